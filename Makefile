@@ -1,0 +1,47 @@
+# The two commands of a new user: `make run` and `make test`.
+# Also: `make build`, `make bench`, `make sanitize`, `make format`.
+
+BUILD      ?= build
+BENCHBUILD ?= build-bench
+SANBUILD   ?= build-asan
+UNITY      ?= ON
+JOBS       ?= $(shell nproc)
+export CCACHE_BASEDIR := $(CURDIR)
+
+CMAKE_FLAGS = -G Ninja -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+
+.PHONY: run test build deps configure bench sanitize format clean
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	scripts/run.sh $(BUILD)
+
+test: build sanitize
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The low-level libraries once more under AddressSanitizer and UBSan.
+sanitize: deps
+	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
+	cmake --build $(SANBUILD) -j $(JOBS)
+	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF
+	cmake --build $(BENCHBUILD) -j $(JOBS)
+	scripts/bench.sh $(BENCHBUILD)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BENCHBUILD) $(SANBUILD)

@@ -1,0 +1,53 @@
+# Helpers that give every library of the tree the same shape:
+#   <folder>/*.cpp, *.h, *.qrc   the library
+#   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest
+#
+# zk_add_library(<name> [PCH core|widgets] [LINKS <targets>...] [TEST_LINKS <targets>...])
+
+set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
+
+# Environment of every test: no display, and nothing written outside the
+# temporary folders the test main creates.
+set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+
+function(zk_use_pch target kind)
+  if(NOT kind)
+    set(kind core)
+  endif()
+  if(TARGET zk_pch_${kind} AND NOT target STREQUAL "zk_pch_${kind}")
+    target_precompile_headers(${target} REUSE_FROM zk_pch_${kind})
+  endif()
+endfunction()
+
+function(zk_add_library name)
+  cmake_parse_arguments(A "" "PCH" "LINKS;TEST_LINKS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${ZK_SRC_ROOT})
+  target_link_libraries(${name} PUBLIC ${A_LINKS})
+  zk_use_pch(${name} "${A_PCH}")
+
+  if(ZK_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB _tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+    if(_tsrcs)
+      add_executable(${name}_tests ${_tsrcs})
+      if(A_PCH STREQUAL "widgets")
+        set(_main zk_testmain_widgets)
+      else()
+        set(_main zk_testmain_core)
+      endif()
+      target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_LINKS} ${_main}
+                            GTest::gtest GTest::gmock)
+      target_compile_definitions(${name}_tests PRIVATE
+        ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+      zk_use_pch(${name}_tests "${A_PCH}")
+      gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
+    endif()
+  endif()
+endfunction()

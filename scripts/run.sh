@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Starts the program from the build folder given as $1.
+# Without a display it runs under a virtual X server, so `make run` works on a
+# server too (the window is then only visible to screenshots).
+set -euo pipefail
+build=${1:-build}
+exe="$build/src/app/zk4"
+export ZK4_PROGRAM_DIR="$(cd "$(dirname "$0")/.." && pwd)/resources"
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "No display found: starting the program under xvfb-run."
+  exec xvfb-run -a "$exe"
+fi
+exec "$exe"

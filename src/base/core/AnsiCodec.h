@@ -1,0 +1,24 @@
+// Windows-1252 ("ANSI") and OEM code page 850 ("OEM") conversions.
+//
+// Record files and the program's INI files hold Windows-1252 text. All 256
+// codes convert both ways; the five codes Windows-1252 leaves unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) round-trip as U+0081 and the like. A
+// character with no Windows-1252 code is written as "?" and counted in `lost`.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zk {
+
+QByteArray ToAnsi(const QString& text, int* lost = nullptr);
+QString FromAnsi(const QByteArray& bytes);
+// One byte of Windows-1252 and back.
+QChar AnsiToChar(unsigned char code);
+// The Windows-1252 code of `c`, or -1 when it has none.
+int CharToAnsi(QChar c);
+
+QByteArray ToOem(const QString& text, int* lost = nullptr);
+QString FromOem(const QByteArray& bytes);
+
+}  // namespace zk

@@ -1,0 +1,2 @@
+// File and folder operations around the data files.
+#pragma once

@@ -1,0 +1,105 @@
+// The interaction layer: every modal question the program asks goes through it.
+//
+// Message boxes, input boxes, file and folder choosers and the program's own
+// modal windows are requested here without any widget type. The shell installs
+// the Qt implementation; tests install the scripted answerer, which fails the
+// test on a question it was not told to expect.
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk {
+
+// Message box style: one button set plus one icon plus one default button.
+namespace MsgStyle {
+enum : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+constexpr int ButtonsOf(int style) { return style & 0x0F; }
+constexpr int IconOf(int style) { return style & 0xF0; }
+constexpr int DefaultButtonOf(int style) { return (style & 0xF00) >> 8; }  // 0-based
+}  // namespace MsgStyle
+
+// The button a message box answers with.
+namespace MsgAnswer {
+enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+}
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    int style = MsgStyle::vbOKOnly;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+    int maxLength = 0;  // 0: no limit
+};
+
+struct FileRequest {
+    enum Kind { Open, Save, Folder } kind = Open;
+    QString title;
+    QString folder;     // start folder
+    QString fileName;   // proposed name
+    QString filter;     // "Text (*.txt);;Alle Dateien (*)"
+};
+
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    // Shows a message and returns the pressed button (MsgAnswer).
+    virtual int messageBox(const MessageRequest& request) = 0;
+    // The entered text, or nothing when the user cancelled.
+    virtual std::optional<QString> inputBox(const InputRequest& request) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+    // Shows one of the program's own windows modally (the window runner) and
+    // returns its result code (1 accepted, 0 rejected). `window` is the window
+    // object; its objectName() is the window's class name.
+    virtual int runWindow(QObject& window) = 0;
+
+    static Interaction& current();
+};
+
+// Convenience for the common case.
+int MsgBox(const QString& text, int style = MsgStyle::vbOKOnly, const QString& title = {});
+
+// Answers without asking anybody: the default button of a message box, no
+// input, no file; windows are not shown. Installed until the shell installs
+// the real layer, so that nothing blocks in a run without a user interface.
+class NoUserInteraction : public Interaction {
+public:
+    int messageBox(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const InputRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
+    int runWindow(QObject&) override { return 0; }
+};
+
+using InteractionSlot = ProcessWide<Interaction, NoUserInteraction>;
+inline Interaction& Interaction::current() { return InteractionSlot::get(); }
+
+// The answers each button set offers, in button order.
+QList<int> AnswersOfStyle(int style);
+
+}  // namespace zk

@@ -1,0 +1,64 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "base/platform/Interaction.h"
+#include "testsupport/ScriptedInteraction.h"
+
+namespace {
+
+using namespace zk;
+
+TEST(NoUserInteraction, AnswersTheDefaultButtonOfEachStyle) {
+    struct Case {
+        int style;
+        int answer;
+    } const cases[] = {
+        {MsgStyle::vbOKOnly, MsgAnswer::vbOK},
+        {MsgStyle::vbYesNo, MsgAnswer::vbYes},
+        {MsgStyle::vbYesNo | MsgStyle::vbDefaultButton2, MsgAnswer::vbNo},
+        {MsgStyle::vbYesNoCancel | MsgStyle::vbDefaultButton3 | MsgStyle::vbQuestion, MsgAnswer::vbCancel},
+        {MsgStyle::vbAbortRetryIgnore | MsgStyle::vbDefaultButton2, MsgAnswer::vbRetry},
+        {MsgStyle::vbRetryCancel | MsgStyle::vbDefaultButton3, MsgAnswer::vbRetry},  // no third button
+    };
+    NoUserInteraction none;
+    for (const Case& c : cases) EXPECT_EQ(none.messageBox({QStringLiteral("x"), {}, c.style}), c.answer) << c.style;
+}
+
+TEST(ScriptedInteraction, AnswersExpectedQuestionsInOrder) {
+    test::InteractionScope scope;
+    scope->expectMessage(QStringLiteral("löschen"), MsgAnswer::vbNo)
+        .expectInput(QStringLiteral("Nummer"), QStringLiteral("0002"));
+    EXPECT_EQ(MsgBox(QStringLiteral("Wirklich löschen?"), MsgStyle::vbYesNo), MsgAnswer::vbNo);
+    EXPECT_EQ(Interaction::current().inputBox({QStringLiteral("Neue Nummer"), {}, {}, 10}),
+              std::optional<QString>(QStringLiteral("0002")));
+    EXPECT_EQ(scope->shownMessages().size(), 1u);
+}
+
+TEST(ScriptedInteraction, FailsOnAnUnexpectedQuestion) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedInteraction scripted;
+            InteractionSlot::Borrow use(scripted);
+            MsgBox(QStringLiteral("Überraschung"));
+        },
+        "Unexpected message box: Überraschung");
+}
+
+TEST(ScriptedInteraction, FailsOnAQuestionOfAnotherKind) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedInteraction scripted;
+            InteractionSlot::Borrow use(scripted);
+            scripted.expectInput(QStringLiteral("Name"), std::nullopt);
+            MsgBox(QStringLiteral("Hallo"));
+            scripted.verifyAllUsed();
+        },
+        "Expected input box");
+}
+
+TEST(ScriptedInteraction, FailsOnAnAnswerNeverAskedFor) {
+    EXPECT_NONFATAL_FAILURE({ test::ScriptedInteraction().expectMessage(QStringLiteral("Speichern?")); },
+                            "was never asked");
+}
+
+}  // namespace

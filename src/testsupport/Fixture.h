@@ -1,0 +1,42 @@
+// The base fixture of the tests: fresh process-wide objects for every test.
+//
+// Installs a new Session, a manual clock, the scripted answerer and the
+// scripted storage error handler, and gives each test an empty folder.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "base/core/Clock.h"
+#include "base/core/Session.h"
+#include "testsupport/ScriptedErrorHandler.h"
+#include "testsupport/ScriptedInteraction.h"
+
+namespace zk::test {
+
+class Fixture : public ::testing::Test {
+protected:
+    // A path inside this test's own empty folder.
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    const QString folder() const { return dir_.path(); }
+
+    SessionScope session_;
+    ClockScope clock_;
+    InteractionScope interaction_;
+    ErrorHandlerScope errors_;
+
+    ScriptedInteraction& ui() { return *interaction_; }
+    ScriptedErrorHandler& errors() { return *errors_; }
+    ManualClock& clock() { return *clock_; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Writes `bytes` to `path` (replacing it); fails the test on error.
+void WriteFile(const QString& path, const QByteArray& bytes);
+// The whole content of `path`, or an empty array when it cannot be read.
+QByteArray ReadFile(const QString& path);
+
+}  // namespace zk::test

@@ -1,0 +1,59 @@
+// The scripted answerer: the interaction layer of the tests.
+//
+// A test says in advance which questions the code under test will ask and how
+// the user answers them, in order. A question that was not expected, or that
+// differs from the next expected one, fails the test; so does an answer that
+// was never asked for when the answerer is destroyed.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/platform/Interaction.h"
+
+namespace zk::test {
+
+class ScriptedInteraction : public Interaction {
+public:
+    ~ScriptedInteraction() override;
+
+    // A message box whose text contains `textPart`, answered with `answer`.
+    ScriptedInteraction& expectMessage(const QString& textPart, int answer = MsgAnswer::vbOK);
+    // An input box whose prompt contains `promptPart`; nothing means cancel.
+    ScriptedInteraction& expectInput(const QString& promptPart, std::optional<QString> answer);
+    // A file or folder chooser; nothing means cancel.
+    ScriptedInteraction& expectFile(std::optional<QString> answer);
+    // A modal window of class `className`; `fill` works the window (through
+    // QTest or its members) and returns the window's result.
+    ScriptedInteraction& expectWindow(const QString& className, std::function<int(QObject&)> fill);
+
+    int messageBox(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const InputRequest& request) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
+    int runWindow(QObject& window) override;
+
+    // Every message box shown so far.
+    const std::vector<MessageRequest>& shownMessages() const { return shown_; }
+    // Reports each answer never asked for and forgets it.
+    void verifyAllUsed();
+
+private:
+    struct Expectation {
+        enum Kind { Message, Input, File, Window } kind;
+        QString match;
+        int answer = 0;
+        std::optional<QString> text;
+        std::function<int(QObject&)> fill;
+    };
+    std::optional<Expectation> next(Expectation::Kind kind, const QString& what);
+
+    std::deque<Expectation> expected_;
+    std::vector<MessageRequest> shown_;
+};
+
+// Installs a fresh scripted answerer for the life of the scope.
+using InteractionScope = InteractionSlot::Scope<ScriptedInteraction>;
+
+}  // namespace zk::test

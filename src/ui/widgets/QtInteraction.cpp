@@ -1,0 +1,107 @@
+#include "ui/widgets/QtInteraction.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zk {
+
+namespace QtInteractionDetail {
+
+QMessageBox::StandardButton ButtonOf(int answer) {
+    switch (answer) {
+    case MsgAnswer::vbOK: return QMessageBox::Ok;
+    case MsgAnswer::vbCancel: return QMessageBox::Cancel;
+    case MsgAnswer::vbAbort: return QMessageBox::Abort;
+    case MsgAnswer::vbRetry: return QMessageBox::Retry;
+    case MsgAnswer::vbIgnore: return QMessageBox::Ignore;
+    case MsgAnswer::vbYes: return QMessageBox::Yes;
+    case MsgAnswer::vbNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (MsgStyle::IconOf(style)) {
+    case MsgStyle::vbCritical: return QMessageBox::Critical;
+    case MsgStyle::vbQuestion: return QMessageBox::Question;
+    case MsgStyle::vbExclamation: return QMessageBox::Warning;
+    case MsgStyle::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace QtInteractionDetail
+
+QWidget* QtInteraction::parentWindow() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    return w;
+}
+
+int QtInteraction::messageBox(const MessageRequest& request) {
+    using namespace QtInteractionDetail;
+    QMessageBox box(IconOf(request.style),
+                    request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title,
+                    request.text, QMessageBox::NoButton, parentWindow());
+    const QList<int> answers = AnswersOfStyle(request.style);
+    for (int a : answers) box.addButton(ButtonOf(a));
+    const int defaultIndex = MsgStyle::DefaultButtonOf(request.style);
+    box.setDefaultButton(ButtonOf(answers.value(defaultIndex, answers.first())));
+    if (answers.contains(MsgAnswer::vbCancel)) box.setEscapeButton(QMessageBox::Cancel);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (int a : answers)
+        if (ButtonOf(a) == pressed) return a;
+    return answers.contains(MsgAnswer::vbCancel) ? MsgAnswer::vbCancel : answers.last();
+}
+
+std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
+    QInputDialog dialog(parentWindow());
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.defaultText);
+    if (request.maxLength > 0) {
+        if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(request.maxLength);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
+    QString chosen;
+    switch (request.kind) {
+    case FileRequest::Open:
+        chosen = QFileDialog::getOpenFileName(parentWindow(), request.title,
+                                              QDir(request.folder).filePath(request.fileName), request.filter);
+        break;
+    case FileRequest::Save:
+        chosen = QFileDialog::getSaveFileName(parentWindow(), request.title,
+                                              QDir(request.folder).filePath(request.fileName), request.filter);
+        break;
+    case FileRequest::Folder:
+        chosen = QFileDialog::getExistingDirectory(parentWindow(), request.title, request.folder);
+        break;
+    }
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+int QtInteraction::runWindow(QObject& window) {
+    if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->exec();
+    auto* widget = qobject_cast<QWidget*>(&window);
+    if (!widget) return 0;
+    // A plain window shown modally: wait until it is closed or hidden.
+    QPointer<QWidget> guard(widget);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    QEventLoop loop;
+    while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return guard ? guard->property("zkResult").toInt() : 0;
+}
+
+}  // namespace zk
