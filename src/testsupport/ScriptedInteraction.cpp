@@ -18,7 +18,8 @@ ScriptedInteraction& ScriptedInteraction::expectMessage(const QString& textPart,
     return *this;
 }
 
-ScriptedInteraction& ScriptedInteraction::expectInput(const QString& promptPart, std::optional<QString> answer) {
+ScriptedInteraction& ScriptedInteraction::expectInput(const QString& promptPart,
+                                                      std::optional<QString> answer) {
     expected_.push_back({Expectation::Input, promptPart, 0, std::move(answer), {}});
     return *this;
 }
@@ -42,8 +43,8 @@ std::optional<ScriptedInteraction::Expectation> ScriptedInteraction::next(Expect
     }
     Expectation e = expected_.front();
     expected_.pop_front();  // a mismatch uses the expectation up, so one fault is reported once
-    const bool matches = e.kind == kind &&
-                         (kind == Expectation::Window ? what == e.match : what.contains(e.match));
+    const bool matches =
+        e.kind == kind && (kind == Expectation::Window ? what == e.match : what.contains(e.match));
     if (!matches) {
         ADD_FAILURE() << "Expected " << KindName(e.kind) << " \"" << e.match.toStdString() << "\" but got "
                       << KindName(kind) << ": " << what.toStdString();
@@ -77,7 +78,8 @@ int ScriptedInteraction::runWindow(QObject& window) {
 
 void ScriptedInteraction::verifyAllUsed() {
     for (const Expectation& e : expected_)
-        ADD_FAILURE() << "Scripted " << KindName(e.kind) << " \"" << e.match.toStdString() << "\" was never asked";
+        ADD_FAILURE() << "Scripted " << KindName(e.kind) << " \"" << e.match.toStdString()
+                      << "\" was never asked";
     expected_.clear();
 }
 

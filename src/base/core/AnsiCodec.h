@@ -11,6 +11,8 @@
 
 namespace zk {
 
+// `lost`, when given, is set to the number of characters written as "?"
+// (a character outside the Basic Multilingual Plane counts once).
 QByteArray ToAnsi(const QString& text, int* lost = nullptr);
 QString FromAnsi(const QByteArray& bytes);
 // One byte of Windows-1252 and back.
@@ -18,7 +20,15 @@ QChar AnsiToChar(unsigned char code);
 // The Windows-1252 code of `c`, or -1 when it has none.
 int CharToAnsi(QChar c);
 
+// The upper-case letter of a Windows-1252 code, by a one-byte table: a-z,
+// à-þ (without ÷), š, œ, ž and ÿ; every other code, ß and µ among them, stays.
+unsigned char AnsiUpper(unsigned char code);
+QByteArray AnsiUpper(const QByteArray& bytes);
+
 QByteArray ToOem(const QString& text, int* lost = nullptr);
 QString FromOem(const QByteArray& bytes);
+// One byte of code page 850 and back (the code of `c`, or -1 when it has none).
+QChar OemToChar(unsigned char code);
+int CharToOem(QChar c);
 
 }  // namespace zk

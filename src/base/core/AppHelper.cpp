@@ -7,19 +7,13 @@ namespace zk {
 
 QString AppHelper::ValueText(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return {};
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    default:
-        return value.toString();
+        case QMetaType::UnknownType: return {};
+        case QMetaType::Bool: return value.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
+        case QMetaType::Double:
+        case QMetaType::Float: return QString::number(value.toDouble(), 'g', 15);
+        case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        default: return value.toString();
     }
 }
 

@@ -48,6 +48,38 @@ struct Session {
     QString gTextJa = QStringLiteral("Ja");
     QString gTextNein = QStringLiteral("Nein");
 
+    // Rounding and price components.
+    qint16 gRundungNk = 2;         // decimals RundenNachText uses for an empty text (our name)
+    qint16 gLVRundungNegativ = 0;  // bill of quantities' switch: negative halves round away from zero
+    qint16 gLVPreisAnteile = 0;    // price components (0..4) in use in the current bill of quantities
+    qint16 gProjNk = 2;            // decimals of the current project's amounts (at least 2)
+
+    // Decimal counts and display formats (G_InitZahlenFormate builds the formats
+    // from the counts; opening a project or a price list sets its own pair).
+    qint16 gPrLiNk = 2;      // decimals of the current price list's prices
+    qint16 gLVStdNk = 0;     // bill of quantities: default decimals (0..3)
+    qint16 gLVPosNk = 0;     // bill of quantities: decimals of position values (2..3)
+    qint16 gLVAbrNk = 0;     // bill of quantities: billing decimals (2 or 3)
+    qint16 gLVRechenNk = 0;  // bill of quantities: decimals of calculation values (4..8)
+    qint16 gLVNkZusatz = 0;  // bill of quantities: further decimals
+    QString gFmtBetrag = QStringLiteral("#,0.00");             // project amounts
+    QString gFmtBetragLeer = QStringLiteral("#,0.00;;\\ \\");  // the same, zero blank
+    QString gFmtPreis = QStringLiteral("#,0.00");              // price-list prices
+    QString gFmtPreisLeer = QStringLiteral("#,0.00;;\\ \\");   // the same, zero blank
+    QString gFmtLVBetrag;        // bill-of-quantities amounts, by gLVStdNk (our name)
+    QString gFmtLVBetragLeer;    // the same, zero blank
+    QString gFmtLVPreisLeer;     // bill-of-quantities prices, by gLVStdNk, zero blank
+    QString gFmtLVZusatzLeer;    // by gLVPosNk, zero blank
+    QString gFmtK7Leer;          // by gLVAbrNk, zero blank
+    QString gFmtLVRechenLeer;    // by gLVRechenNk, zero blank (our name)
+    QString gFmtLVNkZusatzLeer;  // by gLVNkZusatz, zero blank (our name)
+
+    // Current bill-of-quantities header: the print header's defaults for
+    // "<ProjBez1>", "<ProjBez2>", "<Bez>" and "<Gewerk>"; empty until a header is read.
+    QString gLVBez1;    // first project description line
+    QString gLVBez2;    // second project description line
+    QString gLVGewerk;  // trade
+
     // Parameter list handed to modal windows and to the storage layer (places 1..15).
     std::array<QVariant, 16> gParameter{};
 

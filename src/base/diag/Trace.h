@@ -9,7 +9,29 @@
 #include <QString>
 #include <QVariant>
 
+#include "base/core/ProcessWide.h"
+
 namespace BIBModul01 {
+
+// The process-wide trace state: set by InitTracing, read by every trace call.
+// Tests install a fresh one with TraceStateScope.
+struct TraceState {
+    qint16 gTraceLevel = 0;        // 0 off, 1 errors, 2 and information, 3 and details
+    bool gTraceMethoden = false;   // method entry and exit lines are written
+    int gTraceDatei = -1;          // descriptor of the open log file
+    bool gTraceAktiv = false;      // lines are written at all (the log file is open)
+    QString logFile;               // path of the log file, for the failure message
+    bool failureReported = false;  // a failure of the log file has been shown once
+
+    TraceState() = default;
+    ~TraceState();  // closes the log file without an end block
+    TraceState(const TraceState&) = delete;
+    TraceState& operator=(const TraceState&) = delete;
+
+    static TraceState& current() { return zk::ProcessWide<TraceState>::get(); }
+};
+
+using TraceStateScope = zk::ProcessWide<TraceState>::Scope<>;
 
 void InitTracing();
 void EndTracing();

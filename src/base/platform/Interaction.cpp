@@ -5,12 +5,12 @@ namespace zk {
 QList<int> AnswersOfStyle(int style) {
     using namespace MsgAnswer;
     switch (MsgStyle::ButtonsOf(style)) {
-    case MsgStyle::vbOKCancel: return {vbOK, vbCancel};
-    case MsgStyle::vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case MsgStyle::vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case MsgStyle::vbYesNo: return {vbYes, vbNo};
-    case MsgStyle::vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
+        case MsgStyle::vbOKCancel: return {vbOK, vbCancel};
+        case MsgStyle::vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case MsgStyle::vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case MsgStyle::vbYesNo: return {vbYes, vbNo};
+        case MsgStyle::vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
     }
 }
 

@@ -59,9 +59,9 @@ struct InputRequest {
 struct FileRequest {
     enum Kind { Open, Save, Folder } kind = Open;
     QString title;
-    QString folder;     // start folder
-    QString fileName;   // proposed name
-    QString filter;     // "Text (*.txt);;Alle Dateien (*)"
+    QString folder;    // start folder
+    QString fileName;  // proposed name
+    QString filter;    // "Text (*.txt);;Alle Dateien (*)"
 };
 
 class Interaction {

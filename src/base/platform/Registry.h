@@ -42,23 +42,30 @@ QVariant Reg_GetValue(RegHive hive, const QString& key, const QString& name, con
 // when its text form is empty. Failures are not reported.
 void Reg_SetValue(RegHive hive, const QString& key, const QString& name, const QVariant& value);
 
-// Type REG_SZ writes the text, REG_DWORD the number; other types write nothing and return 0.
+// Type REG_SZ writes the text, REG_DWORD the number (stored as its text, since
+// the store keeps no types); other types write nothing and return 0. A key
+// opened without `writable` gives ERROR_ACCESS_DENIED, as does a store that
+// cannot be written.
 long Reg_SetValueOfKey(const RegKey& openKey, const QString& name, int type, const QVariant& data);
 
-// Reads one value into `value`; returns the result code. A missing value
+// Reads one value into `value` (always as text: the store keeps no types, so
+// expandable text is not expanded); returns the result code. A missing value
 // leaves `value` as it was and returns ERROR_FILE_NOT_FOUND.
 long Reg_QueryValueOfKey(const RegKey& openKey, const QString& name, QVariant& value);
 
 // Fills names(1..count) and values(1..count) with the text values of the key
-// (index 0 stays empty; at most 1000 values). A key that cannot be opened
+// (both sized 1001, index 0 stays empty; at most 1000 values). A key that
+// does not exist (or holds no values, which the store cannot tell apart)
 // leaves `count` unchanged.
 void Reg_EnumValues(RegHive hive, const QString& key, QStringList& names, QStringList& values, int& count);
 
 // Typed reads with the settings rules.
 //
 // Numbers: one "," or "." in the text is the decimal point; otherwise the
-// leading number of the text counts ("12abc" gives 12, "abc" gives 0).
+// leading number of the text counts ("12abc" gives 12, "abc" gives 0,
+// "1.234,5" gives 1.234). A missing or empty value gives `def`.
 double Reg_GetNumber(RegHive hive, const QString& key, const QString& name, double def);
+// Rounded to the nearest whole number, halves away from zero.
 int Reg_GetInt(RegHive hive, const QString& key, const QString& name, int def);
 // Booleans: any number other than 0 is True.
 bool Reg_GetBool(RegHive hive, const QString& key, const QString& name, bool def);

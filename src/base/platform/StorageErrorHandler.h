@@ -20,8 +20,8 @@ struct StorageError {
     int intErrNr = 0;
     QString intErrMld;
 
-    QString errInProc;   // the current-operation text ("|" separates its lines)
-    QString errInModul;  // module in which the error arose
+    QString errInProc;                         // the current-operation text ("|" separates its lines)
+    QString errInModul;                        // module in which the error arose
     QString buttons = QStringLiteral("1101");  // cancel, retry, ignore, print: "1" enables
 };
 

@@ -15,24 +15,24 @@ namespace QtInteractionDetail {
 
 QMessageBox::StandardButton ButtonOf(int answer) {
     switch (answer) {
-    case MsgAnswer::vbOK: return QMessageBox::Ok;
-    case MsgAnswer::vbCancel: return QMessageBox::Cancel;
-    case MsgAnswer::vbAbort: return QMessageBox::Abort;
-    case MsgAnswer::vbRetry: return QMessageBox::Retry;
-    case MsgAnswer::vbIgnore: return QMessageBox::Ignore;
-    case MsgAnswer::vbYes: return QMessageBox::Yes;
-    case MsgAnswer::vbNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+        case MsgAnswer::vbOK: return QMessageBox::Ok;
+        case MsgAnswer::vbCancel: return QMessageBox::Cancel;
+        case MsgAnswer::vbAbort: return QMessageBox::Abort;
+        case MsgAnswer::vbRetry: return QMessageBox::Retry;
+        case MsgAnswer::vbIgnore: return QMessageBox::Ignore;
+        case MsgAnswer::vbYes: return QMessageBox::Yes;
+        case MsgAnswer::vbNo: return QMessageBox::No;
+        default: return QMessageBox::NoButton;
     }
 }
 
 QMessageBox::Icon IconOf(int style) {
     switch (MsgStyle::IconOf(style)) {
-    case MsgStyle::vbCritical: return QMessageBox::Critical;
-    case MsgStyle::vbQuestion: return QMessageBox::Question;
-    case MsgStyle::vbExclamation: return QMessageBox::Warning;
-    case MsgStyle::vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+        case MsgStyle::vbCritical: return QMessageBox::Critical;
+        case MsgStyle::vbQuestion: return QMessageBox::Question;
+        case MsgStyle::vbExclamation: return QMessageBox::Warning;
+        case MsgStyle::vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
     }
 }
 
@@ -75,17 +75,19 @@ std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
 std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
     QString chosen;
     switch (request.kind) {
-    case FileRequest::Open:
-        chosen = QFileDialog::getOpenFileName(parentWindow(), request.title,
-                                              QDir(request.folder).filePath(request.fileName), request.filter);
-        break;
-    case FileRequest::Save:
-        chosen = QFileDialog::getSaveFileName(parentWindow(), request.title,
-                                              QDir(request.folder).filePath(request.fileName), request.filter);
-        break;
-    case FileRequest::Folder:
-        chosen = QFileDialog::getExistingDirectory(parentWindow(), request.title, request.folder);
-        break;
+        case FileRequest::Open:
+            chosen =
+                QFileDialog::getOpenFileName(parentWindow(), request.title,
+                                             QDir(request.folder).filePath(request.fileName), request.filter);
+            break;
+        case FileRequest::Save:
+            chosen =
+                QFileDialog::getSaveFileName(parentWindow(), request.title,
+                                             QDir(request.folder).filePath(request.fileName), request.filter);
+            break;
+        case FileRequest::Folder:
+            chosen = QFileDialog::getExistingDirectory(parentWindow(), request.title, request.folder);
+            break;
     }
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;

@@ -21,7 +21,8 @@ TEST(NoUserInteraction, AnswersTheDefaultButtonOfEachStyle) {
         {MsgStyle::vbRetryCancel | MsgStyle::vbDefaultButton3, MsgAnswer::vbRetry},  // no third button
     };
     NoUserInteraction none;
-    for (const Case& c : cases) EXPECT_EQ(none.messageBox({QStringLiteral("x"), {}, c.style}), c.answer) << c.style;
+    for (const Case& c : cases)
+        EXPECT_EQ(none.messageBox({QStringLiteral("x"), {}, c.style}), c.answer) << c.style;
 }
 
 TEST(ScriptedInteraction, AnswersExpectedQuestionsInOrder) {

@@ -1,0 +1,112 @@
+// Windows-1252 and code page 850: every code both ways, known mappings, lost
+// characters and the one-byte upper-casing.
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "base/core/AnsiCodec.h"
+
+namespace AnsiCodecTest {
+
+struct CodePage {
+    const char* name;
+    QByteArray (*encode)(const QString&, int*);
+    QString (*decode)(const QByteArray&);
+    QChar (*toChar)(unsigned char);
+    int (*toCode)(QChar);
+};
+
+const CodePage kAnsi{"1252", zk::ToAnsi, zk::FromAnsi, zk::AnsiToChar, zk::CharToAnsi};
+const CodePage kOem{"850", zk::ToOem, zk::FromOem, zk::OemToChar, zk::CharToOem};
+
+TEST(AnsiCodec, EveryCodeRoundTripsToItsOwnCharacter) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all += char(b);
+    for (const CodePage& cp : {kAnsi, kOem}) {
+        SCOPED_TRACE(cp.name);
+        const QString text = cp.decode(all);
+        ASSERT_EQ(text.size(), 256);
+        EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256);  // no two codes share a character
+        int lost = -1;
+        EXPECT_EQ(cp.encode(text, &lost), all);
+        EXPECT_EQ(lost, 0);
+        for (int b = 0; b < 256; ++b) {
+            EXPECT_EQ(cp.toChar(uchar(b)), text[b]) << b;
+            EXPECT_EQ(cp.toCode(text[b]), b) << b;
+        }
+    }
+}
+
+TEST(AnsiCodec, KnownMappings) {
+    struct Case {
+        const CodePage& cp;
+        int code;
+        char16_t c;
+    };
+    const Case cases[] = {
+        {kAnsi, 0x80, u'€'},   {kAnsi, 0xE4, u'ä'},   {kAnsi, 0xDF, u'ß'},   {kAnsi, 0x9F, u'Ÿ'},
+        {kAnsi, 0x8A, u'Š'},   {kAnsi, 0x96, u'–'},   {kAnsi, 0xA0, 0x00A0}, {kAnsi, 0x81, 0x0081},
+        {kAnsi, 0x8D, 0x008D}, {kAnsi, 0x8F, 0x008F}, {kAnsi, 0x90, 0x0090}, {kAnsi, 0x9D, 0x009D},
+        {kAnsi, 0x41, u'A'},   {kOem, 0x84, u'ä'},    {kOem, 0xE1, u'ß'},    {kOem, 0x9B, u'ø'},
+        {kOem, 0x9D, u'Ø'},    {kOem, 0x8E, u'Ä'},    {kOem, 0x9A, u'Ü'},    {kOem, 0x81, u'ü'},
+        {kOem, 0xD5, u'ı'},    {kOem, 0xB0, u'░'},    {kOem, 0xC4, u'─'},    {kOem, 0xFF, 0x00A0},
+        {kOem, 0xF0, 0x00AD},  {kOem, 0x0A, u'\n'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cp.name) + " code " + std::to_string(c.code));
+        EXPECT_EQ(c.cp.decode(QByteArray(1, char(c.code))), QString(QChar(c.c)));
+        EXPECT_EQ(c.cp.encode(QString(QChar(c.c)), nullptr), QByteArray(1, char(c.code)));
+    }
+}
+
+TEST(AnsiCodec, CharactersWithoutCodeBecomeQuestionMarksAndAreCounted) {
+    struct Case {
+        const CodePage& cp;
+        QString text;
+        QByteArray bytes;
+        int lost;
+    };
+    const Case cases[] = {
+        {kAnsi, QStringLiteral("Straße 5 €"),
+         "Stra\xDF"
+         "e 5 \x80",
+         0},
+        {kAnsi, QStringLiteral("Łódź"),
+         "?\xF3"
+         "d?",
+         2},
+        {kAnsi, QString(QChar(0x0080)), "?", 1},            // a C1 control that has no code of its own
+        {kAnsi, QStringLiteral("a\U0001F600b"), "a?b", 1},  // one character outside the BMP
+        {kAnsi, QString(QChar(0xD800)) + u'x', "?x", 1},    // a lone surrogate
+        {kOem, QStringLiteral("Größe €"),
+         "Gr\x94\xE1"
+         "e ?",
+         1},
+        {kOem, QStringLiteral("“x”"), "?x?", 2},
+        {kAnsi, QString(), "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cp.name) + " " + c.text.toStdString());
+        int lost = -1;
+        EXPECT_EQ(c.cp.encode(c.text, &lost), c.bytes);
+        EXPECT_EQ(lost, c.lost);
+    }
+    EXPECT_EQ(zk::CharToAnsi(QChar(0x0141)), -1);
+    EXPECT_EQ(zk::CharToOem(QChar(0x20AC)), -1);
+}
+
+TEST(AnsiCodec, UpperCasingKeepsOneByteForEveryCode) {
+    const std::pair<char16_t, char16_t> cases[] = {
+        {u'a', u'A'}, {u'z', u'Z'}, {u'ä', u'Ä'}, {u'ö', u'Ö'}, {u'ü', u'Ü'}, {u'þ', u'Þ'},
+        {u'ÿ', u'Ÿ'}, {u'š', u'Š'}, {u'œ', u'Œ'}, {u'ž', u'Ž'}, {u'ß', u'ß'}, {u'µ', u'µ'},
+        {u'÷', u'÷'}, {u'Ä', u'Ä'}, {u'1', u'1'}, {u'€', u'€'},
+    };
+    for (const auto& [lower, upper] : cases) {
+        EXPECT_EQ(zk::AnsiUpper(uchar(zk::CharToAnsi(QChar(lower)))), zk::CharToAnsi(QChar(upper)))
+            << QString(QChar(lower)).toStdString();
+    }
+    EXPECT_EQ(zk::FromAnsi(zk::AnsiUpper(zk::ToAnsi(QStringLiteral("Straße größer")))),
+              QStringLiteral("STRAßE GRÖßER"));
+}
+
+}  // namespace AnsiCodecTest

@@ -1,2 +1,0 @@
-// File and folder operations around the data files.
-#pragma once
