@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "base/core/Session.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "shell/ui/MDIMain.h"
 #include "ui/widgets/QtInteraction.h"
@@ -33,11 +34,15 @@ int main(int argc, char** argv) {
     zk::QtInteraction interaction;
     zk::InteractionSlot::Borrow useInteraction(interaction);
 
+    BIBModul01::InitTracing();
+
     zk::MDIMain mainWindow;
     mainWindow.show();
 
     // ZK4_QUIT_AFTER_MS lets scripts check that the window opens and closes cleanly.
     const int quitAfter = qEnvironmentVariableIntValue("ZK4_QUIT_AFTER_MS");
     if (quitAfter > 0) QTimer::singleShot(quitAfter, &mainWindow, &QWidget::close);
-    return app.exec();
+    const int result = app.exec();
+    BIBModul01::EndTracing();
+    return result;
 }
