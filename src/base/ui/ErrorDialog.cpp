@@ -1,0 +1,1 @@
+// Error dialog of the storage layer.
