@@ -9,6 +9,8 @@
 #include "base/core/Session.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/ui/Error01Handler.h"
 #include "shell/ui/MDIMain.h"
 #include "ui/widgets/QtInteraction.h"
 
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
 
     zk::QtInteraction interaction;
     zk::InteractionSlot::Borrow useInteraction(interaction);
+    zk::Error01Handler errorDialog;
+    zk::StorageErrorHandlerSlot::Borrow useErrorDialog(errorDialog);
 
     BIBModul01::InitTracing();
 

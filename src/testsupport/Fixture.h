@@ -1,7 +1,8 @@
 // The base fixture of the tests: fresh process-wide objects for every test.
 //
-// Installs a new Session, a manual clock, the scripted answerer and the
-// scripted storage error handler, and gives each test an empty folder.
+// Installs a new Session, a manual clock, the scripted answerer, the
+// scripted storage error handler and an empty channel table, and gives each
+// test an empty folder. A channel left open at the end fails the test.
 #pragma once
 
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include "base/core/Clock.h"
 #include "base/core/Session.h"
+#include "base/storage/ChannelTable.h"
 #include "testsupport/ScriptedErrorHandler.h"
 #include "testsupport/ScriptedInteraction.h"
 
@@ -17,6 +19,8 @@ namespace zk::test {
 
 class Fixture : public ::testing::Test {
 protected:
+    ~Fixture() override;  // fails the test when a channel is left open
+
     // A path inside this test's own empty folder.
     QString path(const QString& name) const { return dir_.filePath(name); }
     const QString folder() const { return dir_.path(); }
@@ -25,10 +29,12 @@ protected:
     ClockScope clock_;
     InteractionScope interaction_;
     ErrorHandlerScope errors_;
+    storage::ChannelTableScope channels_;
 
     ScriptedInteraction& ui() { return *interaction_; }
     ScriptedErrorHandler& errors() { return *errors_; }
     ManualClock& clock() { return *clock_; }
+    storage::ChannelTable& channels() { return *channels_; }
 
 private:
     QTemporaryDir dir_;

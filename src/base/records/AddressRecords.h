@@ -1,0 +1,116 @@
+// Records of the address folder: the address and the supplier assessment.
+//
+// `ADRSatz` is one address of the address master file (kept sorted by its
+// match code); `ADBSatz` one assessment of a supplier for a site and a trade
+// (kept sorted by match code, site and trade at their full widths).
+#pragma once
+
+#include "base/records/RecordLayout.h"
+
+namespace GLTyp {
+
+// clang-format off
+#define ZK_ADRSATZ_FIELDS(X)                                                        \
+    X(Nr, 0, 10, Text)                  /* match code, the key */                   \
+    X(KdNr, 10, 10, Text)               /* customer number */                       \
+    X(UIDNr, 20, 12, Text)              /* VAT number, characters 1-12 */           \
+    X(Anr, 32, 30, Text)                /* salutation */                            \
+    X(Nam1, 62, 40, Text)               /* name line 1 */                           \
+    X(Nam2, 102, 40, Text)              /* name line 2 */                           \
+    X(Nam3, 142, 40, Text)              /* name line 3 */                           \
+    X(Str, 182, 40, Text)               /* street */                                \
+    X(pf, 222, 20, Text)                /* post box */                              \
+    X(PLZ, 242, 7, Text)                /* postcode */                              \
+    X(Ort, 249, 40, Text)               /* town */                                  \
+    X(Tel1, 289, 40, Text)              /* telephone 1 */                           \
+    X(Tel2, 329, 40, Text)              /* telephone 2 */                           \
+    X(Fax, 369, 40, Text)               /* fax */                                   \
+    X(Email, 409, 60, Text)             /* e-mail address */                        \
+    X(www, 469, 60, Text)               /* web address */                           \
+    X(Herold, 529, 8, Text)             /* business-directory number */             \
+    X(KSV, 537, 8, Text)                /* credit-agency number */                  \
+    X(FBNr, 545, 8, Text)               /* company-register number */               \
+    X(Bon, 553, 2, I16)                 /* credit rating */                         \
+    X(FGr, 555, 4, I32)                 /* company size */                          \
+    X(QKen, 559, 2, I16)                /* quality mark */                          \
+    X(PrFl, 561, 2, I16)                /* print mark, -1 marked */                 \
+    X(s1t, 563, 2, I16)                 /* payment term 1: days */                  \
+    X(s1p, 565, 8, F64)                 /* payment term 1: discount percent */      \
+    X(s2t, 573, 2, I16)                 /* payment term 2: days */                  \
+    X(s2p, 575, 8, F64)                 /* payment term 2: discount percent */      \
+    X(s3t, 583, 2, I16)                 /* payment term 3: days */                  \
+    X(s3p, 585, 8, F64)                 /* payment term 3: discount percent */      \
+    X(ZA, 593, 2, Text)                 /* payment kind */                          \
+    X(KuKa, 595, 6, Text)               /* customer category */                     \
+    X(ReMatch, 601, 10, Text)           /* match code of the invoice address */     \
+    X(BaNa, 611, 40, Text)              /* bank name */                             \
+    X(Blz, 651, 10, Text)               /* bank code */                             \
+    X(Ktn, 661, 16, Text)               /* account number */                        \
+    X(Zuo, 677, 20, I16s)               /* assignment values 1 to 10 */             \
+    X(zBra, 697, 4, I32)                /* chain: branch numbers */                 \
+    X(zRes1, 701, 4, I32)               /* reserved, 0 */                           \
+    X(zWAdr, 705, 4, I32)               /* chain: further addresses */              \
+    X(zKont, 709, 4, I32)               /* chain: contacts */                       \
+    X(zRes2, 713, 4, I32)               /* reserved, 0 */                           \
+    X(zAnm, 717, 4, I32)                /* chain: note */                           \
+    X(zRes3, 721, 4, I32)               /* reserved, 0 */                           \
+    X(zAnsp, 725, 4, I32)               /* chain: contact persons */                \
+    X(LiefNr, 729, 10, Text)            /* supplier number */                       \
+    X(LockFlg, 739, 6, Text)            /* user code of the editing user */         \
+    X(UIDNrTeil2, 745, 4, Text)         /* VAT number, characters 13-16 */          \
+    X(KdSeit, 749, 4, I32)              /* customer since, day number */            \
+    X(MtgNr, 753, 10, Text)             /* member number */                         \
+    X(KoStNr, 763, 10, Text)            /* cost centre (sales) */                   \
+    X(zOutl, 773, 4, I32)               /* chain: Outlook ids */                    \
+    X(LndKen, 777, 2, Text)             /* country code */                          \
+    X(AdrArt, 779, 2, I16)              /* address kind */                          \
+    X(ExpOutL, 781, 2, I16)             /* export to Outlook allowed */             \
+    X(ImpOutL, 783, 2, I16)             /* update from Outlook allowed */           \
+    X(LetzteAenderung, 785, 2, I16)     /* day number of the last change */         \
+    X(zCRM, 787, 4, I32)                /* chain: CRM ids */                        \
+    X(LastCRMSyncDate, 791, 2, I16)     /* day number of the last CRM sync */       \
+    X(LastCRMContactSyncDate, 793, 2, I16)/* day number of the last contact sync */ \
+    X(DeBiKtn, 795, 10, Text)           /* debtor account number */                 \
+    X(Bic, 805, 11, Text)               /* BIC */                                   \
+    X(Iban, 816, 34, Text)              /* IBAN */                                  \
+    X(KreditorenNr, 850, 35, Text)      /* creditor number */                       \
+    X(KoStNrWart, 885, 6, Text)         /* cost centre (maintenance) */             \
+    X(Reserve, 891, 5, Reserve)
+// clang-format on
+
+struct ADRSatz {
+    ZK_ADRSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ADRSatz, 896, ZK_ADRSATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_ADBSATZ_FIELDS(X)                                                        \
+    X(AdrMatch, 0, 10, Text)            /* match code of the address, key part 1 */ \
+    X(Baust, 10, 43, Text)              /* building site, key part 2 */             \
+    X(Gew, 53, 15, Text)                /* trade, key part 3 */                     \
+    X(SubBL, 68, 30, Text)              /* person field of the job */               \
+    X(SubPol, 98, 30, Text)             /* person field of the job */               \
+    X(EigBL, 128, 30, Text)             /* person field of the job */               \
+    X(EigOBL, 158, 30, Text)            /* person field of the job */               \
+    X(eUser, 188, 6, Text)              /* user code of the entry */                \
+    X(Edat, 194, 4, I32)                /* entry day number */                      \
+    X(uUser, 198, 6, Text)              /* second user code */                      \
+    X(uDat, 204, 4, I32)                /* second day number */                     \
+    X(LstEdtUser, 208, 6, Text)         /* user code of the last edit */            \
+    X(LstEdtDat, 214, 4, I32)           /* day number of the last edit */           \
+    X(Note, 218, 20, I16s)              /* criterion notes 1 to 10, times 100 */    \
+    X(GesNote, 238, 2, I16)             /* total note times 100 */                  \
+    X(zText, 240, 4, I32)               /* chain: assessment text */                \
+    X(Reserve, 244, 12, Reserve)
+// clang-format on
+
+struct ADBSatz {
+    ZK_ADBSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ADBSatz, 256, ZK_ADBSATZ_FIELDS)
+};
+
+// Sets an address to its blank form: every text blank, every number, chain
+// head and assignment value 0, the reserve five 0 bytes.
+void AdresseLeeren(ADRSatz& satz);
+
+}  // namespace GLTyp

@@ -1,0 +1,25 @@
+#include "base/records/BillOfQuantitiesRecords.h"
+
+namespace GLTyp {
+
+ZK_RECORD_DEFINE(LVPosSatz, ZK_LVPOSSATZ_FIELDS)
+ZK_RECORD_DEFINE(PAVSatz, ZK_PAVSATZ_FIELDS)
+ZK_RECORD_DEFINE(FolgeZeile, ZK_FOLGEZEILE_FIELDS)
+ZK_RECORD_DEFINE(ZahlenSatz, ZK_ZAHLENSATZ_FIELDS)
+
+void LVPositionLeeren(LVPosSatz& satz) { satz = LVPosSatz{}; }
+
+void PAVSatzLeeren(PAVSatz& satz) {
+    satz = PAVSatz{};
+    satz.Feld125 = NulText(3);
+}
+
+void FolgeZeileLeeren(FolgeZeile& zeile) {
+    zeile = FolgeZeile{};
+    zeile.Zeichen2 = NulText(2);
+    zeile.Abschluss = NulText(1);
+}
+
+void ZahlenSatzLeeren(ZahlenSatz& satz) { satz = ZahlenSatz{}; }
+
+}  // namespace GLTyp

@@ -1,0 +1,173 @@
+// Records of a bill of quantities and its measurement sheets.
+//
+// `LVPosSatz` is one position or structure level of a bill of quantities
+// (also of its price variant), `PAVSatz` one measurement sheet of the sheet
+// directory, `FolgeZeile` one line of a measurement sheet or list-text table
+// (kept in a chain, 109 characters), `ZahlenSatz` one entry of a position's
+// quantity-version table. Fields named `FeldN` are known by type only;
+// `UnbenanntN` bytes are kept as read.
+#pragma once
+
+#include "base/records/RecordLayout.h"
+
+namespace GLTyp {
+
+// clang-format off
+#define ZK_LVPOSSATZ_FIELDS(X)                                                   \
+    X(Kenn, 0, 2, Text)                 /* level code; blank for a position */   \
+    X(SatzNr, 2, 4, I32)                /* own record number */                  \
+    X(PosNr, 6, 14, Text)               /* position number, the key */           \
+    X(Kurztext, 20, 43, Text)           /* short text */                         \
+    X(Feld63, 63, 1, Text)              /* position kind letter */               \
+    X(Feld64, 64, 2, Text)              /* variant code */                       \
+    X(Feld66, 66, 1, Text)              /* variant group */                      \
+    X(Einheit, 67, 4, Text)             /* unit */                               \
+    X(Feld71, 71, 2, Text)              /* number code */                        \
+    X(Feld73, 73, 2, Text)                                                       \
+    X(Feld75, 75, 2, Text)              /* change number */                      \
+    X(Feld77, 77, 6, Text)                                                       \
+    X(Feld83, 83, 7, Text)              /* service-description number */         \
+    X(Feld90, 90, 6, Text)              /* code */                               \
+    X(Feld96, 96, 1, Text)                                                       \
+    X(Feld97, 97, 2, I16)                                                        \
+    X(Feld99, 99, 1, Text)                                                       \
+    X(Feld100, 100, 8, Bytes)           /* flag bits */                          \
+    X(Feld108, 108, 1, Text)                                                     \
+    X(Menge, 109, 8, F64)               /* quantity */                           \
+    X(Feld117, 117, 8, F64)             /* second quantity */                    \
+    X(Feld125, 125, 8, F64)                                                      \
+    X(Feld133, 133, 8, F64)             /* quantity 1 */                         \
+    X(Feld141, 141, 8, F64)             /* quantity 2 */                         \
+    X(Feld149, 149, 8, F64)             /* quantity 3 */                         \
+    X(Feld157, 157, 8, F64)             /* quantity 4 */                         \
+    X(Anteil1, 165, 8, F64)             /* price component 1 */                  \
+    X(Anteil2, 173, 8, F64)             /* price component 2 */                  \
+    X(Anteil3, 181, 8, F64)             /* price component 3 */                  \
+    X(Anteil4, 189, 8, F64)             /* price component 4 */                  \
+    X(Feld197, 197, 8, F64)             /* performance-report value */           \
+    X(Feld205, 205, 8, F64)                                                      \
+    X(Feld213, 213, 4, Text)                                                     \
+    X(Feld217, 217, 4, I32)             /* chain "K": short-text continuation */ \
+    X(Feld221, 221, 4, I32)             /* chain: comment */                     \
+    X(Feld225, 225, 4, I32)             /* chain "L": long text */               \
+    X(Feld229, 229, 4, I32)             /* chain: text */                        \
+    X(Feld233, 233, 4, I32)             /* chain: changes */                     \
+    X(Unbenannt237, 237, 12, Bytes)                                              \
+    X(Feld249, 249, 4, I32)             /* chain "M": list-text lines */         \
+    X(Feld253, 253, 4, I32)             /* chain: gap table */                   \
+    X(Feld257, 257, 4, I32)             /* chain "N": list text */               \
+    X(Unbenannt261, 261, 16, Bytes)                                              \
+    X(Feld277, 277, 4, I32)             /* chain: quantity calculation */        \
+    X(Unbenannt281, 281, 12, Bytes)                                              \
+    X(Feld293, 293, 4, I32)             /* block of the bidder entries */        \
+    X(Unbenannt297, 297, 52, Bytes)                                              \
+    X(Feld349, 349, 4, I32)             /* chain: quantity-version table */      \
+    X(Feld353, 353, 1, Text)            /* code letter */                        \
+    X(Feld354, 354, 2, I16)             /* additional-offer number */            \
+    X(Unbenannt356, 356, 4, Bytes)                                               \
+    X(Feld360, 360, 4, I32)             /* additional-field record */            \
+    X(Unbenannt364, 364, 4, Bytes)                                               \
+    X(Feld368, 368, 4, I32)             /* chain "G": trade */                   \
+    X(Reserve, 372, 12, Reserve)
+// clang-format on
+
+struct LVPosSatz {
+    ZK_LVPOSSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVPosSatz, 384, ZK_LVPOSSATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_PAVSATZ_FIELDS(X)                                            \
+    X(Kenn, 0, 1, Text)                 /* record letter "V" */         \
+    X(Nr, 1, 8, Text)                   /* sheet number, the key */     \
+    X(Bez, 9, 30, Text)                 /* sheet title */               \
+    X(Feld39, 39, 4, Text)              /* sheet key */                 \
+    X(Feld43, 43, 2, I16)               /* service-period number */     \
+    X(Feld45, 45, 2, I16)               /* AZ number */                 \
+    X(Feld47, 47, 2, Bytes)             /* flag field */                \
+    X(Feld49, 49, 2, I16)                                               \
+    X(Feld51, 51, 2, I16)                                               \
+    X(Feld53, 53, 2, I16)                                               \
+    X(Feld55, 55, 2, I16)                                               \
+    X(Feld57, 57, 2, I16)                                               \
+    X(Feld59, 59, 4, I32)               /* chain "F": sheet lines */    \
+    X(Feld63, 63, 4, I32)                                               \
+    X(Datum, 67, 2, I16)                /* day number */                \
+    X(Feld69, 69, 2, I16)                                               \
+    X(Anleger, 71, 6, Text)             /* user code */                 \
+    X(Feld77, 77, 6, Text)                                              \
+    X(Feld83, 83, 8, F64)                                               \
+    X(Feld91, 91, 8, F64)                                               \
+    X(Feld99, 99, 8, F64)                                               \
+    X(Feld107, 107, 2, I16)                                             \
+    X(Feld109, 109, 2, I16)                                             \
+    X(Feld111, 111, 2, I16)                                             \
+    X(Unbenannt113, 113, 8, Bytes)                                      \
+    X(Feld121, 121, 4, I32)             /* chain: additional fields */  \
+    X(Feld125, 125, 3, Text)            /* 0 bytes in the blank form */
+// clang-format on
+
+struct PAVSatz {
+    ZK_PAVSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PAVSatz, 128, ZK_PAVSATZ_FIELDS)
+};
+
+// The chain line holds the first 108 characters and a 0 byte in place of
+// `Abschluss`.
+// clang-format off
+#define ZK_FOLGEZEILE_FIELDS(X)                                            \
+    X(Nummer, 0, 14, Text)              /* number */                       \
+    X(Kennbuchstabe, 14, 1, Text)       /* kind letter */                  \
+    X(Ganzzahl, 15, 2, I16)                                                \
+    X(Text, 17, 52, Text)                                                  \
+    X(Zahl, 69, 8, F64)                                                    \
+    X(Lang1, 77, 4, I32)                                                   \
+    X(Lang2, 81, 4, I32)                                                   \
+    X(Text4, 85, 4, Text)                                                  \
+    X(Flagnummer1, 89, 2, I16)                                             \
+    X(Flagnummer2, 91, 2, I16)                                             \
+    X(Flagnummer3, 93, 2, I16)                                             \
+    X(Marke, 95, 1, Text)               /* marker */                       \
+    X(Zeichen2, 96, 2, Text)            /* 0 bytes in the blank form */    \
+    X(Ganzzahl2, 98, 2, I16)                                               \
+    X(Lang3, 100, 4, I32)                                                  \
+    X(Lang4, 104, 4, I32)                                                  \
+    X(Abschluss, 108, 1, Text)          /* not stored in the chain line */
+// clang-format on
+
+struct FolgeZeile {
+    ZK_FOLGEZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(FolgeZeile, 109, ZK_FOLGEZEILE_FIELDS)
+};
+
+// Packed without gaps: two integers, five doubles, a 32-bit integer and a
+// 57-character field.
+// clang-format off
+#define ZK_ZAHLENSATZ_FIELDS(X)                                                   \
+    X(Angebot, 0, 2, I16)               /* additional-offer number + 1; 0 free */ \
+    X(Stand, 2, 2, I16)                 /* status 0 to 3 */                       \
+    X(Menge, 4, 8, F64)                 /* quantity */                            \
+    X(Anteil1, 12, 8, F64)              /* price component 1 */                   \
+    X(Anteil2, 20, 8, F64)              /* price component 2 */                   \
+    X(Anteil3, 28, 8, F64)              /* price component 3 */                   \
+    X(Anteil4, 36, 8, F64)              /* price component 4 */                   \
+    X(Feld44, 44, 4, I32)                                                         \
+    X(Feld48, 48, 57, Bytes)
+// clang-format on
+
+struct ZahlenSatz {
+    ZK_ZAHLENSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ZahlenSatz, 105, ZK_ZAHLENSATZ_FIELDS)
+};
+
+// Blank position: texts blank, numbers 0, flag bits and reserve 0 bytes.
+void LVPositionLeeren(LVPosSatz& satz);
+// Blank sheet: texts blank (the record letter too), numbers 0, the flag field
+// and the closing 3 characters 0 bytes.
+void PAVSatzLeeren(PAVSatz& satz);
+// Blank line: texts blank, numbers 0, `Zeichen2` and `Abschluss` 0 bytes.
+void FolgeZeileLeeren(FolgeZeile& zeile);
+// Blank entry: every number 0, the 57 characters 0 bytes.
+void ZahlenSatzLeeren(ZahlenSatz& satz);
+
+}  // namespace GLTyp

@@ -1,0 +1,9 @@
+#include "base/records/MailBookRecords.h"
+
+namespace GLTyp {
+
+ZK_RECORD_DEFINE(PBUSatz, ZK_PBUSATZ_FIELDS)
+
+void PBUSatzLeeren(PBUSatz& satz) { satz = PBUSatz{}; }
+
+}  // namespace GLTyp

@@ -1,0 +1,36 @@
+// The entry record of the mail book.
+//
+// One `PBUSatz` per incoming or outgoing item, kept sorted by its 16-character
+// key of entry date and running number; the memo is a chain of the companion
+// file.
+#pragma once
+
+#include "base/records/RecordLayout.h"
+
+namespace GLTyp {
+
+// clang-format off
+#define ZK_PBUSATZ_FIELDS(X)                                                       \
+    X(Schluessel, 0, 16, Text)          /* yyyymmdd and running number, the key */ \
+    X(typ, 16, 1, Text)                 /* "A" outgoing, "E" incoming */           \
+    X(Art, 17, 2, I16)                  /* kind of post */                         \
+    X(AdrMatch, 19, 10, Text)           /* match code of the correspondent */      \
+    X(Adr, 29, 40, Text)                /* addressee */                            \
+    X(Pers, 69, 40, Text)               /* contact person */                       \
+    X(PLZ, 109, 7, Text)                /* postcode */                             \
+    X(Inh, 116, 30, Text)               /* content */                              \
+    X(Zei, 146, 10, Text)               /* reference sign */                       \
+    X(Del, 156, 2, I16)                 /* -1 marked as deleted */                 \
+    X(zMemo, 158, 4, I32)               /* chain "F": memo */                      \
+    X(Reserve, 162, 94, Reserve)
+// clang-format on
+
+struct PBUSatz {
+    ZK_PBUSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PBUSatz, 256, ZK_PBUSATZ_FIELDS)
+};
+
+// Blank entry: key and texts blank, numbers 0, the reserve 0 bytes.
+void PBUSatzLeeren(PBUSatz& satz);
+
+}  // namespace GLTyp

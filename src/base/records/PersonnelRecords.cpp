@@ -1,0 +1,10 @@
+#include "base/records/PersonnelRecords.h"
+
+namespace GLTyp {
+
+ZK_RECORD_DEFINE(PBTSatz, ZK_PBTSATZ_FIELDS)
+ZK_RECORD_DEFINE(PersonalstammSatz, ZK_PERSONALSTAMMSATZ_FIELDS)
+
+void PBTSatzLeeren(PBTSatz& satz) { satz = PBTSatz{}; }
+
+}  // namespace GLTyp

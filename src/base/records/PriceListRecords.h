@@ -1,0 +1,183 @@
+// Article records of price lists and material lists.
+//
+// All four are 220 bytes, start with a kind letter and the 14-character
+// article number (the key) and share their first fields: `PLSatz` is a
+// price-list or wage-list article ("L"), `BMSatzM` a material element ("M"),
+// `BMSatzG` an equipment element ("G"), `BMSatzA` a BA element ("A"). Fields
+// named `FeldN` are known by type only; `UnbenanntN` bytes are kept as read.
+#pragma once
+
+#include "base/records/RecordLayout.h"
+
+namespace GLTyp {
+
+// clang-format off
+#define ZK_PLSATZ_FIELDS(X)                                                         \
+    X(Kenn, 0, 1, Text)                 /* kind letter */                           \
+    X(ArtNr, 1, 14, Text)               /* article number, the key */               \
+    X(Reserve1, 15, 2, Text)            /* not used */                              \
+    X(ArtBez, 17, 40, Text)             /* short text */                            \
+    X(EH, 57, 4, Text)                  /* unit; "--" marks a text row */           \
+    X(Datum, 61, 2, I16)                /* price date, day number */                \
+    X(Anleger, 63, 6, Text)             /* user code of the creator */              \
+    X(Reserve2, 69, 4, Text)            /* not used, 0 bytes when new */            \
+    X(Reserve3, 73, 8, F64)             /* not used */                              \
+    X(Reserve4, 81, 8, F64)             /* not used */                              \
+    X(PtrTx, 89, 4, I32)                /* chain "T": long text */                  \
+    X(PtrAnm, 93, 4, I32)               /* chain "A": internal note */              \
+    X(PtrHbLo, 97, 4, I32)              /* chain "L": calculation of the wage */    \
+    X(PtrHbSo, 101, 4, I32)             /* chain "S": calculation of other costs */ \
+    X(Reserve5, 105, 4, I32)            /* not used */                              \
+    X(Reserve6, 109, 2, I16)            /* not used, -1 when new */                 \
+    X(Reserve7, 111, 2, I16)            /* not used, -1 when new */                 \
+    X(Reserve8, 113, 2, I16)            /* not used, -1 when new */                 \
+    X(KoA, 115, 2, I16)                 /* cost type */                             \
+    X(WGr, 117, 2, I16)                 /* goods group */                           \
+    X(Kat, 119, 6, Text)                /* category number */                       \
+    X(Lo, 125, 8, F64)                  /* wage part of the list price */           \
+    X(So, 133, 8, F64)                  /* other part of the list price */          \
+    X(LiPrLief, 141, 8, F64)            /* supplier's list price */                 \
+    X(EKPreis, 149, 8, F64)             /* purchase price */                        \
+    X(UstGr, 157, 2, I16)               /* VAT group */                             \
+    X(RGr, 159, 2, I16)                 /* discount group */                        \
+    X(Reserve9, 161, 8, F64)            /* not used */                              \
+    X(Art, 169, 1, Text)                /* article kind code */                     \
+    X(Reserve10, 170, 4, I32)           /* not used */                              \
+    X(Reserve11, 174, 46, Reserve)
+// clang-format on
+
+struct PLSatz {
+    ZK_PLSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PLSatz, 220, ZK_PLSATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_BMSATZM_FIELDS(X)                                                  \
+    X(Kenn, 0, 1, Text)                 /* kind letter */                     \
+    X(ArtNr, 1, 14, Text)               /* article number, the key */         \
+    X(Feld15, 15, 2, Text)                                                    \
+    X(ArtBez, 17, 40, Text)             /* text */                            \
+    X(EH, 57, 4, Text)                  /* unit */                            \
+    X(Datum, 61, 2, I16)                /* day number */                      \
+    X(Anleger, 63, 6, Text)             /* user code of the creator */        \
+    X(Feld69, 69, 4, Bytes)             /* flag field */                      \
+    X(Feld73, 73, 8, F64)               /* number with four decimals */       \
+    X(Feld81, 81, 8, F64)                                                     \
+    X(PtrTx, 89, 4, I32)                /* chain "T": long text */            \
+    X(PtrAnm, 93, 4, I32)               /* chain "A": note */                 \
+    X(Feld97, 97, 4, I32)                                                     \
+    X(Feld101, 101, 4, I32)                                                   \
+    X(Feld105, 105, 4, I32)                                                   \
+    X(Feld109, 109, 2, I16)             /* two-digit code, -1 none */         \
+    X(Feld111, 111, 2, I16)             /* two-digit code, -1 none */         \
+    X(Feld113, 113, 2, I16)             /* two-digit code, -1 none */         \
+    X(Feld115, 115, 2, I16)             /* four-digit code */                 \
+    X(Feld117, 117, 2, I16)             /* three-digit code */                \
+    X(Feld119, 119, 8, F64)             /* list price */                      \
+    X(Feld127, 127, 2, I16)             /* discount percent in hundredths */  \
+    X(Feld129, 129, 8, F64)             /* first additional cost */           \
+    X(Feld137, 137, 8, F64)             /* second additional cost */          \
+    X(Feld145, 145, 8, F64)                                                   \
+    X(Feld153, 153, 2, I16)             /* surcharge percent in hundredths */ \
+    X(Feld155, 155, 4, F32)             /* number with four decimals */       \
+    X(Feld159, 159, 4, F32)             /* number with four decimals */       \
+    X(Feld163, 163, 10, Text)                                                 \
+    X(Feld173, 173, 8, Text)                                                  \
+    X(Feld181, 181, 2, Text)                                                  \
+    X(Feld183, 183, 8, F64)             /* number with four decimals */       \
+    X(Unbenannt191, 191, 12, Bytes)                                           \
+    X(Feld203, 203, 4, Text)            /* code in upper case */              \
+    X(Feld207, 207, 4, I32)             /* additional-field record */         \
+    X(Reserve, 211, 9, Reserve)
+// clang-format on
+
+struct BMSatzM {
+    ZK_BMSATZM_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(BMSatzM, 220, ZK_BMSATZM_FIELDS)
+};
+
+// clang-format off
+#define ZK_BMSATZG_FIELDS(X)                                            \
+    X(Kenn, 0, 1, Text)                 /* kind letter */               \
+    X(ArtNr, 1, 14, Text)               /* article number, the key */   \
+    X(Feld15, 15, 2, Text)                                              \
+    X(ArtBez, 17, 40, Text)             /* text */                      \
+    X(EH, 57, 4, Text)                  /* unit */                      \
+    X(Datum, 61, 2, I16)                /* day number */                \
+    X(Anleger, 63, 6, Text)             /* user code of the creator */  \
+    X(Feld69, 69, 4, Bytes)             /* flag field */                \
+    X(Feld73, 73, 8, F64)               /* number with four decimals */ \
+    X(Feld81, 81, 8, F64)                                               \
+    X(PtrTx, 89, 4, I32)                /* chain "T": long text */      \
+    X(PtrAnm, 93, 4, I32)               /* chain "A": note */           \
+    X(Feld97, 97, 4, I32)                                               \
+    X(Feld101, 101, 4, I32)                                             \
+    X(Feld105, 105, 4, I32)                                             \
+    X(Feld109, 109, 2, I16)             /* two-digit code, -1 none */   \
+    X(Feld111, 111, 2, I16)             /* two-digit code, -1 none */   \
+    X(Feld113, 113, 2, I16)             /* two-digit code, -1 none */   \
+    X(Feld115, 115, 2, I16)             /* four-digit code */           \
+    X(Feld117, 117, 2, I16)                                             \
+    X(Feld119, 119, 12, Text)           /* equipment-list number */     \
+    X(Feld131, 131, 8, F64)             /* base amount */               \
+    X(Feld139, 139, 8, F64)             /* first derived amount */      \
+    X(Feld147, 147, 8, F64)             /* second derived amount */     \
+    X(Feld155, 155, 1, Text)            /* old one-character code */    \
+    X(Feld156, 156, 1, Text)            /* code letter */               \
+    X(Feld157, 157, 1, Text)            /* code letter */               \
+    X(Feld158, 158, 4, F32)             /* number with four decimals */ \
+    X(Unbenannt162, 162, 4, Bytes)                                      \
+    X(Feld166, 166, 4, F32)             /* number with two decimals */  \
+    X(Feld170, 170, 8, F64)             /* number with one decimal */   \
+    X(Unbenannt178, 178, 8, Bytes)                                      \
+    X(Unbenannt186, 186, 8, Bytes)                                      \
+    X(Unbenannt194, 194, 8, Bytes)                                      \
+    X(Feld202, 202, 2, Text)            /* code */                      \
+    X(Feld204, 204, 2, I16)             /* four-digit code */           \
+    X(Feld206, 206, 2, I16)             /* four-digit code */           \
+    X(Feld208, 208, 4, I32)             /* additional-field record */   \
+    X(Reserve, 212, 8, Reserve)
+// clang-format on
+
+struct BMSatzG {
+    ZK_BMSATZG_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(BMSatzG, 220, ZK_BMSATZG_FIELDS)
+};
+
+// clang-format off
+#define ZK_BMSATZA_FIELDS(X)                                            \
+    X(Kenn, 0, 1, Text)                 /* kind letter */               \
+    X(ArtNr, 1, 14, Text)               /* article number, the key */   \
+    X(Feld15, 15, 2, Text)                                              \
+    X(ArtBez, 17, 40, Text)             /* text */                      \
+    X(EH, 57, 4, Text)                  /* unit */                      \
+    X(Datum, 61, 2, I16)                /* day number */                \
+    X(Anleger, 63, 6, Text)             /* user code of the creator */  \
+    X(Feld69, 69, 4, Bytes)             /* flag field */                \
+    X(Feld73, 73, 8, F64)               /* number with four decimals */ \
+    X(Feld81, 81, 8, F64)                                               \
+    X(PtrTx, 89, 4, I32)                /* chain "T": long text */      \
+    X(Unbenannt93, 93, 16, Bytes)                                       \
+    X(Feld109, 109, 4, Text)                                            \
+    X(Unbenannt113, 113, 8, Bytes)                                      \
+    X(Feld121, 121, 4, I32)             /* additional-field record */   \
+    X(Unbenannt125, 125, 87, Bytes)                                     \
+    X(Feld212, 212, 8, Text)            /* 0 bytes in the blank form */
+// clang-format on
+
+struct BMSatzA {
+    ZK_BMSATZA_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(BMSatzA, 220, ZK_BMSATZA_FIELDS)
+};
+
+// The blank articles: texts blank, numbers 0, the kind letter in byte 0.
+// An article ("L") also has 0 bytes in `Reserve2` and -1 in `Reserve6` to
+// `Reserve8`; a material element ("M") -1 in its three two-digit codes and
+// 0 bytes in its upper-case code; an equipment element ("G") -1 in its three
+// two-digit codes; a BA element ("A") 0 bytes in its closing 8 characters.
+void ArtikelLLeeren(PLSatz& satz);
+void ArtikelMLeeren(BMSatzM& satz);
+void ArtikelGLeeren(BMSatzG& satz);
+void ArtikelALeeren(BMSatzA& satz);
+
+}  // namespace GLTyp

@@ -1,1 +1,0 @@
-// Record types of the data files.

@@ -1,0 +1,80 @@
+// Every record type of the data files, with its disk size, for the tests
+// that run over all of them.
+#pragma once
+
+#include <QByteArray>
+
+#include <span>
+#include <vector>
+
+#include "base/records/AddressRecords.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/CustomerModuleRecords.h"
+#include "base/records/DocumentRecords.h"
+#include "base/records/KeyKindRecords.h"
+#include "base/records/MailBookRecords.h"
+#include "base/records/PersonnelRecords.h"
+#include "base/records/PriceListRecords.h"
+#include "base/records/SearchTableRecords.h"
+#include "base/records/TextModuleRecords.h"
+
+namespace AllRecordTypes {
+
+struct TypeCase {
+    const char* name;
+    int diskSize;         // the record length of the file kind
+    bool closingReserve;  // the layout ends in a reserve field
+    int recordSize;       // the type's own size
+    std::span<const GLTyp::FieldInfo> fields;
+    QByteArray (*roundTrip)(const QByteArray&);
+};
+
+template <class R>
+QByteArray RoundTrip(const QByteArray& bytes) {
+    return R::fromBytes(bytes).toBytes();
+}
+
+template <class R>
+TypeCase Case(const char* name, int diskSize, bool closingReserve) {
+    return {name, diskSize, closingReserve, R::kSize, R::kFields, &RoundTrip<R>};
+}
+
+inline std::vector<TypeCase> All() {
+    using namespace GLTyp;
+    return {
+        Case<PLSatz>("PLSatz", 220, true),
+        Case<BMSatzM>("BMSatzM", 220, true),
+        Case<BMSatzG>("BMSatzG", 220, true),
+        Case<BMSatzA>("BMSatzA", 220, false),
+        Case<LVPosSatz>("LVPosSatz", 384, true),
+        Case<PAVSatz>("PAVSatz", 128, false),
+        Case<FolgeZeile>("FolgeZeile", 109, false),
+        Case<ZahlenSatz>("ZahlenSatz", 105, false),
+        Case<PBTSatz>("PBTSatz", 512, false),
+        Case<TBVSatz>("TBVSatz", 128, true),
+        Case<ADRSatz>("ADRSatz", 896, true),
+        Case<ADBSatz>("ADBSatz", 256, true),
+        Case<PSTSatz>("PSTSatz", 128, true),
+        Case<PBUSatz>("PBUSatz", 256, true),
+        Case<AnbotKopf>("AnbotKopf", 512, true),
+        Case<AuftragKopf>("AuftragKopf", 512, true),
+        Case<RechnungKopf>("RechnungKopf", 896, true),
+        Case<BestellungKopf>("BestellungKopf", 1024, true),
+        Case<LieferscheinKopf>("LieferscheinKopf", 1024, true),
+        Case<TerminKopf>("TerminKopf", 768, true),
+        Case<LizKopfSatz>("LizKopfSatz", 128, true),
+        Case<PersonalstammSatz>("PersonalstammSatz", 192, true),
+        Case<Satz11>("Satz11", 256, false),
+        Case<Satz20>("Satz20", 512, false),
+        Case<Satz60>("Satz60", 768, false),
+        Case<Satz70>("Satz70", 128, false),
+        Case<Satz130>("Satz130", 512, false),
+        Case<Satz150>("Satz150", 256, false),
+        Case<Satz160>("Satz160", 512, false),
+        Case<Satz170>("Satz170", 128, false),
+        Case<Satz180>("Satz180", 1024, false),
+        Case<Satz190>("Satz190", 768, false),
+    };
+}
+
+}  // namespace AllRecordTypes

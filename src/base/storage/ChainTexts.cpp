@@ -1,0 +1,136 @@
+#include "base/storage/ChainTexts.h"
+
+#include <algorithm>
+
+#include <QStringList>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/Chains.h"
+#include "base/storage/StepWithRetry.h"
+
+namespace ChainTextsDetail {
+
+// Texts needing this many lines or more are never stored.
+constexpr int kRefusedLines = 32700;
+
+QChar FillChar(qint16 code) { return zk::AnsiToChar(static_cast<unsigned char>(code & 0xFF)); }
+
+// Drops trailing control characters back to the last character of code 32
+// or more or the last form feed; a text of control characters only stays.
+QString WithoutTrailingControls(const QString& text) {
+    qsizetype i = text.size() - 1;
+    while (i >= 0) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 32 || c == 12) break;
+        --i;
+    }
+    return i >= 0 ? text.left(i + 1) : text;
+}
+
+// The joined lines without the padding of the last line.
+QString WithoutPadding(const QString& text, QChar fill) {
+    qsizetype end = text.size();
+    while (end > 0) {
+        const QChar c = text.at(end - 1);
+        if (c != QLatin1Char(' ') && c != QChar(0) && c != fill) break;
+        --end;
+    }
+    return text.left(end);
+}
+
+bool Read(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal, qint32& hoechster,
+          QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
+    const int capacity = std::max<int>(int(bloecke.size()) - 2, 0);
+    QStringList lines;
+    lines.resize(capacity + 1);
+    qint16 count = 0;
+    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
+                                              schluessel, kanal, hoechster, lines, bloecke, count);
+    QString joined;
+    joined.reserve(qsizetype(count) * std::max<int>(breite, 0));
+    for (int i = 1; i <= count; ++i) joined += lines.at(i);
+    text = WithoutPadding(joined, FillChar(fuellZeichen));
+    if (!text.isEmpty() && text.back() == QChar(12)) text += QLatin1Char(' ');
+    return ok;
+}
+
+bool Write(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal, qint32& hoechster,
+           QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
+    if (text.isEmpty()) {
+        if (bloecke.size() < 2) bloecke.resize(2, 0);
+        bloecke[1] = 0;
+        return true;
+    }
+    if (breite < 1) {
+        StepWithRetry::ReportInternal(92510, zk::AppHelper::FillPlaceholders(zk::Txt(92510), {breite}),
+                                      QStringLiteral("1001"));
+        return false;
+    }
+    const QString stored = fuellZeichen > 31 ? WithoutTrailingControls(text) : text;
+    QString filled = stored;
+    if (filled.size() % breite != 0)
+        filled += QString(breite - filled.size() % breite, FillChar(fuellZeichen));
+    const qsizetype lineCount = filled.size() / breite;
+    const qsizetype capacity = bloecke.size() - 2;
+    if (lineCount >= kRefusedLines || lineCount > capacity) {
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(18995), {schluessel.trimmed()}),
+                   zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return false;
+    }
+    QStringList lines;
+    lines.reserve(lineCount + 1);
+    lines.append(QString());
+    for (qsizetype i = 0; i < lineCount; ++i) lines.append(filled.mid(i * breite, breite));
+    qint16 count = qint16(lineCount);
+    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), breite, art, schluessel,
+                                   kanal, hoechster, lines, bloecke, count))
+        return false;
+    text = stored;
+    return true;
+}
+
+}  // namespace ChainTextsDetail
+
+namespace BIBModul01 {
+
+bool DB_TextLines(qint16 modus, qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
+                  qint32& hoechster, QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
+    switch (modus) {
+        case FolgedatenModus::Lesen:
+            return ChainTextsDetail::Read(breite, art, schluessel, kanal, hoechster, bloecke, text,
+                                          fuellZeichen);
+        case FolgedatenModus::Schreiben:
+            return ChainTextsDetail::Write(breite, art, schluessel, kanal, hoechster, bloecke, text,
+                                           fuellZeichen);
+        default: return false;
+    }
+}
+
+bool DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kapazitaet,
+                           const QString& quellSchluessel, qint16& quellKanal, qint32& quellHoechster,
+                           const QString& zielSchluessel, qint16& zielKanal, qint32& zielHoechster,
+                           const std::optional<QString>& neueArt) {
+    if (kopf <= 0) {
+        kopf = 0;
+        return true;
+    }
+    const int capacity = std::max<int>(kapazitaet, 0);
+    QStringList lines;
+    lines.resize(capacity + 1);
+    QList<qint32> blocks(capacity + 2, 0);
+    blocks[1] = kopf;
+    qint16 count = 0;
+    const bool readOk = DB_Folgedaten(FolgedatenModus::Lesen, QString(), breite, art, quellSchluessel,
+                                      quellKanal, quellHoechster, lines, blocks, count);
+    if (neueArt) art = *neueArt;
+    QList<qint32> newBlocks(qsizetype(count) + 2, 0);
+    const bool writeOk = DB_Folgedaten(FolgedatenModus::Schreiben, QString(), breite, art, zielSchluessel,
+                                       zielKanal, zielHoechster, lines, newBlocks, count);
+    kopf = writeOk ? newBlocks.at(1) : 0;
+    return readOk && writeOk;
+}
+
+}  // namespace BIBModul01

@@ -1,0 +1,79 @@
+// Continuation chains: variable-length line data of one owner record, kept
+// as a linked sequence of fixed-size blocks in a companion file.
+//
+// DB_Folgedaten is the one routine that opens a companion file and reads or
+// writes a whole chain; every other chain routine goes through it. The block
+// layout is in ChainFormat.h. The caller owns two lists:
+//   zeilen   the lines, index 1 to its capacity (zeilen.size() - 1); index 0 stays empty;
+//   bloecke  the block of each line, index 1 to at least the line count + 1;
+//            entry 1 is the chain's head, entry count + 1 is 0 after a write.
+// The caller reads the head from the owner record into bloecke[1] before a
+// read, passes the list that the read filled unchanged to the write of the
+// same chain (or a list of zeros for a new chain), and stores bloecke[1]
+// back into the owner record after a successful write.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace BIBModul01 {
+
+namespace FolgedatenModus {
+enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
+}
+
+// Mode 0 opens `pfad` with access mode 200 through DB_Open (channel, highest
+// = the header's last record, *warOffen = its KanWasOpen flag); close it with
+// DB_Close and the same flag. Mode 1 reads the chain whose head is bloecke[1]
+// into the lists and sets `anzahl`; mode 2 writes zeilen[1..anzahl] as the
+// chain. `hoechster` receives the highest block in use (after a write, the
+// new one). Returns true on success; false after a refused damaged chain
+// (shown in a message box), a file failure (reported through the storage
+// error handler with all four buttons) or a mode other than 0, 1 or 2.
+// Retry repeats the failed step; cancel and ignore both end the call with
+// failure, since skipping one block would break the chain. A channel that
+// is not open, or whose record length is not the block size (11 + key
+// length + width), is refused before anything is read or written.
+//
+// Reading takes a short read lock over the file's data for the whole read.
+// A head of 1 or less is an empty chain. The chain holds as many lines as
+// its first block says (when it says more than 0): reading stops there, so
+// leftover links behind the last line are not followed. Lines come back as
+// stored, width characters each. Damaged chains are refused with checks
+// F001 (sequence number), F002 (type letter), F003 (a line count above 20000
+// that exceeds the list, or one below 0), F004 (a link beyond the highest
+// block or beyond the end of the file; a loop always fails F001) and F005
+// (the line count differs from the lines found); the lines read so far stay
+// in the lists.
+//
+// Writing holds a write lock over the file's data for the whole write.
+// Lines shorter than the width are padded with NUL characters in the
+// caller's list; longer ones are cut. The blocks of the list are reused in
+// line order; an entry below 2, above the highest block in use, or naming a
+// block already used by an earlier line gets a new block at the end of the
+// file. Surplus blocks of a longer previous version stay unreferenced. The
+// blocks are written in an order that keeps the chain on disk readable and
+// consistent after every single write: new and unreferenced blocks first,
+// then the raised highest block number, then the chain's own blocks (the
+// head first when the chain does not grow; else its last block first, then
+// the head). So a failed write leaves the old chain or a consistent mix of
+// old and new lines; the caller's block list is then as before the call
+// (`hoechster` says what block 1 holds), and writing again succeeds. Writing 0 lines sets
+// bloecke[1] to 0 and writes nothing.
+bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,
+                   const QString& schluessel, qint16& kanal, qint32& hoechster, QStringList& zeilen,
+                   QList<qint32>& bloecke, qint16& anzahl, bool* warOffen = nullptr);
+
+// The message of a failed chain check: the code and its text (e.g.
+// "F001 - ..."), the detail, the owner key and the type letter with its
+// description.
+QString FolgedatenFehlerText(const QString& pruefung, const QString& detail, const QString& schluessel,
+                             const QString& art, qint16 kanal);
+
+// " (description)" of a chain's type letter, or an empty text when the
+// description is empty. "F" depends on the channel's file: bill of quantities
+// (PLT) or PAF.
+QString FolgedatenArtText(const QString& art, qint16 kanal);
+
+}  // namespace BIBModul01

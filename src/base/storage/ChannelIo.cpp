@@ -1,0 +1,211 @@
+#include "base/storage/ChannelIo.h"
+
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/FileIo.h"
+
+namespace zk::storage {
+
+namespace ChannelIoDetail {
+
+// The lock one I/O call needs: none when the data lock the process holds
+// through this channel covers the bytes; else a short lock of its own.
+class CallLock {
+public:
+    CallLock(qint16 channel, qint64 offset, qint64 length, bool write) {
+        const auto& held = ChannelTable::current().heldLock();
+        if (held) {
+            const bool covers = held->channel == channel && offset >= held->start &&
+                                offset + length <= held->start + held->length && (held->write || !write);
+            if (!covers) status_ = IoStatus::failure(StoreErr::NestedLock);
+            return;
+        }
+        if (length <= 0) return;
+        lock_.emplace(channel, offset, length, write);
+        if (!lock_->ok()) status_ = lock_->status();
+    }
+    const IoStatus& status() const { return status_; }
+
+private:
+    std::optional<RangeLock> lock_;
+    IoStatus status_;
+};
+
+// Reads up to `length` bytes; `got` receives how many came before the end of the file.
+int ReadFully(int fd, qint64 offset, char* data, qint64 length, qint64& got) {
+    got = 0;
+    while (got < length) {
+        const ssize_t n = FileIo::current().pread(fd, data + got, static_cast<size_t>(length - got),
+                                                  static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    return 0;
+}
+
+int WriteFully(int fd, qint64 offset, const char* data, qint64 length) {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = FileIo::current().pwrite(fd, data + done, static_cast<size_t>(length - done),
+                                                   static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
+int SizeOf(int fd, qint64& size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    size = st.st_size;
+    return 0;
+}
+
+// Checks the channel and whether it may be written.
+IoStatus Usable(qint16 channel, bool write) {
+    const ChannelTable& table = ChannelTable::current();
+    if (!table.isOpen(channel)) return IoStatus::failure(StoreErr::NoChannel);
+    if (write && !table.writable(channel)) return IoStatus::failure(StoreErr::ReadOnly);
+    return {};
+}
+
+}  // namespace ChannelIoDetail
+
+IoStatus GetBytes(qint16 channel, qint64 offset, QByteArray& buffer, qint64* bytesRead) {
+    namespace D = ChannelIoDetail;
+    if (bytesRead != nullptr) *bytesRead = 0;
+    if (IoStatus s = D::Usable(channel, false); !s) return s;
+    if (offset < 0) return IoStatus::failure(EINVAL);
+    const D::CallLock lock(channel, offset, buffer.size(), false);
+    if (!lock.status()) return lock.status();
+    qint64 got = 0;
+    const int err =
+        D::ReadFully(ChannelTable::current().fd(channel), offset, buffer.data(), buffer.size(), got);
+    if (err != 0) return IoStatus::failure(err);
+    if (got < buffer.size()) std::fill(buffer.begin() + got, buffer.end(), '\0');
+    if (bytesRead != nullptr) *bytesRead = got;
+    return {};
+}
+
+IoStatus PutBytes(qint16 channel, qint64 offset, const QByteArray& buffer) {
+    namespace D = ChannelIoDetail;
+    if (IoStatus s = D::Usable(channel, true); !s) return s;
+    if (offset < 0) return IoStatus::failure(EINVAL);
+    if (buffer.isEmpty()) return {};
+    const D::CallLock lock(channel, offset, buffer.size(), true);
+    if (!lock.status()) return lock.status();
+    const int fd = ChannelTable::current().fd(channel);
+    qint64 oldSize = 0;
+    if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+
+    // Keep what the write overwrites, so that a failed write can be undone.
+    const qint64 end = offset + buffer.size();
+    QByteArray before;
+    if (offset < oldSize) {
+        before.resize(static_cast<qsizetype>(std::min(end, oldSize) - offset));
+        qint64 got = 0;
+        if (const int err = D::ReadFully(fd, offset, before.data(), before.size(), got); err != 0)
+            return IoStatus::failure(err);
+        before.truncate(static_cast<qsizetype>(got));
+    }
+    const int err = D::WriteFully(fd, offset, buffer.constData(), buffer.size());
+    if (err == 0) return {};
+    if (!before.isEmpty()) D::WriteFully(fd, offset, before.constData(), before.size());
+    qint64 nowSize = 0;
+    if (end > oldSize && D::SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
+        FileIo::current().ftruncate(fd, static_cast<off_t>(oldSize));
+    return IoStatus::failure(err);
+}
+
+IoStatus GetRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* bytesRead) {
+    if (bytesRead != nullptr) *bytesRead = 0;
+    const qint16 length = ChannelTable::current().recordLength(channel);
+    if (!ChannelTable::current().isOpen(channel)) return IoStatus::failure(StoreErr::NoChannel);
+    if (recNo < 1 || length < 1) return IoStatus::failure(EINVAL);
+    if (buffer.isEmpty()) buffer.resize(length);
+    return GetBytes(channel, RecordOffset(recNo, length), buffer, bytesRead);
+}
+
+IoStatus PutRecord(qint16 channel, qint32 recNo, const QByteArray& buffer) {
+    const qint16 length = ChannelTable::current().recordLength(channel);
+    if (!ChannelTable::current().isOpen(channel)) return IoStatus::failure(StoreErr::NoChannel);
+    if (recNo < 1 || length < 1 || buffer.size() > length) return IoStatus::failure(EINVAL);
+    return PutBytes(channel, RecordOffset(recNo, length), buffer);
+}
+
+IoStatus ChannelFileSize(qint16 channel, qint64& size) {
+    size = 0;
+    if (IoStatus s = ChannelIoDetail::Usable(channel, false); !s) return s;
+    if (const int err = ChannelIoDetail::SizeOf(ChannelTable::current().fd(channel), size); err != 0)
+        return IoStatus::failure(err);
+    return {};
+}
+
+IoStatus TruncateChannel(qint16 channel, qint64 size) {
+    namespace D = ChannelIoDetail;
+    if (IoStatus s = D::Usable(channel, true); !s) return s;
+    if (size < 0 || size >= kDataRangeEnd) return IoStatus::failure(EINVAL);
+    const D::CallLock lock(channel, 0, kDataRangeEnd, true);
+    if (!lock.status()) return lock.status();
+    if (FileIo::current().ftruncate(ChannelTable::current().fd(channel), static_cast<off_t>(size)) != 0)
+        return IoStatus::failure(errno);
+    return {};
+}
+
+IoStatus ReserveChannel(qint16 channel, qint64 offset, qint64 length) {
+    namespace D = ChannelIoDetail;
+    if (IoStatus s = D::Usable(channel, true); !s) return s;
+    if (offset < 0 || length <= 0 || offset + length > kDataRangeEnd) return IoStatus::failure(EINVAL);
+    const D::CallLock lock(channel, offset, length, true);
+    if (!lock.status()) return lock.status();
+    const int fd = ChannelTable::current().fd(channel);
+    qint64 oldSize = 0;
+    if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+    if (FileIo::current().fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length)) == 0)
+        return {};
+    const int err = errno;
+    qint64 nowSize = 0;
+    if (D::SizeOf(fd, nowSize) == 0 && nowSize != oldSize)
+        FileIo::current().ftruncate(fd, static_cast<off_t>(oldSize));
+    return IoStatus::failure(err);
+}
+
+IoStatus FlushChannel(qint16 channel) {
+    if (IoStatus s = ChannelIoDetail::Usable(channel, false); !s) return s;
+    if (FileIo::current().fdatasync(ChannelTable::current().fd(channel)) != 0)
+        return IoStatus::failure(errno);
+    return {};
+}
+
+bool IsNetworkFile(qint16 channel) {
+    if (!ChannelTable::current().isOpen(channel)) return false;
+    struct statfs fs {};
+    if (::fstatfs(ChannelTable::current().fd(channel), &fs) != 0) return false;
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return type == 0x6969UL          // NFS
+           || type == 0x517BUL       // SMB
+           || type == 0xFF534D42UL   // CIFS
+           || type == 0xFE534D42UL;  // SMB2
+}
+
+IoStatus FlushBeforeCommit(qint16 channel) {
+    if (!IsNetworkFile(channel)) return ChannelIoDetail::Usable(channel, false);
+    return FlushChannel(channel);
+}
+
+}  // namespace zk::storage

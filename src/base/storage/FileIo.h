@@ -1,0 +1,32 @@
+// The system calls through which the store reads and writes its files.
+//
+// Every data read and write of the storage layer goes through FileIo::current()
+// so that tests can install an implementation that fails the k-th write with
+// EIO, ENOSPC or EFBIG, or writes only part of a buffer. Opening, closing and
+// locking use the system directly. Each call returns what the system call
+// returns and sets errno the same way (-1 and errno on failure).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk::storage {
+
+class FileIo {
+public:
+    virtual ~FileIo() = default;
+
+    virtual ssize_t pread(int fd, void* buffer, size_t count, off_t offset);
+    virtual ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset);
+    virtual int ftruncate(int fd, off_t length);
+    // posix_fallocate, but -1 with errno set on failure like the others.
+    virtual int fallocate(int fd, off_t offset, off_t length);
+    virtual int fdatasync(int fd);
+
+    static FileIo& current() { return ProcessWide<FileIo>::get(); }
+};
+
+}  // namespace zk::storage

@@ -1,0 +1,269 @@
+#include "base/storage/KeyedFile.h"
+
+#include <algorithm>
+
+#include "base/core/AppHelper.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/HeaderIo.h"
+#include "base/storage/KeyKinds.h"
+#include "base/storage/KeyedSearch.h"
+#include "base/storage/NewKeyedRecord.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/storage/RecordMoves.h"
+#include "base/storage/StepWithRetry.h"
+
+namespace BIBModul01 {
+
+namespace KeyedFileDetail {
+
+using zk::storage::ChannelTable;
+using zk::storage::IoStatus;
+namespace StoreErr = zk::storage::StoreErr;
+
+const QString kModul = QStringLiteral("BIBModul01");
+const QString kButtons = QStringLiteral("1101");
+
+void SetOperation(const QString& routine, const QString& path) {
+    zk::CurrentOperation::set(routine + QStringLiteral(" | ") + path);
+}
+
+// The channel a structural change works through: the caller's when it is open
+// for writing, else one of its own on the path (closed again at the end).
+class WorkChannel {
+public:
+    WorkChannel(qint16 callerChannel, const QString& path, qint16 mode) {
+        const ChannelTable& table = ChannelTable::current();
+        if (callerChannel > 0 && table.isOpen(callerChannel) && table.writable(callerChannel)) {
+            channel_ = callerChannel;
+            return;
+        }
+        QString p = path;
+        qint32 last = 0;
+        own_ = DB_Open(p, mode, channel_, last, kanWasOpen_) && channel_ > 0;
+        if (!own_) channel_ = 0;
+    }
+    ~WorkChannel() {
+        if (own_) DB_Close(channel_, kanWasOpen_);
+    }
+    WorkChannel(const WorkChannel&) = delete;
+    WorkChannel& operator=(const WorkChannel&) = delete;
+
+    bool ok() const { return channel_ > 0; }
+    qint16 channel() const { return channel_; }
+
+private:
+    qint16 channel_ = 0;
+    bool kanWasOpen_ = false;
+    bool own_ = false;
+};
+
+// Asks the user about a refused lock that has not been reported yet (a
+// read-only channel, a nested lock); true when the lock is held.
+bool Held(const zk::storage::DataLock& lock, const QString& path) {
+    if (lock.ok()) return true;
+    if (!lock.status().reported) zk::storage::ReportFailure(lock.status(), path, kButtons);
+    Trace2(kModul, QStringLiteral("Fehler {1} in {2}"), lock.status().err, zk::CurrentOperation::text(), 2);
+    return false;
+}
+
+// Reports a damaged file or a request that would damage it, and traces it.
+void ReportRefusal(const QString& message) { StepWithRetry::ReportInternal(0, message, kButtons); }
+
+// The header's last record number, read under the lock, when it fits the
+// file: not below the reserved records and not beyond the end of the file.
+bool LastRecordOf(qint16 channel, const QString& path, qint32& last) {
+    DB_Kopfsatz header;
+    qint64 size = 0;
+    if (!StepWithRetry::Run(
+            [&] {
+                IoStatus s = zk::storage::ReadHeader(channel, header);
+                return s ? zk::storage::ChannelFileSize(channel, size) : s;
+            },
+            path, kButtons))
+        return false;
+    const ChannelTable& table = ChannelTable::current();
+    const qint16 first = table.entry(channel).firstRecord;
+    const qint16 length = table.recordLength(channel);
+    if (header.lastRecord < first - 1 || size < zk::storage::RecordOffset(header.lastRecord + 1, length)) {
+        ReportRefusal(zk::AppHelper::FillPlaceholders(zk::Txt(91530), {path}));
+        return false;
+    }
+    last = header.lastRecord;
+    return true;
+}
+
+// The record length of the channel must be the one the caller moves by.
+bool LengthFits(qint16 channel, qint16 recordLength, const QString& path) {
+    const qint16 actual = ChannelTable::current().recordLength(channel);
+    if (actual == recordLength) return true;
+    ReportRefusal(zk::AppHelper::FillPlaceholders(zk::Txt(91700), {path, actual, recordLength}));
+    return false;
+}
+
+bool IsDataRecord(qint16 channel, qint32 recNo, const QString& path) {
+    const qint16 first = ChannelTable::current().entry(channel).firstRecord;
+    if (recNo >= first && recNo >= 2) return true;
+    ReportRefusal(zk::AppHelper::FillPlaceholders(zk::Txt(91705), {path, recNo, first}));
+    return false;
+}
+
+zk::storage::KeyRange RangeOf(const zk::storage::KeyKind& kind) {
+    return {kind.firstSearched, kind.keyOffset, kind.keyLength};
+}
+
+// The key of an existing record, as the message about it shows it.
+QString ShownKey(qint16 kind, const QString& key) { return zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key); }
+
+}  // namespace KeyedFileDetail
+
+bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& recNo, bool& found,
+             bool forInsertion) {
+    namespace D = KeyedFileDetail;
+    Trace(D::kModul, QStringLiteral("DB_Seek"), 4);
+    found = false;
+    recNo = 0;
+    const auto row = zk::storage::FindKeyKind(kind);
+    if (!row) {
+        Trace1(D::kModul, QStringLiteral("DB_Seek: unbekannte Schlüsselart {1}"), kind, 2);
+        return false;
+    }
+    key = zk::storage::SearchKeyText(*row, key);
+    const QString path = zk::storage::ChannelTable::current().path(channel);
+    D::SetOperation(QStringLiteral("DB_Seek"), path);
+
+    const zk::storage::ReadLock lock(channel, D::kButtons);
+    if (!D::Held(lock, path)) return false;
+    const QByteArray k = zk::storage::KeyBytes(key, row->keyLength);
+    zk::storage::SeekOutcome outcome;
+    const bool ran = StepWithRetry::Run(
+        [&] {
+            DB_Kopfsatz header;
+            zk::storage::IoStatus s = zk::storage::ReadHeader(channel, header);
+            if (!s) return s;
+            last = header.lastRecord;
+            return zk::storage::BinarySearch(channel, D::RangeOf(*row), k, last, forInsertion, outcome);
+        },
+        path, D::kButtons);
+    if (ran) {
+        recNo = outcome.recNo;
+        found = outcome.found;
+    }
+    Trace(D::kModul, QStringLiteral("~DB_Seek"), 4);
+    return ran;
+}
+
+bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last, qint32& recNo,
+                  bool& done) {
+    namespace D = KeyedFileDetail;
+    namespace S = zk::storage;
+    Trace(D::kModul, QStringLiteral("DB_InsertKey"), 4);
+    done = false;
+    recNo = 0;
+    key = S::InsertionKeyText(key);
+    const auto row = S::FindKeyKind(kind);
+    if (!row || row->insertLength == 0) {
+        // No caller inserts with a search-only or unknown kind: the file stays as it is.
+        Trace1(D::kModul, QStringLiteral("DB_InsertKey: keine Einfügung mit Schlüsselart {1}"), kind, 2);
+        return false;
+    }
+    key = S::SearchKeyText(*row, key);
+    const auto record = S::NewKeyedRecord(*row, key);
+    if (!record) return false;
+
+    D::SetOperation(QStringLiteral("DB_InsertKey"), path);
+    const D::WorkChannel work(channel, path, 200);
+    if (!work.ok()) return false;
+    const qint16 ch = work.channel();
+    D::SetOperation(QStringLiteral("DB_InsertKey"), path);
+
+    S::StructureLock lock(ch, D::kButtons);
+    if (!D::Held(lock, path)) return false;
+    const qint16 length = static_cast<qint16>(record->size());
+    if (!D::LengthFits(ch, length, path) || !D::LastRecordOf(ch, path, last)) return false;
+
+    S::SeekOutcome outcome;
+    const QByteArray k = S::KeyBytes(key, row->keyLength);
+    if (!StepWithRetry::Run([&] { return S::BinarySearch(ch, D::RangeOf(*row), k, last, true, outcome); },
+                            path, D::kButtons))
+        return false;
+    if (outcome.found) {
+        recNo = outcome.recNo;  // callers take the existing record from here
+        lock.unlock();
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(18990), {D::ShownKey(kind, key)}),
+                   zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        Trace(D::kModul, QStringLiteral("~DB_InsertKey"), 4);
+        return false;
+    }
+
+    const S::LockedFile file{ch, length, path};
+    const qint32 pos =
+        std::max<qint32>(outcome.recNo, zk::storage::ChannelTable::current().entry(ch).firstRecord);
+    const bool written =
+        pos > last ? S::AppendRecord(file, last, *record) : S::InsertRecord(file, last, pos, &*record);
+    if (!written) return false;
+    last += 1;
+    recNo = pos;
+    done = true;
+    Trace(D::kModul, QStringLiteral("~DB_InsertKey"), 4);
+    return true;
+}
+
+bool DB_MakeRoom(const QString& path, qint32 recNo, qint16 recordLength) {
+    namespace D = KeyedFileDetail;
+    namespace S = zk::storage;
+    D::SetOperation(QStringLiteral("DB_MakeRoom"), path);
+    const D::WorkChannel work(0, path, 200);
+    if (!work.ok()) return false;
+    const qint16 ch = work.channel();
+    D::SetOperation(QStringLiteral("DB_MakeRoom"), path);
+
+    const S::StructureLock lock(ch, D::kButtons);
+    qint32 last = 0;
+    if (!D::Held(lock, path) || !D::LengthFits(ch, recordLength, path) || !D::LastRecordOf(ch, path, last))
+        return false;
+    const S::LockedFile file{ch, recordLength, path};
+    if (last < recNo) return S::RaiseLastRecord(file, last, recNo);
+    return D::IsDataRecord(ch, recNo, path) && S::InsertRecord(file, last, recNo, nullptr);
+}
+
+bool DB_Delete(const QString& path, qint32& recNo) {
+    namespace D = KeyedFileDetail;
+    namespace S = zk::storage;
+    Trace2(D::kModul, QStringLiteral("DB_Delete: DelDat = {1}, DelSatzNr = {2}"), path, recNo, 4);
+    D::SetOperation(QStringLiteral("DB_Delete"), path);
+    const D::WorkChannel work(0, path, 201);
+    if (!work.ok()) return false;
+    const qint16 ch = work.channel();
+    D::SetOperation(QStringLiteral("DB_Delete"), path);
+
+    bool ok = false;
+    {
+        const S::StructureLock lock(ch, D::kButtons);
+        qint32 last = 0;
+        if (D::Held(lock, path)) {
+            Trace(D::kModul, QStringLiteral("nach Lock"), 4);
+            if (D::LastRecordOf(ch, path, last)) {
+                Trace1(D::kModul, QStringLiteral("Index = {1}"), last, 4);
+                const S::LockedFile file{ch, zk::storage::ChannelTable::current().recordLength(ch), path};
+                if (recNo > last) {
+                    recNo = last;
+                    ok = S::CutToRecords(file, last);
+                } else {
+                    ok = D::IsDataRecord(ch, recNo, path) && S::DeleteRecord(file, last, recNo);
+                }
+            }
+        }
+    }
+    Trace(D::kModul, QStringLiteral("~DB_Delete"), 4);
+    return ok;
+}
+
+}  // namespace BIBModul01

@@ -1,0 +1,83 @@
+#include "base/storage/RecordCheck.h"
+
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/HeaderIo.h"
+
+namespace BIBModul01 {
+
+namespace RecordCheckDetail {
+
+using zk::storage::IoStatus;
+
+// Tries of the check-and-write before it gives up (each try follows a record
+// that another program moved).
+constexpr int kTries = 5;
+
+QByteArray Padded(const QByteArray& key, int keyLen) {
+    QByteArray k = key.left(keyLen);
+    k.append(QByteArray(keyLen - k.size(), ' '));
+    return k;
+}
+
+// Whether record `recNo` holds `key`; reads under the lock held by the caller
+// or a short lock of its own.
+bool HoldsKey(qint16 channel, qint32 recNo, const QByteArray& key, int keyPos, IoStatus& status) {
+    if (recNo < 1) return false;
+    QByteArray record;
+    status = zk::storage::GetRecord(channel, recNo, record);
+    return status.ok() && record.mid(keyPos, key.size()) == key;
+}
+
+// The record that holds `key`, searched under one read lock over the data
+// records; 0 when none does. A linear pass: it finds the key in sorted and
+// unsorted files alike.
+qint32 SeekKey(qint16 channel, const QByteArray& key, int keyPos, IoStatus& status) {
+    const zk::storage::ReadLock lock(channel);
+    if (!lock.ok()) {
+        status = lock.status();
+        return 0;
+    }
+    DB_Kopfsatz header;
+    status = zk::storage::ReadHeader(channel, header);
+    if (!status) return 0;
+    const qint16 first = zk::storage::ChannelTable::current().entry(channel).firstRecord;
+    for (qint32 n = std::max<qint32>(first, 1); n <= header.lastRecord; ++n) {
+        if (HoldsKey(channel, n, key, keyPos, status)) return n;
+        if (!status) return 0;
+    }
+    return 0;
+}
+
+}  // namespace RecordCheckDetail
+
+bool DB_SatzNrPruefen(qint16 channel, qint32& recNo, const QByteArray& key, int keyPos, int keyLen) {
+    namespace D = RecordCheckDetail;
+    const QByteArray k = D::Padded(key, keyLen);
+    zk::storage::IoStatus status;
+    if (D::HoldsKey(channel, recNo, k, keyPos, status)) return true;
+    recNo = status.ok() ? D::SeekKey(channel, k, keyPos, status) : 0;
+    return recNo > 0;
+}
+
+bool DB_SatzSchreibenGeprueft(qint16 channel, qint32& recNo, const QByteArray& key, int keyPos, int keyLen,
+                              const QByteArray& record) {
+    namespace D = RecordCheckDetail;
+    const QByteArray k = D::Padded(key, keyLen);
+    for (int attempt = 0; attempt < D::kTries; ++attempt) {
+        zk::storage::IoStatus status;
+        if (recNo > 0) {
+            const zk::storage::RecordLock lock(channel, recNo);
+            if (!lock.ok()) return false;
+            if (D::HoldsKey(channel, recNo, k, keyPos, status))
+                return zk::storage::PutRecord(channel, recNo, record).ok();
+            if (!status) return false;
+        }
+        recNo = D::SeekKey(channel, k, keyPos, status);
+        if (recNo == 0) return false;
+    }
+    return false;
+}
+
+}  // namespace BIBModul01

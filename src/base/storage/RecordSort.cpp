@@ -1,0 +1,240 @@
+#include "base/storage/RecordSort.h"
+
+#include <functional>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QStringList>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Progress.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/ShellSort.h"
+#include "base/storage/StorageFailure.h"
+
+namespace RecordSortDetail {
+
+using zk::storage::IoStatus;
+
+// Hands every failure on to the installed error handler and keeps its last
+// answer, so that the sort tells a cancel from an ignore also where a lower
+// routine (the structure lock) asked the user.
+class AnswerWatch : public zk::StorageErrorHandler {
+public:
+    explicit AnswerWatch(zk::StorageErrorHandler& next) : next_(next) {}
+    int handle(const zk::StorageError& error) override {
+        last = next_.handle(error);
+        return last;
+    }
+    int last = -1;
+
+private:
+    zk::StorageErrorHandler& next_;
+};
+
+// The sort key of a record's bytes: each byte is one Windows-1252 character,
+// so the key characters are the bytes from keyStart on.
+QString KeyOfRecord(const QByteArray& record, qint32 keyStart, qint16 keyLaenge, const QString& trimmen) {
+    const qsizetype from = keyStart < 1 ? 0 : qsizetype(keyStart) - 1;
+    const QString key = zk::FromAnsi(record.mid(from, keyLaenge < 0 ? 0 : keyLaenge));
+    return ShellSortDetail::SortKey(key, 1, keyLaenge, trimmen, false);
+}
+
+// One sort of a range on the channel that holds the structure lock.
+class SortRun {
+public:
+    SortRun(qint16 channel, const QString& path, qint16 recordLength, AnswerWatch& watch)
+        : channel_(channel), path_(path), length_(recordLength), watch_(watch) {}
+
+    // Runs `op` until it succeeds (true) or the user gives up (false).
+    bool step(const std::function<IoStatus()>& op) {
+        for (;;) {
+            const IoStatus status = op();
+            if (status.ok()) return true;
+            if (!status.reported) {
+                const int answer = zk::storage::ReportFailure(status, path_, QStringLiteral("1101"));
+                if (answer == zk::ErrAnswer::Retry) continue;
+            }
+            cancelled_ = watch_.last == zk::ErrAnswer::Cancel;
+            BIBModul01::Trace2(QStringLiteral("BIBModul01"), QStringLiteral("Fehler {1} in {2}"), status.err,
+                               zk::CurrentOperation::text(), 2);
+            return false;
+        }
+    }
+    bool cancelled() const { return cancelled_; }
+    void setChannel(qint16 channel) { channel_ = channel; }
+
+    bool inMemory(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, bool absteigend,
+                  const QString& trimmen) {
+        const qint64 from = zk::storage::RecordOffset(first, length_);
+        QByteArray before(qsizetype(last - first + 1) * length_, '\0');
+        if (!step([&] { return zk::storage::GetBytes(channel_, from, before); })) return false;
+
+        // List index = record number; the entries below the first record stay empty.
+        QStringList list;
+        list.reserve(last + 1);
+        for (qint32 n = 0; n < first; ++n) list << QString();
+        for (qint32 n = first; n <= last; ++n)
+            list << zk::FromAnsi(before.mid(qsizetype(n - first) * length_, length_));
+        qint32 erster = first;
+        qint32 letzter = last;
+        BIBModul01::ShellSortStringMid(list, erster, letzter, keyStart, keyLaenge, absteigend, trimmen,
+                                       false);
+
+        QByteArray after;
+        after.reserve(before.size());
+        for (qint32 n = first; n <= last; ++n) after += zk::ToAnsi(list.at(n));
+        if (after.size() != before.size()) {  // every byte round-trips; never reached
+            BIBModul01::Trace1(QStringLiteral("BIBModul01"), QStringLiteral("DB_ShellSort: codec {1}"), path_,
+                               2);
+            return false;
+        }
+        if (after == before) return true;
+        if (step([&] { return zk::storage::PutBytes(channel_, from, after); })) return true;
+        restore(from, before);
+        return false;
+    }
+
+    bool onDisk(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, bool absteigend,
+                const QString& trimmen) {
+        zk::Progress& progress = zk::Progress::current();
+        const qint32 expected = ShellSortDetail::ExpectedPasses(last);
+        progress.StatusBar_Handler(zk::StatusAction::StartProgress, 1, expected,
+                                   zk::Txt(15860) + QStringLiteral("..."));
+        const bool done = passes(first, last, keyStart, keyLaenge, absteigend, trimmen);
+        if (done) progress.StatusBar_Handler(zk::StatusAction::Step, expected, 0, QString());
+        progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+        return done;
+    }
+
+private:
+    bool passes(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, bool absteigend,
+                const QString& trimmen) {
+        zk::Progress& progress = zk::Progress::current();
+        QByteArray a(length_, '\0');
+        QByteArray b(length_, '\0');
+        qint32 pass = 0;
+        for (qint32 gap = last / 2; gap >= 1; gap /= 2) {
+            progress.StatusBar_Handler(zk::StatusAction::Step, ++pass, 0, QString());
+            qint32 limit = last - gap;
+            bool switched = false;
+            do {
+                switched = false;
+                qint32 mark = 0;
+                if (QCoreApplication::instance() != nullptr)
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                for (qint32 i = first; i <= limit; ++i) {
+                    const qint64 at = zk::storage::RecordOffset(i, length_);
+                    const qint64 atGap = zk::storage::RecordOffset(i + gap, length_);
+                    if (!step([&] { return zk::storage::GetBytes(channel_, at, a); })) return false;
+                    if (!step([&] { return zk::storage::GetBytes(channel_, atGap, b); })) return false;
+                    const QString keyA = KeyOfRecord(a, keyStart, keyLaenge, trimmen);
+                    const QString keyB = KeyOfRecord(b, keyStart, keyLaenge, trimmen);
+                    if (absteigend ? keyA < keyB : keyB < keyA) {
+                        if (!swap(at, a, atGap, b)) return false;
+                        switched = true;
+                        mark = i;
+                    }
+                }
+                limit = mark - gap;
+            } while (switched);
+        }
+        return true;
+    }
+
+    // Writes b at `at` and a at `atGap`; when the second write fails the first
+    // is undone, so a failed swap never loses or doubles a record.
+    bool swap(qint64 at, const QByteArray& a, qint64 atGap, const QByteArray& b) {
+        if (!step([&] { return zk::storage::PutBytes(channel_, at, b); })) return false;
+        if (step([&] { return zk::storage::PutBytes(channel_, atGap, a); })) return true;
+        restore(at, a);
+        return false;
+    }
+
+    void restore(qint64 at, const QByteArray& bytes) {
+        const IoStatus status = zk::storage::PutBytes(channel_, at, bytes);
+        if (!status.ok())
+            BIBModul01::Trace2(QStringLiteral("BIBModul01"),
+                               QStringLiteral("DB_ShellSort: restore failed ({1}) {2}"), status.err, path_,
+                               2);
+    }
+
+    qint16 channel_;
+    QString path_;
+    qint16 length_;
+    AnswerWatch& watch_;
+    bool cancelled_ = false;
+};
+
+// Closes the sort's channel when the sort ends.
+struct ChannelGuard {
+    qint16 channel = 0;
+    ~ChannelGuard() {
+        if (channel > 0) zk::storage::ChannelTable::current().close(channel);
+    }
+};
+
+}  // namespace RecordSortDetail
+
+namespace BIBModul01 {
+
+// The last record is limited to the whole records of the file: a trailing
+// partial record is left as it is. A range that starts beyond the end of the
+// file sorts nothing and writes nothing (an empty file stays empty).
+bool DB_ShellSort(const QString& pfad, qint16 satzLaenge, qint32& ersterSatz, qint32& letzterSatz,
+                  qint32 keyStart, qint16 keyLaenge, bool absteigend, const QString& trimmen) {
+    namespace D = RecordSortDetail;
+    namespace S = zk::storage;
+    zk::CurrentOperation::set(QStringLiteral("DB_ShellSort | ") + pfad);
+    D::AnswerWatch watch(zk::StorageErrorHandler::current());
+    const zk::StorageErrorHandlerSlot::Borrow watching(watch);
+
+    if (ersterSatz < 1) ersterSatz = 1;
+    if (satzLaenge < 1) {
+        Trace1(QStringLiteral("BIBModul01"), QStringLiteral("DB_ShellSort: record length {1}"), satzLaenge,
+               2);
+        return false;
+    }
+
+    D::ChannelGuard guard;
+    D::SortRun run(0, pfad, satzLaenge, watch);
+    const S::ChannelOpen request{pfad, 203, satzLaenge, 1, 0, false};
+    const auto giveUp = [&] {
+        if (run.cancelled()) letzterSatz = -1;
+        return false;
+    };
+    if (!run.step([&] { return S::ChannelTable::current().open(request, guard.channel); })) return giveUp();
+    run.setChannel(guard.channel);
+
+    std::optional<S::StructureLock> lock;
+    if (!run.step([&] {
+            lock.emplace(guard.channel, QStringLiteral("1101"));
+            const S::IoStatus status = lock->status();
+            if (!status.ok()) lock.reset();
+            return status;
+        }))
+        return giveUp();
+
+    qint64 size = 0;
+    if (!run.step([&] { return S::ChannelFileSize(guard.channel, size); })) return giveUp();
+    const qint64 whole = size / satzLaenge;
+    if (letzterSatz > whole) letzterSatz = qint32(whole);
+    if (letzterSatz < ersterSatz) letzterSatz = ersterSatz;
+    if (ersterSatz > whole) return true;
+
+    const bool sorted = size < D::kInMemoryLimit
+                            ? run.inMemory(ersterSatz, letzterSatz, keyStart, keyLaenge, absteigend, trimmen)
+                            : run.onDisk(ersterSatz, letzterSatz, keyStart, keyLaenge, absteigend, trimmen);
+    if (!sorted) return giveUp();
+    if (!run.step([&] { return S::FlushBeforeCommit(guard.channel); })) return giveUp();
+    return true;
+}
+
+}  // namespace BIBModul01

@@ -1,0 +1,35 @@
+// Sorting a range of records of a record file by a text field inside them.
+//
+// After an import or a change of keys has left a file unsorted, the records
+// first..last are put into the order of the key characters, moving whole
+// records. Files below 1 MiB are sorted in memory, larger ones in place on
+// disk. The sort is a structural operation: it opens its own channel that
+// keeps other writers out (mode 203), holds the structure lock for the whole
+// run and does every read and write through that channel.
+#pragma once
+
+#include <QString>
+
+namespace BIBModul01 {
+
+// Sorts records ersterSatz..letzterSatz (numbered from 1, record n at byte
+// (n-1) * satzLaenge) of the file at `pfad` by the key of each record:
+// `keyLaenge` characters from position `keyStart` (counted from 1), trimmed by
+// `trimmen` ("L" leading blanks, "R" trailing, "B" both, any other code leaves
+// the key); ascending unless `absteigend`. Keys compare by character code,
+// case-sensitive. In the caller's variables the first record is raised to 1,
+// the last lowered to the number of whole records in the file and raised to
+// the first; a trailing partial record is never part of the sort. After a
+// failure that the user cancelled `letzterSatz` is -1. Returns true when the
+// range is in order on disk.
+bool DB_ShellSort(const QString& pfad, qint16 satzLaenge, qint32& ersterSatz, qint32& letzterSatz,
+                  qint32 keyStart, qint16 keyLaenge, bool absteigend, const QString& trimmen);
+
+}  // namespace BIBModul01
+
+namespace RecordSortDetail {
+
+// Files of this size and more are sorted on disk.
+inline constexpr qint64 kInMemoryLimit = 1024 * 1024;
+
+}  // namespace RecordSortDetail

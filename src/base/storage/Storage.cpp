@@ -1,1 +1,0 @@
-// Record file store.

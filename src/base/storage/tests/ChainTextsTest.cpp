@@ -1,0 +1,332 @@
+// Texts, record tables and chain copies on top of the continuation chains.
+#include <gtest/gtest.h>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/storage/ChainTables.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
+#include "base/storage/tests/ChainTestSupport.h"
+
+namespace ChainTextsTestDetail {
+
+using ChainTest::ChainFixture;
+
+class ChainTexts : public ChainFixture {
+protected:
+    // Writes `text` with a list of room for `capacity` lines.
+    bool writeText(QString& text, QList<qint32>& blocks, qint16 fill = 32) {
+        return BIBModul01::DB_TextLines(2, kWidth, QStringLiteral("t"), kKey, kanal, hoechster, blocks, text,
+                                        fill);
+    }
+    QString readText(qint32 head, int capacity = 100, qint16 fill = 32) {
+        QList<qint32> blocks(capacity + 2, 0);
+        blocks[1] = head;
+        QString text;
+        EXPECT_TRUE(BIBModul01::DB_TextLines(1, kWidth, QStringLiteral("t"), kKey, kanal, hoechster, blocks,
+                                             text, fill));
+        return text;
+    }
+};
+
+TEST_F(ChainTexts, TextsRoundTrip) {
+    const QString w3 = QString(3 * kWidth, QLatin1Char('a'));
+    struct Case {
+        const char* name;
+        QString text;
+        qint16 fill;
+        int lines;
+        QString stored;    // the caller's text after the write
+        QString readBack;  // what a read hands back
+    } const cases[] = {
+        {"empty", QString(), 32, 0, QString(), QString()},
+        {"three whole lines", w3, 32, 3, w3, w3},
+        {"one character more", w3 + QLatin1Char('b'), 32, 4, w3 + QLatin1Char('b'), w3 + QLatin1Char('b')},
+        {"line break at the end", QStringLiteral("Zeile\r\n"), 32, 1, QStringLiteral("Zeile"),
+         QStringLiteral("Zeile")},
+        {"form feed at the end", QStringLiteral("Seite\f\r\n"), 32, 1, QStringLiteral("Seite\f"),
+         QStringLiteral("Seite\f ")},
+        {"blanks after a line break", QStringLiteral("A\r\n   "), 32, 1, QStringLiteral("A\r\n   "),
+         QStringLiteral("A\r\n")},
+        {"control characters only", QStringLiteral("\r\n"), 32, 1, QStringLiteral("\r\n"),
+         QStringLiteral("\r\n")},
+        {"fill below 32 keeps controls", QStringLiteral("x\r\n"), 0, 1, QStringLiteral("x\r\n"),
+         QStringLiteral("x\r\n")},
+        {"Windows-1252 characters", QStringLiteral("Größe €‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"), 32, 1,
+         QStringLiteral("Größe €‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"),
+         QStringLiteral("Größe €‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")},
+        {"a line of blanks inside", QString(kWidth, QLatin1Char(' ')) + QStringLiteral("z"), 32, 2,
+         QString(kWidth, QLatin1Char(' ')) + QStringLiteral("z"),
+         QString(kWidth, QLatin1Char(' ')) + QStringLiteral("z")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<qint32> blocks(102, 0);
+        blocks[1] = 77;  // an empty text sets the head to 0
+        QString text = c.text;
+        ASSERT_TRUE(writeText(text, blocks, c.fill));
+        EXPECT_EQ(text, c.stored);
+        if (c.lines == 0) {
+            EXPECT_EQ(blocks.at(1), 0);
+        } else {
+            const ChainTest::Walk w = walk(blocks.at(1), true, 't');
+            EXPECT_EQ(w.error, QString());
+            EXPECT_EQ(w.blocks.size(), c.lines);
+        }
+        EXPECT_EQ(readText(blocks.at(1), 100, c.fill), c.readBack);
+    }
+}
+
+TEST_F(ChainTexts, ATooLongTextIsRefusedAndTheOldTextKept) {
+    struct Case {
+        const char* name;
+        int capacity;  // lines the block list holds
+        qsizetype lines;
+        bool written;
+    } const cases[] = {
+        {"more lines than the list holds", 2, 3, false},
+        {"as many lines as the list holds", 3, 3, true},
+        {"32700 lines", 40000, 32700, false},
+        {"32699 lines", 40000, 32699, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<qint32> blocks(c.capacity + 2, 0);
+        QString old = QStringLiteral("alter Text");
+        ASSERT_TRUE(writeText(old, blocks));
+        const qint32 oldHead = blocks.at(1);
+
+        QString text = QString(c.lines * kWidth - 5, QLatin1Char('n'));
+        const QString given = text;
+        if (!c.written) ui().expectMessage(QStringLiteral("R000000042"));
+        EXPECT_EQ(writeText(text, blocks), c.written);
+        if (c.written) {
+            EXPECT_EQ(blocks.at(1), oldHead);
+            EXPECT_EQ(readText(blocks.at(1), c.capacity), given);
+        } else {
+            ui().verifyAllUsed();
+            EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(780));
+            EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
+            EXPECT_EQ(blocks.at(1), oldHead);
+            EXPECT_EQ(text, given);
+            EXPECT_EQ(readText(oldHead, c.capacity), QStringLiteral("alter Text"));
+        }
+    }
+}
+
+TEST_F(ChainTexts, CopiesAChainIntoAnotherFile) {
+    QList<qint32> blocks(12, 0);
+    QString text = QString(2 * kWidth + 9, QLatin1Char('k'));
+    ASSERT_TRUE(writeText(text, blocks));
+    const QByteArray sourceBefore = zk::test::ReadFile(file_);
+
+    qint16 target = 0;
+    qint32 targetHighest = 0;
+    bool targetShared = false;
+    QStringList noLines;
+    QList<qint32> noBlocks;
+    qint16 noCount = 0;
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(0, path(QStringLiteral("Q.Z5F")), kWidth, QString(), QString(),
+                                          target, targetHighest, noLines, noBlocks, noCount, &targetShared));
+
+    struct Case {
+        qint32 head;
+        bool copies;
+    } const cases[] = {{-1, false}, {0, false}, {blocks.at(1), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        qint32 head = c.head;
+        QString art = QStringLiteral("t");
+        const QString key2 = QStringLiteral("A000000007");
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenKopieren(head, kWidth, art, 10, kKey, kanal, hoechster, key2,
+                                                      target, targetHighest, QStringLiteral("n")));
+        if (!c.copies) {
+            EXPECT_EQ(head, 0);
+            EXPECT_EQ(targetHighest, 1);
+            continue;
+        }
+        EXPECT_EQ(art, QStringLiteral("n"));
+        EXPECT_EQ(head, 2);
+        EXPECT_EQ(targetHighest, 4);
+        const QByteArray copy = zk::test::ReadFile(path(QStringLiteral("Q.Z5F")));
+        const ChainTest::Walk w = ChainTest::WalkChain(copy, kSize, kKey.size(), 'n', head, true);
+        EXPECT_EQ(w.error, QString());
+        EXPECT_EQ(w.lines.join(QString()), text + QString(kWidth - 9, QLatin1Char(' ')));
+        EXPECT_EQ(copy.mid(ChainFormat::BlockOffset(head, kSize) + ChainFormat::kKey, 10), key2.toLatin1());
+    }
+    EXPECT_EQ(zk::test::ReadFile(file_), sourceBefore);
+    BIBModul01::DB_Close(target, targetShared);
+}
+
+// The record tables live in their own companion files: 128-byte blocks of
+// 15-character keys and 102-character lines, and of 8-character keys and
+// 109-character lines.
+TEST_F(ChainTexts, RecordTablesRoundTrip) {
+    using BIBModul01::FolgedatenSatz;
+    open(path(QStringLiteral("P.ZMF")));
+    const QString key15 = QString(15, QLatin1Char(' '));
+    const auto satz = [](const char* nr, double a, double b, qint16 g, qint32 l) {
+        FolgedatenSatz s;
+        s.Nummer = QString::fromUtf8(nr).leftJustified(15);
+        s.Text = (QStringLiteral("Ansatz für ") + s.Nummer.trimmed()).leftJustified(40);
+        s.Kurztext = QStringLiteral("m²  ");
+        s.Zahl1 = a;
+        s.Zahl2 = b;
+        s.Ganzzahl = g;
+        s.Lang = l;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        QList<FolgedatenSatz> records;  // index 0 unused
+        qint16 countAfterWrite;
+    } const cases[] = {
+        {"plain", {{}, satz("M1", 1.5, -2.25, 3, 70000), satz("M2", 0.1, 0.2, -1, -9)}, 0},
+        {"second code with R", {{}, satz("M1", 1, 2, 3, 4), satz("R7", 5, 6, 7, 8)}, -1},
+        {"lower-case r is no R", {{}, satz("r7", 5, 6, 7, 8)}, 0},
+        {"kinds I and e lose their numbers", {{}, satz("I1", 5, 6, 7, 8), satz("e2", 5, 6, 7, 8)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<FolgedatenSatz> records = c.records;
+        QList<qint32> blocks(records.size() + 1, 0);
+        qint16 count = qint16(records.size() - 1);
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenSatzTabelle(2, QStringLiteral("K"), key15, kanal, hoechster,
+                                                         records, blocks, count));
+        EXPECT_EQ(count, c.countAfterWrite);
+
+        QList<FolgedatenSatz> back(3);
+        QList<qint32> backBlocks(5, 0);
+        backBlocks[1] = blocks.at(1);
+        qint16 backCount = 0;
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenSatzTabelle(1, QStringLiteral("K"), key15, kanal, hoechster,
+                                                         back, backBlocks, backCount));
+        ASSERT_EQ(backCount, records.size() - 1);
+        for (int i = 1; i <= backCount; ++i) {
+            FolgedatenSatz expected = c.records.at(i);
+            const QChar kind = expected.Nummer.at(0).toUpper();
+            if (kind == QLatin1Char('I') || kind == QLatin1Char('E')) {
+                expected.Zahl1 = expected.Zahl2 = 0.0;
+                expected.Ganzzahl = 0;
+            }
+            EXPECT_EQ(back.at(i), expected) << "record " << i;
+        }
+    }
+    // The line of one record, byte by byte.
+    QList<FolgedatenSatz> one{{}, satz("M9", 1.0, 2.0, 3, 4)};
+    QList<qint32> blocks(3, 0);
+    qint16 count = 1;
+    ASSERT_TRUE(BIBModul01::DB_FolgedatenSatzTabelle(2, QStringLiteral("K"), key15, kanal, hoechster, one,
+                                                     blocks, count));
+    const QByteArray line =
+        zk::test::ReadFile(file_).mid(ChainFormat::BlockOffset(blocks.at(1), 128) + 26, 102);
+    const QByteArray expected = QByteArray("M9             ") + ' ' + zk::ToAnsi(one.at(1).Text) +
+                                zk::ToAnsi(QStringLiteral("m²  ")) + zk::MKD(1.0) + zk::MKD(2.0) +
+                                zk::MKI(3) + ' ' + QByteArray(8, '\0') + zk::MKL(4) + QByteArray(11, '\0');
+    EXPECT_EQ(line.toHex(), expected.toHex());
+}
+
+TEST_F(ChainTexts, LineTablesRoundTripAndMarkTheirFlags) {
+    using GLTyp::FolgeZeile;
+    open(path(QStringLiteral("P.PAF")));
+    const QString key8 = QStringLiteral("BL000001");
+    const auto zeile = [](const char* nr, const char* text, const char* text4, qint16 f1, qint16 f2,
+                          qint16 f3, const char* marke) {
+        FolgeZeile z;
+        GLTyp::FolgeZeileLeeren(z);
+        z.Nummer = QString::fromLatin1(nr).leftJustified(14);
+        z.Kennbuchstabe = QStringLiteral("M");
+        z.Ganzzahl = 12;
+        z.Text = QString::fromUtf8(text).leftJustified(52);
+        z.Zahl = 3.75;
+        z.Lang1 = 100;
+        z.Lang2 = -100;
+        z.Text4 = QString::fromLatin1(text4);
+        z.Flagnummer1 = f1;
+        z.Flagnummer2 = f2;
+        z.Flagnummer3 = f3;
+        z.Marke = QString::fromLatin1(marke);
+        z.Ganzzahl2 = 5;
+        z.Lang3 = 6;
+        z.Lang4 = 7;
+        z.Abschluss = QStringLiteral("#");  // not stored
+        return z;
+    };
+    FolgeZeile neverFilled;
+    neverFilled.Nummer = GLTyp::NulText(14);
+    neverFilled.Text = GLTyp::NulText(52);
+    neverFilled.Kennbuchstabe = GLTyp::NulText(1);
+    neverFilled.Lang1 = 99;
+    FolgeZeile noNumber = zeile("", "Text ohne Nummer", "    ", 0, 0, 0, " ");
+    noNumber.Nummer = GLTyp::NulText(14);
+    noNumber.Kennbuchstabe = GLTyp::NulText(1);
+
+    struct Case {
+        const char* name;
+        QList<FolgeZeile> records;
+        int markedLines;
+        QString flagsAfter;  // from a flag byte of 0
+    } const cases[] = {
+        {"marks and flags",
+         {{}, zeile("1.1", "Länge", "  AB", 0, 2, 0, "K"), zeile("1.2", "x", "", 0, 0, 1, "K")},
+         2,
+         QString(QChar(0x10 | 0x04 | 0x02))},
+        {"no flags", {{}, zeile("1.3", "y", "    ", 0, 0, 0, "O")}, 0, QString(QChar(0))},
+        {"first flag number", {{}, zeile("1.4", "y", "", 1, 0, 0, " ")}, 0, QString(QChar(0x08))},
+        {"never filled and no number", {{}, neverFilled, noNumber}, 0, QString(QChar(0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<FolgeZeile> records = c.records;
+        QList<qint32> blocks(records.size() + 1, 0);
+        qint16 count = qint16(records.size() - 1);
+        QString flags(QChar(0));
+        qint16 marked = 0;
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("F"), key8, kanal, hoechster,
+                                                           records, blocks, count, flags, marked));
+        EXPECT_EQ(flags, c.flagsAfter);
+
+        // What the write changed in the caller's records.
+        QList<FolgeZeile> expected = c.records;
+        for (int i = 1; i < expected.size(); ++i) {
+            FolgeZeile& e = expected[i];
+            if (e.Text < QString(52, QLatin1Char(' ')) && e.Nummer < QString(14, QLatin1Char(' ')))
+                GLTyp::FolgeZeileLeeren(e);
+            if (e.Nummer < QString(14, QLatin1Char(' '))) e.Nummer = QString(14, QLatin1Char(' '));
+            if (e.Kennbuchstabe < QStringLiteral(" ")) e.Kennbuchstabe = QStringLiteral(" ");
+        }
+        for (int i = 1; i < expected.size(); ++i) {
+            FolgeZeile e = expected.at(i);
+            e.Text4 = e.Text4.trimmed().leftJustified(4);
+            EXPECT_EQ(records.at(i), e) << "record " << i << " after the write";
+        }
+        if (QString(c.name) == QStringLiteral("never filled and no number")) {
+            EXPECT_EQ(records.at(1).Lang1, 0);  // cleared
+            EXPECT_EQ(records.at(2).Text.trimmed(), QStringLiteral("Text ohne Nummer"));
+        }
+
+        QList<FolgeZeile> back(records.size());
+        for (auto& b : back) b.Abschluss = QStringLiteral("$");
+        QList<qint32> backBlocks(records.size() + 1, 0);
+        backBlocks[1] = blocks.at(1);
+        qint16 backCount = 0;
+        QString noFlags;
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenZeilenTabelle(1, QStringLiteral("F"), key8, kanal, hoechster,
+                                                           back, backBlocks, backCount, noFlags, marked));
+        EXPECT_EQ(marked, c.markedLines);
+        ASSERT_EQ(backCount, records.size() - 1);
+        for (int i = 1; i <= backCount; ++i) {
+            FolgeZeile e = expected.at(i);  // stored before the 4-character field was trimmed
+            e.Text4 = e.Text4.leftJustified(4, QLatin1Char(' '), true);
+            e.Abschluss = QStringLiteral("$");
+            EXPECT_EQ(back.at(i), e) << "record " << i << " read back";
+        }
+        const QByteArray file = zk::test::ReadFile(file_);
+        EXPECT_EQ(file.at(ChainFormat::BlockOffset(blocks.at(1), 128) + 127),
+                  '\0');  // position 109 of the line
+    }
+}
+
+}  // namespace ChainTextsTestDetail

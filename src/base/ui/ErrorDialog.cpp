@@ -1,1 +1,0 @@
-// Error dialog of the storage layer.
