@@ -46,8 +46,7 @@ public:
             return;
         }
         QString p = path;
-        qint32 last = 0;
-        own_ = DB_Open(p, mode, channel_, last, kanWasOpen_) && channel_ > 0;
+        own_ = DB_Open(p, mode, channel_, openedLast_, kanWasOpen_) && channel_ > 0;
         if (!own_) channel_ = 0;
     }
     ~WorkChannel() {
@@ -58,9 +57,12 @@ public:
 
     bool ok() const { return channel_ > 0; }
     qint16 channel() const { return channel_; }
+    // The last record number its own channel's open read (0 for the caller's channel).
+    qint32 openedLast() const { return openedLast_; }
 
 private:
     qint16 channel_ = 0;
+    qint32 openedLast_ = 0;
     bool kanWasOpen_ = false;
     bool own_ = false;
 };
@@ -244,6 +246,7 @@ bool DB_Delete(const QString& path, qint32& recNo) {
     const qint16 ch = work.channel();
     D::SetOperation(QStringLiteral("DB_Delete"), path);
 
+    Trace1(D::kModul, QStringLiteral("Index = {1}"), work.openedLast(), 4);
     bool ok = false;
     {
         const S::StructureLock lock(ch, D::kButtons);
@@ -251,7 +254,6 @@ bool DB_Delete(const QString& path, qint32& recNo) {
         if (D::Held(lock, path)) {
             Trace(D::kModul, QStringLiteral("nach Lock"), 4);
             if (D::LastRecordOf(ch, path, last)) {
-                Trace1(D::kModul, QStringLiteral("Index = {1}"), last, 4);
                 const S::LockedFile file{ch, zk::storage::ChannelTable::current().recordLength(ch), path};
                 if (recNo > last) {
                     recNo = last;

@@ -1,6 +1,7 @@
 // Several processes on one keyed file: inserters and seekers at the same
 // time, and a process killed in the middle of an insertion or a deletion.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -246,6 +247,47 @@ TEST_F(KeyedFileProcesses, KilledDuringAChangeLosesNoRecord) {
                 EXPECT_TRUE(it->second == record) << key.constData();
             }
         }
+    }
+}
+
+}  // namespace KeyedFileProcessTest
+
+namespace KeyedFileProcessTest {
+
+// The real kernel limit instead of the I/O shim: a child whose file-size limit
+// is the file's current size fails every insertion with EFBIG, answers the
+// error dialog with cancel, and leaves the file as it was, byte for byte.
+TEST_F(KeyedFileProcesses, FileSizeLimitLeavesTheFileUnchanged) {
+    const QString file = path(QStringLiteral("STAMM___.ADR"));
+    const QByteArray before = KeyedTest::FileOf(kLayout, KeyedTest::EvenValues(40));
+    for (const int value : {1, 41, 99}) {  // front, middle, end
+        SCOPED_TRACE(value);
+        WriteFile(file, before);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int code = 99;
+            {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{static_cast<rlim_t>(before.size()), static_cast<rlim_t>(before.size())};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                zk::storage::ChannelTable table;
+                const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
+                zk::CancellingErrorHandler cancel;
+                const zk::StorageErrorHandlerSlot::Borrow useHandler(cancel);
+                zk::NoUserInteraction nobody;
+                const zk::InteractionSlot::Borrow useNobody(nobody);
+                StoreTest::Opened o = StoreTest::Open(file, 100);
+                QString key = KeyText(value);
+                qint32 last = 0, recNo = 0;
+                bool done = false;
+                const bool ok = BIBModul01::DB_InsertKey(file, key, kKind, o.channel, last, recNo, done);
+                StoreTest::Close(o);
+                code = (!ok && !done) ? 0 : 1;
+            }
+            ::_exit(code);
+        }
+        EXPECT_EQ(ExitOf(pid), 0) << "the insertion must fail and say so";
+        EXPECT_TRUE(ReadFile(file) == before);
     }
 }
 

@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
@@ -6,6 +13,8 @@
 #include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/KeyedTestSupport.h"
@@ -408,6 +417,106 @@ TEST_F(KeyedFile, RefusesFilesThatDoNotFit) {
         StoreTest::Close(o);
         EXPECT_EQ(ReadFile(file), t.bytes);
         errors().verifyAllUsed();
+    }
+}
+
+// Checks at each system call of the store whether another descriptor could
+// take a write lock at the two ends of the data range: when it could, the
+// operation was not holding a lock over its whole range at that moment.
+class LockProbe : public zk::storage::FileIo {
+public:
+    LockProbe(const QString& path, bool readsToo)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC)), readsToo_(readsToo) {}
+    ~LockProbe() override { ::close(fd_); }
+    ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override {
+        if (readsToo_) probe();
+        return FileIo::pread(fd, buffer, count, offset);
+    }
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
+        probe();
+        return FileIo::pwrite(fd, buffer, count, offset);
+    }
+    int ftruncate(int fd, off_t length) override {
+        probe();
+        return FileIo::ftruncate(fd, length);
+    }
+    int fallocate(int fd, off_t offset, off_t length) override {
+        probe();
+        return FileIo::fallocate(fd, offset, length);
+    }
+    int probes = 0;
+    int unlocked = 0;
+
+private:
+    void probe() {
+        ++probes;
+        for (off_t at : {off_t(0), off_t(zk::storage::kDataRangeEnd - 1)}) {
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            fl.l_start = at;
+            fl.l_len = 1;
+            if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) continue;
+            ++unlocked;
+            fl.l_type = F_UNLCK;
+            ::fcntl(fd_, F_OFD_SETLK, &fl);
+        }
+    }
+    int fd_;
+    bool readsToo_;
+};
+
+// A search holds its read lock, and an insertion, a deletion and a making of
+// room their structure lock, over the whole data range from their first read
+// to their last write (the deletion and the making of room open their own
+// channel, whose opening reads the header before the operation begins).
+TEST_F(KeyedFile, OperationsHoldTheirLockThroughout) {
+    const KeyedTest::Layout l{896, 3, 0, 10};
+    const QString file = path(QStringLiteral("STAMM___.ADR"));
+    const struct {
+        const char* name;
+        bool readsToo;
+        std::function<bool(qint16 channel)> run;
+    } cases[] = {
+        {"seek", true,
+         [&](qint16 ch) {
+             QString key = QStringLiteral("K00000007");
+             qint32 last = 0, recNo = 0;
+             bool found = false;
+             return DB_Seek(key, last, 51, ch, recNo, found, false) && !found && recNo == 6;
+         }},
+        {"insert", true,
+         [&](qint16 ch) {
+             QString key = QStringLiteral("K00000001");
+             qint32 last = 0, recNo = 0;
+             bool done = false;
+             return DB_InsertKey(file, key, 51, ch, last, recNo, done) && recNo == 3;
+         }},
+        {"append", true,
+         [&](qint16 ch) {
+             QString key = QStringLiteral("K00000099");
+             qint32 last = 0, recNo = 0;
+             bool done = false;
+             return DB_InsertKey(file, key, 51, ch, last, recNo, done) && recNo == 13;
+         }},
+        {"delete", false,
+         [&](qint16) {
+             qint32 recNo = 4;
+             return DB_Delete(file, recNo);
+         }},
+        {"make room", false, [&](qint16) { return DB_MakeRoom(file, 4, 896); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(file, KeyedTest::FileOf(l, KeyedTest::EvenValues(10)));
+        StoreTest::Opened o = StoreTest::Open(file, 100);
+        {
+            zk::ProcessWide<zk::storage::FileIo>::Scope<LockProbe> probe(file, c.readsToo);
+            EXPECT_TRUE(c.run(o.channel));
+            EXPECT_GT(probe->probes, 0);
+            EXPECT_EQ(probe->unlocked, 0);
+        }
+        StoreTest::Close(o);
     }
 }
 
