@@ -1,16 +1,18 @@
 # The two commands of a new user: `make run` and `make test`.
-# Also: `make build`, `make bench`, `make sanitize`, `make format`.
+# Also: `make build`, `make bench`, `make sanitize`, `make fuzz`, `make format`.
 
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 SANBUILD   ?= build-asan
+FUZZBUILD  ?= build-fuzz
+FUZZTIME   ?= 60
 UNITY      ?= ON
 JOBS       ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 
-.PHONY: run test build deps configure bench sanitize format clean
+.PHONY: run test build deps configure bench sanitize fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +37,19 @@ sanitize: deps
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The storage fuzz target under libFuzzer, ASan and UBSan (clang), for
+# FUZZTIME seconds on the seed corpus. New inputs go to a working corpus in
+# the build folder, so fuzz/corpus/ stays as committed; a crash, hang or leak
+# is written to $(FUZZBUILD)/fuzz/artifacts/ and fails the target.
+fuzz: deps
+	@test -f $(FUZZBUILD)/build.ninja || cmake -S . -B $(FUZZBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test \
+	    -DCMAKE_CXX_COMPILER=clang++ -DZK_FUZZ=ON -DZK_BUILD_TESTS=OFF
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz
+	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/artifacts
+	$(FUZZBUILD)/fuzz/record_file_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/ \
+	    $(FUZZBUILD)/fuzz/corpus fuzz/corpus/record_file
+
 bench: deps
 	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF
 	cmake --build $(BENCHBUILD) -j $(JOBS)
@@ -44,4 +59,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BENCHBUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(BENCHBUILD) $(SANBUILD) $(FUZZBUILD)

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils poppler-utils
   python3-openpyxl python3-aiosmtpd
   clang-format python3 bc
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -94,7 +94,8 @@ bool LastRecordOf(qint16 channel, const QString& path, qint32& last) {
     const ChannelTable& table = ChannelTable::current();
     const qint16 first = table.entry(channel).firstRecord;
     const qint16 length = table.recordLength(channel);
-    if (header.lastRecord < first - 1 || size < zk::storage::RecordOffset(header.lastRecord + 1, length)) {
+    if (header.lastRecord < first - 1 ||
+        size < zk::storage::RecordOffset(header.lastRecord, length) + length) {
         ReportRefusal(zk::AppHelper::FillPlaceholders(zk::Txt(91530), {path}));
         return false;
     }

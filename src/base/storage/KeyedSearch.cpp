@@ -1,5 +1,7 @@
 #include "base/storage/KeyedSearch.h"
 
+#include <limits>
+
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
@@ -7,27 +9,31 @@
 
 namespace zk::storage {
 
+// Positions are computed in 64 bits: a damaged header may claim the highest
+// record number, and the position after it has no 32-bit number. An
+// insertion there is refused as damaged.
 IoStatus BinarySearch(qint16 channel, const KeyRange& range, const QByteArray& key, qint32 last,
                       bool forInsertion, SeekOutcome& outcome) {
     outcome = {};
-    qint32 lo = range.firstSearched;
-    qint32 hi = last;
+    qint64 lo = range.firstSearched;
+    qint64 hi = last;
     if (hi < lo) {
-        outcome.recNo = lo;
+        outcome.recNo = range.firstSearched;
         return {};
     }
     const qint16 length = ChannelTable::current().recordLength(channel);
     if (length < range.keyOffset + range.keyLength) return IoStatus::failure(StoreErr::Damaged);
 
     QByteArray stored(range.keyLength, '\0');
-    qint32 mid = lo;
+    qint64 mid = lo;
     int greater = 0;  // the search key against the key at mid
     while (hi >= lo) {
-        mid = static_cast<qint32>((static_cast<qint64>(lo) + hi) / 2);
-        if (IoStatus s = GetBytes(channel, RecordOffset(mid, length) + range.keyOffset, stored); !s) return s;
+        mid = (lo + hi) / 2;
+        if (IoStatus s = GetBytes(channel, RecordOffset(qint32(mid), length) + range.keyOffset, stored); !s)
+            return s;
         greater = CompareKeys(key, stored);
         if (greater == 0) {
-            outcome.recNo = mid;
+            outcome.recNo = qint32(mid);
             outcome.found = true;
             return {};
         }
@@ -36,10 +42,11 @@ IoStatus BinarySearch(qint16 channel, const KeyRange& range, const QByteArray& k
         else
             hi = mid - 1;
     }
-    qint32 recNo = greater > 0 ? mid + 1 : mid;
+    qint64 recNo = greater > 0 ? mid + 1 : mid;
     if (recNo < lo) recNo = lo;
     if (recNo > last && !forInsertion) recNo = last;
-    outcome.recNo = recNo;
+    if (recNo > std::numeric_limits<qint32>::max()) return IoStatus::failure(StoreErr::Damaged);
+    outcome.recNo = qint32(recNo);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "base/storage/RecordCheck.h"
 
+#include <algorithm>
+
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
@@ -22,17 +24,20 @@ QByteArray Padded(const QByteArray& key, int keyLen) {
 }
 
 // Whether record `recNo` holds `key`; reads under the lock held by the caller
-// or a short lock of its own.
+// or a short lock of its own. A record not wholly in the file holds no key
+// (its missing bytes would read as 0 bytes).
 bool HoldsKey(qint16 channel, qint32 recNo, const QByteArray& key, int keyPos, IoStatus& status) {
     if (recNo < 1) return false;
     QByteArray record;
-    status = zk::storage::GetRecord(channel, recNo, record);
-    return status.ok() && record.mid(keyPos, key.size()) == key;
+    qint64 got = 0;
+    status = zk::storage::GetRecord(channel, recNo, record, &got);
+    return status.ok() && got == record.size() && record.mid(keyPos, key.size()) == key;
 }
 
 // The record that holds `key`, searched under one read lock over the data
 // records; 0 when none does. A linear pass: it finds the key in sorted and
-// unsorted files alike.
+// unsorted files alike. It ends at the last whole record in the file, whatever
+// a damaged header claims: records beyond the end are no records.
 qint32 SeekKey(qint16 channel, const QByteArray& key, int keyPos, IoStatus& status) {
     const zk::storage::ReadLock lock(channel);
     if (!lock.ok()) {
@@ -41,9 +46,15 @@ qint32 SeekKey(qint16 channel, const QByteArray& key, int keyPos, IoStatus& stat
     }
     DB_Kopfsatz header;
     status = zk::storage::ReadHeader(channel, header);
+    qint64 size = 0;
+    if (status) status = zk::storage::ChannelFileSize(channel, size);
     if (!status) return 0;
-    const qint16 first = zk::storage::ChannelTable::current().entry(channel).firstRecord;
-    for (qint32 n = std::max<qint32>(first, 1); n <= header.lastRecord; ++n) {
+    const zk::storage::ChannelTable& table = zk::storage::ChannelTable::current();
+    const qint16 first = table.entry(channel).firstRecord;
+    const qint16 length = table.recordLength(channel);
+    if (length < 1) return 0;
+    const qint32 last = qint32(std::min<qint64>(header.lastRecord, size / length));
+    for (qint32 n = std::max<qint32>(first, 1); n <= last; ++n) {
         if (HoldsKey(channel, n, key, keyPos, status)) return n;
         if (!status) return 0;
     }
