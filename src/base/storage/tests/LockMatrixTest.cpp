@@ -120,9 +120,13 @@ TEST_F(LockMatrix, DeletionOfAFileInUse) {
         });
         EXPECT_EQ(got, c.outcome) << c.holder << (c.where == Same ? " same" : " other");
         EXPECT_EQ(QFileInfo::exists(file()), c.outcome != Deleted);
-        if (c.where == Same) EXPECT_EQ(zk::storage::FileInUse(file()), c.holder != 0);
+        if (c.where == Same) {
+            EXPECT_EQ(zk::storage::FileInUse(file()), c.holder != 0);
+        }
         if (c.holder != 0) Close(holder);
-        if (c.where == Same) EXPECT_FALSE(zk::storage::FileInUse(file()));
+        if (c.where == Same) {
+            EXPECT_FALSE(zk::storage::FileInUse(file()));
+        }
     }
     // A claim keeps new opens out while it is held.
     zk::test::WriteFile(file(), StoreTest::FileBytes(11, 256, 10, 11));

@@ -47,7 +47,8 @@ TEST_F(StoreTracing, OpenAndCloseWriteTheirLines) {
     Opened holder = Open(p, 103);
     Opened shared = Open(p, 102);
     errors().expect(zk::ErrAnswer::Cancel);
-    Opened refused = Open(p, 100);
+    const Opened refused = Open(p, 100);
+    EXPECT_EQ(refused.channel, 0);
     qint16 none = 0;
     BIBModul01::DB_Close(none);
     Close(shared);

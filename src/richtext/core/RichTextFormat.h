@@ -1,0 +1,42 @@
+// Format properties of our own in the rich-text documents, and the length
+// unit of their block formats.
+//
+// Qt has no double underline: a double-underlined run carries
+// fontUnderline() true (so a plain Qt view shows at least one line) and the
+// property kDoubleUnderline; the drawing on pages paints the second line.
+// Lengths in block and table formats (indents, tab stops, column widths) are
+// in the units of QTextDocument's own layout, 96 per inch: 15 twips each.
+#pragma once
+
+#include <QTextCharFormat>
+#include <QtGlobal>
+
+namespace zk::rtf {
+
+// bool: the run is underlined twice.
+inline constexpr int kDoubleUnderline = QTextFormat::UserProperty + 1;
+// int: the \fcharset of the run's font, kept where it is not the default 0
+// so that a symbol font's bytes are written back as bytes.
+inline constexpr int kFontCharset = QTextFormat::UserProperty + 2;
+
+inline constexpr double kTwipsPerUnit = 15.0;
+
+inline double TwipsToUnits(int twips) { return twips / kTwipsPerUnit; }
+inline int UnitsToTwips(double units) { return qRound(units * kTwipsPerUnit); }
+
+enum class UnderlineKind { None, Single, Double };
+
+inline UnderlineKind Underline(const QTextCharFormat& format) {
+    if (format.boolProperty(kDoubleUnderline)) return UnderlineKind::Double;
+    return format.fontUnderline() ? UnderlineKind::Single : UnderlineKind::None;
+}
+
+inline void SetUnderline(QTextCharFormat& format, UnderlineKind kind) {
+    format.setFontUnderline(kind != UnderlineKind::None);
+    if (kind == UnderlineKind::Double)
+        format.setProperty(kDoubleUnderline, true);
+    else
+        format.clearProperty(kDoubleUnderline);
+}
+
+}  // namespace zk::rtf

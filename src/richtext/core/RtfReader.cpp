@@ -1,0 +1,729 @@
+#include "richtext/core/RtfReader.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/core/AnsiCodec.h"
+#include "richtext/core/RichTextFormat.h"
+#include "richtext/core/RtfCodePages.h"
+#include "richtext/core/RtfTokenizer.h"
+
+namespace zk::rtf {
+
+namespace RtfReaderDetail {
+
+// Lengths beyond 22 inches are clamped, as word processors do.
+constexpr int kMaxTwips = 31680;
+constexpr int kMaxTabStops = 64;
+constexpr int kMaxColumns = 63;
+constexpr int kMaxTableEntries = 4096;  // fonts and colours
+constexpr int kMaxHalfPoints = 3276;
+constexpr int kMaxUcSkip = 16;
+
+enum class Dest { Text, FontTable, ColorTable, Skip };
+
+struct CharState {
+    int font = -1;  // -1: the default font (\deff)
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    UnderlineKind underline = UnderlineKind::None;
+    int colour = 0;
+    int highlight = 0;
+    int vertical = 0;  // 1 superscript, 2 subscript
+    bool operator==(const CharState&) const = default;
+};
+
+struct TabStop {
+    int twips = 0;
+    QTextOption::TabType type = QTextOption::LeftTab;
+};
+
+struct ParaState {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int firstIndent = 0;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    std::vector<TabStop> tabs;
+    QTextOption::TabType nextTabType = QTextOption::LeftTab;
+    bool inTable = false;
+    bool pageBreakBefore = false;
+};
+
+struct GroupState {
+    Dest dest = Dest::Text;
+    CharState chars;
+    ParaState para;
+    int ucSkip = 1;
+};
+
+struct FontEntry {
+    QString name;
+    int charset = -1;  // -1: none given
+    int codePage = 0;  // 0: the document's
+};
+
+int ClampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
+
+bool IsSkippedDestination(std::string_view w) {
+    // clang-format off
+    static constexpr std::string_view kNames[] = {
+        "pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "footnote", "object", "fldinst", "xe", "tc", "txe", "rxe", "pn", "listtable",
+        "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata", "colorschememapping", "datastore",
+        "latentstyles", "generator", "private", "shp", "do", "nonshppict", "userprops", "docvar", "template",
+        "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation",
+        "atnid", "atnauthor", "background", "xmlnstbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend",
+    };
+    // clang-format on
+    return std::find(std::begin(kNames), std::end(kNames), w) != std::end(kNames);
+}
+
+class Reader {
+public:
+    Reader(const QByteArray& data, QTextDocument& doc) : data_(data), doc_(doc), cursor_(&doc) {}
+    RtfReadResult run();
+
+private:
+    void fail(const QString& text, qsizetype at);
+    void word(const RtfToken& t);
+    bool charWord(std::string_view w, const RtfToken& t);
+    bool paraWord(std::string_view w, const RtfToken& t);
+    void symbol(const RtfToken& t);
+    void byte(unsigned char b, bool hex);
+    void put(QChar c);
+    bool groupClose();
+
+    // the document
+    int codePage() const;
+    QTextCharFormat charFormat(const CharState& s) const;
+    void flushText();
+    void ensureParagraph();
+    void applyBlockFormat();
+    void endParagraph();
+    void markEmptyBlock();
+    void pageBreak();
+    void enterTableCell();
+    void leaveTable();
+    void endCell();
+    void endRow();
+    void setColumnWidths();
+
+    // font and colour tables
+    void commitFont();
+    void commitColour();
+
+    const QByteArray& data_;
+    QTextDocument& doc_;
+    QTextCursor cursor_;
+    RtfReadResult result_;
+
+    GroupState cur_;
+    std::vector<GroupState> stack_;
+    bool groupStart_ = false;
+    bool starred_ = false;
+    int skipChars_ = 0;
+
+    int deff_ = 0;
+    int docCodePage_ = 1252;
+    QHash<int, FontEntry> fonts_;
+    QList<QColor> colours_;
+
+    int fontNo_ = 0;
+    QString fontName_;
+    int fontCharset_ = -1;
+    int fontCpg_ = 0;
+    bool fontOpen_ = false;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colourSet_ = false;
+
+    QString pendingText_;
+    CharState pendingChars_;
+    bool pendingPar_ = false;
+    bool breakPending_ = false;  // the next paragraph starts on a new page
+    bool breakBlock_ = false;    // the current paragraph starts on a new page
+
+    QTextTable* table_ = nullptr;
+    int row_ = 0;
+    int col_ = 0;
+    bool rowOpen_ = false;
+    bool cellEntered_ = false;
+    std::vector<int> cellx_;
+};
+
+void Reader::fail(const QString& text, qsizetype at) {
+    if (result_.ok) {
+        result_.ok = false;
+        result_.error = text;
+        result_.offset = at;
+    }
+}
+
+RtfReadResult Reader::run() {
+    RtfTokenizer tokens(data_);
+    tokens.next();  // the brace of the outer group ({\rtf was checked by the caller)
+    bool closed = false;
+    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
+        if (t.kind == RtfToken::GroupOpen) {
+            skipChars_ = 0;
+            if (int(stack_.size()) >= kMaxGroupDepth) {
+                fail(QStringLiteral("groups nested too deeply"), t.offset);
+                break;
+            }
+            stack_.push_back(cur_);
+            groupStart_ = true;
+            starred_ = false;
+            continue;
+        }
+        if (t.kind == RtfToken::GroupClose) {
+            skipChars_ = 0;
+            groupStart_ = false;
+            starred_ = false;
+            if (groupClose()) {
+                closed = true;
+                break;
+            }
+            continue;
+        }
+        const bool atStart = groupStart_;
+        groupStart_ = false;
+        if (skipChars_ > 0) {  // the stand-in characters after \u
+            --skipChars_;
+            continue;
+        }
+        switch (t.kind) {
+            case RtfToken::Word:
+                if ((atStart || starred_) && cur_.dest != Dest::Skip &&
+                    (starred_ || IsSkippedDestination(t.word))) {
+                    cur_.dest = Dest::Skip;
+                } else {
+                    word(t);
+                }
+                break;
+            case RtfToken::Symbol:
+                if (t.symbol == '*' && atStart) {
+                    starred_ = true;
+                    groupStart_ = true;
+                    continue;
+                }
+                symbol(t);
+                break;
+            case RtfToken::Hex: byte(t.byte, true); break;
+            case RtfToken::Text: byte(t.byte, false); break;
+            default: break;
+        }
+        starred_ = false;
+    }
+    if (closed) {  // only blanks may follow the outer group
+        for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
+            if (t.kind != RtfToken::Text || (t.byte != ' ' && t.byte != '\t')) {
+                fail(QStringLiteral("data after the end of the document"), t.offset);
+                break;
+            }
+        }
+    }
+    if (tokens.failed() && (result_.ok || tokens.errorOffset() < result_.offset)) {
+        result_.ok = true;
+        fail(tokens.error(), tokens.errorOffset());
+    }
+    if (!closed) fail(QStringLiteral("the document ends inside a group"), data_.size());
+    flushText();
+    if (!pendingPar_) applyBlockFormat();
+    return result_;
+}
+
+bool Reader::groupClose() {
+    if (cur_.dest == Dest::FontTable && fontOpen_) commitFont();  // an entry without ";"
+    if (stack_.empty()) return true;
+    cur_ = stack_.back();
+    stack_.pop_back();
+    return false;
+}
+
+void Reader::word(const RtfToken& t) {
+    const std::string_view w = t.word;
+    if (t.badParam || cur_.dest == Dest::Skip) return;
+    if (w == "u") {
+        int code = t.param;
+        if (code < 0) code += 65536;
+        if (code >= 0 && code <= 0xFFFF) put(QChar(char16_t(code)));
+        skipChars_ = cur_.ucSkip;
+        return;
+    }
+    if (w == "uc") {
+        cur_.ucSkip = std::clamp(t.param, 0, kMaxUcSkip);
+        return;
+    }
+    if (cur_.dest == Dest::FontTable) {
+        if (w == "f") {
+            if (fontOpen_) commitFont();
+            fontNo_ = t.param;
+            fontName_.clear();
+            fontCharset_ = -1;
+            fontCpg_ = 0;
+            fontOpen_ = true;
+        } else if (w == "fcharset") {
+            fontCharset_ = t.param;
+        } else if (w == "cpg") {
+            fontCpg_ = t.param;
+        }
+        return;
+    }
+    if (cur_.dest == Dest::ColorTable) {
+        const int v = std::clamp(t.param, 0, 255);
+        if (w == "red")
+            red_ = v;
+        else if (w == "green")
+            green_ = v;
+        else if (w == "blue")
+            blue_ = v;
+        else
+            return;
+        colourSet_ = true;
+        return;
+    }
+    if (w == "fonttbl") {
+        cur_.dest = Dest::FontTable;
+        fontOpen_ = false;
+    } else if (w == "colortbl") {
+        cur_.dest = Dest::ColorTable;
+        red_ = green_ = blue_ = 0;
+        colourSet_ = false;
+    } else if (w == "ansi" || w == "mac" || w == "pc") {
+        docCodePage_ = 1252;
+    } else if (w == "pca") {
+        docCodePage_ = 850;
+    } else if (w == "ansicpg") {
+        docCodePage_ = SupportedCodePage(t.param);
+    } else if (w == "deff") {
+        deff_ = t.param;
+    } else if (w == "par" || w == "sect") {
+        endParagraph();
+    } else if (w == "line" || w == "nestrow") {
+        put(QChar::LineSeparator);
+    } else if (w == "tab" || w == "nestcell") {
+        put(QLatin1Char('\t'));
+    } else if (w == "page") {
+        pageBreak();
+    } else if (w == "cell") {
+        endCell();
+    } else if (w == "row") {
+        endRow();
+    } else if (w == "trowd") {
+        cellx_.clear();
+    } else if (w == "cellx") {
+        if (int(cellx_.size()) < kMaxColumns) cellx_.push_back(std::clamp(t.param, 0, kMaxTwips));
+    } else if (w == "plain") {
+        cur_.chars = CharState{};
+    } else if (w == "pard") {
+        cur_.para = ParaState{};
+    } else if (w == "emdash") {
+        put(QChar(0x2014));
+    } else if (w == "endash") {
+        put(QChar(0x2013));
+    } else if (w == "emspace") {
+        put(QChar(0x2003));
+    } else if (w == "enspace") {
+        put(QChar(0x2002));
+    } else if (w == "qmspace") {
+        put(QChar(0x2005));
+    } else if (w == "bullet") {
+        put(QChar(0x2022));
+    } else if (w == "lquote") {
+        put(QChar(0x2018));
+    } else if (w == "rquote") {
+        put(QChar(0x2019));
+    } else if (w == "ldblquote") {
+        put(QChar(0x201C));
+    } else if (w == "rdblquote") {
+        put(QChar(0x201D));
+    } else if (!charWord(w, t)) {
+        paraWord(w, t);
+    }
+}
+
+bool Reader::charWord(std::string_view w, const RtfToken& t) {
+    CharState& c = cur_.chars;
+    const bool on = !t.hasParam || t.param != 0;
+    if (w == "f") {
+        c.font = t.param;
+    } else if (w == "fs") {
+        if (t.param > 0) c.halfPoints = std::min(t.param, kMaxHalfPoints);
+    } else if (w == "b") {
+        c.bold = on;
+    } else if (w == "i") {
+        c.italic = on;
+    } else if (w == "strike" || w == "striked") {
+        c.strike = on;
+    } else if (w == "uldb") {
+        c.underline = on ? UnderlineKind::Double : UnderlineKind::None;
+    } else if (w == "ulnone") {
+        c.underline = UnderlineKind::None;
+    } else if (w.size() >= 2 && w.substr(0, 2) == "ul" && w != "ulc") {
+        // \ul and its dotted, dashed, wavy, thick and word-only kinds
+        c.underline = on ? UnderlineKind::Single : UnderlineKind::None;
+    } else if (w == "cf") {
+        c.colour = t.param;
+    } else if (w == "highlight" || w == "cb" || w == "chcbpat") {
+        c.highlight = t.param;
+    } else if (w == "super") {
+        c.vertical = 1;
+    } else if (w == "sub") {
+        c.vertical = 2;
+    } else if (w == "nosupersub") {
+        c.vertical = 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Reader::paraWord(std::string_view w, const RtfToken& t) {
+    ParaState& p = cur_.para;
+    if (w == "ql") {
+        p.alignment = Qt::AlignLeft;
+    } else if (w == "qr") {
+        p.alignment = Qt::AlignRight;
+    } else if (w == "qc") {
+        p.alignment = Qt::AlignHCenter;
+    } else if (w == "qj" || w == "qd") {
+        p.alignment = Qt::AlignJustify;
+    } else if (w == "fi") {
+        p.firstIndent = ClampTwips(t.param);
+    } else if (w == "li" || w == "lin") {
+        p.leftIndent = ClampTwips(t.param);
+    } else if (w == "ri" || w == "rin") {
+        p.rightIndent = ClampTwips(t.param);
+    } else if (w == "sb") {
+        p.spaceBefore = std::clamp(t.param, 0, kMaxTwips);
+    } else if (w == "sa") {
+        p.spaceAfter = std::clamp(t.param, 0, kMaxTwips);
+    } else if (w == "tqr") {
+        p.nextTabType = QTextOption::RightTab;
+    } else if (w == "tqc") {
+        p.nextTabType = QTextOption::CenterTab;
+    } else if (w == "tqdec") {
+        p.nextTabType = QTextOption::DelimiterTab;
+    } else if (w == "tx") {
+        if (int(p.tabs.size()) < kMaxTabStops)
+            p.tabs.push_back({std::clamp(t.param, 0, kMaxTwips), p.nextTabType});
+        p.nextTabType = QTextOption::LeftTab;
+    } else if (w == "tb") {
+        p.nextTabType = QTextOption::LeftTab;  // bar tabs are not kept
+    } else if (w == "intbl") {
+        p.inTable = true;
+    } else if (w == "pagebb") {
+        p.pageBreakBefore = true;
+    } else {
+        return false;  // not ours: ignored
+    }
+    return true;
+}
+
+void Reader::symbol(const RtfToken& t) {
+    switch (t.symbol) {
+        case '\\':
+        case '{':
+        case '}': put(QLatin1Char(t.symbol)); break;
+        case '~': put(QChar(0x00A0)); break;
+        case '-': put(QChar(0x00AD)); break;
+        case '_': put(QChar(0x2011)); break;
+        case '\r':
+        case '\n':
+            if (cur_.dest == Dest::Text) endParagraph();
+            break;
+        default: break;
+    }
+}
+
+void Reader::byte(unsigned char b, bool hex) {
+    switch (cur_.dest) {
+        case Dest::Skip: return;
+        case Dest::ColorTable:
+            if (!hex && b == ';') commitColour();
+            return;
+        case Dest::FontTable: {
+            if (!hex && b == ';') {
+                if (fontOpen_) commitFont();
+                return;
+            }
+            int cp = CodePageOfCharset(fontCharset_);
+            if (cp == 0 || cp == kSymbolCodePage) cp = docCodePage_;
+            put(DecodeByte(cp, b));
+            return;
+        }
+        case Dest::Text:
+            if (!hex && b < 0x20 && b != '\t') return;
+            put(DecodeByte(codePage(), b));
+            return;
+    }
+}
+
+void Reader::put(QChar c) {
+    if (cur_.dest == Dest::FontTable) {
+        if (fontOpen_) fontName_ += c;
+        return;
+    }
+    if (cur_.dest != Dest::Text) return;
+    // Control characters other than the tab, and the markers Qt keeps for its
+    // own block and frame structure, are no text.
+    const char16_t u = c.unicode();
+    if ((u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1 ||
+        u == QChar::ObjectReplacementCharacter)
+        return;
+    ensureParagraph();
+    if (!pendingText_.isEmpty() && !(pendingChars_ == cur_.chars)) flushText();
+    if (pendingText_.isEmpty()) pendingChars_ = cur_.chars;
+    pendingText_ += c;
+}
+
+void Reader::commitFont() {
+    if (fonts_.size() < kMaxTableEntries || fonts_.contains(fontNo_)) {
+        FontEntry e;
+        e.name = fontName_.trimmed();
+        e.charset = fontCharset_;
+        e.codePage = fontCpg_ != 0 ? SupportedCodePage(fontCpg_) : CodePageOfCharset(fontCharset_);
+        fonts_.insert(fontNo_, e);
+    }
+    fontName_.clear();
+    fontOpen_ = false;
+}
+
+void Reader::commitColour() {
+    if (colours_.size() < kMaxTableEntries)
+        colours_.append(colourSet_ ? QColor(red_, green_, blue_) : QColor());
+    red_ = green_ = blue_ = 0;
+    colourSet_ = false;
+}
+
+int Reader::codePage() const {
+    const auto it = fonts_.constFind(cur_.chars.font < 0 ? deff_ : cur_.chars.font);
+    if (it != fonts_.constEnd() && it->codePage != 0) return it->codePage;
+    return docCodePage_;
+}
+
+QTextCharFormat Reader::charFormat(const CharState& s) const {
+    QTextCharFormat f;
+    const auto font = fonts_.constFind(s.font < 0 ? deff_ : s.font);
+    if (font != fonts_.constEnd()) {
+        if (!font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});
+        if (font->charset > 0) f.setProperty(kFontCharset, font->charset);
+    }
+    f.setFontPointSize(s.halfPoints / 2.0);
+    if (s.bold) f.setFontWeight(QFont::Bold);
+    if (s.italic) f.setFontItalic(true);
+    if (s.strike) f.setFontStrikeOut(true);
+    SetUnderline(f, s.underline);
+    if (s.colour > 0 && s.colour < colours_.size() && colours_[s.colour].isValid())
+        f.setForeground(colours_[s.colour]);
+    if (s.highlight > 0 && s.highlight < colours_.size() && colours_[s.highlight].isValid())
+        f.setBackground(colours_[s.highlight]);
+    if (s.vertical == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (s.vertical == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    return f;
+}
+
+void Reader::flushText() {
+    if (pendingText_.isEmpty()) return;
+    cursor_.insertText(pendingText_, charFormat(pendingChars_));
+    pendingText_.clear();
+}
+
+void Reader::ensureParagraph() {
+    if (cur_.para.inTable)
+        enterTableCell();
+    else if (table_)
+        leaveTable();
+    if (pendingPar_) {
+        flushText();
+        cursor_.insertBlock();
+        pendingPar_ = false;
+        breakBlock_ = breakPending_;
+        breakPending_ = false;
+    }
+}
+
+void Reader::applyBlockFormat() {
+    const ParaState& p = cur_.para;
+    QTextBlockFormat f = cursor_.blockFormat();
+    f.setAlignment(p.alignment);
+    f.setTextIndent(TwipsToUnits(p.firstIndent));
+    f.setLeftMargin(TwipsToUnits(p.leftIndent));
+    f.setRightMargin(TwipsToUnits(p.rightIndent));
+    f.setTopMargin(TwipsToUnits(p.spaceBefore));
+    f.setBottomMargin(TwipsToUnits(p.spaceAfter));
+    std::vector<TabStop> stops = p.tabs;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TabStop& a, const TabStop& b) { return a.twips < b.twips; });
+    QList<QTextOption::Tab> tabs;
+    for (const TabStop& s : stops) {
+        // Decimal stops align on the decimal comma of the German number format.
+        const QChar delimiter = s.type == QTextOption::DelimiterTab ? QLatin1Char(',') : QChar();
+        tabs.append(QTextOption::Tab(TwipsToUnits(s.twips), s.type, delimiter));
+    }
+    f.setTabPositions(tabs);
+    f.setPageBreakPolicy(p.pageBreakBefore || breakBlock_ ? QTextFormat::PageBreak_AlwaysBefore
+                                                          : QTextFormat::PageBreak_Auto);
+    cursor_.setBlockFormat(f);
+    breakBlock_ = false;
+}
+
+void Reader::endParagraph() {
+    if (cur_.dest != Dest::Text) return;
+    ensureParagraph();
+    flushText();
+    markEmptyBlock();
+    applyBlockFormat();
+    pendingPar_ = true;
+}
+
+void Reader::markEmptyBlock() {
+    // An empty paragraph keeps its font: it sets the height of the empty line.
+    if (cursor_.block().length() <= 1) cursor_.setBlockCharFormat(charFormat(cur_.chars));
+}
+
+void Reader::pageBreak() {
+    if (cur_.dest != Dest::Text) return;
+    ensureParagraph();
+    flushText();
+    if (cursor_.block().length() <= 1) {  // an empty paragraph starts the new page itself
+        breakBlock_ = true;
+        return;
+    }
+    endParagraph();
+    breakPending_ = true;
+}
+
+void Reader::setColumnWidths() {
+    if (!table_ || cellx_.empty()) return;
+    QTextTableFormat f = table_->format();
+    if (f.columnWidthConstraints().size() > int(cellx_.size())) return;
+    QList<QTextLength> widths;
+    int left = 0;
+    for (const int x : cellx_) {
+        widths.append(QTextLength(QTextLength::FixedLength, TwipsToUnits(std::max(x - left, 0))));
+        left = std::max(left, x);
+    }
+    while (widths.size() < table_->columns()) widths.append(QTextLength());
+    f.setColumnWidthConstraints(widths);
+    table_->setFormat(f);
+}
+
+void Reader::enterTableCell() {
+    if (!table_) {
+        flushText();
+        table_ = cursor_.insertTable(1, std::max(1, int(cellx_.size())));
+        pendingPar_ = false;  // the table follows the paragraph before it
+        row_ = 0;
+        col_ = 0;
+        rowOpen_ = true;
+        cellEntered_ = false;
+        setColumnWidths();
+    } else if (!rowOpen_) {
+        flushText();
+        table_->appendRows(1);
+        row_ = table_->rows() - 1;
+        col_ = 0;
+        rowOpen_ = true;
+        cellEntered_ = false;
+        if (int(cellx_.size()) > table_->columns())
+            table_->appendColumns(int(cellx_.size()) - table_->columns());
+        setColumnWidths();
+    }
+    if (!cellEntered_) {
+        flushText();
+        const int columns = table_->columns();
+        if (col_ >= columns) {
+            if (columns < kMaxColumns) {
+                table_->appendColumns(col_ - columns + 1);
+            } else {
+                col_ = columns - 1;
+            }
+        }
+        cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
+        cellEntered_ = true;
+        pendingPar_ = false;
+    }
+}
+
+void Reader::leaveTable() {
+    flushText();
+    cursor_ = QTextCursor(&doc_);
+    cursor_.movePosition(QTextCursor::End);  // the reader only appends: the block after the table
+    table_ = nullptr;
+    rowOpen_ = false;
+    cellEntered_ = false;
+    row_ = 0;
+    col_ = 0;
+    pendingPar_ = false;
+}
+
+void Reader::endCell() {
+    if (cur_.dest != Dest::Text) return;
+    enterTableCell();  // an empty cell as well
+    if (pendingPar_) {
+        flushText();
+        cursor_.insertBlock();
+        pendingPar_ = false;
+    }
+    flushText();
+    markEmptyBlock();
+    applyBlockFormat();
+    ++col_;
+    cellEntered_ = false;
+}
+
+void Reader::endRow() {
+    if (cur_.dest != Dest::Text || !table_) return;
+    flushText();
+    rowOpen_ = false;
+    cellEntered_ = false;
+    col_ = 0;
+}
+
+}  // namespace RtfReaderDetail
+
+namespace RtfReaderPlain {
+
+void ReadPlain(const QByteArray& bytes, QTextDocument& into) {
+    QString text = zk::FromAnsi(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QTextCursor cursor(&into);
+    cursor.insertText(text);
+}
+
+}  // namespace RtfReaderPlain
+
+bool IsRtf(const QByteArray& text) { return text.startsWith("{\\rtf"); }
+
+RtfReadResult Read(const QByteArray& rtf, QTextDocument& into) {
+    const bool undo = into.isUndoRedoEnabled();
+    into.setUndoRedoEnabled(false);
+    into.clear();
+    RtfReadResult result;
+    if (!IsRtf(rtf)) {
+        RtfReaderPlain::ReadPlain(rtf, into);
+    } else if (rtf.size() > kMaxInputBytes) {
+        const QByteArray head = rtf.left(kMaxInputBytes);
+        RtfReaderDetail::Reader(head, into).run();
+        result.ok = false;
+        result.error = QStringLiteral("the document is too large");
+        result.offset = kMaxInputBytes;
+    } else {
+        result = RtfReaderDetail::Reader(rtf, into).run();
+    }
+    into.setUndoRedoEnabled(undo);
+    return result;
+}
+}  // namespace zk::rtf

@@ -1,0 +1,22 @@
+// The RTF writer: the RTF of a QTextDocument, as the record files and
+// chains keep it (Windows-1252 bytes, \ansicpg1252).
+//
+// Written: the font table (with each run's charset), the colour table, per
+// run font, size, bold, italic, underline (single and double),
+// strike-through, super- and subscript, text and highlight colour; per
+// paragraph alignment, indents, spacing, tab stops and page break before;
+// line breaks, tabs and tables. Characters 0x80-0xFF of Windows-1252 are
+// written as \'xx, all others as \uN with "?" for readers without Unicode;
+// a symbol font's private-use characters U+F0xx go back to their bytes.
+// What the reader reads from this output is the same document.
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace zk::rtf {
+
+QByteArray Write(const QTextDocument& doc);
+
+}  // namespace zk::rtf
