@@ -92,18 +92,81 @@ bool ReadBytes(const ChainFile& f, qint64 offset, QByteArray& buffer, qint64* by
                               f.path, kButtons);
 }
 
-bool WriteBytes(const ChainFile& f, qint64 offset, const QByteArray& bytes) {
-    return StepWithRetry::Run([&] { return zk::storage::PutBytes(f.kanal, offset, bytes); }, f.path,
-                              kButtons);
+// A write of a chain write, told the file's size and what it replaces; keeps
+// `fileSize` up to date (-1 after a failure: nothing known is trusted then).
+bool WriteKnown(const ChainFile& f, qint64 offset, const QByteArray& bytes, QByteArrayView replaced,
+                qint64& fileSize) {
+    const zk::storage::KnownBytes known{fileSize, fileSize >= 0 ? std::optional(replaced) : std::nullopt};
+    const bool ok = StepWithRetry::Run([&] { return zk::storage::PutBytes(f.kanal, offset, bytes, known); },
+                                       f.path, kButtons);
+    fileSize = ok && fileSize >= 0 ? std::max(fileSize, offset + bytes.size()) : -1;
+    return ok;
 }
 
-// The highest block in use, from block 1.
-bool ReadHighest(const ChainFile& f, qint32& highest) {
-    QByteArray header(f.size, '\0');
-    if (!ReadBytes(f, 0, header)) return false;
-    highest = zk::CVL(header.left(4));
+// The highest block in use, from block 1; `header` receives block 1.
+bool ReadHighest(const ChainFile& f, qint32& highest, QByteArray* header = nullptr) {
+    QByteArray block(f.size, '\0');
+    if (!ReadBytes(f, 0, block)) return false;
+    highest = zk::CVL(block.left(4));
+    if (header != nullptr) *header = block;
     return true;
 }
+
+// The most bytes of consecutive blocks a chain write reads in one go.
+inline constexpr qint64 kOldBlocksRunBytes = qint64(1) << 20;
+
+// What the blocks a chain write writes hold before it, read under its
+// structure lock at its start, consecutive blocks in one read each: the bytes
+// each write replaces, which it puts back when it fails (KnownBytes). Each
+// block is written at most once, so what was read stays what the block holds
+// until its write. Bytes beyond the end of the file read as 0, which is also
+// what the file holds there once a later block's write lengthened it.
+class OldBlocks {
+public:
+    bool read(const ChainFile& f, const std::vector<qint32>& blocks, qint64 fileSize) {
+        std::vector<qint32> sorted(blocks.begin(), blocks.end());
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        const qint64 perRun = std::max<qint64>(1, kOldBlocksRunBytes / f.size);
+        zeros_ = QByteArray(f.size, '\0');
+        for (size_t i = 0; i < sorted.size();) {
+            size_t j = i + 1;
+            while (j < sorted.size() && sorted[j] == sorted[j - 1] + 1 && qint64(j - i) < perRun) ++j;
+            const qint64 offset = ChainFormat::BlockOffset(sorted[i], f.size);
+            if (offset < fileSize) {
+                Run run{sorted[i], QByteArray(qsizetype(j - i) * f.size, Qt::Uninitialized)};
+                if (!ReadBytes(f, offset, run.bytes)) return false;
+                runs_.push_back(std::move(run));
+            }
+            i = j;
+        }
+        size_ = f.size;
+        return true;
+    }
+    // What block `block` holds, as far as it lies within a file of `fileSize` bytes.
+    QByteArrayView replaced(qint32 block, qint64 fileSize) const {
+        const qint64 offset = ChainFormat::BlockOffset(block, size_);
+        const qint64 n = std::clamp<qint64>(fileSize - offset, 0, size_);
+        const auto run = std::upper_bound(runs_.begin(), runs_.end(), block,
+                                          [](qint32 b, const Run& r) { return b < r.first; });
+        if (run != runs_.begin()) {
+            const Run& r = *std::prev(run);
+            const qint64 index = qint64(block) - r.first;
+            if (index * size_ < r.bytes.size())
+                return QByteArrayView(r.bytes).sliced(qsizetype(index * size_), qsizetype(n));
+        }
+        return QByteArrayView(zeros_).first(qsizetype(n));
+    }
+
+private:
+    struct Run {
+        qint32 first = 0;
+        QByteArray bytes;
+    };
+    std::vector<Run> runs_;  // ascending by first block
+    QByteArray zeros_;
+    int size_ = 0;
+};
 
 QByteArray BuildBlock(const ChainFile& f, qint32 countOrPrevious, qint32 next, qint16 sequence,
                       const QString& line) {
@@ -237,7 +300,11 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
     const auto lock = StepWithRetry::Acquire<zk::storage::StructureLock>(f.path, kButtons, f.kanal, kButtons);
     if (!lock) return false;
     qint32 highest = 0;
-    if (!ReadHighest(f, highest)) return false;
+    QByteArray header;
+    if (!ReadHighest(f, highest, &header)) return false;
+    // Block 1 is the header block: a damaged header claiming fewer blocks
+    // must not make the first new block overwrite it.
+    highest = std::max(highest, ChainFormat::kHeaderBlock);
     hoechster = highest;
 
     // The chain on disk as the list knows it: its leading run of blocks.
@@ -262,10 +329,22 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
         }
     }
 
+    // The writes are told what they replace.
+    qint64 fileSize = -1;
+    OldBlocks old;
+    {
+        if (!StepWithRetry::Run([&] { return zk::storage::ChannelFileSize(f.kanal, fileSize); }, f.path,
+                                kButtons))
+            return false;
+        if (!old.read(f, std::vector<qint32>(blocks.begin() + 1, blocks.begin() + m + 1), fileSize))
+            return false;
+    }
+
     const auto writeLine = [&](int i) {
         const qint32 first = i == 1 ? qint32(m) : blocks[size_t(i) - 1];
         const QByteArray block = BuildBlock(f, first, blocks[size_t(i) + 1], qint16(i), zeilen[i]);
-        return WriteBytes(f, ChainFormat::BlockOffset(blocks[size_t(i)], f.size), block);
+        const qint32 n = blocks[size_t(i)];
+        return WriteKnown(f, ChainFormat::BlockOffset(n, f.size), block, old.replaced(n, fileSize), fileSize);
     };
 
     // New blocks and blocks no line of the chain on disk reaches: written
@@ -276,7 +355,9 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
     if (newHighest > highest) {
         if (!StepWithRetry::Run([&] { return zk::storage::FlushBeforeCommit(f.kanal); }, f.path, kButtons))
             return false;
-        if (!WriteBytes(f, 0, zk::MKL(newHighest))) return false;
+        const qint64 inFile = std::clamp<qint64>(fileSize, 0, 4);
+        if (!WriteKnown(f, 0, zk::MKL(newHighest), QByteArrayView(header).first(qsizetype(inFile)), fileSize))
+            return false;
         hoechster = newHighest;
     }
     // The chain's own blocks. Growing: its last block links to the new ones

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -25,6 +26,7 @@ public:
             const bool covers = held->channel == channel && offset >= held->start &&
                                 offset + length <= held->start + held->length && (held->write || !write);
             if (!covers) status_ = IoStatus::failure(StoreErr::NestedLock);
+            underHeld_ = covers;
             return;
         }
         if (length <= 0) return;
@@ -32,10 +34,13 @@ public:
         if (!lock_->ok()) status_ = lock_->status();
     }
     const IoStatus& status() const { return status_; }
+    // True when the data lock the process holds through the channel serves the call.
+    bool underHeldLock() const { return underHeld_; }
 
 private:
     std::optional<RangeLock> lock_;
     IoStatus status_;
+    bool underHeld_ = false;
 };
 
 // Reads up to `length` bytes; `got` receives how many came before the end of the file.
@@ -102,7 +107,7 @@ IoStatus GetBytes(qint16 channel, qint64 offset, QByteArray& buffer, qint64* byt
     return {};
 }
 
-IoStatus PutBytes(qint16 channel, qint64 offset, const QByteArray& buffer) {
+IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const KnownBytes& known) {
     namespace D = ChannelIoDetail;
     if (IoStatus s = D::Usable(channel, true); !s) return s;
     if (offset < 0) return IoStatus::failure(EINVAL);
@@ -110,22 +115,31 @@ IoStatus PutBytes(qint16 channel, qint64 offset, const QByteArray& buffer) {
     const D::CallLock lock(channel, offset, buffer.size(), true);
     if (!lock.status()) return lock.status();
     const int fd = ChannelTable::current().fd(channel);
-    qint64 oldSize = 0;
-    if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+    // What the caller knows holds only under its own write lock over the bytes.
+    const bool trusted = lock.underHeldLock() && known.fileSize >= 0;
+    qint64 oldSize = trusted ? known.fileSize : -1;
+    if (oldSize < 0) {
+        if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+    }
 
     // Keep what the write overwrites, so that a failed write can be undone.
     const qint64 end = offset + buffer.size();
+    const qint64 replacedLength = std::max<qint64>(0, std::min(end, oldSize) - offset);
     QByteArray before;
-    if (offset < oldSize) {
-        before.resize(static_cast<qsizetype>(std::min(end, oldSize) - offset));
+    QByteArrayView restore;
+    if (trusted && known.replaced && known.replaced->size() == replacedLength) {
+        restore = *known.replaced;
+    } else if (replacedLength > 0) {
+        before.resize(static_cast<qsizetype>(replacedLength));
         qint64 got = 0;
         if (const int err = D::ReadFully(fd, offset, before.data(), before.size(), got); err != 0)
             return IoStatus::failure(err);
         before.truncate(static_cast<qsizetype>(got));
+        restore = before;
     }
-    const int err = D::WriteFully(fd, offset, buffer.constData(), buffer.size());
+    const int err = D::WriteFully(fd, offset, buffer.data(), buffer.size());
     if (err == 0) return {};
-    if (!before.isEmpty()) D::WriteFully(fd, offset, before.constData(), before.size());
+    if (!restore.isEmpty()) D::WriteFully(fd, offset, restore.data(), restore.size());
     qint64 nowSize = 0;
     if (end > oldSize && D::SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
         FileIo::current().ftruncate(fd, static_cast<off_t>(oldSize));
@@ -167,15 +181,17 @@ IoStatus TruncateChannel(qint16 channel, qint64 size) {
     return {};
 }
 
-IoStatus ReserveChannel(qint16 channel, qint64 offset, qint64 length) {
+IoStatus ReserveChannel(qint16 channel, qint64 offset, qint64 length, qint64 knownSize) {
     namespace D = ChannelIoDetail;
     if (IoStatus s = D::Usable(channel, true); !s) return s;
     if (offset < 0 || length <= 0 || offset + length > kDataRangeEnd) return IoStatus::failure(EINVAL);
     const D::CallLock lock(channel, offset, length, true);
     if (!lock.status()) return lock.status();
     const int fd = ChannelTable::current().fd(channel);
-    qint64 oldSize = 0;
-    if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+    qint64 oldSize = lock.underHeldLock() ? knownSize : -1;
+    if (oldSize < 0) {
+        if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+    }
     if (FileIo::current().fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length)) == 0)
         return {};
     const int err = errno;
@@ -193,14 +209,18 @@ IoStatus FlushChannel(qint16 channel) {
 }
 
 bool IsNetworkFile(qint16 channel) {
-    if (!ChannelTable::current().isOpen(channel)) return false;
+    ChannelTable& table = ChannelTable::current();
+    if (!table.isOpen(channel)) return false;
+    if (const std::optional<bool> known = table.networkFile(channel)) return *known;
     struct statfs fs {};
-    if (::fstatfs(ChannelTable::current().fd(channel), &fs) != 0) return false;
+    if (::fstatfs(table.fd(channel), &fs) != 0) return false;
     const auto type = static_cast<unsigned long>(fs.f_type);
-    return type == 0x6969UL          // NFS
-           || type == 0x517BUL       // SMB
-           || type == 0xFF534D42UL   // CIFS
-           || type == 0xFE534D42UL;  // SMB2
+    const bool network = type == 0x6969UL          // NFS
+                         || type == 0x517BUL       // SMB
+                         || type == 0xFF534D42UL   // CIFS
+                         || type == 0xFE534D42UL;  // SMB2
+    table.setNetworkFile(channel, network);
+    return network;
 }
 
 IoStatus FlushBeforeCommit(qint16 channel) {

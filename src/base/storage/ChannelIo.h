@@ -11,7 +11,10 @@
 // overwrite as they were and the file at its old size where the system lets it.
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include "base/storage/StorageFailure.h"
 
@@ -24,10 +27,23 @@ IoStatus GetRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* byt
 // Writes `buffer` (at most the channel's record length) at the start of record `recNo`.
 IoStatus PutRecord(qint16 channel, qint32 recNo, const QByteArray& buffer);
 
+// What a structural operation knows about the file under the write lock it
+// holds through the channel, so that a write need not ask the system again:
+// the file's size, and the bytes the write replaces (those of
+// [offset, min(offset + n, fileSize)) as they stand now), which it puts back
+// when it fails. The knowledge is used only while the process holds a write
+// lock through the channel that covers the written bytes, and `replaced` only
+// when its length is the one `fileSize` implies; else the write finds out
+// itself, as without it.
+struct KnownBytes {
+    qint64 fileSize = -1;  // -1: not known
+    std::optional<QByteArrayView> replaced;
+};
+
 // Reads `buffer.size()` bytes at `offset`.
 IoStatus GetBytes(qint16 channel, qint64 offset, QByteArray& buffer, qint64* bytesRead = nullptr);
 // Writes `buffer` at `offset`.
-IoStatus PutBytes(qint16 channel, qint64 offset, const QByteArray& buffer);
+IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const KnownBytes& known = {});
 
 // The file's size in bytes.
 IoStatus ChannelFileSize(qint16 channel, qint64& size);
@@ -35,12 +51,16 @@ IoStatus ChannelFileSize(qint16 channel, qint64& size);
 IoStatus TruncateChannel(qint16 channel, qint64 size);
 // Reserves [offset, offset+length) on disk (posix_fallocate); extends the file
 // when the range ends beyond it. On failure the file keeps its old size.
-IoStatus ReserveChannel(qint16 channel, qint64 offset, qint64 length);
+// `knownSize` is the file's size as the caller's held write lock knows it
+// (KnownBytes), -1 when not known.
+IoStatus ReserveChannel(qint16 channel, qint64 offset, qint64 length, qint64 knownSize = -1);
 // fdatasync of the channel's file.
 IoStatus FlushChannel(qint16 channel);
 // True when the channel's file lies on a network file system (NFS, SMB):
 // there write errors may surface only at a flush, so structural operations
-// flush before their header write.
+// flush before their header write. Asked of the system once per channel (the
+// file system of an open descriptor never changes); the channel table keeps
+// the answer.
 bool IsNetworkFile(qint16 channel);
 // Flushes when IsNetworkFile (a no-op success otherwise).
 IoStatus FlushBeforeCommit(qint16 channel);

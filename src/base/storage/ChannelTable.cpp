@@ -78,6 +78,7 @@ IoStatus ChannelTable::open(const ChannelOpen& request, qint16& channel) {
     s.byRecord = request.mode < 199;
     s.recordLength = request.recordLength;
     s.users = 1;
+    s.network.reset();
     s.entry = request.listed ? KanalEintrag{request.mode, request.path, request.recordLength,
                                             request.firstRecord, request.formatNumber}
                              : KanalEintrag{};
@@ -157,6 +158,15 @@ bool ChannelTable::byRecord(qint16 channel) const {
 qint16 ChannelTable::recordLength(qint16 channel) const {
     const Slot* s = slot(channel);
     return s != nullptr && s->fd >= 0 ? s->recordLength : 0;
+}
+
+std::optional<bool> ChannelTable::networkFile(qint16 channel) const {
+    const Slot* s = slot(channel);
+    return s != nullptr && s->fd >= 0 ? s->network : std::nullopt;
+}
+
+void ChannelTable::setNetworkFile(qint16 channel, bool network) {
+    if (Slot* s = slot(channel); s != nullptr && s->fd >= 0) s->network = network;
 }
 
 QList<qint16> ChannelTable::openChannels() const {

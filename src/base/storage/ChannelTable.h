@@ -80,6 +80,10 @@ public:
     bool writable(qint16 channel) const;
     bool byRecord(qint16 channel) const;        // modes below 199
     qint16 recordLength(qint16 channel) const;  // L used for access by record (also for unlisted channels)
+    // Whether the channel's file lies on a network file system, once it was
+    // found out for the descriptor (IsNetworkFile); nothing before.
+    std::optional<bool> networkFile(qint16 channel) const;
+    void setNetworkFile(qint16 channel, bool network);
     QList<qint16> openChannels() const;
 
     // The data lock held through a channel (at most one in the process).
@@ -103,6 +107,7 @@ private:
         bool byRecord = false;
         qint16 recordLength = 0;
         int users = 0;
+        std::optional<bool> network;  // a property of the descriptor: its file system never changes
     };
     std::array<Slot, kChannelCount + 1> slots_{};  // index 0 unused
     std::optional<HeldLock> held_;

@@ -15,8 +15,10 @@ IoStatus ReadHeader(qint16 channel, BIBModul01::DB_Kopfsatz& header) {
     return {};
 }
 
-IoStatus WriteLastRecord(qint16 channel, qint32 last) {
-    return PutBytes(channel, Kopfsatz::kLastRecordOffset, MKL(last));
+IoStatus WriteLastRecord(qint16 channel, qint32 last, std::optional<qint32> before, qint64 fileSize) {
+    if (!before) return PutBytes(channel, Kopfsatz::kLastRecordOffset, MKL(last));
+    const QByteArray replaced = MKL(*before);
+    return PutBytes(channel, Kopfsatz::kLastRecordOffset, MKL(last), KnownBytes{fileSize, replaced});
 }
 
 }  // namespace zk::storage

@@ -4,6 +4,8 @@
 // structure lock).
 #pragma once
 
+#include <optional>
+
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/StorageFailure.h"
 
@@ -11,7 +13,10 @@ namespace zk::storage {
 
 // Reads the 64-byte header; StoreErr::Damaged when the file is shorter.
 IoStatus ReadHeader(qint16 channel, BIBModul01::DB_Kopfsatz& header);
-// Replaces the header's last record number (bytes 0..3).
-IoStatus WriteLastRecord(qint16 channel, qint32 last);
+// Replaces the header's last record number (bytes 0..3). Under the caller's
+// structure lock, `before` (the number the header holds now, as read under
+// that lock) and the file's size spare the write its own reading (KnownBytes).
+IoStatus WriteLastRecord(qint16 channel, qint32 last, std::optional<qint32> before = std::nullopt,
+                         qint64 fileSize = -1);
 
 }  // namespace zk::storage

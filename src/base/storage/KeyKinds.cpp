@@ -84,7 +84,7 @@ QByteArray KeyOfRecord(const KeyKind& kind, const QByteArray& record) {
 
 QString InsertionKeyText(const QString& key) { return UpperTbl(key, QStringLiteral("äÄüÜöÖ")); }
 
-int CompareKeys(const QByteArray& a, const QByteArray& b) {
+int CompareKeys(QByteArrayView a, QByteArrayView b) {
     const qsizetype n = std::min(a.size(), b.size());
     const int c = n > 0 ? std::memcmp(a.constData(), b.constData(), static_cast<size_t>(n)) : 0;
     if (c != 0) return c;

@@ -12,6 +12,7 @@
 #include <span>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace zk::storage {
@@ -55,6 +56,6 @@ QString InsertionKeyText(const QString& key);
 
 // < 0, 0, > 0 as `a` sorts before, with or after `b` (bytes as unsigned codes;
 // a shorter key sorts before a longer one that starts with it).
-int CompareKeys(const QByteArray& a, const QByteArray& b);
+int CompareKeys(QByteArrayView a, QByteArrayView b);
 
 }  // namespace zk::storage

@@ -81,7 +81,8 @@ void ReportRefusal(const QString& message) { StepWithRetry::ReportInternal(0, me
 
 // The header's last record number, read under the lock, when it fits the
 // file: not below the reserved records and not beyond the end of the file.
-bool LastRecordOf(qint16 channel, const QString& path, qint32& last) {
+// `fileSize` receives the file's size read with it.
+bool LastRecordOf(qint16 channel, const QString& path, qint32& last, qint64& fileSize) {
     DB_Kopfsatz header;
     qint64 size = 0;
     if (!StepWithRetry::Run(
@@ -100,6 +101,7 @@ bool LastRecordOf(qint16 channel, const QString& path, qint32& last) {
         return false;
     }
     last = header.lastRecord;
+    fileSize = size;
     return true;
 }
 
@@ -190,7 +192,8 @@ bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel
     S::StructureLock lock(ch, D::kButtons);
     if (!D::Held(lock, path)) return false;
     const qint16 length = static_cast<qint16>(record->size());
-    if (!D::LengthFits(ch, length, path) || !D::LastRecordOf(ch, path, last)) return false;
+    qint64 size = 0;
+    if (!D::LengthFits(ch, length, path) || !D::LastRecordOf(ch, path, last, size)) return false;
 
     S::SeekOutcome outcome;
     const QByteArray k = S::KeyBytes(key, row->keyLength);
@@ -206,7 +209,7 @@ bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel
         return false;
     }
 
-    const S::LockedFile file{ch, length, path};
+    const S::LockedFile file{ch, length, path, size};
     const qint32 pos =
         std::max<qint32>(outcome.recNo, zk::storage::ChannelTable::current().entry(ch).firstRecord);
     const bool written =
@@ -230,9 +233,11 @@ bool DB_MakeRoom(const QString& path, qint32 recNo, qint16 recordLength) {
 
     const S::StructureLock lock(ch, D::kButtons);
     qint32 last = 0;
-    if (!D::Held(lock, path) || !D::LengthFits(ch, recordLength, path) || !D::LastRecordOf(ch, path, last))
+    qint64 size = 0;
+    if (!D::Held(lock, path) || !D::LengthFits(ch, recordLength, path) ||
+        !D::LastRecordOf(ch, path, last, size))
         return false;
-    const S::LockedFile file{ch, recordLength, path};
+    const S::LockedFile file{ch, recordLength, path, size};
     if (last < recNo) return S::RaiseLastRecord(file, last, recNo);
     return D::IsDataRecord(ch, recNo, path) && S::InsertRecord(file, last, recNo, nullptr);
 }
@@ -252,10 +257,12 @@ bool DB_Delete(const QString& path, qint32& recNo) {
     {
         const S::StructureLock lock(ch, D::kButtons);
         qint32 last = 0;
+        qint64 size = 0;
         if (D::Held(lock, path)) {
             Trace(D::kModul, QStringLiteral("nach Lock"), 4);
-            if (D::LastRecordOf(ch, path, last)) {
-                const S::LockedFile file{ch, zk::storage::ChannelTable::current().recordLength(ch), path};
+            if (D::LastRecordOf(ch, path, last, size)) {
+                const S::LockedFile file{ch, zk::storage::ChannelTable::current().recordLength(ch), path,
+                                         size};
                 if (recNo > last) {
                     recNo = last;
                     ok = S::CutToRecords(file, last);

@@ -24,14 +24,35 @@ IoStatus BinarySearch(qint16 channel, const KeyRange& range, const QByteArray& k
     const qint16 length = ChannelTable::current().recordLength(channel);
     if (length < range.keyOffset + range.keyLength) return IoStatus::failure(StoreErr::Damaged);
 
+    // The records windowFirst..hi once they are read in one go: from the
+    // first key byte of the first to the last key byte of the last. Every
+    // later probe lies among them, since the range only shrinks.
+    QByteArray window;
+    qint64 windowFirst = -1;
     QByteArray stored(range.keyLength, '\0');
     qint64 mid = lo;
     int greater = 0;  // the search key against the key at mid
     while (hi >= lo) {
         mid = (lo + hi) / 2;
-        if (IoStatus s = GetBytes(channel, RecordOffset(qint32(mid), length) + range.keyOffset, stored); !s)
-            return s;
-        greater = CompareKeys(key, stored);
+        if (windowFirst < 0 && (hi - lo + 1) * length <= kSearchWindowBytes) {
+            window =
+                QByteArray(static_cast<qsizetype>((hi - lo) * length + range.keyLength), Qt::Uninitialized);
+            windowFirst = lo;
+            if (IoStatus s = GetBytes(channel, RecordOffset(qint32(lo), length) + range.keyOffset, window);
+                !s)
+                return s;
+        }
+        QByteArrayView at;
+        if (windowFirst >= 0) {
+            at = QByteArrayView(window).sliced(static_cast<qsizetype>((mid - windowFirst) * length),
+                                               range.keyLength);
+        } else {
+            if (IoStatus s = GetBytes(channel, RecordOffset(qint32(mid), length) + range.keyOffset, stored);
+                !s)
+                return s;
+            at = stored;
+        }
+        greater = CompareKeys(key, at);
         if (greater == 0) {
             outcome.recNo = qint32(mid);
             outcome.found = true;

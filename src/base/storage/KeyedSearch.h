@@ -1,8 +1,11 @@
 // The binary search over the sorted records of a channel.
 //
-// The search reads only the key bytes of the records it visits. It takes no
+// The search reads only the key bytes of the records it visits, one read per
+// visit, until the records still in question fit in kSearchWindowBytes: those
+// it reads in one go and finishes the search on them in memory. It takes no
 // lock of its own: DB_Seek runs it under a read lock, an insertion under the
-// structure lock it holds for the whole operation.
+// structure lock it holds for the whole operation, so the records cannot
+// change between its reads.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +13,9 @@
 #include "base/storage/StorageFailure.h"
 
 namespace zk::storage {
+
+// The most bytes of records the search reads in one go.
+inline constexpr qint64 kSearchWindowBytes = qint64(64) * 1024;
 
 // Where the keys stand and where the search starts.
 struct KeyRange {

@@ -18,10 +18,13 @@ const QString kModul = QStringLiteral("BIBModul01");
 const QString kButtons = QStringLiteral("1101");
 
 // The steps of one structural change, each run under the retry rule of the
-// storage error handler.
+// storage error handler. The steps of the change itself keep track of the
+// file's size and tell their writes what they replace; the steps that undo a
+// failed change find out everything anew (after a failure nothing known is
+// trusted).
 class Steps {
 public:
-    explicit Steps(const LockedFile& file) : file_(file), length_(file.recordLength) {}
+    explicit Steps(const LockedFile& file) : file_(file), length_(file.recordLength), size_(file.size) {}
 
     qint64 at(qint32 recNo) const { return RecordOffset(recNo, length_); }
     qint32 length() const { return length_; }
@@ -30,30 +33,62 @@ public:
         return StepWithRetry::Run(step, file_.path, kButtons);
     }
 
-    // Records recNo .. recNo+count-1 into `out` (0 bytes beyond the end of the file).
+    // Records recNo .. recNo+count-1 into `out` (0 bytes beyond the end of
+    // the file: GetBytes fills them in, so `out` need not be cleared first).
     bool read(qint32 recNo, qint32 count, QByteArray& out, qint64* got = nullptr) const {
-        out = QByteArray(static_cast<qsizetype>(count) * length_, '\0');
+        out = QByteArray(static_cast<qsizetype>(count) * length_, Qt::Uninitialized);
         return run([&] { return GetBytes(file_.channel, at(recNo), out, got); });
     }
+    // A write of the undo.
     bool write(qint32 recNo, const QByteArray& bytes) const {
+        size_ = -1;
         return run([&] { return PutBytes(file_.channel, at(recNo), bytes); });
     }
+    // A write of the change: `replaced` is what the written bytes hold now,
+    // as far as they lie within the file.
+    bool writeOver(qint32 recNo, QByteArrayView bytes, QByteArrayView replaced) const {
+        const qint64 end = at(recNo) + bytes.size();
+        const KnownBytes known{size_, size_ >= 0 ? std::optional(replaced) : std::nullopt};
+        const bool ok = run([&] { return PutBytes(file_.channel, at(recNo), bytes, known); });
+        size_ = ok && size_ >= 0 ? std::max(size_, end) : -1;
+        return ok;
+    }
+    // The header's last record number of the undo.
     bool header(qint32 last) const {
         return run([&] { return WriteLastRecord(file_.channel, last); });
     }
-    // The header of a change that is complete on disk: on a network file the
-    // data is flushed first, where late write errors surface.
-    bool commitHeader(qint32 last) const {
-        return run([&] { return FlushBeforeCommit(file_.channel); }) && header(last);
+    // The header of a change that is complete on disk, replacing `before`: on
+    // a network file the data is flushed first, where late write errors surface.
+    bool commitHeader(qint32 last, qint32 before) const {
+        return run([&] { return FlushBeforeCommit(file_.channel); }) &&
+               run([&] { return WriteLastRecord(file_.channel, last, before, size_); });
     }
     bool size(qint64& bytes) const {
-        return run([&] { return ChannelFileSize(file_.channel, bytes); });
+        if (size_ >= 0) {
+            bytes = size_;
+            return true;
+        }
+        const bool ok = run([&] { return ChannelFileSize(file_.channel, bytes); });
+        if (ok) size_ = bytes;
+        return ok;
+    }
+    // The file's size for a detail trace line: asked of the system when the
+    // line is written, so that it shows what the system says.
+    qint64 tracedSize() const {
+        qint64 bytes = size_;
+        if (BIBModul01::TraceKlasseAktiv(4)) ChannelFileSize(file_.channel, bytes);
+        return bytes;
     }
     bool truncate(qint64 bytes) const {
-        return run([&] { return TruncateChannel(file_.channel, bytes); });
+        const bool ok = run([&] { return TruncateChannel(file_.channel, bytes); });
+        size_ = ok ? bytes : -1;
+        return ok;
     }
     bool reserve(qint32 recNo) const {
-        return run([&] { return ReserveChannel(file_.channel, at(recNo), length_); });
+        const qint64 known = size_;
+        const bool ok = run([&] { return ReserveChannel(file_.channel, at(recNo), length_, known); });
+        size_ = ok && size_ >= 0 ? std::max(size_, at(recNo + 1)) : -1;
+        return ok;
     }
 
     // Records from..to one record up, from the end towards the start.
@@ -82,6 +117,7 @@ public:
 private:
     const LockedFile& file_;
     qint32 length_;
+    mutable qint64 size_;  // the file's size as the change knows it; -1 when not known
 };
 
 // The end of the file before a change that lengthens it: its size and the
@@ -96,7 +132,11 @@ struct FileEnd {
 
 bool KeepEnd(const Steps& s, qint32 recNo, FileEnd& end) {
     end.recNo = recNo;
-    return s.size(end.size) && s.read(recNo, 1, end.bytes, &end.got);
+    if (!s.size(end.size)) return false;
+    if (end.size > s.at(recNo)) return s.read(recNo, 1, end.bytes, &end.got);
+    end.bytes = QByteArray(s.length(), '\0');  // nothing stands there
+    end.got = 0;
+    return true;
 }
 
 void RestoreEnd(const Steps& s, const FileEnd& end) {
@@ -125,12 +165,13 @@ bool AppendRecord(const LockedFile& file, qint32 last, const QByteArray& record)
     const D::Steps s(file);
     D::FileEnd end;
     if (!D::KeepEnd(s, last + 1, end)) return false;
-    if (!s.write(last + 1, D::Fitted(record, s.length()))) {
+    if (!s.writeOver(last + 1, D::Fitted(record, s.length()),
+                     QByteArrayView(end.bytes).first(static_cast<qsizetype>(end.got)))) {
         D::RestoreEnd(s, end);
         D::TraceUndone(file);
         return false;
     }
-    if (!s.commitHeader(last + 1)) {
+    if (!s.commitHeader(last + 1, last)) {
         s.header(last);
         D::RestoreEnd(s, end);
         D::TraceUndone(file);
@@ -143,6 +184,7 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
     namespace D = RecordMovesDetail;
     const D::Steps s(file);
     const qint32 perChunk = RecordsPerChunk(s.length());
+    const qsizetype length = s.length();
     D::FileEnd end;
     QByteArray lastRecord;
     if (!D::KeepEnd(s, last + 1, end) || !s.read(last, 1, lastRecord)) return false;
@@ -157,25 +199,33 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
         return false;
     };
 
-    if (!s.reserve(last + 1) || !s.write(last + 1, lastRecord)) {
+    // The reserved record holds what stood there before, 0 bytes after it.
+    if (!s.reserve(last + 1) || !s.writeOver(last + 1, lastRecord, end.bytes)) {
         D::RestoreEnd(s, end);
         D::TraceUndone(file);
         return false;
     }
-    if (!s.commitHeader(last + 1)) {
+    if (!s.commitHeader(last + 1, last)) {
         s.header(last);
         D::RestoreEnd(s, end);
         D::TraceUndone(file);
         return false;
     }
+    // Each chunk lo..from-1 is read together with record `from`: the bytes
+    // its write to lo+1..from replaces are then at hand.
+    QByteArray chunk;
     while (from > pos) {
         const qint32 lo = std::max(pos, from - perChunk);
-        QByteArray chunk;
-        if (!s.read(lo, from - lo, chunk)) return undo();
-        if (!s.write(lo + 1, chunk)) return undo();
+        if (!s.read(lo, from - lo + 1, chunk)) return undo();
+        const qsizetype moved = (from - lo) * length;
+        if (!s.writeOver(lo + 1, QByteArrayView(chunk).first(moved), QByteArrayView(chunk).sliced(length)))
+            return undo();
         from = lo;
     }
-    if (record != nullptr && !s.write(pos, D::Fitted(*record, s.length()))) return undo();
+    // Record pos holds its old contents still: the first of the last chunk.
+    const QByteArrayView atPos =
+        chunk.isEmpty() ? QByteArrayView(lastRecord) : QByteArrayView(chunk).first(length);
+    if (record != nullptr && !s.writeOver(pos, D::Fitted(*record, s.length()), atPos)) return undo();
     return true;
 }
 
@@ -186,45 +236,47 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     using BIBModul01::Trace3;
     const D::Steps s(file);
     const qint32 perChunk = RecordsPerChunk(s.length());
+    const qsizetype length = s.length();
+    // The deleted record, for the undo: the first record of the first chunk
+    // read. The last record is only ever cut off, never overwritten.
     QByteArray deleted;
-    if (!s.read(pos, 1, deleted)) return false;
 
     // Records pos+1..to stand at pos..to-1, and record `to` also still at to
     // (at the start the deleted record itself).
     qint32 to = pos;
     const auto undo = [&] {
-        if (s.moveUp(pos, to - 1, perChunk)) s.write(pos, deleted);
+        if (s.moveUp(pos, to - 1, perChunk) && !deleted.isEmpty()) s.write(pos, deleted);
         D::TraceUndone(file);
         return false;
     };
 
     const qint64 endByte = s.at(last + 1);
     Trace2(D::kModul, QStringLiteral("Start = {1}, Ende ={2}"), s.at(pos + 1), endByte, 4);
+    // Each chunk to+1..hi is read together with record `to`: the bytes its
+    // write to to..hi-1 replaces are then at hand.
+    QByteArray chunk;
     while (to < last) {
-        const qint32 lo = to + 1;
         const qint32 hi = std::min(last, to + perChunk);
-        QByteArray chunk;
-        if (!s.read(lo, hi - lo + 1, chunk)) return undo();
-        if (!s.write(lo - 1, chunk)) return undo();
+        if (!s.read(to, hi - to + 1, chunk)) return deleted.isEmpty() ? false : undo();
+        if (deleted.isEmpty()) deleted = chunk.first(length);
+        const qsizetype moved = (hi - to) * length;
+        if (!s.writeOver(to, QByteArrayView(chunk).sliced(length), QByteArrayView(chunk).first(moved)))
+            return undo();
         to = hi;
         Trace3(D::kModul, QStringLiteral("Start = {1}, Ende ={2}, Rest = {3}"), s.at(to + 1), endByte,
                endByte - s.at(to + 1), 4);
     }
-    if (!s.commitHeader(last - 1)) {
+    if (!s.commitHeader(last - 1, last)) {
         s.header(last);
         return undo();
     }
     Trace1(D::kModul, QStringLiteral("Nach DB_PutIndex: Index={1}"), last - 1, 4);
-    qint64 before = 0;
-    s.size(before);
-    Trace2(D::kModul, QStringLiteral("Vor ClipFile. Datei={1}, FileSize={2}"), file.path, before, 4);
+    Trace2(D::kModul, QStringLiteral("Vor ClipFile. Datei={1}, FileSize={2}"), file.path, s.tracedSize(), 4);
     if (!s.truncate(s.at(last))) {
         s.header(last);
         return undo();
     }
-    qint64 after = 0;
-    s.size(after);
-    Trace2(D::kModul, QStringLiteral("Nach ClipFile. Datei={1}, FileSize={2}"), file.path, after, 4);
+    Trace2(D::kModul, QStringLiteral("Nach ClipFile. Datei={1}, FileSize={2}"), file.path, s.tracedSize(), 4);
     return true;
 }
 
@@ -236,9 +288,8 @@ bool CutToRecords(const LockedFile& file, qint32 last) {
     BIBModul01::Trace2(D::kModul, QStringLiteral("Vor ClipFile. Datei={1}, FileSize={2}"), file.path, size,
                        4);
     if (size > s.at(last + 1) && !s.truncate(s.at(last + 1))) return false;
-    if (!s.size(size)) return false;
-    BIBModul01::Trace2(D::kModul, QStringLiteral("Nach ClipFile. Datei={1}, FileSize={2}"), file.path, size,
-                       4);
+    BIBModul01::Trace2(D::kModul, QStringLiteral("Nach ClipFile. Datei={1}, FileSize={2}"), file.path,
+                       s.tracedSize(), 4);
     return true;
 }
 
@@ -252,7 +303,7 @@ bool RaiseLastRecord(const LockedFile& file, qint32 last, qint32 newLast) {
         s.truncate(size);
         return false;
     }
-    if (!s.commitHeader(newLast)) {
+    if (!s.commitHeader(newLast, last)) {
         s.header(last);
         s.truncate(size);
         D::TraceUndone(file);

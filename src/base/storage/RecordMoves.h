@@ -21,19 +21,27 @@
 
 namespace zk::storage {
 
-// Bytes moved by one read and one write.
+// Bytes moved by one write (its read takes one record more: the one the
+// write replaces at the chunk's far end).
 inline constexpr qint64 kMoveChunkBytes = qint64(1) << 20;
 
 // The whole records of one chunk (at least one).
 qint32 RecordsPerChunk(qint32 recordLength);
 
 // The file the routines work on: the locked channel, its record length, its
-// path for the error dialog.
+// path for the error dialog, and its size as read under the structure lock
+// (-1 when the caller did not read it; the routines then ask the system).
+// With the size known, the routines tell every write of the change what it
+// replaces (KnownBytes of ChannelIo.h): they have just read those bytes
+// under the same lock, so the writes need not read them again.
 struct LockedFile {
     qint16 channel = 0;
     qint32 recordLength = 0;
     QString path;
+    qint64 size = -1;
 };
+
+// `last` is always the header's last record number as read under the lock.
 
 // Writes `record` (cut or filled with 0 bytes to the record length) as record
 // last + 1 and raises the header's last record number.

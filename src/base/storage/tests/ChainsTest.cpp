@@ -72,6 +72,27 @@ TEST_F(Chains, RewritesReuseTheChainsBlocksInPlace) {
     }
 }
 
+// A companion file whose header claims no block in use (a damaged header):
+// the new chain goes behind the header block and the header block keeps
+// everything but its raised highest block number.
+TEST_F(Chains, AHeaderClaimingNoBlockKeepsTheHeaderBlock) {
+    const QByteArray before = zk::test::ReadFile(path(QStringLiteral("P.Z5F")));
+    QByteArray damaged = before;
+    damaged.replace(0, 4, zk::MKL(0));
+    zk::test::WriteFile(path(QStringLiteral("P.Z5F")), damaged);
+    QList<qint32> list(4, 0);
+    const QStringList lines = Lines(2, kWidth, QStringLiteral("x"));
+    ASSERT_TRUE(write(lines, list));
+    EXPECT_EQ(list.mid(1, 2), (QList<qint32>{2, 3}));
+    const QByteArray after = zk::test::ReadFile(path(QStringLiteral("P.Z5F")));
+    EXPECT_EQ(zk::CVL(after.left(4)), 3);
+    EXPECT_TRUE(after.mid(4, kSize - 4) == before.mid(4, kSize - 4));
+    QStringList back;
+    QList<qint32> blocks;
+    ASSERT_TRUE(read(list.at(1), back, blocks));
+    EXPECT_EQ(back, lines);
+}
+
 TEST_F(Chains, LinesAreStoredByteExact) {
     struct Case {
         QString given;

@@ -2,6 +2,7 @@
 // reservation or creation leaves the file as it was; reads past the end give
 // 0 bytes; the held data lock serves the operation's own I/O.
 #include <cerrno>
+#include <optional>
 
 #include <QFileInfo>
 
@@ -57,6 +58,40 @@ TEST_F(ChannelIo, AFailedWriteLeavesTheFileAsItWas) {
         }
         Close(o);
         EXPECT_EQ(zk::test::ReadFile(file()), before) << c.what;
+    }
+}
+
+// A write told the file's size and the bytes it replaces trusts them only
+// under the write lock the process holds over those bytes, and only when
+// their length fits the size; a failed write puts back what it replaced and
+// cuts the file to its old size either way.
+TEST_F(ChannelIo, KnownBytesAreTrustedOnlyUnderTheHeldWriteLock) {
+    const QByteArray before = zk::test::ReadFile(file());
+    const qint64 offset = zk::storage::RecordOffset(13, 256);  // the last record, and one beyond
+    struct Case {
+        const char* what;
+        bool locked;
+        QByteArray replaced;
+        int reads;  // of the write itself
+    } const cases[] = {
+        {"under the lock", true, before.mid(offset, 256), 0},
+        {"under the lock, a length that does not fit", true, before.mid(offset, 100), 1},
+        {"without a lock the bytes told are not used", false, QByteArray(256, 'Z'), 1},
+    };
+    for (const Case& c : cases) {
+        Opened o = Open(file(), 100);
+        {
+            std::optional<zk::storage::StructureLock> lock;
+            if (c.locked) ASSERT_TRUE(lock.emplace(o.channel).ok()) << c.what;
+            zk::test::FaultyFileIoScope faults;
+            faults->shortWriteAt(1);
+            const zk::storage::KnownBytes known{before.size(), QByteArrayView(c.replaced)};
+            EXPECT_EQ(zk::storage::PutBytes(o.channel, offset, QByteArray(512, 'Q'), known).err, ENOSPC)
+                << c.what;
+            EXPECT_EQ(faults->count(Op::Read), c.reads) << c.what;
+        }
+        Close(o);
+        EXPECT_TRUE(zk::test::ReadFile(file()) == before) << c.what;
     }
 }
 
