@@ -2,7 +2,9 @@
 #   <folder>/*.cpp, *.h, *.qrc   the library
 #   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest
 #
-# zk_add_library(<name> [PCH core|widgets] [LINKS <targets>...] [TEST_LINKS <targets>...])
+# zk_add_library(<name> [PCH core|widgets] [TESTMAIN core|gui|widgets] [LINKS <targets>...]
+#                [TEST_LINKS <targets>...])
+# TESTMAIN picks the main() of the test binary; without it the PCH kind decides.
 
 set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
@@ -20,7 +22,7 @@ function(zk_use_pch target kind)
 endfunction()
 
 function(zk_add_library name)
-  cmake_parse_arguments(A "" "PCH" "LINKS;TEST_LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "PCH;TESTMAIN" "LINKS;TEST_LINKS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -35,7 +37,9 @@ function(zk_add_library name)
                                        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
     if(_tsrcs)
       add_executable(${name}_tests ${_tsrcs})
-      if(A_PCH STREQUAL "widgets")
+      if(A_TESTMAIN)
+        set(_main zk_testmain_${A_TESTMAIN})
+      elseif(A_PCH STREQUAL "widgets")
         set(_main zk_testmain_widgets)
       else()
         set(_main zk_testmain_core)
