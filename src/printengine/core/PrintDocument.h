@@ -39,7 +39,8 @@ enum class ItemKind { Text, Line, Rect, Image, Picture };
 //       align and anchorX (the x the caller gave, paper coordinates);
 // Line: line, penWidth; Rect: box, penWidth, filled, fillGrey (0 black ..
 //       255 white); Image: box, image; Picture: picture (painter operations
-//       recorded in paper coordinates).
+//       recorded in paper coordinates through the page DC; text drawn there
+//       is a Text item where a run can show it, see PageRecording.h).
 struct PrintItem {
     ItemKind kind = ItemKind::Text;
     QRectF box;

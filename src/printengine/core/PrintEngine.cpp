@@ -88,14 +88,10 @@ void PrintEngine::AddItem(PrintItem item) {
 
 void PrintEngine::FlushRecording() {
     if (!recording_) return;
-    QPicture picture = recording_->finish();
+    std::vector<PrintItem> items = recording_->finish();
     recording_.reset();
-    if (picture.size() == 0 || doc_.pages.empty()) return;
-    PrintItem item;
-    item.kind = ItemKind::Picture;
-    item.box = QRectF(QPointF(0, 0), doc_.pages.back().paper);
-    item.picture = std::move(picture);
-    doc_.pages.back().items.push_back(std::move(item));
+    if (doc_.pages.empty()) return;
+    for (PrintItem& item : items) doc_.pages.back().items.push_back(std::move(item));
 }
 
 void PrintEngine::BeginPage(int kind) {

@@ -152,10 +152,9 @@ TEST_F(PdfOutputTest, FontsAreEmbeddedAndPageDcDrawingsKeepTheirText) {
     }
 }
 
-// Known gap: text drawn through the page DC (a QPicture replayed onto the
-// PDF) comes out scaled by 254/96 in place and size; shapes are exact. To be
-// mended with a recording paint engine of our own.
-TEST_F(PdfOutputTest, DISABLED_PageDcTextKeepsItsPlaceAndSize) {
+// Text drawn through the page DC sits in the PDF where it was drawn and has
+// the size it was drawn with (the baseline lies inside the word's box).
+TEST_F(PdfOutputTest, PageDcTextKeepsItsPlaceAndSize) {
     PrintEngine pp;
     pp.StartDoc(3, 1, "Brief", "H");
     QPainter* dc = pp.GetPageDC();
@@ -168,6 +167,8 @@ TEST_F(PdfOutputTest, DISABLED_PageDcTextKeepsItsPlaceAndSize) {
     ASSERT_EQ(words.size(), 1u);
     EXPECT_NEAR(words[0].xMin, UnitsToPoints(300), 1.0);
     EXPECT_NEAR(words[0].yMax - words[0].yMin, 14 * 1.15, 3.0);
+    EXPECT_LT(words[0].yMin, UnitsToPoints(400));
+    EXPECT_GT(words[0].yMax, UnitsToPoints(400));
 }
 
 TEST_F(PdfOutputTest, AFailedWriteLeavesAnExistingFileAlone) {

@@ -333,5 +333,56 @@ TEST(PrintEngineTest, OperationsOutsideADocumentChangeNothing) {
     EXPECT_EQ(left + right + top + bottom, 0);
 }
 
+// Plain text on the page DC becomes a text run of the display list at its
+// baseline; text a run cannot show (turned, coloured) and the underline stay
+// painter operations, all in drawing order.
+TEST(PrintEngineTest, PageDcTextBecomesARunAndOtherTextStaysPainted) {
+    PrintEngine pp;
+    pp.StartDoc(0, 1, "Brief", "H");
+    QPainter* dc = pp.GetPageDC();
+    dc->drawRect(QRectF(100, 100, 400, 50));
+    QFont font("Times New Roman", 12);
+    font.setBold(true);
+    font.setUnderline(true);
+    dc->setFont(font);
+    dc->translate(50, 0);
+    dc->drawText(QPointF(250, 400), QStringLiteral("Müller"));
+    QFont pixels("Arial");
+    pixels.setPixelSize(127);  // half an inch at 254 dpi: 36 points
+    dc->setFont(pixels);
+    dc->drawText(QPointF(0, 800), QStringLiteral("Groß"));
+    dc->setPen(Qt::red);
+    dc->drawText(QPointF(0, 1000), QStringLiteral("rot"));
+    dc->setPen(Qt::black);
+    dc->rotate(90);
+    dc->drawText(QPointF(1200, -300), QStringLiteral("gedreht"));
+    pp.EndDoc();
+
+    const std::vector<PrintItem>& items = pp.Document().pages.at(0).items;
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].kind, ItemKind::Picture);  // the frame
+    ASSERT_EQ(items[1].kind, ItemKind::Text);
+    EXPECT_EQ(items[1].text, QStringLiteral("Müller"));
+    EXPECT_DOUBLE_EQ(items[1].box.left(), 300.0);
+    EXPECT_DOUBLE_EQ(items[1].baseline, 400.0);
+    EXPECT_EQ(items[1].font.family, QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(items[1].font.size, 12.0);
+    EXPECT_TRUE(items[1].font.bold);
+    EXPECT_FALSE(items[1].font.underline);  // drawn as a rule of its own
+    EXPECT_NEAR(items[1].box.width(), PrintFonts::TextWidth(items[1].font, QStringLiteral("Müller")), 1e-9);
+    EXPECT_EQ(items[2].kind, ItemKind::Picture);  // the underline
+    EXPECT_NEAR(items[2].picture.boundingRect().top(), 400, 10);
+    ASSERT_EQ(items[3].kind, ItemKind::Text);
+    EXPECT_EQ(items[3].text, QStringLiteral("Groß"));
+    EXPECT_DOUBLE_EQ(items[3].font.size, 36.0);
+    EXPECT_DOUBLE_EQ(items[3].box.left(), 50.0);
+    EXPECT_EQ(items[4].kind, ItemKind::Picture);  // red and turned text as outlines
+    const QRect outlines = items[4].picture.boundingRect();
+    EXPECT_LT(outlines.top(), 1000);
+    EXPECT_GT(outlines.bottom(), 1300);
+    EXPECT_EQ(pp.Document().pages[0].textLines(),
+              QStringList({QStringLiteral("Müller"), QStringLiteral("Groß")}));
+}
+
 }  // namespace
 }  // namespace zk::print
