@@ -1,5 +1,6 @@
 // Tests of the RTF writer: header, escapes, code pages and documents built
 // the way the editing control builds them.
+#include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -22,6 +23,9 @@ bool IsAscii(const QByteArray& bytes) {
 
 TEST(RtfWriterTest, HeaderEscapesAndCharacters) {
     QTextDocument doc;
+    // The default font of a new document is the application's, which differs
+    // between a test binary and the program: name it.
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
     QTextCharFormat f;
     f.setFontFamilies({QStringLiteral("Arial")});
     f.setFontPointSize(10);
@@ -82,6 +86,7 @@ TEST(RtfWriterTest, OrdinaryCharactersInASymbolFontStayThemselves) {
 // without fixed widths, a run without font or size.
 TEST(RtfWriterTest, DocumentBuiltByTheEditorSurvives) {
     QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
     QTextCursor cursor(&doc);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
