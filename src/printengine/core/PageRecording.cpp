@@ -34,15 +34,15 @@ int PaperMetric(QSizeF paper, QPaintDevice::PaintDeviceMetric m) {
 // points; a font sized in pixels has 254 pixels to the inch. The underline
 // is not part of it: the painter draws it as an operation of its own.
 PrintFontSpec SpecOf(const QFont& font) {
-    PrintFontSpec spec;
-    spec.requested = font.family();
-    spec.family = PrintFonts::ResolveFamily(spec.requested);
-    spec.size =
+    PrintFontSpec fontSpec;
+    fontSpec.requested = font.family();
+    fontSpec.family = PrintFonts::ResolveFamily(fontSpec.requested);
+    fontSpec.size =
         font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * kPointsPerInch / kUnitsPerInchDpi;
-    spec.bold = font.bold();
-    spec.italic = font.style() != QFont::StyleNormal;
-    spec.underline = false;
-    return spec;
+    fontSpec.bold = font.bold();
+    fontSpec.italic = font.style() != QFont::StyleNormal;
+    fontSpec.underline = false;
+    return fontSpec;
 }
 
 }  // namespace PageRecordingDetail

@@ -21,8 +21,8 @@ const QImage& MeasureDevice() {
     return device;
 }
 
-QFontMetricsF Metrics(const PrintFontSpec& spec) {
-    return QFontMetricsF(ToQFont(spec, kSizeScale), &MeasureDevice());
+QFontMetricsF Metrics(const PrintFontSpec& fontSpec) {
+    return QFontMetricsF(ToQFont(fontSpec, kSizeScale), &MeasureDevice());
 }
 
 // The known names of the allowed families: each name and the family it must
@@ -81,25 +81,25 @@ QString ResolveFamily(const QString& requested) {
     return family;
 }
 
-PrintFontSpec Resolved(PrintFontSpec spec) {
-    spec.family = ResolveFamily(spec.requested);
-    return spec;
+PrintFontSpec Resolved(PrintFontSpec fontSpec) {
+    fontSpec.family = ResolveFamily(fontSpec.requested);
+    return fontSpec;
 }
 
-QFont ToQFont(const PrintFontSpec& spec, double scale) {
-    QFont font(spec.family);
-    font.setPointSizeF((spec.size > 0 ? spec.size : 10.0) * scale);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont ToQFont(const PrintFontSpec& fontSpec, double scale) {
+    QFont font(fontSpec.family);
+    font.setPointSizeF((fontSpec.size > 0 ? fontSpec.size : 10.0) * scale);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;
 }
 
-double TextWidth(const PrintFontSpec& spec, const QString& text) {
+double TextWidth(const PrintFontSpec& fontSpec, const QString& text) {
     if (text.isEmpty()) return 0.0;
-    QTextLayout layout(text, ToQFont(spec, kSizeScale), &PrintFontsDetail::MeasureDevice());
+    QTextLayout layout(text, ToQFont(fontSpec, kSizeScale), &PrintFontsDetail::MeasureDevice());
     layout.setTextOption(TextOption());
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -108,9 +108,13 @@ double TextWidth(const PrintFontSpec& spec, const QString& text) {
     return line.horizontalAdvance() / kSizeScale;
 }
 
-double LineHeight(const PrintFontSpec& spec) { return PrintFontsDetail::Metrics(spec).height() / kSizeScale; }
+double LineHeight(const PrintFontSpec& fontSpec) {
+    return PrintFontsDetail::Metrics(fontSpec).height() / kSizeScale;
+}
 
-double Ascent(const PrintFontSpec& spec) { return PrintFontsDetail::Metrics(spec).ascent() / kSizeScale; }
+double Ascent(const PrintFontSpec& fontSpec) {
+    return PrintFontsDetail::Metrics(fontSpec).ascent() / kSizeScale;
+}
 
 QTextOption TextOption() {
     QTextOption option;
@@ -119,14 +123,14 @@ QTextOption TextOption() {
     return option;
 }
 
-QString FitText(const PrintFontSpec& spec, const QString& text, double width) {
-    if (TextWidth(spec, text) <= width) return text;
+QString FitText(const PrintFontSpec& fontSpec, const QString& text, double width) {
+    if (TextWidth(fontSpec, text) <= width) return text;
     // Widths grow with the length: binary search for the longest prefix,
     // never cutting a surrogate pair.
     qsizetype lo = 0, hi = text.size();
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (TextWidth(spec, text.left(mid)) <= width)
+        if (TextWidth(fontSpec, text.left(mid)) <= width)
             lo = mid;
         else
             hi = mid - 1;

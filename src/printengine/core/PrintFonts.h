@@ -30,28 +30,28 @@ const QStringList& AllowedFamilies();
 // configuration gives for it, else that of the fallback name.
 QString ResolveFamily(const QString& requested);
 
-// A spec with `family` resolved for `requested`.
-PrintFontSpec Resolved(PrintFontSpec spec);
+// A fontSpec with `family` resolved for `requested`.
+PrintFontSpec Resolved(PrintFontSpec fontSpec);
 
 // Fonts are measured and drawn at kSizeScale times their size on a painter
 // scaled down by as much: font engines round the pixel size to whole
 // pixels, which at 254 dots per inch would be up to 1.5 % off.
 inline constexpr double kSizeScale = 100.0;
 
-// The QFont of a spec: resolved family, point size times `scale`, no hinting.
-QFont ToQFont(const PrintFontSpec& spec, double scale = 1.0);
+// The QFont of a fontSpec: resolved family, point size times `scale`, no hinting.
+QFont ToQFont(const PrintFontSpec& fontSpec, double scale = 1.0);
 
 // The layout option of every text run: design metrics, one line.
 QTextOption TextOption();
 
 // Width of a text on one line, in tenths of a millimetre.
-double TextWidth(const PrintFontSpec& spec, const QString& text);
+double TextWidth(const PrintFontSpec& fontSpec, const QString& text);
 // Line height (ascent + descent) and ascent, in tenths of a millimetre.
-double LineHeight(const PrintFontSpec& spec);
-double Ascent(const PrintFontSpec& spec);
+double LineHeight(const PrintFontSpec& fontSpec);
+double Ascent(const PrintFontSpec& fontSpec);
 
 // The longest leading part of `text` (whole characters) no wider than
 // `width`; "" when not even the first character fits.
-QString FitText(const PrintFontSpec& spec, const QString& text, double width);
+QString FitText(const PrintFontSpec& fontSpec, const QString& text, double width);
 
 }  // namespace zk::print::PrintFonts
