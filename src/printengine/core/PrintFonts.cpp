@@ -1,9 +1,15 @@
 #include "printengine/core/PrintFonts.h"
 
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
+
+#include "richtext/core/RichTextDrawing.h"
+
+// Rich-text blocks and text runs must break lines alike on every page.
+static_assert(zk::richtext::kLayoutScale == zk::print::PrintFonts::kSizeScale);
 
 namespace zk::print::PrintFonts {
 
