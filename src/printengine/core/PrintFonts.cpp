@@ -1,6 +1,5 @@
 #include "printengine/core/PrintFonts.h"
 
-
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
