@@ -10,6 +10,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
+#include "base/storage/RecordFileStore.h"
 #include "base/ui/Error01Handler.h"
 #include "shell/ui/MDIMain.h"
 #include "ui/widgets/QtInteraction.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     const int quitAfter = qEnvironmentVariableIntValue("ZK4_QUIT_AFTER_MS");
     if (quitAfter > 0) QTimer::singleShot(quitAfter, &mainWindow, &QWidget::close);
     const int result = app.exec();
+    BIBModul01::DB_CloseAll();
     BIBModul01::EndTracing();
     return result;
 }
