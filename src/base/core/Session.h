@@ -47,6 +47,20 @@ struct Session {
     QString gTausenderTrenner = QStringLiteral(".");
     QString gTextJa = QStringLiteral("Ja");
     QString gTextNein = QStringLiteral("Nein");
+    QString gSpracheZeichen =
+        QStringLiteral("Deutschland");  // interface language the character sets were built for
+
+    // Characters the input masks accept (German and Austrian defaults; the
+    // settings initialisation rebuilds them for the interface language).
+    QString gZeichenText = QStringLiteral(  // free text (masks "A", "a")
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc"
+        "\u00a7\u00df\u00f8!$%&/\\()[]=?'#@+*~<>|,;.:-_\u00b0 \u00bd\u00bc\"");
+    QString gZeichenMatch = QStringLiteral(  // match codes (masks "M", "m")
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+*-/._ ");
+    QString gZeichenZahl = QStringLiteral("1234567890+-,. ");  // number fields
+    QString gZeichenDatei = QStringLiteral(                    // file names (masks "F", "f")
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc"
+        "\u00a7\u00df\u00f8!$%&()[]='#@+~,;-_ ");
 
     // Rounding and price components.
     qint16 gRundungNk = 2;         // decimals RundenNachText uses for an empty text (our name)

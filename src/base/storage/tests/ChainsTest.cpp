@@ -186,7 +186,9 @@ TEST_F(Chains, AFailedWriteLeavesAValidChainAndCanBeRepeated) {
         {
             open(path(QStringLiteral("count%1.Z5F").arg(++fileNo)));
             QList<qint32> list(s.before + 2, 0);
-            if (s.before > 0) ASSERT_TRUE(write(Lines(s.before, kWidth), list));
+            if (s.before > 0) {
+                ASSERT_TRUE(write(Lines(s.before, kWidth), list));
+            }
             ChainTest::FileIoScope io;
             ASSERT_TRUE(write(Lines(s.after, kWidth, QStringLiteral("neu")), list));
             writes = io->writes;
@@ -198,7 +200,9 @@ TEST_F(Chains, AFailedWriteLeavesAValidChainAndCanBeRepeated) {
                              << s.name << ", " << m.name << ", write " << k << " of " << writes);
                 open(path(QStringLiteral("f%1.Z5F").arg(++fileNo)));
                 QList<qint32> list(std::max(s.before, s.after) + 2, 0);
-                if (s.before > 0) ASSERT_TRUE(write(Lines(s.before, kWidth), list));
+                if (s.before > 0) {
+                    ASSERT_TRUE(write(Lines(s.before, kWidth), list));
+                }
                 const QList<qint32> listBefore = list;
                 const QStringList newLines = Lines(s.after, kWidth, QStringLiteral("neu"));
 
@@ -235,7 +239,9 @@ TEST_F(Chains, AFailedWriteLeavesAValidChainAndCanBeRepeated) {
                 QList<qint32> backBlocks;
                 ASSERT_TRUE(read(list.at(1), back, backBlocks));
                 EXPECT_EQ(back, newLines);
-                if (s.before > 0) EXPECT_EQ(list.at(1), listBefore.at(1));  // the head is reused in place
+                if (s.before > 0) {
+                    EXPECT_EQ(list.at(1), listBefore.at(1));  // the head is reused in place
+                }
             }
         }
     }

@@ -82,7 +82,9 @@ TEST_F(ChannelIo, KnownBytesAreTrustedOnlyUnderTheHeldWriteLock) {
         Opened o = Open(file(), 100);
         {
             std::optional<zk::storage::StructureLock> lock;
-            if (c.locked) ASSERT_TRUE(lock.emplace(o.channel).ok()) << c.what;
+            if (c.locked) {
+                ASSERT_TRUE(lock.emplace(o.channel).ok()) << c.what;
+            }
             zk::test::FaultyFileIoScope faults;
             faults->shortWriteAt(1);
             const zk::storage::KnownBytes known{before.size(), QByteArrayView(c.replaced)};

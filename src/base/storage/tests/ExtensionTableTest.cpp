@@ -71,7 +71,9 @@ TEST(ExtensionLookup, FindsEveryRowInAnyLetterCase) {
     for (const Case& c : cases) {
         const auto found = zk::storage::LookupExtension(QString::fromLatin1(c.path));
         ASSERT_EQ(found.has_value(), c.row != nullptr) << c.path;
-        if (c.row != nullptr) EXPECT_STREQ(found->extension, c.row) << c.path;
+        if (c.row != nullptr) {
+            EXPECT_STREQ(found->extension, c.row) << c.path;
+        }
     }
 }
 

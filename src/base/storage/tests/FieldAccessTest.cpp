@@ -149,7 +149,9 @@ TEST_F(FieldAccess, AnImpossibleChainHeadIsReset) {
                   c.result);
         ui().verifyAllUsed();
         EXPECT_EQ(zk::CVL(record(1).mid(64, 4)), c.reset ? 0 : c.stored);
-        if (c.reset) EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(14270));
+        if (c.reset) {
+            EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(14270));
+        }
     }
 }
 

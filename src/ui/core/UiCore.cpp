@@ -1,1 +1,0 @@
-// UI toolkit logic.
