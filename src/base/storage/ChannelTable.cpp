@@ -8,21 +8,14 @@
 #include <QFile>
 
 #include "base/diag/Trace.h"
+#include "base/storage/OfdLock.h"
 
 namespace zk::storage {
 
 namespace ChannelTableDetail {
 
 // Sets an open-file-description lock on one marker byte without waiting.
-bool LockMarker(int fd, qint64 offset, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = offset;
-    fl.l_len = 1;
-    fl.l_pid = 0;
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
+bool LockMarker(int fd, qint64 offset, short type) { return TryOfdLock(fd, offset, 1, type) == 0; }
 
 bool IsWriteMode(qint16 mode) { return mode != 102 && mode != 202; }
 bool MayFallBackToReading(qint16 mode) { return mode == 100 || mode == 101 || mode == 200 || mode == 201; }

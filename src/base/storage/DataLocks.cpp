@@ -9,24 +9,9 @@
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
+#include "base/storage/OfdLock.h"
 
 namespace zk::storage {
-
-namespace DataLocksDetail {
-
-// One try of an open-file-description lock; 0 or the errno (EAGAIN when held elsewhere).
-int TryLock(int fd, qint64 start, qint64 length, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = start;
-    fl.l_len = length;
-    fl.l_pid = 0;
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
-    return (errno == EACCES || errno == EAGAIN) ? EAGAIN : errno;
-}
-
-}  // namespace DataLocksDetail
 
 DataLock::DataLock(qint16 channel, qint64 start, qint64 length, bool write, const QString& buttons)
     : channel_(channel) {
@@ -53,10 +38,10 @@ DataLock::DataLock(qint16 channel, qint64 start, qint64 length, bool write, cons
     const int fd = table.fd(channel);
     const short type = write ? F_WRLCK : F_RDLCK;
     for (;;) {
-        int err = DataLocksDetail::TryLock(fd, start, length, type);
+        int err = TryOfdLock(fd, start, length, type);
         for (int poll = 0; err == EAGAIN && poll < kLockPollCount; ++poll) {
             Clock::current().sleepMs(kLockPollMs);
-            err = DataLocksDetail::TryLock(fd, start, length, type);
+            err = TryOfdLock(fd, start, length, type);
         }
         if (err == 0) {
             held_ = true;
@@ -84,13 +69,7 @@ void DataLock::unlock() {
     ChannelTable& table = ChannelTable::current();
     const auto& held = table.heldLock();
     if (!held || held->channel != channel_) return;  // the channel was closed meanwhile
-    struct flock fl {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = held->start;
-    fl.l_len = held->length;
-    fl.l_pid = 0;
-    ::fcntl(table.fd(channel_), F_OFD_SETLK, &fl);
+    TryOfdLock(table.fd(channel_), held->start, held->length, F_UNLCK);
     table.setHeldLock(std::nullopt);
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "base/storage/ChannelTable.h"
+#include "base/storage/OfdLock.h"
 
 namespace zk::storage {
 
@@ -17,14 +18,8 @@ FileClaim::FileClaim(const QString& path) : path_(path) {
         status_ = IoStatus::failure(errno);
         return;
     }
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = kInUseMarker;
-    fl.l_len = 1;
-    fl.l_pid = 0;
-    if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
-        status_ = IoStatus::failure(errno == EACCES || errno == EAGAIN ? int(StoreErr::InUse) : errno);
+    const int err = TryOfdLock(fd_, kInUseMarker, 1, F_WRLCK);
+    if (err != 0) status_ = IoStatus::failure(err == EAGAIN ? int(StoreErr::InUse) : err);
 }
 
 FileClaim::~FileClaim() {
@@ -40,13 +35,7 @@ IoStatus FileClaim::remove() {
 bool FileInUse(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = kInUseMarker;
-    fl.l_len = 1;
-    fl.l_pid = 0;
-    const bool inUse = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    const bool inUse = OfdLockConflicts(fd, kInUseMarker, 1, F_WRLCK);
     ::close(fd);
     return inUse;
 }

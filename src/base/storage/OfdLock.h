@@ -1,0 +1,19 @@
+// Open-file-description byte-range locks: the one lock primitive of the store.
+//
+// Unlike plain POSIX record locks they stay when another descriptor of the
+// same file is closed, and they exclude between two descriptors of one process.
+#pragma once
+
+#include <QtGlobal>
+
+namespace zk::storage {
+
+// One try without waiting of a lock of `type` (F_RDLCK, F_WRLCK or F_UNLCK) on
+// `length` bytes from `start`: 0, or the errno (EAGAIN when held elsewhere).
+int TryOfdLock(int fd, qint64 start, qint64 length, short type);
+
+// True when another open file description holds a lock on the range that
+// conflicts with `type`.
+bool OfdLockConflicts(int fd, qint64 start, qint64 length, short type);
+
+}  // namespace zk::storage
