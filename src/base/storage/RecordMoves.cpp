@@ -154,6 +154,25 @@ void TraceUndone(const LockedFile& file) {
     BIBModul01::Trace1(kModul, QStringLiteral("Änderung zurückgenommen: {1}"), file.path, 2);
 }
 
+// Writes `record` as record last+1 over the bytes `replaced` (after reserving
+// that record when asked), then commits the header to last+1. On a failure
+// the header and the file's end are put back and false is returned.
+bool GrowByOne(const Steps& s, const LockedFile& file, qint32 last, const FileEnd& end, bool reserveFirst,
+               QByteArrayView record, QByteArrayView replaced) {
+    if ((reserveFirst && !s.reserve(last + 1)) || !s.writeOver(last + 1, record, replaced)) {
+        RestoreEnd(s, end);
+        TraceUndone(file);
+        return false;
+    }
+    if (!s.commitHeader(last + 1, last)) {
+        s.header(last);
+        RestoreEnd(s, end);
+        TraceUndone(file);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace RecordMovesDetail
 
 qint32 RecordsPerChunk(qint32 recordLength) {
@@ -165,19 +184,8 @@ bool AppendRecord(const LockedFile& file, qint32 last, const QByteArray& record)
     const D::Steps s(file);
     D::FileEnd end;
     if (!D::KeepEnd(s, last + 1, end)) return false;
-    if (!s.writeOver(last + 1, D::Fitted(record, s.length()),
-                     QByteArrayView(end.bytes).first(static_cast<qsizetype>(end.got)))) {
-        D::RestoreEnd(s, end);
-        D::TraceUndone(file);
-        return false;
-    }
-    if (!s.commitHeader(last + 1, last)) {
-        s.header(last);
-        D::RestoreEnd(s, end);
-        D::TraceUndone(file);
-        return false;
-    }
-    return true;
+    return D::GrowByOne(s, file, last, end, false, D::Fitted(record, s.length()),
+                        QByteArrayView(end.bytes).first(static_cast<qsizetype>(end.got)));
 }
 
 bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteArray* record) {
@@ -200,17 +208,7 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
     };
 
     // The reserved record holds what stood there before, 0 bytes after it.
-    if (!s.reserve(last + 1) || !s.writeOver(last + 1, lastRecord, end.bytes)) {
-        D::RestoreEnd(s, end);
-        D::TraceUndone(file);
-        return false;
-    }
-    if (!s.commitHeader(last + 1, last)) {
-        s.header(last);
-        D::RestoreEnd(s, end);
-        D::TraceUndone(file);
-        return false;
-    }
+    if (!D::GrowByOne(s, file, last, end, true, lastRecord, end.bytes)) return false;
     // Each chunk lo..from-1 is read together with record `from`: the bytes
     // its write to lo+1..from replaces are then at hand.
     QByteArray chunk;
