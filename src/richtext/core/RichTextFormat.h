@@ -18,6 +18,14 @@ inline constexpr int kDoubleUnderline = QTextFormat::UserProperty + 1;
 // int: the \fcharset of the run's font, kept where it is not the default 0
 // so that a symbol font's bytes are written back as bytes.
 inline constexpr int kFontCharset = QTextFormat::UserProperty + 2;
+// QVariantList: the 14 numbered tab stops of a paragraph as the rich-text
+// control addresses them, each a QVariantList {position in twips (double),
+// tab type}; the paragraph's tabPositions() hold the same stops sorted.
+inline constexpr int kTabSlots = QTextFormat::UserProperty + 3;
+// bool: the run is markup of the HTML text that the HTML reader does not
+// know (the long texts' own tags among them); the HTML writer writes it back
+// as it stands, unescaped.
+inline constexpr int kRawMarkup = QTextFormat::UserProperty + 4;
 
 inline constexpr double kTwipsPerUnit = 15.0;
 

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "richtext/core/ControlPositions.h"
+#include "richtext/core/RecordDocument.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
 
@@ -11,14 +13,9 @@ namespace zk::rtf {
 
 QString ToPlainText(const QByteArray& rtf) {
     QTextDocument doc;
+    zk::richtext::SetRecordDefaults(doc);
     Read(rtf, doc);
-    QString text;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b != doc.begin()) text += QStringLiteral("\r\n");
-        text += b.text();
-    }
-    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    return text;
+    return zk::richtext::ControlText(doc);
 }
 
 QByteArray FromPlainText(const QString& text, const QString& fontName, double pointSize) {
@@ -30,6 +27,7 @@ QByteArray FromPlainText(const QString& text, const QString& fontName, double po
     format.setFontFamilies(QStringList{fontName});
     format.setFontPointSize(pointSize);
     QTextDocument doc;
+    zk::richtext::SetRecordDefaults(doc);
     QTextCursor cursor(&doc);
     cursor.setBlockCharFormat(format);
     const QStringList parts = lines.split(QLatin1Char('\n'));

@@ -1,0 +1,1 @@
+// Placeholder until the library's first unit lands; delete it then.

@@ -1,0 +1,109 @@
+#include "richtext/core/ControlHtmlText.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "richtext/core/HtmlTextConverter.h"
+#include "richtext/core/XhtmlTextControl.h"
+
+namespace ControlHtmlTextDetail {
+
+constexpr const char* kModul = "BIBModul01";
+constexpr int kDetail = 4;
+constexpr qint16 kYearOfFurtherTags = 2015;
+
+using Replacement = std::pair<const char*, const char*>;
+
+// Into the control: always.
+constexpr Replacement kEscapeAlways[] = {
+    {"<al>", "&#60;al&#62;"},
+    {"</al>", "&#60;/al&#62;"},
+    {"<bl>", "&#60;bl&#62;"},
+    {"</bl>", "&#60;/bl&#62;"},
+};
+// Into the control: bills of quantities of 2015 and later.
+constexpr Replacement kEscapeFrom2015[] = {
+    {"<al ", "&#60;al "},         {"<bl ", "&#60;bl "},   {"<blo>", "&#60;blo&#62;"},
+    {"</blo>", "&#60;/blo&#62;"}, {"<blo ", "&#60;blo "}, {"<rw>", "&#60;rw&#62;"},
+    {"</rw>", "&#60;/rw&#62;"},   {"<rw ", "&#60;rw "},
+};
+// Out of the control, in this order.
+constexpr Replacement kUnescape[] = {
+    {"&#60;al&#62;", "<al>"},
+    {"&#60;/al&#62;", "</al>"},
+    {"&#60;bl&#62;", "<bl>"},
+    {"&#60;/bl&#62;", "</bl>"},
+    {"&#60;blo&#62;", "<blo>"},
+    {"&#60;/blo&#62;", "</blo>"},
+    {"&#60;rw&#62;", "<rw>"},
+    {"&#60;/rw&#62;", "</rw>"},
+    {"&#60;al ", "<al "},
+    {"&#60;bl ", "<bl "},
+    {"&#60;blo ", "<blo "},
+    {"&#60;rw ", "<rw "},
+    {"&#34; kennung=&#34;", "\" kennung=\""},
+    {"=&#34;", "=\""},
+    {"&#34;&#62;", "\">"},
+    {"<ul> <ul>", "<ul>"},
+    {"</ul> </ul>", "</ul>"},
+};
+
+template <std::size_t N>
+void ReplaceAll(QString& text, const Replacement (&table)[N]) {
+    for (const auto& [found, by] : table)
+        text.replace(QLatin1String(found), QLatin1String(by), Qt::CaseSensitive);
+}
+
+void Detail(const QString& text) { BIBModul01::Trace(QString::fromLatin1(kModul), text, kDetail); }
+
+bool OnlyBlanks(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+}  // namespace ControlHtmlTextDetail
+
+namespace BIBModul01 {
+
+QString Set_HTMLTextToControl(QString& text, const zk::richtext::XhtmlTextControl* control) {
+    ControlHtmlTextDetail::Detail(QStringLiteral("Set_HTMLTextToControl$"));
+    if (ControlHtmlTextDetail::OnlyBlanks(text)) return text;
+
+    const int setting = control ? control->numericSetting() : 0;
+    const zk::richtext::HtmlConverterOptions options;
+    const zk::richtext::HtmlTextConverter converter;
+    text = converter.HtmlToControlText(text, setting, options);
+
+    ControlHtmlTextDetail::ReplaceAll(text, ControlHtmlTextDetail::kEscapeAlways);
+    if (zk::session().gLVJahr >= ControlHtmlTextDetail::kYearOfFurtherTags)
+        ControlHtmlTextDetail::ReplaceAll(text, ControlHtmlTextDetail::kEscapeFrom2015);
+
+    ControlHtmlTextDetail::Detail(QStringLiteral("~Set_HTMLTextToControl$"));
+    return text;
+}
+
+QString Get_HTMLTextFormControl(const zk::richtext::XhtmlTextControl* control, const QString& /*unbenutzt*/,
+                                QString& fehlerText) {
+    ControlHtmlTextDetail::Detail(QStringLiteral("Get_HTMLTextFormControl$"));
+    if (!control) {
+        fehlerText = zk::Txt(15863);
+        ControlHtmlTextDetail::Detail(fehlerText);
+        return {};
+    }
+    zk::richtext::HtmlConverterOptions options;
+    options.setting = control->numericSetting();
+    options.styles.h1 = control->style(QStringLiteral("H1"));
+    options.styles.h2 = control->style(QStringLiteral("H2"));
+    options.styles.h3 = control->style(QStringLiteral("H3"));
+    options.styles.tt = control->style(QStringLiteral("tt"));
+
+    QString html = zk::richtext::HtmlTextConverter().ControlTextToHtml(control->content(), options);
+    if (!html.isEmpty()) ControlHtmlTextDetail::ReplaceAll(html, ControlHtmlTextDetail::kUnescape);
+
+    ControlHtmlTextDetail::Detail(QStringLiteral("~Get_HTMLTextFormControl$"));
+    return html;
+}
+
+}  // namespace BIBModul01

@@ -1,0 +1,30 @@
+// Frame measures of the toolkit's dialogs in twips, and twips to pixels.
+//
+// The dialogs lay themselves out in twips as designed (15 twips to the pixel
+// at the logical resolution); the frame measures stand in for the width and
+// height of a window frame and the height of a caption bar.
+#pragma once
+
+#include <QRect>
+
+namespace zk {
+
+struct DialogFrameMetrics {
+    int frameWidth = 60;      // g: width of a sizing frame
+    int frameHeight = 60;     // v: height of a sizing frame
+    int captionHeight = 285;  // c: height of the caption bar
+
+    // The measures of the desktop in use (BIBModul01::GetSystemMetricsTwips 32, 33, 4).
+    static DialogFrameMetrics FromDesktop();
+};
+
+namespace DialogTwips {
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+inline QRect PxRect(const QRect& twips) {
+    return QRect(Px(twips.left()), Px(twips.top()), Px(twips.width()), Px(twips.height()));
+}
+}  // namespace DialogTwips
+
+}  // namespace zk

@@ -1,0 +1,72 @@
+#include "ui/core/Zoom.h"
+
+#include <cmath>
+
+#include "base/core/Session.h"
+#include "ui/core/Desktop.h"
+
+namespace BIBModul01 {
+
+void L_ZoomFaktorSetzen(const float& referenzGroesse) {
+    zk::Session& s = zk::session();
+    double faktor = 1.0;
+    if (s.glAnpassen == 0) {
+        const zk::Desktop& d = zk::Desktop::current();
+        const QSize px = d.screenPixels();
+        const double breite = std::round(px.width() * d.twipsPerPixelX());
+        const double hoehe = std::round(px.height() * d.twipsPerPixelY());
+        if (breite == 12000 && hoehe == 9000)
+            faktor = 1.1;
+        else if (breite >= 15360 && hoehe >= 11520)
+            faktor = 1.2;
+    } else if (s.glAnpassen > 0) {
+        faktor = s.glAnpassen;
+    }
+    faktor = double(float(double(referenzGroesse) * faktor)) / double(referenzGroesse);
+    if (s.gSprache == u"Russland") faktor *= 1.2;
+    s.gZoomFaktor = faktor;
+}
+
+QVariant L_Zoom(const QVariant& wert) { return wert.toDouble() * zk::session().gZoomFaktor; }
+
+qint16 GetSystemMetricsTwips(qint32 index) {
+    const zk::Desktop& d = zk::Desktop::current();
+    double twips = 0;
+    switch (index) {
+        case 2:
+        case 32: twips = qint16(std::lround(d.twipsPerPixelX())); break;
+        case 3:
+        case 4:
+        case 15:
+        case 33: twips = qint16(std::lround(d.twipsPerPixelY())); break;
+        default: return 0;
+    }
+    return qint16(d.systemMetric(index) * twips);
+}
+
+void L_Beep() {
+    if (zk::session().glBeep != 0) zk::Desktop::current().beep();
+}
+
+}  // namespace BIBModul01
+
+namespace FormAnpassung {
+
+double Schriftfaktor() {
+    const zk::Session& s = zk::session();
+    if (s.gSprache == u"Austria" || s.gSprache == u"Deutschland" || s.gSprache == u"England")
+        return s.gZoomFaktor;
+    return s.gZoomFaktor * 0.8;
+}
+
+Lage Skaliert(const Lage& lage, double faktor, double twipsProPixelX, double twipsProPixelY) {
+    const auto aufPixel = [](double twips, double tpp) {
+        const double ganz = std::nearbyint(twips);
+        return std::nearbyint(std::nearbyint(ganz / tpp) * tpp);
+    };
+    const double left = lage.left >= 0 ? lage.left * faktor : (lage.left + 75000) * faktor - 75000;
+    return {aufPixel(left, twipsProPixelX), aufPixel(lage.top * faktor, twipsProPixelY),
+            aufPixel(lage.width * faktor, twipsProPixelX), aufPixel(lage.height * faktor, twipsProPixelY)};
+}
+
+}  // namespace FormAnpassung

@@ -1,0 +1,32 @@
+#include "ui/dialogs/DialogWindows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/FallbackDialogs.h"
+
+namespace DialogWindows {
+
+std::unique_ptr<QObject> Oeffnen(const QString& className) {
+    if (std::unique_ptr<QObject> window = zk::DialogRegistry::current().create(className)) return window;
+    std::unique_ptr<QObject> window = zk::FallbackDialogs::Create(className);
+    if (window) window->setObjectName(className);
+    return window;
+}
+
+qint16 OkFlag(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? -1 : 0;
+    return value.toInt() != 0 ? -1 : 0;
+}
+
+BusyPointer::BusyPointer() {
+    window_ = QApplication::activeWindow();
+    if (window_) window_->setCursor(Qt::WaitCursor);
+}
+
+BusyPointer::~BusyPointer() {
+    if (window_) window_->unsetCursor();
+}
+
+}  // namespace DialogWindows

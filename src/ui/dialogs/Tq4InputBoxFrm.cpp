@@ -1,0 +1,113 @@
+// The framework input box: controls, properties and answers.
+#include "ui/dialogs/Tq4InputBoxFrm.h"
+
+#include <QLabel>
+#include <QProxyStyle>
+#include <QPushButton>
+
+#include "base/core/TextCatalogue.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Tq4InputBoxFrmDetail {
+
+// Shows the given character in place of each typed one in a password field.
+class PasswordCharStyle : public QProxyStyle {
+public:
+    explicit PasswordCharStyle(QChar mark) : mark_(mark) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return mark_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QChar mark_;
+};
+
+}  // namespace Tq4InputBoxFrmDetail
+
+namespace zk {
+
+// Designed in twips: 5550 x 1245, the prompt over the field on the left,
+// the two buttons one above the other on the right.
+Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    using DialogTwips::PxRect;
+    setObjectName(QStringLiteral("Tq4InputBoxFrm"));
+    setModal(true);
+    setFixedSize(DialogTwips::Px(5550), DialogTwips::Px(1245));
+    L = new QLabel(this);
+    L->setObjectName(QStringLiteral("L"));
+    L->setTextFormat(Qt::PlainText);
+    L->setWordWrap(true);
+    L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L->setGeometry(PxRect(QRect(120, 60, 2595, 825)));
+    Im = new MaskedLineEdit(this);
+    Im->setObjectName(QStringLiteral("Im"));
+    Im->setModus(QStringLiteral("M"));
+    Im->setGeometry(PxRect(QRect(120, 900, 2475, 255)));
+    const int texts[2] = {820, 815};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(Txt(texts[i]), this);
+        button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        button->setAutoDefault(false);  // Enter anywhere in the window is OK
+        button->setGeometry(PxRect(QRect(4260, 120 + i * 405, 1155, 285)));
+        Cmd[i] = button;
+    }
+    Cmd[0]->setDefault(true);
+    connect(Cmd[0], &QPushButton::clicked, this, &Tq4InputBoxFrm::accept);
+    connect(Cmd[1], &QPushButton::clicked, this, &Tq4InputBoxFrm::reject);
+    BIBModul01::L_FormAnpassen(*this);
+    BIBModul01::L_FormZentrieren(*this);
+}
+
+void Tq4InputBoxFrm::setFrmCaption(const QVariant& caption) {
+    logic_.frmCaption = caption.toString();
+    setWindowTitle(logic_.frmCaption);
+}
+
+void Tq4InputBoxFrm::setLCaption(const QString& prompt) {
+    logic_.LCaption = prompt;
+    L->setText(prompt);
+}
+
+void Tq4InputBoxFrm::setImText(int index, const QVariant& value) {
+    logic_.setImText(index, value);
+    switch (index) {
+        case 1: Im->setBoxText(logic_.text); break;
+        case 2: Im->setMaxLength(logic_.maxLength > 0 ? logic_.maxLength : 32767); break;
+        case 3: Im->setTag(logic_.tag); break;
+        default: break;
+    }
+}
+
+void Tq4InputBoxFrm::setPasswordChar(const QString& character) {
+    if (character.isEmpty()) {
+        Im->setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    auto* style = new Tq4InputBoxFrmDetail::PasswordCharStyle(character.at(0));
+    style->setParent(Im);
+    Im->setStyle(style);
+    Im->setEchoMode(QLineEdit::Password);
+}
+
+QString Tq4InputBoxFrm::Eingabe() const { return logic_.Eingabe(); }
+
+void Tq4InputBoxFrm::accept() {
+    logic_.text = Im->boxText();
+    logic_.ok();
+    QDialog::accept();
+}
+
+void Tq4InputBoxFrm::reject() {
+    logic_.text = Im->boxText();
+    logic_.abbrechen();
+    QDialog::reject();
+}
+
+}  // namespace zk

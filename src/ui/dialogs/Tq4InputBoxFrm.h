@@ -1,0 +1,48 @@
+// The framework input box: a prompt, one masked input field, OK and Cancel.
+//
+// Opened only through FreieFormel::InputBoxZeigen (FreieFormelDialogs.h).
+// The logic lives in zk::Tq4InputBoxLogic.
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+#include "ui/core/InputBox.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zk {
+
+class MaskedLineEdit;
+
+class Tq4InputBoxFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tq4InputBoxFrm(QWidget* parent = nullptr);
+
+    void setFrmCaption(const QVariant& caption);
+    void setLCaption(const QString& prompt);
+    // 1 the field's text, 2 its maximum length, 3 its mask code; other indexes are ignored.
+    void setImText(int index, const QVariant& value);
+    // Shows a mark in place of every typed character.
+    void setPasswordChar(const QString& character);
+
+    // The text trimmed of blanks after OK, empty text otherwise.
+    QString Eingabe() const;
+    qint16 p_Ok() const { return logic_.p_Ok(); }
+
+    QLabel* L = nullptr;
+    MaskedLineEdit* Im = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
+
+public slots:
+    void accept() override;  // Enter
+    void reject() override;  // Escape
+
+private:
+    Tq4InputBoxLogic logic_;
+};
+
+}  // namespace zk

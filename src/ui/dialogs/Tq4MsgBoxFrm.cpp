@@ -1,0 +1,109 @@
+// The framework message box: loading from gParameter, layout and answers.
+#include "ui/dialogs/Tq4MsgBoxFrm.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "base/core/Session.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+
+namespace zk {
+
+Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Tq4MsgBoxFrm"));
+    setModal(true);
+    L1 = new QLabel(this);
+    L1->setObjectName(QStringLiteral("L1"));
+    L1->setTextFormat(Qt::PlainText);
+    L1->setWordWrap(true);
+    L1->setFrameShape(QFrame::Box);  // designed with a border; loading removes it
+    L1->setGeometry(
+        DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogic::LabelWidth, Tq4MsgBoxLogic::LabelHeight)));
+    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        button->setAutoDefault(false);
+        button->resize(DialogTwips::Px(Tq4MsgBoxLogic::ButtonWidth[i]),
+                       DialogTwips::Px(Tq4MsgBoxLogic::ButtonHeight));
+        connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        Cmd[i] = button;
+    }
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line2 = new QFrame(this);  // the etched line's light half is drawn by the sunken frame
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->hide();
+}
+
+void Tq4MsgBoxFrm::showEvent(QShowEvent* event) {
+    Form_Load();
+    QDialog::showEvent(event);
+}
+
+void Tq4MsgBoxFrm::Form_Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    logic_.laden();
+    setWindowTitle(logic_.caption());
+    QString shown = logic_.message();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.endsWith(u'\n')) shown.chop(1);  // the closing line break is the label's bottom margin
+    L1->setText(shown);
+    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+        Cmd[i]->setText(logic_.buttonCaption(i));
+        Cmd[i]->setVisible(logic_.buttonVisible(i));
+    }
+    if (!logic_.fontName().isEmpty()) {
+        QFont font = L1->font();
+        font.setFamily(logic_.fontName());
+        L1->setFont(font);
+    }
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    L1->setAlignment(kAlign[logic_.alignment()] | Qt::AlignVCenter);
+
+    BIBModul01::L_FormAnpassen(*this);
+    // The window's font follows the zoom, but never above 10 points.
+    QFont own = font();
+    const double size = own.pointSizeF() * session().gZoomFaktor;
+    if (size > 10) {
+        own.setPointSizeF(10);
+        QFont label = L1->font();
+        label.setPointSizeF(10);
+        L1->setFont(label);
+    } else if (size > 0) {
+        own.setPointSizeF(size);
+    }
+    setFont(own);
+
+    const Tq4MsgBoxLogic::Layout l = logic_.anordnen(
+        DialogFrameMetrics::FromDesktop(), DialogTwips::Twips(L1->width()), DialogTwips::Twips(L1->height()));
+    setFixedSize(DialogTwips::Px(l.innerWidth), DialogTwips::Px(l.innerHeight));
+    L1->setGeometry(DialogTwips::PxRect(l.label));
+    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i)
+        if (logic_.buttonVisible(i)) Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i]));
+    L1->setFrameShape(QFrame::NoFrame);
+    Line1->setGeometry(0, DialogTwips::Px(l.separatorTop), DialogTwips::Px(l.innerWidth), 2);
+    BIBModul01::L_FormZentrieren(*this);
+}
+
+void Tq4MsgBoxFrm::Cmd_Click(int index) {
+    logic_.klick(index);
+    done(QDialog::Accepted);
+}
+
+void Tq4MsgBoxFrm::reject() {
+    logic_.escape();
+    QDialog::reject();
+}
+
+// The window has no close button: only a button or Escape ends it.
+void Tq4MsgBoxFrm::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace zk

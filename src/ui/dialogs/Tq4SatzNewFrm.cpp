@@ -1,0 +1,84 @@
+// The new-record dialog: controls, loading and the check-and-insert step.
+#include "ui/dialogs/Tq4SatzNewFrm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "base/core/TextCatalogue.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace zk {
+
+// Designed in twips: 4740 x 1365, the prompt and the field in a row, the two
+// buttons under them on the right.
+Tq4SatzNewFrm::Tq4SatzNewFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    using DialogTwips::PxRect;
+    setObjectName(QStringLiteral("Tq4SatzNewFrm"));
+    setModal(true);
+    setFixedSize(DialogTwips::Px(4740), DialogTwips::Px(1365 - 405));
+    L1 = new QLabel(this);
+    L1->setObjectName(QStringLiteral("L1"));
+    L1->setGeometry(PxRect(QRect(120, 120, 1815, 255)));
+    E1 = new MaskedLineEdit(this);
+    E1->setObjectName(QStringLiteral("E1"));
+    E1->setTag(QStringLiteral("M"));
+    E1->setModus(QStringLiteral("M"));
+    E1->setGeometry(PxRect(QRect(2040, 120, 2175, 255)));
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Cmd1_%1").arg(i));
+        button->setGeometry(PxRect(QRect(1800 + i * 1275, 510, 1155, 330)));
+        Cmd1[i] = button;
+    }
+    Cmd1[0]->setDefault(true);
+    connect(Cmd1[0], &QPushButton::clicked, this, &Tq4SatzNewFrm::accept);
+    connect(Cmd1[1], &QPushButton::clicked, this, &Tq4SatzNewFrm::reject);
+}
+
+void Tq4SatzNewFrm::showEvent(QShowEvent* event) {
+    Form_Load();
+    QDialog::showEvent(event);
+    E1->setFocus();
+}
+
+void Tq4SatzNewFrm::Form_Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    logic_.pMatchOk = 0;
+    BIBModul01::L_FormAnpassen(*this);
+    BIBModul01::L_FormZentrieren(*this);
+    E1->setBoxText(logic_.pMatch);
+    const Tq4SatzNewLogic::Einstellungen e = Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion);
+    if (e.bekannt) {
+        setWindowTitle(Txt(e.captionText));
+        L1->setText(Txt(e.promptText));
+        E1->setMaxLength(e.maxLength);
+    }
+    Cmd1[0]->setText(Txt(820));
+    Cmd1[1]->setText(Txt(815));
+}
+
+QString Tq4SatzNewFrm::pMatch() const { return E1->boxText(); }
+
+void Tq4SatzNewFrm::accept() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    logic_.pruefenUndEinfuegen(E1->boxText());
+    QApplication::restoreOverrideCursor();
+    if (logic_.pMatchOk == -1)
+        QDialog::accept();
+    else
+        E1->setFocus();
+}
+
+void Tq4SatzNewFrm::reject() {
+    logic_.pMatchOk = 0;
+    QDialog::reject();
+}
+
+}  // namespace zk

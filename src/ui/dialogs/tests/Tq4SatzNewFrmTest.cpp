@@ -1,0 +1,70 @@
+// The new-record dialog as a window: a typed match code is inserted, a taken
+// one is refused and the window stays, blanks are ignored.
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/core/Session.h"
+#include "testsupport/Fixture.h"
+#include "ui/dialogs/Tq4SatzNewFrm.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Tq4SatzNewFrmTest {
+
+using zk::Tq4SatzNewFrm;
+
+class SatzNew : public zk::test::Fixture {
+protected:
+    void SetUp() override { zk::session().glAdrPf = folder(); }
+    // Runs the dialog with the proposal `match`; `work` answers it.
+    void Run(Tq4SatzNewFrm& frm, const QString& match, std::function<void(Tq4SatzNewFrm&)> work) {
+        frm.setPAktion(51);
+        frm.setPMatch(match);
+        ui().expectWindow(QStringLiteral("Tq4SatzNewFrm"), [work](QObject& w) {
+            auto& f = static_cast<Tq4SatzNewFrm&>(w);
+            f.show();
+            work(f);
+            return 0;
+        });
+        zk::Interaction::current().runWindow(frm);
+    }
+};
+
+TEST_F(SatzNew, TypedMatchCodeIsInserted) {
+    Tq4SatzNewFrm frm;
+    Run(frm, QString(), [](Tq4SatzNewFrm& f) {
+        EXPECT_EQ(f.E1->maxLength(), 10);
+        QTest::keyClicks(f.E1, QStringLiteral("mayer"));
+        QTest::keyClick(f.E1, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(frm.pMatchOk(), -1);
+    EXPECT_EQ(frm.pSaNr(), 3);
+    EXPECT_EQ(frm.pMatch(), QStringLiteral("MAYER"));
+}
+
+TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreIgnored) {
+    {
+        Tq4SatzNewFrm first;
+        Run(first, QStringLiteral("MAYER"),
+            [](Tq4SatzNewFrm& f) { QTest::mouseClick(f.Cmd1[0], Qt::LeftButton); });
+        ASSERT_EQ(first.pMatchOk(), -1);
+    }
+    Tq4SatzNewFrm copy;
+    Run(copy, QStringLiteral("MAYER"), [this](Tq4SatzNewFrm& f) {
+        ui().expectMessage(QStringLiteral("\u00b4MAYER\u00b4"));
+        QTest::mouseClick(f.Cmd1[0], Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        f.E1->clear();
+        QTest::keyClicks(f.E1, QStringLiteral("   "));
+        QTest::mouseClick(f.Cmd1[0], Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        QTest::keyClick(f.E1, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(copy.pMatchOk(), 0);
+    EXPECT_EQ(copy.pMatch(), QStringLiteral("   "));
+}
+
+}  // namespace Tq4SatzNewFrmTest

@@ -1,0 +1,124 @@
+#include "ui/widgets/InputEvents.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include "base/core/QuickPak.h"
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "ui/core/DateCheck.h"
+#include "ui/core/Desktop.h"
+#include "ui/core/InputMask.h"
+#include "ui/core/InsertIndicator.h"
+#include "ui/core/KeyRules.h"
+#include "ui/core/Zoom.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OleColour.h"
+#include "ui/widgets/TextAction.h"
+
+namespace BIBModul01 {
+
+void L_EingabeKeyPress(zk::MaskedLineEdit& box, qint16& keyAscii, QVariant* changed) {
+    const EingabeMaske::Feld feld{box.tag(), box.boxText(), box.cursorPosition(), box.locked()};
+    const EingabeMaske::Tastendruck r = EingabeMaske::TasteGedrueckt(feld, char16_t(quint16(keyAscii)));
+    if (r.beep) L_Beep();
+    if (r.resetBackground) box.setFarben(zk::kFensterHintergrund, zk::kFensterText);
+    if (r.text != feld.text) box.setBoxText(r.text);
+    if (r.caret != box.cursorPosition()) box.setCursorPosition(r.caret);
+    keyAscii = qint16(r.key);
+    if (r.setChanged && changed) *changed = r.changedValue;
+}
+
+void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& keyCode, qint16& shift) {
+    using EingabeMaske::TastenAktion;
+    const EingabeMaske::TasteUnten r =
+        EingabeMaske::TasteRunter(modus, {box.tag(), box.maxLength(), box.locked()}, keyCode, shift);
+    keyCode = qint16(r.keyCode);
+    shift = qint16(r.shift);
+    zk::Session& s = zk::session();
+    switch (r.aktion) {
+        case TastenAktion::Keine: break;
+        case TastenAktion::EinfuegenPruefen: {
+            QClipboard* ablage = QGuiApplication::clipboard();
+            const QString sauber = EingabeMaske::EinfuegeText(ablage->text());
+            if (sauber != ablage->text()) ablage->setText(sauber);
+            if (!EingabeMaske::EinfuegenErlaubt(box.tag(), sauber)) {
+                L_Beep();
+                zk::MsgBox(zk::Txt(18970), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly,
+                           zk::Txt(780));
+                keyCode = 0;
+                shift = 0;
+                box.setFocus();
+            }
+            break;
+        }
+        case TastenAktion::TextLeeren: box.setBoxText(QString()); break;
+        case TastenAktion::BisEndeLoeschen:
+            box.end(true);
+            box.del();
+            break;
+        case TastenAktion::Kleinschreibung:
+        case TastenAktion::Grossschreibung: {
+            const int caret = box.cursorPosition();
+            const QString text = box.boxText();
+            box.setBoxText(r.aktion == TastenAktion::Kleinschreibung ? text.toLower() : zk::UpperTbl(text));
+            box.setCursorPosition(caret);
+            break;
+        }
+        case TastenAktion::TextPruefung:
+            s.gTextCheckActive = -1;
+            zk::TextAktion::current().ausfuehren(1, box);
+            box.setFocus();
+            s.gTextCheckActive = 0;
+            break;
+        case TastenAktion::FokusTextZurueck: box.setBoxText(s.gFocusText); break;
+        case TastenAktion::NaechstesFeld:
+        case TastenAktion::VorigesFeld: {
+            qint16 tab = 9;
+            SendeTaste(tab, r.aktion == TastenAktion::VorigesFeld ? 1 : 0);
+            break;
+        }
+    }
+}
+
+void L_EingabeGotFocus(zk::MaskedLineEdit& box) {
+    zk::Session& s = zk::session();
+    if (s.gTextCheckActive == -1) return;
+    const QString text = EingabeMaske::FeldBetreten(box.tag(), box.boxText(), !box.inputPattern().isEmpty());
+    if (text != box.boxText()) box.setBoxText(text);
+    s.gFocusText = box.boxText();
+    if (!box.locked()) box.setFarben(s.glHfE, s.glVfE);
+    L_EinfuegeModusAbgleichen(box);
+    box.setCursorPosition(0);
+}
+
+void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
+    const zk::Session& s = zk::session();
+    if (s.gTextCheckActive == -1) return;
+    const EingabeMaske::Verlassen r =
+        EingabeMaske::FeldVerlassen(box.tag(), box.boxText(), box.typedCharacters());
+    if (r.text != box.boxText()) box.setBoxText(r.text);
+    if (r.datumUngueltig) DatumUngueltigMelden();
+    if (r.fokusZurueck && box.isVisible() && box.isEnabled())
+        QTimer::singleShot(0, &box, [&box] { box.setFocus(Qt::OtherFocusReason); });
+    if (box.hasSelectedText()) {
+        box.deselect();
+        box.setCursorPosition(0);
+    }
+    box.setFarben(zk::kFensterHintergrund, zk::kFensterText);
+    box.setInsertMode(s.glInsert != 0);
+}
+
+// Linux has no keyboard-wide insert state: the field takes the indicator's
+// state directly instead of receiving an Insert key press.
+void L_EinfuegeModusAbgleichen(zk::MaskedLineEdit& box) {
+    if (zk::Desktop::current().altHeld()) return;
+    const zk::EinfuegeAnzeige& anzeige = zk::EinfuegeAnzeige::current();
+    const bool referenz = anzeige.vorhanden && anzeige.einfuegen;
+    if (box.insertMode() != referenz) box.setInsertMode(referenz);
+}
+
+}  // namespace BIBModul01

@@ -1,0 +1,330 @@
+// The input field as the user works it: typed keys, pastes, input-method
+// commits, entering and leaving, key-down rules and the insert mode.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "base/core/TextCatalogue.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/Desktop.h"
+#include "ui/core/InsertIndicator.h"
+#include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/InputEvents.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace MaskedLineEditTest {
+
+using zk::MaskedLineEdit;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct CountingDesktop : zk::Desktop {
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+class MaskedLineEditTest : public zk::test::Fixture {
+protected:
+    MaskedLineEditTest() { zk::session().glBeep = -1; }
+
+    // Types `text`: ASCII characters as key clicks, others as keys that
+    // carry only their character (as a keyboard layout sends them).
+    static void Type(QWidget& w, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(&w, char(c.unicode()));
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(&w, &press);
+        }
+    }
+    static void Focus(QWidget& w, QEvent::Type type) {
+        QFocusEvent e(type, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&w, &e);
+    }
+
+    zk::DesktopSlot::Scope<CountingDesktop> desktop_;
+    zk::EinfuegeAnzeigeScope anzeige_;
+};
+
+TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
+    const struct {
+        const char* tag;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"A", "ab1\xC3\xA9", "AB1"},       // é is no free-text character here
+        {"", "ab\xC3\xBC", "ab\xC3\xBC"},  // empty tag: free text as typed
+        {"M", "m\xC3\xBC/.", "M/."},
+        {"F", "a/b\\c", "abc"},
+        {"Z", "1a 2", "1 2"},
+        {"#,##0.00", "12.5x", "12,5"},
+        {"D", "01.02", "0102"},
+        {"\\FTRLDSG ", "fxt", "FT"},
+        {"J", "j", "X"},
+        {"L", "abc", ""},
+        {"Q", "Q", ""},
+    };
+    for (const auto& c : cases) {
+        MaskedLineEdit box;
+        box.setTag(U(c.tag));
+        Type(box, U(c.typed));
+        EXPECT_EQ(box.text(), U(c.text)) << c.tag;
+    }
+    EXPECT_EQ(desktop_->beeps, 3);  // one per key in the field tagged "L"
+}
+
+TEST_F(MaskedLineEditTest, CzechInterfaceKeepsSomeLettersLowerCase) {
+    zk::session().gSpracheZeichen = QStringLiteral("Tschechien");
+    zk::session().gZeichenText.append(U("\u010d"));
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("A"));
+    Type(box, U("\u010dc"));
+    EXPECT_EQ(box.text(), U("\u010dC"));
+}
+
+TEST_F(MaskedLineEditTest, NumberFieldMovesItsDecimalSeparator) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("#,##0.00"));
+    box.setText(QStringLiteral("12,5"));
+    QTest::keyClick(&box, Qt::Key_Period, Qt::NoModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("125,"));
+    box.setText(QStringLiteral("12,5"));
+    box.setCursorPosition(2);
+    QTest::keyClicks(&box, QStringLiteral(","));
+    EXPECT_EQ(box.text(), QStringLiteral("12,5"));
+    EXPECT_EQ(box.cursorPosition(), 3);
+}
+
+TEST_F(MaskedLineEditTest, YesNoFieldTogglesWithTheBlank) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("J"));
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.text(), QStringLiteral("X"));
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.text(), QStringLiteral(" "));
+    box.setText(QStringLiteral("X"));
+    QTest::keyClicks(&box, QStringLiteral("n"));
+    EXPECT_EQ(box.text(), QString());
+}
+
+TEST_F(MaskedLineEditTest, OverwriteModeReplacesTheCharacterAtTheCaret) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("a"));
+    box.setText(QStringLiteral("abc"));
+    box.setInsertMode(false);
+    box.setCursorPosition(1);
+    QTest::keyClicks(&box, QStringLiteral("XYZ"));
+    EXPECT_EQ(box.text(), QStringLiteral("aXYZ"));
+    QTest::keyClick(&box, Qt::Key_Insert);
+    EXPECT_TRUE(box.insertMode());
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, QStringLiteral("1"));
+    EXPECT_EQ(box.text(), QStringLiteral("1aXYZ"));
+}
+
+TEST_F(MaskedLineEditTest, PasteIsCleanedAndCheckedAgainstTheTag) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("#,##0.00"));
+    QApplication::clipboard()->setText(QStringLiteral(" 12\r\n345 "));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12345"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12345"));
+
+    ui().expectMessage(zk::Txt(18970));
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12345"));
+    EXPECT_EQ(desktop_->beeps, 1);
+    EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(780));
+
+    // The time field checks a paste against its tag's own characters.
+    MaskedLineEdit zeit;
+    zeit.setTag(QStringLiteral("T"));
+    ui().expectMessage(zk::Txt(18970));
+    QApplication::clipboard()->setText(QStringLiteral("12:30"));
+    zeit.pasteChecked();
+    EXPECT_EQ(zeit.text(), QString());
+}
+
+TEST_F(MaskedLineEditTest, EditsOutsideTheKeysAreCheckedToo) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("Z"));
+    box.setText(QStringLiteral("12"));
+    box.insert(QStringLiteral("a"));  // as a drop or a middle-click paste inserts
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    box.insert(QStringLiteral("3"));
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+    // Text the program put in stays editable even where it breaks the mask.
+    box.setText(QStringLiteral("1\u00e9"));
+    box.insert(QStringLiteral("4"));
+    EXPECT_EQ(box.text(), U("1\u00e94"));
+}
+
+TEST_F(MaskedLineEditTest, InputMethodCommitsCountAsTypedCharacters) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("M"));
+    QInputMethodEvent compose(QStringLiteral("a"), {});
+    QCoreApplication::sendEvent(&box, &compose);
+    QInputMethodEvent commit;
+    commit.setCommitString(U("ab\u00fc-"));
+    QCoreApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.text(), QStringLiteral("AB-"));
+}
+
+TEST_F(MaskedLineEditTest, LeavingANumberFieldFormatsWithTheProgramsSeparators) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("#,##0.00"));
+    box.setText(QStringLiteral("1.234,5"));
+    Focus(box, QEvent::FocusIn);
+    EXPECT_EQ(box.text(), QStringLiteral("1234,5"));
+    EXPECT_EQ(zk::session().gFocusText, QStringLiteral("1234,5"));
+    EXPECT_EQ(box.cursorPosition(), 0);
+    box.setText(QStringLiteral("12 34,5"));
+    Focus(box, QEvent::FocusOut);
+    EXPECT_EQ(box.text(), QStringLiteral("1.234,50"));
+
+    zk::session().gDezimalTrenner = QStringLiteral(".");
+    zk::session().gTausenderTrenner = QStringLiteral(",");
+    box.setText(QStringLiteral("1234.5"));
+    Focus(box, QEvent::FocusOut);
+    EXPECT_EQ(box.text(), QStringLiteral("1,234.50"));
+    box.setText(QStringLiteral("1x"));
+    Focus(box, QEvent::FocusOut);
+    EXPECT_EQ(box.text(), QString());
+}
+
+TEST_F(MaskedLineEditTest, DatesAndTimesAreCompletedAndCheckedOnLeaving) {
+    MaskedLineEdit datum;
+    datum.setTag(QStringLiteral("D"));
+    datum.setInputPattern(QStringLiteral("%%.%%.%%%%"));
+    datum.setUseFillChar(true);
+    Focus(datum, QEvent::FocusIn);
+    QTest::keyClicks(&datum, QStringLiteral("010223"));
+    EXPECT_EQ(datum.boxText(), QStringLiteral("01.02.23__"));
+    EXPECT_EQ(datum.typedCharacters(), QStringLiteral("010223"));
+    Focus(datum, QEvent::FocusOut);
+    EXPECT_EQ(datum.boxText(), QStringLiteral("01.02.2023"));
+
+    ui().expectMessage(zk::Txt(17020));
+    datum.setBoxText(QStringLiteral("31.13.2023"));
+    Focus(datum, QEvent::FocusOut);
+    EXPECT_EQ(datum.typedCharacters(), QString());
+    EXPECT_EQ(desktop_->beeps, 1);
+
+    MaskedLineEdit zeit;
+    zeit.setTag(QStringLiteral("T"));
+    zeit.setInputPattern(QStringLiteral("%%:%%"));
+    for (const auto& [typed, text] : {std::pair{"2400", "24:00"}, {"0930", "09:30"}}) {
+        zeit.setBoxText(QString());
+        zeit.setCursorPosition(0);
+        QTest::keyClicks(&zeit, QString::fromLatin1(typed));
+        Focus(zeit, QEvent::FocusOut);
+        EXPECT_EQ(zeit.boxText(), QString::fromLatin1(text)) << typed;
+    }
+}
+
+TEST_F(MaskedLineEditTest, ControlKeysWorkOnTheText) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("a"));
+    box.setMaxLength(50);
+    box.setText(QStringLiteral("Alt"));
+    Focus(box, QEvent::FocusIn);
+    box.setText(QStringLiteral("Neu Stra\u00dfe"));
+    QTest::keyClick(&box, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), U("NEU STRA\u00dfE"));
+    QTest::keyClick(&box, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), U("neu stra\u00dfe"));
+    box.setCursorPosition(3);
+    QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("neu"));
+    QTest::keyClick(&box, Qt::Key_Backspace, Qt::AltModifier);  // as Ctrl+Z
+    EXPECT_EQ(box.text(), QStringLiteral("Alt"));
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
+
+    box.setLocked(true);
+    box.setText(QStringLiteral("fest"));
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("fest"));
+}
+
+TEST_F(MaskedLineEditTest, GridEditorHandsShiftTabOnAsAltLeft) {
+    struct Recorder : QWidget {
+        QList<std::pair<int, Qt::KeyboardModifiers>> keys;
+        void keyPressEvent(QKeyEvent* e) override { keys.append({e->key(), e->modifiers()}); }
+    } grid;
+    auto* box = new MaskedLineEdit(&grid);
+    box->setModus(QStringLiteral("T"));
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(grid.keys.size(), 1);
+    EXPECT_EQ(grid.keys[0].first, Qt::Key_Left);
+    EXPECT_EQ(grid.keys[0].second, Qt::AltModifier);
+}
+
+TEST_F(MaskedLineEditTest, ArrowKeysMoveBetweenDialogFields) {
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* erstes = new MaskedLineEdit;
+    auto* zweites = new MaskedLineEdit;
+    for (MaskedLineEdit* f : {erstes, zweites}) {
+        f->setModus(QStringLiteral("M"));
+        layout->addWidget(f);
+    }
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    erstes->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), erstes);
+    QTest::keyClick(erstes, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), zweites);
+    QTest::keyClick(zweites, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), erstes);
+}
+
+TEST_F(MaskedLineEditTest, InsertModeFollowsTheIndicatorAndIsResetOnLeaving) {
+    MaskedLineEdit box;
+    box.setInsertMode(true);
+    Focus(box, QEvent::FocusIn);
+    EXPECT_FALSE(box.insertMode());  // no indicator: overwrite
+    anzeige_->vorhanden = true;
+    anzeige_->einfuegen = true;
+    Focus(box, QEvent::FocusIn);
+    EXPECT_TRUE(box.insertMode());
+    QTest::keyClick(&box, Qt::Key_Insert);
+    EXPECT_FALSE(anzeige_->einfuegen);
+    zk::session().glInsert = -1;
+    Focus(box, QEvent::FocusOut);
+    EXPECT_TRUE(box.insertMode());
+}
+
+TEST_F(MaskedLineEditTest, ClosedComboBoxPassesTheArrowKeysOnAsFieldMoves) {
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto* feld = new MaskedLineEdit;
+    layout->addWidget(combo);
+    layout->addWidget(feld);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    combo->setFocus();
+    qint16 taste = 40;
+    BIBModul01::ComboPfeilTaste(*combo, taste);
+    EXPECT_EQ(taste, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    qint16 andere = 37;
+    BIBModul01::ComboPfeilTaste(*combo, andere);
+    EXPECT_EQ(andere, 37);
+}
+
+}  // namespace MaskedLineEditTest
