@@ -7,13 +7,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/ui/Error01Channels.h"
 #include "base/ui/Error01Print.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 
 namespace Error01FrmDetail {
 
@@ -94,8 +95,8 @@ void Error01Frm::showEvent(QShowEvent* event) {
 }
 
 void Error01Frm::Form_Load() {
-    // L_FormAnpassen and L_FormZentrieren (adapt the form, centre it on the main window's monitor) go here.
-    centreOnActiveWindow();
+    BIBModul01::L_FormAnpassen(*this);
+    BIBModul01::L_FormZentrieren(*this);
 
     const std::array<QString, Error01Logic::LabelCount> texts = logic_.labelTexts();
     for (int row = 0; row < 4; ++row) L1[row]->setText(texts[row]);
@@ -110,26 +111,6 @@ void Error01Frm::Form_Load() {
     for (int i = 0; i < Error01Logic::ButtonCount; ++i) Cmd1[i]->setEnabled(logic_.buttonEnabled(i));
 
     logic_.logLoad();
-}
-
-// Centres the window on the window that was active when it opened (its
-// parent's window when it has one), else on the primary screen, and keeps
-// it on that screen.
-void Error01Frm::centreOnActiveWindow() {
-    QWidget* anchor = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (anchor == this) anchor = nullptr;
-    QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QPoint centre = anchor ? anchor->frameGeometry().center() : area.center();
-    QRect target(QPoint(), size());
-    target.moveCenter(centre);
-    if (area.isValid()) {
-        target.moveRight(std::min(target.right(), area.right()));
-        target.moveBottom(std::min(target.bottom(), area.bottom()));
-        target.moveLeft(std::max(target.left(), area.left()));
-        target.moveTop(std::max(target.top(), area.top()));
-    }
-    move(target.topLeft());
 }
 
 void Error01Frm::keyPressEvent(QKeyEvent* event) {

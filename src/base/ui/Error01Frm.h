@@ -51,7 +51,6 @@ private:
     void Form_Load();
     void Cmd1_Click(int index);
     void printProtocol();
-    void centreOnActiveWindow();
 
     Error01Logic logic_;
     QPrinter* protocolPrinter_ = nullptr;
