@@ -1,7 +1,8 @@
 // The base fixture of the tests: fresh process-wide objects for every test.
 //
 // Installs a new Session, a manual clock, the scripted answerer, the
-// scripted storage error handler and an empty channel table, and gives each
+// scripted storage error handler, an empty in-memory secret store and an
+// empty channel table, and gives each
 // test an empty folder. A channel left open at the end fails the test.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include "base/core/Clock.h"
 #include "base/core/Session.h"
+#include "base/secrets/MemorySecretStore.h"
 #include "base/storage/ChannelTable.h"
 #include "testsupport/ScriptedErrorHandler.h"
 #include "testsupport/ScriptedInteraction.h"
@@ -30,11 +32,13 @@ protected:
     InteractionScope interaction_;
     ErrorHandlerScope errors_;
     storage::ChannelTableScope channels_;
+    SecretStoreSlot::Scope<MemorySecretStore> secrets_;
 
     ScriptedInteraction& ui() { return *interaction_; }
     ScriptedErrorHandler& errors() { return *errors_; }
     ManualClock& clock() { return *clock_; }
     storage::ChannelTable& channels() { return *channels_; }
+    MemorySecretStore& secrets() { return *secrets_; }
 
 private:
     QTemporaryDir dir_;

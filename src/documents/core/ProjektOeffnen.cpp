@@ -1,0 +1,93 @@
+#include "documents/core/ProjektOeffnen.h"
+
+#include "base/core/NumberFormats.h"
+#include "base/core/Session.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/FieldAccess.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/ProjektKopf.h"
+
+namespace modZk4_01 {
+
+bool KundendokumenteVerfuegbar() {
+    const zk::Session& s = zk::session();
+    return s.gDotNetGeprueft && s.gDotNetVorhanden;
+}
+
+void ProjektOeffnen(const QString& pfad) {
+    namespace L = ProjektKopfLayout;
+    zk::Session& s = zk::session();
+    s.gProjekt = pfad;
+    if (pfad.isEmpty()) return;
+
+    QString datei = pfad + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (!BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) || kanal < 1) return;
+    QByteArray satz2(L::kSatzLaenge, '\0');
+    QByteArray satz3(L::kSatzLaenge, '\0');
+    QByteArray satz4(L::kSatzLaenge, '\0');
+    const bool mitDokuSys = KundendokumenteVerfuegbar();
+    bool gelesen = zk::storage::GetRecord(kanal, L::kSatzEckdaten, satz2).ok();
+    if (gelesen && mitDokuSys)
+        gelesen = zk::storage::GetRecord(kanal, L::kSatzStruktur, satz3).ok() &&
+                  zk::storage::GetRecord(kanal, L::kSatzZiel, satz4).ok();
+    BIBModul01::DB_Close(kanal, offen);
+    // A header that cannot be read leaves the settings as they were, like a
+    // quote file that cannot be opened.
+    if (!gelesen) return;
+
+    const ProjektKopf kopf = ProjektKopf::fromRecords(satz2, satz3, satz4);
+    s.gProjNk = kopf.nk;
+    s.gRabBerArt = kopf.rabBerArt;
+    s.gProjWaehrung = kopf.waehrung;
+    s.gFmtBetrag = BIBModul01::ZahlenFormat(kopf.nk, true);
+    s.gFmtBetragLeer = BIBModul01::ZahlenFormatLeer(s.gFmtBetrag);
+    if (mitDokuSys) {
+        s.gDokuSysStrukturDatei = kopf.strukturDatei;
+        s.gDokuSysZielordner = kopf.zielordner;
+        s.gDokuSysAktiv = kopf.dokuSys && !kopf.strukturDatei.isEmpty() && !kopf.zielordner.isEmpty();
+    } else {
+        s.gDokuSysAktiv = false;
+    }
+}
+
+bool ProjektKopfSchreiben(const QString& pfad) {
+    namespace L = ProjektKopfLayout;
+    zk::Session& s = zk::session();
+    s.gProjekt = pfad;
+    QString datei = pfad + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (!BIBModul01::DB_Open(datei, 100, kanal, letzter, offen) || kanal < 1) return false;
+    const bool ok = BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffNk + 1, 2,
+                                             QVariant(s.gProjNk)) &&
+                    BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffRabBerArt + 1, 2,
+                                             QVariant(s.gRabBerArt)) &&
+                    BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffWaehrung + 1,
+                                             L::kLenWaehrung, QVariant(s.gProjWaehrung));
+    BIBModul01::DB_Close(kanal, offen);
+    return ok;
+}
+
+bool ProjektKopfDokuSysSchreiben(const QString& pfad, bool aktiv, const QString& strukturDatei,
+                                 const QString& zielordner) {
+    namespace L = ProjektKopfLayout;
+    QString datei = pfad + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (!BIBModul01::DB_Open(datei, 100, kanal, letzter, offen) || kanal < 1) return false;
+    const bool ok =
+        BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffDokuSys + 1, 2,
+                                 QVariant(qint16(aktiv ? -1 : 0))) &&
+        BIBModul01::DB_WriteByte(kanal, L::kSatzStruktur, L::kSatzLaenge, 1, L::kLenPfad,
+                                 QVariant(strukturDatei)) &&
+        BIBModul01::DB_WriteByte(kanal, L::kSatzZiel, L::kSatzLaenge, 1, L::kLenPfad, QVariant(zielordner));
+    BIBModul01::DB_Close(kanal, offen);
+    return ok;
+}
+
+}  // namespace modZk4_01

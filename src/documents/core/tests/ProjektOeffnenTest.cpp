@@ -1,0 +1,119 @@
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "base/core/FieldPacking.h"
+#include "base/core/Session.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/ProjektOeffnen.h"
+#include "testsupport/Fixture.h"
+
+namespace {
+
+class ProjektOeffnen : public zk::test::Fixture {
+protected:
+    // A quote file with header records 2 to 4 as given (blank-padded to 512 by zero bytes).
+    QString projekt(const QByteArray& satz2, const QByteArray& satz3 = {}, const QByteArray& satz4 = {}) {
+        const QString prefix = path("Bau");
+        QString datei = prefix + ".Z5A";
+        qint16 kanal = 0;
+        qint32 last = 0;
+        bool offen = false;
+        EXPECT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, last, offen));
+        const QByteArray saetze[] = {satz2, satz3, satz4};
+        for (int i = 0; i < 3; ++i) {
+            QByteArray rec = saetze[i];
+            rec.append(QByteArray(512 - rec.size(), '\0'));
+            EXPECT_TRUE(zk::storage::PutRecord(kanal, 2 + i, rec).ok());
+        }
+        BIBModul01::DB_Close(kanal, offen);
+        return prefix;
+    }
+    static QByteArray satz2(qint16 nk, qint16 art, const QByteArray& waehrung, qint16 doku) {
+        return zk::MKI(nk) + zk::MKI(art) + waehrung.leftJustified(3, ' ', true) + zk::MKI(doku);
+    }
+    zk::Session& s() { return zk::session(); }
+};
+
+TEST_F(ProjektOeffnen, ReadsTheHeaderWithItsCorrections) {
+    struct Case {
+        const char* name;
+        QByteArray satz2;
+        qint16 nk;
+        qint16 art;
+        QString waehrung;
+        QString fmt;
+    };
+    const Case cases[] = {
+        {"zero header", QByteArray(9, '\0'), 2, 1, "EUR", "#,0.00"},
+        {"three decimals, mode 2, CHF", satz2(3, 2, "CHF", 0), 3, 2, "CHF", "#,0.000"},
+        {"negative decimals, mode 0, blank currency", satz2(-1, 0, "   ", 0), 2, 1, "EUR", "#,0.00"},
+        {"mode 7", satz2(2, 7, "US", 0), 2, 1, "US", "#,0.00"},
+    };
+    for (const Case& c : cases) {
+        const QString prefix = projekt(c.satz2);
+        s().gProjNk = 9;
+        s().gRabBerArt = 9;
+        modZk4_01::ProjektOeffnen(prefix);
+        EXPECT_EQ(s().gProjekt, prefix) << c.name;
+        EXPECT_EQ(s().gProjNk, c.nk) << c.name;
+        EXPECT_EQ(s().gRabBerArt, c.art) << c.name;
+        EXPECT_EQ(s().gProjWaehrung, c.waehrung) << c.name;
+        EXPECT_EQ(s().gFmtBetrag, c.fmt) << c.name;
+        EXPECT_EQ(s().gFmtBetragLeer, c.fmt + ";;\\ \\") << c.name;
+        EXPECT_FALSE(s().gDokuSysAktiv) << c.name;
+        EXPECT_TRUE(channels().openChannels().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ProjektOeffnen, TakesTheCustomerDocumentsLinkOnlyWhenComplete) {
+    const QString prefix = projekt(satz2(2, 1, "EUR", -1), "/daten/struktur.xml", "");
+    s().gDokuSysAktiv = true;
+    modZk4_01::ProjektOeffnen(prefix);
+    EXPECT_FALSE(s().gDokuSysAktiv) << "without the client the link is off";
+
+    s().gDotNetGeprueft = true;
+    s().gDotNetVorhanden = true;
+    modZk4_01::ProjektOeffnen(prefix);
+    EXPECT_FALSE(s().gDokuSysAktiv) << "no target folder";
+    EXPECT_EQ(s().gDokuSysStrukturDatei, "/daten/struktur.xml");
+
+    ASSERT_TRUE(modZk4_01::ProjektKopfDokuSysSchreiben(prefix, true, "/daten/struktur.xml", "/kunden/"));
+    modZk4_01::ProjektOeffnen(prefix);
+    EXPECT_TRUE(s().gDokuSysAktiv);
+    EXPECT_EQ(s().gDokuSysZielordner, "/kunden/");
+}
+
+TEST_F(ProjektOeffnen, WritesDecimalsModeAndCurrencyIntoRecordTwo) {
+    const QString prefix = projekt(QByteArray(9, '\0'), "x");
+    s().gProjNk = 3;
+    s().gRabBerArt = 2;
+    s().gProjWaehrung = "SWISS";
+    ASSERT_TRUE(modZk4_01::ProjektKopfSchreiben(prefix));
+    EXPECT_EQ(s().gProjekt, prefix);
+    const QByteArray bytes = zk::test::ReadFile(prefix + ".Z5A");
+    EXPECT_EQ(bytes.mid(512, 7), zk::MKI(3) + zk::MKI(2) + "SWI");
+    EXPECT_EQ(bytes.mid(1024, 1), "x") << "record 3 stays";
+    s().gProjNk = 2;
+    modZk4_01::ProjektOeffnen(prefix);
+    EXPECT_EQ(s().gProjNk, 3);
+    EXPECT_EQ(s().gProjWaehrung, "SWI");
+}
+
+TEST_F(ProjektOeffnen, AnEmptyOrMissingProjectChangesOnlyTheCurrentProject) {
+    s().gProjNk = 3;
+    s().gProjWaehrung = "CHF";
+    modZk4_01::ProjektOeffnen("");
+    EXPECT_EQ(s().gProjekt, "");
+    EXPECT_EQ(s().gProjNk, 3);
+
+    errors().expect(0);  // the storage layer reports the missing file; cancel
+    modZk4_01::ProjektOeffnen(path("Fehlt"));
+    EXPECT_EQ(s().gProjekt, path("Fehlt"));
+    EXPECT_EQ(s().gProjNk, 3);
+    EXPECT_EQ(s().gProjWaehrung, "CHF");
+    EXPECT_FALSE(QFile::exists(path("Fehlt.Z5A"))) << "opening never creates the quote file";
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "projects/core/TqZipCls.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <optional>
+
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/ExtensionTable.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace TqZipClsDetail {
+
+QString MitSlash(const QString& pfad) {
+    return pfad.isEmpty() || pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
+}
+
+// A channel and its read lock, held while one record file is packed.
+struct LeseSperre {
+    qint16 kanal = 0;
+    bool offen = false;
+    std::optional<zk::storage::ReadLock> sperre;
+
+    bool holen(const QString& pfad) {
+        QString datei = pfad;
+        qint32 letzter = 0;
+        if (!BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) || kanal < 1) return false;
+        sperre.emplace(kanal);
+        if (sperre->ok()) return true;
+        freigeben();
+        return false;
+    }
+    void freigeben() {
+        sperre.reset();
+        if (kanal > 0) BIBModul01::DB_Close(kanal, offen);
+        kanal = 0;
+    }
+};
+
+}  // namespace TqZipClsDetail
+
+qint32 TqZipCls::Code(const zk::archive::ArchiveResult& result) {
+    if (result.ok()) {
+        lastError_.clear();
+        return kOk;
+    }
+    lastError_ =
+        result.entry.isEmpty() ? result.message : result.message + QStringLiteral(" (") + result.entry + ')';
+    if (result.error == zk::archive::ArchiveError::Aborted) return kAbgebrochen;
+    return kErrArchiv + static_cast<qint32>(result.error);
+}
+
+void TqZipCls::ShowError(int textNr, const QString& archiv, const QString& grund) const {
+    zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(textNr), {archiv, grund.trimmed()}),
+               zk::MsgStyle::vbCritical, zk::Txt(780));
+}
+
+qint32 TqZipCls::ZipFiles(QString strBasePath, const QStringList& strFilesToZip,
+                          const QString& strZipFileName, bool bDeleteZippedFiles, bool bDeleteExistingArchiv,
+                          bool bShowErrorMsgs) {
+    using namespace TqZipClsDetail;
+    strBasePath = MitSlash(strBasePath);
+    lastError_.clear();
+    abort_ = false;
+
+    // The archive's folder must take a temporary file.
+    const QString ordner = QFileInfo(strZipFileName).absolutePath();
+    {
+        QTemporaryFile probe(ordner + QStringLiteral("/TmpXXXXXX"));
+        if (!probe.open()) {
+            lastError_ = probe.errorString();
+            if (bShowErrorMsgs) ShowError(24890, strZipFileName, lastError_);
+            return kKeinTempFile;
+        }
+    }
+
+    QList<zk::archive::PackItem> items;
+    auto hinzu = [&](const QString& quelle, const QString& relativ) {
+        zk::archive::PackItem item;
+        QString name = relativ;
+        while (name.startsWith(QLatin1Char('/'))) name.remove(0, 1);
+        item.entryName = preservePaths_ ? name : QFileInfo(quelle).fileName();
+        item.sourcePath = quelle;
+        // Files of older generations are no record files of the storage
+        // layer; they are read without a lock.
+        if (LockRecordFiles && zk::storage::LookupExtension(quelle)) {
+            auto sperre = std::make_shared<LeseSperre>();
+            item.acquire = [sperre, quelle] { return sperre->holen(quelle); };
+            item.release = [sperre] { sperre->freigeben(); };
+        }
+        items.append(item);
+    };
+    for (const QString& element : strFilesToZip) {
+        if (element.trimmed().isEmpty()) continue;
+        const QString pfad = strBasePath + element;
+        const QFileInfo info(pfad);
+        if (!info.exists()) continue;
+        if (info.isDir()) {
+            QDirIterator it(pfad, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString datei = it.next();
+                hinzu(datei, strBasePath.isEmpty() ? datei : datei.mid(strBasePath.size()));
+            }
+        } else {
+            hinzu(pfad, element);
+        }
+    }
+
+    zk::archive::PackOptions options;
+    options.update = !bDeleteExistingArchiv;
+    options.level = compressionLevel_;
+    options.comment = zipComment_;
+    options.progress = [this, n = items.size()](double teil) {
+        if (GlobalZipStatus) {
+            const qint16 prozent = static_cast<qint16>(teil * 100);
+            GlobalZipStatus(qint32(n), qint32(teil * n), 0, prozent, 0, 0, 0, prozent, 0, 0);
+        }
+        return !abort_;
+    };
+    operation_ = 1;
+    const qint32 code = Code(zk::archive::PackArchive(strZipFileName, items, options));
+    operation_ = 0;
+    if (bShowErrorMsgs && code != kOk && code != kDiskAbgelehnt && code != kAbgebrochen && code != kWarnungen)
+        ShowError(24890, strZipFileName, lastError_);
+    if (code == kOk && bDeleteZippedFiles)
+        for (const zk::archive::PackItem& item : items) QFile::remove(item.sourcePath);
+    return code;
+}
+
+QString TqZipCls::ZielImArchivNamen(const QString& entryName, const QString& archivName) {
+    const qsizetype slash = entryName.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        // A top-level file takes the archive's name with its own extension;
+        // a name without a point keeps its name.
+        const qsizetype punkt = entryName.lastIndexOf(QLatin1Char('.'));
+        return punkt < 0 ? entryName : archivName + entryName.mid(punkt);
+    }
+    const QString ersterOrdner = entryName.left(slash + 1);
+    if (ersterOrdner.toLower().contains(QLatin1String(".tqdocs")))
+        return archivName + QStringLiteral(".tqdocs/") + entryName.mid(slash + 1);
+    return entryName;
+}
+
+bool TqZipCls::NeedsArchiveName(const QList<zk::archive::EntryInfo>& entries, const QString& archivName) {
+    for (const zk::archive::EntryInfo& entry : entries) {
+        const qsizetype punkt = entry.name.lastIndexOf(QLatin1Char('.'));
+        const QString kurz = punkt < 0 ? entry.name : entry.name.left(punkt);
+        if (kurz.compare(archivName, Qt::CaseInsensitive) == 0) continue;
+        if (!kurz.contains(QLatin1Char('/'))) return true;
+    }
+    return false;
+}
+
+qint32 TqZipCls::UnzipFile(const QString& strZipFile, const QString& strDestFolder, bool bSkipIfExisting,
+                           bool bShowErrorMsgs) {
+    lastError_.clear();
+    abort_ = false;
+    zk::archive::ExtractOptions options;
+    options.limits = Limits;
+    options.skipExisting = bSkipIfExisting;
+    const bool wege = preservePaths_;
+    const bool umbenennen = archivName_;
+    const QString name = archivNameText_;
+    options.target = [wege, umbenennen, name](const zk::archive::EntryInfo& entry) {
+        if (entry.isFolder && !wege) return QString();
+        const QString relativ = wege ? entry.name : QFileInfo(entry.name).fileName();
+        return umbenennen ? ZielImArchivNamen(relativ, name) : relativ;
+    };
+    options.progress = [this](qint64 fertig, qint64 gesamt) {
+        if (GlobalZipStatus) {
+            const qint16 prozent = static_cast<qint16>(gesamt > 0 ? fertig * 100 / gesamt : 100);
+            GlobalZipStatus(qint32(gesamt), qint32(fertig), 0, prozent, 0, 0, 0, prozent, 0, 0);
+        }
+        return !abort_;
+    };
+    operation_ = 2;
+    const qint32 code = Code(zk::archive::ExtractArchive(strZipFile, strDestFolder, options));
+    operation_ = 0;
+    if (bShowErrorMsgs && code != kOk && code != kWarnungen) ShowError(24895, strZipFile, lastError_);
+    return code;
+}
+
+bool TqZipCls::ZipFerroxPrj(QString strBasePath, const QStringList& strFiles, const QString& strZipFileName,
+                            bool bDeleteZippedFiles) {
+    strBasePath = TqZipClsDetail::MitSlash(strBasePath);
+    preservePaths_ = false;
+    LockRecordFiles = true;
+    return ZipFiles(strBasePath, strFiles, strZipFileName, bDeleteZippedFiles, true, true) == kOk;
+}
+
+bool TqZipCls::UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder) {
+    const QString datei = QFileInfo(strZipFileName).fileName();
+    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+    archivNameText_ = punkt < 0 ? datei : datei.left(punkt);
+    QList<zk::archive::EntryInfo> entries;
+    archivName_ = zk::archive::ListArchive(strZipFileName, entries, Limits).ok() &&
+                  NeedsArchiveName(entries, archivNameText_);
+    const qint32 code = UnzipFile(strZipFileName, strDestFolder, false, true);
+    archivName_ = false;
+    return code == kOk;
+}
