@@ -1,18 +1,17 @@
 // Program start: installs the real implementations of the process-wide
-// interfaces, shows the main window and runs the event loop.
+// interfaces and hands over to the start-up sequence, which shows the main
+// window and runs the event loop.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 #include "base/core/Session.h"
-#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
-#include "base/storage/RecordFileStore.h"
 #include "base/ui/Error01Handler.h"
-#include "shell/ui/MDIMain.h"
+#include "shell/ui/Startup.h"
+#include "ui/widgets/QtDesktop.h"
 #include "ui/widgets/QtInteraction.h"
 
 int main(int argc, char** argv) {
@@ -34,21 +33,12 @@ int main(int argc, char** argv) {
                                 ? programDir
                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zk4");
 
+    zk::QtDesktop desktop;
+    zk::DesktopSlot::Borrow useDesktop(desktop);
     zk::QtInteraction interaction;
     zk::InteractionSlot::Borrow useInteraction(interaction);
     zk::Error01Handler errorDialog;
     zk::StorageErrorHandlerSlot::Borrow useErrorDialog(errorDialog);
 
-    BIBModul01::InitTracing();
-
-    zk::MDIMain mainWindow;
-    mainWindow.show();
-
-    // ZK4_QUIT_AFTER_MS lets scripts check that the window opens and closes cleanly.
-    const int quitAfter = qEnvironmentVariableIntValue("ZK4_QUIT_AFTER_MS");
-    if (quitAfter > 0) QTimer::singleShot(quitAfter, &mainWindow, &QWidget::close);
-    const int result = app.exec();
-    BIBModul01::DB_CloseAll();
-    BIBModul01::EndTracing();
-    return result;
+    return modZk4_01::Main(app);
 }

@@ -109,6 +109,82 @@ struct ADBSatz {
     ZK_RECORD_DECLARE(ADBSatz, 256, ZK_ADBSATZ_FIELDS)
 };
 
+// Items of the address's chains in the related-data file, one per block
+// payload: a contact person (chain "A"), a contact ("K"), a further address
+// ("W") and an entry of the firm's branch directory ("B", no owner key).
+
+// clang-format off
+#define ZK_ANSPPERSSATZ_FIELDS(X)                                                   \
+    X(apAnr, 0, 20, Text)               /* salutation */                            \
+    X(apNam1, 20, 30, Text)             /* first name */                            \
+    X(apNam2, 50, 30, Text)             /* surname */                               \
+    X(apFkt, 80, 20, Text)              /* function */                              \
+    X(apAbt, 100, 10, Text)             /* department */                            \
+    X(apGDat, 110, 4, I32)              /* birth date, day number */                \
+    X(apTel1, 114, 30, Text)            /* telephone 1 */                           \
+    X(apTel2, 144, 30, Text)            /* telephone 2 */                           \
+    X(ApEmail, 174, 50, Text)           /* e-mail address */                        \
+    X(apFax, 224, 30, Text)             /* fax */                                   \
+    X(apSex, 254, 1, Text)              /* sex, "m" or "w" */                       \
+    X(apHob, 255, 30, Text)             /* hobby */                                 \
+    X(apKenn, 285, 6, Text)             /* mark */                                  \
+    X(apZuo, 291, 20, I16s)             /* assignment flags 1 to 10 */              \
+    X(apzAnm, 311, 4, I32)              /* chain: the person's note ("a") */        \
+    X(Reserve, 315, 48, Reserve)
+// clang-format on
+
+struct AnspPersSatz {
+    ZK_ANSPPERSSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(AnspPersSatz, 363, ZK_ANSPPERSSATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_KONTAKTSATZ_FIELDS(X)                                                    \
+    X(koDat, 0, 4, I32)                 /* date of the contact, day number */       \
+    X(koZeit, 4, 4, I32)                /* time of the contact, time number */      \
+    X(koArt, 8, 2, I16)                 /* kind of the contact */                   \
+    X(koThem, 10, 50, Text)             /* subject */                               \
+    X(koAnsp, 60, 30, Text)             /* person contacted */                      \
+    X(koWer, 90, 30, Text)              /* the firm's person */                     \
+    X(konxtD, 120, 4, I32)              /* date of the next contact */              \
+    X(konxtZ, 124, 4, I32)              /* time of the next contact */              \
+    X(konxtArt, 128, 2, I16)            /* kind of the next contact */              \
+    X(konxtAnsp, 130, 30, Text)         /* person to contact next time */           \
+    X(koStat, 160, 2, I16)              /* status */                                \
+    X(KozAnm, 162, 4, I32)              /* chain: the contact's note ("k") */       \
+    X(Reserve, 166, 197, Reserve)
+// clang-format on
+
+struct KontaktSatz {
+    ZK_KONTAKTSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(KontaktSatz, 363, ZK_KONTAKTSATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_WADRSATZ_FIELDS(X)                                                       \
+    X(Match, 0, 10, Text)               /* match code of the other address */       \
+    X(Bez, 10, 40, Text)                /* description */                           \
+    X(Reserve, 50, 313, Reserve)
+// clang-format on
+
+struct WAdrSatz {
+    ZK_WADRSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(WAdrSatz, 363, ZK_WADRSATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_BRANCHENSATZ_FIELDS(X)                                                   \
+    X(BrNr, 0, 6, Text)                 /* branch number */                         \
+    X(BrName, 6, 50, Text)              /* name */                                  \
+    X(BrAnm, 56, 200, Text)             /* note */                                  \
+    X(Reserve, 256, 117, Reserve)
+// clang-format on
+
+struct BranchenSatz {
+    ZK_BRANCHENSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(BranchenSatz, 373, ZK_BRANCHENSATZ_FIELDS)
+};
+
 // Sets an address to its blank form: every text blank, every number, chain
 // head and assignment value 0, the reserve five 0 bytes.
 void AdresseLeeren(ADRSatz& satz);

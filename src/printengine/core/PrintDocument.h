@@ -4,15 +4,19 @@
 // the same lists, so all three show the same page breaks.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QLineF>
 #include <QPicture>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "printengine/core/PrintUnits.h"
+
+class QTextDocument;
 
 namespace zk::print {
 
@@ -32,15 +36,21 @@ struct PrintFontSpec {
 // Alignment of a text run at its x: the values the callers pass.
 enum class TextAlign { Left = 1, Right = 2, Centre = 3 };
 
-enum class ItemKind { Text, Line, Rect, Image, Picture };
+enum class ItemKind { Text, Line, Rect, Image, Picture, RichText };
 
 // One drawing on a page. Which fields count depends on the kind:
 // Text: box (left, top, width, height of the run), baseline, text, font,
-//       align and anchorX (the x the caller gave, paper coordinates);
-// Line: line, penWidth; Rect: box, penWidth, filled, fillGrey (0 black ..
-//       255 white); Image: box, image; Picture: picture (painter operations
-//       recorded in paper coordinates through the page DC; text drawn there
-//       is a Text item where a run can show it, see PageRecording.h).
+//       align, anchorX (the x the caller gave, paper coordinates), colour
+//       and angle (tenths of a degree anticlockwise about the run's left
+//       end on the baseline; the box is that of the unturned run);
+// Line: line, penWidth, penStyle, colour; Rect: box, penWidth (0: no
+//       frame), penStyle, colour (of the frame), filled, fill;
+// Image: box, image; Picture: picture (painter operations recorded in paper
+//       coordinates through the page DC; text drawn there is a Text item
+//       where a run can show it, see PageRecording.h);
+// RichText: box (left, top, width and height of the block), richText (the
+//       part of the text on this page, laid out at the box's width by the
+//       rich-text drawing) and text (its plain text).
 struct PrintItem {
     ItemKind kind = ItemKind::Text;
     QRectF box;
@@ -49,12 +59,16 @@ struct PrintItem {
     QString text;
     PrintFontSpec font;
     TextAlign align = TextAlign::Left;
+    QColor colour = Qt::black;
+    double angle = 0.0;
     QLineF line;
     double penWidth = 1.0;
+    Qt::PenStyle penStyle = Qt::SolidLine;
     bool filled = false;
-    int fillGrey = 0;
+    QColor fill = Qt::black;
     QImage image;
     QPicture picture;
+    std::shared_ptr<const QTextDocument> richText;
 };
 
 struct PrintPage {
@@ -64,7 +78,8 @@ struct PrintPage {
     std::vector<PrintItem> items;
 
     // The texts of the page's text runs, top to bottom, runs of one line
-    // (same top) left to right and joined with one blank.
+    // (same top) left to right and joined with one blank. Rich-text blocks
+    // are not part of it.
     QStringList textLines() const;
 };
 

@@ -1,33 +1,81 @@
 #include "printengine/core/PrintFonts.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QTextLayout>
-
-#include "richtext/core/RichTextDrawing.h"
-
-// Rich-text blocks and text runs must break lines alike on every page.
-static_assert(zk::richtext::kLayoutScale == zk::print::PrintFonts::kSizeScale);
+#include <QHash>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace zk::print::PrintFonts {
 
 namespace PrintFontsDetail {
 
-// The measuring device: 254 dots per inch, so one device unit is one tenth
-// of a millimetre. Created on first use (a QGuiApplication must exist).
-const QImage& MeasureDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(kUnitsDotsPerMetre);
-        image.setDotsPerMeterY(kUnitsDotsPerMetre);
-        return image;
-    }();
-    return device;
+// A font at one size: its raw form and the advance widths of its glyphs in
+// font design units (the font's horizontal metrics table).
+struct SizedFont {
+    QRawFont raw;
+    std::shared_ptr<const std::vector<quint16>> advances;
+    double unitsPerPixel = 0.0;  // tenths of a millimetre per design unit
+};
+
+quint16 BigEndian16(const QByteArray& table, qsizetype at) {
+    if (at < 0 || at + 2 > table.size()) return 0;
+    return quint16((quint8(table[at]) << 8) | quint8(table[at + 1]));
 }
 
-QFontMetricsF Metrics(const PrintFontSpec& fontSpec) {
-    return QFontMetricsF(ToQFont(fontSpec, kSizeScale), &MeasureDevice());
+std::vector<quint16> DesignAdvances(const QRawFont& raw) {
+    const QByteArray hhea = raw.fontTable("hhea");
+    const QByteArray hmtx = raw.fontTable("hmtx");
+    const int metrics = BigEndian16(hhea, 34);
+    std::vector<quint16> advances;
+    for (int i = 0; i < metrics && 4 * i + 2 <= hmtx.size(); ++i)
+        advances.push_back(BigEndian16(hmtx, 4 * i));
+    return advances;
+}
+
+// Fonts by family, size and style: finding a font's face is costly and every
+// run of a list asks for one of a few fonts. Only ever added to.
+SizedFont CachedFont(const PrintFontSpec& fontSpec) {
+    static QHash<QString, SizedFont> sized;
+    static QHash<QString, std::shared_ptr<const std::vector<quint16>>> faces;
+    const double size = fontSpec.size > 0 ? fontSpec.size : 10.0;
+    const QString face = QStringLiteral("%1|%2|%3")
+                             .arg(fontSpec.family)
+                             .arg(fontSpec.bold ? 1 : 0)
+                             .arg(fontSpec.italic ? 1 : 0);
+    const QString key = face + QLatin1Char('|') + QString::number(size, 'g', 10);
+    auto it = sized.constFind(key);
+    if (it != sized.constEnd()) return *it;
+    PrintFontSpec plain = fontSpec;
+    plain.underline = false;
+    SizedFont font;
+    font.raw = QRawFont::fromFont(ToQFont(plain));
+    font.raw.setPixelSize(PointsToUnits(size));
+    auto advances = faces.value(face);
+    if (!advances) {
+        advances = std::make_shared<const std::vector<quint16>>(DesignAdvances(font.raw));
+        faces.insert(face, advances);
+    }
+    font.advances = advances;
+    font.unitsPerPixel = font.raw.unitsPerEm() > 0 ? PointsToUnits(size) / font.raw.unitsPerEm() : 0.0;
+    sized.insert(key, font);
+    return font;
+}
+
+// The advance of each glyph in tenths of a millimetre; from the raw font
+// where the font has no usable metrics table.
+QList<double> Advances(const SizedFont& font, const QList<quint32>& glyphs) {
+    QList<double> result;
+    result.reserve(glyphs.size());
+    const std::vector<quint16>& design = *font.advances;
+    if (design.empty() || font.unitsPerPixel <= 0) {
+        for (const QPointF& a : font.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+            result.append(a.x());
+        return result;
+    }
+    for (quint32 g : glyphs)
+        result.append((g < design.size() ? design[g] : design.back()) * font.unitsPerPixel);
+    return result;
 }
 
 // The known names of the allowed families: each name and the family it must
@@ -53,6 +101,26 @@ bool NameMatchesFamily(const QString& name, const QString& family) {
         if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
             return family.compare(QLatin1String(known.family), Qt::CaseInsensitive) == 0;
     return false;
+}
+
+// The font of a run and its glyphs: a text with characters the font lacks
+// is set in the font of the fallback family that lacks fewer of them (for
+// measuring and drawing alike).
+inline constexpr const char* kGlyphFallbackFamily = "DejaVu Sans";
+
+std::pair<SizedFont, QList<quint32>> FontAndGlyphs(const PrintFontSpec& fontSpec, const QString& text) {
+    SizedFont font = CachedFont(fontSpec);
+    QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
+    const auto missing = [](const QList<quint32>& g) { return std::count(g.begin(), g.end(), 0u); };
+    const qsizetype lacking = missing(glyphs);
+    if (lacking == 0 || fontSpec.family == QLatin1String(kGlyphFallbackFamily)) return {font, glyphs};
+    PrintFontSpec other = fontSpec;
+    other.family = QString::fromLatin1(kGlyphFallbackFamily);
+    SizedFont fallback = CachedFont(other);
+    QList<quint32> fallbackGlyphs = fallback.raw.glyphIndexesForString(text);
+    if (fallback.raw.familyName() == other.family && missing(fallbackGlyphs) < lacking)
+        return {fallback, fallbackGlyphs};
+    return {font, glyphs};
 }
 
 }  // namespace PrintFontsDetail
@@ -102,31 +170,39 @@ QFont ToQFont(const PrintFontSpec& fontSpec, double scale) {
     return font;
 }
 
+QRawFont RawFont(const PrintFontSpec& fontSpec) { return PrintFontsDetail::CachedFont(fontSpec).raw; }
+
+QGlyphRun GlyphRun(const PrintFontSpec& fontSpec, const QString& text) {
+    const auto [font, glyphs] = PrintFontsDetail::FontAndGlyphs(fontSpec, text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0.0;
+    for (double advance : PrintFontsDetail::Advances(font, glyphs)) {
+        positions.append(QPointF(x, 0.0));
+        x += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setBoundingRect(QRectF(0, -font.raw.ascent(), x, font.raw.ascent() + font.raw.descent()));
+    return run;
+}
+
 double TextWidth(const PrintFontSpec& fontSpec, const QString& text) {
     if (text.isEmpty()) return 0.0;
-    QTextLayout layout(text, ToQFont(fontSpec, kSizeScale), &PrintFontsDetail::MeasureDevice());
-    layout.setTextOption(TextOption());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(int(text.size()));
-    layout.endLayout();
-    return line.horizontalAdvance() / kSizeScale;
+    const auto [font, glyphs] = PrintFontsDetail::FontAndGlyphs(fontSpec, text);
+    double width = 0.0;
+    for (double advance : PrintFontsDetail::Advances(font, glyphs)) width += advance;
+    return width;
 }
 
 double LineHeight(const PrintFontSpec& fontSpec) {
-    return PrintFontsDetail::Metrics(fontSpec).height() / kSizeScale;
+    const QRawFont raw = RawFont(fontSpec);
+    return raw.ascent() + raw.descent();
 }
 
-double Ascent(const PrintFontSpec& fontSpec) {
-    return PrintFontsDetail::Metrics(fontSpec).ascent() / kSizeScale;
-}
-
-QTextOption TextOption() {
-    QTextOption option;
-    option.setUseDesignMetrics(true);
-    option.setWrapMode(QTextOption::NoWrap);
-    return option;
-}
+double Ascent(const PrintFontSpec& fontSpec) { return RawFont(fontSpec).ascent(); }
 
 QString FitText(const PrintFontSpec& fontSpec, const QString& text, double width) {
     if (TextWidth(fontSpec, text) <= width) return text;

@@ -7,15 +7,18 @@
 // "Liberation Sans Narrow"). Only resolved families on the allow-list are
 // used; any other name is printed in the fallback font "Arial".
 //
-// Measuring uses design metrics without hinting at 254 dots per inch, the
-// same for preview, printer and PDF, so that widths and page breaks are
-// equal on every output.
+// Text runs are measured and drawn as glyph runs of the font's raw form at
+// its exact size in tenths of a millimetre (fractional pixel sizes of a
+// 254 dpi device, no hinting, design advances, no kerning or ligatures):
+// the same widths and glyph positions on preview, printer and PDF, so that
+// page breaks are equal on every output.
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
-#include <QTextOption>
 
 #include "printengine/core/PrintDocument.h"
 
@@ -33,16 +36,16 @@ QString ResolveFamily(const QString& requested);
 // A fontSpec with `family` resolved for `requested`.
 PrintFontSpec Resolved(PrintFontSpec fontSpec);
 
-// Fonts are measured and drawn at kSizeScale times their size on a painter
-// scaled down by as much: font engines round the pixel size to whole
-// pixels, which at 254 dots per inch would be up to 1.5 % off.
-inline constexpr double kSizeScale = 100.0;
-
 // The QFont of a fontSpec: resolved family, point size times `scale`, no hinting.
 QFont ToQFont(const PrintFontSpec& fontSpec, double scale = 1.0);
 
-// The layout option of every text run: design metrics, one line.
-QTextOption TextOption();
+// The raw font of a fontSpec at its size in tenths of a millimetre (one
+// pixel a tenth of a millimetre).
+QRawFont RawFont(const PrintFontSpec& fontSpec);
+
+// The glyph run of a text: its glyphs side by side from x 0 on the
+// baseline y 0, in tenths of a millimetre.
+QGlyphRun GlyphRun(const PrintFontSpec& fontSpec, const QString& text);
 
 // Width of a text on one line, in tenths of a millimetre.
 double TextWidth(const PrintFontSpec& fontSpec, const QString& text);

@@ -4,9 +4,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextLayout>
 
 #include "printengine/core/PrintFonts.h"
+#include "richtext/core/RichTextDrawing.h"
 
 namespace zk::print::PrintReplay {
 
@@ -20,23 +20,20 @@ QPageLayout LayoutOf(const PrintPage& page) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-// The painter's units are tenths of a millimetre; the font is sized for the
-// device's resolution at kSizeScale times its size under a transform scaled
-// down by as much (see PrintFonts.h).
+// The painter's units are tenths of a millimetre: the run's glyphs at their
+// measured places, the underline as a rule of the font's thickness.
 void DrawText(const PrintItem& item, QPainter& painter) {
-    const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : kUnitsPerInchDpi;
-    const double unitsPerDevicePixel = kUnitsPerInchDpi / deviceDpi;
     painter.translate(item.box.left(), item.baseline);
-    painter.scale(1.0 / PrintFonts::kSizeScale, 1.0 / PrintFonts::kSizeScale);
-    painter.setFont(PrintFonts::ToQFont(item.font, PrintFonts::kSizeScale * unitsPerDevicePixel));
-    painter.setPen(Qt::black);
-    QTextLayout layout(item.text, painter.font(), painter.device());
-    layout.setTextOption(PrintFonts::TextOption());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(int(item.text.size()));
-    layout.endLayout();
-    layout.draw(&painter, QPointF(0, -line.ascent()));
+    if (item.angle != 0) painter.rotate(-item.angle / 10.0);
+    const QGlyphRun run = PrintFonts::GlyphRun(item.font, item.text);
+    painter.setPen(item.colour);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    if (item.font.underline) {
+        const QRawFont raw = run.rawFont();
+        const double thickness = std::max(raw.lineThickness(), 1.0);
+        painter.fillRect(QRectF(0, raw.underlinePosition() - thickness / 2, item.box.width(), thickness),
+                         item.colour);
+    }
 }
 
 }  // namespace PrintReplayDetail
@@ -47,17 +44,22 @@ void ReplayPage(const PrintPage& page, QPainter& painter) {
         switch (item.kind) {
             case ItemKind::Text: PrintReplayDetail::DrawText(item, painter); break;
             case ItemKind::Line:
-                painter.setPen(QPen(Qt::black, item.penWidth, Qt::SolidLine, Qt::FlatCap));
+                painter.setPen(QPen(item.colour, item.penWidth, item.penStyle, Qt::FlatCap));
                 painter.drawLine(item.line);
                 break;
             case ItemKind::Rect:
-                painter.setPen(item.penWidth > 0 ? QPen(Qt::black, item.penWidth) : QPen(Qt::NoPen));
-                painter.setBrush(item.filled ? QBrush(QColor(item.fillGrey, item.fillGrey, item.fillGrey))
-                                             : QBrush(Qt::NoBrush));
+                painter.setPen(item.penWidth > 0 ? QPen(item.colour, item.penWidth, item.penStyle)
+                                                 : QPen(Qt::NoPen));
+                painter.setBrush(item.filled ? QBrush(item.fill) : QBrush(Qt::NoBrush));
                 painter.drawRect(item.box);
                 break;
             case ItemKind::Image: painter.drawImage(item.box, item.image); break;
             case ItemKind::Picture: painter.drawPicture(QPointF(0, 0), item.picture); break;
+            case ItemKind::RichText:
+                if (item.richText)
+                    richtext::Draw(painter, *item.richText, item.box.left(), item.box.right(), item.box.top(),
+                                   kUnitsPerInchDpi);
+                break;
         }
         painter.restore();
     }

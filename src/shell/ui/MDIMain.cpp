@@ -1,18 +1,302 @@
 #include "shell/ui/MDIMain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
-#include <QStatusBar>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
 
+#include "base/core/AppHelper.h"
 #include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/ErrorReport.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/CurrencyList.h"
+#include "documents/core/ProjektOeffnen.h"
+#include "shell/core/LanguageShell.h"
+#include "shell/core/MainMenuModel.h"
+#include "shell/core/SettingsStore.h"
+#include "shell/core/ShellCommands.h"
+#include "shell/core/StartupChecks.h"
+#include "shell/ui/StatusBarUI.h"
+#include "ui/core/InsertIndicator.h"
+
+namespace MDIMainDetail {
+
+QString Key(const QString& control, int index) { return control + u'(' + QString::number(index) + u')'; }
+
+// The login name of the user, for the proposal of a user code.
+QString LoginName() {
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("LOGNAME") : user;
+}
+
+}  // namespace MDIMainDetail
 
 namespace zk {
 
-MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+MDIMain::MDIMain(QWidget* parent)
+    : QMainWindow(parent),
+      mdi_(new QMdiArea(this)),
+      statusBar_(new StatusBarUI(this)),
+      qmPic_(new QWidget(this)),
+      timerProgrammende_(new QTimer(this)) {
     setObjectName(QStringLiteral("MDIMain"));
-    setWindowTitle(session().gProgName);
+    setWindowTitle(QStringLiteral("Velmar Ferrox 7.2"));
     setCentralWidget(mdi_);
-    statusBar();
-    resize(1024, 720);
+    setStatusBar(statusBar_);
+    mdi_->setBackground(palette().brush(QPalette::Dark));  // the application-workspace colour
+    qmPic_->setObjectName(QStringLiteral("QMPic"));
+    qmPic_->hide();
+    timerProgrammende_->setObjectName(QStringLiteral("TimerProgrammende"));
+    timerProgrammende_->setSingleShot(true);
+    connect(timerProgrammende_, &QTimer::timeout, this, &MDIMain::programmendeTick);
+    connect(statusBar_, &StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
+    connect(statusBar_, &StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
+    menusAufbauen();
+    alsFortschritt_ = std::make_unique<ProcessWide<Progress>::Borrow>(*this);
+}
+
+MDIMain::~MDIMain() {
+    qApp->removeEventFilter(this);
+    if (geladen_) EinfuegeAnzeige::current().vorhanden = false;
+}
+
+void MDIMain::menusAufbauen() {
+    using MDIMainDetail::Key;
+    // The submenus first, so that their entries can open them.
+    const std::function<QMenu*(const QString&, const QString&)> build = [&](const QString& control,
+                                                                            const QString& title) -> QMenu* {
+        auto* m = new QMenu(title, this);
+        m->setObjectName(control);
+        menus_.insert(control, m);
+        for (const MenuEntry& e : EntriesOf(control)) {
+            QAction* a = nullptr;
+            if (e.isSeparator()) {
+                a = m->addSeparator();
+            } else if (!e.submenu.isEmpty()) {
+                a = m->addMenu(build(e.submenu, e.caption));
+            } else {
+                a = m->addAction(e.caption);
+                if (!e.shortcut.isEmpty()) a->setShortcut(QKeySequence(e.shortcut));
+                const QString c = e.control;
+                const qint16 i = static_cast<qint16>(e.index);
+                connect(a, &QAction::triggered, this, [this, c, i] { commands_.click(c, i); });
+                a->setEnabled(EntryAvailable(e));
+            }
+            a->setObjectName(Key(e.control, e.index));
+            a->setVisible(!e.hiddenInLayout);
+            entries_.insert(Key(e.control, e.index), a);
+        }
+        return m;
+    };
+    for (const TopMenu& t : TopMenus()) {
+        QMenu* m = build(t.entries, t.caption);
+        menus_.insert(t.control, m);
+        m->menuAction()->setObjectName(t.control);
+        menuBar()->addMenu(m);
+    }
+}
+
+QAction* MDIMain::entry(const QString& control, int index) const {
+    return entries_.value(MDIMainDetail::Key(control, index));
+}
+
+bool MDIMain::Form_Load() {
+    Session& s = session();
+    qmGezeigt_ = false;
+    setWindowTitle(QStringLiteral("Velmar Ferrox 7.2"));
+
+    if (!BIBModul01::G_Init(static_cast<float>(qmPic_->font().pointSizeF()))) return false;
+    statusBar_->setFont(QFont(s.glScreenFont));
+    // An empty user code would bypass every record lock: one is asked for
+    // before any window opens.
+    if (!BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
+
+    AppHelper& helper = AppHelper::current();
+    helper.programPath = s.glExePf;
+    helper.tempPath = s.glTmpPf;
+    s.gHilfeDatei = BIBModul01::HelpFileName();
+    s.gRundungNk = 2;
+    if (BIBModul01::SpracheLesen() == 0) return false;
+    modZk4_01::WaehrungslisteLaden();
+    entry(QStringLiteral("menDA"), 3)->setVisible(false);
+
+    setGeometry(100 / 15, 100 / 15, static_cast<int>(9600 / 15 * s.gZoomFaktor),
+                static_cast<int>(7200 / 15 * s.gZoomFaktor));
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    const QString pk = s.gProgramKey;
+    using namespace BIBModul01;
+    // The last project becomes current again (an empty one leaves none current).
+    modZk4_01::ProjektOeffnen(
+        Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString());
+    s.glCRMSupportEnabled = Reg_GetBool(HKEY_CURRENT_USER, pk, QStringLiteral("CRMSupportEnabled"), false);
+    s.gPreisliste = Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkPrLi"), QString()).toString();
+    s.glZk4DrckKopfPfad =
+        Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"), QString()).toString();
+    if (s.glZk4DrckKopfPfad.isEmpty()) {
+        s.glZk4DrckKopfPfad = s.glExePf;
+        Reg_SetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"), s.glExePf);
+    }
+    menueRegelnAnwenden(true);
+
+    LogEvent(510, QStringLiteral("MDIMain"), QString());
+    InitQuickMenue();
+    QMggfHer(false);
+
+    statusLogic_.beginnen();
+    statusBar_->panelsAufbauen(windowTitle() + QStringLiteral(" (Build ") +
+                               QStringLiteral("%1").arg(s.gVersionRevision, 3, 10, QChar(u'0')) + u')');
+    statusBar_->anzeigen(statusLogic_.panels());
+    EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
+    ins.vorhanden = true;
+    ins.einfuegen = s.glInsert != 0;
+    einfuegeAnzeigeZeigen();
+    qApp->installEventFilter(this);
+
+    entry(QStringLiteral("menBA"), 13)->setVisible(false);
+    entry(QStringLiteral("menBA"), 14)->setVisible(s.gInternModus);
+    geladen_ = true;
+    return true;
+}
+
+void MDIMain::menueRegelnAnwenden(bool beideRichtungen) {
+    const Session& s = session();
+    const MenuLage lage{s.gProjekt, s.gPreisliste, s.gInternModus};
+    QAction* bearbeiten = menus_.value(QStringLiteral("menBearbeiten"))->menuAction();
+    if (BearbeitenEnabled(lage))
+        bearbeiten->setEnabled(true);
+    else if (beideRichtungen)
+        bearbeiten->setEnabled(false);
+    const MenuEntry* pr5 = FindEntry(QStringLiteral("menPR"), 5);
+    entry(QStringLiteral("menPR"), 5)->setEnabled(WaehrungAendernEnabled(lage) && EntryAvailable(*pr5));
+}
+
+void MDIMain::projektAnzeigeSetzen(const QString& text) {
+    statusLogic_.handle(StatusAction::ProjectText, 0, 0, text.isEmpty() ? QStringLiteral(" ") : text);
+    statusBar_->anzeigen(statusLogic_.panels());
+}
+
+void MDIMain::StatusBar_Handler(int aktion, int wert1, int wert2, const QString& kommentar) {
+    const bool nachrichten = statusLogic_.handle(aktion, wert1, wert2, kommentar);
+    statusBar_->anzeigen(statusLogic_.panels());
+    // Keeps the windows painted during a long run; user input waits.
+    if (nachrichten) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool MDIMain::nurHauptfenster() const {
+    if (!mdi_->subWindowList().isEmpty()) return false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isWindow() && !w->inherits("QMenu")) return false;
+    return true;
+}
+
+void MDIMain::panelGeklickt(const QString& key) {
+    const Session& s = session();
+    switch (StatusBarLogic::PanelKlick(key, nurHauptfenster(), s.gInternModus, statusBar_->istLink(key))) {
+        case StatusBarLogic::Klick::QuickMenueUmschalten:
+            qmGezeigt_ = !qmGezeigt_;
+            QMggfHer(false);
+            break;
+        case StatusBarLogic::Klick::WartungsAnbote:
+            ShellCommands::current().run(QStringLiteral("LizWartungsAnbote"));
+            break;
+        case StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
+        case StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
+        case StatusBarLogic::Klick::Nichts: break;
+    }
+}
+
+void MDIMain::panelBeruehrt(const QString& key) {
+    if (key != u"PROJ" && key != u"VERSION") return;
+    statusBar_->linkAussehen(key, StatusBarLogic::LinkAussehen(key, nurHauptfenster()));
+}
+
+// The quick menu's panel is built by the quick-menu layer; the window keeps
+// its switch and shows or hides the panel by it.
+void MDIMain::InitQuickMenue() {}
+void MDIMain::QMggfHer(bool) { qmPic_->setVisible(qmGezeigt_); }
+void MDIMain::QMggfWeg() { qmPic_->hide(); }
+void MDIMain::QMEnabled(bool enabled) { qmPic_->setEnabled(enabled); }
+void MDIMain::QMBaumExpand(int) {}
+
+void MDIMain::einfuegeAnzeigeZeigen() {
+    if (auto* l = qobject_cast<QLabel*>(statusBar_->panel(QStringLiteral("INS"))))
+        l->setText(EinfuegeAnzeige::current().einfuegen ? Txt(93025) : Txt(93030));
+}
+
+bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
+    // A key event passes the filter once per widget it propagates to: only its
+    // first receiver counts.
+    const QWidget* ersterEmpfaenger =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (event->type() == QEvent::KeyPress && watched == ersterEmpfaenger &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
+        ins.einfuegen = !ins.einfuegen;
+        einfuegeAnzeigeZeigen();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!geladen_) return;
+}
+
+void MDIMain::programmEnde() {
+    hide();
+    timerProgrammende_->start(100);
+}
+
+void MDIMain::programmendeTick() {
+    ohneFrage_ = true;
+    close();
+}
+
+bool MDIMain::schliessenDurchBenutzer() {
+    if (MsgBox(QStringLiteral("Velmar Ferrox beenden?"), MsgStyle::vbYesNo | MsgStyle::vbQuestion,
+               QString()) != MsgAnswer::vbYes)
+        return false;
+    QMBaumExpand(2);
+    ohneFrage_ = true;
+    return close();
+}
+
+void MDIMain::closeEvent(QCloseEvent* event) {
+    // Only the close box asks; the program's own unload and the desktop's end of the session do not.
+    if (!ohneFrage_ && event->spontaneous()) {
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { schliessenDurchBenutzer(); });
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void MDIMain::Form_Unload() {
+    if (entladen_) return;
+    entladen_ = true;
+    // The child windows unload first: a window that saves while it unloads
+    // still finds its files open.
+    mdi_->closeAllSubWindows();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->inherits("QMenu")) w->close();
+    qApp->removeEventFilter(this);
+    EinfuegeAnzeige::current().vorhanden = false;
+    BIBModul01::TastaturHookEntfernen();
+    BIBModul01::EndTracing();
+    BIBModul01::DB_CloseAll();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    emit entladen();
 }
 
 }  // namespace zk

@@ -52,6 +52,19 @@ TEST(PrintFontsTest, WidthsAreDesignWidthsAt254Dpi) {
     EXPECT_NEAR(PrintFonts::TextWidth(large, text), 3 * PrintFonts::TextWidth(small, text), 0.5);
 }
 
+// A text with a character the font lacks is set in the fallback family,
+// measured and drawn alike; one the font has stays in its font.
+TEST(PrintFontsTest, CharactersTheFontLacksComeFromTheFallbackFamily) {
+    const PrintFontSpec arial = PrintFonts::Resolved({.requested = "Arial", .size = 10.0});
+    const QGlyphRun plain = PrintFonts::GlyphRun(arial, QStringLiteral("Maße"));
+    EXPECT_EQ(plain.rawFont().familyName(), "Liberation Sans");
+    const QString phone = QStringLiteral("Tel. \u260E");
+    const QGlyphRun run = PrintFonts::GlyphRun(arial, phone);
+    EXPECT_EQ(run.rawFont().familyName(), "DejaVu Sans");
+    EXPECT_FALSE(run.glyphIndexes().contains(0u));
+    EXPECT_NEAR(PrintFonts::TextWidth(arial, phone), run.boundingRect().width(), 1e-9);
+}
+
 TEST(PrintEngineTest, TextWidthHeightAndFitTextFollowTheCurrentFont) {
     PrintEngine pp;
     pp.SetFont(QString("Courier New"), 10.0);
@@ -152,15 +165,22 @@ TEST(PrintEngineTest, ReferencesOfGetYAndSetYAndThePageGeometry) {
     pp.SetLegendHeight(50);
     pp.BodyGap(10);
     pp.StartDoc(0, 1, "Liste", "H");
+    // Header, legend, gap, body, gap, footer.
     EXPECT_DOUBLE_EQ(pp.GetY(4), 0);
-    EXPECT_DOUBLE_EQ(pp.GetY(1), 300 + 50 + 20);
+    EXPECT_DOUBLE_EQ(pp.GetY(1), 300 + 50 + 10);
     EXPECT_DOUBLE_EQ(pp.GetY(2), 50 + 10);
     EXPECT_DOUBLE_EQ(pp.ReferenceTop(1), 160);
-    EXPECT_DOUBLE_EQ(pp.BodyBottom(), 2970 - 100 - 200);
-    EXPECT_DOUBLE_EQ(pp.ReferenceTop(3), pp.BodyBottom());
+    EXPECT_DOUBLE_EQ(pp.ReferenceTop(3), 2970 - 100 - 200);
+    EXPECT_DOUBLE_EQ(pp.BodyBottom(), pp.ReferenceTop(3) - 10);
+    // Column rules of the legends run from the legend's top to the footer's.
+    EXPECT_DOUBLE_EQ(pp.ReferenceTop(2) + pp.LegendHeight() + pp.GetPageHeight() + 2 * pp.BodyGap(),
+                     pp.ReferenceTop(3));
+    EXPECT_DOUBLE_EQ(pp.ReferenceTop(2) + pp.GetBodyTop() + pp.GetBodyHeight() + 2 * pp.GetBodyGap(),
+                     pp.ReferenceTop(3));
+    EXPECT_DOUBLE_EQ(pp.GetLegendBottom(), 300 + 50);
     pp.SetY(10, 2);
     EXPECT_DOUBLE_EQ(pp.GetY(2), 10);
-    EXPECT_DOUBLE_EQ(pp.GetY(1), 300 + 10 + 10);
+    EXPECT_DOUBLE_EQ(pp.GetY(1), 300 + 10);
     pp.SetY(25, 3);
     EXPECT_DOUBLE_EQ(pp.GetY(3), 25);
     pp.EndDoc();

@@ -1,0 +1,451 @@
+// The address store: the one way the program reads and writes addresses.
+//
+// An object opens the address master file STAMM___.ADR and its related-data
+// file STAMM___.ADF of the address folder on channels of its own, finds
+// addresses by match code, holds one address record (the current record),
+// writes it back where its match code stands now, marks a record under edit
+// with the user's code, and reads and writes the related data of the current
+// address: the note, contact persons, contacts, further addresses, branch
+// numbers, outside ids, and the firm's branch directory. It also keeps the
+// country table of the program folder.
+//
+// Lists passed in and out keep the program's 1-based rows: index 0 of every
+// list is unused. An index outside a table's rows throws std::out_of_range.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "addresses/core/AddressXml.h"
+#include "addresses/core/AssignmentTable.h"
+#include "addresses/core/CountryTable.h"
+#include "addresses/core/FreePrintVars.h"
+#include "base/records/AddressRecords.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace zk::adr {
+
+// One row of the further addresses of an address.
+struct WeitereAdresse {
+    QString match;  // match code of the other address (10 characters as stored)
+    QString bez;    // description (40 characters as stored)
+};
+
+// One row of an address's branch numbers, or of the branch dictionary.
+struct AdrBranche {
+    QString nr;
+    QString name;
+};
+
+// One entry of the firm's branch directory.
+struct BranchenEintrag {
+    QString nr;
+    QString name;
+    QString anm;
+};
+
+}  // namespace zk::adr
+
+class ADRV3Cls {
+public:
+    // Capacities of the related tables.
+    static constexpr int kAnzAnspPers = 100;
+    static constexpr int kAnzKont = 100;
+    static constexpr int kAnzWAdr = 50;
+    static constexpr int kBranchenSlots = 60;  // branch numbers of an address
+    static constexpr int kTextZeilen = 1000;   // lines of a text chain (363 characters each)
+    static constexpr qint16 kKeyKind = 51;
+
+    // Sets the paths from glAdrPf, fills the contact captions, loads the
+    // country table and reads the maker-internal switch.
+    ADRV3Cls();
+    ~ADRV3Cls() = default;
+    ADRV3Cls(const ADRV3Cls&) = delete;
+    ADRV3Cls& operator=(const ADRV3Cls&) = delete;
+
+    // ---- The object and its files -------------------------------------
+    bool IntLizVW() const { return intLizVW_; }
+
+    // Opens both files (the master file in `accessMode`, the related-data
+    // file by byte position); true when both are open. Finds out whether the
+    // master file can be written (FileReadOnly).
+    bool OpenADR(qint16 accessMode);
+    // Opens both files for reading only (mode 102), as the search dialog and
+    // the pick lists do. A read-only open creates nothing, so a fresh address
+    // folder without its two files first gets them created empty by one
+    // read/write open. False without any question when the files are missing
+    // and the folder is missing or cannot be written: there is no register.
+    bool OpenADRLesend();
+    // Reads record `satzNr` (clamped to 3..Ind) into the current record.
+    void GetADR(qint32& satzNr);
+    // Writes the current record where its match code stands now. False when
+    // the match code is gone (shown), the file is read-only or the write failed.
+    bool PutADR();
+    // Sets the edit lock of record `satzNr` to `userCode` (trimmed in place):
+    // under the record's lock, reads the record's lock field, refuses when
+    // another user's code is there, else writes the code. False when refused
+    // (the current record then shows the holder's code in LockFlg), when the
+    // code is blank, the file is read-only or the write failed.
+    bool LockADR(qint32 satzNr, QString& userCode);
+    // Rereads the current address from the file and clears its lock mark
+    // there (a mark of another user stays). False when not done.
+    bool UnLockADR();
+    // Inserts a new address under `match` (upper-cased in place); its record
+    // number, or 0 when the code exists (shown) or the insertion failed.
+    qint32 NewADR(QString& match);
+    // Record number of `match` (cut or padded to 10 in place) after reloading
+    // Ind; 0 when absent, with `teilSuche` the record the search lands on.
+    qint32 SucheADR(QString& match, bool teilSuche = false);
+    // Deletes record `satzNr`. When the current record holds an address, the
+    // number is first checked against its match code and follows it when
+    // another user moved it; false when that address is gone or the delete failed.
+    bool DeleteADR(qint32& satzNr);
+    void GetIndexADR();
+    void CloseADR();
+    void InitialisiereADRType();
+
+    static constexpr qint16 ADRSatzLen() { return 896; }
+    static constexpr qint16 FirstSatz() { return 3; }
+    qint32 Ind() const { return ind_; }
+    bool FileReadOnly() const { return fileReadOnly_; }
+    qint32 AdrSatzNrvonMatch(QString& match);
+    // The record number that holds `match` now: `satzNr` when its record still
+    // holds that match code, else the number a search finds; 0 when the
+    // address is gone. For callers that kept a record number across user
+    // interaction (a hit list, a picked row) before they read or write it.
+    qint32 AdrSatzNrPruefen(qint32 satzNr, const QString& match);
+    qint32 AdrSatzNrvonMatchUngefähr(QString& match);
+
+    // ---- Record 2 -----------------------------------------------------
+    QString EigenerMatch() const;
+    void EigenerMatch(const QString& value);
+    QString UserName() const;
+    void UserName(const QString& value);
+    // The e-invoice portal password lives in the user's secret store; the
+    // shared file's field is written blank.
+    QString PasswortERech() const;
+    void PasswortERech(const QString& value);
+
+    // ---- Fields of the current record ---------------------------------
+    const GLTyp::ADRSatz& Satz() const { return satz_; }
+    GLTyp::ADRSatz& Satz() { return satz_; }
+
+    QString Nr() const;
+    void Nr(const QString& v);
+    QString KdNr() const;
+    void KdNr(const QString& v);
+    QString UIDNr() const;
+    void UIDNr(const QString& v);
+    QString Anr() const;
+    void Anr(const QString& v);
+    QString Nam1() const;
+    void Nam1(const QString& v);
+    QString Nam2() const;
+    void Nam2(const QString& v);
+    QString Nam3() const;
+    void Nam3(const QString& v);
+    QString Str() const;
+    void Str(const QString& v);
+    QString pf() const;
+    void pf(const QString& v);
+    QString LndKen() const;
+    void LndKen(const QString& v);
+    QString PLZ() const;
+    void PLZ(const QString& v);
+    QString Kenn_PLZ() const;
+    QString Ort() const;
+    void Ort(const QString& v);
+    QString Tel1() const;
+    void Tel1(const QString& v);
+    QString Tel2() const;
+    void Tel2(const QString& v);
+    QString Fax() const;
+    void Fax(const QString& v);
+    QString Email() const;
+    void Email(const QString& v);
+    QString www() const;
+    void www(const QString& v);
+    QString Herold() const;
+    void Herold(const QString& v);
+    QString KSV() const;
+    void KSV(const QString& v);
+    QString FBNr() const;
+    void FBNr(const QString& v);
+    qint16 Bon() const { return satz_.Bon; }
+    void Bon(qint16 v) { satz_.Bon = v; }
+    qint32 FGr() const { return satz_.FGr; }
+    void FGr(qint32 v) { satz_.FGr = v; }
+    qint16 QKen() const { return satz_.QKen; }
+    void QKen(qint16 v) { satz_.QKen = v; }
+    qint16 PrFl() const { return satz_.PrFl; }
+    void PrFl(qint16 v) { satz_.PrFl = v; }
+    qint16 s1t() const { return satz_.s1t; }
+    void s1t(qint16 v) { satz_.s1t = v; }
+    double s1p() const { return satz_.s1p; }
+    void s1p(double v) { satz_.s1p = v; }
+    qint16 s2t() const { return satz_.s2t; }
+    void s2t(qint16 v) { satz_.s2t = v; }
+    double s2p() const { return satz_.s2p; }
+    void s2p(double v) { satz_.s2p = v; }
+    qint16 s3t() const { return satz_.s3t; }
+    void s3t(qint16 v) { satz_.s3t = v; }
+    double s3p() const { return satz_.s3p; }
+    void s3p(double v) { satz_.s3p = v; }
+    QString ZA() const;
+    void ZA(const QString& v);
+    QString KuKa() const;
+    void KuKa(const QString& v);
+    QString ReMatch() const;
+    void ReMatch(const QString& v);
+    QString BaNa() const;
+    void BaNa(const QString& v);
+    QString Blz() const;
+    void Blz(const QString& v);
+    QString Ktn() const;
+    void Ktn(const QString& v);
+    QString LiefNr() const;
+    void LiefNr(const QString& v);
+    QString KdSeit() const;
+    void KdSeit(const QString& v);
+    void KdSeitAsLong(qint32 v) { satz_.KdSeit = v; }
+    QString MtgNr() const;
+    void MtgNr(const QString& v);
+    QString KoStNr() const;
+    void KoStNr(const QString& v);
+    QString LockFlg() const;
+    void LockFlg(const QString& v);
+    qint16 Zuo(int i) const;
+    void Zuo(int i, qint16 v);
+    qint16 AdrArt() const { return satz_.AdrArt; }
+    void AdrArt(qint16 v) { satz_.AdrArt = v; }
+    qint16 ExpOutL() const { return satz_.ExpOutL; }
+    void ExpOutL(qint16 v) { satz_.ExpOutL = v; }
+    qint16 ImpOutL() const { return satz_.ImpOutL; }
+    void ImpOutL(qint16 v) { satz_.ImpOutL = v; }
+    qint32 zAnm() const { return satz_.zAnm; }
+    qint16 LetzteAenderung() const { return satz_.LetzteAenderung; }
+    void LetzteAenderung(qint16 v) { satz_.LetzteAenderung = v; }
+    qint16 LastCRMSyncDate() const { return satz_.LastCRMSyncDate; }
+    void LastCRMSyncDate(qint16 v) { satz_.LastCRMSyncDate = v; }
+    qint16 LastCRMContactSyncDate() const { return satz_.LastCRMContactSyncDate; }
+    void LastCRMContactSyncDate(qint16 v) { satz_.LastCRMContactSyncDate = v; }
+    QString DeBiKtn() const;
+    void DeBiKtn(const QString& v);
+    QString Bic() const;
+    void Bic(const QString& v);
+    QString Iban() const;
+    void Iban(const QString& v);
+    QString KreditorenNr() const;
+    void KreditorenNr(const QString& v);
+    QString KoStNrWart() const;
+    void KoStNrWart(const QString& v);
+
+    // ---- Note and warning ---------------------------------------------
+    void DimAnmTxtPtr();
+    QString AnmTxt();
+    // Writes the note and sets zAnm. False when refused (too long; the old
+    // head and note stay) or the write failed.
+    bool AnmTxt(const QString& text);
+    void GetWarnung(QString& capt, QString& msg, bool crLFWeg);
+
+    // ---- Contact persons ----------------------------------------------
+    void GetAnspPers(qint16& anzAnsP);
+    void DimAnspPers();
+    bool PutAnspPers();
+    static constexpr qint16 pAnzAnspPers() { return kAnzAnspPers; }
+    static QString AnspPersLogik(const QString& sex);
+    static QString AnspPersLogik_2(const QString& sex);
+    bool apAnmTxt(int aktion, qint32& apzAnm, QString& text);
+
+    QString apAnr(int i) const;
+    void apAnr(int i, const QString& v);
+    QString apNam1(int i) const;
+    void apNam1(int i, const QString& v);
+    QString apNam2(int i) const;
+    void apNam2(int i, const QString& v);
+    QString apFkt(int i) const;
+    void apFkt(int i, const QString& v);
+    QString apAbt(int i) const;
+    void apAbt(int i, const QString& v);
+    QString apGDat(int i) const;
+    void apGDat(int i, const QString& v);
+    QString apTel1(int i) const;
+    void apTel1(int i, const QString& v);
+    QString apTel2(int i) const;
+    void apTel2(int i, const QString& v);
+    QString ApEmail(int i) const;
+    void ApEmail(int i, const QString& v);
+    QString apFax(int i) const;
+    void apFax(int i, const QString& v);
+    QString apSex(int i) const;
+    void apSex(int i, const QString& v);
+    QString apHob(int i) const;
+    void apHob(int i, const QString& v);
+    QString apKenn(int i) const;
+    void apKenn(int i, const QString& v);
+    qint16 apZuo(int i, int z) const;
+    void apZuo(int i, int z, qint16 v);
+    qint32 apzAnm(int i) const;
+    void apzAnm(int i, qint32 v);
+
+    // ---- Contacts -----------------------------------------------------
+    void GetKont(qint16& anzKont);
+    bool PutKont();
+    QString KontaktArten(int i) const;
+    QString KontaktStatus(int i) const;
+    static constexpr qint16 pAnzKont() { return kAnzKont; }
+    bool KoAnmTxt(int aktion, qint32& kozAnm, QString& text);
+
+    QString koDat(int i) const;
+    void koDat(int i, const QString& v);
+    QString koZeit(int i) const;
+    void koZeit(int i, const QString& v);
+    qint16 koArt(int i) const;
+    void koArt(int i, qint16 v);
+    QString koThem(int i) const;
+    void koThem(int i, const QString& v);
+    QString koAnsp(int i) const;
+    void koAnsp(int i, const QString& v);
+    QString koWer(int i) const;
+    void koWer(int i, const QString& v);
+    QString konxtD(int i) const;
+    void konxtD(int i, const QString& v);
+    QString konxtZ(int i) const;
+    void konxtZ(int i, const QString& v);
+    qint16 konxtArt(int i) const;
+    void konxtArt(int i, qint16 v);
+    QString konxtAnsp(int i) const;
+    void konxtAnsp(int i, const QString& v);
+    qint16 koStat(int i) const;
+    void koStat(int i, qint16 v);
+    qint32 KozAnm(int i) const;
+    void KozAnm(int i, qint32 v);
+
+    // ---- Further addresses, branches, branch directory ----------------
+    void GetwAdr(QList<zk::adr::WeitereAdresse>& wAdr);
+    bool PutwAdr(const QList<zk::adr::WeitereAdresse>& wAdr);
+    // wAdr[1] names, wAdr[2] postcode, wAdr[3] town of the address `adrMatch`.
+    void wAdrBez(QString& adrMatch, std::array<QString, 4>& wAdr);
+    static constexpr qint16 pAnzWAdr() { return kAnzWAdr; }
+    void GetAdrBra(QList<zk::adr::AdrBranche>& adrBra, qint16& anzahlBranchen);
+    void DimAdrBraPtr();
+    bool PutAdrBra(const QStringList& adrBra);
+    void GetBRA(QList<zk::adr::BranchenEintrag>& branchen);
+    bool PutBRA(const QList<zk::adr::BranchenEintrag>& branchen);
+    void BRAVerzInit();
+    QString GetBrBez(const QString& brNr) const;
+    void GetBrNrBez(QList<zk::adr::AdrBranche>& branchen) const;
+
+    // ---- Outside ids --------------------------------------------------
+    bool OutlookID(int aktion, QString& ids);
+    bool CRMId(int aktion, QString& ids);
+
+    // ---- Assignment file and free print variables ----------------------
+    QString ZuordIniFile() const { return zuordPfad_; }
+    int GetZuordBez(const QString& section, QStringList& zuOrdBez) const {
+        return ADRZuordnung::GetZuordBez(zuordPfad_, section, zuOrdBez);
+    }
+    void GetZuordWahl(const QString& section, const QString& zuBez, QStringList& zuWahl) const {
+        ADRZuordnung::GetZuordWahl(zuordPfad_, section, zuBez, zuWahl);
+    }
+    // The lines of a section with their choices, for the assignment panel.
+    QList<ADRZuordnung::ZuordZeile> GetZuordTab(const QString& section) const {
+        return ADRZuordnung::GetZuordTab(zuordPfad_, section);
+    }
+    static void InitFreieDruckVars(QList<ADRDruckVars::FeldTabEintrag>& fdArray) {
+        fdArray = ADRDruckVars::FreieDruckVars();
+    }
+    static constexpr int AnzFreieDruckVars() { return ADRDruckVars::kAnzFreieDruckVars; }
+
+    // ---- Country table ------------------------------------------------
+    QList<zk::adr::LandZeile> GetLänderCodeTabelle(int namensArt) const;
+    QString GetLänderCodeName(int namensArt, const QString& code, QString& andererCode) const;
+    QString GetLänderCodeID3(const QString& code) const;
+    QString GetLänderIDName(const QString& name) const;
+    void KonvertLänderCode();
+    const zk::adr::CountryTable& Laender() const { return laender_; }
+
+    // ---- Copy, debtor numbers, maintenance ----------------------------
+    qint32 CopyADR(QString& quelle, QString& ziel);
+    QString CreateNewDebitNr();
+    bool CheckDebitNr(const QString& nummer, qint32 eigenerSatz);
+    void InterneFunktionen() {}
+
+    // ---- XML exchange -------------------------------------------------
+    // Asks for the target file, then exports the marked rows of `ss` (rows
+    // 1..n, index 0 unused). False when cancelled or failed (shown).
+    bool XML_Export(const QList<ADRXml::ExportZeile>& ss);
+    bool XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel);
+    // Imports the addresses of `quelldatei`: flag1 updates existing addresses
+    // (only the fields and related data the document carries), flag2 creates
+    // missing ones, flag3 adds unknown branch numbers to the directory.
+    ADRXml::ImportProtokoll XML_Import(const QString& quelldatei, int intFlag1, int intFlag2, int intFlag3);
+
+    // ---- Access for the exchange and search routines ------------------
+    // Reads record `satzNr` straight from the file (the current record stays).
+    bool ReadRecord(qint32 satzNr, GLTyp::ADRSatz& satz) const;
+    qint16 AdrKanal() const { return adrKanal_; }
+    QString AdrPfad() const { return adrPfad_; }
+
+private:
+    using AnspTabelle = std::array<GLTyp::AnspPersSatz, kAnzAnspPers + 1>;
+    using KontTabelle = std::array<GLTyp::KontaktSatz, kAnzKont + 1>;
+
+    QString recordHash() const;
+    void xmlAdresseSchreiben(pugi::xml_node root);
+    bool writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt);
+    QString key10() const;
+    qint32 seek(QString& match, bool teilSuche, bool reloadInd);
+    bool readText(const QString& art, qint32 kopf, QList<qint32>& bloecke, QString& text);
+    bool writeText(const QString& art, QList<qint32>& bloecke, QString& text, qint32& kopf);
+    bool readItems(const QString& art, qint32 kopf, int kapazitaet, QList<qint32>& bloecke,
+                   QStringList& zeilen, qint16& anzahl);
+    bool writeItems(const QString& art, QStringList& zeilen, qint16 anzahl, QList<qint32>& bloecke,
+                    qint32& kopf);
+    static QList<qint32> emptyList(int entries);
+    const GLTyp::AnspPersSatz& ap(int i) const;
+    GLTyp::AnspPersSatz& ap(int i);
+    const GLTyp::KontaktSatz& ko(int i) const;
+    GLTyp::KontaktSatz& ko(int i);
+
+    QString adrPfad_;
+    QString adfPfad_;
+    QString zuordPfad_;
+    qint16 adrKanal_ = 0;
+    bool adrWarOffen_ = false;
+    qint32 ind_ = 0;
+    qint16 adfKanal_ = 0;
+    bool adfWarOffen_ = false;
+    qint32 adfHoechster_ = 0;
+    bool fileReadOnly_ = false;
+    bool intLizVW_ = false;
+    QString digest_;
+    QString lockCode_;  // the code this object set as edit lock
+    QString anmCache_;
+
+    GLTyp::ADRSatz satz_;
+    std::array<QString, 10> kontaktArten_;
+    std::array<QString, 6> kontaktStatus_;
+    QList<zk::adr::AdrBranche> branchenDict_;
+    zk::adr::CountryTable laender_;
+
+    AnspTabelle ansp_{};
+    KontTabelle kont_{};
+    QList<qint32> anmBloecke_;
+    QList<qint32> braBloecke_;
+    QList<qint32> anspBloecke_;
+    QList<qint32> apAnmBloecke_;
+    QList<qint32> wAdrBloecke_;
+    QList<qint32> kontBloecke_;
+    QList<qint32> koAnmBloecke_;
+    QList<qint32> outlBloecke_;
+    QList<qint32> crmBloecke_;
+    QList<qint32> braVerzBloecke_;
+};

@@ -1,0 +1,93 @@
+// The address store object: the properties of the current record.
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+
+namespace ADRV3ClsFieldsDetail {
+
+QString RTrim(const QString& v) { return zk::QPRTrim(v); }
+QString Trim(const QString& v) { return zk::QPTrim(v); }
+QString Fit(const QString& v, int width) { return BIBModul01::PadRight(v, width); }
+
+}  // namespace ADRV3ClsFieldsDetail
+
+// Right-trimmed on reading, blank-filled and cut to the field on writing.
+#define ZK_ADR_RTRIM_PROPERTY(Name, Width)                                             \
+    QString ADRV3Cls::Name() const { return ADRV3ClsFieldsDetail::RTrim(satz_.Name); } \
+    void ADRV3Cls::Name(const QString& v) { satz_.Name = ADRV3ClsFieldsDetail::Fit(v, Width); }
+// Trimmed on both sides on reading.
+#define ZK_ADR_TRIM_PROPERTY(Name, Width)                                             \
+    QString ADRV3Cls::Name() const { return ADRV3ClsFieldsDetail::Trim(satz_.Name); } \
+    void ADRV3Cls::Name(const QString& v) { satz_.Name = ADRV3ClsFieldsDetail::Fit(v, Width); }
+// The field at its full width on reading.
+#define ZK_ADR_FULL_PROPERTY(Name, Width)                 \
+    QString ADRV3Cls::Name() const { return satz_.Name; } \
+    void ADRV3Cls::Name(const QString& v) { satz_.Name = ADRV3ClsFieldsDetail::Fit(v, Width); }
+
+ZK_ADR_RTRIM_PROPERTY(Nr, 10)
+ZK_ADR_RTRIM_PROPERTY(KdNr, 10)
+ZK_ADR_RTRIM_PROPERTY(Anr, 30)
+ZK_ADR_RTRIM_PROPERTY(Nam1, 40)
+ZK_ADR_RTRIM_PROPERTY(Nam2, 40)
+ZK_ADR_RTRIM_PROPERTY(Nam3, 40)
+ZK_ADR_RTRIM_PROPERTY(Str, 40)
+ZK_ADR_RTRIM_PROPERTY(pf, 20)
+ZK_ADR_RTRIM_PROPERTY(LndKen, 2)
+ZK_ADR_RTRIM_PROPERTY(PLZ, 7)
+ZK_ADR_RTRIM_PROPERTY(Ort, 40)
+ZK_ADR_RTRIM_PROPERTY(Tel1, 40)
+ZK_ADR_RTRIM_PROPERTY(Tel2, 40)
+ZK_ADR_RTRIM_PROPERTY(Fax, 40)
+ZK_ADR_RTRIM_PROPERTY(Email, 60)
+ZK_ADR_RTRIM_PROPERTY(www, 60)
+ZK_ADR_RTRIM_PROPERTY(Herold, 8)
+ZK_ADR_RTRIM_PROPERTY(KSV, 8)
+ZK_ADR_RTRIM_PROPERTY(FBNr, 8)
+ZK_ADR_FULL_PROPERTY(ZA, 2)
+ZK_ADR_FULL_PROPERTY(KuKa, 6)
+ZK_ADR_FULL_PROPERTY(ReMatch, 10)
+ZK_ADR_FULL_PROPERTY(BaNa, 40)
+ZK_ADR_FULL_PROPERTY(Blz, 10)
+ZK_ADR_FULL_PROPERTY(Ktn, 16)
+ZK_ADR_RTRIM_PROPERTY(LiefNr, 10)
+ZK_ADR_RTRIM_PROPERTY(MtgNr, 10)
+ZK_ADR_RTRIM_PROPERTY(KoStNr, 10)
+ZK_ADR_TRIM_PROPERTY(LockFlg, 6)
+ZK_ADR_TRIM_PROPERTY(DeBiKtn, 10)
+ZK_ADR_TRIM_PROPERTY(Bic, 11)
+ZK_ADR_TRIM_PROPERTY(Iban, 34)
+ZK_ADR_TRIM_PROPERTY(KreditorenNr, 35)
+ZK_ADR_RTRIM_PROPERTY(KoStNrWart, 6)
+
+#undef ZK_ADR_RTRIM_PROPERTY
+#undef ZK_ADR_TRIM_PROPERTY
+#undef ZK_ADR_FULL_PROPERTY
+
+QString ADRV3Cls::UIDNr() const {
+    return ADRV3ClsFieldsDetail::RTrim(satz_.UIDNr) + ADRV3ClsFieldsDetail::RTrim(satz_.UIDNrTeil2);
+}
+
+void ADRV3Cls::UIDNr(const QString& v) {
+    satz_.UIDNr = ADRV3ClsFieldsDetail::Fit(v.left(12), 12);
+    satz_.UIDNrTeil2 = ADRV3ClsFieldsDetail::Fit(v.mid(12), 4);
+}
+
+QString ADRV3Cls::Kenn_PLZ() const {
+    if (satz_.LndKen.trimmed().isEmpty()) return PLZ();
+    return LndKen() + QLatin1Char('-') + PLZ();
+}
+
+QString ADRV3Cls::KdSeit() const { return BIBModul01::NumToDate(satz_.KdSeit); }
+
+void ADRV3Cls::KdSeit(const QString& v) { satz_.KdSeit = BIBModul01::DateToNum(v); }
+
+qint16 ADRV3Cls::Zuo(int i) const {
+    if (i < 1 || i > 10) throw std::out_of_range("Zuo");
+    return satz_.Zuo[static_cast<std::size_t>(i - 1)];
+}
+
+void ADRV3Cls::Zuo(int i, qint16 v) {
+    if (i < 1 || i > 10) throw std::out_of_range("Zuo");
+    satz_.Zuo[static_cast<std::size_t>(i - 1)] = v;
+}

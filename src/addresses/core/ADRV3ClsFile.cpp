@@ -1,0 +1,281 @@
+// The address store object: creation, opening and closing, reading, writing,
+// the edit lock, inserting, deleting and searching.
+#include <cerrno>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/AddressIntern.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace ADRV3ClsFileDetail {
+
+constexpr int kLockPos = 739;  // offset of LockFlg
+constexpr int kLockLen = 6;
+
+// Failures of a write that mean the file cannot be written at all.
+bool IsReadOnlyFailure(const zk::storage::IoStatus& s) {
+    return s.err == zk::storage::StoreErr::ReadOnly || s.err == EACCES || s.err == EPERM || s.err == EBADF ||
+           s.err == EROFS;
+}
+
+QString Folder(const QString& folder) {
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
+    return folder + QLatin1Char('/');
+}
+
+// How many times a lock-and-check step follows a record that other users move.
+constexpr int kFollowAttempts = 5;
+
+}  // namespace ADRV3ClsFileDetail
+
+ADRV3Cls::ADRV3Cls() {
+    namespace D = ADRV3ClsFileDetail;
+    const zk::Session& s = zk::session();
+    const QString folder = D::Folder(s.glAdrPf);
+    adrPfad_ = folder + QStringLiteral("STAMM___.ADR");
+    adfPfad_ = folder + QStringLiteral("STAMM___.ADF");
+    zuordPfad_ = folder + QStringLiteral("ADRZuOd.INI");
+    kontaktArten_ = {zk::Txt(40485), zk::Txt(3545),  zk::Txt(5210),  zk::Txt(3800),  zk::Txt(4025),
+                     zk::Txt(40490), zk::Txt(40495), zk::Txt(40500), zk::Txt(40505), QString()};
+    kontaktStatus_ = {zk::Txt(40485), zk::Txt(40510), zk::Txt(33750),
+                      zk::Txt(33890), zk::Txt(38040), QString()};
+    const QString ui = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
+                                                s.gExeName + QStringLiteral("_Sprache"), QString())
+                           .toString();
+    const QString print = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
+                                                   s.gExeName + QStringLiteral("_PRNSprache"), QString())
+                              .toString();
+    laender_.load(D::Folder(s.glExePf) + QStringLiteral("ADR_Laendercodes.csv"), ui, print);
+    intLizVW_ = ADRV3ClsIntern::IntLizVWLesen();
+    // The partner list of the maker-internal mode belongs to the customer-module
+    // records, which this program does not keep: nothing to load.
+    anmBloecke_ = emptyList(kTextZeilen + 1);
+    apAnmBloecke_ = emptyList(kTextZeilen + 1);
+    koAnmBloecke_ = emptyList(kTextZeilen + 1);
+    outlBloecke_ = emptyList(kTextZeilen + 1);
+    crmBloecke_ = emptyList(kTextZeilen + 1);
+    anspBloecke_ = emptyList(kAnzAnspPers + 1);
+    kontBloecke_ = emptyList(kAnzKont + 1);
+    wAdrBloecke_ = emptyList(kAnzWAdr + 1);
+    braBloecke_ = emptyList(2);
+}
+
+QList<qint32> ADRV3Cls::emptyList(int entries) { return QList<qint32>(entries + 1, 0); }
+
+bool ADRV3Cls::OpenADR(qint16 accessMode) {
+    namespace D = ADRV3ClsFileDetail;
+    bool result = true;
+    QString p = adrPfad_;
+    BIBModul01::DB_Open(p, accessMode, adrKanal_, ind_, adrWarOffen_);
+    if (adrKanal_ < 1) result = false;
+    QString f = adfPfad_;
+    BIBModul01::DB_Open(f, 200, adfKanal_, adfHoechster_, adfWarOffen_);
+    if (adfKanal_ < 1) result = false;
+    if (result) {
+        QByteArray satz2(ADRSatzLen(), '\0');
+        if (zk::storage::GetRecord(adrKanal_, 2, satz2)) {
+            const zk::storage::IoStatus w = zk::storage::PutRecord(adrKanal_, 2, satz2);
+            if (D::IsReadOnlyFailure(w)) fileReadOnly_ = true;
+        }
+    }
+    return result;
+}
+
+bool ADRV3Cls::OpenADRLesend() {
+    const auto fehlt = [](const QString& pfad) {
+        const QFileInfo f(pfad);
+        return !f.exists() || f.size() == 0;
+    };
+    if (fehlt(adrPfad_) || fehlt(adfPfad_)) {
+        const QFileInfo ordner(QFileInfo(adrPfad_).absolutePath());
+        if (!ordner.isDir() || !ordner.isWritable()) return false;
+        const bool angelegt = OpenADR(100);
+        CloseADR();
+        if (!angelegt) return false;
+    }
+    return OpenADR(102);
+}
+
+void ADRV3Cls::CloseADR() {
+    BIBModul01::DB_Close(adrKanal_, adrWarOffen_);
+    BIBModul01::DB_Close(adfKanal_, adfWarOffen_);
+}
+
+void ADRV3Cls::GetIndexADR() {
+    qint32 last = 0;
+    if (BIBModul01::DB_GetIndex(last, adrKanal_)) ind_ = last;
+}
+
+bool ADRV3Cls::ReadRecord(qint32 satzNr, GLTyp::ADRSatz& satz) const {
+    QByteArray bytes(ADRSatzLen(), '\0');
+    if (!zk::storage::GetRecord(adrKanal_, satzNr, bytes)) return false;
+    satz = GLTyp::ADRSatz::fromBytes(bytes);
+    return true;
+}
+
+void ADRV3Cls::GetADR(qint32& satzNr) {
+    if (satzNr < FirstSatz()) satzNr = FirstSatz();
+    if (satzNr > ind_) satzNr = ind_;
+    GLTyp::ADRSatz satz;
+    if (ReadRecord(satzNr, satz)) satz_ = satz;
+    anmCache_.clear();
+    digest_ = recordHash();
+}
+
+QString ADRV3Cls::recordHash() const {
+    return QString::fromLatin1(QCryptographicHash::hash(satz_.toBytes(), QCryptographicHash::Md5).toHex());
+}
+
+QString ADRV3Cls::key10() const { return BIBModul01::PadRight(satz_.Nr, 10); }
+
+void ADRV3Cls::InitialisiereADRType() { GLTyp::AdresseLeeren(satz_); }
+
+qint32 ADRV3Cls::seek(QString& match, bool teilSuche, bool reloadInd) {
+    if (reloadInd) GetIndexADR();
+    qint32 last = ind_, recNo = 0;
+    bool found = false;
+    if (!BIBModul01::DB_Seek(match, last, kKeyKind, adrKanal_, recNo, found, false)) {
+        match = BIBModul01::PadRight(match, 10);
+        return 0;
+    }
+    if (found || teilSuche) return recNo;
+    return 0;
+}
+
+qint32 ADRV3Cls::SucheADR(QString& match, bool teilSuche) { return seek(match, teilSuche, true); }
+qint32 ADRV3Cls::AdrSatzNrvonMatch(QString& match) { return seek(match, false, false); }
+qint32 ADRV3Cls::AdrSatzNrvonMatchUngefähr(QString& match) { return seek(match, true, false); }
+
+qint32 ADRV3Cls::AdrSatzNrPruefen(qint32 satzNr, const QString& match) {
+    qint32 n = satzNr < FirstSatz() ? FirstSatz() : satzNr;
+    if (!BIBModul01::DB_SatzNrPruefen(adrKanal_, n, zk::ToAnsi(BIBModul01::PadRight(match, 10)), 0, 10))
+        return 0;
+    return n;
+}
+
+bool ADRV3Cls::PutADR() {
+    QString match = satz_.Nr;
+    qint32 satzNr = SucheADR(match, false);
+    const auto gone = [&] {
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(32195), {satz_.Nr.trimmed()}),
+                   zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return false;
+    };
+    if (satzNr == 0) return gone();
+    if (recordHash() != digest_) {
+        const int today = zk::Date2Num();
+        if (BIBModul01::TagesnummerPasstIn16Bit(today)) satz_.LetzteAenderung = static_cast<qint16>(today);
+    }
+    if (fileReadOnly_) return false;
+    // The key is checked at the number under the record's lock through the
+    // write, so that an insert or delete of another user in between cannot
+    // make the write land on another address.
+    const QByteArray key = zk::ToAnsi(key10());
+    if (!BIBModul01::DB_SatzSchreibenGeprueft(adrKanal_, satzNr, key, 0, 10, satz_.toBytes())) {
+        if (satzNr == 0) return gone();
+        return false;
+    }
+    return true;
+}
+
+bool ADRV3Cls::LockADR(qint32 satzNr, QString& userCode) {
+    namespace D = ADRV3ClsFileDetail;
+    userCode = userCode.trimmed();
+    if (userCode.isEmpty()) return false;
+    if (fileReadOnly_) return false;
+    const QByteArray key = zk::ToAnsi(key10());
+    const QByteArray mark = zk::ToAnsi(BIBModul01::PadRight(userCode, D::kLockLen));
+    for (int attempt = 0; attempt < D::kFollowAttempts; ++attempt) {
+        bool moved = false;
+        {
+            zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
+            if (!lock.ok()) return false;
+            QByteArray disk(ADRSatzLen(), '\0');
+            if (!zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
+            if (disk.left(10) != key) {
+                moved = true;
+            } else {
+                const QString holder = zk::FromAnsi(disk.mid(D::kLockPos, D::kLockLen)).trimmed();
+                if (!holder.isEmpty() && holder != userCode) {
+                    satz_.LockFlg = BIBModul01::PadRight(holder, D::kLockLen);
+                    return false;
+                }
+                disk.replace(D::kLockPos, D::kLockLen, mark);
+                if (!zk::storage::PutRecord(adrKanal_, satzNr, disk)) return false;
+                satz_.LockFlg = BIBModul01::PadRight(userCode, D::kLockLen);
+                lockCode_ = userCode;
+                return true;
+            }
+        }
+        if (moved) {
+            QString match = satz_.Nr;
+            satzNr = SucheADR(match, false);
+            if (satzNr == 0) return false;
+        }
+    }
+    return false;
+}
+
+bool ADRV3Cls::UnLockADR() {
+    namespace D = ADRV3ClsFileDetail;
+    const QString own = lockCode_;
+    const QString user = zk::session().glUsr.trimmed();
+    const QByteArray key = zk::ToAnsi(key10());
+    for (int attempt = 0; attempt < D::kFollowAttempts; ++attempt) {
+        QString match = satz_.Nr;
+        const qint32 satzNr = SucheADR(match, false);
+        if (satzNr == 0) return false;
+        zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
+        if (!lock.ok()) return false;
+        QByteArray disk(ADRSatzLen(), '\0');
+        if (!zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
+        if (disk.left(10) != key) continue;  // moved between search and lock
+        satz_ = GLTyp::ADRSatz::fromBytes(disk);
+        const QString holder = satz_.LockFlg.trimmed();
+        // Only this user's mark is cleared; another user's edit lock stays.
+        if (!holder.isEmpty() && (own.isEmpty() || holder != own) && holder != user) return false;
+        satz_.LockFlg = QString(D::kLockLen, QLatin1Char(' '));
+        disk.replace(D::kLockPos, D::kLockLen, QByteArray(D::kLockLen, ' '));
+        lockCode_.clear();
+        return static_cast<bool>(zk::storage::PutRecord(adrKanal_, satzNr, disk));
+    }
+    return false;
+}
+
+qint32 ADRV3Cls::NewADR(QString& match) {
+    QString probe = match;
+    if (AdrSatzNrvonMatch(probe) > 0) {
+        zk::MsgBox(zk::Txt(16030) + QStringLiteral(" \u00b4") + match + QStringLiteral("\u00b4 ") +
+                       zk::Txt(16025) + QStringLiteral(" !"),
+                   zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return 0;
+    }
+    qint32 recNo = 0;
+    bool done = false;
+    BIBModul01::DB_InsertKey(adrPfad_, match, kKeyKind, adrKanal_, ind_, recNo, done);
+    return done ? recNo : 0;
+}
+
+bool ADRV3Cls::DeleteADR(qint32& satzNr) {
+    if (!satz_.Nr.trimmed().isEmpty()) {
+        if (!BIBModul01::DB_SatzNrPruefen(adrKanal_, satzNr, zk::ToAnsi(key10()), 0, 10)) return false;
+    }
+    const bool ok = BIBModul01::DB_Delete(adrPfad_, satzNr);
+    GetIndexADR();
+    return ok;
+}

@@ -1,0 +1,220 @@
+// The address store object: contact persons (chain "A", notes "a") and
+// contacts (chain "K", notes "k") of the current address.
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+
+namespace ADRV3ClsPersonsDetail {
+
+QString RTrim(const QString& v) { return zk::QPRTrim(v); }
+QString Fit(const QString& v, int width) { return BIBModul01::PadRight(v, width); }
+
+template <typename Satz>
+Satz FromLine(const QString& line) {
+    return Satz::fromBytes(zk::ToAnsi(line));
+}
+
+template <typename Satz>
+QString ToLine(const Satz& satz) {
+    return zk::FromAnsi(satz.toBytes());
+}
+
+}  // namespace ADRV3ClsPersonsDetail
+
+const GLTyp::AnspPersSatz& ADRV3Cls::ap(int i) const {
+    if (i < 1 || i > kAnzAnspPers) throw std::out_of_range("contact person index");
+    return ansp_[static_cast<std::size_t>(i)];
+}
+GLTyp::AnspPersSatz& ADRV3Cls::ap(int i) {
+    if (i < 1 || i > kAnzAnspPers) throw std::out_of_range("contact person index");
+    return ansp_[static_cast<std::size_t>(i)];
+}
+const GLTyp::KontaktSatz& ADRV3Cls::ko(int i) const {
+    if (i < 1 || i > kAnzKont) throw std::out_of_range("contact index");
+    return kont_[static_cast<std::size_t>(i)];
+}
+GLTyp::KontaktSatz& ADRV3Cls::ko(int i) {
+    if (i < 1 || i > kAnzKont) throw std::out_of_range("contact index");
+    return kont_[static_cast<std::size_t>(i)];
+}
+
+// ---- Contact persons -----------------------------------------------------
+
+void ADRV3Cls::DimAnspPers() {
+    ansp_.fill(GLTyp::AnspPersSatz{});
+    anspBloecke_ = emptyList(kAnzAnspPers + 1);
+}
+
+void ADRV3Cls::GetAnspPers(qint16& anzAnsP) {
+    ansp_.fill(GLTyp::AnspPersSatz{});
+    QStringList zeilen;
+    readItems(QStringLiteral("A"), satz_.zAnsp, kAnzAnspPers, anspBloecke_, zeilen, anzAnsP);
+    for (int i = 1; i <= anzAnsP && i <= kAnzAnspPers; ++i)
+        ansp_[static_cast<std::size_t>(i)] =
+            ADRV3ClsPersonsDetail::FromLine<GLTyp::AnspPersSatz>(zeilen.at(i));
+}
+
+bool ADRV3Cls::PutAnspPers() {
+    namespace D = ADRV3ClsPersonsDetail;
+    int n = 0;
+    for (int i = kAnzAnspPers; i >= 1; --i) {
+        GLTyp::AnspPersSatz& p = ansp_[static_cast<std::size_t>(i)];
+        p.apAnr = D::Fit(zk::QPTrim(p.apAnr), 20);
+        p.apNam1 = D::Fit(zk::QPTrim(p.apNam1), 30);
+        p.apNam2 = D::Fit(zk::QPTrim(p.apNam2), 30);
+        if (!p.apAnr.trimmed().isEmpty() || !p.apNam1.trimmed().isEmpty() || !p.apNam2.trimmed().isEmpty()) {
+            n = i;
+            break;
+        }
+    }
+    QStringList zeilen(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        GLTyp::AnspPersSatz& p = ansp_[static_cast<std::size_t>(i)];
+        for (QString* f : {&p.apAnr, &p.apNam1, &p.apNam2, &p.apFkt, &p.apAbt, &p.apTel1, &p.apTel2,
+                           &p.ApEmail, &p.apFax, &p.apSex, &p.apHob, &p.apKenn})
+            *f = D::Fit(zk::QPTrim(*f), static_cast<int>(f->size()));
+        p.Reserve = QByteArray(48, '\0');
+        zeilen[i] = D::ToLine(p);
+    }
+    return writeItems(QStringLiteral("A"), zeilen, static_cast<qint16>(n), anspBloecke_, satz_.zAnsp);
+}
+
+QString ADRV3Cls::AnspPersLogik(const QString& sex) {
+    if (sex == QLatin1String("m")) return zk::Txt(40515);
+    if (sex == QLatin1String("w")) return zk::Txt(40520);
+    return {};
+}
+
+QString ADRV3Cls::AnspPersLogik_2(const QString& sex) {
+    if (sex == QLatin1String("m")) return zk::Txt(40525);
+    if (sex == QLatin1String("w")) return zk::Txt(40530);
+    return {};
+}
+
+bool ADRV3Cls::apAnmTxt(int aktion, qint32& apzAnm, QString& text) {
+    if (aktion == 1) return readText(QStringLiteral("a"), apzAnm, apAnmBloecke_, text);
+    if (aktion == 2) return writeText(QStringLiteral("a"), apAnmBloecke_, text, apzAnm);
+    return false;
+}
+
+#define ZK_AP_TEXT_PROPERTY(Name, Width)                                                     \
+    QString ADRV3Cls::Name(int i) const { return ADRV3ClsPersonsDetail::RTrim(ap(i).Name); } \
+    void ADRV3Cls::Name(int i, const QString& v) { ap(i).Name = ADRV3ClsPersonsDetail::Fit(v, Width); }
+
+ZK_AP_TEXT_PROPERTY(apAnr, 20)
+ZK_AP_TEXT_PROPERTY(apNam1, 30)
+ZK_AP_TEXT_PROPERTY(apNam2, 30)
+ZK_AP_TEXT_PROPERTY(apFkt, 20)
+ZK_AP_TEXT_PROPERTY(apAbt, 10)
+ZK_AP_TEXT_PROPERTY(apTel1, 30)
+ZK_AP_TEXT_PROPERTY(apTel2, 30)
+ZK_AP_TEXT_PROPERTY(ApEmail, 50)
+ZK_AP_TEXT_PROPERTY(apFax, 30)
+ZK_AP_TEXT_PROPERTY(apSex, 1)
+ZK_AP_TEXT_PROPERTY(apHob, 30)
+ZK_AP_TEXT_PROPERTY(apKenn, 6)
+
+#undef ZK_AP_TEXT_PROPERTY
+
+QString ADRV3Cls::apGDat(int i) const { return BIBModul01::NumToDate(ap(i).apGDat); }
+void ADRV3Cls::apGDat(int i, const QString& v) { ap(i).apGDat = BIBModul01::DateToNum(v); }
+
+qint16 ADRV3Cls::apZuo(int i, int z) const {
+    const GLTyp::AnspPersSatz& p = ap(i);
+    if (z <= 0) return 0;
+    if (z > 10) throw std::out_of_range("apZuo");
+    return p.apZuo[static_cast<std::size_t>(z - 1)];
+}
+
+void ADRV3Cls::apZuo(int i, int z, qint16 v) {
+    GLTyp::AnspPersSatz& p = ap(i);
+    if (z < 1 || z > 10) throw std::out_of_range("apZuo");
+    p.apZuo[static_cast<std::size_t>(z - 1)] = v;
+}
+
+qint32 ADRV3Cls::apzAnm(int i) const { return ap(i).apzAnm; }
+void ADRV3Cls::apzAnm(int i, qint32 v) { ap(i).apzAnm = v; }
+
+// ---- Contacts ------------------------------------------------------------
+
+void ADRV3Cls::GetKont(qint16& anzKont) {
+    kont_.fill(GLTyp::KontaktSatz{});
+    QStringList zeilen;
+    readItems(QStringLiteral("K"), satz_.zKont, kAnzKont, kontBloecke_, zeilen, anzKont);
+    for (int i = 1; i <= anzKont && i <= kAnzKont; ++i)
+        kont_[static_cast<std::size_t>(i)] =
+            ADRV3ClsPersonsDetail::FromLine<GLTyp::KontaktSatz>(zeilen.at(i));
+}
+
+bool ADRV3Cls::PutKont() {
+    namespace D = ADRV3ClsPersonsDetail;
+    int n = 0;
+    for (int i = kAnzKont; i >= 1; --i) {
+        GLTyp::KontaktSatz& k = kont_[static_cast<std::size_t>(i)];
+        k.koThem = D::Fit(zk::QPTrim(k.koThem), 50);
+        if (!k.koThem.trimmed().isEmpty() || k.koDat > 0 || k.koZeit > 0 || k.konxtD > 0 || k.konxtZ > 0) {
+            n = i;
+            break;
+        }
+    }
+    QStringList zeilen(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        GLTyp::KontaktSatz& k = kont_[static_cast<std::size_t>(i)];
+        k.Reserve = QByteArray(197, '\0');
+        zeilen[i] = D::ToLine(k);
+    }
+    return writeItems(QStringLiteral("K"), zeilen, static_cast<qint16>(n), kontBloecke_, satz_.zKont);
+}
+
+QString ADRV3Cls::KontaktArten(int i) const {
+    if (i < 0 || i > 9) throw std::out_of_range("KontaktArten");
+    return kontaktArten_[static_cast<std::size_t>(i)];
+}
+
+QString ADRV3Cls::KontaktStatus(int i) const {
+    if (i < 0 || i > 5) throw std::out_of_range("KontaktStatus");
+    return kontaktStatus_[static_cast<std::size_t>(i)];
+}
+
+bool ADRV3Cls::KoAnmTxt(int aktion, qint32& kozAnm, QString& text) {
+    if (aktion == 1) return readText(QStringLiteral("k"), kozAnm, koAnmBloecke_, text);
+    if (aktion == 2) return writeText(QStringLiteral("k"), koAnmBloecke_, text, kozAnm);
+    return false;
+}
+
+#define ZK_KO_TEXT_PROPERTY(Name, Width)                                                     \
+    QString ADRV3Cls::Name(int i) const { return ADRV3ClsPersonsDetail::RTrim(ko(i).Name); } \
+    void ADRV3Cls::Name(int i, const QString& v) { ko(i).Name = ADRV3ClsPersonsDetail::Fit(v, Width); }
+#define ZK_KO_DATE_PROPERTY(Name)                                                     \
+    QString ADRV3Cls::Name(int i) const { return BIBModul01::NumToDate(ko(i).Name); } \
+    void ADRV3Cls::Name(int i, const QString& v) { ko(i).Name = BIBModul01::DateToNum(v); }
+// Time 0 (no time) reads as an empty text; a text that is no time of day stores 0.
+#define ZK_KO_TIME_PROPERTY(Name)                                                                          \
+    QString ADRV3Cls::Name(int i) const { return ko(i).Name == 0 ? QString() : zk::Num2Time(ko(i).Name); } \
+    void ADRV3Cls::Name(int i, const QString& v) { ko(i).Name = qMax(0, zk::Time2Num(v)); }
+#define ZK_KO_INT_PROPERTY(Name)                              \
+    qint16 ADRV3Cls::Name(int i) const { return ko(i).Name; } \
+    void ADRV3Cls::Name(int i, qint16 v) { ko(i).Name = v; }
+
+ZK_KO_TEXT_PROPERTY(koThem, 50)
+ZK_KO_TEXT_PROPERTY(koAnsp, 30)
+ZK_KO_TEXT_PROPERTY(koWer, 30)
+ZK_KO_TEXT_PROPERTY(konxtAnsp, 30)
+ZK_KO_DATE_PROPERTY(koDat)
+ZK_KO_DATE_PROPERTY(konxtD)
+ZK_KO_TIME_PROPERTY(koZeit)
+ZK_KO_TIME_PROPERTY(konxtZ)
+ZK_KO_INT_PROPERTY(koArt)
+ZK_KO_INT_PROPERTY(konxtArt)
+ZK_KO_INT_PROPERTY(koStat)
+
+#undef ZK_KO_TEXT_PROPERTY
+#undef ZK_KO_DATE_PROPERTY
+#undef ZK_KO_TIME_PROPERTY
+#undef ZK_KO_INT_PROPERTY
+
+qint32 ADRV3Cls::KozAnm(int i) const { return ko(i).KozAnm; }
+void ADRV3Cls::KozAnm(int i, qint32 v) { ko(i).KozAnm = v; }

@@ -1,0 +1,148 @@
+// The address store object: chain access of the related-data file, the note
+// with its warning, the outside ids and the fields of record 2.
+#include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/NoteWarning.h"
+#include "base/core/QuickPak.h"
+#include "base/core/Session.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Registry.h"
+#include "base/secrets/SecretStore.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
+#include "base/storage/FieldAccess.h"
+
+namespace ADRV3ClsRelatedDetail {
+
+constexpr qint16 kBreite = 363;
+const QString kPasswortName = QStringLiteral("ERBPassWord");
+const QString kUserName = QStringLiteral("ERBUserName");
+
+}  // namespace ADRV3ClsRelatedDetail
+
+bool ADRV3Cls::readText(const QString& art, qint32 kopf, QList<qint32>& bloecke, QString& text) {
+    bloecke = emptyList(kTextZeilen + 1);
+    bloecke[1] = kopf;
+    text.clear();
+    if (kopf <= 1) return true;
+    return BIBModul01::DB_TextLines(1, ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_, adfHoechster_,
+                                    bloecke, text, 32);
+}
+
+bool ADRV3Cls::writeText(const QString& art, QList<qint32>& bloecke, QString& text, qint32& kopf) {
+    if (bloecke.size() < kTextZeilen + 2) bloecke.resize(kTextZeilen + 2, 0);
+    // A refused or failed write keeps the old head: the old text stays reachable.
+    if (!BIBModul01::DB_TextLines(2, ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_, adfHoechster_,
+                                  bloecke, text, 32))
+        return false;
+    kopf = bloecke[1];
+    return true;
+}
+
+bool ADRV3Cls::readItems(const QString& art, qint32 kopf, int kapazitaet, QList<qint32>& bloecke,
+                         QStringList& zeilen, qint16& anzahl) {
+    bloecke = emptyList(kapazitaet + 1);
+    bloecke[1] = kopf;
+    zeilen = QStringList(kapazitaet + 1);
+    anzahl = 0;
+    if (kopf <= 1) return true;
+    return BIBModul01::DB_Folgedaten(1, QString(), ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_,
+                                     adfHoechster_, zeilen, bloecke, anzahl);
+}
+
+bool ADRV3Cls::writeItems(const QString& art, QStringList& zeilen, qint16 anzahl, QList<qint32>& bloecke,
+                          qint32& kopf) {
+    if (bloecke.size() < anzahl + 2) bloecke.resize(anzahl + 2, 0);
+    if (zeilen.size() < anzahl + 1) zeilen.resize(anzahl + 1);
+    if (!BIBModul01::DB_Folgedaten(2, QString(), ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_,
+                                   adfHoechster_, zeilen, bloecke, anzahl))
+        return false;
+    kopf = anzahl > 0 ? bloecke[1] : 0;
+    return true;
+}
+
+// ---- Note ----------------------------------------------------------------
+
+void ADRV3Cls::DimAnmTxtPtr() { anmBloecke_ = emptyList(kTextZeilen + 1); }
+
+QString ADRV3Cls::AnmTxt() {
+    QString text;
+    readText(QStringLiteral("T"), satz_.zAnm, anmBloecke_, text);
+    anmCache_ = text;
+    return text;
+}
+
+bool ADRV3Cls::AnmTxt(const QString& text) {
+    QString t = text;
+    return writeText(QStringLiteral("T"), anmBloecke_, t, satz_.zAnm);
+}
+
+void ADRV3Cls::GetWarnung(QString& capt, QString& msg, bool crLFWeg) {
+    capt.clear();
+    msg.clear();
+    if (anmCache_.isEmpty()) {
+        QList<qint32> eigene;
+        readText(QStringLiteral("T"), satz_.zAnm, eigene, anmCache_);
+    }
+    ADRNotiz::WarnungAusNotiz(anmCache_, capt, msg, crLFWeg);
+}
+
+// ---- Outside ids ---------------------------------------------------------
+
+bool ADRV3Cls::OutlookID(int aktion, QString& ids) {
+    if (aktion == 1) return readText(QStringLiteral("s"), satz_.zOutl, outlBloecke_, ids);
+    if (aktion == 2) return writeText(QStringLiteral("s"), outlBloecke_, ids, satz_.zOutl);
+    return false;
+}
+
+bool ADRV3Cls::CRMId(int aktion, QString& ids) {
+    if (aktion == 1) return readText(QStringLiteral("c"), satz_.zCRM, crmBloecke_, ids);
+    if (aktion != 2) return false;
+    if (satz_.zCRM != 0) {
+        QString alt;
+        readText(QStringLiteral("c"), satz_.zCRM, crmBloecke_, alt);
+    } else {
+        crmBloecke_ = emptyList(kTextZeilen + 1);
+    }
+    return writeText(QStringLiteral("c"), crmBloecke_, ids, satz_.zCRM);
+}
+
+// ---- Record 2 ------------------------------------------------------------
+
+QString ADRV3Cls::EigenerMatch() const {
+    return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), 7, 10).toString());
+}
+
+void ADRV3Cls::EigenerMatch(const QString& value) {
+    if (adrKanal_ < 1 || fileReadOnly_) return;
+    BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 7, 10, BIBModul01::PadRight(value, 10));
+}
+
+QString ADRV3Cls::UserName() const {
+    const QString reg = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+                                                 ADRV3ClsRelatedDetail::kUserName, QString())
+                            .toString()
+                            .trimmed();
+    if (!reg.isEmpty()) return reg;
+    return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), 52, 20).toString());
+}
+
+void ADRV3Cls::UserName(const QString& value) {
+    if (adrKanal_ >= 1 && !fileReadOnly_)
+        BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 52, 20, BIBModul01::PadRight(value, 20));
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+                             ADRV3ClsRelatedDetail::kUserName, value);
+}
+
+QString ADRV3Cls::PasswortERech() const {
+    return zk::SecretStore::current().readSecret(ADRV3ClsRelatedDetail::kPasswortName).value_or(QString());
+}
+
+void ADRV3Cls::PasswortERech(const QString& value) {
+    zk::SecretStore::current().writeSecret(ADRV3ClsRelatedDetail::kPasswortName, value);
+    // Neither the shared file nor the settings keep the password: the field of
+    // record 2 and any value an older version left in the settings are cleared.
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+                             ADRV3ClsRelatedDetail::kPasswortName, QString());
+    if (adrKanal_ >= 1 && !fileReadOnly_)
+        BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 72, 20, QString(20, QLatin1Char(' ')));
+}

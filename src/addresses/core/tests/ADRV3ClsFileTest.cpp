@@ -1,0 +1,236 @@
+// Opening, creating, reading, writing, searching and deleting addresses.
+#include <QFile>
+
+#include "addresses/core/AddressIntern.h"
+#include "addresses/core/tests/AdrTestSupport.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Registry.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace ADRV3ClsFileTest {
+
+using AdrTest::Add;
+using AdrTest::Load;
+using AdrTest::Opened;
+
+class AddressFile : public AdrTest::AdrFixture {};
+
+TEST_F(AddressFile, NewFileHoldsNoAddressAndSearchesLandOnRecord3) {
+    ADRV3Cls store;
+    Opened o(store);
+    ASSERT_TRUE(o.ok);
+    EXPECT_EQ(store.Ind(), 2);
+    EXPECT_FALSE(store.FileReadOnly());
+    QString m = QStringLiteral("ABC");
+    EXPECT_EQ(store.SucheADR(m, false), 0);
+    EXPECT_EQ(store.SucheADR(m, true), 3);
+    EXPECT_EQ(m, QStringLiteral("ABC       "));
+    EXPECT_EQ(QFile(path(QStringLiteral("STAMM___.ADR"))).size(), 2 * 896);
+}
+
+TEST_F(AddressFile, CreatedAddressesStaySortedAndReadBackByteExact) {
+    ADRV3Cls store;
+    Opened o(store);
+    Add(store, QStringLiteral("mueller"), QStringLiteral("Müller Bau"), QStringLiteral("Wien"));
+    Add(store, QStringLiteral("AICHER"), QStringLiteral("Aicher"), QStringLiteral("Graz"));
+    Add(store, QStringLiteral("HUBER"), QStringLiteral("Huber"), QStringLiteral("Linz"));
+    EXPECT_EQ(store.Ind(), 5);
+
+    QString m = QStringLiteral("MUELLER");
+    const qint32 n = store.SucheADR(m);
+    EXPECT_EQ(n, 5);
+    qint32 r = n;
+    store.GetADR(r);
+    EXPECT_EQ(store.Nr(), QStringLiteral("MUELLER"));
+    EXPECT_EQ(store.Nam1(), QStringLiteral("Müller Bau"));
+    EXPECT_EQ(store.LetzteAenderung(), zk::Date2Num());
+
+    // The record on disk is exactly the record in memory.
+    const QByteArray file = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    EXPECT_EQ(file.mid(4 * 896, 896), store.Satz().toBytes());
+    EXPECT_EQ(file.mid(4 * 896 + 62, 10), zk::ToAnsi(QStringLiteral("Müller Bau")));
+
+    // Between two codes: 0, or the next greater one; beyond all: Ind.
+    m = QStringLiteral("BAUER");
+    EXPECT_EQ(store.SucheADR(m), 0);
+    EXPECT_EQ(store.SucheADR(m, true), 4);
+    m = QStringLiteral("ZZZ");
+    EXPECT_EQ(store.SucheADR(m, true), 5);
+    m = QStringLiteral("HUBER12345678");
+    EXPECT_EQ(store.SucheADR(m), 0);
+    EXPECT_EQ(m, QStringLiteral("HUBER12345"));
+}
+
+TEST_F(AddressFile, GetAdrClampsTheRecordNumber) {
+    ADRV3Cls store;
+    Opened o(store);
+    Add(store, QStringLiteral("A1"));
+    Add(store, QStringLiteral("B1"));
+    qint32 n = 0;
+    store.GetADR(n);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(store.Nr(), QStringLiteral("A1"));
+    n = store.Ind() + 5;
+    store.GetADR(n);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(store.Nr(), QStringLiteral("B1"));
+}
+
+TEST_F(AddressFile, NewAdrOfAnExistingCodeIsRefusedAndChangesNothing) {
+    ADRV3Cls store;
+    Opened o(store);
+    Add(store, QStringLiteral("HUBER"));
+    const QByteArray before = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    ui().expectMessage(zk::Txt(16030));
+    QString m = QStringLiteral("HUBER");
+    EXPECT_EQ(store.NewADR(m), 0);
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
+}
+
+TEST_F(AddressFile, PutAdrFollowsTheMatchCodeWhenAnotherUserMovedIt) {
+    ADRV3Cls editor, other;
+    Opened o1(editor), o2(other);
+    Add(editor, QStringLiteral("MMM"), QStringLiteral("alt"));
+    qint32 n = 3;
+    editor.GetADR(n);
+    Add(other, QStringLiteral("AAA"));  // moves MMM to record 4
+    editor.Nam1(QStringLiteral("neu"));
+    EXPECT_TRUE(editor.PutADR());
+    ASSERT_TRUE(Load(other, QStringLiteral("MMM")));
+    EXPECT_EQ(other.Nam1(), QStringLiteral("neu"));
+    ASSERT_TRUE(Load(other, QStringLiteral("AAA")));
+    EXPECT_EQ(other.Nam1(), QString());
+}
+
+TEST_F(AddressFile, PutAdrOfADeletedAddressWritesNothing) {
+    ADRV3Cls editor, other;
+    Opened o1(editor), o2(other);
+    Add(editor, QStringLiteral("AAA"));
+    Add(editor, QStringLiteral("MMM"));
+    ASSERT_TRUE(Load(editor, QStringLiteral("MMM")));
+    ASSERT_TRUE(Load(other, QStringLiteral("MMM")));
+    qint32 n = 4;
+    EXPECT_TRUE(other.DeleteADR(n));
+    const QByteArray before = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    editor.Nam1(QStringLiteral("weg"));
+    ui().expectMessage(QStringLiteral("MMM"));
+    EXPECT_FALSE(editor.PutADR());
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
+}
+
+TEST_F(AddressFile, KeptRecordNumbersAreCheckedAgainstTheMatchCode) {
+    ADRV3Cls dialog, other;
+    Opened o2(other), o1(dialog, 102);
+    Add(other, QStringLiteral("MMM"));
+    const qint32 picked = 3;  // a hit row shown before another user inserts
+    Add(other, QStringLiteral("AAA"));
+    EXPECT_EQ(dialog.AdrSatzNrPruefen(picked, QStringLiteral("MMM")), 4);
+    EXPECT_EQ(dialog.AdrSatzNrPruefen(4, QStringLiteral("MMM")), 4);
+    qint32 n = 4;
+    ASSERT_TRUE(Load(other, QStringLiteral("MMM")));
+    ASSERT_TRUE(other.DeleteADR(n));
+    EXPECT_EQ(dialog.AdrSatzNrPruefen(4, QStringLiteral("MMM")), 0);
+}
+
+TEST_F(AddressFile, DeleteFollowsAMovedRecordNumber) {
+    ADRV3Cls editor, other;
+    Opened o1(editor), o2(other);
+    Add(editor, QStringLiteral("MMM"));
+    ASSERT_TRUE(Load(editor, QStringLiteral("MMM")));
+    Add(other, QStringLiteral("AAA"));  // MMM now at 4
+    qint32 n = 3;
+    EXPECT_TRUE(editor.DeleteADR(n));
+    EXPECT_EQ(n, 4);
+    EXPECT_TRUE(Load(other, QStringLiteral("AAA")));
+    EXPECT_FALSE(Load(other, QStringLiteral("MMM")));
+    EXPECT_EQ(editor.Ind(), 3);
+}
+
+TEST_F(AddressFile, LastChangeIsSetOnlyWhenAFieldChanged) {
+    ADRV3Cls store;
+    Opened o(store);
+    Add(store, QStringLiteral("A1"));
+    qint32 n = 3;
+    store.GetADR(n);
+    const qint16 created = store.LetzteAenderung();
+    clock().advanceMs(3LL * 24 * 3600 * 1000);
+    ASSERT_TRUE(store.PutADR());  // nothing changed
+    store.GetADR(n);
+    EXPECT_EQ(store.LetzteAenderung(), created);
+    store.Ort(QStringLiteral("Wels"));
+    ASSERT_TRUE(store.PutADR());
+    store.GetADR(n);
+    EXPECT_EQ(store.LetzteAenderung(), zk::Date2Num());
+}
+
+TEST_F(AddressFile, ReadOnlyStoreRefusesWritesAndSaysSo) {
+    {
+        ADRV3Cls writer;
+        Opened o(writer);
+        Add(writer, QStringLiteral("A1"), QStringLiteral("Name"));
+    }
+    ADRV3Cls store;
+    Opened o(store, 102);
+    ASSERT_TRUE(o.ok);
+    EXPECT_TRUE(store.FileReadOnly());
+    const QByteArray before = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    qint32 n = 3;
+    store.GetADR(n);
+    store.Nam1(QStringLiteral("Anders"));
+    EXPECT_FALSE(store.PutADR());
+    QString user = QStringLiteral("TST");
+    EXPECT_FALSE(store.LockADR(n, user));
+    store.EigenerMatch(QStringLiteral("A1"));
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
+}
+
+TEST_F(AddressFile, RecordTwoFieldsKeepTheRestOfTheRecord) {
+    ADRV3Cls store;
+    Opened o(store);
+    EXPECT_EQ(store.EigenerMatch(), QString());  // never written: zero bytes
+    store.EigenerMatch(QStringLiteral("EIGEN"));
+    store.UserName(QStringLiteral("portal-user"));
+    EXPECT_EQ(store.EigenerMatch(), QStringLiteral("EIGEN"));
+    EXPECT_EQ(store.UserName(), QStringLiteral("portal-user"));
+    const QByteArray file = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    EXPECT_EQ(file.mid(896, 6), QByteArray(6, '\0'));
+    EXPECT_EQ(file.mid(896 + 16, 35), QByteArray(35, '\0'));
+    EXPECT_EQ(file.mid(896 + 91, 805), QByteArray(805, '\0'));
+}
+
+TEST_F(AddressFile, PortalPasswordGoesToTheSecretStoreNotTheSharedFile) {
+    ADRV3Cls store;
+    Opened o(store);
+    store.PasswortERech(QStringLiteral("geheim"));
+    EXPECT_EQ(store.PasswortERech(), QStringLiteral("geheim"));
+    EXPECT_EQ(secrets().readSecret(QStringLiteral("ERBPassWord")).value_or(QString()),
+              QStringLiteral("geheim"));
+    const QByteArray file = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    EXPECT_FALSE(file.contains("geheim"));
+    EXPECT_EQ(file.mid(896 + 71, 20), QByteArray(20, ' '));
+}
+
+}  // namespace ADRV3ClsFileTest
+
+namespace ADRV3ClsFileTest {
+
+class InternalMode : public AdrTest::AdrFixture {};
+
+TEST_F(InternalMode, OnlyTheMachineWideValueSwitchesItOn) {
+    const QString key = zk::session().gProgramKey;
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("VelmarLVW"),
+                             QString::fromLatin1(ADRV3ClsIntern::kInternWort));
+    EXPECT_FALSE(ADRV3Cls().IntLizVW());
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"),
+                             QStringLiteral("falsch"));
+    EXPECT_FALSE(ADRV3Cls().IntLizVW());
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"),
+                             QString::fromLatin1(ADRV3ClsIntern::kInternWort));
+    EXPECT_TRUE(ADRV3Cls().IntLizVW());
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"), QString());
+}
+
+}  // namespace ADRV3ClsFileTest

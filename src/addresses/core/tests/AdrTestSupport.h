@@ -1,0 +1,59 @@
+// Helpers of the address store's tests: a fixture whose address and program
+// folders are the test's own folder, and a quick way to create addresses.
+#pragma once
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/Session.h"
+#include "testsupport/Fixture.h"
+
+namespace AdrTest {
+
+class AdrFixture : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        zk::session().glAdrPf = folder() + QStringLiteral("/");
+        zk::session().glExePf = folder() + QStringLiteral("/");
+        zk::session().glUsr = QStringLiteral("TST");
+    }
+};
+
+// Creates `match` with name line 1 and town in an open store; the record number.
+inline qint32 Add(ADRV3Cls& store, const QString& match, const QString& nam1 = QString(),
+                  const QString& ort = QString()) {
+    QString m = match;
+    qint32 n = store.NewADR(m);
+    EXPECT_GT(n, 0) << match.toStdString();
+    store.GetADR(n);
+    store.Nam1(nam1);
+    store.Ort(ort);
+    EXPECT_TRUE(store.PutADR());
+    return n;
+}
+
+// Reads the address `match` into the store's current record; false when absent.
+inline bool Load(ADRV3Cls& store, const QString& match) {
+    QString m = match;
+    qint32 n = store.SucheADR(m);
+    if (n == 0) return false;
+    store.GetADR(n);
+    return true;
+}
+
+// Closes the store at the end of a scope.
+class Opened {
+public:
+    explicit Opened(ADRV3Cls& store, qint16 mode = 100) : store_(store) { ok = store_.OpenADR(mode); }
+    ~Opened() { store_.CloseADR(); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    bool ok = false;
+
+private:
+    ADRV3Cls& store_;
+};
+
+}  // namespace AdrTest

@@ -1,0 +1,125 @@
+#include "shell/core/LanguageShell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include "base/core/Paths.h"
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/files/FilePattern.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "base/storage/ShellSort.h"
+#include "shell/core/ExternalPrograms.h"
+
+namespace LanguageShellDetail {
+
+QString Sprachwert(const QString& name) {
+    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name, QString())
+        .toString();
+}
+
+void SprachwertSchreiben(const QString& name, const QString& wert) {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name, wert);
+}
+
+}  // namespace LanguageShellDetail
+
+namespace BIBModul01 {
+
+int SpracheLesen() {
+    using namespace LanguageShellDetail;
+    zk::Session& s = zk::session();
+    const QString oberflaeche = s.gExeName + QStringLiteral("_Sprache");
+    const QString druck = s.gExeName + QStringLiteral("_PRNSprache");
+    QString sprache = Sprachwert(oberflaeche);
+    if (sprache.isEmpty()) {
+        sprache = QStringLiteral("Austria");
+        SprachwertSchreiben(oberflaeche, sprache);
+    }
+    s.gSprache = sprache;
+    if (Sprachwert(druck).trimmed().isEmpty()) SprachwertSchreiben(druck, QStringLiteral("Austria"));
+
+    // The catalogue holds the German texts of the program (the only interface
+    // language built); it is ready once constructed.
+    const zk::TextCatalogue& katalog = zk::TextCatalogue::current();
+    if (!katalog.has(3880) || !katalog.has(3875)) return 0;
+    s.gTextJa = zk::Txt(3880);
+    s.gTextNein = zk::Txt(3875);
+    return -1;
+}
+
+void DateiListe(const QString& maske, QStringList& liste, qint32& anzahl) {
+    anzahl = 0;
+    liste = QStringList{QString()};
+    const QString m = maske.trimmed();
+    if (m.isEmpty()) return;
+    const int slash = m.lastIndexOf(u'/');
+    const QString ordner = slash >= 0 ? m.left(slash + 1) : QStringLiteral(".");
+    const zk::FilePattern muster(m.mid(slash + 1));
+    const QFileInfoList eintraege =
+        QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& fi : eintraege) {
+        if (!fi.isFile() || !muster.matches(fi.fileName())) continue;
+        liste << fi.fileName();
+        ++anzahl;
+    }
+    ShellSortString(liste);
+}
+
+bool VerzeichnisSchreibTest(const QString& ordner) {
+    if (ordner.isEmpty() || !QDir(ordner).exists()) return false;
+    QTemporaryFile datei(PfadVerbinden(ordner, QStringLiteral("TmpXXXXXX")));
+    datei.setAutoRemove(false);
+    if (!datei.open()) return false;
+    bool ok = datei.write("Test", 4) == 4;
+    ok = datei.flush() && ok;
+    datei.close();
+    ok = QFile::remove(datei.fileName()) && ok;
+    return ok;
+}
+
+QString OeffnenBefehl(const QString& extension) {
+    zk::ExternalPrograms& programme = zk::ExternalPrograms::current();
+    const QString opener = programme.findProgram(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return {};
+    const QMimeType typ =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + extension, QMimeDatabase::MatchExtension);
+    if (!typ.isValid() || typ.isDefault()) return {};
+    return opener;
+}
+
+void BrowserMapiPruefen(bool& browser, bool& mail) {
+    zk::Session& s = zk::session();
+    browser = true;
+    mail = true;
+    const QString befehl = OeffnenBefehl(QStringLiteral(".htm"));
+    if (befehl.isEmpty())
+        browser = false;
+    else
+        s.gBrowserBefehl = befehl;
+    if (zk::ExternalPrograms::current().findProgram(QStringLiteral("xdg-email")).isEmpty()) mail = false;
+}
+
+void HtmlAnzeigen(const QString& dateiOderAdresse) {
+    if (zk::session().gBrowserBefehl.isEmpty()) return;
+    const QString ziel = dateiOderAdresse.trimmed();
+    const bool web = ziel.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+                     ziel.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    const QUrl url = web ? QUrl(ziel, QUrl::StrictMode) : QUrl::fromLocalFile(ziel);
+    if (!zk::ExternalPrograms::current().openUrl(url))
+        zk::MsgBox(zk::Txt(45600), zk::MsgStyle::vbCritical, zk::Txt(1110));
+}
+
+QString OnlineDokuAdresse() {
+    return PfadVerbinden(zk::session().glExePf, QStringLiteral("hilfe/onlinedoku.html"));
+}
+
+void OnlineDokuOeffnen() {
+    zk::ExternalPrograms::current().openUrl(QUrl::fromLocalFile(OnlineDokuAdresse()));
+}
+
+}  // namespace BIBModul01

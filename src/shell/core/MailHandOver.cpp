@@ -1,0 +1,88 @@
+#include "shell/core/MailHandOver.h"
+
+#include "base/core/AppHelper.h"
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/ErrorReport.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "shell/core/ExternalPrograms.h"
+
+namespace MailHandOverDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+const QString kWebSite = QStringLiteral("https://www.velmar.example");
+
+// The answer of the hand-over: 1 handed over, 0 failed (the mail command
+// cannot tell a cancel by the user).
+int SendMail(const QStringList& argumente) {
+    zk::ExternalPrograms& programme = zk::ExternalPrograms::current();
+    const QString befehl = programme.findProgram(QStringLiteral("xdg-email"));
+    if (befehl.isEmpty()) return 0;
+    return programme.startDetached(befehl, argumente) ? 1 : 0;
+}
+
+}  // namespace MailHandOverDetail
+
+namespace BIBModul01 {
+
+QString ProgrammVersionText() {
+    const zk::Session& s = zk::session();
+    QString t = s.gProgName + QStringLiteral(" 7.2 ");
+    if (s.gInternModus) {
+        if (s.glExePf.contains(QStringLiteral("ÖNA2063-2020")))
+            t += QStringLiteral(" (ÖN A 2063:2021)");
+        else if (s.glExePf.contains(QStringLiteral("Main")))
+            t += QStringLiteral(" (Main)");
+    }
+    return t;
+}
+
+QString StandardSignatur() {
+    return zk::Txt(19035) + u' ' + ProgrammVersionText() + QStringLiteral(" (Build ") +
+           QStringLiteral("%1").arg(zk::session().gVersionRevision, 3, 10, QChar(u'0')) +
+           QStringLiteral(")\r\n") + zk::Txt(19040) + u' ' + MailHandOverDetail::kWebSite;
+}
+
+QStringList EMailArgumente(const QStringList& anhaenge, const QString& empfaenger, const QString& betreff,
+                           const QString& text) {
+    QStringList a{QStringLiteral("--utf8")};
+    if (!betreff.isEmpty()) a << QStringLiteral("--subject") << betreff;
+    if (!text.isEmpty()) a << QStringLiteral("--body") << text;
+    for (const QString& datei : anhaenge)
+        if (!datei.trimmed().isEmpty()) a << QStringLiteral("--attach") << datei;
+    // The recipient is always the last argument, after "--" so that no
+    // address is ever read as an option.
+    if (!empfaenger.trimmed().isEmpty()) a << QStringLiteral("--") << empfaenger.trimmed();
+    return a;
+}
+
+bool EMailVersand(const QStringList& anhaenge, const QString& empfaenger, const QString& betreff,
+                  QString& text, bool mitSignatur) {
+    using namespace MailHandOverDetail;
+    Trace(kModul, QStringLiteral("EMailVersand()"), 1);
+    if (mitSignatur) {
+        QString signatur = Reg_GetValue(HKEY_CURRENT_USER, zk::session().gCommonKey,
+                                        QStringLiteral("EMailSignatur"), QString())
+                               .toString()
+                               .trimmed();
+        if (signatur.isEmpty()) signatur = StandardSignatur();
+        text = text + QStringLiteral("\r\n\r\n") + signatur;
+    }
+    const int code = SendMail(EMailArgumente(anhaenge, empfaenger, betreff, text));
+    switch (code) {
+        case 1:
+            Trace(kModul, QStringLiteral("Sending mail succeded."), 4);
+            LogEvent(703, kModul, betreff);
+            return true;
+        case 0:
+            Trace(kModul, QStringLiteral("Error sending mail. Code=0"), 4);
+            zk::MsgBox(zk::Txt(31330), zk::MsgStyle::vbCritical, zk::Txt(780));
+            return false;
+        case -1: Trace(kModul, QStringLiteral("User canceled."), 4); return false;
+        default: Trace1(kModul, QStringLiteral("Error sending mail. Code={1}"), code, 4); return false;
+    }
+}
+
+}  // namespace BIBModul01

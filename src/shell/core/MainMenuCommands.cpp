@@ -1,0 +1,126 @@
+#include "shell/core/MainMenuCommands.h"
+
+#include <QUrl>
+
+#include "base/core/Paths.h"
+#include "base/core/Session.h"
+#include "shell/core/ExternalPrograms.h"
+#include "shell/core/LanguageShell.h"
+#include "shell/core/MainMenuModel.h"
+#include "shell/core/PriceListMenu.h"
+#include "shell/core/SettingsStore.h"
+#include "shell/core/ShellCommands.h"
+#include "shell/core/TextModulesOpen.h"
+
+namespace zk {
+
+QString HilfeSeite() {
+    return BIBModul01::PfadVerbinden(
+        session().glExePf, QStringLiteral("hilfe/") + BIBModul01::HelpFileName() + QStringLiteral(".html"));
+}
+
+bool MainMenuCommands::ausfuehren(const QString& control, qint16 index) {
+    const MenuEntry* e = FindEntry(control, index);
+    if (!e || e->command.isEmpty()) return false;
+    return ShellCommands::current().run(e->command, e->argument);
+}
+
+void MainMenuCommands::menDatei_Click(qint16 index) {
+    switch (index) {
+        case 0:
+            if (!ausfuehren(QStringLiteral("menDatei"), 0)) return;
+            fenster_.projektAnzeigeSetzen(session().gProjekt);
+            fenster_.menueRegelnAnwenden(true);
+            fenster_.InitQuickMenue();
+            return;
+        case 1: ausfuehren(QStringLiteral("menDatei"), 1); return;
+        case 5: fenster_.programmEnde(); return;
+        default: return;
+    }
+}
+
+void MainMenuCommands::menPR_Click(qint16 index) {
+    Session& s = session();
+    bool beide = false;
+    switch (index) {
+        case 0: {
+            const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste bearbeiten"));
+            if (liste.isEmpty()) break;
+            s.gPreisliste = liste;  // for this run; ZkPrLi is not written
+            if (!fenster_.nurPreislisteWaehlen())
+                ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteBearbeiten"));
+            ShellCommands::current().run(QStringLiteral("modZk4_01.ZwischenablageLeeren"));
+            break;
+        }
+        case 3: {
+            const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste löschen"));
+            if (liste.isEmpty()) break;
+            const bool aktuelle = liste == s.gPreisliste;
+            PriceListMenu::Loeschen(liste);
+            // The deleted list was the current one: the menus that need a price
+            // list go off again.
+            beide = aktuelle && s.gPreisliste.isEmpty();
+            break;
+        }
+        case 1:
+        case 2:
+        case 5:
+        case 6: ausfuehren(QStringLiteral("menPR"), index); break;
+        default: return;
+    }
+    fenster_.menueRegelnAnwenden(beide);
+}
+
+void MainMenuCommands::menBA_Click(qint16 index) { ausfuehren(QStringLiteral("menBA"), index); }
+
+void MainMenuCommands::menEX_Click(qint16 index) {
+    switch (index) {
+        case 1:
+        case 4: return;  // submenus
+        case 2:
+            if (ShellCommands::current().has(QStringLiteral("TBListeFrm"))) Call02Bas::TextbausteineOeffnen();
+            return;
+        case 10: BIBModul01::OnlineDokuOeffnen(); return;
+        default: ausfuehren(QStringLiteral("menEX"), index); return;
+    }
+}
+
+void MainMenuCommands::menPostbuch_Click(qint16 index) { ausfuehren(QStringLiteral("menPostbuch"), index); }
+
+void MainMenuCommands::menDA_Click(qint16 index) {
+    const MenuEntry* e = FindEntry(QStringLiteral("menDA"), index);
+    if (!e || e->isSeparator() || !e->submenu.isEmpty()) return;
+    fenster_.QMggfWeg();
+    ausfuehren(QStringLiteral("menDA"), index);
+    fenster_.QMggfHer(false);
+}
+
+void MainMenuCommands::menCSV_Click(qint16 index) { ausfuehren(QStringLiteral("menCSV"), index); }
+
+void MainMenuCommands::menHlp_Click(qint16 index) {
+    if (index == 0)
+        ExternalPrograms::current().openUrl(QUrl::fromLocalFile(HilfeSeite()));
+    else if (index == 2)
+        ausfuehren(QStringLiteral("menHlp"), 2);
+}
+
+void MainMenuCommands::click(const QString& control, qint16 index) {
+    if (control == u"menDatei")
+        menDatei_Click(index);
+    else if (control == u"menPR")
+        menPR_Click(index);
+    else if (control == u"menBA")
+        menBA_Click(index);
+    else if (control == u"menEX")
+        menEX_Click(index);
+    else if (control == u"menPostbuch")
+        menPostbuch_Click(index);
+    else if (control == u"menDA")
+        menDA_Click(index);
+    else if (control == u"menCSV")
+        menCSV_Click(index);
+    else if (control == u"menHlp")
+        menHlp_Click(index);
+}
+
+}  // namespace zk

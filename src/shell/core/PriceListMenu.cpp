@@ -1,0 +1,57 @@
+#include "shell/core/PriceListMenu.h"
+
+#include <QFileInfo>
+
+#include "base/core/AppHelper.h"
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "base/storage/FileClaim.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace PriceListMenu {
+
+QString Waehlen(const QString& title) {
+    const zk::Session& s = zk::session();
+    zk::FileRequest frage;
+    frage.kind = zk::FileRequest::Open;
+    frage.title = title;
+    frage.folder = s.gPreisliste.isEmpty() ? s.glPrjPf : QFileInfo(s.gPreisliste).path();
+    frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
+    if (!datei || datei->isEmpty()) return {};
+    const QFileInfo fi(*datei);
+    return fi.suffix().isEmpty() ? *datei : fi.path() + u'/' + fi.completeBaseName();
+}
+
+bool Loeschen(const QString& pfad) {
+    zk::Session& s = zk::session();
+    const QString zmp = pfad + QStringLiteral(".ZMP");
+    const QString zmf = pfad + QStringLiteral(".ZMF");
+    const QString name = QFileInfo(pfad).fileName();
+    if (zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93010), {name}),
+                   zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo | zk::MsgStyle::vbDefaultButton2,
+                   zk::Txt(780)) != zk::MsgAnswer::vbYes)
+        return false;
+    if (zk::storage::FileInUse(zmp) || zk::storage::FileInUse(zmf)) {
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93015), {name}), zk::MsgStyle::vbExclamation,
+                   zk::Txt(780));
+        return false;
+    }
+    qint16 kanal = 0;
+    BIBModul01::DB_CloseKill(2, zmp, kanal);
+    kanal = 0;
+    BIBModul01::DB_CloseKill(2, zmf, kanal);
+    const bool weg = !QFileInfo::exists(zmp) && !QFileInfo::exists(zmf);
+    if (s.gPreisliste.compare(pfad) == 0) s.gPreisliste.clear();
+    const QString gemerkt = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
+                                                     QStringLiteral("ZkPrLi"), QString())
+                                .toString();
+    if (gemerkt.compare(pfad) == 0)
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("ZkPrLi"),
+                                 QString());
+    return weg;
+}
+
+}  // namespace PriceListMenu

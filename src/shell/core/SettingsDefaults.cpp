@@ -1,0 +1,32 @@
+#include "shell/core/SettingsDefaults.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "base/core/Paths.h"
+#include "base/core/Session.h"
+
+namespace SettingsDefaults {
+
+QString DatenOrdner() {
+    return BIBModul01::MitSlash(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+QList<QPair<QString, QString>> EingebauteWerte(const QString& key) {
+    const zk::Session& s = zk::session();
+    const QString daten = DatenOrdner();
+    const auto folder = [&](const char* name) {
+        return BIBModul01::MitSlash(daten + QString::fromUtf8(name));
+    };
+    if (key.compare(s.gCommonKey, Qt::CaseInsensitive) == 0)
+        return {{QStringLiteral("glAdrPf"), folder("Adressen")}, {QStringLiteral("glTmpPf"), folder("Temp")}};
+    if (key.compare(s.gProgramKey, Qt::CaseInsensitive) == 0)
+        return {{QStringLiteral("glPrjPf"), folder("Projekte")},
+                {QStringLiteral("glStmPf"), folder("Stamm")},
+                {QStringLiteral("glArchPf"), folder("Archiv")},
+                {QStringLiteral("glExpPf"), folder("Export")},
+                {QStringLiteral("glDruDokPf"), folder("Druckdokumente")}};
+    return {};
+}
+
+}  // namespace SettingsDefaults

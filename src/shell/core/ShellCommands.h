@@ -1,0 +1,38 @@
+// The commands of other subsystems that the main menu and the quick menu run.
+//
+// Each subsystem registers the commands and windows it provides under their
+// given names ("modZk4_01.AnboteOeffnen", "Zk4AnlegenFrm", ...) when the
+// program starts; a menu entry whose command is not registered stays
+// disabled. Tests install a fresh registry.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include <QString>
+#include <QStringList>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk {
+
+class ShellCommands {
+public:
+    // The argument is the entry's own value (a table number, a direction, 0 for none).
+    using Command = std::function<void(int argument)>;
+
+    void add(const QString& name, Command command) { commands_[name] = std::move(command); }
+    bool has(const QString& name) const { return commands_.count(name) != 0; }
+    // Runs the command; false when none is registered under `name`.
+    bool run(const QString& name, int argument = 0) const;
+    QStringList names() const;
+
+    static ShellCommands& current() { return ProcessWide<ShellCommands>::get(); }
+
+private:
+    std::map<QString, Command> commands_;
+};
+
+using ShellCommandsScope = ProcessWide<ShellCommands>::Scope<>;
+
+}  // namespace zk

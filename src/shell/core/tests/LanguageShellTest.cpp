@@ -1,0 +1,145 @@
+#include <QDir>
+
+#include <unistd.h>
+
+#include "base/core/Session.h"
+#include "shell/core/LanguageShell.h"
+#include "shell/core/MailHandOver.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "shell/core/tests/ShellFixture.h"
+
+namespace {
+
+class LanguageShell : public zk::test::ShellFixture {
+protected:
+    zk::Session& s() { return zk::session(); }
+    zk::test::RecordingProgramsScope programs_;
+};
+
+TEST_F(LanguageShell, MissingLanguagesBecomeAustriaBeforeTheCatalogueStarts) {
+    const QString pk = s().gProgramKey;
+    EXPECT_EQ(BIBModul01::SpracheLesen(), -1);
+    EXPECT_EQ(UserText(pk, QStringLiteral("Zk4_7_Sprache")), QStringLiteral("Austria"));
+    EXPECT_EQ(UserText(pk, QStringLiteral("Zk4_7_PRNSprache")), QStringLiteral("Austria"));
+    EXPECT_EQ(s().gSprache, QStringLiteral("Austria"));
+    EXPECT_EQ(s().gTextJa, QStringLiteral("Ja"));
+    EXPECT_EQ(s().gTextNein, QStringLiteral("Nein"));
+
+    // Blanks: a blank print language counts as empty, a blank interface language does not.
+    User(pk, QStringLiteral("Zk4_7_Sprache"), QStringLiteral("  "));
+    User(pk, QStringLiteral("Zk4_7_PRNSprache"), QStringLiteral("  "));
+    EXPECT_EQ(BIBModul01::SpracheLesen(), -1);
+    EXPECT_EQ(s().gSprache, QStringLiteral("  "));
+    EXPECT_EQ(UserText(pk, QStringLiteral("Zk4_7_PRNSprache")), QStringLiteral("Austria"));
+}
+
+TEST_F(LanguageShell, FileListSortsTheMatchingPlainFiles) {
+    QStringList liste;
+    qint32 anzahl = -1;
+    BIBModul01::DateiListe(path(QStringLiteral("*.ZMP")), liste, anzahl);
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(liste, QStringList{QString()});
+
+    for (const char* n : {"c.ZMP", "A.zmp", "b.ZMP", "d.ZMF"})
+        zk::test::WriteFile(path(QString::fromUtf8(n)), "x");
+    QDir().mkdir(path(QStringLiteral("ordner.ZMP")));
+    BIBModul01::DateiListe(folder() + QStringLiteral("/*.ZMP"), liste, anzahl);
+    EXPECT_EQ(anzahl, 3);
+    EXPECT_EQ(liste, (QStringList{QString(), QStringLiteral("A.zmp"), QStringLiteral("b.ZMP"),
+                                  QStringLiteral("c.ZMP")}));
+
+    BIBModul01::DateiListe(QStringLiteral("   "), liste, anzahl);
+    EXPECT_EQ(anzahl, 0);
+}
+
+TEST_F(LanguageShell, WriteTestOfAFolder) {
+    EXPECT_TRUE(BIBModul01::VerzeichnisSchreibTest(folder()));
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());  // nothing left behind
+    EXPECT_FALSE(BIBModul01::VerzeichnisSchreibTest(path(QStringLiteral("fehlt"))));
+    QDir().mkdir(path(QStringLiteral("nurlesen")));
+    QFile::setPermissions(path(QStringLiteral("nurlesen")), QFile::ReadOwner | QFile::ExeOwner);
+    if (::geteuid() != 0) {  // root writes everywhere
+        EXPECT_FALSE(BIBModul01::VerzeichnisSchreibTest(path(QStringLiteral("nurlesen"))));
+    }
+}
+
+TEST_F(LanguageShell, BrowserAndMailProgramsOfTheDesktop) {
+    bool browser = false, mail = false;
+    BIBModul01::BrowserMapiPruefen(browser, mail);
+    EXPECT_TRUE(browser);
+    EXPECT_TRUE(mail);
+    EXPECT_EQ(s().gBrowserBefehl, QStringLiteral("/usr/bin/xdg-open"));
+    EXPECT_TRUE(BIBModul01::OeffnenBefehl(QStringLiteral(".keine-solche-endung")).isEmpty());
+
+    programs_->installed.clear();
+    s().gBrowserBefehl.clear();
+    BIBModul01::BrowserMapiPruefen(browser, mail);
+    EXPECT_FALSE(browser);
+    EXPECT_FALSE(mail);
+    // No browser: nothing is opened and nothing is shown.
+    BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/"));
+    EXPECT_TRUE(programs_->opened.empty());
+}
+
+TEST_F(LanguageShell, PagesOpenOnlyAsWebAddressesOrLocalFiles) {
+    s().gBrowserBefehl = QStringLiteral("/usr/bin/xdg-open");
+    BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/seite.htm"));
+    BIBModul01::HtmlAnzeigen(path(QStringLiteral("menu.htm")));
+    BIBModul01::HtmlAnzeigen(QStringLiteral("javascript:alert(1)"));  // taken as a local file name
+    ASSERT_EQ(programs_->opened.size(), 3u);
+    EXPECT_EQ(programs_->opened[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(programs_->opened[1].toLocalFile(), path(QStringLiteral("menu.htm")));
+    EXPECT_TRUE(programs_->opened[2].isLocalFile());
+
+    programs_->openSucceeds = false;
+    ui().expectMessage(QStringLiteral("nicht gefunden"));
+    BIBModul01::HtmlAnzeigen(QStringLiteral("http://example.org/"));
+    EXPECT_FALSE(zk::IsAllowedUrl(QUrl(QStringLiteral("ftp://example.org/"))));
+    EXPECT_FALSE(zk::IsAllowedUrl(QUrl(QStringLiteral("file:"))));
+}
+
+class Mail : public LanguageShell {};
+
+TEST_F(Mail, HandsTheMailOverAsAnArgumentList) {
+    QString text = QStringLiteral("Hallo");
+    EXPECT_TRUE(BIBModul01::EMailVersand({path(QStringLiteral("a.pdf")), QStringLiteral(" ")},
+                                         QStringLiteral("-x@example.org"), QStringLiteral("Rechnung 1"), text,
+                                         false));
+    EXPECT_EQ(text, QStringLiteral("Hallo"));
+    ASSERT_EQ(programs_->started.size(), 1u);
+    EXPECT_EQ(programs_->started[0].program, QStringLiteral("/usr/bin/xdg-email"));
+    EXPECT_EQ(
+        programs_->started[0].arguments,
+        (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Rechnung 1"),
+                     QStringLiteral("--body"), QStringLiteral("Hallo"), QStringLiteral("--attach"),
+                     path(QStringLiteral("a.pdf")), QStringLiteral("--"), QStringLiteral("-x@example.org")}));
+}
+
+TEST_F(Mail, SignatureFromTheSettingsOrTheDefault) {
+    QString text = QStringLiteral("Text");
+    User(s().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("  Max  "));
+    EXPECT_TRUE(BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), {}, text, true));
+    EXPECT_EQ(text, QStringLiteral("Text\r\n\r\nMax"));
+
+    User(s().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("   "));
+    text = QStringLiteral("Text");
+    s().gVersionRevision = 48;
+    EXPECT_TRUE(BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), {}, text, true));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Text\r\n\r\n")));
+    EXPECT_TRUE(text.contains(s().gProgName + QStringLiteral(" 7.2  (Build 048)\r\n"))) << text.toStdString();
+}
+
+TEST_F(Mail, FailedHandOverIsReported) {
+    QString text;
+    programs_->startSucceeds = false;
+    ui().expectMessage(QStringLiteral("E-Mail-Programm"));
+    EXPECT_FALSE(
+        BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), QStringLiteral("x"), text, false));
+    programs_->installed.clear();
+    ui().expectMessage(QStringLiteral("E-Mail-Programm"));
+    EXPECT_FALSE(
+        BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), QStringLiteral("x"), text, false));
+    EXPECT_EQ(programs_->started.size(), 1u);
+}
+
+}  // namespace

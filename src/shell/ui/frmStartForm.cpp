@@ -1,0 +1,58 @@
+#include "shell/ui/frmStartForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+#include "base/core/Session.h"
+
+namespace zk {
+
+frmStartForm::frmStartForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool),
+      picture_(new QLabel(this)),
+      label_(new QLabel(this)) {
+    setObjectName(QStringLiteral("frmStartForm"));
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    label_->setObjectName(QStringLiteral("L"));
+    picture_->setPixmap(Bild());
+}
+
+QPixmap frmStartForm::Bild() {
+    const QSize size(8175 / 15, 6135 / 15);
+    QPixmap pm(size);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(28, 60, 110));
+    g.setColorAt(1, QColor(120, 160, 205));
+    p.fillRect(pm.rect(), g);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPointSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(24, 0, -24, -size.height() / 3), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Velmar Ferrox 7.2"));
+    f.setPointSize(12);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(24, size.height() * 2 / 3, -24, -24), Qt::AlignLeft | Qt::AlignTop,
+               session().gProgName);
+    return pm;
+}
+
+void frmStartForm::Form_Load() {
+    picture_->move(0, 0);
+    picture_->adjustSize();
+    resize(picture_->size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
+    show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace zk
