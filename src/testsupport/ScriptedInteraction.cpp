@@ -61,6 +61,7 @@ int ScriptedInteraction::messageBox(const MessageRequest& request) {
 }
 
 std::optional<QString> ScriptedInteraction::inputBox(const InputRequest& request) {
+    inputs_.push_back(request);
     const auto e = next(Expectation::Input, request.prompt);
     return e ? e->text : std::nullopt;
 }

@@ -36,6 +36,7 @@ public:
 
     // Every message box shown so far.
     const std::vector<MessageRequest>& shownMessages() const { return shown_; }
+    const std::vector<InputRequest>& askedInputs() const { return inputs_; }
     // Reports each answer never asked for and forgets it.
     void verifyAllUsed();
 
@@ -51,6 +52,7 @@ private:
 
     std::deque<Expectation> expected_;
     std::vector<MessageRequest> shown_;
+    std::vector<InputRequest> inputs_;
 };
 
 // Installs a fresh scripted answerer for the life of the scope.

@@ -53,7 +53,8 @@ struct InputRequest {
     QString prompt;
     QString title;
     QString defaultText;
-    int maxLength = 0;  // 0: no limit
+    int maxLength = 0;    // 0: no limit
+    bool secret = false;  // a password: the typed text is not shown
 };
 
 struct FileRequest {

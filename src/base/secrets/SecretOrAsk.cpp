@@ -11,6 +11,7 @@ std::optional<QString> SecretOrAsk(const QString& name, const SecretQuestion& qu
     InputRequest request;
     request.prompt = question.prompt;
     request.title = question.title;
+    request.secret = true;
     std::optional<QString> answer = Interaction::current().inputBox(request);
     if (!answer) return std::nullopt;
     if (question.keep && store.available() && !answer->isEmpty()) store.writeSecret(name, *answer);

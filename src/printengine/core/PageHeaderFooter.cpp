@@ -16,7 +16,9 @@ void DruckKopfVorlage(zk::print::PrintEngine& pp, const QString& titel1, const Q
     const zk::Session& s = zk::session();
     if (vorlage.isEmpty()) vorlage = QStringLiteral("Standard_01");
     if (firma.isEmpty()) firma = s.gFirma;
-    if (kopfText.isEmpty()) kopfText = zk::Txt(35);
+    // The head text's default is a text of its own: the number once used for it
+    // is the caption of the "&Schließen" buttons.
+    if (kopfText.isEmpty()) kopfText = zk::Txt(94095);
     if (projBez1.isEmpty()) projBez1 = s.gLVBez1;
     if (projBez2.isEmpty()) projBez2 = s.gLVBez2;
 

@@ -54,7 +54,9 @@ void Melden(int textNr, const QStringList& werte) {
 
 bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     namespace D = ProjektEinlesenDetail;
-    const QString ordner = ordnerEingabe.endsWith(QLatin1Char('/')) ? ordnerEingabe : ordnerEingabe + '/';
+    // An empty folder is the process's current folder, never the root.
+    const QString basis = ordnerEingabe.isEmpty() ? QDir::currentPath() : ordnerEingabe;
+    const QString ordner = basis.endsWith(QLatin1Char('/')) ? basis : basis + '/';
     const QString datei = QFileInfo(archiv).fileName();
     const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
     const QString name = punkt < 0 ? datei : datei.left(punkt);

@@ -12,6 +12,8 @@
 #include "base/diag/Trace.h"
 #include "base/keychain/KeyringSecretStore.h"
 #include "base/secrets/SecretStore.h"
+#include "printengine/ui/PrintPreviewFrm.h"
+#include "projects/core/ProjektEinlesen.h"
 #include "shell/core/StartupChecks.h"
 #include "shell/core/WindowCommands.h"
 #include "shell/ui/MDIMain.h"
@@ -61,12 +63,19 @@ int Main(QApplication& app) {
     std::unique_ptr<zk::SecretStoreSlot::Borrow> useKeyring;
     if (keyring.Probe()) useKeyring = std::make_unique<zk::SecretStoreSlot::Borrow>(keyring);
 
+    // Print runs show their pages in the viewer and reach the printers.
+    zk::print::WidgetPrintOutput printOutput;
+    zk::print::PrintOutputSlot::Borrow usePrintOutput(printOutput);
+
     // The windows the subsystems registered enable their menu entries.
     zk::FensterBefehleEintragen();
 
     const QDateTime beginn = zk::Clock::current().now();
     auto mainWindow = std::make_unique<zk::MDIMain>();
     if (!mainWindow->Form_Load()) return 1;
+    // A restore of a packed project that was cut off leaves a staging folder
+    // behind; the user hears of it at the next start.
+    ProjektEinlesen::EinlesenResteMelden(zk::session().glPrjPf);
     zk::SplashMinimumAbwarten(beginn);
     mainWindow->show();
     splash.reset();

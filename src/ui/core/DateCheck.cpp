@@ -1,5 +1,7 @@
 #include "ui/core/DateCheck.h"
 
+#include <QDate>
+
 #include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
@@ -18,7 +20,7 @@ QString DatumPruefen(const QVariant& datum) {
     const int tag = zahl(text.left(2));
     const int monat = zahl(text.mid(3, 2));
     const int jahr = zahl(text.right(4));
-    if (tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 && jahr >= 1920 && jahr <= 2030) return text;
+    if (jahr >= 1900 && jahr <= 2099 && QDate::isValid(jahr, monat, tag)) return text;
     DatumUngueltigMelden();
     return {};
 }

@@ -1,5 +1,7 @@
 #include "ui/core/InputMask.h"
 
+#include <QDate>
+
 #include <cmath>
 
 #include <QRegularExpression>
@@ -320,7 +322,11 @@ bool DatumImBereich(const QString& datum) {
     const int tag = InputMaskDetail::LeadingNumber(QStringView(datum).mid(0, 2));
     const int monat = InputMaskDetail::LeadingNumber(QStringView(datum).mid(3, 2));
     const int jahr = InputMaskDetail::LeadingNumber(QStringView(datum).right(4));
-    return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 && jahr >= 1920 && jahr <= 2030;
+    return jahr >= 1900 && jahr <= 2099 && QDate::isValid(jahr, monat, tag);
+}
+
+int JahrVervollstaendigen(int zweistellig) {
+    return zweistellig < 50 ? 2000 + zweistellig : 1900 + zweistellig;
 }
 
 // A date is also refused when its day does not exist in its month (31.02.),
@@ -350,9 +356,8 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
         QString ende = text.right(4);
         ende.replace(u'_', u' ');
         ende = zk::QPRTrim(ende);
-        if (ende.size() == 2 && InputMaskDetail::AlleIn(ende, InputMaskDetail::Ziffern()) &&
-            ende.toInt() < 50 && text.size() >= 8)
-            r.text = text.left(6) + QStringLiteral("20") + ende + text.mid(10);
+        if (ende.size() == 2 && InputMaskDetail::AlleIn(ende, InputMaskDetail::Ziffern()) && text.size() >= 8)
+            r.text = text.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + text.mid(10);
         if (!getippt.trimmed().isEmpty()) {
             bool ok = false;
             (void)BIBModul01::DateToNum(r.text, &ok);

@@ -83,8 +83,13 @@ bool IstZahl(const QString& text);
 // Output uses the session's separators.
 QString FormatZahl(double wert, const QString& format);
 
-// Day 1..31 (characters 1-2), month 1..12 (characters 4-5), year 1920..2030 (last four).
+// Day (characters 1-2), month (characters 4-5) and year (last four) form a
+// date that exists, from 01.01.1900 to 31.12.2099.
 bool DatumImBereich(const QString& datum);
+
+// A date field's two-digit year is completed by one rule: 00-49 become
+// 2000-2049, 50-99 become 1950-1999.
+int JahrVervollstaendigen(int zweistellig);
 
 // The field's text once it is left.
 struct Verlassen {

@@ -65,6 +65,7 @@ std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
+    if (request.secret) dialog.setTextEchoMode(QLineEdit::Password);
     if (request.maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(request.maxLength);
     }

@@ -36,6 +36,8 @@ TEST_F(SecretStoreTest, StoreWithoutServiceKeepsNothing) {
     // Asked every time it is needed, never kept.
     ui().expectInput("Passwort", QStringLiteral("geheim"));
     EXPECT_EQ(SecretOrAsk("X", {QStringLiteral("Passwort:"), QStringLiteral("Anmeldung")}).value(), "geheim");
+    ASSERT_FALSE(ui().askedInputs().empty());
+    EXPECT_TRUE(ui().askedInputs().back().secret);  // the typed password is not shown
     ui().expectInput("Passwort", QStringLiteral("geheim2"));
     EXPECT_EQ(SecretOrAsk("X", {QStringLiteral("Passwort:"), QStringLiteral("Anmeldung")}).value(),
               "geheim2");

@@ -91,7 +91,7 @@ protected:
         s.gLVGewerk = QStringLiteral("Fliesenleger");
         s.glExePf = folder();
         clock().set(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 30)));
-        TextCatalogue::current().set(35, QStringLiteral("Kopftext"));
+        TextCatalogue::current().set(94095, QStringLiteral("Kopftext"));
     }
     void Flags(int projekt, int datum, int zeit, int user) {
         Session& s = session();

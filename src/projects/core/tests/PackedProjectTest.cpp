@@ -118,6 +118,20 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Proj.Zk4PRJ"), path("sich")));
     EXPECT_EQ(ReadFile(path("sich/PROJ.Z5A")), "p");
 
+    // No folder given: the process's current folder, never the root.
+    {
+        RawZip raw(path("sich/Leer.Zk4PRJ"));
+        raw.add("Leer.Z5A", "l");
+        raw.close();
+    }
+    ASSERT_TRUE(QDir().mkpath(path("hier")));
+    const QString bisher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("hier")));
+    const bool gelesen = ProjektEinlesen::Einlesen(path("sich/Leer.Zk4PRJ"), QString());
+    QDir::setCurrent(bisher);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(ReadFile(path("hier/Leer.Z5A")), "l");
+
     EXPECT_EQ(TqZipCls::ZielImArchivNamen("X.tqdocs/a/b.rtf", "Neu"), "Neu.tqdocs/a/b.rtf");
     EXPECT_EQ(TqZipCls::ZielImArchivNamen("Alt.Z5A", "Neu"), "Neu.Z5A");
     EXPECT_EQ(TqZipCls::ZielImArchivNamen("Bilder/a.png", "Neu"), "Bilder/a.png");

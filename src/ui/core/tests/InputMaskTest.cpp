@@ -202,6 +202,8 @@ TEST_F(InputMask, TimeFieldIsFormattedOnLeaving) {
         EXPECT_EQ(EingabeMaske::FeldVerlassen(U(c.tag), U(c.text), U(c.typed)).text, U(c.result)) << c.text;
 }
 
+// Two-digit years: 00-49 give 20xx, 50-99 give 19xx; only dates that exist
+// from 1900 to 2099 pass.
 TEST_F(InputMask, DateFieldIsCompletedAndCheckedOnLeaving) {
     const struct {
         const char* text;
@@ -210,11 +212,16 @@ TEST_F(InputMask, DateFieldIsCompletedAndCheckedOnLeaving) {
         bool invalid;
     } cases[] = {{"01.02.23__", "010223", "01.02.2023", false},
                  {"01.02.2023", "01022023", "01.02.2023", false},
-                 {"01.02.75__", "010275", "", true},
+                 {"01.02.75__", "010275", "01.02.1975", false},
+                 {"01.02.49__", "010249", "01.02.2049", false},
+                 {"01.02.50__", "010250", "01.02.1950", false},
                  {"31.13.2023", "31132023", "", true},
                  {"31.02.2023", "31022023", "", true},
-                 {"01.01.1919", "01011919", "", true},
-                 {"31.12.2030", "31122030", "31.12.2030", false},
+                 {"29.02.2023", "29022023", "", true},
+                 {"31.12.1899", "31121899", "", true},
+                 {"01.01.2100", "01012100", "", true},
+                 {"01.01.1900", "01011900", "01.01.1900", false},
+                 {"31.12.2099", "31122099", "31.12.2099", false},
                  {"__.__.____", "", "__.__.____", false}};
     for (const auto& c : cases) {
         const auto r = EingabeMaske::FeldVerlassen(U("D"), U(c.text), U(c.typed));

@@ -75,13 +75,16 @@ TEST_F(Zoom, BeepOnlyWhenWanted) {
     EXPECT_EQ(desktop_->beeps, 1);
 }
 
-TEST_F(Zoom, DateCheckKeepsTheRangeAndAlwaysBeepsOnAFailure) {
-    EXPECT_EQ(BIBModul01::DatumPruefen(QStringLiteral("31.02.2020")), QStringLiteral("31.02.2020"));
-    for (const char* falsch : {"01.01.1919", "01.01.2031", "00.05.2000", "12.13.2000"}) {
+TEST_F(Zoom, DateCheckAcceptsExistingDatesOf1900To2099AndAlwaysBeepsOnAFailure) {
+    for (const char* gut : {"01.01.1900", "31.12.2099", "29.02.2024", "01.01.2031", "15.06.1919"}) {
+        EXPECT_EQ(BIBModul01::DatumPruefen(QString::fromLatin1(gut)), QString::fromLatin1(gut)) << gut;
+    }
+    for (const char* falsch :
+         {"31.12.1899", "01.01.2100", "31.02.2020", "29.02.2023", "00.05.2000", "12.13.2000"}) {
         ui().expectMessage(zk::Txt(17020));
         EXPECT_EQ(BIBModul01::DatumPruefen(QString::fromLatin1(falsch)), QString()) << falsch;
     }
-    EXPECT_EQ(desktop_->beeps, 4);  // whatever glBeep says
+    EXPECT_EQ(desktop_->beeps, 6);  // whatever glBeep says
     EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(780));
 }
 

@@ -59,7 +59,7 @@ function dtree_init() {
       var group = document.createElement('div');
       group.className = 'qm-group';
       var head = dtree_link(row, 'qm-head');
-      var toggle = dtree_img('expandbtn2.gif');
+      var toggle = dtree_img('collapsebtn2.gif');
       items = document.createElement('div');
       items.className = 'qm-items';
       (function (list, btn) {

@@ -1,0 +1,670 @@
+#include "grid/core/GridModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "base/core/Session.h"
+#include "grid/core/GridSort.h"
+#include "ui/core/InputMask.h"
+
+namespace zk::grid {
+
+namespace GridModelDetail {
+
+bool IsNumeric(int cellType) { return cellType == CellType::Float || cellType == CellType::Number; }
+
+QString NumberFormat(const ColumnFormat& f) {
+    QString fmt = f.thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (f.decimals > 0) fmt += u'.' + QString(f.decimals, u'0');
+    return fmt;
+}
+
+template <class T>
+void Merge(std::optional<T>& into, const std::optional<T>& from) {
+    if (!into && from) into = from;
+}
+
+void MergeStyle(CellStyle& into, const CellStyle& from) {
+    Merge(into.locked, from.locked);
+    Merge(into.bold, from.bold);
+    Merge(into.italic, from.italic);
+    Merge(into.underline, from.underline);
+    Merge(into.strikeOut, from.strikeOut);
+    Merge(into.fontSize, from.fontSize);
+    Merge(into.fontName, from.fontName);
+    Merge(into.background, from.background);
+    Merge(into.foreground, from.foreground);
+    Merge(into.hAlign, from.hAlign);
+    Merge(into.borderTop, from.borderTop);
+    Merge(into.borderBottom, from.borderBottom);
+    Merge(into.maxLength, from.maxLength);
+}
+
+// Reads one entry of a column layout text: the text up to the next "|".
+// Without a "|" left, the last entry read is used again.
+double NextLayoutEntry(QString& rest, double& last) {
+    const qsizetype bar = rest.indexOf(u'|');
+    if (bar < 0) return last;
+    QString entry = rest.left(bar).trimmed();
+    rest = rest.mid(bar + 1);
+    double v = 0.0;
+    if (entry == QStringLiteral("-1")) {
+        last = -1.0;
+    } else if (GridSort::ReadNumber(entry, v)) {
+        last = v;
+    }
+    return last;
+}
+
+}  // namespace GridModelDetail
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
+    cols_.resize(1);
+    cols_[0].width = kDefaultRowHeaderWidth;
+    headers_.resize(1, std::vector<QString>(1));
+    font_ = QFont(QStringLiteral("Arial"), 8);
+}
+
+GridModel::~GridModel() = default;
+
+// ---- Size -------------------------------------------------------------------
+
+void GridModel::setMaxRows(int rows) {
+    rows = std::max(0, rows);
+    const int old = maxRows();
+    if (rows == old) return;
+    if (rows > old) {
+        beginInsertRows({}, old, rows - 1);
+        rows_.resize(static_cast<size_t>(rows));
+        for (int r = old; r < rows; ++r)
+            rows_[static_cast<size_t>(r)].cells.resize(static_cast<size_t>(maxCols_) + 1);
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows, old - 1);
+        rows_.resize(static_cast<size_t>(rows));
+        endRemoveRows();
+    }
+}
+
+void GridModel::setMaxCols(int cols) {
+    cols = std::max(0, cols);
+    if (cols == maxCols_) return;
+    const bool more = cols > maxCols_;
+    if (more)
+        beginInsertColumns({}, maxCols_, cols - 1);
+    else
+        beginRemoveColumns({}, cols, maxCols_ - 1);
+    maxCols_ = cols;
+    cols_.resize(static_cast<size_t>(cols) + 1);
+    for (auto& r : rows_) {
+        r.cells.resize(static_cast<size_t>(cols) + 1);
+        if (r.styles && !more) r.styles->erase(r.styles->upper_bound(cols), r.styles->end());
+    }
+    for (auto& h : headers_) h.resize(static_cast<size_t>(cols) + 1);
+    if (more)
+        endInsertColumns();
+    else
+        endRemoveColumns();
+    emit columnsLayoutChanged();
+}
+
+void GridModel::insertRows(int row, int count) {
+    if (count <= 0 || row < 1 || row > maxRows() + 1) return;
+    beginInsertRows({}, row - 1, row + count - 2);
+    std::vector<Row> neu(static_cast<size_t>(count));
+    for (Row& r : neu) r.cells.resize(static_cast<size_t>(maxCols_) + 1);
+    rows_.insert(rows_.begin() + (row - 1), std::make_move_iterator(neu.begin()),
+                 std::make_move_iterator(neu.end()));
+    endInsertRows();
+}
+
+void GridModel::deleteRows(int row, int count) {
+    if (row < 1 || row > maxRows()) return;
+    count = std::min(count, maxRows() - row + 1);
+    if (count <= 0) return;
+    beginRemoveRows({}, row - 1, row + count - 2);
+    rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
+    endRemoveRows();
+}
+
+void GridModel::setColHeaderRows(int count) {
+    count = std::max(1, count);
+    headers_.resize(static_cast<size_t>(count), std::vector<QString>(static_cast<size_t>(maxCols_) + 1));
+    if (redraw_) emit headerDataChanged(Qt::Horizontal, 0, std::max(0, maxCols_ - 1));
+    emit columnsLayoutChanged();
+}
+
+GridModel::Row* GridModel::rowAt(int row) {
+    return row >= 1 && row <= maxRows() ? &rows_[static_cast<size_t>(row) - 1] : nullptr;
+}
+
+const GridModel::Row* GridModel::rowAt(int row) const {
+    return row >= 1 && row <= maxRows() ? &rows_[static_cast<size_t>(row) - 1] : nullptr;
+}
+
+int GridModel::headerIndex(int row) const {
+    if (row == 0) return 0;
+    const int k = row - kHeaderRow;
+    return k >= 0 && k < colHeaderRows() ? k : -1;
+}
+
+// ---- Texts ------------------------------------------------------------------
+
+QString GridModel::text(int col, int row) const {
+    if (col < 0 || col > maxCols_) return {};
+    if (const int h = headerIndex(row); h >= 0)
+        return headers_[static_cast<size_t>(h)][static_cast<size_t>(col)];
+    const Row* r = rowAt(row);
+    return r ? r->cells[static_cast<size_t>(col)] : QString();
+}
+
+void GridModel::setText(int col, int row, const QString& text) {
+    if (col < 0 || col > maxCols_) return;
+    if (const int h = headerIndex(row); h >= 0) {
+        headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = text;
+        if (redraw_ && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        return;
+    }
+    Row* r = rowAt(row);
+    if (!r) return;
+    r->cells[static_cast<size_t>(col)] = text;
+    if (!redraw_) return;
+    if (col == 0)
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    else
+        announceCells(col, row, col, row);
+}
+
+QString GridModel::displayText(int col, int row) const {
+    const QString t = text(col, row);
+    if (row < 1 || col < 1) return t;
+    const ColumnFormat& f = colFormat(col);
+    if (f.cellType == CellType::CheckBox) return {};
+    if (!GridModelDetail::IsNumeric(f.cellType)) return t;
+    double v = 0.0;
+    if (!GridSort::ReadNumber(t, v)) return t.trimmed().isEmpty() ? QString() : t;
+    return EingabeMaske::FormatZahl(v, GridModelDetail::NumberFormat(f));
+}
+
+double GridModel::value(int col, int row) const {
+    double v = 0.0;
+    return GridSort::ReadNumber(text(col, row), v) ? v : 0.0;
+}
+
+void GridModel::clearBlock(const CellRange& range) {
+    const int c1 = range.col < 0 ? 1 : range.col,
+              c2 = range.col < 0 ? maxCols_ : std::max(range.col, range.col2);
+    const int r1 = range.row < 0 ? 1 : range.row,
+              r2 = range.row < 0 ? maxRows() : std::max(range.row, range.row2);
+    for (int r = std::max(1, r1); r <= std::min(r2, maxRows()); ++r) {
+        Row& row = rows_[static_cast<size_t>(r) - 1];
+        for (int c = std::max(1, c1); c <= std::min(c2, maxCols_); ++c) {
+            row.cells[static_cast<size_t>(c)].clear();
+            if (row.styles) row.styles->erase(c);
+        }
+    }
+    announceCells(std::max(1, c1), std::max(1, r1), std::min(c2, maxCols_), std::min(r2, maxRows()));
+}
+
+double GridModel::maxTextColWidth(int col) const {
+    qsizetype longest = 0;
+    for (int h = 0; h < colHeaderRows(); ++h) longest = std::max(longest, text(col, kHeaderRow + h).size());
+    const bool numeric = col >= 1 && GridModelDetail::IsNumeric(colFormat(col).cellType);
+    for (int r = 1; r <= maxRows(); ++r) {
+        if (numeric)
+            longest = std::max(longest, displayText(col, r).size());
+        else
+            longest =
+                std::max(longest, rows_[static_cast<size_t>(r) - 1].cells[static_cast<size_t>(col)].size());
+    }
+    return static_cast<double>(longest);
+}
+
+// ---- Columns and rows ---------------------------------------------------------
+
+double GridModel::colWidth(int col) const {
+    return col >= 0 && col <= maxCols_ ? cols_[static_cast<size_t>(col)].width : 0.0;
+}
+
+void GridModel::setColWidth(int col, double width) {
+    if (col == -1) {
+        for (int c = 1; c <= maxCols_; ++c) cols_[static_cast<size_t>(c)].width = std::max(0.0, width);
+    } else if (col >= 0 && col <= maxCols_) {
+        cols_[static_cast<size_t>(col)].width = std::max(0.0, width);
+    } else {
+        return;
+    }
+    emit columnsLayoutChanged();
+}
+
+bool GridModel::colHidden(int col) const {
+    return col >= 0 && col <= maxCols_ && cols_[static_cast<size_t>(col)].hidden;
+}
+
+void GridModel::setColHidden(int col, bool hidden) {
+    if (col < 0 || col > maxCols_) return;
+    cols_[static_cast<size_t>(col)].hidden = hidden;
+    emit columnsLayoutChanged();
+}
+
+bool GridModel::rowHidden(int row) const {
+    const Row* r = rowAt(row);
+    return r && r->hidden;
+}
+
+void GridModel::setRowHidden(int row, bool hidden) {
+    Row* r = rowAt(row);
+    if (!r || r->hidden == hidden) return;
+    r->hidden = hidden;
+    if (redraw_) emit rowsLayoutChanged(row, row);
+}
+
+double GridModel::rowHeightTwips(int row) const {
+    if (row == 0 || headerIndex(row) >= 0) return headerHeight_;
+    const Row* r = rowAt(row);
+    if (!r || r->hidden) return 0.0;
+    return r->height > 0.0 ? r->height : kDefaultRowHeightTwips;
+}
+
+void GridModel::setRowHeightTwips(int row, double twips) {
+    if (row == 0 || headerIndex(row) >= 0) {
+        headerHeight_ = std::max(1.0, twips);
+        emit columnsLayoutChanged();
+        return;
+    }
+    Row* r = rowAt(row);
+    if (!r) return;
+    r->height = std::max(0.0, twips);
+    if (redraw_) emit rowsLayoutChanged(row, row);
+}
+
+const ColumnFormat& GridModel::colFormat(int col) const {
+    static const ColumnFormat kNone;
+    return col >= 0 && col <= maxCols_ ? cols_[static_cast<size_t>(col)].format : kNone;
+}
+
+void GridModel::setColFormat(int col, const ColumnFormat& format) {
+    if (col < 0 || col > maxCols_) return;
+    cols_[static_cast<size_t>(col)].format = format;
+    if (col > 0 && maxRows() > 0) announceCells(col, 1, col, maxRows());
+}
+
+int GridModel::cellType(int col, int) const { return colFormat(col).cellType; }
+
+int GridModel::sortIndicator(int col) const {
+    return col >= 0 && col <= maxCols_ ? cols_[static_cast<size_t>(col)].sortIndicator : 0;
+}
+
+void GridModel::setSortIndicator(int col, int order) {
+    if (col < 0 || col > maxCols_) return;
+    cols_[static_cast<size_t>(col)].sortIndicator = order;
+    if (redraw_ && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+}
+
+// ---- Styles -------------------------------------------------------------------
+
+CellStyle GridModel::effectiveStyle(int col, int row) const {
+    CellStyle s;
+    if (const Row* r = rowAt(row)) {
+        if (r->styles) {
+            if (auto it = r->styles->find(col); it != r->styles->end()) s = it->second;
+        }
+        if (r->rowStyle) GridModelDetail::MergeStyle(s, *r->rowStyle);
+    }
+    if (col >= 0 && col <= maxCols_) GridModelDetail::MergeStyle(s, cols_[static_cast<size_t>(col)].style);
+    GridModelDetail::MergeStyle(s, sheetStyle_);
+    return s;
+}
+
+void GridModel::applyStyle(const CellRange& range, const std::function<void(CellStyle&)>& set,
+                           const std::function<void(CellStyle&)>& clear) {
+    const bool allCols = range.col < 0, allRows = range.row < 0;
+    if (allCols && allRows) {
+        set(sheetStyle_);
+        for (auto& c : cols_) clear(c.style);
+        for (auto& r : rows_) {
+            if (r.rowStyle) clear(*r.rowStyle);
+            if (r.styles)
+                for (auto& [c, s] : *r.styles) clear(s);
+        }
+        announceAll();
+        return;
+    }
+    const int c1 = allCols ? 1 : range.col, c2 = allCols ? maxCols_ : std::max(range.col, range.col2);
+    const int r1 = allRows ? 1 : range.row, r2 = allRows ? maxRows() : std::max(range.row, range.row2);
+    if (allRows) {  // whole columns
+        for (int c = std::max(0, c1); c <= std::min(c2, maxCols_); ++c)
+            set(cols_[static_cast<size_t>(c)].style);
+        for (auto& r : rows_) {
+            if (!r.styles) continue;
+            for (auto& [c, s] : *r.styles)
+                if (c >= c1 && c <= c2) clear(s);
+        }
+    } else {
+        for (int rr = std::max(1, r1); rr <= std::min(r2, maxRows()); ++rr) {
+            Row& r = rows_[static_cast<size_t>(rr) - 1];
+            if (allCols) {
+                if (!r.rowStyle) r.rowStyle = std::make_unique<CellStyle>();
+                set(*r.rowStyle);
+                if (r.styles)
+                    for (auto& [c, s] : *r.styles) clear(s);
+                continue;
+            }
+            if (!r.styles) r.styles = std::make_unique<std::map<int, CellStyle>>();
+            for (int c = std::max(0, c1); c <= std::min(c2, maxCols_); ++c) set((*r.styles)[c]);
+        }
+    }
+    announceCells(std::max(1, c1), std::max(1, r1), std::min(c2, maxCols_), std::min(r2, maxRows()));
+}
+
+QFont GridModel::cellFont(int col, int row) const {
+    const CellStyle s = effectiveStyle(col, row);
+    QFont f = font_;
+    if (s.fontName) f.setFamily(*s.fontName);
+    if (s.fontSize) f.setPointSizeF(*s.fontSize);
+    if (s.bold) f.setBold(*s.bold);
+    if (s.italic) f.setItalic(*s.italic);
+    if (s.underline) f.setUnderline(*s.underline);
+    if (s.strikeOut) f.setStrikeOut(*s.strikeOut);
+    return f;
+}
+
+void GridModel::setDefaultFont(const QFont& font) {
+    font_ = font;
+    announceAll();
+}
+
+// ---- Cursor, view and selection --------------------------------------------------
+
+void GridModel::setActiveCell(int col, int row) {
+    activeCol_ = col;
+    activeRow_ = row;
+    // The active cell is scrolled into view.
+    if (row >= 1 && row <= maxRows()) {
+        if (row < topRow_) {
+            setTopRow(row);
+        } else {
+            while (topRow_ < row && !rowFullyVisible(row)) {
+                const int before = topRow_;
+                setTopRow(topRow_ + 1);
+                if (topRow_ == before || fullyVisibleRows() == 0) break;
+            }
+        }
+    }
+    if (col >= 1 && col <= maxCols_) {
+        if (col < leftCol_) setLeftCol(col);
+        while (leftCol_ < col && !colFullyVisible(col)) setLeftCol(leftCol_ + 1);
+    }
+    emit activeCellChanged(col, row);
+}
+
+void GridModel::setTopRow(int row) {
+    row = std::clamp(row, 1, std::max(1, maxRows()));
+    if (row == topRow_) return;
+    topRow_ = row;
+    emit topRowChanged(row);
+}
+
+void GridModel::setLeftCol(int col) {
+    col = std::clamp(col, 1, std::max(1, maxCols_));
+    if (col == leftCol_) return;
+    leftCol_ = col;
+    emit leftColChanged(col);
+}
+
+void GridModel::showRowInMiddle(int row) {
+    const int half = std::max(1, fullyVisibleRows()) / 2;
+    int top = row;
+    for (int n = 0; n < half && top > 1;) {
+        --top;
+        if (!rowHidden(top)) ++n;
+    }
+    setTopRow(top);
+}
+
+bool GridModel::marked(int row) const {
+    const Row* r = rowAt(row);
+    return r && r->marked;
+}
+
+void GridModel::setMarked(int row, bool marked) {
+    Row* r = rowAt(row);
+    if (!r || r->marked == marked) return;
+    r->marked = marked;
+    if (redraw_) emit markedChanged();
+}
+
+int GridModel::markedCount() const {
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.marked; }));
+}
+
+// ---- Geometry ---------------------------------------------------------------------
+
+void GridModel::setClientSizeTwips(double width, double height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+}
+
+double GridModel::colWidthTwips(int col) const {
+    if (col < 0 || col > maxCols_ || colHidden(col)) return 0.0;
+    return colWidth(col) * kTwipsPerCharUnit;
+}
+
+double GridModel::headerHeightTwips() const { return headerHeight_ * colHeaderRows(); }
+
+int GridModel::fullyVisibleRows() const {
+    const double room = clientHeight_ - headerHeightTwips();
+    double used = 0.0;
+    int n = 0;
+    for (int r = topRow_; r <= maxRows(); ++r) {
+        const double h = rowHeightTwips(r);
+        if (h <= 0.0) continue;
+        if (used + h > room) break;
+        used += h;
+        ++n;
+    }
+    return n;
+}
+
+bool GridModel::rowFullyVisible(int row) const {
+    if (row < topRow_ || row > maxRows() || rowHidden(row)) return false;
+    int n = 0;
+    for (int r = topRow_; r < row; ++r)
+        if (!rowHidden(r)) ++n;
+    return n < fullyVisibleRows();
+}
+
+bool GridModel::colFullyVisible(int col) const {
+    if (col < leftCol_ || col > maxCols_ || colHidden(col)) return false;
+    double x = colWidthTwips(0);
+    for (int c = leftCol_; c <= col; ++c) x += colWidthTwips(c);
+    return x <= clientWidth_ || col == leftCol_;
+}
+
+bool GridModel::isCellFullyVisible(int col, int row) const {
+    return col >= 1 && rowFullyVisible(row) && colFullyVisible(col);
+}
+
+std::optional<QRect> GridModel::cellRectTwips(int col, int row) const {
+    if (row < topRow_ || row > maxRows() || rowHidden(row) || col < leftCol_ || col > maxCols_ ||
+        colHidden(col))
+        return std::nullopt;
+    double y = headerHeightTwips();
+    for (int r = topRow_; r < row; ++r) y += rowHeightTwips(r);
+    double x = colWidthTwips(0);
+    for (int c = leftCol_; c < col; ++c) x += colWidthTwips(c);
+    if (y >= clientHeight_ || x >= clientWidth_) return std::nullopt;
+    return QRect(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                 static_cast<int>(std::lround(colWidthTwips(col))),
+                 static_cast<int>(std::lround(rowHeightTwips(row))));
+}
+
+// ---- Drawing ------------------------------------------------------------------------
+
+void GridModel::setRedraw(bool on) {
+    if (on == redraw_) return;
+    redraw_ = on;
+    if (on) announceAll();
+}
+
+void GridModel::announceCells(int col, int row, int col2, int row2) {
+    if (!redraw_ || col2 < col || row2 < row || row < 1 || col < 1) return;
+    emit dataChanged(index(row - 1, col - 1), index(row2 - 1, col2 - 1));
+}
+
+void GridModel::announceAll() {
+    if (!redraw_) return;
+    if (maxRows() > 0 && maxCols_ > 0) emit dataChanged(index(0, 0), index(maxRows() - 1, maxCols_ - 1));
+    if (maxCols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, maxCols_ - 1);
+    if (maxRows() > 0) emit headerDataChanged(Qt::Vertical, 0, maxRows() - 1);
+    emit columnsLayoutChanged();
+    emit rowsLayoutChanged(1, maxRows());
+    emit markedChanged();
+}
+
+// ---- Sorting and layout memory ------------------------------------------------------
+
+void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) {
+    std::vector<SortKey> used;
+    for (const SortKey& k : keys)
+        if (k.col >= 1 && k.col <= maxCols_) used.push_back(k);
+    if (first < 1) first = 1;
+    if (last < 0 || last > maxRows()) last = maxRows();
+    if (used.empty() || last - first < 1) return;
+
+    const size_t n = static_cast<size_t>(last - first + 1);
+    const size_t nk = used.size();
+    std::vector<GridSort::Key> k(n * nk);
+    for (size_t i = 0; i < n; ++i) {
+        const Row& r = rows_[static_cast<size_t>(first - 1) + i];
+        for (size_t j = 0; j < nk; ++j)
+            k[i * nk + j] = GridSort::MakeKey(r.cells[static_cast<size_t>(used[j].col)],
+                                              GridModelDetail::IsNumeric(colFormat(used[j].col).cellType));
+    }
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        for (size_t j = 0; j < nk; ++j) {
+            const GridSort::Key& ka = k[a * nk + j];
+            const GridSort::Key& kb = k[b * nk + j];
+            if (ka.empty != kb.empty) return kb.empty;  // empties last in both directions
+            if (ka.empty) continue;
+            const int c = GridSort::Compare(ka, kb);
+            if (c != 0) return used[j].order == 2 ? c > 0 : c < 0;
+        }
+        return false;
+    });
+
+    emit layoutAboutToBeChanged();
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    for (size_t i : order) sorted.push_back(std::move(rows_[static_cast<size_t>(first - 1) + i]));
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + (first - 1));
+    emit layoutChanged();
+    if (redraw_) emit rowsLayoutChanged(first, last);
+}
+
+QString GridModel::columnLayoutText() const {
+    QString out;
+    const QString dec = session().gDezimalTrenner;
+    for (int c = 0; c <= maxCols_; ++c) {
+        if (colHidden(c)) {
+            out += QStringLiteral("-1|");
+            continue;
+        }
+        QString w = QString::number(static_cast<float>(colWidth(c)), 'g', 7);
+        w.replace(u'.', dec);
+        out += w.trimmed() + u'|';
+    }
+    return out;
+}
+
+void GridModel::applyColumnLayoutText(const QString& text) {
+    if (text.trimmed().isEmpty()) return;
+    QString rest = text;
+    double last = 0.0;
+    for (int c = 0; c <= maxCols_; ++c) {
+        const double entry = GridModelDetail::NextLayoutEntry(rest, last);
+        Column& col = cols_[static_cast<size_t>(c)];
+        if (entry == -1.0) {
+            col.width = 0.0;
+            col.hidden = true;
+        } else {
+            col.width = std::max(0.0, entry);
+            col.hidden = false;
+        }
+    }
+    emit columnsLayoutChanged();
+}
+
+// ---- QAbstractTableModel ------------------------------------------------------------
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : maxRows(); }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : maxCols_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int col = index.column() + 1, row = index.row() + 1;
+    switch (role) {
+        case Qt::DisplayRole: return displayText(col, row);
+        case Qt::EditRole: return text(col, row);
+        case Qt::CheckStateRole:
+            if (cellType(col, row) != CellType::CheckBox) return {};
+            return text(col, row).trimmed() == QStringLiteral("1") ? Qt::Checked : Qt::Unchecked;
+        case Qt::BackgroundRole: {
+            const CellStyle s = effectiveStyle(col, row);
+            if (s.background) return *s.background;
+            if (lockColours_ && s.locked.value_or(false)) return FromOleColour(session().glHfgE);
+            return {};
+        }
+        case Qt::ForegroundRole: {
+            const CellStyle s = effectiveStyle(col, row);
+            if (s.foreground) return *s.foreground;
+            if (lockColours_ && s.locked.value_or(false)) return FromOleColour(session().glVfgE);
+            return {};
+        }
+        case Qt::FontRole: return cellFont(col, row);
+        case Qt::TextAlignmentRole: {
+            const CellStyle s = effectiveStyle(col, row);
+            int h = s.hAlign.value_or(GridModelDetail::IsNumeric(cellType(col, row)) ? HAlign::Right
+                                                                                     : HAlign::Left);
+            const Qt::Alignment a = h == HAlign::Right    ? Qt::AlignRight
+                                    : h == HAlign::Centre ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+            return QVariant::fromValue(a | Qt::AlignVCenter);
+        }
+        default: return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) {
+        const QString t = text(0, section + 1);
+        return t.isEmpty() ? QString::number(section + 1) : t;
+    }
+    QStringList lines;
+    for (int h = 0; h < colHeaderRows(); ++h) lines << text(section + 1, kHeaderRow + h);
+    return lines.join(u'\n');
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int col = index.column() + 1, row = index.row() + 1;
+    if (cellType(col, row) == CellType::CheckBox && !locked(col, row) &&
+        operationMode_ <= OperationMode::Normal)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable)) return false;
+    const bool on = value.toInt() == Qt::Checked;
+    setText(index.column() + 1, index.row() + 1, on ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+}
+
+}  // namespace zk::grid

@@ -1,0 +1,226 @@
+// The grid: rows of cell texts with column formats and sparse cell styles.
+//
+// Every grid window holds one GridModel; the grid widget shows it through a
+// QTableView (the model is the view's QAbstractTableModel: model row i is
+// grid row i + 1, model column j grid column j + 1). All calls take the
+// column first and the row second, as the grid routines of the windows do:
+// text(col, row), setText(col, row, text). Rows are stored as one vector per
+// row; styles only where a cell, row or column has one, so 100,000 rows stay
+// cheap. The geometry (widths, heights, top row, client size) lives here too,
+// so the editing rules (which cell is visible, where the cell editor goes)
+// work the same with and without a widget.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "grid/core/GridTypes.h"
+
+namespace zk::grid {
+
+// A block of cells; -1 as column or row means all columns or all rows.
+struct CellRange {
+    int col = -1;
+    int row = -1;
+    int col2 = -1;
+    int row2 = -1;
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+    ~GridModel() override;
+
+    // ---- Size ---------------------------------------------------------------
+    int maxRows() const { return static_cast<int>(rows_.size()); }
+    int maxCols() const { return maxCols_; }
+    void setMaxRows(int rows);
+    void setMaxCols(int cols);
+    // Inserts `count` empty rows before `row` / deletes rows row..row+count-1;
+    // MaxRows changes with them.
+    void insertRows(int row, int count = 1);
+    void deleteRows(int row, int count = 1);
+    int colHeaderRows() const { return static_cast<int>(headers_.size()); }
+    void setColHeaderRows(int count);  // at least 1
+
+    // ---- Texts --------------------------------------------------------------
+    // The cell's text as written; row 0 or kHeaderRow + k is a header row,
+    // column 0 the row header. Outside the grid: empty text, writes ignored.
+    QString text(int col, int row) const;
+    void setText(int col, int row, const QString& text);
+    // The text as shown: number cells formatted with their decimals and
+    // thousands separators, check boxes empty.
+    QString displayText(int col, int row) const;
+    // The number a float or number cell holds (0 for a text that is no number).
+    double value(int col, int row) const;
+    // Empties the texts (and cell styles) of a block.
+    void clearBlock(const CellRange& range);
+    // Length in characters of the longest shown text of a column, header rows included.
+    double maxTextColWidth(int col) const;
+
+    // ---- Columns and rows ---------------------------------------------------
+    double colWidth(int col) const;  // character units
+    void setColWidth(int col, double width);
+    bool colHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    bool rowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+    double rowHeightTwips(int row) const;           // 0 for a hidden row; row 0: the header rows' height
+    void setRowHeightTwips(int row, double twips);  // row 0: the header rows
+    const ColumnFormat& colFormat(int col) const;
+    void setColFormat(int col, const ColumnFormat& format);
+    int cellType(int col, int row) const;  // the column's type
+    int sortIndicator(int col) const;
+    void setSortIndicator(int col, int order);
+
+    // ---- Styles -------------------------------------------------------------
+    CellStyle effectiveStyle(int col, int row) const;
+    bool locked(int col, int row) const { return effectiveStyle(col, row).locked.value_or(false); }
+    void setLocked(const CellRange& range, bool locked) { setStyle(&CellStyle::locked, range, locked); }
+    template <class T>
+    void setStyle(std::optional<T> CellStyle::*field, const CellRange& range, const T& value) {
+        applyStyle(
+            range, [&](CellStyle& s) { s.*field = value; }, [&](CellStyle& s) { s.*field = std::nullopt; });
+    }
+    QFont cellFont(int col, int row) const;
+    QFont defaultFont() const { return font_; }
+    void setDefaultFont(const QFont& font);
+
+    // ---- Cursor, view and selection ----------------------------------------
+    // The current cell addresses cell properties; the active cell is where the
+    // cell cursor stands.
+    int col() const { return curCol_; }
+    int row() const { return curRow_; }
+    void setCurrentCell(int col, int row) { curCol_ = col, curRow_ = row; }
+    void setCol(int col) { curCol_ = col; }
+    void setRow(int row) { curRow_ = row; }
+    int activeCol() const { return activeCol_; }
+    int activeRow() const { return activeRow_; }
+    void setActiveCell(int col, int row);
+    int topRow() const { return topRow_; }
+    void setTopRow(int row);
+    int leftCol() const { return leftCol_; }
+    void setLeftCol(int col);
+    // Scrolls the row into the middle of the view.
+    void showRowInMiddle(int row);
+    int operationMode() const { return operationMode_; }
+    void setOperationMode(int mode) { operationMode_ = mode; }
+    int selectBlockOptions() const { return selectBlockOptions_; }
+    void setSelectBlockOptions(int options) { selectBlockOptions_ = options; }
+    bool marked(int row) const;  // selected in the multi-row selection
+    void setMarked(int row, bool marked);
+    int markedCount() const;  // SelModeSelCount
+    bool leftButtonDown() const { return leftButtonDown_; }
+    void setLeftButtonDown(bool down) { leftButtonDown_ = down; }
+
+    // ---- Geometry (twips) ----------------------------------------------------
+    double clientWidthTwips() const { return clientWidth_; }
+    double clientHeightTwips() const { return clientHeight_; }
+    void setClientSizeTwips(double width, double height);
+    double colWidthTwips(int col) const;  // 0 for a hidden column
+    double headerHeightTwips() const;
+    // The number of rows from the top row on that are fully in view, hidden
+    // rows passed over.
+    int fullyVisibleRows() const;
+    bool isCellFullyVisible(int col, int row) const;
+    bool rowFullyVisible(int row) const;
+    bool colFullyVisible(int col) const;
+    // The cell's rectangle relative to the grid, when any part of it is in view.
+    std::optional<QRect> cellRectTwips(int col, int row) const;
+    // Locked cells drawn in the locked-field colours (glHfgE, glVfgE).
+    bool lockColours() const { return lockColours_; }
+    void setLockColours(bool on) { lockColours_ = on; }
+    bool hasBorder() const { return border_; }
+    void setBorder(bool border) { border_ = border; }
+
+    // Print orientation of the grid's printout: 0 default, 1 portrait, 2 landscape.
+    int printOrientation() const { return printOrientation_; }
+    void setPrintOrientation(int orientation) { printOrientation_ = orientation; }
+
+    // ---- Drawing and hooks --------------------------------------------------
+    // Off: changes are not announced one by one; on again: one announcement of all.
+    bool redraw() const { return redraw_; }
+    void setRedraw(bool on);
+    // What the window's widget does for the edit routines (no-ops without one).
+    std::function<void()> processEvents;
+    std::function<void()> focusGrid;
+
+    // ---- Sorting and layout memory ------------------------------------------
+    // Sorts rows first..last (-1: all) by up to three keys; each row keeps its
+    // cells, styles, marks and hidden state. See GridSort.h for the order.
+    void sortRows(const std::vector<SortKey>& keys, int first = -1, int last = -1);
+    // "w0|w1|...|" for columns 0..MaxCols, "-1" for a hidden column.
+    QString columnLayoutText() const;
+    void applyColumnLayoutText(const QString& text);
+
+    // ---- QAbstractTableModel ------------------------------------------------
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Check-box cells that are not locked take a click: "1" ticked, "0" not.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void columnsLayoutChanged();                  // widths or hidden columns
+    void rowsLayoutChanged(int first, int last);  // heights or hidden rows
+    void activeCellChanged(int col, int row);
+    void topRowChanged(int row);
+    void leftColChanged(int col);
+    void markedChanged();
+
+private:
+    struct Row {
+        std::vector<QString> cells;                        // 0: row header
+        std::unique_ptr<std::map<int, CellStyle>> styles;  // by column
+        std::unique_ptr<CellStyle> rowStyle;
+        double height = 0.0;  // 0: default
+        bool hidden = false;
+        bool marked = false;
+    };
+    struct Column {
+        double width = kDefaultColWidth;
+        bool hidden = false;
+        ColumnFormat format;
+        CellStyle style;
+        int sortIndicator = 0;
+    };
+
+    Row* rowAt(int row);
+    const Row* rowAt(int row) const;
+    int headerIndex(int row) const;  // -1 when `row` is no header row
+    void applyStyle(const CellRange& range, const std::function<void(CellStyle&)>& set,
+                    const std::function<void(CellStyle&)>& clear);
+    void announceCells(int col, int row, int col2, int row2);
+    void announceAll();
+
+    std::vector<Row> rows_;
+    std::vector<Column> cols_;                   // 0..maxCols
+    std::vector<std::vector<QString>> headers_;  // [header row][column]
+    int maxCols_ = 0;
+    CellStyle sheetStyle_;
+    QFont font_;
+    double headerHeight_ = kDefaultRowHeightTwips;
+    int curCol_ = 1, curRow_ = 1;
+    int activeCol_ = 1, activeRow_ = 1;
+    int topRow_ = 1, leftCol_ = 1;
+    int operationMode_ = OperationMode::Normal;
+    int selectBlockOptions_ = 0;
+    bool leftButtonDown_ = false;
+    double clientWidth_ = 4815.0, clientHeight_ = 1455.0;
+    bool border_ = true;
+    bool lockColours_ = false;
+    int printOrientation_ = 0;
+    bool redraw_ = true;
+};
+
+}  // namespace zk::grid

@@ -1,0 +1,265 @@
+// The grid's rows, styles, geometry, sorting and column layout memory.
+#include <gtest/gtest.h>
+
+#include "grid/core/GridExport.h"
+#include "grid/core/GridModel.h"
+#include "grid/core/GridSort.h"
+#include "testsupport/Fixture.h"
+
+namespace zk::grid {
+namespace {
+
+class GridModelTest : public test::Fixture {
+protected:
+    void fill(GridModel& g, const QStringList& col1) {
+        g.setMaxCols(3);
+        g.setMaxRows(static_cast<int>(col1.size()));
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            g.setText(1, r, col1[r - 1]);
+            g.setText(3, r, QString::number(r));  // the record number
+        }
+    }
+    QStringList column(const GridModel& g, int col) {
+        QStringList out;
+        for (int r = 1; r <= g.maxRows(); ++r) out << g.text(col, r);
+        return out;
+    }
+};
+
+TEST_F(GridModelTest, TextsOfCellsHeadersAndOutsideTheGrid) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setColHeaderRows(2);
+    g.setMaxRows(3);
+    g.setText(2, 3, QStringLiteral("x"));
+    g.setText(1, 0, QStringLiteral("Titel"));
+    g.setText(1, kHeaderRow + 1, QStringLiteral("zweite"));
+    g.setText(3, 1, QStringLiteral("ignoriert"));
+    g.setText(1, 4, QStringLiteral("ignoriert"));
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("x"));
+    EXPECT_EQ(g.text(1, kHeaderRow), QStringLiteral("Titel"));
+    EXPECT_EQ(g.text(1, kHeaderRow + 1), QStringLiteral("zweite"));
+    EXPECT_EQ(g.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Titel\nzweite"));
+    EXPECT_TRUE(g.text(3, 1).isEmpty());
+    EXPECT_TRUE(g.text(1, 4).isEmpty());
+    // Growing keeps the texts, shrinking drops the rows beyond.
+    g.setMaxCols(4);
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("x"));
+    g.setMaxRows(2);
+    EXPECT_TRUE(g.text(2, 3).isEmpty());
+}
+
+TEST_F(GridModelTest, RowsAreInsertedAndDeletedWithTheirAttributes) {
+    GridModel g;
+    fill(g, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    g.setMarked(3, true);
+    g.insertRows(2, 2);
+    EXPECT_EQ(g.maxRows(), 5);
+    EXPECT_EQ(column(g, 1), (QStringList{"a", "", "", "b", "c"}));
+    EXPECT_TRUE(g.marked(5));
+    g.deleteRows(1, 3);
+    EXPECT_EQ(column(g, 1), (QStringList{"b", "c"}));
+    EXPECT_EQ(g.markedCount(), 1);
+    g.deleteRows(2, 10);  // only as many as there are
+    EXPECT_EQ(g.maxRows(), 1);
+}
+
+TEST_F(GridModelTest, NumberCellsShowTheirDecimalsAndSeparators) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    ColumnFormat f;
+    f.cellType = CellType::Number;
+    f.decimals = 2;
+    f.thousands = true;
+    g.setColFormat(1, f);
+    g.setText(1, 1, QStringLiteral("1234,5"));
+    g.setText(1, 2, QStringLiteral("abc"));
+    EXPECT_EQ(g.displayText(1, 1), QStringLiteral("1.234,50"));
+    EXPECT_DOUBLE_EQ(g.value(1, 1), 1234.5);
+    EXPECT_EQ(g.displayText(1, 2), QStringLiteral("abc"));
+    EXPECT_EQ(g.data(g.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
+}
+
+TEST_F(GridModelTest, CheckBoxCellsTakeAClickUnlessLocked) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    ColumnFormat f;
+    f.cellType = CellType::CheckBox;
+    g.setColFormat(1, f);
+    g.setLocked(CellRange{1, 2, 1, 2}, true);
+    EXPECT_TRUE(g.setData(g.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(g.data(g.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(g.displayText(1, 1).isEmpty());
+    EXPECT_FALSE(g.setData(g.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(g.setData(g.index(0, 1), Qt::Checked, Qt::CheckStateRole));  // not a check box
+}
+
+TEST_F(GridModelTest, StylesFallThroughCellRowColumnAndSheet) {
+    GridModel g;
+    g.setMaxCols(3);
+    g.setMaxRows(3);
+    g.setLocked(CellRange{2, -1, 2, -1}, true);  // column 2
+    g.setLocked(CellRange{1, 3, 3, 3}, true);    // cells of row 3
+    g.setLocked(CellRange{2, 2, 2, 2}, false);   // one cell unlocked again
+    EXPECT_FALSE(g.locked(1, 1));
+    EXPECT_TRUE(g.locked(2, 1));
+    EXPECT_FALSE(g.locked(2, 2));
+    EXPECT_TRUE(g.locked(3, 3));
+    g.setStyle(&CellStyle::bold, CellRange{-1, 1, -1, 1}, true);  // whole row 1
+    EXPECT_TRUE(g.cellFont(3, 1).bold());
+    EXPECT_FALSE(g.cellFont(3, 2).bold());
+    // A whole-column setting replaces the cells' own values in that column.
+    g.setLocked(CellRange{2, -1, 2, -1}, true);
+    EXPECT_TRUE(g.locked(2, 2));
+    // The sheet setting replaces everything.
+    g.setLocked(CellRange{}, false);
+    EXPECT_FALSE(g.locked(2, 1));
+    EXPECT_FALSE(g.locked(3, 3));
+}
+
+TEST_F(GridModelTest, RedrawOffAnnouncesNothingUntilSwitchedOn) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    int changed = 0;
+    QObject::connect(&g, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    g.setRedraw(false);
+    g.setText(1, 1, QStringLiteral("a"));
+    g.setText(2, 2, QStringLiteral("b"));
+    EXPECT_EQ(changed, 0);
+    g.setRedraw(true);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(GridModelTest, VisibleRowsFollowTheClientHeightAndHiddenRows) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(20);
+    g.setClientSizeTwips(3000, kDefaultRowHeightTwips * 6 + 10);  // header plus 5 rows
+    EXPECT_EQ(g.fullyVisibleRows(), 5);
+    g.setRowHidden(2, true);
+    EXPECT_EQ(g.fullyVisibleRows(), 5);
+    EXPECT_TRUE(g.isCellFullyVisible(1, 6));
+    EXPECT_FALSE(g.isCellFullyVisible(1, 7));
+    // Making a cell below the view active scrolls it into view.
+    g.setActiveCell(1, 15);
+    EXPECT_TRUE(g.isCellFullyVisible(1, 15));
+    EXPECT_EQ(g.topRow(), 11);
+    g.setActiveCell(1, 3);
+    EXPECT_EQ(g.topRow(), 3);
+    EXPECT_FALSE(g.cellRectTwips(1, 1).has_value());
+    const auto rect = g.cellRectTwips(2, 4);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_EQ(rect->top(), static_cast<int>(2 * kDefaultRowHeightTwips));
+    EXPECT_EQ(rect->left(),
+              static_cast<int>((kDefaultRowHeaderWidth + kDefaultColWidth) * kTwipsPerCharUnit));
+}
+
+TEST_F(GridModelTest, SortOrdersTextsByCharacterCodesAndNumbersByValue) {
+    GridModel g;
+    fill(g,
+         {QStringLiteral("müller"), QStringLiteral("Müller"), QStringLiteral("10"), QStringLiteral("MUELLER"),
+          QString(), QStringLiteral("Mueller"), QStringLiteral("9"), QStringLiteral("1.000,5")});
+    g.setColHidden(3, true);
+    g.sortRows({{1, 1}});
+    EXPECT_EQ(column(g, 1), (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("1.000,5"),
+                                         QStringLiteral("MUELLER"), QStringLiteral("Mueller"),
+                                         QStringLiteral("Müller"), QStringLiteral("müller"), QString()}));
+    // The hidden record-number column moved with its rows.
+    EXPECT_EQ(column(g, 3), (QStringList{QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("8"),
+                                         QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("2"),
+                                         QStringLiteral("1"), QStringLiteral("5")}));
+    g.sortRows({{1, 2}});
+    EXPECT_EQ(column(g, 1).first(), QStringLiteral("müller"));
+    EXPECT_EQ(column(g, 1).last(), QString());  // empty cells stay last
+}
+
+TEST_F(GridModelTest, SortBySeveralKeysIsStableAndKeepsRowAttributes) {
+    GridModel g;
+    g.setMaxCols(3);
+    g.setMaxRows(4);
+    const QStringList a{"B", "A", "B", "A"}, b{"2", "2", "1", "2"};
+    for (int r = 1; r <= 4; ++r) {
+        g.setText(1, r, a[r - 1]);
+        g.setText(2, r, b[r - 1]);
+        g.setText(3, r, QString::number(r));
+    }
+    g.setMarked(3, true);
+    g.setStyle(&CellStyle::bold, CellRange{1, 3, 1, 3}, true);
+    g.sortRows({{1, 1}, {2, 2}});
+    EXPECT_EQ(column(g, 3), (QStringList{"2", "4", "1", "3"}));
+    EXPECT_TRUE(g.marked(4));
+    EXPECT_TRUE(g.cellFont(1, 4).bold());
+    EXPECT_FALSE(g.cellFont(1, 1).bold());
+}
+
+TEST_F(GridModelTest, ColumnLayoutTextRoundTrips) {
+    GridModel g;
+    g.setMaxCols(3);
+    g.setColWidth(0, 4);
+    g.setColWidth(1, 12);
+    g.setColHidden(2, true);
+    g.setColWidth(3, 30.5);
+    EXPECT_EQ(g.columnLayoutText(), QStringLiteral("4|12|-1|30,5|"));
+
+    GridModel h;
+    h.setMaxCols(5);  // two columns more than stored
+    h.applyColumnLayoutText(QStringLiteral("4|12|-1|30,5|"));
+    EXPECT_DOUBLE_EQ(h.colWidth(1), 12);
+    EXPECT_TRUE(h.colHidden(2));
+    EXPECT_DOUBLE_EQ(h.colWidth(2), 0);
+    EXPECT_DOUBLE_EQ(h.colWidth(3), 30.5);
+    EXPECT_DOUBLE_EQ(h.colWidth(5), 30.5);  // the last stored width again
+    // A blank text keeps the columns; an entry that is no number takes the last width.
+    h.applyColumnLayoutText(QStringLiteral("   "));
+    EXPECT_DOUBLE_EQ(h.colWidth(1), 12);
+    h.applyColumnLayoutText(QStringLiteral("5|x|-1|"));
+    EXPECT_DOUBLE_EQ(h.colWidth(1), 5);
+    EXPECT_TRUE(h.colHidden(2));
+    EXPECT_TRUE(h.colHidden(4));
+}
+
+TEST_F(GridModelTest, ExportCellsAreTheShownCellsWithNumbersAsNumbers) {
+    GridModel g;
+    g.setMaxCols(4);
+    g.setMaxRows(3);
+    ColumnFormat zahl;
+    zahl.cellType = CellType::Number;
+    g.setColFormat(2, zahl);
+    ColumnFormat haken;
+    haken.cellType = CellType::CheckBox;
+    g.setColFormat(4, haken);
+    g.setText(1, 0, QStringLiteral("Name"));
+    g.setText(2, 0, QStringLiteral("Betrag"));
+    g.setColHidden(3, true);
+    g.setText(1, 1, QStringLiteral("Müller"));
+    g.setText(2, 1, QStringLiteral("1.234,5"));
+    g.setText(4, 1, QStringLiteral("1"));
+    g.setRowHidden(2, true);
+    const GridExport::Tabelle t = GridExport::Zellen(g);
+    ASSERT_EQ(t.size(), 3u);
+    ASSERT_EQ(t[0].size(), 3u);
+    EXPECT_EQ(t[0][1].toString(), QStringLiteral("Betrag"));
+    EXPECT_EQ(t[1][0].toString(), QStringLiteral("Müller"));
+    EXPECT_EQ(t[1][1].typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(t[1][1].toDouble(), 1234.5);
+    EXPECT_EQ(t[1][2].toInt(), 1);
+    EXPECT_FALSE(t[2][1].isValid());  // row 3: empty number cell
+    EXPECT_EQ(t[2][2].toInt(), 0);
+}
+
+TEST_F(GridModelTest, ReadNumberUsesTheSessionSeparators) {
+    double v = 0;
+    EXPECT_TRUE(GridSort::ReadNumber(QStringLiteral("-1.234,5"), v));
+    EXPECT_DOUBLE_EQ(v, -1234.5);
+    EXPECT_FALSE(GridSort::ReadNumber(QStringLiteral("1,2,3"), v));
+    EXPECT_FALSE(GridSort::ReadNumber(QStringLiteral("12a"), v));
+    EXPECT_FALSE(GridSort::ReadNumber(QStringLiteral(""), v));
+}
+
+}  // namespace
+}  // namespace zk::grid

@@ -1,0 +1,61 @@
+#include "grid/ui/GridEditController.h"
+
+#include <QScrollBar>
+
+#include "base/core/Session.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridWidget.h"
+
+namespace zk::grid {
+
+GridEditController::GridEditController(GridWidget& grid, const QString& windowName, EditColumnTable tabelle)
+    : QObject(&grid),
+      grid_(grid),
+      editor_(new GridCellEditor(grid, windowName)),
+      tabelle_(std::move(tabelle)) {
+    connect(&grid_, &GridWidget::leaveCell, this, [this](int col, int row, int newCol, int newRow) {
+        if (!editor_ || session().gSSBusy == -1 || !editor_->isVisible()) return;
+        int c = newCol, r = newRow;
+        BIBModul01::SetSSUnReDo(grid_.grid(), *editor_, col, row, c, r, tabelle_);
+        emit zelleBetreten(c, r);
+    });
+    connect(editor_.data(), &GridCellEditor::wheel, this, [this](int richtung) {
+        BIBModul01::SetSSScroll(*editor_, grid_.grid(), static_cast<qint16>(richtung), tabelle_);
+    });
+    connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (editor_) BIBModul01::SetSSEditBox(1, grid_.grid(), *editor_, 0, tabelle_);
+    });
+    editor_->keyDownHandler = [this](qint16& keyCode, qint16& shift) {
+        const GridModel& g = grid_.grid();
+        int col = g.col(), row = g.row();
+        switch (keyCode) {
+            case 13:  // Enter
+            case 9:   // Tab
+                col += (keyCode == 9 && (shift & 1)) ? -1 : 1;
+                break;
+            case 38:  // Up
+                --row;
+                break;
+            case 40:  // Down
+                ++row;
+                break;
+            default: return;
+        }
+        keyCode = 0;
+        shift = 0;
+        gehe(col, row);
+    };
+}
+
+GridEditController::~GridEditController() { delete editor_.data(); }
+
+void GridEditController::zeigen() { BIBModul01::SetSSEditBox(2, grid_.grid(), *editor_, 0, tabelle_); }
+
+void GridEditController::gehe(int col, int row) {
+    const GridModel& g = grid_.grid();
+    int c = col, r = row;
+    BIBModul01::SetSSUnReDo(grid_.grid(), *editor_, g.col(), g.row(), c, r, tabelle_);
+    if (c > 0 || r > 0) emit zelleBetreten(c, r);
+}
+
+}  // namespace zk::grid

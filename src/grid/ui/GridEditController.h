@@ -1,0 +1,47 @@
+// The usual wiring of a grid window's cell editor.
+//
+// Connects a GridWidget with its GridCellEditor and the window's column
+// table: a cell move by mouse or keyboard leaves the old cell and enters the
+// new one (SetSSUnReDo), the mouse wheel over the editor scrolls
+// (SetSSScroll), scrolling by the scroll bars brings the editor back in line
+// (SetSSEditBox 1). In the editor, Enter and Tab move one column to the
+// right, Shift+Tab one to the left, Up and Down one row. Windows with their
+// own key rules set the editor's keyDownHandler after this.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "grid/core/GridEditing.h"
+
+namespace zk::grid {
+
+class GridWidget;
+class GridCellEditor;
+
+class GridEditController : public QObject {
+    Q_OBJECT
+public:
+    GridEditController(GridWidget& grid, const QString& windowName, EditColumnTable tabelle);
+    ~GridEditController() override;
+
+    GridCellEditor& editor() { return *editor_; }
+    const EditColumnTable& tabelle() const { return tabelle_; }
+    void setTabelle(EditColumnTable tabelle) { tabelle_ = std::move(tabelle); }
+
+    // Shows the editor over the active cell (SetSSEditBox 2).
+    void zeigen();
+    // Leaves the editor's cell for (col, row); -1, -1 only writes back.
+    void gehe(int col, int row);
+
+signals:
+    // The cell the editor was laid over.
+    void zelleBetreten(int col, int row);
+
+private:
+    GridWidget& grid_;
+    QPointer<GridCellEditor> editor_;  // a child of the grid's viewport
+    EditColumnTable tabelle_;
+};
+
+}  // namespace zk::grid

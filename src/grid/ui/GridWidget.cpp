@@ -1,0 +1,258 @@
+#include "grid/ui/GridWidget.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace zk::grid {
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto* model = qobject_cast<const GridModel*>(index.model());
+    if (!model) return;
+    const CellStyle s = model->effectiveStyle(index.column() + 1, index.row() + 1);
+    if (!s.borderTop.value_or(false) && !s.borderBottom.value_or(false)) return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1));
+    if (s.borderTop.value_or(false)) painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+    if (s.borderBottom.value_or(false))
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+}
+
+GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
+    if (!model) {
+        own_ = std::make_unique<GridModel>();
+        model = own_.get();
+    }
+    grid_ = model;
+    setModel(grid_);
+    setItemDelegate(new GridDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowPixels(kDefaultRowHeightTwips));
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setHighlightSections(false);
+
+    connect(grid_, &GridModel::columnsLayoutChanged, this, &GridWidget::syncColumns);
+    connect(grid_, &GridModel::rowsLayoutChanged, this, &GridWidget::syncRows);
+    connect(grid_, &GridModel::activeCellChanged, this, &GridWidget::syncActive);
+    connect(grid_, &GridModel::topRowChanged, this, &GridWidget::syncTopRow);
+    connect(grid_, &GridModel::leftColChanged, this, &GridWidget::syncLeftCol);
+    connect(grid_, &GridModel::markedChanged, this, &GridWidget::syncMarked);
+    connect(grid_, &QAbstractItemModel::rowsInserted, this, [this] { syncRows(1, grid_->maxRows()); });
+    connect(grid_, &QAbstractItemModel::layoutChanged, this, [this] { syncRows(1, grid_->maxRows()); });
+    connect(grid_, &QAbstractItemModel::columnsInserted, this, &GridWidget::syncColumns);
+    connect(grid_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+        if (o != Qt::Horizontal) return;
+        for (int c = 1; c <= grid_->maxCols(); ++c) {
+            if (grid_->sortIndicator(c) == 0) continue;
+            horizontalHeader()->setSortIndicatorShown(true);
+            horizontalHeader()->setSortIndicator(
+                c - 1, grid_->sortIndicator(c) == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+            return;
+        }
+        horizontalHeader()->setSortIndicatorShown(false);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { emit headerClicked(section + 1); });
+    grid_->processEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    grid_->focusGrid = [this] {
+        if (isVisible() && isEnabled()) setFocus();
+    };
+    syncColumns();
+    syncRows(1, grid_->maxRows());
+    syncMode();
+}
+
+GridWidget::~GridWidget() {
+    if (grid_) {
+        grid_->processEvents = nullptr;
+        grid_->focusGrid = nullptr;
+    }
+}
+
+int GridWidget::columnPixels(double charUnits) {
+    return static_cast<int>(std::lround(charUnits * kTwipsPerCharUnit / kTwipsPerPixel));
+}
+
+int GridWidget::rowPixels(double twips) {
+    return std::max(1, static_cast<int>(std::lround(twips / kTwipsPerPixel)));
+}
+
+QRect GridWidget::cellRect(int col, int row) const { return visualRect(grid_->index(row - 1, col - 1)); }
+
+void GridWidget::syncColumns() {
+    if (syncing_) return;
+    for (int c = 1; c <= grid_->maxCols(); ++c) {
+        setColumnHidden(c - 1, grid_->colHidden(c));
+        if (!grid_->colHidden(c)) setColumnWidth(c - 1, columnPixels(grid_->colWidth(c)));
+    }
+    if (grid_->colHidden(0)) {
+        verticalHeader()->hide();
+    } else {
+        verticalHeader()->show();
+        verticalHeader()->setFixedWidth(std::max(1, columnPixels(grid_->colWidth(0))));
+    }
+    horizontalHeader()->setFixedHeight(rowPixels(grid_->headerHeightTwips()));
+    syncMode();
+}
+
+void GridWidget::syncRows(int first, int last) {
+    if (syncing_) return;
+    first = std::max(1, first);
+    last = std::min(last, grid_->maxRows());
+    for (int r = first; r <= last; ++r) {
+        const bool hidden = grid_->rowHidden(r);
+        if (isRowHidden(r - 1) != hidden) setRowHidden(r - 1, hidden);
+        if (!hidden) {
+            const int px = rowPixels(grid_->rowHeightTwips(r));
+            if (rowHeight(r - 1) != px) setRowHeight(r - 1, px);
+        }
+    }
+}
+
+void GridWidget::syncActive(int col, int row) {
+    if (syncing_) return;
+    const QModelIndex idx = grid_->index(row - 1, std::max(0, col - 1));
+    if (!idx.isValid()) return;
+    syncing_ = true;
+    selectionModel()->setCurrentIndex(idx, grid_->operationMode() >= OperationMode::Single
+                                               ? QItemSelectionModel::NoUpdate
+                                               : QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+void GridWidget::syncTopRow(int row) {
+    if (syncing_) return;
+    syncing_ = true;
+    const QModelIndex idx = grid_->index(row - 1, std::max(0, columnAt(0)));
+    if (idx.isValid()) scrollTo(idx, QAbstractItemView::PositionAtTop);
+    syncing_ = false;
+}
+
+void GridWidget::syncLeftCol(int col) {
+    if (syncing_) return;
+    syncing_ = true;
+    const int logical = col - 1;
+    if (logical >= 0 && logical < grid_->maxCols())
+        horizontalScrollBar()->setValue(horizontalHeader()->visualIndex(logical));
+    syncing_ = false;
+}
+
+void GridWidget::syncMarked() {
+    if (syncing_ || grid_->operationMode() < OperationMode::Single) return;
+    syncing_ = true;
+    QItemSelection sel;
+    int start = 0;
+    for (int r = 1; r <= grid_->maxRows() + 1; ++r) {
+        const bool m = r <= grid_->maxRows() && grid_->marked(r);
+        if (m && start == 0) start = r;
+        if (!m && start > 0) {
+            sel.select(grid_->index(start - 1, 0), grid_->index(r - 2, std::max(0, grid_->maxCols() - 1)));
+            start = 0;
+        }
+    }
+    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+void GridWidget::syncMode() {
+    const int mode = grid_->operationMode();
+    if (mode == lastMode_) return;
+    lastMode_ = mode;
+    setSelectionBehavior(mode >= OperationMode::Row ? QAbstractItemView::SelectRows
+                                                    : QAbstractItemView::SelectItems);
+    switch (mode) {
+        case OperationMode::Multi: setSelectionMode(QAbstractItemView::MultiSelection); break;
+        case OperationMode::Extended: setSelectionMode(QAbstractItemView::ExtendedSelection); break;
+        default: setSelectionMode(QAbstractItemView::SingleSelection); break;
+    }
+}
+
+void GridWidget::updateClientSize() {
+    const double w = (viewport()->width() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0)) *
+                     kTwipsPerPixel;
+    const double h = (viewport()->height() + horizontalHeader()->height()) * kTwipsPerPixel;
+    grid_->setClientSizeTwips(w, h);
+}
+
+void GridWidget::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    updateClientSize();
+}
+
+void GridWidget::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (syncing_) return;
+    syncing_ = true;
+    const int top = rowAt(0);
+    if (top >= 0) grid_->setTopRow(top + 1);
+    const int left = columnAt(0);
+    if (left >= 0) grid_->setLeftCol(left + 1);
+    syncing_ = false;
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) grid_->setLeftButtonDown(true);
+    syncMode();
+    QTableView::mousePressEvent(e);
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) grid_->setLeftButtonDown(false);
+}
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid()) emit cellDoubleClicked(idx.column() + 1, idx.row() + 1);
+}
+
+void GridWidget::wheelEvent(QWheelEvent* e) {
+    if (!wheelReported_) {
+        QTableView::wheelEvent(e);
+        return;
+    }
+    const int dy = e->angleDelta().y();
+    if (dy != 0) emit wheel(dy > 0 ? 1 : -1);
+    e->accept();
+}
+
+void GridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid()) return;
+    const int oldCol = grid_->activeCol(), oldRow = grid_->activeRow();
+    const int col = current.column() + 1, row = current.row() + 1;
+    syncing_ = true;
+    grid_->setActiveCell(col, row);
+    syncing_ = false;
+    // While the window handles the move, the current cell is still the cell left.
+    emit leaveCell(oldCol, oldRow, col, row);
+    if (grid_->activeCol() == col && grid_->activeRow() == row) grid_->setCurrentCell(col, row);
+}
+
+void GridWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (syncing_ || grid_->operationMode() < OperationMode::Single) return;
+    syncing_ = true;
+    for (const QItemSelectionRange& range : deselected)
+        for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, false);
+    for (const QItemSelectionRange& range : selected)
+        for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, true);
+    syncing_ = false;
+}
+
+}  // namespace zk::grid

@@ -1,0 +1,82 @@
+// The grid widget: a QTableView over the window's GridModel.
+//
+// The view shows the model's rows with fixed row heights, takes the model's
+// column widths, hidden rows and columns, active cell, top row and marked
+// rows, and reports back what the user does: the cell cursor moving (the
+// window's leave-cell handling), scrolling, header clicks, double clicks and
+// the mouse wheel. Editing goes through the floating cell editor
+// (GridCellEditor), never through the view's own editors.
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <memory>
+
+#include "grid/core/GridModel.h"
+
+namespace zk::grid {
+
+// Draws the cells' border lines on top of the standard cell drawing.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+class GridWidget : public QTableView {
+    Q_OBJECT
+public:
+    // Uses `model` when given (not owned), else a model of its own.
+    explicit GridWidget(QWidget* parent = nullptr, GridModel* model = nullptr);
+    ~GridWidget() override;
+
+    GridModel& grid() { return *grid_; }
+    const GridModel& grid() const { return *grid_; }
+
+    // Pixels of one column width unit and of a row height in twips.
+    static int columnPixels(double charUnits);
+    static int rowPixels(double twips);
+    // The cell's rectangle in the viewport's coordinates.
+    QRect cellRect(int col, int row) const;
+    // When set, the mouse wheel does not scroll the view but reports the
+    // direction (1 up, -1 down) through `wheel`.
+    void setWheelReported(bool on) { wheelReported_ = on; }
+
+signals:
+    // The cell cursor moved from (col, row) to (newCol, newRow).
+    void leaveCell(int col, int row, int newCol, int newRow);
+    void headerClicked(int col);
+    void cellDoubleClicked(int col, int row);
+    void wheel(int direction);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    void syncColumns();
+    void syncRows(int first, int last);
+    void syncActive(int col, int row);
+    void syncTopRow(int row);
+    void syncLeftCol(int col);
+    void syncMarked();
+    void syncMode();
+    void updateClientSize();
+
+    std::unique_ptr<GridModel> own_;
+    QPointer<GridModel> grid_;  // the model may go before the view
+    bool syncing_ = false;
+    bool wheelReported_ = false;
+    int lastMode_ = -1;
+};
+
+}  // namespace zk::grid

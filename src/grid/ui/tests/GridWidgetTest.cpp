@@ -1,0 +1,143 @@
+// The grid widget over its model, and the cell editor laid over it.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTest>
+
+#include "grid/core/GridEditing.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "testsupport/Fixture.h"
+
+namespace zk::grid {
+namespace {
+
+class GridWidgetTest : public test::Fixture {};
+
+TEST_F(GridWidgetTest, FollowsTheModelsLayout) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(10000);
+    g.setColWidth(2, 20);
+    g.setColHidden(3, true);
+    g.setRowHidden(5, true);
+    g.setText(1, 1, QStringLiteral("a"));
+    EXPECT_EQ(w.columnWidth(1), GridWidget::columnPixels(20));
+    EXPECT_TRUE(w.isColumnHidden(2));
+    EXPECT_TRUE(w.isRowHidden(4));
+    EXPECT_EQ(w.model()->data(w.model()->index(0, 0)).toString(), QStringLiteral("a"));
+    w.resize(400, 300);
+    w.show();
+    g.setActiveCell(2, 5000);
+    EXPECT_EQ(w.currentIndex().row(), 4999);
+    EXPECT_EQ(w.rowAt(0) + 1, g.topRow());
+    EXPECT_TRUE(g.isCellFullyVisible(2, 5000));
+}
+
+TEST_F(GridWidgetTest, UserMovesReachTheModel) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(5);
+    w.resize(400, 300);
+    w.show();
+    std::vector<std::array<int, 4>> moves;
+    QObject::connect(&w, &GridWidget::leaveCell, [&](int c, int r, int nc, int nr) {
+        moves.push_back({c, r, nc, nr});
+    });
+    w.setFocus();
+    w.setCurrentIndex(g.index(0, 0));
+    QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.row(), 2);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), (std::array<int, 4>{1, 1, 1, 2}));
+}
+
+TEST_F(GridWidgetTest, MarkedRowsFollowTheSelection) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(5);
+    g.setOperationMode(OperationMode::Extended);
+    w.resize(400, 300);
+    w.show();
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.visualRect(g.index(1, 0)).center());
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      w.visualRect(g.index(3, 0)).center());
+    EXPECT_TRUE(g.marked(2));
+    EXPECT_TRUE(g.marked(4));
+    EXPECT_FALSE(g.marked(1));
+    EXPECT_EQ(g.markedCount(), 2);
+    g.setMarked(1, true);
+    EXPECT_TRUE(w.selectionModel()->isRowSelected(0, {}));
+}
+
+TEST_F(GridWidgetTest, CellEditorSitsOverTheActiveCellAndWritesBack) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(20);
+    g.setText(2, 3, QStringLiteral("1.234,50"));
+    w.resize(400, 300);
+    w.show();
+    GridCellEditor editor(w, QStringLiteral("Zk4PreiseListeFrm"));
+    EditColumnTable table;
+    table.spalten = {{}, {"A", 10, {}}, {"#,##0.00", 12, {}}};
+    int c = 2, r = 3;
+    BIBModul01::SetSSUnReDo(g, editor, -1, -1, c, r, table);
+    EXPECT_EQ(editor.text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(editor.geometry().topLeft(), w.cellRect(2, 3).topLeft());
+    editor.setText(QStringLiteral("99"));
+    c = 2, r = 4;
+    BIBModul01::SetSSUnReDo(g, editor, 2, 3, c, r, table);
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("99,00"));
+    EXPECT_EQ(w.currentIndex().row(), 3);
+    EXPECT_EQ(editor.geometry().topLeft(), w.cellRect(2, 4).topLeft());
+}
+
+TEST_F(GridWidgetTest, EditControllerMovesTheEditorByKeysAndClicks) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(10);
+    g.setLocked(CellRange{2, -1, 2, -1}, true);
+    EditColumnTable table;
+    table.spalten = {{}, {"a", 10, {}}, {"a", 10, {}}, {"a", 10, {}}};
+    GridEditController ctl(w, QStringLiteral("TBListeFrm"), table);
+    w.resize(400, 300);
+    w.show();
+    g.setActiveCell(1, 1);
+    g.setCurrentCell(1, 1);
+    ctl.zeigen();
+    ASSERT_TRUE(ctl.editor().isVisible());
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("abc"));
+    QTest::keyClick(&ctl.editor(), Qt::Key_Return);  // right, over the locked column
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(g.activeCol(), 3);
+    QTest::keyClick(&ctl.editor(), Qt::Key_Down);
+    EXPECT_EQ(g.activeRow(), 2);
+    // A click on another cell leaves the editor's cell for it.
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("x"));
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.visualRect(g.index(4, 0)).center());
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.activeRow(), 5);
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 5).topLeft());
+}
+
+TEST_F(GridWidgetTest, AWindowMayDropTheGridWithItsControllerAndModel) {
+    auto* model = new GridModel;
+    auto* w = new GridWidget(nullptr, model);
+    new GridEditController(*w, QStringLiteral("TBListeFrm"), EditColumnTable{});
+    model->setMaxCols(2);
+    model->setMaxRows(3);
+    delete model;  // the model first: the view must not touch it afterwards
+    delete w;
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace zk::grid

@@ -1,0 +1,23 @@
+#include "options/ui/OptionenBefehle.h"
+
+#include "base/core/Session.h"
+#include "options/core/Zk4V2toV3Cls.h"
+#include "options/ui/Optionen5Frm.h"
+#include "projects/ui/Zk4V2toV3Frm.h"
+#include "shell/core/ShellCommands.h"
+
+namespace OptionenBefehle {
+
+void V2toV3Konvertieren() {
+    Zk4V2toV3Cls konvert([] { return std::make_unique<Zk4V2toV3Frm>(); });
+    konvert.KonvertProjekt(zk::session().gProjekt);
+    konvert.KonvertV2toV3();
+}
+
+void Anmelden(const OptionenHauptfenster& haupt) {
+    zk::ShellCommands& befehle = zk::ShellCommands::current();
+    befehle.add(QStringLiteral("Optionen5Frm"), [haupt](int) { Optionen5Frm::Anzeigen(haupt); });
+    befehle.add(QStringLiteral("Zk4V2toV3Cls"), [](int) { V2toV3Konvertieren(); });
+}
+
+}  // namespace OptionenBefehle

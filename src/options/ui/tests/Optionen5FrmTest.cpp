@@ -1,0 +1,230 @@
+// The options dialog as a window: opening through the window runner, the
+// visibility rules of the pages, the ways it closes, page activation.
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "base/core/TextCatalogue.h"
+#include "options/core/tests/OptionenTestSupport.h"
+#include "options/ui/Optionen5Frm.h"
+#include "options/ui/OptionenBefehle.h"
+#include "shell/core/ShellCommands.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Optionen5FrmTestDetail {
+
+class Optionen5FrmTest : public OptionenTest::Fixture {
+protected:
+    // Opens the dialog through its menu command; `work` handles the window.
+    void oeffnen(std::function<void(Optionen5Frm&)> work) {
+        zk::ShellCommandsScope befehle;
+        OptionenBefehle::Anmelden({});
+        ui().expectWindow(QStringLiteral("Optionen5Frm"), [work](QObject& w) {
+            auto& frm = static_cast<Optionen5Frm&>(w);
+            frm.show();
+            work(frm);
+            return frm.result();
+        });
+        ASSERT_TRUE(zk::ShellCommands::current().run(QStringLiteral("Optionen5Frm")));
+    }
+};
+
+TEST_F(Optionen5FrmTest, ThisProgramHidesTheProfileLanguageMenuCountAndPriceDatabaseControls) {
+    oeffnen([](Optionen5Frm& f) {
+        EXPECT_EQ(f.windowTitle(), zk::Txt(875));
+        EXPECT_EQ(f.SSTab->count(), 7);
+        EXPECT_EQ(f.SSTab->tabText(0), QStringLiteral("&1 - ") + zk::Txt(1070));
+        EXPECT_EQ(f.SSTab->currentIndex(), 0);
+        EXPECT_FALSE(f.Frame1_0->isVisible());
+        EXPECT_TRUE(f.cmdBDBZugangsDaten->isHidden());
+        EXPECT_TRUE(f.Frame3[3]->isHidden());
+        EXPECT_TRUE(f.SpinMenEntries->isHidden());
+        EXPECT_TRUE(f.L3_9->isHidden());
+        EXPECT_TRUE(f.Chk5[2]->isHidden());
+        EXPECT_TRUE(f.TqTextBox51[3]->isHidden());
+        EXPECT_FALSE(f.E1[1]->isHidden());
+        EXPECT_EQ(f.ListView1->topLevelItemCount(), 14);
+        EXPECT_EQ(f.E1[10]->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(f.TqTextBox51[5]->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(f.E1[1]->maxLength(), 6);
+        for (int r : {2, 11, 12, 13, 14}) EXPECT_TRUE(f.modell().ordner[r].grau) << r;
+        EXPECT_FALSE(f.modell().ordner[3].grau);
+        f.reject();
+    });
+}
+
+TEST_F(Optionen5FrmTest, AGreyRowCannotBeChangedWithTheFolderChooser) {
+    oeffnen([this](Optionen5Frm& f) {
+        const auto klick = [&](int zeile) {
+            QTreeWidgetItem* item = f.ListView1->topLevelItem(zeile - 1);
+            const QRect r = f.ListView1->visualItemRect(item);
+            QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        klick(12);
+        EXPECT_FALSE(f.cmdChange->isEnabled());
+        f.cmdChange->click();  // disabled: no folder chooser
+        klick(7);
+        EXPECT_TRUE(f.cmdChange->isEnabled());
+        ui().expectFile(QStringLiteral("/neu/export"));
+        f.cmdChange->click();
+        EXPECT_EQ(f.ListView1->topLevelItem(6)->text(1), QStringLiteral("/neu/export/"));
+        f.accept();
+    });
+    EXPECT_EQ(pk("glExpPf"), QStringLiteral("/neu/export/"));
+}
+
+TEST_F(Optionen5FrmTest, EscapeStoresNothingAndTheCloseBoxStoresLikeOk) {
+    zk::session().glPrjPf = QStringLiteral("/sitzung/");
+    oeffnen([](Optionen5Frm& f) {
+        f.E1[0]->setText(QStringLiteral("Neuer Name"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_TRUE(f.geschlossen());
+    });
+    EXPECT_TRUE(ck("UsrName").isEmpty());
+    EXPECT_EQ(zk::session().glPrjPf, QStringLiteral("/sitzung/"));
+
+    oeffnen([](Optionen5Frm& f) {
+        f.E1[0]->setText(QStringLiteral("Neuer Name"));
+        f.close();
+        EXPECT_TRUE(f.geschlossen());
+    });
+    EXPECT_EQ(ck("UsrName"), QStringLiteral("Neuer Name"));
+    EXPECT_EQ(zk::session().glPrjPf, QStringLiteral("/sitzung/"));
+}
+
+TEST_F(Optionen5FrmTest, OkWithAnEmptyUserCodeKeepsTheDialogOpenOnTheUserPage) {
+    oeffnen([this](Optionen5Frm& f) {
+        f.E1[1]->setText(QString());
+        ui().expectMessage(zk::Txt(38123).left(20));
+        f.cmdBeenden[1]->click();
+        EXPECT_FALSE(f.geschlossen());
+        EXPECT_EQ(f.SSTab->currentIndex(), 1);
+        f.E1[1]->setText(QStringLiteral("NEU"));
+        f.cmdBeenden[1]->click();
+        EXPECT_TRUE(f.geschlossen());
+    });
+    EXPECT_EQ(zk::session().glUsr, QStringLiteral("NEU"));
+}
+
+TEST_F(Optionen5FrmTest, OnlyTheCurrentPagesControlsAreEnabled) {
+    oeffnen([](Optionen5Frm& f) {
+        EXPECT_TRUE(f.ListView1->isEnabled());
+        EXPECT_FALSE(f.E1[0]->isEnabled());
+        f.SSTab->setCurrentIndex(1);
+        EXPECT_FALSE(f.ListView1->isEnabled());
+        EXPECT_TRUE(f.E1[0]->isEnabled());
+        EXPECT_TRUE(f.CSCmd->isEnabled());
+        f.SSTab->setCurrentIndex(5);
+        EXPECT_TRUE(f.Frame6_0->isEnabled());
+        EXPECT_FALSE(f.List6->isEnabled());
+        f.Option1[1]->click();
+        EXPECT_TRUE(f.List6->isEnabled());
+        f.SSTab->setCurrentIndex(6);
+        EXPECT_TRUE(f.TqFrame[0]->isEnabled());
+        EXPECT_FALSE(f.Frame6_0->isEnabled());
+        f.reject();
+    });
+}
+
+TEST_F(Optionen5FrmTest, APickedColourIsInForceAtOnceButStoredOnlyWithOk) {
+    oeffnen([this](Optionen5Frm& f) {
+        f.SSTab->setCurrentIndex(2);
+        ui().expectWindow(QStringLiteral("ColorDialog"), [](QObject& w) {
+            static_cast<QColorDialog&>(w).setCurrentColor(QColor(0x10, 0x20, 0x30));
+            return 1;
+        });
+        f.cmdHinterGr[4]->click();  // background of the locked areas
+        EXPECT_EQ(zk::session().glHfgE, 0x302010u);
+        f.reject();
+    });
+    EXPECT_EQ(zk::session().glHfgE, 0x302010u);
+    EXPECT_TRUE(ck("glHfgE").isEmpty());
+}
+
+TEST_F(Optionen5FrmTest, TheNewsBoxAndTheIntervalFollowEachOther) {
+    setCk("RSSUpdateInterval", QStringLiteral("12"));
+    oeffnen([](Optionen5Frm& f) {
+        f.SSTab->setCurrentIndex(6);
+        EXPECT_TRUE(f.Check1[0]->isChecked());
+        EXPECT_EQ(f.TqLabel1_2->text(), QStringLiteral("12"));
+        f.Check1[0]->click();
+        EXPECT_EQ(f.UpDown1->value(), 0);
+        f.Check1[0]->click();
+        EXPECT_EQ(f.UpDown1->value(), 5);
+        f.UpDown1->setValue(0);
+        EXPECT_FALSE(f.Check1[0]->isChecked());
+        f.UpDown1->setValue(7);
+        EXPECT_TRUE(f.Check1[0]->isChecked());
+        f.accept();
+    });
+    EXPECT_EQ(ck("RSSUpdateInterval"), QStringLiteral("7"));
+}
+
+TEST_F(Optionen5FrmTest, EnterAndArrowKeysMoveBetweenTheBoxes) {
+    oeffnen([](Optionen5Frm& f) {
+        f.SSTab->setCurrentIndex(1);
+        f.activateWindow();
+        f.E1[0]->setFocus();
+        QTest::keyClick(f.E1[0], Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.E1[1]);
+        QTest::keyClick(f.E1[1], Qt::Key_Up);
+        EXPECT_EQ(f.focusWidget(), f.E1[0]);
+        f.reject();
+    });
+}
+
+TEST_F(Optionen5FrmTest, ARejectedPrintFontShowsTheWarningAndIsNotStored) {
+    schriften.namen = {QStringLiteral("Arial"), QStringLiteral("Breit")};
+    schriften.faktor[QStringLiteral("Breit")] = 1.5;
+    zk::session().glPPFont = QStringLiteral("Arial");
+    Optionen5Frm frm(schriften, {});
+    frm.Form_Load();
+    frm.show();
+    frm.SSTab->setCurrentIndex(3);
+    EXPECT_FALSE(frm.L4_3->text().isEmpty());
+    EXPECT_TRUE(frm.L4_6->isHidden());
+    frm.cmbDruckFont[0]->setCurrentIndex(1);
+    emit frm.cmbDruckFont[0]->activated(1);
+    EXPECT_TRUE(frm.L4_3->text().isEmpty());
+    EXPECT_FALSE(frm.L4_6->isHidden());
+    EXPECT_EQ(frm.L4_2->font().family(), QStringLiteral("Breit"));
+    frm.accept();
+    EXPECT_EQ(zk::session().glPPFont, QStringLiteral("Arial"));
+    EXPECT_TRUE(ck("glPPFont").isEmpty());
+}
+
+TEST_F(Optionen5FrmTest, TheCountryChoiceNeedsATableOfTwoRows) {
+    const QString tabelle = zk::session().glExePf + QStringLiteral("ADR_Laendercodes.csv");
+    zk::test::WriteFile(tabelle, "Code;Austria;ISO 3166 ALPHA-3\r\nAT;\xd6sterreich;AUT\r\n");
+    oeffnen([](Optionen5Frm& f) {
+        f.SSTab->setCurrentIndex(1);
+        f.E1[2]->setFocus();
+        f.LaenderWahl();  // one row: no viewer, the focus stays
+        EXPECT_EQ(f.focusWidget(), f.E1[2]);
+        f.reject();
+    });
+    zk::test::WriteFile(tabelle,
+                        "Code;Austria;ISO 3166 ALPHA-3\r\nAT;\xd6sterreich;AUT\r\nDE;Deutschland;DEU\r\n");
+    oeffnen([this](Optionen5Frm& f) {
+        f.SSTab->setCurrentIndex(1);
+        EXPECT_EQ(f.L2[5]->text(), QStringLiteral("Österreich"));
+        f.E1[2]->setFocus();
+        ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject&) { return 0; });
+        QTest::keyClick(f.E1[8], Qt::Key_F2);
+        EXPECT_EQ(f.E1[8]->text(), QStringLiteral("AT"));
+        EXPECT_EQ(f.focusWidget(), f.E1[8]);
+        f.reject();
+    });
+}
+
+}  // namespace Optionen5FrmTestDetail

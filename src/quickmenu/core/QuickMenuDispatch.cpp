@@ -1,0 +1,223 @@
+#include "quickmenu/core/QuickMenuDispatch.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "base/core/AppHelper.h"
+#include "base/core/Paths.h"
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "quickmenu/core/DHTMLMenu.h"
+#include "quickmenu/core/ProgramLocators.h"
+#include "shell/core/ExternalPrograms.h"
+#include "shell/core/LanguageShell.h"
+#include "shell/core/MailHandOver.h"
+#include "shell/core/ShellCommands.h"
+
+namespace QuickMenuDispatchDetail {
+
+const QString kModul = QStringLiteral("MDIMain");
+
+QString Gefunden(bool ok, const QString& pfad) { return ok ? pfad : QString(); }
+
+// Date and time of the running program's file (the program file of this platform).
+QString ProgrammDateiZeit() {
+    const QString datei = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    const QFileInfo info(datei);
+    if (datei.isEmpty() || !info.exists()) return {};
+    return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+}
+
+}  // namespace QuickMenuDispatchDetail
+
+namespace zk {
+
+QString QuickMenuDispatch::HerstellerMailAdresse() { return QStringLiteral("mailto:info@velmar.example"); }
+
+QString QuickMenuDispatch::FernwartungsDatei() { return QStringLiteral("velmar-fernwartung"); }
+
+QString QuickMenuDispatch::HerstellerMailText() {
+    const Session& s = session();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString usrName = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
+                                                     QStringLiteral("UsrName"), QString())
+                                .toString();
+    QString text = QStringLiteral("Firmenwortlaut: ") + s.gFirma + crlf;
+    text += QStringLiteral("Ansprechperson: ") + usrName + QLatin1Char(' ') + s.glUsr + crlf;
+    for (const char* label : {"Anschrift: ", "PLZ: ", "Ort: ", "Tel: ", "Fax: "})
+        text += QString::fromUtf8(label) + crlf;
+    text += QStringLiteral("Version     : ") + s.gProgName + QLatin1Char(' ') +
+            QString::number(s.gVersionMajor) + QLatin1Char('.') +
+            QStringLiteral("%1").arg(s.gVersionMinor, 2, 10, QLatin1Char('0')) + QLatin1Char('.') +
+            QStringLiteral("%1").arg(s.gVersionRevision, 3, 10, QLatin1Char('0')) + QStringLiteral(" (") +
+            QuickMenuDispatchDetail::ProgrammDateiZeit() + QLatin1Char(')') + crlf;
+    return text;
+}
+
+void QuickMenuDispatch::AddQMAbortHandler(QMAbortHandler& window) {
+    BIBModul01::Trace(QuickMenuDispatchDetail::kModul, QStringLiteral("AddQMAbortHandler"), 1);
+    BIBModul01::Trace2(QuickMenuDispatchDetail::kModul, QStringLiteral("Name = {1}; Count = {2}"),
+                       window.name(), abortHandlerCount(), 4);
+    for (const QMAbortHandler* h : handlers_)
+        if (h->name() == window.name()) return;
+    handlers_.push_back(&window);
+}
+
+void QuickMenuDispatch::RemoveQMAbortHandler(QMAbortHandler& window) {
+    BIBModul01::Trace(QuickMenuDispatchDetail::kModul, QStringLiteral("RemoveQMAbortHandler"), 1);
+    BIBModul01::Trace2(QuickMenuDispatchDetail::kModul, QStringLiteral("Name = {1}; Count = {2}"),
+                       window.name(), abortHandlerCount(), 4);
+    const QString name = window.name();
+    for (int i = abortHandlerCount() - 1; i >= 0; --i)
+        if (handlers_[i]->name() == name) handlers_.erase(handlers_.begin() + i);
+}
+
+void QuickMenuDispatch::ProgrammStarten(const QString& pfad) {
+    if (!pfad.isEmpty() && QFileInfo(pfad).isFile() && ExternalPrograms::current().startDetached(pfad, {}))
+        return;
+    MsgBox(AppHelper::FillPlaceholders(Txt(16151), {pfad}), MsgStyle::vbExclamation, Txt(780));
+}
+
+void QuickMenuDispatch::DateitypProgramm(const QString& extension) {
+    const QString befehl = BIBModul01::OeffnenBefehl(extension);
+    if (!befehl.isEmpty()) ExternalPrograms::current().startDetached(befehl, {});
+}
+
+void QuickMenuDispatch::QMAufrufe(QString& key) {
+    using namespace BIBModul01;
+    const QString& modul = QuickMenuDispatchDetail::kModul;
+    Trace(modul, QStringLiteral("QMAufrufe()"), 1);
+    Trace1(modul, QStringLiteral("Item.Key = {1}"), key, 4);
+    Trace1(modul, QStringLiteral("Aborthandler.Count = {1}"), abortHandlerCount(), 4);
+    const std::vector<QMAbortHandler*> liste = handlers_;
+    for (QMAbortHandler* h : liste) {
+        Trace1(modul, QStringLiteral("Invoking Aborthandler: {1}"), h->name(), 4);
+        if (h->QMAbort(key)) return;
+    }
+    host_.andereFensterSchliessen();
+
+    QString pfad;
+    const QString zeit1 = QuickMenuDispatchDetail::Gefunden(ZeiterfassungSuchen(1, pfad), pfad);
+    pfad.clear();
+    const QString zeit2 = QuickMenuDispatchDetail::Gefunden(ZeiterfassungSuchen(2, pfad), pfad);
+    pfad.clear();
+    const QString zeit3 = QuickMenuDispatchDetail::Gefunden(ZeiterfassungSuchen(3, pfad), pfad);
+    pfad.clear();
+    const QString prog1 = QuickMenuDispatchDetail::Gefunden(ProgrammPfadSuchen(1, pfad), pfad);
+    pfad.clear();
+    const QString prog3 = QuickMenuDispatchDetail::Gefunden(ProgrammPfadSuchen(3, pfad), pfad);
+    pfad.clear();
+    const QString prog4 = QuickMenuDispatchDetail::Gefunden(ProgrammPfadSuchen(4, pfad), pfad);
+
+    const Session& s = session();
+    if ((s.gProjekt.trimmed().isEmpty() || s.gPreisliste.trimmed().isEmpty()) &&
+        key.left(7).compare(QStringLiteral("Zk4_BEA"), Qt::CaseInsensitive) == 0) {
+        key.clear();
+        MsgBox(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"),
+               MsgStyle::vbInformation, s.gProgName);
+    }
+
+    const QString k = key.toUpper();
+    MainMenuCommands& m = host_.menu();
+    const auto ba = [&](qint16 i) { m.menBA_Click(i); };
+    if (k == u"ZK4_BEA_01")
+        ba(0);
+    else if (k == u"ZK4_BEA_02")
+        ba(1);
+    else if (k == u"ZK4_BEA_03")
+        ba(2);
+    else if (k == u"ZK4_BEA_04")
+        ba(3);
+    else if (k == u"ZK4_BEA_05")
+        ba(4);
+    else if (k == u"ZK4_BEA_06")
+        ba(5);
+    else if (k == u"ZK4_BEA_07")
+        ba(7);
+    else if (k == u"ZK4_BEA_08") {
+        host_.setNurPreisliste(true);
+        m.menPR_Click(0);
+        host_.setNurPreisliste(false);
+    } else if (k == u"ZK4_BEA_09" || k == u"ZK4_VW_02")
+        m.menEX_Click(0);
+    else if (k == u"ZK4_BEA_10" || k == u"ZK4_VW_06")
+        m.menDatei_Click(5);
+    else if (k == u"ZK4_BEA_11")
+        ba(9);
+    else if (k == u"ZK4_BEA_12")
+        ba(10);
+    else if (k == u"ZK4_BEA_13")
+        ba(11);
+    else if (k == u"ZK4_BEA_14")
+        ba(12);
+    else if (k == u"ZK4_BEA_15")
+        ba(13);
+    else if (k == u"ZK4_VW_01" || k == u"DIV_02")
+        m.menDatei_Click(1);
+    else if (k == u"ZK4_VW_03")
+        m.menPostbuch_Click(0);
+    else if (k == u"ZK4_VW_04")
+        m.menPostbuch_Click(1);
+    else if (k == u"ZK4_VW_05")
+        m.menEX_Click(2);
+    else if (k == u"ZK4_VERK_01") {
+        HtmlAnzeigen(Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("INETLink"),
+                                  DHTMLMenu::HerstellerWebAdresse())
+                         .toString());
+    } else if (k == u"ZK4_VERK_02") {
+        const QString an = AppHelper::Replace(
+            Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("INETMail"), HerstellerMailAdresse())
+                .toString(),
+            QStringLiteral("mailto:"), QString());
+        QString text = HerstellerMailText();
+        EMailVersand({}, an, QString(), text, true);
+    } else if (k == u"ZK4_VERK_03")
+        ShellCommands::current().run(QStringLiteral("INetAdrFrm"), 1);
+    else if (k == u"ZK4_VERK_04")
+        ShellCommands::current().run(QStringLiteral("INetAdrFrm"), 2);
+    else if (k == u"ZK4_VERK_05") {
+        if (!prog4.isEmpty()) ProgrammStarten(prog4);
+    } else if (k == u"ZK4_VERK_06") {
+        if (!prog1.isEmpty()) ProgrammStarten(prog1);
+    } else if (k == u"ZK4_VERK_07") {
+        if (!prog3.isEmpty()) ProgrammStarten(prog3);
+    } else if (k == u"ZK4_VERK_08")
+        DateitypProgramm(QStringLiteral(".rtf"));
+    else if (k == u"ZK4_VERK_09")
+        DateitypProgramm(QStringLiteral(".csv"));
+    else if (k == u"ZK4_VERK_10")
+        ProgrammStarten(zeit1);
+    else if (k == u"ZK4_VERK_11")
+        ProgrammStarten(zeit2);
+    else if (k == u"ZK4_VERK_12")
+        ProgrammStarten(zeit3);
+    else if (k == u"DIV_01")
+        m.menDatei_Click(0);
+    else if (k == u"DIV_04") {
+        const QString datei = BIBModul01::MitSlash(s.glExePf) + FernwartungsDatei();
+        if (!(QFileInfo(datei).isFile() && ExternalPrograms::current().startDetached(datei, {})))
+            MsgBox(AppHelper::FillPlaceholders(Txt(47230), {datei}), MsgStyle::vbCritical, Txt(1110));
+    }
+    Trace(modul, QStringLiteral("~QMAufrufe"), 1);
+}
+
+void QuickMenuDispatch::QMAnpassen(qint16 button) {
+    if (button != 2) return;
+    const QString aktiv = host_.aktivesFormular();
+    if (!(aktiv.isEmpty() || aktiv == u"MDIMain") || host_.geladeneFenster() != 1) return;
+    host_.QMggfWeg();
+    ShellCommands::current().run(QStringLiteral("QMAnpassenFrm"));
+    host_.InitQuickMenue();
+    host_.QMggfHer(false);
+}
+
+void QuickMenuDispatch::WartungsAnboteStarten() {
+    if (session().gInternModus) ShellCommands::current().run(QStringLiteral("LizWartungsAnbote"));
+}
+
+}  // namespace zk

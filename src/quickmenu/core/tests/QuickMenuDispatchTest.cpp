@@ -1,0 +1,208 @@
+#include <QDir>
+
+#include "base/platform/Registry.h"
+#include "quickmenu/core/ProgramLocators.h"
+#include "quickmenu/core/QuickMenuDispatch.h"
+#include "quickmenu/core/tests/QuickMenuFixture.h"
+#include "shell/core/MainMenuModel.h"
+
+namespace {
+
+class RecordingHost : public zk::QuickMenuHost {
+public:
+    void programmEnde() override { log << QStringLiteral("Ende"); }
+    void projektAnzeigeSetzen(const QString&) override {}
+    void menueRegelnAnwenden(bool) override {}
+    void InitQuickMenue() override { log << QStringLiteral("Init"); }
+    void QMggfWeg() override { log << QStringLiteral("Weg"); }
+    void QMggfHer(bool) override { log << QStringLiteral("Her"); }
+    bool nurPreislisteWaehlen() const override { return nurPreisliste; }
+    zk::MainMenuCommands& menu() override { return commands; }
+    void setNurPreisliste(bool on) override {
+        nurPreisliste = on;
+        log << (on ? QStringLiteral("Nur+") : QStringLiteral("Nur-"));
+    }
+    int geladeneFenster() const override { return fenster; }
+    QString aktivesFormular() const override { return aktiv; }
+    void andereFensterSchliessen() override { log << QStringLiteral("Schliessen"); }
+
+    zk::MainMenuCommands commands{*this};
+    QStringList log;
+    bool nurPreisliste = false;
+    int fenster = 1;
+    QString aktiv = QStringLiteral("MDIMain");
+};
+
+class Abort : public zk::QMAbortHandler {
+public:
+    Abort(QString name, bool stop) : name_(std::move(name)), stop_(stop) {}
+    QString name() const override { return name_; }
+    bool QMAbort(QString& key) override {
+        asked << key;
+        return stop_;
+    }
+    QStringList asked;
+
+private:
+    QString name_;
+    bool stop_;
+};
+
+class QuickMenuDispatch : public zk::test::QuickMenuFixture {
+protected:
+    QuickMenuDispatch() {
+        // Every command of the main menu and the windows of the quick menu, recorded.
+        QStringList names{QStringLiteral("INetAdrFrm"), QStringLiteral("QMAnpassenFrm"),
+                          QStringLiteral("LizWartungsAnbote")};
+        for (const zk::MenuEntry& e : zk::MenuEntries())
+            if (!e.command.isEmpty() && !names.contains(e.command)) names << e.command;
+        for (const QString& n : names)
+            commands_->add(n, [this, n](int arg) { ran << n + u':' + QString::number(arg); });
+        zk::session().gProjekt = QStringLiteral("/p/P1");
+        zk::session().gPreisliste = QStringLiteral("/p/PL");
+    }
+    QString Run(const QString& key) {
+        ran.clear();
+        host.log.clear();
+        QString k = key;
+        dispatch.QMAufrufe(k);
+        return ran.join(u',');
+    }
+    static QString Cmd(const char* control, int index) {
+        const zk::MenuEntry* e = zk::FindEntry(QString::fromUtf8(control), index);
+        return e->command + u':' + QString::number(e->argument);
+    }
+    RecordingHost host;
+    zk::QuickMenuDispatch dispatch{host};
+    QStringList ran;
+};
+
+TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
+    const struct {
+        const char* key;
+        QString expected;
+    } cases[] = {
+        {"Zk4_BEA_01", Cmd("menBA", 0)},
+        {"Zk4_BEA_02", Cmd("menBA", 1)},
+        {"Zk4_BEA_03", Cmd("menBA", 2)},
+        {"Zk4_BEA_04", Cmd("menBA", 3)},
+        {"Zk4_BEA_05", Cmd("menBA", 4)},
+        {"zk4_bea_06", Cmd("menBA", 5)},
+        {"Zk4_BEA_07", Cmd("menBA", 7)},
+        {"Zk4_BEA_09", Cmd("menEX", 0)},
+        {"Zk4_BEA_11", Cmd("menBA", 9)},
+        {"Zk4_BEA_12", Cmd("menBA", 10)},
+        {"Zk4_BEA_13", Cmd("menBA", 11)},
+        {"Zk4_BEA_14", Cmd("menBA", 12)},
+        {"Zk4_BEA_15", Cmd("menBA", 13)},
+        {"Zk4_VW_01", Cmd("menDatei", 1)},
+        {"Zk4_VW_02", Cmd("menEX", 0)},
+        {"Zk4_VW_03", Cmd("menPostbuch", 0)},
+        {"Zk4_VW_04", Cmd("menPostbuch", 1)},
+        {"DIV_02", Cmd("menDatei", 1)},
+        {"Zk4_VERK_03", "INetAdrFrm:1"},
+        {"Zk4_VERK_04", "INetAdrFrm:2"},
+        {"Zk4_VERK_05", ""},
+        {"unbekannt", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(QString::fromUtf8(c.key)), c.expected) << c.key;
+        EXPECT_EQ(host.log.value(0), QStringLiteral("Schliessen")) << c.key;
+    }
+    Run(QStringLiteral("Zk4_VW_06"));
+    EXPECT_EQ(host.log, (QStringList{"Schliessen", "Ende"}));
+    Run(QStringLiteral("Zk4_BEA_10"));
+    EXPECT_EQ(host.log, (QStringList{"Schliessen", "Ende"}));
+}
+
+TEST_F(QuickMenuDispatch, EditingItemsNeedProjectAndPriceList) {
+    zk::session().gPreisliste = QStringLiteral("  ");
+    ui().expectMessage(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"));
+    QString key = QStringLiteral("Zk4_BEA_08");
+    dispatch.QMAufrufe(key);
+    EXPECT_TRUE(key.isEmpty());
+    EXPECT_FALSE(host.log.contains(QStringLiteral("Nur+")));
+    // Program end in the classic style: refused from the editing group, not from administration.
+    ui().expectMessage(QStringLiteral("Projekt und eine Preisliste"));
+    EXPECT_EQ(Run(QStringLiteral("ZK4_BEA_10")), QString());
+    EXPECT_FALSE(host.log.contains(QStringLiteral("Ende")));
+    Run(QStringLiteral("Zk4_VW_06"));
+    EXPECT_TRUE(host.log.contains(QStringLiteral("Ende")));
+}
+
+TEST_F(QuickMenuDispatch, ChoosingThePriceListSetsTheFlagAroundTheChoice) {
+    ui().expectFile(std::nullopt);
+    Run(QStringLiteral("Zk4_BEA_08"));
+    EXPECT_EQ(host.log, (QStringList{"Schliessen", "Nur+", "Nur-"}));
+}
+
+TEST_F(QuickMenuDispatch, AbortHandlersStopTheCommand) {
+    Abort weiter(QStringLiteral("A"), false), stop(QStringLiteral("B"), true),
+        doppelt(QStringLiteral("A"), true);
+    dispatch.AddQMAbortHandler(weiter);
+    dispatch.AddQMAbortHandler(doppelt);  // same name: kept once
+    EXPECT_EQ(dispatch.abortHandlerCount(), 1);
+    EXPECT_EQ(Run(QStringLiteral("Zk4_VERK_03")), QStringLiteral("INetAdrFrm:1"));
+    dispatch.AddQMAbortHandler(stop);
+    EXPECT_EQ(Run(QStringLiteral("Zk4_VERK_03")), QString());
+    EXPECT_TRUE(host.log.isEmpty());  // nothing closed
+    EXPECT_EQ(weiter.asked, (QStringList{"Zk4_VERK_03", "Zk4_VERK_03"}));
+    EXPECT_TRUE(doppelt.asked.isEmpty());
+    dispatch.RemoveQMAbortHandler(stop);
+    dispatch.RemoveQMAbortHandler(doppelt);  // removes every entry of the name "A"
+    EXPECT_EQ(dispatch.abortHandlerCount(), 0);
+}
+
+TEST_F(QuickMenuDispatch, OutsidePrograms) {
+    // A time-recording tool that is not installed: the message with an empty path.
+    ui().expectMessage(QStringLiteral("Das Programm „“ wurde"));
+    Run(QStringLiteral("Zk4_VERK_10"));
+    const QString datei = ProgramLocatorsDetail::ZeiterfassungDatei(3);
+    zk::test::WriteFile(path(datei), "x");
+    external().inPath.insert(datei, path(datei));
+    Run(QStringLiteral("Zk4_VERK_12"));
+    EXPECT_EQ(external().started, QStringList{path(datei)});
+    // The remote-support program of the program folder.
+    ui().expectMessage(QStringLiteral("Fernwartungsprogramm"));
+    Run(QStringLiteral("DIV_04"));
+}
+
+TEST_F(QuickMenuDispatch, MailToTheMaker) {
+    zk::Session& s = zk::session();
+    s.gFirma = QStringLiteral("Bau GmbH");
+    s.glUsr = QStringLiteral("MM");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("UsrName"),
+                             QStringLiteral("Max Muster"));
+    const QString text = zk::QuickMenuDispatch::HerstellerMailText();
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Firmenwortlaut: Bau GmbH\r\nAnsprechperson: Max Muster MM\r\n"
+                                       "Anschrift: \r\nPLZ: \r\nOrt: \r\nTel: \r\nFax: \r\n"
+                                       "Version     : Velmar Tavolin Ferrox 7.02.648 (")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral(")\r\n")));
+}
+
+TEST_F(QuickMenuDispatch, CustomisingOnlyWhileTheMainWindowIsAlone) {
+    dispatch.QMAnpassen(1);
+    EXPECT_TRUE(ran.isEmpty());
+    host.fenster = 2;
+    dispatch.QMAnpassen(2);
+    EXPECT_TRUE(ran.isEmpty());
+    host.fenster = 1;
+    host.aktiv = QStringLiteral("Zk4RechKopfFrm");
+    dispatch.QMAnpassen(2);
+    EXPECT_TRUE(ran.isEmpty());
+    host.aktiv.clear();
+    dispatch.QMAnpassen(2);
+    EXPECT_EQ(ran, QStringList{"QMAnpassenFrm:0"});
+    EXPECT_EQ(host.log, (QStringList{"Weg", "Init", "Her"}));
+}
+
+TEST_F(QuickMenuDispatch, MaintenanceQuotesOnlyInTheInternalMode) {
+    dispatch.WartungsAnboteStarten();
+    EXPECT_TRUE(ran.isEmpty());
+    zk::session().gInternModus = true;
+    dispatch.WartungsAnboteStarten();
+    EXPECT_EQ(ran, QStringList{"LizWartungsAnbote:0"});
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+QMHinterGrundPic = ''
+ShowWWW = 1;
+TitelWWW = 'Velmar';
+ShowNEWS = 0;

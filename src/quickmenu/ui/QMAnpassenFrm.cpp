@@ -1,0 +1,247 @@
+#include "quickmenu/ui/QMAnpassenFrm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/core/Session.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "quickmenu/core/QuickMenueCls.h"
+#include "ui/widgets/FormAdaptation.h"
+
+namespace zk {
+
+QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("QMAnpassenFrm"));
+    QMCreateSUI = new QTableWidget(0, 2, this);
+    QMCreateSUI->setObjectName(QStringLiteral("QMCreateSUI"));
+    QMCreateSUI->horizontalHeader()->hide();
+    QMCreateSUI->verticalHeader()->hide();
+    QMCreateSUI->horizontalHeader()->setStretchLastSection(true);
+    QMCreateSUI->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QMCreateSUI->setSelectionMode(QAbstractItemView::SingleSelection);
+    QMCreateSUI->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < 2; ++i) {
+        Frame1[i] = new QGroupBox(this);
+        cmdProfil[i] = new QPushButton(Frame1[0]);
+        cmdProfil[i]->setObjectName(QStringLiteral("cmdProfil_%1").arg(i));
+        Command1[i] = new QPushButton(Frame1[1]);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        CMD1[i] = new QPushButton(this);
+        CMD1[i]->setObjectName(QStringLiteral("CMD1_%1").arg(i));
+        CMD1[i]->setAutoDefault(false);
+    }
+    HGImg = new QLabel(this);
+    HGImg->setObjectName(QStringLiteral("HGImg"));
+    HGImg->setFixedSize(72, 48);  // 1080 x 720 twips
+    HGImg->setScaledContents(true);
+    HGImg->setFrameShape(QFrame::Box);
+
+    auto* profil = new QVBoxLayout(Frame1[0]);
+    profil->addWidget(cmdProfil[1]);
+    profil->addWidget(cmdProfil[0]);
+    auto* bewegen = new QVBoxLayout(Frame1[1]);
+    bewegen->addWidget(Command1[0]);
+    bewegen->addWidget(Command1[1]);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(Frame1[0]);
+    rechts->addWidget(Frame1[1]);
+    rechts->addWidget(HGImg, 0, Qt::AlignHCenter);
+    rechts->addStretch(1);
+    rechts->addWidget(CMD1[0]);
+    rechts->addWidget(CMD1[1]);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(QMCreateSUI, 1);
+    layout->addLayout(rechts);
+    resize(560, 520);
+
+    connect(cmdProfil[0], &QPushButton::clicked, this, &QMAnpassenFrm::saveProfile);
+    connect(cmdProfil[1], &QPushButton::clicked, this, &QMAnpassenFrm::loadProfile);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { moveEntry(-1); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { moveEntry(1); });
+    connect(CMD1[0], &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(CMD1[1], &QPushButton::clicked, this, [this] {
+        cancel_ = true;
+        done(QDialog::Rejected);
+    });
+    Form_Load();
+}
+
+QMAnpassenFrm::~QMAnpassenFrm() = default;
+
+void QMAnpassenFrm::Form_Load() {
+    model_ = std::make_unique<QuickMenueCls>();
+    cancel_ = false;
+    bildGewaehlt_ = false;
+    BIBModul01::L_FormAnpassen(*this);
+    setWindowTitle(Txt(37455));
+    Frame1[0]->setTitle(Txt(10155));
+    cmdProfil[1]->setText(Txt(18790));
+    cmdProfil[0]->setText(Txt(2315));
+    Frame1[1]->setTitle(Txt(2015));
+    Command1[0]->setText(Txt(37460));
+    Command1[1]->setText(Txt(33830));
+    CMD1[0]->setText(Txt(820));
+    CMD1[1]->setText(Txt(815));
+    model_->CreateArrays(false);
+    liste_.fill(*model_);
+    fuellen();
+    vorschau(model_->QMHinterGrundPic());
+}
+
+void QMAnpassenFrm::vorschau(const QString& bild) {
+    const QPixmap pix(bild);
+    if (pix.isNull())
+        HGImg->clear();
+    else
+        HGImg->setPixmap(pix);
+}
+
+void QMAnpassenFrm::fuellen() {
+    const int sel = selected();
+    QMCreateSUI->clearContents();
+    QMCreateSUI->setRowCount(liste_.count());
+    for (int i = 0; i < liste_.count(); ++i) {
+        const QMPanelItem& it = liste_.item(i);
+        auto* caption = new QTableWidgetItem(it.caption);
+        caption->setData(Qt::UserRole, it.key);
+        if (it.art == QMPanelItem::Gruppe) {
+            QFont f = caption->font();
+            f.setBold(true);
+            caption->setFont(f);
+            caption->setBackground(palette().mid());
+            QMCreateSUI->setItem(i, 0, caption);
+            QMCreateSUI->setSpan(i, 0, 1, 2);
+            continue;
+        }
+        QMCreateSUI->setSpan(i, 0, 1, 1);
+        QMCreateSUI->setItem(i, 0, caption);
+        if (it.art == QMPanelItem::Wahl) {
+            auto* box = new QComboBox(QMCreateSUI);
+            box->setObjectName(QStringLiteral("Wert_") + it.key);
+            box->addItems(it.choices);
+            box->setCurrentIndex(std::max(0, static_cast<int>(it.choices.indexOf(it.value))));
+            connect(box, &QComboBox::currentTextChanged, this,
+                    [this, key = it.key](const QString& text) { wertGeaendert(liste_.placeOf(key), text); });
+            QMCreateSUI->setCellWidget(i, 1, box);
+        } else if (it.art == QMPanelItem::Bild) {
+            auto* zelle = new QWidget(QMCreateSUI);
+            auto* h = new QHBoxLayout(zelle);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto* text = new QLabel(it.value, zelle);
+            text->setObjectName(QStringLiteral("Wert_QMHGGrafik"));
+            auto* knopf = new QPushButton(QStringLiteral("..."), zelle);
+            knopf->setObjectName(QStringLiteral("Knopf_QMHGGrafik"));
+            knopf->setFixedWidth(28);
+            connect(knopf, &QPushButton::clicked, this, &QMAnpassenFrm::chooseBackground);
+            h->addWidget(text, 1);
+            h->addWidget(knopf);
+            QMCreateSUI->setCellWidget(i, 1, zelle);
+        } else {
+            auto* wert = new QTableWidgetItem(it.value);
+            wert->setFlags(Qt::NoItemFlags);
+            caption->setFlags(caption->flags() & ~Qt::ItemIsEnabled);
+            QMCreateSUI->setItem(i, 1, wert);
+        }
+    }
+    QMCreateSUI->resizeColumnToContents(0);
+    if (sel >= 0) select(sel);
+}
+
+void QMAnpassenFrm::wertGeaendert(int place, const QString& value) { liste_.setValue(place, value); }
+
+int QMAnpassenFrm::selected() const { return QMCreateSUI ? QMCreateSUI->currentRow() : -1; }
+
+void QMAnpassenFrm::select(int place) {
+    if (place >= 0 && place < QMCreateSUI->rowCount()) QMCreateSUI->selectRow(place);
+}
+
+void QMAnpassenFrm::moveEntry(int step) {
+    const int place = selected();
+    const int neu = step < 0 ? liste_.moveUp(place) : liste_.moveDown(place);
+    if (neu == place) return;
+    fuellen();
+    select(neu);
+}
+
+void QMAnpassenFrm::chooseBackground() {
+    FileRequest req;
+    req.kind = FileRequest::Open;
+    req.title = Txt(16270) + QStringLiteral("...");
+    req.filter = QStringLiteral("Bitmap (*.bmp);;Jpg (*.jpg);;GIF (*.gif)");
+    if (!bildGewaehlt_) req.folder = session().glExePf;
+    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    if (!datei) return;
+    QString name = *datei;
+    if (name.isEmpty()) return;
+    if (QPixmap(name).isNull()) name.clear();
+    vorschau(name);
+    liste_.setValue(liste_.placeOf(QStringLiteral("QMHGGrafik")), name);
+    bildGewaehlt_ = true;
+    fuellen();
+}
+
+void QMAnpassenFrm::saveProfile() {
+    FileRequest req;
+    req.kind = FileRequest::Save;
+    req.title = Txt(37450);
+    req.folder = session().glUsrHom;
+    req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
+    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    if (!datei || datei->isEmpty()) return;
+    liste_.saveProfile(*datei);
+}
+
+void QMAnpassenFrm::loadProfile() {
+    FileRequest req;
+    req.kind = FileRequest::Open;
+    req.title = Txt(37445);
+    req.folder = session().glUsrHom;
+    req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
+    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    if (!datei || datei->isEmpty()) return;
+    liste_.loadProfile(*datei);
+    fuellen();
+}
+
+void QMAnpassenFrm::keyPressEvent(QKeyEvent* event) {
+    const int place = selected();
+    if (event->key() == Qt::Key_Delete && place >= 0 && liste_.item(place).key == u"QMHGGrafik") {
+        liste_.setValue(place, QString());
+        HGImg->clear();
+        fuellen();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) return;  // the help of this window: none installed
+    QDialog::keyPressEvent(event);
+}
+
+void QMAnpassenFrm::reject() { done(QDialog::Rejected); }
+
+void QMAnpassenFrm::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        if (!cancel_) {
+            liste_.apply(*model_);
+            model_->CreateArrays(false);
+        }
+        model_.reset();  // stores the settings
+    }
+    QDialog::done(result);
+}
+
+void QMAnpassenZeigen() {
+    QMAnpassenFrm frm;
+    Interaction::current().runWindow(frm);
+}
+
+}  // namespace zk

@@ -1,0 +1,221 @@
+#include <QDir>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolBox>
+#include <QWidget>
+
+#include "base/platform/Registry.h"
+#include "quickmenu/core/QuickMenueCls.h"
+#include "quickmenu/ui/QuickMenuView.h"
+#include "quickmenu/ui/QuickMenuWindows.h"
+#include "quickmenu/ui/tests/QuickMenuUiFixture.h"
+#include "shell/core/MainMenuModel.h"
+
+namespace {
+
+const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
+
+// A pane without a browser: records where it was sent.
+class FakePane : public zk::QuickMenuPaneIf {
+public:
+    FakePane(const QString& name, QWidget* parent)
+        : zk::QuickMenuPaneIf(parent), widget_(new QWidget(parent)) {
+        setObjectName(name);
+    }
+    QWidget* widget() override { return widget_; }
+    void Navigate2(const QString& address) override {
+        log << address;
+        current = address;
+    }
+    void GoBack() override { log << QStringLiteral("<zurück>"); }
+    void GoForward() override { log << QStringLiteral("<vor>"); }
+    QString currentAddress() const override { return current; }
+    void setAllowedFolders(const QStringList& f) override { folders = f; }
+    QStringList log;
+    QString current;
+    QStringList folders;
+
+private:
+    QWidget* widget_;
+};
+
+class QuickMenuPanel : public zk::test::QuickMenuFixture {
+protected:
+    QuickMenuPanel() {
+        commands_->add(QStringLiteral("modZk4_01.AnboteOeffnen"),
+                       [this](int) { ran << QStringLiteral("Anbote"); });
+        commands_->add(QStringLiteral("QMAnpassenFrm"), [this](int) { ran << QStringLiteral("Anpassen"); });
+        zk::session().gProjekt = QStringLiteral("/p/P1");
+        zk::session().gPreisliste = QStringLiteral("/p/PL");
+        zk::session().glExePf = QDir::cleanPath(kResources) + u'/';
+        main.resize(800, 600);
+    }
+    void Stil(const QString& stil) {
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+                                 QStringLiteral("QMStyle"), stil);
+    }
+    FakePane* Pane(zk::QuickMenuPaneIf* p) { return static_cast<FakePane*>(p); }
+    QString profil() const {
+        return QStringLiteral("FILE://") + path(QStringLiteral("daten/HTML/Zk4_7/3079/"));
+    }
+    QString common() const {
+        return QStringLiteral("FILE://") + zk::session().glExePf +
+               QStringLiteral("quickmenu/HTML/Zk4_7/3079/");
+    }
+
+    QWidget main;
+    zk::test::RecordingHost host;
+    zk::QuickMenuView view{host, &main, [](const QString& name, QWidget* parent) -> zk::QuickMenuPaneIf* {
+                               return new FakePane(name, parent);
+                           }};
+    QStringList ran;
+};
+
+TEST_F(QuickMenuPanel, ClassicStyleShowsTheGroupsWithoutBrowserPanes) {
+    Stil(zk::kQMStilKlassisch);
+    view.InitQuickMenue();
+    EXPECT_TRUE(view.klassisch());
+    EXPECT_EQ(view.DHTMLMenu(), nullptr);  // no browser pane was made
+    ASSERT_EQ(view.QMParentSUI()->count(), 3);
+    EXPECT_EQ(view.QMParentSUI()->itemText(2), QStringLiteral("Verknüpfungen"));
+    QListWidget* bea = view.QMChildSUI(0);
+    ASSERT_EQ(bea->count(), 14);
+    EXPECT_EQ(bea->item(0)->text(), QStringLiteral("Anbote"));
+    EXPECT_FALSE(bea->item(0)->isHidden());
+    EXPECT_TRUE(bea->item(10)->isHidden());                // Zk4_BEA_11 is off by default
+    EXPECT_TRUE(view.QMChildSUI(2)->item(4)->isHidden());  // sibling program not installed
+    EXPECT_FALSE(view.QMChildSUI(2)->item(5)->flags() & Qt::ItemIsEnabled);
+    EXPECT_GT(view.panel()->width(), 0);
+}
+
+TEST_F(QuickMenuPanel, ClassicItemNeedsTheLeftButtonFirst) {
+    Stil(zk::kQMStilKlassisch);
+    view.InitQuickMenue();
+    view.classicItemClick(QStringLiteral("Zk4_BEA_01"));
+    EXPECT_TRUE(ran.isEmpty());
+    view.classicMouseButton(1);
+    view.classicItemClick(QStringLiteral("Zk4_BEA_01"));
+    EXPECT_EQ(ran, QStringList{"Anbote"});
+    EXPECT_TRUE(view.QMParentSUI()->isEnabled());
+    // Program end goes through the dispatch and leaves the group bar disabled.
+    view.classicMouseButton(1);
+    view.classicItemClick(QStringLiteral("Zk4_BEA_10"));
+    EXPECT_TRUE(host.log.contains(QStringLiteral("Ende")));
+    EXPECT_FALSE(view.QMParentSUI()->isEnabled());
+    view.classicMouseButton(2);  // the right button: the customising command
+    EXPECT_TRUE(ran.contains(QStringLiteral("Anpassen")));
+}
+
+TEST_F(QuickMenuPanel, MainMenuEntryOpensTheCustomisingDialog) {
+    zk::RegisterQuickMenuWindows(host, &view);
+    ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [](QObject&) { return 0; });
+    ASSERT_TRUE(zk::FindEntry(QStringLiteral("menEX"), 12));
+    host.commands.menEX_Click(12);
+    EXPECT_EQ(host.log, (QStringList{"Weg", "Init", "Her"}));
+}
+
+TEST_F(QuickMenuPanel, PanelsFollowTheOtherWindows) {
+    Stil(zk::kQMStilKlassisch);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+                             QStringLiteral("QMOnTop"), false);
+    view.InitQuickMenue();
+    main.show();
+    view.QMggfHer(false);
+    EXPECT_TRUE(view.panel()->isVisible());
+    host.fenster = 2;
+    view.QMggfWeg();
+    EXPECT_FALSE(view.hintergrund()->isVisible());
+    EXPECT_FALSE(view.panel()->isVisible());  // not kept on top
+    host.fenster = 3;
+    view.QMggfHer(false);
+    EXPECT_FALSE(view.hintergrund()->isVisible());
+    view.QMggfHer(true);
+    EXPECT_TRUE(view.hintergrund()->isVisible());
+    EXPECT_TRUE(view.panel()->isVisible());
+    view.setPanelShown(false);
+    host.fenster = 2;
+    view.QMggfWeg();
+    view.QMggfHer(false);
+    EXPECT_FALSE(view.panel()->isVisible());
+}
+
+TEST_F(QuickMenuPanel, TreeStyleLoadsTheThreePanes) {
+    view.InitQuickMenue();
+    ASSERT_NE(view.DHTMLMenu(), nullptr);
+    EXPECT_EQ(Pane(view.DHTMLMenu())->log, QStringList{profil() + QStringLiteral("tree-menu.html")});
+    EXPECT_EQ(Pane(view.DHTMLMenuContent())->log,
+              QStringList{profil() + QStringLiteral("Content_Start.html")});
+    EXPECT_EQ(Pane(view.DHTMLMenuNavi())->log,
+              QStringList{profil() + QStringLiteral("Content_Navigation.html")});
+    EXPECT_EQ(Pane(view.DHTMLMenu())->folders.size(), 2);
+    EXPECT_TRUE(view.QMParentSUI()->isHidden());
+}
+
+TEST_F(QuickMenuPanel, TreeMenuLinks) {
+    view.InitQuickMenue();
+    main.show();
+    view.treeNavigation(QStringLiteral("menu: Zk4_BEA_01"));
+    EXPECT_EQ(ran, QStringList{"Anbote"});
+    EXPECT_TRUE(view.TimerQMHook()->isActive());
+    EXPECT_FALSE(view.panel()->isEnabled());
+    EXPECT_TRUE(view.hintergrund()->isVisible());  // no window opened: the panes come back
+    view.timerQMHookTick();
+    EXPECT_TRUE(view.panel()->isEnabled());
+    // Program end: no dispatch.
+    ran.clear();
+    host.log.clear();
+    view.treeNavigation(QStringLiteral("menu:zk4_bea_10"));
+    EXPECT_EQ(host.log, QStringList{"Ende"});
+    view.treeNavigation(QStringLiteral("menu:QMAnpassen"));
+    EXPECT_EQ(ran, QStringList{"Anpassen"});
+    // Group pages: only plain names of existing files of the installed folder.
+    FakePane* content = Pane(view.DHTMLMenuContent());
+    content->log.clear();
+    view.treeNavigation(QStringLiteral("content:Content_Zk4_VW.html"));
+    view.treeNavigation(QStringLiteral("content:../../../etc/passwd"));
+    view.treeNavigation(QStringLiteral("content:/etc/passwd"));
+    view.treeNavigation(QStringLiteral("content:Content_Fehlt.html"));
+    EXPECT_EQ(content->log, QStringList{common() + QStringLiteral("Content_Zk4_VW.html")});
+    // In the content pane the key ends before a "?".
+    ran.clear();
+    view.contentNavigation(QStringLiteral("menu:Zk4_BEA_01?x=1"));
+    EXPECT_EQ(ran, QStringList{"Anbote"});
+}
+
+TEST_F(QuickMenuPanel, NavigationTabs) {
+    view.InitQuickMenue();
+    FakePane* content = Pane(view.DHTMLMenuContent());
+    content->log.clear();
+    view.naviNavigation(QStringLiteral("menu:TAB?ZVPRJ"));
+    view.naviNavigation(QStringLiteral("menu:tab?SUPPORT"));
+    view.naviNavigation(QStringLiteral("menu:TAB?NEWS"));
+    EXPECT_EQ(content->log, (QStringList{profil() + QStringLiteral("Content_Start.html"),
+                                         common() + QStringLiteral("Content_Support.html"),
+                                         profil() + QStringLiteral("Content_News.html")}));
+    QFile::remove(path(QStringLiteral("daten/HTML/Zk4_7/3079/Content_News.html")));
+    view.naviNavigation(QStringLiteral("menu:TAB?NEWS"));
+    EXPECT_EQ(content->log.last(), QStringLiteral("about:blank"));
+    content->log.clear();
+    view.naviNavigation(QStringLiteral("menu:TAB?news"));  // small letters: nothing
+    content->current = profil() + QStringLiteral("Content_Start.html");
+    view.naviNavigation(QStringLiteral("menu:TAB?ZURUECK"));  // on the start page: nothing
+    view.naviNavigation(QStringLiteral("menu:Zk4_BEA_01"));
+    EXPECT_TRUE(content->log.isEmpty());
+    EXPECT_TRUE(ran.isEmpty());
+    content->current = common() + QStringLiteral("Content_Zk4_VW.html");
+    view.naviNavigation(QStringLiteral("menu:TAB?ZURUECK"));
+    view.naviNavigation(QStringLiteral("menu:TAB?VOR"));
+    EXPECT_EQ(content->log, (QStringList{"<zurück>", "<vor>"}));
+    // The web tab opens the desktop browser; a partner site shows a blank page.
+    view.naviNavigation(QStringLiteral("menu:TAB?WWW"));
+    ASSERT_EQ(opener().opened.size(), 1);
+    EXPECT_EQ(opener().opened[0], QUrl(QStringLiteral("https://www.velmar.example")));
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+                             QStringLiteral("HTMLURL"),
+                             QStringLiteral("https://ads.velmar-partner.example/"));
+    view.naviNavigation(QStringLiteral("menu:TAB?WWW"));
+    EXPECT_EQ(content->log.last(), QStringLiteral("about:blank"));
+    EXPECT_EQ(opener().opened.size(), 1);
+}
+
+}  // namespace
