@@ -1,8 +1,20 @@
 #include "testsupport/Fixture.h"
 
 #include <QFile>
+#include <QSettings>
 
 namespace zk::test {
+
+// The registry layer keeps both hives in INI files that the test main has
+// moved into a temporary folder; each test starts with them empty, so no test
+// sees the settings another one wrote.
+Fixture::Fixture() {
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings hive(QSettings::IniFormat, scope, QStringLiteral("Velmar"), QStringLiteral("registry"));
+        hive.clear();
+        hive.sync();
+    }
+}
 
 Fixture::~Fixture() {
     for (qint16 channel : channels_->openChannels())

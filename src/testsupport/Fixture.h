@@ -3,7 +3,8 @@
 // Installs a new Session, a manual clock, the scripted answerer, the
 // scripted storage error handler, an empty in-memory secret store and an
 // empty channel table, and gives each
-// test an empty folder. A channel left open at the end fails the test.
+// test an empty folder and empty registry hives. A channel left open at the
+// end fails the test.
 #pragma once
 
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ namespace zk::test {
 
 class Fixture : public ::testing::Test {
 protected:
+    Fixture();            // starts with empty registry hives (user and machine)
     ~Fixture() override;  // fails the test when a channel is left open
 
     // A path inside this test's own empty folder.
