@@ -51,6 +51,14 @@ struct BranchenEintrag {
     QString anm;
 };
 
+// One sales partner of the maker-internal mode: the partner owns the branch
+// numbers that begin with its number.
+struct PartnerEintrag {
+    QString nr;
+    QString company;
+    QString name;
+};
+
 }  // namespace zk::adr
 
 class ADRV3Cls {
@@ -372,6 +380,15 @@ public:
     void KonvertLänderCode();
     const zk::adr::CountryTable& Laender() const { return laender_; }
 
+    // ---- Partner list of the maker-internal mode -----------------------
+    // The partners in file order, rows 1..n (row 0 empty); no rows beyond
+    // row 0 outside the maker-internal mode or without a partner file.
+    QList<zk::adr::PartnerEintrag> GetAllPartners() const;
+    // The company of the partner of the current address: the first branch
+    // number of the address (in slot order) that begins with a partner's
+    // number (case counts) names it; empty when none does.
+    QString GetPartnerFromMatch();
+
     // ---- Copy, debtor numbers, maintenance ----------------------------
     qint32 CopyADR(QString& quelle, QString& ziel);
     QString CreateNewDebitNr();
@@ -399,6 +416,7 @@ private:
     using KontTabelle = std::array<GLTyp::KontaktSatz, kAnzKont + 1>;
 
     QString recordHash() const;
+    void LoadPartnerList();
     void xmlAdresseSchreiben(pugi::xml_node root);
     bool writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt);
     QString key10() const;
@@ -435,6 +453,7 @@ private:
     std::array<QString, 6> kontaktStatus_;
     QList<zk::adr::AdrBranche> branchenDict_;
     zk::adr::CountryTable laender_;
+    QList<zk::adr::PartnerEintrag> partner_;  // rows 1..n, row 0 empty
 
     AnspTabelle ansp_{};
     KontTabelle kont_{};

@@ -62,8 +62,8 @@ ADRV3Cls::ADRV3Cls() {
                               .toString();
     laender_.load(D::Folder(s.glExePf) + QStringLiteral("ADR_Laendercodes.csv"), ui, print);
     intLizVW_ = ADRV3ClsIntern::IntLizVWLesen();
-    // The partner list of the maker-internal mode belongs to the customer-module
-    // records, which this program does not keep: nothing to load.
+    partner_ = {zk::adr::PartnerEintrag{}};
+    if (intLizVW_) LoadPartnerList();
     anmBloecke_ = emptyList(kTextZeilen + 1);
     apAnmBloecke_ = emptyList(kTextZeilen + 1);
     koAnmBloecke_ = emptyList(kTextZeilen + 1);

@@ -1,6 +1,6 @@
 #include "addresses/core/AddressTextSearch.h"
 
-#include <string.h>
+#include <cstring>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
@@ -49,9 +49,30 @@ const std::array<unsigned char, 256>& UpperTable() {
     return table;
 }
 
+// Eight bytes at a time: a chunk of plain ASCII has its letters a..z turned
+// into capitals in one step (each byte's high bit marks "at least a" and "above
+// z"); a chunk with any byte from 128 up goes through the table byte by byte.
 void UpperInPlace(QByteArray& text) {
     const auto& table = UpperTable();
-    for (char& b : text) b = static_cast<char>(table[static_cast<unsigned char>(b)]);
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    char* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, p + i, 8);
+        if ((x & kHigh) == 0) {
+            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
+            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
+            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
+            std::memcpy(p + i, &x, 8);
+        } else {
+            for (qsizetype k = i; k < i + 8; ++k)
+                p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
+        }
+    }
+    for (; i < n; ++i) p[i] = static_cast<char>(table[static_cast<unsigned char>(p[i])]);
 }
 
 // The search words in capitals, split as the word search splits them; the

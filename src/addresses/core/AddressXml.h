@@ -14,10 +14,14 @@ struct XmlResult;
 namespace ADRXml {
 
 // One row of the wizard's grid: column 1 holds the mark ("-1" marked, "0"
-// not), column 8 the address's record number.
+// not), column 8 the address's record number. When the row also gives the
+// match code it showed, the record number is checked against it before the
+// export reads it and follows the address when another user moved it (an
+// address that is gone is left out).
 struct ExportZeile {
     QString mark;
     QString satzNr;
+    QString match = {};
 };
 
 // The log of one import run. Match codes of new and updated addresses stand

@@ -215,7 +215,8 @@ bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& z
         bool isNumber = false;
         // A mark that is no whole number (an empty cell) counts as unmarked.
         if (ss.at(i).mark.trimmed().toInt(&isNumber) != -1 || !isNumber) continue;
-        const qint32 satzNr = ss.at(i).satzNr.trimmed().toInt();
+        qint32 satzNr = ss.at(i).satzNr.trimmed().toInt();
+        if (!ss.at(i).match.trimmed().isEmpty()) satzNr = AdrSatzNrPruefen(satzNr, ss.at(i).match);
         GLTyp::ADRSatz satz;
         if (satzNr < FirstSatz() || !ReadRecord(satzNr, satz)) continue;
         satz_ = satz;

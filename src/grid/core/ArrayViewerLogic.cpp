@@ -294,7 +294,7 @@ void ArrayViewerLogik::zeichen(char16_t c) {
     label_ = suchText_;
     if (suchText_.size() == 1) startZeile_ = 1;
     for (int r = std::max(1, startZeile_); r <= grid_.maxRows(); ++r) {
-        if (grid_.rowHidden(r)) continue;
+        if (grid_.rowHidden(r)) continue;  // a row the word filter hid is not found
         if (UpperTbl(grid_.text(1, r).left(suchText_.size())) == suchText_) {
             grid_.setTopRow(r);
             grid_.setActiveCell(1, r);

@@ -4,10 +4,23 @@
 
 namespace zk::grid::GridExport {
 
-Tabelle Zellen(const GridModel& grid) {
+namespace GridExportDetail {
+std::vector<int> SichtbareSpalten(const GridModel& grid) {
     std::vector<int> spalten;
     for (int c = 1; c <= grid.maxCols(); ++c)
         if (!grid.colHidden(c)) spalten.push_back(c);
+    return spalten;
+}
+}  // namespace GridExportDetail
+
+std::vector<double> Spaltenbreiten(const GridModel& grid) {
+    std::vector<double> breiten;
+    for (int c : GridExportDetail::SichtbareSpalten(grid)) breiten.push_back(grid.colWidth(c));
+    return breiten;
+}
+
+Tabelle Zellen(const GridModel& grid) {
+    const std::vector<int> spalten = GridExportDetail::SichtbareSpalten(grid);
     Tabelle out;
     std::vector<QVariant> titel;
     for (int c : spalten) {

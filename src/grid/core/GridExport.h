@@ -15,4 +15,8 @@ using Tabelle = std::vector<std::vector<QVariant>>;
 
 Tabelle Zellen(const GridModel& grid);
 
+// The widths of the columns that Zellen gives, in character units, in the
+// same order.
+std::vector<double> Spaltenbreiten(const GridModel& grid);
+
 }  // namespace zk::grid::GridExport

@@ -591,8 +591,7 @@ void GridModel::applyColumnLayoutText(const QString& text) {
             col.width = 0.0;
             col.hidden = true;
         } else {
-            col.width = std::max(0.0, entry);
-            col.hidden = false;
+            col.width = std::max(0.0, entry);  // a column the window hid stays hidden
         }
     }
     emit columnsLayoutChanged();

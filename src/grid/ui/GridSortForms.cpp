@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,8 +15,10 @@
 #include <cmath>
 
 #include "base/core/TextCatalogue.h"
+#include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace GridSortFormsDetail {
 
@@ -56,6 +59,18 @@ void Auswahl(QComboBox* (&cmb)[6], int (&schluessel)[3], int (&reihenfolge)[3]) 
         reihenfolge[i] = std::max(0, cmb[i + 3]->currentIndex());
     }
 }
+
+// The help topic of each action: 1 sort, 2 columns, 3 marked rows.
+qint32 HilfeThema(int aktion) {
+    switch (aktion) {
+        case 1: return 7006000;
+        case 2: return 7003003;
+        case 3: return 7003004;
+        default: return 0;
+    }
+}
+
+bool IstF1(const QKeyEvent& e) { return e.key() == Qt::Key_F1 && e.modifiers() == Qt::NoModifier; }
 
 QPushButton* Knopf(QWidget* parent, const QString& name, const QString& text) {
     auto* b = new QPushButton(text, parent);
@@ -104,6 +119,7 @@ frmSortSS::frmSortSS(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panels_);
+    for (QComboBox* c : cmb_) c->installEventFilter(this);
 
     connect(cmd_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
@@ -170,6 +186,27 @@ void frmSortSS::laden() {
 void frmSortSS::showEvent(QShowEvent* e) {
     laden();
     QDialog::showEvent(e);
+}
+
+void frmSortSS::keyPressEvent(QKeyEvent* e) {
+    if (GridSortFormsDetail::IstF1(*e)) {
+        zk::FensterHilfe::current().zeigen(objectName(), GridSortFormsDetail::HilfeThema(aktion_));
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool frmSortSS::eventFilter(QObject* watched, QEvent* e) {
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (combo && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && k->modifiers() == Qt::NoModifier) {
+            qint16 code = k->key() == Qt::Key_Up ? 38 : 40;
+            BIBModul01::ComboPfeilTaste(*combo, code);
+            if (code == 0) return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmSortSS::done(int r) {
@@ -271,4 +308,13 @@ void SSToolsFrm::listeUebernehmen() {
 void SSToolsFrm::showEvent(QShowEvent* e) {
     laden();
     QDialog::showEvent(e);
+}
+
+void SSToolsFrm::keyPressEvent(QKeyEvent* e) {
+    if (GridSortFormsDetail::IstF1(*e)) {
+        zk::FensterHilfe::current().zeigen(objectName(), GridSortFormsDetail::HilfeThema(aktion_));
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) return;  // only the buttons close this window
+    QDialog::keyPressEvent(e);
 }

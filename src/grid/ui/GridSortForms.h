@@ -53,6 +53,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    void keyPressEvent(QKeyEvent* e) override;               // F1: help; Escape closes
+    bool eventFilter(QObject* watched, QEvent* e) override;  // Up and Down in a closed key list
 
 private:
     int aktion_ = 0;
@@ -87,6 +89,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;  // F1: help; Escape does not close
 
 private:
     void listeUebernehmen();

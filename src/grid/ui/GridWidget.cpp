@@ -52,7 +52,11 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     connect(grid_, &GridModel::leftColChanged, this, &GridWidget::syncLeftCol);
     connect(grid_, &GridModel::markedChanged, this, &GridWidget::syncMarked);
     connect(grid_, &QAbstractItemModel::rowsInserted, this, [this] { syncRows(1, grid_->maxRows()); });
-    connect(grid_, &QAbstractItemModel::layoutChanged, this, [this] { syncRows(1, grid_->maxRows()); });
+    // After a sort the marked rows stand elsewhere: the selection follows them.
+    connect(grid_, &QAbstractItemModel::layoutChanged, this, [this] {
+        syncRows(1, grid_->maxRows());
+        syncMarked();
+    });
     connect(grid_, &QAbstractItemModel::columnsInserted, this, &GridWidget::syncColumns);
     connect(grid_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
         if (o != Qt::Horizontal) return;
@@ -64,6 +68,13 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
             return;
         }
         horizontalHeader()->setSortIndicatorShown(false);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int pixels) {
+        const int c = section + 1;
+        if (syncing_ || !grid_ || grid_->colHidden(c) || columnPixels(grid_->colWidth(c)) == pixels) return;
+        syncing_ = true;
+        grid_->setColWidth(c, pixels * kTwipsPerPixel / kTwipsPerCharUnit);
+        syncing_ = false;
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { emit headerClicked(section + 1); });

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "grid/core/GridModel.h"
+#include "ui/widgets/ColumnLayoutMemory.h"
 
 namespace zk::grid {
 
@@ -26,7 +27,10 @@ public:
                const QModelIndex& index) const override;
 };
 
-class GridWidget : public QTableView {
+// The window's layout memory stores the model's column list (widths in its
+// character units), and a column the user resizes takes its new width into
+// the model.
+class GridWidget : public QTableView, public zk::GitterSpaltenLayout {
     Q_OBJECT
 public:
     // Uses `model` when given (not owned), else a model of its own.
@@ -44,6 +48,11 @@ public:
     // When set, the mouse wheel does not scroll the view but reports the
     // direction (1 up, -1 down) through `wheel`.
     void setWheelReported(bool on) { wheelReported_ = on; }
+
+    QString spaltenText() const override { return grid_ ? grid_->columnLayoutText() : QString(); }
+    void spaltenSetzen(const QString& text) override {
+        if (grid_) grid_->applyColumnLayoutText(text);
+    }
 
 signals:
     // The cell cursor moved from (col, row) to (newCol, newRow).

@@ -14,6 +14,7 @@
 #include "grid/ui/GridWidget.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace Tq4ArrayViewerFrmDetail {
 int Px(double twips) { return static_cast<int>(std::lround(twips / zk::grid::kTwipsPerPixel)); }
@@ -139,6 +140,10 @@ bool Tq4ArrayViewerFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void Tq4ArrayViewerFrm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;  // handled on release over the grid
+    if (e->key() == Qt::Key_F1) {
+        zk::FensterHilfe::current().zeigen(objectName(), 0);
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -74,7 +74,7 @@ bool Optionen5Logik::DruckFontPruefen(OptionenModell& m, int liste) const {
 
 void Optionen5Logik::EigenenMatchUebernehmen(OptionenModell& m, qint32 satzNr) {
     ADRV3Cls adr;
-    if (adr.OpenADR(102)) {
+    if (adr.OpenADRLesend()) {
         adr.GetADR(satzNr);
         m.TqTextBox51[2] = adr.Nr();
     }

@@ -70,7 +70,7 @@ void Optionen5Logik::DatenLesen(OptionenModell& m) {
     zk::Session& s = zk::session();
     Trace(D::kModul, QStringLiteral("DatenLesen()"), 1);
     ADRV3Cls adr;
-    const bool adrOffen = adr.OpenADR(102);
+    const bool adrOffen = adr.OpenADRLesend();  // a fresh address folder reads as an empty register
 
     D::Detail("Reading Dateiablage");
     const auto zeilen = OptionenTabellen::Ordner();

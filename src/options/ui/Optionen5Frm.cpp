@@ -35,6 +35,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/OleColour.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace Optionen5FrmDetail {
 
@@ -705,9 +706,16 @@ bool Optionen5Frm::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+qint32 Optionen5Frm::HelpContextID() const { return 1003001 + std::max(0, SSTab->currentIndex()); }
+
 void Optionen5Frm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         reject();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        zk::FensterHilfe::current().zeigen(objectName(), HelpContextID());
+        event->accept();
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // no default button

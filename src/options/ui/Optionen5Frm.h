@@ -103,6 +103,9 @@ public:
     void LaenderWahl();
     // The pick of the firm's own address (CmdMatch, F2 in TqTextBox51(2)).
     void EigenenMatchWaehlen();
+    // The help topic of the current page (F1): 1003001 for the first page
+    // up to 1003007 for the seventh.
+    qint32 HelpContextID() const;
 
 public slots:
     void accept() override;  // OK

@@ -3,8 +3,10 @@
 #include "base/core/Session.h"
 #include "options/core/Zk4V2toV3Cls.h"
 #include "options/ui/Optionen5Frm.h"
+#include "projects/ui/Opt_BDBZugangFrm.h"
 #include "projects/ui/Zk4V2toV3Frm.h"
 #include "shell/core/ShellCommands.h"
+#include "ui/core/DialogRegistry.h"
 
 namespace OptionenBefehle {
 
@@ -18,6 +20,9 @@ void Anmelden(const OptionenHauptfenster& haupt) {
     zk::ShellCommands& befehle = zk::ShellCommands::current();
     befehle.add(QStringLiteral("Optionen5Frm"), [haupt](int) { Optionen5Frm::Anzeigen(haupt); });
     befehle.add(QStringLiteral("Zk4V2toV3Cls"), [](int) { V2toV3Konvertieren(); });
+    // The access-data window that the options dialog opens by its name.
+    zk::DialogRegistry::current().add(QStringLiteral("Opt_BDBZugangFrm"),
+                                      [] { return std::make_unique<Opt_BDBZugangFrm>(); });
 }
 
 }  // namespace OptionenBefehle

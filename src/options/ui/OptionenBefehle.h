@@ -6,7 +6,8 @@
 
 namespace OptionenBefehle {
 
-// Registers both commands with the shell's command table; `haupt` gives
+// Registers both commands with the shell's command table and the
+// access-data window with the dialog registry; `haupt` gives
 // the dialog the main window's quick menu and status-bar font.
 void Anmelden(const OptionenHauptfenster& haupt);
 

@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/StorageFailure.h"
 
 namespace ProjektDateien {
@@ -50,6 +53,12 @@ QStringList Claims::entfernen() {
     for (size_t i = 0; i < claims_.size(); ++i)
         if (!claims_[i]->remove().ok()) geblieben << dateien_[qsizetype(i)];
     return geblieben;
+}
+
+void MeldeVerweigert(const QString& projekt, const Claims& claims) {
+    const QString text = claims.inBenutzung() ? zk::Txt(27950) : zk::Txt(27951);
+    zk::MsgBox(zk::AppHelper::FillPlaceholders(text, {projekt, claims.blockiert()}),
+               zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
 }
 
 }  // namespace ProjektDateien

@@ -56,4 +56,8 @@ private:
     bool inBenutzung_ = false;
 };
 
+// Tells the user why the files of `projekt` were left as they were: a file
+// in use by another desk, or one that cannot be opened for writing.
+void MeldeVerweigert(const QString& projekt, const Claims& claims);
+
 }  // namespace ProjektDateien

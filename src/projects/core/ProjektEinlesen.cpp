@@ -75,7 +75,7 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     const QStringList alteDateien = ProjektDateien::Vorhandene(prefix);
     ProjektDateien::Claims projektClaims(alteDateien);
     if (!projektClaims.ok()) {
-        D::Melden(27950, {prefix, projektClaims.blockiert()});
+        ProjektDateien::MeldeVerweigert(prefix, projektClaims);
         return false;
     }
 
@@ -109,7 +109,7 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     ProjektDateien::Claims weitereClaims(weitere);
     if (!weitereClaims.ok()) {
         aufraeumen();
-        D::Melden(27950, {prefix, weitereClaims.blockiert()});
+        ProjektDateien::MeldeVerweigert(prefix, weitereClaims);
         return false;
     }
     {

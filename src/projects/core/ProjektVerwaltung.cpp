@@ -55,11 +55,6 @@ bool UmbenennenOhneErsetzen(const QString& von, const QString& nach, QString& gr
     return false;
 }
 
-void MeldeInBenutzung(const QString& projekt, const ProjektDateien::Claims& claims) {
-    zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(27950), {projekt, claims.blockiert()}),
-               zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
-}
-
 }  // namespace ProjektVerwaltungDetail
 
 QList<ProjektZeile> ProjekteListen(const QString& ordner) {
@@ -105,7 +100,7 @@ bool ProjektLoeschen(const QString& ordner, const QString& name) {
     if (antwort != zk::MsgAnswer::vbYes) return false;
     ProjektDateien::Claims claims(ProjektDateien::Vorhandene(prefix));
     if (!claims.ok()) {
-        D::MeldeInBenutzung(prefix, claims);
+        ProjektDateien::MeldeVerweigert(prefix, claims);
         return false;
     }
     const QStringList geblieben = claims.entfernen();
@@ -148,7 +143,7 @@ bool ProjektUmbenennen(const QString& ordner, const QString& alt, const QString&
     for (const QString& ext : endungen) quellen << altPrefix + ext;
     ProjektDateien::Claims claims(quellen);
     if (!claims.ok()) {
-        D::MeldeInBenutzung(altPrefix, claims);
+        ProjektDateien::MeldeVerweigert(altPrefix, claims);
         return false;
     }
     QStringList erledigt;

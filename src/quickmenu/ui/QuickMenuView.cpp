@@ -1,5 +1,7 @@
 #include "quickmenu/ui/QuickMenuView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -78,9 +80,10 @@ QuickMenuView::QuickMenuView(QuickMenuHost& host, QWidget* parent, QuickMenuPane
     auto* panelLayout = new QVBoxLayout(qmPic_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(parentSUI_);
-    auto* hgLayout = new QVBoxLayout(hintergrund_);
-    hgLayout->setContentsMargins(0, 0, 0, 0);
-    hgLayout->addWidget(hgPic_, 1);
+    // The background panel places its children itself (hintergrundAnordnen):
+    // the picture centred at the back, the panes over it.
+    hgPic_->lower();
+    hintergrund_->installEventFilter(this);
     for (int i = 0; i < 3; ++i) {
         childSUI_[i] = new QListWidget(parentSUI_);
         childSUI_[i]->setObjectName(QStringLiteral("QMChildSUI_%1").arg(i));
@@ -115,15 +118,27 @@ void QuickMenuView::panesAnlegen() {
     content_ = factory_(QStringLiteral("DHTMLMenuContent"), hintergrund_);
     navi_ = factory_(QStringLiteral("DHTMLMenuNavi"), hintergrund_);
     qmPic_->layout()->addWidget(menu_->widget());
-    auto* hg = static_cast<QVBoxLayout*>(hintergrund_->layout());
     navi_->widget()->setFixedHeight(30);
-    hg->insertWidget(0, navi_->widget());
-    hg->insertWidget(1, content_->widget(), 4);
+    navi_->widget()->show();
+    content_->widget()->show();
+    hintergrundAnordnen();
     connect(menu_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::treeNavigation);
     connect(content_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::contentNavigation);
     connect(navi_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::naviNavigation);
     for (QuickMenuPaneIf* p : {menu_, content_, navi_})
         connect(p, &QuickMenuPaneIf::externalRequested, this, &QuickMenuView::openExternal);
+}
+
+// The navigation pane across the top, the content pane filling the rest of
+// the height below it, the picture in its own size centred behind both.
+void QuickMenuView::hintergrundAnordnen() {
+    const QSize flaeche = hintergrund_->size();
+    hgPic_->adjustSize();
+    hgPic_->move((flaeche.width() - hgPic_->width()) / 2, (flaeche.height() - hgPic_->height()) / 2);
+    if (!navi_) return;
+    const int naviHoehe = navi_->widget()->height();
+    navi_->widget()->setGeometry(0, 0, flaeche.width(), naviHoehe);
+    content_->widget()->setGeometry(0, naviHoehe, flaeche.width(), std::max(0, flaeche.height() - naviHoehe));
 }
 
 void QuickMenuView::openExternal(const QUrl& url) {
@@ -152,14 +167,22 @@ void QuickMenuView::InitQuickMenue() {
         barFont.setPointSizeF(font.pointSizeF() * (s.gZoomFaktor > 0 ? s.gZoomFaktor : 1.0));
     parentSUI_->setFont(barFont);
 
-    while (parentSUI_->count() > 0) parentSUI_->removeItem(0);
-    for (int i = 1; i <= model.GetQMParentCounter() && i <= 3; ++i) {
+    // The group bar's pages are put in once and refilled on every rebuild.
+    // The bar frames each page in a scroll area that it deletes only later:
+    // a page taken out and put in again at once would sit in two frames that
+    // resize it in turn without end.
+    const int gruppen = std::clamp<int>(model.GetQMParentCounter(), 0, 3);
+    for (int i = 1; i <= gruppen; ++i) {
         QString key, caption;
         bool available = true;
         model.GetQMParentArray(i, key, caption, available);
         QListWidget* list = childSUI_[i - 1];
         list->clear();
-        const int index = parentSUI_->addItem(list, caption);
+        const int index = i - 1;
+        if (index < parentSUI_->count())
+            parentSUI_->setItemText(index, caption);
+        else
+            parentSUI_->addItem(list, caption);
         parentSUI_->setItemEnabled(index, available);
         list->setProperty("groupKey", key);
         for (int r = 1; r <= model.GetQMChildCounter(key); ++r) {
@@ -176,6 +199,14 @@ void QuickMenuView::InitQuickMenue() {
             item->setHidden(!(av && vis));
         }
     }
+    // Pages of groups the model no longer has stay in the bar, empty and off.
+    for (int j = gruppen; j < parentSUI_->count(); ++j) {
+        childSUI_[j]->clear();
+        parentSUI_->setItemText(j, QString());
+        parentSUI_->setItemEnabled(j, false);
+    }
+    // As after putting all groups in anew: the first group is open.
+    if (parentSUI_->count() > 0) parentSUI_->setCurrentIndex(0);
 
     const QString hintergrundBild = model.QMHinterGrundPic();
     if (FileSize(hintergrundBild) >= 1) {
@@ -184,6 +215,7 @@ void QuickMenuView::InitQuickMenue() {
     } else {
         hgPic_->clear();
     }
+    hintergrundAnordnen();
 
     // Links whose outside program is missing.
     bool browser = false, mail = false;
@@ -404,6 +436,10 @@ void QuickMenuView::classicItemClick(const QString& key) {
 }
 
 bool QuickMenuView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == hintergrund_) {
+        if (event->type() == QEvent::Resize) hintergrundAnordnen();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::LeftButton) classicMouseButton(1);

@@ -70,6 +70,7 @@ protected:
 private:
     void QMStilAnzeigen();
     void panesAnlegen();
+    void hintergrundAnordnen();
     void setVisible(QuickMenuPaneIf* pane, bool on);
     bool isVisible(QuickMenuPaneIf* pane) const;
     void openExternal(const QUrl& url);

@@ -1,16 +1,24 @@
 #include "richtext/ui/RichTextControl.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPagedPaintDevice>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTextList>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -122,6 +130,47 @@ void InsertPlain(QTextCursor& cursor, const QString& text, const QTextCharFormat
     }
 }
 
+// The second line under each double-underlined run of `doc` as its own
+// layout placed it, in document coordinates, for the lines that meet
+// `clip`: one line width below the single underline that Qt draws. Fonts
+// are measured for `device` (nullptr: the screen).
+void PaintSecondUnderlines(QPainter& painter, const QTextDocument& doc, const QRectF& clip,
+                           QPaintDevice* device) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || !block.isVisible()) continue;
+        const QRectF bounds = doc.documentLayout()->blockBoundingRect(block);
+        if (bounds.bottom() < clip.top()) continue;
+        if (bounds.top() > clip.bottom()) break;
+        // Where the block's layout lies in the document (frames and cells included).
+        const QPointF origin = bounds.topLeft() - layout->boundingRect().topLeft();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (zk::rtf::Underline(format) != zk::rtf::UnderlineKind::Double) continue;
+            const QFontMetricsF metrics(format.font().resolve(doc.defaultFont()), device);
+            const qreal thickness = qMax(metrics.lineWidth(), 1.0);
+            const qreal offset = qMax(metrics.underlinePos(), thickness);
+            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                                      ? format.foreground().color()
+                                      : QColor(Qt::black);
+            const int from = fragment.position() - block.position();
+            const int to = from + fragment.length();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int a = qMax(from, line.textStart());
+                const int b = qMin(to, line.textStart() + line.textLength());
+                if (a >= b) continue;
+                const qreal left = origin.x() + line.cursorToX(a);
+                const qreal right = origin.x() + line.cursorToX(b);
+                const qreal baseline = origin.y() + line.y() + line.ascent();
+                painter.fillRect(QRectF(left, baseline + offset + 1.5 * thickness, right - left, thickness),
+                                 colour);
+            }
+        }
+    }
+}
+
 // The control takes RTF that reads without fault, and RTF with a fault
 // after some text (a text cut off at its end keeps what was read); it
 // refuses other texts and RTF that gives no text before its fault.
@@ -138,6 +187,22 @@ RichTextControl::RichTextControl(QWidget* parent) : QTextEdit(parent) {
     SetRecordDefaults(*document());
     document()->setDocumentMargin(0);
     applyPage();
+    // With the view zoomed, QTextEdit's own scroll ranges and scrolling to
+    // the caret are in unzoomed pixels: put them right after it, and repaint
+    // the whole view (its update regions are unzoomed too).
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { adjustZoomedScrollBars(); });
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!zoomed()) return;
+        QTimer::singleShot(0, this, [this] { ensureZoomedCaretVisible(); });
+        viewport()->update();
+    });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (zoomed()) viewport()->update();
+    });
+    connect(this, &QTextEdit::selectionChanged, this, [this] {
+        if (zoomed()) viewport()->update();
+    });
 }
 
 // --- text -------------------------------------------------------------------
@@ -487,7 +552,70 @@ void RichTextControl::setPageMargins(const Margins& twips) {
 }
 
 void RichTextControl::setZoom(int percent) {
-    zoom_ = std::clamp(percent, RichTextControlDetail::kMinZoom, RichTextControlDetail::kMaxZoom);
+    const int zoom = std::clamp(percent, RichTextControlDetail::kMinZoom, RichTextControlDetail::kMaxZoom);
+    if (zoom == zoom_) return;
+    // The view keeps its place in the text: the same fraction of the scroll range.
+    const double place = verticalScrollBar()->maximum() > 0
+                             ? double(verticalScrollBar()->value()) / verticalScrollBar()->maximum()
+                             : 0;
+    zoom_ = zoom;
+    if (zoomed()) {
+        adjustZoomedScrollBars();
+    } else {
+        // QTextEdit sets its own ranges again when it is resized.
+        QResizeEvent sameSize(size(), size());
+        QTextEdit::resizeEvent(&sameSize);
+    }
+    verticalScrollBar()->setValue(qRound(place * verticalScrollBar()->maximum()));
+    viewport()->update();
+}
+
+void RichTextControl::adjustZoomedScrollBars() {
+    if (!zoomed()) return;
+    const double z = zoom_ / 100.0;
+    const QSizeF size = document()->documentLayout()->documentSize() * z;
+    const QSize view = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, std::max(0, int(std::ceil(size.width())) - view.width()));
+    h->setPageStep(view.width());
+    v->setRange(0, std::max(0, int(std::ceil(size.height())) - view.height()));
+    v->setPageStep(view.height());
+    v->setSingleStep(std::max(1, qRound(fontMetrics().height() * z)));
+}
+
+// The editing below maps a position by adding the scroll values; with the
+// view zoomed, the position it must see is the document point divided out.
+QPointF RichTextControl::unzoomedPosition(const QPointF& viewportPos) const {
+    const double z = zoom_ / 100.0;
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return (viewportPos + scroll) / z - scroll;
+}
+
+void RichTextControl::ensureZoomedCaretVisible() {
+    if (!zoomed()) return;
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextLayout* layout = block.layout();
+    if (!layout) return;
+    const QTextLine line = layout->lineForTextPosition(cursor.positionInBlock());
+    if (!line.isValid()) return;
+    const QRectF bounds = document()->documentLayout()->blockBoundingRect(block);
+    const QPointF origin = bounds.topLeft() - layout->boundingRect().topLeft();
+    const double z = zoom_ / 100.0;
+    const QRectF caret(
+        QPointF(origin.x() + line.cursorToX(cursor.positionInBlock()), origin.y() + line.y()) * z,
+        QSizeF(1, line.height() * z));
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    if (caret.top() < v->value())
+        v->setValue(int(caret.top()));
+    else if (caret.bottom() > v->value() + viewport()->height())
+        v->setValue(int(std::ceil(caret.bottom())) - viewport()->height());
+    if (caret.left() < h->value())
+        h->setValue(int(caret.left()));
+    else if (caret.right() > h->value() + viewport()->width())
+        h->setValue(int(std::ceil(caret.right())) - viewport()->width());
 }
 
 void RichTextControl::setControlChars(bool on) {
@@ -504,6 +632,80 @@ void RichTextControl::setMaxLength(int characters) { maxLength_ = std::max(0, ch
 int RichTextControl::room() const {
     if (maxLength_ <= 0) return std::numeric_limits<int>::max();
     return std::max(0, maxLength_ - ControlLength(*document()) + selLength());
+}
+
+void RichTextControl::paintEvent(QPaintEvent* event) {
+    if (zoomed()) {
+        // The whole view from the document's layout, scaled; the caret and
+        // the selection as QTextEdit would draw them.
+        const double z = zoom_ / 100.0;
+        const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        QPainter painter(viewport());
+        painter.translate(-scroll);
+        painter.scale(z, z);
+        const QRectF clip((QRectF(event->rect()).translated(scroll)).topLeft() / z,
+                          QRectF(event->rect()).size() / z);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette = palette();
+        if (hasFocus() && (!isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard)))
+            context.cursorPosition = textCursor().position();
+        if (textCursor().hasSelection()) {
+            QAbstractTextDocumentLayout::Selection selection;
+            selection.cursor = textCursor();
+            selection.format.setBackground(palette().brush(QPalette::Highlight));
+            selection.format.setForeground(palette().brush(QPalette::HighlightedText));
+            context.selections.append(selection);
+        }
+        for (const QTextEdit::ExtraSelection& extra : extraSelections())
+            context.selections.append({extra.cursor, extra.format});
+        document()->documentLayout()->draw(&painter, context);
+        RichTextControlDetail::PaintSecondUnderlines(painter, *document(), clip, viewport());
+        return;
+    }
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-offset);
+    RichTextControlDetail::PaintSecondUnderlines(painter, *document(),
+                                                 QRectF(event->rect()).translated(offset), viewport());
+}
+
+void RichTextControl::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    adjustZoomedScrollBars();
+}
+
+void RichTextControl::mousePressEvent(QMouseEvent* event) {
+    if (!zoomed()) return QTextEdit::mousePressEvent(event);
+    QMouseEvent moved(event->type(), unzoomedPosition(event->position()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QTextEdit::mousePressEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
+void RichTextControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!zoomed()) return QTextEdit::mouseMoveEvent(event);
+    QMouseEvent moved(event->type(), unzoomedPosition(event->position()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QTextEdit::mouseMoveEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
+void RichTextControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (!zoomed()) return QTextEdit::mouseReleaseEvent(event);
+    QMouseEvent moved(event->type(), unzoomedPosition(event->position()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QTextEdit::mouseReleaseEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
+void RichTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!zoomed()) return QTextEdit::mouseDoubleClickEvent(event);
+    QMouseEvent moved(event->type(), unzoomedPosition(event->position()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QTextEdit::mouseDoubleClickEvent(&moved);
+    event->setAccepted(moved.isAccepted());
 }
 
 void RichTextControl::keyPressEvent(QKeyEvent* event) {
@@ -606,6 +808,8 @@ bool RichTextControl::printPages(QPagedPaintDevice& device, int first, int last,
             const QRectF clip(0, (p - 1) * page.height(), page.width(), page.height());
             painter.translate(0, -clip.top());
             copy->drawContents(&painter, clip);
+            painter.setClipRect(clip);
+            RichTextControlDetail::PaintSecondUnderlines(painter, *copy, clip, nullptr);
             painter.restore();
         }
     }

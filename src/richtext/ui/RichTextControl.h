@@ -147,7 +147,9 @@ public:
     };
     Margins pageMargins() const { return margins_; }
     void setPageMargins(const Margins& twips);
-    // Zoom in per cent, 10..400.
+    // Zoom in per cent, 10..400: the view is magnified (text, indents,
+    // tables alike); the document, its line breaks and what is written out
+    // of it stay as they are.
     int zoom() const { return zoom_; }
     void setZoom(int percent);
     bool insertMode() const { return !overwriteMode(); }
@@ -181,6 +183,12 @@ private:
     void mergeBlocks(const std::function<void(QTextBlockFormat&)>& change);
     QTextBlockFormat firstBlockFormat() const;
     void applyPage();
+    // The zoomed view: scroll ranges in zoomed pixels, a mouse position in
+    // the frame the unzoomed editing expects, the caret kept in sight.
+    bool zoomed() const { return zoom_ != 100; }
+    void adjustZoomedScrollBars();
+    QPointF unzoomedPosition(const QPointF& viewportPos) const;
+    void ensureZoomedCaretVisible();
     // Control characters that may still be added in place of the selection.
     int room() const;
 
@@ -194,6 +202,13 @@ private:
     int underlineStyle_ = kUnderlineSingle;
 
 protected:
+    // Paints the second line under double-underlined runs (Qt draws the first).
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -19,6 +19,12 @@ QString HilfeSeite() {
         session().glExePf, QStringLiteral("hilfe/") + BIBModul01::HelpFileName() + QStringLiteral(".html"));
 }
 
+void FensterHilfeZeigen(const QString& fenster) {
+    QUrl seite = QUrl::fromLocalFile(HilfeSeite());
+    if (!fenster.isEmpty()) seite.setFragment(fenster);
+    ExternalPrograms::current().openUrl(seite);
+}
+
 bool MainMenuCommands::ausfuehren(const QString& control, qint16 index) {
     const MenuEntry* e = FindEntry(control, index);
     if (!e || e->command.isEmpty()) return false;
@@ -99,7 +105,7 @@ void MainMenuCommands::menCSV_Click(qint16 index) { ausfuehren(QStringLiteral("m
 
 void MainMenuCommands::menHlp_Click(qint16 index) {
     if (index == 0)
-        ExternalPrograms::current().openUrl(QUrl::fromLocalFile(HilfeSeite()));
+        FensterHilfeZeigen(QString());
     else if (index == 2)
         ausfuehren(QStringLiteral("menHlp"), 2);
 }

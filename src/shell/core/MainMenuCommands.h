@@ -53,5 +53,9 @@ private:
 
 // The help page of ours for the main window, in the program folder.
 QString HilfeSeite();
+// Opens the help of a window in the desktop's browser: the one help page,
+// at the anchor named after the window's class name ("Zk4ProjVerwFrm"); an
+// empty name opens the page at its top.
+void FensterHilfeZeigen(const QString& fenster);
 
 }  // namespace zk

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -31,6 +33,19 @@ namespace MDIMainDetail {
 
 QString Key(const QString& control, int index) { return control + u'(' + QString::number(index) + u')'; }
 
+// A window of its own that counts as loaded: shown, and a plain window or a
+// dialog (no menu, tooltip or splash).
+bool ZaehltAlsFenster(const QWidget& w, const QWidget* haupt) {
+    if (&w == haupt || !w.isVisible()) return false;
+    const Qt::WindowType art = w.windowType();
+    return art == Qt::Window || art == Qt::Dialog;
+}
+
+// The class name of a window as the quick menu compares it.
+QString FensterName(const QWidget& w) {
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+}
+
 // The login name of the user, for the proposal of a user code.
 QString LoginName() {
     const QString user = qEnvironmentVariable("USER");
@@ -45,20 +60,37 @@ MDIMain::MDIMain(QWidget* parent)
     : QMainWindow(parent),
       mdi_(new QMdiArea(this)),
       statusBar_(new StatusBarUI(this)),
-      qmPic_(new QWidget(this)),
+      qmPic_(new QDockWidget(this)),
       timerProgrammende_(new QTimer(this)) {
     setObjectName(QStringLiteral("MDIMain"));
     setWindowTitle(QStringLiteral("Velmar Ferrox 7.2"));
     setCentralWidget(mdi_);
     setStatusBar(statusBar_);
     mdi_->setBackground(palette().brush(QPalette::Dark));  // the application-workspace colour
+    // QMPic: a fixed panel at the left edge, without a title bar.
     qmPic_->setObjectName(QStringLiteral("QMPic"));
+    auto* ohneTitel = new QWidget(qmPic_);
+    (new QHBoxLayout(ohneTitel))->setContentsMargins(0, 0, 0, 0);  // a title bar of no size
+    qmPic_->setTitleBarWidget(ohneTitel);
+    qmPic_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    qmPic_->setAllowedAreas(Qt::LeftDockWidgetArea);
+    qmPic_->setWidget(qm_.panel());
+    addDockWidget(Qt::LeftDockWidgetArea, qmPic_);
     qmPic_->hide();
+    // The background panel lies under the child windows, over the whole free area.
+    QWidget* hintergrund = qm_.hintergrund();
+    hintergrund->setParent(mdi_->viewport());
+    hintergrund->setGeometry(mdi_->viewport()->rect());
+    hintergrund->lower();
+    hintergrund->hide();
+    mdi_->viewport()->installEventFilter(this);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MDIMain::hintergrundAbgleichen);
     timerProgrammende_->setObjectName(QStringLiteral("TimerProgrammende"));
     timerProgrammende_->setSingleShot(true);
     connect(timerProgrammende_, &QTimer::timeout, this, &MDIMain::programmendeTick);
     connect(statusBar_, &StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
     connect(statusBar_, &StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
+    subsystemeAnmelden();
     menusAufbauen();
     alsFortschritt_ = std::make_unique<ProcessWide<Progress>::Borrow>(*this);
 }
@@ -110,11 +142,10 @@ QAction* MDIMain::entry(const QString& control, int index) const {
 
 bool MDIMain::Form_Load() {
     Session& s = session();
-    qmGezeigt_ = false;
     setWindowTitle(QStringLiteral("Velmar Ferrox 7.2"));
 
-    if (!BIBModul01::G_Init(static_cast<float>(qmPic_->font().pointSizeF()))) return false;
-    statusBar_->setFont(QFont(s.glScreenFont));
+    if (!BIBModul01::G_Init(static_cast<float>(qm_.panel()->font().pointSizeF()))) return false;
+    statusSchriftSetzen(s.glScreenFont);
     // An empty user code would bypass every record lock: one is asked for
     // before any window opens.
     if (!BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
@@ -191,23 +222,44 @@ void MDIMain::StatusBar_Handler(int aktion, int wert1, int wert2, const QString&
     if (nachrichten) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool MDIMain::nurHauptfenster() const {
-    if (!mdi_->subWindowList().isEmpty()) return false;
+QWidget* MDIMain::QMPic() const { return qmPic_; }
+
+void MDIMain::statusSchriftSetzen(const QString& name) {
+    QFont f = statusBar_->font();
+    f.setFamily(name);
+    statusBar_->setFont(f);
+}
+
+int MDIMain::geladeneFenster() const {
+    int n = 1 + static_cast<int>(mdi_->subWindowList().size());
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible() && w->isWindow() && !w->inherits("QMenu")) return false;
-    return true;
+        if (MDIMainDetail::ZaehltAlsFenster(*w, this)) ++n;
+    return n;
+}
+
+QString MDIMain::aktivesFormular() const {
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (!aktiv) return {};
+    if (aktiv != this) return MDIMainDetail::FensterName(*aktiv);
+    if (const QMdiSubWindow* kind = mdi_->activeSubWindow(); kind && kind->widget())
+        return MDIMainDetail::FensterName(*kind->widget());
+    return objectName();
+}
+
+void MDIMain::andereFensterSchliessen() {
+    for (QMdiSubWindow* kind : mdi_->subWindowList()) kind->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (MDIMainDetail::ZaehltAlsFenster(*w, this)) w->close();
 }
 
 void MDIMain::panelGeklickt(const QString& key) {
     const Session& s = session();
     switch (StatusBarLogic::PanelKlick(key, nurHauptfenster(), s.gInternModus, statusBar_->istLink(key))) {
         case StatusBarLogic::Klick::QuickMenueUmschalten:
-            qmGezeigt_ = !qmGezeigt_;
+            qm_.setPanelShown(!qm_.panelShown());
             QMggfHer(false);
             break;
-        case StatusBarLogic::Klick::WartungsAnbote:
-            ShellCommands::current().run(QStringLiteral("LizWartungsAnbote"));
-            break;
+        case StatusBarLogic::Klick::WartungsAnbote: qm_.dispatch().WartungsAnboteStarten(); break;
         case StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
         case StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
         case StatusBarLogic::Klick::Nichts: break;
@@ -219,13 +271,38 @@ void MDIMain::panelBeruehrt(const QString& key) {
     statusBar_->linkAussehen(key, StatusBarLogic::LinkAussehen(key, nurHauptfenster()));
 }
 
-// The quick menu's panel is built by the quick-menu layer; the window keeps
-// its switch and shows or hides the panel by it.
-void MDIMain::InitQuickMenue() {}
-void MDIMain::QMggfHer(bool) { qmPic_->setVisible(qmGezeigt_); }
-void MDIMain::QMggfWeg() { qmPic_->hide(); }
-void MDIMain::QMEnabled(bool enabled) { qmPic_->setEnabled(enabled); }
-void MDIMain::QMBaumExpand(int) {}
+void MDIMain::InitQuickMenue() {
+    qm_.InitQuickMenue();
+    qmPanelAbgleichen();
+}
+
+void MDIMain::QMggfHer(bool vorne) {
+    qm_.QMggfHer(vorne);
+    qmPanelAbgleichen();
+}
+
+void MDIMain::QMggfWeg() {
+    qm_.QMggfWeg();
+    qmPanelAbgleichen();
+}
+
+void MDIMain::QMEnabled(bool enabled) { qm_.QMEnabled(enabled); }
+void MDIMain::QMBaumExpand(int art) { qm_.QMBaumExpand(art); }
+
+void MDIMain::qmPanelAbgleichen() {
+    qmPic_->setVisible(!qm_.panel()->isHidden());
+    hintergrundGewuenscht_ = !qm_.hintergrund()->isHidden();
+    hintergrundAbgleichen();
+}
+
+void MDIMain::hintergrundAbgleichen() {
+    QWidget* hintergrund = qm_.hintergrund();
+    const bool kinder = !mdi_->subWindowList().isEmpty();
+    if (kinder)
+        hintergrund->hide();
+    else if (hintergrundGewuenscht_)
+        hintergrund->show();
+}
 
 void MDIMain::einfuegeAnzeigeZeigen() {
     if (auto* l = qobject_cast<QLabel*>(statusBar_->panel(QStringLiteral("INS"))))
@@ -233,6 +310,12 @@ void MDIMain::einfuegeAnzeigeZeigen() {
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdi_->viewport()) {
+        if (event->type() == QEvent::Resize) qm_.hintergrund()->setGeometry(mdi_->viewport()->rect());
+        // A child window that goes leaves the list only after this event.
+        if (event->type() == QEvent::ChildRemoved)
+            QTimer::singleShot(0, this, &MDIMain::hintergrundAbgleichen);
+    }
     // A key event passes the filter once per widget it propagates to: only its
     // first receiver counts.
     const QWidget* ersterEmpfaenger =

@@ -4,7 +4,12 @@
 // Its loading step is the second half of the start-up: it reads the settings,
 // starts the text catalogue, makes the last project current and builds the
 // status bar. It implements the progress display of all long runs
-// (StatusBar_Handler) and the hooks the menu commands need.
+// (StatusBar_Handler), the hooks the menu commands and the quick menu need,
+// and connects the windows of the subsystems to their menu entries.
+//
+// The quick-menu panel sits in QMPic at the left edge; the background panel
+// (Pic4Hintergrund) lies over the free area of the child windows and shows
+// only while no child window is open.
 #pragma once
 
 #include <memory>
@@ -12,10 +17,16 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include "addresses/ui/AdressFenster.h"
 #include "base/platform/Progress.h"
+#include "projects/ui/ProjekteFenster.h"
+#include "quickmenu/core/QuickMenuHost.h"
+#include "quickmenu/ui/QuickMenuView.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/StatusBarLogic.h"
+#include "ui/widgets/WindowHelp.h"
 
+class QDockWidget;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -24,7 +35,7 @@ namespace zk {
 
 class StatusBarUI;
 
-class MDIMain : public QMainWindow, public Progress, public MainWindowHooks {
+class MDIMain : public QMainWindow, public Progress, public QuickMenuHost {
     Q_OBJECT
 public:
     explicit MDIMain(QWidget* parent = nullptr);
@@ -36,7 +47,11 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
     StatusBarUI* statusBarUI() const { return statusBar_; }
-    QWidget* QMPic() const { return qmPic_; }
+    // The quick-menu panel at the left edge; it holds quickMenu().panel().
+    QWidget* QMPic() const;
+    // The background panel over the free area of the child windows.
+    QWidget* Pic4Hintergrund() const { return qm_.hintergrund(); }
+    QuickMenuView& quickMenu() { return qm_; }
     QTimer* TimerProgrammende() const { return timerProgrammende_; }
 
     // The status bar handler of all long runs (codes in base/platform/Progress.h).
@@ -46,16 +61,19 @@ public:
     // Takes no argument and has no effect.
     void Sprachzuweisung() {}
 
-    // The quick-menu members the menus and the status bar call.
+    // The quick-menu members the menus, the status bar and other windows
+    // call; the quick menu itself does the work.
     void InitQuickMenue() override;
     void QMggfHer(bool vorne) override;
     void QMggfWeg() override;
     void QMEnabled(bool enabled);
     void QMBaumExpand(int art);
-    bool quickMenueGezeigt() const { return qmGezeigt_; }
+    bool quickMenueGezeigt() const { return qm_.panelShown(); }
+    void AddQMAbortHandler(QMAbortHandler& window) { qm_.dispatch().AddQMAbortHandler(window); }
+    void RemoveQMAbortHandler(QMAbortHandler& window) { qm_.dispatch().RemoveQMAbortHandler(window); }
 
     // The menu handlers (also called by the quick menu and the status bar).
-    MainMenuCommands& menu() { return commands_; }
+    MainMenuCommands& menu() override { return commands_; }
     void menDatei_Click(qint16 index) { commands_.menDatei_Click(index); }
     void menPR_Click(qint16 index) { commands_.menPR_Click(index); }
     void menHlp_Click(qint16 index) { commands_.menHlp_Click(index); }
@@ -72,10 +90,18 @@ public:
     void menueRegelnAnwenden(bool beideRichtungen) override;
     bool nurPreislisteWaehlen() const override { return pNurPreisliste; }
 
+    // QuickMenuHost.
+    void setNurPreisliste(bool on) override { pNurPreisliste = on; }
+    // 1 for the main window, plus the open child windows and the shown
+    // windows of their own (dialogs, header windows, editors).
+    int geladeneFenster() const override;
+    QString aktivesFormular() const override;
+    void andereFensterSchliessen() override;
+
     // The close box: asks "Velmar Ferrox beenden?"; true when the window went.
     bool schliessenDurchBenutzer();
     // True while the main window is the only loaded window.
-    bool nurHauptfenster() const;
+    bool nurHauptfenster() const { return geladeneFenster() == 1; }
 
 signals:
     // The window has unloaded: child windows gone, files closed.
@@ -88,7 +114,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Registers the commands of the subsystems' windows and installs what
+    // those windows need of the main window; before the menus are built, so
+    // that their entries come up enabled.
+    void subsystemeAnmelden();
     void menusAufbauen();
+    // The font name of the status bar (the options dialog changes it).
+    void statusSchriftSetzen(const QString& name);
+    // The visibility of QMPic follows the quick-menu panel; the background
+    // panel hides while a child window is open.
+    void qmPanelAbgleichen();
+    void hintergrundAbgleichen();
     void panelGeklickt(const QString& key);
     void panelBeruehrt(const QString& key);
     void programmendeTick();
@@ -98,14 +134,24 @@ private:
 
     QMdiArea* mdi_;
     StatusBarUI* statusBar_;
-    QWidget* qmPic_;
+    QDockWidget* qmPic_;
     QTimer* timerProgrammende_;
     StatusBarLogic statusLogic_;
     MainMenuCommands commands_{*this};
+    QuickMenuView qm_{*this, this};
+    ProjekteFenster::Verbindungen projektVerbindungen_;
+    AdressFenster::Verbindungen adressVerbindungen_;
+    std::unique_ptr<ProjekteFenster::VerbindungenSlot::Borrow> projektVerbindungenAktiv_;
+    std::unique_ptr<AdressFenster::VerbindungenSlot::Borrow> adressVerbindungenAktiv_;
+    // F1 in the toolkit's own windows opens the help page of the window.
+    struct Hilfe : FensterHilfe {
+        void zeigen(const QString& fenster, qint32 thema) override;
+    } hilfe_;
+    std::unique_ptr<FensterHilfeSlot::Borrow> hilfeAktiv_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QAction*> entries_;
     bool geladen_ = false;
-    bool qmGezeigt_ = false;
+    bool hintergrundGewuenscht_ = false;  // the quick menu's last word on the background panel
     bool ohneFrage_ = false;
     bool entladen_ = false;
     std::unique_ptr<ProcessWide<Progress>::Borrow> alsFortschritt_;  // all long runs report here

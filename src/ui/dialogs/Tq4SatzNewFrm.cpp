@@ -2,6 +2,7 @@
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace zk {
 
@@ -62,6 +64,16 @@ void Tq4SatzNewFrm::Form_Load() {
     }
     Cmd1[0]->setText(Txt(820));
     Cmd1[1]->setText(Txt(815));
+}
+
+void Tq4SatzNewFrm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        FensterHilfe::current().zeigen(objectName(),
+                                       Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion).helpTopic);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString Tq4SatzNewFrm::pMatch() const { return E1->boxText(); }

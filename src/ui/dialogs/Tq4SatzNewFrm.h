@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // F1: the help of the key kind
 
 private:
     Tq4SatzNewLogic logic_;

@@ -15,6 +15,7 @@
 #include "ui/core/Desktop.h"
 #include "ui/core/LayoutValues.h"
 #include "ui/core/Monitors.h"
+#include "ui/widgets/ColumnLayoutMemory.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace FormLayoutDetail {
@@ -167,7 +168,9 @@ void L_FormLayoutSpeichern(QWidget& form) {
         Reg_SetValue(HKEY_CURRENT_USER, key, QStringLiteral("Height"), text(height));
     }
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (auto* gitter = qobject_cast<QTableView*>(w))
+        if (const auto* eigen = dynamic_cast<const zk::GitterSpaltenLayout*>(w))
+            Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), eigen->spaltenText());
+        else if (auto* gitter = qobject_cast<QTableView*>(w))
             Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), GitterText(*gitter));
         else if (auto* liste = qobject_cast<QTreeView*>(w))
             Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), ListenText(*liste));
@@ -215,12 +218,15 @@ void L_FormLayoutLaden(QWidget& form) {
         }
     }
     for (QWidget* w : form.findChildren<QWidget*>()) {
+        auto* eigen = dynamic_cast<zk::GitterSpaltenLayout*>(w);
         auto* gitter = qobject_cast<QTableView*>(w);
         auto* liste = qobject_cast<QTreeView*>(w);
-        if (!gitter && !liste) continue;
+        if (!eigen && !gitter && !liste) continue;
         const QString text = Reg_GetValue(HKEY_CURRENT_USER, key, Wertname(*w)).toString();
         if (text.trimmed().isEmpty()) continue;
-        if (gitter)
+        if (eigen)
+            eigen->spaltenSetzen(text);
+        else if (gitter)
             GitterSetzen(*gitter, text);
         else
             ListeSetzen(*liste, text);

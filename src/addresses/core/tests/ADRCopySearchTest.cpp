@@ -136,6 +136,21 @@ TEST_F(TextSearch, WordsInAnyOrderAndCaseAcrossTheChosenFields) {
     EXPECT_TRUE(hits.isEmpty());
 }
 
+TEST_F(TextSearch, CapitalsOnlyForLettersWithAndWithoutUmlauts) {
+    ADRV3Cls s;
+    Opened o(s, 100);
+    Add(s, QStringLiteral("BAU5"), QStringLiteral("Bäckerei müller"));
+    ASSERT_TRUE(Load(s, QStringLiteral("BAU5")));
+    s.Nam2(QStringLiteral("gesellschaft"));
+    s.Nam3(QStringLiteral("a{z}`@[~"));  // signs beside the letters stay as they are
+    ASSERT_TRUE(s.PutADR());
+    const auto find = [&](const char* text) {
+        return ADRTextSuche::NeueSuche(s, QString::fromUtf8(text), ADRTextSuche::kBereicheStart).size();
+    };
+    EXPECT_EQ(find("GESELLSCHAFT bäckerei MÜLLER"), 1);
+    EXPECT_EQ(find("A{Z}`@[~"), 1);
+}
+
 TEST_F(TextSearch, ContactPersonsAndRefinement) {
     ADRV3Cls s;
     Opened o(s, 100);

@@ -233,4 +233,38 @@ TEST_F(InternalMode, OnlyTheMachineWideValueSwitchesItOn) {
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"), QString());
 }
 
+TEST_F(InternalMode, PartnerListNamesThePartnerOfAnAddressByItsBranchNumbers) {
+    zk::test::WriteFile(path(QStringLiteral("Zk4_Partner.xml")),
+                        "<?xml version=\"1.0\"?><Partner><!-- Vertrieb -->"
+                        "<P><Company>Ohne Nummer</Company></P>"
+                        "<P><Nr>AB</Nr><Company>Alpen Bau</Company><Name>Berger</Name><x>1</x></P>"
+                        "<P><Nr>ab</Nr><Company>Klein</Company></P></Partner>");
+    {
+        ADRV3Cls s;  // outside the maker-internal mode no list is read
+        EXPECT_EQ(s.GetAllPartners().size(), 1);
+    }
+    const QString key = zk::session().gProgramKey;
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"),
+                             QString::fromLatin1(ADRV3ClsIntern::kInternWort));
+    ADRV3Cls s;
+    const QList<zk::adr::PartnerEintrag> p = s.GetAllPartners();
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_TRUE(p[1].nr.isEmpty());
+    EXPECT_EQ(p[2].nr, QStringLiteral("AB"));
+    EXPECT_EQ(p[2].company, QStringLiteral("Alpen Bau"));
+    EXPECT_EQ(p[2].name, QStringLiteral("Berger"));
+
+    Opened o(s);
+    Add(s, QStringLiteral("KUNDE"));
+    ASSERT_TRUE(Load(s, QStringLiteral("KUNDE")));
+    EXPECT_EQ(s.GetPartnerFromMatch(), QString());  // no branches
+    s.DimAdrBraPtr();
+    ASSERT_TRUE(s.PutAdrBra({QString(), QStringLiteral("XY0001"), QStringLiteral("AB1234")}));
+    EXPECT_EQ(s.GetPartnerFromMatch(), QStringLiteral("Alpen Bau"));
+    s.DimAdrBraPtr();
+    ASSERT_TRUE(s.PutAdrBra({QString(), QStringLiteral("aB1234")}));
+    EXPECT_EQ(s.GetPartnerFromMatch(), QString());  // case counts
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"), QString());
+}
+
 }  // namespace ADRV3ClsFileTest

@@ -102,6 +102,32 @@ TEST_F(Xml, ExportCarriesEverythingTheFormatHolds) {
     EXPECT_EQ(xml.count("<Adresse>"), 2);
 }
 
+TEST_F(Xml, ExportFollowsRowsWhoseAddressAnotherUserMoved) {
+    ADRV3Cls s;
+    Opened o(s);
+    Add(s, QStringLiteral("MITTE"), QStringLiteral("Mitte"));
+    Add(s, QStringLiteral("WEG"), QStringLiteral("Weg"));
+    QList<ADRXml::ExportZeile> rows = rowsFor(s, {QStringLiteral("MITTE"), QStringLiteral("WEG")});
+    rows[1].match = QStringLiteral("MITTE");
+    rows[2].match = QStringLiteral("WEG");
+    {
+        ADRV3Cls other;  // another user inserts before both and deletes one
+        Opened o2(other);
+        Add(other, QStringLiteral("ANFANG"), QStringLiteral("Anfang"));
+        QString m = QStringLiteral("WEG");
+        qint32 n = other.SucheADR(m);
+        other.GetADR(n);
+        ASSERT_TRUE(other.DeleteADR(n));
+    }
+    const QString file = path(QStringLiteral("out.xml"));
+    ui().expectMessage(QStringLiteral("Export abgeschlossen"));
+    ASSERT_TRUE(s.XML_Export(rows, file));
+    const QByteArray xml = zk::test::ReadFile(file);
+    EXPECT_EQ(xml.count("<Adresse>"), 1);
+    EXPECT_TRUE(xml.contains("<MATCH>MITTE</MATCH>"));
+    EXPECT_FALSE(xml.contains("ANFANG"));
+}
+
 TEST_F(Xml, RoundTripOntoTheSameRegisterLosesNothing) {
     ADRV3Cls s;
     Opened o(s);

@@ -197,6 +197,10 @@ TEST_F(ArrayViewerLogicTest, WordFilterNarrowsAndShowAllBringsRowsBack) {
     EXPECT_TRUE(v.grid().rowHidden(1));
     EXPECT_FALSE(v.grid().rowHidden(3));
     EXPECT_EQ(v.grid().activeRow(), 3);
+    // The type-ahead search does not stop on a row the filter hid.
+    v.zeichen(u'1');
+    EXPECT_EQ(v.grid().activeRow(), 3);
+    v.navigationsTaste();
     v.allesAnzeigen();
     for (int r = 1; r <= 5; ++r) EXPECT_FALSE(v.grid().rowHidden(r));
     EXPECT_TRUE(v.label().isEmpty());

@@ -221,6 +221,14 @@ TEST_F(GridModelTest, ColumnLayoutTextRoundTrips) {
     EXPECT_DOUBLE_EQ(h.colWidth(1), 5);
     EXPECT_TRUE(h.colHidden(2));
     EXPECT_TRUE(h.colHidden(4));
+    // A stored width gives a column its width but does not show a column the window hid.
+    GridModel k;
+    k.setMaxCols(2);
+    k.setColHidden(2, true);
+    k.applyColumnLayoutText(QStringLiteral("4|10|20|"));
+    EXPECT_DOUBLE_EQ(k.colWidth(2), 20);
+    EXPECT_TRUE(k.colHidden(2));
+    EXPECT_FALSE(k.colHidden(1));
 }
 
 TEST_F(GridModelTest, ExportCellsAreTheShownCellsWithNumbersAsNumbers) {

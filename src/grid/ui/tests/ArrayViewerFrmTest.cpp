@@ -8,9 +8,18 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "testsupport/Fixture.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace zk::grid {
 namespace {
+
+// Records the windows whose help was asked for.
+struct ArrayViewerHelp : FensterHilfe {
+    void zeigen(const QString& fenster, qint32 thema) override {
+        asked << fenster + u'/' + QString::number(thema);
+    }
+    QStringList asked;
+};
 
 class ArrayViewerFrmTest : public test::Fixture {
 protected:
@@ -41,11 +50,15 @@ TEST_F(ArrayViewerFrmTest, TypedTextFindsARowAndEnterChoosesIt) {
     EXPECT_EQ(ok, -1);
 }
 
-TEST_F(ArrayViewerFrmTest, PresetRowAndEscapeOnRelease) {
-    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& w) {
+TEST_F(ArrayViewerFrmTest, PresetRowF1AndEscapeOnRelease) {
+    FensterHilfeSlot::Scope<ArrayViewerHelp> help;
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [&help](QObject& w) {
         auto& frm = static_cast<Tq4ArrayViewerFrm&>(w);
         frm.show();
         EXPECT_EQ(frm.SS().currentIndex().row(), 2);  // row 3
+        QTest::keyClick(&frm.SS(), Qt::Key_F1);
+        EXPECT_EQ(help->asked, QStringList{QStringLiteral("Tq4ArrayViewerFrm/0")});
+        EXPECT_TRUE(frm.isVisible());
         QTest::keyPress(&frm.SS(), Qt::Key_Escape);
         EXPECT_TRUE(frm.isVisible());
         QTest::keyRelease(&frm.SS(), Qt::Key_Escape);

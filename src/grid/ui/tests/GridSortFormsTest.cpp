@@ -1,6 +1,7 @@
 // The sort and column tool windows on a caller's grid.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,9 +12,18 @@
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridSortForms.h"
 #include "testsupport/Fixture.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace zk::grid {
 namespace {
+
+// Records the help asked for as "window/topic".
+struct SortFormsHelp : FensterHilfe {
+    void zeigen(const QString& fenster, qint32 thema) override {
+        asked << fenster + u'/' + QString::number(thema);
+    }
+    QStringList asked;
+};
 
 class GridSortFormsTest : public test::Fixture {
 protected:
@@ -103,6 +113,34 @@ TEST_F(GridSortFormsTest, PriceListColumnChoice) {
     QTest::mouseClick(frm.Cmd2(1), Qt::LeftButton);
     EXPECT_FALSE(grid.colHidden(1));
     EXPECT_EQ(frm.SS()->item(0, 1)->checkState(), Qt::Checked);
+}
+
+TEST_F(GridSortFormsTest, KeysOfTheToolWindows) {
+    FensterHilfeSlot::Scope<SortFormsHelp> help;
+    {
+        frmSortSS frm;
+        frm.Aktion(1);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        frm.Cmb(0)->setFocus();
+        QTest::keyClick(frm.Cmb(0), Qt::Key_F1);
+        // Down in a closed key list moves to the next field and keeps the choice.
+        QTest::keyClick(frm.Cmb(0), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frm.Cmb(0)->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), frm.Cmb(3));
+        QTest::keyClick(frm.Cmb(3), Qt::Key_Escape);
+        EXPECT_FALSE(frm.isVisible());
+    }
+    SSToolsFrm tools;
+    tools.SSTabelle(&grid);
+    tools.Aktion(2);
+    tools.show();
+    QTest::keyClick(&tools, Qt::Key_F1);
+    QTest::keyClick(&tools, Qt::Key_Escape);
+    EXPECT_TRUE(tools.isVisible());
+    EXPECT_EQ(help->asked,
+              (QStringList{QStringLiteral("frmSortSS/7006000"), QStringLiteral("SSToolsFrm/7003003")}));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "base/platform/Registry.h"
 #include "grid/core/GridEditing.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "testsupport/Fixture.h"
+#include "ui/widgets/FormLayout.h"
 
 namespace zk::grid {
 namespace {
@@ -73,6 +75,13 @@ TEST_F(GridWidgetTest, MarkedRowsFollowTheSelection) {
     EXPECT_EQ(g.markedCount(), 2);
     g.setMarked(1, true);
     EXPECT_TRUE(w.selectionModel()->isRowSelected(0, {}));
+    // Sorting moves the marks with their rows, and the selection follows.
+    for (int r = 1; r <= 5; ++r) g.setText(1, r, QString::number(6 - r));
+    g.sortRows({{1, 1}});
+    EXPECT_TRUE(g.marked(5) && g.marked(4) && g.marked(2));
+    EXPECT_FALSE(g.marked(1));
+    EXPECT_TRUE(w.selectionModel()->isRowSelected(4, {}));
+    EXPECT_FALSE(w.selectionModel()->isRowSelected(0, {}));
 }
 
 TEST_F(GridWidgetTest, CellEditorSitsOverTheActiveCellAndWritesBack) {
@@ -126,6 +135,41 @@ TEST_F(GridWidgetTest, EditControllerMovesTheEditorByKeysAndClicks) {
     EXPECT_EQ(g.activeRow(), 5);
     EXPECT_EQ(g.activeCol(), 1);
     EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 5).topLeft());
+}
+
+// The window's layout memory keeps the model's widths in character units,
+// and a column the user drags wider takes its new width into the model.
+TEST_F(GridWidgetTest, ColumnLayoutIsRememberedInTheModelsUnits) {
+    const auto fenster = [](QWidget& f, GridWidget*& w) {
+        f.setObjectName(QStringLiteral("GitterFrm"));
+        w = new GridWidget(&f);
+        w->setObjectName(QStringLiteral("SS"));
+        w->grid().setMaxCols(3);
+        w->grid().setMaxRows(5);
+    };
+    {
+        QWidget f;
+        GridWidget* w = nullptr;
+        fenster(f, w);
+        w->horizontalHeader()->resizeSection(0, GridWidget::columnPixels(12));  // the user drags column 1
+        EXPECT_DOUBLE_EQ(w->grid().colWidth(1), 12);
+        w->grid().setColHidden(2, true);
+        w->grid().setColWidth(3, 30.5);
+        BIBModul01::L_FormLayoutSpeichern(f);
+    }
+    EXPECT_EQ(
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER,
+                                 session().gFormsKey + QStringLiteral("\\GitterFrm"), QStringLiteral("SS"))
+            .toString(),
+        QStringLiteral("4|12|-1|30,5|"));
+    QWidget f;
+    GridWidget* w = nullptr;
+    fenster(f, w);
+    BIBModul01::L_FormLayoutLaden(f);
+    EXPECT_DOUBLE_EQ(w->grid().colWidth(1), 12);
+    EXPECT_TRUE(w->grid().colHidden(2));
+    EXPECT_TRUE(w->isColumnHidden(1));
+    EXPECT_EQ(w->columnWidth(2), GridWidget::columnPixels(30.5));
 }
 
 TEST_F(GridWidgetTest, AWindowMayDropTheGridWithItsControllerAndModel) {

@@ -90,6 +90,16 @@ TEST_F(Optionen5StoreTest, EveryControlKindIsReadAndWrittenBack) {
     EXPECT_EQ(ck("glHfE"), QStringLiteral("-2147483643"));
 }
 
+// On a first start the address folder holds no register yet: the dialog
+// opens without the storage error dialog (the scripted handler fails on any).
+TEST_F(Optionen5StoreTest, AFreshAddressFolderOpensWithoutAStorageError) {
+    zk::session().glAdrPf = path(QStringLiteral("neu")) + QStringLiteral("/");
+    QDir().mkpath(zk::session().glAdrPf);
+    Optionen5Logik logik(schriften);
+    OptionenModell m = oeffnen(logik);
+    EXPECT_TRUE(QFile::exists(zk::session().glAdrPf + QStringLiteral("STAMM___.ADR")));
+}
+
 TEST_F(Optionen5StoreTest, TheZoomOptionFollowsTheStoredFactor) {
     struct Fall {
         double wert;
@@ -177,6 +187,33 @@ TEST_F(Optionen5StoreTest, FontsNotInTheirListsTakeTheFirstEntry) {
     EXPECT_EQ(s.glScreenFont, QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(ck("glScreenFont"), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(s.glPPFont, QStringLiteral("Arial"));
+}
+
+TEST_F(Optionen5StoreTest, ScreenAndPrintFontListsFollowTheirRules) {
+    // A font differing in case is another font; "Arial CE" only with a
+    // Russian or Czech dialog language.
+    schriften.namen = {QStringLiteral("Verdana"), QStringLiteral("tahoma"), QStringLiteral("Arial CE"),
+                       QStringLiteral("Arial"), QStringLiteral("Verdana")};
+    {
+        Optionen5Logik logik(schriften);
+        OptionenModell m;
+        logik.InitControls(m);
+        EXPECT_EQ(m.screenFonts, (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}));
+        EXPECT_EQ(m.druckFonts, (QStringList{QStringLiteral("Arial"), QStringLiteral("Arial CE"),
+                                             QStringLiteral("tahoma"), QStringLiteral("Verdana")}))
+            << "sorted without regard to case, a font listed twice listed once";
+    }
+    zk::test::WriteFile(zk::session().glExePf + QStringLiteral("Zk4_7_Tschechien.RED"), "x");
+    schriften.namen << QStringLiteral("TAHOMA");
+    Optionen5Logik logik(schriften);
+    OptionenModell m;
+    logik.InitControls(m);
+    EXPECT_EQ(m.screenFonts, (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                                          QStringLiteral("Arial CE")}));
+    ASSERT_EQ(m.druckFonts.size(), 5);
+    EXPECT_EQ((QStringList{m.druckFonts[2], m.druckFonts[3]}),
+              (QStringList{QStringLiteral("tahoma"), QStringLiteral("TAHOMA")}))
+        << "names differing only in case stay next to each other";
 }
 
 TEST_F(Optionen5StoreTest, ThePrintFontCheckAcceptsItsRangesOnly) {

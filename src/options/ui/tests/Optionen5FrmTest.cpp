@@ -20,6 +20,7 @@
 #include "options/ui/OptionenBefehle.h"
 #include "shell/core/ShellCommands.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace Optionen5FrmTestDetail {
 
@@ -181,6 +182,24 @@ TEST_F(Optionen5FrmTest, EnterAndArrowKeysMoveBetweenTheBoxes) {
         EXPECT_EQ(f.focusWidget(), f.E1[0]);
         f.reject();
     });
+}
+
+TEST_F(Optionen5FrmTest, F1ShowsTheHelpTopicOfTheCurrentPage) {
+    struct Hilfe : zk::FensterHilfe {
+        QStringList aufrufe;
+        void zeigen(const QString& fenster, qint32 thema) override {
+            aufrufe << fenster + QStringLiteral(" ") + QString::number(thema);
+        }
+    };
+    zk::FensterHilfeSlot::Scope<Hilfe> hilfe;
+    oeffnen([](Optionen5Frm& f) {
+        QTest::keyClick(&f, Qt::Key_F1);
+        f.SSTab->setCurrentIndex(6);
+        QTest::keyClick(&f, Qt::Key_F1);
+        f.reject();
+    });
+    EXPECT_EQ(hilfe->aufrufe,
+              (QStringList{QStringLiteral("Optionen5Frm 1003001"), QStringLiteral("Optionen5Frm 1003007")}));
 }
 
 TEST_F(Optionen5FrmTest, ARejectedPrintFontShowsTheWarningAndIsNotStored) {

@@ -10,6 +10,7 @@
 #include "options/ui/OptionenBefehle.h"
 #include "shell/core/ShellCommands.h"
 #include "testsupport/Fixture.h"
+#include "ui/core/DialogRegistry.h"
 
 namespace OptionenBefehleTestDetail {
 
@@ -27,7 +28,9 @@ TEST_F(OptionenBefehleTest, TheMenuCommandConvertsTheCurrentProject) {
     alt.replace(5 * 768, 5, QByteArray("T0001"));
     zk::test::WriteFile(zk::session().gProjekt + QStringLiteral(".ZFT"), alt);
     zk::ShellCommandsScope befehle;
+    zk::DialogRegistryScope dialoge;
     OptionenBefehle::Anmelden({});
+    EXPECT_TRUE(zk::DialogRegistry::current().has(QStringLiteral("Opt_BDBZugangFrm")));
     ASSERT_TRUE(zk::ShellCommands::current().run(QStringLiteral("Zk4V2toV3Cls")));
     const QByteArray neu = zk::test::ReadFile(zk::session().gProjekt + QStringLiteral(".Z3T"));
     ASSERT_EQ(neu.size(), 6 * 768);

@@ -196,6 +196,46 @@ void OnePage(PrintEngine& pp, int mode, const QString& title) {
     pp.EndDoc();
 }
 
+// The values a run sets without effect on the layout are kept as set; the
+// marks of the dunning letters add nothing to the page; an own box sits at
+// the current line; FinishOutput hands over what the page DC drew.
+TEST(PrintOperationsTest, RunSettingsAreKeptAndBoxesSitAtTheCurrentLine) {
+    PrintEngine pp;
+    pp.LineGap(30);
+    pp.LayoutFlags(64);
+    EXPECT_EQ(pp.LineGap(), 30);
+    EXPECT_EQ(pp.GetLayoutValue(), 64);
+    pp.DocMode(0);
+    EXPECT_EQ(pp.GetLayoutValue(), 0);
+    EXPECT_TRUE(pp.CanPrintRTF());
+
+    pp.LeftMargin(70);
+    ASSERT_TRUE(pp.StartDoc(3, 1, "Mahnung", "H"));
+    pp.SetPrintMark(0, 0, 3);
+    pp.SetX(450);
+    EXPECT_EQ(pp.GetX(), 450);
+    pp.MoveDown(100);
+    pp.DrawRect(50, 400, 120, 0, 200);
+    pp.DrawRect(0, 10, 10);
+    pp.GetPageDC()->drawLine(QPointF(0, 0), QPointF(100, 0));
+    bool done = false;
+    pp.FinishOutput(false, &done);
+    EXPECT_TRUE(done);
+    pp.EndDoc();
+
+    const PrintPage& page = pp.Document().pages.at(0);
+    ASSERT_EQ(page.items.size(), 3u);
+    const auto boxes = OfKind(page, ItemKind::Rect);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->box, QRectF(200 + 70 + 50, pp.BodyTop() + 100, 400, 120));
+    EXPECT_EQ(boxes[0]->penWidth, 0);  // style 0: no frame
+    EXPECT_TRUE(boxes[0]->filled);
+    EXPECT_EQ(boxes[0]->fill, QColor(200, 200, 200));
+    EXPECT_EQ(boxes[1]->penWidth, 1);
+    EXPECT_FALSE(boxes[1]->filled);
+    EXPECT_EQ(page.items[2].kind, ItemKind::Picture);
+}
+
 TEST(PrintOperationsTest, EndDocSendsTheDocumentWhereStartDocSaid) {
     PrintOutputSlot::Scope<RecordingOutput> output;
     {

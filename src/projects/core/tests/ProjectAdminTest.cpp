@@ -77,6 +77,29 @@ TEST_F(ProjectAdmin, DeletesAProjectOnlyWhenNoDeskHasItOpen) {
     EXPECT_EQ(zkProj(), "");
 }
 
+TEST_F(ProjectAdmin, SaysWhichFilesStayedOrCouldNotBeOpened) {
+    ProjectTest::Project(prj("Bau"));
+    zk::session().gProjekt = prj("Bau");
+    {
+        ProjectTest::Immutable fest(prj("Bau.Z5R"));
+        if (!fest.ok()) GTEST_SKIP() << "the file system cannot mark files immutable";
+        ui().expectMessage("wirklich löschen", zk::MsgAnswer::vbYes);
+        ui().expectMessage("lässt sich nicht zum Schreiben öffnen");
+        EXPECT_FALSE(ProjektVerwaltung::ProjektLoeschen(prj(), "Bau"));
+        EXPECT_EQ(NamesIn(prj()).size(), 3) << "nothing deleted";
+    }
+    {
+        ProjectTest::Immutable fest(prj());
+        ASSERT_TRUE(fest.ok());
+        ui().expectMessage("wirklich löschen", zk::MsgAnswer::vbYes);
+        ui().expectMessage("Diese Dateien sind geblieben:\n" + prj("Bau.Z5A") + "\n" + prj("Bau.Z5R") + "\n" +
+                           prj("Bau.Z5F"));
+        EXPECT_FALSE(ProjektVerwaltung::ProjektLoeschen(prj(), "Bau"));
+    }
+    EXPECT_EQ(NamesIn(prj()).size(), 3);
+    EXPECT_EQ(zk::session().gProjekt, "") << "a broken project is no longer current";
+}
+
 TEST_F(ProjectAdmin, RenamesAllFilesOrNone) {
     ProjectTest::Project(prj("Alt"));
     ProjectTest::RecordFile(prj("Da.Z5G"));

@@ -2,6 +2,9 @@
 // second process that holds a project file open ("another desk").
 #pragma once
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +82,37 @@ public:
 private:
     zip_t* za_ = nullptr;
     QList<QByteArray> keep_;
+};
+
+// Marks `path` (a file or a folder) immutable while the object lives: a file
+// then cannot be opened for writing, a folder's files cannot be deleted or
+// renamed. ok() is false where the file system or the user cannot set it.
+class Immutable {
+public:
+    explicit Immutable(const QString& path) {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        ok_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~Immutable() {
+        if (ok_) {
+            int flags = 0;
+            if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                (void)::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+            }
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
 };
 
 // Another copy of the program, in a child process, that has `path` open (in

@@ -1,5 +1,10 @@
+#include <QCoreApplication>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolBox>
 #include <QWidget>
@@ -49,6 +54,12 @@ protected:
         zk::session().gPreisliste = QStringLiteral("/p/PL");
         zk::session().glExePf = QDir::cleanPath(kResources) + u'/';
         main.resize(800, 600);
+        // As in the main window: the panel at the left edge, the background beside it.
+        auto* anordnung = new QHBoxLayout(&main);
+        anordnung->setContentsMargins(0, 0, 0, 0);
+        anordnung->setSpacing(0);
+        anordnung->addWidget(view.panel());
+        anordnung->addWidget(view.hintergrund(), 1);
     }
     void Stil(const QString& stil) {
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
@@ -86,6 +97,29 @@ TEST_F(QuickMenuPanel, ClassicStyleShowsTheGroupsWithoutBrowserPanes) {
     EXPECT_TRUE(view.QMChildSUI(2)->item(4)->isHidden());  // sibling program not installed
     EXPECT_FALSE(view.QMChildSUI(2)->item(5)->flags() & Qt::ItemIsEnabled);
     EXPECT_GT(view.panel()->width(), 0);
+}
+
+// Every rebuild (project change, customising, options) builds the menu again
+// while it is shown, also from one style into the other.
+TEST_F(QuickMenuPanel, RebuildingAgainAndAgainInBothStyles) {
+    main.show();
+    for (const QString& stil : {zk::kQMStilKlassisch, zk::kQMStilBaum, zk::kQMStilKlassisch,
+                                zk::kQMStilKlassisch, zk::kQMStilBaum, zk::kQMStilBaum}) {
+        SCOPED_TRACE(stil.toStdString());
+        Stil(stil);
+        view.InitQuickMenue();
+        view.QMggfHer(true);
+        main.resize(main.width() + 10, main.height() + 10);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view.QMParentSUI()->count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(view.QMParentSUI()->widget(i), view.QMChildSUI(i));
+        EXPECT_EQ(view.QMParentSUI()->itemText(1), QStringLiteral("Verwaltung"));
+        EXPECT_EQ(view.QMChildSUI(0)->count(), 14);  // refilled, not added to
+        EXPECT_EQ(view.QMParentSUI()->isHidden(), stil == zk::kQMStilBaum);
+    }
+    // The group bar's own page frames: one per page, none left over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.QMParentSUI()->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly).size(), 3);
 }
 
 TEST_F(QuickMenuPanel, ClassicItemNeedsTheLeftButtonFirst) {
@@ -149,6 +183,47 @@ TEST_F(QuickMenuPanel, TreeStyleLoadsTheThreePanes) {
               QStringList{profil() + QStringLiteral("Content_Navigation.html")});
     EXPECT_EQ(Pane(view.DHTMLMenu())->folders.size(), 2);
     EXPECT_TRUE(view.QMParentSUI()->isHidden());
+}
+
+// The content pane fills the height below the navigation pane; the
+// background picture keeps its size, centred behind the panes.
+TEST_F(QuickMenuPanel, ContentPaneReachesTheBottomOverTheCentredPicture) {
+    QImage bild(120, 80, QImage::Format_RGB32);
+    bild.fill(Qt::darkBlue);
+    const QString datei = path(QStringLiteral("hintergrund.png"));
+    ASSERT_TRUE(bild.save(datei));
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+                             QStringLiteral("QMHGGrafikZk4"), datei);
+    const auto* hgPic = view.hintergrund()->findChild<QLabel*>(QStringLiteral("HGPic"));
+    ASSERT_NE(hgPic, nullptr);
+    const auto pruefen = [&](bool baum) {
+        const QRect flaeche = view.hintergrund()->rect();
+        ASSERT_GT(flaeche.height(), 100);
+        EXPECT_EQ(hgPic->size(), QSize(120, 80));
+        EXPECT_EQ(hgPic->geometry().center(), flaeche.center());
+        if (!baum) return;
+        const QRect navi = view.DHTMLMenuNavi()->widget()->geometry();
+        const QRect inhalt = view.DHTMLMenuContent()->widget()->geometry();
+        EXPECT_EQ(navi, QRect(0, 0, flaeche.width(), 30));
+        EXPECT_EQ(inhalt, QRect(0, 30, flaeche.width(), flaeche.height() - 30));
+        EXPECT_TRUE(view.DHTMLMenuContent()->widget()->isVisible());
+        EXPECT_TRUE(view.DHTMLMenuNavi()->widget()->isVisible());
+    };
+    main.show();
+    view.InitQuickMenue();
+    view.QMggfHer(true);
+    QCoreApplication::processEvents();
+    pruefen(true);
+    main.resize(900, 700);  // the window grows: the panes follow
+    QCoreApplication::processEvents();
+    pruefen(true);
+    Stil(zk::kQMStilKlassisch);  // the classic style: the picture alone
+    view.InitQuickMenue();
+    view.QMggfHer(true);
+    main.resize(700, 500);
+    QCoreApplication::processEvents();
+    pruefen(false);
+    EXPECT_TRUE(view.DHTMLMenuContent()->widget()->isHidden());
 }
 
 TEST_F(QuickMenuPanel, TreeMenuLinks) {

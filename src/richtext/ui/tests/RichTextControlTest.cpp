@@ -1,12 +1,21 @@
 // The rich-text control: positions counted with CR LF line ends, RTF in and
 // out, formats of the selection, tab stops and the defaults of its document.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +283,126 @@ TEST(RichTextControl, PlainTextTakesTheCurrentFont) {
     control.setSelLength(-1);
     EXPECT_EQ(control.fontName(), QStringLiteral("Times New Roman"));
     EXPECT_DOUBLE_EQ(control.fontSize(), 12.0);
+}
+
+// Lines of ink in one column below `fromRow`, each run of dark rows one line.
+int LinesBelow(const QImage& image, int column, int fromRow) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = fromRow; y < image.height(); ++y) {
+        const bool ink = qGray(image.pixel(column, y)) < 128;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The first column and the last row with ink; {-1, -1} when there is none.
+QPoint InkStartAndBottom(const QImage& image) {
+    QPoint found(-1, -1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (found.x() < 0 || x < found.x()) found.setX(x);
+                found.setY(y);
+            }
+    return found;
+}
+
+// Qt draws one underline; the control paints the second line of a double
+// underline, on the screen and on the pages it prints.
+TEST(RichTextControl, DoubleUnderlineShowsTwoLines) {
+    const auto control = [](const char* run) {
+        auto c = std::make_unique<RichTextControl>();
+        c->resize(700, 200);
+        c->setRtf(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48 ") + run + "\\par}");
+        return c;
+    };
+    const auto screen = [&](const char* run) { return control(run)->viewport()->grab().toImage(); };
+    const QImage plain = screen("mmmmmm");
+    const QPoint ink = InkStartAndBottom(plain);
+    ASSERT_GE(ink.x(), 0);
+    const int column = ink.x() + 20;
+    EXPECT_EQ(LinesBelow(plain, column, ink.y() + 1), 0);
+    EXPECT_EQ(LinesBelow(screen("{\\ul mmmmmm}"), column, ink.y() + 1), 1);
+    EXPECT_EQ(LinesBelow(screen("{\\uldb mmmmmm}"), column, ink.y() + 1), 2);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return;
+    const auto printed = [&](const char* run) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(300);
+            control(run)->printPages(writer, 1, 1, 1);
+        }
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("seite"))});
+        return QImage(dir.filePath(QStringLiteral("seite.png"))).copy(0, 0, 600, 200);
+    };
+    const QImage page = printed("mmmmmm");
+    const QPoint pageInk = InkStartAndBottom(page);
+    ASSERT_GE(pageInk.x(), 0);
+    EXPECT_EQ(LinesBelow(printed("{\\uldb mmmmmm}"), pageInk.x() + 10, pageInk.y() + 1), 2);
+}
+
+// The zoomed view magnifies the text and scrolls over the magnified
+// document; a click selects the character under it; the caret stays in
+// sight; the document and what is written out of it do not change.
+TEST(RichTextControl, ZoomMagnifiesTheViewOnly) {
+    const auto inkHeight = [](int zoom) {
+        RichTextControl control;
+        control.resize(500, 300);
+        control.setText(QStringLiteral("Hg"));
+        control.setZoom(zoom);
+        const QImage image = control.viewport()->grab().toImage();
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        return bottom - top + 1;
+    };
+    const double ratio = double(inkHeight(200)) / inkHeight(100);
+    EXPECT_GT(ratio, 1.7);
+    EXPECT_LT(ratio, 2.3);
+
+    RichTextControl control;
+    control.resize(500, 300);
+    control.show();
+    QString lines;
+    for (int i = 0; i < 60; ++i) lines += QStringLiteral("Zeile %1\r\n").arg(i);
+    control.setText(lines);
+    const QByteArray rtf = control.rtf();
+    QScrollBar* v = control.verticalScrollBar();
+    const int unzoomed = v->maximum();
+    const double height = control.document()->documentLayout()->documentSize().height();
+    control.setZoom(200);
+    EXPECT_NEAR(v->maximum(), 2 * height - control.viewport()->height(), 2);
+
+    // A click into "Zeile 3" just right of its fifth character's left edge.
+    v->setValue(0);
+    const QTextBlock block = control.document()->findBlockByNumber(3);
+    const QTextLine line = block.layout()->lineAt(0);
+    const QRectF bounds = control.document()->documentLayout()->blockBoundingRect(block);
+    const QPointF at(bounds.left() + line.cursorToX(4) + 1, bounds.top() + line.y() + line.height() / 2);
+    QTest::mouseClick(control.viewport(), Qt::LeftButton, {}, (at * 2).toPoint());
+    EXPECT_EQ(control.textCursor().position(), block.position() + 4);
+
+    control.moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+    EXPECT_GE(v->value(), v->maximum() - 2);
+
+    EXPECT_EQ(control.rtf(), rtf);
+    control.setZoom(1000);
+    EXPECT_EQ(control.zoom(), 400);
+    control.setZoom(100);
+    EXPECT_EQ(v->maximum(), unzoomed);
 }
 
 TEST(RichTextControl, PageCountFollowsPageHeight) {

@@ -181,6 +181,13 @@ TEST_F(MainMenu, HelpAndOnlineDocumentationOpenOurPages) {
     ASSERT_EQ(programs_->opened.size(), 2u);
     EXPECT_EQ(programs_->opened[0].toLocalFile(), QStringLiteral("/usr/share/zk4/hilfe/Zk4_7-Help.html"));
     EXPECT_EQ(programs_->opened[1].toLocalFile(), QStringLiteral("/usr/share/zk4/hilfe/onlinedoku.html"));
+    EXPECT_TRUE(programs_->opened[0].fragment().isEmpty());
+
+    // A window's help: the same page at the window's anchor.
+    zk::FensterHilfeZeigen(QStringLiteral("Zk4AnlegenFrm"));
+    ASSERT_EQ(programs_->opened.size(), 3u);
+    EXPECT_EQ(programs_->opened[2].toLocalFile(), QStringLiteral("/usr/share/zk4/hilfe/Zk4_7-Help.html"));
+    EXPECT_EQ(programs_->opened[2].fragment(), QStringLiteral("Zk4AnlegenFrm"));
 }
 
 TEST_F(MainMenu, TextModulesAskForAFirstModuleInAnEmptyLibrary) {

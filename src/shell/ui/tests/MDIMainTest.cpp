@@ -9,17 +9,24 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolBox>
 
+#include "addresses/core/ADRV3Cls.h"
+#include "addresses/ui/AdressFenster.h"
 #include "base/core/Session.h"
 #include "base/platform/Progress.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "projects/ui/ProjekteFenster.h"
+#include "quickmenu/core/QuickMenueCls.h"
+#include "shell/core/MainMenuModel.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace {
 
@@ -29,6 +36,8 @@ protected:
         ShellFixture::SetUp();
         User(zk::session().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::session().glExePf = path(QStringLiteral("share/"));
+        // The classic quick menu: no browser engine in these tests.
+        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     // A window loaded as at a user's first start (only the user code is set).
     std::unique_ptr<zk::MDIMain> Loaded() {
@@ -113,13 +122,16 @@ TEST_F(MDIMainTest, StatusBarHandlerShowsTheProgressOfEveryRun) {
 
 TEST_F(MDIMainTest, VersionPanelOpensTheInformationOnlyWithTheMainWindowAlone) {
     QStringList ran;
-    commands_->add(QStringLiteral("Zk4InfoFrm"), [&](int) { ran << QStringLiteral("Info"); });
     auto w = Loaded();
     w->show();
     QWidget* version = w->statusBarUI()->panel(QStringLiteral("VERSION"));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(version, &enter);
     EXPECT_TRUE(w->statusBarUI()->istLink(QStringLiteral("VERSION")));
+    ui().expectWindow(QStringLiteral("Zk4InfoFrm"), [&](QObject&) {
+        ran << QStringLiteral("Info");
+        return 0;
+    });
     QTest::mouseClick(version, Qt::LeftButton);
     EXPECT_EQ(ran, QStringList{"Info"});
 
@@ -216,6 +228,181 @@ TEST_F(MDIMainTest, InsertKeySwitchesTheIndicatorOnce) {
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" EINFG "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
     EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+}
+
+}  // namespace
+
+namespace {
+
+// A window of its own that refuses to close.
+class RefusingWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+TEST_F(MDIMainTest, QuickMenuPanelSitsInQMPicAndTheStatusBarSwitchesIt) {
+    auto w = Loaded();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    zk::QuickMenuView& qm = w->quickMenu();
+    EXPECT_EQ(qm.panel()->parentWidget(), w->QMPic());
+    EXPECT_EQ(zk::SchnellmenueFeld(), w->QMPic());
+    EXPECT_TRUE(qm.klassisch());
+    EXPECT_EQ(qm.QMParentSUI()->count(), 3);
+    EXPECT_TRUE(w->QMPic()->isVisible());
+    EXPECT_LT(w->QMPic()->geometry().right(), w->mdiArea()->geometry().left());
+    // The background panel covers the free area while no child window is open.
+    EXPECT_EQ(w->Pic4Hintergrund()->parentWidget(), w->mdiArea()->viewport());
+    EXPECT_TRUE(w->Pic4Hintergrund()->isVisible());
+    EXPECT_EQ(w->Pic4Hintergrund()->size(), w->mdiArea()->viewport()->size());
+
+    QWidget* schalter = w->statusBarUI()->panel(QStringLiteral("STARTQM"));
+    QTest::mouseClick(schalter, Qt::LeftButton);
+    EXPECT_FALSE(w->QMPic()->isVisible());
+    EXPECT_FALSE(w->quickMenueGezeigt());
+    // Without the panel the background gets the whole width.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->mdiArea()->x(), 0);
+    EXPECT_EQ(w->Pic4Hintergrund()->width(), w->mdiArea()->viewport()->width());
+    QTest::mouseClick(schalter, Qt::LeftButton);
+    EXPECT_TRUE(w->QMPic()->isVisible());
+
+    QMdiSubWindow* kind = w->mdiArea()->addSubWindow(new QWidget);
+    kind->show();
+    EXPECT_FALSE(w->Pic4Hintergrund()->isVisible());
+    EXPECT_EQ(w->geladeneFenster(), 2);
+    delete kind;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Pic4Hintergrund()->isVisible());
+}
+
+TEST_F(MDIMainTest, WiredMenuEntriesAreEnabledAndOpenTheirWindows) {
+    auto w = Loaded();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    {
+        ADRV3Cls register_;  // the options dialog reads the firm's address register
+        ASSERT_TRUE(register_.OpenADRLesend());
+        register_.CloseADR();
+    }
+    const struct {
+        const char* control;
+        int index;
+        const char* fenster;
+    } faelle[] = {
+        {"menDatei", 0, "Zk4AnlegenFrm"},
+        {"menEX", 6, "Optionen5Frm"},
+        {"menEX", 12, "QMAnpassenFrm"},
+        {"menHlp", 2, "Zk4InfoFrm"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        QAction* a = w->entry(QString::fromUtf8(f.control), f.index);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isEnabled());
+        bool geoeffnet = false;
+        ui().expectWindow(QString::fromUtf8(f.fenster), [&](QObject&) {
+            geoeffnet = true;
+            return 0;
+        });
+        a->trigger();
+        EXPECT_TRUE(geoeffnet);
+    }
+    // The conversion of the older generation is there, though hidden.
+    EXPECT_TRUE(zk::EntryAvailable(*zk::FindEntry(QStringLiteral("menDA"), 3)));
+    EXPECT_FALSE(w->entry(QStringLiteral("menDA"), 3)->isVisible());
+    EXPECT_TRUE(zk::ShellCommands::current().has(QStringLiteral("INetAdrFrm")));
+
+    // The project administration becomes a child window, once.
+    QAction* verwaltung = w->entry(QStringLiteral("menDatei"), 1);
+    EXPECT_TRUE(verwaltung->isEnabled());
+    verwaltung->trigger();
+    verwaltung->trigger();
+    ASSERT_EQ(w->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w->mdiArea()->subWindowList().first()->widget()->objectName(),
+              QStringLiteral("Zk4ProjVerwFrm"));
+    EXPECT_EQ(w->aktivesFormular(), QStringLiteral("Zk4ProjVerwFrm"));
+}
+
+TEST_F(MDIMainTest, EntriesOfSubsystemsStillMissingStayDisabled) {
+    auto w = Loaded();
+    // Hidden entries (menDA(3), menBA(13), menBA(14) here) count as disabled too.
+    QStringList aus;
+    for (const zk::MenuEntry& e : zk::MenuEntries())
+        if (!e.isSeparator() && !w->entry(e.control, e.index)->isEnabled() && e.submenu.isEmpty())
+            aus << e.control + u'(' + QString::number(e.index) + u')';
+    EXPECT_EQ(aus, (QStringList{"menPR(1)",       "menPR(2)",  "menPR(5)",  "menPR(6)",  "menBA(0)",
+                                "menBA(1)",       "menBA(2)",  "menBA(3)",  "menBA(4)",  "menBA(5)",
+                                "menBA(7)",       "menBA(9)",  "menBA(10)", "menBA(11)", "menBA(12)",
+                                "menBA(13)",      "menBA(14)", "menEX(0)",  "menEX(2)",  "menPostbuch(0)",
+                                "menPostbuch(1)", "menDA(0)",  "menDA(1)",  "menDA(3)",  "menDA(4)",
+                                "menDA(6)",       "menDA(7)",  "menDA(8)",  "menDA(12)", "menCSV(0)",
+                                "menCSV(1)"}));
+}
+
+TEST_F(MDIMainTest, QuickMenuItemsReachTheWindowsThroughTheMainMenu) {
+    auto w = Loaded();
+    w->show();
+    // "Projektverwaltung" of the classic panel closes the other windows first.
+    QMdiSubWindow* anderes = w->mdiArea()->addSubWindow(new QWidget);
+    anderes->setAttribute(Qt::WA_DeleteOnClose);
+    anderes->show();
+    w->quickMenu().classicMouseButton(1);
+    w->quickMenu().classicItemClick(QStringLiteral("Zk4_VW_01"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w->mdiArea()->subWindowList().first()->widget()->objectName(),
+              QStringLiteral("Zk4ProjVerwFrm"));
+    EXPECT_TRUE(w->QMPic()->isEnabled());
+}
+
+TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
+    {
+        auto w = Loaded();
+        ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
+        AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
+        zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"),
+                                           1007004);  // F1 in a toolkit window
+        ASSERT_EQ(programs_->opened.size(), 3u);
+        EXPECT_EQ(programs_->opened[0].toLocalFile(), path(QStringLiteral("share/hilfe/Zk4_7-Help.html")));
+        EXPECT_EQ(programs_->opened[0].fragment(), QStringLiteral("Zk4ProjVerwFrm"));
+        EXPECT_EQ(programs_->opened[1].fragment(), QStringLiteral("ADRSuchen3Frm"));
+        EXPECT_EQ(programs_->opened[2].fragment(), QStringLiteral("Tq4SatzNewFrm"));
+        // No price-list commands in this build: the project window offers no creation.
+        EXPECT_FALSE(ProjekteFenster::PreislisteAnlegenMoeglich());
+
+        // A project and a price list chosen in the project administration switch the menus on.
+        EXPECT_FALSE(w->menuOf(QStringLiteral("menBearbeiten"))->menuAction()->isEnabled());
+        zk::session().gProjekt = QStringLiteral("/p/P1");
+        zk::session().gPreisliste = QStringLiteral("/p/PL");
+        ProjekteFenster::ProjektGeaendert();
+        EXPECT_TRUE(w->menuOf(QStringLiteral("menBearbeiten"))->menuAction()->isEnabled());
+
+        ProjekteFenster::QuickMenueWeg();
+        ProjekteFenster::QuickMenueHer();
+        EXPECT_FALSE(w->QMPic()->isHidden());
+    }
+    // Gone with the window.
+    ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
+    AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
+    zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"), 1007004);
+    EXPECT_EQ(programs_->opened.size(), 3u);
+}
+
+TEST_F(MDIMainTest, OtherWindowsCountAndCloseUnlessTheyRefuse) {
+    auto w = Loaded();
+    w->show();
+    EXPECT_TRUE(w->nurHauptfenster());
+    w->mdiArea()->addSubWindow(new QWidget)->show();
+    QWidget eigenes;
+    eigenes.show();
+    RefusingWindow stur;
+    stur.show();
+    EXPECT_EQ(w->geladeneFenster(), 4);
+    w->andereFensterSchliessen();
+    EXPECT_EQ(w->geladeneFenster(), 2);
+    EXPECT_TRUE(stur.isVisible());
+    EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // one is refused and the window stays, blanks are ignored.
 #include <QPushButton>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,10 +11,17 @@
 #include "testsupport/Fixture.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/WindowHelp.h"
 
 namespace Tq4SatzNewFrmTest {
 
 using zk::Tq4SatzNewFrm;
+
+// Records the help asked for.
+struct HelpRecorder : zk::FensterHilfe {
+    void zeigen(const QString& fenster, qint32 thema) override { asked.push_back({fenster, thema}); }
+    std::vector<std::pair<QString, qint32>> asked;
+};
 
 class SatzNew : public zk::test::Fixture {
 protected:
@@ -65,6 +74,19 @@ TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreIgnored) {
     });
     EXPECT_EQ(copy.pMatchOk(), 0);
     EXPECT_EQ(copy.pMatch(), QStringLiteral("   "));
+}
+
+TEST_F(SatzNew, F1ShowsTheHelpOfTheKeyKind) {
+    zk::FensterHilfeSlot::Scope<HelpRecorder> help;
+    Tq4SatzNewFrm frm;
+    Run(frm, QString(), [](Tq4SatzNewFrm& f) {
+        QTest::keyClick(f.E1, Qt::Key_F1);
+        EXPECT_TRUE(f.isVisible());
+        QTest::keyClick(f.E1, Qt::Key_Escape);
+    });
+    ASSERT_EQ(help->asked.size(), 1u);
+    EXPECT_EQ(help->asked[0].first, QStringLiteral("Tq4SatzNewFrm"));
+    EXPECT_EQ(help->asked[0].second, 1007004);
 }
 
 }  // namespace Tq4SatzNewFrmTest
