@@ -28,6 +28,7 @@
 #include "shell/core/StartupChecks.h"
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
+#include "ui/widgets/ActiveWindow.h"
 
 namespace MDIMainDetail {
 
@@ -39,11 +40,6 @@ bool ZaehltAlsFenster(const QWidget& w, const QWidget* haupt) {
     if (&w == haupt || !w.isVisible()) return false;
     const Qt::WindowType art = w.windowType();
     return art == Qt::Window || art == Qt::Dialog;
-}
-
-// The class name of a window as the quick menu compares it.
-QString FensterName(const QWidget& w) {
-    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
 }
 
 // The login name of the user, for the proposal of a user code.
@@ -237,14 +233,7 @@ int MDIMain::geladeneFenster() const {
     return n;
 }
 
-QString MDIMain::aktivesFormular() const {
-    const QWidget* aktiv = QApplication::activeWindow();
-    if (!aktiv) return {};
-    if (aktiv != this) return MDIMainDetail::FensterName(*aktiv);
-    if (const QMdiSubWindow* kind = mdi_->activeSubWindow(); kind && kind->widget())
-        return MDIMainDetail::FensterName(*kind->widget());
-    return objectName();
-}
+QString MDIMain::aktivesFormular() const { return BIBModul01::AktivesFormular(); }
 
 void MDIMain::andereFensterSchliessen() {
     for (QMdiSubWindow* kind : mdi_->subWindowList()) kind->close();

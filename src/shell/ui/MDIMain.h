@@ -19,6 +19,7 @@
 
 #include "addresses/ui/AdressFenster.h"
 #include "base/platform/Progress.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "quickmenu/core/QuickMenuHost.h"
 #include "quickmenu/ui/QuickMenuView.h"
@@ -148,6 +149,8 @@ private:
         void zeigen(const QString& fenster, qint32 thema) override;
     } hilfe_;
     std::unique_ptr<FensterHilfeSlot::Borrow> hilfeAktiv_;
+    grid::ToolbarBilder toolbarBilder_;  // the pictures of every window's toolbar
+    std::unique_ptr<grid::ToolbarBilderSlot::Borrow> toolbarBilderAktiv_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QAction*> entries_;
     bool geladen_ = false;

@@ -6,6 +6,7 @@
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/ToolbarPictures.h"
 
 namespace zk {
 
@@ -44,6 +45,9 @@ void MDIMain::subsystemeAnmelden() {
     adressVerbindungenAktiv_ = std::make_unique<AdressFenster::VerbindungenSlot::Borrow>(adressVerbindungen_);
 
     hilfeAktiv_ = std::make_unique<FensterHilfeSlot::Borrow>(hilfe_);
+
+    toolbarBilder_.bild = &ToolbarBild;
+    toolbarBilderAktiv_ = std::make_unique<grid::ToolbarBilderSlot::Borrow>(toolbarBilder_);
 }
 
 // The help page has one anchor per window; the topic numbers of the

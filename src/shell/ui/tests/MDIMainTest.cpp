@@ -363,6 +363,11 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
         AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
         zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"),
                                            1007004);  // F1 in a toolkit window
+        // Toolbars of the windows get their pictures from the main window.
+        for (const int nummer : {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 25, 30, 34, 36, 43, 57}) {
+            EXPECT_FALSE(zk::grid::ToolbarBilderSlot::get().bild(nummer).isNull()) << nummer;
+        }
+        EXPECT_TRUE(zk::grid::ToolbarBilderSlot::get().bild(999).isNull());
         ASSERT_EQ(programs_->opened.size(), 3u);
         EXPECT_EQ(programs_->opened[0].toLocalFile(), path(QStringLiteral("share/hilfe/Zk4_7-Help.html")));
         EXPECT_EQ(programs_->opened[0].fragment(), QStringLiteral("Zk4ProjVerwFrm"));

@@ -1,0 +1,51 @@
+#include "shell/ui/ToolbarPictures.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace zk {
+
+namespace ToolbarPicturesDetail {
+
+struct Bild {
+    int nummer;
+    const char* thema;              // name in the freedesktop icon theme
+    QStyle::StandardPixmap ersatz;  // the style's picture where the theme has none
+};
+
+// Numbers as the windows' toolbar tables use them.
+constexpr Bild kBilder[] = {
+    {2, "document-edit", QStyle::SP_FileDialogDetailedView},               // edit, open the positions
+    {3, "edit-find", QStyle::SP_FileDialogContentsView},                   // search by number (F2)
+    {4, "edit-find-replace", QStyle::SP_FileDialogListView},               // search by text (F3)
+    {5, "edit-copy", QStyle::SP_FileLinkIcon},                             // copy
+    {9, "go-first", QStyle::SP_MediaSkipBackward},                         // first record
+    {10, "go-previous", QStyle::SP_ArrowUp},                               // page up
+    {11, "go-next", QStyle::SP_ArrowDown},                                 // page down
+    {12, "go-last", QStyle::SP_MediaSkipForward},                          // last record
+    {13, "edit-delete", QStyle::SP_DialogDiscardButton},                   // delete a line
+    {17, "document-print", QStyle::SP_ComputerIcon},                       // print
+    {18, "document-properties", QStyle::SP_FileDialogInfoView},            // header data
+    {19, "edit-undo", QStyle::SP_ArrowBack},                               // undo
+    {20, "edit-redo", QStyle::SP_ArrowForward},                            // redo
+    {25, "edit-delete", QStyle::SP_TrashIcon},                             // delete the record
+    {30, "document-new", QStyle::SP_FileIcon},                             // create
+    {34, "help-contents", QStyle::SP_DialogHelpButton},                    // help
+    {36, "format-text-direction-ltr", QStyle::SP_FileDialogDetailedView},  // control characters
+    {43, "x-office-address-book", QStyle::SP_DirHomeIcon},                 // address management
+    {57, "tools-check-spelling", QStyle::SP_DialogApplyButton},            // spell check
+};
+
+}  // namespace ToolbarPicturesDetail
+
+QIcon ToolbarBild(int nummer) {
+    for (const auto& b : ToolbarPicturesDetail::kBilder) {
+        if (b.nummer != nummer) continue;
+        const QIcon thema = QIcon::fromTheme(QString::fromLatin1(b.thema));
+        if (!thema.isNull()) return thema;
+        return QApplication::style()->standardIcon(b.ersatz);
+    }
+    return {};
+}
+
+}  // namespace zk
