@@ -26,7 +26,7 @@ def german(translate, entry):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else 'resources/program/ADR_Laendercodes.csv'
+    out = sys.argv[1] if len(sys.argv) > 1 else 'resources/ADR_Laendercodes.csv'
     de = gettext.translation('iso_3166-1', localedir='/usr/share/locale', languages=['de'])
     entries = json.load(open(SOURCE, encoding='utf-8'))['3166-1']
     lines = ['Code;Austria;Deutschland;ISO 3166 ALPHA-3']

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/core/Session.h"
+#include "base/core/Wingdings.h"
 #include "grid/core/GridSort.h"
 #include "ui/core/InputMask.h"
 
@@ -607,7 +608,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int col = index.column() + 1, row = index.row() + 1;
     switch (role) {
-        case Qt::DisplayRole: return displayText(col, row);
+        case Qt::DisplayRole: {
+            // Symbols in the "Wingdings" font are shown as their Unicode twins.
+            const QString t = displayText(col, row);
+            return IstWingdings(cellFont(col, row).family()) ? WingdingsText(t) : t;
+        }
         case Qt::EditRole: return text(col, row);
         case Qt::CheckStateRole:
             if (cellType(col, row) != CellType::CheckBox) return {};
@@ -624,7 +629,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (lockColours_ && s.locked.value_or(false)) return FromOleColour(session().glVfgE);
             return {};
         }
-        case Qt::FontRole: return cellFont(col, row);
+        case Qt::FontRole: {
+            QFont f = cellFont(col, row);
+            if (IstWingdings(f.family())) f.setFamily(QString::fromLatin1(kWingdingsErsatzSchrift));
+            return f;
+        }
         case Qt::TextAlignmentRole: {
             const CellStyle s = effectiveStyle(col, row);
             int h = s.hAlign.value_or(GridModelDetail::IsNumeric(cellType(col, row)) ? HAlign::Right

@@ -13,6 +13,7 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
+#include "quickmenu/core/DateitypAnwendung.h"
 #include "quickmenu/core/ProgramLocators.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/LanguageShell.h"
@@ -83,9 +84,11 @@ void QuickMenuDispatch::ProgrammStarten(const QString& pfad) {
     MsgBox(AppHelper::FillPlaceholders(Txt(16151), {pfad}), MsgStyle::vbExclamation, Txt(780));
 }
 
+// The desktop's default application for the type, started alone (without a
+// file); nothing when the desktop names none.
 void QuickMenuDispatch::DateitypProgramm(const QString& extension) {
-    const QString befehl = BIBModul01::OeffnenBefehl(extension);
-    if (!befehl.isEmpty()) ExternalPrograms::current().startDetached(befehl, {});
+    const QStringList befehl = DateitypAnwendung::BefehlFuerEndung(extension);
+    if (!befehl.isEmpty()) ExternalPrograms::current().startDetached(befehl.first(), befehl.mid(1));
 }
 
 void QuickMenuDispatch::QMAufrufe(QString& key) {

@@ -20,6 +20,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
+#include "quickmenu/core/DateitypAnwendung.h"
 #include "quickmenu/core/DesktopOpener.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/LanguageShell.h"
@@ -242,8 +243,9 @@ void QuickMenuView::InitQuickMenue() {
     if (!QFileInfo::exists(BIBModul01::MitSlash(s.glExePf) + QStringLiteral("Tq4_6.EXE"))) aus("Zk4_VERK_06");
     if (!QFileInfo::exists(BIBModul01::MitSlash(s.glExePf) + QStringLiteral("Tq4Qn_60.EXE")))
         aus("Zk4_VERK_07");
-    if (BIBModul01::OeffnenBefehl(QStringLiteral(".rtf")).isEmpty()) aus("Zk4_VERK_08");
-    if (BIBModul01::OeffnenBefehl(QStringLiteral(".csv")).isEmpty()) aus("Zk4_VERK_09");
+    // The word processor and the spreadsheet: the desktop's applications for the types.
+    if (DateitypAnwendung::BefehlFuerEndung(QStringLiteral(".rtf")).isEmpty()) aus("Zk4_VERK_08");
+    if (DateitypAnwendung::BefehlFuerEndung(QStringLiteral(".csv")).isEmpty()) aus("Zk4_VERK_09");
 }
 
 void QuickMenuView::QMStilAnzeigen() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include "base/core/Paths.h"
@@ -104,12 +105,24 @@ void BrowserMapiPruefen(bool& browser, bool& mail) {
     if (zk::ExternalPrograms::current().findProgram(QStringLiteral("xdg-email")).isEmpty()) mail = false;
 }
 
+// An absolute path is a local file; a text with "http://" or "https://" a web
+// address; a text with any other scheme ("xyz:") is not opened; any other text
+// ("www.firma.at") is a web address without its "http://", as a browser takes it.
 void HtmlAnzeigen(const QString& dateiOderAdresse) {
     if (zk::session().gBrowserBefehl.isEmpty()) return;
     const QString ziel = dateiOderAdresse.trimmed();
+    if (ziel.isEmpty()) return;
     const bool web = ziel.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
                      ziel.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    const QUrl url = web ? QUrl(ziel, QUrl::StrictMode) : QUrl::fromLocalFile(ziel);
+    QUrl url;
+    if (web)
+        url = QUrl(ziel, QUrl::StrictMode);
+    else if (QDir::isAbsolutePath(ziel))
+        url = QUrl::fromLocalFile(ziel);
+    else if (ziel.contains(QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"))))
+        return;
+    else
+        url = QUrl(QStringLiteral("http://") + ziel, QUrl::StrictMode);
     if (!zk::ExternalPrograms::current().openUrl(url))
         zk::MsgBox(zk::Txt(45600), zk::MsgStyle::vbCritical, zk::Txt(1110));
 }

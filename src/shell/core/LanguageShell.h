@@ -29,7 +29,8 @@ QString OeffnenBefehl(const QString& extension);
 // mail: a program takes mail from the program.
 void BrowserMapiPruefen(bool& browser, bool& mail);
 
-// Opens a web address (http, https) or a local file in the desktop's browser.
+// Opens a web address (http, https, or a bare "www.firma.at") or a local file
+// given by its absolute path in the desktop's browser; other schemes are not opened.
 // Nothing happens when no browser is known; a failed start shows text 45600.
 void HtmlAnzeigen(const QString& dateiOderAdresse);
 

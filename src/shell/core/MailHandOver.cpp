@@ -52,9 +52,9 @@ QStringList EMailArgumente(const QStringList& anhaenge, const QString& empfaenge
     if (!text.isEmpty()) a << QStringLiteral("--body") << text;
     for (const QString& datei : anhaenge)
         if (!datei.trimmed().isEmpty()) a << QStringLiteral("--attach") << datei;
-    // The recipient is always the last argument, after "--" so that no
-    // address is ever read as an option.
-    if (!empfaenger.trimmed().isEmpty()) a << QStringLiteral("--") << empfaenger.trimmed();
+    // The recipient goes as the value of "--to", so that no address is ever
+    // read as an option (the mail command knows no "--" end of options).
+    if (!empfaenger.trimmed().isEmpty()) a << QStringLiteral("--to") << empfaenger.trimmed();
     return a;
 }
 

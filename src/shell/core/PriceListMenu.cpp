@@ -44,6 +44,8 @@ bool Loeschen(const QString& pfad) {
     kanal = 0;
     BIBModul01::DB_CloseKill(2, zmf, kanal);
     const bool weg = !QFileInfo::exists(zmp) && !QFileInfo::exists(zmf);
+    // A list whose files could not be removed stays the current one.
+    if (QFileInfo::exists(zmp)) return false;
     if (s.gPreisliste.compare(pfad) == 0) s.gPreisliste.clear();
     const QString gemerkt = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
                                                      QStringLiteral("ZkPrLi"), QString())

@@ -1,5 +1,6 @@
 #include "shell/core/StatusBarLogic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/PathSplit.h"
@@ -12,10 +13,12 @@ namespace zk {
 void StatusBarLogic::beginnen() { panels_.project = QStringLiteral("Projekt ") + session().gProjekt; }
 
 qint32 StatusBarLogic::Prozent(qint32 wert, qint32 start, qint64 range) {
-    // Computed in 64 bits, so no difference overflows.
+    // Computed in 64 bits, so no difference overflows; a percentage beyond
+    // 32 bits (a step far outside a short run) is held at the 32-bit limits.
     const double d = static_cast<double>(static_cast<qint64>(wert) - start);
     const double q = std::fabs(static_cast<double>(range)) > 0.00001 ? d / range : 0.0;
-    return static_cast<qint32>(std::nearbyint(100.0 * q));  // the default mode rounds half to even
+    const double prozent = std::nearbyint(100.0 * q);  // the default mode rounds half to even
+    return static_cast<qint32>(std::clamp(prozent, -2147483648.0, 2147483647.0));
 }
 
 bool StatusBarLogic::handle(int aktion, qint32 wert1, qint32 wert2, const QString& kommentar) {

@@ -28,11 +28,15 @@ constexpr Bild kBilder[] = {
     {18, "document-properties", QStyle::SP_FileDialogInfoView},            // header data
     {19, "edit-undo", QStyle::SP_ArrowBack},                               // undo
     {20, "edit-redo", QStyle::SP_ArrowForward},                            // redo
+    {21, "document-open", QStyle::SP_DialogOpenButton},                    // read in (packed project)
+    {22, "document-save", QStyle::SP_DialogSaveButton},                    // save to (packed project)
     {25, "edit-delete", QStyle::SP_TrashIcon},                             // delete the record
     {30, "document-new", QStyle::SP_FileIcon},                             // create
     {34, "help-contents", QStyle::SP_DialogHelpButton},                    // help
     {36, "format-text-direction-ltr", QStyle::SP_FileDialogDetailedView},  // control characters
     {43, "x-office-address-book", QStyle::SP_DirHomeIcon},                 // address management
+    {44, "edit-rename", QStyle::SP_FileDialogNewFolder},                   // rename
+    {47, "go-jump", QStyle::SP_DirOpenIcon},                               // change to (the project)
     {57, "tools-check-spelling", QStyle::SP_DialogApplyButton},            // spell check
 };
 

@@ -12,7 +12,7 @@ namespace ShippedCountryTableTest {
 TEST(ShippedCountryTable, GivesGermanNamesAndAlpha3Codes) {
     // Resolved as text: the test data folder itself need not exist.
     const QString file = QDir::cleanPath(
-        QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/program/ADR_Laendercodes.csv"));
+        QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/ADR_Laendercodes.csv"));
     ASSERT_TRUE(QFile::exists(file));
     zk::adr::CountryTable table;
     table.load(file, QStringLiteral("Austria"), QStringLiteral("Deutschland"));

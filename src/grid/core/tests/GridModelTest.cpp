@@ -1,6 +1,8 @@
 // The grid's rows, styles, geometry, sorting and column layout memory.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "grid/core/GridExport.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridSort.h"
@@ -119,6 +121,23 @@ TEST_F(GridModelTest, StylesFallThroughCellRowColumnAndSheet) {
     g.setLocked(CellRange{}, false);
     EXPECT_FALSE(g.locked(2, 1));
     EXPECT_FALSE(g.locked(3, 3));
+}
+
+// A row in the "Wingdings" font (the lists' sort marks) shows the Unicode
+// symbols in a font that has them.
+TEST_F(GridModelTest, WingdingsCellsShowTheirSymbols) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    g.setStyle(&CellStyle::fontName, CellRange{-1, 1, -1, 1}, QStringLiteral("Wingdings"));
+    g.setText(2, 1, QStringLiteral("\u00f4"));
+    const QModelIndex cell = g.index(0, 1);
+    EXPECT_EQ(g.data(cell, Qt::DisplayRole).toString(), QStringLiteral("\u21f3"));
+    const QFont font = g.data(cell, Qt::FontRole).value<QFont>();
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(0x21F3));
+    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(0x2713));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("\u00f4"));  // the stored text is unchanged
 }
 
 TEST_F(GridModelTest, RedrawOffAnnouncesNothingUntilSwitchedOn) {

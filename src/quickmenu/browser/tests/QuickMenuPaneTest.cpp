@@ -83,6 +83,21 @@ TEST_F(BrowserPanes, MenuLinkOfALocalPageReachesTheProgramButNotOfARemotePage) {
     QFile::remove(fremd);
 }
 
+TEST_F(BrowserPanes, RemoteFrameInsideAnOwnPageIsNeverLoaded) {
+    // A remote frame could otherwise send the program's links from a page the
+    // pane trusts; it is refused before it loads, and its link never arrives.
+    zk::test::WriteFile(path(QStringLiteral("rahmen.html")),
+                        "<!DOCTYPE html><html><body>"
+                        "<iframe src='https://remote.example/fremd.html'></iframe>"
+                        "</body></html>");
+    QSignalSpy links(pane.quickMenuPage(), &zk::QuickMenuPage::linkRequested);
+    QSignalSpy refused(pane.quickMenuPage(), &zk::QuickMenuPage::refused);
+    ASSERT_TRUE(Load(QUrl::fromLocalFile(path(QStringLiteral("rahmen.html")))));
+    ASSERT_TRUE(refused.count() > 0 || refused.wait(10000));
+    EXPECT_EQ(refused.first().first().toUrl(), QUrl(QStringLiteral("https://remote.example/fremd.html")));
+    EXPECT_EQ(links.count(), 0);
+}
+
 TEST_F(BrowserPanes, RightButtonOpensNoContextMenu) {
     EXPECT_EQ(pane.contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_EQ(pane.quickMenuPage()->profile()->isOffTheRecord(), true);

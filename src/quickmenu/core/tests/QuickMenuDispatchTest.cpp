@@ -99,6 +99,7 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
         {"Zk4_VW_02", Cmd("menEX", 0)},
         {"Zk4_VW_03", Cmd("menPostbuch", 0)},
         {"Zk4_VW_04", Cmd("menPostbuch", 1)},
+        {"DIV_01", Cmd("menDatei", 0)},
         {"DIV_02", Cmd("menDatei", 1)},
         {"Zk4_VERK_03", "INetAdrFrm:1"},
         {"Zk4_VERK_04", "INetAdrFrm:2"},
@@ -109,6 +110,9 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
         EXPECT_EQ(Run(QString::fromUtf8(c.key)), c.expected) << c.key;
         EXPECT_EQ(host.log.value(0), QStringLiteral("Schliessen")) << c.key;
     }
+    // The text-module library of the main menu asks for the first module first.
+    ui().expectInput(QStringLiteral("Nummer des ersten Textbausteins"), std::nullopt);
+    Run(QStringLiteral("Zk4_VW_05"));
     Run(QStringLiteral("Zk4_VW_06"));
     EXPECT_EQ(host.log, (QStringList{"Schliessen", "Ende"}));
     Run(QStringLiteral("Zk4_BEA_10"));
@@ -165,6 +169,26 @@ TEST_F(QuickMenuDispatch, OutsidePrograms) {
     // The remote-support program of the program folder.
     ui().expectMessage(QStringLiteral("Fernwartungsprogramm"));
     Run(QStringLiteral("DIV_04"));
+}
+
+TEST_F(QuickMenuDispatch, WebSiteAndInstalledProgramsAreOpened) {
+    zk::Session& s = zk::session();
+    s.gBrowserBefehl = QStringLiteral("xdg-open");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("INETLink"),
+                             QStringLiteral("https://www.bau.example/"));
+    Run(QStringLiteral("Zk4_VERK_01"));
+    EXPECT_EQ(external().urls, QList<QUrl>{QUrl(QStringLiteral("https://www.bau.example/"))});
+
+    // A sibling program whose settings name its folder and whose file is there starts.
+    const QString key = QStringLiteral("Software\\Velmar\\Velmar Tavolin\\6.0");
+    const QString ordner = path(QStringLiteral("tavolin")) + u'/';
+    QDir().mkpath(ordner);
+    zk::test::WriteFile(ordner + QStringLiteral("Tq4_7.EXE"), "x");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("glExePf"), ordner);
+    Run(QStringLiteral("Zk4_VERK_06"));
+    Run(QStringLiteral("Zk4_VERK_07"));  // not installed: nothing, no message
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("glExePf"), QString());
+    EXPECT_EQ(external().started, QStringList{ordner + QStringLiteral("Tq4_7.EXE")});
 }
 
 TEST_F(QuickMenuDispatch, MailToTheMaker) {

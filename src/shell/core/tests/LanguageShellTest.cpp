@@ -85,11 +85,14 @@ TEST_F(LanguageShell, PagesOpenOnlyAsWebAddressesOrLocalFiles) {
     s().gBrowserBefehl = QStringLiteral("/usr/bin/xdg-open");
     BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/seite.htm"));
     BIBModul01::HtmlAnzeigen(path(QStringLiteral("menu.htm")));
-    BIBModul01::HtmlAnzeigen(QStringLiteral("javascript:alert(1)"));  // taken as a local file name
+    BIBModul01::HtmlAnzeigen(QStringLiteral(" www.firma.at "));       // a web link typed without its scheme
+    BIBModul01::HtmlAnzeigen(QStringLiteral("javascript:alert(1)"));  // other schemes: nothing
+    BIBModul01::HtmlAnzeigen(QStringLiteral("C:/x.htm"));
+    BIBModul01::HtmlAnzeigen(QStringLiteral("  "));
     ASSERT_EQ(programs_->opened.size(), 3u);
     EXPECT_EQ(programs_->opened[0].scheme(), QStringLiteral("https"));
     EXPECT_EQ(programs_->opened[1].toLocalFile(), path(QStringLiteral("menu.htm")));
-    EXPECT_TRUE(programs_->opened[2].isLocalFile());
+    EXPECT_EQ(programs_->opened[2].toString(), QStringLiteral("http://www.firma.at"));
 
     programs_->openSucceeds = false;
     ui().expectMessage(QStringLiteral("nicht gefunden"));
@@ -108,11 +111,11 @@ TEST_F(Mail, HandsTheMailOverAsAnArgumentList) {
     EXPECT_EQ(text, QStringLiteral("Hallo"));
     ASSERT_EQ(programs_->started.size(), 1u);
     EXPECT_EQ(programs_->started[0].program, QStringLiteral("/usr/bin/xdg-email"));
-    EXPECT_EQ(
-        programs_->started[0].arguments,
-        (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Rechnung 1"),
-                     QStringLiteral("--body"), QStringLiteral("Hallo"), QStringLiteral("--attach"),
-                     path(QStringLiteral("a.pdf")), QStringLiteral("--"), QStringLiteral("-x@example.org")}));
+    EXPECT_EQ(programs_->started[0].arguments,
+              (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                           QStringLiteral("Rechnung 1"), QStringLiteral("--body"), QStringLiteral("Hallo"),
+                           QStringLiteral("--attach"), path(QStringLiteral("a.pdf")), QStringLiteral("--to"),
+                           QStringLiteral("-x@example.org")}));
 }
 
 TEST_F(Mail, SignatureFromTheSettingsOrTheDefault) {

@@ -15,11 +15,18 @@ TEST(StatusBarPercent, RoundsHalfToEvenAndIsNotLimited) {
         qint32 start, end, step, percent;
     };
     const Case cases[] = {
-        {1, 200, 101, 50}, {1, 200, 100, 50},
-        {0, 8, 1, 12},     {0, 8, 3, 38},
-        {0, 8, 5, 62},     {5, 5, 7, 0},
-        {0, 10, 15, 150},  {0, 10, -5, -50},
-        {10, 0, 5, 50},    {-2147483647 - 1, 2147483647, 0, 50},  // range beyond 32 bits: computed in 64
+        {1, 200, 101, 50},
+        {1, 200, 100, 50},
+        {0, 8, 1, 12},
+        {0, 8, 3, 38},
+        {0, 8, 5, 62},
+        {5, 5, 7, 0},
+        {0, 10, 15, 150},
+        {0, 10, -5, -50},
+        {10, 0, 5, 50},
+        {-2147483647 - 1, 2147483647, 0, 50},  // range beyond 32 bits: computed in 64
+        {0, 1, 2147483647, 2147483647},
+        {0, 1, -2147483647 - 1, -2147483647 - 1},  // held at the limits
     };
     for (const Case& c : cases) {
         StatusBarLogic bar;

@@ -364,7 +364,8 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
         zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"),
                                            1007004);  // F1 in a toolkit window
         // Toolbars of the windows get their pictures from the main window.
-        for (const int nummer : {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 25, 30, 34, 36, 43, 57}) {
+        for (const int nummer :
+             {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 25, 30, 34, 36, 43, 44, 47, 57}) {
             EXPECT_FALSE(zk::grid::ToolbarBilderSlot::get().bild(nummer).isNull()) << nummer;
         }
         EXPECT_TRUE(zk::grid::ToolbarBilderSlot::get().bild(999).isNull());
