@@ -21,6 +21,13 @@ public:
     virtual bool openUrl(const QUrl& url);
     // Starts `program` with `arguments`, not waiting for it; false when it could not start.
     virtual bool startDetached(const QString& program, const QStringList& arguments);
+    // What startAndWait answers besides an exit code (0..255).
+    static constexpr int kNichtGestartet = -1;  // could not start, or ended by a signal
+    static constexpr int kLaeuftNoch = -2;      // still running after the wait; left running
+    // Starts `program` (a full path) with `arguments` and waits up to `msecs`
+    // for its exit code. A program still running then keeps running, also
+    // after this program ends.
+    virtual int startAndWait(const QString& program, const QStringList& arguments, int msecs);
     // The full path of a program found in the search path, or empty text.
     virtual QString findProgram(const QString& name) const;
 

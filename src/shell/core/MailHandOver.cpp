@@ -14,13 +14,20 @@ namespace MailHandOverDetail {
 const QString kModul = QStringLiteral("BIBModul01");
 const QString kWebSite = QStringLiteral("https://www.velmar.example");
 
+// How long the hand-over waits for the mail command's answer. Most mail
+// programs take the message and let the command end at once; one that keeps
+// it waiting counts as having taken the message.
+constexpr int kWarteMs = 5000;
+
 // The answer of the hand-over: 1 handed over, 0 failed (the mail command
-// cannot tell a cancel by the user).
+// cannot tell a cancel by the user). The mail command's own exit codes (file
+// not found, no mail program, the action failed) count as failures.
 int SendMail(const QStringList& argumente) {
     zk::ExternalPrograms& programme = zk::ExternalPrograms::current();
     const QString befehl = programme.findProgram(QStringLiteral("xdg-email"));
     if (befehl.isEmpty()) return 0;
-    return programme.startDetached(befehl, argumente) ? 1 : 0;
+    const int code = programme.startAndWait(befehl, argumente, kWarteMs);
+    return code == 0 || code == zk::ExternalPrograms::kLaeuftNoch ? 1 : 0;
 }
 
 }  // namespace MailHandOverDetail

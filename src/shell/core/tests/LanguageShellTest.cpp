@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -138,11 +140,40 @@ TEST_F(Mail, FailedHandOverIsReported) {
     ui().expectMessage(QStringLiteral("E-Mail-Programm"));
     EXPECT_FALSE(
         BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), QStringLiteral("x"), text, false));
+    // The mail command's own failures (3: no mail program, 4: the action failed).
+    programs_->startSucceeds = true;
+    for (const int code : {1, 2, 3, 4}) {
+        programs_->exitCode = code;
+        ui().expectMessage(QStringLiteral("E-Mail-Programm"));
+        EXPECT_FALSE(
+            BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), QStringLiteral("x"), text, false))
+            << code;
+    }
+    // A mail program that keeps the command waiting has taken the message.
+    programs_->exitCode = zk::ExternalPrograms::kLaeuftNoch;
+    EXPECT_TRUE(
+        BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), QStringLiteral("x"), text, false));
     programs_->installed.clear();
     ui().expectMessage(QStringLiteral("E-Mail-Programm"));
     EXPECT_FALSE(
         BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), QStringLiteral("x"), text, false));
-    EXPECT_EQ(programs_->started.size(), 1u);
+    EXPECT_EQ(programs_->started.size(), 6u);
+}
+
+// The real start: exit codes come back, a program still running is left running.
+TEST_F(Mail, StartAndWaitGivesTheExitCodeOrLeavesTheProgramRunning) {
+    zk::ExternalPrograms echt;
+    EXPECT_EQ(
+        echt.startAndWait(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, 5000),
+        3);
+    EXPECT_EQ(echt.startAndWait(QStringLiteral("/nonexistent/program"), {}, 5000),
+              zk::ExternalPrograms::kNichtGestartet);
+    const QString marke = path(QStringLiteral("lief-weiter"));
+    EXPECT_EQ(echt.startAndWait(QStringLiteral("/bin/sh"),
+                                {QStringLiteral("-c"), QStringLiteral("sleep 0.3; touch \"$0\""), marke}, 0),
+              zk::ExternalPrograms::kLaeuftNoch);
+    for (int i = 0; i < 100 && !QFile::exists(marke); ++i) QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(marke));
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ public:
         started.push_back({program, arguments});
         return startSucceeds;
     }
+    int startAndWait(const QString& program, const QStringList& arguments, int msecs) override {
+        started.push_back({program, arguments});
+        return startSucceeds ? exitCode : kNichtGestartet;
+    }
     QString findProgram(const QString& name) const override {
         return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
     }
@@ -31,6 +35,7 @@ public:
     QSet<QString> installed{QStringLiteral("xdg-open"), QStringLiteral("xdg-email")};
     bool openSucceeds = true;
     bool startSucceeds = true;
+    int exitCode = 0;  // what a program started and waited for answers
     std::vector<QUrl> opened;
     std::vector<Start> started;
 };
