@@ -78,6 +78,15 @@ QPushButton* Knopf(QWidget* parent, const QString& name, const QString& text) {
     return b;
 }
 
+// The column of the three buttons beside a list: "Cmd20".."Cmd22".
+void KnopfSpalte(QWidget* panel, QGridLayout* layout, QPushButton* (&cmd)[3]) {
+    const QString texte[3] = {zk::Txt(28545), zk::Txt(28550), zk::Txt(35)};
+    for (int i = 0; i < 3; ++i) {
+        cmd[i] = Knopf(panel, QStringLiteral("Cmd2%1").arg(i), texte[i]);
+        layout->addWidget(cmd[i], i, 1);
+    }
+}
+
 }  // namespace GridSortFormsDetail
 
 // ---- frmSortSS --------------------------------------------------------------------
@@ -92,13 +101,9 @@ frmSortSS::frmSortSS(QWidget* parent) : QDialog(parent) {
     list_ = new QListWidget(p2);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
-    const QString texte2[3] = {zk::Txt(28545), zk::Txt(28550), zk::Txt(35)};
     auto* l2 = new QGridLayout(p2);
     l2->addWidget(list_, 0, 0, 3, 1);
-    for (int i = 0; i < 3; ++i) {
-        cmd2_[i] = D::Knopf(p2, QStringLiteral("Cmd2%1").arg(i), texte2[i]);
-        l2->addWidget(cmd2_[i], i, 1);
-    }
+    D::KnopfSpalte(p2, l2, cmd2_);
     panels_->addWidget(p2);
 
     auto* p3 = new QWidget(this);
@@ -229,13 +234,9 @@ SSToolsFrm::SSToolsFrm(QWidget* parent) : QDialog(parent) {
     list_->setColumnHidden(2, true);
     list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->verticalHeader()->hide();
-    const QString texte2[3] = {zk::Txt(28545), zk::Txt(28550), zk::Txt(35)};
     auto* l2 = new QGridLayout(p2);
     l2->addWidget(list_, 0, 0, 3, 1);
-    for (int i = 0; i < 3; ++i) {
-        cmd2_[i] = D::Knopf(p2, QStringLiteral("Cmd2%1").arg(i), texte2[i]);
-        l2->addWidget(cmd2_[i], i, 1);
-    }
+    D::KnopfSpalte(p2, l2, cmd2_);
     panels_->addWidget(p2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panels_);

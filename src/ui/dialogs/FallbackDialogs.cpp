@@ -47,6 +47,17 @@ QHBoxLayout* OkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel
     return row;
 }
 
+// A text box above an OK and Cancel row, in a window of 7500 x 5000 twips.
+QPlainTextEdit* TextMitOkAbbrechen(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
+    auto* text = new QPlainTextEdit(dialog);
+    text->setObjectName(QStringLiteral("Text"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addLayout(OkCancelRow(dialog, ok, cancel));
+    dialog->resize(zk::DialogTwips::Px(7500), zk::DialogTwips::Px(5000));
+    return text;
+}
+
 constexpr int kFormelBreite = 52;  // characters of a packed line's expression
 const QString& SummenFormat() {
     static const QString format = QStringLiteral("#,0.00;;\\ \\");
@@ -85,12 +96,7 @@ void PlainDialog::showEvent(QShowEvent* event) {
 // ---- Rich text ---------------------------------------------------------------
 
 PlainRtfTextFrm::PlainRtfTextFrm(QWidget* parent) : PlainDialog(parent) {
-    Text = new QPlainTextEdit(this);
-    Text->setObjectName(QStringLiteral("Text"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Text);
-    layout->addLayout(FallbackDialogsDetail::OkCancelRow(this, Ok, Cancel));
-    resize(DialogTwips::Px(7500), DialogTwips::Px(5000));
+    Text = FallbackDialogsDetail::TextMitOkAbbrechen(this, Ok, Cancel);
 }
 
 void PlainRtfTextFrm::laden() {
@@ -112,12 +118,7 @@ void PlainRtfTextFrm::done(int r) {
 // ---- Plain text --------------------------------------------------------------
 
 PlainTextFrm::PlainTextFrm(QWidget* parent) : PlainDialog(parent) {
-    Text = new QPlainTextEdit(this);
-    Text->setObjectName(QStringLiteral("Text"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Text);
-    layout->addLayout(FallbackDialogsDetail::OkCancelRow(this, Ok, Cancel));
-    resize(DialogTwips::Px(7500), DialogTwips::Px(5000));
+    Text = FallbackDialogsDetail::TextMitOkAbbrechen(this, Ok, Cancel);
 }
 
 // The window takes top and left (twips) only when both are above 0.
