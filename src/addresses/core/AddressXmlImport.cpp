@@ -16,8 +16,8 @@
 #include "addresses/core/AddressXmlFormat.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
@@ -90,7 +90,7 @@ QList<ProtokollAbschnitt> ProtokollAbschnitte(const ImportProtokoll& log) {
 bool ADRV3Cls::writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt) {
     gesperrt = false;
     const QByteArray key = zk::ToAnsi(BIBModul01::PadRight(satz.Nr, 10));
-    const QString user = zk::session().glUsr.trimmed();
+    const QString user = zk::programIdentity().glUsr.trimmed();
     for (int attempt = 0; attempt < 5; ++attempt) {
         {
             zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
@@ -149,7 +149,7 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
     QString keyText = QStringLiteral("|");
     for (int i = 1; i < verz.size(); ++i) keyText += verz.at(i).nr + QLatin1Char('|');
 
-    const QString user = zk::session().glUsr.trimmed();
+    const QString user = zk::programIdentity().glUsr.trimmed();
     for (int i = 0; i < elements.size(); ++i) {
         if (i % 10 == 0) progress.StatusBar_Handler(zk::StatusAction::Step, i, 0, QString());
         const pugi::xml_node adr = elements.at(i);
