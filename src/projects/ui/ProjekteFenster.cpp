@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "base/core/CurrentProject.h"
 #include "base/platform/Interaction.h"
 #include "projects/ui/Zk4AnlegenFrm.h"
 #include "projects/ui/Zk4ProjVerwFrm.h"
@@ -67,6 +68,12 @@ std::unique_ptr<Zk4V2toV3Anzeige> KonvertierungsAnzeige() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     frm->repaint();
     return frm;
+}
+
+void V2toV3Konvertieren() {
+    Zk4V2toV3Cls konvert([] { return std::make_unique<Zk4V2toV3Frm>(); });
+    konvert.KonvertProjekt(zk::currentProject().gProjekt);
+    konvert.KonvertV2toV3();
 }
 
 }  // namespace ProjekteFenster

@@ -5,11 +5,12 @@
 // the window runner; the project administration becomes a child window of
 // the main window (at most one; a second call brings it to the front), or,
 // without a main window, runs through the window runner; the conversion
-// progress window is created for the conversion and shown without being
-// modal. The main window installs its quick-menu panel, its help page and
-// the price-list creation of the price-list commands as Verbindungen at
-// start-up; without them the windows skip those steps (the price-list
-// creation button stays disabled).
+// progress window is created for the conversion of generation-2 project
+// files and shown without being modal. At start-up the registration of the
+// project windows (ProjekteAnmelden.h) installs the main window's quick-menu
+// panel, its help page and the price-list creation of the price-list
+// commands as Verbindungen; without them the windows skip those steps (the
+// price-list creation button stays disabled).
 #pragma once
 
 #include <functional>
@@ -55,5 +56,9 @@ void VerwaltungZeigen();
 // the conversion drives it and releases it when done. Fits the conversion's
 // window factory.
 std::unique_ptr<Zk4V2toV3Anzeige> KonvertierungsAnzeige();
+
+// "Konvertierung Ferrox V2 --> V3": converts the current project (gProjekt)
+// with the progress window.
+void V2toV3Konvertieren();
 
 }  // namespace ProjekteFenster

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "options/core/Zk4V2toV3Cls.h"
+#include "projects/core/Zk4V2toV3Cls.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
-#include "quickmenu/core/QuickMenuHost.h"
 #include "shell/core/DialogRoutines.h"
+#include "shell/core/MainMenuCommands.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace zk {
 
-INetAdrFrm::INetAdrFrm(int aktion, QuickMenuHost* host, QWidget* parent)
+INetAdrFrm::INetAdrFrm(int aktion, MainWindowHooks* host, QWidget* parent)
     : QWidget(parent), liste_(aktion), host_(host) {
     setObjectName(QStringLiteral("INetAdrFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -153,7 +153,7 @@ void INetAdrFrm::closeEvent(QCloseEvent* event) {
 
 // The window's one instance: an open window is brought to the front and keeps
 // its own list kind.
-INetAdrFrm* INetAdrZeigen(int aktion, QuickMenuHost* host) {
+INetAdrFrm* INetAdrZeigen(int aktion, MainWindowHooks* host) {
     static QPointer<INetAdrFrm> instanz;
     if (instanz) {
         if (QMdiSubWindow* sub = KindFensterRahmen(*instanz)) sub->setFocus();

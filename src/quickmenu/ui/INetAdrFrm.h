@@ -18,13 +18,13 @@ class QTableWidget;
 
 namespace zk {
 
-class QuickMenuHost;
+class MainWindowHooks;
 
 class INetAdrFrm : public QWidget {
     Q_OBJECT
 public:
     // `aktion` is fixed when the window loads.
-    INetAdrFrm(int aktion, QuickMenuHost* host, QWidget* parent = nullptr);
+    INetAdrFrm(int aktion, MainWindowHooks* host, QWidget* parent = nullptr);
     ~INetAdrFrm() override;
 
     INetAdrListe& liste() { return liste_; }
@@ -46,13 +46,13 @@ private:
     void entladen();
 
     INetAdrListe liste_;
-    QuickMenuHost* host_;
+    MainWindowHooks* host_;
     bool cancel_ = false;
     bool geladen_ = false;
     bool entladen_ = false;
 };
 
 // Opens the window as a child window of the main window (not waiting for it).
-INetAdrFrm* INetAdrZeigen(int aktion, QuickMenuHost* host);
+INetAdrFrm* INetAdrZeigen(int aktion, MainWindowHooks* host);
 
 }  // namespace zk

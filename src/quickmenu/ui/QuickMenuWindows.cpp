@@ -8,7 +8,7 @@
 
 namespace zk {
 
-void RegisterQuickMenuWindows(QuickMenuHost& host, QuickMenuView* view) {
+void RegisterQuickMenuWindows(MainWindowHooks& host, QuickMenuView* view) {
     ShellCommands& commands = ShellCommands::current();
     commands.add(QStringLiteral("INetAdrFrm"), [&host](int aktion) { INetAdrZeigen(aktion, &host); });
     commands.add(QStringLiteral("QMAnpassenFrm"), [](int) { QMAnpassenZeigen(); });

@@ -7,9 +7,9 @@
 
 namespace zk {
 
-class QuickMenuHost;
+class MainWindowHooks;
 class QuickMenuView;
 
-void RegisterQuickMenuWindows(QuickMenuHost& host, QuickMenuView* view = nullptr);
+void RegisterQuickMenuWindows(MainWindowHooks& host, QuickMenuView* view = nullptr);
 
 }  // namespace zk

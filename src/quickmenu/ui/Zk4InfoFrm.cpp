@@ -18,7 +18,7 @@
 #include "base/platform/Interaction.h"
 #include "printengine/core/PrintEngine.h"
 #include "quickmenu/core/ProgramInfo.h"
-#include "quickmenu/core/QuickMenuHost.h"
+#include "shell/core/MainMenuCommands.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace Zk4InfoFrmDetail {
@@ -32,7 +32,7 @@ constexpr double kTabStop = 720 * kTwip;
 
 namespace zk {
 
-Zk4InfoFrm::Zk4InfoFrm(QuickMenuHost* host, QWidget* parent)
+Zk4InfoFrm::Zk4InfoFrm(MainWindowHooks* host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), host_(host) {
     setObjectName(QStringLiteral("Zk4InfoFrm"));
     setWindowTitle(QStringLiteral("Tq4 Info"));
@@ -134,7 +134,7 @@ void Zk4InfoFrm::done(int result) {
     QDialog::done(result);
 }
 
-void Zk4InfoZeigen(QuickMenuHost* host) {
+void Zk4InfoZeigen(MainWindowHooks* host) {
     Zk4InfoFrm frm(host);
     Interaction::current().runWindow(frm);
 }

@@ -17,12 +17,12 @@ class PrintEngine;
 
 namespace zk {
 
-class QuickMenuHost;
+class MainWindowHooks;
 
 class Zk4InfoFrm : public QDialog {
     Q_OBJECT
 public:
-    explicit Zk4InfoFrm(QuickMenuHost* host = nullptr, QWidget* parent = nullptr);
+    explicit Zk4InfoFrm(MainWindowHooks* host = nullptr, QWidget* parent = nullptr);
     ~Zk4InfoFrm() override;
 
     void Form_Load();
@@ -42,11 +42,11 @@ public slots:
     void done(int result) override;
 
 private:
-    QuickMenuHost* host_;
+    MainWindowHooks* host_;
     bool entladen_ = false;
 };
 
 // Shows the window modally through the window runner.
-void Zk4InfoZeigen(QuickMenuHost* host);
+void Zk4InfoZeigen(MainWindowHooks* host);
 
 }  // namespace zk

@@ -1,9 +1,10 @@
 // The commands of other subsystems that the main menu and the quick menu run.
 //
 // Each subsystem registers the commands and windows it provides under their
-// given names ("modZk4_01.AnboteOeffnen", "Zk4AnlegenFrm", ...) when the
-// program starts; a menu entry whose command is not registered stays
-// disabled. Tests install a fresh registry.
+// given names ("modZk4_01.AnboteOeffnen", "Zk4AnlegenFrm", ...) in its
+// registration function (ShellHooks.h) when the main window is made; a menu
+// entry whose command is not registered stays disabled. Tests install a
+// fresh registry.
 #pragma once
 
 #include <functional>

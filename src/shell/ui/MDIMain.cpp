@@ -31,6 +31,7 @@
 #include "shell/core/SettingsStore.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/StartupChecks.h"
+#include "shell/ui/MainWindowShell.h"
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/ActiveWindow.h"

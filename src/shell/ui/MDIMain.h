@@ -5,7 +5,9 @@
 // starts the text catalogue, makes the last project current and builds the
 // status bar. It implements the progress display of all long runs
 // (StatusBar_Handler), the hooks the menu commands and the quick menu need,
-// and connects the windows of the subsystems to their menu entries.
+// and what the subsystems get of it when they register (ShellHooks): every
+// subsystem of the list in SubsystemList.cpp registers its commands and
+// windows while the main window is made.
 //
 // The quick-menu panel sits in QMPic at the left edge; the background panel
 // (Pic4Hintergrund) lies over the free area of the child windows and shows
@@ -17,10 +19,8 @@
 #include <QHash>
 #include <QMainWindow>
 
-#include "addresses/ui/AdressFenster.h"
 #include "base/platform/Progress.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "projects/ui/ProjekteFenster.h"
 #include "quickmenu/core/QuickMenuHost.h"
 #include "quickmenu/ui/QuickMenuView.h"
 #include "shell/core/MainMenuCommands.h"
@@ -34,6 +34,7 @@ class QTimer;
 
 namespace zk {
 
+class MainWindowShell;
 class StatusBarUI;
 
 class MDIMain : public QMainWindow, public Progress, public QuickMenuHost {
@@ -115,9 +116,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Registers the commands of the subsystems' windows and installs what
-    // those windows need of the main window; before the menus are built, so
-    // that their entries come up enabled.
+    // Registers the main window's own commands and those of the subsystems,
+    // and installs what their windows need of the main window; before the
+    // menus are built, so that their entries come up enabled.
     void subsystemeAnmelden();
     void menusAufbauen();
     // The font name of the status bar (the options dialog changes it).
@@ -140,10 +141,8 @@ private:
     StatusBarLogic statusLogic_;
     MainMenuCommands commands_{*this};
     QuickMenuView qm_{*this, this};
-    ProjekteFenster::Verbindungen projektVerbindungen_;
-    AdressFenster::Verbindungen adressVerbindungen_;
-    std::unique_ptr<ProjekteFenster::VerbindungenSlot::Borrow> projektVerbindungenAktiv_;
-    std::unique_ptr<AdressFenster::VerbindungenSlot::Borrow> adressVerbindungenAktiv_;
+    std::unique_ptr<MainWindowShell>
+        shell_;  // what the subsystems registered with; it keeps their installations
     // F1 in the toolkit's own windows opens the help page of the window.
     struct Hilfe : FensterHilfe {
         void zeigen(const QString& fenster, qint32 thema) override;

@@ -1,48 +1,28 @@
-// The main window's connections to the windows of the subsystems: the
-// commands their menu entries run, and what those windows call back in the
-// main window (the quick menu, the help, the menu rules).
-#include "options/ui/OptionenBefehle.h"
-#include "quickmenu/ui/QuickMenuWindows.h"
+// The main window's connections to the subsystems: its own commands, the
+// registration of every subsystem of the list, and what their windows call
+// back in the main window (the quick menu, the help, the menu rules, the
+// status-bar font, the toolbar pictures).
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
+#include "shell/core/WindowCommands.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/MainWindowShell.h"
+#include "shell/ui/SubsystemList.h"
 #include "shell/ui/ToolbarPictures.h"
 
 namespace zk {
 
 void MDIMain::subsystemeAnmelden() {
-    ShellCommands& befehle = ShellCommands::current();
+    // Extras -> Quick-Menü anpassen: the customising command of the main window's own quick menu.
+    ShellCommands::current().add(QStringLiteral("MDIMain.QMAnpassen"),
+                                 [this](int) { qm_.dispatch().QMAnpassen(2); });
 
-    // The internet address book, the customising dialog, the program information.
-    RegisterQuickMenuWindows(*this, &qm_);
-
-    // Extras -> Optionen and the conversion of the older project files.
-    OptionenBefehle::Anmelden({this, [this](const QString& name) { statusSchriftSetzen(name); },
-                               static_cast<float>(qm_.panel()->font().pointSizeF())});
-
-    // Datei -> Projekt anlegen / auswählen (menDatei_Click shows the project
-    // and applies the rules afterwards) and Datei -> Projektverwaltung.
-    befehle.add(QStringLiteral("Zk4AnlegenFrm"), [](int) { ProjekteFenster::AnlegenZeigen(); });
-    befehle.add(QStringLiteral("Zk4ProjVerwFrm"), [](int) { ProjekteFenster::VerwaltungZeigen(); });
-
-    projektVerbindungen_.QMggfWeg = [this] { QMggfWeg(); };
-    projektVerbindungen_.QMggfHer = [this] { QMggfHer(false); };
-    projektVerbindungen_.hilfe = [](const QString& fenster) { FensterHilfeZeigen(fenster); };
-    // The creation of a price list belongs to the price-list commands; the
-    // project window offers it only when they are there.
-    if (befehle.has(QStringLiteral("modZk4_01.PreislisteAnlegen")))
-        projektVerbindungen_.PreislisteAnlegen = [] {
-            ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteAnlegen"));
-        };
-    projektVerbindungen_.projektGeaendert = [this] {
-        menueRegelnAnwenden(true);
-        InitQuickMenue();
-    };
-    projektVerbindungenAktiv_ =
-        std::make_unique<ProjekteFenster::VerbindungenSlot::Borrow>(projektVerbindungen_);
-
-    adressVerbindungen_.hilfe = [](const QString& fenster) { FensterHilfeZeigen(fenster); };
-    adressVerbindungenAktiv_ = std::make_unique<AdressFenster::VerbindungenSlot::Borrow>(adressVerbindungen_);
+    shell_ = std::make_unique<MainWindowShell>(
+        *this, [this](const QString& name) { statusSchriftSetzen(name); },
+        [this] { return static_cast<float>(qm_.panel()->font().pointSizeF()); });
+    RegisterSubsystems(*shell_);
+    // The windows the subsystems registered enable the menu entries that name them.
+    FensterBefehleEintragen();
 
     hilfeAktiv_ = std::make_unique<FensterHilfeSlot::Borrow>(hilfe_);
 

@@ -18,7 +18,6 @@
 #include "printengine/ui/PrintPreviewFrm.h"
 #include "projects/core/ProjektEinlesen.h"
 #include "shell/core/StartupChecks.h"
-#include "shell/core/WindowCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/QtFontCatalogue.h"
 #include "shell/ui/frmStartForm.h"
@@ -70,9 +69,6 @@ int Main(QApplication& app) {
     // Print runs show their pages in the viewer and reach the printers.
     zk::print::WidgetPrintOutput printOutput;
     zk::print::PrintOutputSlot::Borrow usePrintOutput(printOutput);
-
-    // The windows the subsystems registered enable their menu entries.
-    zk::FensterBefehleEintragen();
 
     const QDateTime beginn = zk::Clock::current().now();
     auto mainWindow = std::make_unique<zk::MDIMain>();

@@ -1,4 +1,4 @@
-#include "options/core/Zk4V2toV3Cls.h"
+#include "projects/core/Zk4V2toV3Cls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,7 +18,7 @@
 #include "base/storage/FileClaim.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StepWithRetry.h"
-#include "options/core/V2Layouts.h"
+#include "projects/core/V2Layouts.h"
 
 namespace Zk4V2toV3ClsDetail {
 

@@ -1,4 +1,4 @@
-#include "options/core/V2Layouts.h"
+#include "projects/core/V2Layouts.h"
 
 #include "base/records/DocumentRecords.h"
 

@@ -10,7 +10,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
-#include "options/core/Zk4V2toV3Cls.h"
+#include "projects/core/Zk4V2toV3Cls.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 

@@ -1,0 +1,37 @@
+#include "projects/ui/ProjekteAnmelden.h"
+
+#include "projects/ui/Opt_BDBZugangFrm.h"
+#include "projects/ui/ProjekteFenster.h"
+#include "shell/core/MainMenuCommands.h"
+#include "shell/core/ShellCommands.h"
+#include "shell/core/ShellHooks.h"
+#include "ui/core/DialogRegistry.h"
+
+void ProjekteAnmelden(zk::ShellHooks& shell) {
+    zk::ShellCommands& befehle = shell.commands();
+    // Datei -> Projekt anlegen / auswählen (menDatei_Click shows the project
+    // and applies the rules afterwards) and Datei -> Projektverwaltung.
+    befehle.add(QStringLiteral("Zk4AnlegenFrm"), [](int) { ProjekteFenster::AnlegenZeigen(); });
+    befehle.add(QStringLiteral("Zk4ProjVerwFrm"), [](int) { ProjekteFenster::VerwaltungZeigen(); });
+    // Extras -> Datenaustausch -> Konvertierung Ferrox V2 --> V3.
+    befehle.add(QStringLiteral("Zk4V2toV3Cls"), [](int) { ProjekteFenster::V2toV3Konvertieren(); });
+    shell.dialogs().add(QStringLiteral("Opt_BDBZugangFrm"),
+                        [] { return std::make_unique<Opt_BDBZugangFrm>(); });
+
+    zk::MainWindowHooks& haupt = shell.mainWindow();
+    ProjekteFenster::Verbindungen verbindungen;
+    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
+    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
+    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
+    // The creation of a price list belongs to the price-list commands; the
+    // project window offers it only when they are there.
+    if (befehle.has(QStringLiteral("modZk4_01.PreislisteAnlegen")))
+        verbindungen.PreislisteAnlegen = [] {
+            zk::ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteAnlegen"));
+        };
+    verbindungen.projektGeaendert = [&haupt] {
+        haupt.menueRegelnAnwenden(true);
+        haupt.InitQuickMenue();
+    };
+    shell.install(std::move(verbindungen));
+}

@@ -1,0 +1,16 @@
+// The registration of the projects subsystem with the shell.
+//
+// Registers the commands of the main menu and the quick menu that open the
+// project windows ("Zk4AnlegenFrm", "Zk4ProjVerwFrm"), the conversion of
+// generation-2 project files ("Zk4V2toV3Cls"), the access-data window that
+// the options dialog opens by its name ("Opt_BDBZugangFrm"), and installs
+// what the project windows call back in the main window (ProjekteFenster::
+// Verbindungen). The price-list creation is offered only when the price-list
+// commands registered before.
+#pragma once
+
+namespace zk {
+class ShellHooks;
+}
+
+void ProjekteAnmelden(zk::ShellHooks& shell);

@@ -1,0 +1,70 @@
+// What the shell offers a subsystem when it registers: the tables its
+// commands and windows go into, and the few parts of the main window its
+// windows call back.
+//
+// Each subsystem with windows has one registration function in its own `ui`
+// folder (for example AdressenAnmelden(ShellHooks&)); the main window calls
+// them all, in the order of one list (shell/ui/SubsystemList.cpp), before it
+// builds its menus, so that the entries of registered commands come up
+// enabled. What a subsystem installs for its windows lasts as long as the
+// main window: it hands it to keep() or install().
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include <QString>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk {
+
+class DialogRegistry;
+class MainWindowHooks;
+class ShellCommands;
+
+class ShellHooks {
+public:
+    // Something a subsystem installed that ends with the main window.
+    class Installed {
+    public:
+        virtual ~Installed() = default;
+    };
+
+    virtual ~ShellHooks() = default;
+
+    // The commands that menus, the quick menu and the status bar run by name.
+    virtual ShellCommands& commands() = 0;
+    // The windows that the dialog wrappers and other windows open by class name.
+    virtual DialogRegistry& dialogs() = 0;
+    // The main window's quick menu, menu rules and program end.
+    virtual MainWindowHooks& mainWindow() = 0;
+    // Opens the help page of a window, at the anchor of its class name.
+    virtual void showHelp(const QString& window) = 0;
+    // The font family of the status bar (the options dialog changes it).
+    virtual void setStatusFont(const QString& family) = 0;
+    // The point size of the quick-menu panel's font.
+    virtual float panelFontSize() const = 0;
+    // Keeps `installed` until the main window goes; the last kept goes first.
+    virtual void keep(std::unique_ptr<Installed> installed) = 0;
+
+    // Installs `value` as the process-wide instance of its type
+    // (ProcessWide<T>) until the main window goes.
+    template <class T>
+    void install(T value) {
+        keep(std::make_unique<InstalledValue<T>>(std::move(value)));
+    }
+
+private:
+    template <class T>
+    class InstalledValue : public Installed {
+    public:
+        explicit InstalledValue(T value) : value_(std::move(value)), borrow_(value_) {}
+
+    private:
+        T value_;
+        typename ProcessWide<T>::Borrow borrow_;
+    };
+};
+
+}  // namespace zk

@@ -1,0 +1,58 @@
+// A shell for the tests of the subsystems' registration functions: the
+// process's current command table and dialog registry, a main window that
+// logs the hooks called ("Weg", "Her", "Regeln", "Init", ...), the help pages
+// asked for, the status-bar font set; what a subsystem kept goes when the
+// shell goes, the last kept first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QStringList>
+
+#include "shell/core/MainMenuCommands.h"
+#include "shell/core/ShellCommands.h"
+#include "shell/core/ShellHooks.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace zk::test {
+
+class LoggingMainWindow : public MainWindowHooks {
+public:
+    void programmEnde() override { log << QStringLiteral("Ende"); }
+    void projektAnzeigeSetzen(const QString& text) override { log << QStringLiteral("Projekt:") + text; }
+    void menueRegelnAnwenden(bool beide) override {
+        log << (beide ? QStringLiteral("Regeln:beide") : QStringLiteral("Regeln"));
+    }
+    void InitQuickMenue() override { log << QStringLiteral("Init"); }
+    void QMggfWeg() override { log << QStringLiteral("Weg"); }
+    void QMggfHer(bool vorne) override {
+        log << (vorne ? QStringLiteral("Her:vorne") : QStringLiteral("Her"));
+    }
+    bool nurPreislisteWaehlen() const override { return false; }
+
+    QStringList log;
+};
+
+class TestShell : public ShellHooks {
+public:
+    ~TestShell() override {
+        while (!kept_.empty()) kept_.pop_back();
+    }
+    ShellCommands& commands() override { return ShellCommands::current(); }
+    DialogRegistry& dialogs() override { return DialogRegistry::current(); }
+    MainWindowHooks& mainWindow() override { return window; }
+    void showHelp(const QString& page) override { help << page; }
+    void setStatusFont(const QString& family) override { statusFont = family; }
+    float panelFontSize() const override { return 8.25f; }
+    void keep(std::unique_ptr<Installed> installed) override { kept_.push_back(std::move(installed)); }
+
+    LoggingMainWindow window;
+    QStringList help;
+    QString statusFont;
+
+private:
+    std::vector<std::unique_ptr<Installed>> kept_;
+};
+
+}  // namespace zk::test

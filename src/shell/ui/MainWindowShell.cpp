@@ -1,0 +1,24 @@
+#include "shell/ui/MainWindowShell.h"
+
+#include "shell/core/MainMenuCommands.h"
+#include "shell/core/ShellCommands.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace zk {
+
+MainWindowShell::MainWindowShell(MainWindowHooks& window, std::function<void(const QString&)> setStatusFont,
+                                 std::function<float()> panelFontSize)
+    : window_(window), setStatusFont_(std::move(setStatusFont)), panelFontSize_(std::move(panelFontSize)) {}
+
+MainWindowShell::~MainWindowShell() {
+    // Each installation restores the one it replaced: the last one goes first.
+    while (!kept_.empty()) kept_.pop_back();
+}
+
+ShellCommands& MainWindowShell::commands() { return ShellCommands::current(); }
+
+DialogRegistry& MainWindowShell::dialogs() { return DialogRegistry::current(); }
+
+void MainWindowShell::showHelp(const QString& window) { FensterHilfeZeigen(window); }
+
+}  // namespace zk
