@@ -153,12 +153,13 @@ void Optionen5Frm::aufbauen() {
     g->addWidget(Command1, zeile + 1, 0);
     g->addWidget(cmdBDBZugangsDaten, zeile + 1, 1);
     connect(CSCmd, &QPushButton::clicked, this, &Optionen5Frm::LaenderWahl);
-    const auto fenster = [](const char* name) {
-        if (std::unique_ptr<QObject> w = zk::DialogRegistry::current().create(QString::fromUtf8(name)))
+    const auto fenster = [](const QString& name) {
+        if (std::unique_ptr<QObject> w = zk::DialogRegistry::current().create(name))
             zk::Interaction::current().runWindow(*w);
     };
-    connect(Command1, &QPushButton::clicked, this, [fenster] { fenster("frmEMailSignatur"); });
-    connect(cmdBDBZugangsDaten, &QPushButton::clicked, this, [fenster] { fenster("Opt_BDBZugangFrm"); });
+    connect(Command1, &QPushButton::clicked, this, [fenster] { fenster(kSignatureWindow); });
+    connect(cmdBDBZugangsDaten, &QPushButton::clicked, this,
+            [fenster] { fenster(kPriceDatabaseAccessWindow); });
 
     // Page 3: general.
     g = seite();

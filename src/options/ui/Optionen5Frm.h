@@ -35,6 +35,13 @@ public:
     // Shows the dialog modally; stores the settings when it closes with OK.
     static void Anzeigen(OptionenHauptfenster haupt = {});
 
+    // The windows of other subsystems the dialog opens by class name through
+    // the dialog registry: the mail signature (Command1) and the
+    // price-database access data (cmdBDBZugangsDaten).
+    static inline const QString kSignatureWindow = QStringLiteral("frmEMailSignatur");
+    static inline const QString kPriceDatabaseAccessWindow = QStringLiteral("Opt_BDBZugangFrm");
+    static QStringList OtherWindows() { return {kSignatureWindow, kPriceDatabaseAccessWindow}; }
+
     // The opening: form adaptation, pages, settings.
     void Form_Load();
     // True once the closing sequence has run.

@@ -18,6 +18,7 @@
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/DateitypAnwendung.h"
 #include "quickmenu/core/ProgramLocators.h"
+#include "quickmenu/core/QuickMenuTargets.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
@@ -130,87 +131,53 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
                MsgStyle::vbInformation, zk::programIdentity().gProgName);
     }
 
-    const QString k = key.toUpper();
-    MainMenuCommands& m = host_.menu();
-    const auto ba = [&](qint16 i) { m.menBA_Click(i); };
-    if (k == u"ZK4_BEA_01")
-        ba(0);
-    else if (k == u"ZK4_BEA_02")
-        ba(1);
-    else if (k == u"ZK4_BEA_03")
-        ba(2);
-    else if (k == u"ZK4_BEA_04")
-        ba(3);
-    else if (k == u"ZK4_BEA_05")
-        ba(4);
-    else if (k == u"ZK4_BEA_06")
-        ba(5);
-    else if (k == u"ZK4_BEA_07")
-        ba(7);
-    else if (k == u"ZK4_BEA_08") {
-        host_.setNurPreisliste(true);
-        m.menPR_Click(0);
-        host_.setNurPreisliste(false);
-    } else if (k == u"ZK4_BEA_09" || k == u"ZK4_VW_02")
-        m.menEX_Click(0);
-    else if (k == u"ZK4_BEA_10" || k == u"ZK4_VW_06")
-        m.menDatei_Click(5);
-    else if (k == u"ZK4_BEA_11")
-        ba(9);
-    else if (k == u"ZK4_BEA_12")
-        ba(10);
-    else if (k == u"ZK4_BEA_13")
-        ba(11);
-    else if (k == u"ZK4_BEA_14")
-        ba(12);
-    else if (k == u"ZK4_BEA_15")
-        ba(13);
-    else if (k == u"ZK4_VW_01" || k == u"DIV_02")
-        m.menDatei_Click(1);
-    else if (k == u"ZK4_VW_03")
-        m.menPostbuch_Click(0);
-    else if (k == u"ZK4_VW_04")
-        m.menPostbuch_Click(1);
-    else if (k == u"ZK4_VW_05")
-        m.menEX_Click(2);
-    else if (k == u"ZK4_VERK_01") {
-        HtmlAnzeigen(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
-                                  QStringLiteral("INETLink"), DHTMLMenu::HerstellerWebAdresse())
-                         .toString());
-    } else if (k == u"ZK4_VERK_02") {
-        const QString an =
-            AppHelper::Replace(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
-                                            QStringLiteral("INETMail"), HerstellerMailAdresse())
-                                   .toString(),
-                               QStringLiteral("mailto:"), QString());
-        QString text = HerstellerMailText();
-        EMailVersand({}, an, QString(), text, true);
-    } else if (k == u"ZK4_VERK_03")
-        ShellCommands::current().run(QStringLiteral("INetAdrFrm"), 1);
-    else if (k == u"ZK4_VERK_04")
-        ShellCommands::current().run(QStringLiteral("INetAdrFrm"), 2);
-    else if (k == u"ZK4_VERK_05") {
-        if (!prog4.isEmpty()) ProgrammStarten(prog4);
-    } else if (k == u"ZK4_VERK_06") {
-        if (!prog1.isEmpty()) ProgrammStarten(prog1);
-    } else if (k == u"ZK4_VERK_07") {
-        if (!prog3.isEmpty()) ProgrammStarten(prog3);
-    } else if (k == u"ZK4_VERK_08")
-        DateitypProgramm(QStringLiteral(".rtf"));
-    else if (k == u"ZK4_VERK_09")
-        DateitypProgramm(QStringLiteral(".csv"));
-    else if (k == u"ZK4_VERK_10")
-        ProgrammStarten(zeit1);
-    else if (k == u"ZK4_VERK_11")
-        ProgrammStarten(zeit2);
-    else if (k == u"ZK4_VERK_12")
-        ProgrammStarten(zeit3);
-    else if (k == u"DIV_01")
-        m.menDatei_Click(0);
-    else if (k == u"DIV_04") {
-        const QString datei = BIBModul01::MitSlash(zk::folderSettings().glExePf) + FernwartungsDatei();
-        if (!(QFileInfo(datei).isFile() && ExternalPrograms::current().startDetached(datei, {})))
-            MsgBox(AppHelper::FillPlaceholders(Txt(47230), {datei}), MsgStyle::vbCritical, Txt(1110));
+    const QuickMenuTarget* ziel = FindQuickMenuTarget(key);
+    if (ziel && ziel->kind == QuickMenuTarget::Kind::MenuEntry) {
+        MainMenuCommands& m = host_.menu();
+        if (ziel->priceListOnly) host_.setNurPreisliste(true);
+        m.click(ziel->control, ziel->index);
+        if (ziel->priceListOnly) host_.setNurPreisliste(false);
+    } else if (ziel && ziel->kind == QuickMenuTarget::Kind::Command) {
+        ShellCommands::current().run(ziel->command, ziel->argument);
+    } else if (ziel) {
+        switch (ziel->action) {
+            case QuickMenuAction::MakerWebPage:
+                HtmlAnzeigen(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                          QStringLiteral("INETLink"), DHTMLMenu::HerstellerWebAdresse())
+                                 .toString());
+                break;
+            case QuickMenuAction::MakerMail: {
+                const QString an =
+                    AppHelper::Replace(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                                    QStringLiteral("INETMail"), HerstellerMailAdresse())
+                                           .toString(),
+                                       QStringLiteral("mailto:"), QString());
+                QString text = HerstellerMailText();
+                EMailVersand({}, an, QString(), text, true);
+                break;
+            }
+            case QuickMenuAction::Program4:
+                if (!prog4.isEmpty()) ProgrammStarten(prog4);
+                break;
+            case QuickMenuAction::Program1:
+                if (!prog1.isEmpty()) ProgrammStarten(prog1);
+                break;
+            case QuickMenuAction::Program3:
+                if (!prog3.isEmpty()) ProgrammStarten(prog3);
+                break;
+            case QuickMenuAction::TextApplication: DateitypProgramm(QStringLiteral(".rtf")); break;
+            case QuickMenuAction::TableApplication: DateitypProgramm(QStringLiteral(".csv")); break;
+            case QuickMenuAction::TimeRecording1: ProgrammStarten(zeit1); break;
+            case QuickMenuAction::TimeRecording2: ProgrammStarten(zeit2); break;
+            case QuickMenuAction::TimeRecording3: ProgrammStarten(zeit3); break;
+            case QuickMenuAction::RemoteSupport: {
+                const QString datei =
+                    BIBModul01::MitSlash(zk::folderSettings().glExePf) + FernwartungsDatei();
+                if (!(QFileInfo(datei).isFile() && ExternalPrograms::current().startDetached(datei, {})))
+                    MsgBox(AppHelper::FillPlaceholders(Txt(47230), {datei}), MsgStyle::vbCritical, Txt(1110));
+                break;
+            }
+        }
     }
     Trace(modul, QStringLiteral("~QMAufrufe"), 1);
 }
@@ -220,13 +187,13 @@ void QuickMenuDispatch::QMAnpassen(qint16 button) {
     const QString aktiv = host_.aktivesFormular();
     if (!(aktiv.isEmpty() || aktiv == u"MDIMain") || host_.geladeneFenster() != 1) return;
     host_.QMggfWeg();
-    ShellCommands::current().run(QStringLiteral("QMAnpassenFrm"));
+    ShellCommands::current().run(kQuickMenuCustomiseCommand);
     host_.InitQuickMenue();
     host_.QMggfHer(false);
 }
 
 void QuickMenuDispatch::WartungsAnboteStarten() {
-    if (programModes().gInternModus) ShellCommands::current().run(QStringLiteral("LizWartungsAnbote"));
+    if (programModes().gInternModus) ShellCommands::current().run(kMaintenanceQuotesCommand);
 }
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 // The dispatch of quick-menu items: every item of either menu style ends in
 // QMAufrufe with its key, which closes the other windows and runs the item's
-// command (a main-menu handler, a link, a window, an outside program).
+// target (QuickMenuTargets.h: a main-menu handler, a link, a window, an
+// outside program).
 //
 // Windows of other subsystems open through their registered names
 // (ShellCommands): "INetAdrFrm" with the list kind as argument,

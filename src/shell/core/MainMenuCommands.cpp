@@ -27,6 +27,8 @@ void FensterHilfeZeigen(const QString& fenster) {
     ExternalPrograms::current().openUrl(seite);
 }
 
+QStringList HandlerCommands() { return {kPriceListEditCommand, kClipboardClearCommand, kTextModulesCommand}; }
+
 bool MainMenuCommands::ausfuehren(const QString& control, qint16 index) {
     const MenuEntry* e = FindEntry(control, index);
     if (!e || e->command.isEmpty()) return false;
@@ -54,9 +56,8 @@ void MainMenuCommands::menPR_Click(qint16 index) {
             const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste bearbeiten"));
             if (liste.isEmpty()) break;
             zk::currentProject().gPreisliste = liste;  // for this run; ZkPrLi is not written
-            if (!fenster_.nurPreislisteWaehlen())
-                ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteBearbeiten"));
-            ShellCommands::current().run(QStringLiteral("modZk4_01.ZwischenablageLeeren"));
+            if (!fenster_.nurPreislisteWaehlen()) ShellCommands::current().run(kPriceListEditCommand);
+            ShellCommands::current().run(kClipboardClearCommand);
             break;
         }
         case 3: {
@@ -85,7 +86,7 @@ void MainMenuCommands::menEX_Click(qint16 index) {
         case 1:
         case 4: return;  // submenus
         case 2:
-            if (ShellCommands::current().has(QStringLiteral("TBListeFrm"))) Call02Bas::TextbausteineOeffnen();
+            if (ShellCommands::current().has(kTextModulesCommand)) Call02Bas::TextbausteineOeffnen();
             return;
         case 10: BIBModul01::OnlineDokuOeffnen(); return;
         default: ausfuehren(QStringLiteral("menEX"), index); return;

@@ -8,8 +8,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zk {
+
+// The commands that the handlers run by name besides the entries' own
+// (MenuEntry::command): after a price list was chosen, and the text-module
+// library that menEX(2) opens after its first-module question.
+inline const QString kPriceListEditCommand = QStringLiteral("modZk4_01.PreislisteBearbeiten");
+inline const QString kClipboardClearCommand = QStringLiteral("modZk4_01.ZwischenablageLeeren");
+inline const QString kTextModulesCommand = QStringLiteral("TBListeFrm");
+// All three, for the check that every command name resolves.
+QStringList HandlerCommands();
 
 class MainWindowHooks {
 public:

@@ -7,6 +7,7 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 
 namespace Call02Bas {
@@ -29,7 +30,7 @@ void TextbausteineOeffnen() {
         BIBModul01::DB_InsertKey(pfad, key, 111, kanal, letzter, satz, eingefuegt);
         BIBModul01::DB_Close(kanal, geteilt);
     }
-    zk::ShellCommands::current().run(QStringLiteral("TBListeFrm"));
+    zk::ShellCommands::current().run(zk::kTextModulesCommand);
 }
 
 }  // namespace Call02Bas

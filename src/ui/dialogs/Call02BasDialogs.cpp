@@ -12,7 +12,7 @@ void TextbausteinSuchen(const QString& tbNr, const QString& filter, qint16& ok, 
                         qint16 topMost) {
     ok = 0;
     recNo = 0;
-    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(QStringLiteral("frmTBSuche"));
+    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(DialogWindows::kTextModuleSearchWindow);
     if (!w) return;
     w->setProperty("TopMost", topMost);
     w->setProperty("pTbNr", tbNr);
@@ -34,7 +34,7 @@ void ExImContrAufrufen(qint16 kind, qint16 direction, qint16 value1, qint16 valu
     p[3] = value1;
     p[4] = value2;
     p[5] = value3;
-    if (std::unique_ptr<QObject> w = DialogWindows::Oeffnen(QStringLiteral("ExImContrFrm")))
+    if (std::unique_ptr<QObject> w = DialogWindows::Oeffnen(DialogWindows::kExchangeWindow))
         zk::Interaction::current().runWindow(*w);
 }
 

@@ -8,6 +8,11 @@
 
 namespace DialogWindows {
 
+QStringList WrapperWindows() {
+    return {kRtfTextWindow,          kTextWindow,    kCalculationWindow, kPrintChoiceWindow,
+            kTextModuleSearchWindow, kExchangeWindow};
+}
+
 std::unique_ptr<QObject> Oeffnen(const QString& className) {
     if (std::unique_ptr<QObject> window = zk::DialogRegistry::current().create(className)) return window;
     std::unique_ptr<QObject> window = zk::FallbackDialogs::Create(className);

@@ -7,10 +7,23 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
 namespace DialogWindows {
+
+// The class names of the windows the wrappers open: the rich-text and the
+// plain-text window, the calculation sheet, the print choice, the
+// text-module search and the data-exchange control.
+inline const QString kRtfTextWindow = QStringLiteral("Tq4RTFTextFrm");
+inline const QString kTextWindow = QStringLiteral("TextFrm");
+inline const QString kCalculationWindow = QStringLiteral("Tq4BerFrm");
+inline const QString kPrintChoiceWindow = QStringLiteral("PPAuswahlFrm");
+inline const QString kTextModuleSearchWindow = QStringLiteral("frmTBSuche");
+inline const QString kExchangeWindow = QStringLiteral("ExImContrFrm");
+// All of them, for the check that every window name resolves.
+QStringList WrapperWindows();
 
 // A fresh window of `className`: the registered one, else the plain one;
 // null for a class that has neither.

@@ -26,6 +26,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMask.h"
 #include "ui/core/MessageBoxParams.h"
+#include "ui/dialogs/DialogWindows.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -69,12 +70,12 @@ const QString& SummenFormat() {
 namespace zk {
 
 std::unique_ptr<QObject> FallbackDialogs::Create(const QString& className) {
-    if (className == u"Tq4RTFTextFrm") return std::make_unique<PlainRtfTextFrm>();
-    if (className == u"TextFrm") return std::make_unique<PlainTextFrm>();
-    if (className == u"Tq4BerFrm") return std::make_unique<PlainBerFrm>();
-    if (className == u"PPAuswahlFrm") return std::make_unique<PlainPPAuswahlFrm>();
-    if (className == u"frmTBSuche") return std::make_unique<PlainTBSucheFrm>();
-    if (className == u"ExImContrFrm") return std::make_unique<PlainExImContrFrm>();
+    if (className == DialogWindows::kRtfTextWindow) return std::make_unique<PlainRtfTextFrm>();
+    if (className == DialogWindows::kTextWindow) return std::make_unique<PlainTextFrm>();
+    if (className == DialogWindows::kCalculationWindow) return std::make_unique<PlainBerFrm>();
+    if (className == DialogWindows::kPrintChoiceWindow) return std::make_unique<PlainPPAuswahlFrm>();
+    if (className == DialogWindows::kTextModuleSearchWindow) return std::make_unique<PlainTBSucheFrm>();
+    if (className == DialogWindows::kExchangeWindow) return std::make_unique<PlainExImContrFrm>();
     return nullptr;
 }
 

@@ -42,7 +42,7 @@ QString InputBoxZeigen(const QString& caption, const QString& prompt, const QVar
 void RTFTextZeigen(const QString& caption, const QString& fontName, float fontSize, float indentL,
                    float indentR, QString& rtf, qint16& ok) {
     ok = 0;
-    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(QStringLiteral("Tq4RTFTextFrm"));
+    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(DialogWindows::kRtfTextWindow);
     if (!w) return;
     w->setProperty("pCapt", caption);
     w->setProperty("pFontName", fontName);
@@ -63,7 +63,7 @@ void TextFensterZeigen(const QString& caption, QString& text, qint16 top, qint16
     p[4] = left;
     {
         const DialogWindows::BusyPointer busy;
-        if (std::unique_ptr<QObject> w = DialogWindows::Oeffnen(QStringLiteral("TextFrm")))
+        if (std::unique_ptr<QObject> w = DialogWindows::Oeffnen(DialogWindows::kTextWindow))
             zk::Interaction::current().runWindow(*w);
     }
     text = p[1].toString();
@@ -75,7 +75,7 @@ void BerechnungZeigen(QByteArrayList& lines, qint16& count, double& result, qint
                       const QString& caption) {
     ok = 0;
     result = 0;
-    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(QStringLiteral("Tq4BerFrm"));
+    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(DialogWindows::kCalculationWindow);
     if (!w) return;
     w->setProperty("FrmCap", caption);
     const QMetaObject* meta = w->metaObject();
@@ -96,7 +96,7 @@ void BerechnungZeigen(QByteArrayList& lines, qint16& count, double& result, qint
 
 qint16 DruckAuswahlZeigen(qint16& preview, qint16& firstPage, qint16 hideScreenButton, QVariant& option1,
                           QVariant& option2, const QVariant& quickMenu) {
-    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(QStringLiteral("PPAuswahlFrm"));
+    std::unique_ptr<QObject> w = DialogWindows::Oeffnen(DialogWindows::kPrintChoiceWindow);
     if (!w) return 0;
     w->setProperty("NrErste", firstPage);
     w->setProperty("HideScreenButton", hideScreenButton);
