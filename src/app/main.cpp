@@ -11,13 +11,15 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/ui/Error01Handler.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/Startup.h"
 #include "ui/widgets/QtDesktop.h"
 #include "ui/widgets/QtInteraction.h"
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
-    QApplication app(argc, argv);
+    // Whatever an event handler lets escape is reported there and the program goes on.
+    zk::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmar"));
     QApplication::setApplicationName(zk::programIdentity().gExeName);
     QApplication::setApplicationDisplayName(zk::programIdentity().gProgName);
