@@ -3,9 +3,9 @@
 //
 // AdresseSuchen runs the address search dialog (ADRSuchen3Frm) in one call:
 // it sets the parameters, opens the dialog modally through the window
-// runner, reads the results and unloads the dialog again. The main window
-// installs its help page as a Verbindung at start-up; without it F1 does
-// nothing.
+// runner, reads the results and unloads the dialog again. The registration
+// of the address windows (AdressenAnmelden.h) installs the main window's
+// help page as a Verbindung at start-up; without it F1 does nothing.
 #pragma once
 
 #include <functional>
