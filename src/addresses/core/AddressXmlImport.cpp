@@ -22,9 +22,8 @@
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/DataLocks.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
 #include "base/xml/XmlDocument.h"
 
 namespace AddressXmlImportDetail {
@@ -53,6 +52,9 @@ QString Langtext(const pugi::xml_node& n) {
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
+
+// The edit lock field of the address record.
+constexpr const GLTyp::FieldInfo& kLockField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LockFlg");
 
 // The parts of one address element as the import collects them.
 struct Eingang {
@@ -88,29 +90,25 @@ QList<ProtokollAbschnitt> ProtokollAbschnitte(const ImportProtokoll& log) {
 }  // namespace ADRXml
 
 bool ADRV3Cls::writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt) {
+    namespace D = AddressXmlImportDetail;
     gesperrt = false;
-    const QByteArray key = zk::ToAnsi(BIBModul01::PadRight(satz.Nr, 10));
     const QString user = zk::session().glUsr.trimmed();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        {
-            zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
-            if (!lock.ok()) return false;
-            QByteArray disk(ADRSatzLen(), '\0');
-            if (!zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
-            if (disk.left(10) == key) {
-                const QString holder = zk::FromAnsi(disk.mid(739, 6)).trimmed();
-                if (!holder.isEmpty() && holder != user) {
-                    gesperrt = true;
-                    return false;
-                }
-                return static_cast<bool>(zk::storage::PutRecord(adrKanal_, satzNr, satz.toBytes()));
-            }
-        }
-        QString m = satz.Nr;
-        satzNr = SucheADR(m, false);
-        if (satzNr == 0) return false;
-    }
-    return false;
+    const QByteArray bytes = satz.toBytes();
+    // Written only while no other user holds the address under the edit lock.
+    const auto replace = [&](QByteArray& disk) {
+        const QString holder = zk::FromAnsi(disk.mid(D::kLockField.offset, D::kLockField.width)).trimmed();
+        if (!holder.isEmpty() && holder != user) return false;
+        disk = bytes;
+        return true;
+    };
+    const auto seek = [&] {
+        QString match = satz.Nr;
+        return SucheADR(match, false);
+    };
+    const zk::storage::CheckedChange done = zk::storage::ChangeCheckedRecord(
+        adrKanal_, satzNr, {zk::ToAnsi(BIBModul01::PadRight(satz.Nr, 10)), 0, 10}, replace, seek);
+    gesperrt = done == zk::storage::CheckedChange::Declined;
+    return done == zk::storage::CheckedChange::Written;
 }
 
 ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intFlag1, int intFlag2,
