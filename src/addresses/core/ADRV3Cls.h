@@ -22,14 +22,12 @@
 #include <QStringList>
 
 #include "addresses/core/AddressXml.h"
+#include "addresses/core/AddressXmlExport.h"
+#include "addresses/core/AddressXmlImport.h"
 #include "addresses/core/AssignmentTable.h"
 #include "addresses/core/CountryTable.h"
 #include "addresses/core/FreePrintVars.h"
 #include "base/records/AddressRecords.h"
-
-namespace pugi {
-class xml_node;
-}
 
 namespace zk::adr {
 
@@ -396,15 +394,14 @@ public:
     bool CheckDebitNr(const QString& nummer, qint32 eigenerSatz);
     void InterneFunktionen() {}
 
-    // ---- XML exchange -------------------------------------------------
-    // Asks for the target file, then exports the marked rows of `ss` (rows
-    // 1..n, index 0 unused). False when cancelled or failed (shown).
-    bool XML_Export(const QList<ADRXml::ExportZeile>& ss);
-    bool XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel);
-    // Imports the addresses of `quelldatei`: flag1 updates existing addresses
-    // (only the fields and related data the document carries), flag2 creates
-    // missing ones, flag3 adds unknown branch numbers to the directory.
-    ADRXml::ImportProtokoll XML_Import(const QString& quelldatei, int intFlag1, int intFlag2, int intFlag3);
+    // ---- XML exchange (AddressXmlExport.h, AddressXmlImport.h) ---------
+    bool XML_Export(const QList<ADRXml::ExportZeile>& ss) { return ADRXml::XML_Export(*this, ss); }
+    bool XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel) {
+        return ADRXml::XML_Export(*this, ss, ziel);
+    }
+    ADRXml::ImportProtokoll XML_Import(const QString& quelldatei, int intFlag1, int intFlag2, int intFlag3) {
+        return ADRXml::XML_Import(*this, quelldatei, intFlag1, intFlag2, intFlag3);
+    }
 
     // ---- Access for the exchange and search routines ------------------
     // Reads record `satzNr` straight from the file (the current record stays).
@@ -413,13 +410,16 @@ public:
     QString AdrPfad() const { return adrPfad_; }
 
 private:
+    // The exchange reads and fills the related tables of the object directly.
+    friend void ADRXml::AdresseSchreiben(ADRV3Cls&, pugi::xml_node);
+    friend bool ADRXml::XML_Export(ADRV3Cls&, const QList<ADRXml::ExportZeile>&, const QString&);
+    friend ADRXml::ImportProtokoll ADRXml::XML_Import(ADRV3Cls&, const QString&, int, int, int);
+
     using AnspTabelle = std::array<GLTyp::AnspPersSatz, kAnzAnspPers + 1>;
     using KontTabelle = std::array<GLTyp::KontaktSatz, kAnzKont + 1>;
 
     QString recordHash() const;
     void LoadPartnerList();
-    void xmlAdresseSchreiben(pugi::xml_node root);
-    bool writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt);
     QString key10() const;
     qint32 seek(QString& match, bool teilSuche, bool reloadInd);
     bool readText(const QString& art, qint32 kopf, QList<qint32>& bloecke, QString& text);
