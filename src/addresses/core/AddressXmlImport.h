@@ -20,6 +20,7 @@ namespace ADRXml {
 // updates existing addresses (only the fields and related data the document
 // carries), flag2 creates missing ones, flag3 adds unknown branch numbers to
 // the directory. The store's current record ends as the last address handled.
-ImportProtokoll XML_Import(ADRV3Cls& adr, const QString& quelldatei, int intFlag1, int intFlag2, int intFlag3);
+ImportProtokoll XML_Import(ADRV3Cls& adr, const QString& quelldatei, int intFlag1, int intFlag2,
+                           int intFlag3);
 
 }  // namespace ADRXml
