@@ -9,7 +9,7 @@
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/core/AddressTextSearch.h"
 #include "base/core/AnsiCodec.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/records/AddressRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
@@ -29,8 +29,8 @@ struct Register {
     bool built = false;  // the records were written
 
     Register() {
-        zk::session().glAdrPf = dir.path() + QStringLiteral("/");
-        zk::session().glExePf = dir.path() + QStringLiteral("/");
+        zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
+        zk::folderSettings().glExePf = dir.path() + QStringLiteral("/");
         file = dir.filePath(QStringLiteral("STAMM___.ADR"));
         QString p = file;
         qint16 channel = 0;

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/core/Session.h"
+#include "base/core/NumberSettings.h"
 #include "grid/core/GridModel.h"
 
 namespace GridBenchDetail {
@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    zk::session().gDezimalTrenner = QStringLiteral(",");
-    zk::session().gTausenderTrenner = QStringLiteral(".");
+    zk::numberSettings().gDezimalTrenner = QStringLiteral(",");
+    zk::numberSettings().gTausenderTrenner = QStringLiteral(".");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

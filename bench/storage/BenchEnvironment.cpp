@@ -1,4 +1,5 @@
 #include "bench/storage/BenchEnvironment.h"
+#include "base/core/ProgramIdentity.h"
 
 #include <unistd.h>
 
@@ -33,8 +34,8 @@ int SilentInteraction::messageBox(const zk::MessageRequest& request) {
 }
 
 Environment::Environment(const RunOptions& options) : options_(options), counting_(&*io_) {
-    zk::session().glUsr = QStringLiteral("BENCH");
-    zk::session().gFirma = QStringLiteral("Benchmark");
+    zk::programIdentity().glUsr = QStringLiteral("BENCH");
+    zk::programIdentity().gFirma = QStringLiteral("Benchmark");
 }
 
 void Environment::markBenchmark(const std::string& name) const {

@@ -6,7 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/ui/Error01Handler.h"
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmar"));
-    QApplication::setApplicationName(zk::session().gExeName);
-    QApplication::setApplicationDisplayName(zk::session().gProgName);
+    QApplication::setApplicationName(zk::programIdentity().gExeName);
+    QApplication::setApplicationDisplayName(zk::programIdentity().gProgName);
 
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -29,9 +30,9 @@ int main(int argc, char** argv) {
     // The program folder: the read-only share folder of the installation, or
     // the source tree's resources when started by `make run`.
     const QString programDir = qEnvironmentVariable("ZK4_PROGRAM_DIR");
-    zk::session().glExePf = !programDir.isEmpty()
-                                ? programDir
-                                : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zk4");
+    zk::folderSettings().glExePf =
+        !programDir.isEmpty() ? programDir
+                              : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zk4");
 
     zk::QtDesktop desktop;
     zk::DesktopSlot::Borrow useDesktop(desktop);

@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QSettings>
 
+#include "base/core/Session.h"
+
 namespace zk::test {
 
 // The registry layer keeps both hives in INI files that the test main has
 // moved into a temporary folder; each test starts with them empty, so no test
 // sees the settings another one wrote.
-Fixture::Fixture() {
+Fixture::Fixture() : session_(std::make_unique<SessionScope>()) {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
         QSettings hive(QSettings::IniFormat, scope, QStringLiteral("Velmar"), QStringLiteral("registry"));
         hive.clear();

@@ -1,22 +1,26 @@
 // The base fixture of the tests: fresh process-wide objects for every test.
 //
-// Installs a new Session, a manual clock, the scripted answerer, the
-// scripted storage error handler, an empty in-memory secret store and an
-// empty channel table, and gives each
-// test an empty folder and empty registry hives. A channel left open at the
-// end fails the test.
+// Installs fresh session values (every topic), a manual clock, the scripted
+// answerer, the scripted storage error handler, an empty in-memory secret
+// store and an empty channel table, and gives each test an empty folder and
+// empty registry hives. A channel left open at the end fails the test.
 #pragma once
+
+#include <memory>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "base/core/Clock.h"
-#include "base/core/Session.h"
 #include "base/secrets/MemorySecretStore.h"
 #include "base/storage/ChannelTable.h"
 #include "testsupport/ScriptedErrorHandler.h"
 #include "testsupport/ScriptedInteraction.h"
+
+namespace zk {
+class SessionScope;
+}
 
 namespace zk::test {
 
@@ -29,7 +33,8 @@ protected:
     QString path(const QString& name) const { return dir_.filePath(name); }
     const QString folder() const { return dir_.path(); }
 
-    SessionScope session_;
+    // Every topic of the session values (a test includes the topics it uses).
+    std::unique_ptr<SessionScope> session_;
     ClockScope clock_;
     InteractionScope interaction_;
     ErrorHandlerScope errors_;

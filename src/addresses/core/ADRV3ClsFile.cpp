@@ -10,8 +10,9 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
@@ -52,8 +53,7 @@ zk::storage::KeySeek SeekCurrent(ADRV3Cls& store) {
 
 ADRV3Cls::ADRV3Cls() {
     namespace D = ADRV3ClsFileDetail;
-    const zk::Session& s = zk::session();
-    const QString folder = D::Folder(s.glAdrPf);
+    const QString folder = D::Folder(zk::folderSettings().glAdrPf);
     adrPfad_ = folder + QStringLiteral("STAMM___.ADR");
     adfPfad_ = folder + QStringLiteral("STAMM___.ADF");
     zuordPfad_ = folder + QStringLiteral("ADRZuOd.INI");
@@ -61,13 +61,16 @@ ADRV3Cls::ADRV3Cls() {
                      zk::Txt(40490), zk::Txt(40495), zk::Txt(40500), zk::Txt(40505), QString()};
     kontaktStatus_ = {zk::Txt(40485), zk::Txt(40510), zk::Txt(33750),
                       zk::Txt(33890), zk::Txt(38040), QString()};
-    const QString ui = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
-                                                s.gExeName + QStringLiteral("_Sprache"), QString())
-                           .toString();
-    const QString print = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
-                                                   s.gExeName + QStringLiteral("_PRNSprache"), QString())
-                              .toString();
-    laender_.load(D::Folder(s.glExePf) + QStringLiteral("ADR_Laendercodes.csv"), ui, print);
+    const QString ui =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 zk::programIdentity().gExeName + QStringLiteral("_Sprache"), QString())
+            .toString();
+    const QString print =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 zk::programIdentity().gExeName + QStringLiteral("_PRNSprache"), QString())
+            .toString();
+    laender_.load(D::Folder(zk::folderSettings().glExePf) + QStringLiteral("ADR_Laendercodes.csv"), ui,
+                  print);
     intLizVW_ = ADRV3ClsIntern::IntLizVWLesen();
     partner_ = {zk::adr::PartnerEintrag{}};
     if (intLizVW_) LoadPartnerList();
@@ -245,7 +248,7 @@ bool ADRV3Cls::LockADR(qint32 satzNr, QString& userCode) {
 bool ADRV3Cls::UnLockADR() {
     namespace D = ADRV3ClsFileDetail;
     const QString own = lockCode_;
-    const QString user = zk::session().glUsr.trimmed();
+    const QString user = zk::programIdentity().glUsr.trimmed();
     qint32 satzNr = D::SeekCurrent(*this)();
     if (satzNr == 0) return false;
     GLTyp::ADRSatz onDisk;

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/xml/XmlDocument.h"
 
 namespace ADRV3ClsPartnerDetail {
@@ -25,7 +25,7 @@ QString Folder(const QString& folder) {
 void ADRV3Cls::LoadPartnerList() {
     namespace D = ADRV3ClsPartnerDetail;
     partner_ = {zk::adr::PartnerEintrag{}};
-    const QString pfad = D::Folder(zk::session().glAdrPf) + QStringLiteral("Zk4_Partner.xml");
+    const QString pfad = D::Folder(zk::folderSettings().glAdrPf) + QStringLiteral("Zk4_Partner.xml");
     if (!QFileInfo::exists(pfad)) return;
     pugi::xml_document doc;
     if (!zk::xml::LoadXmlFile(doc, pfad)) return;

@@ -2,8 +2,8 @@
 // with its warning, the outside ids and the fields of record 2.
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/core/NoteWarning.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Registry.h"
 #include "base/secrets/SecretStore.h"
@@ -118,10 +118,11 @@ void ADRV3Cls::EigenerMatch(const QString& value) {
 }
 
 QString ADRV3Cls::UserName() const {
-    const QString reg = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
-                                                 ADRV3ClsRelatedDetail::kUserName, QString())
-                            .toString()
-                            .trimmed();
+    const QString reg =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                 ADRV3ClsRelatedDetail::kUserName, QString())
+            .toString()
+            .trimmed();
     if (!reg.isEmpty()) return reg;
     return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), 52, 20).toString());
 }
@@ -129,7 +130,7 @@ QString ADRV3Cls::UserName() const {
 void ADRV3Cls::UserName(const QString& value) {
     if (adrKanal_ >= 1 && !fileReadOnly_)
         BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 52, 20, BIBModul01::PadRight(value, 20));
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                              ADRV3ClsRelatedDetail::kUserName, value);
 }
 
@@ -141,7 +142,7 @@ void ADRV3Cls::PasswortERech(const QString& value) {
     zk::SecretStore::current().writeSecret(ADRV3ClsRelatedDetail::kPasswortName, value);
     // Neither the shared file nor the settings keep the password: the field of
     // record 2 and any value an older version left in the settings are cleared.
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                              ADRV3ClsRelatedDetail::kPasswortName, QString());
     if (adrKanal_ >= 1 && !fileReadOnly_)
         BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 72, 20, QString(20, QLatin1Char(' ')));

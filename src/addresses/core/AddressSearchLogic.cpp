@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/core/AppHelper.h"
+#include "base/core/InputSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 
 namespace AddressSearchLogicDetail {
@@ -122,7 +122,7 @@ bool ADRSuchen3Logik::tippen(int n, QChar c) {
     namespace D = AddressSearchLogicDetail;
     if (!(n == 1 ? nachMatch1_ : nachMatch2_)) return false;
     const bool backspace = c.unicode() == 8;
-    if (!backspace && !zk::session().gZeichenMatch.contains(c)) return false;
+    if (!backspace && !zk::inputSettings().gZeichenMatch.contains(c)) return false;
     QString& text = n == 1 ? tippen1_ : tippen2_;
     text = zk::QPRTrim(text);
     if (text.size() >= D::kMaxTippen) return false;

@@ -4,8 +4,8 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/core/AddressXmlFormat.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/files/FileCopy.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
@@ -181,11 +181,10 @@ void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
 
 bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss) {
     namespace D = AddressXmlExportDetail;
-    const zk::Session& session = zk::session();
     zk::FileRequest request;
     request.kind = zk::FileRequest::Save;
     request.title = D::kTitel;
-    request.folder = session.glExpPf;
+    request.folder = zk::folderSettings().glExpPf;
     request.fileName = QStringLiteral("Adressen");
     request.filter = QStringLiteral("XML (*.XML)");
     const std::optional<QString> ziel = zk::Interaction::current().chooseFile(request);
@@ -196,7 +195,7 @@ bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss) {
 bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss, const QString& ziel) {
     namespace D = AddressXmlExportDetail;
     const QString vorlage =
-        D::Folder(zk::session().glAdrPf) + QStringLiteral("Velmar_Tavolin_V5_Adressen.xml");
+        D::Folder(zk::folderSettings().glAdrPf) + QStringLiteral("Velmar_Tavolin_V5_Adressen.xml");
     if (!BIBModul01::D_FileCopy(vorlage, ziel)) {
         zk::MsgBox(QStringLiteral("Die Datei ") + vorlage + QStringLiteral(" konnte nicht kopiert werden!"),
                    zk::MsgStyle::vbExclamation, D::kTitel);

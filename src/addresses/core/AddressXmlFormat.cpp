@@ -1,6 +1,6 @@
 #include "addresses/core/AddressXmlFormat.h"
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
 
 namespace ADRXml {
 
@@ -29,7 +29,7 @@ QString MatchAusText(const QString& text) {
     if (text.isEmpty() || text.size() > kMaxMatchLen) return {};
     // Checked before upper-casing, so that no character turns into allowed ones ("ß" into "SS").
     const QString match = text.trimmed();
-    const QString& allowed = zk::session().gZeichenMatch;
+    const QString& allowed = zk::inputSettings().gZeichenMatch;
     for (const QChar c : match)
         if (!allowed.contains(c)) return {};
     return match.toUpper();

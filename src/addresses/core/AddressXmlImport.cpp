@@ -17,8 +17,8 @@
 #include "addresses/core/AddressXmlFormat.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
@@ -68,7 +68,7 @@ struct Eingang {
 // under the edit lock. True when written.
 bool SchreibenGeprueft(ADRV3Cls& store, qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt) {
     gesperrt = false;
-    const QString user = zk::session().glUsr.trimmed();
+    const QString user = zk::programIdentity().glUsr.trimmed();
     const QByteArray bytes = satz.toBytes();
     // Written only while no other user holds the address under the edit lock.
     const auto replace = [&](QByteArray& disk) {
@@ -150,7 +150,7 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
     QString keyText = QStringLiteral("|");
     for (int i = 1; i < verz.size(); ++i) keyText += verz.at(i).nr + QLatin1Char('|');
 
-    const QString user = zk::session().glUsr.trimmed();
+    const QString user = zk::programIdentity().glUsr.trimmed();
     for (int i = 0; i < elements.size(); ++i) {
         if (i % 10 == 0) progress.StatusBar_Handler(zk::StatusAction::Step, i, 0, QString());
         const pugi::xml_node adr = elements.at(i);

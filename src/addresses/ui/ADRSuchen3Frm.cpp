@@ -20,8 +20,9 @@
 
 #include "addresses/ui/AdressFenster.h"
 #include "base/core/AppHelper.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/PrintSettings.h"
 #include "base/core/Rounding.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "grid/core/GridCells.h"
@@ -215,7 +216,7 @@ ADRSuchen3Frm::~ADRSuchen3Frm() { logik_.schliessen(); }
 bool ADRSuchen3Frm::Form_Open() {
     if (!logik_.Form_Open(pF2F3Key, pStartMatch)) return false;
     Form_Load();
-    StatPanel[1]->setText(zk::session().glAdrPf + QStringLiteral("STAMM___"));
+    StatPanel[1]->setText(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___"));
     setWindowFlag(Qt::WindowStaysOnTopHint, TopMost);
     zk::Interaction::current().runWindow(*this);
     return true;
@@ -373,7 +374,7 @@ void ADRSuchen3Frm::seiteZeigen(int seite) {
 
 void ADRSuchen3Frm::adressVorschau() {
     Tx->hide();
-    if (!zk::session().glPPFont.isEmpty()) Tx->setFontName(zk::session().glPPFont);
+    if (!zk::printSettings().glPPFont.isEmpty()) Tx->setFontName(zk::printSettings().glPPFont);
     const double punkte = SS[0]->grid().defaultFont().pointSizeF();
     if (punkte > 0) Tx->setFontSize(punkte);
     Tx->setCurrentTab(1);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/NumberSettings.h"
 
 namespace BIBModul01 {
 
@@ -15,18 +16,20 @@ QString ZahlenFormat(int nk, bool immerPunkt) {
 QString ZahlenFormatLeer(const QString& format) { return format + QStringLiteral(";;\\ \\"); }
 
 void G_InitZahlenFormate() {
-    zk::Session& s = zk::session();
-    s.gFmtBetrag = ZahlenFormat(s.gProjNk);
-    s.gFmtBetragLeer = ZahlenFormatLeer(s.gFmtBetrag);
-    s.gFmtPreis = ZahlenFormat(s.gPrLiNk, true);
-    s.gFmtPreisLeer = ZahlenFormatLeer(s.gFmtPreis);
-    s.gFmtLVBetrag = ZahlenFormat(s.gLVStdNk);
-    s.gFmtLVBetragLeer = ZahlenFormatLeer(s.gFmtLVBetrag);
-    s.gFmtLVPreisLeer = s.gFmtLVBetragLeer;
-    s.gFmtLVZusatzLeer = ZahlenFormatLeer(ZahlenFormat(s.gLVPosNk, true));
-    s.gFmtK7Leer = ZahlenFormatLeer(ZahlenFormat(s.gLVAbrNk, true));
-    s.gFmtLVRechenLeer = ZahlenFormatLeer(ZahlenFormat(s.gLVRechenNk, true));
-    s.gFmtLVNkZusatzLeer = ZahlenFormatLeer(ZahlenFormat(s.gLVNkZusatz, true));
+    zk::currentProject().gFmtBetrag = ZahlenFormat(zk::currentProject().gProjNk);
+    zk::currentProject().gFmtBetragLeer = ZahlenFormatLeer(zk::currentProject().gFmtBetrag);
+    zk::currentProject().gFmtPreis = ZahlenFormat(zk::currentProject().gPrLiNk, true);
+    zk::currentProject().gFmtPreisLeer = ZahlenFormatLeer(zk::currentProject().gFmtPreis);
+    zk::numberSettings().gFmtLVBetrag = ZahlenFormat(zk::numberSettings().gLVStdNk);
+    zk::numberSettings().gFmtLVBetragLeer = ZahlenFormatLeer(zk::numberSettings().gFmtLVBetrag);
+    zk::numberSettings().gFmtLVPreisLeer = zk::numberSettings().gFmtLVBetragLeer;
+    zk::numberSettings().gFmtLVZusatzLeer =
+        ZahlenFormatLeer(ZahlenFormat(zk::numberSettings().gLVPosNk, true));
+    zk::numberSettings().gFmtK7Leer = ZahlenFormatLeer(ZahlenFormat(zk::numberSettings().gLVAbrNk, true));
+    zk::numberSettings().gFmtLVRechenLeer =
+        ZahlenFormatLeer(ZahlenFormat(zk::numberSettings().gLVRechenNk, true));
+    zk::numberSettings().gFmtLVNkZusatzLeer =
+        ZahlenFormatLeer(ZahlenFormat(zk::numberSettings().gLVNkZusatz, true));
 }
 
 }  // namespace BIBModul01

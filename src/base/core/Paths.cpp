@@ -2,7 +2,7 @@
 
 #include <QUuid>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 
 namespace BIBModul01 {
 
@@ -28,7 +28,7 @@ QString PathAppend(const QVariant& basis, bool mitSlash, const QStringList& teil
 }
 
 QString DokuOrdnerName(const QString& projektPfad) {
-    const QString projekt = projektPfad.isEmpty() ? zk::session().gProjekt : projektPfad;
+    const QString projekt = projektPfad.isEmpty() ? zk::currentProject().gProjekt : projektPfad;
     if (projekt.isEmpty()) return {};
     return projekt + QStringLiteral(".tqdocs");
 }

@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/NumberSettings.h"
 
 namespace BIBModul01 {
 
@@ -73,7 +74,8 @@ void GiveDifferenceToLargest(std::array<double*, 4> totals, int count, double di
 
 double RundenFaktor(double wert, double faktor) {
     using RoundingDetail::kBias;
-    if (zk::session().gLVRundungNegativ == 0 || wert > 0) return std::floor(wert * faktor + kBias) / faktor;
+    if (zk::numberSettings().gLVRundungNegativ == 0 || wert > 0)
+        return std::floor(wert * faktor + kBias) / faktor;
     if (wert == 0) return 0.0;
     return -(std::floor(std::fabs(wert) * faktor + kBias) / faktor);
 }
@@ -81,7 +83,7 @@ double RundenFaktor(double wert, double faktor) {
 double RundenKaufm(double wert, qint16 nk) { return RundenFaktor(wert, std::pow(10.0, nk)); }
 
 qint16 NachkommastellenAusText(double wert, const QString& nk) {
-    if (nk.isEmpty()) return zk::session().gRundungNk;
+    if (nk.isEmpty()) return zk::numberSettings().gRundungNk;
     if (nk == QLatin1String("D")) return RoundingDetail::DecimalsBySize(wert);
     const double n = RoundingDetail::RoundHalfEven(RoundingDetail::LeadingNumber(nk));
     return static_cast<qint16>(std::clamp(n, -32768.0, 32767.0));
@@ -114,9 +116,9 @@ void PreisAnteileRechnen(double menge, double anteil1, double anteil2, double an
     const double differenz = gesamt - Summe4(summe1, summe2, summe3, summe4);
     if (differenz != 0)
         RoundingDetail::GiveDifferenceToLargest({&summe1, &summe2, &summe3, &summe4},
-                                                zk::session().gLVPreisAnteile, differenz);
+                                                zk::currentProject().gLVPreisAnteile, differenz);
 
-    einheitsPreis = RundenNachText(einheitsSumme, QString::number(zk::session().gProjNk));
+    einheitsPreis = RundenNachText(einheitsSumme, QString::number(zk::currentProject().gProjNk));
     summe1 = RundenNachText(summe1, standard);
     summe2 = RundenNachText(summe2, standard);
     summe3 = RundenNachText(summe3, standard);

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 
 namespace ValueUtilDetail {
 
@@ -22,7 +22,7 @@ QString DisplayText(const QVariant& value) {
     const int type = value.typeId();
     if (type == QMetaType::Double || type == QMetaType::Float) {
         QString text = QString::number(value.toDouble(), 'g', 15);
-        return text.replace(u'.', SeparatorOf(zk::session().gDezimalTrenner, u','));
+        return text.replace(u'.', SeparatorOf(zk::numberSettings().gDezimalTrenner, u','));
     }
     return value.toString();
 }
@@ -32,8 +32,8 @@ enum class Parsed { Number, NotANumber, TooLarge };
 // Reads an optionally signed number with thousands separators in its whole
 // part, one decimal separator and an optional exponent, by the session's separators.
 Parsed ReadNumber(const QString& text, double& out) {
-    const QChar decimal = SeparatorOf(zk::session().gDezimalTrenner, u',');
-    const QChar thousands = SeparatorOf(zk::session().gTausenderTrenner, u'.');
+    const QChar decimal = SeparatorOf(zk::numberSettings().gDezimalTrenner, u',');
+    const QChar thousands = SeparatorOf(zk::numberSettings().gTausenderTrenner, u'.');
     std::string plain;
     qsizetype i = 0;
     if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {

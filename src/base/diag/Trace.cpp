@@ -16,7 +16,8 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -29,11 +30,13 @@ QString Stars() { return QString(32, u'*'); }
 qlonglong ThreadId() { return static_cast<qlonglong>(::gettid()); }
 
 QString ProgramLine() {
-    const zk::Session& s = zk::session();
     const QString version = zk::AppHelper::FillPlaceholders(
-        QStringLiteral("{1}.{2}.{3}"), {s.gVersionMajor, s.gVersionMinor, s.gVersionRevision});
-    return zk::AppHelper::FillPlaceholders(QStringLiteral("Program={1}; Version={2}; Path={3}; ThreadID={4}"),
-                                           {s.gExeName, version, s.glExePf, ThreadId()});
+        QStringLiteral("{1}.{2}.{3}"),
+        {zk::programIdentity().gVersionMajor, zk::programIdentity().gVersionMinor,
+         zk::programIdentity().gVersionRevision});
+    return zk::AppHelper::FillPlaceholders(
+        QStringLiteral("Program={1}; Version={2}; Path={3}; ThreadID={4}"),
+        {zk::programIdentity().gExeName, version, zk::folderSettings().glExePf, ThreadId()});
 }
 
 void CloseFile(BIBModul01::TraceState& st) {
@@ -85,7 +88,7 @@ void InitTracing() {
     st.gTraceLevel = 0;
     st.gTraceMethoden = false;
 
-    const QString key = zk::session().gProgramKey + QStringLiteral("\\Tracing");
+    const QString key = zk::programIdentity().gProgramKey + QStringLiteral("\\Tracing");
     const int level = Reg_GetInt(HKEY_CURRENT_USER, key, QStringLiteral("TraceLevel"), -1);
     if (level < 1 || level > 3) return;
     st.gTraceLevel = static_cast<qint16>(level);

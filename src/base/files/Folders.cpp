@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/files/ShellFileOperation.h"
 
 namespace BIBModul01 {
@@ -24,7 +24,7 @@ void VerzeichnisWechseln(QString& pfad) {
     // no folder (the other errors): the current folder is next.
     for (int versuch = 1; versuch <= 3; ++versuch) {
         if (!pfad.isEmpty() && QDir::setCurrent(pfad)) return;
-        pfad = pfad.isEmpty() ? QDir::currentPath() : zk::session().glExpPf;
+        pfad = pfad.isEmpty() ? QDir::currentPath() : zk::folderSettings().glExpPf;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <QByteArray>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextUtil.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
@@ -135,7 +135,7 @@ void PLV_KopfWerteLesen(QString& text20, double& faktor, QString& text6) {
     text20.clear();
     faktor = 1;
     text6.clear();
-    QString path = zk::session().gProjekt + QStringLiteral(".PLV");
+    QString path = zk::currentProject().gProjekt + QStringLiteral(".PLV");
     qint16 channel = 0;
     qint32 last = 0;
     bool kanWasOpen = false;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/ModalParameters.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextUtil.h"
 
 namespace zk::storage {
@@ -63,7 +63,7 @@ std::optional<KeyKind> FindKeyKind(qint16 kind) {
 QString SearchKeyText(const KeyKind& kind, const QString& key) {
     QString composed = key;
     if (kind.kind == 52) {
-        const auto& p = session().gParameter;
+        const auto& p = modalParameters().gParameter;
         composed += p[1].toString() + p[2].toString();
     }
     return BIBModul01::PadRight(composed, kind.keyLength);

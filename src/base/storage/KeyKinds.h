@@ -5,7 +5,7 @@
 // Keys are compared as Windows-1252 bytes of equal length, byte by byte by
 // code, case-sensitive; the search key is padded with blanks or cut to the
 // key length first. Kind 52 composes its key from the given key and places 1
-// and 2 of zk::session().gParameter before it pads.
+// and 2 of zk::modalParameters().gParameter before it pads.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include "base/core/ModalParameters.h"
 
 namespace zk::storage {
 

@@ -1,8 +1,8 @@
 #include "base/storage/NewKeyedRecord.h"
 
 #include "base/core/FieldPacking.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/records/AddressRecords.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/CustomerModuleRecords.h"
@@ -40,7 +40,7 @@ public:
     Filler& i32(int offset, qint32 value) { return bytes(offset, MKL(value)); }
     Filler& day16(int offset) { return i16(offset, static_cast<qint16>(Date2Num())); }
     Filler& day32(int offset) { return i32(offset, Date2Num()); }
-    Filler& user(int offset) { return text(offset, session().glUsr, 6); }
+    Filler& user(int offset) { return text(offset, programIdentity().glUsr, 6); }
     QByteArray take() { return std::move(record_); }
 
 private:

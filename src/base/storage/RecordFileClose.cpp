@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelTable.h"
@@ -78,7 +78,7 @@ bool DB_GetIndex(qint32& last, qint16 channel, bool fromProject, const QString& 
     using namespace zk::storage;
     last = 0;
     if (fromProject) {
-        QString path = zk::session().gProjekt + QStringLiteral(".") + extension;
+        QString path = zk::currentProject().gProjekt + QStringLiteral(".") + extension;
         qint16 ch = 0;
         bool wasOpen = false;
         DB_Open(path, 102, ch, last, wasOpen);

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "base/core/Clock.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/StorageErrorHandler.h"
@@ -123,8 +123,8 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
             header.formatNumber = Kopfsatz::kFormatNumber;
             header.recordLength = art.recordLength;
             header.createdDay = static_cast<qint16>(zk::Date2Num());
-            header.user = zk::session().glUsr;
-            header.firm = zk::session().gFirma;
+            header.user = zk::programIdentity().glUsr;
+            header.firm = zk::programIdentity().gFirma;
             QByteArray area(static_cast<qsizetype>(reserved), '\0');
             area.replace(0, Kopfsatz::kSize, header.toBytes());
             result = PutBytes(ch, 0, area);

@@ -1,6 +1,6 @@
 #include "documents/core/CurrencyList.h"
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 
 namespace BIBModul01 {
 
@@ -29,6 +29,6 @@ void WaehrungsListe(QStringList& liste) {
 
 namespace modZk4_01 {
 
-void WaehrungslisteLaden() { BIBModul01::WaehrungsListe(zk::session().gWaehrungen); }
+void WaehrungslisteLaden() { BIBModul01::WaehrungsListe(zk::currentProject().gWaehrungen); }
 
 }  // namespace modZk4_01

@@ -1,7 +1,8 @@
 #include "documents/core/ProjektOeffnen.h"
 
+#include "base/core/CurrentProject.h"
 #include "base/core/NumberFormats.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
@@ -10,14 +11,12 @@
 namespace modZk4_01 {
 
 bool KundendokumenteVerfuegbar() {
-    const zk::Session& s = zk::session();
-    return s.gDotNetGeprueft && s.gDotNetVorhanden;
+    return zk::programIdentity().gDotNetGeprueft && zk::programIdentity().gDotNetVorhanden;
 }
 
 void ProjektOeffnen(const QString& pfad) {
     namespace L = ProjektKopfLayout;
-    zk::Session& s = zk::session();
-    s.gProjekt = pfad;
+    zk::currentProject().gProjekt = pfad;
     if (pfad.isEmpty()) return;
 
     QString datei = pfad + QStringLiteral(".Z5A");
@@ -39,35 +38,35 @@ void ProjektOeffnen(const QString& pfad) {
     if (!gelesen) return;
 
     const ProjektKopf kopf = ProjektKopf::fromRecords(satz2, satz3, satz4);
-    s.gProjNk = kopf.nk;
-    s.gRabBerArt = kopf.rabBerArt;
-    s.gProjWaehrung = kopf.waehrung;
-    s.gFmtBetrag = BIBModul01::ZahlenFormat(kopf.nk, true);
-    s.gFmtBetragLeer = BIBModul01::ZahlenFormatLeer(s.gFmtBetrag);
+    zk::currentProject().gProjNk = kopf.nk;
+    zk::currentProject().gRabBerArt = kopf.rabBerArt;
+    zk::currentProject().gProjWaehrung = kopf.waehrung;
+    zk::currentProject().gFmtBetrag = BIBModul01::ZahlenFormat(kopf.nk, true);
+    zk::currentProject().gFmtBetragLeer = BIBModul01::ZahlenFormatLeer(zk::currentProject().gFmtBetrag);
     if (mitDokuSys) {
-        s.gDokuSysStrukturDatei = kopf.strukturDatei;
-        s.gDokuSysZielordner = kopf.zielordner;
-        s.gDokuSysAktiv = kopf.dokuSys && !kopf.strukturDatei.isEmpty() && !kopf.zielordner.isEmpty();
+        zk::currentProject().gDokuSysStrukturDatei = kopf.strukturDatei;
+        zk::currentProject().gDokuSysZielordner = kopf.zielordner;
+        zk::currentProject().gDokuSysAktiv =
+            kopf.dokuSys && !kopf.strukturDatei.isEmpty() && !kopf.zielordner.isEmpty();
     } else {
-        s.gDokuSysAktiv = false;
+        zk::currentProject().gDokuSysAktiv = false;
     }
 }
 
 bool ProjektKopfSchreiben(const QString& pfad) {
     namespace L = ProjektKopfLayout;
-    zk::Session& s = zk::session();
-    s.gProjekt = pfad;
+    zk::currentProject().gProjekt = pfad;
     QString datei = pfad + QStringLiteral(".Z5A");
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool offen = false;
     if (!BIBModul01::DB_Open(datei, 100, kanal, letzter, offen) || kanal < 1) return false;
     const bool ok = BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffNk + 1, 2,
-                                             QVariant(s.gProjNk)) &&
+                                             QVariant(zk::currentProject().gProjNk)) &&
                     BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffRabBerArt + 1, 2,
-                                             QVariant(s.gRabBerArt)) &&
+                                             QVariant(zk::currentProject().gRabBerArt)) &&
                     BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffWaehrung + 1,
-                                             L::kLenWaehrung, QVariant(s.gProjWaehrung));
+                                             L::kLenWaehrung, QVariant(zk::currentProject().gProjWaehrung));
     BIBModul01::DB_Close(kanal, offen);
     return ok;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/WordSearch.h"
 #include "base/platform/Interaction.h"
@@ -26,7 +26,7 @@ QString WerteFeld::text(int row, int col) const {
     const QVariant v = wert(row, col);
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
         QString t = QString::number(v.toDouble(), 'g', 15);
-        t.replace(u'.', session().gDezimalTrenner);
+        t.replace(u'.', numberSettings().gDezimalTrenner);
         return t;
     }
     return v.toString();

@@ -1,7 +1,8 @@
 #include "grid/core/GridEditing.h"
 
+#include "base/core/InputSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "grid/core/AllGemCls.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridSort.h"
@@ -64,7 +65,7 @@ QString Laden(const QString& zellText, const QString& tag) {
         double v = 0.0;
         if (EingabeMaske::IstZahl(zk::Compact(wert)) && zk::grid::GridSort::ReadNumber(wert, v))
             wert = EingabeMaske::FormatZahl(v, tag);
-        const QString tsd = zk::session().gTausenderTrenner;
+        const QString tsd = zk::numberSettings().gTausenderTrenner;
         if (!tsd.isEmpty()) wert.remove(tsd);
     }
     return wert;
@@ -76,8 +77,7 @@ void SetSSUnReDo(GridModel& grid, CellEditorPort& editor, int col, int row, int&
                  const EditColumnTable& tabelle) {
     namespace D = GridEditingDetail;
     if (grid.maxRows() < 1) return;
-    zk::Session& s = zk::session();
-    s.gSSBusy = -1;
+    zk::inputSettings().gSSBusy = -1;
 
     // Prepare the move.
     const int colStep = (zielCol <= 0 || col <= 0) ? 0 : zielCol - col;
@@ -91,7 +91,7 @@ void SetSSUnReDo(GridModel& grid, CellEditorPort& editor, int col, int row, int&
     if (grid.leftButtonDown() && !IsSSCellEditable(grid, grid.col(), grid.row(), true)) {
         grid.setActiveCell(grid.col(), grid.row());
         if (editor.isVisible()) editor.setFocus();
-        s.gSSBusy = 0;
+        zk::inputSettings().gSSBusy = 0;
         return;
     }
 
@@ -240,11 +240,12 @@ void SetSSUnReDo(GridModel& grid, CellEditorPort& editor, int col, int row, int&
             editor.setText(wert);
             editor.geladenCol = zielCol;
             editor.geladenRow = zielRow;
-            s.gFocusText = wert;
+            zk::inputSettings().gFocusText = wert;
             if (editor.readOnly())
                 editor.setColours(zk::grid::FromOleColour(0x80000005u), zk::grid::FromOleColour(0x80000008u));
             else
-                editor.setColours(zk::grid::FromOleColour(s.glHfE), zk::grid::FromOleColour(s.glVfE));
+                editor.setColours(zk::grid::FromOleColour(zk::inputSettings().glHfE),
+                                  zk::grid::FromOleColour(zk::inputSettings().glVfE));
             editor.alignInsertMode();
             editor.setCursorPosition(0);
             editor.setFocus();
@@ -253,7 +254,7 @@ void SetSSUnReDo(GridModel& grid, CellEditorPort& editor, int col, int row, int&
         }
     }
     if (!geladen && D::IstDatumTag(editor.tag())) editor.setInputPattern(D::kDatumMuster);
-    s.gSSBusy = 0;
+    zk::inputSettings().gSSBusy = 0;
 }
 
 namespace GridEditingDetail {
@@ -282,7 +283,7 @@ void Zeigen(GridModel& grid, CellEditorPort& editor, const EditColumnTable& tabe
 
 void SetSSEditBox(qint16 aktion, GridModel& grid, CellEditorPort& editor, qint16 skip,
                   const EditColumnTable& tabelle) {
-    if (zk::session().gSSBusy == -1) return;
+    if (zk::inputSettings().gSSBusy == -1) return;
     if (aktion == 2) {
         GridEditingDetail::Zeigen(grid, editor, tabelle);
         return;
@@ -308,8 +309,7 @@ void SetSSEditBox(qint16 aktion, GridModel& grid, CellEditorPort& editor, qint16
 }
 
 void SetSSScroll(CellEditorPort& editor, GridModel& grid, qint16 richtung, const EditColumnTable& tabelle) {
-    zk::Session& s = zk::session();
-    s.gSSBusy = -1;
+    zk::inputSettings().gSSBusy = -1;
     int t = grid.topRow();
     if (richtung <= 0)
         t = std::min(t + 3, grid.maxRows() - 2);
@@ -317,7 +317,7 @@ void SetSSScroll(CellEditorPort& editor, GridModel& grid, qint16 richtung, const
         t = t >= 4 ? t - 3 : 1;
     grid.setTopRow(t);
     if (grid.processEvents) grid.processEvents();
-    s.gSSBusy = 0;
+    zk::inputSettings().gSSBusy = 0;
     SetSSEditBox(1, grid, editor, 0, tabelle);
 }
 

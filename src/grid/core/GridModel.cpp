@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/Wingdings.h"
 #include "grid/core/GridSort.h"
 #include "ui/core/InputMask.h"
@@ -568,7 +569,7 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
 
 QString GridModel::columnLayoutText() const {
     QString out;
-    const QString dec = session().gDezimalTrenner;
+    const QString dec = numberSettings().gDezimalTrenner;
     for (int c = 0; c <= maxCols_; ++c) {
         if (colHidden(c)) {
             out += QStringLiteral("-1|");
@@ -620,13 +621,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole: {
             const CellStyle s = effectiveStyle(col, row);
             if (s.background) return *s.background;
-            if (lockColours_ && s.locked.value_or(false)) return FromOleColour(session().glHfgE);
+            if (lockColours_ && s.locked.value_or(false)) return FromOleColour(inputSettings().glHfgE);
             return {};
         }
         case Qt::ForegroundRole: {
             const CellStyle s = effectiveStyle(col, row);
             if (s.foreground) return *s.foreground;
-            if (lockColours_ && s.locked.value_or(false)) return FromOleColour(session().glVfgE);
+            if (lockColours_ && s.locked.value_or(false)) return FromOleColour(inputSettings().glVfgE);
             return {};
         }
         case Qt::FontRole: {

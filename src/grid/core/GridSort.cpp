@@ -3,14 +3,17 @@
 #include <cstring>
 
 #include "base/core/AnsiCodec.h"
-#include "base/core/Session.h"
+#include "base/core/NumberSettings.h"
 
 namespace zk::grid::GridSort {
 
 bool ReadNumber(const QString& text, double& value) {
-    const Session& s = session();
-    const QChar dec = s.gDezimalTrenner.isEmpty() ? QChar(u',') : s.gDezimalTrenner.at(0);
-    const QChar tsd = s.gTausenderTrenner.isEmpty() ? QChar(u'.') : s.gTausenderTrenner.at(0);
+    const QChar dec = zk::numberSettings().gDezimalTrenner.isEmpty()
+                          ? QChar(u',')
+                          : zk::numberSettings().gDezimalTrenner.at(0);
+    const QChar tsd = zk::numberSettings().gTausenderTrenner.isEmpty()
+                          ? QChar(u'.')
+                          : zk::numberSettings().gTausenderTrenner.at(0);
     QString t;
     t.reserve(text.size());
     bool digit = false;

@@ -2,7 +2,7 @@
 
 #include <QScrollBar>
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridWidget.h"
 
@@ -14,7 +14,7 @@ GridEditController::GridEditController(GridWidget& grid, const QString& windowNa
       editor_(new GridCellEditor(grid, windowName)),
       tabelle_(std::move(tabelle)) {
     connect(&grid_, &GridWidget::leaveCell, this, [this](int col, int row, int newCol, int newRow) {
-        if (!editor_ || session().gSSBusy == -1 || !editor_->isVisible()) return;
+        if (!editor_ || inputSettings().gSSBusy == -1 || !editor_->isVisible()) return;
         int c = newCol, r = newRow;
         BIBModul01::SetSSUnReDo(grid_.grid(), *editor_, col, row, c, r, tabelle_);
         emit zelleBetreten(c, r);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintUnits.h"
@@ -41,7 +43,6 @@ std::vector<Spalte> Spalten(const GridModel& grid, double seitenBreite) {
 
 // Lays out the pages; the footer shows `anzahl` as the page count.
 zk::print::PrintDocument Drucken(const GridModel& grid, const QString& name, int orientierung, int anzahl) {
-    const Session& s = session();
     print::PrintEngine pe;
     pe.PageMarginTop(kRandOben);
     pe.PageMarginBottom(kRandUnten);
@@ -50,7 +51,8 @@ zk::print::PrintDocument Drucken(const GridModel& grid, const QString& name, int
     pe.HeaderHeight(80);
     pe.FooterHeight(50);
     pe.BodyGap(20);
-    const QString font = s.glPPFont.isEmpty() ? QStringLiteral("Arial") : s.glPPFont;
+    const QString font =
+        zk::printSettings().glPPFont.isEmpty() ? QStringLiteral("Arial") : zk::printSettings().glPPFont;
     std::vector<Spalte> spalten;
     auto titelZeile = [&] {
         pe.SetFont(font, 10.0, true, false, false);
@@ -73,14 +75,14 @@ zk::print::PrintDocument Drucken(const GridModel& grid, const QString& name, int
         pe.SetFont(font, 14.0, true, false, false);
         pe.PrintText(0, name, 1);
         pe.SetFont(font, 10.0, false, false, false);
-        pe.PrintText(pe.GetPageWidth(), s.gFirma, 2, true);
+        pe.PrintText(pe.GetPageWidth(), zk::programIdentity().gFirma, 2, true);
         pe.SetY(0, 4);
         titelZeile();
     });
     pe.OnEndPage([&](int) {
         pe.SetY(0, 3);
         pe.SetFont(font, 10.0, false, false, false);
-        pe.PrintText(0, s.gProjekt, 1);
+        pe.PrintText(0, zk::currentProject().gProjekt, 1);
         pe.PrintText(pe.GetPageWidth(), SeitenText(pe.PageNumber(), anzahl), 2, true);
     });
     pe.SetFont(font, 10.0, false, false, false);

@@ -5,7 +5,8 @@
 #include <QVariant>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -33,7 +34,7 @@ QString Optionen5Logik::BildDateiWaehlen(const QString& titel) {
     zk::FileRequest frage;
     frage.kind = zk::FileRequest::Open;
     frage.title = titel;
-    frage.folder = zk::session().glExePf;
+    frage.folder = zk::folderSettings().glExePf;
     frage.filter =
         QStringLiteral("Bitmap (*.bmp);;Windows Meta File (*.wmf);;Windows Enhanced Meta File (*.emf)");
     return zk::Interaction::current().chooseFile(frage).value_or(QString());
@@ -93,7 +94,7 @@ void Optionen5Logik::FensterWiederherstellen(const OptionenModell& m) {
         if (!m.alleFenster && !m.fensterAuswahl.contains(i)) continue;
         const QString name = FensterSchluessel(m.fenster[i]);
         if (name.isEmpty()) continue;
-        const QString key = zk::session().gFormsKey + QLatin1Char('\\') + name;
+        const QString key = zk::programIdentity().gFormsKey + QLatin1Char('\\') + name;
         QStringList namen, werte;
         int anzahl = 0;
         Reg_EnumValues(HKEY_CURRENT_USER, key, namen, werte, anzahl);

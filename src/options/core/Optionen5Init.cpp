@@ -1,9 +1,11 @@
 // Building the pages: lists, row captions and visibility.
 #include <algorithm>
 
+#include "base/core/FolderSettings.h"
+#include "base/core/LanguageSettings.h"
 #include "base/core/Paths.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
@@ -20,7 +22,7 @@ const QString kModul = QStringLiteral("Optionen5Frm");
 void Detail(const char* text) { BIBModul01::Trace(kModul, QString::fromUtf8(text), 4); }
 
 bool ImProgrammOrdner(const QString& name) {
-    return zk::Exist(BIBModul01::PfadVerbinden(zk::session().glExePf, name));
+    return zk::Exist(BIBModul01::PfadVerbinden(zk::folderSettings().glExePf, name));
 }
 
 // Algorithm of both language lists: the rows whose language file exists.
@@ -28,7 +30,8 @@ void SprachListe(const QString& endung, QStringList& captions, QStringList& laen
     captions.clear();
     laender.clear();
     for (const OptionenTabellen::Sprache& s : OptionenTabellen::Sprachen()) {
-        if (!ImProgrammOrdner(zk::session().gExeName + QLatin1Char('_') + QString::fromUtf8(s.land) + endung))
+        if (!ImProgrammOrdner(zk::programIdentity().gExeName + QLatin1Char('_') + QString::fromUtf8(s.land) +
+                              endung))
             continue;
         captions << s.caption();
         laender << QString::fromUtf8(s.land);
@@ -73,7 +76,6 @@ QStringList Optionen5Logik::SchriftenListe() const {
 void Optionen5Logik::InitControls(OptionenModell& m) {
     namespace D = Optionen5InitDetail;
     using namespace BIBModul01;
-    zk::Session& s = zk::session();
     Trace(D::kModul, QStringLiteral("InitControls()"), 1);
 
     D::Detail("Initializing Dateiablage");
@@ -89,8 +91,8 @@ void Optionen5Logik::InitControls(OptionenModell& m) {
     if (SchriftVorhanden(QStringLiteral("Tahoma"))) m.screenFonts << QStringLiteral("Tahoma");
     if (SchriftVorhanden(QStringLiteral("Arial"))) m.screenFonts << QStringLiteral("Arial");
     if (SchriftVorhanden(QStringLiteral("Arial CE")) &&
-        (D::ImProgrammOrdner(s.gExeName + QStringLiteral("_Russland.RED")) ||
-         D::ImProgrammOrdner(s.gExeName + QStringLiteral("_Tschechien.RED"))))
+        (D::ImProgrammOrdner(zk::programIdentity().gExeName + QStringLiteral("_Russland.RED")) ||
+         D::ImProgrammOrdner(zk::programIdentity().gExeName + QStringLiteral("_Tschechien.RED"))))
         m.screenFonts << QStringLiteral("Arial CE");
     D::SprachListe(QStringLiteral(".RED"), m.sprachenDialog, m.aSpracheDialog);
     D::SprachListe(QStringLiteral(".REP"), m.sprachenDruck, m.aSpracheDruck);
@@ -98,9 +100,13 @@ void Optionen5Logik::InitControls(OptionenModell& m) {
     // The help list; selecting its entry takes the index as the help language
     // (the language frame is still shown at this point).
     m.hilfe = QStringList{zk::Txt(34718)};
-    if (D::ImProgrammOrdner(s.gExeName + QStringLiteral("-Help_E.chm"))) m.hilfe << zk::Txt(34730);
-    m.hilfeIndex = s.glHelpLanguage >= 0 && s.glHelpLanguage < m.hilfe.size() ? s.glHelpLanguage : 0;
-    s.glHelpLanguage = static_cast<qint16>(m.hilfeIndex);
+    if (D::ImProgrammOrdner(zk::programIdentity().gExeName + QStringLiteral("-Help_E.chm")))
+        m.hilfe << zk::Txt(34730);
+    m.hilfeIndex =
+        zk::languageSettings().glHelpLanguage >= 0 && zk::languageSettings().glHelpLanguage < m.hilfe.size()
+            ? zk::languageSettings().glHelpLanguage
+            : 0;
+    zk::languageSettings().glHelpLanguage = static_cast<qint16>(m.hilfeIndex);
     SetHelpFile();
 
     D::Detail("Initializing Drucken");
@@ -109,7 +115,7 @@ void Optionen5Logik::InitControls(OptionenModell& m) {
     {
         QStringList dateien;
         qint32 anzahl = 0;
-        DateiListe(PfadVerbinden(s.glExePf, QStringLiteral("*.dkf")), dateien, anzahl);
+        DateiListe(PfadVerbinden(zk::folderSettings().glExePf, QStringLiteral("*.dkf")), dateien, anzahl);
         for (int i = 1; i <= anzahl; ++i) {
             const QString basis = dateien[i].left(dateien[i].size() - 4);
             if (zk::UpperTbl(basis) != u"KOFORMULARE") m.layouts << basis;
@@ -122,8 +128,10 @@ void Optionen5Logik::InitControls(OptionenModell& m) {
 
     // This program shows and edits the stored projects folder; the folder of
     // this run comes back when the dialog closes.
-    mPrjPfSitzung_ = s.glPrjPf;
-    s.glPrjPf = Reg_GetValue(HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("glPrjPf")).toString();
+    mPrjPfSitzung_ = zk::folderSettings().glPrjPf;
+    zk::folderSettings().glPrjPf =
+        Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, QStringLiteral("glPrjPf"))
+            .toString();
     for (int r = 11; r <= 14; ++r) m.ordner[r].grau = true;
     m.bdbSichtbar = false;
     m.profilSichtbar = false;

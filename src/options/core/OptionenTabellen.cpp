@@ -1,10 +1,11 @@
 #include "options/core/OptionenTabellen.h"
+#include "base/core/FolderSettings.h"
 
 namespace OptionenTabellen {
 
 namespace OptionenTabellenDetail {
 
-using S = zk::Session;
+using S = zk::FolderSettings;
 // clang-format off
 const OrdnerZeile kOrdner[] = {
     {"glUsrHom", [] { return zk::Txt(1130); }, true, &S::glUsrHom, false},

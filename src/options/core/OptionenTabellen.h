@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 
 namespace OptionenTabellen {
@@ -15,7 +15,7 @@ struct OrdnerZeile {
     const char* name;      // value name and global
     QString (*caption)();  // the row caption
     bool common;           // common key (else program key)
-    QString zk::Session::*global;
+    QString zk::FolderSettings::*global;
     bool grau;  // shown grey in this program
 };
 // Rows 1..14 in order (element 0 is row 1).

@@ -22,7 +22,9 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/AdressFenster.h"
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -64,8 +66,9 @@ quint32 OleWert(const QColor& c) {
 }
 
 // The colour setting of each colour button, in the order of kKnopfIndex.
-quint32 zk::Session::*const kFarbe[6] = {&zk::Session::glVfE, &zk::Session::glVfgE, &zk::Session::glVfK,
-                                         &zk::Session::glHfE, &zk::Session::glHfgE, &zk::Session::glHfK};
+quint32 zk::InputSettings::*const kFarbe[6] = {&zk::InputSettings::glVfE,  &zk::InputSettings::glVfgE,
+                                               &zk::InputSettings::glVfK,  &zk::InputSettings::glHfE,
+                                               &zk::InputSettings::glHfgE, &zk::InputSettings::glHfK};
 
 // The mark of the print-font check as shown: the symbol font's tick ("ü")
 // drawn as its Unicode character.
@@ -194,7 +197,7 @@ void Optionen5Frm::aufbauen() {
         f->addWidget(L3_10, 2, 2);
         connect(Slider1, &QSlider::valueChanged, this, [this](int v) {
             L3_10->setText(
-                QString::number(v / 10.0).replace(QLatin1Char('.'), zk::session().gDezimalTrenner));
+                QString::number(v / 10.0).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner));
         });
     }
     {
@@ -223,7 +226,7 @@ void Optionen5Frm::aufbauen() {
         f->addWidget(cmbHilfe, 2, 1);
         connect(cmbHilfe, &QComboBox::activated, this, [this](int i) {
             if (!Frame3[3]->isVisibleTo(this)) return;
-            zk::session().glHelpLanguage = static_cast<qint16>(i);
+            zk::languageSettings().glHelpLanguage = static_cast<qint16>(i);
             BIBModul01::SetHelpFile();
         });
     }
@@ -580,9 +583,9 @@ void Optionen5Frm::uebernehmen() {
 }
 
 void Optionen5Frm::farbenZeigen() {
-    const zk::Session& s = zk::session();
-    const std::pair<quint32, quint32> paare[3] = {
-        {s.glHfE, s.glVfE}, {s.glHfgE, s.glVfgE}, {s.glHfK, s.glVfK}};
+    const std::pair<quint32, quint32> paare[3] = {{zk::inputSettings().glHfE, zk::inputSettings().glVfE},
+                                                  {zk::inputSettings().glHfgE, zk::inputSettings().glVfgE},
+                                                  {zk::inputSettings().glHfK, zk::inputSettings().glVfK}};
     for (int i = 0; i < 3; ++i) {
         QPalette p = EColor[i]->palette();
         p.setColor(QPalette::Window, zk::OleFarbe(paare[i].first, palette()));
@@ -593,7 +596,7 @@ void Optionen5Frm::farbenZeigen() {
 
 void Optionen5Frm::farbeWaehlen(int knopf) {
     namespace D = Optionen5FrmDetail;
-    quint32& wert = zk::session().*D::kFarbe[knopf];
+    quint32& wert = zk::inputSettings().*D::kFarbe[knopf];
     QColorDialog dialog(zk::OleFarbe(wert, palette()), this);
     dialog.setObjectName(QStringLiteral("ColorDialog"));
     // Cancelling leaves the colour as it was; a picked colour is in force at once.

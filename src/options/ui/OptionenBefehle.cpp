@@ -1,6 +1,6 @@
 #include "options/ui/OptionenBefehle.h"
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "options/core/Zk4V2toV3Cls.h"
 #include "options/ui/Optionen5Frm.h"
 #include "projects/ui/Opt_BDBZugangFrm.h"
@@ -12,7 +12,7 @@ namespace OptionenBefehle {
 
 void V2toV3Konvertieren() {
     Zk4V2toV3Cls konvert([] { return std::make_unique<Zk4V2toV3Frm>(); });
-    konvert.KonvertProjekt(zk::session().gProjekt);
+    konvert.KonvertProjekt(zk::currentProject().gProjekt);
     konvert.KonvertV2toV3();
 }
 

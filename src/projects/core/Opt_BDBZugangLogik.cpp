@@ -1,6 +1,6 @@
 #include "projects/core/Opt_BDBZugangLogik.h"
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -13,12 +13,13 @@ const QString kPasswort = QStringLiteral("Tq42ADB_PW");
 const QString kAdresse = QStringLiteral("Tq42ADB_URL");
 
 QString Lesen(const QString& name, const QString& vorgabe) {
-    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey, name, vorgabe)
+    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, name,
+                                    vorgabe)
         .toString();
 }
 
 void Schreiben(const QString& name, const QString& wert) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey, name, wert);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, name, wert);
 }
 
 }  // namespace Opt_BDBZugangLogikDetail

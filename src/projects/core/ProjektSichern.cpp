@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/platform/Interaction.h"
 #include "projects/core/TqZipCls.h"
 
@@ -24,7 +24,8 @@ bool ProjektSichern(const QString& ordner, const QString& name, const QStringLis
         zk::FileRequest frage;
         frage.kind = zk::FileRequest::Folder;
         frage.title = QStringLiteral("Projekt sichern auf...");
-        frage.folder = !zk::session().glExpPf.isEmpty() ? zk::session().glExpPf : zk::session().glUsrHom;
+        frage.folder = !zk::folderSettings().glExpPf.isEmpty() ? zk::folderSettings().glExpPf
+                                                               : zk::folderSettings().glUsrHom;
         const std::optional<QString> gewaehlt = zk::Interaction::current().chooseFile(frage);
         if (!gewaehlt || gewaehlt->isEmpty()) return false;
         ziel = mitSlash(*gewaehlt);

@@ -12,7 +12,8 @@
 #include <QFileInfo>
 
 #include "base/core/AppHelper.h"
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -35,7 +36,7 @@ qint32 LetzterSatz(const QString& datei) {
 }
 
 void ZkProjSetzen(const QString& wert) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey,
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                              QStringLiteral("ZkProj"), wert);
 }
 
@@ -81,7 +82,7 @@ QList<ProjektZeile> ProjekteListen(const QString& ordner) {
             zeile.groesse += QFileInfo(pfad).size();
         zeilen.append(zeile);
     }
-    modZk4_01::ProjektOeffnen(zk::session().gProjekt);
+    modZk4_01::ProjektOeffnen(zk::currentProject().gProjekt);
     return zeilen;
 }
 
@@ -105,8 +106,8 @@ bool ProjektLoeschen(const QString& ordner, const QString& name) {
     }
     const QStringList geblieben = claims.entfernen();
     claims.freigeben();
-    if (QDir::cleanPath(zk::session().gProjekt) == QDir::cleanPath(prefix)) {
-        zk::session().gProjekt.clear();
+    if (QDir::cleanPath(zk::currentProject().gProjekt) == QDir::cleanPath(prefix)) {
+        zk::currentProject().gProjekt.clear();
         D::ZkProjSetzen(QString());
     }
     if (!geblieben.isEmpty()) {
@@ -160,8 +161,8 @@ bool ProjektUmbenennen(const QString& ordner, const QString& alt, const QString&
         erledigt << ext;
     }
     claims.freigeben();
-    if (QDir::cleanPath(zk::session().gProjekt) == QDir::cleanPath(altPrefix)) {
-        zk::session().gProjekt = neuPrefix;
+    if (QDir::cleanPath(zk::currentProject().gProjekt) == QDir::cleanPath(altPrefix)) {
+        zk::currentProject().gProjekt = neuPrefix;
         D::ZkProjSetzen(neuPrefix);
     }
     return true;
@@ -169,7 +170,7 @@ bool ProjektUmbenennen(const QString& ordner, const QString& alt, const QString&
 
 void ZuProjektWechseln(const QString& ordner, const QString& name) {
     modZk4_01::ProjektOeffnen(ordner + name);
-    ProjektVerwaltungDetail::ZkProjSetzen(zk::session().gProjekt);
+    ProjektVerwaltungDetail::ZkProjSetzen(zk::currentProject().gProjekt);
 }
 
 }  // namespace ProjektVerwaltung

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 
 #include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/IniFile.h"
 #include "base/core/IniLesen.h"
 #include "base/core/NumberFormats.h"
 #include "base/core/PathSplit.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
@@ -25,12 +27,13 @@ const QString kProfilSektion = QStringLiteral("Zk4ProjektEinstellungen");
 const QString kMwstFormat = QStringLiteral("#,0.00;;\\ \\");
 
 QString ProgrammWert(const QString& name, const QVariant& vorgabe) {
-    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name, vorgabe)
+    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, name,
+                                    vorgabe)
         .toString();
 }
 
 void ProgrammWertSetzen(const QString& name, const QVariant& wert) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name, wert);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, name, wert);
 }
 
 QString OrdnerVon(const QString& pfad) {
@@ -39,9 +42,8 @@ QString OrdnerVon(const QString& pfad) {
 }
 
 void FormateSetzen() {
-    zk::Session& s = zk::session();
-    s.gFmtBetrag = BIBModul01::ZahlenFormat(s.gProjNk, true);
-    s.gFmtBetragLeer = BIBModul01::ZahlenFormatLeer(s.gFmtBetrag);
+    zk::currentProject().gFmtBetrag = BIBModul01::ZahlenFormat(zk::currentProject().gProjNk, true);
+    zk::currentProject().gFmtBetragLeer = BIBModul01::ZahlenFormatLeer(zk::currentProject().gFmtBetrag);
 }
 
 // Writes records 2 to 5 of a new document file as zero bytes.
@@ -84,22 +86,21 @@ QString Zk4AnlegenLogik::PfadPrefix(const QString& datei) {
     return ordner + (punkt < 0 ? name : name.left(punkt));
 }
 
-void Zk4AnlegenLogik::kommastellenMerken() { nkBeimOeffnen_ = zk::session().gProjNk; }
+void Zk4AnlegenLogik::kommastellenMerken() { nkBeimOeffnen_ = zk::currentProject().gProjNk; }
 
 void Zk4AnlegenLogik::laden() {
     namespace D = Zk4AnlegenLogikDetail;
-    zk::Session& s = zk::session();
     uebernahme = true;
-    projekt = s.gProjekt;
-    waehrung = s.gProjWaehrung;
-    if (s.gProjNk < 2) s.gProjNk = 2;
-    kommastellen = s.gProjNk;
-    kommastellenAktiv = s.gProjNk <= 2;
+    projekt = zk::currentProject().gProjekt;
+    waehrung = zk::currentProject().gProjWaehrung;
+    if (zk::currentProject().gProjNk < 2) zk::currentProject().gProjNk = 2;
+    kommastellen = zk::currentProject().gProjNk;
+    kommastellenAktiv = zk::currentProject().gProjNk <= 2;
     kommastellenMerken();
     sperrPruefung();
-    preisliste = s.gPreisliste;
-    druckformulare = s.glZk4DrckKopfPfad;
-    adressdaten = s.glAdrPf;
+    preisliste = zk::currentProject().gPreisliste;
+    druckformulare = zk::folderSettings().glZk4DrckKopfPfad;
+    adressdaten = zk::folderSettings().glAdrPf;
     zeichen = D::ProgrammWert(QStringLiteral("ZkZei"), QString());
     ort = D::ProgrammWert(QStringLiteral("ZkOrt"), QString());
     QString mwstText = D::ProgrammWert(QStringLiteral("ZkMwst"), QStringLiteral("20"));
@@ -108,20 +109,19 @@ void Zk4AnlegenLogik::laden() {
     preisAufteilung = D::ProgrammWert(QStringLiteral("ZkPa"), 0).toInt();
     rundung = D::ProgrammWert(QStringLiteral("ZkRundung"), 3).toInt();
     lieferantenUid = D::ProgrammWert(QStringLiteral("ZkLiefUID"), QString());
-    kundenOrdner = s.gDokuSysAktiv;
-    strukturDatei = s.gDokuSysStrukturDatei;
-    zielordner = s.gDokuSysZielordner;
+    kundenOrdner = zk::currentProject().gDokuSysAktiv;
+    strukturDatei = zk::currentProject().gDokuSysStrukturDatei;
+    zielordner = zk::currentProject().gDokuSysZielordner;
 }
 
 void Zk4AnlegenLogik::sperrPruefung() {
-    zk::Session& s = zk::session();
     eckdatenGesperrt = false;
-    rabBerIndex = s.gRabBerArt == 2 ? 1 : 0;
+    rabBerIndex = zk::currentProject().gRabBerArt == 2 ? 1 : 0;
     qint32 summe = 0;
     for (const QString& ext :
          {QStringLiteral(".Z5A"), QStringLiteral(".Z5G"), QStringLiteral(".Z5R"), QStringLiteral(".Z5B")}) {
-        const QString datei = s.gProjekt + ext;
-        if (s.gProjekt.isEmpty() || !QFileInfo(datei).isFile()) continue;
+        const QString datei = zk::currentProject().gProjekt + ext;
+        if (zk::currentProject().gProjekt.isEmpty() || !QFileInfo(datei).isFile()) continue;
         qint32 letzter = 0;
         BIBModul01::DB_GetIndex(letzter, 0, true, ext.mid(1));
         summe += letzter - 5;
@@ -130,20 +130,20 @@ void Zk4AnlegenLogik::sperrPruefung() {
 }
 
 void Zk4AnlegenLogik::projektAnzeigen() {
-    const zk::Session& s = zk::session();
-    kommastellenAktiv = s.gProjNk <= 2;
-    kommastellen = s.gProjNk;
-    waehrung = s.gProjWaehrung;
-    kundenOrdner = s.gDokuSysAktiv;
-    strukturDatei = s.gDokuSysStrukturDatei;
-    zielordner = s.gDokuSysZielordner;
+    kommastellenAktiv = zk::currentProject().gProjNk <= 2;
+    kommastellen = zk::currentProject().gProjNk;
+    waehrung = zk::currentProject().gProjWaehrung;
+    kundenOrdner = zk::currentProject().gDokuSysAktiv;
+    strukturDatei = zk::currentProject().gDokuSysStrukturDatei;
+    zielordner = zk::currentProject().gDokuSysZielordner;
     kommastellenMerken();
     sperrPruefung();
 }
 
 void Zk4AnlegenLogik::projektAuswaehlenDialog() {
-    const zk::Session& s = zk::session();
-    const QString start = s.gProjekt.isEmpty() ? s.glPrjPf : Zk4AnlegenLogikDetail::OrdnerVon(s.gProjekt);
+    const QString start = zk::currentProject().gProjekt.isEmpty()
+                              ? zk::folderSettings().glPrjPf
+                              : Zk4AnlegenLogikDetail::OrdnerVon(zk::currentProject().gProjekt);
     if (const auto wahl =
             Zk4AnlegenLogikDetail::Datei(zk::FileRequest::Open, QStringLiteral("Tessolanprojekt auswählen"),
                                          QStringLiteral("Tessolandateien V5 + V3 (*.Z5A *.Z3A)"), start))
@@ -157,8 +157,9 @@ void Zk4AnlegenLogik::projektAuswaehlen(const QString& datei) {
 }
 
 void Zk4AnlegenLogik::projektAnlegenDialog() {
-    const zk::Session& s = zk::session();
-    const QString start = s.gProjekt.isEmpty() ? s.glPrjPf : Zk4AnlegenLogikDetail::OrdnerVon(s.gProjekt);
+    const QString start = zk::currentProject().gProjekt.isEmpty()
+                              ? zk::folderSettings().glPrjPf
+                              : Zk4AnlegenLogikDetail::OrdnerVon(zk::currentProject().gProjekt);
     if (const auto wahl =
             Zk4AnlegenLogikDetail::Datei(zk::FileRequest::Save, QStringLiteral("Tessolanprojekt anlegen"),
                                          QStringLiteral("Tessolandateien(*.Z5A)"), start))
@@ -183,14 +184,14 @@ bool Zk4AnlegenLogik::projektAnlegen(const QString& datei) {
         return false;
     modZk4_01::ProjektOeffnen(prefix);
     projektAnzeigen();
-    zk::session().gPosZwischenablage.clear();
+    zk::currentProject().gPosZwischenablage.clear();
     return true;
 }
 
 void Zk4AnlegenLogik::preislisteAuswaehlenDialog() {
-    const zk::Session& s = zk::session();
-    const QString start =
-        s.gPreisliste.isEmpty() ? s.glPrjPf : Zk4AnlegenLogikDetail::OrdnerVon(s.gPreisliste);
+    const QString start = zk::currentProject().gPreisliste.isEmpty()
+                              ? zk::folderSettings().glPrjPf
+                              : Zk4AnlegenLogikDetail::OrdnerVon(zk::currentProject().gPreisliste);
     if (const auto wahl =
             Zk4AnlegenLogikDetail::Datei(zk::FileRequest::Open, QStringLiteral("Preisliste auswählen"),
                                          QStringLiteral("Preislisten(*.ZMP)"), start))
@@ -199,7 +200,7 @@ void Zk4AnlegenLogik::preislisteAuswaehlenDialog() {
 
 void Zk4AnlegenLogik::preislisteAuswaehlen(const QString& datei) {
     preisliste = PfadPrefix(datei);
-    zk::session().gPosZwischenablage.clear();
+    zk::currentProject().gPosZwischenablage.clear();
 }
 
 void Zk4AnlegenLogik::druckformulareDialog() {
@@ -215,8 +216,8 @@ void Zk4AnlegenLogik::adressdatenDialog() {
 }
 
 void Zk4AnlegenLogik::adressdatenSetzen(const QString& ordner) {
-    zk::session().glAdrPf = ordner;
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+    zk::folderSettings().glAdrPf = ordner;
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                              QStringLiteral("glAdrPf"), ordner);
     adressdaten = ordner;
 }
@@ -224,7 +225,7 @@ void Zk4AnlegenLogik::adressdatenSetzen(const QString& ordner) {
 void Zk4AnlegenLogik::strukturDateiDialog() {
     if (const auto wahl = Zk4AnlegenLogikDetail::Datei(
             zk::FileRequest::Open, QStringLiteral("Strukturdefinitionsdatei auswählen"),
-            QStringLiteral("Strukturdefinitionsdatei (*.XML *.xml)"), zk::session().glExePf))
+            QStringLiteral("Strukturdefinitionsdatei (*.XML *.xml)"), zk::folderSettings().glExePf))
         strukturDatei = *wahl;
 }
 
@@ -244,14 +245,14 @@ void Zk4AnlegenLogik::kommastellenGeaendert(qint16 wert) {
         if (antwort == zk::MsgAnswer::vbNo) wert = 2;
     }
     kommastellen = wert;
-    zk::session().gProjNk = wert;
+    zk::currentProject().gProjNk = wert;
     Zk4AnlegenLogikDetail::FormateSetzen();
 }
 
 void Zk4AnlegenLogik::profilSpeichernDialog() {
     if (const auto wahl =
             Zk4AnlegenLogikDetail::Datei(zk::FileRequest::Save, QStringLiteral("Profil speichern"),
-                                         QStringLiteral("Profile (*.ZkPR)"), zk::session().glUsrHom))
+                                         QStringLiteral("Profile (*.ZkPR)"), zk::folderSettings().glUsrHom))
         profilSpeichern(*wahl);
 }
 
@@ -264,18 +265,18 @@ bool Zk4AnlegenLogik::profilSpeichern(const QString& datei) {
         zk::IniFile::WriteString(datei, sektion, QStringLiteral("Adressdaten"), adressdaten);
     if (ok)
         zk::MsgBox(QStringLiteral("Das Profil wurde in der Datei ") + datei + QStringLiteral(" gespeichert."),
-                   zk::MsgStyle::vbOKOnly, zk::session().gProgName);
+                   zk::MsgStyle::vbOKOnly, zk::programIdentity().gProgName);
     else
         zk::MsgBox(
             QStringLiteral("Fehler beim Speichern des Profiles in der Datei ") + datei + QStringLiteral("!"),
-            zk::MsgStyle::vbExclamation, zk::session().gProgName);
+            zk::MsgStyle::vbExclamation, zk::programIdentity().gProgName);
     return ok;
 }
 
 void Zk4AnlegenLogik::profilLadenDialog() {
     if (const auto wahl =
             Zk4AnlegenLogikDetail::Datei(zk::FileRequest::Open, QStringLiteral("Profil laden"),
-                                         QStringLiteral("Profile (*.ZkPR)"), zk::session().glUsrHom))
+                                         QStringLiteral("Profile (*.ZkPR)"), zk::folderSettings().glUsrHom))
         profilLaden(*wahl);
 }
 
@@ -301,9 +302,8 @@ void Zk4AnlegenLogik::profilLaden(const QString& datei) {
 
 void Zk4AnlegenLogik::abbrechen() {
     uebernahme = false;
-    zk::Session& s = zk::session();
-    if (s.gProjNk != nkBeimOeffnen_) {
-        s.gProjNk = nkBeimOeffnen_;
+    if (zk::currentProject().gProjNk != nkBeimOeffnen_) {
+        zk::currentProject().gProjNk = nkBeimOeffnen_;
         Zk4AnlegenLogikDetail::FormateSetzen();
         kommastellen = nkBeimOeffnen_;
     }
@@ -311,8 +311,7 @@ void Zk4AnlegenLogik::abbrechen() {
 
 void Zk4AnlegenLogik::schliessen() {
     namespace D = Zk4AnlegenLogikDetail;
-    zk::Session& s = zk::session();
-    if (s.gProjekt.trimmed().isEmpty() || !uebernahme) return;
+    if (zk::currentProject().gProjekt.trimmed().isEmpty() || !uebernahme) return;
     // A profile without a project leaves the shown project empty: then the
     // current project stays, and no header is written. A project whose quote
     // file is missing is not created by writing its header.
@@ -322,15 +321,15 @@ void Zk4AnlegenLogik::schliessen() {
         zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(27985), {projekt}), zk::MsgStyle::vbExclamation,
                    QStringLiteral("Achtung"));
     if (kopfDa) {
-        s.gProjWaehrung = waehrung;
-        s.gRabBerArt = static_cast<qint16>(rabBerIndex + 1);
+        zk::currentProject().gProjWaehrung = waehrung;
+        zk::currentProject().gRabBerArt = static_cast<qint16>(rabBerIndex + 1);
         modZk4_01::ProjektKopfSchreiben(projekt);
     }
-    s.gPreisliste = preisliste;
-    s.glZk4DrckKopfPfad = druckformulare;
-    D::ProgrammWertSetzen(QStringLiteral("ZkProj"), s.gProjekt);
-    D::ProgrammWertSetzen(QStringLiteral("ZkPrLi"), s.gPreisliste);
-    D::ProgrammWertSetzen(QStringLiteral("glZk4DrckKopfPfad"), s.glZk4DrckKopfPfad);
+    zk::currentProject().gPreisliste = preisliste;
+    zk::folderSettings().glZk4DrckKopfPfad = druckformulare;
+    D::ProgrammWertSetzen(QStringLiteral("ZkProj"), zk::currentProject().gProjekt);
+    D::ProgrammWertSetzen(QStringLiteral("ZkPrLi"), zk::currentProject().gPreisliste);
+    D::ProgrammWertSetzen(QStringLiteral("glZk4DrckKopfPfad"), zk::folderSettings().glZk4DrckKopfPfad);
     D::ProgrammWertSetzen(QStringLiteral("ZkZei"), zeichen);
     D::ProgrammWertSetzen(QStringLiteral("ZkOrt"), ort);
     D::ProgrammWertSetzen(QStringLiteral("ZkMwst"), mwst);
@@ -338,12 +337,13 @@ void Zk4AnlegenLogik::schliessen() {
     D::ProgrammWertSetzen(QStringLiteral("ZkRundung"), rundung);
     D::ProgrammWertSetzen(QStringLiteral("ZkLiefUID"), lieferantenUid);
     if (!kopfDa) return;
-    s.gDokuSysAktiv = kundenOrdner;
-    s.gDokuSysStrukturDatei = strukturDatei.trimmed();
-    s.gDokuSysZielordner = zielordner.trimmed();
-    if (s.gDokuSysStrukturDatei.isEmpty() || s.gDokuSysZielordner.isEmpty() ||
-        !modZk4_01::KundendokumenteVerfuegbar())
-        s.gDokuSysAktiv = false;
-    modZk4_01::ProjektKopfDokuSysSchreiben(s.gProjekt, s.gDokuSysAktiv, s.gDokuSysStrukturDatei,
-                                           s.gDokuSysZielordner);
+    zk::currentProject().gDokuSysAktiv = kundenOrdner;
+    zk::currentProject().gDokuSysStrukturDatei = strukturDatei.trimmed();
+    zk::currentProject().gDokuSysZielordner = zielordner.trimmed();
+    if (zk::currentProject().gDokuSysStrukturDatei.isEmpty() ||
+        zk::currentProject().gDokuSysZielordner.isEmpty() || !modZk4_01::KundendokumenteVerfuegbar())
+        zk::currentProject().gDokuSysAktiv = false;
+    modZk4_01::ProjektKopfDokuSysSchreiben(zk::currentProject().gProjekt, zk::currentProject().gDokuSysAktiv,
+                                           zk::currentProject().gDokuSysStrukturDatei,
+                                           zk::currentProject().gDokuSysZielordner);
 }

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -290,7 +290,7 @@ void Zk4AnlegenFrm::CSCmd_Click(int index) {
         case 3: logik_.druckformulareDialog(); break;
         case 4:
             ProjekteFenster::PreislisteAnlegen();
-            logik_.preisliste = zk::session().gPreisliste;
+            logik_.preisliste = zk::currentProject().gPreisliste;
             break;
         case 5: logik_.adressdatenDialog(); break;
         case 6: logik_.strukturDateiDialog(); break;

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/PathSplit.h"
-#include "base/core/Session.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "grid/core/GridModel.h"
@@ -211,8 +213,8 @@ void Zk4ProjVerwFrm::Form_Load() {
     BIBModul01::L_FormZentrieren(*this);
     sortierung_ = 2;
     QString ordner, name, ext, laufwerk;
-    if (!zk::session().gProjekt.isEmpty())
-        BIBModul01::PfadZerlegen(zk::session().gProjekt, ordner, name, ext, laufwerk);
+    if (!zk::currentProject().gProjekt.isEmpty())
+        BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, ext, laufwerk);
     listeFuellen(ordner);
     ProjektEinlesen::EinlesenResteMelden(arbeitsOrdner());
     Zk4ProjVerwFrmDetail::ZeileWaehlen(SS->grid(), 1);
@@ -260,13 +262,12 @@ QString Zk4ProjVerwFrm::aktiverName() const {
 }
 
 void Zk4ProjVerwFrm::projektAnzeigen(const QString& vorher) {
-    const zk::Session& s = zk::session();
-    if (s.gProjekt == vorher) return;
-    if (s.gProjekt.isEmpty())
+    if (zk::currentProject().gProjekt == vorher) return;
+    if (zk::currentProject().gProjekt.isEmpty())
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectClosed, 0, 0, QString());
     else
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
-                                                  QStringLiteral("Projekt ") + s.gProjekt);
+                                                  QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
     ProjekteFenster::ProjektGeaendert();
 }
 
@@ -284,7 +285,7 @@ void Zk4ProjVerwFrm::menProj_Click(int index) {
         index == Sichern || index == Loeschen || index == Umbenennen || index == Wechseln;
     if (brauchtProjekt && g.maxRows() < 1) return;
     const QString name = aktiverName();
-    const QString vorher = zk::session().gProjekt;
+    const QString vorher = zk::currentProject().gProjekt;
     const int row = std::clamp(g.activeRow(), 1, std::max(1, g.maxRows()));
     const QString ordner = arbeitsOrdner();
     switch (index) {
@@ -294,7 +295,7 @@ void Zk4ProjVerwFrm::menProj_Click(int index) {
             frage.kind = zk::FileRequest::Open;
             frage.title = QStringLiteral("Zk4-Projekt einlesen von...");
             frage.filter = QStringLiteral("gepackte Zk4 - Projekte (*.Zk4PRJ)");
-            frage.folder = zk::session().glExpPf;
+            frage.folder = zk::folderSettings().glExpPf;
             const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
             if (!datei || datei->isEmpty()) break;
             ProjektEinlesen::Einlesen(*datei, ordner);
@@ -341,7 +342,7 @@ void Zk4ProjVerwFrm::menProj_Click(int index) {
     }
     if (index == Wechseln) {
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
-                                                  QStringLiteral("Projekt ") + zk::session().gProjekt);
+                                                  QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
         ProjekteFenster::ProjektGeaendert();
     } else {
         projektAnzeigen(vorher);
@@ -376,7 +377,7 @@ void Zk4ProjVerwFrm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (zk::session().MdiChildEscUnload) schliessen();
+        if (zk::inputSettings().MdiChildEscUnload) schliessen();
         event->accept();
         return;
     }

@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/LanguageSettings.h"
 #include "base/core/Paths.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/files/DirectoryListing.h"
@@ -33,11 +35,11 @@ void Spur1(const QString& format, const QVariant& v) {
 }
 
 QString Sprache() {
-    const zk::Session& s = zk::session();
-    const QString wert = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
-                                                  s.gExeName + QStringLiteral("_Sprache"), QString())
-                             .toString();
-    return wert.isEmpty() ? s.gSprache : wert;
+    const QString wert =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 zk::programIdentity().gExeName + QStringLiteral("_Sprache"), QString())
+            .toString();
+    return wert.isEmpty() ? zk::languageSettings().gSprache : wert;
 }
 
 QString DatenOrdner() {
@@ -47,15 +49,16 @@ QString DatenOrdner() {
 
 // The folder below a shell folder, without the existence test.
 QString OrdnerVon(qint32 shellFolder, qint16 lcid, bool vorlage) {
-    const zk::Session& s = zk::session();
-    const QString tail = s.gExeName + QLatin1Char('/') + QString::number(lcid) + QLatin1Char('/');
+    const QString tail =
+        zk::programIdentity().gExeName + QLatin1Char('/') + QString::number(lcid) + QLatin1Char('/');
     if (shellFolder == DHTMLMenu::CSIDL_LOCAL_APPDATA) {
         const QString daten = DatenOrdner();
         return daten.isEmpty() ? QString() : daten + QStringLiteral("HTML/") + tail;
     }
     if (shellFolder == DHTMLMenu::CSIDL_COMMON_APPDATA) {
-        if (s.glExePf.trimmed().isEmpty()) return {};
-        const QString basis = BIBModul01::MitSlash(s.glExePf) + QStringLiteral("quickmenu/HTML/");
+        if (zk::folderSettings().glExePf.trimmed().isEmpty()) return {};
+        const QString basis =
+            BIBModul01::MitSlash(zk::folderSettings().glExePf) + QStringLiteral("quickmenu/HTML/");
         return basis + (vorlage ? QStringLiteral("UserFiles/") : QString()) + tail;
     }
     return {};
@@ -392,24 +395,24 @@ QString TreeMenuScript(const std::vector<zk::QMGruppe>& gruppen, const zk::QMEin
 
 QString VariablenScript() {
     using namespace BIBModul01;
-    const zk::Session& s = zk::session();
     const QString& crlf = DHTMLMenuDetail::kCrLf;
-    QString bild = Reg_GetValue(HKEY_CURRENT_USER, s.gProgramKey + QStringLiteral("\\QMenü"),
-                                QStringLiteral("QMHGGrafikZk4"), QString())
-                       .toString();
+    QString bild =
+        Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey + QStringLiteral("\\QMenü"),
+                     QStringLiteral("QMHGGrafikZk4"), QString())
+            .toString();
     if (!bild.isEmpty() && !QFileInfo(bild).isFile()) {
         const QString common = GetProfilePath(CSIDL_COMMON_APPDATA, false);
         bild = common.isEmpty() ? QString() : common + QStringLiteral("img/") + LogoDatei();
     }
-    const QString titel =
-        Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("HTMLTitel"), HerstellerName())
-            .toString();
-    const QString sichtbar =
-        Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("HTMLVisible"), QStringLiteral("-1"))
-            .toString();
-    const QString url =
-        Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("HTMLURL"), HerstellerWebAdresse())
-            .toString();
+    const QString titel = Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                       QStringLiteral("HTMLTitel"), HerstellerName())
+                              .toString();
+    const QString sichtbar = Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                          QStringLiteral("HTMLVisible"), QStringLiteral("-1"))
+                                 .toString();
+    const QString url = Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                     QStringLiteral("HTMLURL"), HerstellerWebAdresse())
+                            .toString();
     const bool www = sichtbar != u"0" && !url.isEmpty();
     QString text =
         QStringLiteral("QMHinterGrundPic = '") + JsText(HTMLErsetzungen(bild)) + QLatin1Char('\'') + crlf;

@@ -1,7 +1,7 @@
 #include "quickmenu/core/INetAdrListe.h"
 
 #include "base/core/AppHelper.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -45,7 +45,9 @@ QString INetAdrListe::bildKey() const {
     return aktion_ == 2 ? QStringLiteral("QM_VKN_Div_Mail") : QStringLiteral("QM_VKN_Div_www");
 }
 
-QString INetAdrListe::RegistryKey() { return session().gCommonKey + QStringLiteral("\\Verknüpfungen"); }
+QString INetAdrListe::RegistryKey() {
+    return programIdentity().gCommonKey + QStringLiteral("\\Verknüpfungen");
+}
 
 const INetZeile& INetAdrListe::zeile(int row) const {
     return row >= 1 && row < kZeilen ? zeilen_[row] : INetAdrListeDetail::kLeer;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 
 #ifndef ZK_VERSION_MAJOR
 #define ZK_VERSION_MAJOR 0
@@ -42,7 +42,6 @@ QDateTime ProgramInfo::ProgrammDateiZeit() {
 }
 
 ProgramInfoZeile ProgramInfo::Zeile(int index) {
-    const Session& s = session();
     switch (index) {
         case 0:
             return {QStringLiteral("Dateibeschreibung "),
@@ -50,7 +49,7 @@ ProgramInfoZeile ProgramInfo::Zeile(int index) {
         case 1: return {QStringLiteral("eingetragenes Copyright "), QStringLiteral("© Velmar Software"), 1};
         case 2: return {QStringLiteral("Firmenname "), QStringLiteral("Velmar Software"), 2};
         case 3: return {QStringLiteral("geschützte Warenzeichen "), QStringLiteral("Velmar®"), 1};
-        case 4: return {QStringLiteral("Produktname "), s.gProgName, 2};
+        case 4: return {QStringLiteral("Produktname "), zk::programIdentity().gProgName, 2};
         case 5: return {QStringLiteral("Interne Version "), VersionsZeile(ProgrammDateiZeit()), 3};
         default: return {};
     }

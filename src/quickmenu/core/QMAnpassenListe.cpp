@@ -3,7 +3,8 @@
 #include "base/core/AppHelper.h"
 #include "base/core/IniFile.h"
 #include "base/core/IniLesen.h"
-#include "base/core/Session.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -11,11 +12,10 @@
 
 namespace zk {
 
-bool QMAnpassenListe::istJa(const QString& value) const { return value == session().gTextJa; }
+bool QMAnpassenListe::istJa(const QString& value) const { return value == languageSettings().gTextJa; }
 
 void QMAnpassenListe::fill(const QuickMenueCls& model) {
-    const Session& s = session();
-    const QStringList janein{s.gTextJa, s.gTextNein};
+    const QStringList janein{zk::languageSettings().gTextJa, zk::languageSettings().gTextNein};
     items_.clear();
     for (int row = 1; row <= model.GetQMParentCounter(); ++row) {
         QString gKey, gCaption;
@@ -29,7 +29,7 @@ void QMAnpassenListe::fill(const QuickMenueCls& model) {
             if (available) {
                 it.art = QMPanelItem::Wahl;
                 it.choices = janein;
-                it.value = visible ? s.gTextJa : s.gTextNein;
+                it.value = visible ? zk::languageSettings().gTextJa : zk::languageSettings().gTextNein;
             } else {
                 it.art = QMPanelItem::Gesperrt;
                 it.choices = {Txt(23087)};
@@ -39,7 +39,9 @@ void QMAnpassenListe::fill(const QuickMenueCls& model) {
             items_.push_back(it);
         }
     }
-    const auto jaNein = [&](bool on) { return on ? s.gTextJa : s.gTextNein; };
+    const auto jaNein = [&](bool on) {
+        return on ? zk::languageSettings().gTextJa : zk::languageSettings().gTextNein;
+    };
     items_.push_back({QMPanelItem::Gruppe, {}, Txt(23065), {}, {}, {}, true});
     items_.push_back(
         {QMPanelItem::Wahl, QStringLiteral("QMShow"), Txt(23070), {}, jaNein(model.QMShow()), janein, true});
@@ -125,14 +127,15 @@ bool QMAnpassenListe::saveProfile(const QString& file) const {
         }
     }
     if (ok)
-        MsgBox(AppHelper::FillPlaceholders(Txt(37430), {file}), MsgStyle::vbOKOnly, session().gProgName);
+        MsgBox(AppHelper::FillPlaceholders(Txt(37430), {file}), MsgStyle::vbOKOnly,
+               programIdentity().gProgName);
     else
-        MsgBox(AppHelper::FillPlaceholders(Txt(37435), {file}), MsgStyle::vbExclamation, session().gProgName);
+        MsgBox(AppHelper::FillPlaceholders(Txt(37435), {file}), MsgStyle::vbExclamation,
+               programIdentity().gProgName);
     return ok;
 }
 
 void QMAnpassenListe::loadProfile(const QString& file) {
-    const Session& s = session();
     // The groups and their entries in the list's present order.
     struct Gruppe {
         QString key;
@@ -152,7 +155,8 @@ void QMAnpassenListe::loadProfile(const QString& file) {
             int place = placeOf(key);
             if (items_[place].art == QMPanelItem::Wahl) {
                 const QString an = BIBModul01::IniLesen(g.key, key, QString(), file).toString();
-                items_[place].value = an == u"-1" ? s.gTextJa : s.gTextNein;
+                items_[place].value =
+                    an == u"-1" ? zk::languageSettings().gTextJa : zk::languageSettings().gTextNein;
             }
             const QString posText =
                 BIBModul01::IniLesen(g.key, key + QStringLiteral("_Pos"), QString(), file).toString();

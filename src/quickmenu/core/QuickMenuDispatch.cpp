@@ -6,8 +6,11 @@
 #include <QLocale>
 
 #include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -43,20 +46,22 @@ QString QuickMenuDispatch::HerstellerMailAdresse() { return QStringLiteral("mail
 QString QuickMenuDispatch::FernwartungsDatei() { return QStringLiteral("velmar-fernwartung"); }
 
 QString QuickMenuDispatch::HerstellerMailText() {
-    const Session& s = session();
     const QString crlf = QStringLiteral("\r\n");
-    const QString usrName = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
-                                                     QStringLiteral("UsrName"), QString())
-                                .toString();
-    QString text = QStringLiteral("Firmenwortlaut: ") + s.gFirma + crlf;
-    text += QStringLiteral("Ansprechperson: ") + usrName + QLatin1Char(' ') + s.glUsr + crlf;
+    const QString usrName =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 QStringLiteral("UsrName"), QString())
+            .toString();
+    QString text = QStringLiteral("Firmenwortlaut: ") + zk::programIdentity().gFirma + crlf;
+    text +=
+        QStringLiteral("Ansprechperson: ") + usrName + QLatin1Char(' ') + zk::programIdentity().glUsr + crlf;
     for (const char* label : {"Anschrift: ", "PLZ: ", "Ort: ", "Tel: ", "Fax: "})
         text += QString::fromUtf8(label) + crlf;
-    text += QStringLiteral("Version     : ") + s.gProgName + QLatin1Char(' ') +
-            QString::number(s.gVersionMajor) + QLatin1Char('.') +
-            QStringLiteral("%1").arg(s.gVersionMinor, 2, 10, QLatin1Char('0')) + QLatin1Char('.') +
-            QStringLiteral("%1").arg(s.gVersionRevision, 3, 10, QLatin1Char('0')) + QStringLiteral(" (") +
-            QuickMenuDispatchDetail::ProgrammDateiZeit() + QLatin1Char(')') + crlf;
+    text += QStringLiteral("Version     : ") + zk::programIdentity().gProgName + QLatin1Char(' ') +
+            QString::number(zk::programIdentity().gVersionMajor) + QLatin1Char('.') +
+            QStringLiteral("%1").arg(zk::programIdentity().gVersionMinor, 2, 10, QLatin1Char('0')) +
+            QLatin1Char('.') +
+            QStringLiteral("%1").arg(zk::programIdentity().gVersionRevision, 3, 10, QLatin1Char('0')) +
+            QStringLiteral(" (") + QuickMenuDispatchDetail::ProgrammDateiZeit() + QLatin1Char(')') + crlf;
     return text;
 }
 
@@ -117,12 +122,12 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
     pfad.clear();
     const QString prog4 = QuickMenuDispatchDetail::Gefunden(ProgrammPfadSuchen(4, pfad), pfad);
 
-    const Session& s = session();
-    if ((s.gProjekt.trimmed().isEmpty() || s.gPreisliste.trimmed().isEmpty()) &&
+    if ((zk::currentProject().gProjekt.trimmed().isEmpty() ||
+         zk::currentProject().gPreisliste.trimmed().isEmpty()) &&
         key.left(7).compare(QStringLiteral("Zk4_BEA"), Qt::CaseInsensitive) == 0) {
         key.clear();
         MsgBox(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"),
-               MsgStyle::vbInformation, s.gProgName);
+               MsgStyle::vbInformation, zk::programIdentity().gProgName);
     }
 
     const QString k = key.toUpper();
@@ -169,14 +174,15 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
     else if (k == u"ZK4_VW_05")
         m.menEX_Click(2);
     else if (k == u"ZK4_VERK_01") {
-        HtmlAnzeigen(Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("INETLink"),
-                                  DHTMLMenu::HerstellerWebAdresse())
+        HtmlAnzeigen(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                  QStringLiteral("INETLink"), DHTMLMenu::HerstellerWebAdresse())
                          .toString());
     } else if (k == u"ZK4_VERK_02") {
-        const QString an = AppHelper::Replace(
-            Reg_GetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("INETMail"), HerstellerMailAdresse())
-                .toString(),
-            QStringLiteral("mailto:"), QString());
+        const QString an =
+            AppHelper::Replace(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                            QStringLiteral("INETMail"), HerstellerMailAdresse())
+                                   .toString(),
+                               QStringLiteral("mailto:"), QString());
         QString text = HerstellerMailText();
         EMailVersand({}, an, QString(), text, true);
     } else if (k == u"ZK4_VERK_03")
@@ -202,7 +208,7 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
     else if (k == u"DIV_01")
         m.menDatei_Click(0);
     else if (k == u"DIV_04") {
-        const QString datei = BIBModul01::MitSlash(s.glExePf) + FernwartungsDatei();
+        const QString datei = BIBModul01::MitSlash(zk::folderSettings().glExePf) + FernwartungsDatei();
         if (!(QFileInfo(datei).isFile() && ExternalPrograms::current().startDetached(datei, {})))
             MsgBox(AppHelper::FillPlaceholders(Txt(47230), {datei}), MsgStyle::vbCritical, Txt(1110));
     }
@@ -220,7 +226,7 @@ void QuickMenuDispatch::QMAnpassen(qint16 button) {
 }
 
 void QuickMenuDispatch::WartungsAnboteStarten() {
-    if (session().gInternModus) ShellCommands::current().run(QStringLiteral("LizWartungsAnbote"));
+    if (programModes().gInternModus) ShellCommands::current().run(QStringLiteral("LizWartungsAnbote"));
 }
 
 }  // namespace zk

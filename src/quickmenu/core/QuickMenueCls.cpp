@@ -4,8 +4,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "base/core/LanguageSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/ProgramLocators.h"
@@ -85,7 +86,7 @@ bool IstKlassischerStil(const QString& stil) {
     return s == u"VELMARTAVOLINV2005" || s.isEmpty() || s == u"0";
 }
 
-QString QuickMenueCls::RegistryKey() { return session().gProgramKey + QStringLiteral("\\QMenü"); }
+QString QuickMenueCls::RegistryKey() { return programIdentity().gProgramKey + QStringLiteral("\\QMenü"); }
 
 QuickMenueCls::QuickMenueCls(QObject* parent) : QObject(parent), key_(RegistryKey()) {
     using namespace BIBModul01;
@@ -173,13 +174,13 @@ bool QuickMenueCls::GetQMChildArray(int row, const QString& groupKey, QString& k
 }
 
 void QuickMenueCls::PutRegValues(const QString& name, const QString& value) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key_, name, value == session().gTextJa);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key_, name, value == languageSettings().gTextJa);
 }
 
 bool QuickMenueCls::GetQMItemVisible(const QString& name, qint16 defaultFlag) const {
     QString text = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, key_, name).toString();
     if (text.isEmpty()) text = defaultFlag == -1 ? QStringLiteral("-1") : QStringLiteral("0");
-    return !(text == session().gTextNein || text == u"0");
+    return !(text == languageSettings().gTextNein || text == u"0");
 }
 
 void QuickMenueCls::GetQMItemIndexFromRegistry() {

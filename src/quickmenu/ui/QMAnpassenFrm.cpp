@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "quickmenu/core/QuickMenueCls.h"
@@ -178,7 +178,7 @@ void QMAnpassenFrm::chooseBackground() {
     req.kind = FileRequest::Open;
     req.title = Txt(16270) + QStringLiteral("...");
     req.filter = QStringLiteral("Bitmap (*.bmp);;Jpg (*.jpg);;GIF (*.gif)");
-    if (!bildGewaehlt_) req.folder = session().glExePf;
+    if (!bildGewaehlt_) req.folder = folderSettings().glExePf;
     const std::optional<QString> datei = Interaction::current().chooseFile(req);
     if (!datei) return;
     QString name = *datei;
@@ -194,7 +194,7 @@ void QMAnpassenFrm::saveProfile() {
     FileRequest req;
     req.kind = FileRequest::Save;
     req.title = Txt(37450);
-    req.folder = session().glUsrHom;
+    req.folder = folderSettings().glUsrHom;
     req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
     const std::optional<QString> datei = Interaction::current().chooseFile(req);
     if (!datei || datei->isEmpty()) return;
@@ -205,7 +205,7 @@ void QMAnpassenFrm::loadProfile() {
     FileRequest req;
     req.kind = FileRequest::Open;
     req.title = Txt(37445);
-    req.folder = session().glUsrHom;
+    req.folder = folderSettings().glUsrHom;
     req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
     const std::optional<QString> datei = Interaction::current().chooseFile(req);
     if (!datei || datei->isEmpty()) return;

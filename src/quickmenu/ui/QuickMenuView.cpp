@@ -14,9 +14,11 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/Paths.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
@@ -157,15 +159,15 @@ void QuickMenuView::InitQuickMenue() {
     style_ = model.QMStyle();
     QMStilAnzeigen();
 
-    const Session& s = session();
     QFont font = qmPic_->font();
     qmPic_->setFixedWidth(
         qRound(1.3 * QFontMetrics(font).horizontalAdvance(QStringLiteral("123456789012345678901234567890"))));
-    font.setFamily(s.glScreenFont);
+    font.setFamily(zk::inputSettings().glScreenFont);
     qmPic_->setFont(font);
     QFont barFont = font;
     if (font.pointSizeF() > 0)
-        barFont.setPointSizeF(font.pointSizeF() * (s.gZoomFaktor > 0 ? s.gZoomFaktor : 1.0));
+        barFont.setPointSizeF(font.pointSizeF() *
+                              (zk::inputSettings().gZoomFaktor > 0 ? zk::inputSettings().gZoomFaktor : 1.0));
     parentSUI_->setFont(barFont);
 
     // The group bar's pages are put in once and refilled on every rebuild.
@@ -194,8 +196,8 @@ void QuickMenuView::InitQuickMenue() {
             item->setData(Qt::UserRole, k);
             item->setData(Qt::UserRole + 1, image);
             item->setToolTip(QStringLiteral(" "));
-            const QString bild = BIBModul01::MitSlash(s.glExePf) + QStringLiteral("quickmenu/icons/") +
-                                 image + QStringLiteral(".svg");
+            const QString bild = BIBModul01::MitSlash(zk::folderSettings().glExePf) +
+                                 QStringLiteral("quickmenu/icons/") + image + QStringLiteral(".svg");
             if (QFileInfo::exists(bild)) item->setIcon(QIcon(bild));
             item->setHidden(!(av && vis));
         }
@@ -238,10 +240,12 @@ void QuickMenuView::InitQuickMenue() {
     }
     QString pfad;
     // The sibling programs are Windows programs of the maker: never found here.
-    if (!QFileInfo::exists(BIBModul01::MitSlash(s.glExePf) + QStringLiteral("Lmr4_5.EXE")))
+    if (!QFileInfo::exists(BIBModul01::MitSlash(zk::folderSettings().glExePf) + QStringLiteral("Lmr4_5.EXE")))
         aus("Zk4_VERK_05");
-    if (!QFileInfo::exists(BIBModul01::MitSlash(s.glExePf) + QStringLiteral("Tq4_6.EXE"))) aus("Zk4_VERK_06");
-    if (!QFileInfo::exists(BIBModul01::MitSlash(s.glExePf) + QStringLiteral("Tq4Qn_60.EXE")))
+    if (!QFileInfo::exists(BIBModul01::MitSlash(zk::folderSettings().glExePf) + QStringLiteral("Tq4_6.EXE")))
+        aus("Zk4_VERK_06");
+    if (!QFileInfo::exists(BIBModul01::MitSlash(zk::folderSettings().glExePf) +
+                           QStringLiteral("Tq4Qn_60.EXE")))
         aus("Zk4_VERK_07");
     // The word processor and the spreadsheet: the desktop's applications for the types.
     if (DateitypAnwendung::BefehlFuerEndung(QStringLiteral(".rtf")).isEmpty()) aus("Zk4_VERK_08");
@@ -391,7 +395,7 @@ void QuickMenuView::naviNavigation(const QString& address) {
                QStringLiteral("Content_Support.html");
     } else if (code == u"?WWW") {
         const QString url =
-            BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, session().gCommonKey,
+            BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, programIdentity().gCommonKey,
                                      QStringLiteral("HTMLURL"), DHTMLMenu::HerstellerWebAdresse())
                 .toString();
         ziel = DHTMLMenu::FilterPartnerURL(url);

@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 #include "base/core/Clock.h"
-#include "base/core/Session.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Interaction.h"
 #include "printengine/core/PrintEngine.h"
 #include "quickmenu/core/ProgramInfo.h"
@@ -74,7 +75,7 @@ Zk4InfoFrm::~Zk4InfoFrm() = default;
 
 void Zk4InfoFrm::Form_Load() {
     if (host_) host_->QMggfWeg();
-    setWindowTitle(session().gProgName + QStringLiteral(" Info"));
+    setWindowTitle(programIdentity().gProgName + QStringLiteral(" Info"));
     BIBModul01::L_FormAnpassen(*this);
     const QIcon icon = QApplication::windowIcon().isNull()
                            ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
@@ -96,14 +97,13 @@ void Zk4InfoFrm::Drucken() {
 void Zk4InfoFrm::Drucken(print::PrintEngine& e, const QDateTime& jetzt) {
     using Zk4InfoFrmDetail::kTabStop;
     using Zk4InfoFrmDetail::kTwip;
-    const Session& s = session();
     e.PageMarginLeft(0);
     e.LeftMargin(0);
     e.PageMarginTop(500 * kTwip);
     e.TopMargin(0);
     if (!e.StartDoc(0, 1, QStringLiteral("Programminfo"), QStringLiteral("H"))) return;
     const double x = 1000 * kTwip;
-    e.SetFont(s.glPPFont, 12.0, true);
+    e.SetFont(zk::printSettings().glPPFont, 12.0, true);
     e.PrintText(x, QStringLiteral("Programminfo"), 1, true);
     e.SetFont(std::nullopt, 10.0, false);
     for (int i = 0; i < 6; ++i) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "richtext/core/HtmlTextConverter.h"
@@ -77,7 +77,7 @@ QString Set_HTMLTextToControl(QString& text, const zk::richtext::XhtmlTextContro
     text = converter.HtmlToControlText(text, setting, options);
 
     ControlHtmlTextDetail::ReplaceAll(text, ControlHtmlTextDetail::kEscapeAlways);
-    if (zk::session().gLVJahr >= ControlHtmlTextDetail::kYearOfFurtherTags)
+    if (zk::currentProject().gLVJahr >= ControlHtmlTextDetail::kYearOfFurtherTags)
         ControlHtmlTextDetail::ReplaceAll(text, ControlHtmlTextDetail::kEscapeFrom2015);
 
     ControlHtmlTextDetail::Detail(QStringLiteral("~Set_HTMLTextToControl$"));

@@ -3,8 +3,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include "base/core/InputSettings.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
 #include "base/platform/Interaction.h"
 
 namespace Call02Bas {
@@ -35,7 +35,7 @@ int ZoomSchrittWert(int schritt, int zoom) {
 }
 
 void EscEntladen(QObject& window) {
-    if (!zk::session().MdiChildEscUnload) return;
+    if (!zk::inputSettings().MdiChildEscUnload) return;
     QMetaObject::invokeMethod(&window, "close", Qt::DirectConnection);
 }
 

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include "base/core/AppHelper.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/files/ShellFileOperation.h"
 #include "base/platform/Interaction.h"
@@ -36,7 +36,7 @@ bool DokuOrdnerAnlegen(QString& ordner, qint16 art, QString& vorlage) {
                    zk::Txt(780));
         return false;
     }
-    const QString stamm = zk::session().glStmPf;
+    const QString stamm = zk::folderSettings().glStmPf;
     QString muster;
     if (art == 0) {
         if (vorlage.isEmpty()) vorlage = QStringLiteral("STAMM___");

@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include "base/core/FolderSettings.h"
+#include "base/core/LanguageSettings.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/files/FilePattern.h"
 #include "base/platform/Interaction.h"
@@ -19,12 +21,13 @@
 namespace LanguageShellDetail {
 
 QString Sprachwert(const QString& name) {
-    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name, QString())
+    return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, name,
+                                    QString())
         .toString();
 }
 
 void SprachwertSchreiben(const QString& name, const QString& wert) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name, wert);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, name, wert);
 }
 
 }  // namespace LanguageShellDetail
@@ -33,23 +36,22 @@ namespace BIBModul01 {
 
 int SpracheLesen() {
     using namespace LanguageShellDetail;
-    zk::Session& s = zk::session();
-    const QString oberflaeche = s.gExeName + QStringLiteral("_Sprache");
-    const QString druck = s.gExeName + QStringLiteral("_PRNSprache");
+    const QString oberflaeche = zk::programIdentity().gExeName + QStringLiteral("_Sprache");
+    const QString druck = zk::programIdentity().gExeName + QStringLiteral("_PRNSprache");
     QString sprache = Sprachwert(oberflaeche);
     if (sprache.isEmpty()) {
         sprache = QStringLiteral("Austria");
         SprachwertSchreiben(oberflaeche, sprache);
     }
-    s.gSprache = sprache;
+    zk::languageSettings().gSprache = sprache;
     if (Sprachwert(druck).trimmed().isEmpty()) SprachwertSchreiben(druck, QStringLiteral("Austria"));
 
     // The catalogue holds the German texts of the program (the only interface
     // language built); it is ready once constructed.
     const zk::TextCatalogue& katalog = zk::TextCatalogue::current();
     if (!katalog.has(3880) || !katalog.has(3875)) return 0;
-    s.gTextJa = zk::Txt(3880);
-    s.gTextNein = zk::Txt(3875);
+    zk::languageSettings().gTextJa = zk::Txt(3880);
+    zk::languageSettings().gTextNein = zk::Txt(3875);
     return -1;
 }
 
@@ -94,14 +96,13 @@ QString OeffnenBefehl(const QString& extension) {
 }
 
 void BrowserMapiPruefen(bool& browser, bool& mail) {
-    zk::Session& s = zk::session();
     browser = true;
     mail = true;
     const QString befehl = OeffnenBefehl(QStringLiteral(".htm"));
     if (befehl.isEmpty())
         browser = false;
     else
-        s.gBrowserBefehl = befehl;
+        zk::folderSettings().gBrowserBefehl = befehl;
     if (zk::ExternalPrograms::current().findProgram(QStringLiteral("xdg-email")).isEmpty()) mail = false;
 }
 
@@ -109,7 +110,7 @@ void BrowserMapiPruefen(bool& browser, bool& mail) {
 // address; a text with any other scheme ("xyz:") is not opened; any other text
 // ("www.firma.at") is a web address without its "http://", as a browser takes it.
 void HtmlAnzeigen(const QString& dateiOderAdresse) {
-    if (zk::session().gBrowserBefehl.isEmpty()) return;
+    if (zk::folderSettings().gBrowserBefehl.isEmpty()) return;
     const QString ziel = dateiOderAdresse.trimmed();
     if (ziel.isEmpty()) return;
     const bool web = ziel.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
@@ -128,7 +129,7 @@ void HtmlAnzeigen(const QString& dateiOderAdresse) {
 }
 
 QString OnlineDokuAdresse() {
-    return PfadVerbinden(zk::session().glExePf, QStringLiteral("hilfe/onlinedoku.html"));
+    return PfadVerbinden(zk::folderSettings().glExePf, QStringLiteral("hilfe/onlinedoku.html"));
 }
 
 void OnlineDokuOeffnen() {

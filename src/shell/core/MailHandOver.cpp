@@ -1,7 +1,9 @@
 #include "shell/core/MailHandOver.h"
 
 #include "base/core/AppHelper.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
@@ -35,12 +37,11 @@ int SendMail(const QStringList& argumente) {
 namespace BIBModul01 {
 
 QString ProgrammVersionText() {
-    const zk::Session& s = zk::session();
-    QString t = s.gProgName + QStringLiteral(" 7.2 ");
-    if (s.gInternModus) {
-        if (s.glExePf.contains(QStringLiteral("ÖNA2063-2020")))
+    QString t = zk::programIdentity().gProgName + QStringLiteral(" 7.2 ");
+    if (zk::programModes().gInternModus) {
+        if (zk::folderSettings().glExePf.contains(QStringLiteral("ÖNA2063-2020")))
             t += QStringLiteral(" (ÖN A 2063:2021)");
-        else if (s.glExePf.contains(QStringLiteral("Main")))
+        else if (zk::folderSettings().glExePf.contains(QStringLiteral("Main")))
             t += QStringLiteral(" (Main)");
     }
     return t;
@@ -48,7 +49,7 @@ QString ProgrammVersionText() {
 
 QString StandardSignatur() {
     return zk::Txt(19035) + u' ' + ProgrammVersionText() + QStringLiteral(" (Build ") +
-           QStringLiteral("%1").arg(zk::session().gVersionRevision, 3, 10, QChar(u'0')) +
+           QStringLiteral("%1").arg(zk::programIdentity().gVersionRevision, 3, 10, QChar(u'0')) +
            QStringLiteral(")\r\n") + zk::Txt(19040) + u' ' + MailHandOverDetail::kWebSite;
 }
 
@@ -70,7 +71,7 @@ bool EMailVersand(const QStringList& anhaenge, const QString& empfaenger, const 
     using namespace MailHandOverDetail;
     Trace(kModul, QStringLiteral("EMailVersand()"), 1);
     if (mitSignatur) {
-        QString signatur = Reg_GetValue(HKEY_CURRENT_USER, zk::session().gCommonKey,
+        QString signatur = Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                                         QStringLiteral("EMailSignatur"), QString())
                                .toString()
                                .trimmed();

@@ -2,8 +2,9 @@
 
 #include <QUrl>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MainMenuModel.h"
@@ -16,7 +17,8 @@ namespace zk {
 
 QString HilfeSeite() {
     return BIBModul01::PfadVerbinden(
-        session().glExePf, QStringLiteral("hilfe/") + BIBModul01::HelpFileName() + QStringLiteral(".html"));
+        folderSettings().glExePf,
+        QStringLiteral("hilfe/") + BIBModul01::HelpFileName() + QStringLiteral(".html"));
 }
 
 void FensterHilfeZeigen(const QString& fenster) {
@@ -35,7 +37,7 @@ void MainMenuCommands::menDatei_Click(qint16 index) {
     switch (index) {
         case 0:
             if (!ausfuehren(QStringLiteral("menDatei"), 0)) return;
-            fenster_.projektAnzeigeSetzen(session().gProjekt);
+            fenster_.projektAnzeigeSetzen(currentProject().gProjekt);
             fenster_.menueRegelnAnwenden(true);
             fenster_.InitQuickMenue();
             return;
@@ -46,13 +48,12 @@ void MainMenuCommands::menDatei_Click(qint16 index) {
 }
 
 void MainMenuCommands::menPR_Click(qint16 index) {
-    Session& s = session();
     bool beide = false;
     switch (index) {
         case 0: {
             const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste bearbeiten"));
             if (liste.isEmpty()) break;
-            s.gPreisliste = liste;  // for this run; ZkPrLi is not written
+            zk::currentProject().gPreisliste = liste;  // for this run; ZkPrLi is not written
             if (!fenster_.nurPreislisteWaehlen())
                 ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteBearbeiten"));
             ShellCommands::current().run(QStringLiteral("modZk4_01.ZwischenablageLeeren"));
@@ -61,11 +62,11 @@ void MainMenuCommands::menPR_Click(qint16 index) {
         case 3: {
             const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste löschen"));
             if (liste.isEmpty()) break;
-            const bool aktuelle = liste == s.gPreisliste;
+            const bool aktuelle = liste == zk::currentProject().gPreisliste;
             PriceListMenu::Loeschen(liste);
             // The deleted list was the current one: the menus that need a price
             // list go off again.
-            beide = aktuelle && s.gPreisliste.isEmpty();
+            beide = aktuelle && zk::currentProject().gPreisliste.isEmpty();
             break;
         }
         case 1:

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "base/core/AppHelper.h"
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -13,11 +15,12 @@
 namespace PriceListMenu {
 
 QString Waehlen(const QString& title) {
-    const zk::Session& s = zk::session();
     zk::FileRequest frage;
     frage.kind = zk::FileRequest::Open;
     frage.title = title;
-    frage.folder = s.gPreisliste.isEmpty() ? s.glPrjPf : QFileInfo(s.gPreisliste).path();
+    frage.folder = zk::currentProject().gPreisliste.isEmpty()
+                       ? zk::folderSettings().glPrjPf
+                       : QFileInfo(zk::currentProject().gPreisliste).path();
     frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return {};
@@ -26,7 +29,6 @@ QString Waehlen(const QString& title) {
 }
 
 bool Loeschen(const QString& pfad) {
-    zk::Session& s = zk::session();
     const QString zmp = pfad + QStringLiteral(".ZMP");
     const QString zmf = pfad + QStringLiteral(".ZMF");
     const QString name = QFileInfo(pfad).fileName();
@@ -46,13 +48,14 @@ bool Loeschen(const QString& pfad) {
     const bool weg = !QFileInfo::exists(zmp) && !QFileInfo::exists(zmf);
     // A list whose files could not be removed stays the current one.
     if (QFileInfo::exists(zmp)) return false;
-    if (s.gPreisliste.compare(pfad) == 0) s.gPreisliste.clear();
-    const QString gemerkt = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey,
-                                                     QStringLiteral("ZkPrLi"), QString())
-                                .toString();
+    if (zk::currentProject().gPreisliste.compare(pfad) == 0) zk::currentProject().gPreisliste.clear();
+    const QString gemerkt =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 QStringLiteral("ZkPrLi"), QString())
+            .toString();
     if (gemerkt.compare(pfad) == 0)
-        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("ZkPrLi"),
-                                 QString());
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 QStringLiteral("ZkPrLi"), QString());
     return weg;
 }
 

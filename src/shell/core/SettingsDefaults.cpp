@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 
 namespace SettingsDefaults {
 
@@ -13,14 +13,13 @@ QString DatenOrdner() {
 }
 
 QList<QPair<QString, QString>> EingebauteWerte(const QString& key) {
-    const zk::Session& s = zk::session();
     const QString daten = DatenOrdner();
     const auto folder = [&](const char* name) {
         return BIBModul01::MitSlash(daten + QString::fromUtf8(name));
     };
-    if (key.compare(s.gCommonKey, Qt::CaseInsensitive) == 0)
+    if (key.compare(zk::programIdentity().gCommonKey, Qt::CaseInsensitive) == 0)
         return {{QStringLiteral("glAdrPf"), folder("Adressen")}, {QStringLiteral("glTmpPf"), folder("Temp")}};
-    if (key.compare(s.gProgramKey, Qt::CaseInsensitive) == 0)
+    if (key.compare(zk::programIdentity().gProgramKey, Qt::CaseInsensitive) == 0)
         return {{QStringLiteral("glPrjPf"), folder("Projekte")},
                 {QStringLiteral("glStmPf"), folder("Stamm")},
                 {QStringLiteral("glArchPf"), folder("Archiv")},

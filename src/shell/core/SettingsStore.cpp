@@ -5,9 +5,15 @@
 #include <QSysInfo>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/Paths.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -58,7 +64,7 @@ void FehlendeParameter() {
             "Das Programm kann aufgrund von fehlenden Registrierungseinträgen nicht gestartet werden.") +
         nl + nl + QStringLiteral("Um das Problem zu beheben gehen Sie wie folgt vor:") + nl +
         QStringLiteral("  - Öffnen Sie in der Systemsteuerung den Eintrag 'Software'") + nl +
-        QStringLiteral("  - Markieren Sie in der Produktliste '") + zk::session().gProgName +
+        QStringLiteral("  - Markieren Sie in der Produktliste '") + zk::programIdentity().gProgName +
         QStringLiteral(".7'") + nl +
         QStringLiteral("  - Klicken Sie auf die Schaltfläche 'Ändern/Entfernen'") + nl +
         QStringLiteral("  - Führen Sie im darauf folgenden Dialog den Menüpunkt 'Reparieren' aus") + nl + nl +
@@ -79,7 +85,7 @@ void EingebauteWerteSchreiben(const QString& key) {
     }
 }
 
-void ReadSettings(zk::Session& s, float fontSize);
+void ReadSettings(float fontSize);
 
 }  // namespace SettingsStoreDetail
 
@@ -88,7 +94,6 @@ namespace BIBModul01 {
 bool Reg_Copy_Key(const QString& key) {
     using namespace SettingsStoreDetail;
     Trace(kModul, QStringLiteral("Reg_Copy_Key"), 1);
-    const zk::Session& s = zk::session();
     QStringList names, values;
     int count = 0;
     Reg_EnumValues(HKEY_LOCAL_MACHINE, key, names, values, count);
@@ -102,10 +107,10 @@ bool Reg_Copy_Key(const QString& key) {
     }
     QString test;
     bool tested = false;
-    if (key.compare(s.gCommonKey, Qt::CaseInsensitive) == 0) {
+    if (key.compare(zk::programIdentity().gCommonKey, Qt::CaseInsensitive) == 0) {
         test = Text(HKEY_LOCAL_MACHINE, key, QStringLiteral("glAdrPf"));
         tested = true;
-    } else if (key.compare(s.gProgramKey, Qt::CaseInsensitive) == 0) {
+    } else if (key.compare(zk::programIdentity().gProgramKey, Qt::CaseInsensitive) == 0) {
         test = Text(HKEY_LOCAL_MACHINE, key, QStringLiteral("glPrjPf"));
         tested = true;
     }
@@ -123,25 +128,28 @@ bool Reg_Copy_Key(const QString& key) {
 }
 
 void InitZeichenSaetze() {
-    zk::Session& s = zk::session();
     const QString ziffern = QStringLiteral("0123456789");
     const QString buchstaben = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QString umlaute = QStringLiteral("äöüÄÖÜß");
-    s.gZeichenText = ziffern + buchstaben + umlaute + QStringLiteral("§ø!$%&/\\()[]=?'#@+*~<>|,;.:-_°½¼ \"");
-    s.gZeichenMatch = ziffern + buchstaben + QStringLiteral("+*-/._ ");
-    s.gZeichenZahl = QStringLiteral("1234567890+-,. ");
-    s.gZeichenDatei = ziffern + buchstaben + umlaute + QStringLiteral("§ø!$%&()[]='#@+~,;-_ ");
-    s.gSprache =
-        SettingsStoreDetail::Text(HKEY_CURRENT_USER, s.gProgramKey, s.gExeName + QStringLiteral("_Sprache"));
-    s.gSpracheZeichen = s.gSprache;
-    if (s.gSprache != u"Deutschland" && s.gSprache != u"Austria") {
+    zk::inputSettings().gZeichenText =
+        ziffern + buchstaben + umlaute + QStringLiteral("§ø!$%&/\\()[]=?'#@+*~<>|,;.:-_°½¼ \"");
+    zk::inputSettings().gZeichenMatch = ziffern + buchstaben + QStringLiteral("+*-/._ ");
+    zk::inputSettings().gZeichenZahl = QStringLiteral("1234567890+-,. ");
+    zk::inputSettings().gZeichenDatei =
+        ziffern + buchstaben + umlaute + QStringLiteral("§ø!$%&()[]='#@+~,;-_ ");
+    zk::languageSettings().gSprache =
+        SettingsStoreDetail::Text(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                  zk::programIdentity().gExeName + QStringLiteral("_Sprache"));
+    zk::languageSettings().gSpracheZeichen = zk::languageSettings().gSprache;
+    if (zk::languageSettings().gSprache != u"Deutschland" && zk::languageSettings().gSprache != u"Austria") {
         QString alle;
         for (int c = 32; c <= 255; ++c) alle += zk::AnsiToChar(static_cast<unsigned char>(c));
-        s.gZeichenText = alle;
+        zk::inputSettings().gZeichenText = alle;
     }
-    if (s.gSprache == u"Russland") {
+    if (zk::languageSettings().gSprache == u"Russland") {
         const auto add = [&](int from, int to) {
-            for (int c = from; c <= to; ++c) s.gZeichenDatei += zk::AnsiToChar(static_cast<unsigned char>(c));
+            for (int c = from; c <= to; ++c)
+                zk::inputSettings().gZeichenDatei += zk::AnsiToChar(static_cast<unsigned char>(c));
         };
         add(128, 173);
         add(181, 184);
@@ -154,30 +162,29 @@ void InitZeichenSaetze() {
 }
 
 QString HelpFileName() {
-    const zk::Session& s = zk::session();
-    const QString base = s.gExeName + QStringLiteral("-Help");
-    if (s.glHelpLanguage == 1 && zk::Exist(PfadVerbinden(s.glExePf, base + QStringLiteral("_E.chm"))))
+    const QString base = zk::programIdentity().gExeName + QStringLiteral("-Help");
+    if (zk::languageSettings().glHelpLanguage == 1 &&
+        zk::Exist(PfadVerbinden(zk::folderSettings().glExePf, base + QStringLiteral("_E.chm"))))
         return base + QStringLiteral("_E");
     return base;
 }
 
-void SetHelpFile() { zk::session().gHilfeDatei = HelpFileName(); }
+void SetHelpFile() { zk::folderSettings().gHilfeDatei = HelpFileName(); }
 
 bool G_Init(float fontSize) {
     using namespace SettingsStoreDetail;
-    zk::Session& s = zk::session();
     Trace(kModul, QStringLiteral("G_Init()"), 1);
 
     // The system version has no bearing on this platform: it is noted for the
     // trace and the program information, and never refused.
     Detail(QStringLiteral("Verifying OS ..."));
-    s.gOSVersion = QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion();
-    s.gOSMajor = 0;
-    s.gOSMinor = 0;
-    Trace1(kModul, QStringLiteral("Verifying OS ... {1}"), s.gOSVersion, 4);
+    zk::programIdentity().gOSVersion = QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion();
+    zk::programIdentity().gOSMajor = 0;
+    zk::programIdentity().gOSMinor = 0;
+    Trace1(kModul, QStringLiteral("Verifying OS ... {1}"), zk::programIdentity().gOSVersion, 4);
 
     Detail(QStringLiteral("Verifying registry permissions"));
-    if (const long rc = ProbeWriteAccess(s.gProgramKey); rc != ERROR_SUCCESS) {
+    if (const long rc = ProbeWriteAccess(zk::programIdentity().gProgramKey); rc != ERROR_SUCCESS) {
         zk::MsgBox(QStringLiteral("Schreibzugriff auf die Registrierungsdatei nicht möglich!"),
                    zk::MsgStyle::vbCritical, QStringLiteral("Fehler ") + QString::number(rc));
         return false;
@@ -185,23 +192,23 @@ bool G_Init(float fontSize) {
 
     Detail(QStringLiteral("Reading country settings"));
     const QLocale locale;
-    s.gTausenderTrenner = Separator(locale.groupSeparator(), QStringLiteral("."));
-    s.gDezimalTrenner = Separator(locale.decimalPoint(), QStringLiteral(","));
-    s.gTab = QStringLiteral("\t");
+    zk::numberSettings().gTausenderTrenner = Separator(locale.groupSeparator(), QStringLiteral("."));
+    zk::numberSettings().gDezimalTrenner = Separator(locale.decimalPoint(), QStringLiteral(","));
+    zk::programIdentity().gTab = QStringLiteral("\t");
 
     Detail(QStringLiteral("Searching for common registry keys"));
-    if (Text(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("glAdrPf")).isEmpty()) {
-        if (!Reg_Copy_Key(s.gCommonKey)) return false;
+    if (Text(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, QStringLiteral("glAdrPf")).isEmpty()) {
+        if (!Reg_Copy_Key(zk::programIdentity().gCommonKey)) return false;
         AdressOrdnerUebernehmen();
     }
     Detail(QStringLiteral("Searching for program registry keys"));
-    if (Text(HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("glPrjPf")).isEmpty()) {
-        if (!Reg_Copy_Key(s.gProgramKey)) return false;
+    if (Text(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, QStringLiteral("glPrjPf")).isEmpty()) {
+        if (!Reg_Copy_Key(zk::programIdentity().gProgramKey)) return false;
     }
 
     TakeOverPrevVersionUserSettings();
     InitZeichenSaetze();
-    ReadSettings(s, fontSize);
+    ReadSettings(fontSize);
     Detail(QStringLiteral("Reading settings ... ok"));
     return true;
 }
@@ -210,68 +217,76 @@ bool G_Init(float fontSize) {
 
 namespace SettingsStoreDetail {
 
-void ReadSettings(zk::Session& s, float fontSize) {
+void ReadSettings(float fontSize) {
     using namespace BIBModul01;
-    const QString& ck = s.gCommonKey;
-    const QString& pk = s.gProgramKey;
+    const QString& ck = zk::programIdentity().gCommonKey;
+    const QString& pk = zk::programIdentity().gProgramKey;
     const auto user = [](const QString& key, const char* name, const QString& def = {}) {
         return Text(HKEY_CURRENT_USER, key, QString::fromUtf8(name), def);
     };
     const auto flag = [&](const char* name) { return Int16(ck, QString::fromUtf8(name), 0); };
 
-    s.glAnpassen = Reg_GetNumber(HKEY_CURRENT_USER, ck, QStringLiteral("glAnpassen"), 0);
+    zk::inputSettings().glAnpassen = Reg_GetNumber(HKEY_CURRENT_USER, ck, QStringLiteral("glAnpassen"), 0);
     L_ZoomFaktorSetzen(fontSize);
-    s.glUsr = user(ck, "glUsr").trimmed();
+    zk::programIdentity().glUsr = user(ck, "glUsr").trimmed();
     Detail(QStringLiteral("Reading settings ..."));
 
     const bool userHome = Reg_GetInt(HKEY_LOCAL_MACHINE, ck, QStringLiteral("UserHomeFlag"), 0) != 0;
-    s.glUsrHom = Text(userHome && s.gTerminalServer ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, ck,
-                      QStringLiteral("glUsrHom"));
-    s.glExePf = user(pk, "glExePf", s.glExePf);
-    s.glPrjPf = user(pk, "glPrjPf");
-    s.glStmPf = user(pk, "glStmPf");
-    s.glArchPf = user(pk, "glArchPf");
-    s.glTmpPf = user(ck, "glTmpPf", MitSlash(s.glUsrHom) + QStringLiteral("Temp/"));
-    if (!s.glTmpPf.isEmpty() && QDir(s.glTmpPf).isEmpty())
-        QDir().mkdir(s.glTmpPf);  // one level; errors ignored
-    s.glExpPf = user(pk, "glExpPf");
-    s.glDruDokPf = user(pk, "glDruDokPf");
-    s.glBerichtPf = user(ck, "glBerichtPf", s.glBerichtPf);
-    s.glTq2Dat = user(pk, "glTq2Dat");
-    s.glAdrPf = user(ck, "glAdrPf");
-    s.gTextbausteinPf = s.glAdrPf + QStringLiteral("Textbausteine");
-    s.glUsrPrjAnz = Int16(pk, QStringLiteral("glUsrPrjAnz"), 4);
-    s.glDocVorlPf = user(pk, "glDocVorlPf");
-    s.glABBDat = user(pk, "glABBDat");
-    s.glHBVDat = user(pk, "glHBVDat");
-    s.glHfE = static_cast<decltype(s.glHfE)>(Colour(ck, QStringLiteral("glHfE"), 0x80000005u));
-    s.glHfgE = static_cast<decltype(s.glHfgE)>(Colour(ck, QStringLiteral("glHfgE"), 0x80000005u));
-    s.glHfK = Colour(ck, QStringLiteral("glHfK"), 0x80000005u);
-    s.glVfE = static_cast<decltype(s.glVfE)>(Colour(ck, QStringLiteral("glVfE"), 0x80000008u));
-    s.glVfgE = static_cast<decltype(s.glVfgE)>(Colour(ck, QStringLiteral("glVfgE"), 0x80000008u));
-    s.glVfK = Colour(ck, QStringLiteral("glVfK"), 0x80000008u);
-    s.glBeep = flag("glBeep");
-    s.glInsert = flag("glInsert");
-    s.glSelect = flag("glSelect");
-    s.glFillChars = flag("glFillChars");
-    s.glDrPrj = flag("glDrPrj");
-    s.glDrDat = flag("glDrDat");
-    s.glDrZeit = flag("glDrZeit");
-    s.glDrUID = flag("glDrUID");
-    s.glPPBund = flag("glPPBund");
-    s.glPPDruckKopfFile = user(ck, "glPPDruckKopfFile");
-    s.glPPZusAdr = user(ck, "glPPZusAdr");
-    s.glPPLogoFile = user(ck, "glPPLogoFile");
-    s.glPPWaZeFile = user(ck, "glPPWaZeFile");
-    s.glScreenFont = user(ck, "glScreenFont", QStringLiteral("MS Sans Serif"));
-    s.glPPFont = user(ck, "glPPFont", QStringLiteral("Arial"));
-    s.glPPLTxtFont = user(ck, "glPPLTxtFont", QStringLiteral("Arial"));
-    s.Länderkennung = user(pk, "Länderkennung", QStringLiteral("AT"));
-    s.glHelpLanguage = Int16(pk, QStringLiteral("glHelpLanguage"), 0);
-    s.InputOverwritePasteMode =
+    zk::folderSettings().glUsrHom =
+        Text(userHome && zk::programIdentity().gTerminalServer ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, ck,
+             QStringLiteral("glUsrHom"));
+    zk::folderSettings().glExePf = user(pk, "glExePf", zk::folderSettings().glExePf);
+    zk::folderSettings().glPrjPf = user(pk, "glPrjPf");
+    zk::folderSettings().glStmPf = user(pk, "glStmPf");
+    zk::folderSettings().glArchPf = user(pk, "glArchPf");
+    zk::folderSettings().glTmpPf =
+        user(ck, "glTmpPf", MitSlash(zk::folderSettings().glUsrHom) + QStringLiteral("Temp/"));
+    if (!zk::folderSettings().glTmpPf.isEmpty() && QDir(zk::folderSettings().glTmpPf).isEmpty())
+        QDir().mkdir(zk::folderSettings().glTmpPf);  // one level; errors ignored
+    zk::folderSettings().glExpPf = user(pk, "glExpPf");
+    zk::folderSettings().glDruDokPf = user(pk, "glDruDokPf");
+    zk::folderSettings().glBerichtPf = user(ck, "glBerichtPf", zk::folderSettings().glBerichtPf);
+    zk::folderSettings().glTq2Dat = user(pk, "glTq2Dat");
+    zk::folderSettings().glAdrPf = user(ck, "glAdrPf");
+    zk::folderSettings().gTextbausteinPf = zk::folderSettings().glAdrPf + QStringLiteral("Textbausteine");
+    zk::currentProject().glUsrPrjAnz = Int16(pk, QStringLiteral("glUsrPrjAnz"), 4);
+    zk::folderSettings().glDocVorlPf = user(pk, "glDocVorlPf");
+    zk::folderSettings().glABBDat = user(pk, "glABBDat");
+    zk::folderSettings().glHBVDat = user(pk, "glHBVDat");
+    zk::inputSettings().glHfE =
+        static_cast<decltype(zk::inputSettings().glHfE)>(Colour(ck, QStringLiteral("glHfE"), 0x80000005u));
+    zk::inputSettings().glHfgE =
+        static_cast<decltype(zk::inputSettings().glHfgE)>(Colour(ck, QStringLiteral("glHfgE"), 0x80000005u));
+    zk::inputSettings().glHfK = Colour(ck, QStringLiteral("glHfK"), 0x80000005u);
+    zk::inputSettings().glVfE =
+        static_cast<decltype(zk::inputSettings().glVfE)>(Colour(ck, QStringLiteral("glVfE"), 0x80000008u));
+    zk::inputSettings().glVfgE =
+        static_cast<decltype(zk::inputSettings().glVfgE)>(Colour(ck, QStringLiteral("glVfgE"), 0x80000008u));
+    zk::inputSettings().glVfK = Colour(ck, QStringLiteral("glVfK"), 0x80000008u);
+    zk::inputSettings().glBeep = flag("glBeep");
+    zk::inputSettings().glInsert = flag("glInsert");
+    zk::inputSettings().glSelect = flag("glSelect");
+    zk::inputSettings().glFillChars = flag("glFillChars");
+    zk::printSettings().glDrPrj = flag("glDrPrj");
+    zk::printSettings().glDrDat = flag("glDrDat");
+    zk::printSettings().glDrZeit = flag("glDrZeit");
+    zk::printSettings().glDrUID = flag("glDrUID");
+    zk::printSettings().glPPBund = flag("glPPBund");
+    zk::printSettings().glPPDruckKopfFile = user(ck, "glPPDruckKopfFile");
+    zk::printSettings().glPPZusAdr = user(ck, "glPPZusAdr");
+    zk::printSettings().glPPLogoFile = user(ck, "glPPLogoFile");
+    zk::printSettings().glPPWaZeFile = user(ck, "glPPWaZeFile");
+    zk::inputSettings().glScreenFont = user(ck, "glScreenFont", QStringLiteral("MS Sans Serif"));
+    zk::printSettings().glPPFont = user(ck, "glPPFont", QStringLiteral("Arial"));
+    zk::printSettings().glPPLTxtFont = user(ck, "glPPLTxtFont", QStringLiteral("Arial"));
+    zk::languageSettings().Länderkennung = user(pk, "Länderkennung", QStringLiteral("AT"));
+    zk::languageSettings().glHelpLanguage = Int16(pk, QStringLiteral("glHelpLanguage"), 0);
+    zk::inputSettings().InputOverwritePasteMode =
         Reg_GetInt(HKEY_CURRENT_USER, ck, QStringLiteral("InputOverwritePasteMode"), 0);
-    s.MdiChildEscUnload = Reg_GetInt(HKEY_CURRENT_USER, ck, QStringLiteral("MdiChildEscUnload"), 0) != 0;
-    Trace1(kModul, QStringLiteral("MdiChildEscUnload={1}"), s.MdiChildEscUnload ? -1 : 0, 4);
+    zk::inputSettings().MdiChildEscUnload =
+        Reg_GetInt(HKEY_CURRENT_USER, ck, QStringLiteral("MdiChildEscUnload"), 0) != 0;
+    Trace1(kModul, QStringLiteral("MdiChildEscUnload={1}"), zk::inputSettings().MdiChildEscUnload ? -1 : 0,
+           4);
 }
 
 }  // namespace SettingsStoreDetail

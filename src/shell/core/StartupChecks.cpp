@@ -10,7 +10,7 @@
 #include "base/core/Clock.h"
 #include "base/core/FontAllowList.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/Wingdings.h"
 #include "base/diag/Trace.h"
@@ -60,7 +60,7 @@ InstanceLock::~InstanceLock() {
 
 QString InstanceLock::DefaultFile() {
     return BIBModul01::PfadVerbinden(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                                     session().gExeName + QStringLiteral(".lock"));
+                                     programIdentity().gExeName + QStringLiteral(".lock"));
 }
 
 bool InstanceLock::acquireAndCheckOthers() {
@@ -77,7 +77,7 @@ bool InstanceLock::acquireAndCheckOthers() {
 bool ZweiteKopieTrotzdemStarten() {
     const QString nl = QStringLiteral("\r\n");
     const QString text =
-        QStringLiteral("Das Programm ") + session().gProgName +
+        QStringLiteral("Das Programm ") + programIdentity().gProgName +
         QStringLiteral(" wird mehrmals auf diesem Computer ausgeführt.") + nl +
         QStringLiteral("Dies kann zu Problemen beim gleichzeitigen Zugriff auf gleiche Projekte führen.") +
         nl + nl + QStringLiteral("Soll das Programm trotzdem gestartet werden?");
@@ -94,11 +94,10 @@ QString BenutzerkuerzelVorschlag(const QString& login) {
 }
 
 bool BenutzerkuerzelSicherstellen(const QString& login) {
-    Session& s = session();
-    if (!s.glUsr.trimmed().isEmpty()) return true;
+    if (!zk::programIdentity().glUsr.trimmed().isEmpty()) return true;
     InputRequest frage;
     frage.prompt = Txt(93000);
-    frage.title = s.gProgName;
+    frage.title = zk::programIdentity().gProgName;
     frage.defaultText = BenutzerkuerzelVorschlag(login);
     frage.maxLength = 6;
     for (;;) {
@@ -106,12 +105,12 @@ bool BenutzerkuerzelSicherstellen(const QString& login) {
         if (!antwort) return false;
         const QString kuerzel = antwort->trimmed().left(6);
         if (!kuerzel.isEmpty()) {
-            s.glUsr = kuerzel;
-            BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("glUsr"),
-                                     kuerzel);
+            zk::programIdentity().glUsr = kuerzel;
+            BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                     QStringLiteral("glUsr"), kuerzel);
             return true;
         }
-        MsgBox(Txt(93005), MsgStyle::vbExclamation, s.gProgName);
+        MsgBox(Txt(93005), MsgStyle::vbExclamation, zk::programIdentity().gProgName);
     }
 }
 
@@ -128,18 +127,17 @@ namespace BIBModul01 {
 void IsTerminalserver() {
     using namespace StartupChecksDetail;
     Trace(kModul, QStringLiteral("IsTerminalserver()"), 1);
-    zk::session().gTerminalServer = false;
+    zk::programIdentity().gTerminalServer = false;
     Trace1(kModul, QStringLiteral("IsTerminalServer={1}"), 0, 4);
 }
 
 bool IsDotNetFrameworkAvailable() {
     using namespace StartupChecksDetail;
-    zk::Session& s = zk::session();
     Trace(kModul, QStringLiteral("IsDotNetFrameworkAvailable()"), 1);
-    if (s.gDotNetGeprueft) return s.gDotNetVorhanden;
+    if (zk::programIdentity().gDotNetGeprueft) return zk::programIdentity().gDotNetVorhanden;
     Trace(kModul, QStringLiteral("Searching for .NET Framework"), 4);
-    s.gDotNetVorhanden = false;
-    s.gDotNetGeprueft = true;
+    zk::programIdentity().gDotNetVorhanden = false;
+    zk::programIdentity().gDotNetGeprueft = true;
     Trace1(kModul, QStringLiteral("IsDotNetFrameworkInstalled={1}"), QStringLiteral("Falsch"), 4);
     return false;
 }

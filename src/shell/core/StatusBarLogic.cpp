@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
 
 namespace zk {
 
-void StatusBarLogic::beginnen() { panels_.project = QStringLiteral("Projekt ") + session().gProjekt; }
+void StatusBarLogic::beginnen() { panels_.project = QStringLiteral("Projekt ") + currentProject().gProjekt; }
 
 qint32 StatusBarLogic::Prozent(qint32 wert, qint32 start, qint64 range) {
     // Computed in 64 bits, so no difference overflows; a percentage beyond
@@ -43,7 +43,8 @@ bool StatusBarLogic::handle(int aktion, qint32 wert1, qint32 wert2, const QStrin
             start_ = end_ = range_ = 0;
             return false;
         case StatusAction::ProjectText:
-            panels_.project = !kommentar.isEmpty() ? kommentar : BIBModul01::PfadKuerzen(session().gProjekt);
+            panels_.project =
+                !kommentar.isEmpty() ? kommentar : BIBModul01::PfadKuerzen(currentProject().gProjekt);
             panels_.projectPicture = QStringLiteral("Open");
             return true;
         case StatusAction::ProjectClosed:

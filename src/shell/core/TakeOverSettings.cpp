@@ -1,7 +1,7 @@
 #include "shell/core/TakeOverSettings.h"
 
 #include "base/core/AppHelper.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -27,16 +27,16 @@ void CopyTextValues(const QString& from, const QString& to, bool skipPassedOver)
 }
 
 void CopyLanguage(const QString& previousName, const QString& currentName) {
-    const zk::Session& s = zk::session();
     QString v = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, BIBModul01::VorgaengerProgramKey(),
                                          previousName, QString())
                     .toString();
     if (v.trimmed().isEmpty()) v = QStringLiteral("Austria");
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey, currentName, v);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, currentName,
+                             v);
 }
 
 void Switch_Off() {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey,
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                              QStringLiteral("TakeOverUserSettings"), QStringLiteral("0"));
 }
 
@@ -46,7 +46,7 @@ namespace BIBModul01 {
 
 QString VorgaengerCommonKey() { return QStringLiteral("Software\\Velmar\\Common\\6.0"); }
 QString VorgaengerProgramKey() {
-    return QStringLiteral("Software\\Velmar\\") + zk::session().gProgName + QStringLiteral("\\6.0");
+    return QStringLiteral("Software\\Velmar\\") + zk::programIdentity().gProgName + QStringLiteral("\\6.0");
 }
 
 void AdressOrdnerUebernehmen() {
@@ -54,16 +54,15 @@ void AdressOrdnerUebernehmen() {
         Reg_GetValue(HKEY_CURRENT_USER, VorgaengerCommonKey(), QStringLiteral("glAdrPf"), QString())
             .toString();
     if (!v.trimmed().isEmpty())
-        Reg_SetValue(HKEY_CURRENT_USER, zk::session().gCommonKey, QStringLiteral("glAdrPf"), v);
+        Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, QStringLiteral("glAdrPf"), v);
 }
 
 bool TakeOverPrevVersionUserSettings() {
     using namespace TakeOverSettingsDetail;
-    const zk::Session& s = zk::session();
     Trace(kModul, QStringLiteral("TakeOverPrevVersionUserSettings()"), 1);
     const double offer =
-        SettingNumber(Reg_GetValue(HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("TakeOverUserSettings"),
-                                   QStringLiteral("1"))
+        SettingNumber(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                   QStringLiteral("TakeOverUserSettings"), QStringLiteral("1"))
                           .toString());
     if (offer != 1) return false;
 
@@ -84,7 +83,7 @@ bool TakeOverPrevVersionUserSettings() {
             "ist.\r\nEs ist nun möglich die persönlichen Einstellungen der Vorgängerversion zu "
             "übernehmen.\r\n\r\nMöchten Sie Ihre persönlichen Einstellungen (Pfade, Favoriten, ...) von "
             "der Vorgängerversion übernehmen?"),
-        {s.gProgName});
+        {zk::programIdentity().gProgName});
     if (zk::MsgBox(question, zk::MsgStyle::vbInformation | zk::MsgStyle::vbYesNo,
                    QStringLiteral("Einstellungen übernehmen")) != zk::MsgAnswer::vbYes) {
         Trace(kModul, QStringLiteral("Do not copy previous version settings"), 4);
@@ -93,12 +92,16 @@ bool TakeOverPrevVersionUserSettings() {
     }
 
     Trace(kModul, QStringLiteral("Copying previous settings ..."), 4);
-    CopyTextValues(prev, s.gProgramKey, true);
-    CopyLanguage(QStringLiteral("Tq4_6_Sprache"), s.gExeName + QStringLiteral("_Sprache"));
-    CopyLanguage(QStringLiteral("Tq4_6_PRNSprache"), s.gExeName + QStringLiteral("_PRNSprache"));
-    CopyTextValues(prev + QStringLiteral("\\QMenü"), s.gProgramKey + QStringLiteral("\\QMenü"), false);
-    if (s.gOSMajor == 6 && (s.gOSMinor == 1 || s.gOSMinor == 2))
-        Reg_SetValue(HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("glScreenFont"),
+    CopyTextValues(prev, zk::programIdentity().gProgramKey, true);
+    CopyLanguage(QStringLiteral("Tq4_6_Sprache"),
+                 zk::programIdentity().gExeName + QStringLiteral("_Sprache"));
+    CopyLanguage(QStringLiteral("Tq4_6_PRNSprache"),
+                 zk::programIdentity().gExeName + QStringLiteral("_PRNSprache"));
+    CopyTextValues(prev + QStringLiteral("\\QMenü"),
+                   zk::programIdentity().gProgramKey + QStringLiteral("\\QMenü"), false);
+    if (zk::programIdentity().gOSMajor == 6 &&
+        (zk::programIdentity().gOSMinor == 1 || zk::programIdentity().gOSMinor == 2))
+        Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, QStringLiteral("glScreenFont"),
                      QStringLiteral("Segoe"));
     Switch_Off();
     Trace(kModul, QStringLiteral("Copying previous settings ... ok"), 4);

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
@@ -12,7 +12,7 @@
 namespace Call02Bas {
 
 void TextbausteineOeffnen() {
-    const QString datei = zk::session().gTextbausteinPf + QStringLiteral(".TBV");
+    const QString datei = zk::folderSettings().gTextbausteinPf + QStringLiteral(".TBV");
     if (QFileInfo(datei).size() < 256) {
         zk::InputRequest frage;
         frage.prompt = zk::Txt(14330);

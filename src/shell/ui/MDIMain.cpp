@@ -12,7 +12,12 @@
 #include <QTimer>
 
 #include "base/core/AppHelper.h"
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
@@ -137,40 +142,42 @@ QAction* MDIMain::entry(const QString& control, int index) const {
 }
 
 bool MDIMain::Form_Load() {
-    Session& s = session();
     setWindowTitle(QStringLiteral("Velmar Ferrox 7.2"));
 
     if (!BIBModul01::G_Init(static_cast<float>(qm_.panel()->font().pointSizeF()))) return false;
-    statusSchriftSetzen(s.glScreenFont);
+    statusSchriftSetzen(zk::inputSettings().glScreenFont);
     // An empty user code would bypass every record lock: one is asked for
     // before any window opens.
     if (!BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
 
     AppHelper& helper = AppHelper::current();
-    helper.programPath = s.glExePf;
-    helper.tempPath = s.glTmpPf;
-    s.gHilfeDatei = BIBModul01::HelpFileName();
-    s.gRundungNk = 2;
+    helper.programPath = zk::folderSettings().glExePf;
+    helper.tempPath = zk::folderSettings().glTmpPf;
+    zk::folderSettings().gHilfeDatei = BIBModul01::HelpFileName();
+    zk::numberSettings().gRundungNk = 2;
     if (BIBModul01::SpracheLesen() == 0) return false;
     modZk4_01::WaehrungslisteLaden();
     entry(QStringLiteral("menDA"), 3)->setVisible(false);
 
-    setGeometry(100 / 15, 100 / 15, static_cast<int>(9600 / 15 * s.gZoomFaktor),
-                static_cast<int>(7200 / 15 * s.gZoomFaktor));
+    setGeometry(100 / 15, 100 / 15, static_cast<int>(9600 / 15 * zk::inputSettings().gZoomFaktor),
+                static_cast<int>(7200 / 15 * zk::inputSettings().gZoomFaktor));
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    const QString pk = s.gProgramKey;
+    const QString pk = zk::programIdentity().gProgramKey;
     using namespace BIBModul01;
     // The last project becomes current again (an empty one leaves none current).
     modZk4_01::ProjektOeffnen(
         Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString());
-    s.glCRMSupportEnabled = Reg_GetBool(HKEY_CURRENT_USER, pk, QStringLiteral("CRMSupportEnabled"), false);
-    s.gPreisliste = Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkPrLi"), QString()).toString();
-    s.glZk4DrckKopfPfad =
+    zk::programModes().glCRMSupportEnabled =
+        Reg_GetBool(HKEY_CURRENT_USER, pk, QStringLiteral("CRMSupportEnabled"), false);
+    zk::currentProject().gPreisliste =
+        Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkPrLi"), QString()).toString();
+    zk::folderSettings().glZk4DrckKopfPfad =
         Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"), QString()).toString();
-    if (s.glZk4DrckKopfPfad.isEmpty()) {
-        s.glZk4DrckKopfPfad = s.glExePf;
-        Reg_SetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"), s.glExePf);
+    if (zk::folderSettings().glZk4DrckKopfPfad.isEmpty()) {
+        zk::folderSettings().glZk4DrckKopfPfad = zk::folderSettings().glExePf;
+        Reg_SetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"),
+                     zk::folderSettings().glExePf);
     }
     menueRegelnAnwenden(true);
 
@@ -179,24 +186,25 @@ bool MDIMain::Form_Load() {
     QMggfHer(false);
 
     statusLogic_.beginnen();
-    statusBar_->panelsAufbauen(windowTitle() + QStringLiteral(" (Build ") +
-                               QStringLiteral("%1").arg(s.gVersionRevision, 3, 10, QChar(u'0')) + u')');
+    statusBar_->panelsAufbauen(
+        windowTitle() + QStringLiteral(" (Build ") +
+        QStringLiteral("%1").arg(zk::programIdentity().gVersionRevision, 3, 10, QChar(u'0')) + u')');
     statusBar_->anzeigen(statusLogic_.panels());
     EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
     ins.vorhanden = true;
-    ins.einfuegen = s.glInsert != 0;
+    ins.einfuegen = zk::inputSettings().glInsert != 0;
     einfuegeAnzeigeZeigen();
     qApp->installEventFilter(this);
 
     entry(QStringLiteral("menBA"), 13)->setVisible(false);
-    entry(QStringLiteral("menBA"), 14)->setVisible(s.gInternModus);
+    entry(QStringLiteral("menBA"), 14)->setVisible(zk::programModes().gInternModus);
     geladen_ = true;
     return true;
 }
 
 void MDIMain::menueRegelnAnwenden(bool beideRichtungen) {
-    const Session& s = session();
-    const MenuLage lage{s.gProjekt, s.gPreisliste, s.gInternModus};
+    const MenuLage lage{zk::currentProject().gProjekt, zk::currentProject().gPreisliste,
+                        zk::programModes().gInternModus};
     QAction* bearbeiten = menus_.value(QStringLiteral("menBearbeiten"))->menuAction();
     if (BearbeitenEnabled(lage))
         bearbeiten->setEnabled(true);
@@ -242,8 +250,8 @@ void MDIMain::andereFensterSchliessen() {
 }
 
 void MDIMain::panelGeklickt(const QString& key) {
-    const Session& s = session();
-    switch (StatusBarLogic::PanelKlick(key, nurHauptfenster(), s.gInternModus, statusBar_->istLink(key))) {
+    switch (StatusBarLogic::PanelKlick(key, nurHauptfenster(), zk::programModes().gInternModus,
+                                       statusBar_->istLink(key))) {
         case StatusBarLogic::Klick::QuickMenueUmschalten:
             qm_.setPanelShown(!qm_.panelShown());
             QMggfHer(false);

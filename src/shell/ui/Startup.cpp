@@ -8,7 +8,10 @@
 #include "addresses/core/AddressIntern.h"
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/diag/Trace.h"
 #include "base/keychain/KeyringSecretStore.h"
 #include "base/secrets/SecretStore.h"
@@ -23,17 +26,17 @@
 namespace modZk4_01 {
 
 void IdentitaetSetzen() {
-    zk::Session& s = zk::session();
     const bool intern = ADRV3ClsIntern::IntLizVWLesen();
     zk::AppHelper::current().internModus = intern;
-    s.gInternModus = intern;
-    s.gXPThemeActive = -1;  // the desktop's style is always in use
-    s.gProgName = QStringLiteral("Velmar Tavolin Ferrox");
-    s.gExeName = QStringLiteral("Zk4_7");
-    const QString version = QString::number(s.gVersionMajor) + QStringLiteral(".0");
-    s.gCommonKey = QStringLiteral("Software\\Velmar\\Common\\") + version;
-    s.gFormsKey = QStringLiteral("Software\\Velmar\\Forms\\") + version;
-    s.gProgramKey = QStringLiteral("Software\\Velmar\\") + s.gProgName + u'\\' + version;
+    zk::programModes().gInternModus = intern;
+    zk::inputSettings().gXPThemeActive = -1;  // the desktop's style is always in use
+    zk::programIdentity().gProgName = QStringLiteral("Velmar Tavolin Ferrox");
+    zk::programIdentity().gExeName = QStringLiteral("Zk4_7");
+    const QString version = QString::number(zk::programIdentity().gVersionMajor) + QStringLiteral(".0");
+    zk::programIdentity().gCommonKey = QStringLiteral("Software\\Velmar\\Common\\") + version;
+    zk::programIdentity().gFormsKey = QStringLiteral("Software\\Velmar\\Forms\\") + version;
+    zk::programIdentity().gProgramKey =
+        QStringLiteral("Software\\Velmar\\") + zk::programIdentity().gProgName + u'\\' + version;
 }
 
 int Main(QApplication& app) {
@@ -46,7 +49,8 @@ int Main(QApplication& app) {
     BIBModul01::IsTerminalserver();
     // This copy's mark among the running copies of the user, held for the whole run.
     zk::InstanceLock kopien;
-    if (!zk::session().gTerminalServer && kopien.acquireAndCheckOthers() && !zk::ZweiteKopieTrotzdemStarten())
+    if (!zk::programIdentity().gTerminalServer && kopien.acquireAndCheckOthers() &&
+        !zk::ZweiteKopieTrotzdemStarten())
         return 0;
     if (!BIBModul01::PrüfeSchriftArten({QStringLiteral("Arial"), QStringLiteral("Wingdings")},
                                        zk::QtFontCatalogue()))
@@ -59,7 +63,7 @@ int Main(QApplication& app) {
 
     // Passwords live in the desktop's keyring when one answers; otherwise
     // nothing is kept and the program asks when it needs one.
-    zk::KeyringSecretStore keyring(zk::session().gExeName, 3000);
+    zk::KeyringSecretStore keyring(zk::programIdentity().gExeName, 3000);
     std::unique_ptr<zk::SecretStoreSlot::Borrow> useKeyring;
     if (keyring.Probe()) useKeyring = std::make_unique<zk::SecretStoreSlot::Borrow>(keyring);
 
@@ -75,7 +79,7 @@ int Main(QApplication& app) {
     if (!mainWindow->Form_Load()) return 1;
     // A restore of a packed project that was cut off leaves a staging folder
     // behind; the user hears of it at the next start.
-    ProjektEinlesen::EinlesenResteMelden(zk::session().glPrjPf);
+    ProjektEinlesen::EinlesenResteMelden(zk::folderSettings().glPrjPf);
     zk::SplashMinimumAbwarten(beginn);
     mainWindow->show();
     splash.reset();

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 
 namespace zk {
 
@@ -39,7 +39,7 @@ QPixmap frmStartForm::Bild() {
     f.setBold(false);
     p.setFont(f);
     p.drawText(pm.rect().adjusted(24, size.height() * 2 / 3, -24, -24), Qt::AlignLeft | Qt::AlignTop,
-               session().gProgName);
+               programIdentity().gProgName);
     return pm;
 }
 

@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include "base/core/DateUtil.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
-#include "base/core/Session.h"
 
 namespace InputMaskDetail {
 
@@ -61,11 +63,12 @@ int LeadingNumber(QStringView text) {
 
 // The number text with the session's separators as a double (IstZahl must hold).
 double ZahlWert(const QString& text) {
-    const zk::Session& s = zk::session();
     QString t = text;
-    if (!s.gTausenderTrenner.isEmpty() && s.gTausenderTrenner != s.gDezimalTrenner)
-        t.remove(s.gTausenderTrenner);
-    if (!s.gDezimalTrenner.isEmpty()) t.replace(s.gDezimalTrenner, QStringLiteral("."));
+    if (!zk::numberSettings().gTausenderTrenner.isEmpty() &&
+        zk::numberSettings().gTausenderTrenner != zk::numberSettings().gDezimalTrenner)
+        t.remove(zk::numberSettings().gTausenderTrenner);
+    if (!zk::numberSettings().gDezimalTrenner.isEmpty())
+        t.replace(zk::numberSettings().gDezimalTrenner, QStringLiteral("."));
     if (t.startsWith(u'+')) t.remove(0, 1);
     if (t.startsWith(u'.') || t.startsWith(QStringLiteral("-."))) t.insert(t.indexOf(u'.'), u'0');
     return t.toDouble();
@@ -133,11 +136,10 @@ QString FormatAbschnitt(double wert, const QString& abschnitt) {
     while (d.size() > minNk && d.endsWith(u'0')) d.chop(1);
     if (g == QStringLiteral("0") && minGanz == 0) g.clear();
     while (g.size() < minGanz) g.prepend(u'0');
-    const zk::Session& s = zk::session();
     if (gruppen)
-        for (qsizetype p = g.size() - 3; p > 0; p -= 3) g.insert(p, s.gTausenderTrenner);
+        for (qsizetype p = g.size() - 3; p > 0; p -= 3) g.insert(p, zk::numberSettings().gTausenderTrenner);
     QString out = vorne + g;
-    if (inDezimal) out += s.gDezimalTrenner + d;
+    if (inDezimal) out += zk::numberSettings().gDezimalTrenner + d;
     return out + hinten;
 }
 
@@ -165,13 +167,12 @@ bool IstZahlenfeld(const QString& tag) {
 }
 
 QString ErlaubteZeichen(const QString& tag) {
-    const zk::Session& s = zk::session();
     const QString code = Code(tag);
-    if (code == u"A" || code == u"a") return s.gZeichenText;
-    if (code == u"M" || code == u"m") return s.gZeichenMatch;
-    if (code == u"F" || code == u"f") return s.gZeichenDatei;
+    if (code == u"A" || code == u"a") return zk::inputSettings().gZeichenText;
+    if (code == u"M" || code == u"m") return zk::inputSettings().gZeichenMatch;
+    if (code == u"F" || code == u"f") return zk::inputSettings().gZeichenDatei;
     if (code == u"Z") return InputMaskDetail::Ziffern() + u' ';
-    if (code == u"#") return s.gZeichenZahl;
+    if (code == u"#") return zk::inputSettings().gZeichenZahl;
     if (code == u"D" || code == u"d" || code == u"T" || code == u"t") return InputMaskDetail::Ziffern();
     if (code == u"J" || code == u"j") return QStringLiteral("xX ");
     if (code == u"\\") return tag.mid(1);
@@ -201,12 +202,11 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
         r.key = 0;
         return r;
     }
-    const zk::Session& s = zk::session();
     const QString code = Code(feld.tag);
     if (code == u"#" && (key == u'.' || key == u',')) {
-        if (s.gDezimalTrenner == u",")
+        if (zk::numberSettings().gDezimalTrenner == u",")
             key = u',';
-        else if (s.gDezimalTrenner == u".")
+        else if (zk::numberSettings().gDezimalTrenner == u".")
             key = u'.';
         r.key = key;
         const int p = int(r.text.indexOf(QChar(key))) + 1;
@@ -236,7 +236,8 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
         }
     }
     if (key > 0 && Grossbuchstaben(feld.tag) &&
-        !(s.gSpracheZeichen == u"Tschechien" && InputMaskDetail::TschechischKlein(key))) {
+        !(zk::languageSettings().gSpracheZeichen == u"Tschechien" &&
+          InputMaskDetail::TschechischKlein(key))) {
         r.key = key = zk::UpperTbl(QString(QChar(key))).at(0).unicode();
     }
     if (key == 9) return r;
@@ -263,14 +264,13 @@ QString EinfuegeText(const QString& clipboard) {
 // An empty tag is checked as the free-text code "a", as the key-press filter
 // treats it.
 QString EinfuegeZeichen(const QString& tag) {
-    const zk::Session& s = zk::session();
-    if (tag.isEmpty()) return s.gZeichenText;
+    if (tag.isEmpty()) return zk::inputSettings().gZeichenText;
     const QChar c = tag[0];
-    if (c == u'A' || c == u'a') return s.gZeichenText;
-    if (c == u'M' || c == u'm') return s.gZeichenMatch;
-    if (c == u'F' || c == u'f') return s.gZeichenDatei;
+    if (c == u'A' || c == u'a') return zk::inputSettings().gZeichenText;
+    if (c == u'M' || c == u'm') return zk::inputSettings().gZeichenMatch;
+    if (c == u'F' || c == u'f') return zk::inputSettings().gZeichenDatei;
     if (c == u'Z') return InputMaskDetail::Ziffern();
-    if (c == u'#' || c == u'0' || c == u'+' || c == u'-') return s.gZeichenZahl;
+    if (c == u'#' || c == u'0' || c == u'+' || c == u'-') return zk::inputSettings().gZeichenZahl;
     if (c == u'D' || c == u'd') return InputMaskDetail::Ziffern() + u'.';
     if (c == u'J' || c == u'j') return QStringLiteral("xX");
     return tag;
@@ -282,14 +282,13 @@ bool EinfuegenErlaubt(const QString& tag, const QString& cleaned) {
 
 QString FeldBetreten(const QString& tag, const QString& text, bool hatMuster) {
     QString t = text;
-    const QString& tausender = zk::session().gTausenderTrenner;
+    const QString& tausender = zk::numberSettings().gTausenderTrenner;
     if (InputMaskDetail::HatZahlenzeichen(tag) && !tausender.isEmpty()) t.remove(tausender);
     if (!hatMuster) t = zk::QPRTrim(t);
     return t;
 }
 
 bool IstZahl(const QString& text) {
-    const zk::Session& s = zk::session();
     qsizetype i = 0;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     bool ziffer = false, dezimal = false;
@@ -297,9 +296,9 @@ bool IstZahl(const QString& text) {
         const QString c(text[i]);
         if (text[i] >= u'0' && text[i] <= u'9')
             ziffer = true;
-        else if (c == s.gDezimalTrenner && !dezimal)
+        else if (c == zk::numberSettings().gDezimalTrenner && !dezimal)
             dezimal = true;
-        else if (c == s.gTausenderTrenner && !dezimal)
+        else if (c == zk::numberSettings().gTausenderTrenner && !dezimal)
             continue;
         else
             return false;

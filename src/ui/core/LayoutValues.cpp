@@ -2,12 +2,13 @@
 
 #include <QRegularExpression>
 
-#include "base/core/Session.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/ProgramIdentity.h"
 
 namespace FormLayout {
 
 QString Schluessel(const QString& fensterName, const QString& tag) {
-    return zk::session().gFormsKey + u'\\' + fensterName + tag;
+    return zk::programIdentity().gFormsKey + u'\\' + fensterName + tag;
 }
 
 QString Wertname(const QString& name, int index) { return index >= 0 ? name + QString::number(index) : name; }
@@ -21,7 +22,7 @@ QString Spaltenliste(const QList<double>& breiten) {
         }
         QString zahl = QString::number(b, 'f', 2);
         while (zahl.contains(u'.') && (zahl.endsWith(u'0') || zahl.endsWith(u'.'))) zahl.chop(1);
-        zahl.replace(u'.', zk::session().gDezimalTrenner);
+        zahl.replace(u'.', zk::numberSettings().gDezimalTrenner);
         out += zahl.trimmed() + u'|';
     }
     return out;

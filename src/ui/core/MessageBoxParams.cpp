@@ -1,11 +1,11 @@
 #include "ui/core/MessageBoxParams.h"
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 
 namespace BIBModul01 {
 
 void MsgBoxParamLoeschen() {
-    for (QVariant& place : zk::session().gParameter) place = QVariant();
+    for (QVariant& place : zk::modalParameters().gParameter) place = QVariant();
 }
 
 }  // namespace BIBModul01

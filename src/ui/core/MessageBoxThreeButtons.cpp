@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 #include "base/diag/Trace.h"
 #include "ui/core/MessageBoxParams.h"
 
@@ -21,7 +21,7 @@ QString Tq4MsgBoxLogic::MeldungAnzeigen(const QString& message) {
 
 void Tq4MsgBoxLogic::laden() {
     pressed_ = -1;
-    const auto& p = session().gParameter;
+    const auto& p = modalParameters().gParameter;
     caption_ = p[1].toString();
     message_ = MeldungAnzeigen(p[2].toString());
     for (int i = 0; i < ButtonCount; ++i) buttons_[i] = p[3 + i].toString();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 
@@ -67,7 +67,7 @@ int Tq4MsgBoxV4Logic::DefaultButton(int style, int count) {
 }
 
 QString Tq4MsgBoxV4Logic::Title(const QString& title) {
-    return title.isEmpty() ? session().gProgName : title;
+    return title.isEmpty() ? programIdentity().gProgName : title;
 }
 
 Tq4MsgBoxV4Logic::Layout Tq4MsgBoxV4Logic::Anordnen(const Input& in) {
@@ -99,7 +99,7 @@ Tq4MsgBoxV4Logic::Layout Tq4MsgBoxV4Logic::Anordnen(const Input& in) {
 }
 
 QString Tq4MsgBoxV4Logic::SuppressionKey() {
-    return MessageBoxV4Detail::JoinKey(session().gProgramKey, QStringLiteral("DontShowAgain"));
+    return MessageBoxV4Detail::JoinKey(programIdentity().gProgramKey, QStringLiteral("DontShowAgain"));
 }
 
 bool Tq4MsgBoxV4Logic::Anzeigen(const QString& dialogId) {

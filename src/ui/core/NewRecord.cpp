@@ -1,7 +1,7 @@
 #include "ui/core/NewRecord.h"
 
+#include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
@@ -16,7 +16,7 @@ Tq4SatzNewLogic::Einstellungen Tq4SatzNewLogic::EinstellungenVon(qint16 kind) {
 
 QString Tq4SatzNewLogic::DateiPfad(qint16 kind) {
     if (kind != kAdressMatchcode) return {};
-    return BIBModul01::PfadVerbinden(session().glAdrPf, QStringLiteral("STAMM___.ADR"));
+    return BIBModul01::PfadVerbinden(folderSettings().glAdrPf, QStringLiteral("STAMM___.ADR"));
 }
 
 // A kind without a file inserts nothing and reports failure without a message.

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
 #include "ui/core/Desktop.h"
 
 namespace BIBModul01 {
 
 void L_ZoomFaktorSetzen(const float& referenzGroesse) {
-    zk::Session& s = zk::session();
     double faktor = 1.0;
-    if (s.glAnpassen == 0) {
+    if (zk::inputSettings().glAnpassen == 0) {
         const zk::Desktop& d = zk::Desktop::current();
         const QSize px = d.screenPixels();
         const double breite = std::round(px.width() * d.twipsPerPixelX());
@@ -19,15 +19,15 @@ void L_ZoomFaktorSetzen(const float& referenzGroesse) {
             faktor = 1.1;
         else if (breite >= 15360 && hoehe >= 11520)
             faktor = 1.2;
-    } else if (s.glAnpassen > 0) {
-        faktor = s.glAnpassen;
+    } else if (zk::inputSettings().glAnpassen > 0) {
+        faktor = zk::inputSettings().glAnpassen;
     }
     faktor = double(float(double(referenzGroesse) * faktor)) / double(referenzGroesse);
-    if (s.gSprache == u"Russland") faktor *= 1.2;
-    s.gZoomFaktor = faktor;
+    if (zk::languageSettings().gSprache == u"Russland") faktor *= 1.2;
+    zk::inputSettings().gZoomFaktor = faktor;
 }
 
-QVariant L_Zoom(const QVariant& wert) { return wert.toDouble() * zk::session().gZoomFaktor; }
+QVariant L_Zoom(const QVariant& wert) { return wert.toDouble() * zk::inputSettings().gZoomFaktor; }
 
 qint16 GetSystemMetricsTwips(qint32 index) {
     const zk::Desktop& d = zk::Desktop::current();
@@ -45,7 +45,7 @@ qint16 GetSystemMetricsTwips(qint32 index) {
 }
 
 void L_Beep() {
-    if (zk::session().glBeep != 0) zk::Desktop::current().beep();
+    if (zk::inputSettings().glBeep != 0) zk::Desktop::current().beep();
 }
 
 }  // namespace BIBModul01
@@ -53,10 +53,10 @@ void L_Beep() {
 namespace FormAnpassung {
 
 double Schriftfaktor() {
-    const zk::Session& s = zk::session();
-    if (s.gSprache == u"Austria" || s.gSprache == u"Deutschland" || s.gSprache == u"England")
-        return s.gZoomFaktor;
-    return s.gZoomFaktor * 0.8;
+    if (zk::languageSettings().gSprache == u"Austria" || zk::languageSettings().gSprache == u"Deutschland" ||
+        zk::languageSettings().gSprache == u"England")
+        return zk::inputSettings().gZoomFaktor;
+    return zk::inputSettings().gZoomFaktor * 0.8;
 }
 
 Lage Skaliert(const Lage& lage, double faktor, double twipsProPixelX, double twipsProPixelY) {

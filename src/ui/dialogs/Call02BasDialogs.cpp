@@ -1,7 +1,7 @@
 // The dialog wrappers of Call02Bas for windows of later subsystems.
 #include "ui/dialogs/Call02BasDialogs.h"
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
 #include "ui/dialogs/DialogWindows.h"
@@ -28,7 +28,7 @@ void TextbausteinSuchen(const QString& tbNr, const QString& filter, qint16& ok, 
 }
 
 void ExImContrAufrufen(qint16 kind, qint16 direction, qint16 value1, qint16 value2, qint32 value3) {
-    auto& p = zk::session().gParameter;
+    auto& p = zk::modalParameters().gParameter;
     p[1] = kind;
     p[2] = direction;
     p[3] = value1;

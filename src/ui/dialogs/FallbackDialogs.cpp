@@ -17,7 +17,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/FieldPacking.h"
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
 #include "base/records/TextModuleRecords.h"
@@ -123,7 +123,7 @@ PlainTextFrm::PlainTextFrm(QWidget* parent) : PlainDialog(parent) {
 
 // The window takes top and left (twips) only when both are above 0.
 void PlainTextFrm::laden() {
-    const auto& p = session().gParameter;
+    const auto& p = modalParameters().gParameter;
     setWindowTitle(p[1].toString());
     Text->setPlainText(p[2].toString());
     const int top = p[3].toInt(), left = p[4].toInt();
@@ -131,7 +131,7 @@ void PlainTextFrm::laden() {
 }
 
 void PlainTextFrm::done(int r) {
-    auto& p = session().gParameter;
+    auto& p = modalParameters().gParameter;
     p[1] = Text->toPlainText();
     p[2] = static_cast<qint16>(r == QDialog::Accepted ? -1 : 0);
     PlainDialog::done(r);
@@ -357,7 +357,7 @@ PlainExImContrFrm::PlainExImContrFrm(QWidget* parent) : PlainDialog(parent) {
 }
 
 void PlainExImContrFrm::laden() {
-    const auto& p = session().gParameter;
+    const auto& p = modalParameters().gParameter;
     const int kind = p[1].toInt();
     const QString was = kind == 51 ? Txt(93610) : kind == 500 ? Txt(93615) : QString::number(kind);
     const QString richtung = p[2].toInt() == 1 ? Txt(93625) : Txt(93620);

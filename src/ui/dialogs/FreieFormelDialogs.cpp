@@ -1,7 +1,7 @@
 // The dialog wrappers of FreieFormel.
 #include "ui/dialogs/FreieFormelDialogs.h"
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
 #include "ui/core/MessageBoxParams.h"
@@ -56,7 +56,7 @@ void RTFTextZeigen(const QString& caption, const QString& fontName, float fontSi
 }
 
 void TextFensterZeigen(const QString& caption, QString& text, qint16 top, qint16 left, qint16& ok) {
-    auto& p = zk::session().gParameter;
+    auto& p = zk::modalParameters().gParameter;
     p[1] = caption;
     p[2] = text;
     p[3] = top;

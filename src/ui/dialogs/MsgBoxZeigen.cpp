@@ -1,6 +1,6 @@
 #include "ui/dialogs/MsgBoxZeigen.h"
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 #include "base/platform/Interaction.h"
 #include "ui/dialogs/Tq4MsgBoxFrm.h"
 
@@ -9,7 +9,7 @@ namespace Call02Bas {
 qint16 MsgBoxZeigen(const QString& caption, const QString& message, const QString& button0,
                     const QString& button1, const QString& button2, const QString& fontName, qint16 alignment,
                     qint32 number1, qint32 number2) {
-    auto& p = zk::session().gParameter;
+    auto& p = zk::modalParameters().gParameter;
     p[1] = caption;
     p[2] = message;
     p[3] = button0;

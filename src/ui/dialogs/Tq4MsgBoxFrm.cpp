@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -71,7 +71,7 @@ void Tq4MsgBoxFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     // The window's font follows the zoom, but never above 10 points.
     QFont own = font();
-    const double size = own.pointSizeF() * session().gZoomFaktor;
+    const double size = own.pointSizeF() * inputSettings().gZoomFaktor;
     if (size > 10) {
         own.setPointSizeF(10);
         QFont label = L1->font();

@@ -29,7 +29,7 @@
 #include <QToolBar>
 #include <QTreeView>
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
 #include "base/diag/Trace.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/Zoom.h"
@@ -156,7 +156,7 @@ void Sammeln(QWidget& behaelter, QList<Kontrolle>& out) {
 
 QFont MitSchrift(const QFont& entwurf, double faktor) {
     QFont f = entwurf;
-    f.setFamily(zk::session().glScreenFont);
+    f.setFamily(zk::inputSettings().glScreenFont);
     if (entwurf.pointSizeF() > 0)
         f.setPointSizeF(entwurf.pointSizeF() * faktor);
     else if (entwurf.pixelSize() > 0)
@@ -192,8 +192,7 @@ void L_FormAnpassen(QWidget& form) {
     if (IsTraceMethods()) TraceWrite(modul, QStringLiteral("L_FormAnpassen()"));
     if (IsTraceDebug()) TraceWrite1(modul, QStringLiteral("Name={1}"), form.objectName());
 
-    const zk::Session& s = zk::session();
-    const double zoom = s.gZoomFaktor;
+    const double zoom = zk::inputSettings().gZoomFaktor;
     const double schrift = FormAnpassung::Schriftfaktor();
     const zk::Desktop& d = zk::Desktop::current();
     const double tppX = d.twipsPerPixelX(), tppY = d.twipsPerPixelY();
@@ -243,10 +242,10 @@ void L_FormAnpassen(QWidget& form) {
         }
         if (auto* feld = qobject_cast<zk::MaskedLineEdit*>(&w)) {
             feld->setHideSelection(false);
-            feld->setFocusSelect(s.glSelect != 0);
-            feld->setInsertMode(s.glInsert != 0);
-            feld->setOverwritePasteMode(s.InputOverwritePasteMode);
-            if (s.glFillChars == -1) {
+            feld->setFocusSelect(zk::inputSettings().glSelect != 0);
+            feld->setInsertMode(zk::inputSettings().glInsert != 0);
+            feld->setOverwritePasteMode(zk::inputSettings().InputOverwritePasteMode);
+            if (zk::inputSettings().glFillChars == -1) {
                 feld->setFillChar(u'_');
                 feld->setUseFillChar(true);
             }

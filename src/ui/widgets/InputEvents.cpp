@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "base/core/InputSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "ui/core/DateCheck.h"
@@ -38,7 +38,6 @@ void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& key
         EingabeMaske::TasteRunter(modus, {box.tag(), box.maxLength(), box.locked()}, keyCode, shift);
     keyCode = qint16(r.keyCode);
     shift = qint16(r.shift);
-    zk::Session& s = zk::session();
     switch (r.aktion) {
         case TastenAktion::Keine: break;
         case TastenAktion::EinfuegenPruefen: {
@@ -69,12 +68,12 @@ void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& key
             break;
         }
         case TastenAktion::TextPruefung:
-            s.gTextCheckActive = -1;
+            zk::inputSettings().gTextCheckActive = -1;
             zk::TextAktion::current().ausfuehren(1, box);
             box.setFocus();
-            s.gTextCheckActive = 0;
+            zk::inputSettings().gTextCheckActive = 0;
             break;
-        case TastenAktion::FokusTextZurueck: box.setBoxText(s.gFocusText); break;
+        case TastenAktion::FokusTextZurueck: box.setBoxText(zk::inputSettings().gFocusText); break;
         case TastenAktion::NaechstesFeld:
         case TastenAktion::VorigesFeld: {
             qint16 tab = 9;
@@ -85,19 +84,17 @@ void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& key
 }
 
 void L_EingabeGotFocus(zk::MaskedLineEdit& box) {
-    zk::Session& s = zk::session();
-    if (s.gTextCheckActive == -1) return;
+    if (zk::inputSettings().gTextCheckActive == -1) return;
     const QString text = EingabeMaske::FeldBetreten(box.tag(), box.boxText(), !box.inputPattern().isEmpty());
     if (text != box.boxText()) box.setBoxText(text);
-    s.gFocusText = box.boxText();
-    if (!box.locked()) box.setFarben(s.glHfE, s.glVfE);
+    zk::inputSettings().gFocusText = box.boxText();
+    if (!box.locked()) box.setFarben(zk::inputSettings().glHfE, zk::inputSettings().glVfE);
     L_EinfuegeModusAbgleichen(box);
     box.setCursorPosition(0);
 }
 
 void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
-    const zk::Session& s = zk::session();
-    if (s.gTextCheckActive == -1) return;
+    if (zk::inputSettings().gTextCheckActive == -1) return;
     const EingabeMaske::Verlassen r =
         EingabeMaske::FeldVerlassen(box.tag(), box.boxText(), box.typedCharacters());
     if (r.text != box.boxText()) box.setBoxText(r.text);
@@ -109,7 +106,7 @@ void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
         box.setCursorPosition(0);
     }
     box.setFarben(zk::kFensterHintergrund, zk::kFensterText);
-    box.setInsertMode(s.glInsert != 0);
+    box.setInsertMode(zk::inputSettings().glInsert != 0);
 }
 
 // Linux has no keyboard-wide insert state: the field takes the indicator's

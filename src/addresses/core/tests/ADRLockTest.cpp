@@ -7,6 +7,7 @@
 
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/Clock.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelTable.h"
@@ -32,11 +33,11 @@ TEST_F(EditLock, SecondUserIsRefusedAndSeesTheHolder) {
     EXPECT_EQ(b.LockFlg(), QStringLiteral("ANNA"));
     // The holder may take it again; unlocking by another user leaves the mark.
     EXPECT_TRUE(a.LockADR(3, ua));
-    zk::session().glUsr = QStringLiteral("BERT");
+    zk::programIdentity().glUsr = QStringLiteral("BERT");
     EXPECT_FALSE(b.UnLockADR());
     ASSERT_TRUE(Load(b, QStringLiteral("KUNDE")));
     EXPECT_EQ(b.LockFlg(), QStringLiteral("ANNA"));
-    zk::session().glUsr = QStringLiteral("ANNA");
+    zk::programIdentity().glUsr = QStringLiteral("ANNA");
     EXPECT_TRUE(a.UnLockADR());
     ASSERT_TRUE(Load(b, QStringLiteral("KUNDE")));
     EXPECT_EQ(b.LockFlg(), QString());

@@ -6,6 +6,7 @@
 #include "addresses/core/AddressSearchLogic.h"
 #include "addresses/core/ContactPersonList.h"
 #include "addresses/core/tests/AdrTestSupport.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 
 namespace ADRSearchDialogTest {
@@ -172,7 +173,7 @@ TEST_F(SearchDialog, FreshFolderOpensAsAnEmptyRegister) {
     EXPECT_TRUE(AdTx01::AnspPersZeilen(QStringLiteral("HUBER")).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("STAMM___.ADR"))));
 
-    zk::session().glAdrPf = path(QStringLiteral("fehlt/"));
+    zk::folderSettings().glAdrPf = path(QStringLiteral("fehlt/"));
     ADRSuchen3Logik d;
     EXPECT_FALSE(d.Form_Open(ADRSuchen3Logik::kTasteF2, QString()));
     EXPECT_TRUE(AdTx01::AnspPersZeilen(QStringLiteral("HUBER")).isEmpty());

@@ -10,6 +10,7 @@
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
@@ -284,7 +285,7 @@ namespace ADRV3ClsFileTest {
 class InternalMode : public AdrTest::AdrFixture {};
 
 TEST_F(InternalMode, OnlyTheMachineWideValueSwitchesItOn) {
-    const QString key = zk::session().gProgramKey;
+    const QString key = zk::programIdentity().gProgramKey;
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("VelmarLVW"),
                              QString::fromLatin1(ADRV3ClsIntern::kInternWort));
     EXPECT_FALSE(ADRV3Cls().IntLizVW());
@@ -307,7 +308,7 @@ TEST_F(InternalMode, PartnerListNamesThePartnerOfAnAddressByItsBranchNumbers) {
         ADRV3Cls s;  // outside the maker-internal mode no list is read
         EXPECT_EQ(s.GetAllPartners().size(), 1);
     }
-    const QString key = zk::session().gProgramKey;
+    const QString key = zk::programIdentity().gProgramKey;
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, key, QStringLiteral("VelmarLVW"),
                              QString::fromLatin1(ADRV3ClsIntern::kInternWort));
     ADRV3Cls s;

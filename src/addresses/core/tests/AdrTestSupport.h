@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "testsupport/Fixture.h"
 
 namespace AdrTest {
@@ -15,9 +16,9 @@ namespace AdrTest {
 class AdrFixture : public zk::test::Fixture {
 protected:
     void SetUp() override {
-        zk::session().glAdrPf = folder() + QStringLiteral("/");
-        zk::session().glExePf = folder() + QStringLiteral("/");
-        zk::session().glUsr = QStringLiteral("TST");
+        zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
+        zk::folderSettings().glExePf = folder() + QStringLiteral("/");
+        zk::programIdentity().glUsr = QStringLiteral("TST");
     }
 };
 

@@ -16,6 +16,7 @@
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "addresses/ui/AdressFenster.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
 #include "richtext/ui/RichTextControl.h"
@@ -261,7 +262,7 @@ TEST_F(Suche, EmptyRegisterOffersNothingToPick) {
 }
 
 TEST_F(Suche, MissingAddressFolderShowsNoDialog) {
-    zk::session().glAdrPf = path(QStringLiteral("fehlt/"));
+    zk::folderSettings().glAdrPf = path(QStringLiteral("fehlt/"));
     const auto wahl = AdressFenster::AdresseSuchen(113);
     EXPECT_FALSE(wahl.pOk);
     EXPECT_EQ(wahl.pAdrSaNr, 0);

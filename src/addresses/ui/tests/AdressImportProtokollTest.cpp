@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "addresses/ui/AdressImportProtokoll.h"
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintOutput.h"
 #include "testsupport/Fixture.h"
@@ -21,8 +22,8 @@ public:
 class ImportProtokoll : public zk::test::Fixture {};
 
 TEST_F(ImportProtokoll, YesShowsTheLogWithItsFilledSectionsAndNoProjectLine) {
-    zk::session().glDrPrj = -1;
-    zk::session().gProjekt = QStringLiteral("Projekt Nord");
+    zk::printSettings().glDrPrj = -1;
+    zk::currentProject().gProjekt = QStringLiteral("Projekt Nord");
     ADRXml::ImportProtokoll log;
     log.neu = {QStringLiteral("NEU1      "), QStringLiteral("NEU2      ")};
     log.gesperrt = {QStringLiteral("GESPERRT  ")};
@@ -48,7 +49,7 @@ TEST_F(ImportProtokoll, YesShowsTheLogWithItsFilledSectionsAndNoProjectLine) {
     EXPECT_EQ(lines[3].trimmed(), QStringLiteral("NEU2"));
     EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QStringLiteral("Projekt Nord")));
     EXPECT_TRUE(lines.contains(QStringLiteral("GESPERRT  ")));
-    EXPECT_EQ(zk::session().glDrPrj, -1);  // the setting stays as it was
+    EXPECT_EQ(zk::printSettings().glDrPrj, -1);  // the setting stays as it was
 }
 
 TEST_F(ImportProtokoll, AnEmptyLogPrintsTheHeadingAlone) {

@@ -72,7 +72,7 @@ TEST(Paths, DocumentFolders) {
     EXPECT_EQ(LVImagesPfad(), QStringLiteral("_LVImages"));
     EXPECT_EQ(DokuOrdnerName(QStringLiteral("/p/Bau1")), QStringLiteral("/p/Bau1.tqdocs"));
 
-    session->gProjekt = QStringLiteral("/p/Haus");
+    session.project().gProjekt = QStringLiteral("/p/Haus");
     EXPECT_EQ(DokuOrdnerName(), QStringLiteral("/p/Haus.tqdocs"));
     EXPECT_EQ(DokuOrdnerName(QStringLiteral("/p/Bau1")), QStringLiteral("/p/Bau1.tqdocs"));
     EXPECT_EQ(LVImagesOrdner(), QStringLiteral("_LVImages"));

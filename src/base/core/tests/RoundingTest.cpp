@@ -10,7 +10,6 @@ using namespace BIBModul01;
 class Rounding : public ::testing::Test {
 protected:
     zk::SessionScope session_;
-    zk::Session& s() { return *session_; }
 };
 
 TEST_F(Rounding, ByDecimalsText) {
@@ -65,10 +64,10 @@ TEST_F(Rounding, BySize) {
 }
 
 TEST_F(Rounding, DefaultDecimalsFollowTheSession) {
-    EXPECT_EQ(s().gRundungNk, 2);
-    s().gRundungNk = 3;
+    EXPECT_EQ(zk::numberSettings().gRundungNk, 2);
+    zk::numberSettings().gRundungNk = 3;
     EXPECT_DOUBLE_EQ(RundenNachText(2.34567, QString()), 2.346);
-    s().gRundungNk = 0;
+    zk::numberSettings().gRundungNk = 0;
     EXPECT_DOUBLE_EQ(RundenNachText(2.5, QString()), 3);
 }
 
@@ -82,10 +81,10 @@ TEST_F(Rounding, NegativeHalvesFollowTheSwitch) {
         {-0.005, 0.0, -0.01},   {0.0, 0.0, 0.0},        {2.345, 2.35, 2.35},
     };
     for (const Case& c : cases) {
-        s().gLVRundungNegativ = 0;
+        zk::numberSettings().gLVRundungNegativ = 0;
         EXPECT_DOUBLE_EQ(RundenNachText(c.wert, QStringLiteral("2")), c.off) << c.wert;
         EXPECT_DOUBLE_EQ(RundenKaufm(c.wert, 2), c.off) << c.wert;
-        s().gLVRundungNegativ = 1;
+        zk::numberSettings().gLVRundungNegativ = 1;
         EXPECT_DOUBLE_EQ(RundenNachText(c.wert, QStringLiteral("2")), c.on) << c.wert;
         EXPECT_DOUBLE_EQ(RundenFaktor(c.wert, 100), c.on) << c.wert;
     }
@@ -120,7 +119,7 @@ TEST_F(Rounding, PriceComponentTotalsAddUpToTheTotal) {
         {2, 2, 1.5, 2.25, 0, 0, 3.75, 3.00, 4.50, 0, 0, 7.50},          // no difference
     };
     for (const Case& c : cases) {
-        s().gLVPreisAnteile = c.anteile;
+        zk::currentProject().gLVPreisAnteile = c.anteile;
         double einheit = -1, s1 = -1, s2 = -1, s3 = -1, s4 = -1, gesamt = -1;
         PreisAnteileRechnen(c.menge, c.a1, c.a2, c.a3, c.a4, einheit, s1, s2, s3, s4, gesamt);
         SCOPED_TRACE(testing::Message()
@@ -136,7 +135,7 @@ TEST_F(Rounding, PriceComponentTotalsAddUpToTheTotal) {
 }
 
 TEST_F(Rounding, UnitPriceUsesTheProjectDecimals) {
-    s().gProjNk = 3;
+    zk::currentProject().gProjNk = 3;
     double einheit, s1, s2, s3, s4, gesamt;
     PreisAnteileRechnen(2, 1.2345, 0, 0, 0, einheit, s1, s2, s3, s4, gesamt);
     EXPECT_DOUBLE_EQ(einheit, 1.235);

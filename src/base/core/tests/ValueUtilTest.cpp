@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/core/NumberSettings.h"
 #include "base/core/ValueUtil.h"
 #include "testsupport/Fixture.h"
 
@@ -65,8 +66,8 @@ TEST_F(ValueUtil, FeldKompaktReadsNumbersByTheSessionsSeparators) {
     EXPECT_EQ(BIBModul01::FeldKompakt(u'D', wert), QVariant::fromValue(12.5));
     EXPECT_EQ(wert, QVariant(U("12,5")));
 
-    zk::session().gDezimalTrenner = U(".");
-    zk::session().gTausenderTrenner = U(",");
+    zk::numberSettings().gDezimalTrenner = U(".");
+    zk::numberSettings().gTausenderTrenner = U(",");
     QString text = U("1,234.5");
     EXPECT_EQ(BIBModul01::FeldKompakt(u'D', text), QVariant::fromValue(1234.5));
 }

@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Registry.h"
 #include "testsupport/Fixture.h"
@@ -29,17 +30,17 @@ class TraceFixture : public zk::test::Fixture {
 protected:
     TraceFixture() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        zk::session().gProgramKey =
+        zk::programIdentity().gProgramKey =
             QStringLiteral("Software\\Velmar\\Tests\\%1\\%2")
                 .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
-        zk::session().glExePf = QStringLiteral("/usr/share/zk4");
+        zk::folderSettings().glExePf = QStringLiteral("/usr/share/zk4");
     }
 
     QString logFile() const { return path(QStringLiteral("trace.log")); }
 
     // Writes the three trace settings; an empty QVariant leaves a value missing.
     void configure(const QVariant& level, const QVariant& methods, const QVariant& file) {
-        const QString key = zk::session().gProgramKey + QStringLiteral("\\Tracing");
+        const QString key = zk::programIdentity().gProgramKey + QStringLiteral("\\Tracing");
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("TraceLevel"), level);
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("TraceMethods"), methods);
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key, QStringLiteral("TraceLogFile"), file);

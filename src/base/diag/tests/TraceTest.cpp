@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/ProgramIdentity.h"
 #include "base/diag/tests/TraceFixture.h"
 
 namespace TraceTestDetail {
@@ -93,7 +94,7 @@ TEST_F(Tracing, TraceWriteWritesWhateverTheClassesAndFillsPlaceholders) {
 }
 
 TEST_F(Tracing, SessionBlockAndLineFormat) {
-    zk::session().gExeName = QStringLiteral("Zk4_7");
+    zk::programIdentity().gExeName = QStringLiteral("Zk4_7");
     start(2);
     clock().advanceMs(1500);
     Trace(QStringLiteral("MDIMain"), QStringLiteral("Text: mit Doppelpunkt"), 2);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/FolderSettings.h"
 #include "base/files/Folders.h"
 #include "testsupport/Fixture.h"
 
@@ -17,7 +18,6 @@ protected:
     void SetUp() override { start_ = QDir::currentPath(); }
     void TearDown() override { QDir::setCurrent(start_); }
     static QString current() { return QDir::currentPath(); }
-    zk::Session& s() { return *session_; }
 
     QString start_;
 };
@@ -25,7 +25,7 @@ protected:
 TEST_F(Folders, ChangeFallsBackToTheExportFolder) {
     ASSERT_TRUE(QDir().mkpath(path("arbeit")));
     ASSERT_TRUE(QDir().mkpath(path("export")));
-    s().glExpPf = path("export");
+    zk::folderSettings().glExpPf = path("export");
 
     QString pfad = path("arbeit");
     VerzeichnisWechseln(pfad);
@@ -46,7 +46,7 @@ TEST_F(Folders, ChangeFallsBackToTheExportFolder) {
 TEST_F(Folders, ChangeGivesUpAfterThreeAttempts) {
     ASSERT_TRUE(QDir().mkpath(path("hier")));
     QDir::setCurrent(path("hier"));
-    s().glExpPf = path("export-fehlt");
+    zk::folderSettings().glExpPf = path("export-fehlt");
     QString pfad = path("fehlt");
     VerzeichnisWechseln(pfad);
     EXPECT_EQ(pfad, path("export-fehlt"));  // the next replacement, not tried
@@ -56,7 +56,7 @@ TEST_F(Folders, ChangeGivesUpAfterThreeAttempts) {
 TEST_F(Folders, ChangeWithoutAnyFolderStaysWhereItIs) {
     ASSERT_TRUE(QDir().mkpath(path("hier")));
     QDir::setCurrent(path("hier"));
-    s().glExpPf.clear();
+    zk::folderSettings().glExpPf.clear();
     for (const QString& start : {QString(), path("fehlt")}) {
         QString pfad = start;
         VerzeichnisWechseln(pfad);

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "testsupport/Fixture.h"
 
@@ -197,10 +198,10 @@ TEST_F(Registry, DuplicateSpellingsInAHandWrittenFileAreOneValue) {
 }
 
 TEST_F(Registry, UmlautsAndSeparatorsInNames) {
-    const QString qm = zk::session().gProgramKey + QStringLiteral("\\QMenü");
+    const QString qm = zk::programIdentity().gProgramKey + QStringLiteral("\\QMenü");
     Reg_SetValue(HKEY_CURRENT_USER, qm, QStringLiteral("Zk4_BEA_01"), true);
     Reg_SetValue(HKEY_CURRENT_USER, qm, QStringLiteral("Größe"), 3);
-    EXPECT_EQ(Reg_GetValue(HKEY_CURRENT_USER, zk::session().gProgramKey + QStringLiteral("\\QMENÜ"),
+    EXPECT_EQ(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey + QStringLiteral("\\QMENÜ"),
                            QStringLiteral("zk4_bea_01")),
               QVariant(QStringLiteral("-1")));
     EXPECT_EQ(Reg_GetInt(HKEY_CURRENT_USER, qm, QStringLiteral("GRÖSSE"), 0), 0);  // ß is not SS
@@ -285,8 +286,8 @@ TEST_F(Registry, NumbersSurviveAChangeOfSeparators) {
     // ... read after the separators changed.
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    zk::session().gDezimalTrenner = QStringLiteral(".");
-    zk::session().gTausenderTrenner = QStringLiteral(",");
+    zk::numberSettings().gDezimalTrenner = QStringLiteral(".");
+    zk::numberSettings().gTausenderTrenner = QStringLiteral(",");
     EXPECT_EQ(Reg_GetNumber(HKEY_CURRENT_USER, kKey, QStringLiteral("Zuschlag"), 0), 12.5);
     EXPECT_EQ(Reg_GetNumber(HKEY_CURRENT_USER, kKey, QStringLiteral("Summe"), 0), 1234567.5);
     EXPECT_EQ(Reg_GetNumber(HKEY_CURRENT_USER, kKey, QStringLiteral("Alt"), 0), 7.25);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
-#include "base/core/Session.h"
 #include "base/storage/BoqLookup.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "testsupport/Fixture.h"
@@ -165,7 +165,7 @@ TEST_F(BoqLookup, NumberingMode) {
 }
 
 TEST_F(BoqLookup, HeaderValues) {
-    zk::session().gProjekt = project();
+    zk::currentProject().gProjekt = project();
     const struct {
         QByteArray text20;
         double factor;
@@ -195,7 +195,7 @@ TEST_F(BoqLookup, HeaderValues) {
 }
 
 TEST_F(BoqLookup, HeaderValuesOfAMissingFile) {
-    zk::session().gProjekt = project();
+    zk::currentProject().gProjekt = project();
     errors().expect(zk::ErrAnswer::Cancel);
     QString text20 = QStringLiteral("alt");
     double factor = 99;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/OfdLock.h"
@@ -38,7 +38,7 @@ bool Mark(QByteArray& record) {
 class CheckedChangeFile : public zk::test::Fixture {
 protected:
     void SetUp() override {
-        zk::session().glUsr = QStringLiteral("TEST");
+        zk::programIdentity().glUsr = QStringLiteral("TEST");
         file_ = path(QStringLiteral("STAMM___.ADR"));
         // Records 3, 4, 5 hold the keys of 2, 4, 6.
         zk::test::WriteFile(file_, KeyedTest::FileOf(kLayout, {2, 4, 6}));

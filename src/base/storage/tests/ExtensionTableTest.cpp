@@ -3,8 +3,8 @@
 // the path's last four characters in any letter case.
 #include <gtest/gtest.h>
 
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "testsupport/Fixture.h"
@@ -17,8 +17,8 @@ class NewFileOfEveryKind : public zk::test::Fixture, public ::testing::WithParam
 
 TEST_P(NewFileOfEveryKind, HasItsReservedRecordsAndHeader) {
     const DateiArt row = GetParam();
-    zk::session().glUsr = QStringLiteral("ANDRÄ");
-    zk::session().gFirma = QStringLiteral("Bau & Söhne GmbH");
+    zk::programIdentity().glUsr = QStringLiteral("ANDRÄ");
+    zk::programIdentity().gFirma = QStringLiteral("Bau & Söhne GmbH");
     const QString file = path(QStringLiteral("daten") + QString::fromLatin1(row.extension));
 
     StoreTest::Opened o = StoreTest::Open(file, 100);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/KeyedTestSupport.h"

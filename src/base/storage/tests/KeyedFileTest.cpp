@@ -9,8 +9,9 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
+#include "base/core/ModalParameters.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
-#include "base/core/Session.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
@@ -33,9 +34,9 @@ using zk::test::WriteFile;
 class KeyedFile : public zk::test::Fixture {
 protected:
     void SetUp() override {
-        zk::session().glUsr = QStringLiteral("MEIER");
-        zk::session().gParameter[1] = QStringLiteral("BAU");
-        zk::session().gParameter[2] = QStringLiteral("GEW");
+        zk::programIdentity().glUsr = QStringLiteral("MEIER");
+        zk::modalParameters().gParameter[1] = QStringLiteral("BAU");
+        zk::modalParameters().gParameter[2] = QStringLiteral("GEW");
     }
 
     struct Seek {

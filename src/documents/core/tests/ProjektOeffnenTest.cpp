@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/ProjektOeffnen.h"
@@ -33,7 +34,6 @@ protected:
     static QByteArray satz2(qint16 nk, qint16 art, const QByteArray& waehrung, qint16 doku) {
         return zk::MKI(nk) + zk::MKI(art) + waehrung.leftJustified(3, ' ', true) + zk::MKI(doku);
     }
-    zk::Session& s() { return zk::session(); }
 };
 
 TEST_F(ProjektOeffnen, ReadsTheHeaderWithItsCorrections) {
@@ -53,66 +53,66 @@ TEST_F(ProjektOeffnen, ReadsTheHeaderWithItsCorrections) {
     };
     for (const Case& c : cases) {
         const QString prefix = projekt(c.satz2);
-        s().gProjNk = 9;
-        s().gRabBerArt = 9;
+        zk::currentProject().gProjNk = 9;
+        zk::currentProject().gRabBerArt = 9;
         modZk4_01::ProjektOeffnen(prefix);
-        EXPECT_EQ(s().gProjekt, prefix) << c.name;
-        EXPECT_EQ(s().gProjNk, c.nk) << c.name;
-        EXPECT_EQ(s().gRabBerArt, c.art) << c.name;
-        EXPECT_EQ(s().gProjWaehrung, c.waehrung) << c.name;
-        EXPECT_EQ(s().gFmtBetrag, c.fmt) << c.name;
-        EXPECT_EQ(s().gFmtBetragLeer, c.fmt + ";;\\ \\") << c.name;
-        EXPECT_FALSE(s().gDokuSysAktiv) << c.name;
+        EXPECT_EQ(zk::currentProject().gProjekt, prefix) << c.name;
+        EXPECT_EQ(zk::currentProject().gProjNk, c.nk) << c.name;
+        EXPECT_EQ(zk::currentProject().gRabBerArt, c.art) << c.name;
+        EXPECT_EQ(zk::currentProject().gProjWaehrung, c.waehrung) << c.name;
+        EXPECT_EQ(zk::currentProject().gFmtBetrag, c.fmt) << c.name;
+        EXPECT_EQ(zk::currentProject().gFmtBetragLeer, c.fmt + ";;\\ \\") << c.name;
+        EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << c.name;
         EXPECT_TRUE(channels().openChannels().isEmpty()) << c.name;
     }
 }
 
 TEST_F(ProjektOeffnen, TakesTheCustomerDocumentsLinkOnlyWhenComplete) {
     const QString prefix = projekt(satz2(2, 1, "EUR", -1), "/daten/struktur.xml", "");
-    s().gDokuSysAktiv = true;
+    zk::currentProject().gDokuSysAktiv = true;
     modZk4_01::ProjektOeffnen(prefix);
-    EXPECT_FALSE(s().gDokuSysAktiv) << "without the client the link is off";
+    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << "without the client the link is off";
 
-    s().gDotNetGeprueft = true;
-    s().gDotNetVorhanden = true;
+    zk::programIdentity().gDotNetGeprueft = true;
+    zk::programIdentity().gDotNetVorhanden = true;
     modZk4_01::ProjektOeffnen(prefix);
-    EXPECT_FALSE(s().gDokuSysAktiv) << "no target folder";
-    EXPECT_EQ(s().gDokuSysStrukturDatei, "/daten/struktur.xml");
+    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << "no target folder";
+    EXPECT_EQ(zk::currentProject().gDokuSysStrukturDatei, "/daten/struktur.xml");
 
     ASSERT_TRUE(modZk4_01::ProjektKopfDokuSysSchreiben(prefix, true, "/daten/struktur.xml", "/kunden/"));
     modZk4_01::ProjektOeffnen(prefix);
-    EXPECT_TRUE(s().gDokuSysAktiv);
-    EXPECT_EQ(s().gDokuSysZielordner, "/kunden/");
+    EXPECT_TRUE(zk::currentProject().gDokuSysAktiv);
+    EXPECT_EQ(zk::currentProject().gDokuSysZielordner, "/kunden/");
 }
 
 TEST_F(ProjektOeffnen, WritesDecimalsModeAndCurrencyIntoRecordTwo) {
     const QString prefix = projekt(QByteArray(9, '\0'), "x");
-    s().gProjNk = 3;
-    s().gRabBerArt = 2;
-    s().gProjWaehrung = "SWISS";
+    zk::currentProject().gProjNk = 3;
+    zk::currentProject().gRabBerArt = 2;
+    zk::currentProject().gProjWaehrung = "SWISS";
     ASSERT_TRUE(modZk4_01::ProjektKopfSchreiben(prefix));
-    EXPECT_EQ(s().gProjekt, prefix);
+    EXPECT_EQ(zk::currentProject().gProjekt, prefix);
     const QByteArray bytes = zk::test::ReadFile(prefix + ".Z5A");
     EXPECT_EQ(bytes.mid(512, 7), zk::MKI(3) + zk::MKI(2) + "SWI");
     EXPECT_EQ(bytes.mid(1024, 1), "x") << "record 3 stays";
-    s().gProjNk = 2;
+    zk::currentProject().gProjNk = 2;
     modZk4_01::ProjektOeffnen(prefix);
-    EXPECT_EQ(s().gProjNk, 3);
-    EXPECT_EQ(s().gProjWaehrung, "SWI");
+    EXPECT_EQ(zk::currentProject().gProjNk, 3);
+    EXPECT_EQ(zk::currentProject().gProjWaehrung, "SWI");
 }
 
 TEST_F(ProjektOeffnen, AnEmptyOrMissingProjectChangesOnlyTheCurrentProject) {
-    s().gProjNk = 3;
-    s().gProjWaehrung = "CHF";
+    zk::currentProject().gProjNk = 3;
+    zk::currentProject().gProjWaehrung = "CHF";
     modZk4_01::ProjektOeffnen("");
-    EXPECT_EQ(s().gProjekt, "");
-    EXPECT_EQ(s().gProjNk, 3);
+    EXPECT_EQ(zk::currentProject().gProjekt, "");
+    EXPECT_EQ(zk::currentProject().gProjNk, 3);
 
     errors().expect(0);  // the storage layer reports the missing file; cancel
     modZk4_01::ProjektOeffnen(path("Fehlt"));
-    EXPECT_EQ(s().gProjekt, path("Fehlt"));
-    EXPECT_EQ(s().gProjNk, 3);
-    EXPECT_EQ(s().gProjWaehrung, "CHF");
+    EXPECT_EQ(zk::currentProject().gProjekt, path("Fehlt"));
+    EXPECT_EQ(zk::currentProject().gProjNk, 3);
+    EXPECT_EQ(zk::currentProject().gProjWaehrung, "CHF");
     EXPECT_FALSE(QFile::exists(path("Fehlt.Z5A"))) << "opening never creates the quote file";
 }
 

@@ -2,6 +2,7 @@
 // loading and the undo registration.
 #include <gtest/gtest.h>
 
+#include "base/core/InputSettings.h"
 #include "grid/core/AllGemCls.h"
 #include "grid/core/GridEditing.h"
 #include "testsupport/Fixture.h"
@@ -114,8 +115,8 @@ TEST_F(GridEditingTest, WriteBackFormatsNumbersAndLoadsWithoutSeparators) {
     EXPECT_TRUE(grid.text(2, 2).isEmpty());
     // Loading the cell again removes the thousands separators.
     EXPECT_EQ(editor.text(), QStringLiteral("1234,50"));
-    EXPECT_EQ(session().gFocusText, QStringLiteral("1234,50"));
-    EXPECT_EQ(session().gSSBusy, 0);
+    EXPECT_EQ(inputSettings().gFocusText, QStringLiteral("1234,50"));
+    EXPECT_EQ(inputSettings().gSSBusy, 0);
 }
 
 TEST_F(GridEditingTest, DateAndYesNoColumns) {
@@ -235,11 +236,11 @@ TEST_F(GridEditingTest, ShowingTheEditorNeverCopiesItsTextIntoAnotherCell) {
 }
 
 TEST_F(GridEditingTest, NothingHappensWhileBusyOrWithoutRows) {
-    session().gSSBusy = -1;
+    inputSettings().gSSBusy = -1;
     editor.setVisible(false);
     BIBModul01::SetSSEditBox(2, grid, editor, 0, table);
     EXPECT_FALSE(editor.isVisible());
-    session().gSSBusy = 0;
+    inputSettings().gSSBusy = 0;
     grid.setMaxRows(0);
     BIBModul01::SetSSEditBox(2, grid, editor, 0, table);
     EXPECT_FALSE(editor.isVisible());

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "grid/core/GridEditing.h"
 #include "grid/ui/GridCellEditor.h"
@@ -157,11 +158,11 @@ TEST_F(GridWidgetTest, ColumnLayoutIsRememberedInTheModelsUnits) {
         w->grid().setColWidth(3, 30.5);
         BIBModul01::L_FormLayoutSpeichern(f);
     }
-    EXPECT_EQ(
-        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER,
-                                 session().gFormsKey + QStringLiteral("\\GitterFrm"), QStringLiteral("SS"))
-            .toString(),
-        QStringLiteral("4|12|-1|30,5|"));
+    EXPECT_EQ(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER,
+                                       programIdentity().gFormsKey + QStringLiteral("\\GitterFrm"),
+                                       QStringLiteral("SS"))
+                  .toString(),
+              QStringLiteral("4|12|-1|30,5|"));
     QWidget f;
     GridWidget* w = nullptr;
     fenster(f, w);

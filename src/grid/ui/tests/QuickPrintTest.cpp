@@ -2,6 +2,8 @@
 // and printing.
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridPrint.h"
 #include "grid/ui/SSQuickPrintFrm.h"
@@ -14,8 +16,8 @@ namespace {
 class QuickPrintTest : public test::Fixture {
 protected:
     QuickPrintTest() {
-        session().gFirma = QStringLiteral("Baumeister Huber");
-        session().gProjekt = QStringLiteral("/daten/projekte/Schule");
+        programIdentity().gFirma = QStringLiteral("Baumeister Huber");
+        currentProject().gProjekt = QStringLiteral("/daten/projekte/Schule");
         grid.setMaxCols(3);
         grid.setMaxRows(120);
         grid.setText(1, 0, QStringLiteral("Nummer"));

@@ -1,5 +1,11 @@
 // The settings store of the options: every control kind read and written
 // back, defaults and edge values, changed globals applied at once.
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/secrets/SecretSettings.h"
 #include "base/storage/KeyedFile.h"
@@ -14,23 +20,23 @@ using OptionenTest::Fixture;
 class Optionen5StoreTest : public Fixture {};
 
 TEST_F(Optionen5StoreTest, EveryControlKindIsReadAndWrittenBack) {
-    zk::Session& s = zk::session();
-    s.glExpPf = QStringLiteral("/daten/export/");
-    s.glAdrPf = folder() + QStringLiteral("/");
-    s.Länderkennung = QStringLiteral("DE");
-    s.glDrDat = -1;
-    s.glInsert = -1;
-    s.InputOverwritePasteMode = 1;
-    s.glAnpassen = 1.2;
+    zk::folderSettings().glExpPf = QStringLiteral("/daten/export/");
+    zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
+    zk::languageSettings().Länderkennung = QStringLiteral("DE");
+    zk::printSettings().glDrDat = -1;
+    zk::inputSettings().glInsert = -1;
+    zk::inputSettings().InputOverwritePasteMode = 1;
+    zk::inputSettings().glAnpassen = 1.2;
     setCk("UsrName", QStringLiteral("Hans Maier"));
     setCk("UsrAdr3", QStringLiteral("Linz"));
     setCk("CRMUser", QStringLiteral("hmaier"));
-    BIBModul01::GeheimwertSchreiben(s.gCommonKey, QStringLiteral("CRMPasswort"), QStringLiteral("geheim"));
+    BIBModul01::GeheimwertSchreiben(zk::programIdentity().gCommonKey, QStringLiteral("CRMPasswort"),
+                                    QStringLiteral("geheim"));
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
 
     EXPECT_EQ(m.ordner[7].pfad, QStringLiteral("/daten/export/"));
-    EXPECT_EQ(m.ordner[10].pfad, s.glAdrPf);
+    EXPECT_EQ(m.ordner[10].pfad, zk::folderSettings().glAdrPf);
     EXPECT_EQ(m.E1[0], QStringLiteral("Hans Maier"));
     EXPECT_EQ(m.E1[1], QStringLiteral("HM"));
     EXPECT_EQ(m.E1[4], QStringLiteral("Linz"));
@@ -60,32 +66,32 @@ TEST_F(Optionen5StoreTest, EveryControlKindIsReadAndWrittenBack) {
     m.spinMenEntries = 7;
     logik.DatenSchreiben(m);
 
-    EXPECT_EQ(s.glExpPf, QStringLiteral("/neu/export/"));
+    EXPECT_EQ(zk::folderSettings().glExpPf, QStringLiteral("/neu/export/"));
     EXPECT_EQ(pk("glExpPf"), QStringLiteral("/neu/export/"));
     EXPECT_EQ(ck("glAdrPf"), QStringLiteral("/neu/adressen/"));
-    EXPECT_EQ(s.gTextbausteinPf, QStringLiteral("/neu/adressen/Textbausteine"));
-    EXPECT_EQ(s.glUsr, QStringLiteral("AB"));
+    EXPECT_EQ(zk::folderSettings().gTextbausteinPf, QStringLiteral("/neu/adressen/Textbausteine"));
+    EXPECT_EQ(zk::programIdentity().glUsr, QStringLiteral("AB"));
     EXPECT_EQ(ck("glUsr"), QStringLiteral("AB"));
-    EXPECT_EQ(s.Länderkennung, QStringLiteral("AT"));
+    EXPECT_EQ(zk::languageSettings().Länderkennung, QStringLiteral("AT"));
     EXPECT_EQ(pk("Länderkennung"), QStringLiteral("AT"));
     // The password lives in the secret store, never in the settings.
-    EXPECT_EQ(BIBModul01::GeheimwertLesen(s.gCommonKey, QStringLiteral("CRMPasswort")),
+    EXPECT_EQ(BIBModul01::GeheimwertLesen(zk::programIdentity().gCommonKey, QStringLiteral("CRMPasswort")),
               QStringLiteral("neu geheim"));
     EXPECT_TRUE(ck("CRMPasswort").isEmpty());
-    EXPECT_EQ(s.glAnpassen, -1);
+    EXPECT_EQ(zk::inputSettings().glAnpassen, -1);
     EXPECT_EQ(ck("glAnpassen"), QStringLiteral("-1"));
-    EXPECT_EQ(s.glDrPrj, -1);
-    EXPECT_EQ(s.glDrDat, 0);
+    EXPECT_EQ(zk::printSettings().glDrPrj, -1);
+    EXPECT_EQ(zk::printSettings().glDrDat, 0);
     EXPECT_EQ(ck("glDrPrj"), QStringLiteral("-1"));
     EXPECT_EQ(ck("glDrDat"), QStringLiteral("0"));
     EXPECT_EQ(ck("glPPBund"), QStringLiteral("-1"));
-    EXPECT_EQ(s.glPPZusAdr, QStringLiteral("Zusatz"));
+    EXPECT_EQ(zk::printSettings().glPPZusAdr, QStringLiteral("Zusatz"));
     EXPECT_EQ(ck("glPPLogoFile"), QStringLiteral("/logo.bmp"));
-    EXPECT_EQ(s.glFillChars, -1);
-    EXPECT_EQ(s.glSelect, -1);
+    EXPECT_EQ(zk::inputSettings().glFillChars, -1);
+    EXPECT_EQ(zk::inputSettings().glSelect, -1);
     EXPECT_EQ(ck("glInsert"), QStringLiteral("0"));
-    EXPECT_EQ(s.InputOverwritePasteMode, 0);
-    EXPECT_EQ(s.glUsrPrjAnz, 7);
+    EXPECT_EQ(zk::inputSettings().InputOverwritePasteMode, 0);
+    EXPECT_EQ(zk::currentProject().glUsrPrjAnz, 7);
     EXPECT_EQ(pk("glUsrPrjAnz"), QStringLiteral("7"));
     EXPECT_EQ(ck("glHfE"), QStringLiteral("-2147483643"));
 }
@@ -93,11 +99,11 @@ TEST_F(Optionen5StoreTest, EveryControlKindIsReadAndWrittenBack) {
 // On a first start the address folder holds no register yet: the dialog
 // opens without the storage error dialog (the scripted handler fails on any).
 TEST_F(Optionen5StoreTest, AFreshAddressFolderOpensWithoutAStorageError) {
-    zk::session().glAdrPf = path(QStringLiteral("neu")) + QStringLiteral("/");
-    QDir().mkpath(zk::session().glAdrPf);
+    zk::folderSettings().glAdrPf = path(QStringLiteral("neu")) + QStringLiteral("/");
+    QDir().mkpath(zk::folderSettings().glAdrPf);
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
-    EXPECT_TRUE(QFile::exists(zk::session().glAdrPf + QStringLiteral("STAMM___.ADR")));
+    EXPECT_TRUE(QFile::exists(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___.ADR")));
 }
 
 TEST_F(Optionen5StoreTest, TheZoomOptionFollowsTheStoredFactor) {
@@ -107,13 +113,13 @@ TEST_F(Optionen5StoreTest, TheZoomOptionFollowsTheStoredFactor) {
         const char* geschrieben;
     };
     for (const Fall f : {Fall{-1, 0, "-1"}, Fall{0, 1, "0"}, Fall{1.2, 2, "1,2"}, Fall{-0.5, -1, "-0,5"}}) {
-        zk::session().glAnpassen = f.wert;
+        zk::inputSettings().glAnpassen = f.wert;
         Optionen5Logik logik(schriften);
         OptionenModell m = oeffnen(logik);
         EXPECT_EQ(m.bildOpt, f.option) << f.wert;
         logik.DatenSchreiben(m);
         EXPECT_EQ(ck("glAnpassen"), QString::fromUtf8(f.geschrieben)) << f.wert;
-        EXPECT_EQ(zk::session().glAnpassen, f.wert);
+        EXPECT_EQ(zk::inputSettings().glAnpassen, f.wert);
     }
 }
 
@@ -171,9 +177,8 @@ TEST_F(Optionen5StoreTest, TheFreeWebPageTitleAddressAndVisibility) {
 
 TEST_F(Optionen5StoreTest, FontsNotInTheirListsTakeTheFirstEntry) {
     schriften.namen = {QStringLiteral("Verdana"), QStringLiteral("Arial"), QStringLiteral("Tahoma")};
-    zk::Session& s = zk::session();
-    s.glScreenFont = QStringLiteral("Comic");
-    s.glPPFont = QStringLiteral("Gibts nicht");
+    zk::inputSettings().glScreenFont = QStringLiteral("Comic");
+    zk::printSettings().glPPFont = QStringLiteral("Gibts nicht");
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
     EXPECT_EQ(m.screenFonts, (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
@@ -184,9 +189,9 @@ TEST_F(Optionen5StoreTest, FontsNotInTheirListsTakeTheFirstEntry) {
     EXPECT_EQ(m.druckFontIndex[0], 0);
     EXPECT_EQ(m.druckFontMarke[0], QStringLiteral("ü"));  // Arial passes the check
     logik.DatenSchreiben(m);
-    EXPECT_EQ(s.glScreenFont, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(zk::inputSettings().glScreenFont, QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(ck("glScreenFont"), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(s.glPPFont, QStringLiteral("Arial"));
+    EXPECT_EQ(zk::printSettings().glPPFont, QStringLiteral("Arial"));
 }
 
 TEST_F(Optionen5StoreTest, ScreenAndPrintFontListsFollowTheirRules) {
@@ -203,7 +208,7 @@ TEST_F(Optionen5StoreTest, ScreenAndPrintFontListsFollowTheirRules) {
                                              QStringLiteral("tahoma"), QStringLiteral("Verdana")}))
             << "sorted without regard to case, a font listed twice listed once";
     }
-    zk::test::WriteFile(zk::session().glExePf + QStringLiteral("Zk4_7_Tschechien.RED"), "x");
+    zk::test::WriteFile(zk::folderSettings().glExePf + QStringLiteral("Zk4_7_Tschechien.RED"), "x");
     schriften.namen << QStringLiteral("TAHOMA");
     Optionen5Logik logik(schriften);
     OptionenModell m;
@@ -236,25 +241,24 @@ TEST_F(Optionen5StoreTest, ThePrintFontCheckAcceptsItsRangesOnly) {
         EXPECT_EQ(m.druckFontWarnung, !f.angenommen);
     }
     // A rejected font leaves the stored font as it was.
-    zk::session().glPPLTxtFont = QStringLiteral("Alt");
+    zk::printSettings().glPPLTxtFont = QStringLiteral("Alt");
     schriften.faktor[QStringLiteral("Probe")] = 2.0;
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
     m.druckFontIndex[1] = 1;
     logik.DruckFontPruefen(m, 1);
     logik.DatenSchreiben(m);
-    EXPECT_EQ(zk::session().glPPLTxtFont, QStringLiteral("Alt"));
+    EXPECT_EQ(zk::printSettings().glPPLTxtFont, QStringLiteral("Alt"));
     EXPECT_TRUE(ck("glPPLTxtFont").isEmpty());
 }
 
 TEST_F(Optionen5StoreTest, LanguageAndTemplateListsComeFromTheProgramFolder) {
-    const zk::Session& s = zk::session();
     for (const char* f : {"Zk4_7_Austria.RED", "Zk4_7_Ungarn.RED", "Zk4_7_Deutschland.REP", "Brief.dkf",
                           "koFormulare.dkf", "KOFORMULARE2.dkf"})
-        zk::test::WriteFile(s.glExePf + QString::fromUtf8(f), "x");
+        zk::test::WriteFile(zk::folderSettings().glExePf + QString::fromUtf8(f), "x");
     setPk("Zk4_7_Sprache", QStringLiteral("Ungarn"));
     setPk("Zk4_7_PRNSprache", QStringLiteral("Polen"));
-    zk::session().glPPDruckKopfFile = QStringLiteral("Weg");
+    zk::printSettings().glPPDruckKopfFile = QStringLiteral("Weg");
     setCk("glPPDruckKopfFile", QStringLiteral("Weg"));
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
@@ -268,23 +272,23 @@ TEST_F(Optionen5StoreTest, LanguageAndTemplateListsComeFromTheProgramFolder) {
     logik.DatenSchreiben(m);
     EXPECT_EQ(pk("Zk4_7_Sprache"), QStringLiteral("Ungarn"));
     EXPECT_EQ(pk("Zk4_7_PRNSprache"), QStringLiteral("Deutschland"));
-    EXPECT_EQ(s.gSprache, QStringLiteral("Ungarn"));
+    EXPECT_EQ(zk::languageSettings().gSprache, QStringLiteral("Ungarn"));
     EXPECT_TRUE(ck("glPPDruckKopfFile").isEmpty());
-    EXPECT_TRUE(s.glPPDruckKopfFile.isEmpty());
+    EXPECT_TRUE(zk::printSettings().glPPDruckKopfFile.isEmpty());
 }
 
 TEST_F(Optionen5StoreTest, TheHelpListSelectsOnlyWhatExists) {
-    zk::session().glHelpLanguage = 1;
+    zk::languageSettings().glHelpLanguage = 1;
     Optionen5Logik logik(schriften);
     OptionenModell m;
     logik.InitControls(m);
     EXPECT_EQ(m.hilfe.size(), 1);
     EXPECT_EQ(m.hilfeIndex, 0);
-    EXPECT_EQ(zk::session().glHelpLanguage, 0);
+    EXPECT_EQ(zk::languageSettings().glHelpLanguage, 0);
 }
 
 TEST_F(Optionen5StoreTest, ClearedTextsDeleteTheirValues) {
-    zk::session().glExpPf = QStringLiteral("/export/");
+    zk::folderSettings().glExpPf = QStringLiteral("/export/");
     setPk("glExpPf", QStringLiteral("/export/"));
     setCk("UsrName", QStringLiteral("Hans"));
     Optionen5Logik logik(schriften);
@@ -294,7 +298,7 @@ TEST_F(Optionen5StoreTest, ClearedTextsDeleteTheirValues) {
     logik.DatenSchreiben(m);
     EXPECT_TRUE(ck("UsrName").isEmpty());
     EXPECT_TRUE(pk("glExpPf").isEmpty());
-    EXPECT_TRUE(zk::session().glExpPf.isEmpty());
+    EXPECT_TRUE(zk::folderSettings().glExpPf.isEmpty());
 }
 
 TEST_F(Optionen5StoreTest, AnEmptyUserCodeIsRefused) {
@@ -304,14 +308,13 @@ TEST_F(Optionen5StoreTest, AnEmptyUserCodeIsRefused) {
     ui().expectMessage(zk::Txt(38123).left(30));
     EXPECT_FALSE(logik.SpeichernErlaubt(m));
     logik.DatenSchreiben(m);
-    EXPECT_EQ(zk::session().glUsr, QStringLiteral("HM"));
+    EXPECT_EQ(zk::programIdentity().glUsr, QStringLiteral("HM"));
     m.E1[1] = QStringLiteral("XY");
     EXPECT_TRUE(logik.SpeichernErlaubt(m));
 }
 
 TEST_F(Optionen5StoreTest, TheProjectsFolderIsStoredButTakesEffectAtTheNextStart) {
-    zk::Session& s = zk::session();
-    s.glPrjPf = QStringLiteral("/sitzung/");
+    zk::folderSettings().glPrjPf = QStringLiteral("/sitzung/");
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
     EXPECT_TRUE(m.ordner[3].pfad.isEmpty());  // nothing stored yet
@@ -319,11 +322,11 @@ TEST_F(Optionen5StoreTest, TheProjectsFolderIsStoredButTakesEffectAtTheNextStart
     m.ordner[3].pfad = QStringLiteral("/neu/");
     logik.Schliessen(m, false);
     EXPECT_EQ(pk("glPrjPf"), QStringLiteral("/neu/"));
-    EXPECT_EQ(s.glPrjPf, QStringLiteral("/sitzung/"));
+    EXPECT_EQ(zk::folderSettings().glPrjPf, QStringLiteral("/sitzung/"));
 }
 
 TEST_F(Optionen5StoreTest, AChangedMasterDataFolderIsNoticedOnceAndNotForCase) {
-    zk::session().glStmPf = QStringLiteral("/stamm/");
+    zk::folderSettings().glStmPf = QStringLiteral("/stamm/");
     {
         Optionen5Logik logik(schriften);
         OptionenModell m = oeffnen(logik);
@@ -338,7 +341,7 @@ TEST_F(Optionen5StoreTest, AChangedMasterDataFolderIsNoticedOnceAndNotForCase) {
 }
 
 TEST_F(Optionen5StoreTest, CancellingWritesNothing) {
-    zk::session().glPrjPf = QStringLiteral("/sitzung/");
+    zk::folderSettings().glPrjPf = QStringLiteral("/sitzung/");
     Optionen5Logik logik(schriften);
     OptionenModell m = oeffnen(logik);
     m.E1[0] = QStringLiteral("Neu");
@@ -346,7 +349,7 @@ TEST_F(Optionen5StoreTest, CancellingWritesNothing) {
     logik.Schliessen(m, true);
     EXPECT_TRUE(ck("UsrName").isEmpty());
     EXPECT_TRUE(pk("glPrjPf").isEmpty());
-    EXPECT_EQ(zk::session().glPrjPf, QStringLiteral("/sitzung/"));
+    EXPECT_EQ(zk::folderSettings().glPrjPf, QStringLiteral("/sitzung/"));
 }
 
 TEST_F(Optionen5StoreTest, TheFirmsOwnDataGoesToTheAddressFile) {
@@ -381,7 +384,7 @@ TEST_F(Optionen5StoreTest, TheQuickMenuIsBuiltAgainAndTheStatusBarFontSetAtOnce)
 }
 
 TEST_F(Optionen5StoreTest, WindowLayoutsAreResetForAllOrTheChosenWindows) {
-    const QString forms = zk::session().gFormsKey;
+    const QString forms = zk::programIdentity().gFormsKey;
     const auto setzen = [&](const char* fenster) {
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER,
                                  forms + QStringLiteral("\\") + QString::fromUtf8(fenster),
@@ -410,7 +413,7 @@ TEST_F(Optionen5StoreTest, WindowLayoutsAreResetForAllOrTheChosenWindows) {
 
 TEST_F(Optionen5StoreTest, OnlyWebAddressesOfTheNewsAreOpened) {
     zk::ProcessWide<zk::ExternalPrograms>::Scope<OptionenTest::Seiten> seiten;
-    zk::session().gBrowserBefehl = QStringLiteral("xdg-open");
+    zk::folderSettings().gBrowserBefehl = QStringLiteral("xdg-open");
     OptionenModell m;
     for (const char* a :
          {"file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "https://", "ftp://x.org/"}) {
@@ -425,7 +428,7 @@ TEST_F(Optionen5StoreTest, OnlyWebAddressesOfTheNewsAreOpened) {
 }
 
 TEST_F(Optionen5StoreTest, ThePickedOwnAddressGivesItsMatchCode) {
-    QString pfad = zk::session().glAdrPf + QStringLiteral("STAMM___.ADR");
+    QString pfad = zk::folderSettings().glAdrPf + QStringLiteral("STAMM___.ADR");
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;

@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "options/core/Optionen5Logik.h"
 #include "shell/core/ExternalPrograms.h"
@@ -43,36 +44,38 @@ public:
 class Fixture : public zk::test::Fixture {
 protected:
     void SetUp() override {
-        zk::Session& s = zk::session();
         const QString name =
             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        s.gCommonKey = QStringLiteral("Software\\OptTest\\") + name + QStringLiteral("\\Common");
-        s.gProgramKey = QStringLiteral("Software\\OptTest\\") + name + QStringLiteral("\\Program");
-        s.gFormsKey = QStringLiteral("Software\\OptTest\\") + name + QStringLiteral("\\Forms");
-        s.glAdrPf = folder() + QStringLiteral("/");
-        s.glExePf = folder() + QStringLiteral("/prog/");
-        s.glUsr = QStringLiteral("HM");
-        QDir().mkpath(s.glExePf);
+        zk::programIdentity().gCommonKey =
+            QStringLiteral("Software\\OptTest\\") + name + QStringLiteral("\\Common");
+        zk::programIdentity().gProgramKey =
+            QStringLiteral("Software\\OptTest\\") + name + QStringLiteral("\\Program");
+        zk::programIdentity().gFormsKey =
+            QStringLiteral("Software\\OptTest\\") + name + QStringLiteral("\\Forms");
+        zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
+        zk::folderSettings().glExePf = folder() + QStringLiteral("/prog/");
+        zk::programIdentity().glUsr = QStringLiteral("HM");
+        QDir().mkpath(zk::folderSettings().glExePf);
         ADRV3Cls adr;  // creates the address files
         adr.OpenADR(100);
         adr.CloseADR();
     }
     QString ck(const char* name) const {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                                         QString::fromUtf8(name))
             .toString();
     }
     QString pk(const char* name) const {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey,
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                                         QString::fromUtf8(name))
             .toString();
     }
     void setCk(const char* name, const QString& v) {
-        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                                  QString::fromUtf8(name), v);
     }
     void setPk(const char* name, const QString& v) {
-        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey,
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                                  QString::fromUtf8(name), v);
     }
     // The dialog's opening: pages built, settings read.

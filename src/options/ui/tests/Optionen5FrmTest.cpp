@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "options/core/tests/OptionenTestSupport.h"
 #include "options/ui/Optionen5Frm.h"
@@ -85,14 +89,14 @@ TEST_F(Optionen5FrmTest, AGreyRowCannotBeChangedWithTheFolderChooser) {
 }
 
 TEST_F(Optionen5FrmTest, EscapeStoresNothingAndTheCloseBoxStoresLikeOk) {
-    zk::session().glPrjPf = QStringLiteral("/sitzung/");
+    zk::folderSettings().glPrjPf = QStringLiteral("/sitzung/");
     oeffnen([](Optionen5Frm& f) {
         f.E1[0]->setText(QStringLiteral("Neuer Name"));
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_TRUE(f.geschlossen());
     });
     EXPECT_TRUE(ck("UsrName").isEmpty());
-    EXPECT_EQ(zk::session().glPrjPf, QStringLiteral("/sitzung/"));
+    EXPECT_EQ(zk::folderSettings().glPrjPf, QStringLiteral("/sitzung/"));
 
     oeffnen([](Optionen5Frm& f) {
         f.E1[0]->setText(QStringLiteral("Neuer Name"));
@@ -100,7 +104,7 @@ TEST_F(Optionen5FrmTest, EscapeStoresNothingAndTheCloseBoxStoresLikeOk) {
         EXPECT_TRUE(f.geschlossen());
     });
     EXPECT_EQ(ck("UsrName"), QStringLiteral("Neuer Name"));
-    EXPECT_EQ(zk::session().glPrjPf, QStringLiteral("/sitzung/"));
+    EXPECT_EQ(zk::folderSettings().glPrjPf, QStringLiteral("/sitzung/"));
 }
 
 TEST_F(Optionen5FrmTest, OkWithAnEmptyUserCodeKeepsTheDialogOpenOnTheUserPage) {
@@ -114,7 +118,7 @@ TEST_F(Optionen5FrmTest, OkWithAnEmptyUserCodeKeepsTheDialogOpenOnTheUserPage) {
         f.cmdBeenden[1]->click();
         EXPECT_TRUE(f.geschlossen());
     });
-    EXPECT_EQ(zk::session().glUsr, QStringLiteral("NEU"));
+    EXPECT_EQ(zk::programIdentity().glUsr, QStringLiteral("NEU"));
 }
 
 TEST_F(Optionen5FrmTest, OnlyTheCurrentPagesControlsAreEnabled) {
@@ -145,10 +149,10 @@ TEST_F(Optionen5FrmTest, APickedColourIsInForceAtOnceButStoredOnlyWithOk) {
             return 1;
         });
         f.cmdHinterGr[4]->click();  // background of the locked areas
-        EXPECT_EQ(zk::session().glHfgE, 0x302010u);
+        EXPECT_EQ(zk::inputSettings().glHfgE, 0x302010u);
         f.reject();
     });
-    EXPECT_EQ(zk::session().glHfgE, 0x302010u);
+    EXPECT_EQ(zk::inputSettings().glHfgE, 0x302010u);
     EXPECT_TRUE(ck("glHfgE").isEmpty());
 }
 
@@ -205,7 +209,7 @@ TEST_F(Optionen5FrmTest, F1ShowsTheHelpTopicOfTheCurrentPage) {
 TEST_F(Optionen5FrmTest, ARejectedPrintFontShowsTheWarningAndIsNotStored) {
     schriften.namen = {QStringLiteral("Arial"), QStringLiteral("Breit")};
     schriften.faktor[QStringLiteral("Breit")] = 1.5;
-    zk::session().glPPFont = QStringLiteral("Arial");
+    zk::printSettings().glPPFont = QStringLiteral("Arial");
     Optionen5Frm frm(schriften, {});
     frm.Form_Load();
     frm.show();
@@ -218,12 +222,12 @@ TEST_F(Optionen5FrmTest, ARejectedPrintFontShowsTheWarningAndIsNotStored) {
     EXPECT_FALSE(frm.L4_6->isHidden());
     EXPECT_EQ(frm.L4_2->font().family(), QStringLiteral("Breit"));
     frm.accept();
-    EXPECT_EQ(zk::session().glPPFont, QStringLiteral("Arial"));
+    EXPECT_EQ(zk::printSettings().glPPFont, QStringLiteral("Arial"));
     EXPECT_TRUE(ck("glPPFont").isEmpty());
 }
 
 TEST_F(Optionen5FrmTest, TheCountryChoiceNeedsATableOfTwoRows) {
-    const QString tabelle = zk::session().glExePf + QStringLiteral("ADR_Laendercodes.csv");
+    const QString tabelle = zk::folderSettings().glExePf + QStringLiteral("ADR_Laendercodes.csv");
     zk::test::WriteFile(tabelle, "Code;Austria;ISO 3166 ALPHA-3\r\nAT;\xd6sterreich;AUT\r\n");
     oeffnen([](Optionen5Frm& f) {
         f.SSTab->setCurrentIndex(1);

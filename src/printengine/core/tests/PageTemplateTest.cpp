@@ -3,6 +3,10 @@
 // print stamp).
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PageTemplate.h"
@@ -82,23 +86,21 @@ TEST(PageTemplateTest, TheSectionsOfTheListsShipWithTheEngine) {
 class PageHeaderFooterTest : public test::Fixture {
 protected:
     void SetUp() override {
-        Session& s = session();
-        s.gFirma = QStringLiteral("Fliesen Huber GmbH");
-        s.glUsr = QStringLiteral("MK");
-        s.gProjekt = QStringLiteral("/daten/projekte/Neubau Gasse 5");
-        s.gLVBez1 = QStringLiteral("Wohnhausanlage Süd");
-        s.gLVBez2 = QStringLiteral("Bauteil B");
-        s.gLVGewerk = QStringLiteral("Fliesenleger");
-        s.glExePf = folder();
+        zk::programIdentity().gFirma = QStringLiteral("Fliesen Huber GmbH");
+        zk::programIdentity().glUsr = QStringLiteral("MK");
+        zk::currentProject().gProjekt = QStringLiteral("/daten/projekte/Neubau Gasse 5");
+        zk::currentProject().gLVBez1 = QStringLiteral("Wohnhausanlage Süd");
+        zk::currentProject().gLVBez2 = QStringLiteral("Bauteil B");
+        zk::currentProject().gLVGewerk = QStringLiteral("Fliesenleger");
+        zk::folderSettings().glExePf = folder();
         clock().set(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 30)));
         TextCatalogue::current().set(94095, QStringLiteral("Kopftext"));
     }
     void Flags(int projekt, int datum, int zeit, int user) {
-        Session& s = session();
-        s.glDrPrj = qint16(projekt);
-        s.glDrDat = qint16(datum);
-        s.glDrZeit = qint16(zeit);
-        s.glDrUID = qint16(user);
+        zk::printSettings().glDrPrj = qint16(projekt);
+        zk::printSettings().glDrDat = qint16(datum);
+        zk::printSettings().glDrZeit = qint16(zeit);
+        zk::printSettings().glDrUID = qint16(user);
     }
 };
 
@@ -152,17 +154,17 @@ TEST_F(PageHeaderFooterTest, TheFooterCarriesTheProjectOnlyWhenAsked) {
     BIBModul01::DruckFussInfo(pp, 1);
     EXPECT_EQ(pp.PlaceholderValue("<#Projekt>"), "");
     EXPECT_EQ(pp.PlaceholderValue("<#Stempel>"), "07.03.2026");
-    EXPECT_EQ(pp.PlaceholderValue("<#Programm>"), session().gProgName);
+    EXPECT_EQ(pp.PlaceholderValue("<#Programm>"), programIdentity().gProgName);
     EXPECT_EQ(pp.PlaceholderValue("<#Version>"), "7.02 ");
     Flags(-1, 0, 0, 0);
     BIBModul01::DruckFussInfo(pp, 1);
-    EXPECT_EQ(pp.PlaceholderValue("<#Projekt>"), session().gProjekt);
+    EXPECT_EQ(pp.PlaceholderValue("<#Projekt>"), currentProject().gProjekt);
 }
 
 // A template file of the program folder, its section with the placeholders
 // filled on every page, the body below the header, the footer on every page.
 TEST_F(PageHeaderFooterTest, EveryPageCarriesTheHeaderAndFooterOfItsSection) {
-    session().glPPDruckKopfFile = QStringLiteral("Firma");
+    printSettings().glPPDruckKopfFile = QStringLiteral("Firma");
     test::WriteFile(path("Firma.dkf"),
                     QByteArray("[Standard_02]\n"
                                "kopf = 300\n"
@@ -227,7 +229,7 @@ TEST_F(PageHeaderFooterTest, AFooterWithoutTemplateAndWithoutPageNumber) {
     pp.StartDoc(3, 1, "Etiketten", "H");
     pp.EndDoc();
     const PrintPage& page = pp.Document().pages.at(0);
-    EXPECT_TRUE(TextItem(page, session().gProjekt));
+    EXPECT_TRUE(TextItem(page, currentProject().gProjekt));
     for (const PrintItem& item : page.items)
         EXPECT_FALSE(item.text.startsWith("Seite")) << item.text.toStdString();
     EXPECT_GT(pp.FooterHeight(), 0);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "base/secrets/SecretStore.h"
@@ -12,7 +12,8 @@ namespace {
 class AccessData : public zk::test::Fixture {
 protected:
     QVariant reg(const QString& name) {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey, name);
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                        name);
     }
 };
 

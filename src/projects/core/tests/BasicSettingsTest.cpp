@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/IniFile.h"
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/Zk4AnlegenLogik.h"
@@ -19,35 +21,35 @@ protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(path("prj"))); }
     QString prj(const QString& name = {}) const { return path("prj") + "/" + name; }
     QVariant reg(const QString& name) {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name);
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                        name);
     }
-    zk::Session& s() { return zk::session(); }
     // Record 2 of a quote file: decimals, mode, currency.
     QByteArray header(const QString& prefix) { return ReadFile(prefix + ".Z5A").mid(512, 9); }
     void writeHeader(const QString& prefix, qint16 nk, qint16 art, const QString& w) {
-        s().gProjNk = nk;
-        s().gRabBerArt = art;
-        s().gProjWaehrung = w;
+        zk::currentProject().gProjNk = nk;
+        zk::currentProject().gRabBerArt = art;
+        zk::currentProject().gProjWaehrung = w;
         ASSERT_TRUE(modZk4_01::ProjektKopfSchreiben(prefix));
     }
 };
 
 TEST_F(BasicSettings, CreatesAProjectWithZeroedReservedRecords) {
-    s().gPosZwischenablage = QStringList{"Zeile"};
+    zk::currentProject().gPosZwischenablage = QStringList{"Zeile"};
     Zk4AnlegenLogik w;
     w.laden();
     ASSERT_TRUE(w.projektAnlegen(prj("Neubau")));
     EXPECT_EQ(w.projekt, prj("Neubau"));
-    EXPECT_EQ(s().gProjekt, prj("Neubau"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Neubau"));
     const QByteArray quotes = ReadFile(prj("Neubau.Z5A"));
     EXPECT_EQ(quotes.size(), 2560);
     EXPECT_EQ(quotes.mid(512), QByteArray(2048, '\0'));
     EXPECT_EQ(ReadFile(prj("Neubau.Z5R")).mid(896, 4 * 896), QByteArray(4 * 896, '\0'));
-    EXPECT_EQ(s().gProjNk, 2);
-    EXPECT_EQ(s().gRabBerArt, 1);
+    EXPECT_EQ(zk::currentProject().gProjNk, 2);
+    EXPECT_EQ(zk::currentProject().gRabBerArt, 1);
     EXPECT_EQ(w.waehrung, "EUR");
     EXPECT_FALSE(w.eckdatenGesperrt);
-    EXPECT_TRUE(s().gPosZwischenablage.isEmpty());
+    EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
 
     EXPECT_EQ(Zk4AnlegenLogik::PfadPrefix(prj("Bau.2023")), prj("Bau"));
     EXPECT_EQ(Zk4AnlegenLogik::PfadPrefix(prj("Bau.Z5A")), prj("Bau"));
@@ -57,16 +59,16 @@ TEST_F(BasicSettings, NeverResetsTheHeaderOfAnExistingProject) {
     ProjectTest::Project(prj("Bau"), 6);  // one quote
     writeHeader(prj("Bau"), 3, 2, "CHF");
     const QByteArray before = ReadFile(prj("Bau.Z5A"));
-    s().gProjekt.clear();
+    zk::currentProject().gProjekt.clear();
     Zk4AnlegenLogik w;
     w.laden();
     ui().expectMessage("ist bereits vorhanden", zk::MsgAnswer::vbNo);
     EXPECT_FALSE(w.projektAnlegen(prj("Bau.Z5A")));
-    EXPECT_EQ(s().gProjekt, "");
+    EXPECT_EQ(zk::currentProject().gProjekt, "");
     ui().expectMessage("Wollen Sie das vorhandene Projekt auswählen?", zk::MsgAnswer::vbYes);
     EXPECT_FALSE(w.projektAnlegen(prj("Bau")));
     EXPECT_EQ(ReadFile(prj("Bau.Z5A")), before);
-    EXPECT_EQ(s().gProjekt, prj("Bau")) << "selected instead";
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Bau")) << "selected instead";
     EXPECT_EQ(w.kommastellen, 3);
     EXPECT_FALSE(w.kommastellenAktiv);
     EXPECT_EQ(w.waehrung, "CHF");
@@ -97,16 +99,16 @@ TEST_F(BasicSettings, CancelUndoesTheDecimalsAndWritesNothing) {
     ui().expectMessage("3 Kommastellen", zk::MsgAnswer::vbNo);
     w.kommastellenGeaendert(3);
     EXPECT_EQ(w.kommastellen, 2);
-    EXPECT_EQ(s().gProjNk, 2);
+    EXPECT_EQ(zk::currentProject().gProjNk, 2);
 
     ui().expectMessage("Möchten Sie diese Änderung dennoch durchführen?", zk::MsgAnswer::vbYes);
     w.kommastellenGeaendert(3);
-    EXPECT_EQ(s().gProjNk, 3);
-    EXPECT_EQ(s().gFmtBetrag, "#,0.000");
+    EXPECT_EQ(zk::currentProject().gProjNk, 3);
+    EXPECT_EQ(zk::currentProject().gFmtBetrag, "#,0.000");
     w.abbrechen();
     w.schliessen();
-    EXPECT_EQ(s().gProjNk, 2) << "cancel restores the decimals";
-    EXPECT_EQ(s().gFmtBetragLeer, "#,0.00;;\\ \\");
+    EXPECT_EQ(zk::currentProject().gProjNk, 2) << "cancel restores the decimals";
+    EXPECT_EQ(zk::currentProject().gFmtBetragLeer, "#,0.00;;\\ \\");
     EXPECT_EQ(ReadFile(prj("Bau.Z5A")), before);
     EXPECT_FALSE(reg("ZkProj").isValid());
 }
@@ -141,8 +143,8 @@ TEST_F(BasicSettings, ClosingTakesTheSettingsOver) {
     EXPECT_EQ(reg("ZkOrt").toString(), "Wien");
     EXPECT_EQ(reg("ZkMwst").toString(), "20,00");
     EXPECT_FALSE(reg("ZkZei").isValid()) << "an empty text deletes the value";
-    EXPECT_FALSE(s().gDokuSysAktiv) << "no target folder";
-    EXPECT_EQ(s().gDokuSysStrukturDatei, "/daten/s.xml");
+    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << "no target folder";
+    EXPECT_EQ(zk::currentProject().gDokuSysStrukturDatei, "/daten/s.xml");
     EXPECT_EQ(ReadFile(prj("Bau.Z5A")).mid(1024, 12), "/daten/s.xml");
 }
 
@@ -173,7 +175,7 @@ TEST_F(BasicSettings, SavesAndLoadsProfilesWithTheProfilesOwnProject) {
     EXPECT_EQ(v.waehrung, "EUR") << "the profile's project's own currency";
     EXPECT_EQ(v.rabBerIndex, 0);
     EXPECT_TRUE(v.eckdatenGesperrt);
-    EXPECT_EQ(s().glAdrPf, path("adr/"));
+    EXPECT_EQ(zk::folderSettings().glAdrPf, path("adr/"));
     v.schliessen();
     EXPECT_EQ(header(prj("Neu")).mid(0, 7), zk::MKI(2) + zk::MKI(1) + "EUR");
     EXPECT_EQ(header(prj("Alt")).mid(0, 7), zk::MKI(2) + zk::MKI(2) + "CHF");
@@ -199,7 +201,7 @@ TEST_F(BasicSettings, AProfileWithoutAProjectWritesNoHeader) {
     EXPECT_EQ(w.projekt, "");
     w.schliessen();
     EXPECT_EQ(ReadFile(prj("Alt.Z5A")), before);
-    EXPECT_EQ(s().gProjekt, prj("Alt"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Alt"));
     EXPECT_EQ(reg("ZkProj").toString(), prj("Alt"));
 
     WriteFile(path("fehlt.ZkPR"), "[Zk4ProjektEinstellungen]\r\nProjekt=" + prj("Weg").toUtf8() + "\r\n");

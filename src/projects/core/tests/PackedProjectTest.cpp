@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "base/archive/Archive.h"
-#include "base/core/Session.h"
 #include "projects/core/ProjektDateien.h"
 #include "projects/core/ProjektEinlesen.h"
 #include "projects/core/ProjektSichern.h"

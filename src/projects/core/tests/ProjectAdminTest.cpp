@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "projects/core/ProjektVerwaltung.h"
 #include "projects/core/tests/ProjectTestSupport.h"
@@ -18,12 +19,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(path("prj"))); }
     QString prj(const QString& name = {}) const { return path("prj") + "/" + name; }
     QString zkProj() {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, "ZkProj",
-                                        "")
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                        "ZkProj", "")
             .toString();
     }
     void setZkProj(const QString& v) {
-        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, "ZkProj", v);
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, "ZkProj",
+                                 v);
     }
 };
 
@@ -68,18 +70,18 @@ TEST_F(ProjectAdmin, DeletesAProjectOnlyWhenNoDeskHasItOpen) {
         EXPECT_FALSE(ProjektVerwaltung::ProjektLoeschen(prj(), "Bau"));
         EXPECT_EQ(NamesIn(prj()), QStringList({"Bau.Z5A", "Bau.Z5F", "Bau.Z5R"})) << "nothing deleted";
     }
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     setZkProj(prj("Bau"));
     ui().expectMessage("wirklich löschen", zk::MsgAnswer::vbYes);
     EXPECT_TRUE(ProjektVerwaltung::ProjektLoeschen(prj(), "Bau"));
     EXPECT_TRUE(NamesIn(prj()).isEmpty());
-    EXPECT_EQ(zk::session().gProjekt, "") << "the deleted project is no longer current";
+    EXPECT_EQ(zk::currentProject().gProjekt, "") << "the deleted project is no longer current";
     EXPECT_EQ(zkProj(), "");
 }
 
 TEST_F(ProjectAdmin, SaysWhichFilesStayedOrCouldNotBeOpened) {
     ProjectTest::Project(prj("Bau"));
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     {
         ProjectTest::Immutable fest(prj("Bau.Z5R"));
         if (!fest.ok()) GTEST_SKIP() << "the file system cannot mark files immutable";
@@ -97,7 +99,7 @@ TEST_F(ProjectAdmin, SaysWhichFilesStayedOrCouldNotBeOpened) {
         EXPECT_FALSE(ProjektVerwaltung::ProjektLoeschen(prj(), "Bau"));
     }
     EXPECT_EQ(NamesIn(prj()).size(), 3);
-    EXPECT_EQ(zk::session().gProjekt, "") << "a broken project is no longer current";
+    EXPECT_EQ(zk::currentProject().gProjekt, "") << "a broken project is no longer current";
 }
 
 TEST_F(ProjectAdmin, RenamesAllFilesOrNone) {
@@ -120,11 +122,11 @@ TEST_F(ProjectAdmin, RenamesAllFilesOrNone) {
     }
     EXPECT_EQ(NamesIn(prj()), QStringList({"Alt.Z5A", "Alt.Z5F", "Alt.Z5R", "Da.Z5G"}));
 
-    zk::session().gProjekt = prj("Alt");
+    zk::currentProject().gProjekt = prj("Alt");
     ASSERT_TRUE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Alt", "Neu"));
     EXPECT_EQ(NamesIn(prj()), QStringList({"Da.Z5G", "Neu.Z5A", "Neu.Z5F", "Neu.Z5R"}));
     EXPECT_EQ(ReadFile(prj("Neu.Z5A")), quotes);
-    EXPECT_EQ(zk::session().gProjekt, prj("Neu")) << "the current project follows";
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Neu")) << "the current project follows";
     EXPECT_EQ(zkProj(), prj("Neu"));
     EXPECT_TRUE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Neu", "Neu"));
 }
@@ -140,7 +142,7 @@ TEST_F(ProjectAdmin, ARenameFailingHalfWayRenamesTheFilesBack) {
 TEST_F(ProjectAdmin, ChangesToAProject) {
     ProjectTest::Project(prj("Bau"));
     ProjektVerwaltung::ZuProjektWechseln(prj(), "Bau");
-    EXPECT_EQ(zk::session().gProjekt, prj("Bau"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Bau"));
     EXPECT_EQ(zkProj(), prj("Bau"));
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "base/secrets/SecretStore.h"
@@ -21,12 +21,13 @@ class Zugang : public zk::test::Fixture {
 protected:
     void SetUp() override {
         // The settings outlive a test: each test gets a key of its own.
-        zk::session().gCommonKey +=
+        zk::programIdentity().gCommonKey +=
             "\\" + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
         hooks_->hilfe = [this](const QString& f) { hilfe_ << f; };
     }
     QVariant reg(const QString& name) {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey, name);
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                        name);
     }
     static void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
@@ -35,7 +36,8 @@ protected:
 };
 
 TEST_F(Zugang, ShowsSavesAndDeletesTheAccessData) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey, "Tq42ADB_Login", "K9");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, "Tq42ADB_Login",
+                             "K9");
     ASSERT_TRUE(zk::SecretStore::current().writeSecret("Tq42ADB_PW", "alt"));
     Opt_BDBZugangFrm frm;
     frm.show();

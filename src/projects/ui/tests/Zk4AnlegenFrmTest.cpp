@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/tests/ProjectTestSupport.h"
@@ -34,15 +36,16 @@ protected:
         // The settings outlive a test: each test gets keys of its own.
         const QString test =
             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        zk::session().gProgramKey += "\\" + test;
-        zk::session().gCommonKey += "\\" + test;
+        zk::programIdentity().gProgramKey += "\\" + test;
+        zk::programIdentity().gCommonKey += "\\" + test;
         hooks_->QMggfWeg = [this] { protokoll_ << "weg"; };
         hooks_->QMggfHer = [this] { protokoll_ << "her"; };
         hooks_->hilfe = [this](const QString& f) { protokoll_ << "hilfe " + f; };
     }
     QString prj(const QString& name) const { return path("prj") + "/" + name; }
     QVariant reg(const QString& name) {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name);
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                        name);
     }
     // Opens the window through the main window's function; `work` works it
     // and closes it (or not).
@@ -65,12 +68,12 @@ protected:
 
 TEST_F(Anlegen, ShowsTheCurrentProjectAndLocksWhatItsDocumentsFix) {
     ProjectTest::Project(prj("Bau"), 6);  // one quote
-    zk::session().gProjNk = 3;
-    zk::session().gRabBerArt = 2;
-    zk::session().gProjWaehrung = "CHF";
+    zk::currentProject().gProjNk = 3;
+    zk::currentProject().gRabBerArt = 2;
+    zk::currentProject().gProjWaehrung = "CHF";
     ASSERT_TRUE(modZk4_01::ProjektKopfSchreiben(prj("Bau")));
     modZk4_01::ProjektOeffnen(prj("Bau"));
-    zk::session().gPreisliste = prj("Preise");
+    zk::currentProject().gPreisliste = prj("Preise");
     Run([this](Zk4AnlegenFrm& f) {
         EXPECT_EQ(protokoll_, QStringList{"weg"});
         EXPECT_EQ(f.windowTitle(), "Grundeinstellungen");
@@ -93,7 +96,7 @@ TEST_F(Anlegen, ShowsTheCurrentProjectAndLocksWhatItsDocumentsFix) {
     EXPECT_EQ(reg("ZkProj").toString(), prj("Bau"));
     EXPECT_EQ(reg("ZkMwst").toString(), "20,00");
     EXPECT_EQ(reg("ZkRundung").toInt(), 3);
-    EXPECT_EQ(zk::session().gPreisliste, prj("Preise"));
+    EXPECT_EQ(zk::currentProject().gPreisliste, prj("Preise"));
 }
 
 TEST_F(Anlegen, CreatesAProjectAndTakesTheEditedDefaultsOverOnOk) {
@@ -102,7 +105,7 @@ TEST_F(Anlegen, CreatesAProjectAndTakesTheEditedDefaultsOverOnOk) {
         ui().expectFile(prj("Neubau"));
         Click(f.CSCmd[1]);
         EXPECT_EQ(f.L[1]->text(), prj("Neubau"));
-        EXPECT_EQ(zk::session().gProjekt, prj("Neubau")) << "current at once";
+        EXPECT_EQ(zk::currentProject().gProjekt, prj("Neubau")) << "current at once";
         EXPECT_TRUE(f.Im[3]->isEnabled());
         EXPECT_EQ(f.Im[3]->boxText(), "EUR");
         EXPECT_TRUE(f.optRabBer[0]->isChecked());
@@ -129,7 +132,7 @@ TEST_F(Anlegen, CreatesAProjectAndTakesTheEditedDefaultsOverOnOk) {
     EXPECT_EQ(reg("ZkPa").toInt(), 1);
     EXPECT_EQ(reg("ZkRundung").toInt(), 0);
     EXPECT_EQ(reg("glZk4DrckKopfPfad").toString(), path("koepfe/"));
-    EXPECT_EQ(zk::session().glZk4DrckKopfPfad, path("koepfe/"));
+    EXPECT_EQ(zk::folderSettings().glZk4DrckKopfPfad, path("koepfe/"));
 }
 
 TEST_F(Anlegen, SpinAsksBeforeThreeDecimalsAndCancelRestoresThem) {
@@ -141,17 +144,17 @@ TEST_F(Anlegen, SpinAsksBeforeThreeDecimalsAndCancelRestoresThem) {
         ui().expectMessage("nicht mehr Rückgängig gemacht werden", zk::MsgAnswer::vbNo);
         f.Spin[0]->stepUp();
         EXPECT_EQ(f.Spin[0]->value(), 2);
-        EXPECT_EQ(zk::session().gProjNk, 2);
+        EXPECT_EQ(zk::currentProject().gProjNk, 2);
         ui().expectMessage("Möchten Sie diese Änderung dennoch durchführen?", zk::MsgAnswer::vbYes);
         f.Spin[0]->stepUp();
         EXPECT_EQ(f.Spin[0]->value(), 3);
-        EXPECT_EQ(zk::session().gFmtBetrag, "#,0.000");
+        EXPECT_EQ(zk::currentProject().gFmtBetrag, "#,0.000");
         f.Im[0]->setBoxText("XY");
         Click(f.Cmd[1]);
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(zk::session().gProjNk, 2);
-    EXPECT_EQ(zk::session().gFmtBetragLeer, "#,0.00;;\\ \\");
+    EXPECT_EQ(zk::currentProject().gProjNk, 2);
+    EXPECT_EQ(zk::currentProject().gFmtBetragLeer, "#,0.00;;\\ \\");
     EXPECT_EQ(ReadFile(prj("Bau.Z5A")), vorher);
     EXPECT_FALSE(reg("ZkZei").isValid());
     EXPECT_FALSE(reg("ZkProj").isValid());
@@ -171,8 +174,8 @@ TEST_F(Anlegen, WithoutAProjectTheCloseBoxWritesNothing) {
 TEST_F(Anlegen, SelectsAProjectAndAPriceListAndLoadsAProfile) {
     ProjectTest::Project(prj("Alt"), 6);
     ProjectTest::RecordFile(prj("Neu.Z5A"));
-    hooks_->PreislisteAnlegen = [this] { zk::session().gPreisliste = prj("Neue"); };
-    zk::session().gPosZwischenablage = QStringList{"Zeile"};
+    hooks_->PreislisteAnlegen = [this] { zk::currentProject().gPreisliste = prj("Neue"); };
+    zk::currentProject().gPosZwischenablage = QStringList{"Zeile"};
     zk::test::WriteFile(path("p.ZkPR"), "[Zk4ProjektEinstellungen]\r\nProjekt=" + prj("Neu").toUtf8() +
                                             "\r\nPreisliste=" + prj("P2").toUtf8() +
                                             "\r\nAdressdaten=" + path("adr/").toUtf8() + "\r\n");
@@ -187,8 +190,8 @@ TEST_F(Anlegen, SelectsAProjectAndAPriceListAndLoadsAProfile) {
         ui().expectFile(prj("Liste.ZMP"));
         Click(f.CSCmd[2]);
         EXPECT_EQ(f.L[3]->text(), prj("Liste"));
-        EXPECT_EQ(zk::session().gPreisliste, "") << "taken over on closing only";
-        EXPECT_TRUE(zk::session().gPosZwischenablage.isEmpty());
+        EXPECT_EQ(zk::currentProject().gPreisliste, "") << "taken over on closing only";
+        EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
         ASSERT_TRUE(f.CSCmd[4]->isEnabled());
         Click(f.CSCmd[4]);
         EXPECT_EQ(f.L[3]->text(), prj("Neue"));
@@ -201,9 +204,9 @@ TEST_F(Anlegen, SelectsAProjectAndAPriceListAndLoadsAProfile) {
         EXPECT_TRUE(f.Im[3]->isEnabled()) << "the profile's project holds no document";
         Click(f.Cmd[0]);
     });
-    EXPECT_EQ(zk::session().gProjekt, prj("Neu"));
-    EXPECT_EQ(zk::session().gPreisliste, prj("P2"));
-    EXPECT_EQ(zk::session().glAdrPf, path("adr/"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Neu"));
+    EXPECT_EQ(zk::currentProject().gPreisliste, prj("P2"));
+    EXPECT_EQ(zk::folderSettings().glAdrPf, path("adr/"));
 }
 
 TEST_F(Anlegen, FolderButtonsAndProfileSaving) {
@@ -213,8 +216,9 @@ TEST_F(Anlegen, FolderButtonsAndProfileSaving) {
         ui().expectFile(path("adr"));
         Click(f.CSCmd[5]);
         EXPECT_EQ(f.L[17]->text(), path("adr/"));
-        EXPECT_EQ(zk::session().glAdrPf, path("adr/")) << "the address folder changes at once";
-        EXPECT_EQ(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey, "glAdrPf")
+        EXPECT_EQ(zk::folderSettings().glAdrPf, path("adr/")) << "the address folder changes at once";
+        EXPECT_EQ(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                                           "glAdrPf")
                       .toString(),
                   path("adr/"));
         ui().expectFile(path("struktur.XML"));
@@ -235,8 +239,8 @@ TEST_F(Anlegen, FolderButtonsAndProfileSaving) {
     EXPECT_TRUE(profil.contains("Adressdaten=" + path("adr/").toUtf8()));
     EXPECT_TRUE(profil.contains("Projekt=" + prj("Bau").toUtf8()));
     // The customer-documents client is not available here: the link goes off.
-    EXPECT_FALSE(zk::session().gDokuSysAktiv);
-    EXPECT_EQ(zk::session().gDokuSysZielordner, path("ziel/"));
+    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv);
+    EXPECT_EQ(zk::currentProject().gDokuSysZielordner, path("ziel/"));
     const QByteArray kopf = ReadFile(prj("Bau.Z5A"));
     EXPECT_EQ(kopf.mid(512 + 7, 2), zk::MKI(0));
     EXPECT_EQ(kopf.mid(2 * 512, path("struktur.XML").size()), path("struktur.XML").toUtf8());

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/InputSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Progress.h"
 #include "base/platform/Registry.h"
 #include "grid/core/GridModel.h"
@@ -42,14 +44,15 @@ protected:
         ASSERT_TRUE(QDir().mkpath(path("prj")));
         const QString test =
             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        zk::session().gProgramKey += "\\" + test;  // the settings outlive a test
+        zk::programIdentity().gProgramKey += "\\" + test;  // the settings outlive a test
         hooks_->QMggfWeg = [this] { protokoll_ << "weg"; };
         hooks_->QMggfHer = [this] { protokoll_ << "her"; };
         hooks_->projektGeaendert = [this] { protokoll_ << "projekt"; };
     }
     QString prj(const QString& name = {}) const { return path("prj") + "/" + name; }
     QVariant reg(const QString& name) {
-        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gProgramKey, name);
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                        name);
     }
     void Run(std::function<void(Zk4ProjVerwFrm&)> work) {
         ui().expectWindow("Zk4ProjVerwFrm", [work](QObject& w) {
@@ -92,7 +95,7 @@ TEST_F(Verwaltung, ListsTheProjectsOfTheCurrentProjectsFolderAndSortsThem) {
     ProjectTest::RecordFile(prj("Carport.Z5A"), 6);
     ProjectTest::RecordFile(prj("Carport.Z5T"), 8);
     ProjectTest::RecordFile(prj("Dach.Z5R"));  // only an invoice file: not listed
-    zk::session().gProjekt = prj("Bad");
+    zk::currentProject().gProjekt = prj("Bad");
     Run([&](Zk4ProjVerwFrm& f) {
         EXPECT_EQ(protokoll_, QStringList{"weg"});
         EXPECT_EQ(f.windowTitle(), "Projektverwaltung");
@@ -125,14 +128,14 @@ TEST_F(Verwaltung, ListsTheProjectsOfTheCurrentProjectsFolderAndSortsThem) {
         f.close();
     });
     EXPECT_EQ(protokoll_, (QStringList{"weg", "her"}));
-    EXPECT_EQ(zk::session().gProjekt, prj("Bad")) << "listing keeps the current project";
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Bad")) << "listing keeps the current project";
 }
 
 TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
     ProjectTest::Project(prj("Alt"));
     ProjectTest::Project(prj("Bau"));
     ProjectTest::Project(prj("Zaun"));
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     Run([&](Zk4ProjVerwFrm& f) {
         zk::grid::GridModel& g = f.SS->grid();
         ASSERT_EQ(g.maxRows(), 3);
@@ -151,7 +154,7 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
         EXPECT_EQ(Spalte(f, 1), (QStringList{"Alt", "Neubau", "Zaun"}));
         EXPECT_TRUE(QFile::exists(prj("Neubau.Z5F")));
         EXPECT_FALSE(QFile::exists(prj("Bau.Z5A")));
-        EXPECT_EQ(zk::session().gProjekt, prj("Neubau")) << "the current project follows its files";
+        EXPECT_EQ(zk::currentProject().gProjekt, prj("Neubau")) << "the current project follows its files";
 
         // Delete the last row with the Del key: No keeps it, Yes deletes it.
         g.setActiveCell(1, 3);
@@ -169,7 +172,7 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
         ui().expectMessage("wirklich löschen", zk::MsgAnswer::vbYes);
         f.menProj[Zk4ProjVerwFrm::Loeschen]->trigger();
         EXPECT_EQ(Spalte(f, 1), QStringList{"Alt"});
-        EXPECT_EQ(zk::session().gProjekt, "");
+        EXPECT_EQ(zk::currentProject().gProjekt, "");
         EXPECT_EQ(f.gesamtKB(), std::llround(double(Groesse(prj("Alt"))) / 1024.0));
         f.close();
     });
@@ -182,7 +185,7 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
 
 TEST_F(Verwaltung, PacksAProjectAndReadsItBackOverTheOldOne) {
     ProjectTest::Project(prj("Bau"), 7);
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     ASSERT_TRUE(QDir().mkpath(path("sicher")));
     Run([&](Zk4ProjVerwFrm& f) {
         ui().expectFile(path("sicher"));
@@ -207,13 +210,13 @@ TEST_F(Verwaltung, EnterChangesToTheProjectAndAnEmptyListIgnoresCommands) {
     ProjectTest::Project(prj("Bau"));
     ProjectTest::Project(prj("Halle"));
     ASSERT_TRUE(QDir().mkpath(path("leer")));
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     Run([&](Zk4ProjVerwFrm& f) {
         f.SS->grid().setActiveCell(1, 2);
         QTest::keyClick(f.SS, Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(zk::session().gProjekt, prj("Halle"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Halle"));
     EXPECT_EQ(reg("ZkProj").toString(), prj("Halle"));
     EXPECT_EQ(statusBar_.meldungen,
               QStringList{QString("%1:Projekt %2").arg(zk::StatusAction::ProjectText).arg(prj("Halle"))});
@@ -232,7 +235,7 @@ TEST_F(Verwaltung, EnterChangesToTheProjectAndAnEmptyListIgnoresCommands) {
         EXPECT_TRUE(f.isVisible());
         f.close();
     });
-    EXPECT_EQ(zk::session().gProjekt, prj("Halle"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Halle"));
 }
 
 TEST_F(Verwaltung, WithoutACurrentProjectTheCurrentFolderIsListed) {
@@ -245,16 +248,16 @@ TEST_F(Verwaltung, WithoutACurrentProjectTheCurrentFolderIsListed) {
         QTest::keyClick(f.SS, Qt::Key_Return);
     });
     QDir::setCurrent(bisher);
-    EXPECT_EQ(QFileInfo(zk::session().gProjekt + ".Z5A").canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(zk::currentProject().gProjekt + ".Z5A").canonicalFilePath(),
               QFileInfo(prj("Bau.Z5A")).canonicalFilePath())
         << "the project is named with its folder";
-    EXPECT_TRUE(QFileInfo(zk::session().gProjekt).isAbsolute());
+    EXPECT_TRUE(QFileInfo(zk::currentProject().gProjekt).isAbsolute());
 }
 
 TEST_F(Verwaltung, DoubleClickOnAProjectNameChangesToIt) {
     ProjectTest::Project(prj("Bau"));
     ProjectTest::Project(prj("Halle"));
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     Run([&](Zk4ProjVerwFrm& f) {
         const QRect zelle = f.SS->cellRect(2, 2);
         QTest::mouseDClick(f.SS->viewport(), Qt::LeftButton, {}, zelle.center());
@@ -262,12 +265,12 @@ TEST_F(Verwaltung, DoubleClickOnAProjectNameChangesToIt) {
         QTest::mouseDClick(f.SS->viewport(), Qt::LeftButton, {}, f.SS->cellRect(1, 2).center());
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(zk::session().gProjekt, prj("Halle"));
+    EXPECT_EQ(zk::currentProject().gProjekt, prj("Halle"));
 }
 
 TEST_F(Verwaltung, OpensOnceAsAChildWindowOfTheMainWindow) {
     ProjectTest::Project(prj("Bau"));
-    zk::session().gProjekt = prj("Bau");
+    zk::currentProject().gProjekt = prj("Bau");
     QMainWindow haupt;
     haupt.setObjectName("MDIMain");
     auto* flaeche = new QMdiArea(&haupt);
@@ -283,7 +286,7 @@ TEST_F(Verwaltung, OpensOnceAsAChildWindowOfTheMainWindow) {
     EXPECT_EQ(f->SS->grid().maxRows(), 1);
     QTest::keyClick(f->SS, Qt::Key_Escape);  // the user's setting keeps it open
     EXPECT_EQ(flaeche->subWindowList().size(), 1);
-    zk::session().MdiChildEscUnload = true;
+    zk::inputSettings().MdiChildEscUnload = true;
     QTest::keyClick(f->SS, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(flaeche->subWindowList().isEmpty());

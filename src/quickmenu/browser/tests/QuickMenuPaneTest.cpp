@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWebEngineProfile>
 
+#include "base/core/FolderSettings.h"
 #include "quickmenu/browser/QuickMenuPane.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "quickmenu/core/tests/QuickMenuFixture.h"
@@ -112,7 +113,7 @@ TEST_F(BrowserPanes, AlertsAndPromptsNeverBlock) {
 }
 
 TEST_F(BrowserPanes, TreeShowsEveryVisibleItemOfTheDefaultModel) {
-    zk::session().glExePf = QDir::cleanPath(kResources) + u'/';
+    zk::folderSettings().glExePf = QDir::cleanPath(kResources) + u'/';
     QStringList erwartet{QStringLiteral("menu:QMAnpassen")};
     {
         zk::QuickMenueCls m;

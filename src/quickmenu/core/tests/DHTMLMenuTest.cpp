@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/QuickMenueCls.h"
@@ -17,9 +19,9 @@ const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../reso
 class HtmlMenu : public zk::test::QuickMenuFixture {
 protected:
     QString profil() const { return path(QStringLiteral("daten/HTML/Zk4_7/3079/")); }
-    void installiert() { zk::session().glExePf = QDir::cleanPath(kResources) + u'/'; }
+    void installiert() { zk::folderSettings().glExePf = QDir::cleanPath(kResources) + u'/'; }
     void Common(const QString& name, const QString& value) {
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::session().gCommonKey, name, value);
+        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, name, value);
     }
     void Bild(const QString& value) {
         BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
@@ -135,7 +137,7 @@ TEST_F(HtmlMenu, BackgroundPictureAndWebTabLines) {
     Bild(path(QStringLiteral("fehlt.png")));
     text = DHTMLMenu::VariablenScript();
     EXPECT_TRUE(text.contains(DHTMLMenu::HTMLErsetzungen(
-        zk::session().glExePf + QStringLiteral("quickmenu/HTML/Zk4_7/3079/img/velmar_logo.gif"))));
+        zk::folderSettings().glExePf + QStringLiteral("quickmenu/HTML/Zk4_7/3079/img/velmar_logo.gif"))));
     Bild(QString());
     Common(QStringLiteral("HTMLVisible"), QStringLiteral("0"));
     EXPECT_EQ(DHTMLMenu::VariablenScript(),
@@ -155,14 +157,14 @@ TEST_F(HtmlMenu, MenuWidthFollowsTheResolution) {
 
 TEST_F(HtmlMenu, LanguageDecidesTheFolders) {
     installiert();
-    const QString sprachWert = zk::session().gExeName + QStringLiteral("_Sprache");
-    BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::session().gProgramKey, sprachWert,
+    const QString sprachWert = zk::programIdentity().gExeName + QStringLiteral("_Sprache");
+    BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, sprachWert,
                              QStringLiteral(" austria "));
     EXPECT_EQ(DHTMLMenu::GetLCID(), 3079);
-    BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::session().gProgramKey, sprachWert,
+    BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, sprachWert,
                              QStringLiteral("Deutschland"));
     EXPECT_EQ(DHTMLMenu::GetLCID(), 3079);
-    BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::session().gProgramKey, sprachWert,
+    BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, sprachWert,
                              QStringLiteral("Russland"));
     EXPECT_EQ(DHTMLMenu::GetLCID(), 0);
     {

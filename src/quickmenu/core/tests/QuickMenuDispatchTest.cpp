@@ -1,5 +1,9 @@
 #include <QDir>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/ProgramLocators.h"
 #include "quickmenu/core/QuickMenuDispatch.h"
@@ -58,8 +62,8 @@ protected:
             if (!e.command.isEmpty() && !names.contains(e.command)) names << e.command;
         for (const QString& n : names)
             commands_->add(n, [this, n](int arg) { ran << n + u':' + QString::number(arg); });
-        zk::session().gProjekt = QStringLiteral("/p/P1");
-        zk::session().gPreisliste = QStringLiteral("/p/PL");
+        zk::currentProject().gProjekt = QStringLiteral("/p/P1");
+        zk::currentProject().gPreisliste = QStringLiteral("/p/PL");
     }
     QString Run(const QString& key) {
         ran.clear();
@@ -120,7 +124,7 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
 }
 
 TEST_F(QuickMenuDispatch, EditingItemsNeedProjectAndPriceList) {
-    zk::session().gPreisliste = QStringLiteral("  ");
+    zk::currentProject().gPreisliste = QStringLiteral("  ");
     ui().expectMessage(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"));
     QString key = QStringLiteral("Zk4_BEA_08");
     dispatch.QMAufrufe(key);
@@ -172,10 +176,9 @@ TEST_F(QuickMenuDispatch, OutsidePrograms) {
 }
 
 TEST_F(QuickMenuDispatch, WebSiteAndInstalledProgramsAreOpened) {
-    zk::Session& s = zk::session();
-    s.gBrowserBefehl = QStringLiteral("xdg-open");
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gCommonKey, QStringLiteral("INETLink"),
-                             QStringLiteral("https://www.bau.example/"));
+    zk::folderSettings().gBrowserBefehl = QStringLiteral("xdg-open");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                             QStringLiteral("INETLink"), QStringLiteral("https://www.bau.example/"));
     Run(QStringLiteral("Zk4_VERK_01"));
     EXPECT_EQ(external().urls, QList<QUrl>{QUrl(QStringLiteral("https://www.bau.example/"))});
 
@@ -192,11 +195,10 @@ TEST_F(QuickMenuDispatch, WebSiteAndInstalledProgramsAreOpened) {
 }
 
 TEST_F(QuickMenuDispatch, MailToTheMaker) {
-    zk::Session& s = zk::session();
-    s.gFirma = QStringLiteral("Bau GmbH");
-    s.glUsr = QStringLiteral("MM");
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, s.gProgramKey, QStringLiteral("UsrName"),
-                             QStringLiteral("Max Muster"));
+    zk::programIdentity().gFirma = QStringLiteral("Bau GmbH");
+    zk::programIdentity().glUsr = QStringLiteral("MM");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                             QStringLiteral("UsrName"), QStringLiteral("Max Muster"));
     const QString text = zk::QuickMenuDispatch::HerstellerMailText();
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("Firmenwortlaut: Bau GmbH\r\nAnsprechperson: Max Muster MM\r\n"
@@ -224,7 +226,7 @@ TEST_F(QuickMenuDispatch, CustomisingOnlyWhileTheMainWindowIsAlone) {
 TEST_F(QuickMenuDispatch, MaintenanceQuotesOnlyInTheInternalMode) {
     dispatch.WartungsAnboteStarten();
     EXPECT_TRUE(ran.isEmpty());
-    zk::session().gInternModus = true;
+    zk::programModes().gInternModus = true;
     dispatch.WartungsAnboteStarten();
     EXPECT_EQ(ran, QStringList{"LizWartungsAnbote:0"});
 }

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/diag/Trace.h"
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/DesktopOpener.h"
@@ -48,11 +50,12 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString id =
             QString::fromUtf8(info->test_suite_name()) + u'_' + QString::fromUtf8(info->name());
-        Session& s = session();
-        s.gProgramKey = QStringLiteral("Software\\QMTest\\") + id + QStringLiteral("\\Programm");
-        s.gCommonKey = QStringLiteral("Software\\QMTest\\") + id + QStringLiteral("\\Common");
-        s.gSprache = QStringLiteral("Austria");
-        s.glExePf = path(QStringLiteral("share")) + u'/';
+        zk::programIdentity().gProgramKey =
+            QStringLiteral("Software\\QMTest\\") + id + QStringLiteral("\\Programm");
+        zk::programIdentity().gCommonKey =
+            QStringLiteral("Software\\QMTest\\") + id + QStringLiteral("\\Common");
+        zk::languageSettings().gSprache = QStringLiteral("Austria");
+        zk::folderSettings().glExePf = path(QStringLiteral("share")) + u'/';
         html_->datenOrdner = path(QStringLiteral("daten"));
         html_->dpiX = 96;
     }

@@ -9,6 +9,9 @@
 #include <QToolBox>
 #include <QWidget>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "quickmenu/ui/QuickMenuView.h"
@@ -50,9 +53,9 @@ protected:
         commands_->add(QStringLiteral("modZk4_01.AnboteOeffnen"),
                        [this](int) { ran << QStringLiteral("Anbote"); });
         commands_->add(QStringLiteral("QMAnpassenFrm"), [this](int) { ran << QStringLiteral("Anpassen"); });
-        zk::session().gProjekt = QStringLiteral("/p/P1");
-        zk::session().gPreisliste = QStringLiteral("/p/PL");
-        zk::session().glExePf = QDir::cleanPath(kResources) + u'/';
+        zk::currentProject().gProjekt = QStringLiteral("/p/P1");
+        zk::currentProject().gPreisliste = QStringLiteral("/p/PL");
+        zk::folderSettings().glExePf = QDir::cleanPath(kResources) + u'/';
         main.resize(800, 600);
         // As in the main window: the panel at the left edge, the background beside it.
         auto* anordnung = new QHBoxLayout(&main);
@@ -70,7 +73,7 @@ protected:
         return QStringLiteral("FILE://") + path(QStringLiteral("daten/HTML/Zk4_7/3079/"));
     }
     QString common() const {
-        return QStringLiteral("FILE://") + zk::session().glExePf +
+        return QStringLiteral("FILE://") + zk::folderSettings().glExePf +
                QStringLiteral("quickmenu/HTML/Zk4_7/3079/");
     }
 
@@ -285,7 +288,7 @@ TEST_F(QuickMenuPanel, NavigationTabs) {
     view.naviNavigation(QStringLiteral("menu:TAB?WWW"));
     ASSERT_EQ(opener().opened.size(), 1);
     EXPECT_EQ(opener().opened[0], QUrl(QStringLiteral("https://www.velmar.example")));
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::session().gCommonKey,
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                              QStringLiteral("HTMLURL"),
                              QStringLiteral("https://ads.velmar-partner.example/"));
     view.naviNavigation(QStringLiteral("menu:TAB?WWW"));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "richtext/core/ControlHtmlText.h"
 #include "richtext/core/HtmlTextConverter.h"
 #include "richtext/core/RtfPlainText.h"
@@ -93,7 +93,7 @@ TEST_F(HtmlRoutines, OwnTagsOf2009AndOf2015) {
         QStringLiteral("<p><al>A</al> <rw>B</rw> <al kennung=\"1\">C</al> <blo>D</blo> <bl>E</bl></p>");
     FakeXhtmlControl control;
 
-    zk::session().gLVJahr = 2009;
+    zk::currentProject().gLVJahr = 2009;
     QString text = html;
     const QString for2009 = BIBModul01::Set_HTMLTextToControl(text, &control);
     EXPECT_EQ(text, for2009);
@@ -101,7 +101,7 @@ TEST_F(HtmlRoutines, OwnTagsOf2009AndOf2015) {
               QStringLiteral("<p>&#60;al&#62;A&#60;/al&#62; <rw>B</rw> <al kennung=\"1\">C&#60;/al&#62; "
                              "<blo>D</blo> &#60;bl&#62;E&#60;/bl&#62;</p>"));
 
-    zk::session().gLVJahr = 2015;
+    zk::currentProject().gLVJahr = 2015;
     text = html;
     const QString for2015 = BIBModul01::Set_HTMLTextToControl(text, &control);
     EXPECT_EQ(for2015, QStringLiteral("<p>&#60;al&#62;A&#60;/al&#62; &#60;rw&#62;B&#60;/rw&#62; "

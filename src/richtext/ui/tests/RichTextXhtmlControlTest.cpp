@@ -2,7 +2,7 @@
 // texts show as text and come back as tags.
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "richtext/core/ControlHtmlText.h"
 #include "richtext/ui/RichTextXhtmlControl.h"
 #include "testsupport/Fixture.h"
@@ -12,7 +12,7 @@ namespace RichTextXhtmlControlTest {
 class RichTextXhtml : public zk::test::Fixture {};
 
 TEST_F(RichTextXhtml, OwnTagsShowAsTextAndComeBackAsTags) {
-    zk::session().gLVJahr = 2021;
+    zk::currentProject().gLVJahr = 2021;
     zk::richtext::RichTextControl edit;
     zk::richtext::RichTextXhtmlControl control(edit);
 

@@ -1,6 +1,6 @@
 #include <QObject>
 
-#include "base/core/Session.h"
+#include "base/core/InputSettings.h"
 #include "shell/core/DialogRoutines.h"
 #include "testsupport/Fixture.h"
 
@@ -42,7 +42,7 @@ TEST_F(DialogRoutines, EscapeClosesOnlyWhenTheSettingSaysSo) {
     Closable w;
     BIBModul01::EscEntladen(w);
     EXPECT_FALSE(w.closed);
-    zk::session().MdiChildEscUnload = true;
+    zk::inputSettings().MdiChildEscUnload = true;
     BIBModul01::EscEntladen(w);
     EXPECT_TRUE(w.closed);
 }

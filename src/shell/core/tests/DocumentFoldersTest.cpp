@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "shell/core/DocumentFolders.h"
 #include "testsupport/Fixture.h"
 
@@ -10,7 +10,7 @@ namespace {
 class DocumentFolders : public zk::test::Fixture {
 protected:
     void SetUp() override {
-        zk::session().glStmPf = path(QStringLiteral("stamm/"));
+        zk::folderSettings().glStmPf = path(QStringLiteral("stamm/"));
         QDir().mkpath(path(QStringLiteral("stamm/STAMM___.tqdocs")));
         zk::test::WriteFile(path(QStringLiteral("stamm/STAMM___.tqdocs/Vorlage.docx")), "v");
         QDir().mkpath(path(QStringLiteral("stamm/Qn_Default.qndocs")));

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -14,24 +16,23 @@ namespace {
 
 class LanguageShell : public zk::test::ShellFixture {
 protected:
-    zk::Session& s() { return zk::session(); }
     zk::test::RecordingProgramsScope programs_;
 };
 
 TEST_F(LanguageShell, MissingLanguagesBecomeAustriaBeforeTheCatalogueStarts) {
-    const QString pk = s().gProgramKey;
+    const QString pk = zk::programIdentity().gProgramKey;
     EXPECT_EQ(BIBModul01::SpracheLesen(), -1);
     EXPECT_EQ(UserText(pk, QStringLiteral("Zk4_7_Sprache")), QStringLiteral("Austria"));
     EXPECT_EQ(UserText(pk, QStringLiteral("Zk4_7_PRNSprache")), QStringLiteral("Austria"));
-    EXPECT_EQ(s().gSprache, QStringLiteral("Austria"));
-    EXPECT_EQ(s().gTextJa, QStringLiteral("Ja"));
-    EXPECT_EQ(s().gTextNein, QStringLiteral("Nein"));
+    EXPECT_EQ(zk::languageSettings().gSprache, QStringLiteral("Austria"));
+    EXPECT_EQ(zk::languageSettings().gTextJa, QStringLiteral("Ja"));
+    EXPECT_EQ(zk::languageSettings().gTextNein, QStringLiteral("Nein"));
 
     // Blanks: a blank print language counts as empty, a blank interface language does not.
     User(pk, QStringLiteral("Zk4_7_Sprache"), QStringLiteral("  "));
     User(pk, QStringLiteral("Zk4_7_PRNSprache"), QStringLiteral("  "));
     EXPECT_EQ(BIBModul01::SpracheLesen(), -1);
-    EXPECT_EQ(s().gSprache, QStringLiteral("  "));
+    EXPECT_EQ(zk::languageSettings().gSprache, QStringLiteral("  "));
     EXPECT_EQ(UserText(pk, QStringLiteral("Zk4_7_PRNSprache")), QStringLiteral("Austria"));
 }
 
@@ -70,11 +71,11 @@ TEST_F(LanguageShell, BrowserAndMailProgramsOfTheDesktop) {
     BIBModul01::BrowserMapiPruefen(browser, mail);
     EXPECT_TRUE(browser);
     EXPECT_TRUE(mail);
-    EXPECT_EQ(s().gBrowserBefehl, QStringLiteral("/usr/bin/xdg-open"));
+    EXPECT_EQ(zk::folderSettings().gBrowserBefehl, QStringLiteral("/usr/bin/xdg-open"));
     EXPECT_TRUE(BIBModul01::OeffnenBefehl(QStringLiteral(".keine-solche-endung")).isEmpty());
 
     programs_->installed.clear();
-    s().gBrowserBefehl.clear();
+    zk::folderSettings().gBrowserBefehl.clear();
     BIBModul01::BrowserMapiPruefen(browser, mail);
     EXPECT_FALSE(browser);
     EXPECT_FALSE(mail);
@@ -84,7 +85,7 @@ TEST_F(LanguageShell, BrowserAndMailProgramsOfTheDesktop) {
 }
 
 TEST_F(LanguageShell, PagesOpenOnlyAsWebAddressesOrLocalFiles) {
-    s().gBrowserBefehl = QStringLiteral("/usr/bin/xdg-open");
+    zk::folderSettings().gBrowserBefehl = QStringLiteral("/usr/bin/xdg-open");
     BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/seite.htm"));
     BIBModul01::HtmlAnzeigen(path(QStringLiteral("menu.htm")));
     BIBModul01::HtmlAnzeigen(QStringLiteral(" www.firma.at "));       // a web link typed without its scheme
@@ -122,16 +123,17 @@ TEST_F(Mail, HandsTheMailOverAsAnArgumentList) {
 
 TEST_F(Mail, SignatureFromTheSettingsOrTheDefault) {
     QString text = QStringLiteral("Text");
-    User(s().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("  Max  "));
+    User(zk::programIdentity().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("  Max  "));
     EXPECT_TRUE(BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), {}, text, true));
     EXPECT_EQ(text, QStringLiteral("Text\r\n\r\nMax"));
 
-    User(s().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("   "));
+    User(zk::programIdentity().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("   "));
     text = QStringLiteral("Text");
-    s().gVersionRevision = 48;
+    zk::programIdentity().gVersionRevision = 48;
     EXPECT_TRUE(BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), {}, text, true));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Text\r\n\r\n")));
-    EXPECT_TRUE(text.contains(s().gProgName + QStringLiteral(" 7.2  (Build 048)\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(zk::programIdentity().gProgName + QStringLiteral(" 7.2  (Build 048)\r\n")))
+        << text.toStdString();
 }
 
 TEST_F(Mail, FailedHandOverIsReported) {

@@ -1,6 +1,8 @@
 #include <QFileInfo>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "base/storage/RecordFileStore.h"
 #include "shell/core/MainMenuCommands.h"
@@ -111,7 +113,7 @@ TEST_F(MainMenu, CommandsRunWithTheirArguments) {
 
 TEST_F(MainMenu, ProjectDialogAppliesTheRulesBothWays) {
     commands_->add(QStringLiteral("Zk4AnlegenFrm"),
-                   [](int) { zk::session().gProjekt = QStringLiteral("/p/Neu"); });
+                   [](int) { zk::currentProject().gProjekt = QStringLiteral("/p/Neu"); });
     menu_.menDatei_Click(0);
     EXPECT_EQ(window_.log, (QStringList{"PROJ=/p/Neu", "Regeln", "QM"}));
     window_.log.clear();
@@ -123,20 +125,20 @@ TEST_F(MainMenu, ChoosingAPriceListOpensTheEditorUnlessOnlyChoosing) {
     Register(QStringLiteral("modZk4_01.PreislisteBearbeiten"));
     ui().expectFile(path(QStringLiteral("Liste.ZMP")));
     menu_.menPR_Click(0);
-    EXPECT_EQ(zk::session().gPreisliste, path(QStringLiteral("Liste")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Liste")));
     EXPECT_EQ(ran_, QStringList{"modZk4_01.PreislisteBearbeiten:0"});
     EXPECT_EQ(window_.log, QStringList{"Regeln+"});
-    EXPECT_TRUE(UserText(zk::session().gProgramKey, QStringLiteral("ZkPrLi")).isEmpty());
+    EXPECT_TRUE(UserText(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi")).isEmpty());
 
     window_.nurPreisliste = true;
     ui().expectFile(path(QStringLiteral("Andere.ZMP")));
     menu_.menPR_Click(0);
-    EXPECT_EQ(zk::session().gPreisliste, path(QStringLiteral("Andere")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
     EXPECT_EQ(ran_.size(), 1);
 
     ui().expectFile(std::nullopt);  // cancelled: nothing changes
     menu_.menPR_Click(0);
-    EXPECT_EQ(zk::session().gPreisliste, path(QStringLiteral("Andere")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
 }
 
 TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) {
@@ -147,8 +149,8 @@ TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) 
     bool geteilt = false;
     ASSERT_TRUE(BIBModul01::DB_Open(zmp, 101, kanal, letzter, geteilt));
     zk::test::WriteFile(liste + QStringLiteral(".ZMF"), QByteArray(512, 'x'));
-    zk::session().gPreisliste = liste;
-    User(zk::session().gProgramKey, QStringLiteral("ZkPrLi"), liste);
+    zk::currentProject().gPreisliste = liste;
+    User(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi"), liste);
 
     ui().expectFile(zmp);
     ui().expectMessage(QStringLiteral("\"PL\" mit allen Artikeln gelöscht"), zk::MsgAnswer::vbNo);
@@ -160,7 +162,7 @@ TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) 
     ui().expectMessage(QStringLiteral("ist geöffnet"));
     menu_.menPR_Click(3);
     EXPECT_TRUE(QFileInfo::exists(zmp));
-    EXPECT_EQ(zk::session().gPreisliste, liste);
+    EXPECT_EQ(zk::currentProject().gPreisliste, liste);
 
     BIBModul01::DB_Close(kanal, geteilt);
     window_.log.clear();
@@ -169,13 +171,13 @@ TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) 
     menu_.menPR_Click(3);
     EXPECT_FALSE(QFileInfo::exists(zmp));
     EXPECT_FALSE(QFileInfo::exists(liste + QStringLiteral(".ZMF")));
-    EXPECT_TRUE(zk::session().gPreisliste.isEmpty());
-    EXPECT_TRUE(UserText(zk::session().gProgramKey, QStringLiteral("ZkPrLi")).isEmpty());
+    EXPECT_TRUE(zk::currentProject().gPreisliste.isEmpty());
+    EXPECT_TRUE(UserText(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi")).isEmpty());
     EXPECT_EQ(window_.log, QStringList{"Regeln"});  // both ways: the menus needing a list go off
 }
 
 TEST_F(MainMenu, HelpAndOnlineDocumentationOpenOurPages) {
-    zk::session().glExePf = QStringLiteral("/usr/share/zk4/");
+    zk::folderSettings().glExePf = QStringLiteral("/usr/share/zk4/");
     menu_.menHlp_Click(0);
     menu_.menEX_Click(10);
     ASSERT_EQ(programs_->opened.size(), 2u);
@@ -192,7 +194,7 @@ TEST_F(MainMenu, HelpAndOnlineDocumentationOpenOurPages) {
 
 TEST_F(MainMenu, TextModulesAskForAFirstModuleInAnEmptyLibrary) {
     Register(QStringLiteral("TBListeFrm"));
-    zk::session().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
     ui().expectInput(QStringLiteral("ersten Textbausteins"), QString());
     menu_.menEX_Click(2);
     EXPECT_TRUE(ran_.isEmpty());

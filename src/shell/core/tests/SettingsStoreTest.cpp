@@ -1,7 +1,12 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "shell/core/SettingsStore.h"
 #include "shell/core/TakeOverSettings.h"
 #include "shell/core/tests/ShellFixture.h"
@@ -10,9 +15,8 @@ namespace {
 
 class SettingsStore : public zk::test::ShellFixture {
 protected:
-    zk::Session& s() { return zk::session(); }
-    QString ck() { return s().gCommonKey; }
-    QString pk() { return s().gProgramKey; }
+    QString ck() { return zk::programIdentity().gCommonKey; }
+    QString pk() { return zk::programIdentity().gProgramKey; }
     // Installation defaults in the machine hive; no previous version.
     void Installation() {
         Machine(ck(), QStringLiteral("glAdrPf"), path(QStringLiteral("adr/")));
@@ -31,21 +35,21 @@ TEST_F(SettingsStore, FirstStartCopiesTheInstallationDefaultsAndReadsThem) {
     EXPECT_EQ(UserText(ck(), QStringLiteral("glAdrPf")), path(QStringLiteral("adr/")));
     EXPECT_EQ(UserText(ck(), QStringLiteral("glBeep")), QStringLiteral("-1"));
     EXPECT_EQ(UserText(pk(), QStringLiteral("glStmPf")), path(QStringLiteral("stamm/")));
-    EXPECT_EQ(s().glAdrPf, path(QStringLiteral("adr/")));
-    EXPECT_EQ(s().gTextbausteinPf, path(QStringLiteral("adr/Textbausteine")));
-    EXPECT_EQ(s().glPrjPf, path(QStringLiteral("prj/")));
-    EXPECT_EQ(s().glBeep, -1);
-    EXPECT_EQ(s().glUsrPrjAnz, 4);
-    EXPECT_EQ(s().glScreenFont, QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(s().Länderkennung, QStringLiteral("AT"));
+    EXPECT_EQ(zk::folderSettings().glAdrPf, path(QStringLiteral("adr/")));
+    EXPECT_EQ(zk::folderSettings().gTextbausteinPf, path(QStringLiteral("adr/Textbausteine")));
+    EXPECT_EQ(zk::folderSettings().glPrjPf, path(QStringLiteral("prj/")));
+    EXPECT_EQ(zk::inputSettings().glBeep, -1);
+    EXPECT_EQ(zk::currentProject().glUsrPrjAnz, 4);
+    EXPECT_EQ(zk::inputSettings().glScreenFont, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(zk::languageSettings().Länderkennung, QStringLiteral("AT"));
     // The temporary folder defaults to the home folder's "Temp/" and is created.
-    EXPECT_EQ(s().glTmpPf, path(QStringLiteral("home/Temp/")));
+    EXPECT_EQ(zk::folderSettings().glTmpPf, path(QStringLiteral("home/Temp/")));
     EXPECT_TRUE(QDir(path(QStringLiteral("home/Temp"))).exists());
     // The write test leaves no value behind, and the offer is switched off.
     EXPECT_TRUE(UserText(pk(), QStringLiteral("~G_Init")).isEmpty());
     EXPECT_EQ(UserText(pk(), QStringLiteral("TakeOverUserSettings")), QStringLiteral("0"));
-    EXPECT_EQ(s().gTab, QStringLiteral("\t"));
-    EXPECT_EQ(s().gDezimalTrenner, QStringLiteral(","));
+    EXPECT_EQ(zk::programIdentity().gTab, QStringLiteral("\t"));
+    EXPECT_EQ(zk::numberSettings().gDezimalTrenner, QStringLiteral(","));
 }
 
 TEST_F(SettingsStore, SecondStartReadsTheUserHiveOnly) {
@@ -55,9 +59,9 @@ TEST_F(SettingsStore, SecondStartReadsTheUserHiveOnly) {
     User(ck(), QStringLiteral("glBeep"), QStringLiteral("True"));  // not a number: off
     User(ck(), QStringLiteral("glTmpPf"), path(QStringLiteral("tmp/")));
     ASSERT_TRUE(BIBModul01::G_Init(8.25f));
-    EXPECT_EQ(s().glAdrPf, path(QStringLiteral("adr/")));
-    EXPECT_EQ(s().glBeep, 0);
-    EXPECT_EQ(s().glTmpPf, path(QStringLiteral("tmp/")));
+    EXPECT_EQ(zk::folderSettings().glAdrPf, path(QStringLiteral("adr/")));
+    EXPECT_EQ(zk::inputSettings().glBeep, 0);
+    EXPECT_EQ(zk::folderSettings().glTmpPf, path(QStringLiteral("tmp/")));
     EXPECT_TRUE(QDir(path(QStringLiteral("tmp"))).exists());
 }
 
@@ -67,52 +71,54 @@ TEST_F(SettingsStore, DamagedInstallationEndsTheStart) {
     EXPECT_FALSE(BIBModul01::G_Init(8.25f));
     ASSERT_EQ(ui().shownMessages().size(), 1u);
     EXPECT_EQ(ui().shownMessages()[0].title, QStringLiteral("Fehlende Parameter"));
-    EXPECT_TRUE(ui().shownMessages()[0].text.contains(s().gProgName + QStringLiteral(".7'")));
+    EXPECT_TRUE(
+        ui().shownMessages()[0].text.contains(zk::programIdentity().gProgName + QStringLiteral(".7'")));
 }
 
 TEST_F(SettingsStore, MachineWithoutDefaultsGetsTheProgramsOwnFolders) {
-    s().glExePf = path(QStringLiteral("share"));
+    zk::folderSettings().glExePf = path(QStringLiteral("share"));
     ASSERT_TRUE(BIBModul01::G_Init(8.25f));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    EXPECT_TRUE(s().glAdrPf.startsWith(data));
-    EXPECT_TRUE(s().glPrjPf.endsWith(QStringLiteral("Projekte/")));
-    EXPECT_TRUE(QDir(s().glPrjPf).exists());
-    EXPECT_TRUE(QDir(s().glTmpPf).exists());
-    EXPECT_EQ(s().glExePf, path(QStringLiteral("share")));  // the folder the program started from
+    EXPECT_TRUE(zk::folderSettings().glAdrPf.startsWith(data));
+    EXPECT_TRUE(zk::folderSettings().glPrjPf.endsWith(QStringLiteral("Projekte/")));
+    EXPECT_TRUE(QDir(zk::folderSettings().glPrjPf).exists());
+    EXPECT_TRUE(QDir(zk::folderSettings().glTmpPf).exists());
+    EXPECT_EQ(zk::folderSettings().glExePf,
+              path(QStringLiteral("share")));  // the folder the program started from
     EXPECT_TRUE(UserText(pk(), QStringLiteral("glExePf")).isEmpty());
 }
 
 TEST_F(SettingsStore, CharacterSetsFollowTheInterfaceLanguage) {
-    const QString sprache = s().gExeName + QStringLiteral("_Sprache");
+    const QString sprache = zk::programIdentity().gExeName + QStringLiteral("_Sprache");
     BIBModul01::InitZeichenSaetze();  // first start: no language stored
-    EXPECT_TRUE(s().gSprache.isEmpty());
-    EXPECT_EQ(s().gZeichenText.size(), 224);
-    EXPECT_EQ(s().gZeichenText.front(), QChar(u' '));
-    EXPECT_EQ(s().gZeichenText.back(), QChar(u'ÿ'));
+    EXPECT_TRUE(zk::languageSettings().gSprache.isEmpty());
+    EXPECT_EQ(zk::inputSettings().gZeichenText.size(), 224);
+    EXPECT_EQ(zk::inputSettings().gZeichenText.front(), QChar(u' '));
+    EXPECT_EQ(zk::inputSettings().gZeichenText.back(), QChar(u'ÿ'));
 
     User(pk(), sprache, QStringLiteral("Austria"));
     BIBModul01::InitZeichenSaetze();
-    EXPECT_EQ(s().gSprache, QStringLiteral("Austria"));
-    EXPECT_TRUE(s().gZeichenText.contains(u'½'));
-    EXPECT_FALSE(s().gZeichenText.contains(u'é'));
-    EXPECT_FALSE(s().gZeichenMatch.contains(u'ä'));
-    EXPECT_EQ(s().gZeichenZahl, QStringLiteral("1234567890+-,. "));
-    const int datei = s().gZeichenDatei.size();
+    EXPECT_EQ(zk::languageSettings().gSprache, QStringLiteral("Austria"));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(u'½'));
+    EXPECT_FALSE(zk::inputSettings().gZeichenText.contains(u'é'));
+    EXPECT_FALSE(zk::inputSettings().gZeichenMatch.contains(u'ä'));
+    EXPECT_EQ(zk::inputSettings().gZeichenZahl, QStringLiteral("1234567890+-,. "));
+    const int datei = zk::inputSettings().gZeichenDatei.size();
 
     User(pk(), sprache, QStringLiteral("Russland"));
     BIBModul01::InitZeichenSaetze();
-    EXPECT_EQ(s().gZeichenText.size(), 224);
-    EXPECT_EQ(s().gZeichenDatei.size(), datei + 46 + 4 + 2 + 1 + 24 + 35 + 1);
-    EXPECT_TRUE(s().gZeichenDatei.endsWith(u'ÿ'));
+    EXPECT_EQ(zk::inputSettings().gZeichenText.size(), 224);
+    EXPECT_EQ(zk::inputSettings().gZeichenDatei.size(), datei + 46 + 4 + 2 + 1 + 24 + 35 + 1);
+    EXPECT_TRUE(zk::inputSettings().gZeichenDatei.endsWith(u'ÿ'));
 }
 
 TEST_F(SettingsStore, EnglishHelpOnlyWhenItsFileExists) {
-    s().glExePf = folder();
-    s().glHelpLanguage = 1;
+    zk::folderSettings().glExePf = folder();
+    zk::languageSettings().glHelpLanguage = 1;
     EXPECT_EQ(BIBModul01::HelpFileName(), QStringLiteral("Zk4_7-Help"));
     zk::test::WriteFile(path(QStringLiteral("Zk4_7-Help_E.chm")), "x");
     EXPECT_EQ(BIBModul01::HelpFileName(), QStringLiteral("Zk4_7-Help_E"));
-    s().glHelpLanguage = 0;
+    zk::languageSettings().glHelpLanguage = 0;
     EXPECT_EQ(BIBModul01::HelpFileName(), QStringLiteral("Zk4_7-Help"));
 }
 
@@ -137,7 +143,8 @@ TEST_F(TakeOver, YesCopiesThePersonalSettingsOnce) {
     ui().expectMessage(QStringLiteral("frühere Version"), zk::MsgAnswer::vbYes);
     EXPECT_TRUE(BIBModul01::TakeOverPrevVersionUserSettings());
     EXPECT_EQ(ui().shownMessages()[0].title, QStringLiteral("Einstellungen übernehmen"));
-    EXPECT_TRUE(ui().shownMessages()[0].text.startsWith(s().gProgName + QStringLiteral(" hat festgestellt")));
+    EXPECT_TRUE(ui().shownMessages()[0].text.startsWith(zk::programIdentity().gProgName +
+                                                        QStringLiteral(" hat festgestellt")));
     EXPECT_EQ(UserText(pk(), QStringLiteral("glPrjPf")), QStringLiteral("/alt/projekte/"));
     EXPECT_EQ(UserText(pk(), QStringLiteral("Favorit1")), QStringLiteral("Kunde"));
     EXPECT_EQ(UserText(pk(), QStringLiteral("Favorit2")), QStringLiteral("bleibt"));
@@ -179,8 +186,8 @@ TEST_F(TakeOver, FirstStartTakesTheAddressFolderEvenWhenTheUserSaysNo) {
     User(BIBModul01::VorgaengerCommonKey(), QStringLiteral("glAdrPf"), QStringLiteral("/alt/adressen/"));
     ui().expectMessage(QStringLiteral("frühere Version"), zk::MsgAnswer::vbNo);
     ASSERT_TRUE(BIBModul01::G_Init(8.25f));
-    EXPECT_EQ(s().glAdrPf, QStringLiteral("/alt/adressen/"));
-    EXPECT_EQ(s().glPrjPf, path(QStringLiteral("prj/")));
+    EXPECT_EQ(zk::folderSettings().glAdrPf, QStringLiteral("/alt/adressen/"));
+    EXPECT_EQ(zk::folderSettings().glPrjPf, path(QStringLiteral("prj/")));
 }
 
 }  // namespace

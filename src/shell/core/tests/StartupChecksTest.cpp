@@ -1,4 +1,4 @@
-#include "base/core/Session.h"
+#include "base/core/ProgramIdentity.h"
 #include "shell/core/StartupChecks.h"
 #include "shell/core/tests/ShellFixture.h"
 
@@ -79,11 +79,11 @@ TEST_F(StartupChecks, AnEmptyUserCodeIsAskedForBeforeAnyWindow) {
     ui().expectMessage(QStringLiteral("Ohne Benutzerkürzel"));
     ui().expectInput(QStringLiteral("Benutzerkürzel"), QStringLiteral(" mm "));
     EXPECT_TRUE(zk::BenutzerkuerzelSicherstellen(QStringLiteral("max")));
-    EXPECT_EQ(zk::session().glUsr, QStringLiteral("mm"));
-    EXPECT_EQ(UserText(zk::session().gCommonKey, QStringLiteral("glUsr")), QStringLiteral("mm"));
+    EXPECT_EQ(zk::programIdentity().glUsr, QStringLiteral("mm"));
+    EXPECT_EQ(UserText(zk::programIdentity().gCommonKey, QStringLiteral("glUsr")), QStringLiteral("mm"));
     EXPECT_TRUE(zk::BenutzerkuerzelSicherstellen(QStringLiteral("max")));  // not asked again
 
-    zk::session().glUsr.clear();
+    zk::programIdentity().glUsr.clear();
     ui().expectInput(QStringLiteral("Benutzerkürzel"), std::nullopt);
     EXPECT_FALSE(zk::BenutzerkuerzelSicherstellen(QStringLiteral("max")));
 }
@@ -103,11 +103,11 @@ TEST_F(StartupChecks, SplashStaysMoreThanTwoSecondsFromTheStartOfLoading) {
 }
 
 TEST_F(StartupChecks, EnvironmentQueriesOfThisPlatform) {
-    zk::session().gTerminalServer = true;
+    zk::programIdentity().gTerminalServer = true;
     BIBModul01::IsTerminalserver();
-    EXPECT_FALSE(zk::session().gTerminalServer);
+    EXPECT_FALSE(zk::programIdentity().gTerminalServer);
     EXPECT_FALSE(BIBModul01::IsDotNetFrameworkAvailable());
-    EXPECT_TRUE(zk::session().gDotNetGeprueft);
+    EXPECT_TRUE(zk::programIdentity().gDotNetGeprueft);
     EXPECT_TRUE(BIBModul01::PrüfeSchriftGrade(144));
 }
 

@@ -1,4 +1,4 @@
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
 #include "shell/core/StatusBarLogic.h"
@@ -37,7 +37,7 @@ TEST(StatusBarPercent, RoundsHalfToEvenAndIsNotLimited) {
 }
 
 TEST_F(StatusBar, ProgressAndCommentPanelsTakeTurns) {
-    zk::session().gProjekt = QStringLiteral("/daten/projekte/P1");
+    zk::currentProject().gProjekt = QStringLiteral("/daten/projekte/P1");
     StatusBarLogic bar;
     bar.beginnen();
     EXPECT_EQ(bar.panels().project, QStringLiteral("Projekt /daten/projekte/P1"));
@@ -70,7 +70,7 @@ TEST_F(StatusBar, ProgressAndCommentPanelsTakeTurns) {
 }
 
 TEST_F(StatusBar, ProjectPanel) {
-    zk::session().gProjekt =
+    zk::currentProject().gProjekt =
         QStringLiteral("/daten/ein/sehr/langer/ordnerpfad/mit/vielen/ebenen/darunter/Projekt");
     StatusBarLogic bar;
     EXPECT_TRUE(bar.handle(zk::StatusAction::ProjectText, 0, 0, QStringLiteral("Textbausteine.TBV")));

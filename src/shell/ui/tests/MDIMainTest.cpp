@@ -13,7 +13,11 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/AdressFenster.h"
-#include "base/core/Session.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/platform/Progress.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
@@ -34,8 +38,8 @@ class MDIMainTest : public zk::test::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        User(zk::session().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        zk::session().glExePf = path(QStringLiteral("share/"));
+        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
+        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
         // The classic quick menu: no browser engine in these tests.
         User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
@@ -63,10 +67,10 @@ TEST_F(MDIMainTest, FirstStartOpensMaximisedWithTheMenusThatNeedAProjectOff) {
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("VERSION")),
               QStringLiteral("Velmar Ferrox 7.2 (Build 648)"));
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("NUM")), QStringLiteral(" Num "));
-    EXPECT_EQ(UserText(zk::session().gProgramKey, QStringLiteral("glZk4DrckKopfPfad")),
+    EXPECT_EQ(UserText(zk::programIdentity().gProgramKey, QStringLiteral("glZk4DrckKopfPfad")),
               path(QStringLiteral("share/")));
-    EXPECT_EQ(zk::session().gWaehrungen.value(1), QStringLiteral("EUR"));
-    EXPECT_EQ(zk::session().gTextJa, QStringLiteral("Ja"));
+    EXPECT_EQ(zk::currentProject().gWaehrungen.value(1), QStringLiteral("EUR"));
+    EXPECT_EQ(zk::languageSettings().gTextJa, QStringLiteral("Ja"));
 
     // The captions of the menu bar as the user sees them.
     QStringList captions;
@@ -83,12 +87,12 @@ TEST_F(MDIMainTest, LastProjectAndPriceListAndTheInternalMode) {
     qint32 letzter = 0;
     bool geteilt = false;
     ASSERT_TRUE(BIBModul01::DB_Open(angebote, 999, kanal, letzter, geteilt));
-    User(zk::session().gProgramKey, QStringLiteral("ZkProj"), path(QStringLiteral("P1")));
-    User(zk::session().gProgramKey, QStringLiteral("ZkPrLi"), QStringLiteral("/p/PL"));
-    zk::session().gInternModus = true;
+    User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"), path(QStringLiteral("P1")));
+    User(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi"), QStringLiteral("/p/PL"));
+    zk::programModes().gInternModus = true;
     auto w = Loaded();
-    EXPECT_EQ(zk::session().gProjekt, path(QStringLiteral("P1")));
-    EXPECT_EQ(zk::session().gPreisliste, QStringLiteral("/p/PL"));
+    EXPECT_EQ(zk::currentProject().gProjekt, path(QStringLiteral("P1")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, QStringLiteral("/p/PL"));
     EXPECT_TRUE(w->menuOf(QStringLiteral("menBearbeiten"))->menuAction()->isEnabled());
     EXPECT_TRUE(w->entry(QStringLiteral("menBA"), 14)->isVisible());
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("PROJ")),
@@ -96,7 +100,7 @@ TEST_F(MDIMainTest, LastProjectAndPriceListAndTheInternalMode) {
 }
 
 TEST_F(MDIMainTest, AMissingUserCodeIsAskedForWhileLoading) {
-    User(zk::session().gCommonKey, QStringLiteral("glUsr"), QString());
+    User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QString());
     ui().expectInput(QStringLiteral("Benutzerkürzel"), std::nullopt);
     zk::MDIMain w;
     EXPECT_FALSE(w.Form_Load());
@@ -379,8 +383,8 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
 
         // A project and a price list chosen in the project administration switch the menus on.
         EXPECT_FALSE(w->menuOf(QStringLiteral("menBearbeiten"))->menuAction()->isEnabled());
-        zk::session().gProjekt = QStringLiteral("/p/P1");
-        zk::session().gPreisliste = QStringLiteral("/p/PL");
+        zk::currentProject().gProjekt = QStringLiteral("/p/P1");
+        zk::currentProject().gPreisliste = QStringLiteral("/p/PL");
         ProjekteFenster::ProjektGeaendert();
         EXPECT_TRUE(w->menuOf(QStringLiteral("menBearbeiten"))->menuAction()->isEnabled());
 

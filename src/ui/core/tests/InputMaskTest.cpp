@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/InputMask.h"
 
@@ -11,16 +14,15 @@ char16_t C(const char* utf8) { return QString::fromUtf8(utf8).at(0).unicode(); }
 class InputMask : public zk::test::Fixture {};
 
 TEST_F(InputMask, CharacterSetsHaveTheirDefaults) {
-    const zk::Session& s = zk::session();
-    EXPECT_EQ(s.gZeichenText.size(), 103);
-    EXPECT_EQ(s.gZeichenMatch.size(), 69);
-    EXPECT_EQ(s.gZeichenDatei.size(), 90);
-    EXPECT_EQ(s.gZeichenZahl, U("1234567890+-,. "));
-    EXPECT_TRUE(s.gZeichenText.contains(U("½")));
-    EXPECT_TRUE(s.gZeichenText.contains(u'"'));
-    EXPECT_TRUE(s.gZeichenText.contains(u'\\'));
-    EXPECT_FALSE(s.gZeichenDatei.contains(u'\\'));
-    EXPECT_FALSE(s.gZeichenDatei.contains(u'/'));
+    EXPECT_EQ(zk::inputSettings().gZeichenText.size(), 103);
+    EXPECT_EQ(zk::inputSettings().gZeichenMatch.size(), 69);
+    EXPECT_EQ(zk::inputSettings().gZeichenDatei.size(), 90);
+    EXPECT_EQ(zk::inputSettings().gZeichenZahl, U("1234567890+-,. "));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(U("½")));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(u'"'));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(u'\\'));
+    EXPECT_FALSE(zk::inputSettings().gZeichenDatei.contains(u'\\'));
+    EXPECT_FALSE(zk::inputSettings().gZeichenDatei.contains(u'/'));
 }
 
 TEST_F(InputMask, TagGivesTheMaskCode) {
@@ -72,18 +74,18 @@ TEST_F(InputMask, TypedCharactersPerMaskCode) {
 }
 
 TEST_F(InputMask, FreeTextSetOutsideGermanyHoldsEveryCharacter) {
-    zk::session().gZeichenText.clear();
-    for (int c = 32; c <= 255; ++c) zk::session().gZeichenText += QChar(c);
+    zk::inputSettings().gZeichenText.clear();
+    for (int c = 32; c <= 255; ++c) zk::inputSettings().gZeichenText += QChar(c);
     EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("a"), {}}, C("é")).key, C("é"));
 }
 
 TEST_F(InputMask, CzechLettersStayLowerCase) {
-    zk::session().gSpracheZeichen = U("Tschechien");
-    zk::session().gZeichenText += U("čéÉ");
+    zk::languageSettings().gSpracheZeichen = U("Tschechien");
+    zk::inputSettings().gZeichenText += U("čéÉ");
     EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, C("č")).key, C("č"));
     EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, C("é")).key, C("é"));
     EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, u'c').key, u'C');
-    zk::session().gSpracheZeichen = U("Austria");
+    zk::languageSettings().gSpracheZeichen = U("Austria");
     EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, C("é")).key, C("É"));
 }
 
@@ -126,7 +128,7 @@ TEST_F(InputMask, DecimalSeparatorMovesToTheCaret) {
     EXPECT_EQ(r.caret, 1);
     EXPECT_EQ(r.key, u',');
     // with "." as separator a typed comma becomes a point
-    zk::session().gDezimalTrenner = U(".");
+    zk::numberSettings().gDezimalTrenner = U(".");
     r = EingabeMaske::TasteGedrueckt({tag, U("7"), 1}, u',');
     EXPECT_EQ(r.key, u'.');
 }

@@ -3,7 +3,8 @@
 // do-not-show-again memory.
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "testsupport/Fixture.h"
@@ -18,7 +19,7 @@ using zk::Tq4MsgBoxV4Logic;
 class MessageBoxLogic : public zk::test::Fixture {
 protected:
     static void Places(const QString& b0, const QString& b1, const QString& b2, int alignment = 7) {
-        auto& p = zk::session().gParameter;
+        auto& p = zk::modalParameters().gParameter;
         p[1] = QStringLiteral("Rechnung suchen nach...");
         p[2] = QStringLiteral("  Wonach soll gesucht werden?  ");
         p[3] = b0;
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(MessageBoxLogic, LoadingReadsThePlacesAndEmptiesTheList) {
     Places(QStringLiteral("&RE-Nummer"), QStringLiteral("&Matchcode"), QStringLiteral("&Betrag"));
-    zk::session().gParameter[12] = 5;
+    zk::modalParameters().gParameter[12] = 5;
     Tq4MsgBoxLogic box;
     box.laden();
     EXPECT_EQ(box.caption(), QStringLiteral("Rechnung suchen nach..."));
@@ -42,7 +43,7 @@ TEST_F(MessageBoxLogic, LoadingReadsThePlacesAndEmptiesTheList) {
     EXPECT_EQ(box.visibleCount(), 3);
     EXPECT_EQ(box.alignment(), 2);  // 7, the wrapper's default, centres
     EXPECT_EQ(box.pButton(), -1);
-    for (const QVariant& place : zk::session().gParameter) EXPECT_TRUE(place.isNull());
+    for (const QVariant& place : zk::modalParameters().gParameter) EXPECT_TRUE(place.isNull());
 }
 
 TEST_F(MessageBoxLogic, MessageGetsOneClosingLineBreak) {
@@ -152,7 +153,7 @@ TEST_F(MessageBoxLogic, V4Layout) {
 }
 
 TEST_F(MessageBoxLogic, V4SuppressionMemory) {
-    zk::session().gProgramKey = QStringLiteral("Software\\Test\\Programm\\7.0");
+    zk::programIdentity().gProgramKey = QStringLiteral("Software\\Test\\Programm\\7.0");
     EXPECT_EQ(Tq4MsgBoxV4Logic::SuppressionKey(),
               QStringLiteral("Software\\Test\\Programm\\7.0\\DontShowAgain"));
     EXPECT_FALSE(Tq4MsgBoxV4Logic::Anzeigen(QString()));

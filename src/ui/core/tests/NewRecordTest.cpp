@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/FaultyFileIo.h"
@@ -18,7 +18,7 @@ using Ergebnis = Tq4SatzNewLogic::Ergebnis;
 
 class NewRecord : public zk::test::Fixture {
 protected:
-    void SetUp() override { zk::session().glAdrPf = folder(); }  // no trailing "/"
+    void SetUp() override { zk::folderSettings().glAdrPf = folder(); }  // no trailing "/"
     QString adressDatei() const { return path(QStringLiteral("STAMM___.ADR")); }
     // The key of record `recNo` of the address file.
     QString keyAt(qint32 recNo) {
@@ -43,7 +43,7 @@ TEST_F(NewRecord, SettingsOfTheAddressMatchCode) {
     EXPECT_FALSE(Tq4SatzNewLogic::EinstellungenVon(52).bekannt);
     // The folder and the file name are joined as a path.
     EXPECT_EQ(Tq4SatzNewLogic::DateiPfad(51), adressDatei());
-    zk::session().glAdrPf = folder() + u'/';
+    zk::folderSettings().glAdrPf = folder() + u'/';
     EXPECT_EQ(Tq4SatzNewLogic::DateiPfad(51), adressDatei());
     EXPECT_EQ(Tq4SatzNewLogic::DateiPfad(111), QString());
 }

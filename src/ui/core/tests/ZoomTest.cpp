@@ -1,6 +1,8 @@
 // Zoom factor, geometry step, system metrics and the date check.
 #include <gtest/gtest.h>
 
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DateCheck.h"
@@ -34,23 +36,24 @@ TEST_F(Zoom, FactorFromSettingScreenAndLanguage) {
         {0, 1024, 768, "Russland", 1.44}, {-1, 1024, 768, "Austria", 1.0},
     };
     for (const auto& c : cases) {
-        zk::session().glAnpassen = c.anpassen;
-        zk::session().gSprache = QString::fromUtf8(c.sprache);
+        zk::inputSettings().glAnpassen = c.anpassen;
+        zk::languageSettings().gSprache = QString::fromUtf8(c.sprache);
         desktop_->pixels = {c.w, c.h};
         const float referenz = 8.25f;
         BIBModul01::L_ZoomFaktorSetzen(referenz);
-        EXPECT_NEAR(zk::session().gZoomFaktor, c.faktor, 1e-6) << c.anpassen << " " << c.w << "x" << c.h;
+        EXPECT_NEAR(zk::inputSettings().gZoomFaktor, c.faktor, 1e-6)
+            << c.anpassen << " " << c.w << "x" << c.h;
     }
-    EXPECT_DOUBLE_EQ(BIBModul01::L_Zoom(8).toDouble(), 8 * zk::session().gZoomFaktor);
+    EXPECT_DOUBLE_EQ(BIBModul01::L_Zoom(8).toDouble(), 8 * zk::inputSettings().gZoomFaktor);
 }
 
 TEST_F(Zoom, FontFactorIsSmallerForOtherLanguages) {
-    zk::session().gZoomFaktor = 1.2;
-    zk::session().gSprache = QStringLiteral("Deutschland");
+    zk::inputSettings().gZoomFaktor = 1.2;
+    zk::languageSettings().gSprache = QStringLiteral("Deutschland");
     EXPECT_DOUBLE_EQ(FormAnpassung::Schriftfaktor(), 1.2);
-    zk::session().gSprache = QStringLiteral("Russland");
+    zk::languageSettings().gSprache = QStringLiteral("Russland");
     EXPECT_DOUBLE_EQ(FormAnpassung::Schriftfaktor(), 0.96);
-    zk::session().gSprache = QStringLiteral("austria");  // compared exactly
+    zk::languageSettings().gSprache = QStringLiteral("austria");  // compared exactly
     EXPECT_DOUBLE_EQ(FormAnpassung::Schriftfaktor(), 0.96);
 }
 
@@ -70,7 +73,7 @@ TEST_F(Zoom, SystemMetricsInTwips) {
 TEST_F(Zoom, BeepOnlyWhenWanted) {
     BIBModul01::L_Beep();
     EXPECT_EQ(desktop_->beeps, 0);
-    zk::session().glBeep = -1;
+    zk::inputSettings().glBeep = -1;
     BIBModul01::L_Beep();
     EXPECT_EQ(desktop_->beeps, 1);
 }

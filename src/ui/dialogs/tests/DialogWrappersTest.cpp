@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/FieldPacking.h"
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -36,7 +36,7 @@ protected:
     zk::DialogRegistryScope registry_;
 
     static void AllPlacesEmpty() {
-        for (const QVariant& place : zk::session().gParameter) EXPECT_TRUE(place.isNull());
+        for (const QVariant& place : zk::modalParameters().gParameter) EXPECT_TRUE(place.isNull());
     }
     // Registers a window of `className` that is a bare object taking properties.
     void RegisterBare(const QString& className) {
@@ -148,7 +148,7 @@ TEST_F(DialogWrappers, TextModuleSearchTakesTheRecordNumberOnlyAboveZero) {
 TEST_F(DialogWrappers, TextWindowWorksThroughTheParameterList) {
     RegisterBare(QStringLiteral("TextFrm"));
     ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
-        auto& p = zk::session().gParameter;
+        auto& p = zk::modalParameters().gParameter;
         EXPECT_EQ(p[1].toString(), QStringLiteral("Notiz"));
         EXPECT_EQ(p[2].toString(), QStringLiteral("alt"));
         EXPECT_EQ(p[3].toInt(), 0);
@@ -278,8 +278,8 @@ TEST_F(DialogWrappers, RichTextWindowGivesTheTextBackEitherWay) {
 TEST_F(DialogWrappers, DataExchangeWindowReadsItsPlaces) {
     ui().expectWindow(QStringLiteral("ExImContrFrm"), [](QObject& w) {
         auto& frm = static_cast<zk::PlainExImContrFrm&>(w);
-        EXPECT_EQ(zk::session().gParameter[1].toInt(), 51);
-        EXPECT_EQ(zk::session().gParameter[2].toInt(), 1);
+        EXPECT_EQ(zk::modalParameters().gParameter[1].toInt(), 51);
+        EXPECT_EQ(zk::modalParameters().gParameter[2].toInt(), 1);
         frm.show();
         EXPECT_TRUE(frm.Meldung->text().contains(zk::Txt(93610)));
         EXPECT_TRUE(frm.Meldung->text().contains(zk::Txt(93625)));

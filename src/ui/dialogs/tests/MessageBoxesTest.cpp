@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/ModalParameters.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "testsupport/Fixture.h"
@@ -25,7 +26,9 @@ using zk::Tq4MsgBoxV4Frm;
 
 class MessageBoxes : public zk::test::Fixture {
 protected:
-    void SetUp() override { zk::session().gProgramKey = QStringLiteral("Software\\Test\\MsgBoxV4\\7.0"); }
+    void SetUp() override {
+        zk::programIdentity().gProgramKey = QStringLiteral("Software\\Test\\MsgBoxV4\\7.0");
+    }
     void TearDown() override {
         for (const char* id : {"Frage1", "Frage2"})
             BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::Tq4MsgBoxV4Logic::SuppressionKey(),
@@ -37,7 +40,7 @@ TEST_F(MessageBoxes, ThreeButtonsAnswerTheirIndexAndEscapeMinusOne) {
     for (int press = -1; press <= 2; ++press) {
         ui().expectWindow(QStringLiteral("Tq4MsgBoxFrm"), [press](QObject& w) {
             auto& frm = static_cast<Tq4MsgBoxFrm&>(w);
-            for (const QVariant& place : zk::session().gParameter) EXPECT_TRUE(place.isNull());
+            for (const QVariant& place : zk::modalParameters().gParameter) EXPECT_TRUE(place.isNull());
             frm.show();
             EXPECT_EQ(frm.windowTitle(), QStringLiteral("Rechnung suchen nach..."));
             EXPECT_EQ(frm.Cmd[1]->text(), QStringLiteral("&Matchcode"));
@@ -122,7 +125,7 @@ TEST_F(MessageBoxes, V4ShowsTheStylesButtonsIconAndDefault) {
         auto& frm = static_cast<Tq4MsgBoxV4Frm&>(w);
         frm.show();
         for (int i = 1; i <= 4; ++i) EXPECT_FALSE(frm.Cmd[i]->isVisible());
-        EXPECT_EQ(frm.windowTitle(), zk::session().gProgName);
+        EXPECT_EQ(frm.windowTitle(), zk::programIdentity().gProgName);
         frm.close();
         return 0;
     });

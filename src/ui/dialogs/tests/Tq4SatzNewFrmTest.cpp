@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/core/Session.h"
+#include "base/core/FolderSettings.h"
 #include "testsupport/Fixture.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -25,7 +25,7 @@ struct HelpRecorder : zk::FensterHilfe {
 
 class SatzNew : public zk::test::Fixture {
 protected:
-    void SetUp() override { zk::session().glAdrPf = folder(); }
+    void SetUp() override { zk::folderSettings().glAdrPf = folder(); }
     // Runs the dialog with the proposal `match`; `work` answers it.
     void Run(Tq4SatzNewFrm& frm, const QString& match, std::function<void(Tq4SatzNewFrm&)> work) {
         frm.setPAktion(51);

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
 #include "base/diag/Trace.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -56,8 +58,8 @@ protected:
 };
 
 TEST_F(FormAdaptation, ZoomScalesHandPlacedControlsOnWholePixels) {
-    zk::session().gZoomFaktor = 1.1;
-    zk::session().gSprache = QStringLiteral("Austria");
+    zk::inputSettings().gZoomFaktor = 1.1;
+    zk::languageSettings().gSprache = QStringLiteral("Austria");
     BIBModul01::L_FormAnpassen(form);
     EXPECT_EQ(form.size(), QSize(440, 330));
     EXPECT_EQ(label->geometry(), QRect(8, 8, 88, 23));  // 105 twips: 115.5 -> 116 -> 7.73 pixels -> 8
@@ -66,11 +68,11 @@ TEST_F(FormAdaptation, ZoomScalesHandPlacedControlsOnWholePixels) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 11);
     EXPECT_DOUBLE_EQ(fest->font().pointSizeF(), 11);  // the tag keeps the place, not the font
     EXPECT_DOUBLE_EQ(feld->font().pointSizeF(), 11);  // scaled once, not again through its frame
-    EXPECT_EQ(label->font().family(), zk::session().glScreenFont);
+    EXPECT_EQ(label->font().family(), zk::inputSettings().glScreenFont);
 }
 
 TEST_F(FormAdaptation, OtherLanguagesGetSmallerFontsAndNoMoves) {
-    zk::session().gSprache = QStringLiteral("Tschechien");
+    zk::languageSettings().gSprache = QStringLiteral("Tschechien");
     BIBModul01::L_FormAnpassen(form);
     EXPECT_EQ(form.size(), QSize(400, 300));
     EXPECT_EQ(label->geometry(), QRect(7, 7, 80, 21));
@@ -80,12 +82,11 @@ TEST_F(FormAdaptation, OtherLanguagesGetSmallerFontsAndNoMoves) {
 }
 
 TEST_F(FormAdaptation, InputFieldsGridsAndTextsGetTheUsersSettings) {
-    zk::Session& s = zk::session();
-    s.gSprache = QStringLiteral("Austria");
-    s.glSelect = -1;
-    s.glInsert = -1;
-    s.glFillChars = -1;
-    s.InputOverwritePasteMode = 2;
+    zk::languageSettings().gSprache = QStringLiteral("Austria");
+    zk::inputSettings().glSelect = -1;
+    zk::inputSettings().glInsert = -1;
+    zk::inputSettings().glFillChars = -1;
+    zk::inputSettings().InputOverwritePasteMode = 2;
     feld->setInsertMode(false);
     BIBModul01::L_FormAnpassen(form);
     EXPECT_TRUE(feld->focusSelect());
@@ -99,7 +100,7 @@ TEST_F(FormAdaptation, InputFieldsGridsAndTextsGetTheUsersSettings) {
 
     zk::MaskedLineEdit eigenes;
     eigenes.setUseFillChar(false);
-    s.glFillChars = 1;
+    zk::inputSettings().glFillChars = 1;
     QWidget zweites;
     eigenes.setParent(&zweites);
     BIBModul01::L_FormAnpassen(zweites);
@@ -114,8 +115,8 @@ TEST_F(FormAdaptation, LaidOutControlsKeepTheLayoutsGeometry) {
     auto* knopf = new QPushButton(QStringLiteral("OK"));
     layout->addWidget(knopf);
     knopf->setGeometry(5, 5, 50, 20);
-    zk::session().gZoomFaktor = 1.5;
-    zk::session().gSprache = QStringLiteral("Austria");
+    zk::inputSettings().gZoomFaktor = 1.5;
+    zk::languageSettings().gSprache = QStringLiteral("Austria");
     const double vorher = knopf->font().pointSizeF();
     BIBModul01::L_FormAnpassen(dialog);
     EXPECT_EQ(dialog.size(), QSize(300, 150));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/Desktop.h"
@@ -44,7 +45,7 @@ class FormLayout : public zk::test::Fixture {
 protected:
     static QVariant Wert(const QString& fenster, const QString& name) {
         return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER,
-                                        zk::session().gFormsKey + u'\\' + fenster, name);
+                                        zk::programIdentity().gFormsKey + u'\\' + fenster, name);
     }
     zk::DesktopSlot::Scope<TestDesktop> desktop_;
 };

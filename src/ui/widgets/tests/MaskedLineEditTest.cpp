@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/Desktop.h"
@@ -30,7 +33,7 @@ struct CountingDesktop : zk::Desktop {
 
 class MaskedLineEditTest : public zk::test::Fixture {
 protected:
-    MaskedLineEditTest() { zk::session().glBeep = -1; }
+    MaskedLineEditTest() { zk::inputSettings().glBeep = -1; }
 
     // Types `text`: ASCII characters as key clicks, others as keys that
     // carry only their character (as a keyboard layout sends them).
@@ -81,8 +84,8 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
 }
 
 TEST_F(MaskedLineEditTest, CzechInterfaceKeepsSomeLettersLowerCase) {
-    zk::session().gSpracheZeichen = QStringLiteral("Tschechien");
-    zk::session().gZeichenText.append(U("\u010d"));
+    zk::languageSettings().gSpracheZeichen = QStringLiteral("Tschechien");
+    zk::inputSettings().gZeichenText.append(U("\u010d"));
     MaskedLineEdit box;
     box.setTag(QStringLiteral("A"));
     Type(box, U("\u010dc"));
@@ -184,14 +187,14 @@ TEST_F(MaskedLineEditTest, LeavingANumberFieldFormatsWithTheProgramsSeparators) 
     box.setText(QStringLiteral("1.234,5"));
     Focus(box, QEvent::FocusIn);
     EXPECT_EQ(box.text(), QStringLiteral("1234,5"));
-    EXPECT_EQ(zk::session().gFocusText, QStringLiteral("1234,5"));
+    EXPECT_EQ(zk::inputSettings().gFocusText, QStringLiteral("1234,5"));
     EXPECT_EQ(box.cursorPosition(), 0);
     box.setText(QStringLiteral("12 34,5"));
     Focus(box, QEvent::FocusOut);
     EXPECT_EQ(box.text(), QStringLiteral("1.234,50"));
 
-    zk::session().gDezimalTrenner = QStringLiteral(".");
-    zk::session().gTausenderTrenner = QStringLiteral(",");
+    zk::numberSettings().gDezimalTrenner = QStringLiteral(".");
+    zk::numberSettings().gTausenderTrenner = QStringLiteral(",");
     box.setText(QStringLiteral("1234.5"));
     Focus(box, QEvent::FocusOut);
     EXPECT_EQ(box.text(), QStringLiteral("1,234.50"));
@@ -301,7 +304,7 @@ TEST_F(MaskedLineEditTest, InsertModeFollowsTheIndicatorAndIsResetOnLeaving) {
     EXPECT_TRUE(box.insertMode());
     QTest::keyClick(&box, Qt::Key_Insert);
     EXPECT_FALSE(anzeige_->einfuegen);
-    zk::session().glInsert = -1;
+    zk::inputSettings().glInsert = -1;
     Focus(box, QEvent::FocusOut);
     EXPECT_TRUE(box.insertMode());
 }

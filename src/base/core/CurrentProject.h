@@ -1,0 +1,45 @@
+// The current project and price list: their paths, decimals, amount mode,
+// currency and display formats, the customer-documents link, the position
+// clipboard and the header of the current bill of quantities. Opening a
+// project or a price list sets them.
+//
+// One instance for the run: currentProject(); tests install fresh ones with
+// SessionScope (base/core/Session.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk {
+
+struct CurrentProject {
+    QString gProjekt;            // current project: path prefix without extension
+    QString gPreisliste;         // current price list: path prefix without extension
+    qint16 gLVPreisAnteile = 0;  // price components (0..4) in use in the current bill of quantities
+    qint16 gProjNk = 2;          // decimals of the current project's amounts (at least 2)
+    qint16 gRabBerArt = 1;       // amount mode, 1 or 2
+    QString gProjWaehrung = QStringLiteral("EUR");  // house currency code
+    bool gDokuSysAktiv = false;                     // customer-documents link on
+    QString gDokuSysStrukturDatei;                  // structure-definition file of the customer documents
+    QString gDokuSysZielordner;                     // target folder of the customer documents
+    QStringList gPosZwischenablage;                 // position rows copied in the position editors
+    qint16 gPrLiNk = 2;                             // decimals of the current price list's prices
+    QString gFmtBetrag = QStringLiteral("#,0.00");  // project amounts
+    QString gFmtBetragLeer = QStringLiteral("#,0.00;;\\ \\");  // the same, zero blank
+    QString gFmtPreis = QStringLiteral("#,0.00");              // price-list prices
+    QString gFmtPreisLeer = QStringLiteral("#,0.00;;\\ \\");   // the same, zero blank
+    QString gLVBez1;                                           // first project description line
+    QString gLVBez2;                                           // second project description line
+    QString gLVGewerk;                                         // trade
+    qint16 gLVJahr = 0;       // format version year of the current bill of quantities (2009, 2015, ...)
+    qint16 glUsrPrjAnz = 4;   // number of recent projects kept
+    QStringList gWaehrungen;  // currency codes (places 1..17, 0 empty)
+
+    static CurrentProject& current() { return ProcessWide<CurrentProject>::get(); }
+};
+
+inline CurrentProject& currentProject() { return CurrentProject::current(); }
+
+}  // namespace zk
