@@ -242,7 +242,7 @@ void WalkOpenFile(qint16 channel, qint32 last, const Controls& c) {
     BIBModul01::DB_GetIndex(indexed, channel);
 
     qint64 size = 0;
-    S::ChannelFileSize(channel, size);
+    if (!S::ChannelFileSize(channel, size)) size = 0;  // then only the reserved records are walked
     const qint64 inFile = size / recordLength + 2;
     const qint32 upTo = qint32(std::min<qint64>({qint64(last), inFile, qint64(kMaxRecordsWalked)}));
 
@@ -271,8 +271,9 @@ void WalkOpenFile(qint16 channel, qint32 last, const Controls& c) {
         if (recNo < kind->firstSearched && seekLast >= kind->firstSearched)
             Fail("search result before the data");
         if (found) {
+            // Only the read is exercised: a failed read is a valid outcome.
             QByteArray record;
-            S::GetRecord(channel, recNo, record);
+            (void)S::GetRecord(channel, recNo, record);
         }
     }
     qint32 checked = c.checkedRecord;

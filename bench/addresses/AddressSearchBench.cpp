@@ -26,6 +26,7 @@ const char* const kTowns[] = {"Wien", "Graz", "Linz", "Salzburg", "Innsbruck", "
 struct Register {
     QTemporaryDir dir;
     QString file;
+    bool built = false;  // the records were written
 
     Register() {
         zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
@@ -48,8 +49,8 @@ struct Register {
             s.Str = QStringLiteral("Hauptstraße %1").arg(i % 200).leftJustified(40);
             bytes += s.toBytes();
         }
-        zk::storage::PutBytes(channel, 2 * 896, bytes);
-        BIBModul01::DB_PutIndex(kAddresses + 2, channel);
+        built = zk::storage::PutBytes(channel, 2 * 896, bytes).ok() &&
+                BIBModul01::DB_PutIndex(kAddresses + 2, channel);
         BIBModul01::DB_Close(channel, wasOpen);
     }
 };
@@ -63,20 +64,26 @@ Register& TheRegister() {
 
 static void BM_SequentialRead(benchmark::State& state) {
     namespace D = AddressSearchBenchDetail;
+    if (!D::TheRegister().built) return state.SkipWithError("the register could not be written");
     QString p = D::TheRegister().file;
     qint16 channel = 0;
     qint32 last = 0;
     bool wasOpen = false;
     BIBModul01::DB_Open(p, 200, channel, last, wasOpen);
     QByteArray block;
+    bool failed = false;
     for (auto _ : state) {
         qint64 sum = 0;
-        for (qint64 start = 2 * 896; start < 896LL * last; start += 50 * 896) {
+        for (qint64 start = 2 * 896; start < 896LL * last && !failed; start += 50 * 896) {
             block.resize(qMin<qint64>(50 * 896, 896LL * last - start));
-            zk::storage::GetBytes(channel, start, block);
+            failed = !zk::storage::GetBytes(channel, start, block);
             sum += block.at(0);
         }
         benchmark::DoNotOptimize(sum);
+        if (failed) {
+            state.SkipWithError("a read failed");
+            break;
+        }
     }
     BIBModul01::DB_Close(channel, wasOpen);
 }
@@ -84,7 +91,7 @@ BENCHMARK(BM_SequentialRead)->Unit(benchmark::kMillisecond);
 
 static void BM_TextSearchTwoWords(benchmark::State& state) {
     namespace D = AddressSearchBenchDetail;
-    D::TheRegister();
+    if (!D::TheRegister().built) return state.SkipWithError("the register could not be written");
     ADRV3Cls store;
     store.OpenADR(102);
     ADRTextSuche::Bereiche in = ADRTextSuche::kBereicheStart;

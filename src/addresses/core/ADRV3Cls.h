@@ -10,25 +10,24 @@
 // country table of the program folder.
 //
 // Lists passed in and out keep the program's 1-based rows: index 0 of every
-// list is unused. An index outside a table's rows throws std::out_of_range.
+// list is unused. An index outside a table's rows is the caller's error
+// (run-time error 9): it is traced, a read gives the empty value (empty text,
+// 0) and a write changes nothing and returns false.
 #pragma once
 
 #include <array>
-#include <stdexcept>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "addresses/core/AddressXml.h"
+#include "addresses/core/AddressXmlExport.h"
+#include "addresses/core/AddressXmlImport.h"
 #include "addresses/core/AssignmentTable.h"
 #include "addresses/core/CountryTable.h"
 #include "addresses/core/FreePrintVars.h"
 #include "base/records/AddressRecords.h"
-
-namespace pugi {
-class xml_node;
-}
 
 namespace zk::adr {
 
@@ -230,7 +229,7 @@ public:
     QString LockFlg() const;
     void LockFlg(const QString& v);
     qint16 Zuo(int i) const;
-    void Zuo(int i, qint16 v);
+    bool Zuo(int i, qint16 v);
     qint16 AdrArt() const { return satz_.AdrArt; }
     void AdrArt(qint16 v) { satz_.AdrArt = v; }
     qint16 ExpOutL() const { return satz_.ExpOutL; }
@@ -273,35 +272,35 @@ public:
     bool apAnmTxt(int aktion, qint32& apzAnm, QString& text);
 
     QString apAnr(int i) const;
-    void apAnr(int i, const QString& v);
+    bool apAnr(int i, const QString& v);
     QString apNam1(int i) const;
-    void apNam1(int i, const QString& v);
+    bool apNam1(int i, const QString& v);
     QString apNam2(int i) const;
-    void apNam2(int i, const QString& v);
+    bool apNam2(int i, const QString& v);
     QString apFkt(int i) const;
-    void apFkt(int i, const QString& v);
+    bool apFkt(int i, const QString& v);
     QString apAbt(int i) const;
-    void apAbt(int i, const QString& v);
+    bool apAbt(int i, const QString& v);
     QString apGDat(int i) const;
-    void apGDat(int i, const QString& v);
+    bool apGDat(int i, const QString& v);
     QString apTel1(int i) const;
-    void apTel1(int i, const QString& v);
+    bool apTel1(int i, const QString& v);
     QString apTel2(int i) const;
-    void apTel2(int i, const QString& v);
+    bool apTel2(int i, const QString& v);
     QString ApEmail(int i) const;
-    void ApEmail(int i, const QString& v);
+    bool ApEmail(int i, const QString& v);
     QString apFax(int i) const;
-    void apFax(int i, const QString& v);
+    bool apFax(int i, const QString& v);
     QString apSex(int i) const;
-    void apSex(int i, const QString& v);
+    bool apSex(int i, const QString& v);
     QString apHob(int i) const;
-    void apHob(int i, const QString& v);
+    bool apHob(int i, const QString& v);
     QString apKenn(int i) const;
-    void apKenn(int i, const QString& v);
+    bool apKenn(int i, const QString& v);
     qint16 apZuo(int i, int z) const;
-    void apZuo(int i, int z, qint16 v);
+    bool apZuo(int i, int z, qint16 v);
     qint32 apzAnm(int i) const;
-    void apzAnm(int i, qint32 v);
+    bool apzAnm(int i, qint32 v);
 
     // ---- Contacts -----------------------------------------------------
     void GetKont(qint16& anzKont);
@@ -312,29 +311,29 @@ public:
     bool KoAnmTxt(int aktion, qint32& kozAnm, QString& text);
 
     QString koDat(int i) const;
-    void koDat(int i, const QString& v);
+    bool koDat(int i, const QString& v);
     QString koZeit(int i) const;
-    void koZeit(int i, const QString& v);
+    bool koZeit(int i, const QString& v);
     qint16 koArt(int i) const;
-    void koArt(int i, qint16 v);
+    bool koArt(int i, qint16 v);
     QString koThem(int i) const;
-    void koThem(int i, const QString& v);
+    bool koThem(int i, const QString& v);
     QString koAnsp(int i) const;
-    void koAnsp(int i, const QString& v);
+    bool koAnsp(int i, const QString& v);
     QString koWer(int i) const;
-    void koWer(int i, const QString& v);
+    bool koWer(int i, const QString& v);
     QString konxtD(int i) const;
-    void konxtD(int i, const QString& v);
+    bool konxtD(int i, const QString& v);
     QString konxtZ(int i) const;
-    void konxtZ(int i, const QString& v);
+    bool konxtZ(int i, const QString& v);
     qint16 konxtArt(int i) const;
-    void konxtArt(int i, qint16 v);
+    bool konxtArt(int i, qint16 v);
     QString konxtAnsp(int i) const;
-    void konxtAnsp(int i, const QString& v);
+    bool konxtAnsp(int i, const QString& v);
     qint16 koStat(int i) const;
-    void koStat(int i, qint16 v);
+    bool koStat(int i, qint16 v);
     qint32 KozAnm(int i) const;
-    void KozAnm(int i, qint32 v);
+    bool KozAnm(int i, qint32 v);
 
     // ---- Further addresses, branches, branch directory ----------------
     void GetwAdr(QList<zk::adr::WeitereAdresse>& wAdr);
@@ -395,15 +394,14 @@ public:
     bool CheckDebitNr(const QString& nummer, qint32 eigenerSatz);
     void InterneFunktionen() {}
 
-    // ---- XML exchange -------------------------------------------------
-    // Asks for the target file, then exports the marked rows of `ss` (rows
-    // 1..n, index 0 unused). False when cancelled or failed (shown).
-    bool XML_Export(const QList<ADRXml::ExportZeile>& ss);
-    bool XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel);
-    // Imports the addresses of `quelldatei`: flag1 updates existing addresses
-    // (only the fields and related data the document carries), flag2 creates
-    // missing ones, flag3 adds unknown branch numbers to the directory.
-    ADRXml::ImportProtokoll XML_Import(const QString& quelldatei, int intFlag1, int intFlag2, int intFlag3);
+    // ---- XML exchange (AddressXmlExport.h, AddressXmlImport.h) ---------
+    bool XML_Export(const QList<ADRXml::ExportZeile>& ss) { return ADRXml::XML_Export(*this, ss); }
+    bool XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel) {
+        return ADRXml::XML_Export(*this, ss, ziel);
+    }
+    ADRXml::ImportProtokoll XML_Import(const QString& quelldatei, int intFlag1, int intFlag2, int intFlag3) {
+        return ADRXml::XML_Import(*this, quelldatei, intFlag1, intFlag2, intFlag3);
+    }
 
     // ---- Access for the exchange and search routines ------------------
     // Reads record `satzNr` straight from the file (the current record stays).
@@ -412,13 +410,16 @@ public:
     QString AdrPfad() const { return adrPfad_; }
 
 private:
+    // The exchange reads and fills the related tables of the object directly.
+    friend void ADRXml::AdresseSchreiben(ADRV3Cls&, pugi::xml_node);
+    friend bool ADRXml::XML_Export(ADRV3Cls&, const QList<ADRXml::ExportZeile>&, const QString&);
+    friend ADRXml::ImportProtokoll ADRXml::XML_Import(ADRV3Cls&, const QString&, int, int, int);
+
     using AnspTabelle = std::array<GLTyp::AnspPersSatz, kAnzAnspPers + 1>;
     using KontTabelle = std::array<GLTyp::KontaktSatz, kAnzKont + 1>;
 
     QString recordHash() const;
     void LoadPartnerList();
-    void xmlAdresseSchreiben(pugi::xml_node root);
-    bool writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt);
     QString key10() const;
     qint32 seek(QString& match, bool teilSuche, bool reloadInd);
     bool readText(const QString& art, qint32 kopf, QList<qint32>& bloecke, QString& text);
@@ -428,10 +429,13 @@ private:
     bool writeItems(const QString& art, QStringList& zeilen, qint16 anzahl, QList<qint32>& bloecke,
                     qint32& kopf);
     static QList<qint32> emptyList(int entries);
-    const GLTyp::AnspPersSatz& ap(int i) const;
-    GLTyp::AnspPersSatz& ap(int i);
-    const GLTyp::KontaktSatz& ko(int i) const;
-    GLTyp::KontaktSatz& ko(int i);
+    // True when `index` lies outside first..last; then traces run-time error 9 of `member`.
+    static bool indexFails(const char* member, int index, int first, int last);
+    // Contact person or contact `i`, or nullptr (traced) when out of range.
+    const GLTyp::AnspPersSatz* ap(int i, const char* member) const;
+    GLTyp::AnspPersSatz* ap(int i, const char* member);
+    const GLTyp::KontaktSatz* ko(int i, const char* member) const;
+    GLTyp::KontaktSatz* ko(int i, const char* member);
 
     QString adrPfad_;
     QString adfPfad_;

@@ -37,7 +37,8 @@ void ADRV3Cls::GetwAdr(QList<zk::adr::WeitereAdresse>& wAdr) {
 }
 
 bool ADRV3Cls::PutwAdr(const QList<zk::adr::WeitereAdresse>& wAdr) {
-    if (wAdr.size() < kAnzWAdr + 1) throw std::out_of_range("wAdr");
+    // The rows 1..pAnzWAdr are read: a shorter list is the caller's index error.
+    if (indexFails("PutwAdr", kAnzWAdr, 0, static_cast<int>(wAdr.size()) - 1)) return false;
     int n = 0;
     for (int i = kAnzWAdr; i >= 1; --i)
         if (!zk::QPTrim(wAdr.at(i).match).isEmpty()) {

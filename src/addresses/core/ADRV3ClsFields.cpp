@@ -3,6 +3,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
 
 namespace ADRV3ClsFieldsDetail {
 
@@ -83,11 +84,20 @@ QString ADRV3Cls::KdSeit() const { return BIBModul01::NumToDate(satz_.KdSeit); }
 void ADRV3Cls::KdSeit(const QString& v) { satz_.KdSeit = BIBModul01::DateToNum(v); }
 
 qint16 ADRV3Cls::Zuo(int i) const {
-    if (i < 1 || i > 10) throw std::out_of_range("Zuo");
+    if (indexFails("Zuo", i, 1, 10)) return 0;
     return satz_.Zuo[static_cast<std::size_t>(i - 1)];
 }
 
-void ADRV3Cls::Zuo(int i, qint16 v) {
-    if (i < 1 || i > 10) throw std::out_of_range("Zuo");
+bool ADRV3Cls::Zuo(int i, qint16 v) {
+    if (indexFails("Zuo", i, 1, 10)) return false;
     satz_.Zuo[static_cast<std::size_t>(i - 1)] = v;
+    return true;
+}
+
+bool ADRV3Cls::indexFails(const char* member, int index, int first, int last) {
+    if (index >= first && index <= last) return false;
+    BIBModul01::Trace2(QStringLiteral("ADRV3Cls"),
+                       QStringLiteral("Fehler 9 (Index außerhalb) in {1}, Index {2}"),
+                       QString::fromLatin1(member), index, 2);
+    return true;
 }

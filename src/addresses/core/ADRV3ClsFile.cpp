@@ -25,8 +25,10 @@
 
 namespace ADRV3ClsFileDetail {
 
-constexpr int kLockPos = 739;  // offset of LockFlg
-constexpr int kLockLen = 6;
+// The edit lock field of the address record.
+constexpr const GLTyp::FieldInfo& kLockField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LockFlg");
+constexpr int kLockPos = kLockField.offset;
+constexpr int kLockLen = kLockField.width;
 
 // Failures of a write that mean the file cannot be written at all.
 bool IsReadOnlyFailure(const zk::storage::IoStatus& s) {
@@ -39,8 +41,13 @@ QString Folder(const QString& folder) {
     return folder + QLatin1Char('/');
 }
 
-// How many times a lock-and-check step follows a record that other users move.
-constexpr int kFollowAttempts = 5;
+// Finds the current address's match code again after reloading the index.
+zk::storage::KeySeek SeekCurrent(ADRV3Cls& store) {
+    return [&store] {
+        QString match = store.Satz().Nr;
+        return store.SucheADR(match, false);
+    };
+}
 
 }  // namespace ADRV3ClsFileDetail
 
@@ -90,10 +97,17 @@ bool ADRV3Cls::OpenADR(qint16 accessMode) {
     BIBModul01::DB_Open(f, 200, adfKanal_, adfHoechster_, adfWarOffen_);
     if (adfKanal_ < 1) result = false;
     if (result) {
-        QByteArray satz2(ADRSatzLen(), '\0');
-        if (zk::storage::GetRecord(adrKanal_, 2, satz2)) {
-            const zk::storage::IoStatus w = zk::storage::PutRecord(adrKanal_, 2, satz2);
-            if (D::IsReadOnlyFailure(w)) fileReadOnly_ = true;
+        // The write test puts record 2 back as it was: read and write under
+        // one lock, so that a change of another copy in between is not undone.
+        const zk::storage::RecordLock lock(adrKanal_, 2, ADRSatzLen());
+        if (!lock.ok()) {
+            if (D::IsReadOnlyFailure(lock.status())) fileReadOnly_ = true;
+        } else {
+            QByteArray satz2(ADRSatzLen(), '\0');
+            if (zk::storage::GetRecord(adrKanal_, 2, satz2)) {
+                const zk::storage::IoStatus w = zk::storage::PutRecord(adrKanal_, 2, satz2);
+                if (D::IsReadOnlyFailure(w)) fileReadOnly_ = true;
+            }
         }
     }
     return result;
@@ -188,12 +202,19 @@ bool ADRV3Cls::PutADR() {
     // The key is checked at the number under the record's lock through the
     // write, so that an insert or delete of another user in between cannot
     // make the write land on another address.
-    const QByteArray key = zk::ToAnsi(key10());
-    if (!BIBModul01::DB_SatzSchreibenGeprueft(adrKanal_, satzNr, key, 0, 10, satz_.toBytes())) {
-        if (satzNr == 0) return gone();
-        return false;
+    const QByteArray bytes = satz_.toBytes();
+    const auto replace = [&bytes](QByteArray& disk) {
+        disk = bytes;
+        return true;
+    };
+    switch (zk::storage::ChangeCheckedRecord(adrKanal_, satzNr, {zk::ToAnsi(key10()), 0, 10}, replace,
+                                             ADRV3ClsFileDetail::SeekCurrent(*this))) {
+        case zk::storage::CheckedChange::Written: return true;
+        case zk::storage::CheckedChange::Gone: return gone();
+        case zk::storage::CheckedChange::Declined:
+        case zk::storage::CheckedChange::Failed: break;
     }
-    return true;
+    return false;
 }
 
 bool ADRV3Cls::LockADR(qint32 satzNr, QString& userCode) {
@@ -201,35 +222,25 @@ bool ADRV3Cls::LockADR(qint32 satzNr, QString& userCode) {
     userCode = userCode.trimmed();
     if (userCode.isEmpty()) return false;
     if (fileReadOnly_) return false;
-    const QByteArray key = zk::ToAnsi(key10());
     const QByteArray mark = zk::ToAnsi(BIBModul01::PadRight(userCode, D::kLockLen));
-    for (int attempt = 0; attempt < D::kFollowAttempts; ++attempt) {
-        bool moved = false;
-        {
-            zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
-            if (!lock.ok()) return false;
-            QByteArray disk(ADRSatzLen(), '\0');
-            if (!zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
-            if (disk.left(10) != key) {
-                moved = true;
-            } else {
-                const QString holder = zk::FromAnsi(disk.mid(D::kLockPos, D::kLockLen)).trimmed();
-                if (!holder.isEmpty() && holder != userCode) {
-                    satz_.LockFlg = BIBModul01::PadRight(holder, D::kLockLen);
-                    return false;
-                }
-                disk.replace(D::kLockPos, D::kLockLen, mark);
-                if (!zk::storage::PutRecord(adrKanal_, satzNr, disk)) return false;
-                satz_.LockFlg = BIBModul01::PadRight(userCode, D::kLockLen);
-                lockCode_ = userCode;
-                return true;
-            }
-        }
-        if (moved) {
-            QString match = satz_.Nr;
-            satzNr = SucheADR(match, false);
-            if (satzNr == 0) return false;
-        }
+    QString holder;
+    const auto setMark = [&](QByteArray& disk) {
+        holder = zk::FromAnsi(disk.mid(D::kLockPos, D::kLockLen)).trimmed();
+        if (!holder.isEmpty() && holder != userCode) return false;
+        disk.replace(D::kLockPos, D::kLockLen, mark);
+        return true;
+    };
+    switch (zk::storage::ChangeCheckedRecord(adrKanal_, satzNr, {zk::ToAnsi(key10()), 0, 10}, setMark,
+                                             D::SeekCurrent(*this))) {
+        case zk::storage::CheckedChange::Written:
+            satz_.LockFlg = BIBModul01::PadRight(userCode, D::kLockLen);
+            lockCode_ = userCode;
+            return true;
+        case zk::storage::CheckedChange::Declined:
+            satz_.LockFlg = BIBModul01::PadRight(holder, D::kLockLen);
+            return false;
+        case zk::storage::CheckedChange::Gone:
+        case zk::storage::CheckedChange::Failed: break;
     }
     return false;
 }
@@ -238,26 +249,28 @@ bool ADRV3Cls::UnLockADR() {
     namespace D = ADRV3ClsFileDetail;
     const QString own = lockCode_;
     const QString user = zk::programIdentity().glUsr.trimmed();
-    const QByteArray key = zk::ToAnsi(key10());
-    for (int attempt = 0; attempt < D::kFollowAttempts; ++attempt) {
-        QString match = satz_.Nr;
-        const qint32 satzNr = SucheADR(match, false);
-        if (satzNr == 0) return false;
-        zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
-        if (!lock.ok()) return false;
-        QByteArray disk(ADRSatzLen(), '\0');
-        if (!zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
-        if (disk.left(10) != key) continue;  // moved between search and lock
-        satz_ = GLTyp::ADRSatz::fromBytes(disk);
-        const QString holder = satz_.LockFlg.trimmed();
+    qint32 satzNr = D::SeekCurrent(*this)();
+    if (satzNr == 0) return false;
+    GLTyp::ADRSatz onDisk;
+    const auto clearMark = [&](QByteArray& disk) {
+        onDisk = GLTyp::ADRSatz::fromBytes(disk);
+        const QString holder = onDisk.LockFlg.trimmed();
         // Only this user's mark is cleared; another user's edit lock stays.
         if (!holder.isEmpty() && (own.isEmpty() || holder != own) && holder != user) return false;
-        satz_.LockFlg = QString(D::kLockLen, QLatin1Char(' '));
         disk.replace(D::kLockPos, D::kLockLen, QByteArray(D::kLockLen, ' '));
-        lockCode_.clear();
-        return static_cast<bool>(zk::storage::PutRecord(adrKanal_, satzNr, disk));
+        return true;
+    };
+    const zk::storage::CheckedChange done = zk::storage::ChangeCheckedRecord(
+        adrKanal_, satzNr, {zk::ToAnsi(key10()), 0, 10}, clearMark, D::SeekCurrent(*this));
+    if (done == zk::storage::CheckedChange::Declined) {
+        satz_ = onDisk;
+        return false;
     }
-    return false;
+    if (done != zk::storage::CheckedChange::Written) return false;
+    satz_ = onDisk;
+    satz_.LockFlg = QString(D::kLockLen, QLatin1Char(' '));
+    lockCode_.clear();
+    return true;
 }
 
 qint32 ADRV3Cls::NewADR(QString& match) {

@@ -24,21 +24,17 @@ QString ToLine(const Satz& satz) {
 
 }  // namespace ADRV3ClsPersonsDetail
 
-const GLTyp::AnspPersSatz& ADRV3Cls::ap(int i) const {
-    if (i < 1 || i > kAnzAnspPers) throw std::out_of_range("contact person index");
-    return ansp_[static_cast<std::size_t>(i)];
+const GLTyp::AnspPersSatz* ADRV3Cls::ap(int i, const char* member) const {
+    return indexFails(member, i, 1, kAnzAnspPers) ? nullptr : &ansp_[static_cast<std::size_t>(i)];
 }
-GLTyp::AnspPersSatz& ADRV3Cls::ap(int i) {
-    if (i < 1 || i > kAnzAnspPers) throw std::out_of_range("contact person index");
-    return ansp_[static_cast<std::size_t>(i)];
+GLTyp::AnspPersSatz* ADRV3Cls::ap(int i, const char* member) {
+    return indexFails(member, i, 1, kAnzAnspPers) ? nullptr : &ansp_[static_cast<std::size_t>(i)];
 }
-const GLTyp::KontaktSatz& ADRV3Cls::ko(int i) const {
-    if (i < 1 || i > kAnzKont) throw std::out_of_range("contact index");
-    return kont_[static_cast<std::size_t>(i)];
+const GLTyp::KontaktSatz* ADRV3Cls::ko(int i, const char* member) const {
+    return indexFails(member, i, 1, kAnzKont) ? nullptr : &kont_[static_cast<std::size_t>(i)];
 }
-GLTyp::KontaktSatz& ADRV3Cls::ko(int i) {
-    if (i < 1 || i > kAnzKont) throw std::out_of_range("contact index");
-    return kont_[static_cast<std::size_t>(i)];
+GLTyp::KontaktSatz* ADRV3Cls::ko(int i, const char* member) {
+    return indexFails(member, i, 1, kAnzKont) ? nullptr : &kont_[static_cast<std::size_t>(i)];
 }
 
 // ---- Contact persons -----------------------------------------------------
@@ -100,9 +96,17 @@ bool ADRV3Cls::apAnmTxt(int aktion, qint32& apzAnm, QString& text) {
     return false;
 }
 
-#define ZK_AP_TEXT_PROPERTY(Name, Width)                                                     \
-    QString ADRV3Cls::Name(int i) const { return ADRV3ClsPersonsDetail::RTrim(ap(i).Name); } \
-    void ADRV3Cls::Name(int i, const QString& v) { ap(i).Name = ADRV3ClsPersonsDetail::Fit(v, Width); }
+#define ZK_AP_TEXT_PROPERTY(Name, Width)                                         \
+    QString ADRV3Cls::Name(int i) const {                                        \
+        const GLTyp::AnspPersSatz* p = ap(i, #Name);                             \
+        return p != nullptr ? ADRV3ClsPersonsDetail::RTrim(p->Name) : QString(); \
+    }                                                                            \
+    bool ADRV3Cls::Name(int i, const QString& v) {                               \
+        GLTyp::AnspPersSatz* p = ap(i, #Name);                                   \
+        if (p == nullptr) return false;                                          \
+        p->Name = ADRV3ClsPersonsDetail::Fit(v, Width);                          \
+        return true;                                                             \
+    }
 
 ZK_AP_TEXT_PROPERTY(apAnr, 20)
 ZK_AP_TEXT_PROPERTY(apNam1, 30)
@@ -119,24 +123,41 @@ ZK_AP_TEXT_PROPERTY(apKenn, 6)
 
 #undef ZK_AP_TEXT_PROPERTY
 
-QString ADRV3Cls::apGDat(int i) const { return BIBModul01::NumToDate(ap(i).apGDat); }
-void ADRV3Cls::apGDat(int i, const QString& v) { ap(i).apGDat = BIBModul01::DateToNum(v); }
+QString ADRV3Cls::apGDat(int i) const {
+    const GLTyp::AnspPersSatz* p = ap(i, "apGDat");
+    return p != nullptr ? BIBModul01::NumToDate(p->apGDat) : QString();
+}
+bool ADRV3Cls::apGDat(int i, const QString& v) {
+    GLTyp::AnspPersSatz* p = ap(i, "apGDat");
+    if (p == nullptr) return false;
+    p->apGDat = BIBModul01::DateToNum(v);
+    return true;
+}
 
 qint16 ADRV3Cls::apZuo(int i, int z) const {
-    const GLTyp::AnspPersSatz& p = ap(i);
-    if (z <= 0) return 0;
-    if (z > 10) throw std::out_of_range("apZuo");
-    return p.apZuo[static_cast<std::size_t>(z - 1)];
+    const GLTyp::AnspPersSatz* p = ap(i, "apZuo");
+    if (p == nullptr || z <= 0) return 0;
+    if (indexFails("apZuo", z, 1, 10)) return 0;
+    return p->apZuo[static_cast<std::size_t>(z - 1)];
 }
 
-void ADRV3Cls::apZuo(int i, int z, qint16 v) {
-    GLTyp::AnspPersSatz& p = ap(i);
-    if (z < 1 || z > 10) throw std::out_of_range("apZuo");
-    p.apZuo[static_cast<std::size_t>(z - 1)] = v;
+bool ADRV3Cls::apZuo(int i, int z, qint16 v) {
+    GLTyp::AnspPersSatz* p = ap(i, "apZuo");
+    if (p == nullptr || indexFails("apZuo", z, 1, 10)) return false;
+    p->apZuo[static_cast<std::size_t>(z - 1)] = v;
+    return true;
 }
 
-qint32 ADRV3Cls::apzAnm(int i) const { return ap(i).apzAnm; }
-void ADRV3Cls::apzAnm(int i, qint32 v) { ap(i).apzAnm = v; }
+qint32 ADRV3Cls::apzAnm(int i) const {
+    const GLTyp::AnspPersSatz* p = ap(i, "apzAnm");
+    return p != nullptr ? p->apzAnm : 0;
+}
+bool ADRV3Cls::apzAnm(int i, qint32 v) {
+    GLTyp::AnspPersSatz* p = ap(i, "apzAnm");
+    if (p == nullptr) return false;
+    p->apzAnm = v;
+    return true;
+}
 
 // ---- Contacts ------------------------------------------------------------
 
@@ -170,12 +191,12 @@ bool ADRV3Cls::PutKont() {
 }
 
 QString ADRV3Cls::KontaktArten(int i) const {
-    if (i < 0 || i > 9) throw std::out_of_range("KontaktArten");
+    if (indexFails("KontaktArten", i, 0, 9)) return {};
     return kontaktArten_[static_cast<std::size_t>(i)];
 }
 
 QString ADRV3Cls::KontaktStatus(int i) const {
-    if (i < 0 || i > 5) throw std::out_of_range("KontaktStatus");
+    if (indexFails("KontaktStatus", i, 0, 5)) return {};
     return kontaktStatus_[static_cast<std::size_t>(i)];
 }
 
@@ -185,19 +206,32 @@ bool ADRV3Cls::KoAnmTxt(int aktion, qint32& kozAnm, QString& text) {
     return false;
 }
 
-#define ZK_KO_TEXT_PROPERTY(Name, Width)                                                     \
-    QString ADRV3Cls::Name(int i) const { return ADRV3ClsPersonsDetail::RTrim(ko(i).Name); } \
-    void ADRV3Cls::Name(int i, const QString& v) { ko(i).Name = ADRV3ClsPersonsDetail::Fit(v, Width); }
-#define ZK_KO_DATE_PROPERTY(Name)                                                     \
-    QString ADRV3Cls::Name(int i) const { return BIBModul01::NumToDate(ko(i).Name); } \
-    void ADRV3Cls::Name(int i, const QString& v) { ko(i).Name = BIBModul01::DateToNum(v); }
+// One read and one write of contact field `Name`: the read gives `read` of the
+// field (the empty value for an index out of range), the write stores `write` of `v`.
+#define ZK_KO_PROPERTY(Type, Name, ArgType, read, write, empty) \
+    Type ADRV3Cls::Name(int i) const {                          \
+        const GLTyp::KontaktSatz* k = ko(i, #Name);             \
+        if (k == nullptr) return empty;                         \
+        const auto& f = k->Name;                                \
+        return read;                                            \
+    }                                                           \
+    bool ADRV3Cls::Name(int i, ArgType v) {                     \
+        GLTyp::KontaktSatz* k = ko(i, #Name);                   \
+        if (k == nullptr) return false;                         \
+        k->Name = write;                                        \
+        return true;                                            \
+    }
+#define ZK_KO_TEXT_PROPERTY(Name, Width)                                           \
+    ZK_KO_PROPERTY(QString, Name, const QString&, ADRV3ClsPersonsDetail::RTrim(f), \
+                   ADRV3ClsPersonsDetail::Fit(v, Width), QString())
+#define ZK_KO_DATE_PROPERTY(Name)                                                                     \
+    ZK_KO_PROPERTY(QString, Name, const QString&, BIBModul01::NumToDate(f), BIBModul01::DateToNum(v), \
+                   QString())
 // Time 0 (no time) reads as an empty text; a text that is no time of day stores 0.
-#define ZK_KO_TIME_PROPERTY(Name)                                                                          \
-    QString ADRV3Cls::Name(int i) const { return ko(i).Name == 0 ? QString() : zk::Num2Time(ko(i).Name); } \
-    void ADRV3Cls::Name(int i, const QString& v) { ko(i).Name = qMax(0, zk::Time2Num(v)); }
-#define ZK_KO_INT_PROPERTY(Name)                              \
-    qint16 ADRV3Cls::Name(int i) const { return ko(i).Name; } \
-    void ADRV3Cls::Name(int i, qint16 v) { ko(i).Name = v; }
+#define ZK_KO_TIME_PROPERTY(Name)                                                       \
+    ZK_KO_PROPERTY(QString, Name, const QString&, f == 0 ? QString() : zk::Num2Time(f), \
+                   qMax(0, zk::Time2Num(v)), QString())
+#define ZK_KO_INT_PROPERTY(Name) ZK_KO_PROPERTY(qint16, Name, qint16, f, v, qint16(0))
 
 ZK_KO_TEXT_PROPERTY(koThem, 50)
 ZK_KO_TEXT_PROPERTY(koAnsp, 30)
@@ -215,6 +249,15 @@ ZK_KO_INT_PROPERTY(koStat)
 #undef ZK_KO_DATE_PROPERTY
 #undef ZK_KO_TIME_PROPERTY
 #undef ZK_KO_INT_PROPERTY
+#undef ZK_KO_PROPERTY
 
-qint32 ADRV3Cls::KozAnm(int i) const { return ko(i).KozAnm; }
-void ADRV3Cls::KozAnm(int i, qint32 v) { ko(i).KozAnm = v; }
+qint32 ADRV3Cls::KozAnm(int i) const {
+    const GLTyp::KontaktSatz* k = ko(i, "KozAnm");
+    return k != nullptr ? k->KozAnm : 0;
+}
+bool ADRV3Cls::KozAnm(int i, qint32 v) {
+    GLTyp::KontaktSatz* k = ko(i, "KozAnm");
+    if (k == nullptr) return false;
+    k->KozAnm = v;
+    return true;
+}

@@ -1,7 +1,8 @@
-// The address store object: export of the marked addresses into an XML file
+// Export of the marked addresses of the address store into an XML file
 // made from the template of the address folder.
+#include "addresses/core/AddressXmlExport.h"
+
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressXml.h"
 #include "addresses/core/AddressXmlFormat.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
@@ -34,17 +35,19 @@ QString Folder(const QString& folder) {
 
 }  // namespace AddressXmlExportDetail
 
-void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
+namespace ADRXml {
+
+void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
     namespace D = AddressXmlExportDetail;
     pugi::xml_node adr = root.append_child("Adresse");
-    const GLTyp::ADRSatz& s = satz_;
+    const GLTyp::ADRSatz& s = store.satz_;
 
     pugi::xml_node a = adr.append_child("Adressdaten");
     D::Feld(a, "MATCH", s.Nr);
     D::Feld(a, "KdNr", s.KdNr);
     D::Feld(a, "Anr", s.Anr);
     // All 16 characters of the VAT number travel.
-    D::Feld(a, "UIDNr", UIDNr());
+    D::Feld(a, "UIDNr", store.UIDNr());
     D::Feld(a, "Nam1", s.Nam1);
     D::Feld(a, "Nam2", s.Nam2);
     D::Feld(a, "Nam3", s.Nam3);
@@ -54,7 +57,7 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
     D::Feld(a, "Ort", s.Ort);
     D::Feld(a, "LandID", s.LndKen.trimmed());
     QString anderer;
-    D::Feld(a, "Land", laender_.name(1, s.LndKen, anderer));
+    D::Feld(a, "Land", store.laender_.name(1, s.LndKen, anderer));
     D::Feld(a, "Tel1", s.Tel1);
     D::Feld(a, "Tel2", s.Tel2);
     D::Feld(a, "Fax", s.Fax);
@@ -67,7 +70,7 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
     pugi::xml_node anm = adr.append_child("Anmerkungen");
     QString note;
     QList<qint32> bloecke;
-    readText(QStringLiteral("T"), s.zAnm, bloecke, note);
+    store.readText(QStringLiteral("T"), s.zAnm, bloecke, note);
     D::Feld(anm, "Text", note);
     pugi::xml_node bank = anm.append_child("Bankverbindung");
     D::Feld(bank, "BaNa", s.BaNa);
@@ -89,16 +92,16 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
 
     // Every filled branch slot goes out with its own slot number, and the
     // quality marks go out also for an address without branches.
-    QList<zk::adr::AdrBranche> bra(kBranchenSlots + 1);
+    QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
     qint16 anzahl = 0;
-    GetAdrBra(bra, anzahl);
+    store.GetAdrBra(bra, anzahl);
     pugi::xml_node br = adr.append_child("Branchen");
-    for (int j = 1; j <= kBranchenSlots; ++j) {
+    for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) {
         if (zk::QPRTrim(bra.at(j).nr).isEmpty()) continue;
         pugi::xml_node b = br.append_child("Branche");
         D::Feld(b, "ZeilenNr", j);
         D::Feld(b, "Nummer", bra.at(j).nr);
-        D::Feld(b, "Bezeichnung", GetBrBez(bra.at(j).nr));
+        D::Feld(b, "Bezeichnung", store.GetBrBez(bra.at(j).nr));
     }
     pugi::xml_node q = br.append_child("Qualitaetsmerkmale");
     D::Feld(q, "Herold", s.Herold);
@@ -108,14 +111,14 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
     D::Feld(q, "Bon", s.Bon);
     D::Feld(q, "FGr", s.FGr);
     D::Feld(q, "QKen", s.QKen);
-    D::Feld(q, "KundeSeit", KdSeit());
+    D::Feld(q, "KundeSeit", store.KdSeit());
 
     if (s.zAnsp != 0) {
         qint16 n = 0;
-        GetAnspPers(n);
+        store.GetAnspPers(n);
         pugi::xml_node list = adr.append_child("Ansprechpersonen");
-        for (int i = 1; i <= n && i <= kAnzAnspPers; ++i) {
-            const GLTyp::AnspPersSatz& p = ansp_[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= n && i <= ADRV3Cls::kAnzAnspPers; ++i) {
+            const GLTyp::AnspPersSatz& p = store.ansp_[static_cast<std::size_t>(i)];
             pugi::xml_node e = list.append_child("Ansprechperson");
             D::Feld(e, "AnPe_Anr", p.apAnr);
             D::Feld(e, "AnPe_Nam1", p.apNam1);
@@ -132,16 +135,16 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
             D::Feld(e, "AnPe_Kenn", p.apKenn);
             qint32 head = p.apzAnm;
             QString text;
-            apAnmTxt(1, head, text);
+            store.apAnmTxt(1, head, text);
             D::Feld(e, "AnPe_Text", text);
         }
     }
 
     if (s.zWAdr != 0) {
-        QList<zk::adr::WeitereAdresse> w(kAnzWAdr + 1);
-        GetwAdr(w);
+        QList<zk::adr::WeitereAdresse> w(ADRV3Cls::kAnzWAdr + 1);
+        store.GetwAdr(w);
         pugi::xml_node list = adr.append_child("weiterenAdressen");
-        for (int i = 1; i <= kAnzWAdr; ++i) {
+        for (int i = 1; i <= ADRV3Cls::kAnzWAdr; ++i) {
             if (zk::QPTrim(w.at(i).match).isEmpty()) continue;
             pugi::xml_node e = list.append_child("weiterenAdresse");
             D::Feld(e, "ZeilenNr", i);
@@ -152,10 +155,10 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
 
     if (s.zKont != 0) {
         qint16 n = 0;
-        GetKont(n);
+        store.GetKont(n);
         pugi::xml_node list = adr.append_child("Kontakte");
-        for (int i = 1; i <= n && i <= kAnzKont; ++i) {
-            const GLTyp::KontaktSatz& k = kont_[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= n && i <= ADRV3Cls::kAnzKont; ++i) {
+            const GLTyp::KontaktSatz& k = store.kont_[static_cast<std::size_t>(i)];
             pugi::xml_node e = list.append_child("Kontakt");
             D::Feld(e, "Dat", k.koDat);
             D::Feld(e, "Zeit", k.koZeit);
@@ -170,13 +173,13 @@ void ADRV3Cls::xmlAdresseSchreiben(pugi::xml_node root) {
             D::Feld(e, "Stat", k.koStat);
             qint32 head = k.KozAnm;
             QString text;
-            KoAnmTxt(1, head, text);
+            store.KoAnmTxt(1, head, text);
             D::Feld(e, "Anmerkung", text);
         }
     }
 }
 
-bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss) {
+bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss) {
     namespace D = AddressXmlExportDetail;
     zk::FileRequest request;
     request.kind = zk::FileRequest::Save;
@@ -186,10 +189,10 @@ bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss) {
     request.filter = QStringLiteral("XML (*.XML)");
     const std::optional<QString> ziel = zk::Interaction::current().chooseFile(request);
     if (!ziel || ziel->isEmpty()) return false;
-    return XML_Export(ss, *ziel);
+    return XML_Export(adr, ss, *ziel);
 }
 
-bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel) {
+bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss, const QString& ziel) {
     namespace D = AddressXmlExportDetail;
     const QString vorlage =
         D::Folder(zk::folderSettings().glAdrPf) + QStringLiteral("Velmar_Tavolin_V5_Adressen.xml");
@@ -201,11 +204,11 @@ bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& z
     pugi::xml_document doc;
     const zk::xml::XmlResult loaded = zk::xml::LoadXmlFile(doc, ziel);
     if (!loaded) {
-        ADRXml::LadefehlerZeigen(loaded, ziel);
+        LadefehlerZeigen(loaded, ziel);
         return false;
     }
     pugi::xml_node root = doc.document_element();
-    BRAVerzInit();
+    adr.BRAVerzInit();
     const int rows = static_cast<int>(ss.size()) - 1;
     zk::Progress& progress = zk::Progress::current();
     progress.StatusBar_Handler(zk::StatusAction::StartProgress, 1, rows,
@@ -215,12 +218,12 @@ bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& z
         // A mark that is no whole number (an empty cell) counts as unmarked.
         if (ss.at(i).mark.trimmed().toInt(&isNumber) != -1 || !isNumber) continue;
         qint32 satzNr = ss.at(i).satzNr.trimmed().toInt();
-        if (!ss.at(i).match.trimmed().isEmpty()) satzNr = AdrSatzNrPruefen(satzNr, ss.at(i).match);
+        if (!ss.at(i).match.trimmed().isEmpty()) satzNr = adr.AdrSatzNrPruefen(satzNr, ss.at(i).match);
         GLTyp::ADRSatz satz;
-        if (satzNr < FirstSatz() || !ReadRecord(satzNr, satz)) continue;
-        satz_ = satz;
+        if (satzNr < ADRV3Cls::FirstSatz() || !adr.ReadRecord(satzNr, satz)) continue;
+        adr.satz_ = satz;
         if (i % 10 == 0) progress.StatusBar_Handler(zk::StatusAction::Step, i, 0, QString());
-        xmlAdresseSchreiben(root);
+        AdresseSchreiben(adr, root);
     }
     zk::xml::XmlWriteOptions options;
     options.indent = false;
@@ -233,3 +236,5 @@ bool ADRV3Cls::XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& z
     zk::MsgBox(QStringLiteral("Export abgeschlossen"), zk::MsgStyle::vbInformation, D::kTitel);
     return true;
 }
+
+}  // namespace ADRXml

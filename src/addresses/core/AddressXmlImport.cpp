@@ -1,4 +1,4 @@
-// The address store object: import of addresses from an XML exchange file.
+// Import of addresses from an XML exchange file into the address store.
 //
 // An address found in the file is updated with what the document carries:
 // the fields of the groups present and the related data of the sections
@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addresses/core/AddressXmlImport.h"
+
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressXml.h"
 #include "addresses/core/AddressXmlFormat.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
@@ -22,9 +23,8 @@
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/DataLocks.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
 #include "base/xml/XmlDocument.h"
 
 namespace AddressXmlImportDetail {
@@ -54,10 +54,40 @@ QString Langtext(const pugi::xml_node& n) {
     return t;
 }
 
+// The match code (the key) and the edit lock field of the address record.
+constexpr const GLTyp::FieldInfo& kKeyField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "Nr");
+constexpr const GLTyp::FieldInfo& kLockField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LockFlg");
+
 // The parts of one address element as the import collects them.
 struct Eingang {
     pugi::xml_node daten, anm, branchen, ansp, wadr, kont;
 };
+
+// Writes `satz` where its match code stands now, by the checked change of the
+// storage layer; refused (`gesperrt`) while another user holds the address
+// under the edit lock. True when written.
+bool SchreibenGeprueft(ADRV3Cls& store, qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt) {
+    gesperrt = false;
+    const QString user = zk::programIdentity().glUsr.trimmed();
+    const QByteArray bytes = satz.toBytes();
+    // Written only while no other user holds the address under the edit lock.
+    const auto replace = [&](QByteArray& disk) {
+        const QString holder = zk::FromAnsi(disk.mid(kLockField.offset, kLockField.width)).trimmed();
+        if (!holder.isEmpty() && holder != user) return false;
+        disk = bytes;
+        return true;
+    };
+    const auto seek = [&] {
+        QString match = satz.Nr;
+        return store.SucheADR(match, false);
+    };
+    const zk::storage::CheckedChange done = zk::storage::ChangeCheckedRecord(
+        store.AdrKanal(), satzNr,
+        {zk::ToAnsi(BIBModul01::PadRight(satz.Nr, kKeyField.width)), kKeyField.offset, kKeyField.width},
+        replace, seek);
+    gesperrt = done == zk::storage::CheckedChange::Declined;
+    return done == zk::storage::CheckedChange::Written;
+}
 
 }  // namespace AddressXmlImportDetail
 
@@ -85,42 +115,14 @@ QList<ProtokollAbschnitt> ProtokollAbschnitte(const ImportProtokoll& log) {
     return out;
 }
 
-}  // namespace ADRXml
-
-bool ADRV3Cls::writeRecordLocked(qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt) {
-    gesperrt = false;
-    const QByteArray key = zk::ToAnsi(BIBModul01::PadRight(satz.Nr, 10));
-    const QString user = zk::programIdentity().glUsr.trimmed();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        {
-            zk::storage::RecordLock lock(adrKanal_, satzNr, ADRSatzLen());
-            if (!lock.ok()) return false;
-            QByteArray disk(ADRSatzLen(), '\0');
-            if (!zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
-            if (disk.left(10) == key) {
-                const QString holder = zk::FromAnsi(disk.mid(739, 6)).trimmed();
-                if (!holder.isEmpty() && holder != user) {
-                    gesperrt = true;
-                    return false;
-                }
-                return static_cast<bool>(zk::storage::PutRecord(adrKanal_, satzNr, satz.toBytes()));
-            }
-        }
-        QString m = satz.Nr;
-        satzNr = SucheADR(m, false);
-        if (satzNr == 0) return false;
-    }
-    return false;
-}
-
-ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intFlag1, int intFlag2,
-                                             int intFlag3) {
+ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFlag1, int intFlag2,
+                           int intFlag3) {
     namespace D = AddressXmlImportDetail;
-    ADRXml::ImportProtokoll log;
+    ImportProtokoll log;
     pugi::xml_document doc;
     const zk::xml::XmlResult loaded = zk::xml::LoadXmlFile(doc, quelldatei);
     if (!loaded) {
-        ADRXml::LadefehlerZeigen(loaded, quelldatei);
+        LadefehlerZeigen(loaded, quelldatei);
         return log;
     }
     const pugi::xml_node root = doc.document_element();
@@ -128,14 +130,13 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
     for (pugi::xml_attribute a = root.first_attribute(); a; a = a.next_attribute()) ++attributes;
     const QString version = zk::xml::XmlText(root.attribute("Version"));
     if (attributes != 1 || !root.attribute("Version") ||
-        (version != QLatin1String(ADRXml::kVersion3) && version != QLatin1String(ADRXml::kVersion4))) {
+        (version != QLatin1String(kVersion3) && version != QLatin1String(kVersion4))) {
         zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!"),
-                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly,
-                   QString::fromUtf8(ADRXml::kImportTitel));
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QString::fromUtf8(kImportTitel));
         return log;
     }
     log.gelesen = true;
-    const bool v4 = version == QLatin1String(ADRXml::kVersion4);
+    const bool v4 = version == QLatin1String(kVersion4);
 
     QList<pugi::xml_node> elements;
     for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
@@ -145,7 +146,7 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                                QStringLiteral("Adressen werden importiert"));
 
     QList<zk::adr::BranchenEintrag> verz;
-    GetBRA(verz);
+    store.GetBRA(verz);
     QString keyText = QStringLiteral("|");
     for (int i = 1; i < verz.size(); ++i) keyText += verz.at(i).nr + QLatin1Char('|');
 
@@ -168,7 +169,7 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
         const QString shown = hasMatch ? matchText.trimmed() : QString();
 
         // Branches: new numbers enter the directory whatever becomes of the address.
-        std::array<QString, kBranchenSlots + 1> braSlots{};
+        std::array<QString, ADRV3Cls::kBranchenSlots + 1> braSlots{};
         for (pugi::xml_node b = in.branchen.first_child(); b; b = b.next_sibling()) {
             if (!D::Is(b, "Branche")) continue;
             QString nummer, bez, zeile;
@@ -190,26 +191,26 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                 log.neueBranchen << nummer;
             }
             bool ok = false;
-            const int slot = ADRXml::GanzzahlWert(zeile, &ok);
-            if (hasZeile && ok && slot >= 1 && slot <= kBranchenSlots)
+            const int slot = GanzzahlWert(zeile, &ok);
+            if (hasZeile && ok && slot >= 1 && slot <= ADRV3Cls::kBranchenSlots)
                 braSlots[static_cast<std::size_t>(slot)] = nummer;
             else
                 log.verworfen << shown + QStringLiteral(": Branche ZeilenNr ") + zeile;
         }
 
         if (!hasMatch) continue;
-        const QString match = ADRXml::MatchAusText(matchText);
+        const QString match = MatchAusText(matchText);
         if (match.isEmpty()) {
             log.ungueltig << matchText;
             continue;
         }
         QString key = BIBModul01::PadRight(match, 10);
-        qint32 satzNr = AdrSatzNrvonMatch(key);
+        qint32 satzNr = store.AdrSatzNrvonMatch(key);
         const bool existing = satzNr > 0;
         if ((existing && intFlag1 == 0) || (!existing && intFlag2 == 0)) continue;
         GLTyp::ADRSatz rec;
         if (existing) {
-            if (!ReadRecord(satzNr, rec)) continue;
+            if (!store.ReadRecord(satzNr, rec)) continue;
             const QString holder = rec.LockFlg.trimmed();
             if (!holder.isEmpty() && holder != user) {
                 log.gesperrt << key;
@@ -217,11 +218,12 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
             }
         } else {
             bool done = false;
-            BIBModul01::DB_InsertKey(adrPfad_, key, kKeyKind, adrKanal_, ind_, satzNr, done);
-            if (!done || !ReadRecord(satzNr, rec)) continue;
+            BIBModul01::DB_InsertKey(store.adrPfad_, key, ADRV3Cls::kKeyKind, store.adrKanal_, store.ind_,
+                                     satzNr, done);
+            if (!done || !store.ReadRecord(satzNr, rec)) continue;
         }
-        satz_ = rec;
-        GLTyp::ADRSatz& s = satz_;
+        store.satz_ = rec;
+        GLTyp::ADRSatz& s = store.satz_;
 
         for (pugi::xml_node c = in.daten.first_child(); c; c = c.next_sibling()) {
             if (D::Is(c, "KdNr"))
@@ -229,7 +231,7 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
             else if (D::Is(c, "Anr"))
                 D::Text(s.Anr, c, 30);
             else if (D::Is(c, "UIDNr"))
-                UIDNr(D::T(c));
+                store.UIDNr(D::T(c));
             else if (D::Is(c, "Nam1"))
                 D::Text(s.Nam1, c, 40);
             else if (D::Is(c, "Nam2"))
@@ -262,14 +264,14 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                 // taken as written; an unknown code leaves the stored one alone.
                 const QString code = D::T(c).trimmed().toUpper();
                 QString other;
-                if (!laender_.name(1, code, other).isEmpty())
+                if (!store.laender_.name(1, code, other).isEmpty())
                     s.LndKen = BIBModul01::PadRight(code.size() == 3 ? other : code, 2);
-                else if (laender_.isEmpty() && code.size() <= 2)
+                else if (store.laender_.isEmpty() && code.size() <= 2)
                     s.LndKen = BIBModul01::PadRight(code, 2);
             } else if (D::Is(c, "OutlookExp"))
-                s.ExpOutL = ADRXml::FlagWert(D::T(c));
+                s.ExpOutL = FlagWert(D::T(c));
             else if (D::Is(c, "OutlookSync"))
-                s.ImpOutL = ADRXml::FlagWert(D::T(c));
+                s.ImpOutL = FlagWert(D::T(c));
             else if (D::Is(c, "AdressArt")) {
                 const QString t = D::T(c).trimmed().toUpper();
                 s.AdrArt = (t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("2"))
@@ -302,7 +304,7 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                         if (D::Is(x, "t"))
                             t = D::I16(x);
                         else if (D::Is(x, "p"))
-                            p = ADRXml::DezimalWert(D::T(x));
+                            p = DezimalWert(D::T(x));
                     }
                 };
                 if (D::Is(c, "s1"))
@@ -347,25 +349,25 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
 
         // Related data, each only when the document carries its section.
         if (noteGiven) {
-            DimAnmTxtPtr();
-            AnmTxt(note);
+            store.DimAnmTxtPtr();
+            store.AnmTxt(note);
         }
         if (in.branchen) {
-            DimAdrBraPtr();
+            store.DimAdrBraPtr();
             QStringList list{QString()};
-            for (int j = 1; j <= kBranchenSlots; ++j) list << braSlots[static_cast<std::size_t>(j)];
-            PutAdrBra(list);
+            for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) list << braSlots[static_cast<std::size_t>(j)];
+            store.PutAdrBra(list);
         }
         if (in.ansp) {
-            DimAnspPers();
+            store.DimAnspPers();
             int n = 0;
             for (pugi::xml_node p = in.ansp.first_child(); p; p = p.next_sibling()) {
                 if (!D::Is(p, "Ansprechperson")) continue;
-                if (++n > kAnzAnspPers) {
+                if (++n > ADRV3Cls::kAnzAnspPers) {
                     log.verworfen << key + QStringLiteral(": Ansprechperson ") + QString::number(n);
                     continue;
                 }
-                GLTyp::AnspPersSatz& e = ansp_[static_cast<std::size_t>(n)];
+                GLTyp::AnspPersSatz& e = store.ansp_[static_cast<std::size_t>(n)];
                 QString text;
                 for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
                     if (D::Is(c, "AnPe_Anr"))
@@ -397,15 +399,15 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                     else if (D::Is(c, "AnPe_Text"))
                         text = D::Langtext(c);
                 }
-                apAnmBloecke_ = emptyList(kTextZeilen + 1);
+                store.apAnmBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kTextZeilen + 1);
                 qint32 head = 0;
-                apAnmTxt(2, head, text);
+                store.apAnmTxt(2, head, text);
                 e.apzAnm = head;
             }
-            PutAnspPers();
+            store.PutAnspPers();
         }
         if (in.wadr) {
-            QList<zk::adr::WeitereAdresse> w(kAnzWAdr + 1);
+            QList<zk::adr::WeitereAdresse> w(ADRV3Cls::kAnzWAdr + 1);
             for (pugi::xml_node e = in.wadr.first_child(); e; e = e.next_sibling()) {
                 if (!D::Is(e, "weiterenAdresse")) continue;
                 int row = -1;
@@ -414,8 +416,8 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                     if (D::Is(c, "ZeilenNr")) {
                         zeile = D::T(c);
                         bool ok = false;
-                        row = ADRXml::GanzzahlWert(zeile, &ok);
-                        if (!ok || row < 0 || row > kAnzWAdr) {
+                        row = GanzzahlWert(zeile, &ok);
+                        if (!ok || row < 0 || row > ADRV3Cls::kAnzWAdr) {
                             log.verworfen << key + QStringLiteral(": weiterenAdresse ZeilenNr ") + zeile;
                             row = -1;
                         }
@@ -426,19 +428,19 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                     }
                 }
             }
-            wAdrBloecke_ = emptyList(kAnzWAdr + 1);
-            PutwAdr(w);
+            store.wAdrBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzWAdr + 1);
+            store.PutwAdr(w);
         }
         if (in.kont) {
-            kont_.fill(GLTyp::KontaktSatz{});
+            store.kont_.fill(GLTyp::KontaktSatz{});
             int n = 0;
             for (pugi::xml_node k = in.kont.first_child(); k; k = k.next_sibling()) {
                 if (!D::Is(k, "Kontakt")) continue;
-                if (++n > kAnzKont) {
+                if (++n > ADRV3Cls::kAnzKont) {
                     log.verworfen << key + QStringLiteral(": Kontakt ") + QString::number(n);
                     continue;
                 }
-                GLTyp::KontaktSatz& e = kont_[static_cast<std::size_t>(n)];
+                GLTyp::KontaktSatz& e = store.kont_[static_cast<std::size_t>(n)];
                 QString text;
                 for (pugi::xml_node c = k.first_child(); c; c = c.next_sibling()) {
                     if (D::Is(c, "Dat"))
@@ -466,19 +468,19 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
                     else if (D::Is(c, "Anmerkung"))
                         text = D::Langtext(c);
                 }
-                koAnmBloecke_ = emptyList(kTextZeilen + 1);
+                store.koAnmBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kTextZeilen + 1);
                 qint32 head = 0;
-                KoAnmTxt(2, head, text);
+                store.KoAnmTxt(2, head, text);
                 e.KozAnm = head;
             }
-            kontBloecke_ = emptyList(kAnzKont + 1);
-            PutKont();
+            store.kontBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzKont + 1);
+            store.PutKont();
         }
 
         const int today = zk::Date2Num();
         if (BIBModul01::TagesnummerPasstIn16Bit(today)) s.LetzteAenderung = static_cast<qint16>(today);
         bool gesperrt = false;
-        if (writeRecordLocked(satzNr, s, gesperrt)) {
+        if (D::SchreibenGeprueft(store, satzNr, s, gesperrt)) {
             (existing ? log.aktualisiert : log.neu) << key;
         } else if (gesperrt) {
             log.gesperrt << key;
@@ -489,9 +491,11 @@ ADRXml::ImportProtokoll ADRV3Cls::XML_Import(const QString& quelldatei, int intF
         std::sort(
             verz.begin() + 1, verz.end(),
             [](const zk::adr::BranchenEintrag& a, const zk::adr::BranchenEintrag& b) { return a.nr < b.nr; });
-        branchenDict_.clear();
-        PutBRA(verz);
+        store.branchenDict_.clear();
+        store.PutBRA(verz);
     }
     progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     return log;
 }
+
+}  // namespace ADRXml

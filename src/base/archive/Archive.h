@@ -44,7 +44,7 @@ enum class ArchiveError {
     Aborted,     // the progress callback asked to stop
 };
 
-struct ArchiveResult {
+struct [[nodiscard]] ArchiveResult {
     ArchiveError error = ArchiveError::None;
     QString message;  // what went wrong (empty on success)
     QString entry;    // the entry or file concerned, when there is one

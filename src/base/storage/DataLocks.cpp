@@ -69,7 +69,8 @@ void DataLock::unlock() {
     ChannelTable& table = ChannelTable::current();
     const auto& held = table.heldLock();
     if (!held || held->channel != channel_) return;  // the channel was closed meanwhile
-    TryOfdLock(table.fd(channel_), held->start, held->length, F_UNLCK);
+    // Releasing fails only on a descriptor that is gone, and its locks with it.
+    (void)TryOfdLock(table.fd(channel_), held->start, held->length, F_UNLCK);
     table.setHeldLock(std::nullopt);
 }
 

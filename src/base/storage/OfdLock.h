@@ -10,7 +10,7 @@ namespace zk::storage {
 
 // One try without waiting of a lock of `type` (F_RDLCK, F_WRLCK or F_UNLCK) on
 // `length` bytes from `start`: 0, or the errno (EAGAIN when held elsewhere).
-int TryOfdLock(int fd, qint64 start, qint64 length, short type);
+[[nodiscard]] int TryOfdLock(int fd, qint64 start, qint64 length, short type);
 
 // True when another open file description holds a lock on the range that
 // conflicts with `type`.

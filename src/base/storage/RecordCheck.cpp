@@ -74,21 +74,53 @@ bool DB_SatzNrPruefen(qint16 channel, qint32& recNo, const QByteArray& key, int 
 
 bool DB_SatzSchreibenGeprueft(qint16 channel, qint32& recNo, const QByteArray& key, int keyPos, int keyLen,
                               const QByteArray& record) {
-    namespace D = RecordCheckDetail;
-    const QByteArray k = D::Padded(key, keyLen);
-    for (int attempt = 0; attempt < D::kTries; ++attempt) {
-        zk::storage::IoStatus status;
-        if (recNo > 0) {
-            const zk::storage::RecordLock lock(channel, recNo);
-            if (!lock.ok()) return false;
-            if (D::HoldsKey(channel, recNo, k, keyPos, status))
-                return zk::storage::PutRecord(channel, recNo, record).ok();
-            if (!status) return false;
-        }
-        recNo = D::SeekKey(channel, k, keyPos, status);
-        if (recNo == 0) return false;
-    }
-    return false;
+    const auto replace = [&record](QByteArray& disk) {
+        disk.replace(0, std::min(record.size(), disk.size()), record.left(disk.size()));
+        return true;
+    };
+    return zk::storage::ChangeCheckedRecord(channel, recNo, {key, keyPos, keyLen}, replace) ==
+           zk::storage::CheckedChange::Written;
 }
 
 }  // namespace BIBModul01
+
+namespace zk::storage {
+
+CheckedChange ChangeCheckedRecord(qint16 channel, qint32& recNo, const HeldKey& key,
+                                  const RecordChange& change, const KeySeek& seek) {
+    namespace D = BIBModul01::RecordCheckDetail;
+    const QByteArray k = D::Padded(key.key, key.length);
+    for (int attempt = 0; attempt < D::kTries; ++attempt) {
+        IoStatus status;
+        if (recNo > 0) {
+            const RecordLock lock(channel, recNo);
+            if (!lock.ok()) return CheckedChange::Failed;
+            QByteArray record;
+            qint64 got = 0;
+            status = GetRecord(channel, recNo, record, &got);
+            if (!status) return CheckedChange::Failed;
+            if (got == record.size() && record.mid(key.offset, k.size()) == k) {
+                if (!change(record)) return CheckedChange::Declined;
+                return PutRecord(channel, recNo, record) ? CheckedChange::Written : CheckedChange::Failed;
+            }
+        }
+        // Another copy moved the record (or the number was none): the key is
+        // searched again with no lock held.
+        if (seek) {
+            recNo = seek();
+        } else {
+            recNo = D::SeekKey(channel, k, key.offset, status);
+            if (!status) {
+                recNo = 0;
+                return CheckedChange::Failed;
+            }
+        }
+        if (recNo <= 0) {
+            recNo = 0;
+            return CheckedChange::Gone;
+        }
+    }
+    return CheckedChange::Failed;
+}
+
+}  // namespace zk::storage

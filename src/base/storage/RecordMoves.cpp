@@ -76,7 +76,8 @@ public:
     // line is written, so that it shows what the system says.
     qint64 tracedSize() const {
         qint64 bytes = size_;
-        if (BIBModul01::TraceKlasseAktiv(4)) ChannelFileSize(file_.channel, bytes);
+        // A size the system cannot tell shows as 0: the line only reports.
+        if (BIBModul01::TraceKlasseAktiv(4)) (void)ChannelFileSize(file_.channel, bytes);
         return bytes;
     }
     bool truncate(qint64 bytes) const {

@@ -23,7 +23,7 @@ enum : int {
 };
 }
 
-struct IoStatus {
+struct [[nodiscard]] IoStatus {
     int err = 0;            // errno or StoreErr code of the failure; 0 on success
     bool reported = false;  // the user has already been asked about it (do not ask again)
 

@@ -2,28 +2,25 @@
 // from 1, each with a position number, a text, a record kind, a level and a
 // row of free values.
 //
-// Invalid indexes are the caller's fault and raise DataHolderError with the
-// run-time error number (9 index out of range, 5 the number of values cannot
-// change while records exist); RemoveAt and SwapElements refuse by a false result.
+// Invalid indexes are the caller's fault: the member changes nothing and
+// traces the run-time error number (9 index out of range, 5 the number of
+// values cannot change while records exist). A write returns the number (0
+// when done); a read returns an empty value (empty text, 0, an empty
+// variant), which a caller tells from a stored one by its index against
+// UpperBound and UpperBoundValues. RemoveAt and SwapElements refuse by a
+// false result.
 #pragma once
 
 #include <QString>
 #include <QVariant>
-#include <stdexcept>
 #include <vector>
-
-class DataHolderError : public std::runtime_error {
-public:
-    explicit DataHolderError(int number);
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
 
 class DataHolderCls {
 public:
     static constexpr qint32 kGrowth = 50;
+    // The error numbers the members report.
+    static constexpr int kIndexOutOfRange = 9;
+    static constexpr int kValuesFixed = 5;
 
     qint32 Add(const QString& PosNumber, const QString& Text, const QString& Satzart, qint16 Stufe);
     void RemoveAll();
@@ -32,19 +29,19 @@ public:
 
     qint32 UpperBound() const { return count_; }
     qint32 UpperBoundValues() const { return valueCount_; }
-    void UpperBoundValues(qint32 lValue);
+    int UpperBoundValues(qint32 lValue);
     qint32 capacity() const { return static_cast<qint32>(records_.size()); }
 
-    QString PosNumber(qint32 Index) const { return at(Index).posNumber; }
-    void PosNumber(qint32 Index, const QString& sValue) { at(Index).posNumber = sValue; }
-    QString Text(qint32 Index) const { return at(Index).text; }
-    void Text(qint32 Index, const QString& sValue) { at(Index).text = sValue; }
-    QString Satzart(qint32 Index) const { return at(Index).satzart; }
-    void Satzart(qint32 Index, const QString& sValue) { at(Index).satzart = sValue; }
-    qint16 Stufe(qint32 Index) const { return at(Index).stufe; }
-    void Stufe(qint32 Index, qint16 nValue) { at(Index).stufe = nValue; }
+    QString PosNumber(qint32 Index) const;
+    int PosNumber(qint32 Index, const QString& sValue);
+    QString Text(qint32 Index) const;
+    int Text(qint32 Index, const QString& sValue);
+    QString Satzart(qint32 Index) const;
+    int Satzart(qint32 Index, const QString& sValue);
+    qint16 Stufe(qint32 Index) const;
+    int Stufe(qint32 Index, qint16 nValue);
     QVariant value(qint32 Index, qint32 ValueIndex) const;
-    void value(qint32 Index, qint32 ValueIndex, const QVariant& wert);
+    int value(qint32 Index, qint32 ValueIndex, const QVariant& wert);
 
 private:
     struct Record {
@@ -54,8 +51,9 @@ private:
         qint16 stufe = 0;
         std::vector<QVariant> values;
     };
-    Record& at(qint32 index);
-    const Record& at(qint32 index) const;
+    // The record `index`, or nullptr (traced) when there is none.
+    Record* at(qint32 index, const char* member);
+    const Record* at(qint32 index, const char* member) const;
 
     std::vector<Record> records_;  // the storage: capacity records, count_ of them in use
     qint32 count_ = 0;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/core/FontAllowList.h"
+
 namespace zk::print::PrintFonts {
 
 namespace PrintFontsDetail {
@@ -78,31 +80,6 @@ QList<double> Advances(const SizedFont& font, const QList<quint32>& glyphs) {
     return result;
 }
 
-// The known names of the allowed families: each name and the family it must
-// resolve to. A name not listed here is taken only when it resolves to a
-// family of the same name.
-struct KnownName {
-    const char* name;
-    const char* family;
-};
-inline constexpr KnownName kKnownNames[] = {
-    {"Arial", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Times", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Courier", "Liberation Mono"},
-    {"Arial Narrow", "Liberation Sans Narrow"},
-};
-
-bool NameMatchesFamily(const QString& name, const QString& family) {
-    if (name.compare(family, Qt::CaseInsensitive) == 0) return true;
-    for (const KnownName& known : kKnownNames)
-        if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
-            return family.compare(QLatin1String(known.family), Qt::CaseInsensitive) == 0;
-    return false;
-}
-
 // The font of a run and its glyphs: a text with characters the font lacks
 // is set in the font of the fallback family that lacks fewer of them (for
 // measuring and drawing alike).
@@ -125,16 +102,6 @@ std::pair<SizedFont, QList<quint32>> FontAndGlyphs(const PrintFontSpec& fontSpec
 
 }  // namespace PrintFontsDetail
 
-const QStringList& AllowedFamilies() {
-    static const QStringList families{
-        QStringLiteral("Liberation Sans"),  QStringLiteral("Liberation Serif"),
-        QStringLiteral("Liberation Mono"),  QStringLiteral("Liberation Sans Narrow"),
-        QStringLiteral("DejaVu Sans"),      QStringLiteral("DejaVu Serif"),
-        QStringLiteral("DejaVu Sans Mono"),
-    };
-    return families;
-}
-
 QString ResolveFamily(const QString& requested) {
     const QString key = requested.trimmed();
     auto resolve = [](const QString& name) -> QString {
@@ -144,8 +111,8 @@ QString ResolveFamily(const QString& requested) {
         const QString family = QFontInfo(font).family();
         // The font configuration substitutes any unknown name with its default
         // family: such a substitute is no match.
-        const bool allowed = AllowedFamilies().contains(family, Qt::CaseInsensitive) &&
-                             PrintFontsDetail::NameMatchesFamily(name, family);
+        const bool allowed = fonts::AllowedFamilies().contains(family, Qt::CaseInsensitive) &&
+                             fonts::FamilyStandsFor(name, family);
         return allowed ? family : QString();
     };
     QString family = resolve(key);

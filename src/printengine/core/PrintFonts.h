@@ -4,8 +4,9 @@
 // A name resolves through the font configuration (with the metric-compatible
 // free fonts installed, "Arial" becomes "Liberation Sans", "Times New Roman"
 // "Liberation Serif", "Courier New" "Liberation Mono", "Arial Narrow"
-// "Liberation Sans Narrow"). Only resolved families on the allow-list are
-// used; any other name is printed in the fallback font "Arial".
+// "Liberation Sans Narrow"). Only resolved families on the program's font
+// allow-list (FontAllowList.h) that stand for the name are used; any other
+// name is printed in the fallback font "Arial".
 //
 // Text runs are measured and drawn as glyph runs of the font's raw form at
 // its exact size in tenths of a millimetre (fractional pixel sizes of a
@@ -25,9 +26,6 @@
 namespace zk::print::PrintFonts {
 
 inline constexpr const char* kFallbackName = "Arial";
-
-// The families that a requested name may resolve to.
-const QStringList& AllowedFamilies();
 
 // The resolved family for a requested name: the allow-listed family the font
 // configuration gives for it, else that of the fallback name.

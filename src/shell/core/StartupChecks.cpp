@@ -8,12 +8,15 @@
 #include <QStandardPaths>
 
 #include "base/core/Clock.h"
+#include "base/core/FontAllowList.h"
 #include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/Wingdings.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
+#include "base/storage/OfdLock.h"
 
 namespace StartupChecksDetail {
 
@@ -22,25 +25,16 @@ const QString kModul = QStringLiteral("BIBModul01");
 // One byte lock on the lock file, open-file-description kind (it excludes
 // between descriptors of one process too, and is not dropped when another
 // descriptor of the file is closed).
-bool Lock(int fd, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 1;
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
+bool Lock(int fd, short type) { return zk::storage::TryOfdLock(fd, 0, 1, type) == 0; }
 
 }  // namespace StartupChecksDetail
 
 namespace zk {
 
 QStringList AllowedFamilies(const QString& name) {
-    if (name.compare(u"Arial", Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
-    if (name.compare(u"Wingdings", Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Wingdings"), QStringLiteral("DejaVu Sans"), QStringLiteral("Symbola")};
-    return {name};
+    QStringList families = fonts::TwinFamilies(name);
+    if (IstWingdings(name)) families += fonts::WingdingsStandIns();
+    return families;
 }
 
 bool FontInstalled(const QString& name, const FontCatalogue& fonts) {
@@ -52,7 +46,7 @@ bool FontInstalled(const QString& name, const FontCatalogue& fonts) {
     };
     if (allowedFamily(fonts.resolvedFamily(name))) return true;
     // A font holding the glyphs need not be the one the name resolves to.
-    if (name.compare(u"Wingdings", Qt::CaseInsensitive) == 0)
+    if (IstWingdings(name))
         for (const QString& f : fonts.families())
             if (allowedFamily(f)) return true;
     return false;

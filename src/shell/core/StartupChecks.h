@@ -27,8 +27,9 @@ public:
     virtual QStringList families() const = 0;
 };
 
-// The families that stand in for `name` ("Arial": the metric-compatible
-// twins; "Wingdings": fonts holding its glyphs); just `name` for others.
+// The families that stand in for `name`: the name and its metric-compatible
+// twins of the program's font allow-list (FontAllowList.h), for "Wingdings"
+// also the fonts holding its glyphs.
 QStringList AllowedFamilies(const QString& name);
 
 // True when `name` counts as installed.

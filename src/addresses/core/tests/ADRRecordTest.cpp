@@ -50,8 +50,16 @@ TEST_F(Record, CustomerSinceAndAssignmentIndexes) {
     EXPECT_EQ(s.KdSeit(), QString());
     s.Zuo(10, 4);
     EXPECT_EQ(s.Zuo(10), 4);
-    EXPECT_THROW(s.Zuo(0), std::out_of_range);
-    EXPECT_THROW(s.Zuo(11, 1), std::out_of_range);
+    // Indexes out of range read 0 and write nothing.
+    EXPECT_EQ(s.Zuo(0), 0);
+    EXPECT_EQ(s.Zuo(11), 0);
+    EXPECT_FALSE(s.Zuo(11, 1));
+    EXPECT_FALSE(s.Zuo(0, 1));
+    EXPECT_TRUE(s.Zuo(1, 2));
+    std::array<qint16, 10> expected{};
+    expected[0] = 2;
+    expected[9] = 4;
+    EXPECT_EQ(s.Satz().Zuo, expected);
 }
 
 }  // namespace ADRRecordTest

@@ -105,8 +105,17 @@ TEST_F(Related, ContactPersonsUpToTheLastNamedOne) {
     EXPECT_EQ(r.apGDat(1), QStringLiteral("29.02.1984"));
     EXPECT_EQ(r.apZuo(1, 10), 3);
     EXPECT_EQ(r.apZuo(1, 0), 0);
-    EXPECT_THROW(r.apZuo(1, 11), std::out_of_range);
-    EXPECT_THROW(r.apNam1(101), std::out_of_range);
+    // An index out of range reads as the empty value and writes nothing.
+    EXPECT_EQ(r.apZuo(1, 11), 0);
+    EXPECT_FALSE(r.apZuo(1, 11, 1));
+    EXPECT_FALSE(r.apZuo(0, 1, 1));
+    EXPECT_EQ(r.apNam1(101), QString());
+    EXPECT_EQ(r.apNam1(0), QString());
+    EXPECT_FALSE(r.apNam1(101, QStringLiteral("Zu weit")));
+    EXPECT_FALSE(r.apGDat(101, QStringLiteral("01.01.2000")));
+    EXPECT_EQ(r.apzAnm(-1), 0);
+    EXPECT_TRUE(r.apNam1(2, QStringLiteral("Berta")));
+    EXPECT_EQ(r.apNam1(2), QStringLiteral("Berta"));
     EXPECT_EQ(r.apNam2(3), QString());
     EXPECT_EQ(r.apAnr(5), QStringLiteral("Herr"));
     EXPECT_EQ(r.apTel1(7), QString());
@@ -176,7 +185,15 @@ TEST_F(Related, ContactsUpToTheLastDatedOrTitledOne) {
     EXPECT_EQ(s.koArt(6), 0);
     EXPECT_EQ(s.KontaktArten(9), QString());
     EXPECT_EQ(s.KontaktStatus(5), QString());
-    EXPECT_THROW(s.KontaktArten(10), std::out_of_range);
+    EXPECT_EQ(s.KontaktArten(10), QString());
+    EXPECT_EQ(s.KontaktArten(-1), QString());
+    EXPECT_EQ(s.KontaktStatus(6), QString());
+    EXPECT_EQ(s.koThem(101), QString());
+    EXPECT_EQ(s.koStat(0), 0);
+    EXPECT_FALSE(s.koThem(101, QStringLiteral("Zu weit")));
+    EXPECT_FALSE(s.koStat(0, 1));
+    EXPECT_FALSE(s.KozAnm(101, 7));
+    EXPECT_EQ(s.koThem(4), QStringLiteral("Angebot besprochen"));
 }
 
 TEST_F(Related, FurtherAddressesAndTheirDescription) {
@@ -204,7 +221,11 @@ TEST_F(Related, FurtherAddressesAndTheirDescription) {
     s.wAdrBez(m, bez);
     EXPECT_EQ(bez[1], QStringLiteral("Muster  "));
     EXPECT_EQ(bez[3].trimmed(), QStringLiteral("Wien"));
-    EXPECT_THROW(s.PutwAdr(QList<zk::adr::WeitereAdresse>(10)), std::out_of_range);
+    // A list without all rows is refused and the stored rows stay.
+    EXPECT_FALSE(s.PutwAdr(QList<zk::adr::WeitereAdresse>(10)));
+    QList<zk::adr::WeitereAdresse> kept(51);
+    s.GetwAdr(kept);
+    EXPECT_EQ(kept[1].match, QStringLiteral("ZIEL      "));
 }
 
 TEST_F(Related, BranchDirectoryAndBranchNumbers) {

@@ -1,4 +1,9 @@
 // Opening, creating, reading, writing, searching and deleting addresses.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include <QFile>
 
 #include "addresses/core/AddressIntern.h"
@@ -9,6 +14,8 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
+#include "base/storage/FileIo.h"
+#include "base/storage/OfdLock.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace ADRV3ClsFileTest {
@@ -185,6 +192,63 @@ TEST_F(AddressFile, ReadOnlyStoreRefusesWritesAndSaysSo) {
     QString user = QStringLiteral("TST");
     EXPECT_FALSE(store.LockADR(n, user));
     store.EigenerMatch(QStringLiteral("A1"));
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
+}
+
+// Notes at each read and write of record 2 whether a write lock covers it
+// (seen from another descriptor of the file, as another copy would see it).
+class RecordTwoWatch : public zk::storage::FileIo {
+public:
+    struct Call {
+        char kind;  // 'r' or 'w'
+        bool locked;
+    };
+    int other = -1;
+    std::vector<Call> calls;
+
+    ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override {
+        note('r', offset);
+        return FileIo::pread(fd, buffer, count, offset);
+    }
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
+        note('w', offset);
+        return FileIo::pwrite(fd, buffer, count, offset);
+    }
+
+private:
+    void note(char kind, off_t offset) {
+        if (other >= 0 && offset == ADRV3Cls::ADRSatzLen())
+            calls.push_back(
+                {kind, zk::storage::OfdLockConflicts(other, offset, ADRV3Cls::ADRSatzLen(), F_RDLCK)});
+    }
+};
+
+// The write test of the open puts record 2 back under one write lock from
+// its read to its write: a change another copy makes in between cannot be lost.
+TEST_F(AddressFile, OpenTestsWritingRecordTwoUnderItsLock) {
+    {
+        ADRV3Cls creator;
+        Opened o(creator);
+        creator.EigenerMatch(QStringLiteral("EIGEN"));
+    }
+    const QByteArray before = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    zk::ProcessWide<zk::storage::FileIo>::Scope<RecordTwoWatch> watch;
+    watch->other =
+        ::open(QFile::encodeName(path(QStringLiteral("STAMM___.ADR"))).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(watch->other, 0);
+    {
+        ADRV3Cls store;
+        Opened o(store);
+        ASSERT_TRUE(o.ok);
+        EXPECT_FALSE(store.FileReadOnly());
+    }
+    ::close(watch->other);
+    // The open touches record 2 only for the test: a read, then the write,
+    // every call under the write lock.
+    ASSERT_GE(watch->calls.size(), 2u);
+    EXPECT_EQ(watch->calls.front().kind, 'r');
+    EXPECT_EQ(watch->calls.back().kind, 'w');
+    for (std::size_t i = 0; i < watch->calls.size(); ++i) EXPECT_TRUE(watch->calls[i].locked) << i;
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
 }
 

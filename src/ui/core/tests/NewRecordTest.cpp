@@ -28,7 +28,7 @@ protected:
         bool wasOpen = false;
         if (!BIBModul01::DB_Open(p, 102, ch, last, wasOpen)) return {};
         QByteArray record;
-        zk::storage::GetRecord(ch, recNo, record);
+        if (!zk::storage::GetRecord(ch, recNo, record)) record.clear();
         BIBModul01::DB_Close(ch, wasOpen);
         return QString::fromLatin1(record.left(10));
     }
