@@ -167,8 +167,9 @@ protected:
     void mainMenu() {
         for (const zk::MenuEntry& e : zk::MenuEntries()) {
             const QString where = QStringLiteral("menu entry ") + EntryName(e.control, e.index);
-            if (!e.submenu.isEmpty())
+            if (!e.submenu.isEmpty()) {
                 EXPECT_FALSE(zk::EntriesOf(e.submenu).empty()) << where.toStdString() << " opens no submenu";
+            }
             if (!e.command.isEmpty()) use(e.command, where);
         }
         for (const QString& c : zk::HandlerCommands()) use(c, QStringLiteral("main-menu handler"));
