@@ -10,10 +10,22 @@
 // Locks are open-file-description locks on the channel's descriptor, so every
 // read and write of the operation must go through that same channel (the I/O
 // routines of ChannelIo.h see the held lock and take no lock of their own).
-// A refused lock is polled for a bounded time (on zk::Clock), then the storage
-// error handler is asked: retry polls again, cancel or ignore give up (ok()
-// false, status().reported true). At most one data lock is held at a time in
-// the process: a second one fails with StoreErr::NestedLock.
+// At most one data lock is held at a time in the process: a second one fails
+// with StoreErr::NestedLock.
+//
+// Waiting is fair between desks (LockQueue.h gives the protocol): a request
+// first looks whether desks wait in the file's line; when none does it tries
+// the lock, and when the lock is refused, or someone waits, it joins the line
+// and waits for its turn, then for the lock. A desk that releases a lock and
+// asks for it again at once so finds the desks that waited meanwhile ahead of
+// it, and a waiting desk waits for about the operations of the desks ahead
+// of it, one each. Waiting polls (every kLockPollMs, on network file systems
+// every kNetworkLockPollMs, on zk::Clock). The error handler is asked only
+// when the lock stayed refused for kLockWaitMs while the line did not move in
+// front of the desk, that is when one desk held it that long: retry waits
+// again (at the end of the line), cancel or ignore give up (ok() false,
+// status().reported true). A desk ahead that stays in line that long without
+// getting the lock (a stopped process) is passed by.
 #pragma once
 
 #include <QString>
@@ -22,9 +34,12 @@
 
 namespace zk::storage {
 
-// Polling of a refused data lock before the error handler is asked.
-inline constexpr int kLockPollMs = 50;
-inline constexpr int kLockPollCount = 100;  // 5 seconds
+// Waiting for a data lock: the time without progress after which the error
+// handler is asked (kLockPollCount polls of kLockPollMs), and the polling.
+inline constexpr int kLockPollMs = 1;
+inline constexpr int kLockPollCount = 5000;
+inline constexpr int kLockWaitMs = kLockPollMs * kLockPollCount;  // 5 seconds
+inline constexpr int kNetworkLockPollMs = 5;
 
 class DataLock {
 public:
