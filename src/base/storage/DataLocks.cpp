@@ -12,6 +12,7 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/LockQueue.h"
+#include "base/storage/LockWait.h"
 #include "base/storage/OfdLock.h"
 
 namespace zk::storage {
@@ -22,31 +23,41 @@ namespace DataLocksDetail {
 // is held, EAGAIN when it stayed refused for kLockWaitMs without the line
 // moving, another errno when the system refused it otherwise. The place in
 // line is given up on return.
-int WaitInLine(int fd, qint64 start, qint64 length, short type, int pollMs) {
-    QueuePlace place(fd);
+int WaitInLine(int fd, bool writable, bool network, qint64 start, qint64 length, short type) {
+    Clock& clock = Clock::current();
+    const bool mayBlock = !network && CanWaitForLocks();
+    const int pollMs = network ? kNetworkLockPollMs : kLockPollMs;
+    QueuePlace place(fd, writable);
     bool myTurn = !place.placed();
     int ahead = place.ahead();
-    int waited = 0;  // since the line last moved in front of this desk
+    qint32 since = clock.tickCount();  // when the line last moved in front of this desk
     for (;;) {
         if (!myTurn) {
             myTurn = place.turn();
-            if (myTurn || place.ahead() != ahead) waited = 0;
+            if (myTurn || place.ahead() != ahead) since = clock.tickCount();
             ahead = place.ahead();
         }
+        const int waited =
+            static_cast<int>(static_cast<quint32>(clock.tickCount()) - static_cast<quint32>(since));
+        const bool blocking = mayBlock && (myTurn || place.canBlock());
+        const int ms = std::max(0, std::min(blocking ? kLockBlockMs : pollMs, kLockWaitMs - waited));
         if (myTurn) {
-            if (const int err = TryOfdLock(fd, start, length, type); err != EAGAIN) return err;
-        }
-        if (waited >= kLockWaitMs) {
-            if (myTurn) return EAGAIN;
+            // At the end of the time one more try: the lock may have come free meanwhile.
+            if (ms == 0) return TryOfdLock(fd, start, length, type);
+            int err = EAGAIN;
+            if (clock.awaitMs(ms, [&](int blockMs) {
+                    err = WaitForOfdLock(fd, start, length, type, blocking ? blockMs : 0);
+                    return err != EAGAIN;
+                }))
+                return err;
+        } else if (ms == 0) {
             // A desk ahead stays in line without getting the lock: go for it.
             place.skipAhead();
             myTurn = true;
-            waited = 0;
-            continue;
+            since = clock.tickCount();
+        } else {
+            clock.awaitMs(ms, [&](int blockMs) { return place.turn(blocking ? blockMs : 0); });
         }
-        const int ms = std::min(pollMs, kLockWaitMs - waited);
-        Clock::current().sleepMs(ms);
-        waited += ms;
     }
 }
 
@@ -83,10 +94,11 @@ DataLock::DataLock(qint16 channel, qint64 start, qint64 length, bool write, cons
     }
     const int fd = table.fd(channel);
     const short type = write ? F_WRLCK : F_RDLCK;
-    const int pollMs = IsNetworkFile(channel) ? kNetworkLockPollMs : kLockPollMs;
+    const bool network = IsNetworkFile(channel);
     for (;;) {
         int err = QueueOccupied(fd) ? EAGAIN : TryOfdLock(fd, start, length, type);
-        if (err == EAGAIN) err = DataLocksDetail::WaitInLine(fd, start, length, type, pollMs);
+        if (err == EAGAIN)
+            err = DataLocksDetail::WaitInLine(fd, table.writable(channel), network, start, length, type);
         if (err == 0) {
             held_ = true;
             table.setHeldLock(ChannelTable::HeldLock{channel, start, length, write});

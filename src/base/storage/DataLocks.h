@@ -19,8 +19,11 @@
 // and waits for its turn, then for the lock. A desk that releases a lock and
 // asks for it again at once so finds the desks that waited meanwhile ahead of
 // it, and a waiting desk waits for about the operations of the desks ahead
-// of it, one each. Waiting polls (every kLockPollMs, on network file systems
-// every kNetworkLockPollMs, on zk::Clock). The error handler is asked only
+// of it, one each. Waiting blocks in the system for at most kLockBlockMs at a
+// time (LockWait.h), so the lock passes on as soon as it is released; on
+// network file systems, and where a wait cannot be bounded, it polls (every
+// kNetworkLockPollMs or kLockPollMs). Time is zk::Clock's (a manual clock
+// only looks and moves on). The error handler is asked only
 // when the lock stayed refused for kLockWaitMs while the line did not move in
 // front of the desk, that is when one desk held it that long: retry waits
 // again (at the end of the line), cancel or ignore give up (ok() false,
@@ -40,6 +43,8 @@ inline constexpr int kLockPollMs = 1;
 inline constexpr int kLockPollCount = 5000;
 inline constexpr int kLockWaitMs = kLockPollMs * kLockPollCount;  // 5 seconds
 inline constexpr int kNetworkLockPollMs = 5;
+// The longest single blocking wait (LockWait.h) between two looks at the line.
+inline constexpr int kLockBlockMs = 50;
 
 class DataLock {
 public:

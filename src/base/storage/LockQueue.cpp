@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/storage/LockWait.h"
 #include "base/storage/OfdLock.h"
 
 namespace zk::storage {
@@ -18,8 +19,8 @@ int AnyHeld(int fd, int from, int count) {
     // A lock that begins before the range (no copy of this program sets one)
     // counts as held at the range's first slot.
     const auto held = [fd](int start, int n) {
-        const auto at = ConflictingLockStart(fd, kQueueStart + start, n, F_WRLCK);
-        return at ? static_cast<int>(std::clamp<qint64>(*at - kQueueStart, start, start + n - 1)) : -1;
+        const auto at = ConflictingLock(fd, kQueueStart + start, n, F_WRLCK);
+        return at ? static_cast<int>(std::clamp<qint64>(at->start - kQueueStart, start, start + n - 1)) : -1;
     };
     const int first = std::min(count, kQueueSlots - from);
     const int found = first > 0 ? held(from, first) : -1;
@@ -48,10 +49,11 @@ int LastHeld(int fd, int from, int count) {
 
 constexpr int kJoinTries = 4;
 
-// Takes `slot` for this desk alone. Slots are read locks, since a channel
-// open for reading may hold no write lock: one that another desk holds too
-// (both took it at once) is given up again.
-bool Claim(int fd, int slot) {
+// Takes `slot` for this desk alone: a write lock, or through a channel open
+// for reading (which may hold no write lock) a read lock, given up again when
+// another desk holds the slot too (both took it at once).
+bool Claim(int fd, int slot, bool writable) {
+    if (writable) return TryOfdLock(fd, kQueueStart + slot, 1, F_WRLCK) == 0;
     if (TryOfdLock(fd, kQueueStart + slot, 1, F_RDLCK) != 0) return false;
     if (!OfdLockConflicts(fd, kQueueStart + slot, 1, F_WRLCK)) return true;
     (void)TryOfdLock(fd, kQueueStart + slot, 1, F_UNLCK);
@@ -62,7 +64,7 @@ bool Claim(int fd, int slot) {
 
 bool QueueOccupied(int fd) { return LockQueueDetail::AnyHeld(fd, 0, kQueueSlots) >= 0; }
 
-QueuePlace::QueuePlace(int fd) : fd_(fd) {
+QueuePlace::QueuePlace(int fd, bool writable) : fd_(fd), writable_(writable) {
     namespace D = LockQueueDetail;
     for (int attempt = 0; attempt < D::kJoinTries; ++attempt) {
         const int any = D::AnyHeld(fd, 0, kQueueSlots);
@@ -70,7 +72,7 @@ QueuePlace::QueuePlace(int fd) : fd_(fd) {
         const int mine = last < 0 ? 0 : D::Wrap(last + 1);
         // The line stays within half the ring, so that the halving above finds its end.
         if (last >= 0 && D::AnyHeld(fd, mine + 1, kQueueSpan) >= 0) return;
-        if (D::Claim(fd, mine)) {
+        if (D::Claim(fd, mine, writable)) {
             slot_ = mine;
             ahead_ = last;
             return;
@@ -80,12 +82,26 @@ QueuePlace::QueuePlace(int fd) : fd_(fd) {
 
 QueuePlace::~QueuePlace() { leave(); }
 
-bool QueuePlace::turn() {
+bool QueuePlace::turn(int blockMs) {
     namespace D = LockQueueDetail;
     if (ahead_ < 0) return true;
-    if (D::AnyHeld(fd_, ahead_, 1) >= 0) return false;
+    const auto held = ConflictingLock(fd_, kQueueStart + ahead_, 1, F_WRLCK);
+    if (held) {
+        aheadType_ = held->type;
+        const short waitType = waitTypeForAhead();
+        if (blockMs <= 0 || waitType == F_UNLCK) return false;
+        // A request that conflicts with the slot's lock is granted when the desk ahead leaves.
+        if (WaitForOfdLock(fd_, kQueueStart + ahead_, 1, waitType, blockMs) != 0) return false;
+        (void)TryOfdLock(fd_, kQueueStart + ahead_, 1, F_UNLCK);
+    }
     ahead_ = slot_ < 0 ? -1 : D::LastHeld(fd_, slot_ - (kQueueSpan - 1), kQueueSpan - 1);
+    aheadType_ = F_WRLCK;
     return ahead_ < 0;
+}
+
+short QueuePlace::waitTypeForAhead() const {
+    if (aheadType_ == F_WRLCK) return F_RDLCK;
+    return writable_ ? F_WRLCK : F_UNLCK;
 }
 
 void QueuePlace::leave() {

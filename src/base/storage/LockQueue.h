@@ -3,9 +3,10 @@
 //
 // The line lives in the lock table of the file, like the markers: 64 slot
 // bytes in a ring from kQueueStart, beyond the data and the markers. A desk
-// in line holds a read lock on its slot byte through the channel it waits on
-// (a channel open for reading may take no write lock; a slot that two desks
-// took at once is given up by the one that sees the other); the lock goes when the desk leaves, closes the
+// in line holds a lock on its slot byte through the channel it waits on: a
+// write lock, or a read lock through a channel open for reading (which may
+// take no write lock; a slot that two such desks took at once is given up by
+// the one that sees the other); the lock goes when the desk leaves, closes the
 // file or dies, so a desk that is gone never blocks the line. Protocol (all copies of this program follow
 // it):
 //   - before taking a data lock, a desk looks whether anyone is in line (one
@@ -19,13 +20,19 @@
 //     desks are in line at once: a desk that finds the line full, or loses
 //     the race for the slot several times, waits out of line.
 //   - a desk's turn comes when no slot before its own (within the line) is
-//     held any more: the desk ahead took the lock or left; it then tries the
-//     data lock until it has it and leaves the line only then, so that the
-//     desk behind it waits until the lock is released again.
+//     held any more: the desk ahead took the lock or left; it then waits for
+//     the data lock and leaves the line only when it has it, so that the desk
+//     behind it waits until the lock is released again. Where the system can
+//     bound a blocking request (LockWait.h, not on network file systems), a
+//     desk waits for the desk ahead with a request that conflicts with that
+//     slot's lock, and for the data lock with a blocking request, so the turn
+//     passes as soon as the lock is released; else it polls.
 // The line orders only the desks that wait: the data locks alone decide who
 // may read or write, so a line made wrong by desks that died or gave up
 // changes the order of service, never what the locks exclude.
 #pragma once
+
+#include <fcntl.h>
 
 #include <QtGlobal>
 
@@ -41,20 +48,26 @@ inline constexpr int kQueueSpan = kQueueSlots / 2;  // the most desks in line at
 // waits in the file's line.
 bool QueueOccupied(int fd);
 
-// A desk's place in the line of the file open on `fd`; leaving it (or the
-// destruction) gives the slot free.
+// A desk's place in the line of the file open on `fd` (`writable`: opened
+// for writing); leaving it (or the destruction) gives the slot free.
 class QueuePlace {
 public:
-    explicit QueuePlace(int fd);
+    QueuePlace(int fd, bool writable);
     ~QueuePlace();
     QueuePlace(const QueuePlace&) = delete;
     QueuePlace& operator=(const QueuePlace&) = delete;
 
     // False when the desk waits out of line (the line was full or busy).
     bool placed() const { return slot_ >= 0; }
-    // True when no desk that joined before this one still waits. When the
-    // desk ahead left, the next one before it (if any) becomes the desk ahead.
-    bool turn();
+    // True when no desk that joined before this one still waits; waits up to
+    // `blockMs` (LockWait.h) for the desk ahead to leave when canBlock(). When
+    // the desk ahead left, the next one before it (if any) becomes the desk
+    // ahead.
+    bool turn(int blockMs = 0);
+    // Whether turn() can wait for the desk ahead to leave: a request that
+    // conflicts with the lock of its slot is possible (a channel open for
+    // reading cannot wait for a read lock to go).
+    bool canBlock() const { return ahead_ >= 0 && waitTypeForAhead() != F_UNLCK; }
     // The slot of the desk ahead, -1 when there is none; it changes whenever
     // the line moves forward in front of this desk.
     int ahead() const { return ahead_; }
@@ -63,9 +76,13 @@ public:
     void leave();
 
 private:
+    short waitTypeForAhead() const;
+
     int fd_;
+    bool writable_;
     int slot_ = -1;
     int ahead_ = -1;
+    short aheadType_ = F_WRLCK;  // the lock on the slot ahead, as last seen
 };
 
 }  // namespace zk::storage

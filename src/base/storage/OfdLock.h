@@ -18,9 +18,14 @@ namespace zk::storage {
 // conflicts with `type`.
 bool OfdLockConflicts(int fd, qint64 start, qint64 length, short type);
 
-// The first byte of one lock that another open file description holds on the
-// range and that conflicts with `type` (which one, when several do, is the
-// system's choice); nothing when none does or the system cannot tell.
-std::optional<qint64> ConflictingLockStart(int fd, qint64 start, qint64 length, short type);
+// One lock that another open file description holds on the range and that
+// conflicts with `type` (which one, when several do, is the system's
+// choice): its first byte and its type; nothing when none does or the system
+// cannot tell.
+struct HeldLockInfo {
+    qint64 start = 0;
+    short type = 0;  // F_RDLCK or F_WRLCK
+};
+std::optional<HeldLockInfo> ConflictingLock(int fd, qint64 start, qint64 length, short type);
 
 }  // namespace zk::storage
