@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "base/core/Clock.h"
 #include "base/diag/Trace.h"
@@ -61,6 +62,20 @@ int WaitInLine(int fd, bool writable, bool network, qint64 start, qint64 length,
     }
 }
 
+// Whether nobody waits in the file's line: looked at, unless the channel
+// found it empty less than kLineLookMs ago.
+bool LineEmpty(qint16 channel, int fd) {
+    ChannelTable& table = ChannelTable::current();
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    const qint64 seen = table.lineSeenEmpty(channel);
+    if (seen != 0 && now - seen < qint64(kLineLookMs) * 1000000) return true;
+    if (QueueOccupied(fd)) return false;
+    table.setLineSeenEmpty(channel, now);
+    return true;
+}
+
 qint16 LengthOf(qint16 channel, qint16 recordLength) {
     return recordLength > 0 ? recordLength : ChannelTable::current().recordLength(channel);
 }
@@ -96,12 +111,14 @@ DataLock::DataLock(qint16 channel, qint64 start, qint64 length, bool write, cons
     const short type = write ? F_WRLCK : F_RDLCK;
     const bool network = IsNetworkFile(channel);
     for (;;) {
-        int err = QueueOccupied(fd) ? EAGAIN : TryOfdLock(fd, start, length, type);
-        if (err == EAGAIN)
+        int err = DataLocksDetail::LineEmpty(channel, fd) ? TryOfdLock(fd, start, length, type) : EAGAIN;
+        if (err == EAGAIN) {
+            table.setLineSeenEmpty(channel, 0);
             err = DataLocksDetail::WaitInLine(fd, table.writable(channel), network, start, length, type);
+        }
         if (err == 0) {
             held_ = true;
-            table.setHeldLock(ChannelTable::HeldLock{channel, start, length, write});
+            table.setHeldLock(ChannelTable::HeldLock{channel, start, length, write, table.nextLockSerial()});
             return;
         }
         const int answer = ReportFailure(IoStatus::failure(err), table.path(channel), buttons);

@@ -16,7 +16,10 @@
 // Waiting is fair between desks (LockQueue.h gives the protocol): a request
 // first looks whether desks wait in the file's line; when none does it tries
 // the lock, and when the lock is refused, or someone waits, it joins the line
-// and waits for its turn, then for the lock. A desk that releases a lock and
+// and waits for its turn, then for the lock. A channel that found the line
+// empty looks again only kLineLookMs later (real time), so that a desk taking
+// many short locks looks about once a millisecond; a desk that joined the
+// line meanwhile waits that much longer at most. A desk that releases a lock and
 // asks for it again at once so finds the desks that waited meanwhile ahead of
 // it, and a waiting desk waits for about the operations of the desks ahead
 // of it, one each. Waiting blocks in the system for at most kLockBlockMs at a
@@ -43,6 +46,8 @@ inline constexpr int kLockPollMs = 1;
 inline constexpr int kLockPollCount = 5000;
 inline constexpr int kLockWaitMs = kLockPollMs * kLockPollCount;  // 5 seconds
 inline constexpr int kNetworkLockPollMs = 5;
+// How long a channel trusts that it found the waiting line empty.
+inline constexpr int kLineLookMs = 1;
 // The longest single blocking wait (LockWait.h) between two looks at the line.
 inline constexpr int kLockBlockMs = 50;
 

@@ -74,7 +74,7 @@ protected:
         ::close(fd);
     }
     // A desk that opens the file in `mode`, says so (the file <mark>.open),
-    // waits until another desk holds a data lock and `before` desks are in
+    // waits until another desk holds a structure lock and `before` desks are in
     // line, then takes a structure lock (a read lock for mode 102), marks the
     // order file, holds the lock 20 ms and leaves.
     pid_t Taker(char mark, qint16 mode, int before = 0) {
@@ -85,9 +85,13 @@ protected:
             if (c.channel == 0) return 2;
             const int fd = zk::storage::ChannelTable::current().fd(c.channel);
             zk::test::WriteFile(opened, "1");
-            while (!zk::storage::OfdLockConflicts(fd, 0, zk::storage::kDataRangeEnd, F_WRLCK) ||
-                   InLineNow(fd) != before)
+            // (A write lock: the short read locks of other desks' opens do not count.)
+            for (int i = 0; !zk::storage::OfdLockConflicts(fd, 0, zk::storage::kDataRangeEnd, F_RDLCK) ||
+                            InLineNow(fd) != before;
+                 ++i) {
+                if (i == 5000) return 4;  // the test gave up
                 ::usleep(1000);
+            }
             {
                 std::optional<zk::storage::DataLock> lock;
                 if (mode == 102)
