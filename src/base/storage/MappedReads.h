@@ -52,6 +52,10 @@ public:
     // Reads `length` bytes at `offset` into `dest`, 0 beyond the end of the
     // file; `got` receives how many came from the file. EIO on a read error.
     IoStatus read(qint64 offset, char* dest, qint64 length, qint64& got) const;
+    // Runs `reads(context)`, which reads only bytes below size() from data()
+    // and creates no object with a destructor, guarded: EIO on a read error.
+    IoStatus run(void (*reads)(void*), void* context) const;
+    const char* data() const { return base_; }
 
 private:
     int fd_;
