@@ -55,8 +55,8 @@ void DatumSucheFrm::Form_Load() {
     const DialogFrameMetrics m = DialogFrameMetrics::FromDesktop();
     // The calendar keeps the size it needs on this platform; the window is built around it.
     const QSize calendarPx = MonthView->sizeHint().expandedTo(QSize(
-        DialogTwips::Px(DatumSucheLogic::CalendarWidth), DialogTwips::Px(DatumSucheLogic::CalendarHeight)));
-    const DatumSucheLogic::Layout l = DatumSucheLogic::Anordnen(m, DialogTwips::Twips(calendarPx.width()),
+        DialogTwips::Px(DatumSucheLogik::CalendarWidth), DialogTwips::Px(DatumSucheLogik::CalendarHeight)));
+    const DatumSucheLogik::Layout l = DatumSucheLogik::Anordnen(m, DialogTwips::Twips(calendarPx.width()),
                                                                 DialogTwips::Twips(calendarPx.height()));
     MonthView->setGeometry(DialogTwips::PxRect(l.calendar));
     Cmd[0]->setGeometry(DialogTwips::PxRect(l.cancel));
@@ -124,7 +124,7 @@ namespace Call02Bas {
 
 QString DatumSuchen(const QString& date, QWidget* controlWindow, qint32 positionKind, qint32& x, qint32& y) {
     zk::DatumSucheFrm frm;
-    zk::DatumSucheLogic& w = frm.werte();
+    zk::DatumSucheLogik& w = frm.werte();
     w.Datum = date;
     w.WindowPos = positionKind;
     QWidget* main = controlWindow ? controlWindow->window() : nullptr;

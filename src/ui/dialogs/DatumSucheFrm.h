@@ -3,14 +3,14 @@
 // date when cancelled.
 //
 // Opened only through Call02Bas::DatumSuchen. The logic lives in
-// zk::DatumSucheLogic.
+// zk::DatumSucheLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/DateSearch.h"
+#include "ui/core/DatumSucheLogik.h"
 
 class QCalendarWidget;
 class QPushButton;
@@ -22,8 +22,8 @@ class DatumSucheFrm : public QDialog {
 public:
     explicit DatumSucheFrm(QWidget* parent = nullptr);
 
-    // The values of the picker (see DatumSucheLogic), set before it loads.
-    DatumSucheLogic& werte() { return logic_; }
+    // The values of the picker (see DatumSucheLogik), set before it loads.
+    DatumSucheLogik& werte() { return logic_; }
     QString Datum() const { return logic_.Datum; }
     // The window the point of WindowKoordX/Y refers to (the main window); none: the active window.
     void setHauptfenster(QWidget* main) { main_ = main; }
@@ -44,7 +44,7 @@ protected:
 private:
     void Beenden(int aktion);  // 0 cancel, 1 take
 
-    DatumSucheLogic logic_;
+    DatumSucheLogik logic_;
     QWidget* main_ = nullptr;
     bool calendarHadFocus_ = false;
     bool loaded_ = false;

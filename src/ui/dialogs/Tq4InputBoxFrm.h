@@ -1,14 +1,14 @@
 // The framework input box: a prompt, one masked input field, OK and Cancel.
 //
 // Opened only through FreieFormel::InputBoxZeigen (FreieFormelDialogs.h).
-// The logic lives in zk::Tq4InputBoxLogic.
+// The logic lives in zk::Tq4InputBoxLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/InputBox.h"
+#include "ui/core/Tq4InputBoxLogik.h"
 
 class QLabel;
 class QPushButton;
@@ -42,7 +42,7 @@ public slots:
     void reject() override;  // Escape
 
 private:
-    Tq4InputBoxLogic logic_;
+    Tq4InputBoxLogik logic_;
 };
 
 }  // namespace zk

@@ -23,13 +23,13 @@ Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     L1->setWordWrap(true);
     L1->setFrameShape(QFrame::Box);  // designed with a border; loading removes it
     L1->setGeometry(
-        DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogic::LabelWidth, Tq4MsgBoxLogic::LabelHeight)));
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+        DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogik::LabelWidth, Tq4MsgBoxLogik::LabelHeight)));
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);
-        button->resize(DialogTwips::Px(Tq4MsgBoxLogic::ButtonWidth[i]),
-                       DialogTwips::Px(Tq4MsgBoxLogic::ButtonHeight));
+        button->resize(DialogTwips::Px(Tq4MsgBoxLogik::ButtonWidth[i]),
+                       DialogTwips::Px(Tq4MsgBoxLogik::ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         Cmd[i] = button;
     }
@@ -56,7 +56,7 @@ void Tq4MsgBoxFrm::Form_Load() {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown.endsWith(u'\n')) shown.chop(1);  // the closing line break is the label's bottom margin
     L1->setText(shown);
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         Cmd[i]->setText(logic_.buttonCaption(i));
         Cmd[i]->setVisible(logic_.buttonVisible(i));
     }
@@ -82,11 +82,11 @@ void Tq4MsgBoxFrm::Form_Load() {
     }
     setFont(own);
 
-    const Tq4MsgBoxLogic::Layout l = logic_.anordnen(
+    const Tq4MsgBoxLogik::Layout l = logic_.anordnen(
         DialogFrameMetrics::FromDesktop(), DialogTwips::Twips(L1->width()), DialogTwips::Twips(L1->height()));
     setFixedSize(DialogTwips::Px(l.innerWidth), DialogTwips::Px(l.innerHeight));
     L1->setGeometry(DialogTwips::PxRect(l.label));
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i)
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i)
         if (logic_.buttonVisible(i)) Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i]));
     L1->setFrameShape(QFrame::NoFrame);
     Line1->setGeometry(0, DialogTwips::Px(l.separatorTop), DialogTwips::Px(l.innerWidth), 2);

@@ -49,7 +49,7 @@ Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     lblText->setGeometry(DialogTwips::PxRect(QRect(1260, 120, 5655, 1455)));
     chkDontShowAgain = new QCheckBox(this);
     chkDontShowAgain->setObjectName(QStringLiteral("chkDontShowAgain"));
-    for (int i = 1; i <= Tq4MsgBoxV4Logic::MaxButtons; ++i) {
+    for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
@@ -61,7 +61,7 @@ void Tq4MsgBoxV4Frm::setQuestion(const QString& message, qint32 style, const QSt
                                  const QString& dialogId) {
     message_ = message;
     style_ = style;
-    title_ = Tq4MsgBoxV4Logic::Title(title);
+    title_ = Tq4MsgBoxV4Logik::Title(title);
     dialogId_ = dialogId;
 }
 
@@ -94,7 +94,7 @@ void Tq4MsgBoxV4Frm::Form_Load() {
 
     PictureIcon->hide();
     QRect icon(120, 120, 855, 855);
-    const QString key = Tq4MsgBoxV4Logic::IconKey(style_);
+    const QString key = Tq4MsgBoxV4Logik::IconKey(style_);
     if (!key.isEmpty()) {
         PictureIcon->setPixmap(style()->standardIcon(PixmapOf(key)).pixmap(kIconPixels, kIconPixels));
         icon.setSize(
@@ -103,15 +103,15 @@ void Tq4MsgBoxV4Frm::Form_Load() {
         PictureIcon->show();
     }
 
-    buttons_ = Tq4MsgBoxV4Logic::Buttons(style_);
-    Tq4MsgBoxV4Logic::Input in;
+    buttons_ = Tq4MsgBoxV4Logik::Buttons(style_);
+    Tq4MsgBoxV4Logik::Input in;
     in.buttonCount = static_cast<int>(buttons_.size());
-    in.hasIcon = Tq4MsgBoxV4Logic::HasIcon(style_);
+    in.hasIcon = Tq4MsgBoxV4Logik::HasIcon(style_);
     in.withCheckBox = !dialogId_.isEmpty();
     in.icon = icon;
     in.labelWidth = labelWidth;
     in.labelHeight = labelHeight;
-    const Tq4MsgBoxV4Logic::Layout l = Tq4MsgBoxV4Logic::Anordnen(in);
+    const Tq4MsgBoxV4Logik::Layout l = Tq4MsgBoxV4Logik::Anordnen(in);
 
     const DialogFrameMetrics m = DialogFrameMetrics::FromDesktop();
     setFixedSize(DialogTwips::Px(l.formWidth - 2 * m.frameWidth),
@@ -120,7 +120,7 @@ void Tq4MsgBoxV4Frm::Form_Load() {
     chkDontShowAgain->setText(Txt(31555));
     chkDontShowAgain->setChecked(false);
     chkDontShowAgain->hide();
-    for (int i = 1; i <= Tq4MsgBoxV4Logic::MaxButtons; ++i) Cmd[i]->hide();
+    for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) Cmd[i]->hide();
     for (int i = 1; i <= in.buttonCount; ++i) {
         Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i - 1]));
         Cmd[i]->setText(buttons_[i - 1].caption);
@@ -130,7 +130,7 @@ void Tq4MsgBoxV4Frm::Form_Load() {
         chkDontShowAgain->setGeometry(DialogTwips::PxRect(l.checkBox));
         chkDontShowAgain->show();
     }
-    defaultButton_ = Tq4MsgBoxV4Logic::DefaultButton(style_, in.buttonCount);
+    defaultButton_ = Tq4MsgBoxV4Logik::DefaultButton(style_, in.buttonCount);
     if (in.buttonCount > 0) Cmd[defaultButton_]->setDefault(true);
     BIBModul01::L_FormZentrieren(*this);
 }
@@ -158,12 +158,12 @@ qint32 Tq4MsgBoxV4Frm::ShowDialog(const QString& message, qint32 style, const QS
 
 qint32 Tq4MsgBoxV4Frm::ShowCheckDialog(const QString& message, const QString& dialogId, qint32 style,
                                        const QString& title, qint32 defaultAnswer) {
-    if (!Tq4MsgBoxV4Logic::Anzeigen(dialogId)) return defaultAnswer;
+    if (!Tq4MsgBoxV4Logik::Anzeigen(dialogId)) return defaultAnswer;
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, dialogId);
     frm.Form_Load();
     Interaction::current().runWindow(frm);
-    if (frm.suppressNextTime()) Tq4MsgBoxV4Logic::Unterdruecken(dialogId);
+    if (frm.suppressNextTime()) Tq4MsgBoxV4Logik::Unterdruecken(dialogId);
     return frm.result();
 }
 

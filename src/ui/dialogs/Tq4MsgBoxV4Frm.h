@@ -3,7 +3,7 @@
 // the user suppresses a dialog from then on.
 //
 // Each call builds a fresh window, shows it through the window runner and
-// discards it. The logic lives in zk::Tq4MsgBoxV4Logic.
+// discards it. The logic lives in zk::Tq4MsgBoxV4Logik.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 
 #include <QDialog>
 
-#include "ui/core/MessageBoxV4.h"
+#include "ui/core/Tq4MsgBoxV4Logik.h"
 
 class QCheckBox;
 class QLabel;
@@ -47,7 +47,7 @@ public:
     QLabel* PictureIcon = nullptr;
     QLabel* lblText = nullptr;
     QCheckBox* chkDontShowAgain = nullptr;
-    std::array<QPushButton*, Tq4MsgBoxV4Logic::MaxButtons + 1> Cmd{};
+    std::array<QPushButton*, Tq4MsgBoxV4Logik::MaxButtons + 1> Cmd{};
 
 public slots:
     void reject() override;  // the close button and Escape

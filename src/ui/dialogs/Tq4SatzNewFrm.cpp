@@ -56,7 +56,7 @@ void Tq4SatzNewFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     BIBModul01::L_FormZentrieren(*this);
     E1->setBoxText(logic_.pMatch);
-    const Tq4SatzNewLogic::Einstellungen e = Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion);
+    const Tq4SatzNewLogik::Einstellungen e = Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion);
     if (e.bekannt) {
         setWindowTitle(Txt(e.captionText));
         L1->setText(Txt(e.promptText));
@@ -69,7 +69,7 @@ void Tq4SatzNewFrm::Form_Load() {
 void Tq4SatzNewFrm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         FensterHilfe::current().zeigen(objectName(),
-                                       Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion).helpTopic);
+                                       Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion).helpTopic);
         event->accept();
         return;
     }

@@ -4,14 +4,14 @@
 //
 // The caller sets pAktion and pMatch, shows the window through the window
 // runner and reads pMatchOk, then pSaNr or pMatch. The logic lives in
-// zk::Tq4SatzNewLogic.
+// zk::Tq4SatzNewLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/NewRecord.h"
+#include "ui/core/Tq4SatzNewLogik.h"
 
 class QLabel;
 class QPushButton;
@@ -47,7 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;  // F1: the help of the key kind
 
 private:
-    Tq4SatzNewLogic logic_;
+    Tq4SatzNewLogik logic_;
     bool loaded_ = false;
 };
 

@@ -14,9 +14,9 @@
 #include "base/platform/Registry.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/LayoutValues.h"
-#include "ui/core/Monitors.h"
-#include "ui/widgets/ColumnLayoutMemory.h"
+#include "ui/core/clsMonitors.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OwnColumnLayout.h"
 
 namespace FormLayoutDetail {
 
@@ -168,7 +168,7 @@ void L_FormLayoutSpeichern(QWidget& form) {
         Reg_SetValue(HKEY_CURRENT_USER, key, QStringLiteral("Height"), text(height));
     }
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (const auto* eigen = dynamic_cast<const zk::GitterSpaltenLayout*>(w))
+        if (const auto* eigen = dynamic_cast<const zk::OwnColumnLayout*>(w))
             Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), eigen->spaltenText());
         else if (auto* gitter = qobject_cast<QTableView*>(w))
             Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), GitterText(*gitter));
@@ -218,7 +218,7 @@ void L_FormLayoutLaden(QWidget& form) {
         }
     }
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        auto* eigen = dynamic_cast<zk::GitterSpaltenLayout*>(w);
+        auto* eigen = dynamic_cast<zk::OwnColumnLayout*>(w);
         auto* gitter = qobject_cast<QTableView*>(w);
         auto* liste = qobject_cast<QTreeView*>(w);
         if (!eigen && !gitter && !liste) continue;

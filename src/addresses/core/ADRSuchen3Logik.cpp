@@ -1,4 +1,4 @@
-#include "addresses/core/AddressSearchLogic.h"
+#include "addresses/core/ADRSuchen3Logik.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 
-namespace AddressSearchLogicDetail {
+namespace ADRSuchen3LogikDetail {
 
 constexpr int kMaxTippen = 10;
 constexpr int kStartSeite = 20;  // rows filled at opening, before the window knows its page height
@@ -22,7 +22,7 @@ QString SpaltenText(const ADRSuchen3Logik::Zeile& z, int spalte) {
     }
 }
 
-}  // namespace AddressSearchLogicDetail
+}  // namespace ADRSuchen3LogikDetail
 
 ADRSuchen3Logik::~ADRSuchen3Logik() { schliessen(); }
 
@@ -32,7 +32,7 @@ void ADRSuchen3Logik::schliessen() {
 }
 
 bool ADRSuchen3Logik::Form_Open(int pF2F3Key, const QString& pStartMatch) {
-    namespace D = AddressSearchLogicDetail;
+    namespace D = ADRSuchen3LogikDetail;
     schliessen();
     // The start state of every opening.
     liste2_.clear();
@@ -111,15 +111,15 @@ void ADRSuchen3Logik::sortieren(int n, int spalte) {
     int& order = n == 1 ? sortOrder1_ : sortOrder2_;
     (n == 1 ? nachMatch1_ : nachMatch2_) = order == 1 && spalte == 1;
     std::stable_sort(l.begin(), l.end(), [&](const Zeile& a, const Zeile& b) {
-        const int c = AddressSearchLogicDetail::SpaltenText(a, spalte).compare(
-            AddressSearchLogicDetail::SpaltenText(b, spalte));
+        const int c = ADRSuchen3LogikDetail::SpaltenText(a, spalte).compare(
+            ADRSuchen3LogikDetail::SpaltenText(b, spalte));
         return order == 1 ? c < 0 : c > 0;
     });
     order = order == 1 ? 2 : 1;
 }
 
 bool ADRSuchen3Logik::tippen(int n, QChar c) {
-    namespace D = AddressSearchLogicDetail;
+    namespace D = ADRSuchen3LogikDetail;
     if (!(n == 1 ? nachMatch1_ : nachMatch2_)) return false;
     const bool backspace = c.unicode() == 8;
     if (!backspace && !zk::inputSettings().gZeichenMatch.contains(c)) return false;

@@ -2,20 +2,20 @@
 // button mask, answers and the lines of the error protocol.
 #include <gtest/gtest.h>
 
-#include "base/diag/Error01Logic.h"
+#include "base/diag/Error01Logik.h"
 #include "base/diag/tests/TraceFixture.h"
 
-namespace Error01LogicTestDetail {
+namespace Error01LogikTestDetail {
 
 using DiagTest::TraceFixture;
 using zk::Error01Channel;
-using zk::Error01Logic;
+using zk::Error01Logik;
 
-class Error01LogicTest : public TraceFixture {};
+class Error01LogikTest : public TraceFixture {};
 
-TEST_F(Error01LogicTest, EverySetTracesItsValueAsAnError) {
+TEST_F(Error01LogikTest, EverySetTracesItsValueAsAnError) {
     start(1);
-    Error01Logic logic;
+    Error01Logik logic;
     logic.setErrObj(70, QStringLiteral("Zugriff verweigert"));
     logic.setErrInProc(QStringLiteral("DB_Open | /prj/A.LV | 103"));
     logic.setIntErrMld(QStringLiteral("Zugriffsart unbekannt"));
@@ -32,7 +32,7 @@ TEST_F(Error01LogicTest, EverySetTracesItsValueAsAnError) {
             QStringLiteral("Interne Error Number: 777"), QStringLiteral("Error in Module: BIBModul01")}));
 }
 
-TEST_F(Error01LogicTest, CaptionAndFirstValueComeFromTheErrorObjectOrTheInternalError) {
+TEST_F(Error01LogikTest, CaptionAndFirstValueComeFromTheErrorObjectOrTheInternalError) {
     struct Case {
         const char* what;
         bool withErrObj;
@@ -48,7 +48,7 @@ TEST_F(Error01LogicTest, CaptionAndFirstValueComeFromTheErrorObjectOrTheInternal
          QStringLiteral("intern")},
     };
     for (const Case& c : cases) {
-        Error01Logic logic;
+        Error01Logik logic;
         logic.setIntErrNr(c.intErrNr);
         logic.setIntErrMld(QStringLiteral("intern"));
         if (c.withErrObj) logic.setErrObj(53, QStringLiteral("Datei nicht gefunden"));
@@ -57,8 +57,8 @@ TEST_F(Error01LogicTest, CaptionAndFirstValueComeFromTheErrorObjectOrTheInternal
     }
 }
 
-TEST_F(Error01LogicTest, LabelsShowModuleAndProcedureInLines) {
-    Error01Logic logic;
+TEST_F(Error01LogikTest, LabelsShowModuleAndProcedureInLines) {
+    Error01Logik logic;
     logic.setErrObj(61, QStringLiteral("Datenträger voll"));
     logic.setErrInModul(QStringLiteral("BIBModul01"));
     logic.setErrInProc(QStringLiteral("DB_Open|/prj/A.LV|103"));
@@ -69,12 +69,12 @@ TEST_F(Error01LogicTest, LabelsShowModuleAndProcedureInLines) {
                                       QStringLiteral("Control"), QStringLiteral("Procedurinfo"),
                                       QStringLiteral("Datenträger voll"), QStringLiteral("BIBModul01"),
                                       QString(), QStringLiteral("DB_Open\n/prj/A.LV\n103")}));
-    EXPECT_EQ(Error01Logic::buttonTexts(),
+    EXPECT_EQ(Error01Logik::buttonTexts(),
               (std::array<QString, 4>{QStringLiteral("&Abbrechen"), QStringLiteral("&Wiederholen"),
                                       QStringLiteral("&Ignorieren"), QStringLiteral("&Drucken")}));
 }
 
-TEST_F(Error01LogicTest, MaskIsPaddedOrCutToFourButtons) {
+TEST_F(Error01LogikTest, MaskIsPaddedOrCutToFourButtons) {
     struct Case {
         QString mask;
         QString stored;
@@ -88,7 +88,7 @@ TEST_F(Error01LogicTest, MaskIsPaddedOrCutToFourButtons) {
         {QStringLiteral("1x2 "), QStringLiteral("1x2 "), {true, false, false, false}},
     };
     for (const Case& c : cases) {
-        Error01Logic logic;
+        Error01Logik logic;
         logic.setButtons(c.mask);
         EXPECT_EQ(logic.Buttons(), c.stored) << c.mask.toStdString();
         for (int i = 0; i < 4; ++i)
@@ -96,21 +96,21 @@ TEST_F(Error01LogicTest, MaskIsPaddedOrCutToFourButtons) {
         EXPECT_FALSE(logic.buttonEnabled(4));
         EXPECT_FALSE(logic.buttonEnabled(-1));
     }
-    EXPECT_FALSE(Error01Logic().buttonEnabled(0)) << "no mask set: every button disabled";
+    EXPECT_FALSE(Error01Logik().buttonEnabled(0)) << "no mask set: every button disabled";
 }
 
-TEST_F(Error01LogicTest, ClicksSetTheAnswerAndAreLogged) {
+TEST_F(Error01LogikTest, ClicksSetTheAnswerAndAreLogged) {
     start(3);
-    Error01Logic logic;
+    Error01Logik logic;
     EXPECT_EQ(logic.ErrAntw(), 0) << "closing without a button answers cancel";
     logic.logLoad();
-    EXPECT_TRUE(logic.click(Error01Logic::Ignore));
+    EXPECT_TRUE(logic.click(Error01Logik::Ignore));
     EXPECT_EQ(logic.ErrAntw(), 2);
-    EXPECT_FALSE(logic.click(Error01Logic::Print)) << "print keeps the window open";
+    EXPECT_FALSE(logic.click(Error01Logik::Print)) << "print keeps the window open";
     EXPECT_EQ(logic.ErrAntw(), 2) << "print sets no answer";
-    EXPECT_TRUE(logic.click(Error01Logic::Retry));
+    EXPECT_TRUE(logic.click(Error01Logik::Retry));
     EXPECT_EQ(logic.ErrAntw(), 1);
-    EXPECT_TRUE(logic.click(Error01Logic::Cancel));
+    EXPECT_TRUE(logic.click(Error01Logik::Cancel));
     EXPECT_EQ(logic.ErrAntw(), 0);
     BIBModul01::EndTracing();
     EXPECT_EQ(textsOf(QStringLiteral("Form_Load")),
@@ -120,8 +120,8 @@ TEST_F(Error01LogicTest, ClicksSetTheAnswerAndAreLogged) {
         EXPECT_EQ(textsOf(QString::fromLatin1(source)), (std::vector<QString>{clickLine})) << source;
 }
 
-TEST_F(Error01LogicTest, ProtocolListsTheValuesAndTheChannelsInUse) {
-    Error01Logic logic;
+TEST_F(Error01LogikTest, ProtocolListsTheValuesAndTheChannelsInUse) {
+    Error01Logik logic;
     logic.setErrObj(70, QStringLiteral("Zugriff verweigert"));
     logic.setErrInModul(QStringLiteral("BIBModul01"));
     logic.setErrInProc(QStringLiteral("DB_Open|/prj/A.LV|103"));
@@ -153,8 +153,8 @@ TEST_F(Error01LogicTest, ProtocolListsTheValuesAndTheChannelsInUse) {
     EXPECT_TRUE(std::none_of(lines.begin() + 1, lines.end(), [](const auto& l) { return l.heading; }));
 }
 
-TEST_F(Error01LogicTest, ProtocolWithoutChannelsEndsWithTheEmptyLine) {
-    Error01Logic logic;
+TEST_F(Error01LogikTest, ProtocolWithoutChannelsEndsWithTheEmptyLine) {
+    Error01Logik logic;
     logic.setIntErrNr(999);
     logic.setIntErrMld(QStringLiteral("Zugriffsart 999 unbekannt"));
     const auto lines = logic.protocolLines({{1, 0, QStringLiteral("/x"), 1, 1, 1}});
@@ -165,4 +165,4 @@ TEST_F(Error01LogicTest, ProtocolWithoutChannelsEndsWithTheEmptyLine) {
     EXPECT_EQ(lines[6].text, QString());
 }
 
-}  // namespace Error01LogicTestDetail
+}  // namespace Error01LogikTestDetail

@@ -9,7 +9,7 @@
 
 namespace zk {
 
-class Tq4SatzNewLogic {
+class Tq4SatzNewLogik {
 public:
     static constexpr qint16 kAdressMatchcode = 51;
 

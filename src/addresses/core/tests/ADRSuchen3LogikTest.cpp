@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "addresses/core/AddressSearchLogic.h"
+#include "addresses/core/ADRSuchen3Logik.h"
 #include "addresses/core/ContactPersonList.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 
-namespace ADRSearchDialogTest {
+namespace ADRSuchen3LogikTest {
 
 using AdrTest::Add;
 using AdrTest::Load;
@@ -127,9 +127,9 @@ TEST_F(SearchDialog, TextSearchRefinementAndSheet) {
     EXPECT_EQ(d.pAdrSaNr(), 0);  // nothing picked on the sheet
 }
 
-}  // namespace ADRSearchDialogTest
+}  // namespace ADRSuchen3LogikTest
 
-namespace ADRSearchDialogTest {
+namespace ADRSuchen3LogikTest {
 
 TEST_F(SearchDialog, ContactPersonLinesForThePickList) {
     fill();
@@ -151,9 +151,9 @@ TEST_F(SearchDialog, ContactPersonLinesForThePickList) {
     EXPECT_TRUE(AdTx01::AnspPersZeilen(QStringLiteral("FEHLT")).isEmpty());
 }
 
-}  // namespace ADRSearchDialogTest
+}  // namespace ADRSuchen3LogikTest
 
-namespace ADRSearchDialogTest {
+namespace ADRSuchen3LogikTest {
 
 // A fresh address folder has neither file yet: the read-only open of the
 // dialog and of the pick list creates them empty instead of reporting a
@@ -180,4 +180,4 @@ TEST_F(SearchDialog, FreshFolderOpensAsAnEmptyRegister) {
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("fehlt"))));
 }
 
-}  // namespace ADRSearchDialogTest
+}  // namespace ADRSuchen3LogikTest

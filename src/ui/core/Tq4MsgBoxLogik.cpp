@@ -1,4 +1,4 @@
-#include "ui/core/MessageBoxThreeButtons.h"
+#include "ui/core/Tq4MsgBoxLogik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace zk {
 
-QString Tq4MsgBoxLogic::MeldungAnzeigen(const QString& message) {
+QString Tq4MsgBoxLogik::MeldungAnzeigen(const QString& message) {
     qsizetype begin = 0;
     qsizetype end = message.size();
     while (begin < end && message.at(begin) == u' ') ++begin;
@@ -19,7 +19,7 @@ QString Tq4MsgBoxLogic::MeldungAnzeigen(const QString& message) {
     return shown;
 }
 
-void Tq4MsgBoxLogic::laden() {
+void Tq4MsgBoxLogik::laden() {
     pressed_ = -1;
     const auto& p = modalParameters().gParameter;
     caption_ = p[1].toString();
@@ -33,12 +33,12 @@ void Tq4MsgBoxLogic::laden() {
                        caption_, message_, 4);
 }
 
-int Tq4MsgBoxLogic::visibleCount() const {
+int Tq4MsgBoxLogik::visibleCount() const {
     return static_cast<int>(
         std::count_if(buttons_.begin(), buttons_.end(), [](const QString& c) { return !c.isEmpty(); }));
 }
 
-Tq4MsgBoxLogic::Layout Tq4MsgBoxLogic::anordnen(const DialogFrameMetrics& m, int labelWidth,
+Tq4MsgBoxLogik::Layout Tq4MsgBoxLogik::anordnen(const DialogFrameMetrics& m, int labelWidth,
                                                 int labelHeight) const {
     const int g = m.frameWidth, v = m.frameHeight, c = m.captionHeight;
     const int w0 = ButtonWidth[0], w1 = ButtonWidth[1], h = ButtonHeight;

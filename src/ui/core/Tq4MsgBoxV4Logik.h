@@ -20,7 +20,7 @@ struct V4Button {
     bool visible = true;
 };
 
-class Tq4MsgBoxV4Logic {
+class Tq4MsgBoxV4Logik {
 public:
     static constexpr int ButtonWidth = 1095, ButtonHeight = 315;
     static constexpr int MaxButtons = 4;

@@ -17,7 +17,7 @@
 
 namespace zk {
 
-class Tq4MsgBoxLogic {
+class Tq4MsgBoxLogik {
 public:
     static constexpr int ButtonCount = 3;
     // Designed sizes in twips.

@@ -1,23 +1,23 @@
-#include "ui/core/DateSearch.h"
+#include "ui/core/DatumSucheLogik.h"
 
 #include "base/core/DateUtil.h"
 
 namespace zk {
 
-void DatumSucheLogic::laden() { startTag_ = BIBModul01::DateToNum(Datum); }
+void DatumSucheLogik::laden() { startTag_ = BIBModul01::DateToNum(Datum); }
 
-QDate DatumSucheLogic::startAnzeige(const QDate& today) const {
+QDate DatumSucheLogik::startAnzeige(const QDate& today) const {
     if (startTag_ <= 0) return today;
     return QDate(1980, 1, 1).addDays(startTag_);
 }
 
-void DatumSucheLogic::abbrechen() { Datum = BIBModul01::NumToDate(startTag_); }
+void DatumSucheLogik::abbrechen() { Datum = BIBModul01::NumToDate(startTag_); }
 
-void DatumSucheLogic::uebernehmen(const QDate& shown) {
+void DatumSucheLogik::uebernehmen(const QDate& shown) {
     Datum = shown.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-DatumSucheLogic::Layout DatumSucheLogic::Anordnen(const DialogFrameMetrics& m, int calendarWidth,
+DatumSucheLogik::Layout DatumSucheLogik::Anordnen(const DialogFrameMetrics& m, int calendarWidth,
                                                   int calendarHeight) {
     const int g = m.frameWidth, v = m.frameHeight, c = m.captionHeight;
     Layout out;
@@ -29,7 +29,7 @@ DatumSucheLogic::Layout DatumSucheLogic::Anordnen(const DialogFrameMetrics& m, i
     return out;
 }
 
-QPoint DatumSucheLogic::platzieren(const QSize& form, const QPoint& centred, const QSize& main, int c) const {
+QPoint DatumSucheLogik::platzieren(const QSize& form, const QPoint& centred, const QSize& main, int c) const {
     int left = centred.x(), top = centred.y();
     const int w = form.width(), h = form.height();
     if (WindowKoordX != -1 && WindowKoordY != -1) {

@@ -9,12 +9,12 @@
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
-#include "ui/core/NewRecord.h"
+#include "ui/core/Tq4SatzNewLogik.h"
 
-namespace NewRecordTest {
+namespace Tq4SatzNewLogikTest {
 
-using zk::Tq4SatzNewLogic;
-using Ergebnis = Tq4SatzNewLogic::Ergebnis;
+using zk::Tq4SatzNewLogik;
+using Ergebnis = Tq4SatzNewLogik::Ergebnis;
 
 class NewRecord : public zk::test::Fixture {
 protected:
@@ -35,21 +35,21 @@ protected:
 };
 
 TEST_F(NewRecord, SettingsOfTheAddressMatchCode) {
-    const auto e = Tq4SatzNewLogic::EinstellungenVon(51);
+    const auto e = Tq4SatzNewLogik::EinstellungenVon(51);
     EXPECT_TRUE(e.bekannt);
     EXPECT_EQ(e.captionText, 16015);
     EXPECT_EQ(e.promptText, 16020);
     EXPECT_EQ(e.maxLength, 10);
-    EXPECT_FALSE(Tq4SatzNewLogic::EinstellungenVon(52).bekannt);
+    EXPECT_FALSE(Tq4SatzNewLogik::EinstellungenVon(52).bekannt);
     // The folder and the file name are joined as a path.
-    EXPECT_EQ(Tq4SatzNewLogic::DateiPfad(51), adressDatei());
+    EXPECT_EQ(Tq4SatzNewLogik::DateiPfad(51), adressDatei());
     zk::folderSettings().glAdrPf = folder() + u'/';
-    EXPECT_EQ(Tq4SatzNewLogic::DateiPfad(51), adressDatei());
-    EXPECT_EQ(Tq4SatzNewLogic::DateiPfad(111), QString());
+    EXPECT_EQ(Tq4SatzNewLogik::DateiPfad(51), adressDatei());
+    EXPECT_EQ(Tq4SatzNewLogik::DateiPfad(111), QString());
 }
 
 TEST_F(NewRecord, InsertsANewKeyAndRefusesAnExistingOne) {
-    Tq4SatzNewLogic n;
+    Tq4SatzNewLogik n;
     n.pAktion = 51;
     EXPECT_EQ(n.pruefenUndEinfuegen(QStringLiteral("   ")), Ergebnis::Leer);
     EXPECT_EQ(n.pMatchOk, 0);
@@ -76,7 +76,7 @@ TEST_F(NewRecord, InsertsANewKeyAndRefusesAnExistingOne) {
 
 // A failed insertion is not reported as a new record.
 TEST_F(NewRecord, FailedInsertionIsNoSuccess) {
-    Tq4SatzNewLogic n;
+    Tq4SatzNewLogik n;
     n.pAktion = 51;
     ASSERT_EQ(n.pruefenUndEinfuegen(QStringLiteral("MAYER")), Ergebnis::Eingefuegt);
     const QByteArray before = zk::test::ReadFile(adressDatei());
@@ -91,4 +91,4 @@ TEST_F(NewRecord, FailedInsertionIsNoSuccess) {
     EXPECT_EQ(zk::test::ReadFile(adressDatei()), before);
 }
 
-}  // namespace NewRecordTest
+}  // namespace Tq4SatzNewLogikTest

@@ -1,11 +1,11 @@
-#include "ui/core/Monitors.h"
+#include "ui/core/clsMonitors.h"
 
 #include <cmath>
 #include <limits>
 
 #include "ui/core/Desktop.h"
 
-namespace MonitorsDetail {
+namespace clsMonitorsDetail {
 
 QRect Umriss(const QList<zk::Monitor>& monitore) {
     QRect r;
@@ -22,7 +22,7 @@ double Abstand(const QRect& r, int x, int y) {
 // Metrics are 16-bit numbers on the system the rules come from.
 qint32 Metrik(int wert) { return qint16(wert); }
 
-}  // namespace MonitorsDetail
+}  // namespace clsMonitorsDetail
 
 namespace zk {
 
@@ -34,18 +34,18 @@ const clsMonitor* clsMonitors::Item(const QString& key) const {
 
 qint32 clsMonitors::DesktopLeft() const {
     const QList<Monitor> m = Desktop::current().monitors();
-    return m.isEmpty() ? 0 : MonitorsDetail::Metrik(MonitorsDetail::Umriss(m).left());
+    return m.isEmpty() ? 0 : clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).left());
 }
 
 qint32 clsMonitors::DesktopTop() const {
     const QList<Monitor> m = Desktop::current().monitors();
-    return m.isEmpty() ? 0 : MonitorsDetail::Metrik(MonitorsDetail::Umriss(m).top());
+    return m.isEmpty() ? 0 : clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).top());
 }
 
 qint32 clsMonitors::DesktopWidth() const {
     const Desktop& d = Desktop::current();
     const QList<Monitor> m = d.monitors();
-    if (!m.isEmpty()) return MonitorsDetail::Metrik(MonitorsDetail::Umriss(m).width());
+    if (!m.isEmpty()) return clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).width());
     return qint32(std::lround(d.screenPixels().width() * d.twipsPerPixelX())) /
            qint32(std::lround(d.twipsPerPixelX()));
 }
@@ -53,7 +53,7 @@ qint32 clsMonitors::DesktopWidth() const {
 qint32 clsMonitors::DesktopHeight() const {
     const Desktop& d = Desktop::current();
     const QList<Monitor> m = d.monitors();
-    if (!m.isEmpty()) return MonitorsDetail::Metrik(MonitorsDetail::Umriss(m).height());
+    if (!m.isEmpty()) return clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).height());
     return qint32(std::lround(d.screenPixels().height() * d.twipsPerPixelY())) /
            qint32(std::lround(d.twipsPerPixelY()));
 }
@@ -70,7 +70,7 @@ qint32 clsMonitors::GetMonitorFromXYPoint(const qint32& x, const qint32& y, cons
     qint32 best = 1;
     double abstand = std::numeric_limits<double>::max();
     for (qsizetype i = 0; i < monitore.size(); ++i) {
-        const double a = MonitorsDetail::Abstand(monitore[i].bounds, x, y);
+        const double a = clsMonitorsDetail::Abstand(monitore[i].bounds, x, y);
         if (a < abstand) {
             abstand = a;
             best = qint32(i + 1);

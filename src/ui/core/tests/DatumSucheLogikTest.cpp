@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/Fixture.h"
-#include "ui/core/DateSearch.h"
+#include "ui/core/DatumSucheLogik.h"
 
-namespace DateSearchTest {
+namespace DatumSucheLogikTest {
 
-using zk::DatumSucheLogic;
+using zk::DatumSucheLogik;
 
 class DateSearch : public zk::test::Fixture {};
 
@@ -23,20 +23,20 @@ TEST_F(DateSearch, StartDateAndAnswers) {
         {"kein Datum", today, ""},
     };
     for (const auto& c : cases) {
-        DatumSucheLogic d;
+        DatumSucheLogik d;
         d.Datum = QString::fromUtf8(c.start);
         d.laden();
         EXPECT_EQ(d.startAnzeige(today), c.shown) << c.start;
         d.abbrechen();
         EXPECT_EQ(d.Datum, QString::fromUtf8(c.cancelled)) << c.start;
     }
-    DatumSucheLogic d;
+    DatumSucheLogik d;
     d.uebernehmen(QDate(2025, 6, 5));
     EXPECT_EQ(d.Datum, QStringLiteral("05.06.2025"));
 }
 
 TEST_F(DateSearch, LayoutPutsTheButtonsRightAlignedUnderTheCalendar) {
-    const auto l = DatumSucheLogic::Anordnen({60, 60, 285});
+    const auto l = DatumSucheLogik::Anordnen({60, 60, 285});
     EXPECT_EQ(l.form, QSize(2595 + 120, 2370 + 285 + 180 + 315));
     EXPECT_EQ(l.cancel.right() + 1, 2595);
     EXPECT_EQ(l.cancel.top(), 2370 + 60);
@@ -64,7 +64,7 @@ TEST_F(DateSearch, PlacementByCornerKeptInsideTheMainWindow) {
         {1, -1, 2000, centred},  // no point
     };
     for (const auto& k : cases) {
-        DatumSucheLogic d;
+        DatumSucheLogik d;
         d.WindowPos = k.pos;
         d.WindowKoordX = k.x;
         d.WindowKoordY = k.y;
@@ -72,4 +72,4 @@ TEST_F(DateSearch, PlacementByCornerKeptInsideTheMainWindow) {
     }
 }
 
-}  // namespace DateSearchTest
+}  // namespace DatumSucheLogikTest

@@ -1,4 +1,4 @@
-#include "grid/core/ArrayViewerLogic.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,7 +195,7 @@ Layout LayoutVon(qint16 code, const WerteFeld& w) {
 
 }  // namespace ArrayViewerDetail
 
-ArrayViewerLogik::ArrayViewerLogik() {
+Tq4ArrayViewerLogik::Tq4ArrayViewerLogik() {
     grid_.setColHeaderRows(2);
     grid_.setBorder(false);
     grid_.setLockColours(true);
@@ -203,7 +203,7 @@ ArrayViewerLogik::ArrayViewerLogik() {
     grid_.setRowHeightTwips(0, 1.1 * kDefaultRowHeightTwips);
 }
 
-void ArrayViewerLogik::setPElemNr(const QVariant& wert) {
+void Tq4ArrayViewerLogik::setPElemNr(const QVariant& wert) {
     presetWert_ = wert;
     bool ok = false;
     const double v = wert.toDouble(&ok);
@@ -211,7 +211,7 @@ void ArrayViewerLogik::setPElemNr(const QVariant& wert) {
     preset_ = ok && std::abs(v) <= 32767 ? static_cast<qint16>(std::lround(v)) : 0;
 }
 
-void ArrayViewerLogik::Init(qint16 aktion, const QString& caption, const WerteFeld& werte) {
+void Tq4ArrayViewerLogik::Init(qint16 aktion, const QString& caption, const WerteFeld& werte) {
     ok_ = 0;
     suchText_.clear();
     filterText_.clear();
@@ -287,7 +287,7 @@ void ArrayViewerLogik::Init(qint16 aktion, const QString& caption, const WerteFe
         grid_.setText(c, kMarkerRow, c == such ? QStringLiteral("$") : QStringLiteral(" "));
 }
 
-void ArrayViewerLogik::zeichen(char16_t c) {
+void Tq4ArrayViewerLogik::zeichen(char16_t c) {
     const bool angenommen = (c >= 33 && c <= 122) || c == 223 || c == 228 || c == 246 || c == 252;
     if (!angenommen || suchText_.size() >= 15) return;
     suchText_ += UpperTbl(QString(QChar(c)));
@@ -304,12 +304,12 @@ void ArrayViewerLogik::zeichen(char16_t c) {
     }
 }
 
-void ArrayViewerLogik::navigationsTaste() {
+void Tq4ArrayViewerLogik::navigationsTaste() {
     suchText_.clear();
     label_.clear();
 }
 
-void ArrayViewerLogik::filtern() {
+void Tq4ArrayViewerLogik::filtern() {
     InputRequest frage;
     frage.title = Txt(14935);
     frage.prompt = Txt(14940);
@@ -319,7 +319,7 @@ void ArrayViewerLogik::filtern() {
     filterAnwenden(antwort ? UpperTbl(antwort->left(20)) : QString());
 }
 
-void ArrayViewerLogik::filterAnwenden(const QString& filter) {
+void Tq4ArrayViewerLogik::filterAnwenden(const QString& filter) {
     filterText_ = filter;
     if (filterText_.isEmpty()) return;
     label_ = filterText_;
@@ -347,7 +347,7 @@ void ArrayViewerLogik::filterAnwenden(const QString& filter) {
     grid_.setRedraw(true);
 }
 
-void ArrayViewerLogik::allesAnzeigen() {
+void Tq4ArrayViewerLogik::allesAnzeigen() {
     grid_.setRedraw(false);
     for (int r = 1; r <= grid_.maxRows(); ++r) grid_.setRowHidden(r, false);
     grid_.setRedraw(true);
@@ -355,7 +355,7 @@ void ArrayViewerLogik::allesAnzeigen() {
     allesSichtbar_ = false;
 }
 
-void ArrayViewerLogik::kopfKlick(int col) {
+void Tq4ArrayViewerLogik::kopfKlick(int col) {
     if (col < 1 || col > grid_.maxCols()) return;
     int& such = ArrayViewerGedaechtnisSlot::get().suchSpalte;
     if (such >= 1 && such <= grid_.maxCols()) grid_.setText(such, kMarkerRow, QStringLiteral(" "));
@@ -363,7 +363,7 @@ void ArrayViewerLogik::kopfKlick(int col) {
     such = col;
 }
 
-qint32 ArrayViewerLogik::pElemNr() {
+qint32 Tq4ArrayViewerLogik::pElemNr() {
     if (ok_ != -1) return 0;
     const int r = grid_.activeRow();
     if (r > 0 && r <= grid_.maxRows()) return r;

@@ -7,7 +7,7 @@
 
 namespace zk {
 
-class Tq4InputBoxLogic {
+class Tq4InputBoxLogik {
 public:
     QString frmCaption;
     QString LCaption;

@@ -1,4 +1,4 @@
-#include "ui/core/NewRecord.h"
+#include "ui/core/Tq4SatzNewLogik.h"
 
 #include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
@@ -9,18 +9,18 @@
 
 namespace zk {
 
-Tq4SatzNewLogic::Einstellungen Tq4SatzNewLogic::EinstellungenVon(qint16 kind) {
+Tq4SatzNewLogik::Einstellungen Tq4SatzNewLogik::EinstellungenVon(qint16 kind) {
     if (kind == kAdressMatchcode) return {true, 16015, 1007004, 16020, 10};
     return {};
 }
 
-QString Tq4SatzNewLogic::DateiPfad(qint16 kind) {
+QString Tq4SatzNewLogik::DateiPfad(qint16 kind) {
     if (kind != kAdressMatchcode) return {};
     return BIBModul01::PfadVerbinden(folderSettings().glAdrPf, QStringLiteral("STAMM___.ADR"));
 }
 
 // A kind without a file inserts nothing and reports failure without a message.
-Tq4SatzNewLogic::Ergebnis Tq4SatzNewLogic::pruefenUndEinfuegen(const QString& eingabe) {
+Tq4SatzNewLogik::Ergebnis Tq4SatzNewLogik::pruefenUndEinfuegen(const QString& eingabe) {
     if (eingabe.trimmed().isEmpty()) return Ergebnis::Leer;
     pMatchOk = 0;
     pSaNr = 0;

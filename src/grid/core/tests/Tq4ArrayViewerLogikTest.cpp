@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "base/core/TextCatalogue.h"
-#include "grid/core/ArrayViewerLogic.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
 #include "testsupport/Fixture.h"
 
 namespace zk::grid {
 namespace {
 
-class ArrayViewerLogicTest : public test::Fixture {
+class Tq4ArrayViewerLogikTest : public test::Fixture {
 protected:
     ArrayViewerGedaechtnisSlot::Scope<> gedaechtnis_;
 
@@ -30,42 +30,42 @@ protected:
     }
 };
 
-TEST_F(ArrayViewerLogicTest, LayoutsGiveColumnsTitlesAndFormats) {
-    ArrayViewerLogik v;
+TEST_F(Tq4ArrayViewerLogikTest, LayoutsGiveColumnsTitlesAndFormats) {
+    Tq4ArrayViewerLogik v;
     v.Init(2, QStringLiteral("Ländercode suchen"), Feld({{"AT   ", "Österreich"}, {"DE", "Deutschland"}}));
     EXPECT_EQ(v.grid().maxCols(), 2);
     EXPECT_EQ(v.grid().maxRows(), 2);
-    EXPECT_EQ(v.grid().text(1, ArrayViewerLogik::kTitleRow), Txt(3360));
+    EXPECT_EQ(v.grid().text(1, Tq4ArrayViewerLogik::kTitleRow), Txt(3360));
     EXPECT_NEAR(v.grid().colWidth(1), 0.8 * 5, 1e-9);
     EXPECT_EQ(v.grid().colFormat(1).maxLength, 5);
     EXPECT_EQ(v.caption(), QStringLiteral("Ländercode suchen  (") + Txt(16010) + u')');
-    EXPECT_EQ(v.grid().text(2, ArrayViewerLogik::kMarkerRow), QStringLiteral("$"));  // search column 2
+    EXPECT_EQ(v.grid().text(2, Tq4ArrayViewerLogik::kMarkerRow), QStringLiteral("$"));  // search column 2
 
-    ArrayViewerLogik r;
+    Tq4ArrayViewerLogik r;
     r.Init(31, QStringLiteral("Rabattgruppen"), Feld({{"01", "Gruppe", "12,5"}}));
-    EXPECT_EQ(r.grid().text(3, ArrayViewerLogik::kTitleRow), Txt(6075) + u'%');
+    EXPECT_EQ(r.grid().text(3, Tq4ArrayViewerLogik::kTitleRow), Txt(6075) + u'%');
     EXPECT_EQ(r.grid().colFormat(1).charCase, CharCase::Upper);
     EXPECT_EQ(r.grid().colFormat(3).cellType, CellType::Float);
     EXPECT_EQ(r.grid().displayText(3, 1), QStringLiteral("12,50"));
 
-    ArrayViewerLogik k;  // row 0 gives titles; search column 3
+    Tq4ArrayViewerLogik k;  // row 0 gives titles; search column 3
     k.Init(3, QStringLiteral("Kategorien"),
            Feld({{"Nummer", "Bezeichnung", "Zuordnung"}, {"1", "a", "b"}}, true));
-    EXPECT_EQ(k.grid().text(2, ArrayViewerLogik::kTitleRow), QStringLiteral("Bezeichnung"));
+    EXPECT_EQ(k.grid().text(2, Tq4ArrayViewerLogik::kTitleRow), QStringLiteral("Bezeichnung"));
     EXPECT_EQ(k.suchSpalte(), 3);
     EXPECT_EQ(k.grid().maxRows(), 1);
 
-    ArrayViewerLogik none;  // an unknown code: no columns, rows still counted
+    Tq4ArrayViewerLogik none;  // an unknown code: no columns, rows still counted
     none.Init(99, QString(), Laender(3));
     EXPECT_EQ(none.grid().maxCols(), 0);
     EXPECT_EQ(none.grid().maxRows(), 3);
 
-    ArrayViewerLogik g;  // rows with an empty first column are not counted
+    Tq4ArrayViewerLogik g;  // rows with an empty first column are not counted
     g.Init(103, QString(), Feld({{"a", "x", "1"}, {"b", "", ""}, {"", "", ""}}));
     EXPECT_EQ(g.grid().maxRows(), 2);
 }
 
-TEST_F(ArrayViewerLogicTest, EveryLayoutHasItsColumnCountAndFirstTitle) {
+TEST_F(Tq4ArrayViewerLogikTest, EveryLayoutHasItsColumnCountAndFirstTitle) {
     struct Case {
         qint16 code;
         int spalten;
@@ -98,35 +98,35 @@ TEST_F(ArrayViewerLogicTest, EveryLayoutHasItsColumnCountAndFirstTitle) {
     for (int r = 0; r < 3; ++r) zeilen.push_back({"a", "b", "1", "2", "3", "4"});
     const WerteFeld w = Feld(zeilen, true);
     for (const Case& c : cases) {
-        ArrayViewerLogik v;
+        Tq4ArrayViewerLogik v;
         v.Init(c.code, QString(), w);
         EXPECT_EQ(v.grid().maxCols(), c.spalten) << c.code;
-        EXPECT_EQ(v.grid().text(1, ArrayViewerLogik::kTitleRow), c.titel) << c.code;
+        EXPECT_EQ(v.grid().text(1, Tq4ArrayViewerLogik::kTitleRow), c.titel) << c.code;
         EXPECT_EQ(v.grid().maxRows(), 3) << c.code;
     }
-    ArrayViewerLogik ohne;  // code 200 hides the row numbers
+    Tq4ArrayViewerLogik ohne;  // code 200 hides the row numbers
     ohne.Init(200, QString(), w);
     EXPECT_TRUE(ohne.grid().colHidden(0));
 }
 
-TEST_F(ArrayViewerLogicTest, SizesStayWithinTheirBounds) {
-    ArrayViewerLogik one;
+TEST_F(Tq4ArrayViewerLogikTest, SizesStayWithinTheirBounds) {
+    Tq4ArrayViewerLogik one;
     one.Init(2, QString(), Laender(1));
     EXPECT_GE(one.gridHeight(), 900);
     EXPECT_LT(one.gridHeight(), 1000);
     EXPECT_DOUBLE_EQ(one.gridWidth(), 6200);
-    ArrayViewerLogik many;
+    Tq4ArrayViewerLogik many;
     many.Init(2, QString(), Laender(300));
     EXPECT_DOUBLE_EQ(many.gridHeight(), 5200);
-    ArrayViewerLogik wide;
+    Tq4ArrayViewerLogik wide;
     wide.Init(2, QString(), Laender(1000));
-    ArrayViewerLogik narrow;
+    Tq4ArrayViewerLogik narrow;
     narrow.Init(2, QString(), Laender(999));
     EXPECT_NEAR(wide.grid().colWidth(0), 1.2 * narrow.grid().colWidth(0), 1e-9);
 }
 
-TEST_F(ArrayViewerLogicTest, PresetAndAnswer) {
-    ArrayViewerLogik v;
+TEST_F(Tq4ArrayViewerLogikTest, PresetAndAnswer) {
+    Tq4ArrayViewerLogik v;
     v.setPElemNr(3);
     v.Init(2, QString(), Laender(40));
     EXPECT_EQ(v.grid().activeRow(), 3);
@@ -136,7 +136,7 @@ TEST_F(ArrayViewerLogicTest, PresetAndAnswer) {
     v.abbrechen();
     EXPECT_EQ(v.pElemNr(), 0);
 
-    ArrayViewerLogik p;  // code 34: the preset is a value of column 1
+    Tq4ArrayViewerLogik p;  // code 34: the preset is a value of column 1
     WerteFeld w;
     for (int i = 1; i <= 15; ++i)
         w.zeilen.push_back({QVariant(), QString::number(i == 12 ? 7 : 100 + i), "x", "1"});
@@ -145,14 +145,14 @@ TEST_F(ArrayViewerLogicTest, PresetAndAnswer) {
     p.Init(34, QString(), w);
     EXPECT_EQ(p.grid().activeRow(), 12);
 
-    ArrayViewerLogik big;  // a preset beyond 16 bits presets nothing
+    Tq4ArrayViewerLogik big;  // a preset beyond 16 bits presets nothing
     big.setPElemNr(70000);
     big.Init(2, QString(), Laender(5));
     EXPECT_EQ(big.grid().activeRow(), 1);
 }
 
-TEST_F(ArrayViewerLogicTest, TypeAheadSearchesDownwardsFromTheLastHit) {
-    ArrayViewerLogik v;
+TEST_F(Tq4ArrayViewerLogikTest, TypeAheadSearchesDownwardsFromTheLastHit) {
+    Tq4ArrayViewerLogik v;
     v.Init(2, QString(), Feld({{"Anton", ""}, {"berta", ""}, {"Cäsar", ""}, {"Bert", ""}, {"Beate", ""}}));
     v.zeichen(u'b');
     EXPECT_EQ(v.grid().activeRow(), 2);
@@ -176,8 +176,8 @@ TEST_F(ArrayViewerLogicTest, TypeAheadSearchesDownwardsFromTheLastHit) {
     EXPECT_EQ(v.suchText().size(), 15);
 }
 
-TEST_F(ArrayViewerLogicTest, WordFilterNarrowsAndShowAllBringsRowsBack) {
-    ArrayViewerLogik v;
+TEST_F(Tq4ArrayViewerLogikTest, WordFilterNarrowsAndShowAllBringsRowsBack) {
+    Tq4ArrayViewerLogik v;
     v.Init(2, QString(),
            Feld({{"1", "Mauer Ziegel rot"},
                  {"2", "ziegel grau"},
@@ -217,20 +217,20 @@ TEST_F(ArrayViewerLogicTest, WordFilterNarrowsAndShowAllBringsRowsBack) {
     EXPECT_FALSE(v.grid().rowHidden(4));
 }
 
-TEST_F(ArrayViewerLogicTest, HeaderClickMovesTheSearchColumn) {
-    ArrayViewerLogik v;
+TEST_F(Tq4ArrayViewerLogikTest, HeaderClickMovesTheSearchColumn) {
+    Tq4ArrayViewerLogik v;
     v.Init(2, QString(), Feld({{"Ziegel", "Holz"}, {"Holz", "Ziegel"}}));
     v.kopfKlick(1);
-    EXPECT_EQ(v.grid().text(1, ArrayViewerLogik::kMarkerRow), QStringLiteral("$"));
-    EXPECT_EQ(v.grid().text(2, ArrayViewerLogik::kMarkerRow), QStringLiteral(" "));
+    EXPECT_EQ(v.grid().text(1, Tq4ArrayViewerLogik::kMarkerRow), QStringLiteral("$"));
+    EXPECT_EQ(v.grid().text(2, Tq4ArrayViewerLogik::kMarkerRow), QStringLiteral(" "));
     v.filterAnwenden(QStringLiteral("ZIEGEL"));
     EXPECT_FALSE(v.grid().rowHidden(1));
     EXPECT_TRUE(v.grid().rowHidden(2));
     // The next use keeps the column unless the layout sets one.
-    ArrayViewerLogik next;
+    Tq4ArrayViewerLogik next;
     next.Init(2, QString(), Feld({{"a", "b"}}));
     EXPECT_EQ(next.suchSpalte(), 1);
-    ArrayViewerLogik one;
+    Tq4ArrayViewerLogik one;
     one.Init(1, QString(), Feld({{"a"}}));
     EXPECT_EQ(one.suchSpalte(), 1);
 }

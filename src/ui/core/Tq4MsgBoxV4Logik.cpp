@@ -1,4 +1,4 @@
-#include "ui/core/MessageBoxV4.h"
+#include "ui/core/Tq4MsgBoxV4Logik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,18 +7,18 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 
-namespace MessageBoxV4Detail {
+namespace Tq4MsgBoxV4LogikDetail {
 
 // Registry keys are backslash paths, whatever the file paths of the platform use.
 QString JoinKey(const QString& key, const QString& name) {
     return key.endsWith(u'\\') ? key + name : key + u'\\' + name;
 }
 
-}  // namespace MessageBoxV4Detail
+}  // namespace Tq4MsgBoxV4LogikDetail
 
 namespace zk {
 
-std::vector<V4Button> Tq4MsgBoxV4Logic::Buttons(int style) {
+std::vector<V4Button> Tq4MsgBoxV4Logik::Buttons(int style) {
     const auto ok = [] { return V4Button{1, Txt(820)}; };
     const auto cancel = [] { return V4Button{2, Txt(815)}; };
     const auto abort = [] { return V4Button{3, Txt(815)}; };
@@ -44,7 +44,7 @@ std::vector<V4Button> Tq4MsgBoxV4Logic::Buttons(int style) {
     }
 }
 
-QString Tq4MsgBoxV4Logic::IconKey(int style) {
+QString Tq4MsgBoxV4Logik::IconKey(int style) {
     switch (style & 0xF0) {
         case 16: return QStringLiteral("ID_CRITICAL");
         case 32: return QStringLiteral("ID_QUESTION");
@@ -54,7 +54,7 @@ QString Tq4MsgBoxV4Logic::IconKey(int style) {
     }
 }
 
-int Tq4MsgBoxV4Logic::DefaultButton(int style, int count) {
+int Tq4MsgBoxV4Logik::DefaultButton(int style, int count) {
     int wanted = 1;
     switch (style & 0xF00) {
         case 0: wanted = 1; break;
@@ -66,11 +66,11 @@ int Tq4MsgBoxV4Logic::DefaultButton(int style, int count) {
     return wanted <= count ? wanted : 1;
 }
 
-QString Tq4MsgBoxV4Logic::Title(const QString& title) {
+QString Tq4MsgBoxV4Logik::Title(const QString& title) {
     return title.isEmpty() ? programIdentity().gProgName : title;
 }
 
-Tq4MsgBoxV4Logic::Layout Tq4MsgBoxV4Logic::Anordnen(const Input& in) {
+Tq4MsgBoxV4Logik::Layout Tq4MsgBoxV4Logik::Anordnen(const Input& in) {
     Layout out;
     QRect label(0, in.labelDefaultTop, in.labelWidth, in.labelHeight);
     if (in.hasIcon) {
@@ -98,11 +98,11 @@ Tq4MsgBoxV4Logic::Layout Tq4MsgBoxV4Logic::Anordnen(const Input& in) {
     return out;
 }
 
-QString Tq4MsgBoxV4Logic::SuppressionKey() {
-    return MessageBoxV4Detail::JoinKey(programIdentity().gProgramKey, QStringLiteral("DontShowAgain"));
+QString Tq4MsgBoxV4Logik::SuppressionKey() {
+    return Tq4MsgBoxV4LogikDetail::JoinKey(programIdentity().gProgramKey, QStringLiteral("DontShowAgain"));
 }
 
-bool Tq4MsgBoxV4Logic::Anzeigen(const QString& dialogId) {
+bool Tq4MsgBoxV4Logik::Anzeigen(const QString& dialogId) {
     if (dialogId.isEmpty()) return false;
     const QString value = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, SuppressionKey(), dialogId,
                                                    QStringLiteral("0"))
@@ -110,7 +110,7 @@ bool Tq4MsgBoxV4Logic::Anzeigen(const QString& dialogId) {
     return value != u"1";
 }
 
-void Tq4MsgBoxV4Logic::Unterdruecken(const QString& dialogId) {
+void Tq4MsgBoxV4Logik::Unterdruecken(const QString& dialogId) {
     if (dialogId.isEmpty()) return;
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, SuppressionKey(), dialogId, QStringLiteral("1"));
 }

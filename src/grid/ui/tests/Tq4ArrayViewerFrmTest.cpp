@@ -21,7 +21,7 @@ struct ArrayViewerHelp : FensterHilfe {
     QStringList asked;
 };
 
-class ArrayViewerFrmTest : public test::Fixture {
+class Tq4ArrayViewerFrmTest : public test::Fixture {
 protected:
     ArrayViewerGedaechtnisSlot::Scope<> gedaechtnis_;
     static WerteFeld Laender() {
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(ArrayViewerFrmTest, TypedTextFindsARowAndEnterChoosesIt) {
+TEST_F(Tq4ArrayViewerFrmTest, TypedTextFindsARowAndEnterChoosesIt) {
     ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& w) {
         auto& frm = static_cast<Tq4ArrayViewerFrm&>(w);
         frm.show();
@@ -50,7 +50,7 @@ TEST_F(ArrayViewerFrmTest, TypedTextFindsARowAndEnterChoosesIt) {
     EXPECT_EQ(ok, -1);
 }
 
-TEST_F(ArrayViewerFrmTest, PresetRowF1AndEscapeOnRelease) {
+TEST_F(Tq4ArrayViewerFrmTest, PresetRowF1AndEscapeOnRelease) {
     FensterHilfeSlot::Scope<ArrayViewerHelp> help;
     ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [&help](QObject& w) {
         auto& frm = static_cast<Tq4ArrayViewerFrm&>(w);
@@ -72,7 +72,7 @@ TEST_F(ArrayViewerFrmTest, PresetRowF1AndEscapeOnRelease) {
     EXPECT_EQ(ok, 0);
 }
 
-TEST_F(ArrayViewerFrmTest, FilterAndShowAll) {
+TEST_F(Tq4ArrayViewerFrmTest, FilterAndShowAll) {
     ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [this](QObject& w) {
         auto& frm = static_cast<Tq4ArrayViewerFrm&>(w);
         frm.show();

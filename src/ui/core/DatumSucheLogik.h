@@ -16,7 +16,7 @@
 
 namespace zk {
 
-class DatumSucheLogic {
+class DatumSucheLogik {
 public:
     // Designed sizes.
     static constexpr int CalendarWidth = 2595, CalendarHeight = 2370;

@@ -29,7 +29,7 @@ struct Error01ProtocolLine {
     bool heading = false;  // the heading (12 pt bold underlined); else 10 pt regular
 };
 
-class Error01Logic {
+class Error01Logik {
 public:
     // The buttons of the control array Cmd1, in mask order.
     enum Button : int { Cancel = 0, Retry = 1, Ignore = 2, Print = 3 };

@@ -33,9 +33,9 @@ struct ArrayViewerGedaechtnis {
 };
 using ArrayViewerGedaechtnisSlot = ProcessWide<ArrayViewerGedaechtnis>;
 
-class ArrayViewerLogik {
+class Tq4ArrayViewerLogik {
 public:
-    ArrayViewerLogik();
+    Tq4ArrayViewerLogik();
 
     // Before Init: a row number to preset (for code 34 a value of column 1).
     void setPElemNr(const QVariant& wert);

@@ -4,9 +4,9 @@
 #include "testsupport/Fixture.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/LayoutValues.h"
-#include "ui/core/Monitors.h"
+#include "ui/core/clsMonitors.h"
 
-namespace MonitorsTest {
+namespace clsMonitorsTest {
 
 using zk::clsMonitors;
 using zk::FormLage;
@@ -123,4 +123,4 @@ TEST_F(Monitors, ColumnListsWriteAndReadBack) {
     EXPECT_EQ(FormLayout::Wertname(QStringLiteral("SS"), -1), QStringLiteral("SS"));
 }
 
-}  // namespace MonitorsTest
+}  // namespace clsMonitorsTest

@@ -1,8 +1,8 @@
-#include "ui/core/InputBox.h"
+#include "ui/core/Tq4InputBoxLogik.h"
 
 namespace zk {
 
-void Tq4InputBoxLogic::setImText(int index, const QVariant& value) {
+void Tq4InputBoxLogik::setImText(int index, const QVariant& value) {
     switch (index) {
         case 1: text = value.toString(); break;
         case 2: maxLength = value.toInt(); break;
@@ -11,7 +11,7 @@ void Tq4InputBoxLogic::setImText(int index, const QVariant& value) {
     }
 }
 
-QString Tq4InputBoxLogic::Eingabe() const {
+QString Tq4InputBoxLogik::Eingabe() const {
     if (ok_ != -1) return {};
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -1,5 +1,5 @@
 // The widget-free part of the storage error dialog: values, texts, answer and protocol.
-#include "base/diag/Error01Logic.h"
+#include "base/diag/Error01Logik.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
 
-namespace Error01LogicDetail {
+namespace Error01LogikDetail {
 
 const QString& Modul() {
     static const QString name = QStringLiteral("Error01Frm");
@@ -30,66 +30,66 @@ QStringList LinesOf(const QString& text) {
     return unified.split(u'\n');
 }
 
-}  // namespace Error01LogicDetail
+}  // namespace Error01LogikDetail
 
 namespace zk {
 
-void Error01Logic::setErrObj(qint32 number, const QString& description) {
+void Error01Logik::setErrObj(qint32 number, const QString& description) {
     hasErrObj_ = true;
     errNumber_ = number;
     errDescription_ = description;
-    BIBModul01::Trace1(Error01LogicDetail::Modul(), QStringLiteral("Error Number: {1}"), number, 2);
-    BIBModul01::Trace1(Error01LogicDetail::Modul(), QStringLiteral("Error Description: {1}"), description, 2);
+    BIBModul01::Trace1(Error01LogikDetail::Modul(), QStringLiteral("Error Number: {1}"), number, 2);
+    BIBModul01::Trace1(Error01LogikDetail::Modul(), QStringLiteral("Error Description: {1}"), description, 2);
 }
 
 // The trace line keeps the caller's "|" separators: a line break inside a
 // trace line would split the log's one-line-per-entry format.
-void Error01Logic::setErrInProc(const QString& text) {
+void Error01Logik::setErrInProc(const QString& text) {
     errInProc_ = text;
     errInProc_.replace(u'|', u'\n');
-    BIBModul01::Trace1(Error01LogicDetail::Modul(), QStringLiteral("Error in Procedure: {1}"), text, 2);
+    BIBModul01::Trace1(Error01LogikDetail::Modul(), QStringLiteral("Error in Procedure: {1}"), text, 2);
 }
 
-void Error01Logic::setIntErrMld(const QString& text) {
+void Error01Logik::setIntErrMld(const QString& text) {
     intErrMld_ = text;
-    BIBModul01::Trace1(Error01LogicDetail::Modul(), QStringLiteral("Interne Error Meldung: {1}"), text, 2);
+    BIBModul01::Trace1(Error01LogikDetail::Modul(), QStringLiteral("Interne Error Meldung: {1}"), text, 2);
 }
 
-void Error01Logic::setIntErrNr(qint16 number) {
+void Error01Logik::setIntErrNr(qint16 number) {
     intErrNr_ = number;
-    BIBModul01::Trace1(Error01LogicDetail::Modul(), QStringLiteral("Interne Error Number: {1}"),
+    BIBModul01::Trace1(Error01LogikDetail::Modul(), QStringLiteral("Interne Error Number: {1}"),
                        static_cast<int>(number), 2);
 }
 
-void Error01Logic::setErrInModul(const QString& text) {
+void Error01Logik::setErrInModul(const QString& text) {
     errInModul_ = text;
-    BIBModul01::Trace1(Error01LogicDetail::Modul(), QStringLiteral("Error in Module: {1}"), text, 2);
+    BIBModul01::Trace1(Error01LogikDetail::Modul(), QStringLiteral("Error in Module: {1}"), text, 2);
 }
 
-void Error01Logic::setButtons(const QString& mask) { buttons_ = BIBModul01::PadRight(mask, ButtonCount); }
+void Error01Logik::setButtons(const QString& mask) { buttons_ = BIBModul01::PadRight(mask, ButtonCount); }
 
-QString Error01Logic::windowCaption() const {
+QString Error01Logik::windowCaption() const {
     if (hasErrObj_) return Txt(1110) + u' ' + QString::number(errNumber_);
     if (intErrNr_ >= 1) return Txt(1110) + u' ' + QString::number(intErrNr_);
     return Txt(1110);
 }
 
-std::array<QString, Error01Logic::LabelCount> Error01Logic::labelTexts() const {
+std::array<QString, Error01Logik::LabelCount> Error01Logik::labelTexts() const {
     return {Txt(1110),   Txt(16775), Txt(19050), Txt(19055), hasErrObj_ ? errDescription_ : intErrMld_,
             errInModul_, QString(),  errInProc_};
 }
 
-std::array<QString, Error01Logic::ButtonCount> Error01Logic::buttonTexts() {
+std::array<QString, Error01Logik::ButtonCount> Error01Logik::buttonTexts() {
     return {Txt(815), Txt(2370), Txt(4895), Txt(280)};
 }
 
-bool Error01Logic::buttonEnabled(int index) const {
+bool Error01Logik::buttonEnabled(int index) const {
     return index >= 0 && index < ButtonCount && buttons_.at(index) == u'1';
 }
 
-void Error01Logic::logLoad() const { BIBModul01::LogEvent(705, QStringLiteral("Form_Load"), QString()); }
+void Error01Logik::logLoad() const { BIBModul01::LogEvent(705, QStringLiteral("Form_Load"), QString()); }
 
-bool Error01Logic::click(int index) {
+bool Error01Logik::click(int index) {
     BIBModul01::LogEvent(706, QStringLiteral("Cmd1_Click ") + QString::number(index), QString());
     switch (index) {
         case Cancel:
@@ -101,7 +101,7 @@ bool Error01Logic::click(int index) {
 
 // A value of several lines prints its first line behind the caption and
 // each further line as a line of its own from the left edge.
-std::vector<Error01ProtocolLine> Error01Logic::protocolLines(
+std::vector<Error01ProtocolLine> Error01Logik::protocolLines(
     const std::vector<Error01Channel>& channels) const {
     std::vector<Error01ProtocolLine> out;
     out.push_back({QStringLiteral("Fehlerprotokoll"), true});
@@ -110,7 +110,7 @@ std::vector<Error01ProtocolLine> Error01Logic::protocolLines(
     const std::array<QString, LabelCount> labels = labelTexts();
     constexpr std::array<int, 4> blanks{7, 9, 6, 1};
     for (int row = 0; row < 4; ++row) {
-        const QStringList valueLines = Error01LogicDetail::LinesOf(labels[row + 4]);
+        const QStringList valueLines = Error01LogikDetail::LinesOf(labels[row + 4]);
         out.push_back(
             {labels[row] + QString(blanks[row], u' ') + QStringLiteral("\t\t") + valueLines.first(), false});
         for (qsizetype i = 1; i < valueLines.size(); ++i) out.push_back({valueLines[i], false});
@@ -124,7 +124,7 @@ std::vector<Error01ProtocolLine> Error01Logic::protocolLines(
                      [](const Error01Channel& a, const Error01Channel& b) { return a.kanal < b.kanal; });
     const QString bar = QStringLiteral("  |  ");
     for (const Error01Channel& c : inUse)
-        out.push_back({Error01LogicDetail::WithoutTrailingBlanks(c.fileName) + bar +
+        out.push_back({Error01LogikDetail::WithoutTrailingBlanks(c.fileName) + bar +
                            QString::number(c.kanal) + bar + QString::number(c.accessMode) + bar +
                            QString::number(c.recordLength) + bar + QString::number(c.firstRecord) + bar +
                            QString::number(c.fileSize),

@@ -8,9 +8,9 @@
 
 namespace zk {
 
-class GitterSpaltenLayout {
+class OwnColumnLayout {
 public:
-    virtual ~GitterSpaltenLayout() = default;
+    virtual ~OwnColumnLayout() = default;
     // "w0|w1|...|" for columns 0 (the row header) to the last, "-1" for a hidden column.
     virtual QString spaltenText() const = 0;
     virtual void spaltenSetzen(const QString& text) = 0;
