@@ -32,8 +32,6 @@ QStringList LinesOf(const QString& text) {
 
 }  // namespace Error01LogikDetail
 
-namespace zk {
-
 void Error01Logik::setErrObj(qint32 number, const QString& description) {
     hasErrObj_ = true;
     errNumber_ = number;
@@ -69,18 +67,24 @@ void Error01Logik::setErrInModul(const QString& text) {
 void Error01Logik::setButtons(const QString& mask) { buttons_ = BIBModul01::PadRight(mask, ButtonCount); }
 
 QString Error01Logik::windowCaption() const {
-    if (hasErrObj_) return Txt(1110) + u' ' + QString::number(errNumber_);
-    if (intErrNr_ >= 1) return Txt(1110) + u' ' + QString::number(intErrNr_);
-    return Txt(1110);
+    if (hasErrObj_) return zk::Txt(1110) + u' ' + QString::number(errNumber_);
+    if (intErrNr_ >= 1) return zk::Txt(1110) + u' ' + QString::number(intErrNr_);
+    return zk::Txt(1110);
 }
 
 std::array<QString, Error01Logik::LabelCount> Error01Logik::labelTexts() const {
-    return {Txt(1110),   Txt(16775), Txt(19050), Txt(19055), hasErrObj_ ? errDescription_ : intErrMld_,
-            errInModul_, QString(),  errInProc_};
+    return {zk::Txt(1110),
+            zk::Txt(16775),
+            zk::Txt(19050),
+            zk::Txt(19055),
+            hasErrObj_ ? errDescription_ : intErrMld_,
+            errInModul_,
+            QString(),
+            errInProc_};
 }
 
 std::array<QString, Error01Logik::ButtonCount> Error01Logik::buttonTexts() {
-    return {Txt(815), Txt(2370), Txt(4895), Txt(280)};
+    return {zk::Txt(815), zk::Txt(2370), zk::Txt(4895), zk::Txt(280)};
 }
 
 bool Error01Logik::buttonEnabled(int index) const {
@@ -101,11 +105,11 @@ bool Error01Logik::click(int index) {
 
 // A value of several lines prints its first line behind the caption and
 // each further line as a line of its own from the left edge.
-std::vector<Error01ProtocolLine> Error01Logik::protocolLines(
-    const std::vector<Error01Channel>& channels) const {
-    std::vector<Error01ProtocolLine> out;
+std::vector<zk::Error01ProtocolLine> Error01Logik::protocolLines(
+    const std::vector<zk::Error01Channel>& channels) const {
+    std::vector<zk::Error01ProtocolLine> out;
     out.push_back({QStringLiteral("Fehlerprotokoll"), true});
-    out.push_back({Txt(17200) + QStringLiteral(" \t") + windowCaption(), false});
+    out.push_back({zk::Txt(17200) + QStringLiteral(" \t") + windowCaption(), false});
 
     const std::array<QString, LabelCount> labels = labelTexts();
     constexpr std::array<int, 4> blanks{7, 9, 6, 1};
@@ -117,13 +121,14 @@ std::vector<Error01ProtocolLine> Error01Logik::protocolLines(
     }
     out.push_back({QString(), false});
 
-    std::vector<Error01Channel> inUse;
+    std::vector<zk::Error01Channel> inUse;
     std::copy_if(channels.begin(), channels.end(), std::back_inserter(inUse),
-                 [](const Error01Channel& c) { return c.accessMode != 0; });
-    std::stable_sort(inUse.begin(), inUse.end(),
-                     [](const Error01Channel& a, const Error01Channel& b) { return a.kanal < b.kanal; });
+                 [](const zk::Error01Channel& c) { return c.accessMode != 0; });
+    std::stable_sort(
+        inUse.begin(), inUse.end(),
+        [](const zk::Error01Channel& a, const zk::Error01Channel& b) { return a.kanal < b.kanal; });
     const QString bar = QStringLiteral("  |  ");
-    for (const Error01Channel& c : inUse)
+    for (const zk::Error01Channel& c : inUse)
         out.push_back({Error01LogikDetail::WithoutTrailingBlanks(c.fileName) + bar +
                            QString::number(c.kanal) + bar + QString::number(c.accessMode) + bar +
                            QString::number(c.recordLength) + bar + QString::number(c.firstRecord) + bar +
@@ -131,5 +136,3 @@ std::vector<Error01ProtocolLine> Error01Logik::protocolLines(
                        false});
     return out;
 }
-
-}  // namespace zk

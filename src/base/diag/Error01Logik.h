@@ -29,6 +29,8 @@ struct Error01ProtocolLine {
     bool heading = false;  // the heading (12 pt bold underlined); else 10 pt regular
 };
 
+}  // namespace zk
+
 class Error01Logik {
 public:
     // The buttons of the control array Cmd1, in mask order.
@@ -79,7 +81,7 @@ public:
 
     // The lines of the error protocol; `channels` is the channel table
     // (entries with access mode 0 are left out).
-    std::vector<Error01ProtocolLine> protocolLines(const std::vector<Error01Channel>& channels) const;
+    std::vector<zk::Error01ProtocolLine> protocolLines(const std::vector<zk::Error01Channel>& channels) const;
 
 private:
     bool hasErrObj_ = false;
@@ -92,5 +94,3 @@ private:
     QString buttons_ = QStringLiteral("    ");
     qint16 errAntw_ = 0;
 };
-
-}  // namespace zk

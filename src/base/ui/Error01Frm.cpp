@@ -37,8 +37,6 @@ constexpr int ButtonTop = 2940, ButtonWidth = 1335, ButtonHeight = 390, ButtonGa
 
 }  // namespace Error01FrmDetail
 
-namespace zk {
-
 Error01Frm::Error01Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -132,18 +130,17 @@ void Error01Frm::Cmd1_Click(int index) {
 // A protocol that cannot be printed (no printer set up, or the print job
 // cannot start) is reported; the window stays open either way.
 void Error01Frm::printProtocol() {
-    const std::vector<Error01ProtocolLine> lines = logic_.protocolLines(Error01ChannelTable());
+    const std::vector<zk::Error01ProtocolLine> lines = logic_.protocolLines(zk::Error01ChannelTable());
     bool printed = false;
     if (protocolPrinter_) {
-        printed = PrintError01Protocol(*protocolPrinter_, lines);
+        printed = zk::PrintError01Protocol(*protocolPrinter_, lines);
     } else {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (!defaultPrinter.isNull()) {
             QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-            printed = PrintError01Protocol(printer, lines);
+            printed = zk::PrintError01Protocol(printer, lines);
         }
     }
-    if (!printed) MsgBox(Txt(91130), MsgStyle::vbExclamation | MsgStyle::vbOKOnly, Txt(780));
+    if (!printed)
+        zk::MsgBox(zk::Txt(91130), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
 }
-
-}  // namespace zk

@@ -3,7 +3,7 @@
 // an error protocol with the files in use.
 //
 // The caller sets the values, shows the window through the window runner and
-// reads ErrAntw afterwards. The logic lives in zk::Error01Logik.
+// reads ErrAntw afterwards. The logic lives in Error01Logik.
 #pragma once
 
 #include <array>
@@ -15,8 +15,6 @@
 class QLabel;
 class QPrinter;
 class QPushButton;
-
-namespace zk {
 
 class Error01Frm : public QDialog {
     Q_OBJECT
@@ -56,5 +54,3 @@ private:
     QPrinter* protocolPrinter_ = nullptr;
     bool loaded_ = false;
 };
-
-}  // namespace zk

@@ -1,6 +1,6 @@
 // Prints the error protocol of the storage error dialog.
 //
-// The lines come from zk::Error01Logik; each starts at the protocol's left
+// The lines come from Error01Logik; each starts at the protocol's left
 // edge, the heading at its top, and tabs move to the next tab stop.
 #pragma once
 

@@ -20,14 +20,16 @@ namespace zk {
 
 class QuickMenuHost;
 
+}  // namespace zk
+
 class INetAdrFrm : public QWidget {
     Q_OBJECT
 public:
     // `aktion` is fixed when the window loads.
-    INetAdrFrm(int aktion, QuickMenuHost* host, QWidget* parent = nullptr);
+    INetAdrFrm(int aktion, zk::QuickMenuHost* host, QWidget* parent = nullptr);
     ~INetAdrFrm() override;
 
-    INetAdrListe& liste() { return liste_; }
+    zk::INetAdrListe& liste() { return liste_; }
     void Form_Load();
     // The grid's cells into the list.
     void zellenUebernehmen();
@@ -45,12 +47,14 @@ private:
     void zellenZeigen();
     void entladen();
 
-    INetAdrListe liste_;
-    QuickMenuHost* host_;
+    zk::INetAdrListe liste_;
+    zk::QuickMenuHost* host_;
     bool cancel_ = false;
     bool geladen_ = false;
     bool entladen_ = false;
 };
+
+namespace zk {
 
 // Opens the window as a child window of the main window (not waiting for it).
 INetAdrFrm* INetAdrZeigen(int aktion, QuickMenuHost* host);

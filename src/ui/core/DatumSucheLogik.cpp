@@ -2,8 +2,6 @@
 
 #include "base/core/DateUtil.h"
 
-namespace zk {
-
 void DatumSucheLogik::laden() { startTag_ = BIBModul01::DateToNum(Datum); }
 
 QDate DatumSucheLogik::startAnzeige(const QDate& today) const {
@@ -17,7 +15,7 @@ void DatumSucheLogik::uebernehmen(const QDate& shown) {
     Datum = shown.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-DatumSucheLogik::Layout DatumSucheLogik::Anordnen(const DialogFrameMetrics& m, int calendarWidth,
+DatumSucheLogik::Layout DatumSucheLogik::Anordnen(const zk::DialogFrameMetrics& m, int calendarWidth,
                                                   int calendarHeight) {
     const int g = m.frameWidth, v = m.frameHeight, c = m.captionHeight;
     Layout out;
@@ -48,5 +46,3 @@ QPoint DatumSucheLogik::platzieren(const QSize& form, const QPoint& centred, con
     if (top + h > main.height()) top = main.height() - h - c;
     return QPoint(left, top);
 }
-
-}  // namespace zk

@@ -14,8 +14,6 @@
 
 #include "ui/core/DialogFrameMetrics.h"
 
-namespace zk {
-
 class DatumSucheLogik {
 public:
     // Designed sizes.
@@ -44,7 +42,7 @@ public:
         QRect cancel;  // Cmd(0)
         QRect ok;      // Cmd(1)
     };
-    static Layout Anordnen(const DialogFrameMetrics& m, int calendarWidth = CalendarWidth,
+    static Layout Anordnen(const zk::DialogFrameMetrics& m, int calendarWidth = CalendarWidth,
                            int calendarHeight = CalendarHeight);
 
     // The window's top-left corner: the corner named by WindowPos on the point
@@ -55,5 +53,3 @@ public:
 private:
     qint32 startTag_ = 0;
 };
-
-}  // namespace zk

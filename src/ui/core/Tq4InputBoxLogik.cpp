@@ -1,7 +1,5 @@
 #include "ui/core/Tq4InputBoxLogik.h"
 
-namespace zk {
-
 void Tq4InputBoxLogik::setImText(int index, const QVariant& value) {
     switch (index) {
         case 1: text = value.toString(); break;
@@ -19,5 +17,3 @@ QString Tq4InputBoxLogik::Eingabe() const {
     while (end > begin && text.at(end - 1) == u' ') --end;
     return text.mid(begin, end - begin);
 }
-
-}  // namespace zk

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVariant>
 
-namespace zk {
-
 class Tq4InputBoxLogik {
 public:
     QString frmCaption;
@@ -28,5 +26,3 @@ public:
 private:
     qint16 ok_ = 0;
 };
-
-}  // namespace zk

@@ -7,8 +7,6 @@
 #include "base/diag/Trace.h"
 #include "ui/core/MessageBoxParams.h"
 
-namespace zk {
-
 QString Tq4MsgBoxLogik::MeldungAnzeigen(const QString& message) {
     qsizetype begin = 0;
     qsizetype end = message.size();
@@ -21,7 +19,7 @@ QString Tq4MsgBoxLogik::MeldungAnzeigen(const QString& message) {
 
 void Tq4MsgBoxLogik::laden() {
     pressed_ = -1;
-    const auto& p = modalParameters().gParameter;
+    const auto& p = zk::modalParameters().gParameter;
     caption_ = p[1].toString();
     message_ = MeldungAnzeigen(p[2].toString());
     for (int i = 0; i < ButtonCount; ++i) buttons_[i] = p[3 + i].toString();
@@ -38,7 +36,7 @@ int Tq4MsgBoxLogik::visibleCount() const {
         std::count_if(buttons_.begin(), buttons_.end(), [](const QString& c) { return !c.isEmpty(); }));
 }
 
-Tq4MsgBoxLogik::Layout Tq4MsgBoxLogik::anordnen(const DialogFrameMetrics& m, int labelWidth,
+Tq4MsgBoxLogik::Layout Tq4MsgBoxLogik::anordnen(const zk::DialogFrameMetrics& m, int labelWidth,
                                                 int labelHeight) const {
     const int g = m.frameWidth, v = m.frameHeight, c = m.captionHeight;
     const int w0 = ButtonWidth[0], w1 = ButtonWidth[1], h = ButtonHeight;
@@ -79,5 +77,3 @@ Tq4MsgBoxLogik::Layout Tq4MsgBoxLogik::anordnen(const DialogFrameMetrics& m, int
     out.separatorTop = top - 2 * v;
     return out;
 }
-
-}  // namespace zk

@@ -15,8 +15,6 @@
 
 #include "ui/core/DialogFrameMetrics.h"
 
-namespace zk {
-
 class Tq4MsgBoxLogik {
 public:
     static constexpr int ButtonCount = 3;
@@ -53,7 +51,7 @@ public:
         int separatorTop = 0;                      // the etched line above the buttons
     };
     // The layout for the visible buttons with the label of `labelWidth` x `labelHeight`.
-    Layout anordnen(const DialogFrameMetrics& m, int labelWidth = LabelWidth,
+    Layout anordnen(const zk::DialogFrameMetrics& m, int labelWidth = LabelWidth,
                     int labelHeight = LabelHeight) const;
 
 private:
@@ -64,5 +62,3 @@ private:
     int alignment_ = 2;
     qint16 pressed_ = -1;
 };
-
-}  // namespace zk

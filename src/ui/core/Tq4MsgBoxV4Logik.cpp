@@ -16,18 +16,16 @@ QString JoinKey(const QString& key, const QString& name) {
 
 }  // namespace Tq4MsgBoxV4LogikDetail
 
-namespace zk {
-
 std::vector<V4Button> Tq4MsgBoxV4Logik::Buttons(int style) {
-    const auto ok = [] { return V4Button{1, Txt(820)}; };
-    const auto cancel = [] { return V4Button{2, Txt(815)}; };
-    const auto abort = [] { return V4Button{3, Txt(815)}; };
-    const auto retry = [] { return V4Button{4, Txt(2370)}; };
-    const auto ignore = [] { return V4Button{5, Txt(4895)}; };
-    const auto yes = [] { return V4Button{6, Txt(14690)}; };
-    const auto no = [] { return V4Button{7, Txt(14695)}; };
-    const auto a8 = [] { return V4Button{8, Txt(31565)}; };
-    const auto a9 = [] { return V4Button{9, Txt(31570)}; };
+    const auto ok = [] { return V4Button{1, zk::Txt(820)}; };
+    const auto cancel = [] { return V4Button{2, zk::Txt(815)}; };
+    const auto abort = [] { return V4Button{3, zk::Txt(815)}; };
+    const auto retry = [] { return V4Button{4, zk::Txt(2370)}; };
+    const auto ignore = [] { return V4Button{5, zk::Txt(4895)}; };
+    const auto yes = [] { return V4Button{6, zk::Txt(14690)}; };
+    const auto no = [] { return V4Button{7, zk::Txt(14695)}; };
+    const auto a8 = [] { return V4Button{8, zk::Txt(31565)}; };
+    const auto a9 = [] { return V4Button{9, zk::Txt(31570)}; };
     switch (style & 0x0F) {
         case 0: return {ok()};
         case 1: return {ok(), cancel()};
@@ -38,8 +36,8 @@ std::vector<V4Button> Tq4MsgBoxV4Logik::Buttons(int style) {
         case 6: return {yes(), no(), a8()};
         case 7: return {yes(), no(), a9()};
         case 8: return {yes(), no(), a8(), a9()};
-        case 9: return {ok(), V4Button{10, Txt(31560)}};
-        case 10: return {V4Button{11, Txt(31575)}, V4Button{12, Txt(1420)}, cancel()};
+        case 9: return {ok(), V4Button{10, zk::Txt(31560)}};
+        case 10: return {V4Button{11, zk::Txt(31575)}, V4Button{12, zk::Txt(1420)}, cancel()};
         default: return {};
     }
 }
@@ -67,7 +65,7 @@ int Tq4MsgBoxV4Logik::DefaultButton(int style, int count) {
 }
 
 QString Tq4MsgBoxV4Logik::Title(const QString& title) {
-    return title.isEmpty() ? programIdentity().gProgName : title;
+    return title.isEmpty() ? zk::programIdentity().gProgName : title;
 }
 
 Tq4MsgBoxV4Logik::Layout Tq4MsgBoxV4Logik::Anordnen(const Input& in) {
@@ -99,7 +97,8 @@ Tq4MsgBoxV4Logik::Layout Tq4MsgBoxV4Logik::Anordnen(const Input& in) {
 }
 
 QString Tq4MsgBoxV4Logik::SuppressionKey() {
-    return Tq4MsgBoxV4LogikDetail::JoinKey(programIdentity().gProgramKey, QStringLiteral("DontShowAgain"));
+    return Tq4MsgBoxV4LogikDetail::JoinKey(zk::programIdentity().gProgramKey,
+                                           QStringLiteral("DontShowAgain"));
 }
 
 bool Tq4MsgBoxV4Logik::Anzeigen(const QString& dialogId) {
@@ -114,5 +113,3 @@ void Tq4MsgBoxV4Logik::Unterdruecken(const QString& dialogId) {
     if (dialogId.isEmpty()) return;
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, SuppressionKey(), dialogId, QStringLiteral("1"));
 }
-
-}  // namespace zk

@@ -12,8 +12,6 @@
 #include <QRect>
 #include <QString>
 
-namespace zk {
-
 struct V4Button {
     int answer = 0;  // answer code
     QString caption;
@@ -64,5 +62,3 @@ public:
     // Writes "1" for the dialog id.
     static void Unterdruecken(const QString& dialogId);
 };
-
-}  // namespace zk

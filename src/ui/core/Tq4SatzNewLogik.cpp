@@ -7,8 +7,6 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 
-namespace zk {
-
 Tq4SatzNewLogik::Einstellungen Tq4SatzNewLogik::EinstellungenVon(qint16 kind) {
     if (kind == kAdressMatchcode) return {true, 16015, 1007004, 16020, 10};
     return {};
@@ -16,7 +14,7 @@ Tq4SatzNewLogik::Einstellungen Tq4SatzNewLogik::EinstellungenVon(qint16 kind) {
 
 QString Tq4SatzNewLogik::DateiPfad(qint16 kind) {
     if (kind != kAdressMatchcode) return {};
-    return BIBModul01::PfadVerbinden(folderSettings().glAdrPf, QStringLiteral("STAMM___.ADR"));
+    return BIBModul01::PfadVerbinden(zk::folderSettings().glAdrPf, QStringLiteral("STAMM___.ADR"));
 }
 
 // A kind without a file inserts nothing and reports failure without a message.
@@ -40,9 +38,9 @@ Tq4SatzNewLogik::Ergebnis Tq4SatzNewLogik::pruefenUndEinfuegen(const QString& ei
     if (BIBModul01::DB_Seek(key, last, pAktion, channel, recNo, found)) {
         if (found) {
             result = Ergebnis::Vorhanden;
-            MsgBox(Txt(16030) + QStringLiteral(" \u00b4") + eingabe + QStringLiteral("\u00b4 ") + Txt(16025) +
-                       u'!',
-                   MsgStyle::vbCritical | MsgStyle::vbOKOnly, Txt(780));
+            zk::MsgBox(zk::Txt(16030) + QStringLiteral(" \u00b4") + eingabe + QStringLiteral("\u00b4 ") +
+                           zk::Txt(16025) + u'!',
+                       zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly, zk::Txt(780));
         } else {
             QString newKey = eingabe;
             bool done = false;
@@ -57,5 +55,3 @@ Tq4SatzNewLogik::Ergebnis Tq4SatzNewLogik::pruefenUndEinfuegen(const QString& ei
     BIBModul01::DB_Close(channel, wasOpen);
     return result;
 }
-
-}  // namespace zk

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-namespace zk {
-
 class Tq4SatzNewLogik {
 public:
     static constexpr qint16 kAdressMatchcode = 51;
@@ -40,5 +38,3 @@ public:
     // Checks the key `eingabe` and inserts its record. Sets pMatchOk and pSaNr.
     Ergebnis pruefenUndEinfuegen(const QString& eingabe);
 };
-
-}  // namespace zk

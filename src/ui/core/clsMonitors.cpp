@@ -24,8 +24,6 @@ qint32 Metrik(int wert) { return qint16(wert); }
 
 }  // namespace clsMonitorsDetail
 
-namespace zk {
-
 const clsMonitor* clsMonitors::Item(const QString& key) const {
     for (const clsMonitor& m : Monitors)
         if (QString::number(m.Handle) == key) return &m;
@@ -33,26 +31,26 @@ const clsMonitor* clsMonitors::Item(const QString& key) const {
 }
 
 qint32 clsMonitors::DesktopLeft() const {
-    const QList<Monitor> m = Desktop::current().monitors();
+    const QList<zk::Monitor> m = zk::Desktop::current().monitors();
     return m.isEmpty() ? 0 : clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).left());
 }
 
 qint32 clsMonitors::DesktopTop() const {
-    const QList<Monitor> m = Desktop::current().monitors();
+    const QList<zk::Monitor> m = zk::Desktop::current().monitors();
     return m.isEmpty() ? 0 : clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).top());
 }
 
 qint32 clsMonitors::DesktopWidth() const {
-    const Desktop& d = Desktop::current();
-    const QList<Monitor> m = d.monitors();
+    const zk::Desktop& d = zk::Desktop::current();
+    const QList<zk::Monitor> m = d.monitors();
     if (!m.isEmpty()) return clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).width());
     return qint32(std::lround(d.screenPixels().width() * d.twipsPerPixelX())) /
            qint32(std::lround(d.twipsPerPixelX()));
 }
 
 qint32 clsMonitors::DesktopHeight() const {
-    const Desktop& d = Desktop::current();
-    const QList<Monitor> m = d.monitors();
+    const zk::Desktop& d = zk::Desktop::current();
+    const QList<zk::Monitor> m = d.monitors();
     if (!m.isEmpty()) return clsMonitorsDetail::Metrik(clsMonitorsDetail::Umriss(m).height());
     return qint32(std::lround(d.screenPixels().height() * d.twipsPerPixelY())) /
            qint32(std::lround(d.twipsPerPixelY()));
@@ -61,7 +59,7 @@ qint32 clsMonitors::DesktopHeight() const {
 // Handles are the monitor's place in the desktop's list counted from 1 (the
 // primary monitor is 1).
 qint32 clsMonitors::GetMonitorFromXYPoint(const qint32& x, const qint32& y, const qint32& flags) const {
-    const QList<Monitor> monitore = Desktop::current().monitors();
+    const QList<zk::Monitor> monitore = zk::Desktop::current().monitors();
     if (monitore.isEmpty()) return flags == MONITOR_DEFAULTTONULL ? 0 : -1;
     for (qsizetype i = 0; i < monitore.size(); ++i)
         if (monitore[i].bounds.contains(x, y)) return qint32(i + 1);
@@ -80,9 +78,9 @@ qint32 clsMonitors::GetMonitorFromXYPoint(const qint32& x, const qint32& y, cons
 }
 
 bool clsMonitors::ReadMonitorInfo(qint32 handle, clsMonitor& monitor) const {
-    const QList<Monitor> monitore = Desktop::current().monitors();
+    const QList<zk::Monitor> monitore = zk::Desktop::current().monitors();
     const bool gefunden = handle >= 1 && handle <= monitore.size();
-    const Monitor m = gefunden ? monitore[handle - 1] : Monitor{};
+    const zk::Monitor m = gefunden ? monitore[handle - 1] : zk::Monitor{};
     monitor.Handle = handle;
     monitor.Left = gefunden ? m.bounds.left() : 0;
     monitor.Right = gefunden ? m.bounds.left() + m.bounds.width() : 0;
@@ -99,7 +97,7 @@ bool clsMonitors::ReadMonitorInfo(qint32 handle, clsMonitor& monitor) const {
 
 void clsMonitors::Refresh() {
     Monitors.clear();
-    const Desktop& d = Desktop::current();
+    const zk::Desktop& d = zk::Desktop::current();
     if (d.monitors().isEmpty()) {
         clsMonitor m;
         m.Right = m.WorkRight = m.Width = DesktopWidth();
@@ -119,16 +117,16 @@ void clsMonitors::Refresh() {
     }
 }
 
-void clsMonitors::CenterOnScreen(FormLage& form) const {
-    const Desktop& d = Desktop::current();
+void clsMonitors::CenterOnScreen(zk::FormLage& form) const {
+    const zk::Desktop& d = zk::Desktop::current();
     const qint64 breite = std::lround(d.screenPixels().width() * d.twipsPerPixelX());
     const qint64 hoehe = std::lround(d.screenPixels().height() * d.twipsPerPixelY());
     form.Left = double((breite - std::llround(form.Width)) / 2);
     form.Top = double((hoehe - std::llround(form.Height)) / 2);
 }
 
-void clsMonitors::CenterFormOnMDI(FormLage& FormToCenter, const MDIMainLage& ReferenceForm) const {
-    const Desktop& d = Desktop::current();
+void clsMonitors::CenterFormOnMDI(zk::FormLage& FormToCenter, const zk::MDIMainLage& ReferenceForm) const {
+    const zk::Desktop& d = zk::Desktop::current();
     const double tppX = d.twipsPerPixelX(), tppY = d.twipsPerPixelY();
     const qint32 x = qint32(std::lround((ReferenceForm.Left + ReferenceForm.Width / 2) / tppX));
     const qint32 y = qint32(std::lround((ReferenceForm.Top + ReferenceForm.Height / 2) / tppY));
@@ -151,8 +149,8 @@ void clsMonitors::CenterFormOnMDI(FormLage& FormToCenter, const MDIMainLage& Ref
     FormToCenter.Top = std::round((arbeitHoehe - FormToCenter.Height) / 2 + tppY * m.Top);
 }
 
-void clsMonitors::CenterFormOnMonitor(FormLage& FormToCenter, const FormLage* ReferenceForm) const {
-    const Desktop& d = Desktop::current();
+void clsMonitors::CenterFormOnMonitor(zk::FormLage& FormToCenter, const zk::FormLage* ReferenceForm) const {
+    const zk::Desktop& d = zk::Desktop::current();
     const double tppX = d.twipsPerPixelX(), tppY = d.twipsPerPixelY();
     const qint32 x = ReferenceForm ? qint32(std::lround(ReferenceForm->Left / tppX)) : 1;
     const qint32 y = ReferenceForm ? qint32(std::lround(ReferenceForm->Top / tppY)) : 1;
@@ -169,8 +167,8 @@ void clsMonitors::CenterFormOnMonitor(FormLage& FormToCenter, const FormLage* Re
     FormToCenter.Top = double((arbeitHoehe - std::llround(FormToCenter.Height)) / 2) + tppY * m.Top;
 }
 
-void clsMonitors::CheckLeftTop(FormLage& FormToHandle, const MDIMainLage& ReferenceForm) const {
-    const Desktop& d = Desktop::current();
+void clsMonitors::CheckLeftTop(zk::FormLage& FormToHandle, const zk::MDIMainLage& ReferenceForm) const {
+    const zk::Desktop& d = zk::Desktop::current();
     const qint32 x = qint32(std::lround(FormToHandle.Left / d.twipsPerPixelX()));
     const qint32 y = qint32(std::lround(FormToHandle.Top / d.twipsPerPixelY()));
     const qint32 handle = GetMonitorFromXYPoint(x, y, MONITOR_DEFAULTTONULL);
@@ -183,5 +181,3 @@ void clsMonitors::CheckLeftTop(FormLage& FormToHandle, const MDIMainLage& Refere
         FormToHandle.Top = (hoehe - FormToHandle.Height) / 2;
     }
 }
-
-}  // namespace zk

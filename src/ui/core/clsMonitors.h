@@ -11,8 +11,6 @@
 #include <QList>
 #include <QString>
 
-namespace zk {
-
 // One monitor (plain storage).
 struct clsMonitor {
     qint32 Handle = 0;  // 0 for the pseudo-monitor of a system without monitor support
@@ -21,6 +19,8 @@ struct clsMonitor {
     qint32 Left = 0, Right = 0, Top = 0, Bottom = 0;  // right and bottom exclusive
     qint32 WorkLeft = 0, WorkRight = 0, WorkTop = 0, WorkBottom = 0;
 };
+
+namespace zk {
 
 // A window's place and size in twips. A child window of the main window is
 // placed relative to the main window's inner area, any other on the screen.
@@ -36,6 +36,8 @@ struct MDIMainLage {
     bool QMPicVisible = false;               // the quick-menu panel at the left edge
     double QMPicWidth = 0;
 };
+
+}  // namespace zk
 
 class clsMonitors {
 public:
@@ -63,18 +65,16 @@ public:
 
     // Centres the window on the main window's monitor (a child window in the
     // main window's inner area, beside a visible quick-menu panel).
-    void CenterFormOnMDI(FormLage& FormToCenter, const MDIMainLage& ReferenceForm) const;
+    void CenterFormOnMDI(zk::FormLage& FormToCenter, const zk::MDIMainLage& ReferenceForm) const;
     // Centres the window on the monitor of the reference window's top-left
     // corner, or on the primary monitor without a reference.
-    void CenterFormOnMonitor(FormLage& FormToCenter, const FormLage* ReferenceForm = nullptr) const;
+    void CenterFormOnMonitor(zk::FormLage& FormToCenter, const zk::FormLage* ReferenceForm = nullptr) const;
     // Centres the window as CenterFormOnMDI does when its top-left corner
     // lies on no monitor.
-    void CheckLeftTop(FormLage& FormToHandle, const MDIMainLage& ReferenceForm) const;
+    void CheckLeftTop(zk::FormLage& FormToHandle, const zk::MDIMainLage& ReferenceForm) const;
 
 private:
     // Fills `monitor` from the handle; false when there is no such monitor.
     bool ReadMonitorInfo(qint32 handle, clsMonitor& monitor) const;
-    void CenterOnScreen(FormLage& form) const;
+    void CenterOnScreen(zk::FormLage& form) const;
 };
-
-}  // namespace zk

@@ -3,7 +3,7 @@
 // date when cancelled.
 //
 // Opened only through Call02Bas::DatumSuchen. The logic lives in
-// zk::DatumSucheLogik.
+// DatumSucheLogik.
 #pragma once
 
 #include <array>
@@ -14,8 +14,6 @@
 
 class QCalendarWidget;
 class QPushButton;
-
-namespace zk {
 
 class DatumSucheFrm : public QDialog {
     Q_OBJECT
@@ -50,8 +48,6 @@ private:
     bool loaded_ = false;
     bool ended_ = false;
 };
-
-}  // namespace zk
 
 namespace Call02Bas {
 

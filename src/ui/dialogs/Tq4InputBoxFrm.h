@@ -1,7 +1,7 @@
 // The framework input box: a prompt, one masked input field, OK and Cancel.
 //
 // Opened only through FreieFormel::InputBoxZeigen (FreieFormelDialogs.h).
-// The logic lives in zk::Tq4InputBoxLogik.
+// The logic lives in Tq4InputBoxLogik.
 #pragma once
 
 #include <array>
@@ -16,6 +16,8 @@ class QPushButton;
 namespace zk {
 
 class MaskedLineEdit;
+
+}  // namespace zk
 
 class Tq4InputBoxFrm : public QDialog {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     qint16 p_Ok() const { return logic_.p_Ok(); }
 
     QLabel* L = nullptr;
-    MaskedLineEdit* Im = nullptr;
+    zk::MaskedLineEdit* Im = nullptr;
     std::array<QPushButton*, 2> Cmd{};
 
 public slots:
@@ -44,5 +46,3 @@ public slots:
 private:
     Tq4InputBoxLogik logic_;
 };
-
-}  // namespace zk

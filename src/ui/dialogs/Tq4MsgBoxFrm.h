@@ -3,7 +3,7 @@
 //
 // It takes its values from gParameter while it loads and is opened only
 // through Call02Bas::MsgBoxZeigen (MsgBoxZeigen.h). The logic lives in
-// zk::Tq4MsgBoxLogik.
+// Tq4MsgBoxLogik.
 #pragma once
 
 #include <array>
@@ -15,8 +15,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-
-namespace zk {
 
 class Tq4MsgBoxFrm : public QDialog {
     Q_OBJECT
@@ -49,5 +47,3 @@ private:
     Tq4MsgBoxLogik logic_;
     bool loaded_ = false;
 };
-
-}  // namespace zk

@@ -30,8 +30,6 @@ constexpr int kIconPixels = 32;
 
 }  // namespace Tq4MsgBoxV4FrmDetail
 
-namespace zk {
-
 Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -40,13 +38,13 @@ Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     setWindowTitle(QStringLiteral("Form1"));
     PictureIcon = new QLabel(this);
     PictureIcon->setObjectName(QStringLiteral("PictureIcon"));
-    PictureIcon->setGeometry(DialogTwips::PxRect(QRect(120, 120, 855, 855)));
+    PictureIcon->setGeometry(zk::DialogTwips::PxRect(QRect(120, 120, 855, 855)));
     lblText = new QLabel(this);
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setTextFormat(Qt::PlainText);
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblText->setGeometry(DialogTwips::PxRect(QRect(1260, 120, 5655, 1455)));
+    lblText->setGeometry(zk::DialogTwips::PxRect(QRect(1260, 120, 5655, 1455)));
     chkDontShowAgain = new QCheckBox(this);
     chkDontShowAgain->setObjectName(QStringLiteral("chkDontShowAgain"));
     for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) {
@@ -88,8 +86,8 @@ void Tq4MsgBoxV4Frm::Form_Load() {
                                .boundingRect(QRect(0, 0, halfScreen, 100000), Qt::TextWordWrap, message_);
     int labelWidth = 5655, labelHeight = 1455;
     if (measured.height() > 0) {
-        labelWidth = DialogTwips::Twips(measured.width() + 1);
-        labelHeight = DialogTwips::Twips(measured.height());
+        labelWidth = zk::DialogTwips::Twips(measured.width() + 1);
+        labelHeight = zk::DialogTwips::Twips(measured.height());
     }
 
     PictureIcon->hide();
@@ -97,9 +95,9 @@ void Tq4MsgBoxV4Frm::Form_Load() {
     const QString key = Tq4MsgBoxV4Logik::IconKey(style_);
     if (!key.isEmpty()) {
         PictureIcon->setPixmap(style()->standardIcon(PixmapOf(key)).pixmap(kIconPixels, kIconPixels));
-        icon.setSize(
-            QSize(DialogTwips::Twips(kIconPixels), DialogTwips::Twips(kIconPixels)));  // sizes to its picture
-        PictureIcon->setGeometry(DialogTwips::PxRect(icon));
+        icon.setSize(QSize(zk::DialogTwips::Twips(kIconPixels),
+                           zk::DialogTwips::Twips(kIconPixels)));  // sizes to its picture
+        PictureIcon->setGeometry(zk::DialogTwips::PxRect(icon));
         PictureIcon->show();
     }
 
@@ -113,21 +111,21 @@ void Tq4MsgBoxV4Frm::Form_Load() {
     in.labelHeight = labelHeight;
     const Tq4MsgBoxV4Logik::Layout l = Tq4MsgBoxV4Logik::Anordnen(in);
 
-    const DialogFrameMetrics m = DialogFrameMetrics::FromDesktop();
-    setFixedSize(DialogTwips::Px(l.formWidth - 2 * m.frameWidth),
-                 DialogTwips::Px(l.formHeight - m.captionHeight - 2 * m.frameHeight));
-    lblText->setGeometry(DialogTwips::PxRect(l.label));
-    chkDontShowAgain->setText(Txt(31555));
+    const zk::DialogFrameMetrics m = zk::DialogFrameMetrics::FromDesktop();
+    setFixedSize(zk::DialogTwips::Px(l.formWidth - 2 * m.frameWidth),
+                 zk::DialogTwips::Px(l.formHeight - m.captionHeight - 2 * m.frameHeight));
+    lblText->setGeometry(zk::DialogTwips::PxRect(l.label));
+    chkDontShowAgain->setText(zk::Txt(31555));
     chkDontShowAgain->setChecked(false);
     chkDontShowAgain->hide();
     for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) Cmd[i]->hide();
     for (int i = 1; i <= in.buttonCount; ++i) {
-        Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i - 1]));
+        Cmd[i]->setGeometry(zk::DialogTwips::PxRect(l.buttons[i - 1]));
         Cmd[i]->setText(buttons_[i - 1].caption);
         Cmd[i]->setVisible(buttons_[i - 1].visible);
     }
     if (in.withCheckBox) {
-        chkDontShowAgain->setGeometry(DialogTwips::PxRect(l.checkBox));
+        chkDontShowAgain->setGeometry(zk::DialogTwips::PxRect(l.checkBox));
         chkDontShowAgain->show();
     }
     defaultButton_ = Tq4MsgBoxV4Logik::DefaultButton(style_, in.buttonCount);
@@ -152,7 +150,7 @@ qint32 Tq4MsgBoxV4Frm::ShowDialog(const QString& message, qint32 style, const QS
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, QString());
     frm.Form_Load();
-    Interaction::current().runWindow(frm);
+    zk::Interaction::current().runWindow(frm);
     return frm.result();
 }
 
@@ -162,9 +160,7 @@ qint32 Tq4MsgBoxV4Frm::ShowCheckDialog(const QString& message, const QString& di
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, dialogId);
     frm.Form_Load();
-    Interaction::current().runWindow(frm);
+    zk::Interaction::current().runWindow(frm);
     if (frm.suppressNextTime()) Tq4MsgBoxV4Logik::Unterdruecken(dialogId);
     return frm.result();
 }
-
-}  // namespace zk

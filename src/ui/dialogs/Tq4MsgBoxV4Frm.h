@@ -3,7 +3,7 @@
 // the user suppresses a dialog from then on.
 //
 // Each call builds a fresh window, shows it through the window runner and
-// discards it. The logic lives in zk::Tq4MsgBoxV4Logik.
+// discards it. The logic lives in Tq4MsgBoxV4Logik.
 #pragma once
 
 #include <array>
@@ -16,8 +16,6 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-
-namespace zk {
 
 class Tq4MsgBoxV4Frm : public QDialog {
     Q_OBJECT
@@ -68,5 +66,3 @@ private:
     std::vector<V4Button> buttons_;
     bool loaded_ = false;
 };
-
-}  // namespace zk

@@ -4,7 +4,7 @@
 //
 // The caller sets pAktion and pMatch, shows the window through the window
 // runner and reads pMatchOk, then pSaNr or pMatch. The logic lives in
-// zk::Tq4SatzNewLogik.
+// Tq4SatzNewLogik.
 #pragma once
 
 #include <array>
@@ -19,6 +19,8 @@ class QPushButton;
 namespace zk {
 
 class MaskedLineEdit;
+
+}  // namespace zk
 
 class Tq4SatzNewFrm : public QDialog {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     void Form_Load();
 
     QLabel* L1 = nullptr;
-    MaskedLineEdit* E1 = nullptr;
+    zk::MaskedLineEdit* E1 = nullptr;
     std::array<QPushButton*, 2> Cmd1{};  // 0 OK, 1 Cancel
 
 public slots:
@@ -50,5 +52,3 @@ private:
     Tq4SatzNewLogik logic_;
     bool loaded_ = false;
 };
-
-}  // namespace zk

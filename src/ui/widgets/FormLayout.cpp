@@ -138,7 +138,7 @@ namespace BIBModul01 {
 
 void L_FormZentrieren(QWidget& form, QWidget* mdiMain) {
     (void)mdiMain;
-    const zk::clsMonitors monitore;
+    const clsMonitors monitore;
     zk::FormLage lage = FormLayoutDetail::LageVon(form);
     monitore.CenterFormOnMDI(lage, FormLayoutDetail::HauptLage());
     FormLayoutDetail::Verschieben(form, lage);
@@ -210,7 +210,7 @@ void L_FormLayoutLaden(QWidget& form) {
             traeger.move(int(std::lround(left / TppX())), int(std::lround(top / TppY())));
             traeger.resize(int(std::lround(width / TppX())), int(std::lround(height / TppY())));
             if (!zk::KindFensterRahmen(form)) {
-                const zk::clsMonitors monitore;
+                const clsMonitors monitore;
                 zk::FormLage lage = LageVon(form);
                 monitore.CheckLeftTop(lage, HauptLage());
                 Verschieben(form, lage);

@@ -9,7 +9,6 @@ namespace Error01LogikTestDetail {
 
 using DiagTest::TraceFixture;
 using zk::Error01Channel;
-using zk::Error01Logik;
 
 class Error01LogikTest : public TraceFixture {};
 

@@ -6,8 +6,6 @@
 
 namespace DatumSucheLogikTest {
 
-using zk::DatumSucheLogik;
-
 class DateSearch : public zk::test::Fixture {};
 
 TEST_F(DateSearch, StartDateAndAnswers) {

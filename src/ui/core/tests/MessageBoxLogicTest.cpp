@@ -13,9 +13,6 @@
 
 namespace MessageBoxLogicTest {
 
-using zk::Tq4MsgBoxLogik;
-using zk::Tq4MsgBoxV4Logik;
-
 class MessageBoxLogic : public zk::test::Fixture {
 protected:
     static void Places(const QString& b0, const QString& b1, const QString& b2, int alignment = 7) {
@@ -103,7 +100,7 @@ TEST_F(MessageBoxLogic, V4ButtonSets) {
     };
     for (const auto& c : cases) {
         std::vector<int> answers;
-        for (const zk::V4Button& b : Tq4MsgBoxV4Logik::Buttons(c.style)) answers.push_back(b.answer);
+        for (const V4Button& b : Tq4MsgBoxV4Logik::Buttons(c.style)) answers.push_back(b.answer);
         EXPECT_EQ(answers, c.answers) << "style " << c.style;
     }
     EXPECT_EQ(Tq4MsgBoxV4Logik::Buttons(1)[1].caption, zk::Txt(815));

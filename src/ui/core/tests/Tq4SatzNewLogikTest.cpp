@@ -13,7 +13,6 @@
 
 namespace Tq4SatzNewLogikTest {
 
-using zk::Tq4SatzNewLogik;
 using Ergebnis = Tq4SatzNewLogik::Ergebnis;
 
 class NewRecord : public zk::test::Fixture {

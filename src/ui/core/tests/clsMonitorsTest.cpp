@@ -8,7 +8,6 @@
 
 namespace clsMonitorsTest {
 
-using zk::clsMonitors;
 using zk::FormLage;
 using zk::MDIMainLage;
 
@@ -36,7 +35,7 @@ TEST_F(Monitors, ListingFindsEveryMonitorAlsoLeftOfThePrimaryOne) {
     ASSERT_EQ(m.Monitors.size(), 2);
     EXPECT_EQ(m.DesktopLeft(), -1280);
     EXPECT_EQ(m.DesktopWidth(), 3200);
-    const zk::clsMonitor* links = m.Item(QStringLiteral("2"));
+    const clsMonitor* links = m.Item(QStringLiteral("2"));
     ASSERT_NE(links, nullptr);
     EXPECT_EQ(links->Left, -1280);
     EXPECT_EQ(links->Width, 1280);
@@ -45,7 +44,7 @@ TEST_F(Monitors, ListingFindsEveryMonitorAlsoLeftOfThePrimaryOne) {
     desktop_->list.clear();  // a system without monitor support
     const clsMonitors pseudo;
     ASSERT_EQ(pseudo.Monitors.size(), 1);
-    const zk::clsMonitor* p = pseudo.Item(QStringLiteral("0"));
+    const clsMonitor* p = pseudo.Item(QStringLiteral("0"));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Right, 1920);
     EXPECT_EQ(p->Bottom, 1080);
