@@ -1,4 +1,4 @@
-#include "grid/core/GridSortTools.h"
+#include "grid/core/SortSSLogik.h"
 
 #include <algorithm>
 

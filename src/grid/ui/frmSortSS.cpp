@@ -1,4 +1,4 @@
-#include "grid/ui/GridSortForms.h"
+#include "grid/ui/frmSortSS.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,14 +2,14 @@
 // hide columns, show or hide marked rows; for any list grid, reached through
 // gSortSS) and SSToolsFrm (sort and column choice of the price-list grid).
 // Both are shown modally by their callers after setting their properties;
-// the logic is in grid/core/GridSortTools.h.
+// the logic is in grid/core/SortSSLogik.h.
 #pragma once
 
 #include <QDialog>
 #include <memory>
 
 #include "base/core/ProcessWide.h"
-#include "grid/core/GridSortTools.h"
+#include "grid/core/SortSSLogik.h"
 
 class QComboBox;
 class QListWidget;
