@@ -1,49 +1,29 @@
 #include "grid/core/SortSSLogik.h"
 
-#include <algorithm>
-
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "grid/core/GridSortTools.h"
 
-namespace zk::grid {
+namespace SortSSLogikDetail {
 
-namespace GridSortToolsDetail {
-
-void Sortieren(GridModel& grid, const std::map<QString, int>& titel, const QStringList& schluessel,
-               const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]) {
-    std::vector<SortKey> keys;
-    for (int n = 0; n < 3; ++n) {
-        int col = 0;
-        const int i = schluesselIndex[n];
-        if (i > 0 && i < schluessel.size()) {
-            const auto it = titel.find(schluessel.at(i));
-            if (it != titel.end()) col = it->second;
-        }
-        keys.push_back(SortKey{col, reihenfolgeIndex[n] + 1});
-    }
-    grid.sortRows(keys);
-    for (int c = 1; c <= grid.maxCols(); ++c) grid.setSortIndicator(c, 0);
-    if (keys[0].col > 0) grid.setSortIndicator(keys[0].col, keys[0].order);
-}
-
-double BreiteZumZeigen(const GridModel& grid, int col) {
+double BreiteZumZeigen(const zk::grid::GridModel& grid, int col) {
     const double w = grid.maxTextColWidth(col);
     return w <= 1.5 ? 2.0 : w;
 }
 
-}  // namespace GridSortToolsDetail
+}  // namespace SortSSLogikDetail
 
-SortSSLogik::SortSSLogik(GridModel& grid, int aktion, int scanHeaderRow)
+SortSSLogik::SortSSLogik(zk::grid::GridModel& grid, int aktion, int scanHeaderRow)
     : grid_(grid),
       aktion_(aktion),
-      headerRow_(scanHeaderRow == 0 ? kHeaderRow : scanHeaderRow),
+      headerRow_(scanHeaderRow == 0 ? zk::grid::kHeaderRow : scanHeaderRow),
       keptCol_(grid.col()),
       keptRow_(grid.row()) {
     if (aktion_ == 1) {
-        schluessel_ << Txt(12875);
+        schluessel_ << zk::Txt(12875);
         const int kept = grid_.col();
         for (int c = 1; c <= grid_.maxCols(); ++c) {
-            const QString t = QPRTrim(grid_.text(c, headerRow_));
+            const QString t = zk::QPRTrim(grid_.text(c, headerRow_));
             grid_.setCol(c);
             if (grid_.colHidden(c) || t.isEmpty() || t.startsWith(u' ')) continue;
             if (titel_.count(t)) continue;  // a second column of the same title
@@ -54,7 +34,7 @@ SortSSLogik::SortSSLogik(GridModel& grid, int aktion, int scanHeaderRow)
     } else if (aktion_ == 2) {
         for (int c = 1; c <= grid_.maxCols(); ++c) {
             const QString t = grid_.text(c, headerRow_);
-            if (QPRTrim(t).isEmpty() && !t.isEmpty() && t.at(0) == u' ') continue;  // blanks only
+            if (zk::QPRTrim(t).isEmpty() && !t.isEmpty() && t.at(0) == u' ') continue;  // blanks only
             grid_.setCol(c);
             spalten_.push_back(Eintrag{t, !grid_.colHidden(c)});
         }
@@ -62,7 +42,7 @@ SortSSLogik::SortSSLogik(GridModel& grid, int aktion, int scanHeaderRow)
     }
 }
 
-QStringList SortSSLogik::reihenfolgen() { return {Txt(30440), Txt(30445)}; }
+QStringList SortSSLogik::reihenfolgen() { return {zk::Txt(30440), zk::Txt(30445)}; }
 
 int SortSSLogik::spalteVonTitel(const QString& titel) const {
     const auto it = titel_.find(titel);
@@ -70,7 +50,7 @@ int SortSSLogik::spalteVonTitel(const QString& titel) const {
 }
 
 void SortSSLogik::sortieren(const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]) {
-    GridSortToolsDetail::Sortieren(grid_, titel_, schluessel_, schluesselIndex, reihenfolgeIndex);
+    zk::grid::GridSortTools::Sortieren(grid_, titel_, schluessel_, schluesselIndex, reihenfolgeIndex);
 }
 
 void SortSSLogik::auswahlAnzeigen(const std::vector<bool>& ausgewaehlt) {
@@ -84,7 +64,7 @@ void SortSSLogik::auswahlAnzeigen(const std::vector<bool>& ausgewaehlt) {
         if (col == 0) continue;
         if (an) {
             grid_.setColHidden(col, false);
-            grid_.setColWidth(col, GridSortToolsDetail::BreiteZumZeigen(grid_, col));
+            grid_.setColWidth(col, SortSSLogikDetail::BreiteZumZeigen(grid_, col));
         } else {
             grid_.setColHidden(col, true);
             grid_.setColWidth(col, 0);
@@ -120,49 +100,3 @@ void SortSSLogik::markierteZeilen(int option) {
 }
 
 void SortSSLogik::schliessen() { grid_.setCurrentCell(keptCol_, keptRow_); }
-
-SSToolsLogik::SSToolsLogik(GridModel& grid, int aktion, int headerRowToScan)
-    : grid_(grid), headerRow_(headerRowToScan) {
-    if (aktion == 1) {
-        schluessel_ << Txt(12875);
-        for (int c = 1; c <= grid_.maxCols(); ++c) {
-            const QString t = QPRTrim(grid_.text(c, headerRow_));
-            if (t.mid(1, 1) != QStringLiteral("s")) continue;
-            const QString titel = t.mid(5);
-            if (titel_.count(titel)) continue;
-            titel_[titel] = c;
-            schluessel_ << titel;
-        }
-    } else if (aktion == 2) {
-        const int kept = grid_.col();
-        for (int c = 1; c <= grid_.maxCols(); ++c) {
-            const QString t = QPRTrim(grid_.text(c, headerRow_));
-            if (t.mid(3, 1) != QStringLiteral("a") || t.mid(5).isEmpty()) continue;
-            grid_.setCol(c);
-            liste_.push_back(
-                Zeile{t.mid(5), grid_.colHidden(c) ? QStringLiteral("0") : QStringLiteral("1"), c});
-        }
-        grid_.setCol(kept);
-    }
-}
-
-void SSToolsLogik::sortieren(const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]) {
-    GridSortToolsDetail::Sortieren(grid_, titel_, schluessel_, schluesselIndex, reihenfolgeIndex);
-}
-
-void SSToolsLogik::auswahlAnzeigen() {
-    const int kept = grid_.col();
-    for (const Zeile& z : liste_) {
-        grid_.setCol(z.spalte);
-        if (z.haken == QStringLiteral("0") && !grid_.colHidden(z.spalte)) grid_.setColHidden(z.spalte, true);
-        if (z.haken == QStringLiteral("1") && grid_.colHidden(z.spalte)) grid_.setColHidden(z.spalte, false);
-    }
-    grid_.setCol(kept);
-}
-
-void SSToolsLogik::alleAnzeigen() {
-    for (Zeile& z : liste_) z.haken = QStringLiteral("1");
-    auswahlAnzeigen();
-}
-
-}  // namespace zk::grid

@@ -1,11 +1,8 @@
-// The logic of the two grid tool windows: sorting by up to three columns,
-// showing and hiding columns, and showing or hiding the marked rows.
-//
-// SortSSLogik serves frmSortSS (any list grid; columns are named by the
-// texts of one header row), SSToolsLogik serves SSToolsFrm (the price-list
-// grid, whose header texts carry markers: "|s|a|Title", "s" sortable,
-// "a" choosable). Two columns with the same title: the first one is offered,
-// later ones are left out of the key lists.
+// The logic of frmSortSS, the sort tool of any list grid: sorting by up to
+// three columns, showing and hiding columns, and showing or hiding the
+// marked rows. Columns are named by the texts of one header row; of two
+// columns with the same title the first one is offered, later ones are left
+// out of the key lists.
 #pragma once
 
 #include <QString>
@@ -15,12 +12,10 @@
 
 #include "grid/core/GridModel.h"
 
-namespace zk::grid {
-
 class SortSSLogik {
 public:
     // Keeps the grid's current cell; header row 0 means the column header (-1000).
-    SortSSLogik(GridModel& grid, int aktion, int scanHeaderRow);
+    SortSSLogik(zk::grid::GridModel& grid, int aktion, int scanHeaderRow);
 
     int aktion() const { return aktion_; }
     int headerRow() const { return headerRow_; }
@@ -48,7 +43,7 @@ public:
     void schliessen();
 
 private:
-    GridModel& grid_;
+    zk::grid::GridModel& grid_;
     int aktion_;
     int headerRow_;
     int keptCol_, keptRow_;
@@ -56,36 +51,3 @@ private:
     std::map<QString, int> titel_;
     std::vector<Eintrag> spalten_;
 };
-
-class SSToolsLogik {
-public:
-    SSToolsLogik(GridModel& grid, int aktion, int headerRowToScan);
-
-    QStringList schluessel() const { return schluessel_; }
-    void sortieren(const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]);
-
-    // Column action: one row per choosable column.
-    struct Zeile {
-        QString titel;
-        QString haken;  // "1" ticked, "0" not
-        int spalte = 0;
-    };
-    std::vector<Zeile>& liste() { return liste_; }
-    void auswahlAnzeigen();
-    void alleAnzeigen();
-
-private:
-    GridModel& grid_;
-    int headerRow_;
-    QStringList schluessel_;
-    std::map<QString, int> titel_;
-    std::vector<Zeile> liste_;
-};
-
-namespace GridSortToolsDetail {
-// Sorts all rows by three keys and sets the header sort indicators.
-void Sortieren(GridModel& grid, const std::map<QString, int>& titel, const QStringList& schluessel,
-               const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]);
-}  // namespace GridSortToolsDetail
-
-}  // namespace zk::grid

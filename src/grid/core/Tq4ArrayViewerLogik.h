@@ -33,23 +33,25 @@ struct ArrayViewerGedaechtnis {
 };
 using ArrayViewerGedaechtnisSlot = ProcessWide<ArrayViewerGedaechtnis>;
 
+}  // namespace zk::grid
+
 class Tq4ArrayViewerLogik {
 public:
     Tq4ArrayViewerLogik();
 
     // Before Init: a row number to preset (for code 34 a value of column 1).
     void setPElemNr(const QVariant& wert);
-    void Init(qint16 aktion, const QString& caption, const WerteFeld& werte);
+    void Init(qint16 aktion, const QString& caption, const zk::grid::WerteFeld& werte);
 
-    GridModel& grid() { return grid_; }
-    const GridModel& grid() const { return grid_; }
+    zk::grid::GridModel& grid() { return grid_; }
+    const zk::grid::GridModel& grid() const { return grid_; }
     QString caption() const { return caption_; }
     // Sizes in twips as Init computed them.
     double gridWidth() const { return gridWidth_; }
     double gridHeight() const { return gridHeight_; }
     double windowWidth() const { return windowWidth_; }
     double windowHeight() const { return windowHeight_; }
-    int suchSpalte() const { return ArrayViewerGedaechtnisSlot::get().suchSpalte; }
+    int suchSpalte() const { return zk::grid::ArrayViewerGedaechtnisSlot::get().suchSpalte; }
     bool rowHeaderHidden() const { return rowHeaderHidden_; }
 
     // The label under the grid and whether "Show all" is offered.
@@ -72,11 +74,11 @@ public:
     qint32 pElemNr();
     qint16 pOk() const { return ok_; }
 
-    static constexpr int kMarkerRow = kHeaderRow;
-    static constexpr int kTitleRow = kHeaderRow + 1;
+    static constexpr int kMarkerRow = zk::grid::kHeaderRow;
+    static constexpr int kTitleRow = zk::grid::kHeaderRow + 1;
 
 private:
-    GridModel grid_;
+    zk::grid::GridModel grid_;
     QString caption_;
     qint16 aktion_ = 0;
     qint16 preset_ = 0;
@@ -90,5 +92,3 @@ private:
     bool rowHeaderHidden_ = false;
     double gridWidth_ = 0, gridHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 };
-
-}  // namespace zk::grid

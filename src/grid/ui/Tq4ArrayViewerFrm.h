@@ -29,7 +29,7 @@ public:
     qint32 pElemNr() { return logik_.pElemNr(); }
     qint16 pOk() const { return logik_.pOk(); }
 
-    zk::grid::Tq4ArrayViewerLogik& logik() { return logik_; }
+    Tq4ArrayViewerLogik& logik() { return logik_; }
     zk::grid::GridWidget& SS() { return *grid_; }
     QLabel& L() { return *label_; }
     QPushButton& Cmd(int i) { return *cmd_[i]; }
@@ -43,7 +43,7 @@ private:
     void ende(bool ok);
     void zeigen();
 
-    zk::grid::Tq4ArrayViewerLogik logik_;
+    Tq4ArrayViewerLogik logik_;
     zk::grid::GridWidget* grid_ = nullptr;
     QLabel* label_ = nullptr;
     QPushButton* cmd_[3] = {};

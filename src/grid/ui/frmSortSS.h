@@ -1,8 +1,7 @@
-// The two grid tool windows: frmSortSS (sort by up to three columns, show and
-// hide columns, show or hide marked rows; for any list grid, reached through
-// gSortSS) and SSToolsFrm (sort and column choice of the price-list grid).
-// Both are shown modally by their callers after setting their properties;
-// the logic is in grid/core/SortSSLogik.h.
+// frmSortSS, the sort tool of any list grid: sort by up to three columns,
+// show and hide columns, show or hide the marked rows. The caller sets the
+// grid (gSortSS) and the action, then shows the window modally; the logic
+// is SortSSLogik (grid/core/SortSSLogik.h).
 #pragma once
 
 #include <QDialog>
@@ -16,11 +15,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTableWidget;
 
 namespace zk::grid {
-
-class GridWidget;
 
 // gSortSS: the grid frmSortSS works on, set by the caller before showing it.
 struct SortSSRef {
@@ -41,7 +37,7 @@ public:
 
     // Builds the panel of the chosen action (the window's load step).
     void laden();
-    zk::grid::SortSSLogik* logik() { return logik_.get(); }
+    SortSSLogik* logik() { return logik_.get(); }
 
     QComboBox* Cmb(int i) { return cmb_[i]; }
     QPushButton* Cmd(int i) { return cmd_[i]; }
@@ -59,7 +55,7 @@ protected:
 private:
     int aktion_ = 0;
     int scanHeaderRow_ = 0;
-    std::unique_ptr<zk::grid::SortSSLogik> logik_;
+    std::unique_ptr<SortSSLogik> logik_;
     QStackedWidget* panels_ = nullptr;
     QComboBox* cmb_[6] = {};
     QPushButton* cmd_[2] = {};
@@ -67,42 +63,5 @@ private:
     QPushButton* cmd2_[3] = {};
     QRadioButton* opt_[3] = {};
     QPushButton* cmd3_[2] = {};
-    bool geladen_ = false;
-};
-
-class SSToolsFrm : public QDialog {
-    Q_OBJECT
-public:
-    explicit SSToolsFrm(QWidget* parent = nullptr);
-    ~SSToolsFrm() override;
-
-    void SSTabelle(zk::grid::GridModel* grid) { grid_ = grid; }
-    void Aktion(int aktion) { aktion_ = aktion; }
-    void HeaderRowToScan(int row) { headerRow_ = row; }
-
-    void laden();
-    zk::grid::SSToolsLogik* logik() { return logik_.get(); }
-    QComboBox* Cmb(int i) { return cmb_[i]; }
-    QPushButton* Cmd(int i) { return cmd_[i]; }
-    QTableWidget* SS() { return list_; }
-    QPushButton* Cmd2(int i) { return cmd2_[i]; }
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;  // F1: help; Escape does not close
-
-private:
-    void listeUebernehmen();
-    void listeZeigen();
-
-    zk::grid::GridModel* grid_ = nullptr;
-    int aktion_ = 0;
-    int headerRow_ = 0;
-    std::unique_ptr<zk::grid::SSToolsLogik> logik_;
-    QStackedWidget* panels_ = nullptr;
-    QComboBox* cmb_[6] = {};
-    QPushButton* cmd_[2] = {};
-    QTableWidget* list_ = nullptr;
-    QPushButton* cmd2_[3] = {};
     bool geladen_ = false;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/TextCatalogue.h"
+#include "grid/core/SSToolsLogik.h"
 #include "grid/core/SortSSLogik.h"
 #include "testsupport/Fixture.h"
 

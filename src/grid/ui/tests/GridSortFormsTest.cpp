@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "base/core/TextCatalogue.h"
+#include "grid/ui/SSToolsFrm.h"
 #include "grid/ui/frmSortSS.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/WindowHelp.h"
