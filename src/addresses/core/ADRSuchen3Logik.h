@@ -14,8 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include "addresses/core/ADRTextSuche.h"
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressTextSearch.h"
 
 class ADRSuchen3Logik {
 public:

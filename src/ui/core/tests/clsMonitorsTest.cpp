@@ -110,16 +110,16 @@ TEST_F(Monitors, CentringOnAReferenceWindowsMonitor) {
 }
 
 TEST_F(Monitors, ColumnListsWriteAndReadBack) {
-    EXPECT_EQ(FormLayout::Spaltenliste({4, 12, -1, 30.5}), QStringLiteral("4|12|-1|30,5|"));
-    FormLayout::SpaltenLeser leser(QStringLiteral("4|x|30,5|-1|"));
+    EXPECT_EQ(LayoutValues::Spaltenliste({4, 12, -1, 30.5}), QStringLiteral("4|12|-1|30,5|"));
+    LayoutValues::SpaltenLeser leser(QStringLiteral("4|x|30,5|-1|"));
     EXPECT_EQ(leser.naechster(), 4);
     EXPECT_EQ(leser.naechster(), 4);  // no number: the last one read
     EXPECT_EQ(leser.naechster(), 30.5);
     EXPECT_EQ(leser.naechster(), -1);
     EXPECT_EQ(leser.naechster(), -1);  // past the end: the last one again
-    EXPECT_EQ(FormLayout::SpaltenLeser(QString()).naechster(), 0);
-    EXPECT_EQ(FormLayout::Wertname(QStringLiteral("SS"), 2), QStringLiteral("SS2"));
-    EXPECT_EQ(FormLayout::Wertname(QStringLiteral("SS"), -1), QStringLiteral("SS"));
+    EXPECT_EQ(LayoutValues::SpaltenLeser(QString()).naechster(), 0);
+    EXPECT_EQ(LayoutValues::Wertname(QStringLiteral("SS"), 2), QStringLiteral("SS2"));
+    EXPECT_EQ(LayoutValues::Wertname(QStringLiteral("SS"), -1), QStringLiteral("SS"));
 }
 
 }  // namespace clsMonitorsTest

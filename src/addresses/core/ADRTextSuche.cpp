@@ -1,4 +1,4 @@
-#include "addresses/core/AddressTextSearch.h"
+#include "addresses/core/ADRTextSuche.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@
 
 namespace ADRTextSuche {
 
-namespace AddressTextSearchDetail {
+namespace ADRTextSucheDetail {
 
 constexpr int kBlockSaetze = 50;
 
@@ -100,11 +100,11 @@ bool AlleWorte(const QByteArray& upper, const QList<QByteArray>& worte, int from
     return true;
 }
 
-}  // namespace AddressTextSearchDetail
+}  // namespace ADRTextSucheDetail
 
 QByteArray SatzText(const QByteArray& satz, const Bereiche& in) {
     QByteArray text;
-    AddressTextSearchDetail::AppendSatzText(text, satz, in);
+    ADRTextSucheDetail::AppendSatzText(text, satz, in);
     return text;
 }
 
@@ -123,7 +123,7 @@ bool WortIn(const QByteArray& text, const QByteArray& wort) {
 }
 
 QList<Treffer> NeueSuche(ADRV3Cls& store, const QString& suchText, const Bereiche& in) {
-    namespace D = AddressTextSearchDetail;
+    namespace D = ADRTextSucheDetail;
     QList<Treffer> treffer;
     const QList<QByteArray> worte = D::Worte(suchText);
     const qint64 r = ADRV3Cls::ADRSatzLen();
@@ -176,7 +176,7 @@ QList<Treffer> NeueSuche(ADRV3Cls& store, const QString& suchText, const Bereich
 }
 
 int Verfeinern(QList<Treffer>& treffer, const QString& suchText, const Bereiche& in) {
-    namespace D = AddressTextSearchDetail;
+    namespace D = ADRTextSucheDetail;
     const QList<QByteArray> worte = D::Worte(suchText);
     int erster = -1;
     for (int i = 0; i < treffer.size(); ++i) {
