@@ -1,4 +1,4 @@
-// The pieces the two grid tool windows (frmSortSS, SSToolsFrm) build alike:
+// What the two grid tool windows (frmSortSS, SSToolsFrm) build alike:
 // the sort panel with its key and order lists, the column of buttons beside
 // a list, the help topic of each action and the F1 key.
 #pragma once
