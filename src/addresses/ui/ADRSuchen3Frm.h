@@ -14,7 +14,7 @@
 
 #include <QDialog>
 
-#include "addresses/core/AddressSearchLogic.h"
+#include "addresses/core/ADRSuchen3Logik.h"
 
 class QCheckBox;
 class QLabel;

@@ -37,8 +37,6 @@ constexpr int ButtonTop = 2940, ButtonWidth = 1335, ButtonHeight = 390, ButtonGa
 
 }  // namespace Error01FrmDetail
 
-namespace zk {
-
 Error01Frm::Error01Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -62,12 +60,12 @@ Error01Frm::Error01Frm(QWidget* parent)
         L1[row] = caption;
         L1[row + 4] = value;
     }
-    for (int i = 0; i < Error01Logic::LabelCount; ++i) {
+    for (int i = 0; i < Error01Logik::LabelCount; ++i) {
         L1[i]->setObjectName(QStringLiteral("L1_%1").arg(i));
         L1[i]->setTextFormat(Qt::PlainText);  // paths and descriptions are never markup
     }
 
-    for (int i = 0; i < Error01Logic::ButtonCount; ++i) {
+    for (int i = 0; i < Error01Logik::ButtonCount; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd1_%1").arg(i));
         button->setGeometry(
@@ -98,17 +96,17 @@ void Error01Frm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     BIBModul01::L_FormZentrieren(*this);
 
-    const std::array<QString, Error01Logic::LabelCount> texts = logic_.labelTexts();
+    const std::array<QString, Error01Logik::LabelCount> texts = logic_.labelTexts();
     for (int row = 0; row < 4; ++row) L1[row]->setText(texts[row]);
-    const std::array<QString, Error01Logic::ButtonCount> buttonTexts = Error01Logic::buttonTexts();
-    for (int i = 0; i < Error01Logic::ButtonCount; ++i) Cmd1[i]->setText(buttonTexts[i]);
+    const std::array<QString, Error01Logik::ButtonCount> buttonTexts = Error01Logik::buttonTexts();
+    for (int i = 0; i < Error01Logik::ButtonCount; ++i) Cmd1[i]->setText(buttonTexts[i]);
 
     QApplication::beep();
 
     setWindowTitle(logic_.windowCaption());
-    for (int row = 4; row < Error01Logic::LabelCount; ++row) L1[row]->setText(texts[row]);
+    for (int row = 4; row < Error01Logik::LabelCount; ++row) L1[row]->setText(texts[row]);
 
-    for (int i = 0; i < Error01Logic::ButtonCount; ++i) Cmd1[i]->setEnabled(logic_.buttonEnabled(i));
+    for (int i = 0; i < Error01Logik::ButtonCount; ++i) Cmd1[i]->setEnabled(logic_.buttonEnabled(i));
 
     logic_.logLoad();
 }
@@ -125,25 +123,24 @@ void Error01Frm::keyPressEvent(QKeyEvent* event) {
 void Error01Frm::Cmd1_Click(int index) {
     if (logic_.click(index))
         done(QDialog::Accepted);
-    else if (index == Error01Logic::Print)
+    else if (index == Error01Logik::Print)
         printProtocol();
 }
 
 // A protocol that cannot be printed (no printer set up, or the print job
 // cannot start) is reported; the window stays open either way.
 void Error01Frm::printProtocol() {
-    const std::vector<Error01ProtocolLine> lines = logic_.protocolLines(Error01ChannelTable());
+    const std::vector<zk::Error01ProtocolLine> lines = logic_.protocolLines(zk::Error01ChannelTable());
     bool printed = false;
     if (protocolPrinter_) {
-        printed = PrintError01Protocol(*protocolPrinter_, lines);
+        printed = zk::PrintError01Protocol(*protocolPrinter_, lines);
     } else {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (!defaultPrinter.isNull()) {
             QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-            printed = PrintError01Protocol(printer, lines);
+            printed = zk::PrintError01Protocol(printer, lines);
         }
     }
-    if (!printed) MsgBox(Txt(91130), MsgStyle::vbExclamation | MsgStyle::vbOKOnly, Txt(780));
+    if (!printed)
+        zk::MsgBox(zk::Txt(91130), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
 }
-
-}  // namespace zk

@@ -484,7 +484,7 @@ void Optionen5Frm::zeigen() {
     namespace D = Optionen5FrmDetail;
     zeigt_ = true;
     ListView1->clear();
-    for (int r = 1; r <= OptionenModell::kOrdnerZeilen; ++r) {
+    for (int r = 1; r <= zk::OptionenModell::kOrdnerZeilen; ++r) {
         auto* item = new QTreeWidgetItem({m_.ordner[r].caption, m_.ordner[r].pfad});
         if (m_.ordner[r].grau) {
             const QColor grau = zk::OleFarbe(D::kGrauText, palette());
@@ -550,7 +550,7 @@ void Optionen5Frm::zeigen() {
 }
 
 void Optionen5Frm::uebernehmen() {
-    for (int r = 1; r <= OptionenModell::kOrdnerZeilen && r <= ListView1->topLevelItemCount(); ++r)
+    for (int r = 1; r <= zk::OptionenModell::kOrdnerZeilen && r <= ListView1->topLevelItemCount(); ++r)
         m_.ordner[r].pfad = ListView1->topLevelItem(r - 1)->text(1);
     for (int i = 0; i < 11; ++i) m_.E1[i] = E1[i]->text();
     m_.L2_5 = L2[5]->text();
@@ -762,7 +762,7 @@ void Optionen5Frm::closeEvent(QCloseEvent* event) {
 }
 
 void Optionen5Frm::Anzeigen(OptionenHauptfenster haupt) {
-    const QtOptionenSchriften schriften;
+    const zk::QtOptionenSchriften schriften;
     Optionen5Frm frm(schriften, std::move(haupt));
     frm.Form_Load();
     zk::Interaction::current().runWindow(frm);

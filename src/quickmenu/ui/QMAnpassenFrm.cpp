@@ -17,8 +17,6 @@
 #include "quickmenu/core/QuickMenueCls.h"
 #include "ui/widgets/FormAdaptation.h"
 
-namespace zk {
-
 QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("QMAnpassenFrm"));
@@ -79,19 +77,19 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
 QMAnpassenFrm::~QMAnpassenFrm() = default;
 
 void QMAnpassenFrm::Form_Load() {
-    model_ = std::make_unique<QuickMenueCls>();
+    model_ = std::make_unique<zk::QuickMenueCls>();
     cancel_ = false;
     bildGewaehlt_ = false;
     BIBModul01::L_FormAnpassen(*this);
-    setWindowTitle(Txt(37455));
-    Frame1[0]->setTitle(Txt(10155));
-    cmdProfil[1]->setText(Txt(18790));
-    cmdProfil[0]->setText(Txt(2315));
-    Frame1[1]->setTitle(Txt(2015));
-    Command1[0]->setText(Txt(37460));
-    Command1[1]->setText(Txt(33830));
-    CMD1[0]->setText(Txt(820));
-    CMD1[1]->setText(Txt(815));
+    setWindowTitle(zk::Txt(37455));
+    Frame1[0]->setTitle(zk::Txt(10155));
+    cmdProfil[1]->setText(zk::Txt(18790));
+    cmdProfil[0]->setText(zk::Txt(2315));
+    Frame1[1]->setTitle(zk::Txt(2015));
+    Command1[0]->setText(zk::Txt(37460));
+    Command1[1]->setText(zk::Txt(33830));
+    CMD1[0]->setText(zk::Txt(820));
+    CMD1[1]->setText(zk::Txt(815));
     model_->CreateArrays(false);
     liste_.fill(*model_);
     fuellen();
@@ -111,10 +109,10 @@ void QMAnpassenFrm::fuellen() {
     QMCreateSUI->clearContents();
     QMCreateSUI->setRowCount(liste_.count());
     for (int i = 0; i < liste_.count(); ++i) {
-        const QMPanelItem& it = liste_.item(i);
+        const zk::QMPanelItem& it = liste_.item(i);
         auto* caption = new QTableWidgetItem(it.caption);
         caption->setData(Qt::UserRole, it.key);
-        if (it.art == QMPanelItem::Gruppe) {
+        if (it.art == zk::QMPanelItem::Gruppe) {
             QFont f = caption->font();
             f.setBold(true);
             caption->setFont(f);
@@ -125,7 +123,7 @@ void QMAnpassenFrm::fuellen() {
         }
         QMCreateSUI->setSpan(i, 0, 1, 1);
         QMCreateSUI->setItem(i, 0, caption);
-        if (it.art == QMPanelItem::Wahl) {
+        if (it.art == zk::QMPanelItem::Wahl) {
             auto* box = new QComboBox(QMCreateSUI);
             box->setObjectName(QStringLiteral("Wert_") + it.key);
             box->addItems(it.choices);
@@ -133,7 +131,7 @@ void QMAnpassenFrm::fuellen() {
             connect(box, &QComboBox::currentTextChanged, this,
                     [this, key = it.key](const QString& text) { wertGeaendert(liste_.placeOf(key), text); });
             QMCreateSUI->setCellWidget(i, 1, box);
-        } else if (it.art == QMPanelItem::Bild) {
+        } else if (it.art == zk::QMPanelItem::Bild) {
             auto* zelle = new QWidget(QMCreateSUI);
             auto* h = new QHBoxLayout(zelle);
             h->setContentsMargins(0, 0, 0, 0);
@@ -174,12 +172,12 @@ void QMAnpassenFrm::moveEntry(int step) {
 }
 
 void QMAnpassenFrm::chooseBackground() {
-    FileRequest req;
-    req.kind = FileRequest::Open;
-    req.title = Txt(16270) + QStringLiteral("...");
+    zk::FileRequest req;
+    req.kind = zk::FileRequest::Open;
+    req.title = zk::Txt(16270) + QStringLiteral("...");
     req.filter = QStringLiteral("Bitmap (*.bmp);;Jpg (*.jpg);;GIF (*.gif)");
-    if (!bildGewaehlt_) req.folder = folderSettings().glExePf;
-    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    if (!bildGewaehlt_) req.folder = zk::folderSettings().glExePf;
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(req);
     if (!datei) return;
     QString name = *datei;
     if (name.isEmpty()) return;
@@ -191,23 +189,23 @@ void QMAnpassenFrm::chooseBackground() {
 }
 
 void QMAnpassenFrm::saveProfile() {
-    FileRequest req;
-    req.kind = FileRequest::Save;
-    req.title = Txt(37450);
-    req.folder = folderSettings().glUsrHom;
-    req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
-    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    zk::FileRequest req;
+    req.kind = zk::FileRequest::Save;
+    req.title = zk::Txt(37450);
+    req.folder = zk::folderSettings().glUsrHom;
+    req.filter = zk::Txt(37440) + QStringLiteral(";;") + zk::Txt(10175);
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(req);
     if (!datei || datei->isEmpty()) return;
     liste_.saveProfile(*datei);
 }
 
 void QMAnpassenFrm::loadProfile() {
-    FileRequest req;
-    req.kind = FileRequest::Open;
-    req.title = Txt(37445);
-    req.folder = folderSettings().glUsrHom;
-    req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
-    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    zk::FileRequest req;
+    req.kind = zk::FileRequest::Open;
+    req.title = zk::Txt(37445);
+    req.folder = zk::folderSettings().glUsrHom;
+    req.filter = zk::Txt(37440) + QStringLiteral(";;") + zk::Txt(10175);
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(req);
     if (!datei || datei->isEmpty()) return;
     liste_.loadProfile(*datei);
     fuellen();
@@ -239,9 +237,7 @@ void QMAnpassenFrm::done(int result) {
     QDialog::done(result);
 }
 
-void QMAnpassenZeigen() {
+void zk::QMAnpassenZeigen() {
     QMAnpassenFrm frm;
     Interaction::current().runWindow(frm);
 }
-
-}  // namespace zk

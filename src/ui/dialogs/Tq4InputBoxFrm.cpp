@@ -29,30 +29,28 @@ private:
 
 }  // namespace Tq4InputBoxFrmDetail
 
-namespace zk {
-
 // Designed in twips: 5550 x 1245, the prompt over the field on the left,
 // the two buttons one above the other on the right.
 Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    using DialogTwips::PxRect;
+    using zk::DialogTwips::PxRect;
     setObjectName(QStringLiteral("Tq4InputBoxFrm"));
     setModal(true);
-    setFixedSize(DialogTwips::Px(5550), DialogTwips::Px(1245));
+    setFixedSize(zk::DialogTwips::Px(5550), zk::DialogTwips::Px(1245));
     L = new QLabel(this);
     L->setObjectName(QStringLiteral("L"));
     L->setTextFormat(Qt::PlainText);
     L->setWordWrap(true);
     L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    L->setGeometry(PxRect(QRect(120, 60, 2595, 825)));
-    Im = new MaskedLineEdit(this);
+    L->setGeometry(zk::DialogTwips::PxRect(QRect(120, 60, 2595, 825)));
+    Im = new zk::MaskedLineEdit(this);
     Im->setObjectName(QStringLiteral("Im"));
     Im->setModus(QStringLiteral("M"));
     Im->setGeometry(PxRect(QRect(120, 900, 2475, 255)));
     const int texts[2] = {820, 815};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(Txt(texts[i]), this);
+        auto* button = new QPushButton(zk::Txt(texts[i]), this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);  // Enter anywhere in the window is OK
         button->setGeometry(PxRect(QRect(4260, 120 + i * 405, 1155, 285)));
@@ -109,5 +107,3 @@ void Tq4InputBoxFrm::reject() {
     logic_.abbrechen();
     QDialog::reject();
 }
-
-}  // namespace zk

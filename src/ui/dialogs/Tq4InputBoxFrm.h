@@ -1,14 +1,14 @@
 // The framework input box: a prompt, one masked input field, OK and Cancel.
 //
 // Opened only through FreieFormel::InputBoxZeigen (FreieFormelDialogs.h).
-// The logic lives in zk::Tq4InputBoxLogic.
+// The logic lives in Tq4InputBoxLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/InputBox.h"
+#include "ui/core/Tq4InputBoxLogik.h"
 
 class QLabel;
 class QPushButton;
@@ -16,6 +16,8 @@ class QPushButton;
 namespace zk {
 
 class MaskedLineEdit;
+
+}  // namespace zk
 
 class Tq4InputBoxFrm : public QDialog {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     qint16 p_Ok() const { return logic_.p_Ok(); }
 
     QLabel* L = nullptr;
-    MaskedLineEdit* Im = nullptr;
+    zk::MaskedLineEdit* Im = nullptr;
     std::array<QPushButton*, 2> Cmd{};
 
 public slots:
@@ -42,7 +44,5 @@ public slots:
     void reject() override;  // Escape
 
 private:
-    Tq4InputBoxLogic logic_;
+    Tq4InputBoxLogik logic_;
 };
-
-}  // namespace zk

@@ -10,8 +10,6 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
-namespace zk {
-
 Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -23,13 +21,13 @@ Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     L1->setWordWrap(true);
     L1->setFrameShape(QFrame::Box);  // designed with a border; loading removes it
     L1->setGeometry(
-        DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogic::LabelWidth, Tq4MsgBoxLogic::LabelHeight)));
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+        zk::DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogik::LabelWidth, Tq4MsgBoxLogik::LabelHeight)));
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);
-        button->resize(DialogTwips::Px(Tq4MsgBoxLogic::ButtonWidth[i]),
-                       DialogTwips::Px(Tq4MsgBoxLogic::ButtonHeight));
+        button->resize(zk::DialogTwips::Px(Tq4MsgBoxLogik::ButtonWidth[i]),
+                       zk::DialogTwips::Px(Tq4MsgBoxLogik::ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         Cmd[i] = button;
     }
@@ -56,7 +54,7 @@ void Tq4MsgBoxFrm::Form_Load() {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown.endsWith(u'\n')) shown.chop(1);  // the closing line break is the label's bottom margin
     L1->setText(shown);
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         Cmd[i]->setText(logic_.buttonCaption(i));
         Cmd[i]->setVisible(logic_.buttonVisible(i));
     }
@@ -71,7 +69,7 @@ void Tq4MsgBoxFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     // The window's font follows the zoom, but never above 10 points.
     QFont own = font();
-    const double size = own.pointSizeF() * inputSettings().gZoomFaktor;
+    const double size = own.pointSizeF() * zk::inputSettings().gZoomFaktor;
     if (size > 10) {
         own.setPointSizeF(10);
         QFont label = L1->font();
@@ -82,14 +80,15 @@ void Tq4MsgBoxFrm::Form_Load() {
     }
     setFont(own);
 
-    const Tq4MsgBoxLogic::Layout l = logic_.anordnen(
-        DialogFrameMetrics::FromDesktop(), DialogTwips::Twips(L1->width()), DialogTwips::Twips(L1->height()));
-    setFixedSize(DialogTwips::Px(l.innerWidth), DialogTwips::Px(l.innerHeight));
-    L1->setGeometry(DialogTwips::PxRect(l.label));
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i)
-        if (logic_.buttonVisible(i)) Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i]));
+    const Tq4MsgBoxLogik::Layout l =
+        logic_.anordnen(zk::DialogFrameMetrics::FromDesktop(), zk::DialogTwips::Twips(L1->width()),
+                        zk::DialogTwips::Twips(L1->height()));
+    setFixedSize(zk::DialogTwips::Px(l.innerWidth), zk::DialogTwips::Px(l.innerHeight));
+    L1->setGeometry(zk::DialogTwips::PxRect(l.label));
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i)
+        if (logic_.buttonVisible(i)) Cmd[i]->setGeometry(zk::DialogTwips::PxRect(l.buttons[i]));
     L1->setFrameShape(QFrame::NoFrame);
-    Line1->setGeometry(0, DialogTwips::Px(l.separatorTop), DialogTwips::Px(l.innerWidth), 2);
+    Line1->setGeometry(0, zk::DialogTwips::Px(l.separatorTop), zk::DialogTwips::Px(l.innerWidth), 2);
     BIBModul01::L_FormZentrieren(*this);
 }
 
@@ -105,5 +104,3 @@ void Tq4MsgBoxFrm::reject() {
 
 // The window has no close button: only a button or Escape ends it.
 void Tq4MsgBoxFrm::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-}  // namespace zk

@@ -30,8 +30,6 @@ constexpr int kIconPixels = 32;
 
 }  // namespace Tq4MsgBoxV4FrmDetail
 
-namespace zk {
-
 Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -40,16 +38,16 @@ Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     setWindowTitle(QStringLiteral("Form1"));
     PictureIcon = new QLabel(this);
     PictureIcon->setObjectName(QStringLiteral("PictureIcon"));
-    PictureIcon->setGeometry(DialogTwips::PxRect(QRect(120, 120, 855, 855)));
+    PictureIcon->setGeometry(zk::DialogTwips::PxRect(QRect(120, 120, 855, 855)));
     lblText = new QLabel(this);
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setTextFormat(Qt::PlainText);
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblText->setGeometry(DialogTwips::PxRect(QRect(1260, 120, 5655, 1455)));
+    lblText->setGeometry(zk::DialogTwips::PxRect(QRect(1260, 120, 5655, 1455)));
     chkDontShowAgain = new QCheckBox(this);
     chkDontShowAgain->setObjectName(QStringLiteral("chkDontShowAgain"));
-    for (int i = 1; i <= Tq4MsgBoxV4Logic::MaxButtons; ++i) {
+    for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
@@ -61,7 +59,7 @@ void Tq4MsgBoxV4Frm::setQuestion(const QString& message, qint32 style, const QSt
                                  const QString& dialogId) {
     message_ = message;
     style_ = style;
-    title_ = Tq4MsgBoxV4Logic::Title(title);
+    title_ = Tq4MsgBoxV4Logik::Title(title);
     dialogId_ = dialogId;
 }
 
@@ -88,49 +86,49 @@ void Tq4MsgBoxV4Frm::Form_Load() {
                                .boundingRect(QRect(0, 0, halfScreen, 100000), Qt::TextWordWrap, message_);
     int labelWidth = 5655, labelHeight = 1455;
     if (measured.height() > 0) {
-        labelWidth = DialogTwips::Twips(measured.width() + 1);
-        labelHeight = DialogTwips::Twips(measured.height());
+        labelWidth = zk::DialogTwips::Twips(measured.width() + 1);
+        labelHeight = zk::DialogTwips::Twips(measured.height());
     }
 
     PictureIcon->hide();
     QRect icon(120, 120, 855, 855);
-    const QString key = Tq4MsgBoxV4Logic::IconKey(style_);
+    const QString key = Tq4MsgBoxV4Logik::IconKey(style_);
     if (!key.isEmpty()) {
         PictureIcon->setPixmap(style()->standardIcon(PixmapOf(key)).pixmap(kIconPixels, kIconPixels));
-        icon.setSize(
-            QSize(DialogTwips::Twips(kIconPixels), DialogTwips::Twips(kIconPixels)));  // sizes to its picture
-        PictureIcon->setGeometry(DialogTwips::PxRect(icon));
+        icon.setSize(QSize(zk::DialogTwips::Twips(kIconPixels),
+                           zk::DialogTwips::Twips(kIconPixels)));  // sizes to its picture
+        PictureIcon->setGeometry(zk::DialogTwips::PxRect(icon));
         PictureIcon->show();
     }
 
-    buttons_ = Tq4MsgBoxV4Logic::Buttons(style_);
-    Tq4MsgBoxV4Logic::Input in;
+    buttons_ = Tq4MsgBoxV4Logik::Buttons(style_);
+    Tq4MsgBoxV4Logik::Input in;
     in.buttonCount = static_cast<int>(buttons_.size());
-    in.hasIcon = Tq4MsgBoxV4Logic::HasIcon(style_);
+    in.hasIcon = Tq4MsgBoxV4Logik::HasIcon(style_);
     in.withCheckBox = !dialogId_.isEmpty();
     in.icon = icon;
     in.labelWidth = labelWidth;
     in.labelHeight = labelHeight;
-    const Tq4MsgBoxV4Logic::Layout l = Tq4MsgBoxV4Logic::Anordnen(in);
+    const Tq4MsgBoxV4Logik::Layout l = Tq4MsgBoxV4Logik::Anordnen(in);
 
-    const DialogFrameMetrics m = DialogFrameMetrics::FromDesktop();
-    setFixedSize(DialogTwips::Px(l.formWidth - 2 * m.frameWidth),
-                 DialogTwips::Px(l.formHeight - m.captionHeight - 2 * m.frameHeight));
-    lblText->setGeometry(DialogTwips::PxRect(l.label));
-    chkDontShowAgain->setText(Txt(31555));
+    const zk::DialogFrameMetrics m = zk::DialogFrameMetrics::FromDesktop();
+    setFixedSize(zk::DialogTwips::Px(l.formWidth - 2 * m.frameWidth),
+                 zk::DialogTwips::Px(l.formHeight - m.captionHeight - 2 * m.frameHeight));
+    lblText->setGeometry(zk::DialogTwips::PxRect(l.label));
+    chkDontShowAgain->setText(zk::Txt(31555));
     chkDontShowAgain->setChecked(false);
     chkDontShowAgain->hide();
-    for (int i = 1; i <= Tq4MsgBoxV4Logic::MaxButtons; ++i) Cmd[i]->hide();
+    for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) Cmd[i]->hide();
     for (int i = 1; i <= in.buttonCount; ++i) {
-        Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i - 1]));
+        Cmd[i]->setGeometry(zk::DialogTwips::PxRect(l.buttons[i - 1]));
         Cmd[i]->setText(buttons_[i - 1].caption);
         Cmd[i]->setVisible(buttons_[i - 1].visible);
     }
     if (in.withCheckBox) {
-        chkDontShowAgain->setGeometry(DialogTwips::PxRect(l.checkBox));
+        chkDontShowAgain->setGeometry(zk::DialogTwips::PxRect(l.checkBox));
         chkDontShowAgain->show();
     }
-    defaultButton_ = Tq4MsgBoxV4Logic::DefaultButton(style_, in.buttonCount);
+    defaultButton_ = Tq4MsgBoxV4Logik::DefaultButton(style_, in.buttonCount);
     if (in.buttonCount > 0) Cmd[defaultButton_]->setDefault(true);
     BIBModul01::L_FormZentrieren(*this);
 }
@@ -152,19 +150,17 @@ qint32 Tq4MsgBoxV4Frm::ShowDialog(const QString& message, qint32 style, const QS
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, QString());
     frm.Form_Load();
-    Interaction::current().runWindow(frm);
+    zk::Interaction::current().runWindow(frm);
     return frm.result();
 }
 
 qint32 Tq4MsgBoxV4Frm::ShowCheckDialog(const QString& message, const QString& dialogId, qint32 style,
                                        const QString& title, qint32 defaultAnswer) {
-    if (!Tq4MsgBoxV4Logic::Anzeigen(dialogId)) return defaultAnswer;
+    if (!Tq4MsgBoxV4Logik::Anzeigen(dialogId)) return defaultAnswer;
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, dialogId);
     frm.Form_Load();
-    Interaction::current().runWindow(frm);
-    if (frm.suppressNextTime()) Tq4MsgBoxV4Logic::Unterdruecken(dialogId);
+    zk::Interaction::current().runWindow(frm);
+    if (frm.suppressNextTime()) Tq4MsgBoxV4Logik::Unterdruecken(dialogId);
     return frm.result();
 }
-
-}  // namespace zk

@@ -3,7 +3,7 @@
 // the user suppresses a dialog from then on.
 //
 // Each call builds a fresh window, shows it through the window runner and
-// discards it. The logic lives in zk::Tq4MsgBoxV4Logic.
+// discards it. The logic lives in Tq4MsgBoxV4Logik.
 #pragma once
 
 #include <array>
@@ -11,13 +11,11 @@
 
 #include <QDialog>
 
-#include "ui/core/MessageBoxV4.h"
+#include "ui/core/Tq4MsgBoxV4Logik.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-
-namespace zk {
 
 class Tq4MsgBoxV4Frm : public QDialog {
     Q_OBJECT
@@ -47,7 +45,7 @@ public:
     QLabel* PictureIcon = nullptr;
     QLabel* lblText = nullptr;
     QCheckBox* chkDontShowAgain = nullptr;
-    std::array<QPushButton*, Tq4MsgBoxV4Logic::MaxButtons + 1> Cmd{};
+    std::array<QPushButton*, Tq4MsgBoxV4Logik::MaxButtons + 1> Cmd{};
 
 public slots:
     void reject() override;  // the close button and Escape
@@ -68,5 +66,3 @@ private:
     std::vector<V4Button> buttons_;
     bool loaded_ = false;
 };
-
-}  // namespace zk

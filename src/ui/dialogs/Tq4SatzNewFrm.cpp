@@ -13,21 +13,19 @@
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/WindowHelp.h"
 
-namespace zk {
-
 // Designed in twips: 4740 x 1365, the prompt and the field in a row, the two
 // buttons under them on the right.
 Tq4SatzNewFrm::Tq4SatzNewFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    using DialogTwips::PxRect;
+    using zk::DialogTwips::PxRect;
     setObjectName(QStringLiteral("Tq4SatzNewFrm"));
     setModal(true);
-    setFixedSize(DialogTwips::Px(4740), DialogTwips::Px(1365 - 405));
+    setFixedSize(zk::DialogTwips::Px(4740), zk::DialogTwips::Px(1365 - 405));
     L1 = new QLabel(this);
     L1->setObjectName(QStringLiteral("L1"));
-    L1->setGeometry(PxRect(QRect(120, 120, 1815, 255)));
-    E1 = new MaskedLineEdit(this);
+    L1->setGeometry(zk::DialogTwips::PxRect(QRect(120, 120, 1815, 255)));
+    E1 = new zk::MaskedLineEdit(this);
     E1->setObjectName(QStringLiteral("E1"));
     E1->setTag(QStringLiteral("M"));
     E1->setModus(QStringLiteral("M"));
@@ -56,20 +54,20 @@ void Tq4SatzNewFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     BIBModul01::L_FormZentrieren(*this);
     E1->setBoxText(logic_.pMatch);
-    const Tq4SatzNewLogic::Einstellungen e = Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion);
+    const Tq4SatzNewLogik::Einstellungen e = Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion);
     if (e.bekannt) {
-        setWindowTitle(Txt(e.captionText));
-        L1->setText(Txt(e.promptText));
+        setWindowTitle(zk::Txt(e.captionText));
+        L1->setText(zk::Txt(e.promptText));
         E1->setMaxLength(e.maxLength);
     }
-    Cmd1[0]->setText(Txt(820));
-    Cmd1[1]->setText(Txt(815));
+    Cmd1[0]->setText(zk::Txt(820));
+    Cmd1[1]->setText(zk::Txt(815));
 }
 
 void Tq4SatzNewFrm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        FensterHilfe::current().zeigen(objectName(),
-                                       Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion).helpTopic);
+        zk::FensterHilfe::current().zeigen(objectName(),
+                                           Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion).helpTopic);
         event->accept();
         return;
     }
@@ -92,5 +90,3 @@ void Tq4SatzNewFrm::reject() {
     logic_.pMatchOk = 0;
     QDialog::reject();
 }
-
-}  // namespace zk

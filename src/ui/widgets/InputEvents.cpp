@@ -69,7 +69,7 @@ void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& key
         }
         case TastenAktion::TextPruefung:
             zk::inputSettings().gTextCheckActive = -1;
-            zk::TextAktion::current().ausfuehren(1, box);
+            zk::TextAction::current().ausfuehren(1, box);
             box.setFocus();
             zk::inputSettings().gTextCheckActive = 0;
             break;

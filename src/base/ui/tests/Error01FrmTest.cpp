@@ -18,8 +18,6 @@
 
 namespace Error01FrmTestDetail {
 
-using zk::Error01Frm;
-
 class Error01FrmTest : public zk::test::Fixture {
 protected:
     static QPushButton* Button(Error01Frm& frm, int i) {

@@ -10,7 +10,8 @@
 #include <QTest>
 
 #include "base/core/TextCatalogue.h"
-#include "grid/ui/GridSortForms.h"
+#include "grid/ui/SSToolsFrm.h"
+#include "grid/ui/frmSortSS.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/WindowHelp.h"
 

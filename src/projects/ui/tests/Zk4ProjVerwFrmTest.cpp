@@ -142,7 +142,7 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
         // Rename the current project through the input box.
         g.setActiveCell(1, 2);
         ui().expectWindow("Tq4InputBoxFrm", [](QObject& w) {
-            auto& box = static_cast<zk::Tq4InputBoxFrm&>(w);
+            auto& box = static_cast<Tq4InputBoxFrm&>(w);
             box.show();
             EXPECT_EQ(box.Im->boxText(), "Bau");
             EXPECT_EQ(box.Im->maxLength(), 43);

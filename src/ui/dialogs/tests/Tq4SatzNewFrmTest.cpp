@@ -15,8 +15,6 @@
 
 namespace Tq4SatzNewFrmTest {
 
-using zk::Tq4SatzNewFrm;
-
 // Records the help asked for.
 struct HelpRecorder : zk::FensterHilfe {
     void zeigen(const QString& fenster, qint32 thema) override { asked.push_back({fenster, thema}); }
