@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include "base/core/CurrentProject.h"
