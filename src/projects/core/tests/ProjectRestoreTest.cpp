@@ -1,6 +1,8 @@
 // Reading a packed project back over what the projects folder holds: the
 // question comes whenever the project exists in any form, a file in use
 // stops it, and every restore ends with a word to the user.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "base/files/DiskSpace.h"
