@@ -65,14 +65,16 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
         return false;
     }
     const QString prefix = ordner + name;
-    if (QFileInfo::exists(prefix + QStringLiteral(".Z5F"))) {
+    const QStringList alteDateien = ProjektDateien::Vorhandene(prefix);
+    // Any file of the project, or its document folder, is asked for: a
+    // project that has no continuation file yet is a project all the same.
+    if (!alteDateien.isEmpty() || QFileInfo::exists(prefix + QStringLiteral(".tqdocs"))) {
         const int antwort =
             zk::MsgBox(QStringLiteral("Das Projekt '") + name + QStringLiteral("' existiert bereits.") +
                            QLatin1Char('\n') + QStringLiteral("Wollen Sie es überschreiben?"),
                        zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion, QStringLiteral("Achtung"));
         if (antwort != zk::MsgAnswer::vbYes) return false;
     }
-    const QStringList alteDateien = ProjektDateien::Vorhandene(prefix);
     ProjektDateien::Claims projektClaims(alteDateien);
     if (!projektClaims.ok()) {
         ProjektDateien::MeldeVerweigert(prefix, projektClaims);
@@ -160,6 +162,8 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     projektClaims.freigeben();
     weitereClaims.freigeben();
     aufraeumen();
+    zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(27971), {prefix, archiv}), zk::MsgStyle::vbInformation,
+               zk::Txt(780));
     return true;
 }
 

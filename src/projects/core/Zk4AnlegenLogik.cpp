@@ -19,6 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/ProjektDateien.h"
+#include "projects/core/ProjektPruefung.h"
 #include "ui/core/InputMask.h"
 
 namespace Zk4AnlegenLogikDetail {
@@ -118,15 +119,19 @@ void Zk4AnlegenLogik::sperrPruefung() {
     eckdatenGesperrt = false;
     rabBerIndex = zk::currentProject().gRabBerArt == 2 ? 1 : 0;
     qint32 summe = 0;
+    bool unlesbar = false;
     for (const QString& ext :
          {QStringLiteral(".Z5A"), QStringLiteral(".Z5G"), QStringLiteral(".Z5R"), QStringLiteral(".Z5B")}) {
         const QString datei = zk::currentProject().gProjekt + ext;
         if (zk::currentProject().gProjekt.isEmpty() || !QFileInfo(datei).isFile()) continue;
         qint32 letzter = 0;
-        BIBModul01::DB_GetIndex(letzter, 0, true, ext.mid(1));
-        summe += letzter - 5;
+        // A file that cannot be read may hold documents: the settings stay locked.
+        if (!BIBModul01::DB_GetIndex(letzter, 0, true, ext.mid(1)))
+            unlesbar = true;
+        else
+            summe += letzter - 5;
     }
-    eckdatenGesperrt = summe > 0;
+    eckdatenGesperrt = summe > 0 || unlesbar;
 }
 
 void Zk4AnlegenLogik::projektAnzeigen() {
@@ -151,8 +156,9 @@ void Zk4AnlegenLogik::projektAuswaehlenDialog() {
 }
 
 void Zk4AnlegenLogik::projektAuswaehlen(const QString& datei) {
-    projekt = PfadPrefix(datei);
-    modZk4_01::ProjektOeffnen(projekt);
+    const QString prefix = PfadPrefix(datei);
+    if (!ProjektPruefung::ProjektOeffnenGeprueft(prefix)) return;
+    projekt = prefix;
     projektAnzeigen();
 }
 
@@ -293,9 +299,10 @@ void Zk4AnlegenLogik::profilLaden(const QString& datei) {
     // The profile's project is opened like a selection, so that its own
     // decimals, amount mode, currency and lock state are shown and written
     // back, never those of the project shown before.
-    projekt = profilProjekt;
-    if (!profilProjekt.isEmpty()) {
-        modZk4_01::ProjektOeffnen(profilProjekt);
+    if (profilProjekt.isEmpty()) {
+        projekt = profilProjekt;
+    } else if (ProjektPruefung::ProjektOeffnenGeprueft(profilProjekt)) {
+        projekt = profilProjekt;
         projektAnzeigen();
     }
 }

@@ -231,7 +231,10 @@ void Zk4ProjVerwFrm::listeFuellen(const QString& ordner) {
     int row = 1;
     for (const ProjektVerwaltung::ProjektZeile& z : zeilen) {
         g.setText(1, row, z.name);
-        for (int i = 0; i < 6; ++i) g.setText(2 + i, row, QString::number(z.anzahl[size_t(i)]));
+        for (int i = 0; i < 6; ++i) {
+            const std::optional<qint32>& n = z.anzahl[size_t(i)];
+            g.setText(2 + i, row, n ? QString::number(*n) : QStringLiteral("?"));
+        }
         g.setText(8, row, QString::number(z.groesse));
         ++row;
     }

@@ -26,6 +26,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/CurrencyList.h"
 #include "documents/core/ProjektOeffnen.h"
+#include "projects/core/ProjektPruefung.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/SettingsStore.h"
@@ -166,9 +167,13 @@ bool MDIMain::Form_Load() {
 
     const QString pk = zk::programIdentity().gProgramKey;
     using namespace BIBModul01;
-    // The last project becomes current again (an empty one leaves none current).
-    modZk4_01::ProjektOeffnen(
-        Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString());
+    // The last project becomes current again (an empty one leaves none
+    // current). One with a damaged file is not: the user is told once which
+    // file and what to do, and starts without a project; the setting stays,
+    // so that the project opens again once its file is mended.
+    if (!ProjektPruefung::ProjektOeffnenGeprueft(
+            Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString()))
+        modZk4_01::ProjektOeffnen(QString());
     zk::programModes().glCRMSupportEnabled =
         Reg_GetBool(HKEY_CURRENT_USER, pk, QStringLiteral("CRMSupportEnabled"), false);
     zk::currentProject().gPreisliste =

@@ -46,6 +46,7 @@ TEST_F(PackedProject, BackUpAndReadBack) {
     EXPECT_EQ(entryNames(zip), QStringList({"Bau.Z5A", "Bau.Z5R", "Bau.Z5F"})) << "bare names, in order";
 
     ASSERT_TRUE(QDir().mkpath(path("ander")));
+    ui().expectMessage("wurde aus '" + zip + "' eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(zip, path("ander")));
     EXPECT_EQ(NamesIn(path("ander")), QStringList({"Bau.Z5A", "Bau.Z5F", "Bau.Z5R"}));
     EXPECT_EQ(ReadFile(path("ander/Bau.Z5A")), quotes);
@@ -103,6 +104,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
         raw.add("anderes/x.txt", "x");
         raw.close();
     }
+    ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Neu.Zk4PRJ"), prj()));
     EXPECT_EQ(NamesIn(prj()), QStringList({"Neu.Z5A", "Neu.Z5F", "Neu.tqdocs", "anderes"}));
     EXPECT_EQ(ReadFile(prj("Neu.tqdocs/Brief.rtf")), "brief");
@@ -114,6 +116,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
         raw.add("PROJ.Z5A", "p");
         raw.close();
     }
+    ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Proj.Zk4PRJ"), path("sich")));
     EXPECT_EQ(ReadFile(path("sich/PROJ.Z5A")), "p");
 
@@ -126,6 +129,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     ASSERT_TRUE(QDir().mkpath(path("hier")));
     const QString bisher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(path("hier")));
+    ui().expectMessage("eingelesen");
     const bool gelesen = ProjektEinlesen::Einlesen(path("sich/Leer.Zk4PRJ"), QString());
     QDir::setCurrent(bisher);
     ASSERT_TRUE(gelesen);
@@ -150,6 +154,7 @@ TEST_F(PackedProject, ReplacesAnExistingProjectAsAWhole) {
     EXPECT_EQ(ReadFile(prj("Neu.Z5G")), "alter Auftrag");
 
     ui().expectMessage("Wollen Sie es überschreiben?", zk::MsgAnswer::vbYes);
+    ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Neu.Zk4PRJ"), prj()));
     EXPECT_EQ(NamesIn(prj()), QStringList({"Neu.Z5A", "Neu.Z5F"})) << "old files gone, no staging left";
     EXPECT_EQ(ReadFile(prj("Neu.Z5A")), "neu a");

@@ -198,6 +198,7 @@ TEST_F(Verwaltung, PacksAProjectAndReadsItBackOverTheOldOne) {
         f.menProj[Zk4ProjVerwFrm::Einlesen]->trigger();  // cancelled: nothing happens
         ui().expectFile(path("sicher/Bau.Zk4PRJ"));
         ui().expectMessage("Das Projekt 'Bau' existiert bereits.", zk::MsgAnswer::vbYes);
+        ui().expectMessage("Das Projekt '" + prj("Bau") + "' wurde aus");
         ToolbarKlick(f, "ID_READ");
         EXPECT_EQ(Spalte(f, 1), QStringList{"Bau"});
         EXPECT_EQ(Spalte(f, 2), QStringList{"2"}) << "the packed state is back";
