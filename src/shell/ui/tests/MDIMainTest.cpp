@@ -44,8 +44,8 @@ protected:
         User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     // A window loaded as at a user's first start (only the user code is set).
-    std::unique_ptr<zk::MDIMain> Loaded() {
-        auto w = std::make_unique<zk::MDIMain>();
+    std::unique_ptr<MDIMain> Loaded() {
+        auto w = std::make_unique<MDIMain>();
         EXPECT_TRUE(w->Form_Load());
         return w;
     }
@@ -102,7 +102,7 @@ TEST_F(MDIMainTest, LastProjectAndPriceListAndTheInternalMode) {
 TEST_F(MDIMainTest, AMissingUserCodeIsAskedForWhileLoading) {
     User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QString());
     ui().expectInput(QStringLiteral("Benutzerkürzel"), std::nullopt);
-    zk::MDIMain w;
+    MDIMain w;
     EXPECT_FALSE(w.Form_Load());
 }
 
@@ -149,7 +149,7 @@ TEST_F(MDIMainTest, VersionPanelOpensTheInformationOnlyWithTheMainWindowAlone) {
 TEST_F(MDIMainTest, ClosingByTheUserAsksFirst) {
     auto w = Loaded();
     w->show();
-    QSignalSpy unloaded(w.get(), &zk::MDIMain::entladen);
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
     ui().expectMessage(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgAnswer::vbNo);
     EXPECT_FALSE(w->schliessenDurchBenutzer());
     EXPECT_TRUE(w->isVisible());
@@ -186,15 +186,14 @@ TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
     int saved = -1;  // -1: the child never unloaded
     w->mdiArea()->addSubWindow(new SavingChild(kanal, saved))->show();
-    QObject::connect(w.get(), &zk::MDIMain::entladen,
-                     [&] { EXPECT_TRUE(channels().openChannels().empty()); });
+    QObject::connect(w.get(), &MDIMain::entladen, [&] { EXPECT_TRUE(channels().openChannels().empty()); });
 
     // No question; hidden at once; gone about 100 ms later.
     w->menDatei_Click(5);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->TimerProgrammende()->isActive());
     EXPECT_EQ(w->TimerProgrammende()->interval(), 100);
-    QSignalSpy unloaded(w.get(), &zk::MDIMain::entladen);
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
     ASSERT_TRUE(unloaded.wait(2000));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(zk::test::ReadFile(datei).mid(220, 220), QByteArray(220, 'S'));
