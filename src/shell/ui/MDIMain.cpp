@@ -97,7 +97,7 @@ MDIMain::MDIMain(QWidget* parent)
 
 MDIMain::~MDIMain() {
     qApp->removeEventFilter(this);
-    if (geladen_) zk::EinfuegeAnzeige::current().vorhanden = false;
+    if (geladen_) zk::InsertIndicator::current().present = false;
 }
 
 void MDIMain::menusAufbauen() {
@@ -189,9 +189,9 @@ bool MDIMain::Form_Load() {
         windowTitle() + QStringLiteral(" (Build ") +
         QStringLiteral("%1").arg(zk::programIdentity().gVersionRevision, 3, 10, QChar(u'0')) + u')');
     statusBar_->anzeigen(statusLogic_.panels());
-    zk::EinfuegeAnzeige& ins = zk::EinfuegeAnzeige::current();
-    ins.vorhanden = true;
-    ins.einfuegen = zk::inputSettings().glInsert != 0;
+    zk::InsertIndicator& ins = zk::InsertIndicator::current();
+    ins.present = true;
+    ins.insertMode = zk::inputSettings().glInsert != 0;
     einfuegeAnzeigeZeigen();
     qApp->installEventFilter(this);
 
@@ -303,7 +303,7 @@ void MDIMain::hintergrundAbgleichen() {
 
 void MDIMain::einfuegeAnzeigeZeigen() {
     if (auto* l = qobject_cast<QLabel*>(statusBar_->panel(QStringLiteral("INS"))))
-        l->setText(zk::EinfuegeAnzeige::current().einfuegen ? zk::Txt(93025) : zk::Txt(93030));
+        l->setText(zk::InsertIndicator::current().insertMode ? zk::Txt(93025) : zk::Txt(93030));
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
@@ -320,8 +320,8 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == ersterEmpfaenger &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        zk::EinfuegeAnzeige& ins = zk::EinfuegeAnzeige::current();
-        ins.einfuegen = !ins.einfuegen;
+        zk::InsertIndicator& ins = zk::InsertIndicator::current();
+        ins.insertMode = !ins.insertMode;
         einfuegeAnzeigeZeigen();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -371,7 +371,7 @@ void MDIMain::Form_Unload() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && !w->inherits("QMenu")) w->close();
     qApp->removeEventFilter(this);
-    zk::EinfuegeAnzeige::current().vorhanden = false;
+    zk::InsertIndicator::current().present = false;
     BIBModul01::TastaturHookEntfernen();
     BIBModul01::EndTracing();
     BIBModul01::DB_CloseAll();

@@ -144,12 +144,12 @@ private:
     std::unique_ptr<zk::MainWindowShell>
         shell_;  // what the subsystems registered with; it keeps their installations
     // F1 in the toolkit's own windows opens the help page of the window.
-    struct Hilfe : zk::FensterHilfe {
-        void zeigen(const QString& fenster, qint32 thema) override;
+    struct Hilfe : zk::WindowHelp {
+        void show(const QString& window, qint32 topic) override;
     } hilfe_;
-    std::unique_ptr<zk::FensterHilfeSlot::Borrow> hilfeAktiv_;
-    zk::grid::ToolbarBilder toolbarBilder_;  // the pictures of every window's toolbar
-    std::unique_ptr<zk::grid::ToolbarBilderSlot::Borrow> toolbarBilderAktiv_;
+    std::unique_ptr<zk::WindowHelpSlot::Borrow> hilfeAktiv_;
+    zk::grid::ToolbarPictureSource toolbarBilder_;  // the pictures of every window's toolbar
+    std::unique_ptr<zk::grid::ToolbarPictureSourceSlot::Borrow> toolbarBilderAktiv_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QAction*> entries_;
     bool geladen_ = false;

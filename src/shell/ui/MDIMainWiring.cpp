@@ -22,15 +22,15 @@ void MDIMain::subsystemeAnmelden() {
     // The windows the subsystems registered enable the menu entries that name them.
     zk::FensterBefehleEintragen();
 
-    hilfeAktiv_ = std::make_unique<zk::FensterHilfeSlot::Borrow>(hilfe_);
+    hilfeAktiv_ = std::make_unique<zk::WindowHelpSlot::Borrow>(hilfe_);
 
-    toolbarBilder_.bild = &zk::ToolbarBild;
-    toolbarBilderAktiv_ = std::make_unique<zk::grid::ToolbarBilderSlot::Borrow>(toolbarBilder_);
+    toolbarBilder_.picture = &zk::ToolbarPicture;
+    toolbarBilderAktiv_ = std::make_unique<zk::grid::ToolbarPictureSourceSlot::Borrow>(toolbarBilder_);
 }
 
 // The help page has one anchor per window; the topic numbers of the
 // original help file have no page of their own.
-void MDIMain::Hilfe::zeigen(const QString& fenster, qint32 thema) {
-    (void)thema;
-    zk::FensterHilfeZeigen(fenster);
+void MDIMain::Hilfe::show(const QString& window, qint32 topic) {
+    (void)topic;
+    zk::FensterHilfeZeigen(window);
 }

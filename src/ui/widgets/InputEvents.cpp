@@ -113,8 +113,8 @@ void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
 // state directly instead of receiving an Insert key press.
 void L_EinfuegeModusAbgleichen(zk::MaskedLineEdit& box) {
     if (zk::Desktop::current().altHeld()) return;
-    const zk::EinfuegeAnzeige& anzeige = zk::EinfuegeAnzeige::current();
-    const bool referenz = anzeige.vorhanden && anzeige.einfuegen;
+    const zk::InsertIndicator& anzeige = zk::InsertIndicator::current();
+    const bool referenz = anzeige.present && anzeige.insertMode;
     if (box.insertMode() != referenz) box.setInsertMode(referenz);
 }
 

@@ -194,8 +194,8 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
     if (zeichen == 0) {
         if (code == 45 && shift == 0) {
             setInsertMode(!insert_);
-            EinfuegeAnzeige& anzeige = EinfuegeAnzeige::current();
-            if (anzeige.vorhanden) anzeige.einfuegen = insert_;
+            InsertIndicator& anzeige = InsertIndicator::current();
+            if (anzeige.present) anzeige.insertMode = insert_;
             e->accept();
             return;
         }

@@ -223,14 +223,14 @@ TEST_F(MDIMainTest, InsertKeySwitchesTheIndicatorOnce) {
     w->mdiArea()->addSubWindow(feld)->show();
     feld->setFocus();
     QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(zk::EinfuegeAnzeige::current().vorhanden);
-    EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+    ASSERT_TRUE(zk::InsertIndicator::current().present);
+    EXPECT_FALSE(zk::InsertIndicator::current().insertMode);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" ÜB "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    EXPECT_TRUE(zk::EinfuegeAnzeige::current().einfuegen);
+    EXPECT_TRUE(zk::InsertIndicator::current().insertMode);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" EINFG "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+    EXPECT_FALSE(zk::InsertIndicator::current().insertMode);
 }
 
 }  // namespace
@@ -364,14 +364,14 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
         auto w = Loaded();
         ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
         AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
-        zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"),
-                                           1007004);  // F1 in a toolkit window
+        zk::WindowHelp::current().show(QStringLiteral("Tq4SatzNewFrm"),
+                                       1007004);  // F1 in a toolkit window
         // Toolbars of the windows get their pictures from the main window.
         for (const int nummer :
              {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 25, 30, 34, 36, 43, 44, 47, 57}) {
-            EXPECT_FALSE(zk::grid::ToolbarBilderSlot::get().bild(nummer).isNull()) << nummer;
+            EXPECT_FALSE(zk::grid::ToolbarPictureSourceSlot::get().picture(nummer).isNull()) << nummer;
         }
-        EXPECT_TRUE(zk::grid::ToolbarBilderSlot::get().bild(999).isNull());
+        EXPECT_TRUE(zk::grid::ToolbarPictureSourceSlot::get().picture(999).isNull());
         ASSERT_EQ(programs_->opened.size(), 3u);
         EXPECT_EQ(programs_->opened[0].toLocalFile(), path(QStringLiteral("share/hilfe/Zk4_7-Help.html")));
         EXPECT_EQ(programs_->opened[0].fragment(), QStringLiteral("Zk4ProjVerwFrm"));
@@ -394,7 +394,7 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
     // Gone with the window.
     ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
     AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
-    zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"), 1007004);
+    zk::WindowHelp::current().show(QStringLiteral("Tq4SatzNewFrm"), 1007004);
     EXPECT_EQ(programs_->opened.size(), 3u);
 }
 
