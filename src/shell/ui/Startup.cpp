@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "addresses/core/AddressIntern.h"
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/FolderSettings.h"
