@@ -19,7 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/ProjektDateien.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace Zk4AnlegenLogikDetail {
 
@@ -104,8 +104,8 @@ void Zk4AnlegenLogik::laden() {
     zeichen = D::ProgrammWert(QStringLiteral("ZkZei"), QString());
     ort = D::ProgrammWert(QStringLiteral("ZkOrt"), QString());
     QString mwstText = D::ProgrammWert(QStringLiteral("ZkMwst"), QStringLiteral("20"));
-    mwst = EingabeMaske::FormatZahl(BIBModul01::FeldKompakt(QLatin1Char('D'), mwstText).toDouble(),
-                                    D::kMwstFormat);
+    mwst = InputMaskRules::FormatZahl(BIBModul01::FeldKompakt(QLatin1Char('D'), mwstText).toDouble(),
+                                      D::kMwstFormat);
     preisAufteilung = D::ProgrammWert(QStringLiteral("ZkPa"), 0).toInt();
     rundung = D::ProgrammWert(QStringLiteral("ZkRundung"), 3).toInt();
     lieferantenUid = D::ProgrammWert(QStringLiteral("ZkLiefUID"), QString());
