@@ -130,7 +130,7 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     Im->installEventFilter(this);
     L1[0]->setBuddy(Im);
     CSCmd = D::Benannt(new QToolButton(seiten[1]), QStringLiteral("CSCmd"));
-    if (const auto& bild = zk::grid::ToolbarBilderSlot::get().bild) CSCmd->setIcon(bild(2));
+    if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture) CSCmd->setIcon(bild(2));
     if (CSCmd->icon().isNull()) CSCmd->setText(QStringLiteral("..."));
     CSCmd->setToolTip(QStringLiteral("&Suchen"));
     connect(CSCmd, &QToolButton::clicked, this, [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });

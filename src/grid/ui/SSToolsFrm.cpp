@@ -112,7 +112,7 @@ void SSToolsFrm::showEvent(QShowEvent* e) {
 
 void SSToolsFrm::keyPressEvent(QKeyEvent* e) {
     if (zk::grid::GridSortPanels::IstF1(*e)) {
-        zk::FensterHilfe::current().zeigen(objectName(), zk::grid::GridSortPanels::HilfeThema(aktion_));
+        zk::WindowHelp::current().show(objectName(), zk::grid::GridSortPanels::HilfeThema(aktion_));
         return;
     }
     if (e->key() == Qt::Key_Escape) return;  // only the buttons close this window

@@ -141,7 +141,7 @@ bool Tq4ArrayViewerFrm::eventFilter(QObject* watched, QEvent* event) {
 void Tq4ArrayViewerFrm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;  // handled on release over the grid
     if (e->key() == Qt::Key_F1) {
-        zk::FensterHilfe::current().zeigen(objectName(), 0);
+        zk::WindowHelp::current().show(objectName(), 0);
         return;
     }
     QDialog::keyPressEvent(e);

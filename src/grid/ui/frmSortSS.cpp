@@ -125,7 +125,7 @@ void frmSortSS::showEvent(QShowEvent* e) {
 
 void frmSortSS::keyPressEvent(QKeyEvent* e) {
     if (zk::grid::GridSortPanels::IstF1(*e)) {
-        zk::FensterHilfe::current().zeigen(objectName(), zk::grid::GridSortPanels::HilfeThema(aktion_));
+        zk::WindowHelp::current().show(objectName(), zk::grid::GridSortPanels::HilfeThema(aktion_));
         return;
     }
     QDialog::keyPressEvent(e);

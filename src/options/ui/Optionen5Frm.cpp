@@ -718,7 +718,7 @@ void Optionen5Frm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        zk::FensterHilfe::current().zeigen(objectName(), HelpContextID());
+        zk::WindowHelp::current().show(objectName(), HelpContextID());
         event->accept();
         return;
     }

@@ -20,7 +20,7 @@
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/ProjektDateien.h"
 #include "projects/core/ProjektPruefung.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace Zk4AnlegenLogikDetail {
 
@@ -105,8 +105,8 @@ void Zk4AnlegenLogik::laden() {
     zeichen = D::ProgrammWert(QStringLiteral("ZkZei"), QString());
     ort = D::ProgrammWert(QStringLiteral("ZkOrt"), QString());
     QString mwstText = D::ProgrammWert(QStringLiteral("ZkMwst"), QStringLiteral("20"));
-    mwst = EingabeMaske::FormatZahl(BIBModul01::FeldKompakt(QLatin1Char('D'), mwstText).toDouble(),
-                                    D::kMwstFormat);
+    mwst = InputMaskRules::FormatZahl(BIBModul01::FeldKompakt(QLatin1Char('D'), mwstText).toDouble(),
+                                      D::kMwstFormat);
     preisAufteilung = D::ProgrammWert(QStringLiteral("ZkPa"), 0).toInt();
     rundung = D::ProgrammWert(QStringLiteral("ZkRundung"), 3).toInt();
     lieferantenUid = D::ProgrammWert(QStringLiteral("ZkLiefUID"), QString());

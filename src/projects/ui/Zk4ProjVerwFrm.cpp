@@ -26,7 +26,7 @@
 #include "projects/core/ProjektVerwaltung.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -255,7 +255,7 @@ void Zk4ProjVerwFrm::gesamtAnzeigen() {
     gesamtKB_ = ProjektVerwaltung::GesamtGroesseKB(zeilen);
     ButtonBarKomment1->setText(
         Zk4ProjVerwFrmDetail::kSummeText +
-        EingabeMaske::FormatZahl(static_cast<double>(gesamtKB_), QStringLiteral("#,0")));
+        InputMaskRules::FormatZahl(static_cast<double>(gesamtKB_), QStringLiteral("#,0")));
 }
 
 QString Zk4ProjVerwFrm::aktiverName() const {

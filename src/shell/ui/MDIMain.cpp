@@ -57,12 +57,10 @@ QString LoginName() {
 
 }  // namespace MDIMainDetail
 
-namespace zk {
-
 MDIMain::MDIMain(QWidget* parent)
     : QMainWindow(parent),
       mdi_(new QMdiArea(this)),
-      statusBar_(new StatusBarUI(this)),
+      statusBar_(new zk::StatusBarUI(this)),
       qmPic_(new QDockWidget(this)),
       timerProgrammende_(new QTimer(this)) {
     setObjectName(QStringLiteral("MDIMain"));
@@ -91,16 +89,16 @@ MDIMain::MDIMain(QWidget* parent)
     timerProgrammende_->setObjectName(QStringLiteral("TimerProgrammende"));
     timerProgrammende_->setSingleShot(true);
     connect(timerProgrammende_, &QTimer::timeout, this, &MDIMain::programmendeTick);
-    connect(statusBar_, &StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
-    connect(statusBar_, &StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
+    connect(statusBar_, &zk::StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
+    connect(statusBar_, &zk::StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
     subsystemeAnmelden();
     menusAufbauen();
-    alsFortschritt_ = std::make_unique<ProcessWide<Progress>::Borrow>(*this);
+    alsFortschritt_ = std::make_unique<zk::ProcessWide<zk::Progress>::Borrow>(*this);
 }
 
 MDIMain::~MDIMain() {
     qApp->removeEventFilter(this);
-    if (geladen_) EinfuegeAnzeige::current().vorhanden = false;
+    if (geladen_) zk::InsertIndicator::current().present = false;
 }
 
 void MDIMain::menusAufbauen() {
@@ -111,7 +109,7 @@ void MDIMain::menusAufbauen() {
         auto* m = new QMenu(title, this);
         m->setObjectName(control);
         menus_.insert(control, m);
-        for (const MenuEntry& e : EntriesOf(control)) {
+        for (const zk::MenuEntry& e : zk::EntriesOf(control)) {
             QAction* a = nullptr;
             if (e.isSeparator()) {
                 a = m->addSeparator();
@@ -123,7 +121,7 @@ void MDIMain::menusAufbauen() {
                 const QString c = e.control;
                 const qint16 i = static_cast<qint16>(e.index);
                 connect(a, &QAction::triggered, this, [this, c, i] { commands_.click(c, i); });
-                a->setEnabled(EntryAvailable(e));
+                a->setEnabled(zk::EntryAvailable(e));
             }
             a->setObjectName(Key(e.control, e.index));
             a->setVisible(!e.hiddenInLayout);
@@ -131,7 +129,7 @@ void MDIMain::menusAufbauen() {
         }
         return m;
     };
-    for (const TopMenu& t : TopMenus()) {
+    for (const zk::TopMenu& t : zk::TopMenus()) {
         QMenu* m = build(t.entries, t.caption);
         menus_.insert(t.control, m);
         m->menuAction()->setObjectName(t.control);
@@ -150,9 +148,9 @@ bool MDIMain::Form_Load() {
     statusSchriftSetzen(zk::inputSettings().glScreenFont);
     // An empty user code would bypass every record lock: one is asked for
     // before any window opens.
-    if (!BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
+    if (!zk::BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
 
-    AppHelper& helper = AppHelper::current();
+    zk::AppHelper& helper = zk::AppHelper::current();
     helper.programPath = zk::folderSettings().glExePf;
     helper.tempPath = zk::folderSettings().glTmpPf;
     zk::folderSettings().gHilfeDatei = BIBModul01::HelpFileName();
@@ -196,9 +194,9 @@ bool MDIMain::Form_Load() {
         windowTitle() + QStringLiteral(" (Build ") +
         QStringLiteral("%1").arg(zk::programIdentity().gVersionRevision, 3, 10, QChar(u'0')) + u')');
     statusBar_->anzeigen(statusLogic_.panels());
-    EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
-    ins.vorhanden = true;
-    ins.einfuegen = zk::inputSettings().glInsert != 0;
+    zk::InsertIndicator& ins = zk::InsertIndicator::current();
+    ins.present = true;
+    ins.insertMode = zk::inputSettings().glInsert != 0;
     einfuegeAnzeigeZeigen();
     qApp->installEventFilter(this);
 
@@ -209,19 +207,20 @@ bool MDIMain::Form_Load() {
 }
 
 void MDIMain::menueRegelnAnwenden(bool beideRichtungen) {
-    const MenuLage lage{zk::currentProject().gProjekt, zk::currentProject().gPreisliste,
-                        zk::programModes().gInternModus};
+    const zk::MenuLage lage{zk::currentProject().gProjekt, zk::currentProject().gPreisliste,
+                            zk::programModes().gInternModus};
     QAction* bearbeiten = menus_.value(QStringLiteral("menBearbeiten"))->menuAction();
-    if (BearbeitenEnabled(lage))
+    if (zk::BearbeitenEnabled(lage))
         bearbeiten->setEnabled(true);
     else if (beideRichtungen)
         bearbeiten->setEnabled(false);
-    const MenuEntry* pr5 = FindEntry(QStringLiteral("menPR"), 5);
-    entry(QStringLiteral("menPR"), 5)->setEnabled(WaehrungAendernEnabled(lage) && EntryAvailable(*pr5));
+    const zk::MenuEntry* pr5 = zk::FindEntry(QStringLiteral("menPR"), 5);
+    entry(QStringLiteral("menPR"), 5)
+        ->setEnabled(zk::WaehrungAendernEnabled(lage) && zk::EntryAvailable(*pr5));
 }
 
 void MDIMain::projektAnzeigeSetzen(const QString& text) {
-    statusLogic_.handle(StatusAction::ProjectText, 0, 0, text.isEmpty() ? QStringLiteral(" ") : text);
+    statusLogic_.handle(zk::StatusAction::ProjectText, 0, 0, text.isEmpty() ? QStringLiteral(" ") : text);
     statusBar_->anzeigen(statusLogic_.panels());
 }
 
@@ -256,22 +255,22 @@ void MDIMain::andereFensterSchliessen() {
 }
 
 void MDIMain::panelGeklickt(const QString& key) {
-    switch (StatusBarLogic::PanelKlick(key, nurHauptfenster(), zk::programModes().gInternModus,
-                                       statusBar_->istLink(key))) {
-        case StatusBarLogic::Klick::QuickMenueUmschalten:
+    switch (zk::StatusBarLogic::PanelKlick(key, nurHauptfenster(), zk::programModes().gInternModus,
+                                           statusBar_->istLink(key))) {
+        case zk::StatusBarLogic::Klick::QuickMenueUmschalten:
             qm_.setPanelShown(!qm_.panelShown());
             QMggfHer(false);
             break;
-        case StatusBarLogic::Klick::WartungsAnbote: qm_.dispatch().WartungsAnboteStarten(); break;
-        case StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
-        case StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
-        case StatusBarLogic::Klick::Nichts: break;
+        case zk::StatusBarLogic::Klick::WartungsAnbote: qm_.dispatch().WartungsAnboteStarten(); break;
+        case zk::StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
+        case zk::StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
+        case zk::StatusBarLogic::Klick::Nichts: break;
     }
 }
 
 void MDIMain::panelBeruehrt(const QString& key) {
     if (key != u"PROJ" && key != u"VERSION") return;
-    statusBar_->linkAussehen(key, StatusBarLogic::LinkAussehen(key, nurHauptfenster()));
+    statusBar_->linkAussehen(key, zk::StatusBarLogic::LinkAussehen(key, nurHauptfenster()));
 }
 
 void MDIMain::InitQuickMenue() {
@@ -309,7 +308,7 @@ void MDIMain::hintergrundAbgleichen() {
 
 void MDIMain::einfuegeAnzeigeZeigen() {
     if (auto* l = qobject_cast<QLabel*>(statusBar_->panel(QStringLiteral("INS"))))
-        l->setText(EinfuegeAnzeige::current().einfuegen ? Txt(93025) : Txt(93030));
+        l->setText(zk::InsertIndicator::current().insertMode ? zk::Txt(93025) : zk::Txt(93030));
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
@@ -326,8 +325,8 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == ersterEmpfaenger &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
-        ins.einfuegen = !ins.einfuegen;
+        zk::InsertIndicator& ins = zk::InsertIndicator::current();
+        ins.insertMode = !ins.insertMode;
         einfuegeAnzeigeZeigen();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -349,8 +348,8 @@ void MDIMain::programmendeTick() {
 }
 
 bool MDIMain::schliessenDurchBenutzer() {
-    if (MsgBox(QStringLiteral("Velmar Ferrox beenden?"), MsgStyle::vbYesNo | MsgStyle::vbQuestion,
-               QString()) != MsgAnswer::vbYes)
+    if (zk::MsgBox(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
+                   QString()) != zk::MsgAnswer::vbYes)
         return false;
     QMBaumExpand(2);
     ohneFrage_ = true;
@@ -377,12 +376,10 @@ void MDIMain::Form_Unload() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && !w->inherits("QMenu")) w->close();
     qApp->removeEventFilter(this);
-    EinfuegeAnzeige::current().vorhanden = false;
+    zk::InsertIndicator::current().present = false;
     BIBModul01::TastaturHookEntfernen();
     BIBModul01::EndTracing();
     BIBModul01::DB_CloseAll();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     emit entladen();
 }
-
-}  // namespace zk

@@ -8,8 +8,6 @@
 
 #include "base/core/ProgramIdentity.h"
 
-namespace zk {
-
 frmStartForm::frmStartForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool),
       picture_(new QLabel(this)),
@@ -39,7 +37,7 @@ QPixmap frmStartForm::Bild() {
     f.setBold(false);
     p.setFont(f);
     p.drawText(pm.rect().adjusted(24, size.height() * 2 / 3, -24, -24), Qt::AlignLeft | Qt::AlignTop,
-               programIdentity().gProgName);
+               zk::programIdentity().gProgName);
     return pm;
 }
 
@@ -54,5 +52,3 @@ void frmStartForm::Form_Load() {
     show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-}  // namespace zk

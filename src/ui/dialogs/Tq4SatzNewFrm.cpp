@@ -66,8 +66,8 @@ void Tq4SatzNewFrm::Form_Load() {
 
 void Tq4SatzNewFrm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        zk::FensterHilfe::current().zeigen(objectName(),
-                                           Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion).helpTopic);
+        zk::WindowHelp::current().show(objectName(),
+                                       Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion).helpTopic);
         event->accept();
         return;
     }

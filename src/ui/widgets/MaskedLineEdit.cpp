@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QValidator>
 
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/InputEvents.h"
 #include "ui/widgets/KeyCodes.h"
@@ -36,7 +36,7 @@ public:
         const QString neu = eingabe.mid(vorne, eingabe.size() - vorne - hinten);
         if (neu.isEmpty()) return Acceptable;
         const QString& tag = feld_->tag();
-        QString erlaubt = EingabeMaske::ErlaubteZeichen(tag) + EingabeMaske::EinfuegeZeichen(tag);
+        QString erlaubt = InputMaskRules::ErlaubteZeichen(tag) + InputMaskRules::EinfuegeZeichen(tag);
         if (!feld_->inputPattern().isEmpty()) erlaubt += feld_->inputPattern() + feld_->fillChar() + u' ';
         for (const QChar c : neu)
             if (!erlaubt.contains(c)) return Invalid;
@@ -194,8 +194,8 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
     if (zeichen == 0) {
         if (code == 45 && shift == 0) {
             setInsertMode(!insert_);
-            EinfuegeAnzeige& anzeige = EinfuegeAnzeige::current();
-            if (anzeige.vorhanden) anzeige.einfuegen = insert_;
+            InsertIndicator& anzeige = InsertIndicator::current();
+            if (anzeige.present) anzeige.insertMode = insert_;
             e->accept();
             return;
         }

@@ -14,9 +14,9 @@ namespace zk::grid {
 namespace {
 
 // Records the windows whose help was asked for.
-struct ArrayViewerHelp : FensterHilfe {
-    void zeigen(const QString& fenster, qint32 thema) override {
-        asked << fenster + u'/' + QString::number(thema);
+struct ArrayViewerHelp : WindowHelp {
+    void show(const QString& window, qint32 topic) override {
+        asked << window + u'/' + QString::number(topic);
     }
     QStringList asked;
 };
@@ -51,7 +51,7 @@ TEST_F(Tq4ArrayViewerFrmTest, TypedTextFindsARowAndEnterChoosesIt) {
 }
 
 TEST_F(Tq4ArrayViewerFrmTest, PresetRowF1AndEscapeOnRelease) {
-    FensterHilfeSlot::Scope<ArrayViewerHelp> help;
+    WindowHelpSlot::Scope<ArrayViewerHelp> help;
     ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [&help](QObject& w) {
         auto& frm = static_cast<Tq4ArrayViewerFrm&>(w);
         frm.show();

@@ -215,7 +215,7 @@ protected:
 };
 
 TEST_F(CommandResolution, EveryNameResolvesOrWaitsForItsSubsystem) {
-    const zk::MDIMain window;  // registers the subsystems of its list
+    const MDIMain window;  // registers the subsystems of its list
     collect();
     ASSERT_FALSE(uses_.empty());
     const std::set<QString> listed(std::begin(kNotYetBuilt), std::end(kNotYetBuilt));
@@ -232,7 +232,7 @@ TEST_F(CommandResolution, EveryNameResolvesOrWaitsForItsSubsystem) {
 // The check finds a misspelt name, a listed name that has come to resolve,
 // and a listed name that nothing uses.
 TEST_F(CommandResolution, AMisspeltNameOrAStaleListingIsFound) {
-    const zk::MDIMain window;
+    const MDIMain window;
     collect();
     use(QStringLiteral("Zk4ProjVewFrm"), QStringLiteral("menu entry menDatei(1)"));
     std::set<QString> listed(std::begin(kNotYetBuilt), std::end(kNotYetBuilt));

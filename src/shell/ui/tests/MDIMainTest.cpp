@@ -44,8 +44,8 @@ protected:
         User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     // A window loaded as at a user's first start (only the user code is set).
-    std::unique_ptr<zk::MDIMain> Loaded() {
-        auto w = std::make_unique<zk::MDIMain>();
+    std::unique_ptr<MDIMain> Loaded() {
+        auto w = std::make_unique<MDIMain>();
         EXPECT_TRUE(w->Form_Load());
         return w;
     }
@@ -102,7 +102,7 @@ TEST_F(MDIMainTest, LastProjectAndPriceListAndTheInternalMode) {
 TEST_F(MDIMainTest, AMissingUserCodeIsAskedForWhileLoading) {
     User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QString());
     ui().expectInput(QStringLiteral("Benutzerkürzel"), std::nullopt);
-    zk::MDIMain w;
+    MDIMain w;
     EXPECT_FALSE(w.Form_Load());
 }
 
@@ -149,7 +149,7 @@ TEST_F(MDIMainTest, VersionPanelOpensTheInformationOnlyWithTheMainWindowAlone) {
 TEST_F(MDIMainTest, ClosingByTheUserAsksFirst) {
     auto w = Loaded();
     w->show();
-    QSignalSpy unloaded(w.get(), &zk::MDIMain::entladen);
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
     ui().expectMessage(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgAnswer::vbNo);
     EXPECT_FALSE(w->schliessenDurchBenutzer());
     EXPECT_TRUE(w->isVisible());
@@ -186,15 +186,14 @@ TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
     int saved = -1;  // -1: the child never unloaded
     w->mdiArea()->addSubWindow(new SavingChild(kanal, saved))->show();
-    QObject::connect(w.get(), &zk::MDIMain::entladen,
-                     [&] { EXPECT_TRUE(channels().openChannels().empty()); });
+    QObject::connect(w.get(), &MDIMain::entladen, [&] { EXPECT_TRUE(channels().openChannels().empty()); });
 
     // No question; hidden at once; gone about 100 ms later.
     w->menDatei_Click(5);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->TimerProgrammende()->isActive());
     EXPECT_EQ(w->TimerProgrammende()->interval(), 100);
-    QSignalSpy unloaded(w.get(), &zk::MDIMain::entladen);
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
     ASSERT_TRUE(unloaded.wait(2000));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(zk::test::ReadFile(datei).mid(220, 220), QByteArray(220, 'S'));
@@ -224,14 +223,14 @@ TEST_F(MDIMainTest, InsertKeySwitchesTheIndicatorOnce) {
     w->mdiArea()->addSubWindow(feld)->show();
     feld->setFocus();
     QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(zk::EinfuegeAnzeige::current().vorhanden);
-    EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+    ASSERT_TRUE(zk::InsertIndicator::current().present);
+    EXPECT_FALSE(zk::InsertIndicator::current().insertMode);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" ÜB "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    EXPECT_TRUE(zk::EinfuegeAnzeige::current().einfuegen);
+    EXPECT_TRUE(zk::InsertIndicator::current().insertMode);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" EINFG "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+    EXPECT_FALSE(zk::InsertIndicator::current().insertMode);
 }
 
 }  // namespace
@@ -365,14 +364,14 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
         auto w = Loaded();
         ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
         AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
-        zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"),
-                                           1007004);  // F1 in a toolkit window
+        zk::WindowHelp::current().show(QStringLiteral("Tq4SatzNewFrm"),
+                                       1007004);  // F1 in a toolkit window
         // Toolbars of the windows get their pictures from the main window.
         for (const int nummer :
              {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 25, 30, 34, 36, 43, 44, 47, 57}) {
-            EXPECT_FALSE(zk::grid::ToolbarBilderSlot::get().bild(nummer).isNull()) << nummer;
+            EXPECT_FALSE(zk::grid::ToolbarPictureSourceSlot::get().picture(nummer).isNull()) << nummer;
         }
-        EXPECT_TRUE(zk::grid::ToolbarBilderSlot::get().bild(999).isNull());
+        EXPECT_TRUE(zk::grid::ToolbarPictureSourceSlot::get().picture(999).isNull());
         ASSERT_EQ(programs_->opened.size(), 3u);
         EXPECT_EQ(programs_->opened[0].toLocalFile(), path(QStringLiteral("share/hilfe/Zk4_7-Help.html")));
         EXPECT_EQ(programs_->opened[0].fragment(), QStringLiteral("Zk4ProjVerwFrm"));
@@ -395,7 +394,7 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
     // Gone with the window.
     ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
     AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
-    zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"), 1007004);
+    zk::WindowHelp::current().show(QStringLiteral("Tq4SatzNewFrm"), 1007004);
     EXPECT_EQ(programs_->opened.size(), 3u);
 }
 

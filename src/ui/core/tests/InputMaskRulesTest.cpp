@@ -4,9 +4,9 @@
 #include "base/core/LanguageSettings.h"
 #include "base/core/NumberSettings.h"
 #include "testsupport/Fixture.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 
-namespace InputMaskTest {
+namespace InputMaskRulesTest {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 char16_t C(const char* utf8) { return QString::fromUtf8(utf8).at(0).unicode(); }
@@ -32,9 +32,9 @@ TEST_F(InputMask, TagGivesTheMaskCode) {
     } cases[] = {{"", "a"},  {"A", "A"},           {"#,##0.00", "#"}, {"0", "#"},
                  {"+", "#"}, {"-x", "#"},          {"D", "D"},        {"T", "T"},
                  {"L", "L"}, {"\\FTRLDSG ", "\\"}, {"\\0123", "\\"},  {"Q", "Q"}};
-    for (const auto& c : cases) EXPECT_EQ(EingabeMaske::Code(U(c.tag)), U(c.code)) << c.tag;
-    EXPECT_TRUE(EingabeMaske::IstZahlenfeld(U("#,##0.00")));
-    EXPECT_FALSE(EingabeMaske::IstZahlenfeld(U("\\0123")));
+    for (const auto& c : cases) EXPECT_EQ(InputMaskRules::Code(U(c.tag)), U(c.code)) << c.tag;
+    EXPECT_TRUE(InputMaskRules::IstZahlenfeld(U("#,##0.00")));
+    EXPECT_FALSE(InputMaskRules::IstZahlenfeld(U("\\0123")));
 }
 
 // One row per tag: characters taken (as they arrive in the box) and refused.
@@ -63,7 +63,7 @@ TEST_F(InputMask, TypedCharactersPerMaskCode) {
         const QString typed = U(c.typed), result = U(c.result);
         ASSERT_EQ(typed.size(), result.size()) << c.tag;
         for (qsizetype i = 0; i < typed.size(); ++i) {
-            const auto r = EingabeMaske::TasteGedrueckt({U(c.tag), QString(), 0}, typed[i].unicode());
+            const auto r = InputMaskRules::TasteGedrueckt({U(c.tag), QString(), 0}, typed[i].unicode());
             const QChar want = result[i] == QChar(0xAC) ? QChar(0) : result[i];
             EXPECT_EQ(QChar(r.key), want) << c.tag << " typed " << typed.mid(i, 1).toStdString();
             if (U(c.tag) != u"L") {
@@ -76,35 +76,35 @@ TEST_F(InputMask, TypedCharactersPerMaskCode) {
 TEST_F(InputMask, FreeTextSetOutsideGermanyHoldsEveryCharacter) {
     zk::inputSettings().gZeichenText.clear();
     for (int c = 32; c <= 255; ++c) zk::inputSettings().gZeichenText += QChar(c);
-    EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("a"), {}}, C("é")).key, C("é"));
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("a"), {}}, C("é")).key, C("é"));
 }
 
 TEST_F(InputMask, CzechLettersStayLowerCase) {
     zk::languageSettings().gSpracheZeichen = U("Tschechien");
     zk::inputSettings().gZeichenText += U("čéÉ");
-    EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, C("č")).key, C("č"));
-    EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, C("é")).key, C("é"));
-    EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, u'c').key, u'C');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, C("č")).key, C("č"));
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, C("é")).key, C("é"));
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, u'c').key, u'C');
     zk::languageSettings().gSpracheZeichen = U("Austria");
-    EXPECT_EQ(EingabeMaske::TasteGedrueckt({U("A"), {}}, C("é")).key, C("É"));
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, C("é")).key, C("É"));
 }
 
 TEST_F(InputMask, EnterEscapeLockedAndControlKeys) {
-    const EingabeMaske::Feld feld{U("A"), U("abc"), 1};
+    const InputMaskRules::Feld feld{U("A"), U("abc"), 1};
     for (char16_t k : {u'\r', char16_t(27)}) {
-        const auto r = EingabeMaske::TasteGedrueckt(feld, k);
+        const auto r = InputMaskRules::TasteGedrueckt(feld, k);
         EXPECT_EQ(r.key, 0);
         EXPECT_FALSE(r.setChanged);
     }
-    const auto l = EingabeMaske::TasteGedrueckt({U("L"), U("x"), 0}, u'a');
+    const auto l = InputMaskRules::TasteGedrueckt({U("L"), U("x"), 0}, u'a');
     EXPECT_TRUE(l.beep && l.resetBackground && !l.setChanged);
-    const auto locked = EingabeMaske::TasteGedrueckt({U("A"), U("x"), 0, true}, u'a');
+    const auto locked = InputMaskRules::TasteGedrueckt({U("A"), U("x"), 0, true}, u'a');
     EXPECT_TRUE(locked.key == 0 && !locked.beep && !locked.setChanged);
-    const auto tab = EingabeMaske::TasteGedrueckt(feld, 9);
+    const auto tab = InputMaskRules::TasteGedrueckt(feld, 9);
     EXPECT_EQ(tab.key, 9);
     EXPECT_FALSE(tab.setChanged);
     for (char16_t k : {char16_t(3), char16_t(22), char16_t(24), char16_t(25), char16_t(8)}) {
-        const auto r = EingabeMaske::TasteGedrueckt({U("D"), {}}, k);
+        const auto r = InputMaskRules::TasteGedrueckt({U("D"), {}}, k);
         EXPECT_EQ(r.key, k);
         EXPECT_TRUE(r.setChanged && r.changedValue);
     }
@@ -113,23 +113,23 @@ TEST_F(InputMask, EnterEscapeLockedAndControlKeys) {
 TEST_F(InputMask, DecimalSeparatorMovesToTheCaret) {
     const QString tag = U("#,##0.00");
     // caret at the end of 12,5: the comma goes, the key is taken there
-    auto r = EingabeMaske::TasteGedrueckt({tag, U("12,5"), 4}, u'.');
+    auto r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 4}, u'.');
     EXPECT_EQ(r.text, U("125"));
     EXPECT_EQ(r.caret, 3);
     EXPECT_EQ(r.key, u',');
     // caret just before the comma: only the caret moves past it
-    r = EingabeMaske::TasteGedrueckt({tag, U("12,5"), 2}, u',');
+    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 2}, u',');
     EXPECT_EQ(r.text, U("12,5"));
     EXPECT_EQ(r.caret, 3);
     EXPECT_EQ(r.key, 0);
     // caret in front of it
-    r = EingabeMaske::TasteGedrueckt({tag, U("12,5"), 1}, u',');
+    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 1}, u',');
     EXPECT_EQ(r.text, U("125"));
     EXPECT_EQ(r.caret, 1);
     EXPECT_EQ(r.key, u',');
     // with "." as separator a typed comma becomes a point
     zk::numberSettings().gDezimalTrenner = U(".");
-    r = EingabeMaske::TasteGedrueckt({tag, U("7"), 1}, u',');
+    r = InputMaskRules::TasteGedrueckt({tag, U("7"), 1}, u',');
     EXPECT_EQ(r.key, u'.');
 }
 
@@ -143,14 +143,14 @@ TEST_F(InputMask, YesNoField) {
                  {"", u'j', "", u'X'}, {"", u'J', "", u'X'},   {"", u'x', "", u'X'},
                  {"X", u'n', "", 0},   {"X", u'N', "", 0},     {"", u'a', "", 0}};
     for (const auto& c : cases) {
-        const auto r = EingabeMaske::TasteGedrueckt({U("J"), U(c.text), int(U(c.text).size())}, c.key);
+        const auto r = InputMaskRules::TasteGedrueckt({U("J"), U(c.text), int(U(c.text).size())}, c.key);
         EXPECT_EQ(r.text, U(c.newText)) << c.text << char(c.key);
         EXPECT_EQ(r.key, c.taken) << c.text << char(c.key);
     }
 }
 
 TEST_F(InputMask, PasteIsCleanedAndCheckedByTheTagsFirstCharacter) {
-    EXPECT_EQ(EingabeMaske::EinfuegeText(U("  12\r\n345 \n")), U("12345"));
+    EXPECT_EQ(InputMaskRules::EinfuegeText(U("  12\r\n345 \n")), U("12345"));
     const struct {
         const char* tag;
         const char* text;
@@ -160,13 +160,14 @@ TEST_F(InputMask, PasteIsCleanedAndCheckedByTheTagsFirstCharacter) {
         {"D", "01.02.2023", true},   {"Z", "12 3", false},       {"J", "x", true},      {"J", "x ", false},
         {"\\AB", "\\BA", true},      {"\\AB", "C", false},       {"M", "ABC-1", true},  {"M", "Ä", false},
         {"", "Ä b", true},           {"x#", "12", false}};
-    for (const auto& c : cases) EXPECT_EQ(EingabeMaske::EinfuegenErlaubt(U(c.tag), U(c.text)), c.ok) << c.tag;
+    for (const auto& c : cases)
+        EXPECT_EQ(InputMaskRules::EinfuegenErlaubt(U(c.tag), U(c.text)), c.ok) << c.tag;
 }
 
 TEST_F(InputMask, EnteringDropsThousandsSeparatorsAndTrailingBlanks) {
-    EXPECT_EQ(EingabeMaske::FeldBetreten(U("#,##0.00"), U("1.234.567,50 "), false), U("1234567,50"));
-    EXPECT_EQ(EingabeMaske::FeldBetreten(U("a"), U("Wand.  "), false), U("Wand."));
-    EXPECT_EQ(EingabeMaske::FeldBetreten(U("D"), U("01.02.2023 "), true), U("01.02.2023 "));
+    EXPECT_EQ(InputMaskRules::FeldBetreten(U("#,##0.00"), U("1.234.567,50 "), false), U("1234567,50"));
+    EXPECT_EQ(InputMaskRules::FeldBetreten(U("a"), U("Wand.  "), false), U("Wand."));
+    EXPECT_EQ(InputMaskRules::FeldBetreten(U("D"), U("01.02.2023 "), true), U("01.02.2023 "));
 }
 
 TEST_F(InputMask, NumberFieldIsFormattedOnLeaving) {
@@ -187,7 +188,7 @@ TEST_F(InputMask, NumberFieldIsFormattedOnLeaving) {
                  {"#,0.###", "3", "3,"},
                  {"000", "7", "007"}};
     for (const auto& c : cases)
-        EXPECT_EQ(EingabeMaske::FeldVerlassen(U(c.tag), U(c.text), U(c.text)).text, U(c.result)) << c.text;
+        EXPECT_EQ(InputMaskRules::FeldVerlassen(U(c.tag), U(c.text), U(c.text)).text, U(c.result)) << c.text;
 }
 
 TEST_F(InputMask, TimeFieldIsFormattedOnLeaving) {
@@ -201,7 +202,7 @@ TEST_F(InputMask, TimeFieldIsFormattedOnLeaving) {
         {"T", "9:5", "95", ""},          {"T", "25:00", "2500", ""},     {"T", "12:61", "1261", ""},
         {"T", "__:__", "", "__:__"},     {"T", "0930", "0930", "09:30"}, {"T", "7", "7", "07:00"}};
     for (const auto& c : cases)
-        EXPECT_EQ(EingabeMaske::FeldVerlassen(U(c.tag), U(c.text), U(c.typed)).text, U(c.result)) << c.text;
+        EXPECT_EQ(InputMaskRules::FeldVerlassen(U(c.tag), U(c.text), U(c.typed)).text, U(c.result)) << c.text;
 }
 
 // Two-digit years: 00-49 give 20xx, 50-99 give 19xx; only dates that exist
@@ -226,11 +227,11 @@ TEST_F(InputMask, DateFieldIsCompletedAndCheckedOnLeaving) {
                  {"31.12.2099", "31122099", "31.12.2099", false},
                  {"__.__.____", "", "__.__.____", false}};
     for (const auto& c : cases) {
-        const auto r = EingabeMaske::FeldVerlassen(U("D"), U(c.text), U(c.typed));
+        const auto r = InputMaskRules::FeldVerlassen(U("D"), U(c.text), U(c.typed));
         EXPECT_EQ(r.text, U(c.result)) << c.text;
         EXPECT_EQ(r.datumUngueltig, c.invalid) << c.text;
         EXPECT_EQ(r.fokusZurueck, c.invalid) << c.text;
     }
 }
 
-}  // namespace InputMaskTest
+}  // namespace InputMaskRulesTest

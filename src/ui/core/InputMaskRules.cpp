@@ -1,4 +1,4 @@
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 
 #include <QDate>
 
@@ -14,7 +14,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 
-namespace InputMaskDetail {
+namespace InputMaskRulesDetail {
 
 const QString& Ziffern() {
     static const QString s = QStringLiteral("1234567890");
@@ -151,19 +151,19 @@ QString ZeitAusZiffern(const QString& text) {
     return text.left(text.size() - 2) + u':' + text.right(2);
 }
 
-}  // namespace InputMaskDetail
+}  // namespace InputMaskRulesDetail
 
-namespace EingabeMaske {
+namespace InputMaskRules {
 
 QString Code(const QString& tag) {
     if (tag.isEmpty()) return QStringLiteral("a");
     if (tag.startsWith(u'\\')) return QStringLiteral("\\");
-    if (InputMaskDetail::HatZahlenzeichen(tag)) return QStringLiteral("#");
+    if (InputMaskRulesDetail::HatZahlenzeichen(tag)) return QStringLiteral("#");
     return tag;
 }
 
 bool IstZahlenfeld(const QString& tag) {
-    return !tag.startsWith(u'\\') && InputMaskDetail::HatZahlenzeichen(tag);
+    return !tag.startsWith(u'\\') && InputMaskRulesDetail::HatZahlenzeichen(tag);
 }
 
 QString ErlaubteZeichen(const QString& tag) {
@@ -171,9 +171,9 @@ QString ErlaubteZeichen(const QString& tag) {
     if (code == u"A" || code == u"a") return zk::inputSettings().gZeichenText;
     if (code == u"M" || code == u"m") return zk::inputSettings().gZeichenMatch;
     if (code == u"F" || code == u"f") return zk::inputSettings().gZeichenDatei;
-    if (code == u"Z") return InputMaskDetail::Ziffern() + u' ';
+    if (code == u"Z") return InputMaskRulesDetail::Ziffern() + u' ';
     if (code == u"#") return zk::inputSettings().gZeichenZahl;
-    if (code == u"D" || code == u"d" || code == u"T" || code == u"t") return InputMaskDetail::Ziffern();
+    if (code == u"D" || code == u"d" || code == u"T" || code == u"t") return InputMaskRulesDetail::Ziffern();
     if (code == u"J" || code == u"j") return QStringLiteral("xX ");
     if (code == u"\\") return tag.mid(1);
     return {};
@@ -237,7 +237,7 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
     }
     if (key > 0 && Grossbuchstaben(feld.tag) &&
         !(zk::languageSettings().gSpracheZeichen == u"Tschechien" &&
-          InputMaskDetail::TschechischKlein(key))) {
+          InputMaskRulesDetail::TschechischKlein(key))) {
         r.key = key = zk::UpperTbl(QString(QChar(key))).at(0).unicode();
     }
     if (key == 9) return r;
@@ -269,21 +269,21 @@ QString EinfuegeZeichen(const QString& tag) {
     if (c == u'A' || c == u'a') return zk::inputSettings().gZeichenText;
     if (c == u'M' || c == u'm') return zk::inputSettings().gZeichenMatch;
     if (c == u'F' || c == u'f') return zk::inputSettings().gZeichenDatei;
-    if (c == u'Z') return InputMaskDetail::Ziffern();
+    if (c == u'Z') return InputMaskRulesDetail::Ziffern();
     if (c == u'#' || c == u'0' || c == u'+' || c == u'-') return zk::inputSettings().gZeichenZahl;
-    if (c == u'D' || c == u'd') return InputMaskDetail::Ziffern() + u'.';
+    if (c == u'D' || c == u'd') return InputMaskRulesDetail::Ziffern() + u'.';
     if (c == u'J' || c == u'j') return QStringLiteral("xX");
     return tag;
 }
 
 bool EinfuegenErlaubt(const QString& tag, const QString& cleaned) {
-    return InputMaskDetail::AlleIn(cleaned, EinfuegeZeichen(tag));
+    return InputMaskRulesDetail::AlleIn(cleaned, EinfuegeZeichen(tag));
 }
 
 QString FeldBetreten(const QString& tag, const QString& text, bool hatMuster) {
     QString t = text;
     const QString& tausender = zk::numberSettings().gTausenderTrenner;
-    if (InputMaskDetail::HatZahlenzeichen(tag) && !tausender.isEmpty()) t.remove(tausender);
+    if (InputMaskRulesDetail::HatZahlenzeichen(tag) && !tausender.isEmpty()) t.remove(tausender);
     if (!hatMuster) t = zk::QPRTrim(t);
     return t;
 }
@@ -307,20 +307,20 @@ bool IstZahl(const QString& text) {
 }
 
 QString FormatZahl(double wert, const QString& format) {
-    const QStringList teile = InputMaskDetail::Abschnitte(format);
+    const QStringList teile = InputMaskRulesDetail::Abschnitte(format);
     if (wert == 0 && teile.size() >= 3 && !teile[2].isEmpty())
-        return InputMaskDetail::FormatAbschnitt(0, teile[2]);
+        return InputMaskRulesDetail::FormatAbschnitt(0, teile[2]);
     if (wert < 0 && teile.size() >= 2 && !teile[1].isEmpty())
-        return InputMaskDetail::FormatAbschnitt(-wert, teile[1]);
-    const QString text = InputMaskDetail::FormatAbschnitt(std::fabs(wert), teile[0]);
+        return InputMaskRulesDetail::FormatAbschnitt(-wert, teile[1]);
+    const QString text = InputMaskRulesDetail::FormatAbschnitt(std::fabs(wert), teile[0]);
     const bool null = text.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0;
     return wert < 0 && !null ? u'-' + text : text;
 }
 
 bool DatumImBereich(const QString& datum) {
-    const int tag = InputMaskDetail::LeadingNumber(QStringView(datum).mid(0, 2));
-    const int monat = InputMaskDetail::LeadingNumber(QStringView(datum).mid(3, 2));
-    const int jahr = InputMaskDetail::LeadingNumber(QStringView(datum).right(4));
+    const int tag = InputMaskRulesDetail::LeadingNumber(QStringView(datum).mid(0, 2));
+    const int monat = InputMaskRulesDetail::LeadingNumber(QStringView(datum).mid(3, 2));
+    const int jahr = InputMaskRulesDetail::LeadingNumber(QStringView(datum).right(4));
     return jahr >= 1900 && jahr <= 2099 && QDate::isValid(jahr, monat, tag);
 }
 
@@ -335,7 +335,7 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
     Verlassen r{text};
     if (IstZahlenfeld(tag)) {
         const QString kompakt = zk::Compact(text);
-        r.text = IstZahl(kompakt) ? FormatZahl(InputMaskDetail::ZahlWert(kompakt), tag) : QString();
+        r.text = IstZahl(kompakt) ? FormatZahl(InputMaskRulesDetail::ZahlWert(kompakt), tag) : QString();
         return r;
     }
     const QString code = zk::UpperTbl(tag);
@@ -348,14 +348,15 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
         }
         QString zeit = text;
         zeit.remove(u'_');
-        r.text = zk::Num2Time(zk::Time2Num(InputMaskDetail::ZeitAusZiffern(zeit.trimmed()))).left(5);
+        r.text = zk::Num2Time(zk::Time2Num(InputMaskRulesDetail::ZeitAusZiffern(zeit.trimmed()))).left(5);
         return r;
     }
     if (code == u"D") {
         QString ende = text.right(4);
         ende.replace(u'_', u' ');
         ende = zk::QPRTrim(ende);
-        if (ende.size() == 2 && InputMaskDetail::AlleIn(ende, InputMaskDetail::Ziffern()) && text.size() >= 8)
+        if (ende.size() == 2 && InputMaskRulesDetail::AlleIn(ende, InputMaskRulesDetail::Ziffern()) &&
+            text.size() >= 8)
             r.text = text.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + text.mid(10);
         if (!getippt.trimmed().isEmpty()) {
             bool ok = false;
@@ -370,4 +371,4 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
     return r;
 }
 
-}  // namespace EingabeMaske
+}  // namespace InputMaskRules

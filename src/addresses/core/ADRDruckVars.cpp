@@ -1,4 +1,4 @@
-#include "addresses/core/FreePrintVars.h"
+#include "addresses/core/ADRDruckVars.h"
 
 namespace ADRDruckVars {
 

@@ -11,7 +11,7 @@
 #include <QChar>
 #include <QString>
 
-namespace EingabeMaske {
+namespace InputMaskRules {
 
 // The mask code of a tag: "a" for an empty tag, "\" for a tag starting with a
 // backslash, "#" for a tag holding any of "#", "0", "+", "-", else the tag itself.
@@ -103,4 +103,4 @@ struct Verlassen {
 // fill characters; the text itself for a box without pattern).
 Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt);
 
-}  // namespace EingabeMaske
+}  // namespace InputMaskRules

@@ -1,4 +1,4 @@
-#include "addresses/core/AddressIntern.h"
+#include "addresses/core/ADRV3ClsIntern.h"
 
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"

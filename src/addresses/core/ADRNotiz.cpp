@@ -1,4 +1,4 @@
-#include "addresses/core/NoteWarning.h"
+#include "addresses/core/ADRNotiz.h"
 
 #include "base/core/QuickPak.h"
 

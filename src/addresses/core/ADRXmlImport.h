@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "addresses/core/AddressXml.h"
+#include "addresses/core/ADRXml.h"
 
 class ADRV3Cls;
 

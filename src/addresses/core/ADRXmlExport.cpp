@@ -1,9 +1,9 @@
 // Export of the marked addresses of the address store into an XML file
 // made from the template of the address folder.
-#include "addresses/core/AddressXmlExport.h"
+#include "addresses/core/ADRXmlExport.h"
 
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressXmlFormat.h"
+#include "addresses/core/ADRXmlFormat.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/files/FileCopy.h"
@@ -11,7 +11,7 @@
 #include "base/platform/Progress.h"
 #include "base/xml/XmlDocument.h"
 
-namespace AddressXmlExportDetail {
+namespace ADRXmlExportDetail {
 
 const QString kTitel = QStringLiteral("XML Export von Adressdaten");
 
@@ -33,12 +33,12 @@ QString Folder(const QString& folder) {
     return folder + QLatin1Char('/');
 }
 
-}  // namespace AddressXmlExportDetail
+}  // namespace ADRXmlExportDetail
 
 namespace ADRXml {
 
 void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
-    namespace D = AddressXmlExportDetail;
+    namespace D = ADRXmlExportDetail;
     pugi::xml_node adr = root.append_child("Adresse");
     const GLTyp::ADRSatz& s = store.satz_;
 
@@ -180,7 +180,7 @@ void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
 }
 
 bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss) {
-    namespace D = AddressXmlExportDetail;
+    namespace D = ADRXmlExportDetail;
     zk::FileRequest request;
     request.kind = zk::FileRequest::Save;
     request.title = D::kTitel;
@@ -193,7 +193,7 @@ bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss) {
 }
 
 bool XML_Export(ADRV3Cls& adr, const QList<ExportZeile>& ss, const QString& ziel) {
-    namespace D = AddressXmlExportDetail;
+    namespace D = ADRXmlExportDetail;
     const QString vorlage =
         D::Folder(zk::folderSettings().glAdrPf) + QStringLiteral("Velmar_Tavolin_V5_Adressen.xml");
     if (!BIBModul01::D_FileCopy(vorlage, ziel)) {

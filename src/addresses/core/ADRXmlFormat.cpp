@@ -1,4 +1,4 @@
-#include "addresses/core/AddressXmlFormat.h"
+#include "addresses/core/ADRXmlFormat.h"
 
 #include "base/core/InputSettings.h"
 

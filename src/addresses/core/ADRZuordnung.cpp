@@ -1,4 +1,4 @@
-#include "addresses/core/AssignmentTable.h"
+#include "addresses/core/ADRZuordnung.h"
 
 #include "base/core/IniLesen.h"
 #include "base/core/QuickPak.h"

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "addresses/core/AddressXmlImport.h"
+#include "addresses/core/ADRXmlImport.h"
 
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressXmlFormat.h"
+#include "addresses/core/ADRXmlFormat.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/ProgramIdentity.h"
@@ -27,7 +27,7 @@
 #include "base/storage/RecordCheck.h"
 #include "base/xml/XmlDocument.h"
 
-namespace AddressXmlImportDetail {
+namespace ADRXmlImportDetail {
 
 QString T(const pugi::xml_node& n) { return zk::xml::XmlText(n); }
 
@@ -89,7 +89,7 @@ bool SchreibenGeprueft(ADRV3Cls& store, qint32& satzNr, const GLTyp::ADRSatz& sa
     return done == zk::storage::CheckedChange::Written;
 }
 
-}  // namespace AddressXmlImportDetail
+}  // namespace ADRXmlImportDetail
 
 namespace ADRXml {
 
@@ -117,7 +117,7 @@ QList<ProtokollAbschnitt> ProtokollAbschnitte(const ImportProtokoll& log) {
 
 ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFlag1, int intFlag2,
                            int intFlag3) {
-    namespace D = AddressXmlImportDetail;
+    namespace D = ADRXmlImportDetail;
     ImportProtokoll log;
     pugi::xml_document doc;
     const zk::xml::XmlResult loaded = zk::xml::LoadXmlFile(doc, quelldatei);

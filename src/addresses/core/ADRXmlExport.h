@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "addresses/core/AddressXml.h"
+#include "addresses/core/ADRXml.h"
 
 class ADRV3Cls;
 
