@@ -67,7 +67,7 @@ TEST_F(DamagedProjectStart, TheDamagedFileIsReportedOnceAndTheProjectIsNotCurren
     ui().expectMessage(QStringLiteral("Das Projekt '") + prj("Kaputt") +
                        QStringLiteral("' wird nicht geöffnet: die Datei '") + prj("Kaputt.Z5A") +
                        QStringLiteral("' ist beschädigt"));
-    zk::MDIMain w;
+    MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
     QApplication::setActiveWindow(&w);
