@@ -155,6 +155,12 @@ SSQuickPrintFrm::SSQuickPrintFrm(QWidget* parent) : QDialog(parent) {
 SSQuickPrintFrm::~SSQuickPrintFrm() = default;
 
 void SSQuickPrintFrm::ShowPreview(zk::grid::GridModel& grid, const QString& dokumentName) {
+    prepare(grid, dokumentName);
+    zk::Interaction::current().runWindow(*this);
+    grid_ = nullptr;
+}
+
+void SSQuickPrintFrm::prepare(zk::grid::GridModel& grid, const QString& dokumentName) {
     grid_ = &grid;
     name_ = dokumentName;
     SetSpreadKopfFuss();
@@ -162,8 +168,6 @@ void SSQuickPrintFrm::ShowPreview(zk::grid::GridModel& grid, const QString& doku
     ShowSeitenStatus();
     setWindowTitle(dokumentName.isEmpty() ? zk::Txt(22005)
                                           : zk::Txt(22005) + QStringLiteral(" - ") + dokumentName);
-    zk::Interaction::current().runWindow(*this);
-    grid_ = nullptr;
 }
 
 void SSQuickPrintFrm::SetSpreadKopfFuss() {

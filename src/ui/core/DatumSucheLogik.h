@@ -36,15 +36,6 @@ public:
     // Take: Datum becomes the calendar's day as dd.mm.yyyy.
     void uebernehmen(const QDate& shown);
 
-    struct Layout {
-        QSize form;  // outer size
-        QRect calendar;
-        QRect cancel;  // Cmd(0)
-        QRect ok;      // Cmd(1)
-    };
-    static Layout Anordnen(const zk::DialogFrameMetrics& m, int calendarWidth = CalendarWidth,
-                           int calendarHeight = CalendarHeight);
-
     // The window's top-left corner: the corner named by WindowPos on the point
     // when a point is given, else `centred`; then kept inside a main window of
     // `main` (c being the caption height).
