@@ -115,7 +115,8 @@ SSQuickPrintFrm::SSQuickPrintFrm(QWidget* parent) : QDialog(parent) {
     status_ = new QStatusBar(this);
     panel1_ = new QLabel(status_);
     panel2_ = new QLabel(QPrinterInfo::defaultPrinterName(), status_);
-    status_->addWidget(panel1_);
+    // The two panels share the bar half and half.
+    status_->addWidget(panel1_, 1);
     status_->addWidget(panel2_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -231,9 +232,4 @@ void SSQuickPrintFrm::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
-}
-
-void SSQuickPrintFrm::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    panel1_->setFixedWidth(std::max(1, status_->width() / 2));
 }

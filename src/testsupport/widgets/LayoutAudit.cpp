@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -74,6 +77,31 @@ bool IsMdiViewport(const QWidget& w) {
     return area && area->viewport() == &w;
 }
 
+// True when `layout` or one of the layouts in it places `w`.
+bool Places(const QLayout& layout, const QWidget& w) {
+    if (layout.menuBar() == &w) return true;
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &w) return true;
+        if (const QLayout* inner = item->layout(); inner && Places(*inner, w)) return true;
+    }
+    return false;
+}
+
+// The containers the program's windows are built of: the window itself, a
+// plain panel, a frame or a group box. The insides of Qt's controls and of
+// scroll areas, tab controls, splitters and the main window are theirs.
+bool IsOwnContainer(const QWidget& w) {
+    if (IsScrolledArea(w) || qobject_cast<const QMainWindow*>(&w)) return false;
+    const QByteArray klasse = w.metaObject()->className();
+    if (klasse == "QWidget" || klasse == "QFrame" || klasse == "QGroupBox" || klasse == "QDialog")
+        return true;
+    // A window class of the program derives from one of them directly.
+    const QMetaObject* base = w.metaObject()->superClass();
+    const QByteArray basis = base ? QByteArray(base->className()) : QByteArray();
+    return !klasse.startsWith('Q') && (basis == "QWidget" || basis == "QDialog" || basis == "QFrame");
+}
+
 // The editor inside a combo or spin box belongs to that control.
 bool IsInnerEditor(const QWidget& w) {
     const QWidget* p = w.parentWidget();
@@ -99,6 +127,11 @@ public:
                             QStringLiteral("%1 at %2 overlaps %3 at %4")
                                 .arg(Segment(*kids[i]), Rect(kids[i]->geometry()), Segment(*kids[j]),
                                      Rect(kids[j]->geometry())));
+        if (IsOwnContainer(w))
+            for (QWidget* k : kids)
+                if (!w.layout() || !Places(*w.layout(), *k))
+                    add(*k, QStringLiteral("layout"),
+                        QStringLiteral("placed by hand at %1, not by a layout").arg(Rect(k->geometry())));
         for (QWidget* k : kids) {
             room(*k);
             if (auto* tabs = qobject_cast<QTabWidget*>(k))
@@ -192,6 +225,22 @@ QString ControlPath(const QWidget& w, const QWidget& window) {
     parts.prepend(window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
                                                 : window.objectName());
     return parts.join(u'/');
+}
+
+std::vector<LayoutFinding> UnreachableButtons(QWidget& window) {
+    std::vector<LayoutFinding> out;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (!b->isVisible()) continue;
+        const QPoint centre = b->mapTo(&window, b->rect().center());
+        if (!window.rect().contains(centre))
+            out.push_back(
+                {ControlPath(*b, window), QStringLiteral("reach"), QStringLiteral("outside the window")});
+        else if (QWidget* hit = window.childAt(centre); hit != b && !b->isAncestorOf(hit))
+            out.push_back({ControlPath(*b, window), QStringLiteral("reach"),
+                           QStringLiteral("under %1")
+                               .arg(hit ? ControlPath(*hit, window) : QStringLiteral("nothing"))});
+    }
+    return out;
 }
 
 void Settle() {

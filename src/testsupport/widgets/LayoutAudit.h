@@ -1,6 +1,8 @@
 // The layout audit: checks a shown window against the layout rule of the
 // README ("Windows").
 //
+// - every visible control of the window's own panels, frames and group
+//   boxes is placed by a layout;
 // - every visible control lies inside its parent's visible area (content
 //   of a scroll area may run past the viewport: it scrolls);
 // - no two visible sibling controls overlap (child windows of a
@@ -23,13 +25,17 @@ namespace zk::test {
 
 struct LayoutFinding {
     QString control;  // the path of object names from the window down
-    QString rule;     // "outside", "overlap", "text", "tabs", "input", "screen"
+    QString rule;     // "layout", "outside", "overlap", "text", "tabs", "input", "screen"
     QString detail;
 };
 
 // Audits `window`, which must be shown; `screen` is the size of the screen
 // it must fit, title bar included.
 std::vector<LayoutFinding> AuditLayout(QWidget& window, const QSize& screen);
+
+// The visible push buttons of the shown `window` that a click at their
+// centre would not reach: outside the window or under another control.
+std::vector<LayoutFinding> UnreachableButtons(QWidget& window);
 
 // The path of `w` below `window`: object names, or the class and a short
 // text for an unnamed control ("Optionen5Frm/SSTab/QLabel'Land'").

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+#include <array>
 #include <cstdio>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -33,26 +34,32 @@
 namespace WindowAuditTestDetail {
 
 // What the audit lets pass, and why. `window` is a gallery name, `control`
-// the start of a control path, `rule` a rule of LayoutAudit.h.
+// a part of the control's path, `rule` a rule of LayoutAudit.h.
 struct Excuse {
     const char* window;
     const char* control;
     const char* rule;
     const char* why;
 };
-constexpr Excuse kExcuses[] = {
-    {"", "", "", ""},
-};
+// None at present: every window passes every rule.
+constexpr std::array<Excuse, 0> kExcuses{};
 
 bool Excused(const QString& window, const zk::test::LayoutFinding& f) {
-    for (const Excuse& e : kExcuses) {
-        if (!*e.window) continue;
-        if (window == QString::fromUtf8(e.window) && f.control.startsWith(QString::fromUtf8(e.control)) &&
+    for (const Excuse& e : kExcuses)
+        if (window == QString::fromUtf8(e.window) && f.control.contains(QString::fromUtf8(e.control)) &&
             f.rule == QString::fromUtf8(e.rule))
             return true;
-    }
     return false;
 }
+
+// The windows the audit does not build, and why.
+constexpr Excuse kNotBuilt[] = {
+    {"frmPosCmDialog", "", "",
+     "never drawn (WA_DontShowOnScreen): it only carries the place of the system's dialogs"},
+    {"QuickMenuView (browser panes)", "", "",
+     "the browser-style quick menu shows web pages; only the browser library's own test starts the engine, "
+     "the audit builds the main window with the classic panel"},
+};
 
 // Commands that open windows are named after the window's class.
 bool NamesAWindow(const QString& command) { return command.endsWith(QStringLiteral("Frm")); }
@@ -188,14 +195,17 @@ TEST_F(WindowAudit, EveryWindowFitsItsControlsAtTheZoom) {
         if (!classes.contains(name)) auditOne(name, registry.create(name));
 
     // A window that a command opens but nobody registered would go unaudited.
-    for (const QString& command : zk::ShellCommands::current().names())
-        if (NamesAWindow(command))
+    for (const QString& command : zk::ShellCommands::current().names()) {
+        if (NamesAWindow(command)) {
             EXPECT_TRUE(classes.contains(command))
                 << command.toStdString() << " opens a window the gallery lacks";
+        }
+    }
 
     std::printf("Windows audited at zoom %.1f on %dx%d (%d):\n", run.zoom, run.screen().width(),
                 run.screen().height(), int(shown_.size()));
     for (const QString& name : shown_) std::printf("  %s\n", qPrintable(name));
+    for (const Excuse& e : kNotBuilt) std::printf("Not built: %s: %s\n", e.window, e.why);
     if (!run.galleryDir.isEmpty())
         zk::test::WriteList(zk::test::ZoomFolder(run.galleryDir, run.zoom), gallery_);
 }
