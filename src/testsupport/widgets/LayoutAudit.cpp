@@ -119,7 +119,8 @@ public:
                 if (!w.rect().contains(k->geometry()))
                     add(*k, QStringLiteral("outside"),
                         QStringLiteral("at %1, parent %2").arg(Rect(k->geometry()), Size(w.size())));
-        if (!IsMdiViewport(w))
+        // Child windows may overlap; a tab bar's scroll buttons lie over its tabs.
+        if (!IsMdiViewport(w) && !qobject_cast<QTabBar*>(&w))
             for (qsizetype i = 0; i < kids.size(); ++i)
                 for (qsizetype j = i + 1; j < kids.size(); ++j)
                     if (kids[i]->geometry().intersects(kids[j]->geometry()))
