@@ -1,6 +1,6 @@
 // The logic of the date picker DatumSucheFrm: the start date, the answers of
-// taking and cancelling, the window's layout and its placement next to the
-// date field, kept inside the main window.
+// taking and cancelling, the designed sizes and the window's placement next
+// to the date field, kept inside the main window.
 //
 // All measures are twips; positions are relative to the main window's
 // client area.
@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <QString>
 

@@ -7,7 +7,6 @@
 // height of a caption bar.
 #pragma once
 
-#include <QRect>
 #include <QSize>
 
 namespace zk {
@@ -25,9 +24,6 @@ namespace DialogTwips {
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
-inline QRect PxRect(const QRect& twips) {
-    return QRect(Px(twips.left()), Px(twips.top()), Px(twips.width()), Px(twips.height()));
-}
 // A designed measure in pixels at the window zoom (gZoomFaktor), rounded.
 int Zoomed(int twips);
 QSize Zoomed(int widthTwips, int heightTwips);
