@@ -177,7 +177,7 @@ protected:
 
 TEST_F(WindowAudit, EveryWindowFitsItsControlsAtTheZoom) {
     const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
-    zk::MDIMain main;
+    MDIMain main;
     ASSERT_TRUE(main.Form_Load());
     EXPECT_NEAR(zk::inputSettings().gZoomFaktor, run.zoom, 0.001) << "the zoom of the settings";
     main.show();
