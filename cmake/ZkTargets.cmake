@@ -12,9 +12,14 @@ set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 # temporary folders the test main creates.
 set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
 
+# kind: core, widgets, or either with _test (the same plus GoogleTest, for the
+# test binaries and their support libraries).
 function(zk_use_pch target kind)
-  if(NOT kind)
-    set(kind core)
+  if(NOT kind OR kind STREQUAL "_test")
+    set(kind core${kind})
+  endif()
+  if(kind MATCHES "_test$")
+    target_compile_options(${target} PRIVATE ${ZK_TEST_CXX_OPTIONS})
   endif()
   if(TARGET zk_pch_${kind} AND NOT target STREQUAL "zk_pch_${kind}")
     target_precompile_headers(${target} REUSE_FROM zk_pch_${kind})
@@ -48,7 +53,7 @@ function(zk_add_library name)
                             GTest::gtest GTest::gmock)
       target_compile_definitions(${name}_tests PRIVATE
         ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-      zk_use_pch(${name}_tests "${A_PCH}")
+      zk_use_pch(${name}_tests "${A_PCH}_test")
       gtest_discover_tests(${name}_tests
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
