@@ -31,7 +31,7 @@ run: build
 test: build sanitize
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The low-level libraries once more under AddressSanitizer and UBSan.
+# The storage, codec and reader tests once more under AddressSanitizer and UBSan.
 sanitize: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)

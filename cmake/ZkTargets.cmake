@@ -3,8 +3,13 @@
 #   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest
 #
 # zk_add_library(<name> [PCH core|widgets] [TESTMAIN core|gui|widgets] [LINKS <targets>...]
-#                [TEST_LINKS <targets>...])
+#                [TEST_LINKS <targets>...] [SANITIZE_TESTS ALL|<test file>...])
 # TESTMAIN picks the main() of the test binary; without it the PCH kind decides.
+#
+# The sanitizer build (ZK_SANITIZE) checks the storage, codec and reader code
+# only: it builds a test binary just for the libraries that give
+# SANITIZE_TESTS, from all their test files (ALL) or the ones named, and of
+# the libraries just those that these binaries and the fuzz replay need.
 
 set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
@@ -26,13 +31,42 @@ function(zk_use_pch target kind)
   endif()
 endfunction()
 
+# The test sources of the sanitizer build: all of `${srcs_var}` for ALL, else
+# the named files (each must exist) and the headers beside them; none without
+# names.
+function(_zk_sanitize_tests srcs_var names)
+  if(names STREQUAL "ALL")
+    return()
+  endif()
+  set(_keep)
+  if(names)
+    foreach(_f IN LISTS ${srcs_var})
+      if(_f MATCHES "\\.h$")
+        list(APPEND _keep ${_f})
+      endif()
+    endforeach()
+    foreach(_n IN LISTS names)
+      set(_f ${CMAKE_CURRENT_SOURCE_DIR}/tests/${_n})
+      if(NOT _f IN_LIST ${srcs_var})
+        message(FATAL_ERROR "SANITIZE_TESTS: no test file tests/${_n}")
+      endif()
+      list(APPEND _keep ${_f})
+    endforeach()
+  endif()
+  set(${srcs_var} ${_keep} PARENT_SCOPE)
+endfunction()
+
 function(zk_add_library name)
-  cmake_parse_arguments(A "" "PCH;TESTMAIN" "LINKS;TEST_LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "PCH;TESTMAIN" "LINKS;TEST_LINKS;SANITIZE_TESTS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(${name} STATIC ${_srcs})
+  if(ZK_SANITIZE)
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${_srcs})
+  else()
+    add_library(${name} STATIC ${_srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${ZK_SRC_ROOT})
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   zk_use_pch(${name} "${A_PCH}")
@@ -40,6 +74,9 @@ function(zk_add_library name)
   if(ZK_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB _tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
                                        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+    if(ZK_SANITIZE)
+      _zk_sanitize_tests(_tsrcs "${A_SANITIZE_TESTS}")
+    endif()
     if(_tsrcs)
       add_executable(${name}_tests ${_tsrcs})
       if(A_TESTMAIN)
