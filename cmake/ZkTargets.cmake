@@ -1,6 +1,7 @@
 # Helpers that give every library of the tree the same shape:
 #   <folder>/*.cpp, *.h, *.qrc   the library
-#   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest
+#   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest in
+#                                shards (zk_add_gtest_shards)
 #
 # zk_add_library(<name> [PCH core|widgets] [TESTMAIN core|gui|widgets] [LINKS <targets>...]
 #                [TEST_LINKS <targets>...] [SANITIZE_TESTS ALL|<test file>...])
@@ -16,6 +17,36 @@ set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 # Environment of every test: no display, and nothing written outside the
 # temporary folders the test main creates.
 set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+
+# Test files per shard of a test binary (see zk_add_gtest_shards).
+set(ZK_TEST_FILES_PER_SHARD 4)
+
+# Registers the GoogleTest binary `target` with CTest in shards: one CTest
+# test per ZK_TEST_FILES_PER_SHARD of its test files (`ARGN`), each a process
+# that runs its share of the binary's tests (GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX), so `ctest -j` runs them side by side. The tests of one
+# shard share the process; the fixture gives each test fresh process-wide
+# objects, settings hives and folder. A failing shard's output
+# (--output-on-failure) names the test that failed, or, after a crash, the
+# one that was running.
+function(zk_add_gtest_shards target)
+  set(_files ${ARGN})
+  list(FILTER _files INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _files _nfiles)
+  math(EXPR _n "(${_nfiles} + ${ZK_TEST_FILES_PER_SHARD} - 1) / ${ZK_TEST_FILES_PER_SHARD}")
+  if(_n LESS_EQUAL 1)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
+    return()
+  endif()
+  math(EXPR _last "${_n} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _k "${_i} + 1")
+    add_test(NAME ${target}:${_k}/${_n} COMMAND ${target})
+    set_tests_properties(${target}:${_k}/${_n} PROPERTIES ENVIRONMENT
+      "${ZK_TEST_ENV};GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}")
+  endforeach()
+endfunction()
 
 # kind: core, widgets, or either with _test (the same plus GoogleTest, for the
 # test binaries and their support libraries).
@@ -91,9 +122,7 @@ function(zk_add_library name)
       target_compile_definitions(${name}_tests PRIVATE
         ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       zk_use_pch(${name}_tests "${A_PCH}_test")
-      gtest_discover_tests(${name}_tests
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
+      zk_add_gtest_shards(${name}_tests ${_tsrcs})
     endif()
   endif()
 endfunction()
