@@ -48,6 +48,24 @@ function(zk_add_gtest_shards target)
   endforeach()
 endfunction()
 
+# Splits the .cpp files of `target` (`ARGN`) into merged (unity) files of
+# equal size, each of at most `max` files: 17 files with a maximum of 16 give
+# 9 and 8, not 16 and 1, so no merged file is much bigger than it must be (the
+# longest and biggest compiler process of a build). Not more of them: every
+# merged file costs about 2.5 s once more (the precompiled header, the
+# project's headers, its own copy of every inline function it uses).
+function(zk_unity_batches target max)
+  set(_files ${ARGN})
+  list(FILTER _files INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _files _n)
+  if(NOT max OR max LESS_EQUAL 0 OR _n EQUAL 0)
+    return()
+  endif()
+  math(EXPR _batches "(${_n} + ${max} - 1) / ${max}")
+  math(EXPR _size "(${_n} + ${_batches} - 1) / ${_batches}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${_size})
+endfunction()
+
 # kind: core, widgets, or either with _test (the same plus GoogleTest, for the
 # test binaries and their support libraries).
 function(zk_use_pch target kind)
@@ -98,6 +116,7 @@ function(zk_add_library name)
   target_include_directories(${name} PUBLIC ${ZK_SRC_ROOT})
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   zk_use_pch(${name} "${A_PCH}")
+  zk_unity_batches(${name} "${CMAKE_UNITY_BUILD_BATCH_SIZE}" ${_srcs})
 
   if(ZK_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB _tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
@@ -119,6 +138,7 @@ function(zk_add_library name)
       target_compile_definitions(${name}_tests PRIVATE
         ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       zk_use_pch(${name}_tests "${A_PCH}_test")
+      zk_unity_batches(${name}_tests "${CMAKE_UNITY_BUILD_BATCH_SIZE}" ${_tsrcs})
       zk_add_gtest_shards(${name}_tests ${_tsrcs})
     endif()
   endif()
