@@ -38,7 +38,7 @@ gallery: configure
 	rm -rf $(BUILD)/gallery
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/shell/ui/shell_ui_window_audit --gallery $(BUILD)/gallery
 
-# The low-level libraries once more under AddressSanitizer and UBSan.
+# The storage, codec and reader tests once more under AddressSanitizer and UBSan.
 sanitize: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
