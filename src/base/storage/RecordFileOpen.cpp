@@ -15,6 +15,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace BIBModul01 {
@@ -140,6 +141,20 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
     return result;
 }
 
+// Finishes a move that a killed copy left unfinished (MoveJournal.h), under
+// the structure lock, through the new channel open for writing; `header`
+// receives the header as it then stands.
+bool FinishInterruptedMove(const QString& path, qint16 ch, qint16 recordLength, DB_Kopfsatz& header) {
+    using namespace zk::storage;
+    return UnderRetryRule(path, [&] {
+        const StructureLock lock(ch);
+        if (!lock.ok()) return lock.status();
+        IoStatus s = ReadHeader(ch, header);
+        if (s) s = zk::storage::FinishInterruptedMove(ch, path, header, recordLength);
+        return s ? ReadHeader(ch, header) : s;
+    });
+}
+
 }  // namespace RecordFileOpenDetail
 
 bool DB_Open(QString& path, qint16 mode, qint16& channel, qint32& last, bool& kanWasOpen) {
@@ -210,6 +225,11 @@ bool DB_Open(QString& path, qint16 mode, qint16& channel, qint32& last, bool& ka
         return s;
     });
     if (!opened) return false;
+    if (HasMoveMarker(header) && table.writable(ch) &&
+        !D::FinishInterruptedMove(path, ch, recordLength, header)) {
+        table.close(ch);
+        return false;
+    }
 
     table.setEntry(ch, {mode, path, recordLength, art->firstRecord, header.formatNumber});
     channel = ch;
