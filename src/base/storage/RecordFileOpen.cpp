@@ -85,9 +85,46 @@ bool UnderRetryRule(const QString& path, Step step) {
     }
 }
 
+// Checks an existing file under a read lock, so that a file another copy is
+// creating (under its structure lock) is waited for and seen whole: refuses
+// one shorter than its reserved records as damaged and takes the record
+// length from its header. `empty` is set, and nothing else done, when the
+// file turns out empty.
+IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, qint16& recordLength,
+                       bool& empty) {
+    using namespace zk::storage;
+    const qint64 reserved = RecordOffset(art.firstRecord, art.recordLength);
+    ChannelTable& table = ChannelTable::current();
+    qint16 ch = 0;
+    empty = false;
+    if (IoStatus s = table.open({path, 202, art.recordLength, art.firstRecord, 0, false, false}, ch); !s)
+        return s;
+    IoStatus result;
+    {
+        const ReadLock lock(ch);
+        qint64 size = 0;
+        DB_Kopfsatz header;
+        if (!lock.ok()) {
+            result = lock.status();
+        } else if (result = ChannelFileSize(ch, size); result && size == 0) {
+            empty = true;
+        } else if (result) {
+            result = size < reserved ? IoStatus::failure(StoreErr::Damaged) : ReadHeader(ch, header);
+            if (result && !HeaderFits(header, art.firstRecord, size))
+                result = IoStatus::failure(StoreErr::Damaged);
+            if (result) recordLength = header.recordLength;
+        }
+    }
+    table.close(ch);
+    return result;
+}
+
 // The creation step: creates a missing or empty file with zeroed reserved
 // records and its header, refuses a shorter file as damaged, and takes the
-// record length of an existing file from its header.
+// record length of an existing file from its header. The size is only ever
+// judged under a lock: the creation holds the structure lock from the size
+// check to the last byte of the reserved records, and every other look at a
+// file waits for it.
 IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::DateiArt& art,
                       qint16& recordLength) {
     using namespace zk::storage;
@@ -96,17 +133,11 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
     ChannelTable& table = ChannelTable::current();
     qint16 ch = 0;
 
-    if (size >= reserved) {  // an existing file: read its header
-        if (IoStatus s = table.open({path, 202, art.recordLength, art.firstRecord, 0, false, false}, ch); !s)
-            return s;
-        DB_Kopfsatz header;
-        IoStatus s = ReadHeader(ch, header);
-        if (s && !HeaderFits(header, art.firstRecord, size)) s = IoStatus::failure(StoreErr::Damaged);
-        table.close(ch);
-        if (s) recordLength = header.recordLength;
-        return s;
+    if (size > 0 || (size == 0 && mode == 102)) {
+        bool empty = false;
+        const IoStatus s = CheckExisting(path, art, recordLength, empty);
+        if (!s || !empty) return s;
     }
-    if (size > 0) return IoStatus::failure(StoreErr::Damaged);
     if (mode == 102) return IoStatus::failure(StoreErr::Missing);
 
     if (IoStatus s = table.open({path, 200, art.recordLength, art.firstRecord, 0, false, true}, ch); !s)
