@@ -68,7 +68,7 @@ public:
         if (!unmark()) return false;
         if (!WithinOnePage(at(recNo), bytes.size()) && !(journal(at(recNo), bytes) && mark())) return false;
         if (!writeOver(recNo, bytes, replaced)) {
-            unmark();
+            unmarkQuietly();
             return false;
         }
         if (written != nullptr) *written = true;
@@ -167,6 +167,11 @@ private:
         size_ = ok && size_ >= 0 ? std::max(size_, end) : -1;
         return ok;
     }
+    // After a failed write the marker goes without asking: the user was just
+    // asked about the write, and the undo clears it, asking, when this fails.
+    void unmarkQuietly() const {
+        if (marked_ && PutBytes(file_.channel, Kopfsatz::kReserveOffset, NoMoveMarker())) marked_ = false;
+    }
     KnownBytes scratch(qint64 fileSize) const { return KnownBytes{fileSize, std::nullopt, true}; }
     KnownBytes scratch() const { return scratch(size_); }
     bool mark() const {
@@ -219,8 +224,7 @@ bool KeepEnd(const Steps& s, qint32 recNo, FileEnd& end) {
 
 void RestoreEnd(const Steps& s, const FileEnd& end) {
     if (!end.tail.isEmpty()) s.write(end.recNo, end.tail);
-    qint64 now = 0;
-    if (s.size(now) && now != end.size) s.truncate(end.size);
+    s.truncate(end.size);
 }
 
 QByteArray Fitted(const QByteArray& record, qint32 length) {
@@ -330,7 +334,7 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     qint32 to = pos;
     const auto undo = [&] {
         if (s.unmark() && s.moveUp(pos, to - 1, perChunk) &&
-            (deleted.isEmpty() || s.overRecords(pos, deleted, {})))
+            (deleted.isEmpty() || s.overRecords(pos, deleted, {})) && s.journaled())
             D::RestoreEnd(s, end);
         D::TraceUndone(file);
         return false;

@@ -71,6 +71,8 @@ const char* NameOf(Op op) {
     return "";
 }
 
+void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c.op) << " " << c.g.length; }
+
 // Original record i (from 0) holds value 100000 + 10i; the front insertions
 // use 1..kInsertions, the middle ones the free values from the middle record on.
 int OriginalValue(int index) { return 100000 + 10 * index; }
