@@ -30,20 +30,22 @@
 // counted by the header (the record the move had reached, or an insertion's
 // last record), and stays so; an insertion's new record is there whole or not
 // at all, a deletion's record is gone or there whole. Beyond the records the
-// header counts, the file can keep the journal (the kill fell after the
-// marker was cleared) or a deleted last record; the next deletion cuts it
-// off, and so does the next insertion that writes a journal.
+// header counts, the file can keep the journal (the kill fell between
+// clearing the marker and cutting the journal off) or a deleted last record;
+// the next deletion cuts it off, and so does the next insertion that writes a
+// journal.
 //
-// What a power loss or a crash of the system leaves: on local disks nothing is
-// flushed per change, so the writes of the last seconds before the loss (the
-// system writes its cache back within about half a minute) reach the disk in part and
-// in any order, page by page. Records moved then can be missing, doubled or
-// mixed at a 4096-byte boundary, the header's count can disagree with the
-// records (a count beyond the end of the file is refused as damaged), and a
-// journal can have reached the disk only in part, in which case the next
-// writer finishes the move with the bytes that did. Only a backup brings such
-// a file back. On network file systems a change flushes before its header
-// write, so a header there never counts records the server does not have.
+// What a power loss or a crash of the system leaves: on local disks nothing
+// is flushed per change, so the writes of the last seconds before the loss
+// (the system writes its cache back within about half a minute) reach the
+// disk in part and in any order, page by page. Records moved then can be
+// missing, doubled or mixed at a 4096-byte boundary, the header's count can
+// disagree with the records (a count beyond the end of the file is refused as
+// damaged), and a journal can have reached the disk only in part, in which
+// case the next writer finishes the move with the bytes that did. Only a
+// backup brings such a file back. On network file systems a change flushes
+// before its header write, so a header there never counts records the server
+// does not have.
 //
 // A failed step goes to the storage error handler; retry repeats it. Any other
 // answer undoes what the routine changed, so the file is as it was before, and
