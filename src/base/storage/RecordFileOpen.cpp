@@ -1,6 +1,8 @@
 // DB_Open: sharing, the creation step, the opening step and the retry rule.
 #include <sys/stat.h>
 
+#include <optional>
+
 #include <QFile>
 
 #include "base/core/Clock.h"
@@ -85,13 +87,13 @@ bool UnderRetryRule(const QString& path, Step step) {
     }
 }
 
-// Checks an existing file under a read lock, so that a file another copy is
-// creating (under its structure lock) is waited for and seen whole: refuses
-// one shorter than its reserved records as damaged and takes the record
-// length from its header. `empty` is set, and nothing else done, when the
-// file turns out empty.
-IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, qint16& recordLength,
-                       bool& empty) {
+// Checks an existing file: refuses one shorter than its reserved records as
+// damaged and takes the record length from its header. `empty` is set, and
+// nothing else done, when the file turns out empty. With `locked` the check
+// runs under a read lock, so that a file another copy is creating (under its
+// structure lock) is waited for and seen whole.
+IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bool locked,
+                       qint16& recordLength, bool& empty) {
     using namespace zk::storage;
     const qint64 reserved = RecordOffset(art.firstRecord, art.recordLength);
     ChannelTable& table = ChannelTable::current();
@@ -101,11 +103,12 @@ IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, qi
         return s;
     IoStatus result;
     {
-        const ReadLock lock(ch);
+        std::optional<ReadLock> lock;
+        if (locked) lock.emplace(ch);
         qint64 size = 0;
         DB_Kopfsatz header;
-        if (!lock.ok()) {
-            result = lock.status();
+        if (lock && !lock->ok()) {
+            result = lock->status();
         } else if (result = ChannelFileSize(ch, size); result && size == 0) {
             empty = true;
         } else if (result) {
@@ -121,10 +124,10 @@ IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, qi
 
 // The creation step: creates a missing or empty file with zeroed reserved
 // records and its header, refuses a shorter file as damaged, and takes the
-// record length of an existing file from its header. The size is only ever
-// judged under a lock: the creation holds the structure lock from the size
-// check to the last byte of the reserved records, and every other look at a
-// file waits for it.
+// record length of an existing file from its header. The creation holds the
+// structure lock from its size check to the last byte of the reserved
+// records; a file is called damaged only when a look under a read lock, which
+// waits for a creation, finds it so.
 IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::DateiArt& art,
                       qint16& recordLength) {
     using namespace zk::storage;
@@ -134,8 +137,13 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
     qint16 ch = 0;
 
     if (size > 0 || (size == 0 && mode == 102)) {
+        // A whole file is read without a lock, as it mostly is; anything that
+        // looks damaged or empty is looked at again under the lock.
         bool empty = false;
-        const IoStatus s = CheckExisting(path, art, recordLength, empty);
+        IoStatus s = size >= reserved ? CheckExisting(path, art, false, recordLength, empty)
+                                      : IoStatus::failure(StoreErr::Damaged);
+        if ((!s && s.err == StoreErr::Damaged) || empty)
+            s = CheckExisting(path, art, true, recordLength, empty);
         if (!s || !empty) return s;
     }
     if (mode == 102) return IoStatus::failure(StoreErr::Missing);
