@@ -31,6 +31,8 @@ benchmark::internal::Benchmark* Register(const Environment& env, const std::stri
 // DB_Seek, record reads, DB_InsertKey, DB_Delete, and the plain move of the
 // bytes an insertion moves.
 void RegisterKeyedFileBenchmarks(Environment& env, QuoteFiles& files);
+// Eight processes inserting into one file at once (total time, longest insertion).
+void RegisterConcurrentInsertBenchmarks(Environment& env);
 // DB_Folgedaten and DB_TextLines on a 2,000-line chain.
 void RegisterChainBenchmarks(Environment& env);
 // SQLite doing the same lookups, insertions and deletions. Its connections

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         benchmark::AddCustomContext("file system", D::FileSystemOf(env.folder()));
         StorageBench::QuoteFiles files(env);
         StorageBench::RegisterKeyedFileBenchmarks(env, files);
+        StorageBench::RegisterConcurrentInsertBenchmarks(env);
         StorageBench::RegisterChainBenchmarks(env);
         StorageBench::RegisterSqliteBenchmarks(env);
         benchmark::RunSpecifiedBenchmarks();

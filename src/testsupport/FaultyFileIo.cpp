@@ -93,4 +93,9 @@ int FaultyFileIo::fdatasync(int fd) {
     return FileIo::fdatasync(fd);
 }
 
+const char* FaultyFileIo::mapForReading(int, size_t) {
+    errno = ENODEV;
+    return nullptr;
+}
+
 }  // namespace zk::test

@@ -5,7 +5,8 @@
 // AnyChange counts every pwrite, ftruncate, fallocate and fdatasync together,
 // so a test can walk a failure through every step of an operation. A short
 // write writes half of the buffer (at least one byte less than asked) and makes
-// the next write fail with ENOSPC, as a filling disk does.
+// the next write fail with ENOSPC, as a filling disk does. It makes no
+// mappings, so every read of the store reaches its pread.
 #pragma once
 
 #include <vector>
@@ -33,6 +34,7 @@ public:
     int ftruncate(int fd, off_t length) override;
     int fallocate(int fd, off_t offset, off_t length) override;
     int fdatasync(int fd) override;
+    const char* mapForReading(int fd, size_t length) override;
 
 private:
     struct Fault {

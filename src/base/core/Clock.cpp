@@ -19,4 +19,13 @@ void Clock::sleepMs(int ms) {
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+bool Clock::awaitMs(int ms, const std::function<bool(int)>& event) {
+    const qint32 start = tickCount();
+    if (event(ms)) return true;
+    const qint32 left =
+        ms - static_cast<qint32>(static_cast<quint32>(tickCount()) - static_cast<quint32>(start));
+    if (left > 0) sleepMs(left);
+    return false;
+}
+
 }  // namespace zk

@@ -4,6 +4,8 @@
 // minimum, today's date) asks this clock, so tests can run it by hand.
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 
 #include "base/core/ProcessWide.h"
@@ -17,6 +19,12 @@ public:
     // Milliseconds since system start, as a signed 32-bit number (it wraps).
     virtual qint32 tickCount() const;
     virtual void sleepMs(int ms);
+    // Waits up to `ms` milliseconds for an event: `event` is given how many
+    // milliseconds it may block waiting for it and tells whether it came.
+    // This clock lets it block and sleeps what is left when it returns early
+    // without the event; a manual clock lets it only look (0) and moves on by
+    // `ms` when the event did not come. True when the event came.
+    virtual bool awaitMs(int ms, const std::function<bool(int blockMs)>& event);
 
     static Clock& current() { return ProcessWide<Clock>::get(); }
 };
@@ -29,6 +37,11 @@ public:
     QDateTime now() const override { return now_; }
     qint32 tickCount() const override { return ticks_; }
     void sleepMs(int ms) override { advanceMs(ms); }
+    bool awaitMs(int ms, const std::function<bool(int)>& event) override {
+        if (event(0)) return true;
+        advanceMs(ms);
+        return false;
+    }
     void advanceMs(qint64 ms) {
         now_ = now_.addMSecs(ms);
         ticks_ = static_cast<qint32>(static_cast<quint32>(ticks_) + static_cast<quint32>(ms));

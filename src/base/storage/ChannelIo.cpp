@@ -11,6 +11,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/MappedReads.h"
 
 namespace zk::storage {
 
@@ -99,6 +100,11 @@ IoStatus GetBytes(qint16 channel, qint64 offset, QByteArray& buffer, qint64* byt
     const D::CallLock lock(channel, offset, buffer.size(), false);
     if (!lock.status()) return lock.status();
     qint64 got = 0;
+    if (const auto file = MapForReading(channel)) {
+        if (IoStatus s = file->read(offset, buffer.data(), buffer.size(), got); !s) return s;
+        if (bytesRead != nullptr) *bytesRead = got;
+        return {};
+    }
     const int err =
         D::ReadFully(ChannelTable::current().fd(channel), offset, buffer.data(), buffer.size(), got);
     if (err != 0) return IoStatus::failure(err);
@@ -153,6 +159,7 @@ IoStatus GetRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* byt
     const qint16 length = ChannelTable::current().recordLength(channel);
     if (!ChannelTable::current().isOpen(channel)) return IoStatus::failure(StoreErr::NoChannel);
     if (recNo < 1 || length < 1) return IoStatus::failure(EINVAL);
+    if (TakeFoundRecord(channel, recNo, buffer, bytesRead)) return {};
     if (buffer.isEmpty()) buffer.resize(length);
     return GetBytes(channel, RecordOffset(recNo, length), buffer, bytesRead);
 }

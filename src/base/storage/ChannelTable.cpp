@@ -162,6 +162,20 @@ void ChannelTable::setNetworkFile(qint16 channel, bool network) {
     if (Slot* s = slot(channel); s != nullptr && s->fd >= 0) s->network = network;
 }
 
+ReadMapping* ChannelTable::mapping(qint16 channel) {
+    Slot* s = slot(channel);
+    return s != nullptr && s->fd >= 0 ? &s->mapping : nullptr;
+}
+
+qint64 ChannelTable::lineSeenEmpty(qint16 channel) const {
+    const Slot* s = slot(channel);
+    return s != nullptr && s->fd >= 0 ? s->lineSeenEmpty : 0;
+}
+
+void ChannelTable::setLineSeenEmpty(qint16 channel, qint64 atNs) {
+    if (Slot* s = slot(channel); s != nullptr && s->fd >= 0) s->lineSeenEmpty = atNs;
+}
+
 QList<qint16> ChannelTable::openChannels() const {
     QList<qint16> out;
     for (qint16 n = 1; n <= kChannelCount; ++n)

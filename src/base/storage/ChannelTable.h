@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "base/core/ProcessWide.h"
+#include "base/storage/ReadMapping.h"
 #include "base/storage/StorageFailure.h"
 
 namespace zk::storage {
@@ -87,14 +88,26 @@ public:
     QList<qint16> openChannels() const;
 
     // The data lock held through a channel (at most one in the process).
+    // Each lock taken has a serial of its own, higher than any before.
     struct HeldLock {
         qint16 channel = 0;
         qint64 start = 0;
         qint64 length = 0;
         bool write = false;
+        quint64 serial = 0;
     };
     const std::optional<HeldLock>& heldLock() const { return held_; }
     void setHeldLock(std::optional<HeldLock> lock) { held_ = lock; }
+    // The serial for the next lock taken / of the last one.
+    quint64 nextLockSerial() { return ++lockSerial_; }
+    quint64 lockSerial() const { return lockSerial_; }
+
+    // What the channel keeps for its mapped reads; nullptr when it is not open.
+    ReadMapping* mapping(qint16 channel);
+    // When the channel last found the file's waiting line empty (steady
+    // nanoseconds; LockQueue.h), 0 for not yet.
+    qint64 lineSeenEmpty(qint16 channel) const;
+    void setLineSeenEmpty(qint16 channel, qint64 atNs);
 
     static ChannelTable& current() { return ProcessWide<ChannelTable>::get(); }
 
@@ -108,9 +121,12 @@ private:
         qint16 recordLength = 0;
         int users = 0;
         std::optional<bool> network;  // a property of the descriptor: its file system never changes
+        ReadMapping mapping;
+        qint64 lineSeenEmpty = 0;
     };
     std::array<Slot, kChannelCount + 1> slots_{};  // index 0 unused
     std::optional<HeldLock> held_;
+    quint64 lockSerial_ = 0;
 
     Slot* slot(qint16 channel);
     const Slot* slot(qint16 channel) const;

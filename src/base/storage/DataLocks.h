@@ -10,10 +10,28 @@
 // Locks are open-file-description locks on the channel's descriptor, so every
 // read and write of the operation must go through that same channel (the I/O
 // routines of ChannelIo.h see the held lock and take no lock of their own).
-// A refused lock is polled for a bounded time (on zk::Clock), then the storage
-// error handler is asked: retry polls again, cancel or ignore give up (ok()
-// false, status().reported true). At most one data lock is held at a time in
-// the process: a second one fails with StoreErr::NestedLock.
+// At most one data lock is held at a time in the process: a second one fails
+// with StoreErr::NestedLock.
+//
+// Waiting is fair between desks (LockQueue.h gives the protocol): a request
+// first looks whether desks wait in the file's line; when none does it tries
+// the lock, and when the lock is refused, or someone waits, it joins the line
+// and waits for its turn, then for the lock. A channel that found the line
+// empty looks again only kLineLookMs later (real time), so that a desk taking
+// many short locks looks about once a millisecond; a desk that joined the
+// line meanwhile waits that much longer at most. A desk that releases a lock and
+// asks for it again at once so finds the desks that waited meanwhile ahead of
+// it, and a waiting desk waits for about the operations of the desks ahead
+// of it, one each. Waiting blocks in the system for at most kLockBlockMs at a
+// time (LockWait.h), so the lock passes on as soon as it is released; on
+// network file systems, and where a wait cannot be bounded, it polls (every
+// kNetworkLockPollMs or kLockPollMs). Time is zk::Clock's (a manual clock
+// only looks and moves on). The error handler is asked only
+// when the lock stayed refused for kLockWaitMs while the line did not move in
+// front of the desk, that is when one desk held it that long: retry waits
+// again (at the end of the line), cancel or ignore give up (ok() false,
+// status().reported true). A desk ahead that stays in line that long without
+// getting the lock (a stopped process) is passed by.
 #pragma once
 
 #include <QString>
@@ -22,9 +40,16 @@
 
 namespace zk::storage {
 
-// Polling of a refused data lock before the error handler is asked.
-inline constexpr int kLockPollMs = 50;
-inline constexpr int kLockPollCount = 100;  // 5 seconds
+// Waiting for a data lock: the time without progress after which the error
+// handler is asked (kLockPollCount polls of kLockPollMs), and the polling.
+inline constexpr int kLockPollMs = 1;
+inline constexpr int kLockPollCount = 5000;
+inline constexpr int kLockWaitMs = kLockPollMs * kLockPollCount;  // 5 seconds
+inline constexpr int kNetworkLockPollMs = 5;
+// How long a channel trusts that it found the waiting line empty.
+inline constexpr int kLineLookMs = 1;
+// The longest single blocking wait (LockWait.h) between two looks at the line.
+inline constexpr int kLockBlockMs = 50;
 
 class DataLock {
 public:

@@ -1,9 +1,12 @@
 #include "base/storage/FileIo.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "base/storage/BusGuard.h"
 
 namespace zk::storage {
 
@@ -25,5 +28,14 @@ int FileIo::fallocate(int fd, off_t offset, off_t length) {
 }
 
 int FileIo::fdatasync(int fd) { return ::fdatasync(fd); }
+
+const char* FileIo::mapForReading(int fd, size_t length) {
+    void* at = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    return at == MAP_FAILED ? nullptr : static_cast<const char*>(at);
+}
+
+int FileIo::readMapped(int, void* buffer, const char* source, size_t count) {
+    return GuardedCopy(buffer, source, count);
+}
 
 }  // namespace zk::storage

@@ -5,6 +5,11 @@
 // EIO, ENOSPC or EFBIG, or writes only part of a buffer. Opening, closing and
 // locking use the system directly. Each call returns what the system call
 // returns and sets errno the same way (-1 and errno on failure).
+//
+// Reads under a read lock may be served from a mapping of the file
+// (MappedReads.h) made by mapForReading and read by readMapped: an
+// implementation that makes none (returns nullptr) has every read go through
+// its pread.
 #pragma once
 
 #include <sys/types.h>
@@ -25,6 +30,13 @@ public:
     // posix_fallocate, but -1 with errno set on failure like the others.
     virtual int fallocate(int fd, off_t offset, off_t length);
     virtual int fdatasync(int fd);
+    // A read-only shared mapping of the first `length` bytes of the file
+    // (mmap), or nullptr with errno set. It is unmapped with munmap.
+    virtual const char* mapForReading(int fd, size_t length);
+    // Copies `count` bytes at `source`, inside a mapping of the file `fd`
+    // made above, to `buffer`: 0, or the errno of a failed read (EIO, from
+    // the guarded copy of BusGuard.h).
+    virtual int readMapped(int fd, void* buffer, const char* source, size_t count);
 
     static FileIo& current() { return ProcessWide<FileIo>::get(); }
 };

@@ -1,6 +1,7 @@
 #include "base/storage/KeyedFile.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/core/AppHelper.h"
 #include "base/core/QuickPak.h"
@@ -15,6 +16,7 @@
 #include "base/storage/HeaderIo.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedSearch.h"
+#include "base/storage/MappedReads.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/NewKeyedRecord.h"
 #include "base/storage/RecordFileStore.h"
@@ -33,7 +35,13 @@ const QString kModul = QStringLiteral("BIBModul01");
 const QString kButtons = QStringLiteral("1101");
 
 void SetOperation(const QString& routine, const QString& path) {
-    zk::CurrentOperation::set(routine + QStringLiteral(" | ") + path);
+    // A search after a search of the same file finds the text in place.
+    const QString& now = zk::CurrentOperation::text();
+    const QLatin1StringView between(" | ");
+    if (now.size() == routine.size() + between.size() + path.size() && now.startsWith(routine) &&
+        QStringView(now).sliced(routine.size(), between.size()) == between && now.endsWith(path))
+        return;
+    zk::CurrentOperation::set(routine + between + path);
 }
 
 // The channel a structural change works through: the caller's when it is open
@@ -154,15 +162,15 @@ bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& re
     if (!D::Held(lock, path)) return false;
     const QByteArray k = zk::storage::KeyBytes(key, row->keyLength);
     zk::storage::SeekOutcome outcome;
-    const bool ran = StepWithRetry::Run(
-        [&] {
-            DB_Kopfsatz header;
-            zk::storage::IoStatus s = zk::storage::ReadHeader(channel, header);
-            if (!s) return s;
-            last = header.lastRecord;
-            return zk::storage::BinarySearch(channel, D::RangeOf(*row), k, last, forInsertion, outcome);
-        },
-        path, D::kButtons);
+    const auto step = [&] {
+        zk::storage::IoStatus s = zk::storage::ReadLastRecord(channel, last);
+        if (!s) return s;
+        s = zk::storage::BinarySearch(channel, D::RangeOf(*row), k, last, forInsertion, outcome);
+        // The record read that follows a found key is served from what the lock sees now.
+        if (s && outcome.found) zk::storage::KeepFoundRecord(channel, outcome.recNo);
+        return s;
+    };
+    const bool ran = StepWithRetry::Run(std::cref(step), path, D::kButtons);
     if (ran) {
         recNo = outcome.recNo;
         found = outcome.found;

@@ -2,7 +2,9 @@
 //
 // The search reads only the key bytes of the records it visits, one read per
 // visit, until the records still in question fit in kSearchWindowBytes: those
-// it reads in one go and finishes the search on them in memory. It takes no
+// it reads in one go and finishes the search on them in memory. Where the
+// lock serves reads from the file's mapping (MappedReads.h) every visit reads
+// its key from the mapping and there is no window. It takes no
 // lock of its own: DB_Seek runs it under a read lock, an insertion under the
 // structure lock it holds for the whole operation, so the records cannot
 // change between its reads.

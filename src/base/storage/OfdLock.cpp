@@ -31,4 +31,10 @@ bool OfdLockConflicts(int fd, qint64 start, qint64 length, short type) {
     return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
+std::optional<HeldLockInfo> ConflictingLock(int fd, qint64 start, qint64 length, short type) {
+    struct flock fl = OfdLockDetail::Range(start, length, type);
+    if (::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return std::nullopt;
+    return HeldLockInfo{static_cast<qint64>(fl.l_start), fl.l_type};
+}
+
 }  // namespace zk::storage

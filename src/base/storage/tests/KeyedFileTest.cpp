@@ -421,9 +421,10 @@ TEST_F(KeyedFile, RefusesFilesThatDoNotFit) {
     }
 }
 
-// Checks at each system call of the store whether another descriptor could
-// take a write lock at the two ends of the data range: when it could, the
-// operation was not holding a lock over its whole range at that moment.
+// Checks at each system call of the store (and each read from the file's
+// mapping) whether another descriptor could take a write lock at the two ends
+// of the data range: when it could, the operation was not holding a lock
+// over its whole range at that moment.
 class LockProbe : public zk::storage::FileIo {
 public:
     LockProbe(const QString& path, bool readsToo)
@@ -432,6 +433,10 @@ public:
     ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override {
         if (readsToo_) probe();
         return FileIo::pread(fd, buffer, count, offset);
+    }
+    int readMapped(int fd, void* buffer, const char* source, size_t count) override {
+        if (readsToo_) probe();
+        return FileIo::readMapped(fd, buffer, source, count);
     }
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
         probe();

@@ -1,0 +1,114 @@
+#include "base/storage/LockQueue.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+
+#include "base/storage/LockWait.h"
+#include "base/storage/OfdLock.h"
+
+namespace zk::storage {
+
+namespace LockQueueDetail {
+
+int Wrap(int slot) { return ((slot % kQueueSlots) + kQueueSlots) % kQueueSlots; }
+
+// A held slot among the `count` slots of the ring from `from`, -1 when none is.
+int AnyHeld(int fd, int from, int count) {
+    from = Wrap(from);
+    // A lock that begins before the range (no copy of this program sets one)
+    // counts as held at the range's first slot.
+    const auto held = [fd](int start, int n) {
+        const auto at = ConflictingLock(fd, kQueueStart + start, n, F_WRLCK);
+        return at ? static_cast<int>(std::clamp<qint64>(at->start - kQueueStart, start, start + n - 1)) : -1;
+    };
+    const int first = std::min(count, kQueueSlots - from);
+    const int found = first > 0 ? held(from, first) : -1;
+    return found >= 0 || count <= first ? found : held(0, count - first);
+}
+
+// The last held slot (in ring order) among the `count` slots from `from`, -1
+// when none is: "a slot at or after i is held" holds up to the last one, so
+// the search halves the range; a held slot the system names jumps ahead.
+int LastHeld(int fd, int from, int count) {
+    const int any = AnyHeld(fd, from, count);
+    if (any < 0) return -1;
+    int lo = Wrap(any - from);  // a held slot at from + lo
+    int hi = count - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        const int held = AnyHeld(fd, from + mid, count - mid);
+        if (held < 0) {
+            hi = mid - 1;
+        } else {
+            lo = std::max(mid, Wrap(held - from));
+        }
+    }
+    return Wrap(from + lo);
+}
+
+constexpr int kJoinTries = 4;
+
+// Takes `slot` for this desk alone: a write lock, or through a channel open
+// for reading (which may hold no write lock) a read lock, given up again when
+// another desk holds the slot too (both took it at once).
+bool Claim(int fd, int slot, bool writable) {
+    if (writable) return TryOfdLock(fd, kQueueStart + slot, 1, F_WRLCK) == 0;
+    if (TryOfdLock(fd, kQueueStart + slot, 1, F_RDLCK) != 0) return false;
+    if (!OfdLockConflicts(fd, kQueueStart + slot, 1, F_WRLCK)) return true;
+    (void)TryOfdLock(fd, kQueueStart + slot, 1, F_UNLCK);
+    return false;
+}
+
+}  // namespace LockQueueDetail
+
+bool QueueOccupied(int fd) { return LockQueueDetail::AnyHeld(fd, 0, kQueueSlots) >= 0; }
+
+QueuePlace::QueuePlace(int fd, bool writable) : fd_(fd), writable_(writable) {
+    namespace D = LockQueueDetail;
+    for (int attempt = 0; attempt < D::kJoinTries; ++attempt) {
+        const int any = D::AnyHeld(fd, 0, kQueueSlots);
+        const int last = any < 0 ? -1 : D::LastHeld(fd, any, kQueueSpan);
+        const int mine = last < 0 ? 0 : D::Wrap(last + 1);
+        // The line stays within half the ring, so that the halving above finds its end.
+        if (last >= 0 && D::AnyHeld(fd, mine + 1, kQueueSpan) >= 0) return;
+        if (D::Claim(fd, mine, writable)) {
+            slot_ = mine;
+            ahead_ = last;
+            return;
+        }
+    }
+}
+
+QueuePlace::~QueuePlace() { leave(); }
+
+bool QueuePlace::turn(int blockMs) {
+    namespace D = LockQueueDetail;
+    if (ahead_ < 0) return true;
+    const auto held = ConflictingLock(fd_, kQueueStart + ahead_, 1, F_WRLCK);
+    if (held) {
+        aheadType_ = held->type;
+        const short waitType = waitTypeForAhead();
+        if (blockMs <= 0 || waitType == F_UNLCK) return false;
+        // A request that conflicts with the slot's lock is granted when the desk ahead leaves.
+        if (WaitForOfdLock(fd_, kQueueStart + ahead_, 1, waitType, blockMs) != 0) return false;
+        (void)TryOfdLock(fd_, kQueueStart + ahead_, 1, F_UNLCK);
+    }
+    ahead_ = slot_ < 0 ? -1 : D::LastHeld(fd_, slot_ - (kQueueSpan - 1), kQueueSpan - 1);
+    aheadType_ = F_WRLCK;
+    return ahead_ < 0;
+}
+
+short QueuePlace::waitTypeForAhead() const {
+    if (aheadType_ == F_WRLCK) return F_RDLCK;
+    return writable_ ? F_WRLCK : F_UNLCK;
+}
+
+void QueuePlace::leave() {
+    if (slot_ < 0) return;
+    (void)TryOfdLock(fd_, kQueueStart + slot_, 1, F_UNLCK);
+    slot_ = -1;
+    ahead_ = -1;
+}
+
+}  // namespace zk::storage

@@ -1,0 +1,120 @@
+#include "base/storage/MappedReads.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/FileIo.h"
+
+namespace zk::storage {
+
+namespace MappedReadsDetail {
+
+constexpr qint64 kMinSlack = qint64(1) << 20;
+
+qint64 SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 PageRounded(qint64 bytes) {
+    static const qint64 page = std::max<long>(4096, ::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+// Maps the file anew to cover `size` bytes with room to grow; false when the
+// layer makes no mapping (remembered until another layer is in place).
+bool Remap(ReadMapping& m, int fd, qint64 size) {
+    FileIo& io = FileIo::current();
+    const qint64 length = PageRounded(size + std::max(kMinSlack, size / 8));
+    const char* base = io.mapForReading(fd, static_cast<size_t>(length));
+    if (base == nullptr) {
+        m.unmap();
+        m.refusedBy = &io;
+        return false;
+    }
+    m.unmap();
+    m.base = base;
+    m.length = static_cast<size_t>(length);
+    m.madeBy = &io;
+    m.refusedBy = nullptr;
+    return true;
+}
+
+}  // namespace MappedReadsDetail
+
+IoStatus MappedFile::read(qint64 offset, char* dest, qint64 length, qint64& got) const {
+    got = std::clamp<qint64>(size_ - offset, 0, length);
+    if (got > 0) {
+        if (const int err = FileIo::current().readMapped(fd_, dest, base_ + offset, static_cast<size_t>(got));
+            err != 0) {
+            got = 0;
+            return IoStatus::failure(err);
+        }
+    }
+    if (got < length) std::memset(dest + got, 0, static_cast<size_t>(length - got));
+    return {};
+}
+
+std::optional<MappedFile> MapForReading(qint16 channel) {
+    namespace D = MappedReadsDetail;
+    ChannelTable& table = ChannelTable::current();
+    const auto& held = table.heldLock();
+    if (!held || held->channel != channel || held->write) return std::nullopt;
+    ReadMapping* m = table.mapping(channel);
+    if (m == nullptr) return std::nullopt;
+    const FileIo* io = &FileIo::current();
+    if (m->refusedBy == io || IsNetworkFile(channel)) return std::nullopt;
+    const int fd = table.fd(channel);
+    if (m->sizeSerial != held->serial || m->size < 0) {
+        // The end by lseek, the cheapest way to the size: the store reads and
+        // writes by position (pread, pwrite), never at the descriptor's offset.
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        if (end < 0) return std::nullopt;
+        m->size = end;
+        m->sizeSerial = held->serial;
+    }
+    const bool covers = m->base != nullptr && m->madeBy == io && qint64(m->length) >= m->size;
+    if (!covers && !D::Remap(*m, fd, std::max(m->size, qint64(1)))) return std::nullopt;
+    return MappedFile(fd, m->base, m->size);
+}
+
+void KeepFoundRecord(qint16 channel, qint32 recNo) {
+    ChannelTable& table = ChannelTable::current();
+    ReadMapping* m = table.mapping(channel);
+    const qint16 length = table.recordLength(channel);
+    if (m == nullptr || recNo < 1 || length < 1) return;
+    m->found.recNo = 0;
+    const qint64 offset = RecordOffset(recNo, length);
+    const auto file = MapForReading(channel);
+    if (!file) return;
+    m->found.bytes.resize(length);
+    if (!file->read(offset, m->found.bytes.data(), length, m->found.got)) return;
+    m->found.recNo = recNo;
+    m->found.serial = table.heldLock()->serial;
+    m->found.atNs = MappedReadsDetail::SteadyNs();
+}
+
+bool TakeFoundRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* bytesRead) {
+    ChannelTable& table = ChannelTable::current();
+    ReadMapping* m = table.mapping(channel);
+    if (m == nullptr || m->found.recNo == 0) return false;
+    ReadMapping::Found& f = m->found;
+    const bool fresh = f.recNo == recNo && f.serial == table.lockSerial() && !table.heldLock() &&
+                       MappedReadsDetail::SteadyNs() - f.atNs < kFoundFreshMs * 1000000 &&
+                       buffer.size() <= f.bytes.size();
+    f.recNo = 0;
+    if (!fresh) return false;
+    if (buffer.isEmpty()) buffer.resize(f.bytes.size());
+    std::memcpy(buffer.data(), f.bytes.constData(), static_cast<size_t>(buffer.size()));
+    if (bytesRead != nullptr) *bytesRead = std::min<qint64>(f.got, buffer.size());
+    return true;
+}
+
+}  // namespace zk::storage

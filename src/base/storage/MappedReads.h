@@ -1,0 +1,76 @@
+// Reads served from a mapping of the channel's file, under the read lock the
+// process holds through the channel: a lookup then makes three system calls
+// (the lock, one lseek for the size, the unlock; a look at the waiting line
+// at most once a millisecond, DataLocks.h) instead of one pread per probe.
+//
+// Protocol:
+//   - the mapping is read-only and shared (MAP_SHARED), kept per channel
+//     (ReadMapping.h) from its first use to the channel's close, made through
+//     FileIo::mapForReading and read through FileIo::readMapped, so that a
+//     test layer can refuse it or watch its reads;
+//   - it is read only while the process holds a read data lock through the
+//     channel that covers the bytes (ReadLock, or the short lock of one read,
+//     ChannelIo.h), never under a write lock: then no copy of this program
+//     changes the bytes or the size of the file, and the page cache the
+//     mapping shares with every write makes the last write of another desk
+//     visible;
+//   - under each lock the first mapped read learns the file's size with one
+//     lseek to the end (the store never reads or writes at the descriptor's
+//     offset, only by position); bytes at or beyond that size are never touched and read as 0, as
+//     a pread beyond the end does. When the file has grown beyond the mapping
+//     it is mapped anew, with an eighth of the size (at least 1 MiB) to spare;
+//   - a read error of a mapped page raises SIGBUS instead of EIO: the copies
+//     run guarded (BusGuard.h) and such a read fails with EIO, the way a
+//     failed pread does (the error handler is asked; retry reads again);
+//   - files on network file systems (IsNetworkFile: their mappings are not
+//     kept coherent with other hosts' writes in the same way), a file I/O
+//     layer that makes no mapping, and a failed mmap use pread as before.
+//
+// A search that found its record copies the record under its lock (keepFound)
+// and the record read that follows at once (GetRecord of that record, with no
+// other lock taken by the process in between and within kFoundFreshMs) is
+// served from the copy: it then shows the record as the search saw it, which
+// is what reading it under the search's lock would have shown.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+
+#include "base/storage/StorageFailure.h"
+
+namespace zk::storage {
+
+// How long a record a search found stays the answer to the read that follows.
+inline constexpr qint64 kFoundFreshMs = 10;
+
+// The channel's file through its mapping, under the read lock held now.
+class MappedFile {
+public:
+    MappedFile(int fd, const char* base, qint64 size) : fd_(fd), base_(base), size_(size) {}
+    qint64 size() const { return size_; }
+    // Reads `length` bytes at `offset` into `dest`, 0 beyond the end of the
+    // file; `got` receives how many came from the file. EIO on a read error.
+    IoStatus read(qint64 offset, char* dest, qint64 length, qint64& got) const;
+
+private:
+    int fd_;
+    const char* base_;
+    qint64 size_;
+};
+
+// The mapping of the channel's file, covering its whole size, when reads are
+// served from it now (a read lock held through the channel, a local file, a
+// mapping made); nothing when the caller reads with pread.
+std::optional<MappedFile> MapForReading(qint16 channel);
+
+// Keeps a copy of record `recNo` (of the channel's record length), read
+// through the mapping under the read lock held now; nothing without it.
+void KeepFoundRecord(qint16 channel, qint32 recNo);
+
+// Serves a read of record `recNo` into `buffer` (empty: the record length)
+// from the copy a search kept, when it is still the answer (see above); the
+// copy is used up. False when the caller reads the file.
+bool TakeFoundRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* bytesRead);
+
+}  // namespace zk::storage

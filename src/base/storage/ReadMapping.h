@@ -1,0 +1,63 @@
+// What a channel keeps for its mapped reads (MappedReads.h): the mapping of
+// its file, the file's size as learnt under the current lock, and the record
+// a search found, kept for the record read that follows it.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <utility>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace zk::storage {
+
+class FileIo;
+
+class ReadMapping {
+public:
+    ReadMapping() = default;
+    ~ReadMapping() { unmap(); }
+    ReadMapping(ReadMapping&& o) noexcept { *this = std::move(o); }
+    ReadMapping& operator=(ReadMapping&& o) noexcept {
+        if (this != &o) {
+            unmap();
+            base = std::exchange(o.base, nullptr);
+            length = std::exchange(o.length, 0);
+            madeBy = std::exchange(o.madeBy, nullptr);
+            refusedBy = std::exchange(o.refusedBy, nullptr);
+            size = o.size;
+            sizeSerial = o.sizeSerial;
+            found = std::move(o.found);
+        }
+        return *this;
+    }
+    ReadMapping(const ReadMapping&) = delete;
+    ReadMapping& operator=(const ReadMapping&) = delete;
+
+    void unmap() {
+        if (base != nullptr) ::munmap(const_cast<char*>(base), length);
+        base = nullptr;
+        length = 0;
+        madeBy = nullptr;
+    }
+
+    const char* base = nullptr;  // the mapping of [0, length) of the file
+    size_t length = 0;
+    const FileIo* madeBy = nullptr;     // the file I/O layer that made it
+    const FileIo* refusedBy = nullptr;  // the layer that made none, last time asked
+    qint64 size = -1;                   // the file's size under the lock of `sizeSerial`
+    quint64 sizeSerial = 0;
+
+    // The record a search found, copied under its lock.
+    struct Found {
+        qint32 recNo = 0;  // 0: none kept
+        quint64 serial = 0;
+        qint64 atNs = 0;  // steady time of the copy
+        qint64 got = 0;   // bytes of it that came from the file
+        QByteArray bytes;
+    };
+    Found found;
+};
+
+}  // namespace zk::storage
