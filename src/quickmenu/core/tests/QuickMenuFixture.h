@@ -38,9 +38,14 @@ public:
         started << (arguments.isEmpty() ? program : program + u' ' + arguments.join(u' '));
         return true;
     }
+    int startAndWait(const QString& program, const QStringList& arguments, int) override {
+        waited.push_back(QStringList{program} + arguments);
+        return 0;
+    }
     QString findProgram(const QString& name) const override { return inPath.value(name); }
     QList<QUrl> urls;
     QStringList started;
+    QList<QStringList> waited;  // each program waited for, followed by its arguments
     QHash<QString, QString> inPath;
 };
 
