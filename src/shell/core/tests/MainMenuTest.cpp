@@ -135,10 +135,16 @@ TEST_F(MainMenu, ChoosingAPriceListOpensTheEditorUnlessOnlyChoosing) {
     menu_.menPR_Click(0);
     EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
     EXPECT_EQ(ran_.size(), 1);
+    // A point in the list's name stays; only the list's extension comes off.
+    ui().expectFile(path(QStringLiteral("Fa. Huber 1.5.ZMP")));
+    menu_.menPR_Click(0);
+    ui().expectFile(path(QStringLiteral("Fa. Huber 1.5")));
+    menu_.menPR_Click(0);
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Fa. Huber 1.5")));
 
     ui().expectFile(std::nullopt);  // cancelled: nothing changes
     menu_.menPR_Click(0);
-    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Fa. Huber 1.5")));
 }
 
 TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) {
