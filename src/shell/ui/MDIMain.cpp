@@ -135,6 +135,10 @@ void MDIMain::menusAufbauen() {
         m->menuAction()->setObjectName(t.control);
         menuBar()->addMenu(m);
     }
+    // "Quick-Menü anpassen" acts only while the main window is the one window
+    // open: its entry shows that before the menu opens.
+    connect(menus_.value(QStringLiteral("menEX")), &QMenu::aboutToShow, this,
+            [this] { entry(QStringLiteral("menEX"), 12)->setEnabled(qm_.dispatch().QMAnpassenMoeglich()); });
 }
 
 QAction* MDIMain::entry(const QString& control, int index) const {

@@ -23,9 +23,10 @@ public:
     bool open(const QUrl& url) override {
         if (!IstErlaubteAdresse(url)) return false;
         opened << url;
-        return true;
+        return succeeds;
     }
     QList<QUrl> opened;
+    bool succeeds = true;  // false: the desktop has no program for the address
 };
 
 class RecordingExternal : public ExternalPrograms {

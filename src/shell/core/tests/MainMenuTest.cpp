@@ -103,7 +103,9 @@ TEST_F(MainMenu, CommandsRunWithTheirArguments) {
     menu_.menCSV_Click(1);
     menu_.menHlp_Click(2);
     menu_.click(QStringLiteral("menDA"), 8);
-    menu_.menBA_Click(0);  // not registered: nothing
+    // Not registered (its subsystem is not built yet): the user is told so.
+    ui().expectMessage(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
+    menu_.menBA_Click(0);
     EXPECT_EQ(ran_, (QStringList{"modZk4_01.RechnungenOeffnen:0", "modZk4_01.PreislisteTabellenBearbeiten:3",
                                  "POBearbeitenFrm:65", "Call02Bas.ExImContrAufrufen:1", "Zk4InfoFrm:0",
                                  "frmZk4BGImp:0"}));
