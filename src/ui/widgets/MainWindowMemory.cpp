@@ -1,6 +1,7 @@
 #include "ui/widgets/MainWindowMemory.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QWidget>
 
