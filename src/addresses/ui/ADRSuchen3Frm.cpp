@@ -214,11 +214,16 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
 ADRSuchen3Frm::~ADRSuchen3Frm() { logik_.schliessen(); }
 
 bool ADRSuchen3Frm::Form_Open() {
+    if (!prepare()) return false;
+    zk::Interaction::current().runWindow(*this);
+    return true;
+}
+
+bool ADRSuchen3Frm::prepare() {
     if (!logik_.Form_Open(pF2F3Key, pStartMatch)) return false;
     Form_Load();
     StatPanel[1]->setText(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___"));
     setWindowFlag(Qt::WindowStaysOnTopHint, TopMost);
-    zk::Interaction::current().runWindow(*this);
     return true;
 }
 

@@ -16,6 +16,10 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 
+namespace zk {
+class FittingScrollArea;
+}
+
 class Error01Frm : public QDialog {
     Q_OBJECT
 public:
@@ -52,5 +56,6 @@ private:
 
     Error01Logik logic_;
     QPrinter* protocolPrinter_ = nullptr;
+    zk::FittingScrollArea* area_ = nullptr;  // holds the icon and the rows
     bool loaded_ = false;
 };

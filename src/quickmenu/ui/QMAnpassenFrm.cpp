@@ -9,12 +9,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "quickmenu/core/QuickMenueCls.h"
+#include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
 
 QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
@@ -40,7 +42,7 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     }
     HGImg = new QLabel(this);
     HGImg->setObjectName(QStringLiteral("HGImg"));
-    HGImg->setFixedSize(72, 48);  // 1080 x 720 twips
+    HGImg->setFixedSize(zk::DialogTwips::Zoomed(1080, 720));  // the preview of the picture, scaled into it
     HGImg->setScaledContents(true);
     HGImg->setFrameShape(QFrame::Box);
 
@@ -138,9 +140,9 @@ void QMAnpassenFrm::fuellen() {
             h->setContentsMargins(0, 0, 0, 0);
             auto* text = new QLabel(it.value, zelle);
             text->setObjectName(QStringLiteral("Wert_QMHGGrafik"));
-            auto* knopf = new QPushButton(QStringLiteral("..."), zelle);
+            auto* knopf = new QToolButton(zelle);
+            knopf->setText(QStringLiteral("..."));
             knopf->setObjectName(QStringLiteral("Knopf_QMHGGrafik"));
-            knopf->setFixedWidth(28);
             connect(knopf, &QPushButton::clicked, this, &QMAnpassenFrm::chooseBackground);
             h->addWidget(text, 1);
             h->addWidget(knopf);

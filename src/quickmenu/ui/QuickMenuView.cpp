@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include "quickmenu/core/DesktopOpener.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/LanguageShell.h"
+#include "ui/core/DialogFrameMetrics.h"
 
 namespace QuickMenuViewDetail {
 
@@ -94,10 +96,12 @@ QuickMenuView::QuickMenuView(QuickMenuHost& host, QWidget* parent, QuickMenuPane
     auto* panelLayout = new QVBoxLayout(qmPic_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(parentSUI_);
-    // The background panel places its children itself (hintergrundAnordnen):
-    // the picture centred at the back, the panes over it.
-    hgPic_->lower();
-    hintergrund_->installEventFilter(this);
+    // The background panel: the picture in its own size centred at the back,
+    // the panes (panesAnlegen) over it in the same place.
+    auto* schichten = new QGridLayout(hintergrund_);
+    schichten->setContentsMargins(0, 0, 0, 0);
+    schichten->setSpacing(0);
+    schichten->addWidget(hgPic_, 0, 0, Qt::AlignCenter);
     for (int i = 0; i < 3; ++i) {
         childSUI_[i] = new QListWidget(parentSUI_);
         childSUI_[i]->setObjectName(QStringLiteral("QMChildSUI_%1").arg(i));
@@ -132,27 +136,22 @@ void QuickMenuView::panesAnlegen() {
     content_ = factory_(QStringLiteral("DHTMLMenuContent"), hintergrund_);
     navi_ = factory_(QStringLiteral("DHTMLMenuNavi"), hintergrund_);
     qmPic_->layout()->addWidget(menu_->widget());
-    navi_->widget()->setFixedHeight(30);
+    // The navigation pane across the top, the content pane filling the rest
+    // below it, both over the background picture.
+    navi_->widget()->setFixedHeight(zk::DialogTwips::Zoomed(450));
+    auto* panes = new QVBoxLayout;
+    panes->setSpacing(0);
+    panes->addWidget(navi_->widget());
+    panes->addWidget(content_->widget(), 1);
+    static_cast<QGridLayout*>(hintergrund_->layout())->addLayout(panes, 0, 0);
+    hgPic_->lower();
     navi_->widget()->show();
     content_->widget()->show();
-    hintergrundAnordnen();
     connect(menu_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::treeNavigation);
     connect(content_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::contentNavigation);
     connect(navi_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::naviNavigation);
     for (QuickMenuPaneIf* p : {menu_, content_, navi_})
         connect(p, &QuickMenuPaneIf::externalRequested, this, &QuickMenuView::openExternal);
-}
-
-// The navigation pane across the top, the content pane filling the rest of
-// the height below it, the picture in its own size centred behind both.
-void QuickMenuView::hintergrundAnordnen() {
-    const QSize flaeche = hintergrund_->size();
-    hgPic_->adjustSize();
-    hgPic_->move((flaeche.width() - hgPic_->width()) / 2, (flaeche.height() - hgPic_->height()) / 2);
-    if (!navi_) return;
-    const int naviHoehe = navi_->widget()->height();
-    navi_->widget()->setGeometry(0, 0, flaeche.width(), naviHoehe);
-    content_->widget()->setGeometry(0, naviHoehe, flaeche.width(), std::max(0, flaeche.height() - naviHoehe));
 }
 
 void QuickMenuView::openExternal(const QUrl& url) {
@@ -229,7 +228,6 @@ void QuickMenuView::InitQuickMenue() {
     } else {
         hgPic_->clear();
     }
-    hintergrundAnordnen();
 
     // Links whose outside program is missing.
     bool browser = false, mail = false;
@@ -453,10 +451,6 @@ void QuickMenuView::classicItemClick(const QString& key) {
 }
 
 bool QuickMenuView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == hintergrund_) {
-        if (event->type() == QEvent::Resize) hintergrundAnordnen();
-        return QObject::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::LeftButton) classicMouseButton(1);

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "base/core/ProgramIdentity.h"
 
@@ -16,6 +17,14 @@ frmStartForm::frmStartForm(QWidget* parent)
     picture_->setObjectName(QStringLiteral("Picture1"));
     label_->setObjectName(QStringLiteral("L"));
     picture_->setPixmap(Bild());
+    // The window is the picture; the text line under it shows only with a text.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picture_);
+    layout->addWidget(label_);
+    label_->hide();
 }
 
 QPixmap frmStartForm::Bild() {
@@ -42,9 +51,7 @@ QPixmap frmStartForm::Bild() {
 }
 
 void frmStartForm::Form_Load() {
-    picture_->move(0, 0);
-    picture_->adjustSize();
-    resize(picture_->size());
+    layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->geometry();
         move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);

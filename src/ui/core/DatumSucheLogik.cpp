@@ -15,18 +15,6 @@ void DatumSucheLogik::uebernehmen(const QDate& shown) {
     Datum = shown.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-DatumSucheLogik::Layout DatumSucheLogik::Anordnen(const zk::DialogFrameMetrics& m, int calendarWidth,
-                                                  int calendarHeight) {
-    const int g = m.frameWidth, v = m.frameHeight, c = m.captionHeight;
-    Layout out;
-    out.calendar = QRect(0, 0, calendarWidth, calendarHeight);
-    out.form = QSize(calendarWidth + 2 * g, calendarHeight + c + 3 * v + ButtonHeight);
-    const int top = out.calendar.top() + calendarHeight + v;
-    out.cancel = QRect(calendarWidth - ButtonWidth, top, ButtonWidth, ButtonHeight);
-    out.ok = QRect(out.cancel.left() - ButtonWidth - g, top, ButtonWidth, ButtonHeight);
-    return out;
-}
-
 QPoint DatumSucheLogik::platzieren(const QSize& form, const QPoint& centred, const QSize& main, int c) const {
     int left = centred.x(), top = centred.y();
     const int w = form.width(), h = form.height();

@@ -1,6 +1,6 @@
 // The logic of the date picker DatumSucheFrm: the start date, the answers of
-// taking and cancelling, the window's layout and its placement next to the
-// date field, kept inside the main window.
+// taking and cancelling, the designed sizes and the window's placement next
+// to the date field, kept inside the main window.
 //
 // All measures are twips; positions are relative to the main window's
 // client area.
@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -35,15 +34,6 @@ public:
     void abbrechen();
     // Take: Datum becomes the calendar's day as dd.mm.yyyy.
     void uebernehmen(const QDate& shown);
-
-    struct Layout {
-        QSize form;  // outer size
-        QRect calendar;
-        QRect cancel;  // Cmd(0)
-        QRect ok;      // Cmd(1)
-    };
-    static Layout Anordnen(const zk::DialogFrameMetrics& m, int calendarWidth = CalendarWidth,
-                           int calendarHeight = CalendarHeight);
 
     // The window's top-left corner: the corner named by WindowPos on the point
     // when a point is given, else `centred`; then kept inside a main window of

@@ -4,16 +4,13 @@
 // The box takes its values from places 1..9 of gParameter while it loads
 // (1 caption, 2 message, 3..5 the captions of buttons 0..2 (empty hides the
 // button), 6 the message's font name, 7 its alignment, 8 and 9 unused) and
-// then empties the list. The layout is computed in twips from the designed
-// sizes; the window applies it.
+// then empties the list. The designed sizes are the least room the window's
+// layout gives the message and the buttons.
 #pragma once
 
 #include <array>
 
-#include <QRect>
 #include <QString>
-
-#include "ui/core/DialogFrameMetrics.h"
 
 class Tq4MsgBoxLogik {
 public:
@@ -42,17 +39,6 @@ public:
     void klick(int index) { pressed_ = static_cast<qint16>(index); }
     void escape() { pressed_ = -1; }
     qint16 pButton() const { return pressed_; }
-
-    struct Layout {
-        int formWidth = 0, formHeight = 0;    // outer size
-        int innerWidth = 0, innerHeight = 0;  // client area
-        QRect label;
-        std::array<QRect, ButtonCount> buttons{};  // hidden buttons keep an empty rectangle
-        int separatorTop = 0;                      // the etched line above the buttons
-    };
-    // The layout for the visible buttons with the label of `labelWidth` x `labelHeight`.
-    Layout anordnen(const zk::DialogFrameMetrics& m, int labelWidth = LabelWidth,
-                    int labelHeight = LabelHeight) const;
 
 private:
     QString caption_;

@@ -1,8 +1,5 @@
 #include "ui/core/Tq4MsgBoxV4Logik.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
@@ -66,34 +63,6 @@ int Tq4MsgBoxV4Logik::DefaultButton(int style, int count) {
 
 QString Tq4MsgBoxV4Logik::Title(const QString& title) {
     return title.isEmpty() ? zk::programIdentity().gProgName : title;
-}
-
-Tq4MsgBoxV4Logik::Layout Tq4MsgBoxV4Logik::Anordnen(const Input& in) {
-    Layout out;
-    QRect label(0, in.labelDefaultTop, in.labelWidth, in.labelHeight);
-    if (in.hasIcon) {
-        label.moveLeft(in.icon.left() + in.icon.width() + 420);
-        if (in.labelHeight >= in.icon.height())
-            label.moveTop(in.icon.top());
-        else
-            label.moveTop(in.icon.top() + in.icon.height() / 2 - in.labelHeight / 2);
-    } else {
-        label.moveLeft(240);
-    }
-    out.label = label;
-
-    const int w = ButtonWidth, bh = ButtonHeight, count = in.buttonCount;
-    const int row = static_cast<int>(std::lround(count * w + (count - 1) * 60 + 120));
-    out.formWidth = std::max(row, label.left() + label.width() + 120) + 120;
-    const int contentBottom = std::max(label.top() + label.height(), in.icon.top() + in.icon.height());
-    out.formHeight = contentBottom + 600 + bh + 390 + (in.withCheckBox ? 240 : 0);
-    const int rowLeft = static_cast<int>(std::lround(out.formWidth / 2.0 - row / 2.0));
-    const int rowTop = out.formHeight - 300 - bh - 390 - (in.withCheckBox ? 240 : 0);
-    for (int i = 1; i <= count; ++i)
-        out.buttons.push_back(QRect((w + 60) * (i - 1) + rowLeft, rowTop, w, bh));
-    if (in.withCheckBox)
-        out.checkBox = QRect(in.icon.left(), rowTop + bh + 120, CheckBoxWidth, CheckBoxHeight);
-    return out;
 }
 
 QString Tq4MsgBoxV4Logik::SuppressionKey() {

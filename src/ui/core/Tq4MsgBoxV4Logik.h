@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include <QRect>
 #include <QString>
 
 struct V4Button {
@@ -37,22 +36,10 @@ public:
     // The window's title: the given one, or the program's name when it is empty.
     static QString Title(const QString& title);
 
-    struct Input {
-        int buttonCount = 0;
-        bool hasIcon = false;
-        bool withCheckBox = false;  // a dialog id is set
-        QRect icon{120, 120, 855, 855};
-        int labelWidth = 0, labelHeight = 0;  // measured message size
-        int labelDefaultTop = 120;
-    };
-    struct Layout {
-        int formWidth = 0, formHeight = 0;
-        QRect label;
-        std::vector<QRect> buttons;
-        QRect checkBox;  // empty without a dialog id
-    };
-    static constexpr int CheckBoxWidth = 5955, CheckBoxHeight = 255;
-    static Layout Anordnen(const Input& in);
+    // Designed measures in twips: the icon's box and its gap to the message,
+    // the message's left edge without an icon, the gap above the buttons.
+    static constexpr int IconBox = 855, IconLeft = 120, IconGap = 420, LabelLeftWithoutIcon = 240;
+    static constexpr int ButtonGap = 60, RowGap = 300;
 
     // ---- Do-not-show-again memory ----
     // The program key joined with "DontShowAgain".

@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QVBoxLayout>
 
 #include "base/core/Clock.h"
 #include "base/core/TextCatalogue.h"
@@ -33,6 +34,15 @@ DatumSucheFrm::DatumSucheFrm(QWidget* parent)
         button->installEventFilter(this);
         Cmd[i] = button;
     }
+    // The calendar, and under it OK and Cancel at the right.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Cmd[1]);
+    buttons->addWidget(Cmd[0]);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(MonthView);
+    layout->addLayout(buttons);
     Cmd[1]->setDefault(true);
     connect(Cmd[1], &QPushButton::clicked, this, [this] { Beenden(1); });
     connect(Cmd[0], &QPushButton::clicked, this, [this] { Beenden(0); });
@@ -48,24 +58,17 @@ void DatumSucheFrm::showEvent(QShowEvent* event) {
 void DatumSucheFrm::Form_Load() {
     if (loaded_) return;
     loaded_ = true;
-    MonthView->move(0, 0);
     BIBModul01::L_FormAnpassen(*this);
     const zk::DialogFrameMetrics m = zk::DialogFrameMetrics::FromDesktop();
-    // The calendar keeps the size it needs on this platform; the window is built around it.
-    const QSize calendarPx =
-        MonthView->sizeHint().expandedTo(QSize(zk::DialogTwips::Px(DatumSucheLogik::CalendarWidth),
-                                               zk::DialogTwips::Px(DatumSucheLogik::CalendarHeight)));
-    const DatumSucheLogik::Layout l = DatumSucheLogik::Anordnen(m, zk::DialogTwips::Twips(calendarPx.width()),
-                                                                zk::DialogTwips::Twips(calendarPx.height()));
-    MonthView->setGeometry(zk::DialogTwips::PxRect(l.calendar));
-    Cmd[0]->setGeometry(zk::DialogTwips::PxRect(l.cancel));
-    Cmd[1]->setGeometry(zk::DialogTwips::PxRect(l.ok));
-    const QSize inner(l.form.width() - 2 * m.frameWidth,
-                      l.form.height() - m.captionHeight - 2 * m.frameHeight);
-    setFixedSize(zk::DialogTwips::Px(inner.width()), zk::DialogTwips::Px(inner.height()));
+    // The calendar takes at least its designed size and what it needs on this platform.
+    using zk::DialogTwips::Zoomed;
+    MonthView->setMinimumSize(Zoomed(DatumSucheLogik::CalendarWidth, DatumSucheLogik::CalendarHeight));
+    for (QPushButton* button : Cmd)
+        button->setMinimumSize(Zoomed(DatumSucheLogik::ButtonWidth, DatumSucheLogik::ButtonHeight));
     setWindowTitle(zk::Txt(39500));
     Cmd[0]->setText(zk::Txt(815));
     Cmd[1]->setText(zk::Txt(820));
+    layout()->activate();
 
     BIBModul01::L_FormZentrieren(*this);
     logic_.laden();

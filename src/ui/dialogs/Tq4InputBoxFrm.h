@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace zk {
 
+class FittingScrollArea;
 class MaskedLineEdit;
 
 }  // namespace zk
@@ -43,6 +44,11 @@ public slots:
     void accept() override;  // Enter
     void reject() override;  // Escape
 
+protected:
+    void showEvent(QShowEvent* event) override;  // the first one places the window
+
 private:
     Tq4InputBoxLogik logic_;
+    zk::FittingScrollArea* area_ = nullptr;  // holds L
+    bool placed_ = false;
 };

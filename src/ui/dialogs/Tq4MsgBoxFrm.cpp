@@ -5,32 +5,44 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "base/core/InputSettings.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
+// Laid out as designed: the message in a box of at least 4215 x 1035
+// twips, an etched line, and the visible buttons centred under it. A long
+// message makes the box wider and taller, up to the screen; then it scrolls.
 Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Tq4MsgBoxFrm"));
     setModal(true);
-    L1 = new QLabel(this);
+    L1 = new QLabel;
     L1->setObjectName(QStringLiteral("L1"));
     L1->setTextFormat(Qt::PlainText);
     L1->setWordWrap(true);
     L1->setFrameShape(QFrame::Box);  // designed with a border; loading removes it
-    L1->setGeometry(
-        zk::DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogik::LabelWidth, Tq4MsgBoxLogik::LabelHeight)));
+    auto* text = new QWidget;
+    auto* textLayout = new QVBoxLayout(text);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(L1);
+    area_ = new zk::FittingScrollArea(text, this);
+    area_->setObjectName(QStringLiteral("L1Area"));
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
     for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);
-        button->resize(zk::DialogTwips::Px(Tq4MsgBoxLogik::ButtonWidth[i]),
-                       zk::DialogTwips::Px(Tq4MsgBoxLogik::ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        row->addWidget(button);
         Cmd[i] = button;
     }
+    row->addStretch(1);
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
@@ -38,6 +50,11 @@ Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     Line2 = new QFrame(this);  // the etched line's light half is drawn by the sunken frame
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(area_);
+    layout->addWidget(Line1);
+    layout->addLayout(row);
 }
 
 void Tq4MsgBoxFrm::showEvent(QShowEvent* event) {
@@ -80,15 +97,15 @@ void Tq4MsgBoxFrm::Form_Load() {
     }
     setFont(own);
 
-    const Tq4MsgBoxLogik::Layout l =
-        logic_.anordnen(zk::DialogFrameMetrics::FromDesktop(), zk::DialogTwips::Twips(L1->width()),
-                        zk::DialogTwips::Twips(L1->height()));
-    setFixedSize(zk::DialogTwips::Px(l.innerWidth), zk::DialogTwips::Px(l.innerHeight));
-    L1->setGeometry(zk::DialogTwips::PxRect(l.label));
+    // The designed sizes are the least room of the message and the buttons.
+    L1->setMinimumSize(zk::DialogTwips::Zoomed(Tq4MsgBoxLogik::LabelWidth, Tq4MsgBoxLogik::LabelHeight));
     for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i)
-        if (logic_.buttonVisible(i)) Cmd[i]->setGeometry(zk::DialogTwips::PxRect(l.buttons[i]));
+        Cmd[i]->setMinimumSize(
+            zk::DialogTwips::Zoomed(Tq4MsgBoxLogik::ButtonWidth[i], Tq4MsgBoxLogik::ButtonHeight));
     L1->setFrameShape(QFrame::NoFrame);
-    Line1->setGeometry(0, zk::DialogTwips::Px(l.separatorTop), zk::DialogTwips::Px(l.innerWidth), 2);
+    zk::WidenToText(*L1);
+    zk::FitIntoScreen(*this, *area_);
+    layout()->activate();
     BIBModul01::L_FormZentrieren(*this);
 }
 

@@ -16,6 +16,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace zk {
+class FittingScrollArea;
+}
+
 class Tq4MsgBoxFrm : public QDialog {
     Q_OBJECT
 public:
@@ -45,5 +49,6 @@ private:
     void Cmd_Click(int index);
 
     Tq4MsgBoxLogik logic_;
+    zk::FittingScrollArea* area_ = nullptr;  // holds L1
     bool loaded_ = false;
 };

@@ -14,8 +14,13 @@
 #include "ui/core/Tq4MsgBoxV4Logik.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+
+namespace zk {
+class FittingScrollArea;
+}
 
 class Tq4MsgBoxV4Frm : public QDialog {
     Q_OBJECT
@@ -65,4 +70,7 @@ private:
     int defaultButton_ = 1;
     std::vector<V4Button> buttons_;
     bool loaded_ = false;
+    zk::FittingScrollArea* area_ = nullptr;  // holds lblText
+    QHBoxLayout* top_ = nullptr;             // icon and message
+    QHBoxLayout* buttonRow_ = nullptr;
 };

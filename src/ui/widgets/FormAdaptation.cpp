@@ -255,6 +255,10 @@ void L_FormAnpassen(QWidget& form) {
             if (gitter->gridStyle() == Qt::SolidLine) gitter->setGridStyle(Qt::DotLine);
         } else if (qobject_cast<QTextEdit*>(&w) || qobject_cast<QPlainTextEdit*>(&w)) {
             Farben(w, form.palette(), false);
+        } else if (auto* seiten = qobject_cast<QTabWidget*>(&w)) {
+            // Every tab title shows whole: the window takes the room they need.
+            seiten->tabBar()->setUsesScrollButtons(false);
+            seiten->tabBar()->setElideMode(Qt::ElideNone);
         }
     }
     if (IsTraceMethods()) TraceWrite(modul, QStringLiteral("~L_FormAnpassen()"));

@@ -33,14 +33,6 @@ TEST_F(DateSearch, StartDateAndAnswers) {
     EXPECT_EQ(d.Datum, QStringLiteral("05.06.2025"));
 }
 
-TEST_F(DateSearch, LayoutPutsTheButtonsRightAlignedUnderTheCalendar) {
-    const auto l = DatumSucheLogik::Anordnen({60, 60, 285});
-    EXPECT_EQ(l.form, QSize(2595 + 120, 2370 + 285 + 180 + 315));
-    EXPECT_EQ(l.cancel.right() + 1, 2595);
-    EXPECT_EQ(l.cancel.top(), 2370 + 60);
-    EXPECT_EQ(l.ok.left(), l.cancel.left() - 1035 - 60);
-}
-
 TEST_F(DateSearch, PlacementByCornerKeptInsideTheMainWindow) {
     const QSize form(2730, 3000);
     const QSize main(15000, 10000);

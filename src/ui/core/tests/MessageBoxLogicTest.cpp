@@ -1,6 +1,7 @@
 // The message boxes' logic: the three-button box's places, message and
-// layout, the version-4 box's button sets, default button, layout and
-// do-not-show-again memory.
+// alignment, the version-4 box's button sets, default button and
+// do-not-show-again memory. Their layouts are tested on the windows
+// (ui/dialogs/tests/MessageBoxesTest.cpp).
 #include <gtest/gtest.h>
 
 #include "base/core/ModalParameters.h"
@@ -50,42 +51,14 @@ TEST_F(MessageBoxLogic, MessageGetsOneClosingLineBreak) {
     EXPECT_EQ(Tq4MsgBoxLogik::MeldungAnzeigen(QString()), QStringLiteral("\r\n"));
 }
 
-TEST_F(MessageBoxLogic, ButtonsAreCentredUnderTheLabel) {
-    const zk::DialogFrameMetrics m{60, 60, 285};
-    {
-        Places(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 0);
+TEST_F(MessageBoxLogic, AlignmentOfTheMessage) {
+    // 0 left, 1 right, 2 centred; above 2 centres, below 0 aligns left.
+    const int cases[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {7, 2}, {-1, 0}};
+    for (const auto& c : cases) {
+        Places(QStringLiteral("A"), QString(), QString(), c[0]);
         Tq4MsgBoxLogik box;
         box.laden();
-        EXPECT_EQ(box.alignment(), 0);
-        const auto l = box.anordnen(m);
-        EXPECT_EQ(l.formWidth, 3 * 1335 + 4 * 60 + 4 * 60);  // the buttons need more than the label
-        EXPECT_EQ(l.formHeight, 1035 + 630 + 120 + 285);
-        const int x = l.label.left() + 4215 / 2;
-        EXPECT_EQ(l.label.left(), (l.innerWidth - 4215) / 2);
-        EXPECT_EQ(l.buttons[1].left(), x - 1395 / 2);
-        EXPECT_EQ(l.buttons[0].left(), x - 1395 / 2 - 60 - 1395);
-        EXPECT_EQ(l.buttons[2].left(), x - 1395 / 2 + 60 + 1395);
-        EXPECT_EQ(l.buttons[0].top(), l.innerHeight - 315 - 120);
-        EXPECT_EQ(l.separatorTop, l.buttons[0].top() - 120);
-    }
-    {
-        // Buttons 0 and 2 only: the pair stands around the centre, button 1 is hidden.
-        Places(QStringLiteral("&Ja"), QString(), QStringLiteral("&Nein"));
-        Tq4MsgBoxLogik box;
-        box.laden();
-        const auto l = box.anordnen(m);
-        const int x = l.label.left() + 4215 / 2;
-        EXPECT_TRUE(l.buttons[1].isNull());
-        EXPECT_EQ(l.buttons[0].left(), x - 1335 - 30);
-        EXPECT_EQ(l.buttons[2].left(), l.buttons[0].left() + 1335 + 60);
-    }
-    {
-        // A label narrower than the buttons: the window takes the buttons' need plus four frames.
-        Places(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
-        Tq4MsgBoxLogik box;
-        box.laden();
-        EXPECT_EQ(box.anordnen(m, 3000, 500).formWidth, 3 * 1335 + 4 * 60 + 4 * 60);
-        EXPECT_EQ(box.anordnen(m, 5000, 500).formWidth, 5000 + 4 * 60);
+        EXPECT_EQ(box.alignment(), c[1]) << c[0];
     }
 }
 
@@ -118,35 +91,6 @@ TEST_F(MessageBoxLogic, V4IconAndDefaultButton) {
     EXPECT_EQ(Tq4MsgBoxV4Logik::DefaultButton(0 + 512, 1), 1);
     EXPECT_EQ(Tq4MsgBoxV4Logik::DefaultButton(8 + 768, 4), 4);
     EXPECT_EQ(Tq4MsgBoxV4Logik::DefaultButton(3 + 1024, 3), 1);
-}
-
-TEST_F(MessageBoxLogic, V4Layout) {
-    Tq4MsgBoxV4Logik::Input in;
-    in.buttonCount = 2;
-    in.hasIcon = true;
-    in.icon = QRect(120, 120, 480, 480);
-    in.labelWidth = 3000;
-    in.labelHeight = 240;
-    auto l = Tq4MsgBoxV4Logik::Anordnen(in);
-    // Beside the icon and centred on it.
-    EXPECT_EQ(l.label.left(), 120 + 480 + 420);
-    EXPECT_EQ(l.label.top(), 120 + 240 - 120);
-    EXPECT_EQ(l.formWidth, 1020 + 3000 + 120 + 120);
-    EXPECT_EQ(l.formHeight, 600 + 600 + 315 + 390);
-    const int row = 2 * 1095 + 60 + 120;
-    EXPECT_EQ(l.buttons[0].left(), l.formWidth / 2 - row / 2);
-    EXPECT_EQ(l.buttons[1].left(), l.buttons[0].left() + 1095 + 60);
-    EXPECT_EQ(l.buttons[0].top(), l.formHeight - 300 - 315 - 390);
-    EXPECT_TRUE(l.checkBox.isNull());
-
-    in.withCheckBox = true;
-    in.hasIcon = false;
-    in.labelHeight = 1000;
-    l = Tq4MsgBoxV4Logik::Anordnen(in);
-    EXPECT_EQ(l.label.topLeft(), QPoint(240, 120));
-    EXPECT_EQ(l.formHeight, 1120 + 600 + 315 + 390 + 240);
-    EXPECT_EQ(l.buttons[0].top(), l.formHeight - 300 - 315 - 390 - 240);
-    EXPECT_EQ(l.checkBox.topLeft(), QPoint(120, l.buttons[0].top() + 315 + 120));
 }
 
 TEST_F(MessageBoxLogic, V4SuppressionMemory) {
