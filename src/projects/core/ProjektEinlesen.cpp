@@ -57,9 +57,8 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     // An empty folder is the process's current folder, never the root.
     const QString basis = ordnerEingabe.isEmpty() ? QDir::currentPath() : ordnerEingabe;
     const QString ordner = basis.endsWith(QLatin1Char('/')) ? basis : basis + '/';
-    const QString datei = QFileInfo(archiv).fileName();
-    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
-    const QString name = punkt < 0 ? datei : datei.left(punkt);
+    // The packed project's extension goes; every other point belongs to the name.
+    const QString name = ProjektDateien::PrefixVon(QFileInfo(archiv).fileName());
     if (!ProjektDateien::IstProjektName(name)) {
         D::Melden(27990, {name});
         return false;

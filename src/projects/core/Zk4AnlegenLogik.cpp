@@ -26,6 +26,8 @@ namespace Zk4AnlegenLogikDetail {
 
 const QString kProfilSektion = QStringLiteral("Zk4ProjektEinstellungen");
 const QString kMwstFormat = QStringLiteral("#,0.00;;\\ \\");
+// A price list's files: the list and its continuation chains.
+const QStringList kPreislistenEndungen{QStringLiteral(".ZMP"), QStringLiteral(".ZMF")};
 
 QString ProgrammWert(const QString& name, const QVariant& vorgabe) {
     return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, name,
@@ -80,12 +82,7 @@ QString OrdnerMitSlash(const QString& ordner) {
 
 }  // namespace Zk4AnlegenLogikDetail
 
-QString Zk4AnlegenLogik::PfadPrefix(const QString& datei) {
-    QString ordner, name, ext, laufwerk, kurz;
-    BIBModul01::PfadZerlegen(datei, ordner, name, ext, laufwerk, &kurz);
-    const qsizetype punkt = name.indexOf(QLatin1Char('.'));
-    return ordner + (punkt < 0 ? name : name.left(punkt));
-}
+QString Zk4AnlegenLogik::PfadPrefix(const QString& datei) { return ProjektDateien::PrefixVon(datei); }
 
 void Zk4AnlegenLogik::kommastellenMerken() { nkBeimOeffnen_ = zk::currentProject().gProjNk; }
 
@@ -205,7 +202,7 @@ void Zk4AnlegenLogik::preislisteAuswaehlenDialog() {
 }
 
 void Zk4AnlegenLogik::preislisteAuswaehlen(const QString& datei) {
-    preisliste = PfadPrefix(datei);
+    preisliste = BIBModul01::OhneEndung(datei, Zk4AnlegenLogikDetail::kPreislistenEndungen);
     zk::currentProject().gPosZwischenablage.clear();
 }
 

@@ -43,7 +43,8 @@ public:
     // cannot be read (it may hold documents).
     void sperrPruefung();
 
-    // The path prefix of a chosen file: its folder and its name up to the first point.
+    // The path prefix of a chosen file: the file without the program's own
+    // extension (ProjektDateien::PrefixVon); "Whg. 3 Graz" stays whole.
     static QString PfadPrefix(const QString& datei);
 
     // The buttons. Each dialog method asks for the file or folder and hands it

@@ -109,6 +109,8 @@ void QMAnpassenFrm::vorschau(const QString& bild) {
 void QMAnpassenFrm::fuellen() {
     const int sel = selected();
     QMCreateSUI->clearContents();
+    // A group row spans both columns; the spans of an earlier filling go first.
+    QMCreateSUI->clearSpans();
     QMCreateSUI->setRowCount(liste_.count());
     for (int i = 0; i < liste_.count(); ++i) {
         const zk::QMPanelItem& it = liste_.item(i);
@@ -123,7 +125,6 @@ void QMAnpassenFrm::fuellen() {
             QMCreateSUI->setSpan(i, 0, 1, 2);
             continue;
         }
-        QMCreateSUI->setSpan(i, 0, 1, 1);
         QMCreateSUI->setItem(i, 0, caption);
         if (it.art == zk::QMPanelItem::Wahl) {
             auto* box = new QComboBox(QMCreateSUI);

@@ -20,7 +20,9 @@
 #include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/DateitypAnwendung.h"
@@ -61,6 +63,15 @@ QString InhaltsSeite(const QString& datei) {
     const QString ordner = DHTMLMenu::GetProfilePath(DHTMLMenu::CSIDL_COMMON_APPDATA, false);
     if (ordner.isEmpty() || !QFileInfo(ordner + datei).isFile()) return {};
     return DHTMLMenu::GetProfilePath(DHTMLMenu::CSIDL_COMMON_APPDATA, true) + datei;
+}
+
+// Hands a web or mail address to the desktop (other addresses are never
+// opened); when nothing there opens it, the user is told that no browser (no
+// mail program) was found.
+void Oeffnen(const QUrl& adresse) {
+    if (!zk::IstErlaubteAdresse(adresse) || zk::DesktopOpener::current().open(adresse)) return;
+    const bool mail = adresse.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0;
+    zk::MsgBox(zk::Txt(mail ? 95110 : 95105), zk::MsgStyle::vbExclamation, zk::Txt(780));
 }
 
 }  // namespace QuickMenuViewDetail
@@ -145,7 +156,7 @@ void QuickMenuView::panesAnlegen() {
 
 void QuickMenuView::openExternal(const QUrl& url) {
     const QString gefiltert = DHTMLMenu::FilterPartnerURL(url.toString());
-    if (gefiltert != u"about:blank") DesktopOpener::current().open(QUrl(gefiltert));
+    if (gefiltert != u"about:blank") QuickMenuViewDetail::Oeffnen(QUrl(gefiltert));
 }
 
 void QuickMenuView::InitQuickMenue() {
@@ -399,7 +410,7 @@ void QuickMenuView::naviNavigation(const QString& address) {
         ziel = DHTMLMenu::FilterPartnerURL(url);
         // Web pages open in the desktop's browser, never in a pane.
         if (ziel != u"about:blank") {
-            DesktopOpener::current().open(QUrl(ziel.trimmed()));
+            QuickMenuViewDetail::Oeffnen(QUrl(ziel.trimmed()));
             return;
         }
     } else if (code == u"?ZURUECK") {

@@ -15,8 +15,10 @@
 #include "base/core/Clock.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "printengine/core/PrintEngine.h"
+#include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/ProgramInfo.h"
 #include "shell/core/MainMenuCommands.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -88,6 +90,11 @@ void Zk4InfoFrm::Form_Load() {
 }
 
 void Zk4InfoFrm::Drucken() {
+    // The page goes to the printer straight away: without one the user hears why.
+    if (zk::print::PrintOutput::current().Printers().isEmpty()) {
+        zk::MsgBox(zk::Txt(95115), zk::MsgStyle::vbExclamation, zk::Txt(780));
+        return;
+    }
     zk::print::PrintEngine engine;
     Drucken(engine, zk::Clock::current().now());
 }

@@ -28,7 +28,8 @@ public:
     ~Zk4InfoFrm() override;
 
     void Form_Load();
-    // Prints the page on the printer (Command1(1)).
+    // Prints the page on the printer (Command1(1)); without a printer set up
+    // the user is told so.
     void Drucken();
     // The printout on `engine`, made at `jetzt`.
     static void Drucken(zk::print::PrintEngine& engine, const QDateTime& jetzt);

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -36,6 +37,7 @@
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/ActiveWindow.h"
+#include "ui/widgets/MainWindowMemory.h"
 
 namespace MDIMainDetail {
 
@@ -135,6 +137,10 @@ void MDIMain::menusAufbauen() {
         m->menuAction()->setObjectName(t.control);
         menuBar()->addMenu(m);
     }
+    // "Quick-Menü anpassen" acts only while the main window is the one window
+    // open: its entry shows that before the menu opens.
+    connect(menus_.value(QStringLiteral("menEX")), &QMenu::aboutToShow, this,
+            [this] { entry(QStringLiteral("menEX"), 12)->setEnabled(qm_.dispatch().QMAnpassenMoeglich()); });
 }
 
 QAction* MDIMain::entry(const QString& control, int index) const {
@@ -159,9 +165,12 @@ bool MDIMain::Form_Load() {
     modZk4_01::WaehrungslisteLaden();
     entry(QStringLiteral("menDA"), 3)->setVisible(false);
 
-    setGeometry(100 / 15, 100 / 15, static_cast<int>(9600 / 15 * zk::inputSettings().gZoomFaktor),
-                static_cast<int>(7200 / 15 * zk::inputSettings().gZoomFaktor));
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // The first start opens maximised over a centred window of at least 9600 x
+    // 7200 twips at the zoom; a later one where the window was left, on the
+    // monitors there are now.
+    const double zoom = zk::inputSettings().gZoomFaktor;
+    BIBModul01::HauptfensterPlatzieren(
+        *this, QSize(static_cast<int>(9600 / 15 * zoom), static_cast<int>(7200 / 15 * zoom)));
 
     const QString pk = zk::programIdentity().gProgramKey;
     using namespace BIBModul01;
@@ -337,6 +346,15 @@ void MDIMain::resizeEvent(QResizeEvent* event) {
     if (!geladen_) return;
 }
 
+// The native window may have been made anew since the state was set (a
+// browser pane of the quick menu turns the window into an OpenGL surface),
+// and the new one would not know it: it gets the window's state again
+// before it appears, so a maximised window opens maximised.
+void MDIMain::showEvent(QShowEvent* event) {
+    if (QWindow* nativ = windowHandle()) nativ->setWindowStates(windowState() & ~Qt::WindowActive);
+    QMainWindow::showEvent(event);
+}
+
 void MDIMain::programmEnde() {
     hide();
     timerProgrammende_->start(100);
@@ -370,6 +388,7 @@ void MDIMain::closeEvent(QCloseEvent* event) {
 void MDIMain::Form_Unload() {
     if (entladen_) return;
     entladen_ = true;
+    if (geladen_) BIBModul01::HauptfensterMerken(*this);
     // The child windows unload first: a window that saves while it unloads
     // still finds its files open.
     mdi_->closeAllSubWindows();

@@ -114,6 +114,7 @@ protected:
     // The Insert key anywhere in the program switches the insert indicator.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Registers the main window's own commands and those of the subsystems,

@@ -52,6 +52,19 @@ TEST_F(PackedProject, BackUpAndReadBack) {
     EXPECT_EQ(ReadFile(path("ander/Bau.Z5A")), quotes);
 }
 
+// The packed project's extension comes off its file name, and nothing more.
+TEST_F(PackedProject, ANameWithPointsIsReadBackWhole) {
+    ProjectTest::Project(prj("Whg. 3 Graz"));
+    ui().expectFile(path("sich"));
+    ui().expectMessage("erfolgreich durchgeführt");
+    ASSERT_TRUE(modZk4_01::ProjektSichern(prj(), "Whg. 3 Graz", ProjektDateien::Endungen(), true));
+    const QString zip = path("sich/Whg. 3 Graz.Zk4PRJ");
+    ASSERT_TRUE(QDir().mkpath(path("ander")));
+    ui().expectMessage("wurde aus '" + zip + "' eingelesen");
+    ASSERT_TRUE(ProjektEinlesen::Einlesen(zip, path("ander")));
+    EXPECT_EQ(NamesIn(path("ander")), QStringList({"Whg. 3 Graz.Z5A", "Whg. 3 Graz.Z5F", "Whg. 3 Graz.Z5R"}));
+}
+
 TEST_F(PackedProject, ReplacesABackupOnlyWhenAskedAndComplete) {
     ProjectTest::Project(prj("Bau"));
     backUp();

@@ -15,6 +15,7 @@
 #include "quickmenu/ui/QuickMenuWindows.h"
 #include "quickmenu/ui/Zk4InfoFrm.h"
 #include "quickmenu/ui/tests/QuickMenuUiFixture.h"
+#include "testsupport/QtMessageLog.h"
 
 namespace {
 
@@ -68,6 +69,32 @@ TEST_F(QuickMenuWindows, CustomisingDialogStoresOnOkAndEscapeButNotOnCancel) {
     zk::QMAnpassenZeigen();
     EXPECT_EQ(Get(QStringLiteral("QMShow")), QStringLiteral("-1"));
     EXPECT_EQ(Get(QStringLiteral("Zk4_VW_02_Pos")), QStringLiteral("1"));
+}
+
+// A group row spans both columns, an item row is one cell of its own: no
+// span of one cell is ever set (Qt refuses it with a warning), also when
+// the list is filled again after a move.
+TEST_F(QuickMenuWindows, CustomisingDialogSpansOnlyItsGroupRows) {
+    const zk::test::QtMessageLog qt;
+    ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [](QObject& w) {
+        auto& frm = static_cast<QMAnpassenFrm&>(w);
+        const auto spansRight = [&frm] {
+            int gruppen = 0;
+            for (int i = 0; i < frm.liste().count(); ++i) {
+                const bool gruppe = frm.liste().item(i).art == zk::QMPanelItem::Gruppe;
+                gruppen += gruppe ? 1 : 0;
+                EXPECT_EQ(frm.QMCreateSUI->columnSpan(i, 0), gruppe ? 2 : 1) << i;
+            }
+            EXPECT_GT(gruppen, 1);
+        };
+        spansRight();
+        frm.select(frm.liste().placeOf(QStringLiteral("Zk4_VW_02")));
+        QTest::mouseClick(frm.Command1[0], Qt::LeftButton);  // up: filled again
+        spansRight();
+        return 0;
+    });
+    zk::QMAnpassenZeigen();
+    EXPECT_EQ(qt.containing(QStringLiteral("span")), QStringList{});
 }
 
 TEST_F(QuickMenuWindows, CustomisingDialogProfilesAndPicture) {

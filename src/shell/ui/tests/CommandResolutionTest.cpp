@@ -34,8 +34,11 @@ namespace CommandResolutionTestDetail {
 
 const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
 
-// The targets whose subsystems are not built yet. The windows marked
-// "stand-in" open a plain window of the toolkit meanwhile.
+// The targets whose subsystems are not built yet. The program knows them as
+// the names used but not registered: a menu entry running one is disabled,
+// and a quick-menu item running one answers "Diese Funktion steht noch nicht
+// zur Verfügung." (CommandAnswerTest). The windows marked "stand-in" open a
+// plain window of the toolkit meanwhile.
 const char* const kNotYetBuilt[] = {
     // price list, its tables, printing and imports
     "modZk4_01.PreislisteAnlegen",

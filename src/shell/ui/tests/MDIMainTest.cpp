@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBox>
+#include <QWindow>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/AdressFenster.h"
@@ -29,6 +30,7 @@
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/MainWindowAccess.h"
 
@@ -277,6 +279,46 @@ TEST_F(MDIMainTest, QuickMenuPanelSitsInQMPicAndTheStatusBarSwitchesIt) {
     delete kind;
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->Pic4Hintergrund()->isVisible());
+}
+
+// The first start opens maximised over a centred window whose title bar
+// lies on the screen; the next start opens the window where it was left.
+TEST_F(MDIMainTest, TheNextStartOpensTheWindowWhereItWasLeft) {
+    {
+        auto w = Loaded();
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        const QRect bildschirm(QPoint(0, 0), zk::Desktop::current().screenPixels());
+        EXPECT_TRUE(bildschirm.contains(QRect(w->pos(), w->size()))) << "the normal window on the screen";
+        EXPECT_GT(w->width(), 640);
+        w->setWindowState(Qt::WindowNoState);
+        w->move(120, 90);
+        w->resize(700, 500);
+        w->show();
+        w->close();  // the program's own unload keeps the place
+    }
+    auto w = Loaded();
+    EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w->size(), QSize(700, 500));
+    w->show();
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(120, 90));
+}
+
+// A native window made anew after loading (as a browser pane of the quick
+// menu does when it turns the window into an OpenGL surface) does not know
+// the window's state; the window opens maximised all the same.
+TEST_F(MDIMainTest, AWindowMadeAnewBeforeItIsShownStillOpensMaximised) {
+    struct Neu : MDIMain {
+        using QWidget::create;
+        using QWidget::destroy;
+    };
+    Neu w;
+    ASSERT_TRUE(w.Form_Load());
+    w.destroy();
+    w.create();
+    ASSERT_FALSE(w.windowHandle()->windowStates() & Qt::WindowMaximized) << "the new native window";
+    w.show();
+    EXPECT_TRUE(w.windowHandle()->windowStates() & Qt::WindowMaximized);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(MDIMainTest, WiredMenuEntriesAreEnabledAndOpenTheirWindows) {
