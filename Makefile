@@ -1,5 +1,5 @@
 # The two commands of a new user: `make run` and `make test`.
-# Also: `make build`, `make bench`, `make sanitize`, `make fuzz`, `make format`.
+# Also: `make build`, `make gallery`, `make bench`, `make sanitize`, `make fuzz`, `make format`.
 
 BUILD      ?= build
 BENCHBUILD ?= build-bench
@@ -12,7 +12,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 
-.PHONY: run test build deps configure bench sanitize fuzz format clean
+.PHONY: run test build deps configure gallery bench sanitize fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -31,7 +31,14 @@ run: build
 test: build sanitize
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The low-level libraries once more under AddressSanitizer and UBSan.
+# A picture of every window at the zooms 1.0, 1.1 and 1.2, with what the
+# layout audit found: $(BUILD)/gallery/index.html.
+gallery: configure
+	cmake --build $(BUILD) -j $(JOBS) --target shell_ui_window_audit
+	rm -rf $(BUILD)/gallery
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/shell/ui/shell_ui_window_audit --gallery $(BUILD)/gallery
+
+# The storage, codec and reader tests once more under AddressSanitizer and UBSan.
 sanitize: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)

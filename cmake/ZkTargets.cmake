@@ -1,10 +1,16 @@
 # Helpers that give every library of the tree the same shape:
 #   <folder>/*.cpp, *.h, *.qrc   the library
-#   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest
+#   <folder>/tests/*.cpp         its GoogleTest binary, registered with CTest in
+#                                shards (zk_add_gtest_shards)
 #
 # zk_add_library(<name> [PCH core|widgets] [TESTMAIN core|gui|widgets] [LINKS <targets>...]
-#                [TEST_LINKS <targets>...])
+#                [TEST_LINKS <targets>...] [SANITIZE_TESTS ALL|<test file>...])
 # TESTMAIN picks the main() of the test binary; without it the PCH kind decides.
+#
+# The sanitizer build (ZK_SANITIZE) checks the storage, codec and reader code
+# only: it builds a test binary just for the libraries that give
+# SANITIZE_TESTS, from all their test files (ALL) or the ones named, and of
+# the libraries just those that these binaries and the fuzz replay need.
 
 set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
@@ -12,29 +18,112 @@ set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 # temporary folders the test main creates.
 set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
 
+# Test files per shard of a test binary (see zk_add_gtest_shards).
+set(ZK_TEST_FILES_PER_SHARD 4)
+
+# Registers the GoogleTest binary `target` with CTest in shards: one CTest
+# test per ZK_TEST_FILES_PER_SHARD of its test files (`ARGN`), each a process
+# that runs its share of the binary's tests (GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX), so `ctest -j` runs them side by side. The tests of one
+# shard share the process; the fixture gives each test fresh process-wide
+# objects, settings hives and folder. A failing shard's output
+# (--output-on-failure) names the test that failed, or, after a crash, the
+# one that was running.
+function(zk_add_gtest_shards target)
+  set(_files ${ARGN})
+  list(FILTER _files INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _files _nfiles)
+  math(EXPR _n "(${_nfiles} + ${ZK_TEST_FILES_PER_SHARD} - 1) / ${ZK_TEST_FILES_PER_SHARD}")
+  if(_n LESS_EQUAL 1)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
+    return()
+  endif()
+  math(EXPR _last "${_n} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _k "${_i} + 1")
+    add_test(NAME ${target}:${_k}/${_n} COMMAND ${target})
+    set_tests_properties(${target}:${_k}/${_n} PROPERTIES ENVIRONMENT
+      "${ZK_TEST_ENV};GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}")
+  endforeach()
+endfunction()
+
+# Splits the .cpp files of `target` (`ARGN`) into merged (unity) files of
+# equal size, each of at most `max` files: 17 files with a maximum of 16 give
+# 9 and 8, not 16 and 1, so no merged file is much bigger than it must be (the
+# longest and biggest compiler process of a build). Not more of them: every
+# merged file costs about 2.5 s once more (the precompiled header, the
+# project's headers, its own copy of every inline function it uses).
+function(zk_unity_batches target max)
+  set(_files ${ARGN})
+  list(FILTER _files INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _files _n)
+  if(NOT max OR max LESS_EQUAL 0 OR _n EQUAL 0)
+    return()
+  endif()
+  math(EXPR _batches "(${_n} + ${max} - 1) / ${max}")
+  math(EXPR _size "(${_n} + ${_batches} - 1) / ${_batches}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${_size})
+endfunction()
+
+# kind: core, widgets, or either with _test (the same plus GoogleTest, for the
+# test binaries and their support libraries).
 function(zk_use_pch target kind)
-  if(NOT kind)
-    set(kind core)
+  if(NOT kind OR kind STREQUAL "_test")
+    set(kind core${kind})
   endif()
   if(TARGET zk_pch_${kind} AND NOT target STREQUAL "zk_pch_${kind}")
     target_precompile_headers(${target} REUSE_FROM zk_pch_${kind})
   endif()
 endfunction()
 
+# The test sources of the sanitizer build: all of `${srcs_var}` for ALL, else
+# the named files (each must exist) and the headers beside them; none without
+# names.
+function(_zk_sanitize_tests srcs_var names)
+  if(names STREQUAL "ALL")
+    return()
+  endif()
+  set(_keep)
+  if(names)
+    foreach(_f IN LISTS ${srcs_var})
+      if(_f MATCHES "\\.h$")
+        list(APPEND _keep ${_f})
+      endif()
+    endforeach()
+    foreach(_n IN LISTS names)
+      set(_f ${CMAKE_CURRENT_SOURCE_DIR}/tests/${_n})
+      if(NOT _f IN_LIST ${srcs_var})
+        message(FATAL_ERROR "SANITIZE_TESTS: no test file tests/${_n}")
+      endif()
+      list(APPEND _keep ${_f})
+    endforeach()
+  endif()
+  set(${srcs_var} ${_keep} PARENT_SCOPE)
+endfunction()
+
 function(zk_add_library name)
-  cmake_parse_arguments(A "" "PCH;TESTMAIN" "LINKS;TEST_LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "PCH;TESTMAIN" "LINKS;TEST_LINKS;SANITIZE_TESTS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(${name} STATIC ${_srcs})
+  if(ZK_SANITIZE)
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${_srcs})
+  else()
+    add_library(${name} STATIC ${_srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${ZK_SRC_ROOT})
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   zk_use_pch(${name} "${A_PCH}")
+  zk_unity_batches(${name} "${CMAKE_UNITY_BUILD_BATCH_SIZE}" ${_srcs})
 
   if(ZK_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB _tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
                                        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+    if(ZK_SANITIZE)
+      _zk_sanitize_tests(_tsrcs "${A_SANITIZE_TESTS}")
+    endif()
     if(_tsrcs)
       add_executable(${name}_tests ${_tsrcs})
       if(A_TESTMAIN)
@@ -48,10 +137,9 @@ function(zk_add_library name)
                             GTest::gtest GTest::gmock)
       target_compile_definitions(${name}_tests PRIVATE
         ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-      zk_use_pch(${name}_tests "${A_PCH}")
-      gtest_discover_tests(${name}_tests
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
+      zk_use_pch(${name}_tests "${A_PCH}_test")
+      zk_unity_batches(${name}_tests "${CMAKE_UNITY_BUILD_BATCH_SIZE}" ${_tsrcs})
+      zk_add_gtest_shards(${name}_tests ${_tsrcs})
     endif()
   endif()
 endfunction()

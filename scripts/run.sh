@@ -6,6 +6,8 @@ set -euo pipefail
 build=${1:-build}
 exe="$build/src/app/zk4"
 export ZK4_PROGRAM_DIR="$(cd "$(dirname "$0")/.." && pwd)/resources"
+# The desktop lists the program with its icon (where the user has an applications folder).
+"$(dirname "$0")/install-desktop-entry.sh" "$build" || echo "Desktop entry not written." >&2
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found: starting the program under xvfb-run."
   exec xvfb-run -a "$exe"

@@ -1,13 +1,23 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a file of a higher layer.
+"""Fails when a source file includes a file of a higher layer, or when
+folders include each other in a circle.
 
 Every folder under src/ is given a layer in cmake/layers.txt. A file may
 include files of its own layer or below; files in a tests/ folder may also
 include src/testsupport, which no other file may include. Layers 0 and 1 use
 QtCore only, layer 2 also QtGui; widget, print-support and browser headers
 start at layer 3.
+
+Folders of one layer may include each other, but never in a circle: each
+folder is one library, and the libraries must link in one order. The
+folder graph is built from the #include "..." lines of the library files;
+a file in a tests/ folder belongs to its library's folder, but its includes
+do not count, because a test binary is a target of its own above every
+library it uses and cannot close a circle. Every circle is printed with one
+include per step.
 """
 import argparse
+import collections
 import os
 import re
 import sys
@@ -37,6 +47,90 @@ def folder_of(rel, layers):
     return best
 
 
+def strong_components(graph):
+    """Tarjan's algorithm; returns the components of more than one folder."""
+    index = {}
+    low = {}
+    stack = []
+    on_stack = set()
+    found = []
+    counter = [0]
+
+    def visit(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for nxt in sorted(graph.get(node, ())):
+            if nxt not in index:
+                visit(nxt)
+                low[node] = min(low[node], low[nxt])
+            elif nxt in on_stack:
+                low[node] = min(low[node], index[nxt])
+        if low[node] == index[node]:
+            comp = []
+            while True:
+                top = stack.pop()
+                on_stack.discard(top)
+                comp.append(top)
+                if top == node:
+                    break
+            if len(comp) > 1:
+                found.append(sorted(comp))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return found
+
+
+def shortest_path(graph, start, goal, allowed):
+    """Breadth-first path start -> goal over folders in allowed."""
+    before = {start: None}
+    queue = collections.deque([start])
+    while queue:
+        node = queue.popleft()
+        if node == goal:
+            path = []
+            while node is not None:
+                path.append(node)
+                node = before[node]
+            return path[::-1]
+        for nxt in sorted(graph.get(node, ())):
+            if nxt in allowed and nxt not in before:
+                before[nxt] = node
+                queue.append(nxt)
+    return None
+
+
+def folder_cycles(edges):
+    """Circles among folders, as lists of folders [a, b, ..., a].
+
+    Every include between two folders of one strongly connected component
+    lies on at least one printed circle: for each such step a -> b the
+    shortest way back b -> a closes it. Rotations of one circle are printed
+    once.
+    """
+    graph = collections.defaultdict(set)
+    for src, dst in edges:
+        graph[src].add(dst)
+    cycles = []
+    seen = set()
+    for comp in strong_components(graph):
+        members = set(comp)
+        for a in comp:
+            for b in sorted(graph[a] & members):
+                back = shortest_path(graph, b, a, members)
+                ring = [a] + back
+                body = ring[:-1]
+                turn = body.index(min(body))
+                key = tuple(body[turn:] + body[:turn])
+                if key not in seen:
+                    seen.add(key)
+                    cycles.append(list(key) + [key[0]])
+    return cycles
+
+
 def qt_modules(qt_root):
     """Maps a Qt header name (QWidget) to its module (QtWidgets)."""
     owner = {}
@@ -61,8 +155,10 @@ def main():
     owner = qt_modules(args.qt_include)
     problems = []
     checked = 0
-    for dirpath, _, files in os.walk(args.src):
-        for name in files:
+    edges = {}  # (folder, target folder) -> first include seen
+    for dirpath, dirs, files in os.walk(args.src):
+        dirs.sort()  # the example include of a step is the first one in path order
+        for name in sorted(files):
             if not name.endswith(('.h', '.cpp', '.hpp')):
                 continue
             path = os.path.join(dirpath, name)
@@ -76,7 +172,11 @@ def main():
             with open(path, encoding='utf-8', errors='replace') as fh:
                 text = fh.read()
             checked += 1
-            for kind, target in INCLUDE.findall(text):
+            for lineno, line in enumerate(text.splitlines(), 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                kind, target = m.groups()
                 if kind == '"':
                     here = os.path.normpath(os.path.join(os.path.dirname(rel), target)).replace(os.sep, '/')
                     tgt = here if os.path.exists(os.path.join(args.src, here)) else target
@@ -89,15 +189,22 @@ def main():
                         continue
                     if layers[tfolder] > layer:
                         problems.append(f'{rel} (layer {layer}) includes "{target}" of layer {layers[tfolder]}')
+                    if tfolder != folder and not in_tests:
+                        edges.setdefault((folder, tfolder), f'{rel}:{lineno} includes "{target}"')
                 else:
                     module = target.split('/', 1)[0] if '/' in target else owner.get(target)
                     if module and module.startswith('Qt') and layer in QT_ALLOWED:
                         if module not in QT_ALLOWED[layer] and not (in_tests and module == 'QtTest'):
                             problems.append(f'{rel} (layer {layer}) includes <{target}> of {module}')
+    cycles = folder_cycles(sorted(edges))
     for p in problems:
         print(p)
-    print(f'{checked} files checked, {len(problems)} upward includes')
-    return 1 if problems else 0
+    for ring in cycles:
+        print('folder cycle: ' + ' -> '.join(ring))
+        for a, b in zip(ring, ring[1:]):
+            print(f'    {a} -> {b}: {edges[(a, b)]}')
+    print(f'{checked} files checked, {len(problems)} upward includes, {len(cycles)} folder cycles')
+    return 1 if problems or cycles else 0
 
 
 if __name__ == '__main__':

@@ -6,8 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include "addresses/core/ADRTextSuche.h"
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressTextSearch.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/FolderSettings.h"
 #include "base/records/AddressRecords.h"

@@ -7,11 +7,11 @@
 #include <QTranslator>
 
 #include "base/core/FolderSettings.h"
-#include "base/core/ProgramIdentity.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/ui/Error01Handler.h"
 #include "shell/ui/Application.h"
+#include "shell/ui/DesktopIdentity.h"
 #include "shell/ui/Startup.h"
 #include "ui/widgets/QtDesktop.h"
 #include "ui/widgets/QtInteraction.h"
@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
     // Whatever an event handler lets escape is reported there and the program goes on.
     zk::Application app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmar"));
-    QApplication::setApplicationName(zk::programIdentity().gExeName);
-    QApplication::setApplicationDisplayName(zk::programIdentity().gProgName);
+    // Names and icon; no display name, which the toolkit would append to every window title.
+    zk::DesktopIdentitaetSetzen();
 
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

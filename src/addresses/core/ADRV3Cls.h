@@ -21,12 +21,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "addresses/core/AddressXml.h"
-#include "addresses/core/AddressXmlExport.h"
-#include "addresses/core/AddressXmlImport.h"
-#include "addresses/core/AssignmentTable.h"
+#include "addresses/core/ADRDruckVars.h"
+#include "addresses/core/ADRXml.h"
+#include "addresses/core/ADRXmlExport.h"
+#include "addresses/core/ADRXmlImport.h"
+#include "addresses/core/ADRZuordnung.h"
 #include "addresses/core/CountryTable.h"
-#include "addresses/core/FreePrintVars.h"
 #include "base/records/AddressRecords.h"
 
 namespace zk::adr {
@@ -394,7 +394,7 @@ public:
     bool CheckDebitNr(const QString& nummer, qint32 eigenerSatz);
     void InterneFunktionen() {}
 
-    // ---- XML exchange (AddressXmlExport.h, AddressXmlImport.h) ---------
+    // ---- XML exchange (ADRXmlExport.h, ADRXmlImport.h) ---------
     bool XML_Export(const QList<ADRXml::ExportZeile>& ss) { return ADRXml::XML_Export(*this, ss); }
     bool XML_Export(const QList<ADRXml::ExportZeile>& ss, const QString& ziel) {
         return ADRXml::XML_Export(*this, ss, ziel);

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/AddressIntern.h"
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/DateUtil.h"

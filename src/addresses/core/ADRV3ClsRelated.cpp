@@ -1,7 +1,7 @@
 // The address store object: chain access of the related-data file, the note
 // with its warning, the outside ids and the fields of record 2.
+#include "addresses/core/ADRNotiz.h"
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/core/NoteWarning.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"

@@ -130,7 +130,7 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     Im->installEventFilter(this);
     L1[0]->setBuddy(Im);
     CSCmd = D::Benannt(new QToolButton(seiten[1]), QStringLiteral("CSCmd"));
-    if (const auto& bild = zk::grid::ToolbarBilderSlot::get().bild) CSCmd->setIcon(bild(2));
+    if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture) CSCmd->setIcon(bild(2));
     if (CSCmd->icon().isNull()) CSCmd->setText(QStringLiteral("..."));
     CSCmd->setToolTip(QStringLiteral("&Suchen"));
     connect(CSCmd, &QToolButton::clicked, this, [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
@@ -214,11 +214,16 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
 ADRSuchen3Frm::~ADRSuchen3Frm() { logik_.schliessen(); }
 
 bool ADRSuchen3Frm::Form_Open() {
+    if (!prepare()) return false;
+    zk::Interaction::current().runWindow(*this);
+    return true;
+}
+
+bool ADRSuchen3Frm::prepare() {
     if (!logik_.Form_Open(pF2F3Key, pStartMatch)) return false;
     Form_Load();
     StatPanel[1]->setText(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___"));
     setWindowFlag(Qt::WindowStaysOnTopHint, TopMost);
-    zk::Interaction::current().runWindow(*this);
     return true;
 }
 

@@ -14,7 +14,7 @@
 
 #include <QDialog>
 
-#include "addresses/core/AddressSearchLogic.h"
+#include "addresses/core/ADRSuchen3Logik.h"
 
 class QCheckBox;
 class QLabel;
@@ -48,6 +48,8 @@ public:
     // Opens the store read-only, loads the window and runs it modally; false
     // (nothing shown, no pick) when the store cannot be opened.
     bool Form_Open();
+    // Opens the store and loads the window without showing it; false as above.
+    bool prepare();
     // Results, read after Form_Open; the pick is taken from the active row of
     // the current page's list when it is read.
     bool pOk() const { return logik_.pOk(); }

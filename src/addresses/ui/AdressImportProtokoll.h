@@ -5,7 +5,7 @@
 // window that ran the import calls ImportAbschliessen with it.
 #pragma once
 
-#include "addresses/core/AddressXml.h"
+#include "addresses/core/ADRXml.h"
 
 namespace zk::print {
 class PrintEngine;

@@ -3,7 +3,9 @@
 // Archives that are read may come from other people, so reading checks every
 // entry before anything is written: names that are absolute, carry a drive,
 // have a ".." part or are symbolic links are refused, and the entry count, the
-// total size and the compression ratio are capped. Entry names without the
+// total size and the compression ratio are capped. Since deflate itself packs
+// blank data a thousandfold, the caps alone would let an honest archive fill
+// the disk: unpacking also needs the declared sizes free on the target. Entry names without the
 // UTF-8 flag are decoded as code page 850, as the Windows zip programs wrote
 // them; a backslash in a stored name counts as a folder separator. Every
 // target path is checked to lie inside the chosen folder, and each file is
@@ -42,6 +44,7 @@ enum class ArchiveError {
     Write,       // a target file or the archive cannot be written
     Empty,       // nothing to pack
     Aborted,     // the progress callback asked to stop
+    NoSpace,     // the target's file system cannot take the unpacked entries
 };
 
 struct [[nodiscard]] ArchiveResult {
@@ -82,13 +85,19 @@ struct ExtractOptions {
     // result skips the entry. Without it every entry keeps its name.
     std::function<QString(const EntryInfo&)> target;
     bool skipExisting = false;  // keep files that exist already
+    // Space that must stay free on the target beyond the entries' declared
+    // sizes; the free space is asked of zk::DiskSpace before the first write.
+    qint64 freeSpaceMargin = qint64(64) * 1024 * 1024;
     // Called after each entry with the entries done and the total; false stops.
     std::function<bool(qint64 done, qint64 total)> progress;
 };
 
 // Unpacks `archive` into `folder` (created when missing). Every entry and
-// every target is checked before the first file is written; `written` (when
-// given) receives the relative paths of the files written, in order.
+// every target is checked before the first file is written, and so is the
+// space: when the declared sizes of the entries to be written and the margin
+// exceed the free space of the folder's file system, nothing is written
+// (NoSpace). `written` (when given) receives the relative paths of the files
+// written, in order.
 ArchiveResult ExtractArchive(const QString& archive, const QString& folder,
                              const ExtractOptions& options = {}, QStringList* written = nullptr);
 

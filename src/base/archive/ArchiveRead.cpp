@@ -12,6 +12,9 @@
 
 #include "base/archive/Archive.h"
 #include "base/archive/ArchiveZip.h"
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
+#include "base/files/DiskSpace.h"
 
 namespace zk::archive {
 
@@ -37,6 +40,24 @@ ArchiveResult ListOpen(zip_t* za, QList<EntryInfo>& entries, const ArchiveLimits
         entries.append(entry);
     }
     return {};
+}
+
+// Whole megabytes, rounded up or down.
+qint64 Megabytes(qint64 bytes, bool up) {
+    constexpr qint64 kMB = 1024 * 1024;
+    return up ? (bytes + kMB - 1) / kMB : bytes / kMB;
+}
+
+// Refuses the unpacking when the file system of `folder` has not `needed`
+// bytes and the margin free. A free space that cannot be told lets it go on:
+// the write itself then reports a full disk.
+ArchiveResult CheckFreeSpace(const QString& folder, qint64 needed, qint64 margin) {
+    const std::optional<qint64> free = zk::DiskSpace::current().freeBytes(folder);
+    if (!free || needed + margin <= *free) return {};
+    return {ArchiveError::NoSpace,
+            zk::AppHelper::FillPlaceholders(zk::Txt(24900),
+                                            {Megabytes(needed + margin, true), Megabytes(*free, false)}),
+            {}};
 }
 
 QString ErrnoText(int error) { return QString::fromLocal8Bit(strerror(error)); }
@@ -119,9 +140,11 @@ ArchiveResult ExtractArchive(const QString& archive, const QString& folder, cons
     if (ArchiveResult listed = ArchiveReadDetail::ListOpen(zip.get(), entries, options.limits); !listed)
         return listed;
 
-    // Every target is settled and checked before the first file is written.
+    // Every target is settled and checked before the first file is written,
+    // and the space the files will take is there.
     const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     QStringList targets;
+    qint64 needed = 0;
     for (const EntryInfo& entry : entries) {
         QString relative = options.target ? options.target(entry) : entry.name;
         if (!relative.isEmpty()) {
@@ -129,9 +152,14 @@ ArchiveResult ExtractArchive(const QString& archive, const QString& folder, cons
             if (!IsSafeEntryName(relative) || !LiesInside(base, base + QLatin1Char('/') + relative))
                 return {ArchiveError::Outside,
                         QStringLiteral("Ein Ziel liegt außerhalb des gewählten Ordners."), entry.name};
+            const bool kept = options.skipExisting && QFileInfo::exists(base + QLatin1Char('/') + relative);
+            if (!entry.isFolder && !relative.endsWith(QLatin1Char('/')) && !kept) needed += entry.size;
         }
         targets.append(relative);
     }
+    if (ArchiveResult space = ArchiveReadDetail::CheckFreeSpace(base, needed, options.freeSpaceMargin);
+        !space)
+        return space;
     if (!QDir().mkpath(base))
         return {ArchiveError::Write, QStringLiteral("Der Zielordner kann nicht angelegt werden."), folder};
     const QString canonicalBase = QFileInfo(base).canonicalFilePath();

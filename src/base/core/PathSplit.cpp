@@ -26,6 +26,15 @@ void PfadZerlegen(const QString& pfad, QString& ordner, QString& name, QString& 
     if (punkt >= 0) ext = letzterTeil.mid(punkt + 1);
 }
 
+QString OhneEndung(const QString& pfad, const QStringList& endungen) {
+    for (const QString& ext : endungen) {
+        const qsizetype rest = pfad.size() - ext.size();
+        if (rest > 0 && pfad.endsWith(ext, Qt::CaseInsensitive) && pfad.at(rest - 1) != u'/')
+            return pfad.left(rest);
+    }
+    return pfad;
+}
+
 QString PfadKuerzen(const QString& pfad) {
     if (pfad.size() <= 50) return pfad;
     QString ordner, name, ext, laufwerk;

@@ -20,6 +20,12 @@ struct StorageError {
     int intErrNr = 0;
     QString intErrMld;
 
+    // What failed, for a handler that treats some failures on its own: the
+    // errno or the storage layer's own code (0 when the report has none), and
+    // the file concerned.
+    int code = 0;
+    QString path;
+
     QString errInProc;                         // the current-operation text ("|" separates its lines)
     QString errInModul;                        // module in which the error arose
     QString buttons = QStringLiteral("1101");  // cancel, retry, ignore, print: "1" enables

@@ -133,7 +133,9 @@ IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const Kn
     const qint64 replacedLength = std::max<qint64>(0, std::min(end, oldSize) - offset);
     QByteArray before;
     QByteArrayView restore;
-    if (trusted && known.replaced && known.replaced->size() == replacedLength) {
+    if (lock.underHeldLock() && known.scratch) {
+        // nothing worth putting back
+    } else if (trusted && known.replaced && known.replaced->size() == replacedLength) {
         restore = *known.replaced;
     } else if (replacedLength > 0) {
         before.resize(static_cast<qsizetype>(replacedLength));

@@ -39,9 +39,13 @@ IoStatus PutRecord(qint16 channel, qint32 recNo, const QByteArray& buffer);
 // lock through the channel that covers the written bytes, and `replaced` only
 // when its length is the one `fileSize` implies; else the write finds out
 // itself, as without it.
+// A write over scratch space (the journal beyond the records, MoveJournal.h)
+// sets `scratch`: what it replaces is of no worth, so it is neither read nor
+// put back; a failed write still leaves the file at its old size.
 struct KnownBytes {
     qint64 fileSize = -1;  // -1: not known
     std::optional<QByteArrayView> replaced;
+    bool scratch = false;
 };
 
 // Reads `buffer.size()` bytes at `offset`.

@@ -17,6 +17,7 @@
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedSearch.h"
 #include "base/storage/MappedReads.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/NewKeyedRecord.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordMoves.h"
@@ -89,20 +90,25 @@ void ReportRefusal(const QString& message) { StepWithRetry::ReportInternal(0, me
 
 // The header's last record number, read under the lock, when it fits the
 // file: not below the reserved records and not beyond the end of the file.
-// `fileSize` receives the file's size read with it.
+// `fileSize` receives the file's size read with it. A move that a killed copy
+// left unfinished is finished first (MoveJournal.h).
 bool LastRecordOf(qint16 channel, const QString& path, qint32& last, qint64& fileSize) {
     DB_Kopfsatz header;
     qint64 size = 0;
-    if (!StepWithRetry::Run(
-            [&] {
-                IoStatus s = zk::storage::ReadHeader(channel, header);
-                return s ? zk::storage::ChannelFileSize(channel, size) : s;
-            },
-            path, kButtons))
-        return false;
+    const auto readBoth = [&] {
+        IoStatus s = zk::storage::ReadHeader(channel, header);
+        return s ? zk::storage::ChannelFileSize(channel, size) : s;
+    };
     const ChannelTable& table = ChannelTable::current();
     const qint16 first = table.entry(channel).firstRecord;
     const qint16 length = table.recordLength(channel);
+    if (!StepWithRetry::Run(readBoth, path, kButtons)) return false;
+    if (zk::storage::HasMoveMarker(header) &&
+        (!StepWithRetry::Run(
+             [&] { return zk::storage::FinishInterruptedMove(channel, path, header, length); }, path,
+             kButtons) ||
+         !StepWithRetry::Run(readBoth, path, kButtons)))
+        return false;
     if (header.lastRecord < first - 1 ||
         size < zk::storage::RecordOffset(header.lastRecord, length) + length) {
         ReportRefusal(zk::AppHelper::FillPlaceholders(zk::Txt(91530), {path}));

@@ -1,6 +1,8 @@
 // DB_Open: sharing, the creation step, the opening step and the retry rule.
 #include <sys/stat.h>
 
+#include <optional>
+
 #include <QFile>
 
 #include "base/core/Clock.h"
@@ -15,6 +17,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace BIBModul01 {
@@ -84,9 +87,47 @@ bool UnderRetryRule(const QString& path, Step step) {
     }
 }
 
+// Checks an existing file: refuses one shorter than its reserved records as
+// damaged and takes the record length from its header. `empty` is set, and
+// nothing else done, when the file turns out empty. With `locked` the check
+// runs under a read lock, so that a file another copy is creating (under its
+// structure lock) is waited for and seen whole.
+IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bool locked,
+                       qint16& recordLength, bool& empty) {
+    using namespace zk::storage;
+    const qint64 reserved = RecordOffset(art.firstRecord, art.recordLength);
+    ChannelTable& table = ChannelTable::current();
+    qint16 ch = 0;
+    empty = false;
+    if (IoStatus s = table.open({path, 202, art.recordLength, art.firstRecord, 0, false, false}, ch); !s)
+        return s;
+    IoStatus result;
+    {
+        std::optional<ReadLock> lock;
+        if (locked) lock.emplace(ch);
+        qint64 size = 0;
+        DB_Kopfsatz header;
+        if (lock && !lock->ok()) {
+            result = lock->status();
+        } else if (result = ChannelFileSize(ch, size); result && size == 0) {
+            empty = true;
+        } else if (result) {
+            result = size < reserved ? IoStatus::failure(StoreErr::Damaged) : ReadHeader(ch, header);
+            if (result && !HeaderFits(header, art.firstRecord, size))
+                result = IoStatus::failure(StoreErr::Damaged);
+            if (result) recordLength = header.recordLength;
+        }
+    }
+    table.close(ch);
+    return result;
+}
+
 // The creation step: creates a missing or empty file with zeroed reserved
 // records and its header, refuses a shorter file as damaged, and takes the
-// record length of an existing file from its header.
+// record length of an existing file from its header. The creation holds the
+// structure lock from its size check to the last byte of the reserved
+// records; a file is called damaged only when a look under a read lock, which
+// waits for a creation, finds it so.
 IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::DateiArt& art,
                       qint16& recordLength) {
     using namespace zk::storage;
@@ -95,17 +136,16 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
     ChannelTable& table = ChannelTable::current();
     qint16 ch = 0;
 
-    if (size >= reserved) {  // an existing file: read its header
-        if (IoStatus s = table.open({path, 202, art.recordLength, art.firstRecord, 0, false, false}, ch); !s)
-            return s;
-        DB_Kopfsatz header;
-        IoStatus s = ReadHeader(ch, header);
-        if (s && !HeaderFits(header, art.firstRecord, size)) s = IoStatus::failure(StoreErr::Damaged);
-        table.close(ch);
-        if (s) recordLength = header.recordLength;
-        return s;
+    if (size > 0 || (size == 0 && mode == 102)) {
+        // A whole file is read without a lock, as it mostly is; anything that
+        // looks damaged or empty is looked at again under the lock.
+        bool empty = false;
+        IoStatus s = size >= reserved ? CheckExisting(path, art, false, recordLength, empty)
+                                      : IoStatus::failure(StoreErr::Damaged);
+        if ((!s && s.err == StoreErr::Damaged) || empty)
+            s = CheckExisting(path, art, true, recordLength, empty);
+        if (!s || !empty) return s;
     }
-    if (size > 0) return IoStatus::failure(StoreErr::Damaged);
     if (mode == 102) return IoStatus::failure(StoreErr::Missing);
 
     if (IoStatus s = table.open({path, 200, art.recordLength, art.firstRecord, 0, false, true}, ch); !s)
@@ -138,6 +178,20 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
     }
     table.close(ch);
     return result;
+}
+
+// Finishes a move that a killed copy left unfinished (MoveJournal.h), under
+// the structure lock, through the new channel open for writing; `header`
+// receives the header as it then stands.
+bool FinishInterruptedMove(const QString& path, qint16 ch, qint16 recordLength, DB_Kopfsatz& header) {
+    using namespace zk::storage;
+    return UnderRetryRule(path, [&] {
+        const StructureLock lock(ch);
+        if (!lock.ok()) return lock.status();
+        IoStatus s = ReadHeader(ch, header);
+        if (s) s = zk::storage::FinishInterruptedMove(ch, path, header, recordLength);
+        return s ? ReadHeader(ch, header) : s;
+    });
 }
 
 }  // namespace RecordFileOpenDetail
@@ -210,6 +264,11 @@ bool DB_Open(QString& path, qint16 mode, qint16& channel, qint32& last, bool& ka
         return s;
     });
     if (!opened) return false;
+    if (HasMoveMarker(header) && table.writable(ch) &&
+        !D::FinishInterruptedMove(path, ch, recordLength, header)) {
+        table.close(ch);
+        return false;
+    }
 
     table.setEntry(ch, {mode, path, recordLength, art->firstRecord, header.formatNumber});
     channel = ch;

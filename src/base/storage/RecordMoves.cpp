@@ -7,6 +7,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/StepWithRetry.h"
 
 namespace zk::storage {
@@ -21,13 +22,17 @@ const QString kButtons = QStringLiteral("1101");
 // storage error handler. The steps of the change itself keep track of the
 // file's size and tell their writes what they replace; the steps that undo a
 // failed change find out everything anew (after a failure nothing known is
-// trusted).
+// trusted). They also keep track of the header's last record number on disk,
+// which tells where the journal of a write over records in use goes.
 class Steps {
 public:
-    explicit Steps(const LockedFile& file) : file_(file), length_(file.recordLength), size_(file.size) {}
+    Steps(const LockedFile& file, qint32 last)
+        : file_(file), length_(file.recordLength), size_(file.size), headerLast_(last) {}
 
     qint64 at(qint32 recNo) const { return RecordOffset(recNo, length_); }
     qint32 length() const { return length_; }
+    // Whether a journal was written beyond the records (the change cuts it off at its end).
+    bool journaled() const { return journaled_; }
 
     bool run(const std::function<IoStatus()>& step) const {
         return StepWithRetry::Run(step, file_.path, kButtons);
@@ -35,11 +40,11 @@ public:
 
     // Records recNo .. recNo+count-1 into `out` (0 bytes beyond the end of
     // the file: GetBytes fills them in, so `out` need not be cleared first).
-    bool read(qint32 recNo, qint32 count, QByteArray& out, qint64* got = nullptr) const {
+    bool read(qint32 recNo, qint32 count, QByteArray& out) const {
         out = QByteArray(static_cast<qsizetype>(count) * length_, Qt::Uninitialized);
-        return run([&] { return GetBytes(file_.channel, at(recNo), out, got); });
+        return run([&] { return GetBytes(file_.channel, at(recNo), out); });
     }
-    // A write of the undo.
+    // A write beyond the records (of the undo).
     bool write(qint32 recNo, const QByteArray& bytes) const {
         size_ = -1;
         return run([&] { return PutBytes(file_.channel, at(recNo), bytes); });
@@ -53,15 +58,45 @@ public:
         size_ = ok && size_ >= 0 ? std::max(size_, end) : -1;
         return ok;
     }
+    // A write over records in use, as writeOver, made safe against a kill
+    // inside it by the journal (MoveJournal.h) unless it lies within one
+    // page. `written` tells whether the write itself is on disk (a failure of
+    // the step after it leaves it there).
+    bool overRecords(qint32 recNo, QByteArrayView bytes, QByteArrayView replaced,
+                     bool* written = nullptr) const {
+        if (written != nullptr) *written = false;
+        if (!unmark()) return false;
+        if (!WithinOnePage(at(recNo), bytes.size()) && !(journal(at(recNo), bytes) && mark())) return false;
+        if (!writeOver(recNo, bytes, replaced)) {
+            unmarkQuietly();
+            return false;
+        }
+        if (written != nullptr) *written = true;
+        return unmark();
+    }
+    // Clears the move marker when this change set it.
+    bool unmark() const {
+        if (!marked_) return true;
+        const QByteArray was = MoveMarker();
+        const KnownBytes known{size_, QByteArrayView(was)};
+        const bool ok =
+            run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, NoMoveMarker(), known); });
+        if (ok) marked_ = false;
+        return ok;
+    }
     // The header's last record number of the undo.
     bool header(qint32 last) const {
-        return run([&] { return WriteLastRecord(file_.channel, last); });
+        const bool ok = run([&] { return WriteLastRecord(file_.channel, last); });
+        if (ok) headerLast_ = last;
+        return ok;
     }
     // The header of a change that is complete on disk, replacing `before`: on
     // a network file the data is flushed first, where late write errors surface.
     bool commitHeader(qint32 last, qint32 before) const {
-        return run([&] { return FlushBeforeCommit(file_.channel); }) &&
-               run([&] { return WriteLastRecord(file_.channel, last, before, size_); });
+        const bool ok = run([&] { return FlushBeforeCommit(file_.channel); }) &&
+                        run([&] { return WriteLastRecord(file_.channel, last, before, size_); });
+        if (ok) headerLast_ = last;
+        return ok;
     }
     bool size(qint64& bytes) const {
         if (size_ >= 0) {
@@ -92,22 +127,24 @@ public:
         return ok;
     }
 
-    // Records from..to one record up, from the end towards the start.
+    // Records from..to one record up, from the end towards the start (of the undo).
     bool moveUp(qint32 from, qint32 to, qint32 perChunk) const {
+        size_ = -1;
         for (qint32 hi = to; hi >= from;) {
             const qint32 lo = std::max(from, hi - perChunk + 1);
             QByteArray chunk;
-            if (!read(lo, hi - lo + 1, chunk) || !write(lo + 1, chunk)) return false;
+            if (!read(lo, hi - lo + 1, chunk) || !overRecords(lo + 1, chunk, {})) return false;
             hi = lo - 1;
         }
         return true;
     }
-    // Records from..to one record down, from the start towards the end.
+    // Records from..to one record down, from the start towards the end (of the undo).
     bool moveDown(qint32 from, qint32 to, qint32 perChunk) const {
+        size_ = -1;
         for (qint32 lo = from; lo <= to;) {
             const qint32 hi = std::min(to, lo + perChunk - 1);
             QByteArray chunk;
-            if (!read(lo, hi - lo + 1, chunk) || !write(lo - 1, chunk)) return false;
+            if (!read(lo, hi - lo + 1, chunk) || !overRecords(lo - 1, chunk, {})) return false;
             lo = hi + 1;
         }
         return true;
@@ -116,32 +153,77 @@ public:
     const LockedFile& file() const { return file_; }
 
 private:
+    // The bytes of a write at `offset` into the journal, then its header.
+    bool journal(qint64 offset, QByteArrayView bytes) const {
+        const qint64 where = JournalOffset(headerLast_, length_);
+        const qint64 end = where + kJournalHeaderBytes + bytes.size();
+        const QByteArray head = JournalHeader(offset, bytes.size(), length_, headerLast_);
+        journaled_ = true;
+        const bool ok =
+            run([&] { return PutBytes(file_.channel, where + kJournalHeaderBytes, bytes, scratch()); }) &&
+            run([&] {
+                return PutBytes(file_.channel, where, head, scratch(size_ >= 0 ? std::max(size_, end) : -1));
+            });
+        size_ = ok && size_ >= 0 ? std::max(size_, end) : -1;
+        return ok;
+    }
+    // After a failed write the marker goes without asking: the user was just
+    // asked about the write, and the undo clears it, asking, when this fails.
+    void unmarkQuietly() const {
+        if (marked_ && PutBytes(file_.channel, Kopfsatz::kReserveOffset, NoMoveMarker())) marked_ = false;
+    }
+    KnownBytes scratch(qint64 fileSize) const { return KnownBytes{fileSize, std::nullopt, true}; }
+    KnownBytes scratch() const { return scratch(size_); }
+    bool mark() const {
+        const QByteArray was = NoMoveMarker();
+        const KnownBytes known{size_, QByteArrayView(was)};
+        const bool ok =
+            run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, MoveMarker(), known); });
+        if (ok) marked_ = true;
+        return ok;
+    }
+
     const LockedFile& file_;
     qint32 length_;
     mutable qint64 size_;  // the file's size as the change knows it; -1 when not known
+    mutable qint32 headerLast_;
+    mutable bool marked_ = false;
+    mutable bool journaled_ = false;
 };
 
-// The end of the file before a change that lengthens it: its size and the
-// bytes that stood where the new last record goes (a file longer than its
-// records keeps the rest of an interrupted deletion there).
+// The end of the file before a change: its size and the bytes from record
+// `recNo` (the first beyond the records) to the end. A file longer than its
+// records keeps the rest of an interrupted change there, and the journal of
+// a move overwrites them: a change that fails puts them back.
 struct FileEnd {
     qint64 size = 0;
     qint32 recNo = 0;
-    QByteArray bytes;
-    qint64 got = 0;
+    QByteArray tail;
+
+    // The bytes of record `recNo` as they stand after the record was reserved
+    // (0 bytes beyond the old end).
+    QByteArray reserved(qint32 length) const {
+        QByteArray r = tail.left(length);
+        r.append(QByteArray(length - r.size(), '\0'));
+        return r;
+    }
+    QByteArrayView first(qint32 length) const {
+        return QByteArrayView(tail).first(std::min<qsizetype>(length, tail.size()));
+    }
 };
 
 bool KeepEnd(const Steps& s, qint32 recNo, FileEnd& end) {
     end.recNo = recNo;
+    end.tail.clear();
     if (!s.size(end.size)) return false;
-    if (end.size > s.at(recNo)) return s.read(recNo, 1, end.bytes, &end.got);
-    end.bytes = QByteArray(s.length(), '\0');  // nothing stands there
-    end.got = 0;
-    return true;
+    const qint64 beyond = end.size - s.at(recNo);
+    if (beyond <= 0) return true;
+    end.tail = QByteArray(static_cast<qsizetype>(beyond), Qt::Uninitialized);
+    return s.run([&] { return GetBytes(s.file().channel, s.at(recNo), end.tail); });
 }
 
 void RestoreEnd(const Steps& s, const FileEnd& end) {
-    if (end.got > 0) s.write(end.recNo, end.bytes.left(static_cast<qsizetype>(end.got)));
+    if (!end.tail.isEmpty()) s.write(end.recNo, end.tail);
     s.truncate(end.size);
 }
 
@@ -182,16 +264,15 @@ qint32 RecordsPerChunk(qint32 recordLength) {
 
 bool AppendRecord(const LockedFile& file, qint32 last, const QByteArray& record) {
     namespace D = RecordMovesDetail;
-    const D::Steps s(file);
+    const D::Steps s(file, last);
     D::FileEnd end;
     if (!D::KeepEnd(s, last + 1, end)) return false;
-    return D::GrowByOne(s, file, last, end, false, D::Fitted(record, s.length()),
-                        QByteArrayView(end.bytes).first(static_cast<qsizetype>(end.got)));
+    return D::GrowByOne(s, file, last, end, false, D::Fitted(record, s.length()), end.first(s.length()));
 }
 
 bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteArray* record) {
     namespace D = RecordMovesDetail;
-    const D::Steps s(file);
+    const D::Steps s(file, last);
     const qint32 perChunk = RecordsPerChunk(s.length());
     const qsizetype length = s.length();
     D::FileEnd end;
@@ -203,13 +284,13 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
     // it was to overwrite as they were, so the undo starts from there.
     qint32 from = last;
     const auto undo = [&] {
-        if (s.moveDown(from + 1, last + 1, perChunk) && s.header(last)) D::RestoreEnd(s, end);
+        if (s.unmark() && s.moveDown(from + 1, last + 1, perChunk) && s.header(last)) D::RestoreEnd(s, end);
         D::TraceUndone(file);
         return false;
     };
 
     // The reserved record holds what stood there before, 0 bytes after it.
-    if (!D::GrowByOne(s, file, last, end, true, lastRecord, end.bytes)) return false;
+    if (!D::GrowByOne(s, file, last, end, true, lastRecord, end.reserved(s.length()))) return false;
     // Each chunk lo..from-1 is read together with record `from`: the bytes
     // its write to lo+1..from replaces are then at hand.
     QByteArray chunk;
@@ -217,14 +298,20 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
         const qint32 lo = std::max(pos, from - perChunk);
         if (!s.read(lo, from - lo + 1, chunk)) return undo();
         const qsizetype moved = (from - lo) * length;
-        if (!s.writeOver(lo + 1, QByteArrayView(chunk).first(moved), QByteArrayView(chunk).sliced(length)))
+        bool written = false;
+        if (!s.overRecords(lo + 1, QByteArrayView(chunk).first(moved), QByteArrayView(chunk).sliced(length),
+                           &written)) {
+            if (written) from = lo;
             return undo();
+        }
         from = lo;
     }
     // Record pos holds its old contents still: the first of the last chunk.
     const QByteArrayView atPos =
         chunk.isEmpty() ? QByteArrayView(lastRecord) : QByteArrayView(chunk).first(length);
-    if (record != nullptr && !s.writeOver(pos, D::Fitted(*record, s.length()), atPos)) return undo();
+    if (record != nullptr && !s.overRecords(pos, D::Fitted(*record, s.length()), atPos)) return undo();
+    // The journal beyond the records goes.
+    if (s.journaled() && !s.truncate(s.at(last + 2))) return undo();
     return true;
 }
 
@@ -233,9 +320,11 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     using BIBModul01::Trace1;
     using BIBModul01::Trace2;
     using BIBModul01::Trace3;
-    const D::Steps s(file);
+    const D::Steps s(file, last);
     const qint32 perChunk = RecordsPerChunk(s.length());
     const qsizetype length = s.length();
+    D::FileEnd end;
+    if (!D::KeepEnd(s, last + 1, end)) return false;
     // The deleted record, for the undo: the first record of the first chunk
     // read. The last record is only ever cut off, never overwritten.
     QByteArray deleted;
@@ -244,7 +333,9 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     // (at the start the deleted record itself).
     qint32 to = pos;
     const auto undo = [&] {
-        if (s.moveUp(pos, to - 1, perChunk) && !deleted.isEmpty()) s.write(pos, deleted);
+        if (s.unmark() && s.moveUp(pos, to - 1, perChunk) &&
+            (deleted.isEmpty() || s.overRecords(pos, deleted, {})) && s.journaled())
+            D::RestoreEnd(s, end);
         D::TraceUndone(file);
         return false;
     };
@@ -259,8 +350,12 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
         if (!s.read(to, hi - to + 1, chunk)) return deleted.isEmpty() ? false : undo();
         if (deleted.isEmpty()) deleted = chunk.first(length);
         const qsizetype moved = (hi - to) * length;
-        if (!s.writeOver(to, QByteArrayView(chunk).sliced(length), QByteArrayView(chunk).first(moved)))
+        bool written = false;
+        if (!s.overRecords(to, QByteArrayView(chunk).sliced(length), QByteArrayView(chunk).first(moved),
+                           &written)) {
+            if (written) to = hi;
             return undo();
+        }
         to = hi;
         Trace3(D::kModul, QStringLiteral("Start = {1}, Ende ={2}, Rest = {3}"), s.at(to + 1), endByte,
                endByte - s.at(to + 1), 4);
@@ -281,7 +376,7 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
 
 bool CutToRecords(const LockedFile& file, qint32 last) {
     namespace D = RecordMovesDetail;
-    const D::Steps s(file);
+    const D::Steps s(file, last);
     qint64 size = 0;
     if (!s.size(size)) return false;
     BIBModul01::Trace2(D::kModul, QStringLiteral("Vor ClipFile. Datei={1}, FileSize={2}"), file.path, size,
@@ -294,7 +389,7 @@ bool CutToRecords(const LockedFile& file, qint32 last) {
 
 bool RaiseLastRecord(const LockedFile& file, qint32 last, qint32 newLast) {
     namespace D = RecordMovesDetail;
-    const D::Steps s(file);
+    const D::Steps s(file, last);
     qint64 size = 0;
     if (!s.size(size)) return false;
     const qint64 needed = s.at(newLast + 1);

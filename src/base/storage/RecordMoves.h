@@ -4,13 +4,49 @@
 //
 // Each routine runs under the structure lock that the caller holds on the
 // channel and does every read and write through that channel. The records
-// move in chunks of whole records, at most kMoveChunkBytes at a time. The
-// order of the writes keeps every record on disk at every moment, with at
-// most one record twice in a row, so a killed process loses nothing:
+// move in chunks of whole records, at most kMoveChunkBytes at a time:
 //   insert at p into N records: reserve record N+1, copy record N to N+1,
-//     header N+1, move p..N-1 up from the end, write the new record at p;
+//     header N+1, move p..N-1 up from the end, write the new record at p,
+//     cut off the journal;
 //   delete p of N: move p+1..N down from p, header N-1, cut the file;
 //   append: the record at N+1, then the header.
+// Every write over records in use that does not lie within one 4096-byte page
+// of the file (a chunk of the move, the new record) goes through the journal
+// of MoveJournal.h: its bytes beyond the records first, the move marker in the
+// header, the write, the marker cleared.
+//
+// What a kill (SIGKILL, a crash of the program) at any moment leaves: the
+// system keeps every write made so far and cuts a write only at a 4096-byte
+// boundary of the file. A kill inside a journaled write leaves the marker set,
+// that write's range (up to 1 MiB) cut with one record missing and one mixed,
+// and the journal beyond the records; the next copy that opens the file for
+// writing or inserts, deletes or makes room in it finishes the write from the
+// journal under the structure lock, clears the marker and cuts the journal
+// off. A copy that had the file open before the kill reads the cut range as
+// it stands until then, and a record it writes by number into that range in
+// the meantime can be overwritten by the finishing write. Once finished (and
+// after a kill anywhere else at once): every record that was in the file is
+// there with its bytes, in order; at most one record stands twice in a row,
+// counted by the header (the record the move had reached, or an insertion's
+// last record), and stays so; an insertion's new record is there whole or not
+// at all, a deletion's record is gone or there whole. Beyond the records the
+// header counts, the file can keep the journal (the kill fell between
+// clearing the marker and cutting the journal off) or a deleted last record;
+// the next deletion cuts it off, and so does the next insertion that writes a
+// journal.
+//
+// What a power loss or a crash of the system leaves: on local disks nothing
+// is flushed per change, so the writes of the last seconds before the loss
+// (the system writes its cache back within about half a minute) reach the
+// disk in part and in any order, page by page. Records moved then can be
+// missing, doubled or mixed at a 4096-byte boundary, the header's count can
+// disagree with the records (a count beyond the end of the file is refused as
+// damaged), and a journal can have reached the disk only in part, in which
+// case the next writer finishes the move with the bytes that did. Only a
+// backup brings such a file back. On network file systems a change flushes
+// before its header write, so a header there never counts records the server
+// does not have.
+//
 // A failed step goes to the storage error handler; retry repeats it. Any other
 // answer undoes what the routine changed, so the file is as it was before, and
 // the routine returns false.

@@ -57,6 +57,8 @@ StorageError StorageErrorOf(const IoStatus& status, const QString& path) {
             break;
         }
     }
+    e.code = status.err;
+    e.path = path;
     return e;
 }
 

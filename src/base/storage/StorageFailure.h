@@ -34,7 +34,8 @@ struct [[nodiscard]] IoStatus {
 
 // The run-time error number and the description of a failure on `path`
 // (53 file not found, 57 device I/O error, 61 disk full, 67 too many files,
-// 70 permission denied or locked, 75 path/file access error, 76 path not found, ...).
+// 70 permission denied or locked, 75 path/file access error, 76 path not found, ...);
+// `code` and `path` of the result carry status.err and `path`.
 StorageError StorageErrorOf(const IoStatus& status, const QString& path);
 
 // Asks the storage error handler about `status` on `path`, with the current

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "base/diag/Error01Logic.h"
+#include "base/diag/Error01Logik.h"
 
 namespace zk {
 

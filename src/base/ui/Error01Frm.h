@@ -3,20 +3,22 @@
 // an error protocol with the files in use.
 //
 // The caller sets the values, shows the window through the window runner and
-// reads ErrAntw afterwards. The logic lives in zk::Error01Logic.
+// reads ErrAntw afterwards. The logic lives in Error01Logik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "base/diag/Error01Logic.h"
+#include "base/diag/Error01Logik.h"
 
 class QLabel;
 class QPrinter;
 class QPushButton;
 
 namespace zk {
+class FittingScrollArea;
+}
 
 class Error01Frm : public QDialog {
     Q_OBJECT
@@ -33,15 +35,15 @@ public:
     // The answer: 0 cancel, 1 retry, 2 ignore (0 also when closed otherwise).
     qint16 ErrAntw() const { return logic_.ErrAntw(); }
 
-    const Error01Logic& logic() const { return logic_; }
+    const Error01Logik& logic() const { return logic_; }
 
     // The printer the protocol goes to (not owned); none: the default printer.
     void setProtocolPrinter(QPrinter* printer) { protocolPrinter_ = printer; }
 
     // The controls, named as the window's designer named them.
     QLabel* Picture1 = nullptr;
-    std::array<QLabel*, Error01Logic::LabelCount> L1{};
-    std::array<QPushButton*, Error01Logic::ButtonCount> Cmd1{};
+    std::array<QLabel*, Error01Logik::LabelCount> L1{};
+    std::array<QPushButton*, Error01Logik::ButtonCount> Cmd1{};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,9 +54,8 @@ private:
     void Cmd1_Click(int index);
     void printProtocol();
 
-    Error01Logic logic_;
+    Error01Logik logic_;
     QPrinter* protocolPrinter_ = nullptr;
+    zk::FittingScrollArea* area_ = nullptr;  // holds the icon and the rows
     bool loaded_ = false;
 };
-
-}  // namespace zk

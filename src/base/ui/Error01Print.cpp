@@ -34,9 +34,9 @@ bool PrintError01Protocol(QPrinter& printer, const std::vector<Error01ProtocolLi
     if (!painter.begin(&printer)) return false;
 
     const double perTwip = printer.resolution() / 1440.0;
-    const double left = Error01Logic::ProtocolLeftTwips * perTwip;
-    const double top = Error01Logic::ProtocolTopTwips * perTwip;
-    const double tab = Error01Logic::ProtocolTabTwips * perTwip;
+    const double left = Error01Logik::ProtocolLeftTwips * perTwip;
+    const double top = Error01Logik::ProtocolTopTwips * perTwip;
+    const double tab = Error01Logik::ProtocolTabTwips * perTwip;
     const double pageHeight = printer.pageRect(QPrinter::DevicePixel).height();
 
     QFont heading(QStringLiteral("Arial"), 12);

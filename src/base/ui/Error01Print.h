@@ -1,12 +1,12 @@
 // Prints the error protocol of the storage error dialog.
 //
-// The lines come from zk::Error01Logic; each starts at the protocol's left
+// The lines come from Error01Logik; each starts at the protocol's left
 // edge, the heading at its top, and tabs move to the next tab stop.
 #pragma once
 
 #include <vector>
 
-#include "base/diag/Error01Logic.h"
+#include "base/diag/Error01Logik.h"
 
 class QPrinter;
 

@@ -8,29 +8,61 @@
 #include "base/platform/Interaction.h"
 #include "base/xml/XmlDocument.h"
 
+namespace XmlLadenDetail {
+
+// The characters of the quoted line before and after the error's position.
+constexpr qsizetype kZeichenDavor = 40;
+constexpr qsizetype kZeichenDanach = 40;
+
+bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Up to kZeichenDavor characters of the UTF-8 line `zeile` before byte `stelle`
+// and kZeichenDanach from it on; a cut end is marked with "…". A line of any
+// length gives a quote of at most about 80 characters.
+QString Ausschnitt(QByteArrayView zeile, qsizetype stelle) {
+    qsizetype von = stelle;
+    for (qsizetype n = 0; von > 0 && n < kZeichenDavor; ++n) {
+        --von;
+        while (von > 0 && IstFolgebyte(zeile.at(von))) --von;
+    }
+    qsizetype bis = stelle;
+    for (qsizetype n = 0; bis < zeile.size() && n < kZeichenDanach; ++n) {
+        ++bis;
+        while (bis < zeile.size() && IstFolgebyte(zeile.at(bis))) ++bis;
+    }
+    const QString ellipse(QChar(0x2026));
+    return (von > 0 ? ellipse : QString()) + QString::fromUtf8(zeile.sliced(von, bis - von)) +
+           (bis < zeile.size() ? ellipse : QString());
+}
+
+}  // namespace XmlLadenDetail
+
 namespace BIBModul01 {
 
 QString XmlFehlerBericht(int nummer, const QString& grund, qint64 offset, const QByteArray& text,
                          const QString& pfad) {
+    namespace D = XmlLadenDetail;
     // Lines and positions count from 1; without a position (a file that could
     // not be read, or was refused before parsing) all three are 0.
     qint64 zeile = 0, spalte = 0;
-    QByteArray quelle;
+    QString quelle;
     if (offset >= 0 && offset <= text.size()) {
-        const qsizetype anfang = text.lastIndexOf('\n', offset > 0 ? offset - 1 : 0) + 1;
-        const qsizetype ende = text.indexOf('\n', offset);
-        zeile = text.left(offset).count('\n') + 1;
+        const QByteArrayView alles(text);
+        const qsizetype anfang = alles.first(offset).lastIndexOf('\n') + 1;
+        qsizetype ende = alles.indexOf('\n', offset);
+        if (ende < 0) ende = text.size();
+        if (ende > anfang && text.at(ende - 1) == '\r') --ende;
+        zeile = alles.first(offset).count('\n') + 1;
         spalte = offset - anfang + 1;
-        quelle = text.mid(anfang, (ende < 0 ? text.size() : ende) - anfang);
-        if (quelle.endsWith('\r')) quelle.chop(1);
+        quelle = D::Ausschnitt(alles.sliced(anfang, ende - anfang), std::min<qint64>(offset, ende) - anfang);
     }
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Error #: ") + QString::number(nummer) + QStringLiteral(": ") + grund + crlf +
            QStringLiteral("Zeile #: ") + QString::number(zeile) + crlf +
            QStringLiteral("Position in Zeile: ") + QString::number(spalte) + crlf +
            QStringLiteral("Position In File: ") + QString::number(std::max<qint64>(offset, 0)) + crlf +
-           QStringLiteral("Source Text: ") + QString::fromUtf8(quelle) + crlf +
-           QStringLiteral("Document URL: ") + QUrl::fromLocalFile(pfad).toString() + crlf;
+           QStringLiteral("Source Text: ") + quelle + crlf + QStringLiteral("Document URL: ") +
+           QUrl::fromLocalFile(pfad).toString() + crlf;
 }
 
 bool XMLLaden(pugi::xml_document& doc, const QString& pfad) {

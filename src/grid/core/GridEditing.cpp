@@ -7,7 +7,7 @@
 #include "grid/core/GridCells.h"
 #include "grid/core/GridSort.h"
 #include "ui/core/DateCheck.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace zk::grid {
 
@@ -51,20 +51,20 @@ QString Zurueckschreiben(const CellEditorPort& editor) {
     const QString tag = editor.tag();
     // A box tagged "L" takes no keys: its text goes back as it was loaded.
     if (tag == QStringLiteral("L")) return editor.text();
-    if (!EingabeMaske::IstZahlenfeld(tag)) return editor.text();
+    if (!InputMaskRules::IstZahlenfeld(tag)) return editor.text();
     const QString kompakt = zk::Compact(editor.text());
     double wert = 0.0;
-    if (!EingabeMaske::IstZahl(kompakt) || !zk::grid::GridSort::ReadNumber(kompakt, wert)) return QString();
-    return EingabeMaske::FormatZahl(wert, tag).trimmed();
+    if (!InputMaskRules::IstZahl(kompakt) || !zk::grid::GridSort::ReadNumber(kompakt, wert)) return QString();
+    return InputMaskRules::FormatZahl(wert, tag).trimmed();
 }
 
 // The cell's text as the editor shows it for editing.
 QString Laden(const QString& zellText, const QString& tag) {
     QString wert = zk::QPRTrim(zellText);
-    if (EingabeMaske::IstZahlenfeld(tag)) {
+    if (InputMaskRules::IstZahlenfeld(tag)) {
         double v = 0.0;
-        if (EingabeMaske::IstZahl(zk::Compact(wert)) && zk::grid::GridSort::ReadNumber(wert, v))
-            wert = EingabeMaske::FormatZahl(v, tag);
+        if (InputMaskRules::IstZahl(zk::Compact(wert)) && zk::grid::GridSort::ReadNumber(wert, v))
+            wert = InputMaskRules::FormatZahl(v, tag);
         const QString tsd = zk::numberSettings().gTausenderTrenner;
         if (!tsd.isEmpty()) wert.remove(tsd);
     }

@@ -8,7 +8,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/Wingdings.h"
 #include "grid/core/GridSort.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace zk::grid {
 
@@ -186,7 +186,7 @@ QString GridModel::displayText(int col, int row) const {
     if (!GridModelDetail::IsNumeric(f.cellType)) return t;
     double v = 0.0;
     if (!GridSort::ReadNumber(t, v)) return t.trimmed().isEmpty() ? QString() : t;
-    return EingabeMaske::FormatZahl(v, GridModelDetail::NumberFormat(f));
+    return InputMaskRules::FormatZahl(v, GridModelDetail::NumberFormat(f));
 }
 
 double GridModel::value(int col, int row) const {

@@ -1,91 +1,22 @@
-// The logic of the two grid tool windows: sorting by up to three columns,
-// showing and hiding columns, and showing or hiding the marked rows.
+// What the two grid tool windows share: sorting all rows of a grid by up to
+// three of its columns, chosen by title from a key list.
 //
-// SortSSLogik serves frmSortSS (any list grid; columns are named by the
-// texts of one header row), SSToolsLogik serves SSToolsFrm (the price-list
-// grid, whose header texts carry markers: "|s|a|Title", "s" sortable,
-// "a" choosable). Two columns with the same title: the first one is offered,
-// later ones are left out of the key lists.
+// SortSSLogik (frmSortSS) and SSToolsLogik (SSToolsFrm) build their key lists
+// differently and sort through this.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <vector>
 
 #include "grid/core/GridModel.h"
 
-namespace zk::grid {
+namespace zk::grid::GridSortTools {
 
-class SortSSLogik {
-public:
-    // Keeps the grid's current cell; header row 0 means the column header (-1000).
-    SortSSLogik(GridModel& grid, int aktion, int scanHeaderRow);
-
-    int aktion() const { return aktion_; }
-    int headerRow() const { return headerRow_; }
-
-    // Sort action: the key lists' entries (first: no key) and the orders.
-    QStringList schluessel() const { return schluessel_; }
-    static QStringList reihenfolgen();
-    // Sorts by the chosen entries of the three key and order lists.
-    void sortieren(const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]);
-    int spalteVonTitel(const QString& titel) const;
-
-    // Column action: the list entries (header texts) and whether each is selected.
-    struct Eintrag {
-        QString text;
-        bool ausgewaehlt = false;
-    };
-    const std::vector<Eintrag>& spaltenListe() const { return spalten_; }
-    void auswahlAnzeigen(const std::vector<bool>& ausgewaehlt);
-    void alleAnzeigen();
-
-    // Marked-rows action: 0 only marked rows, 1 hide marked rows, 2 all rows; -1 none chosen.
-    void markierteZeilen(int option);
-
-    // The window closes: the grid's current cell as it was when it opened.
-    void schliessen();
-
-private:
-    GridModel& grid_;
-    int aktion_;
-    int headerRow_;
-    int keptCol_, keptRow_;
-    QStringList schluessel_;
-    std::map<QString, int> titel_;
-    std::vector<Eintrag> spalten_;
-};
-
-class SSToolsLogik {
-public:
-    SSToolsLogik(GridModel& grid, int aktion, int headerRowToScan);
-
-    QStringList schluessel() const { return schluessel_; }
-    void sortieren(const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]);
-
-    // Column action: one row per choosable column.
-    struct Zeile {
-        QString titel;
-        QString haken;  // "1" ticked, "0" not
-        int spalte = 0;
-    };
-    std::vector<Zeile>& liste() { return liste_; }
-    void auswahlAnzeigen();
-    void alleAnzeigen();
-
-private:
-    GridModel& grid_;
-    int headerRow_;
-    QStringList schluessel_;
-    std::map<QString, int> titel_;
-    std::vector<Zeile> liste_;
-};
-
-namespace GridSortToolsDetail {
-// Sorts all rows by three keys and sets the header sort indicators.
+// Sorts all rows by the three keys chosen from `schluessel` (entry 0: no key;
+// `titel` maps an entry to its column), in the chosen orders (index 0
+// ascending, 1 descending), and sets the header sort indicator of the first key.
 void Sortieren(GridModel& grid, const std::map<QString, int>& titel, const QStringList& schluessel,
                const int (&schluesselIndex)[3], const int (&reihenfolgeIndex)[3]);
-}  // namespace GridSortToolsDetail
 
-}  // namespace zk::grid
+}  // namespace zk::grid::GridSortTools

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "grid/core/GridModel.h"
-#include "ui/widgets/ColumnLayoutMemory.h"
+#include "ui/widgets/OwnColumnLayout.h"
 
 namespace zk::grid {
 
@@ -30,7 +30,7 @@ public:
 // The window's layout memory stores the model's column list (widths in its
 // character units), and a column the user resizes takes its new width into
 // the model.
-class GridWidget : public QTableView, public zk::GitterSpaltenLayout {
+class GridWidget : public QTableView, public zk::OwnColumnLayout {
     Q_OBJECT
 public:
     // Uses `model` when given (not owned), else a model of its own.

@@ -115,7 +115,8 @@ SSQuickPrintFrm::SSQuickPrintFrm(QWidget* parent) : QDialog(parent) {
     status_ = new QStatusBar(this);
     panel1_ = new QLabel(status_);
     panel2_ = new QLabel(QPrinterInfo::defaultPrinterName(), status_);
-    status_->addWidget(panel1_);
+    // The two panels share the bar half and half.
+    status_->addWidget(panel1_, 1);
     status_->addWidget(panel2_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -155,6 +156,12 @@ SSQuickPrintFrm::SSQuickPrintFrm(QWidget* parent) : QDialog(parent) {
 SSQuickPrintFrm::~SSQuickPrintFrm() = default;
 
 void SSQuickPrintFrm::ShowPreview(zk::grid::GridModel& grid, const QString& dokumentName) {
+    prepare(grid, dokumentName);
+    zk::Interaction::current().runWindow(*this);
+    grid_ = nullptr;
+}
+
+void SSQuickPrintFrm::prepare(zk::grid::GridModel& grid, const QString& dokumentName) {
     grid_ = &grid;
     name_ = dokumentName;
     SetSpreadKopfFuss();
@@ -162,8 +169,6 @@ void SSQuickPrintFrm::ShowPreview(zk::grid::GridModel& grid, const QString& doku
     ShowSeitenStatus();
     setWindowTitle(dokumentName.isEmpty() ? zk::Txt(22005)
                                           : zk::Txt(22005) + QStringLiteral(" - ") + dokumentName);
-    zk::Interaction::current().runWindow(*this);
-    grid_ = nullptr;
 }
 
 void SSQuickPrintFrm::SetSpreadKopfFuss() {
@@ -227,9 +232,4 @@ void SSQuickPrintFrm::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
-}
-
-void SSQuickPrintFrm::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    panel1_->setFixedWidth(std::max(1, status_->width() / 2));
 }

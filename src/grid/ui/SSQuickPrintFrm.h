@@ -59,6 +59,8 @@ public:
 
     // Prepares the grid's pages and shows the window modally.
     void ShowPreview(zk::grid::GridModel& grid, const QString& dokumentName);
+    // Prepares the pages without showing the window; `grid` must outlive it.
+    void prepare(zk::grid::GridModel& grid, const QString& dokumentName);
 
     // Inside the window.
     void ShowSeitenStatus();
@@ -81,7 +83,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void seiteZeigen();

@@ -44,7 +44,7 @@ void ToolbarUI::addItem(qint32 nummer, const QString& key, const QString& captio
         QIcon icon;
         bool ok = false;
         const int nr = bild.toInt(&ok);
-        if (ok && ToolbarBilderSlot::get().bild) icon = ToolbarBilderSlot::get().bild(nr);
+        if (ok && ToolbarPictureSourceSlot::get().picture) icon = ToolbarPictureSourceSlot::get().picture(nr);
         it.action = addAction(icon, caption);
         it.action->setCheckable(kind == 101);
         if (icon.isNull() && caption.isEmpty()) it.action->setText(key);

@@ -23,10 +23,10 @@
 namespace zk::grid {
 
 // The main window's picture source: a picture by number.
-struct ToolbarBilder {
-    std::function<QIcon(int)> bild;
+struct ToolbarPictureSource {
+    std::function<QIcon(int)> picture;
 };
-using ToolbarBilderSlot = ProcessWide<ToolbarBilder>;
+using ToolbarPictureSourceSlot = ProcessWide<ToolbarPictureSource>;
 
 class ToolbarUI : public QToolBar {
     Q_OBJECT

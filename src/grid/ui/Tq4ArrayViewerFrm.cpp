@@ -12,6 +12,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "grid/ui/GridWidget.h"
+#include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/WindowHelp.h"
@@ -21,7 +22,6 @@ int Px(double twips) { return static_cast<int>(std::lround(twips / zk::grid::kTw
 }  // namespace Tq4ArrayViewerFrmDetail
 
 Tq4ArrayViewerFrm::Tq4ArrayViewerFrm(QWidget* parent) : QDialog(parent) {
-    using Tq4ArrayViewerFrmDetail::Px;
     setObjectName(QStringLiteral("Tq4ArrayViewerFrm"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     grid_ = new zk::grid::GridWidget(this, &logik_.grid());
@@ -31,13 +31,11 @@ Tq4ArrayViewerFrm::Tq4ArrayViewerFrm(QWidget* parent) : QDialog(parent) {
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("L"));
     label_->setFrameShape(QFrame::Box);
-    label_->setFixedSize(Px(1515), Px(240));
     const QString texte[3] = {zk::Txt(820), zk::Txt(815), zk::Txt(14920)};
     const int breiten[3] = {975, 975, 1275};
     for (int i = 0; i < 3; ++i) {
         cmd_[i] = new QPushButton(texte[i], this);
         cmd_[i]->setObjectName(QStringLiteral("Cmd%1").arg(i));
-        cmd_[i]->setFixedSize(Px(breiten[i]), Px(285));
         cmd_[i]->setAutoDefault(false);
     }
     cmd_[2]->hide();
@@ -56,6 +54,9 @@ Tq4ArrayViewerFrm::Tq4ArrayViewerFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(panel);
 
     BIBModul01::L_FormAnpassen(*this);
+    // The designed sizes are the least room, at the window's zoom.
+    label_->setMinimumSize(zk::DialogTwips::Zoomed(1515, 240));
+    for (int i = 0; i < 3; ++i) cmd_[i]->setMinimumSize(zk::DialogTwips::Zoomed(breiten[i], 285));
 
     connect(cmd_[0], &QPushButton::clicked, this, [this] { ende(true); });
     connect(cmd_[1], &QPushButton::clicked, this, [this] { ende(false); });
@@ -141,7 +142,7 @@ bool Tq4ArrayViewerFrm::eventFilter(QObject* watched, QEvent* event) {
 void Tq4ArrayViewerFrm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;  // handled on release over the grid
     if (e->key() == Qt::Key_F1) {
-        zk::FensterHilfe::current().zeigen(objectName(), 0);
+        zk::WindowHelp::current().show(objectName(), 0);
         return;
     }
     QDialog::keyPressEvent(e);

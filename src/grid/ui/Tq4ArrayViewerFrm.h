@@ -1,7 +1,7 @@
 // The array viewer window: the general pick list over a value array.
 //
 // Opened only through FreieFormel::ArrayViewerZeigen. The logic (layouts,
-// search, filter, answer) is ArrayViewerLogik; the window shows its grid,
+// search, filter, answer) is Tq4ArrayViewerLogik; the window shows its grid,
 // the label with the typed or filter text and the OK, Cancel and Show-all
 // buttons, and passes keys and clicks on.
 #pragma once
@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QVariant>
 
-#include "grid/core/ArrayViewerLogic.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +29,7 @@ public:
     qint32 pElemNr() { return logik_.pElemNr(); }
     qint16 pOk() const { return logik_.pOk(); }
 
-    zk::grid::ArrayViewerLogik& logik() { return logik_; }
+    Tq4ArrayViewerLogik& logik() { return logik_; }
     zk::grid::GridWidget& SS() { return *grid_; }
     QLabel& L() { return *label_; }
     QPushButton& Cmd(int i) { return *cmd_[i]; }
@@ -43,7 +43,7 @@ private:
     void ende(bool ok);
     void zeigen();
 
-    zk::grid::ArrayViewerLogik logik_;
+    Tq4ArrayViewerLogik logik_;
     zk::grid::GridWidget* grid_ = nullptr;
     QLabel* label_ = nullptr;
     QPushButton* cmd_[3] = {};

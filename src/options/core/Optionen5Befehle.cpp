@@ -22,9 +22,9 @@ const QString kTestText = QStringLiteral("Das ist ein Testtext öäü ÖÄÜ 123
 
 }  // namespace Optionen5BefehleDetail
 
-void Optionen5Logik::OrdnerWaehlen(OptionenModell& m) const {
+void Optionen5Logik::OrdnerWaehlen(zk::OptionenModell& m) const {
     const int r = m.ordnerAuswahl;
-    if (r < 1 || r > OptionenModell::kOrdnerZeilen || m.ordner[r].grau) return;
+    if (r < 1 || r > zk::OptionenModell::kOrdnerZeilen || m.ordner[r].grau) return;
     const QString titel = zk::Txt(1120) + QLatin1Char(' ') + m.ordner[r].caption;
     const QString ordner = Call02Bas::BrowseForFolder(nullptr, titel, m.ordner[r].pfad);
     if (!ordner.isEmpty()) m.ordner[r].pfad = ordner;
@@ -40,12 +40,12 @@ QString Optionen5Logik::BildDateiWaehlen(const QString& titel) {
     return zk::Interaction::current().chooseFile(frage).value_or(QString());
 }
 
-void Optionen5Logik::UpDown1_Change(OptionenModell& m, int wert) {
+void Optionen5Logik::UpDown1_Change(zk::OptionenModell& m, int wert) {
     m.intervall = std::clamp(wert, 0, 30);
     m.news = m.intervall != 0;
 }
 
-void Optionen5Logik::Check1_Click(OptionenModell& m, bool angehakt) {
+void Optionen5Logik::Check1_Click(zk::OptionenModell& m, bool angehakt) {
     if (angehakt && m.intervall == 0)
         UpDown1_Change(m, 5);
     else if (!angehakt)
@@ -62,7 +62,7 @@ int Optionen5Logik::DruckFontAbweichung(const QString& familie, bool fett) const
     return static_cast<int>(std::nearbyint((w1 - w0) / w0 * 100));
 }
 
-bool Optionen5Logik::DruckFontPruefen(OptionenModell& m, int liste) const {
+bool Optionen5Logik::DruckFontPruefen(zk::OptionenModell& m, int liste) const {
     const int i = m.druckFontIndex[liste];
     QString familie = i >= 0 && i < m.druckFonts.size() ? m.druckFonts[i] : QString();
     if (familie.isEmpty()) familie = QStringLiteral("Arial");
@@ -73,7 +73,7 @@ bool Optionen5Logik::DruckFontPruefen(OptionenModell& m, int liste) const {
     return ok;
 }
 
-void Optionen5Logik::EigenenMatchUebernehmen(OptionenModell& m, qint32 satzNr) {
+void Optionen5Logik::EigenenMatchUebernehmen(zk::OptionenModell& m, qint32 satzNr) {
     ADRV3Cls adr;
     if (adr.OpenADRLesend()) {
         adr.GetADR(satzNr);
@@ -88,7 +88,7 @@ QString Optionen5Logik::FensterSchluessel(const QString& zeile) {
     return {};
 }
 
-void Optionen5Logik::FensterWiederherstellen(const OptionenModell& m) {
+void Optionen5Logik::FensterWiederherstellen(const zk::OptionenModell& m) {
     using namespace BIBModul01;
     for (int i = 0; i < m.fenster.size(); ++i) {
         if (!m.alleFenster && !m.fensterAuswahl.contains(i)) continue;
@@ -102,7 +102,7 @@ void Optionen5Logik::FensterWiederherstellen(const OptionenModell& m) {
     }
 }
 
-void Optionen5Logik::NewsOeffnen(const OptionenModell& m) {
+void Optionen5Logik::NewsOeffnen(const zk::OptionenModell& m) {
     const QUrl url(m.rssUrl.trimmed(), QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (schema != u"http" && schema != u"https")) return;

@@ -73,14 +73,14 @@ QStringList Optionen5Logik::SchriftenListe() const {
     return out;
 }
 
-void Optionen5Logik::InitControls(OptionenModell& m) {
+void Optionen5Logik::InitControls(zk::OptionenModell& m) {
     namespace D = Optionen5InitDetail;
     using namespace BIBModul01;
     Trace(D::kModul, QStringLiteral("InitControls()"), 1);
 
     D::Detail("Initializing Dateiablage");
     const auto zeilen = OptionenTabellen::Ordner();
-    for (int i = 0; i < OptionenModell::kOrdnerZeilen; ++i) {
+    for (int i = 0; i < zk::OptionenModell::kOrdnerZeilen; ++i) {
         m.ordner[i + 1].caption = zeilen[i].caption();
         m.ordner[i + 1].grau = i == 1;  // the program folder
     }

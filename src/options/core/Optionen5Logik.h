@@ -45,41 +45,41 @@ public:
 
     // Lists, row captions and visibility; keeps glPrjPf for the closing and
     // shows the stored projects folder while the dialog is open.
-    void InitControls(OptionenModell& m);
-    void DatenLesen(OptionenModell& m);
-    void DatenSchreiben(const OptionenModell& m);
+    void InitControls(zk::OptionenModell& m);
+    void DatenLesen(zk::OptionenModell& m);
+    void DatenSchreiben(const zk::OptionenModell& m);
 
     // False (after a message) when the model may not be stored: the user
     // code is empty.
-    bool SpeichernErlaubt(const OptionenModell& m) const;
+    bool SpeichernErlaubt(const zk::OptionenModell& m) const;
     // The closing: stores unless cancelled (with the notice about a changed
     // master-data folder) and puts the projects folder of this run back.
-    void Schliessen(const OptionenModell& m, bool abgebrochen);
+    void Schliessen(const zk::OptionenModell& m, bool abgebrochen);
 
     // Folder of the selected row (nothing for a grey row).
-    void OrdnerWaehlen(OptionenModell& m) const;
+    void OrdnerWaehlen(zk::OptionenModell& m) const;
     // A picture file chosen by the user, or empty text.
     static QString BildDateiWaehlen(const QString& titel);
     // The news interval changed: label and box follow.
-    static void UpDown1_Change(OptionenModell& m, int wert);
+    static void UpDown1_Change(zk::OptionenModell& m, int wert);
     // The news box clicked; `angehakt` is its new state.
-    static void Check1_Click(OptionenModell& m, bool angehakt);
+    static void Check1_Click(zk::OptionenModell& m, bool angehakt);
     // An entry of print-font list `liste` (0 general, 1 long texts) chosen:
     // sets the list's mark and the warning; false when the font was rejected.
-    bool DruckFontPruefen(OptionenModell& m, int liste) const;
+    bool DruckFontPruefen(zk::OptionenModell& m, int liste) const;
     // The width deviation of `familie` from "Arial" in percent, rounded.
     int DruckFontAbweichung(const QString& familie, bool fett) const;
     // The firm's own address picked in the search dialog: its match code,
     // read by the record number, goes to TqTextBox51(2).
-    static void EigenenMatchUebernehmen(OptionenModell& m, qint32 satzNr);
+    static void EigenenMatchUebernehmen(zk::OptionenModell& m, qint32 satzNr);
     // Deletes the saved layouts of the chosen windows of page 6.
-    static void FensterWiederherstellen(const OptionenModell& m);
+    static void FensterWiederherstellen(const zk::OptionenModell& m);
     // The window key that the row text of page 6 deletes.
     static QString FensterSchluessel(const QString& zeile);
     // Path profiles: index 0 saves rows 3..14, 1 loads them.
-    static void cmdProfil_Click(OptionenModell& m, int index);
+    static void cmdProfil_Click(zk::OptionenModell& m, int index);
     // Opens the news address when it is a web address.
-    static void NewsOeffnen(const OptionenModell& m);
+    static void NewsOeffnen(const zk::OptionenModell& m);
 
     // The installed fonts as the print-font lists show them.
     QStringList SchriftenListe() const;

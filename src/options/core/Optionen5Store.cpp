@@ -70,7 +70,7 @@ bool IstZahl(const QString& text, double& wert) {
 
 }  // namespace Optionen5StoreDetail
 
-void Optionen5Logik::DatenLesen(OptionenModell& m) {
+void Optionen5Logik::DatenLesen(zk::OptionenModell& m) {
     namespace D = Optionen5StoreDetail;
     using namespace BIBModul01;
     Trace(D::kModul, QStringLiteral("DatenLesen()"), 1);
@@ -79,7 +79,7 @@ void Optionen5Logik::DatenLesen(OptionenModell& m) {
 
     D::Detail("Reading Dateiablage");
     const auto zeilen = OptionenTabellen::Ordner();
-    for (int i = 0; i < OptionenModell::kOrdnerZeilen; ++i)
+    for (int i = 0; i < zk::OptionenModell::kOrdnerZeilen; ++i)
         m.ordner[i + 1].pfad = zk::folderSettings().*(zeilen[i].global);
     stmPfGelesen_ = zk::folderSettings().glStmPf;
 
@@ -163,13 +163,13 @@ void Optionen5Logik::DatenLesen(OptionenModell& m) {
     Trace(D::kModul, QStringLiteral("~DatenLesen()"), 1);
 }
 
-bool Optionen5Logik::SpeichernErlaubt(const OptionenModell& m) const {
+bool Optionen5Logik::SpeichernErlaubt(const zk::OptionenModell& m) const {
     if (!m.E1[1].trimmed().isEmpty()) return true;
     zk::MsgBox(zk::Txt(38123), zk::MsgStyle::vbExclamation, zk::programIdentity().gProgName);
     return false;
 }
 
-void Optionen5Logik::DatenSchreiben(const OptionenModell& m) {
+void Optionen5Logik::DatenSchreiben(const zk::OptionenModell& m) {
     namespace D = Optionen5StoreDetail;
     using namespace BIBModul01;
     Trace(D::kModul, QStringLiteral("DatenSchreiben()"), 1);
@@ -178,7 +178,7 @@ void Optionen5Logik::DatenSchreiben(const OptionenModell& m) {
 
     D::Detail("Writing Dateiablage");
     const auto zeilen = OptionenTabellen::Ordner();
-    for (int i = 0; i < OptionenModell::kOrdnerZeilen; ++i) {
+    for (int i = 0; i < zk::OptionenModell::kOrdnerZeilen; ++i) {
         const OptionenTabellen::OrdnerZeile& z = zeilen[i];
         const QString name = QString::fromUtf8(z.name);
         // The program folder is the one the program was started from; it is
@@ -304,7 +304,7 @@ void Optionen5Logik::DatenSchreiben(const OptionenModell& m) {
     Trace(D::kModul, QStringLiteral("~DatenSchreiben()"), 1);
 }
 
-void Optionen5Logik::Schliessen(const OptionenModell& m, bool abgebrochen) {
+void Optionen5Logik::Schliessen(const zk::OptionenModell& m, bool abgebrochen) {
     if (!abgebrochen) {
         DatenSchreiben(m);
         if (zk::UpperTbl(zk::folderSettings().glStmPf.trimmed()) != zk::UpperTbl(stmPfGelesen_.trimmed()))

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zk {
+
 struct OptionenModell {
     // Page 1, folders: rows 1..14 (row 0 unused).
     static constexpr int kOrdnerZeilen = 14;
@@ -80,3 +82,5 @@ struct OptionenModell {
     // The page shown (SSTab.Tab).
     int seite = 0;
 };
+
+}  // namespace zk

@@ -8,7 +8,7 @@
 #include "base/platform/Interaction.h"
 #include "options/core/Optionen5Logik.h"
 
-void Optionen5Logik::cmdProfil_Click(OptionenModell& m, int index) {
+void Optionen5Logik::cmdProfil_Click(zk::OptionenModell& m, int index) {
     if (index != 0 && index != 1) return;
     zk::FileRequest frage;
     frage.kind = index == 1 ? zk::FileRequest::Open : zk::FileRequest::Save;
@@ -20,7 +20,7 @@ void Optionen5Logik::cmdProfil_Click(OptionenModell& m, int index) {
     const QString abschnitt = QStringLiteral("Pfade");
 
     if (index == 1) {
-        for (int r = 3; r <= OptionenModell::kOrdnerZeilen; ++r)
+        for (int r = 3; r <= zk::OptionenModell::kOrdnerZeilen; ++r)
             m.ordner[r].pfad =
                 BIBModul01::IniLesen(abschnitt, OrdnerWertNamen()[r], QString(), datei).toString();
         return;
@@ -31,7 +31,7 @@ void Optionen5Logik::cmdProfil_Click(OptionenModell& m, int index) {
     std::optional<zk::IniFile> ini = zk::IniFile::fromFile(datei);
     bool alle = ini.has_value();
     if (ini) {
-        for (int r = 3; r <= OptionenModell::kOrdnerZeilen && alle; ++r)
+        for (int r = 3; r <= zk::OptionenModell::kOrdnerZeilen && alle; ++r)
             alle = ini->setValue(abschnitt, OrdnerWertNamen()[r], m.ordner[r].pfad);
         if (!ini->save(datei)) alle = false;
     }

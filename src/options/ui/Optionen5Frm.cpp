@@ -141,13 +141,20 @@ void Optionen5Frm::aufbauen() {
     }
     const int labelZeile[11] = {0, 1, 2, 2, 2, 2, 2, 3, 4, 6, 7};
     int zeile = 0;
+    CSCmd = D::SuchKnopf(this);
     for (int i = 0; i < 11; ++i) {
         if (i < 3 || labelZeile[i] != labelZeile[i - 1]) g->addWidget(L2[labelZeile[i]], zeile, 0);
+        if (i == 8) {
+            // The country code, its search button and the country's name in one row.
+            auto* land = new QHBoxLayout;
+            land->addWidget(E1[8]);
+            land->addWidget(CSCmd);
+            land->addWidget(L2[5], 1);
+            g->addLayout(land, zeile++, 1, 1, 2);
+            continue;
+        }
         g->addWidget(E1[i], zeile++, 1);
     }
-    CSCmd = D::SuchKnopf(this);
-    g->addWidget(CSCmd, 8, 2);
-    g->addWidget(L2[5], 9, 1);
     Command1 = new QPushButton;
     cmdBDBZugangsDaten = new QPushButton;
     g->addWidget(Command1, zeile + 1, 0);
@@ -407,6 +414,13 @@ void Optionen5Frm::aufbauen() {
     }
     for (int i = 0; i < 4; ++i) g->addWidget(TqFrame[i], i / 2, i % 2);
 
+    // The rows of a page and of a frame keep their own height; the room
+    // left over gathers under them.
+    for (QGridLayout* raster : SSTab->findChildren<QGridLayout*>())
+        raster->setRowStretch(raster->rowCount(), 1);
+    for (QGroupBox* rahmen : SSTab->findChildren<QGroupBox*>())
+        if (auto* spalte = qobject_cast<QVBoxLayout*>(rahmen->layout())) spalte->addStretch(1);
+
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     for (int i = 1; i >= 0; --i) knoepfe->addWidget(cmdBeenden[i] = new QPushButton);
@@ -427,7 +441,6 @@ void Optionen5Frm::Form_Load() {
     abgebrochen_ = false;
     if (haupt_.hooks) haupt_.hooks->QMggfWeg();
     BIBModul01::L_FormAnpassen(*this);
-    BIBModul01::L_FormZentrieren(*this);
 
     // Captions of the pages and controls.
     setWindowTitle(zk::Txt(875));
@@ -477,6 +490,8 @@ void Optionen5Frm::Form_Load() {
     zeigen();
     SSTab->setCurrentIndex(0);
     SeiteFreigeben();
+    layout()->activate();
+    BIBModul01::L_FormZentrieren(*this);
     BIBModul01::Trace(D::kModul, QStringLiteral("~Load()"), 1);
 }
 
@@ -484,7 +499,7 @@ void Optionen5Frm::zeigen() {
     namespace D = Optionen5FrmDetail;
     zeigt_ = true;
     ListView1->clear();
-    for (int r = 1; r <= OptionenModell::kOrdnerZeilen; ++r) {
+    for (int r = 1; r <= zk::OptionenModell::kOrdnerZeilen; ++r) {
         auto* item = new QTreeWidgetItem({m_.ordner[r].caption, m_.ordner[r].pfad});
         if (m_.ordner[r].grau) {
             const QColor grau = zk::OleFarbe(D::kGrauText, palette());
@@ -550,7 +565,7 @@ void Optionen5Frm::zeigen() {
 }
 
 void Optionen5Frm::uebernehmen() {
-    for (int r = 1; r <= OptionenModell::kOrdnerZeilen && r <= ListView1->topLevelItemCount(); ++r)
+    for (int r = 1; r <= zk::OptionenModell::kOrdnerZeilen && r <= ListView1->topLevelItemCount(); ++r)
         m_.ordner[r].pfad = ListView1->topLevelItem(r - 1)->text(1);
     for (int i = 0; i < 11; ++i) m_.E1[i] = E1[i]->text();
     m_.L2_5 = L2[5]->text();
@@ -718,7 +733,7 @@ void Optionen5Frm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        zk::FensterHilfe::current().zeigen(objectName(), HelpContextID());
+        zk::WindowHelp::current().show(objectName(), HelpContextID());
         event->accept();
         return;
     }
@@ -762,7 +777,7 @@ void Optionen5Frm::closeEvent(QCloseEvent* event) {
 }
 
 void Optionen5Frm::Anzeigen(OptionenHauptfenster haupt) {
-    const QtOptionenSchriften schriften;
+    const zk::QtOptionenSchriften schriften;
     Optionen5Frm frm(schriften, std::move(haupt));
     frm.Form_Load();
     zk::Interaction::current().runWindow(frm);

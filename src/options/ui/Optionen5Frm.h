@@ -46,7 +46,7 @@ public:
     void Form_Load();
     // True once the closing sequence has run.
     bool geschlossen() const { return geschlossen_; }
-    const OptionenModell& modell() const { return m_; }
+    const zk::OptionenModell& modell() const { return m_; }
 
     // Controls under the names the pages give them.
     QTabWidget* SSTab = nullptr;
@@ -134,7 +134,7 @@ private:
 
     Optionen5Logik logik_;
     OptionenHauptfenster haupt_;
-    OptionenModell m_;
+    zk::OptionenModell m_;
     bool abgebrochen_ = false;
     bool geschlossen_ = false;
     bool zeigt_ = false;

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+namespace zk {
+
 QStringList QtOptionenSchriften::installierte() const { return QFontDatabase::families(); }
 
 double QtOptionenSchriften::breite(const QString& familie, bool fett, const QString& text) const {
@@ -12,3 +14,5 @@ double QtOptionenSchriften::breite(const QString& familie, bool fett, const QStr
     font.setHintingPreference(QFont::PreferNoHinting);
     return QFontMetricsF(font).horizontalAdvance(text);
 }
+
+}  // namespace zk

@@ -4,8 +4,12 @@
 
 #include "options/core/Optionen5Logik.h"
 
+namespace zk {
+
 class QtOptionenSchriften : public OptionenSchriften {
 public:
     QStringList installierte() const override;
     double breite(const QString& familie, bool fett, const QString& text) const override;
 };
+
+}  // namespace zk

@@ -15,6 +15,7 @@
 #include "printengine/core/PrintReplay.h"
 #include "printengine/ui/PrintRunFrm.h"
 #include "printengine/ui/PrinterOutput.h"
+#include "ui/widgets/ScreenRoom.h"
 
 namespace zk::print {
 
@@ -23,7 +24,8 @@ PrintPreviewFrm::PrintPreviewFrm(const PrintDocument& document, ViewerRequest re
     setObjectName(QStringLiteral("PrintPreviewFrm"));
     setWindowTitle(request_.caption.isEmpty() ? Txt(94000) : request_.caption);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    resize(900, 1000);
+    // A page's height, or what the screen has room for.
+    resize(QSize(900, 1000).boundedTo(ScreenRoom()));
 
     previewPrinter_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     previewPrinter_->setFullPage(true);

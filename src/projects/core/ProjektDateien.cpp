@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "base/core/AppHelper.h"
+#include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/StorageFailure.h"
@@ -21,6 +22,17 @@ const QStringList& KopfEndungen() {
     return endungen;
 }
 
+const QStringList& EigeneEndungen() {
+    static const QStringList endungen =
+        Endungen() +
+        QStringList{QStringLiteral(".Z3A"), QStringLiteral(".Z3G"),    QStringLiteral(".Z3R"),
+                    QStringLiteral(".Z3B"), QStringLiteral(".Z3L"),    QStringLiteral(".Z3T"),
+                    QStringLiteral(".Z3F"), QStringLiteral(".Zk4PRJ"), QStringLiteral(".tqdocs")};
+    return endungen;
+}
+
+QString PrefixVon(const QString& datei) { return BIBModul01::OhneEndung(datei, EigeneEndungen()); }
+
 QStringList Vorhandene(const QString& prefix, const QStringList& endungen) {
     QStringList dateien;
     for (const QString& ext : endungen)
@@ -29,8 +41,7 @@ QStringList Vorhandene(const QString& prefix, const QStringList& endungen) {
 }
 
 bool IstProjektName(const QString& name) {
-    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('.')) && !name.contains(QChar(0));
+    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 Claims::Claims(const QStringList& dateien) {

@@ -27,8 +27,17 @@ const QStringList& KopfEndungen();
 // The files of `prefix` with `endungen` that exist, in that order.
 QStringList Vorhandene(const QString& prefix, const QStringList& endungen = Endungen());
 
-// True when `name` can be a project name: not empty, no folder separator, no
-// point (the project's prefix ends at the file name's first point), no NUL.
+// The program's own extensions of a project's files and folders: those
+// above, the document files of the generation before (".Z3A" ...), the
+// packed project (".Zk4PRJ") and the document folder (".tqdocs").
+const QStringList& EigeneEndungen();
+// The project of a file: its path without one of the program's own
+// extensions at its end (letter case ignored). Every other point belongs to
+// the name: "/p/Whg. 3 Graz.Z5A" and "/p/Whg. 3 Graz" both give "/p/Whg. 3 Graz".
+QString PrefixVon(const QString& datei);
+
+// True when `name` can be a project name: not blank, no folder separator,
+// no NUL; points and blanks are characters of the name like any other.
 bool IstProjektName(const QString& name);
 
 // Claims on a set of files, held until the object ends.

@@ -57,22 +57,23 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     // An empty folder is the process's current folder, never the root.
     const QString basis = ordnerEingabe.isEmpty() ? QDir::currentPath() : ordnerEingabe;
     const QString ordner = basis.endsWith(QLatin1Char('/')) ? basis : basis + '/';
-    const QString datei = QFileInfo(archiv).fileName();
-    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
-    const QString name = punkt < 0 ? datei : datei.left(punkt);
+    // The packed project's extension goes; every other point belongs to the name.
+    const QString name = ProjektDateien::PrefixVon(QFileInfo(archiv).fileName());
     if (!ProjektDateien::IstProjektName(name)) {
         D::Melden(27990, {name});
         return false;
     }
     const QString prefix = ordner + name;
-    if (QFileInfo::exists(prefix + QStringLiteral(".Z5F"))) {
+    const QStringList alteDateien = ProjektDateien::Vorhandene(prefix);
+    // Any file of the project, or its document folder, is asked for: a
+    // project that has no continuation file yet is a project all the same.
+    if (!alteDateien.isEmpty() || QFileInfo::exists(prefix + QStringLiteral(".tqdocs"))) {
         const int antwort =
             zk::MsgBox(QStringLiteral("Das Projekt '") + name + QStringLiteral("' existiert bereits.") +
                            QLatin1Char('\n') + QStringLiteral("Wollen Sie es überschreiben?"),
                        zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion, QStringLiteral("Achtung"));
         if (antwort != zk::MsgAnswer::vbYes) return false;
     }
-    const QStringList alteDateien = ProjektDateien::Vorhandene(prefix);
     ProjektDateien::Claims projektClaims(alteDateien);
     if (!projektClaims.ok()) {
         ProjektDateien::MeldeVerweigert(prefix, projektClaims);
@@ -160,6 +161,8 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     projektClaims.freigeben();
     weitereClaims.freigeben();
     aufraeumen();
+    zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(27971), {prefix, archiv}), zk::MsgStyle::vbInformation,
+               zk::Txt(780));
     return true;
 }
 

@@ -19,8 +19,10 @@ namespace ProjektEinlesen {
 inline constexpr char kStagingPrefix[] = ".Zk4PRJ-einlesen-";
 
 // Restores `archiv` into `ordner` (ending in "/") under the archive's name.
-// When the project exists the user is asked first. Failures are reported
-// with a message; true when the project was read.
+// When any file of the project (or its document folder) exists the user is
+// asked first. Every restore ends with a message: that it was read, or what
+// failed (the old project then stands as it was); a No to the question ends
+// it without one. True when the project was read.
 bool Einlesen(const QString& archiv, const QString& ordner);
 
 // The staging folders left in `ordner` by an interrupted restore.

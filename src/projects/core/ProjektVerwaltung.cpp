@@ -17,22 +17,26 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
+#include "base/storage/DamagedFileWatch.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/ProjektDateien.h"
+#include "projects/core/ProjektPruefung.h"
 
 namespace ProjektVerwaltung {
 
 namespace ProjektVerwaltungDetail {
 
-qint32 LetzterSatz(const QString& datei) {
+// The number of documents of a header file: its last record number - 5;
+// nothing when it cannot be opened.
+std::optional<qint32> Dokumente(const QString& datei) {
     QString pfad = datei;
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool offen = false;
-    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, offen) || kanal < 1) return 0;
+    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, offen) || kanal < 1) return std::nullopt;
     BIBModul01::DB_Close(kanal, offen);
-    return letzter;
+    return letzter - 5;
 }
 
 void ZkProjSetzen(const QString& wert) {
@@ -69,6 +73,9 @@ QList<ProjektZeile> ProjekteListen(const QString& ordner) {
         if (namen.size() > beste.size()) beste = namen;
     }
     QList<ProjektZeile> zeilen;
+    // A damaged file shows as unknown in its row: a dialog for each file each
+    // time the list is filled would tell the user nothing new.
+    const zk::storage::DamagedFileWatch watch;
     const QString basis = ordner.isEmpty() ? QString() : dir.path() + QLatin1Char('/');
     for (const QString& datei : beste) {
         ProjektZeile zeile;
@@ -76,7 +83,7 @@ QList<ProjektZeile> ProjekteListen(const QString& ordner) {
         const QString prefix = basis + zeile.name;
         for (int i = 0; i < 6; ++i) {
             const QString pfad = prefix + kopf[i];
-            zeile.anzahl[size_t(i)] = QFileInfo(pfad).isFile() ? D::LetzterSatz(pfad) - 5 : 0;
+            zeile.anzahl[size_t(i)] = QFileInfo(pfad).isFile() ? D::Dokumente(pfad) : 0;
         }
         for (const QString& pfad : ProjektDateien::Vorhandene(prefix))
             zeile.groesse += QFileInfo(pfad).size();
@@ -168,9 +175,10 @@ bool ProjektUmbenennen(const QString& ordner, const QString& alt, const QString&
     return true;
 }
 
-void ZuProjektWechseln(const QString& ordner, const QString& name) {
-    modZk4_01::ProjektOeffnen(ordner + name);
+bool ZuProjektWechseln(const QString& ordner, const QString& name) {
+    if (!ProjektPruefung::ProjektOeffnenGeprueft(ordner + name)) return false;
     ProjektVerwaltungDetail::ZkProjSetzen(zk::currentProject().gProjekt);
+    return true;
 }
 
 }  // namespace ProjektVerwaltung

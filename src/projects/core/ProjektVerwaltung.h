@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QList>
 #include <QString>
@@ -17,14 +18,16 @@ namespace ProjektVerwaltung {
 
 struct ProjektZeile {
     QString name;  // project name (file name without its extension)
-    std::array<qint32, 6>
-        anzahl{};        // documents per header extension (last record number - 5; 0 when missing)
+    // Documents per header extension: the last record number - 5; 0 when the
+    // file is missing; nothing when it exists but cannot be read (damaged).
+    std::array<std::optional<qint32>, 6> anzahl{};
     qint64 groesse = 0;  // bytes of the project's seven files
 };
 
 // The projects of `ordner` (ending in "/"), sorted by name: those that have a
 // file of the header extension with the most files (the earlier one on a tie).
 // Reopens the current project afterwards so that its header is read anew.
+// A damaged file is counted as unknown, without the error dialog.
 QList<ProjektZeile> ProjekteListen(const QString& ordner);
 
 // The total size of the rows in KB: all bytes added, then divided by 1024 and
@@ -45,6 +48,8 @@ bool ProjektLoeschen(const QString& ordner, const QString& name);
 bool ProjektUmbenennen(const QString& ordner, const QString& alt, const QString& neu);
 
 // Makes <ordner><name> the current project and stores it as setting ZkProj.
-void ZuProjektWechseln(const QString& ordner, const QString& name);
+// A project with a damaged file is refused with a message (the current
+// project stays); false then.
+bool ZuProjektWechseln(const QString& ordner, const QString& name);
 
 }  // namespace ProjektVerwaltung

@@ -19,12 +19,15 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "projects/core/ProjektDateien.h"
-#include "ui/core/InputMask.h"
+#include "projects/core/ProjektPruefung.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace Zk4AnlegenLogikDetail {
 
 const QString kProfilSektion = QStringLiteral("Zk4ProjektEinstellungen");
 const QString kMwstFormat = QStringLiteral("#,0.00;;\\ \\");
+// A price list's files: the list and its continuation chains.
+const QStringList kPreislistenEndungen{QStringLiteral(".ZMP"), QStringLiteral(".ZMF")};
 
 QString ProgrammWert(const QString& name, const QVariant& vorgabe) {
     return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, name,
@@ -79,12 +82,7 @@ QString OrdnerMitSlash(const QString& ordner) {
 
 }  // namespace Zk4AnlegenLogikDetail
 
-QString Zk4AnlegenLogik::PfadPrefix(const QString& datei) {
-    QString ordner, name, ext, laufwerk, kurz;
-    BIBModul01::PfadZerlegen(datei, ordner, name, ext, laufwerk, &kurz);
-    const qsizetype punkt = name.indexOf(QLatin1Char('.'));
-    return ordner + (punkt < 0 ? name : name.left(punkt));
-}
+QString Zk4AnlegenLogik::PfadPrefix(const QString& datei) { return ProjektDateien::PrefixVon(datei); }
 
 void Zk4AnlegenLogik::kommastellenMerken() { nkBeimOeffnen_ = zk::currentProject().gProjNk; }
 
@@ -104,8 +102,8 @@ void Zk4AnlegenLogik::laden() {
     zeichen = D::ProgrammWert(QStringLiteral("ZkZei"), QString());
     ort = D::ProgrammWert(QStringLiteral("ZkOrt"), QString());
     QString mwstText = D::ProgrammWert(QStringLiteral("ZkMwst"), QStringLiteral("20"));
-    mwst = EingabeMaske::FormatZahl(BIBModul01::FeldKompakt(QLatin1Char('D'), mwstText).toDouble(),
-                                    D::kMwstFormat);
+    mwst = InputMaskRules::FormatZahl(BIBModul01::FeldKompakt(QLatin1Char('D'), mwstText).toDouble(),
+                                      D::kMwstFormat);
     preisAufteilung = D::ProgrammWert(QStringLiteral("ZkPa"), 0).toInt();
     rundung = D::ProgrammWert(QStringLiteral("ZkRundung"), 3).toInt();
     lieferantenUid = D::ProgrammWert(QStringLiteral("ZkLiefUID"), QString());
@@ -118,15 +116,19 @@ void Zk4AnlegenLogik::sperrPruefung() {
     eckdatenGesperrt = false;
     rabBerIndex = zk::currentProject().gRabBerArt == 2 ? 1 : 0;
     qint32 summe = 0;
+    bool unlesbar = false;
     for (const QString& ext :
          {QStringLiteral(".Z5A"), QStringLiteral(".Z5G"), QStringLiteral(".Z5R"), QStringLiteral(".Z5B")}) {
         const QString datei = zk::currentProject().gProjekt + ext;
         if (zk::currentProject().gProjekt.isEmpty() || !QFileInfo(datei).isFile()) continue;
         qint32 letzter = 0;
-        BIBModul01::DB_GetIndex(letzter, 0, true, ext.mid(1));
-        summe += letzter - 5;
+        // A file that cannot be read may hold documents: the settings stay locked.
+        if (!BIBModul01::DB_GetIndex(letzter, 0, true, ext.mid(1)))
+            unlesbar = true;
+        else
+            summe += letzter - 5;
     }
-    eckdatenGesperrt = summe > 0;
+    eckdatenGesperrt = summe > 0 || unlesbar;
 }
 
 void Zk4AnlegenLogik::projektAnzeigen() {
@@ -151,8 +153,9 @@ void Zk4AnlegenLogik::projektAuswaehlenDialog() {
 }
 
 void Zk4AnlegenLogik::projektAuswaehlen(const QString& datei) {
-    projekt = PfadPrefix(datei);
-    modZk4_01::ProjektOeffnen(projekt);
+    const QString prefix = PfadPrefix(datei);
+    if (!ProjektPruefung::ProjektOeffnenGeprueft(prefix)) return;
+    projekt = prefix;
     projektAnzeigen();
 }
 
@@ -199,7 +202,7 @@ void Zk4AnlegenLogik::preislisteAuswaehlenDialog() {
 }
 
 void Zk4AnlegenLogik::preislisteAuswaehlen(const QString& datei) {
-    preisliste = PfadPrefix(datei);
+    preisliste = BIBModul01::OhneEndung(datei, Zk4AnlegenLogikDetail::kPreislistenEndungen);
     zk::currentProject().gPosZwischenablage.clear();
 }
 
@@ -293,9 +296,10 @@ void Zk4AnlegenLogik::profilLaden(const QString& datei) {
     // The profile's project is opened like a selection, so that its own
     // decimals, amount mode, currency and lock state are shown and written
     // back, never those of the project shown before.
-    projekt = profilProjekt;
-    if (!profilProjekt.isEmpty()) {
-        modZk4_01::ProjektOeffnen(profilProjekt);
+    if (profilProjekt.isEmpty()) {
+        projekt = profilProjekt;
+    } else if (ProjektPruefung::ProjektOeffnenGeprueft(profilProjekt)) {
+        projekt = profilProjekt;
         projektAnzeigen();
     }
 }

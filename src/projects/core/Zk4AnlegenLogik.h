@@ -39,15 +39,19 @@ public:
     // The window opens: fills the members from the session and the settings.
     void laden();
     // Disables currency and amount mode once the project holds a quote, an
-    // order, an invoice or a purchase order.
+    // order, an invoice or a purchase order, or when one of those files
+    // cannot be read (it may hold documents).
     void sperrPruefung();
 
-    // The path prefix of a chosen file: its folder and its name up to the first point.
+    // The path prefix of a chosen file: the file without the program's own
+    // extension (ProjektDateien::PrefixVon); "Whg. 3 Graz" stays whole.
     static QString PfadPrefix(const QString& datei);
 
     // The buttons. Each dialog method asks for the file or folder and hands it
     // to the method below it; cancel changes nothing.
     void projektAuswaehlenDialog();
+    // Makes the project of `datei` current and shows it; one with a damaged
+    // file is refused with a message, and the shown project stays.
     void projektAuswaehlen(const QString& datei);
     void projektAnlegenDialog();
     // Creates the project's quote and invoice files with zeroed reserved

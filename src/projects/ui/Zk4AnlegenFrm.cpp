@@ -46,8 +46,8 @@ QToolButton* Bildknopf(QWidget* parent, int index, int bild, const QString& tip)
     b->setObjectName(QStringLiteral("CSCmd_%1").arg(index));
     b->setProperty("Index", index);
     b->setToolTip(tip);
-    const zk::grid::ToolbarBilder& bilder = zk::grid::ToolbarBilderSlot::get();
-    if (bilder.bild) b->setIcon(bilder.bild(bild));
+    const zk::grid::ToolbarPictureSource& bilder = zk::grid::ToolbarPictureSourceSlot::get();
+    if (bilder.picture) b->setIcon(bilder.picture(bild));
     if (b->icon().isNull()) b->setText(QStringLiteral("..."));
     return b;
 }

@@ -26,7 +26,7 @@
 #include "projects/core/ProjektVerwaltung.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -231,7 +231,10 @@ void Zk4ProjVerwFrm::listeFuellen(const QString& ordner) {
     int row = 1;
     for (const ProjektVerwaltung::ProjektZeile& z : zeilen) {
         g.setText(1, row, z.name);
-        for (int i = 0; i < 6; ++i) g.setText(2 + i, row, QString::number(z.anzahl[size_t(i)]));
+        for (int i = 0; i < 6; ++i) {
+            const std::optional<qint32>& n = z.anzahl[size_t(i)];
+            g.setText(2 + i, row, n ? QString::number(*n) : QStringLiteral("?"));
+        }
         g.setText(8, row, QString::number(z.groesse));
         ++row;
     }
@@ -252,7 +255,7 @@ void Zk4ProjVerwFrm::gesamtAnzeigen() {
     gesamtKB_ = ProjektVerwaltung::GesamtGroesseKB(zeilen);
     ButtonBarKomment1->setText(
         Zk4ProjVerwFrmDetail::kSummeText +
-        EingabeMaske::FormatZahl(static_cast<double>(gesamtKB_), QStringLiteral("#,0")));
+        InputMaskRules::FormatZahl(static_cast<double>(gesamtKB_), QStringLiteral("#,0")));
 }
 
 QString Zk4ProjVerwFrm::aktiverName() const {

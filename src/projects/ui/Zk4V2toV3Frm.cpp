@@ -8,35 +8,45 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "ui/core/DialogFrameMetrics.h"
 
-// Designed in twips: 5445 x 3600 with a fixed dialog frame.
+// Laid out as designed: the caption "Projekt", the project in a box under
+// it, the text box of the steps and the progress bar at the bottom, all of
+// the designed width of 5295 twips at least.
 Zk4V2toV3Frm::Zk4V2toV3Frm(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     using zk::DialogTwips::Px;
-    using zk::DialogTwips::PxRect;
     setObjectName(QStringLiteral("Zk4V2toV3Frm"));
     setWindowTitle(QStringLiteral("Konvertiere V2 nach V3"));
     setModal(false);
-    setFixedSize(Px(5445), Px(3600 - 405));
     for (int i = 0; i < 2; ++i) {
         L[i] = new QLabel(this);
         L[i]->setObjectName(QStringLiteral("L_%1").arg(i));
     }
-    L[0]->setGeometry(PxRect(QRect(60, 60, 1515, 255)));
     L[0]->setText(QStringLiteral("Projekt"));
-    L[1]->setGeometry(PxRect(QRect(60, 360, 5295, 255)));
     L[1]->setFrameShape(QFrame::Box);
+    L[1]->setWordWrap(true);  // a long project path wraps
     Txt = new QPlainTextEdit(this);
     Txt->setObjectName(QStringLiteral("Txt"));
     Txt->setReadOnly(true);
-    Txt->setGeometry(PxRect(QRect(60, 720, 5295, 2475 - 405)));
     ProgBar = new QProgressBar(this);
     ProgBar->setObjectName(QStringLiteral("ProgBar"));
-    ProgBar->setGeometry(PxRect(QRect(60, 3300 - 405, 5295, 255)));
     ProgBar->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(Px(60), Px(60), Px(60), Px(60));
+    layout->addWidget(L[0]);
+    layout->addWidget(L[1]);
+    layout->addWidget(Txt, 1);
+    layout->addWidget(ProgBar);
+    L[1]->setMinimumWidth(Px(5295));
+    // The steps scroll in a box of the designed size.
+    Txt->setMinimumSize(Px(5295), Px(2475 - 405));
+    Txt->setMaximumHeight(Txt->minimumHeight());
+    layout->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -91,10 +91,12 @@ void QuickMenuDispatch::ProgrammStarten(const QString& pfad) {
 }
 
 // The desktop's default application for the type, started alone (without a
-// file); nothing when the desktop names none.
+// file); when the desktop names none, or it does not start, the user is told.
 void QuickMenuDispatch::DateitypProgramm(const QString& extension) {
     const QStringList befehl = DateitypAnwendung::BefehlFuerEndung(extension);
-    if (!befehl.isEmpty()) ExternalPrograms::current().startDetached(befehl.first(), befehl.mid(1));
+    if (!befehl.isEmpty() && ExternalPrograms::current().startDetached(befehl.first(), befehl.mid(1))) return;
+    MsgBox(AppHelper::FillPlaceholders(Txt(95120), {extension.mid(1).toUpper()}), MsgStyle::vbExclamation,
+           Txt(780));
 }
 
 void QuickMenuDispatch::QMAufrufe(QString& key) {
@@ -138,10 +140,15 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
         m.click(ziel->control, ziel->index);
         if (ziel->priceListOnly) host_.setNurPreisliste(false);
     } else if (ziel && ziel->kind == QuickMenuTarget::Kind::Command) {
-        ShellCommands::current().run(ziel->command, ziel->argument);
+        ShellCommands::current().runOrExplain(ziel->command, ziel->argument);
     } else if (ziel) {
         switch (ziel->action) {
             case QuickMenuAction::MakerWebPage:
+                // The page opens with the browser found at the start; without one the user hears why.
+                if (zk::folderSettings().gBrowserBefehl.isEmpty()) {
+                    MsgBox(Txt(95105), MsgStyle::vbExclamation, Txt(780));
+                    break;
+                }
                 HtmlAnzeigen(Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                                           QStringLiteral("INETLink"), DHTMLMenu::HerstellerWebAdresse())
                                  .toString());
@@ -182,10 +189,13 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
     Trace(modul, QStringLiteral("~QMAufrufe"), 1);
 }
 
-void QuickMenuDispatch::QMAnpassen(qint16 button) {
-    if (button != 2) return;
+bool QuickMenuDispatch::QMAnpassenMoeglich() const {
     const QString aktiv = host_.aktivesFormular();
-    if (!(aktiv.isEmpty() || aktiv == u"MDIMain") || host_.geladeneFenster() != 1) return;
+    return (aktiv.isEmpty() || aktiv == u"MDIMain") && host_.geladeneFenster() == 1;
+}
+
+void QuickMenuDispatch::QMAnpassen(qint16 button) {
+    if (button != 2 || !QMAnpassenMoeglich()) return;
     host_.QMggfWeg();
     ShellCommands::current().run(kQuickMenuCustomiseCommand);
     host_.InitQuickMenue();

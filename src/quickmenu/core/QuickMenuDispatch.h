@@ -28,6 +28,10 @@ public:
     // The customising command; acts only for button 2 while the main window
     // is the only loaded window.
     void QMAnpassen(qint16 button);
+    // True while the customising command would act: the main window is the
+    // only loaded window and the active one (the main menu disables its
+    // entry otherwise).
+    bool QMAnpassenMoeglich() const;
     // Maintenance quotes, in the maker-internal mode only.
     void WartungsAnboteStarten();
 

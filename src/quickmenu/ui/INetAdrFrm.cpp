@@ -17,13 +17,11 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MainWindowAccess.h"
 
-namespace zk {
-
-INetAdrFrm::INetAdrFrm(int aktion, MainWindowHooks* host, QWidget* parent)
+INetAdrFrm::INetAdrFrm(int aktion, zk::MainWindowHooks* host, QWidget* parent)
     : QWidget(parent), liste_(aktion), host_(host) {
     setObjectName(QStringLiteral("INetAdrFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    SS = new QTableWidget(INetAdrListe::kZeilen - 1, 5, this);
+    SS = new QTableWidget(zk::INetAdrListe::kZeilen - 1, 5, this);
     SS->setObjectName(QStringLiteral("SS"));
     SS->installEventFilter(this);
     for (int i = 0; i < 3; ++i) {
@@ -58,10 +56,10 @@ void INetAdrFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     setWindowTitle(liste_.fensterTitel());
     Cmd[2]->setText(liste_.sendenText());
-    Cmd[1]->setText(Txt(820));
-    Cmd[0]->setText(Txt(815));
+    Cmd[1]->setText(zk::Txt(820));
+    Cmd[0]->setText(zk::Txt(815));
     SS->setHorizontalHeaderLabels(
-        {Txt(1005), Txt(23015), Txt(14270), QStringLiteral("S"), QStringLiteral("D")});
+        {zk::Txt(1005), zk::Txt(23015), zk::Txt(14270), QStringLiteral("S"), QStringLiteral("D")});
     SS->setColumnHidden(4, true);
     SS->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SS->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
@@ -75,7 +73,7 @@ void INetAdrFrm::Form_Load() {
 void INetAdrFrm::zellenZeigen() {
     QFont link = SS->font();
     link.setUnderline(true);
-    for (int row = 1; row < INetAdrListe::kZeilen; ++row) {
+    for (int row = 1; row < zk::INetAdrListe::kZeilen; ++row) {
         for (int col = 1; col <= 5; ++col) {
             auto* item = new QTableWidgetItem(col <= 4 ? liste_.zelle(row, col) : QString());
             Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -92,7 +90,7 @@ void INetAdrFrm::zellenZeigen() {
 }
 
 void INetAdrFrm::zellenUebernehmen() {
-    for (int row = 1; row < INetAdrListe::kZeilen; ++row)
+    for (int row = 1; row < zk::INetAdrListe::kZeilen; ++row)
         for (int col = 1; col <= 4; ++col)
             if (const QTableWidgetItem* item = SS->item(row - 1, col - 1)) {
                 const QString text = item->text();
@@ -153,7 +151,7 @@ void INetAdrFrm::closeEvent(QCloseEvent* event) {
 
 // The window's one instance: an open window is brought to the front and keeps
 // its own list kind.
-INetAdrFrm* INetAdrZeigen(int aktion, MainWindowHooks* host) {
+INetAdrFrm* zk::INetAdrZeigen(int aktion, MainWindowHooks* host) {
     static QPointer<INetAdrFrm> instanz;
     if (instanz) {
         if (QMdiSubWindow* sub = KindFensterRahmen(*instanz)) sub->setFocus();
@@ -171,5 +169,3 @@ INetAdrFrm* INetAdrZeigen(int aktion, MainWindowHooks* host) {
     }
     return frm;
 }
-
-}  // namespace zk

@@ -20,14 +20,16 @@ namespace zk {
 
 class MainWindowHooks;
 
+}  // namespace zk
+
 class INetAdrFrm : public QWidget {
     Q_OBJECT
 public:
     // `aktion` is fixed when the window loads.
-    INetAdrFrm(int aktion, MainWindowHooks* host, QWidget* parent = nullptr);
+    INetAdrFrm(int aktion, zk::MainWindowHooks* host, QWidget* parent = nullptr);
     ~INetAdrFrm() override;
 
-    INetAdrListe& liste() { return liste_; }
+    zk::INetAdrListe& liste() { return liste_; }
     void Form_Load();
     // The grid's cells into the list.
     void zellenUebernehmen();
@@ -45,12 +47,14 @@ private:
     void zellenZeigen();
     void entladen();
 
-    INetAdrListe liste_;
-    MainWindowHooks* host_;
+    zk::INetAdrListe liste_;
+    zk::MainWindowHooks* host_;
     bool cancel_ = false;
     bool geladen_ = false;
     bool entladen_ = false;
 };
+
+namespace zk {
 
 // Opens the window as a child window of the main window (not waiting for it).
 INetAdrFrm* INetAdrZeigen(int aktion, MainWindowHooks* host);

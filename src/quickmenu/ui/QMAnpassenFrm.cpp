@@ -9,15 +9,15 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "quickmenu/core/QuickMenueCls.h"
+#include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
-
-namespace zk {
 
 QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -42,7 +42,7 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     }
     HGImg = new QLabel(this);
     HGImg->setObjectName(QStringLiteral("HGImg"));
-    HGImg->setFixedSize(72, 48);  // 1080 x 720 twips
+    HGImg->setFixedSize(zk::DialogTwips::Zoomed(1080, 720));  // the preview of the picture, scaled into it
     HGImg->setScaledContents(true);
     HGImg->setFrameShape(QFrame::Box);
 
@@ -79,19 +79,19 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
 QMAnpassenFrm::~QMAnpassenFrm() = default;
 
 void QMAnpassenFrm::Form_Load() {
-    model_ = std::make_unique<QuickMenueCls>();
+    model_ = std::make_unique<zk::QuickMenueCls>();
     cancel_ = false;
     bildGewaehlt_ = false;
     BIBModul01::L_FormAnpassen(*this);
-    setWindowTitle(Txt(37455));
-    Frame1[0]->setTitle(Txt(10155));
-    cmdProfil[1]->setText(Txt(18790));
-    cmdProfil[0]->setText(Txt(2315));
-    Frame1[1]->setTitle(Txt(2015));
-    Command1[0]->setText(Txt(37460));
-    Command1[1]->setText(Txt(33830));
-    CMD1[0]->setText(Txt(820));
-    CMD1[1]->setText(Txt(815));
+    setWindowTitle(zk::Txt(37455));
+    Frame1[0]->setTitle(zk::Txt(10155));
+    cmdProfil[1]->setText(zk::Txt(18790));
+    cmdProfil[0]->setText(zk::Txt(2315));
+    Frame1[1]->setTitle(zk::Txt(2015));
+    Command1[0]->setText(zk::Txt(37460));
+    Command1[1]->setText(zk::Txt(33830));
+    CMD1[0]->setText(zk::Txt(820));
+    CMD1[1]->setText(zk::Txt(815));
     model_->CreateArrays(false);
     liste_.fill(*model_);
     fuellen();
@@ -109,12 +109,14 @@ void QMAnpassenFrm::vorschau(const QString& bild) {
 void QMAnpassenFrm::fuellen() {
     const int sel = selected();
     QMCreateSUI->clearContents();
+    // A group row spans both columns; the spans of an earlier filling go first.
+    QMCreateSUI->clearSpans();
     QMCreateSUI->setRowCount(liste_.count());
     for (int i = 0; i < liste_.count(); ++i) {
-        const QMPanelItem& it = liste_.item(i);
+        const zk::QMPanelItem& it = liste_.item(i);
         auto* caption = new QTableWidgetItem(it.caption);
         caption->setData(Qt::UserRole, it.key);
-        if (it.art == QMPanelItem::Gruppe) {
+        if (it.art == zk::QMPanelItem::Gruppe) {
             QFont f = caption->font();
             f.setBold(true);
             caption->setFont(f);
@@ -123,9 +125,8 @@ void QMAnpassenFrm::fuellen() {
             QMCreateSUI->setSpan(i, 0, 1, 2);
             continue;
         }
-        QMCreateSUI->setSpan(i, 0, 1, 1);
         QMCreateSUI->setItem(i, 0, caption);
-        if (it.art == QMPanelItem::Wahl) {
+        if (it.art == zk::QMPanelItem::Wahl) {
             auto* box = new QComboBox(QMCreateSUI);
             box->setObjectName(QStringLiteral("Wert_") + it.key);
             box->addItems(it.choices);
@@ -133,15 +134,15 @@ void QMAnpassenFrm::fuellen() {
             connect(box, &QComboBox::currentTextChanged, this,
                     [this, key = it.key](const QString& text) { wertGeaendert(liste_.placeOf(key), text); });
             QMCreateSUI->setCellWidget(i, 1, box);
-        } else if (it.art == QMPanelItem::Bild) {
+        } else if (it.art == zk::QMPanelItem::Bild) {
             auto* zelle = new QWidget(QMCreateSUI);
             auto* h = new QHBoxLayout(zelle);
             h->setContentsMargins(0, 0, 0, 0);
             auto* text = new QLabel(it.value, zelle);
             text->setObjectName(QStringLiteral("Wert_QMHGGrafik"));
-            auto* knopf = new QPushButton(QStringLiteral("..."), zelle);
+            auto* knopf = new QToolButton(zelle);
+            knopf->setText(QStringLiteral("..."));
             knopf->setObjectName(QStringLiteral("Knopf_QMHGGrafik"));
-            knopf->setFixedWidth(28);
             connect(knopf, &QPushButton::clicked, this, &QMAnpassenFrm::chooseBackground);
             h->addWidget(text, 1);
             h->addWidget(knopf);
@@ -174,12 +175,12 @@ void QMAnpassenFrm::moveEntry(int step) {
 }
 
 void QMAnpassenFrm::chooseBackground() {
-    FileRequest req;
-    req.kind = FileRequest::Open;
-    req.title = Txt(16270) + QStringLiteral("...");
+    zk::FileRequest req;
+    req.kind = zk::FileRequest::Open;
+    req.title = zk::Txt(16270) + QStringLiteral("...");
     req.filter = QStringLiteral("Bitmap (*.bmp);;Jpg (*.jpg);;GIF (*.gif)");
-    if (!bildGewaehlt_) req.folder = folderSettings().glExePf;
-    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    if (!bildGewaehlt_) req.folder = zk::folderSettings().glExePf;
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(req);
     if (!datei) return;
     QString name = *datei;
     if (name.isEmpty()) return;
@@ -191,23 +192,23 @@ void QMAnpassenFrm::chooseBackground() {
 }
 
 void QMAnpassenFrm::saveProfile() {
-    FileRequest req;
-    req.kind = FileRequest::Save;
-    req.title = Txt(37450);
-    req.folder = folderSettings().glUsrHom;
-    req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
-    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    zk::FileRequest req;
+    req.kind = zk::FileRequest::Save;
+    req.title = zk::Txt(37450);
+    req.folder = zk::folderSettings().glUsrHom;
+    req.filter = zk::Txt(37440) + QStringLiteral(";;") + zk::Txt(10175);
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(req);
     if (!datei || datei->isEmpty()) return;
     liste_.saveProfile(*datei);
 }
 
 void QMAnpassenFrm::loadProfile() {
-    FileRequest req;
-    req.kind = FileRequest::Open;
-    req.title = Txt(37445);
-    req.folder = folderSettings().glUsrHom;
-    req.filter = Txt(37440) + QStringLiteral(";;") + Txt(10175);
-    const std::optional<QString> datei = Interaction::current().chooseFile(req);
+    zk::FileRequest req;
+    req.kind = zk::FileRequest::Open;
+    req.title = zk::Txt(37445);
+    req.folder = zk::folderSettings().glUsrHom;
+    req.filter = zk::Txt(37440) + QStringLiteral(";;") + zk::Txt(10175);
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(req);
     if (!datei || datei->isEmpty()) return;
     liste_.loadProfile(*datei);
     fuellen();
@@ -239,9 +240,7 @@ void QMAnpassenFrm::done(int result) {
     QDialog::done(result);
 }
 
-void QMAnpassenZeigen() {
+void zk::QMAnpassenZeigen() {
     QMAnpassenFrm frm;
     Interaction::current().runWindow(frm);
 }
-
-}  // namespace zk

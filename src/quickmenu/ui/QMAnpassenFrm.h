@@ -23,13 +23,15 @@ namespace zk {
 
 class QuickMenueCls;
 
+}  // namespace zk
+
 class QMAnpassenFrm : public QDialog {
     Q_OBJECT
 public:
     explicit QMAnpassenFrm(QWidget* parent = nullptr);
     ~QMAnpassenFrm() override;
 
-    QMAnpassenListe& liste() { return liste_; }
+    zk::QMAnpassenListe& liste() { return liste_; }
     // The selected place of the list, or -1.
     int selected() const;
     void select(int place);
@@ -59,12 +61,14 @@ private:
     void vorschau(const QString& bild);
     void wertGeaendert(int place, const QString& value);
 
-    std::unique_ptr<QuickMenueCls> model_;
-    QMAnpassenListe liste_;
+    std::unique_ptr<zk::QuickMenueCls> model_;
+    zk::QMAnpassenListe liste_;
     bool cancel_ = false;
     bool bildGewaehlt_ = false;
     bool closed_ = false;
 };
+
+namespace zk {
 
 // Shows the dialog modally through the window runner.
 void QMAnpassenZeigen();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -19,13 +20,16 @@
 #include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/DateitypAnwendung.h"
 #include "quickmenu/core/DesktopOpener.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/LanguageShell.h"
+#include "ui/core/DialogFrameMetrics.h"
 
 namespace QuickMenuViewDetail {
 
@@ -61,6 +65,15 @@ QString InhaltsSeite(const QString& datei) {
     return DHTMLMenu::GetProfilePath(DHTMLMenu::CSIDL_COMMON_APPDATA, true) + datei;
 }
 
+// Hands a web or mail address to the desktop (other addresses are never
+// opened); when nothing there opens it, the user is told that no browser (no
+// mail program) was found.
+void Oeffnen(const QUrl& adresse) {
+    if (!zk::IstErlaubteAdresse(adresse) || zk::DesktopOpener::current().open(adresse)) return;
+    const bool mail = adresse.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0;
+    zk::MsgBox(zk::Txt(mail ? 95110 : 95105), zk::MsgStyle::vbExclamation, zk::Txt(780));
+}
+
 }  // namespace QuickMenuViewDetail
 
 namespace zk {
@@ -83,10 +96,12 @@ QuickMenuView::QuickMenuView(QuickMenuHost& host, QWidget* parent, QuickMenuPane
     auto* panelLayout = new QVBoxLayout(qmPic_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(parentSUI_);
-    // The background panel places its children itself (hintergrundAnordnen):
-    // the picture centred at the back, the panes over it.
-    hgPic_->lower();
-    hintergrund_->installEventFilter(this);
+    // The background panel: the picture in its own size centred at the back,
+    // the panes (panesAnlegen) over it in the same place.
+    auto* schichten = new QGridLayout(hintergrund_);
+    schichten->setContentsMargins(0, 0, 0, 0);
+    schichten->setSpacing(0);
+    schichten->addWidget(hgPic_, 0, 0, Qt::AlignCenter);
     for (int i = 0; i < 3; ++i) {
         childSUI_[i] = new QListWidget(parentSUI_);
         childSUI_[i]->setObjectName(QStringLiteral("QMChildSUI_%1").arg(i));
@@ -121,10 +136,17 @@ void QuickMenuView::panesAnlegen() {
     content_ = factory_(QStringLiteral("DHTMLMenuContent"), hintergrund_);
     navi_ = factory_(QStringLiteral("DHTMLMenuNavi"), hintergrund_);
     qmPic_->layout()->addWidget(menu_->widget());
-    navi_->widget()->setFixedHeight(30);
+    // The navigation pane across the top, the content pane filling the rest
+    // below it, both over the background picture.
+    navi_->widget()->setFixedHeight(zk::DialogTwips::Zoomed(450));
+    auto* panes = new QVBoxLayout;
+    panes->setSpacing(0);
+    panes->addWidget(navi_->widget());
+    panes->addWidget(content_->widget(), 1);
+    static_cast<QGridLayout*>(hintergrund_->layout())->addLayout(panes, 0, 0);
+    hgPic_->lower();
     navi_->widget()->show();
     content_->widget()->show();
-    hintergrundAnordnen();
     connect(menu_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::treeNavigation);
     connect(content_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::contentNavigation);
     connect(navi_, &QuickMenuPaneIf::linkRequested, this, &QuickMenuView::naviNavigation);
@@ -132,21 +154,9 @@ void QuickMenuView::panesAnlegen() {
         connect(p, &QuickMenuPaneIf::externalRequested, this, &QuickMenuView::openExternal);
 }
 
-// The navigation pane across the top, the content pane filling the rest of
-// the height below it, the picture in its own size centred behind both.
-void QuickMenuView::hintergrundAnordnen() {
-    const QSize flaeche = hintergrund_->size();
-    hgPic_->adjustSize();
-    hgPic_->move((flaeche.width() - hgPic_->width()) / 2, (flaeche.height() - hgPic_->height()) / 2);
-    if (!navi_) return;
-    const int naviHoehe = navi_->widget()->height();
-    navi_->widget()->setGeometry(0, 0, flaeche.width(), naviHoehe);
-    content_->widget()->setGeometry(0, naviHoehe, flaeche.width(), std::max(0, flaeche.height() - naviHoehe));
-}
-
 void QuickMenuView::openExternal(const QUrl& url) {
     const QString gefiltert = DHTMLMenu::FilterPartnerURL(url.toString());
-    if (gefiltert != u"about:blank") DesktopOpener::current().open(QUrl(gefiltert));
+    if (gefiltert != u"about:blank") QuickMenuViewDetail::Oeffnen(QUrl(gefiltert));
 }
 
 void QuickMenuView::InitQuickMenue() {
@@ -218,7 +228,6 @@ void QuickMenuView::InitQuickMenue() {
     } else {
         hgPic_->clear();
     }
-    hintergrundAnordnen();
 
     // Links whose outside program is missing.
     bool browser = false, mail = false;
@@ -401,7 +410,7 @@ void QuickMenuView::naviNavigation(const QString& address) {
         ziel = DHTMLMenu::FilterPartnerURL(url);
         // Web pages open in the desktop's browser, never in a pane.
         if (ziel != u"about:blank") {
-            DesktopOpener::current().open(QUrl(ziel.trimmed()));
+            QuickMenuViewDetail::Oeffnen(QUrl(ziel.trimmed()));
             return;
         }
     } else if (code == u"?ZURUECK") {
@@ -442,10 +451,6 @@ void QuickMenuView::classicItemClick(const QString& key) {
 }
 
 bool QuickMenuView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == hintergrund_) {
-        if (event->type() == QEvent::Resize) hintergrundAnordnen();
-        return QObject::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::LeftButton) classicMouseButton(1);

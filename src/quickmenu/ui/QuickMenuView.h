@@ -70,7 +70,6 @@ protected:
 private:
     void QMStilAnzeigen();
     void panesAnlegen();
-    void hintergrundAnordnen();
     void setVisible(QuickMenuPaneIf* pane, bool on);
     bool isVisible(QuickMenuPaneIf* pane) const;
     void openExternal(const QUrl& url);

@@ -15,8 +15,10 @@
 #include "base/core/Clock.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "printengine/core/PrintEngine.h"
+#include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/ProgramInfo.h"
 #include "shell/core/MainMenuCommands.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -30,9 +32,7 @@ constexpr double kTabStop = 720 * kTwip;
 
 }  // namespace Zk4InfoFrmDetail
 
-namespace zk {
-
-Zk4InfoFrm::Zk4InfoFrm(MainWindowHooks* host, QWidget* parent)
+Zk4InfoFrm::Zk4InfoFrm(zk::MainWindowHooks* host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), host_(host) {
     setObjectName(QStringLiteral("Zk4InfoFrm"));
     setWindowTitle(QStringLiteral("Tq4 Info"));
@@ -75,26 +75,31 @@ Zk4InfoFrm::~Zk4InfoFrm() = default;
 
 void Zk4InfoFrm::Form_Load() {
     if (host_) host_->QMggfWeg();
-    setWindowTitle(programIdentity().gProgName + QStringLiteral(" Info"));
+    setWindowTitle(zk::programIdentity().gProgName + QStringLiteral(" Info"));
     BIBModul01::L_FormAnpassen(*this);
     const QIcon icon = QApplication::windowIcon().isNull()
                            ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
                            : QApplication::windowIcon();
     Image1->setPixmap(icon.pixmap(32, 32));
     for (int i = 4; i <= 9; ++i) {
-        const ProgramInfoZeile z = ProgramInfo::Zeile(i - 4);
+        const zk::ProgramInfoZeile z = zk::ProgramInfo::Zeile(i - 4);
         L1[i]->setText(z.caption);
         L2[i]->setText(z.value);
     }
-    lbl->setText(ProgramInfo::RechtsHinweis());
+    lbl->setText(zk::ProgramInfo::RechtsHinweis());
 }
 
 void Zk4InfoFrm::Drucken() {
-    print::PrintEngine engine;
-    Drucken(engine, Clock::current().now());
+    // The page goes to the printer straight away: without one the user hears why.
+    if (zk::print::PrintOutput::current().Printers().isEmpty()) {
+        zk::MsgBox(zk::Txt(95115), zk::MsgStyle::vbExclamation, zk::Txt(780));
+        return;
+    }
+    zk::print::PrintEngine engine;
+    Drucken(engine, zk::Clock::current().now());
 }
 
-void Zk4InfoFrm::Drucken(print::PrintEngine& e, const QDateTime& jetzt) {
+void Zk4InfoFrm::Drucken(zk::print::PrintEngine& e, const QDateTime& jetzt) {
     using Zk4InfoFrmDetail::kTabStop;
     using Zk4InfoFrmDetail::kTwip;
     e.PageMarginLeft(0);
@@ -107,7 +112,7 @@ void Zk4InfoFrm::Drucken(print::PrintEngine& e, const QDateTime& jetzt) {
     e.PrintText(x, QStringLiteral("Programminfo"), 1, true);
     e.SetFont(std::nullopt, 10.0, false);
     for (int i = 0; i < 6; ++i) {
-        const ProgramInfoZeile z = ProgramInfo::Zeile(i);
+        const zk::ProgramInfoZeile z = zk::ProgramInfo::Zeile(i);
         const QString caption = z.caption.trimmed();
         // Each tab moves on to the next tab stop after the text so far.
         double spalte = e.TextWidth(caption);
@@ -134,9 +139,7 @@ void Zk4InfoFrm::done(int result) {
     QDialog::done(result);
 }
 
-void Zk4InfoZeigen(MainWindowHooks* host) {
+void zk::Zk4InfoZeigen(MainWindowHooks* host) {
     Zk4InfoFrm frm(host);
     Interaction::current().runWindow(frm);
 }
-
-}  // namespace zk

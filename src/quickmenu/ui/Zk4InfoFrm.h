@@ -19,17 +19,20 @@ namespace zk {
 
 class MainWindowHooks;
 
+}  // namespace zk
+
 class Zk4InfoFrm : public QDialog {
     Q_OBJECT
 public:
-    explicit Zk4InfoFrm(MainWindowHooks* host = nullptr, QWidget* parent = nullptr);
+    explicit Zk4InfoFrm(zk::MainWindowHooks* host = nullptr, QWidget* parent = nullptr);
     ~Zk4InfoFrm() override;
 
     void Form_Load();
-    // Prints the page on the printer (Command1(1)).
+    // Prints the page on the printer (Command1(1)); without a printer set up
+    // the user is told so.
     void Drucken();
     // The printout on `engine`, made at `jetzt`.
-    static void Drucken(print::PrintEngine& engine, const QDateTime& jetzt);
+    static void Drucken(zk::print::PrintEngine& engine, const QDateTime& jetzt);
 
     QLabel* Image1 = nullptr;
     QGroupBox* Frm1 = nullptr;
@@ -42,9 +45,11 @@ public slots:
     void done(int result) override;
 
 private:
-    MainWindowHooks* host_;
+    zk::MainWindowHooks* host_;
     bool entladen_ = false;
 };
+
+namespace zk {
 
 // Shows the window modally through the window runner.
 void Zk4InfoZeigen(MainWindowHooks* host);

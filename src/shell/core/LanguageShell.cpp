@@ -133,7 +133,8 @@ QString OnlineDokuAdresse() {
 }
 
 void OnlineDokuOeffnen() {
-    zk::ExternalPrograms::current().openUrl(QUrl::fromLocalFile(OnlineDokuAdresse()));
+    if (!zk::ExternalPrograms::current().openUrl(QUrl::fromLocalFile(OnlineDokuAdresse())))
+        zk::MsgBox(zk::Txt(95105), zk::MsgStyle::vbExclamation, zk::Txt(780));
 }
 
 }  // namespace BIBModul01

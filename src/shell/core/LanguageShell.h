@@ -36,7 +36,8 @@ void HtmlAnzeigen(const QString& dateiOderAdresse);
 
 // The address of the online documentation page.
 QString OnlineDokuAdresse();
-// Opens the online documentation page in the desktop's browser.
+// Opens the online documentation page in the desktop's browser; without one
+// the user is told so.
 void OnlineDokuOeffnen();
 
 }  // namespace BIBModul01

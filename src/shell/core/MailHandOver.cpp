@@ -32,6 +32,14 @@ int SendMail(const QStringList& argumente) {
     return code == 0 || code == zk::ExternalPrograms::kLaeuftNoch ? 1 : 0;
 }
 
+// The mail command ends each line of the body with its own line end: the
+// body goes to it with plain line feeds, or a CR LF would arrive as CR CR LF.
+QString MitZeilenvorschub(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 }  // namespace MailHandOverDetail
 
 namespace BIBModul01 {
@@ -57,7 +65,7 @@ QStringList EMailArgumente(const QStringList& anhaenge, const QString& empfaenge
                            const QString& text) {
     QStringList a{QStringLiteral("--utf8")};
     if (!betreff.isEmpty()) a << QStringLiteral("--subject") << betreff;
-    if (!text.isEmpty()) a << QStringLiteral("--body") << text;
+    if (!text.isEmpty()) a << QStringLiteral("--body") << MailHandOverDetail::MitZeilenvorschub(text);
     for (const QString& datei : anhaenge)
         if (!datei.trimmed().isEmpty()) a << QStringLiteral("--attach") << datei;
     // The recipient goes as the value of "--to", so that no address is ever

@@ -18,7 +18,8 @@ QString ProgrammVersionText();
 // version and the maker's web site.
 QString StandardSignatur();
 
-// The arguments of the mail command for one mail.
+// The arguments of the mail command for one mail. The body's lines end in a
+// line feed alone there (the program builds them with CR LF).
 QStringList EMailArgumente(const QStringList& anhaenge, const QString& empfaenger, const QString& betreff,
                            const QString& text);
 

@@ -5,6 +5,8 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MainMenuModel.h"
@@ -24,7 +26,7 @@ QString HilfeSeite() {
 void FensterHilfeZeigen(const QString& fenster) {
     QUrl seite = QUrl::fromLocalFile(HilfeSeite());
     if (!fenster.isEmpty()) seite.setFragment(fenster);
-    ExternalPrograms::current().openUrl(seite);
+    if (!ExternalPrograms::current().openUrl(seite)) MsgBox(Txt(95105), MsgStyle::vbExclamation, Txt(780));
 }
 
 QStringList HandlerCommands() { return {kPriceListEditCommand, kClipboardClearCommand, kTextModulesCommand}; }
@@ -32,7 +34,7 @@ QStringList HandlerCommands() { return {kPriceListEditCommand, kClipboardClearCo
 bool MainMenuCommands::ausfuehren(const QString& control, qint16 index) {
     const MenuEntry* e = FindEntry(control, index);
     if (!e || e->command.isEmpty()) return false;
-    return ShellCommands::current().run(e->command, e->argument);
+    return ShellCommands::current().runOrExplain(e->command, e->argument);
 }
 
 void MainMenuCommands::menDatei_Click(qint16 index) {
@@ -56,7 +58,8 @@ void MainMenuCommands::menPR_Click(qint16 index) {
             const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste bearbeiten"));
             if (liste.isEmpty()) break;
             zk::currentProject().gPreisliste = liste;  // for this run; ZkPrLi is not written
-            if (!fenster_.nurPreislisteWaehlen()) ShellCommands::current().run(kPriceListEditCommand);
+            if (!fenster_.nurPreislisteWaehlen())
+                ShellCommands::current().runOrExplain(kPriceListEditCommand);
             ShellCommands::current().run(kClipboardClearCommand);
             break;
         }
@@ -86,7 +89,10 @@ void MainMenuCommands::menEX_Click(qint16 index) {
         case 1:
         case 4: return;  // submenus
         case 2:
-            if (ShellCommands::current().has(kTextModulesCommand)) Call02Bas::TextbausteineOeffnen();
+            if (ShellCommands::current().has(kTextModulesCommand))
+                Call02Bas::TextbausteineOeffnen();
+            else
+                ShellCommands::current().runOrExplain(kTextModulesCommand);
             return;
         case 10: BIBModul01::OnlineDokuOeffnen(); return;
         default: ausfuehren(QStringLiteral("menEX"), index); return;

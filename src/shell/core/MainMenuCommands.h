@@ -55,7 +55,8 @@ public:
     void click(const QString& control, qint16 index);
 
 private:
-    // Runs the registered command of the entry; false when there is none.
+    // Runs the registered command of the entry; false when there is none
+    // (one not registered yet tells the user so).
     bool ausfuehren(const QString& control, qint16 index);
 
     MainWindowHooks& fenster_;
@@ -65,7 +66,7 @@ private:
 QString HilfeSeite();
 // Opens the help of a window in the desktop's browser: the one help page,
 // at the anchor named after the window's class name ("Zk4ProjVerwFrm"); an
-// empty name opens the page at its top.
+// empty name opens the page at its top. Without a browser the user is told so.
 void FensterHilfeZeigen(const QString& fenster);
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/PathSplit.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -24,8 +25,8 @@ QString Waehlen(const QString& title) {
     frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return {};
-    const QFileInfo fi(*datei);
-    return fi.suffix().isEmpty() ? *datei : fi.path() + u'/' + fi.completeBaseName();
+    // The list's own extension goes; every other point belongs to its name.
+    return BIBModul01::OhneEndung(*datei, {QStringLiteral(".ZMP"), QStringLiteral(".ZMF")});
 }
 
 bool Loeschen(const QString& pfad) {

@@ -1,5 +1,9 @@
 #include "shell/core/ShellCommands.h"
 
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+
 namespace zk {
 
 bool ShellCommands::run(const QString& name, int argument) const {
@@ -7,6 +11,13 @@ bool ShellCommands::run(const QString& name, int argument) const {
     if (it == commands_.end() || !it->second) return false;
     it->second(argument);
     return true;
+}
+
+bool ShellCommands::runOrExplain(const QString& name, int argument) const {
+    if (run(name, argument)) return true;
+    BIBModul01::Trace1(QStringLiteral("ShellCommands"), QStringLiteral("Not built yet: {1}"), name, 4);
+    MsgBox(Txt(95100), MsgStyle::vbInformation, Txt(780));
+    return false;
 }
 
 QStringList ShellCommands::names() const {

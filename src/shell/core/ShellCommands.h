@@ -2,9 +2,11 @@
 //
 // Each subsystem registers the commands and windows it provides under their
 // given names ("modZk4_01.AnboteOeffnen", "Zk4AnlegenFrm", ...) in its
-// registration function (ShellHooks.h) when the main window is made; a menu
-// entry whose command is not registered stays disabled. Tests install a
-// fresh registry.
+// registration function (ShellHooks.h) when the main window is made. A name
+// that is used but not registered belongs to a subsystem not built yet: a
+// menu entry running it stays disabled, and a command that is asked for all
+// the same (a quick-menu item) tells the user so. Tests install a fresh
+// registry.
 #pragma once
 
 #include <functional>
@@ -26,6 +28,9 @@ public:
     bool has(const QString& name) const { return commands_.count(name) != 0; }
     // Runs the command; false when none is registered under `name`.
     bool run(const QString& name, int argument = 0) const;
+    // Runs the command a user asked for; one that is not registered tells
+    // the user "Diese Funktion steht noch nicht zur Verfügung." and answers false.
+    bool runOrExplain(const QString& name, int argument = 0) const;
     QStringList names() const;
 
     static ShellCommands& current() { return ProcessWide<ShellCommands>::get(); }

@@ -22,6 +22,7 @@ namespace zk {
 class DialogRegistry;
 class MainWindowHooks;
 class ShellCommands;
+class WindowGallery;
 
 class ShellHooks {
 public:
@@ -37,6 +38,9 @@ public:
     virtual ShellCommands& commands() = 0;
     // The windows that the dialog wrappers and other windows open by class name.
     virtual DialogRegistry& dialogs() = 0;
+    // The windows of the layout audit and the gallery: each window the
+    // subsystem shows, with a factory that fills it with sample values.
+    virtual WindowGallery& gallery() = 0;
     // The main window's quick menu, menu rules and program end.
     virtual MainWindowHooks& mainWindow() = 0;
     // Opens the help page of a window, at the anchor of its class name.

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -26,6 +27,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/CurrencyList.h"
 #include "documents/core/ProjektOeffnen.h"
+#include "projects/core/ProjektPruefung.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/SettingsStore.h"
@@ -35,6 +37,7 @@
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/ActiveWindow.h"
+#include "ui/widgets/MainWindowMemory.h"
 
 namespace MDIMainDetail {
 
@@ -56,12 +59,10 @@ QString LoginName() {
 
 }  // namespace MDIMainDetail
 
-namespace zk {
-
 MDIMain::MDIMain(QWidget* parent)
     : QMainWindow(parent),
       mdi_(new QMdiArea(this)),
-      statusBar_(new StatusBarUI(this)),
+      statusBar_(new zk::StatusBarUI(this)),
       qmPic_(new QDockWidget(this)),
       timerProgrammende_(new QTimer(this)) {
     setObjectName(QStringLiteral("MDIMain"));
@@ -90,16 +91,16 @@ MDIMain::MDIMain(QWidget* parent)
     timerProgrammende_->setObjectName(QStringLiteral("TimerProgrammende"));
     timerProgrammende_->setSingleShot(true);
     connect(timerProgrammende_, &QTimer::timeout, this, &MDIMain::programmendeTick);
-    connect(statusBar_, &StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
-    connect(statusBar_, &StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
+    connect(statusBar_, &zk::StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
+    connect(statusBar_, &zk::StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
     subsystemeAnmelden();
     menusAufbauen();
-    alsFortschritt_ = std::make_unique<ProcessWide<Progress>::Borrow>(*this);
+    alsFortschritt_ = std::make_unique<zk::ProcessWide<zk::Progress>::Borrow>(*this);
 }
 
 MDIMain::~MDIMain() {
     qApp->removeEventFilter(this);
-    if (geladen_) EinfuegeAnzeige::current().vorhanden = false;
+    if (geladen_) zk::InsertIndicator::current().present = false;
 }
 
 void MDIMain::menusAufbauen() {
@@ -110,7 +111,7 @@ void MDIMain::menusAufbauen() {
         auto* m = new QMenu(title, this);
         m->setObjectName(control);
         menus_.insert(control, m);
-        for (const MenuEntry& e : EntriesOf(control)) {
+        for (const zk::MenuEntry& e : zk::EntriesOf(control)) {
             QAction* a = nullptr;
             if (e.isSeparator()) {
                 a = m->addSeparator();
@@ -122,7 +123,7 @@ void MDIMain::menusAufbauen() {
                 const QString c = e.control;
                 const qint16 i = static_cast<qint16>(e.index);
                 connect(a, &QAction::triggered, this, [this, c, i] { commands_.click(c, i); });
-                a->setEnabled(EntryAvailable(e));
+                a->setEnabled(zk::EntryAvailable(e));
             }
             a->setObjectName(Key(e.control, e.index));
             a->setVisible(!e.hiddenInLayout);
@@ -130,12 +131,16 @@ void MDIMain::menusAufbauen() {
         }
         return m;
     };
-    for (const TopMenu& t : TopMenus()) {
+    for (const zk::TopMenu& t : zk::TopMenus()) {
         QMenu* m = build(t.entries, t.caption);
         menus_.insert(t.control, m);
         m->menuAction()->setObjectName(t.control);
         menuBar()->addMenu(m);
     }
+    // "Quick-Menü anpassen" acts only while the main window is the one window
+    // open: its entry shows that before the menu opens.
+    connect(menus_.value(QStringLiteral("menEX")), &QMenu::aboutToShow, this,
+            [this] { entry(QStringLiteral("menEX"), 12)->setEnabled(qm_.dispatch().QMAnpassenMoeglich()); });
 }
 
 QAction* MDIMain::entry(const QString& control, int index) const {
@@ -149,9 +154,9 @@ bool MDIMain::Form_Load() {
     statusSchriftSetzen(zk::inputSettings().glScreenFont);
     // An empty user code would bypass every record lock: one is asked for
     // before any window opens.
-    if (!BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
+    if (!zk::BenutzerkuerzelSicherstellen(MDIMainDetail::LoginName())) return false;
 
-    AppHelper& helper = AppHelper::current();
+    zk::AppHelper& helper = zk::AppHelper::current();
     helper.programPath = zk::folderSettings().glExePf;
     helper.tempPath = zk::folderSettings().glTmpPf;
     zk::folderSettings().gHilfeDatei = BIBModul01::HelpFileName();
@@ -160,15 +165,22 @@ bool MDIMain::Form_Load() {
     modZk4_01::WaehrungslisteLaden();
     entry(QStringLiteral("menDA"), 3)->setVisible(false);
 
-    setGeometry(100 / 15, 100 / 15, static_cast<int>(9600 / 15 * zk::inputSettings().gZoomFaktor),
-                static_cast<int>(7200 / 15 * zk::inputSettings().gZoomFaktor));
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // The first start opens maximised over a centred window of at least 9600 x
+    // 7200 twips at the zoom; a later one where the window was left, on the
+    // monitors there are now.
+    const double zoom = zk::inputSettings().gZoomFaktor;
+    BIBModul01::HauptfensterPlatzieren(
+        *this, QSize(static_cast<int>(9600 / 15 * zoom), static_cast<int>(7200 / 15 * zoom)));
 
     const QString pk = zk::programIdentity().gProgramKey;
     using namespace BIBModul01;
-    // The last project becomes current again (an empty one leaves none current).
-    modZk4_01::ProjektOeffnen(
-        Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString());
+    // The last project becomes current again (an empty one leaves none
+    // current). One with a damaged file is not: the user is told once which
+    // file and what to do, and starts without a project; the setting stays,
+    // so that the project opens again once its file is mended.
+    if (!ProjektPruefung::ProjektOeffnenGeprueft(
+            Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString()))
+        modZk4_01::ProjektOeffnen(QString());
     zk::programModes().glCRMSupportEnabled =
         Reg_GetBool(HKEY_CURRENT_USER, pk, QStringLiteral("CRMSupportEnabled"), false);
     zk::currentProject().gPreisliste =
@@ -191,9 +203,9 @@ bool MDIMain::Form_Load() {
         windowTitle() + QStringLiteral(" (Build ") +
         QStringLiteral("%1").arg(zk::programIdentity().gVersionRevision, 3, 10, QChar(u'0')) + u')');
     statusBar_->anzeigen(statusLogic_.panels());
-    EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
-    ins.vorhanden = true;
-    ins.einfuegen = zk::inputSettings().glInsert != 0;
+    zk::InsertIndicator& ins = zk::InsertIndicator::current();
+    ins.present = true;
+    ins.insertMode = zk::inputSettings().glInsert != 0;
     einfuegeAnzeigeZeigen();
     qApp->installEventFilter(this);
 
@@ -204,19 +216,20 @@ bool MDIMain::Form_Load() {
 }
 
 void MDIMain::menueRegelnAnwenden(bool beideRichtungen) {
-    const MenuLage lage{zk::currentProject().gProjekt, zk::currentProject().gPreisliste,
-                        zk::programModes().gInternModus};
+    const zk::MenuLage lage{zk::currentProject().gProjekt, zk::currentProject().gPreisliste,
+                            zk::programModes().gInternModus};
     QAction* bearbeiten = menus_.value(QStringLiteral("menBearbeiten"))->menuAction();
-    if (BearbeitenEnabled(lage))
+    if (zk::BearbeitenEnabled(lage))
         bearbeiten->setEnabled(true);
     else if (beideRichtungen)
         bearbeiten->setEnabled(false);
-    const MenuEntry* pr5 = FindEntry(QStringLiteral("menPR"), 5);
-    entry(QStringLiteral("menPR"), 5)->setEnabled(WaehrungAendernEnabled(lage) && EntryAvailable(*pr5));
+    const zk::MenuEntry* pr5 = zk::FindEntry(QStringLiteral("menPR"), 5);
+    entry(QStringLiteral("menPR"), 5)
+        ->setEnabled(zk::WaehrungAendernEnabled(lage) && zk::EntryAvailable(*pr5));
 }
 
 void MDIMain::projektAnzeigeSetzen(const QString& text) {
-    statusLogic_.handle(StatusAction::ProjectText, 0, 0, text.isEmpty() ? QStringLiteral(" ") : text);
+    statusLogic_.handle(zk::StatusAction::ProjectText, 0, 0, text.isEmpty() ? QStringLiteral(" ") : text);
     statusBar_->anzeigen(statusLogic_.panels());
 }
 
@@ -251,22 +264,22 @@ void MDIMain::andereFensterSchliessen() {
 }
 
 void MDIMain::panelGeklickt(const QString& key) {
-    switch (StatusBarLogic::PanelKlick(key, nurHauptfenster(), zk::programModes().gInternModus,
-                                       statusBar_->istLink(key))) {
-        case StatusBarLogic::Klick::QuickMenueUmschalten:
+    switch (zk::StatusBarLogic::PanelKlick(key, nurHauptfenster(), zk::programModes().gInternModus,
+                                           statusBar_->istLink(key))) {
+        case zk::StatusBarLogic::Klick::QuickMenueUmschalten:
             qm_.setPanelShown(!qm_.panelShown());
             QMggfHer(false);
             break;
-        case StatusBarLogic::Klick::WartungsAnbote: qm_.dispatch().WartungsAnboteStarten(); break;
-        case StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
-        case StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
-        case StatusBarLogic::Klick::Nichts: break;
+        case zk::StatusBarLogic::Klick::WartungsAnbote: qm_.dispatch().WartungsAnboteStarten(); break;
+        case zk::StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
+        case zk::StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
+        case zk::StatusBarLogic::Klick::Nichts: break;
     }
 }
 
 void MDIMain::panelBeruehrt(const QString& key) {
     if (key != u"PROJ" && key != u"VERSION") return;
-    statusBar_->linkAussehen(key, StatusBarLogic::LinkAussehen(key, nurHauptfenster()));
+    statusBar_->linkAussehen(key, zk::StatusBarLogic::LinkAussehen(key, nurHauptfenster()));
 }
 
 void MDIMain::InitQuickMenue() {
@@ -304,7 +317,7 @@ void MDIMain::hintergrundAbgleichen() {
 
 void MDIMain::einfuegeAnzeigeZeigen() {
     if (auto* l = qobject_cast<QLabel*>(statusBar_->panel(QStringLiteral("INS"))))
-        l->setText(EinfuegeAnzeige::current().einfuegen ? Txt(93025) : Txt(93030));
+        l->setText(zk::InsertIndicator::current().insertMode ? zk::Txt(93025) : zk::Txt(93030));
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
@@ -321,8 +334,8 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == ersterEmpfaenger &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        EinfuegeAnzeige& ins = EinfuegeAnzeige::current();
-        ins.einfuegen = !ins.einfuegen;
+        zk::InsertIndicator& ins = zk::InsertIndicator::current();
+        ins.insertMode = !ins.insertMode;
         einfuegeAnzeigeZeigen();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -331,6 +344,15 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
 void MDIMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!geladen_) return;
+}
+
+// The native window may have been made anew since the state was set (a
+// browser pane of the quick menu turns the window into an OpenGL surface),
+// and the new one would not know it: it gets the window's state again
+// before it appears, so a maximised window opens maximised.
+void MDIMain::showEvent(QShowEvent* event) {
+    if (QWindow* nativ = windowHandle()) nativ->setWindowStates(windowState() & ~Qt::WindowActive);
+    QMainWindow::showEvent(event);
 }
 
 void MDIMain::programmEnde() {
@@ -344,8 +366,8 @@ void MDIMain::programmendeTick() {
 }
 
 bool MDIMain::schliessenDurchBenutzer() {
-    if (MsgBox(QStringLiteral("Velmar Ferrox beenden?"), MsgStyle::vbYesNo | MsgStyle::vbQuestion,
-               QString()) != MsgAnswer::vbYes)
+    if (zk::MsgBox(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
+                   QString()) != zk::MsgAnswer::vbYes)
         return false;
     QMBaumExpand(2);
     ohneFrage_ = true;
@@ -366,18 +388,17 @@ void MDIMain::closeEvent(QCloseEvent* event) {
 void MDIMain::Form_Unload() {
     if (entladen_) return;
     entladen_ = true;
+    if (geladen_) BIBModul01::HauptfensterMerken(*this);
     // The child windows unload first: a window that saves while it unloads
     // still finds its files open.
     mdi_->closeAllSubWindows();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && !w->inherits("QMenu")) w->close();
     qApp->removeEventFilter(this);
-    EinfuegeAnzeige::current().vorhanden = false;
+    zk::InsertIndicator::current().present = false;
     BIBModul01::TastaturHookEntfernen();
     BIBModul01::EndTracing();
     BIBModul01::DB_CloseAll();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     emit entladen();
 }
-
-}  // namespace zk

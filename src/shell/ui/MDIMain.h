@@ -33,11 +33,11 @@ class QMenu;
 class QTimer;
 
 namespace zk {
-
 class MainWindowShell;
 class StatusBarUI;
+}  // namespace zk
 
-class MDIMain : public QMainWindow, public Progress, public QuickMenuHost {
+class MDIMain : public QMainWindow, public zk::Progress, public zk::QuickMenuHost {
     Q_OBJECT
 public:
     explicit MDIMain(QWidget* parent = nullptr);
@@ -48,17 +48,17 @@ public:
     bool geladen() const { return geladen_; }
 
     QMdiArea* mdiArea() const { return mdi_; }
-    StatusBarUI* statusBarUI() const { return statusBar_; }
+    zk::StatusBarUI* statusBarUI() const { return statusBar_; }
     // The quick-menu panel at the left edge; it holds quickMenu().panel().
     QWidget* QMPic() const;
     // The background panel over the free area of the child windows.
     QWidget* Pic4Hintergrund() const { return qm_.hintergrund(); }
-    QuickMenuView& quickMenu() { return qm_; }
+    zk::QuickMenuView& quickMenu() { return qm_; }
     QTimer* TimerProgrammende() const { return timerProgrammende_; }
 
     // The status bar handler of all long runs (codes in base/platform/Progress.h).
     void StatusBar_Handler(int aktion, int wert1, int wert2, const QString& kommentar) override;
-    const StatusBarLogic& statusBarLogic() const { return statusLogic_; }
+    const zk::StatusBarLogic& statusBarLogic() const { return statusLogic_; }
 
     // Takes no argument and has no effect.
     void Sprachzuweisung() {}
@@ -71,11 +71,11 @@ public:
     void QMEnabled(bool enabled);
     void QMBaumExpand(int art);
     bool quickMenueGezeigt() const { return qm_.panelShown(); }
-    void AddQMAbortHandler(QMAbortHandler& window) { qm_.dispatch().AddQMAbortHandler(window); }
-    void RemoveQMAbortHandler(QMAbortHandler& window) { qm_.dispatch().RemoveQMAbortHandler(window); }
+    void AddQMAbortHandler(zk::QMAbortHandler& window) { qm_.dispatch().AddQMAbortHandler(window); }
+    void RemoveQMAbortHandler(zk::QMAbortHandler& window) { qm_.dispatch().RemoveQMAbortHandler(window); }
 
     // The menu handlers (also called by the quick menu and the status bar).
-    MainMenuCommands& menu() override { return commands_; }
+    zk::MainMenuCommands& menu() override { return commands_; }
     void menDatei_Click(qint16 index) { commands_.menDatei_Click(index); }
     void menPR_Click(qint16 index) { commands_.menPR_Click(index); }
     void menHlp_Click(qint16 index) { commands_.menHlp_Click(index); }
@@ -114,6 +114,7 @@ protected:
     // The Insert key anywhere in the program switches the insert indicator.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Registers the main window's own commands and those of the subsystems,
@@ -135,28 +136,26 @@ private:
     void Form_Unload();
 
     QMdiArea* mdi_;
-    StatusBarUI* statusBar_;
+    zk::StatusBarUI* statusBar_;
     QDockWidget* qmPic_;
     QTimer* timerProgrammende_;
-    StatusBarLogic statusLogic_;
-    MainMenuCommands commands_{*this};
-    QuickMenuView qm_{*this, this};
-    std::unique_ptr<MainWindowShell>
+    zk::StatusBarLogic statusLogic_;
+    zk::MainMenuCommands commands_{*this};
+    zk::QuickMenuView qm_{*this, this};
+    std::unique_ptr<zk::MainWindowShell>
         shell_;  // what the subsystems registered with; it keeps their installations
     // F1 in the toolkit's own windows opens the help page of the window.
-    struct Hilfe : FensterHilfe {
-        void zeigen(const QString& fenster, qint32 thema) override;
+    struct Hilfe : zk::WindowHelp {
+        void show(const QString& window, qint32 topic) override;
     } hilfe_;
-    std::unique_ptr<FensterHilfeSlot::Borrow> hilfeAktiv_;
-    grid::ToolbarBilder toolbarBilder_;  // the pictures of every window's toolbar
-    std::unique_ptr<grid::ToolbarBilderSlot::Borrow> toolbarBilderAktiv_;
+    std::unique_ptr<zk::WindowHelpSlot::Borrow> hilfeAktiv_;
+    zk::grid::ToolbarPictureSource toolbarBilder_;  // the pictures of every window's toolbar
+    std::unique_ptr<zk::grid::ToolbarPictureSourceSlot::Borrow> toolbarBilderAktiv_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QAction*> entries_;
     bool geladen_ = false;
     bool hintergrundGewuenscht_ = false;  // the quick menu's last word on the background panel
     bool ohneFrage_ = false;
     bool entladen_ = false;
-    std::unique_ptr<ProcessWide<Progress>::Borrow> alsFortschritt_;  // all long runs report here
+    std::unique_ptr<zk::ProcessWide<zk::Progress>::Borrow> alsFortschritt_;  // all long runs report here
 };
-
-}  // namespace zk

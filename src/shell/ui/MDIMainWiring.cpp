@@ -10,31 +10,27 @@
 #include "shell/ui/SubsystemList.h"
 #include "shell/ui/ToolbarPictures.h"
 
-namespace zk {
-
 void MDIMain::subsystemeAnmelden() {
     // Extras -> Quick-Menü anpassen: the customising command of the main window's own quick menu.
-    ShellCommands::current().add(QStringLiteral("MDIMain.QMAnpassen"),
-                                 [this](int) { qm_.dispatch().QMAnpassen(2); });
+    zk::ShellCommands::current().add(QStringLiteral("MDIMain.QMAnpassen"),
+                                     [this](int) { qm_.dispatch().QMAnpassen(2); });
 
-    shell_ = std::make_unique<MainWindowShell>(
+    shell_ = std::make_unique<zk::MainWindowShell>(
         *this, [this](const QString& name) { statusSchriftSetzen(name); },
         [this] { return static_cast<float>(qm_.panel()->font().pointSizeF()); });
-    RegisterSubsystems(*shell_);
+    zk::RegisterSubsystems(*shell_);
     // The windows the subsystems registered enable the menu entries that name them.
-    FensterBefehleEintragen();
+    zk::FensterBefehleEintragen();
 
-    hilfeAktiv_ = std::make_unique<FensterHilfeSlot::Borrow>(hilfe_);
+    hilfeAktiv_ = std::make_unique<zk::WindowHelpSlot::Borrow>(hilfe_);
 
-    toolbarBilder_.bild = &ToolbarBild;
-    toolbarBilderAktiv_ = std::make_unique<grid::ToolbarBilderSlot::Borrow>(toolbarBilder_);
+    toolbarBilder_.picture = &zk::ToolbarPicture;
+    toolbarBilderAktiv_ = std::make_unique<zk::grid::ToolbarPictureSourceSlot::Borrow>(toolbarBilder_);
 }
 
 // The help page has one anchor per window; the topic numbers of the
 // original help file have no page of their own.
-void MDIMain::Hilfe::zeigen(const QString& fenster, qint32 thema) {
-    (void)thema;
-    FensterHilfeZeigen(fenster);
+void MDIMain::Hilfe::show(const QString& window, qint32 topic) {
+    (void)topic;
+    zk::FensterHilfeZeigen(window);
 }
-
-}  // namespace zk

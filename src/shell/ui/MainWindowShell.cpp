@@ -3,6 +3,7 @@
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/core/WindowGallery.h"
 
 namespace zk {
 
@@ -18,6 +19,8 @@ MainWindowShell::~MainWindowShell() {
 ShellCommands& MainWindowShell::commands() { return ShellCommands::current(); }
 
 DialogRegistry& MainWindowShell::dialogs() { return DialogRegistry::current(); }
+
+WindowGallery& MainWindowShell::gallery() { return WindowGallery::current(); }
 
 void MainWindowShell::showHelp(const QString& window) { FensterHilfeZeigen(window); }
 

@@ -22,6 +22,7 @@ public:
 
     ShellCommands& commands() override;
     DialogRegistry& dialogs() override;
+    WindowGallery& gallery() override;
     MainWindowHooks& mainWindow() override { return window_; }
     // The help page of ours in the desktop's browser (FensterHilfeZeigen).
     void showHelp(const QString& window) override;

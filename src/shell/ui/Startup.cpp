@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "addresses/core/AddressIntern.h"
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/FolderSettings.h"
@@ -42,7 +42,7 @@ int Main(QApplication& app) {
     IdentitaetSetzen();
     BIBModul01::InitTracing();
 
-    auto splash = std::make_unique<zk::frmStartForm>();
+    auto splash = std::make_unique<frmStartForm>();
     splash->Form_Load();
 
     BIBModul01::IsTerminalserver();
@@ -71,7 +71,7 @@ int Main(QApplication& app) {
     zk::print::PrintOutputSlot::Borrow usePrintOutput(printOutput);
 
     const QDateTime beginn = zk::Clock::current().now();
-    auto mainWindow = std::make_unique<zk::MDIMain>();
+    auto mainWindow = std::make_unique<MDIMain>();
     if (!mainWindow->Form_Load()) return 1;
     // A restore of a packed project that was cut off leaves a staging folder
     // behind; the user hears of it at the next start.
@@ -90,7 +90,7 @@ int Main(QApplication& app) {
             if (!bild.isEmpty()) w->grab().save(bild, "PNG");
             w->programmEnde();
         });
-    QObject::connect(mainWindow.get(), &zk::MDIMain::entladen, &app, &QCoreApplication::quit,
+    QObject::connect(mainWindow.get(), &MDIMain::entladen, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     return app.exec();
 }

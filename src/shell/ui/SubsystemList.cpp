@@ -1,15 +1,19 @@
 // The list of the subsystems: one line each, in the order they register. A
 // subsystem that asks whether another one's command is there comes after it.
+// The windows below the subsystems join the window gallery first.
 #include "shell/ui/SubsystemList.h"
 
 #include "addresses/ui/AdressenAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "quickmenu/ui/QuickMenueAnmelden.h"
+#include "shell/core/ShellHooks.h"
+#include "shell/ui/ToolkitGallery.h"
 
 namespace zk {
 
 void RegisterSubsystems(ShellHooks& shell) {
+    AddToolkitGallery(shell.gallery());
     QuickMenueAnmelden(shell);
     OptionenAnmelden(shell);
     ProjekteAnmelden(shell);

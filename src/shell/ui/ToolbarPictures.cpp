@@ -42,7 +42,7 @@ constexpr Bild kBilder[] = {
 
 }  // namespace ToolbarPicturesDetail
 
-QIcon ToolbarBild(int nummer) {
+QIcon ToolbarPicture(int nummer) {
     for (const auto& b : ToolbarPicturesDetail::kBilder) {
         if (b.nummer != nummer) continue;
         const QIcon thema = QIcon::fromTheme(QString::fromLatin1(b.thema));

@@ -10,6 +10,6 @@ namespace zk {
 
 // The picture of a toolbar picture number; a null icon for a number that
 // stands for no picture of ours.
-QIcon ToolbarBild(int nummer);
+QIcon ToolbarPicture(int nummer);
 
 }  // namespace zk

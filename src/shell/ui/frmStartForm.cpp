@@ -5,10 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "base/core/ProgramIdentity.h"
-
-namespace zk {
 
 frmStartForm::frmStartForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool),
@@ -18,6 +17,14 @@ frmStartForm::frmStartForm(QWidget* parent)
     picture_->setObjectName(QStringLiteral("Picture1"));
     label_->setObjectName(QStringLiteral("L"));
     picture_->setPixmap(Bild());
+    // The window is the picture; the text line under it shows only with a text.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picture_);
+    layout->addWidget(label_);
+    label_->hide();
 }
 
 QPixmap frmStartForm::Bild() {
@@ -39,14 +46,12 @@ QPixmap frmStartForm::Bild() {
     f.setBold(false);
     p.setFont(f);
     p.drawText(pm.rect().adjusted(24, size.height() * 2 / 3, -24, -24), Qt::AlignLeft | Qt::AlignTop,
-               programIdentity().gProgName);
+               zk::programIdentity().gProgName);
     return pm;
 }
 
 void frmStartForm::Form_Load() {
-    picture_->move(0, 0);
-    picture_->adjustSize();
-    resize(picture_->size());
+    layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->geometry();
         move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
@@ -54,5 +59,3 @@ void frmStartForm::Form_Load() {
     show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-}  // namespace zk

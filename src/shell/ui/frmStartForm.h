@@ -6,8 +6,6 @@
 
 class QLabel;
 
-namespace zk {
-
 class frmStartForm : public QWidget {
     Q_OBJECT
 public:
@@ -27,5 +25,3 @@ private:
     QLabel* picture_;
     QLabel* label_;
 };
-
-}  // namespace zk

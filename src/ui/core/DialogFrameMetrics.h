@@ -1,11 +1,13 @@
 // Frame measures of the toolkit's dialogs in twips, and twips to pixels.
 //
-// The dialogs lay themselves out in twips as designed (15 twips to the pixel
-// at the logical resolution); the frame measures stand in for the width and
-// height of a window frame and the height of a caption bar.
+// The dialogs are designed in twips (15 twips to the pixel at the logical
+// resolution); their layouts take the designed measures of a control as the
+// least room it gets at the window zoom (Zoomed), never as its place. The
+// frame measures stand in for the width and height of a window frame and the
+// height of a caption bar.
 #pragma once
 
-#include <QRect>
+#include <QSize>
 
 namespace zk {
 
@@ -22,9 +24,9 @@ namespace DialogTwips {
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
-inline QRect PxRect(const QRect& twips) {
-    return QRect(Px(twips.left()), Px(twips.top()), Px(twips.width()), Px(twips.height()));
-}
+// A designed measure in pixels at the window zoom (gZoomFaktor), rounded.
+int Zoomed(int twips);
+QSize Zoomed(int widthTwips, int heightTwips);
 }  // namespace DialogTwips
 
 }  // namespace zk

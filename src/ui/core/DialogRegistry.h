@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "base/core/ProcessWide.h"
 
@@ -27,6 +28,8 @@ public:
     void add(const QString& className, Factory factory);
     void remove(const QString& className) { factories_.remove(className); }
     bool has(const QString& className) const { return factories_.contains(className); }
+    // The registered class names, sorted.
+    QStringList names() const;
 
     // A fresh window of `className`, its object name set to the class name when
     // the factory left it empty; null when nothing is registered or the factory

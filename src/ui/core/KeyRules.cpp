@@ -1,6 +1,6 @@
 #include "ui/core/KeyRules.h"
 
-namespace EingabeMaske {
+namespace KeyRules {
 
 TasteUnten TasteRunter(const QString& modus, const FeldZustand& feld, int keyCode, int shift) {
     TasteUnten r{keyCode, shift};
@@ -38,7 +38,7 @@ TasteUnten TasteRunter(const QString& modus, const FeldZustand& feld, int keyCod
     return r;
 }
 
-}  // namespace EingabeMaske
+}  // namespace KeyRules
 
 namespace BIBModul01 {
 

@@ -7,13 +7,13 @@
 
 #include <QString>
 
-namespace EingabeMaske {
+namespace KeyRules {
 
 // What the box does besides passing on or swallowing the key.
 enum class TastenAktion {
     Keine,
-    EinfuegenPruefen,  // Shift+Insert or Ctrl+V: clean and check the clipboard (EinfuegeText,
-                       // EinfuegenErlaubt)
+    EinfuegenPruefen,  // Shift+Insert or Ctrl+V: clean and check the clipboard
+                       // (InputMaskRules::EinfuegeText, EinfuegenErlaubt)
     TextLeeren,        // Ctrl+Y: the text is emptied
     BisEndeLoeschen,   // Ctrl+D: send Shift+End and Delete
     Kleinschreibung,   // Ctrl+K: the whole text in lower case
@@ -43,7 +43,7 @@ struct FeldZustand {
 // Ctrl+Z is swallowed also in a locked box, where the text stays.
 TasteUnten TasteRunter(const QString& modus, const FeldZustand& feld, int keyCode, int shift);
 
-}  // namespace EingabeMaske
+}  // namespace KeyRules
 
 namespace BIBModul01 {
 

@@ -5,7 +5,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/ProgramIdentity.h"
 
-namespace FormLayout {
+namespace LayoutValues {
 
 QString Schluessel(const QString& fensterName, const QString& tag) {
     return zk::programIdentity().gFormsKey + u'\\' + fensterName + tag;
@@ -46,4 +46,4 @@ double SpaltenLeser::naechster() {
     return letzter_;
 }
 
-}  // namespace FormLayout
+}  // namespace LayoutValues

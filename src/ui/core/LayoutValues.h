@@ -11,7 +11,7 @@
 #include <QList>
 #include <QString>
 
-namespace FormLayout {
+namespace LayoutValues {
 
 // The layout key of a window.
 QString Schluessel(const QString& fensterName, const QString& tag);
@@ -41,4 +41,4 @@ private:
     double letzter_ = 0;
 };
 
-}  // namespace FormLayout
+}  // namespace LayoutValues

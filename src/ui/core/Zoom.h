@@ -2,9 +2,8 @@
 //
 // The zoom factor is computed once at start (and again when the options are
 // saved) from the zoom setting, the screen size and the interface language;
-// every window is scaled by it when it loads. The geometry and font rules of
-// the form adaptation are here as plain arithmetic on twips, so that the
-// widget layer only reads and writes the controls.
+// every window is scaled by it when it loads (the arithmetic of that step is
+// in FormScaling.h).
 #pragma once
 
 #include <QString>
@@ -27,22 +26,3 @@ qint16 GetSystemMetricsTwips(qint32 index);
 void L_Beep();
 
 }  // namespace BIBModul01
-
-namespace FormAnpassung {
-
-// The font factor of the windows: gZoomFaktor for the interface languages
-// "Austria", "Deutschland" and "England", 80 % of it for all others.
-double Schriftfaktor();
-
-// Position and size of a control in twips.
-struct Lage {
-    double left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const Lage&) const = default;
-};
-
-// The geometry step: each value scaled by the factor (a negative left, a
-// control on a hidden tab page, keeps its 75000-twip offset), rounded to
-// whole twips and put on whole pixels (halves to the even neighbour).
-Lage Skaliert(const Lage& lage, double faktor, double twipsProPixelX, double twipsProPixelY);
-
-}  // namespace FormAnpassung

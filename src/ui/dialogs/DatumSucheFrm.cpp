@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QVBoxLayout>
 
 #include "base/core/Clock.h"
 #include "base/core/TextCatalogue.h"
@@ -16,8 +17,6 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-
-namespace zk {
 
 DatumSucheFrm::DatumSucheFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -35,6 +34,15 @@ DatumSucheFrm::DatumSucheFrm(QWidget* parent)
         button->installEventFilter(this);
         Cmd[i] = button;
     }
+    // The calendar, and under it OK and Cancel at the right.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Cmd[1]);
+    buttons->addWidget(Cmd[0]);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(MonthView);
+    layout->addLayout(buttons);
     Cmd[1]->setDefault(true);
     connect(Cmd[1], &QPushButton::clicked, this, [this] { Beenden(1); });
     connect(Cmd[0], &QPushButton::clicked, this, [this] { Beenden(0); });
@@ -50,39 +58,33 @@ void DatumSucheFrm::showEvent(QShowEvent* event) {
 void DatumSucheFrm::Form_Load() {
     if (loaded_) return;
     loaded_ = true;
-    MonthView->move(0, 0);
     BIBModul01::L_FormAnpassen(*this);
-    const DialogFrameMetrics m = DialogFrameMetrics::FromDesktop();
-    // The calendar keeps the size it needs on this platform; the window is built around it.
-    const QSize calendarPx = MonthView->sizeHint().expandedTo(QSize(
-        DialogTwips::Px(DatumSucheLogic::CalendarWidth), DialogTwips::Px(DatumSucheLogic::CalendarHeight)));
-    const DatumSucheLogic::Layout l = DatumSucheLogic::Anordnen(m, DialogTwips::Twips(calendarPx.width()),
-                                                                DialogTwips::Twips(calendarPx.height()));
-    MonthView->setGeometry(DialogTwips::PxRect(l.calendar));
-    Cmd[0]->setGeometry(DialogTwips::PxRect(l.cancel));
-    Cmd[1]->setGeometry(DialogTwips::PxRect(l.ok));
-    const QSize inner(l.form.width() - 2 * m.frameWidth,
-                      l.form.height() - m.captionHeight - 2 * m.frameHeight);
-    setFixedSize(DialogTwips::Px(inner.width()), DialogTwips::Px(inner.height()));
-    setWindowTitle(Txt(39500));
-    Cmd[0]->setText(Txt(815));
-    Cmd[1]->setText(Txt(820));
+    const zk::DialogFrameMetrics m = zk::DialogFrameMetrics::FromDesktop();
+    // The calendar takes at least its designed size and what it needs on this platform.
+    using zk::DialogTwips::Zoomed;
+    MonthView->setMinimumSize(Zoomed(DatumSucheLogik::CalendarWidth, DatumSucheLogik::CalendarHeight));
+    for (QPushButton* button : Cmd)
+        button->setMinimumSize(Zoomed(DatumSucheLogik::ButtonWidth, DatumSucheLogik::ButtonHeight));
+    setWindowTitle(zk::Txt(39500));
+    Cmd[0]->setText(zk::Txt(815));
+    Cmd[1]->setText(zk::Txt(820));
+    layout()->activate();
 
     BIBModul01::L_FormZentrieren(*this);
     logic_.laden();
-    MonthView->setSelectedDate(logic_.startAnzeige(Clock::current().now().date()));
+    MonthView->setSelectedDate(logic_.startAnzeige(zk::Clock::current().now().date()));
 
     // Placement relative to the main window's client area, in twips.
     QWidget* main = main_ ? main_ : QApplication::activeWindow();
     if (main == this) main = nullptr;
     if (main) {
         const QPoint origin = main->mapToGlobal(QPoint(0, 0));
-        const QSize mainTwips(DialogTwips::Twips(main->width()), DialogTwips::Twips(main->height()));
-        const QSize formTwips(DialogTwips::Twips(width()), DialogTwips::Twips(height()));
+        const QSize mainTwips(zk::DialogTwips::Twips(main->width()), zk::DialogTwips::Twips(main->height()));
+        const QSize formTwips(zk::DialogTwips::Twips(width()), zk::DialogTwips::Twips(height()));
         const QPoint centredPx = pos() - origin;
-        const QPoint centred(DialogTwips::Twips(centredPx.x()), DialogTwips::Twips(centredPx.y()));
+        const QPoint centred(zk::DialogTwips::Twips(centredPx.x()), zk::DialogTwips::Twips(centredPx.y()));
         const QPoint at = logic_.platzieren(formTwips, centred, mainTwips, m.captionHeight);
-        move(origin + QPoint(DialogTwips::Px(at.x()), DialogTwips::Px(at.y())));
+        move(origin + QPoint(zk::DialogTwips::Px(at.x()), zk::DialogTwips::Px(at.y())));
     }
 }
 
@@ -118,13 +120,11 @@ bool DatumSucheFrm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace zk
-
 namespace Call02Bas {
 
 QString DatumSuchen(const QString& date, QWidget* controlWindow, qint32 positionKind, qint32& x, qint32& y) {
-    zk::DatumSucheFrm frm;
-    zk::DatumSucheLogic& w = frm.werte();
+    DatumSucheFrm frm;
+    DatumSucheLogik& w = frm.werte();
     w.Datum = date;
     w.WindowPos = positionKind;
     QWidget* main = controlWindow ? controlWindow->window() : nullptr;

@@ -3,27 +3,25 @@
 // date when cancelled.
 //
 // Opened only through Call02Bas::DatumSuchen. The logic lives in
-// zk::DatumSucheLogic.
+// DatumSucheLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/DateSearch.h"
+#include "ui/core/DatumSucheLogik.h"
 
 class QCalendarWidget;
 class QPushButton;
-
-namespace zk {
 
 class DatumSucheFrm : public QDialog {
     Q_OBJECT
 public:
     explicit DatumSucheFrm(QWidget* parent = nullptr);
 
-    // The values of the picker (see DatumSucheLogic), set before it loads.
-    DatumSucheLogic& werte() { return logic_; }
+    // The values of the picker (see DatumSucheLogik), set before it loads.
+    DatumSucheLogik& werte() { return logic_; }
     QString Datum() const { return logic_.Datum; }
     // The window the point of WindowKoordX/Y refers to (the main window); none: the active window.
     void setHauptfenster(QWidget* main) { main_ = main; }
@@ -44,14 +42,12 @@ protected:
 private:
     void Beenden(int aktion);  // 0 cancel, 1 take
 
-    DatumSucheLogic logic_;
+    DatumSucheLogik logic_;
     QWidget* main_ = nullptr;
     bool calendarHadFocus_ = false;
     bool loaded_ = false;
     bool ended_ = false;
 };
-
-}  // namespace zk
 
 namespace Call02Bas {
 

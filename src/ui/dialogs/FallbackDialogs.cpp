@@ -24,7 +24,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "ui/core/DialogFrameMetrics.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/core/MessageBoxParams.h"
 #include "ui/dialogs/DialogWindows.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -182,9 +182,9 @@ void PlainBerFrm::Let_SS(const QByteArrayList& lines, int count) {
         while (formel.endsWith(u' ')) formel.chop(1);
         values_[i - 1] = CVD(line.mid(FallbackDialogsDetail::kFormelBreite, 8));
         SS->item(i - 1, 0)->setText(formel);
-        SS->item(i - 1, 1)->setText(EingabeMaske::FormatZahl(values_[i - 1], QStringLiteral("#,##0.00")));
+        SS->item(i - 1, 1)->setText(InputMaskRules::FormatZahl(values_[i - 1], QStringLiteral("#,##0.00")));
     }
-    L->setText(EingabeMaske::FormatZahl(summe(), FallbackDialogsDetail::SummenFormat()));
+    L->setText(InputMaskRules::FormatZahl(summe(), FallbackDialogsDetail::SummenFormat()));
 }
 
 // Without the formula service an edited line is worth the number its text reads as.
@@ -194,8 +194,8 @@ void PlainBerFrm::zeileGeaendert(int row, int column) {
     values_[row] = BIBModul01::FeldKompakt(u'D', text).toDouble();
     const QSignalBlocker block(SS);
     SS->item(row, 1)->setText(
-        text.isEmpty() ? QString() : EingabeMaske::FormatZahl(values_[row], QStringLiteral("#,##0.00")));
-    L->setText(EingabeMaske::FormatZahl(summe(), FallbackDialogsDetail::SummenFormat()));
+        text.isEmpty() ? QString() : InputMaskRules::FormatZahl(values_[row], QStringLiteral("#,##0.00")));
+    L->setText(InputMaskRules::FormatZahl(summe(), FallbackDialogsDetail::SummenFormat()));
 }
 
 double PlainBerFrm::summe() const {

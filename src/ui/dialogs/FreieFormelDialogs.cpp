@@ -12,7 +12,7 @@ namespace FreieFormelDetail {
 
 QString InputBox(const QString& caption, const QString& prompt, const QVariant& defaultValue,
                  qint16 maxLength, const QString& mask, const QVariant* passwordChar, qint16& ok) {
-    zk::Tq4InputBoxFrm frm;
+    Tq4InputBoxFrm frm;
     frm.setFrmCaption(caption);
     frm.setLCaption(prompt);
     frm.setImText(1, defaultValue);

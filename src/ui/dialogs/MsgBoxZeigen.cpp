@@ -19,7 +19,7 @@ qint16 MsgBoxZeigen(const QString& caption, const QString& message, const QStrin
     p[7] = alignment;
     p[8] = number1;
     p[9] = number2;
-    zk::Tq4MsgBoxFrm frm;
+    Tq4MsgBoxFrm frm;
     frm.Form_Load();
     zk::Interaction::current().runWindow(frm);
     return frm.pButton();

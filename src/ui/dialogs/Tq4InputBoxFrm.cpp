@@ -1,12 +1,15 @@
 // The framework input box: controls, properties and answers.
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -29,40 +32,66 @@ private:
 
 }  // namespace Tq4InputBoxFrmDetail
 
-namespace zk {
-
-// Designed in twips: 5550 x 1245, the prompt over the field on the left,
-// the two buttons one above the other on the right.
+// Laid out as designed: the prompt over the field on the left, the two
+// buttons one above the other on the right; the designed sizes are the
+// least room of each. A long prompt wraps and grows the window up to the
+// screen; then it scrolls.
 Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    using DialogTwips::PxRect;
     setObjectName(QStringLiteral("Tq4InputBoxFrm"));
     setModal(true);
-    setFixedSize(DialogTwips::Px(5550), DialogTwips::Px(1245));
-    L = new QLabel(this);
+    L = new QLabel;
     L->setObjectName(QStringLiteral("L"));
     L->setTextFormat(Qt::PlainText);
     L->setWordWrap(true);
     L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    L->setGeometry(PxRect(QRect(120, 60, 2595, 825)));
-    Im = new MaskedLineEdit(this);
+    auto* prompt = new QWidget;
+    auto* promptLayout = new QVBoxLayout(prompt);
+    promptLayout->setContentsMargins(0, 0, 0, 0);
+    promptLayout->addWidget(L);
+    area_ = new zk::FittingScrollArea(prompt, this);
+    area_->setObjectName(QStringLiteral("LArea"));
+    Im = new zk::MaskedLineEdit(this);
     Im->setObjectName(QStringLiteral("Im"));
     Im->setModus(QStringLiteral("M"));
-    Im->setGeometry(PxRect(QRect(120, 900, 2475, 255)));
     const int texts[2] = {820, 815};
+    auto* buttons = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(Txt(texts[i]), this);
+        auto* button = new QPushButton(zk::Txt(texts[i]), this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);  // Enter anywhere in the window is OK
-        button->setGeometry(PxRect(QRect(4260, 120 + i * 405, 1155, 285)));
+        buttons->addWidget(button);
         Cmd[i] = button;
     }
+    buttons->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(area_, 1);
+    left->addWidget(Im);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(left, 1);
+    layout->addSpacing(zk::DialogTwips::Px(4260 - 120 - 2595));
+    layout->addLayout(buttons);
     Cmd[0]->setDefault(true);
     connect(Cmd[0], &QPushButton::clicked, this, &Tq4InputBoxFrm::accept);
     connect(Cmd[1], &QPushButton::clicked, this, &Tq4InputBoxFrm::reject);
     BIBModul01::L_FormAnpassen(*this);
-    BIBModul01::L_FormZentrieren(*this);
+    using zk::DialogTwips::Zoomed;
+    L->setMinimumWidth(Zoomed(2595));
+    Im->setMinimumWidth(Zoomed(2475));
+    for (QPushButton* button : Cmd) button->setMinimumSize(Zoomed(1155, 285));
+}
+
+void Tq4InputBoxFrm::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        zk::WidenToText(*L);
+        zk::FitIntoScreen(*this, *area_);
+        layout()->activate();
+        BIBModul01::L_FormZentrieren(*this);
+    }
+    QDialog::showEvent(event);
 }
 
 void Tq4InputBoxFrm::setFrmCaption(const QVariant& caption) {
@@ -109,5 +138,3 @@ void Tq4InputBoxFrm::reject() {
     logic_.abbrechen();
     QDialog::reject();
 }
-
-}  // namespace zk

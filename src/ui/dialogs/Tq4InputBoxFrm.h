@@ -1,21 +1,24 @@
 // The framework input box: a prompt, one masked input field, OK and Cancel.
 //
 // Opened only through FreieFormel::InputBoxZeigen (FreieFormelDialogs.h).
-// The logic lives in zk::Tq4InputBoxLogic.
+// The logic lives in Tq4InputBoxLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/InputBox.h"
+#include "ui/core/Tq4InputBoxLogik.h"
 
 class QLabel;
 class QPushButton;
 
 namespace zk {
 
+class FittingScrollArea;
 class MaskedLineEdit;
+
+}  // namespace zk
 
 class Tq4InputBoxFrm : public QDialog {
     Q_OBJECT
@@ -34,15 +37,18 @@ public:
     qint16 p_Ok() const { return logic_.p_Ok(); }
 
     QLabel* L = nullptr;
-    MaskedLineEdit* Im = nullptr;
+    zk::MaskedLineEdit* Im = nullptr;
     std::array<QPushButton*, 2> Cmd{};
 
 public slots:
     void accept() override;  // Enter
     void reject() override;  // Escape
 
-private:
-    Tq4InputBoxLogic logic_;
-};
+protected:
+    void showEvent(QShowEvent* event) override;  // the first one places the window
 
-}  // namespace zk
+private:
+    Tq4InputBoxLogik logic_;
+    zk::FittingScrollArea* area_ = nullptr;  // holds L
+    bool placed_ = false;
+};

@@ -5,34 +5,44 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "base/core/InputSettings.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
-namespace zk {
-
+// Laid out as designed: the message in a box of at least 4215 x 1035
+// twips, an etched line, and the visible buttons centred under it. A long
+// message makes the box wider and taller, up to the screen; then it scrolls.
 Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Tq4MsgBoxFrm"));
     setModal(true);
-    L1 = new QLabel(this);
+    L1 = new QLabel;
     L1->setObjectName(QStringLiteral("L1"));
     L1->setTextFormat(Qt::PlainText);
     L1->setWordWrap(true);
     L1->setFrameShape(QFrame::Box);  // designed with a border; loading removes it
-    L1->setGeometry(
-        DialogTwips::PxRect(QRect(0, 0, Tq4MsgBoxLogic::LabelWidth, Tq4MsgBoxLogic::LabelHeight)));
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+    auto* text = new QWidget;
+    auto* textLayout = new QVBoxLayout(text);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(L1);
+    area_ = new zk::FittingScrollArea(text, this);
+    area_->setObjectName(QStringLiteral("L1Area"));
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);
-        button->resize(DialogTwips::Px(Tq4MsgBoxLogic::ButtonWidth[i]),
-                       DialogTwips::Px(Tq4MsgBoxLogic::ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        row->addWidget(button);
         Cmd[i] = button;
     }
+    row->addStretch(1);
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
@@ -40,6 +50,11 @@ Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
     Line2 = new QFrame(this);  // the etched line's light half is drawn by the sunken frame
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(area_);
+    layout->addWidget(Line1);
+    layout->addLayout(row);
 }
 
 void Tq4MsgBoxFrm::showEvent(QShowEvent* event) {
@@ -56,7 +71,7 @@ void Tq4MsgBoxFrm::Form_Load() {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown.endsWith(u'\n')) shown.chop(1);  // the closing line break is the label's bottom margin
     L1->setText(shown);
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i) {
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i) {
         Cmd[i]->setText(logic_.buttonCaption(i));
         Cmd[i]->setVisible(logic_.buttonVisible(i));
     }
@@ -71,7 +86,7 @@ void Tq4MsgBoxFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     // The window's font follows the zoom, but never above 10 points.
     QFont own = font();
-    const double size = own.pointSizeF() * inputSettings().gZoomFaktor;
+    const double size = own.pointSizeF() * zk::inputSettings().gZoomFaktor;
     if (size > 10) {
         own.setPointSizeF(10);
         QFont label = L1->font();
@@ -82,14 +97,15 @@ void Tq4MsgBoxFrm::Form_Load() {
     }
     setFont(own);
 
-    const Tq4MsgBoxLogic::Layout l = logic_.anordnen(
-        DialogFrameMetrics::FromDesktop(), DialogTwips::Twips(L1->width()), DialogTwips::Twips(L1->height()));
-    setFixedSize(DialogTwips::Px(l.innerWidth), DialogTwips::Px(l.innerHeight));
-    L1->setGeometry(DialogTwips::PxRect(l.label));
-    for (int i = 0; i < Tq4MsgBoxLogic::ButtonCount; ++i)
-        if (logic_.buttonVisible(i)) Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i]));
+    // The designed sizes are the least room of the message and the buttons.
+    L1->setMinimumSize(zk::DialogTwips::Zoomed(Tq4MsgBoxLogik::LabelWidth, Tq4MsgBoxLogik::LabelHeight));
+    for (int i = 0; i < Tq4MsgBoxLogik::ButtonCount; ++i)
+        Cmd[i]->setMinimumSize(
+            zk::DialogTwips::Zoomed(Tq4MsgBoxLogik::ButtonWidth[i], Tq4MsgBoxLogik::ButtonHeight));
     L1->setFrameShape(QFrame::NoFrame);
-    Line1->setGeometry(0, DialogTwips::Px(l.separatorTop), DialogTwips::Px(l.innerWidth), 2);
+    zk::WidenToText(*L1);
+    zk::FitIntoScreen(*this, *area_);
+    layout()->activate();
     BIBModul01::L_FormZentrieren(*this);
 }
 
@@ -105,5 +121,3 @@ void Tq4MsgBoxFrm::reject() {
 
 // The window has no close button: only a button or Escape ends it.
 void Tq4MsgBoxFrm::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-}  // namespace zk

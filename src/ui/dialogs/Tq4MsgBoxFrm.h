@@ -3,20 +3,22 @@
 //
 // It takes its values from gParameter while it loads and is opened only
 // through Call02Bas::MsgBoxZeigen (MsgBoxZeigen.h). The logic lives in
-// zk::Tq4MsgBoxLogic.
+// Tq4MsgBoxLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/MessageBoxThreeButtons.h"
+#include "ui/core/Tq4MsgBoxLogik.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace zk {
+class FittingScrollArea;
+}
 
 class Tq4MsgBoxFrm : public QDialog {
     Q_OBJECT
@@ -28,10 +30,10 @@ public:
 
     // 0, 1 or 2 for the buttons, -1 for Escape.
     qint16 pButton() const { return logic_.pButton(); }
-    const Tq4MsgBoxLogic& logic() const { return logic_; }
+    const Tq4MsgBoxLogik& logic() const { return logic_; }
 
     // The controls, named as designed.
-    std::array<QPushButton*, Tq4MsgBoxLogic::ButtonCount> Cmd{};
+    std::array<QPushButton*, Tq4MsgBoxLogik::ButtonCount> Cmd{};
     QLabel* L1 = nullptr;
     QFrame* Line1 = nullptr;
     QFrame* Line2 = nullptr;
@@ -46,8 +48,7 @@ protected:
 private:
     void Cmd_Click(int index);
 
-    Tq4MsgBoxLogic logic_;
+    Tq4MsgBoxLogik logic_;
+    zk::FittingScrollArea* area_ = nullptr;  // holds L1
     bool loaded_ = false;
 };
-
-}  // namespace zk

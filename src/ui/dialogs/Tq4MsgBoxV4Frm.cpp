@@ -4,18 +4,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/ScreenRoom.h"
 
 namespace Tq4MsgBoxV4FrmDetail {
 
@@ -30,8 +32,10 @@ constexpr int kIconPixels = 32;
 
 }  // namespace Tq4MsgBoxV4FrmDetail
 
-namespace zk {
-
+// Laid out as designed: the icon at the top left and the message beside it
+// (centred on the icon when shorter), the buttons centred in a row under
+// them, the check box under the buttons. The message wraps within half the
+// screen's width and grows the window up to the screen; then it scrolls.
 Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -40,28 +44,45 @@ Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     setWindowTitle(QStringLiteral("Form1"));
     PictureIcon = new QLabel(this);
     PictureIcon->setObjectName(QStringLiteral("PictureIcon"));
-    PictureIcon->setGeometry(DialogTwips::PxRect(QRect(120, 120, 855, 855)));
-    lblText = new QLabel(this);
+    PictureIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText = new QLabel;
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setTextFormat(Qt::PlainText);
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblText->setGeometry(DialogTwips::PxRect(QRect(1260, 120, 5655, 1455)));
+    auto* text = new QWidget;
+    auto* textLayout = new QVBoxLayout(text);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(lblText);
+    area_ = new zk::FittingScrollArea(text, this);
+    area_->setObjectName(QStringLiteral("lblTextArea"));
     chkDontShowAgain = new QCheckBox(this);
     chkDontShowAgain->setObjectName(QStringLiteral("chkDontShowAgain"));
-    for (int i = 1; i <= Tq4MsgBoxV4Logic::MaxButtons; ++i) {
+    top_ = new QHBoxLayout;
+    top_->addWidget(PictureIcon, 0, Qt::AlignTop);
+    top_->addWidget(area_, 1, Qt::AlignVCenter);
+    buttonRow_ = new QHBoxLayout;
+    buttonRow_->addStretch(1);
+    for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        buttonRow_->addWidget(button);
         Cmd[i] = button;
     }
+    buttonRow_->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(top_);
+    layout->addLayout(buttonRow_);
+    layout->addWidget(chkDontShowAgain, 0, Qt::AlignLeft);
 }
 
 void Tq4MsgBoxV4Frm::setQuestion(const QString& message, qint32 style, const QString& title,
                                  const QString& dialogId) {
     message_ = message;
     style_ = style;
-    title_ = Tq4MsgBoxV4Logic::Title(title);
+    title_ = Tq4MsgBoxV4Logik::Title(title);
     dialogId_ = dialogId;
 }
 
@@ -81,57 +102,42 @@ void Tq4MsgBoxV4Frm::Form_Load() {
 
     setWindowTitle(title_);
     lblText->setText(message_);
-    // The message is measured word-wrapped within half the screen's width.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int halfScreen = screen ? screen->size().width() / 2 : 512;
-    const QRect measured = QFontMetrics(lblText->font())
-                               .boundingRect(QRect(0, 0, halfScreen, 100000), Qt::TextWordWrap, message_);
-    int labelWidth = 5655, labelHeight = 1455;
-    if (measured.height() > 0) {
-        labelWidth = DialogTwips::Twips(measured.width() + 1);
-        labelHeight = DialogTwips::Twips(measured.height());
-    }
+    using zk::DialogTwips::Zoomed;
+    using L = Tq4MsgBoxV4Logik;
+    // The message wraps within half the screen's width.
+    zk::WidenToText(*lblText);
+    lblText->setMaximumWidth(std::max(lblText->minimumWidth(), zk::ScreenRoom().width() / 2));
 
-    PictureIcon->hide();
-    QRect icon(120, 120, 855, 855);
-    const QString key = Tq4MsgBoxV4Logic::IconKey(style_);
-    if (!key.isEmpty()) {
+    // Without an icon bit the message starts further left; an icon bit
+    // without a picture keeps the icon's room.
+    const bool hasIcon = L::HasIcon(style_);
+    const QString key = L::IconKey(style_);
+    PictureIcon->clear();
+    if (!key.isEmpty())
         PictureIcon->setPixmap(style()->standardIcon(PixmapOf(key)).pixmap(kIconPixels, kIconPixels));
-        icon.setSize(
-            QSize(DialogTwips::Twips(kIconPixels), DialogTwips::Twips(kIconPixels)));  // sizes to its picture
-        PictureIcon->setGeometry(DialogTwips::PxRect(icon));
-        PictureIcon->show();
-    }
+    PictureIcon->setFixedWidth(!key.isEmpty() ? kIconPixels : Zoomed(L::IconBox));
+    PictureIcon->setVisible(hasIcon);
+    const int margin = Zoomed(L::IconLeft);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    top_->setContentsMargins(hasIcon ? 0 : Zoomed(L::LabelLeftWithoutIcon - L::IconLeft), 0, 0,
+                             Zoomed(L::RowGap));
+    top_->setSpacing(Zoomed(L::IconGap));
+    buttonRow_->setSpacing(Zoomed(L::ButtonGap));
 
-    buttons_ = Tq4MsgBoxV4Logic::Buttons(style_);
-    Tq4MsgBoxV4Logic::Input in;
-    in.buttonCount = static_cast<int>(buttons_.size());
-    in.hasIcon = Tq4MsgBoxV4Logic::HasIcon(style_);
-    in.withCheckBox = !dialogId_.isEmpty();
-    in.icon = icon;
-    in.labelWidth = labelWidth;
-    in.labelHeight = labelHeight;
-    const Tq4MsgBoxV4Logic::Layout l = Tq4MsgBoxV4Logic::Anordnen(in);
-
-    const DialogFrameMetrics m = DialogFrameMetrics::FromDesktop();
-    setFixedSize(DialogTwips::Px(l.formWidth - 2 * m.frameWidth),
-                 DialogTwips::Px(l.formHeight - m.captionHeight - 2 * m.frameHeight));
-    lblText->setGeometry(DialogTwips::PxRect(l.label));
-    chkDontShowAgain->setText(Txt(31555));
+    buttons_ = L::Buttons(style_);
+    const int count = static_cast<int>(buttons_.size());
+    chkDontShowAgain->setText(zk::Txt(31555));
     chkDontShowAgain->setChecked(false);
-    chkDontShowAgain->hide();
-    for (int i = 1; i <= Tq4MsgBoxV4Logic::MaxButtons; ++i) Cmd[i]->hide();
-    for (int i = 1; i <= in.buttonCount; ++i) {
-        Cmd[i]->setGeometry(DialogTwips::PxRect(l.buttons[i - 1]));
-        Cmd[i]->setText(buttons_[i - 1].caption);
-        Cmd[i]->setVisible(buttons_[i - 1].visible);
+    chkDontShowAgain->setVisible(!dialogId_.isEmpty());
+    for (int i = 1; i <= L::MaxButtons; ++i) {
+        Cmd[i]->setVisible(i <= count && buttons_[i - 1].visible);
+        Cmd[i]->setMinimumSize(Zoomed(L::ButtonWidth, L::ButtonHeight));
+        if (i <= count) Cmd[i]->setText(buttons_[i - 1].caption);
     }
-    if (in.withCheckBox) {
-        chkDontShowAgain->setGeometry(DialogTwips::PxRect(l.checkBox));
-        chkDontShowAgain->show();
-    }
-    defaultButton_ = Tq4MsgBoxV4Logic::DefaultButton(style_, in.buttonCount);
-    if (in.buttonCount > 0) Cmd[defaultButton_]->setDefault(true);
+    defaultButton_ = L::DefaultButton(style_, count);
+    if (count > 0) Cmd[defaultButton_]->setDefault(true);
+    zk::FitIntoScreen(*this, *area_);
+    layout()->activate();
     BIBModul01::L_FormZentrieren(*this);
 }
 
@@ -152,19 +158,17 @@ qint32 Tq4MsgBoxV4Frm::ShowDialog(const QString& message, qint32 style, const QS
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, QString());
     frm.Form_Load();
-    Interaction::current().runWindow(frm);
+    zk::Interaction::current().runWindow(frm);
     return frm.result();
 }
 
 qint32 Tq4MsgBoxV4Frm::ShowCheckDialog(const QString& message, const QString& dialogId, qint32 style,
                                        const QString& title, qint32 defaultAnswer) {
-    if (!Tq4MsgBoxV4Logic::Anzeigen(dialogId)) return defaultAnswer;
+    if (!Tq4MsgBoxV4Logik::Anzeigen(dialogId)) return defaultAnswer;
     Tq4MsgBoxV4Frm frm;
     frm.setQuestion(message, style, title, dialogId);
     frm.Form_Load();
-    Interaction::current().runWindow(frm);
-    if (frm.suppressNextTime()) Tq4MsgBoxV4Logic::Unterdruecken(dialogId);
+    zk::Interaction::current().runWindow(frm);
+    if (frm.suppressNextTime()) Tq4MsgBoxV4Logik::Unterdruecken(dialogId);
     return frm.result();
 }
-
-}  // namespace zk

@@ -3,7 +3,7 @@
 // the user suppresses a dialog from then on.
 //
 // Each call builds a fresh window, shows it through the window runner and
-// discards it. The logic lives in zk::Tq4MsgBoxV4Logic.
+// discards it. The logic lives in Tq4MsgBoxV4Logik.
 #pragma once
 
 #include <array>
@@ -11,13 +11,16 @@
 
 #include <QDialog>
 
-#include "ui/core/MessageBoxV4.h"
+#include "ui/core/Tq4MsgBoxV4Logik.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
 namespace zk {
+class FittingScrollArea;
+}
 
 class Tq4MsgBoxV4Frm : public QDialog {
     Q_OBJECT
@@ -47,7 +50,7 @@ public:
     QLabel* PictureIcon = nullptr;
     QLabel* lblText = nullptr;
     QCheckBox* chkDontShowAgain = nullptr;
-    std::array<QPushButton*, Tq4MsgBoxV4Logic::MaxButtons + 1> Cmd{};
+    std::array<QPushButton*, Tq4MsgBoxV4Logik::MaxButtons + 1> Cmd{};
 
 public slots:
     void reject() override;  // the close button and Escape
@@ -67,6 +70,7 @@ private:
     int defaultButton_ = 1;
     std::vector<V4Button> buttons_;
     bool loaded_ = false;
+    zk::FittingScrollArea* area_ = nullptr;  // holds lblText
+    QHBoxLayout* top_ = nullptr;             // icon and message
+    QHBoxLayout* buttonRow_ = nullptr;
 };
-
-}  // namespace zk

@@ -2,6 +2,8 @@
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,31 +15,33 @@
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/WindowHelp.h"
 
-namespace zk {
-
-// Designed in twips: 4740 x 1365, the prompt and the field in a row, the two
-// buttons under them on the right.
+// Laid out as designed: the prompt and the field in a row, the two buttons
+// under them on the right; the designed sizes are the least room of each.
 Tq4SatzNewFrm::Tq4SatzNewFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    using DialogTwips::PxRect;
     setObjectName(QStringLiteral("Tq4SatzNewFrm"));
     setModal(true);
-    setFixedSize(DialogTwips::Px(4740), DialogTwips::Px(1365 - 405));
     L1 = new QLabel(this);
     L1->setObjectName(QStringLiteral("L1"));
-    L1->setGeometry(PxRect(QRect(120, 120, 1815, 255)));
-    E1 = new MaskedLineEdit(this);
+    E1 = new zk::MaskedLineEdit(this);
     E1->setObjectName(QStringLiteral("E1"));
     E1->setTag(QStringLiteral("M"));
     E1->setModus(QStringLiteral("M"));
-    E1->setGeometry(PxRect(QRect(2040, 120, 2175, 255)));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd1_%1").arg(i));
-        button->setGeometry(PxRect(QRect(1800 + i * 1275, 510, 1155, 330)));
+        buttons->addWidget(button);
         Cmd1[i] = button;
     }
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(L1, 0, 0);
+    layout->addWidget(E1, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
     Cmd1[0]->setDefault(true);
     connect(Cmd1[0], &QPushButton::clicked, this, &Tq4SatzNewFrm::accept);
     connect(Cmd1[1], &QPushButton::clicked, this, &Tq4SatzNewFrm::reject);
@@ -54,22 +58,26 @@ void Tq4SatzNewFrm::Form_Load() {
     loaded_ = true;
     logic_.pMatchOk = 0;
     BIBModul01::L_FormAnpassen(*this);
-    BIBModul01::L_FormZentrieren(*this);
+    using zk::DialogTwips::Zoomed;
+    E1->setMinimumWidth(Zoomed(2175));
+    for (QPushButton* button : Cmd1) button->setMinimumSize(Zoomed(1155, 330));
     E1->setBoxText(logic_.pMatch);
-    const Tq4SatzNewLogic::Einstellungen e = Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion);
+    const Tq4SatzNewLogik::Einstellungen e = Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion);
     if (e.bekannt) {
-        setWindowTitle(Txt(e.captionText));
-        L1->setText(Txt(e.promptText));
+        setWindowTitle(zk::Txt(e.captionText));
+        L1->setText(zk::Txt(e.promptText));
         E1->setMaxLength(e.maxLength);
     }
-    Cmd1[0]->setText(Txt(820));
-    Cmd1[1]->setText(Txt(815));
+    Cmd1[0]->setText(zk::Txt(820));
+    Cmd1[1]->setText(zk::Txt(815));
+    layout()->activate();
+    BIBModul01::L_FormZentrieren(*this);
 }
 
 void Tq4SatzNewFrm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        FensterHilfe::current().zeigen(objectName(),
-                                       Tq4SatzNewLogic::EinstellungenVon(logic_.pAktion).helpTopic);
+        zk::WindowHelp::current().show(objectName(),
+                                       Tq4SatzNewLogik::EinstellungenVon(logic_.pAktion).helpTopic);
         event->accept();
         return;
     }
@@ -92,5 +100,3 @@ void Tq4SatzNewFrm::reject() {
     logic_.pMatchOk = 0;
     QDialog::reject();
 }
-
-}  // namespace zk

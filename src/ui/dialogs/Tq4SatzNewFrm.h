@@ -4,14 +4,14 @@
 //
 // The caller sets pAktion and pMatch, shows the window through the window
 // runner and reads pMatchOk, then pSaNr or pMatch. The logic lives in
-// zk::Tq4SatzNewLogic.
+// Tq4SatzNewLogik.
 #pragma once
 
 #include <array>
 
 #include <QDialog>
 
-#include "ui/core/NewRecord.h"
+#include "ui/core/Tq4SatzNewLogik.h"
 
 class QLabel;
 class QPushButton;
@@ -19,6 +19,8 @@ class QPushButton;
 namespace zk {
 
 class MaskedLineEdit;
+
+}  // namespace zk
 
 class Tq4SatzNewFrm : public QDialog {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     void Form_Load();
 
     QLabel* L1 = nullptr;
-    MaskedLineEdit* E1 = nullptr;
+    zk::MaskedLineEdit* E1 = nullptr;
     std::array<QPushButton*, 2> Cmd1{};  // 0 OK, 1 Cancel
 
 public slots:
@@ -47,8 +49,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;  // F1: the help of the key kind
 
 private:
-    Tq4SatzNewLogic logic_;
+    Tq4SatzNewLogik logic_;
     bool loaded_ = false;
 };
-
-}  // namespace zk

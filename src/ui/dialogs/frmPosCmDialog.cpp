@@ -3,13 +3,11 @@
 #include "ui/core/Desktop.h"
 #include "ui/core/DialogFrameMetrics.h"
 
-namespace zk {
-
 frmPosCmDialog::frmPosCmDialog(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPosCmDialog"));
     setWindowTitle(QStringLiteral("Form zum Positioniern des Common-Dialogs"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    resize(DialogTwips::Px(4620), DialogTwips::Px(840));
+    resize(zk::DialogTwips::Px(4620), zk::DialogTwips::Px(840));
 }
 
 QPoint frmPosCmDialog::NachGroessenAenderung(const QPoint& position, const QSize& size, const QSize& screen) {
@@ -19,13 +17,11 @@ QPoint frmPosCmDialog::NachGroessenAenderung(const QPoint& position, const QSize
 }
 
 void frmPosCmDialog::Move(int left, int top, int width, int height) {
-    const Desktop& d = Desktop::current();
+    const zk::Desktop& d = zk::Desktop::current();
     const QSize screen = d.screenPixels();
     const QSize screenTwips(int(screen.width() * d.twipsPerPixelX()),
                             int(screen.height() * d.twipsPerPixelY()));
     position_ = NachGroessenAenderung(QPoint(left, top), QSize(width, height), screenTwips);
-    setGeometry(DialogTwips::Px(position_.x()), DialogTwips::Px(position_.y()), DialogTwips::Px(width),
-                DialogTwips::Px(height));
+    setGeometry(zk::DialogTwips::Px(position_.x()), zk::DialogTwips::Px(position_.y()),
+                zk::DialogTwips::Px(width), zk::DialogTwips::Px(height));
 }
-
-}  // namespace zk

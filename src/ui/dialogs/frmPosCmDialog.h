@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QWidget>
 
-namespace zk {
-
 class frmPosCmDialog : public QWidget {
     Q_OBJECT
 public:
@@ -26,5 +24,3 @@ public:
 private:
     QPoint position_;
 };
-
-}  // namespace zk

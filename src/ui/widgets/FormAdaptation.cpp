@@ -32,7 +32,7 @@
 #include "base/core/InputSettings.h"
 #include "base/diag/Trace.h"
 #include "ui/core/Desktop.h"
-#include "ui/core/Zoom.h"
+#include "ui/core/FormScaling.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/OleColour.h"
@@ -165,8 +165,8 @@ QFont MitSchrift(const QFont& entwurf, double faktor) {
 }
 
 QRect Skaliert(const QRect& px, double faktor, double tppX, double tppY) {
-    const FormAnpassung::Lage t{px.x() * tppX, px.y() * tppY, px.width() * tppX, px.height() * tppY};
-    const FormAnpassung::Lage n = FormAnpassung::Skaliert(t, faktor, tppX, tppY);
+    const FormScaling::Lage t{px.x() * tppX, px.y() * tppY, px.width() * tppX, px.height() * tppY};
+    const FormScaling::Lage n = FormScaling::Skaliert(t, faktor, tppX, tppY);
     return QRect(int(std::lround(n.left / tppX)), int(std::lround(n.top / tppY)),
                  int(std::lround(n.width / tppX)), int(std::lround(n.height / tppY)));
 }
@@ -193,7 +193,7 @@ void L_FormAnpassen(QWidget& form) {
     if (IsTraceDebug()) TraceWrite1(modul, QStringLiteral("Name={1}"), form.objectName());
 
     const double zoom = zk::inputSettings().gZoomFaktor;
-    const double schrift = FormAnpassung::Schriftfaktor();
+    const double schrift = FormScaling::Schriftfaktor();
     const zk::Desktop& d = zk::Desktop::current();
     const double tppX = d.twipsPerPixelX(), tppY = d.twipsPerPixelY();
 
@@ -255,6 +255,10 @@ void L_FormAnpassen(QWidget& form) {
             if (gitter->gridStyle() == Qt::SolidLine) gitter->setGridStyle(Qt::DotLine);
         } else if (qobject_cast<QTextEdit*>(&w) || qobject_cast<QPlainTextEdit*>(&w)) {
             Farben(w, form.palette(), false);
+        } else if (auto* seiten = qobject_cast<QTabWidget*>(&w)) {
+            // Every tab title shows whole: the window takes the room they need.
+            seiten->tabBar()->setUsesScrollButtons(false);
+            seiten->tabBar()->setElideMode(Qt::ElideNone);
         }
     }
     if (IsTraceMethods()) TraceWrite(modul, QStringLiteral("~L_FormAnpassen()"));

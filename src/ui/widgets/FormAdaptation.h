@@ -3,9 +3,10 @@
 // It scales the window and its controls by the zoom factor, gives the
 // controls the screen font at the font factor, hands the user's input
 // preferences to the input fields, gives grids and rich-text controls the
-// window colours, and gives the window the main window's icon. Controls
-// placed by a layout keep the layout's geometry (the layout follows the new
-// fonts); those placed by hand are scaled and put on whole pixels.
+// window colours, shows every tab title whole, and gives the window the main
+// window's icon. Controls placed by a layout keep the layout's geometry (the
+// layout follows the new fonts); those placed by hand are scaled and put on
+// whole pixels.
 #pragma once
 
 class QWidget;

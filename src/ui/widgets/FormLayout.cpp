@@ -14,9 +14,9 @@
 #include "base/platform/Registry.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/LayoutValues.h"
-#include "ui/core/Monitors.h"
-#include "ui/widgets/ColumnLayoutMemory.h"
+#include "ui/core/clsMonitors.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OwnColumnLayout.h"
 
 namespace FormLayoutDetail {
 
@@ -75,7 +75,7 @@ bool Groessenveraenderlich(const QWidget& form) {
 
 QString Wertname(const QWidget& w) {
     const QVariant index = w.property("Index");
-    return FormLayout::Wertname(w.objectName(), index.isValid() ? index.toInt() : -1);
+    return LayoutValues::Wertname(w.objectName(), index.isValid() ? index.toInt() : -1);
 }
 
 // Grid column widths are counted in characters of the grid's font.
@@ -92,7 +92,7 @@ QString GitterText(const QTableView& gitter) {
     const int spalten = gitter.model() ? gitter.model()->columnCount() : 0;
     for (int c = 0; c < spalten; ++c)
         breiten << (gitter.isColumnHidden(c) ? -1 : std::round(gitter.columnWidth(c) / zeichen * 100) / 100);
-    return FormLayout::Spaltenliste(breiten);
+    return LayoutValues::Spaltenliste(breiten);
 }
 
 QString ListenText(const QTreeView& liste) {
@@ -105,7 +105,7 @@ QString ListenText(const QTreeView& liste) {
 
 void GitterSetzen(QTableView& gitter, const QString& text) {
     const double zeichen = Zeichenbreite(gitter);
-    FormLayout::SpaltenLeser leser(text);
+    LayoutValues::SpaltenLeser leser(text);
     const int spalten = gitter.model() ? gitter.model()->columnCount() : 0;
     for (int c = 0; c <= spalten; ++c) {
         const double b = leser.naechster();
@@ -126,7 +126,7 @@ void GitterSetzen(QTableView& gitter, const QString& text) {
 }
 
 void ListeSetzen(QTreeView& liste, const QString& text) {
-    FormLayout::SpaltenLeser leser(text);
+    LayoutValues::SpaltenLeser leser(text);
     QHeaderView* kopf = liste.header();
     for (int i = 0; i < kopf->count(); ++i)
         kopf->resizeSection(i, int(std::lround(leser.naechster() / TppX())));
@@ -138,7 +138,7 @@ namespace BIBModul01 {
 
 void L_FormZentrieren(QWidget& form, QWidget* mdiMain) {
     (void)mdiMain;
-    const zk::clsMonitors monitore;
+    const clsMonitors monitore;
     zk::FormLage lage = FormLayoutDetail::LageVon(form);
     monitore.CenterFormOnMDI(lage, FormLayoutDetail::HauptLage());
     FormLayoutDetail::Verschieben(form, lage);
@@ -149,7 +149,7 @@ void L_FormZentrieren(QWidget& form, QWidget* mdiMain) {
 // monitors. A child window's size is cut at the main window's inner area.
 void L_FormLayoutSpeichern(QWidget& form) {
     using namespace FormLayoutDetail;
-    const QString key = FormLayout::Schluessel(form.objectName(), form.property("Tag").toString());
+    const QString key = LayoutValues::Schluessel(form.objectName(), form.property("Tag").toString());
     QWidget& traeger = Traeger(form);
     const int zustand = Zustand(traeger);
     Reg_SetValue(HKEY_CURRENT_USER, key, QStringLiteral("WindowState"), QString::number(zustand));
@@ -168,7 +168,7 @@ void L_FormLayoutSpeichern(QWidget& form) {
         Reg_SetValue(HKEY_CURRENT_USER, key, QStringLiteral("Height"), text(height));
     }
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (const auto* eigen = dynamic_cast<const zk::GitterSpaltenLayout*>(w))
+        if (const auto* eigen = dynamic_cast<const zk::OwnColumnLayout*>(w))
             Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), eigen->spaltenText());
         else if (auto* gitter = qobject_cast<QTableView*>(w))
             Reg_SetValue(HKEY_CURRENT_USER, key, Wertname(*w), GitterText(*gitter));
@@ -179,12 +179,12 @@ void L_FormLayoutSpeichern(QWidget& form) {
 
 void L_FormLayoutLaden(QWidget& form) {
     using namespace FormLayoutDetail;
-    const QString key = FormLayout::Schluessel(form.objectName(), form.property("Tag").toString());
+    const QString key = LayoutValues::Schluessel(form.objectName(), form.property("Tag").toString());
     const QString zustand = Reg_GetValue(HKEY_CURRENT_USER, key, QStringLiteral("WindowState")).toString();
     if (zustand.trimmed().isEmpty()) return;
     QWidget& traeger = Traeger(form);
     if (Groessenveraenderlich(form)) {
-        if (const std::optional<double> z = FormLayout::Zahl(zustand)) {
+        if (const std::optional<double> z = LayoutValues::Zahl(zustand)) {
             const int n = int(*z);
             traeger.setWindowState(n == 1   ? Qt::WindowMinimized
                                    : n == 2 ? Qt::WindowMaximized
@@ -194,7 +194,7 @@ void L_FormLayoutLaden(QWidget& form) {
             const auto lesen = [&key](const char* name, double bisher) {
                 const QVariant v = Reg_GetValue(HKEY_CURRENT_USER, key, QString::fromLatin1(name));
                 if (!v.isValid() || v.toString().isEmpty()) return 0.0;
-                return FormLayout::Zahl(v.toString()).value_or(bisher);
+                return LayoutValues::Zahl(v.toString()).value_or(bisher);
             };
             double left = lesen("Left", traeger.x() * TppX());
             double top = lesen("Top", traeger.y() * TppY());
@@ -210,7 +210,7 @@ void L_FormLayoutLaden(QWidget& form) {
             traeger.move(int(std::lround(left / TppX())), int(std::lround(top / TppY())));
             traeger.resize(int(std::lround(width / TppX())), int(std::lround(height / TppY())));
             if (!zk::KindFensterRahmen(form)) {
-                const zk::clsMonitors monitore;
+                const clsMonitors monitore;
                 zk::FormLage lage = LageVon(form);
                 monitore.CheckLeftTop(lage, HauptLage());
                 Verschieben(form, lage);
@@ -218,7 +218,7 @@ void L_FormLayoutLaden(QWidget& form) {
         }
     }
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        auto* eigen = dynamic_cast<zk::GitterSpaltenLayout*>(w);
+        auto* eigen = dynamic_cast<zk::OwnColumnLayout*>(w);
         auto* gitter = qobject_cast<QTableView*>(w);
         auto* liste = qobject_cast<QTreeView*>(w);
         if (!eigen && !gitter && !liste) continue;

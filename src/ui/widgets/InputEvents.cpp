@@ -10,7 +10,7 @@
 #include "base/platform/Interaction.h"
 #include "ui/core/DateCheck.h"
 #include "ui/core/Desktop.h"
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/core/KeyRules.h"
 #include "ui/core/Zoom.h"
@@ -22,8 +22,8 @@
 namespace BIBModul01 {
 
 void L_EingabeKeyPress(zk::MaskedLineEdit& box, qint16& keyAscii, QVariant* changed) {
-    const EingabeMaske::Feld feld{box.tag(), box.boxText(), box.cursorPosition(), box.locked()};
-    const EingabeMaske::Tastendruck r = EingabeMaske::TasteGedrueckt(feld, char16_t(quint16(keyAscii)));
+    const InputMaskRules::Feld feld{box.tag(), box.boxText(), box.cursorPosition(), box.locked()};
+    const InputMaskRules::Tastendruck r = InputMaskRules::TasteGedrueckt(feld, char16_t(quint16(keyAscii)));
     if (r.beep) L_Beep();
     if (r.resetBackground) box.setFarben(zk::kFensterHintergrund, zk::kFensterText);
     if (r.text != feld.text) box.setBoxText(r.text);
@@ -33,18 +33,18 @@ void L_EingabeKeyPress(zk::MaskedLineEdit& box, qint16& keyAscii, QVariant* chan
 }
 
 void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& keyCode, qint16& shift) {
-    using EingabeMaske::TastenAktion;
-    const EingabeMaske::TasteUnten r =
-        EingabeMaske::TasteRunter(modus, {box.tag(), box.maxLength(), box.locked()}, keyCode, shift);
+    using KeyRules::TastenAktion;
+    const KeyRules::TasteUnten r =
+        KeyRules::TasteRunter(modus, {box.tag(), box.maxLength(), box.locked()}, keyCode, shift);
     keyCode = qint16(r.keyCode);
     shift = qint16(r.shift);
     switch (r.aktion) {
         case TastenAktion::Keine: break;
         case TastenAktion::EinfuegenPruefen: {
             QClipboard* ablage = QGuiApplication::clipboard();
-            const QString sauber = EingabeMaske::EinfuegeText(ablage->text());
+            const QString sauber = InputMaskRules::EinfuegeText(ablage->text());
             if (sauber != ablage->text()) ablage->setText(sauber);
-            if (!EingabeMaske::EinfuegenErlaubt(box.tag(), sauber)) {
+            if (!InputMaskRules::EinfuegenErlaubt(box.tag(), sauber)) {
                 L_Beep();
                 zk::MsgBox(zk::Txt(18970), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly,
                            zk::Txt(780));
@@ -69,7 +69,7 @@ void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& key
         }
         case TastenAktion::TextPruefung:
             zk::inputSettings().gTextCheckActive = -1;
-            zk::TextAktion::current().ausfuehren(1, box);
+            zk::TextAction::current().ausfuehren(1, box);
             box.setFocus();
             zk::inputSettings().gTextCheckActive = 0;
             break;
@@ -85,7 +85,8 @@ void L_EingabeKeyDown(const QString& modus, zk::MaskedLineEdit& box, qint16& key
 
 void L_EingabeGotFocus(zk::MaskedLineEdit& box) {
     if (zk::inputSettings().gTextCheckActive == -1) return;
-    const QString text = EingabeMaske::FeldBetreten(box.tag(), box.boxText(), !box.inputPattern().isEmpty());
+    const QString text =
+        InputMaskRules::FeldBetreten(box.tag(), box.boxText(), !box.inputPattern().isEmpty());
     if (text != box.boxText()) box.setBoxText(text);
     zk::inputSettings().gFocusText = box.boxText();
     if (!box.locked()) box.setFarben(zk::inputSettings().glHfE, zk::inputSettings().glVfE);
@@ -95,8 +96,8 @@ void L_EingabeGotFocus(zk::MaskedLineEdit& box) {
 
 void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
     if (zk::inputSettings().gTextCheckActive == -1) return;
-    const EingabeMaske::Verlassen r =
-        EingabeMaske::FeldVerlassen(box.tag(), box.boxText(), box.typedCharacters());
+    const InputMaskRules::Verlassen r =
+        InputMaskRules::FeldVerlassen(box.tag(), box.boxText(), box.typedCharacters());
     if (r.text != box.boxText()) box.setBoxText(r.text);
     if (r.datumUngueltig) DatumUngueltigMelden();
     if (r.fokusZurueck && box.isVisible() && box.isEnabled())
@@ -113,8 +114,8 @@ void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
 // state directly instead of receiving an Insert key press.
 void L_EinfuegeModusAbgleichen(zk::MaskedLineEdit& box) {
     if (zk::Desktop::current().altHeld()) return;
-    const zk::EinfuegeAnzeige& anzeige = zk::EinfuegeAnzeige::current();
-    const bool referenz = anzeige.vorhanden && anzeige.einfuegen;
+    const zk::InsertIndicator& anzeige = zk::InsertIndicator::current();
+    const bool referenz = anzeige.present && anzeige.insertMode;
     if (box.insertMode() != referenz) box.setInsertMode(referenz);
 }
 

@@ -2,7 +2,7 @@
 //
 // Every input field (MaskedLineEdit) calls them from its own events, so all
 // fields of all windows filter, format and align their insert mode alike;
-// the rules themselves are in ui/core (InputMask.h, KeyRules.h).
+// the rules themselves are in ui/core (InputMaskRules.h, KeyRules.h).
 #pragma once
 
 #include <QString>

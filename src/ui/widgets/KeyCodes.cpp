@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace TastenCodes {
+namespace KeyCodes {
 
 int VonQt(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
@@ -96,17 +96,17 @@ int Zeichencode(const QKeyEvent& e) {
     return text[0].unicode();
 }
 
-}  // namespace TastenCodes
+}  // namespace KeyCodes
 
 namespace BIBModul01 {
 
 void SendeTaste(qint16& keyCode, int shift) {
     QWidget* ziel = QApplication::focusWidget();
     if (!ziel) return;
-    int key = TastenCodes::NachQt(keyCode);
+    int key = KeyCodes::NachQt(keyCode);
     if (key == 0) return;
     if (key == Qt::Key_Tab && (shift & 1)) key = Qt::Key_Backtab;
-    const Qt::KeyboardModifiers m = TastenCodes::Modifikatoren(shift);
+    const Qt::KeyboardModifiers m = KeyCodes::Modifikatoren(shift);
     QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, key, m));
     QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, key, m));
 }

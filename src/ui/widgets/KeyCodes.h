@@ -10,7 +10,7 @@
 
 class QKeyEvent;
 
-namespace TastenCodes {
+namespace KeyCodes {
 
 // The virtual key code of a Qt key; 255 for a key that has none here.
 int VonQt(int qtKey);
@@ -23,7 +23,7 @@ Qt::KeyboardModifiers Modifikatoren(int shift);
 // letter, the typed character), 0 when it carries none.
 int Zeichencode(const QKeyEvent& e);
 
-}  // namespace TastenCodes
+}  // namespace KeyCodes
 
 namespace BIBModul01 {
 

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QValidator>
 
-#include "ui/core/InputMask.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/InputEvents.h"
 #include "ui/widgets/KeyCodes.h"
@@ -36,7 +36,7 @@ public:
         const QString neu = eingabe.mid(vorne, eingabe.size() - vorne - hinten);
         if (neu.isEmpty()) return Acceptable;
         const QString& tag = feld_->tag();
-        QString erlaubt = EingabeMaske::ErlaubteZeichen(tag) + EingabeMaske::EinfuegeZeichen(tag);
+        QString erlaubt = InputMaskRules::ErlaubteZeichen(tag) + InputMaskRules::EinfuegeZeichen(tag);
         if (!feld_->inputPattern().isEmpty()) erlaubt += feld_->inputPattern() + feld_->fillChar() + u' ';
         for (const QChar c : neu)
             if (!erlaubt.contains(c)) return Invalid;
@@ -161,8 +161,8 @@ bool MaskedLineEdit::event(QEvent* e) {
 }
 
 void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
-    const qint16 code0 = qint16(TastenCodes::VonQt(e->key()));
-    const qint16 shift0 = qint16(TastenCodes::Umschaltung(e->modifiers()));
+    const qint16 code0 = qint16(KeyCodes::VonQt(e->key()));
+    const qint16 shift0 = qint16(KeyCodes::Umschaltung(e->modifiers()));
     qint16 code = code0, shift = shift0;
     BIBModul01::L_EingabeKeyDown(modus_, *this, code, shift);
     if (keyDownHandler) keyDownHandler(code, shift);
@@ -173,7 +173,7 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
     if (code != code0 || shift != shift0) {
         // A key the rules replaced goes to the window in its new form.
         if (QWidget* ziel = parentWidget()) {
-            QKeyEvent ersatz(QEvent::KeyPress, TastenCodes::NachQt(code), TastenCodes::Modifikatoren(shift));
+            QKeyEvent ersatz(QEvent::KeyPress, KeyCodes::NachQt(code), KeyCodes::Modifikatoren(shift));
             QCoreApplication::sendEvent(ziel, &ersatz);
         }
         e->accept();
@@ -190,12 +190,12 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    const int zeichen = TastenCodes::Zeichencode(*e);
+    const int zeichen = KeyCodes::Zeichencode(*e);
     if (zeichen == 0) {
         if (code == 45 && shift == 0) {
             setInsertMode(!insert_);
-            EinfuegeAnzeige& anzeige = EinfuegeAnzeige::current();
-            if (anzeige.vorhanden) anzeige.einfuegen = insert_;
+            InsertIndicator& anzeige = InsertIndicator::current();
+            if (anzeige.present) anzeige.insertMode = insert_;
             e->accept();
             return;
         }

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "base/core/ProgramIdentity.h"
+
 namespace zk {
 
 namespace QtInteractionDetail {
@@ -47,8 +49,8 @@ QWidget* QtInteraction::parentWindow() {
 int QtInteraction::messageBox(const MessageRequest& request) {
     using namespace QtInteractionDetail;
     QMessageBox box(IconOf(request.style),
-                    request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title,
-                    request.text, QMessageBox::NoButton, parentWindow());
+                    request.title.isEmpty() ? programIdentity().gProgName : request.title, request.text,
+                    QMessageBox::NoButton, parentWindow());
     const QList<int> answers = AnswersOfStyle(request.style);
     for (int a : answers) box.addButton(ButtonOf(a));
     const int defaultIndex = MsgStyle::DefaultButtonOf(request.style);

@@ -12,17 +12,17 @@ class QLineEdit;
 
 namespace zk {
 
-class TextAktion {
+class TextAction {
 public:
-    virtual ~TextAktion() = default;
+    virtual ~TextAction() = default;
     virtual void ausfuehren(int aktion, QLineEdit& feld) {
         (void)aktion;
         (void)feld;
     }
 
-    static TextAktion& current() { return ProcessWide<TextAktion>::get(); }
+    static TextAction& current() { return ProcessWide<TextAction>::get(); }
 };
 
-using TextAktionSlot = ProcessWide<TextAktion>;
+using TextActionSlot = ProcessWide<TextAction>;
 
 }  // namespace zk

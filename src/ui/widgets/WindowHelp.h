@@ -11,17 +11,17 @@
 
 namespace zk {
 
-class FensterHilfe {
+class WindowHelp {
 public:
-    virtual ~FensterHilfe() = default;
-    virtual void zeigen(const QString& fenster, qint32 thema) {
-        (void)fenster;
-        (void)thema;
+    virtual ~WindowHelp() = default;
+    virtual void show(const QString& window, qint32 topic) {
+        (void)window;
+        (void)topic;
     }
 
-    static FensterHilfe& current() { return ProcessWide<FensterHilfe>::get(); }
+    static WindowHelp& current() { return ProcessWide<WindowHelp>::get(); }
 };
 
-using FensterHilfeSlot = ProcessWide<FensterHilfe>;
+using WindowHelpSlot = ProcessWide<WindowHelp>;
 
 }  // namespace zk

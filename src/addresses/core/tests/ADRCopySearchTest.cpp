@@ -1,6 +1,6 @@
 // Copying an address with its related data, debtor numbers, and the text
 // search over the master file.
-#include "addresses/core/AddressTextSearch.h"
+#include "addresses/core/ADRTextSuche.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 
 namespace ADRCopySearchTest {

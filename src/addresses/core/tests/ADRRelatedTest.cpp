@@ -1,6 +1,6 @@
 // Related data of an address: note and warning, contact persons, contacts,
 // further addresses, branch numbers and the branch directory, outside ids.
-#include "addresses/core/NoteWarning.h"
+#include "addresses/core/ADRNotiz.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"

@@ -1,7 +1,7 @@
 // The country table, the assignment table and the free print variables.
 #include <QFile>
 
-#include "addresses/core/AssignmentTable.h"
+#include "addresses/core/ADRZuordnung.h"
 #include "addresses/core/CountryTable.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/AnsiCodec.h"

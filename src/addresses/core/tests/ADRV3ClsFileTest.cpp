@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "addresses/core/AddressIntern.h"
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/archive/Archive.h"
+#include "base/files/DiskSpace.h"
 #include "testsupport/Fixture.h"
 
 namespace {
@@ -167,6 +168,50 @@ TEST_F(Archive, CapsEntryCountTotalSizeAndRatio) {
     options.limits = limits;
     EXPECT_EQ(zk::archive::ExtractArchive(zip, path("dest"), options).error, ArchiveError::Ratio);
     EXPECT_TRUE(namesIn(path("dest")).isEmpty());
+}
+
+// An honest archive of blank data passes every cap, yet unpacks to far more
+// than it holds: the free space of the target decides, before anything is written.
+TEST_F(Archive, RefusesToUnpackMoreThanTheTargetHasFree) {
+    constexpr qint64 kMB = 1024 * 1024;
+    const QString zip = path("blank.zip");
+    {
+        RawZip raw(zip);
+        raw.add("zeros.bin", QByteArray(4 * kMB, '\0'));
+        raw.add("a.txt", QByteArray(kMB, 'a'));
+        raw.close();
+    }
+    zk::DiskSpaceScope disk;
+    zk::archive::ExtractOptions options;
+    options.freeSpaceMargin = 2 * kMB;
+    const qint64 needed = 5 * kMB + options.freeSpaceMargin;
+    struct Case {
+        std::optional<qint64> free;
+        bool unpacked;
+    };
+    const Case cases[] = {{needed - 1, false}, {0, false}, {needed, true}, {std::nullopt, true}};
+    for (const Case& c : cases) {
+        disk->set(c.free);
+        QDir(path("dest")).removeRecursively();
+        const zk::archive::ArchiveResult r = zk::archive::ExtractArchive(zip, path("dest"), options);
+        const QString was = c.free ? QString::number(*c.free) : QStringLiteral("unknown");
+        EXPECT_EQ(r.ok(), c.unpacked) << was.toStdString();
+        if (c.unpacked) {
+            EXPECT_EQ(namesIn(path("dest")), QStringList({"a.txt", "zeros.bin"})) << was.toStdString();
+        } else {
+            EXPECT_EQ(r.error, ArchiveError::NoSpace) << was.toStdString();
+            EXPECT_TRUE(r.message.contains(QStringLiteral("braucht 7 MB"))) << r.message.toStdString();
+            EXPECT_TRUE(namesIn(path("dest")).isEmpty()) << "nothing written: " << was.toStdString();
+        }
+    }
+
+    // Files kept because they exist need no space.
+    disk->set(kMB + options.freeSpaceMargin);
+    options.skipExisting = true;
+    ASSERT_TRUE(QDir().mkpath(path("dest")));
+    WriteFile(path("dest/zeros.bin"), "stays");
+    EXPECT_TRUE(zk::archive::ExtractArchive(zip, path("dest"), options));
+    EXPECT_EQ(ReadFile(path("dest/zeros.bin")), "stays");
 }
 
 TEST_F(Archive, KeepsEveryTargetInsideTheFolder) {

@@ -36,6 +36,26 @@ TEST(PathSplit, PfadZerlegenGivesFolderNameExtensionAndBareName) {
     }
 }
 
+// Only the extensions asked for come off, one of them; the name keeps every point.
+TEST(PathSplit, OhneEndungTakesOffOnlyTheGivenExtensions) {
+    const QStringList own{U(".Z5A"), U(".Zk4PRJ")};
+    const struct {
+        const char* path;
+        const char* without;
+    } cases[] = {
+        {"/p/Whg. 3 Graz.Z5A", "/p/Whg. 3 Graz"},
+        {"/p/Whg. 3 Graz", "/p/Whg. 3 Graz"},
+        {"/p/Fa. Huber.zk4prj", "/p/Fa. Huber"},
+        {"/p/St. Peter.txt", "/p/St. Peter.txt"},
+        {"/p/Bau.Z5A.Z5A", "/p/Bau.Z5A"},
+        {"/p/.Z5A", "/p/.Z5A"},
+        {".Z5A", ".Z5A"},
+        {"Bau.Z5A", "Bau"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BIBModul01::OhneEndung(U(c.path), own), U(c.without)) << c.path;
+}
+
 TEST(PathSplit, PfadKuerzenKeepsTheNameAndCutsTheFolder) {
     const QString fifty = U("/") + QString(43, u'd') + U("/x.Z5A");
     ASSERT_EQ(fifty.size(), 50);

@@ -17,6 +17,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/MappedReads.h"

@@ -1,5 +1,6 @@
 // Tests of the storage error dialog: loading, the buttons and their answers,
-// the printed protocol and the program's error handler on the dialog.
+// its layout at the zooms, the printed protocol and the program's error
+// handler on the dialog.
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -10,15 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/InputSettings.h"
 #include "base/storage/ChannelTable.h"
 #include "base/ui/Error01Channels.h"
 #include "base/ui/Error01Frm.h"
+#include "base/ui/Error01Gallery.h"
 #include "base/ui/Error01Handler.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/widgets/LayoutAudit.h"
+#include "ui/core/WindowGallery.h"
 
 namespace Error01FrmTestDetail {
-
-using zk::Error01Frm;
 
 class Error01FrmTest : public zk::test::Fixture {
 protected:
@@ -78,7 +81,8 @@ TEST_F(Error01FrmTest, LoadShowsTheErrorAndEnablesTheButtonsOfTheMask) {
         FillOpenError(frm, c.mask);
         frm.show();
         EXPECT_EQ(frm.objectName(), QStringLiteral("Error01Frm"));
-        EXPECT_EQ(frm.size(), QSize(397, 232));
+        // At least the designed 5955 twips wide; the rows give the height.
+        EXPECT_GE(frm.width(), 397);
         EXPECT_EQ(frm.minimumSize(), frm.maximumSize());
         EXPECT_FALSE(frm.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Fehler 70"));
@@ -94,6 +98,46 @@ TEST_F(Error01FrmTest, LoadShowsTheErrorAndEnablesTheButtonsOfTheMask) {
             ASSERT_NE(button, nullptr) << i;
             EXPECT_EQ(button->text(), QString::fromUtf8(texts[i]));
             EXPECT_EQ(button->isEnabled(), c.enabled[i]) << c.mask.toStdString() << " button " << i;
+        }
+    }
+}
+
+// The cases of the gallery (a failed open, a damaged file with a long path,
+// an internal error) at zoom 1.0 and 1.2: the whole text of every row is
+// laid out, the window fits the screen and every button is in it and answers.
+TEST_F(Error01FrmTest, EveryTextShowsWholeAndEveryButtonAnswersAtEveryZoom) {
+    zk::WindowGalleryScope gallery;
+    zk::AddError01Gallery(*gallery);
+    ASSERT_EQ(gallery->names().size(), 3);
+    for (const double zoom : {1.0, 1.2}) {
+        zk::inputSettings().gZoomFaktor = zoom;
+        for (const QString& name : gallery->names()) {
+            SCOPED_TRACE((name + QStringLiteral(" at zoom ") + QString::number(zoom)).toStdString());
+            std::unique_ptr<QObject> object = gallery->create(name);
+            auto& frm = dynamic_cast<Error01Frm&>(*object);
+            frm.show();
+            zk::test::Settle();
+            EXPECT_TRUE(zk::test::AuditLayout(frm, QSize(1024, 768)).empty());
+            EXPECT_TRUE(zk::test::UnreachableButtons(frm).empty());
+            for (int i = 4; i < Error01Logik::LabelCount; ++i) {
+                const QLabel* value = frm.L1[i];
+                EXPECT_GE(value->height(), value->heightForWidth(value->width())) << i;
+            }
+            for (int i = 0; i < 4; ++i) EXPECT_TRUE(Button(frm, i)->isVisible()) << i;
+            if (name.contains(QStringLiteral("beschädigt"))) {
+                EXPECT_TRUE(Label(frm, 4).endsWith(QStringLiteral("und wird nicht geöffnet.")))
+                    << Label(frm, 4).toStdString();
+            }
+            frm.hide();
+        }
+        // A click reaches each enabled button: the answer buttons end the dialog.
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<QObject> object = gallery->create(QStringLiteral("Error01Frm"));
+            auto& frm = dynamic_cast<Error01Frm&>(*object);
+            frm.show();
+            QTest::mouseClick(Button(frm, i), Qt::LeftButton);
+            EXPECT_FALSE(frm.isVisible()) << i;
+            EXPECT_EQ(frm.ErrAntw(), i);
         }
     }
 }

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/core/TextCatalogue.h"
-#include "grid/core/GridSortTools.h"
+#include "grid/core/SSToolsLogik.h"
+#include "grid/core/SortSSLogik.h"
 #include "testsupport/Fixture.h"
 
 namespace zk::grid {

@@ -10,7 +10,8 @@
 #include <QTest>
 
 #include "base/core/TextCatalogue.h"
-#include "grid/ui/GridSortForms.h"
+#include "grid/ui/SSToolsFrm.h"
+#include "grid/ui/frmSortSS.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/WindowHelp.h"
 
@@ -18,9 +19,9 @@ namespace zk::grid {
 namespace {
 
 // Records the help asked for as "window/topic".
-struct SortFormsHelp : FensterHilfe {
-    void zeigen(const QString& fenster, qint32 thema) override {
-        asked << fenster + u'/' + QString::number(thema);
+struct SortFormsHelp : WindowHelp {
+    void show(const QString& window, qint32 topic) override {
+        asked << window + u'/' + QString::number(topic);
     }
     QStringList asked;
 };
@@ -116,7 +117,7 @@ TEST_F(GridSortFormsTest, PriceListColumnChoice) {
 }
 
 TEST_F(GridSortFormsTest, KeysOfTheToolWindows) {
-    FensterHilfeSlot::Scope<SortFormsHelp> help;
+    WindowHelpSlot::Scope<SortFormsHelp> help;
     {
         frmSortSS frm;
         frm.Aktion(1);

@@ -85,8 +85,8 @@ TEST_F(ToolbarBuilderTest, StateTextsSwitchItemsButNotSeparators) {
 }
 
 TEST_F(ToolbarBuilderTest, ClicksComeBackAsKeysAndPicturesComeFromTheSource) {
-    ToolbarBilderSlot::Scope<> bilder;
-    bilder->bild = [](int nr) {
+    ToolbarPictureSourceSlot::Scope<> bilder;
+    bilder->picture = [](int nr) {
         QPixmap p(16, 16);
         p.fill(nr == 3 ? Qt::red : Qt::blue);
         return QIcon(p);

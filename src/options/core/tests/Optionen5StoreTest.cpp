@@ -33,7 +33,7 @@ TEST_F(Optionen5StoreTest, EveryControlKindIsReadAndWrittenBack) {
     BIBModul01::GeheimwertSchreiben(zk::programIdentity().gCommonKey, QStringLiteral("CRMPasswort"),
                                     QStringLiteral("geheim"));
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
 
     EXPECT_EQ(m.ordner[7].pfad, QStringLiteral("/daten/export/"));
     EXPECT_EQ(m.ordner[10].pfad, zk::folderSettings().glAdrPf);
@@ -102,7 +102,7 @@ TEST_F(Optionen5StoreTest, AFreshAddressFolderOpensWithoutAStorageError) {
     zk::folderSettings().glAdrPf = path(QStringLiteral("neu")) + QStringLiteral("/");
     QDir().mkpath(zk::folderSettings().glAdrPf);
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     EXPECT_TRUE(QFile::exists(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___.ADR")));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Optionen5StoreTest, TheZoomOptionFollowsTheStoredFactor) {
     for (const Fall f : {Fall{-1, 0, "-1"}, Fall{0, 1, "0"}, Fall{1.2, 2, "1,2"}, Fall{-0.5, -1, "-0,5"}}) {
         zk::inputSettings().glAnpassen = f.wert;
         Optionen5Logik logik(schriften);
-        OptionenModell m = oeffnen(logik);
+        zk::OptionenModell m = oeffnen(logik);
         EXPECT_EQ(m.bildOpt, f.option) << f.wert;
         logik.DatenSchreiben(m);
         EXPECT_EQ(ck("glAnpassen"), QString::fromUtf8(f.geschrieben)) << f.wert;
@@ -131,12 +131,12 @@ TEST_F(Optionen5StoreTest, TheNewsIntervalIsKeptInItsRange) {
     for (const Fall f : {Fall{"abc", 5}, Fall{"45", 30}, Fall{"-3", 0}, Fall{"12", 12}, Fall{"", 5}}) {
         setCk("RSSUpdateInterval", QString::fromUtf8(f.gespeichert));
         Optionen5Logik logik(schriften);
-        const OptionenModell m = oeffnen(logik);
+        const zk::OptionenModell m = oeffnen(logik);
         EXPECT_EQ(m.intervall, f.gezeigt) << f.gespeichert;
         EXPECT_EQ(m.news, f.gezeigt != 0) << f.gespeichert;
     }
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     Optionen5Logik::Check1_Click(m, false);
     EXPECT_EQ(m.intervall, 0);
     Optionen5Logik::Check1_Click(m, true);
@@ -154,7 +154,7 @@ TEST_F(Optionen5StoreTest, TheFreeWebPageTitleAddressAndVisibility) {
     setCk("HTMLURL", QStringLiteral("https://example.org/a"));
     setCk("HTMLVisible", QStringLiteral("1"));
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     EXPECT_EQ(m.TqTextBox51[1], QStringLiteral("12345678901234567890"));
     EXPECT_TRUE(m.webSeite);
     m.webSeite = false;
@@ -180,7 +180,7 @@ TEST_F(Optionen5StoreTest, FontsNotInTheirListsTakeTheFirstEntry) {
     zk::inputSettings().glScreenFont = QStringLiteral("Comic");
     zk::printSettings().glPPFont = QStringLiteral("Gibts nicht");
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     EXPECT_EQ(m.screenFonts, (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
                                           QStringLiteral("Arial")}));
     EXPECT_EQ(m.screenFontIndex, 0);
@@ -201,7 +201,7 @@ TEST_F(Optionen5StoreTest, ScreenAndPrintFontListsFollowTheirRules) {
                        QStringLiteral("Arial"), QStringLiteral("Verdana")};
     {
         Optionen5Logik logik(schriften);
-        OptionenModell m;
+        zk::OptionenModell m;
         logik.InitControls(m);
         EXPECT_EQ(m.screenFonts, (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}));
         EXPECT_EQ(m.druckFonts, (QStringList{QStringLiteral("Arial"), QStringLiteral("Arial CE"),
@@ -211,7 +211,7 @@ TEST_F(Optionen5StoreTest, ScreenAndPrintFontListsFollowTheirRules) {
     zk::test::WriteFile(zk::folderSettings().glExePf + QStringLiteral("Zk4_7_Tschechien.RED"), "x");
     schriften.namen << QStringLiteral("TAHOMA");
     Optionen5Logik logik(schriften);
-    OptionenModell m;
+    zk::OptionenModell m;
     logik.InitControls(m);
     EXPECT_EQ(m.screenFonts, (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                                           QStringLiteral("Arial CE")}));
@@ -233,7 +233,7 @@ TEST_F(Optionen5StoreTest, ThePrintFontCheckAcceptsItsRangesOnly) {
         schriften.namen = {QStringLiteral("Arial"), QStringLiteral("Probe")};
         schriften.faktor[QStringLiteral("Probe")] = f.faktor;
         Optionen5Logik logik(schriften);
-        OptionenModell m;
+        zk::OptionenModell m;
         logik.InitControls(m);
         m.druckFontIndex[f.liste] = 1;
         EXPECT_EQ(logik.DruckFontPruefen(m, f.liste), f.angenommen) << f.liste << " " << f.faktor;
@@ -244,7 +244,7 @@ TEST_F(Optionen5StoreTest, ThePrintFontCheckAcceptsItsRangesOnly) {
     zk::printSettings().glPPLTxtFont = QStringLiteral("Alt");
     schriften.faktor[QStringLiteral("Probe")] = 2.0;
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.druckFontIndex[1] = 1;
     logik.DruckFontPruefen(m, 1);
     logik.DatenSchreiben(m);
@@ -261,7 +261,7 @@ TEST_F(Optionen5StoreTest, LanguageAndTemplateListsComeFromTheProgramFolder) {
     zk::printSettings().glPPDruckKopfFile = QStringLiteral("Weg");
     setCk("glPPDruckKopfFile", QStringLiteral("Weg"));
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     EXPECT_EQ(m.sprachenDialog, (QStringList{zk::Txt(34720), zk::Txt(34747)}));
     EXPECT_EQ(m.aSpracheDialog, (QStringList{QStringLiteral("Austria"), QStringLiteral("Ungarn")}));
     EXPECT_EQ(m.spracheDialogIndex, 1);
@@ -280,7 +280,7 @@ TEST_F(Optionen5StoreTest, LanguageAndTemplateListsComeFromTheProgramFolder) {
 TEST_F(Optionen5StoreTest, TheHelpListSelectsOnlyWhatExists) {
     zk::languageSettings().glHelpLanguage = 1;
     Optionen5Logik logik(schriften);
-    OptionenModell m;
+    zk::OptionenModell m;
     logik.InitControls(m);
     EXPECT_EQ(m.hilfe.size(), 1);
     EXPECT_EQ(m.hilfeIndex, 0);
@@ -292,7 +292,7 @@ TEST_F(Optionen5StoreTest, ClearedTextsDeleteTheirValues) {
     setPk("glExpPf", QStringLiteral("/export/"));
     setCk("UsrName", QStringLiteral("Hans"));
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.E1[0].clear();
     m.ordner[7].pfad.clear();
     logik.DatenSchreiben(m);
@@ -303,7 +303,7 @@ TEST_F(Optionen5StoreTest, ClearedTextsDeleteTheirValues) {
 
 TEST_F(Optionen5StoreTest, AnEmptyUserCodeIsRefused) {
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.E1[1] = QStringLiteral("   ");
     ui().expectMessage(zk::Txt(38123).left(30));
     EXPECT_FALSE(logik.SpeichernErlaubt(m));
@@ -316,7 +316,7 @@ TEST_F(Optionen5StoreTest, AnEmptyUserCodeIsRefused) {
 TEST_F(Optionen5StoreTest, TheProjectsFolderIsStoredButTakesEffectAtTheNextStart) {
     zk::folderSettings().glPrjPf = QStringLiteral("/sitzung/");
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     EXPECT_TRUE(m.ordner[3].pfad.isEmpty());  // nothing stored yet
     EXPECT_EQ(logik.PrjPfSitzung(), QStringLiteral("/sitzung/"));
     m.ordner[3].pfad = QStringLiteral("/neu/");
@@ -329,12 +329,12 @@ TEST_F(Optionen5StoreTest, AChangedMasterDataFolderIsNoticedOnceAndNotForCase) {
     zk::folderSettings().glStmPf = QStringLiteral("/stamm/");
     {
         Optionen5Logik logik(schriften);
-        OptionenModell m = oeffnen(logik);
+        zk::OptionenModell m = oeffnen(logik);
         m.ordner[4].pfad = QStringLiteral(" /STAMM/ ");
         logik.Schliessen(m, false);
     }
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.ordner[4].pfad = QStringLiteral("/anders/");
     ui().expectMessage(zk::Txt(38130));
     logik.Schliessen(m, false);
@@ -343,7 +343,7 @@ TEST_F(Optionen5StoreTest, AChangedMasterDataFolderIsNoticedOnceAndNotForCase) {
 TEST_F(Optionen5StoreTest, CancellingWritesNothing) {
     zk::folderSettings().glPrjPf = QStringLiteral("/sitzung/");
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.E1[0] = QStringLiteral("Neu");
     m.ordner[3].pfad = QStringLiteral("/neu/");
     logik.Schliessen(m, true);
@@ -354,12 +354,12 @@ TEST_F(Optionen5StoreTest, CancellingWritesNothing) {
 
 TEST_F(Optionen5StoreTest, TheFirmsOwnDataGoesToTheAddressFile) {
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.TqTextBox51[2] = QStringLiteral("EIGEN");
     m.TqTextBox51[4] = QStringLiteral("portal");
     m.TqTextBox51[5] = QStringLiteral("pw");
     logik.DatenSchreiben(m);
-    const OptionenModell n = oeffnen(logik);
+    const zk::OptionenModell n = oeffnen(logik);
     EXPECT_EQ(n.TqTextBox51[2].trimmed(), QStringLiteral("EIGEN"));
     EXPECT_EQ(n.TqTextBox51[4].trimmed(), QStringLiteral("portal"));
     EXPECT_EQ(n.TqTextBox51[5], QStringLiteral("pw"));
@@ -400,7 +400,7 @@ TEST_F(Optionen5StoreTest, WindowLayoutsAreResetForAllOrTheChosenWindows) {
     setzen("Zk4BestListeFrm");
     setzen("Zk4RechKopfFrm");
     Optionen5Logik logik(schriften);
-    OptionenModell m = oeffnen(logik);
+    zk::OptionenModell m = oeffnen(logik);
     m.alleFenster = false;
     m.fensterAuswahl = {1};  // "Bestellungsliste"
     Optionen5Logik::FensterWiederherstellen(m);
@@ -414,7 +414,7 @@ TEST_F(Optionen5StoreTest, WindowLayoutsAreResetForAllOrTheChosenWindows) {
 TEST_F(Optionen5StoreTest, OnlyWebAddressesOfTheNewsAreOpened) {
     zk::ProcessWide<zk::ExternalPrograms>::Scope<OptionenTest::Seiten> seiten;
     zk::folderSettings().gBrowserBefehl = QStringLiteral("xdg-open");
-    OptionenModell m;
+    zk::OptionenModell m;
     for (const char* a :
          {"file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "https://", "ftp://x.org/"}) {
         m.rssUrl = QString::fromUtf8(a);
@@ -439,7 +439,7 @@ TEST_F(Optionen5StoreTest, ThePickedOwnAddressGivesItsMatchCode) {
     BIBModul01::DB_InsertKey(pfad, match, 51, kanal, letzter, satzNr, ok);
     BIBModul01::DB_Close(kanal, warOffen);
     ASSERT_TRUE(ok);
-    OptionenModell m;
+    zk::OptionenModell m;
     Optionen5Logik::EigenenMatchUebernehmen(m, satzNr);
     EXPECT_EQ(m.TqTextBox51[2].trimmed(), QStringLiteral("FIRMA"));
 }

@@ -79,8 +79,8 @@ protected:
                                  QString::fromUtf8(name), v);
     }
     // The dialog's opening: pages built, settings read.
-    OptionenModell oeffnen(Optionen5Logik& logik) {
-        OptionenModell m;
+    zk::OptionenModell oeffnen(Optionen5Logik& logik) {
+        zk::OptionenModell m;
         logik.InitControls(m);
         logik.DatenLesen(m);
         return m;

@@ -189,13 +189,13 @@ TEST_F(Optionen5FrmTest, EnterAndArrowKeysMoveBetweenTheBoxes) {
 }
 
 TEST_F(Optionen5FrmTest, F1ShowsTheHelpTopicOfTheCurrentPage) {
-    struct Hilfe : zk::FensterHilfe {
+    struct Hilfe : zk::WindowHelp {
         QStringList aufrufe;
-        void zeigen(const QString& fenster, qint32 thema) override {
-            aufrufe << fenster + QStringLiteral(" ") + QString::number(thema);
+        void show(const QString& window, qint32 topic) override {
+            aufrufe << window + QStringLiteral(" ") + QString::number(topic);
         }
     };
-    zk::FensterHilfeSlot::Scope<Hilfe> hilfe;
+    zk::WindowHelpSlot::Scope<Hilfe> hilfe;
     oeffnen([](Optionen5Frm& f) {
         QTest::keyClick(&f, Qt::Key_F1);
         f.SSTab->setCurrentIndex(6);

@@ -50,9 +50,44 @@ TEST_F(BasicSettings, CreatesAProjectWithZeroedReservedRecords) {
     EXPECT_EQ(w.waehrung, "EUR");
     EXPECT_FALSE(w.eckdatenGesperrt);
     EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
+}
 
-    EXPECT_EQ(Zk4AnlegenLogik::PfadPrefix(prj("Bau.2023")), prj("Bau"));
-    EXPECT_EQ(Zk4AnlegenLogik::PfadPrefix(prj("Bau.Z5A")), prj("Bau"));
+// A point in a project's name is part of the name; only the program's own
+// extensions come off the chosen file (one of them, in any letter case).
+TEST_F(BasicSettings, AProjectNameKeepsEveryPoint) {
+    const struct {
+        const char* gewaehlt;
+        const char* projekt;
+    } faelle[] = {
+        {"Whg. 3 Graz", "Whg. 3 Graz"},
+        {"Whg. 3 Graz.Z5A", "Whg. 3 Graz"},
+        {"Fa. Huber", "Fa. Huber"},
+        {"Fa. Huber.z5a", "Fa. Huber"},
+        {"St. Peter", "St. Peter"},
+        {"St. Peter.Z3A", "St. Peter"},
+        {"St. Peter.Zk4PRJ", "St. Peter"},
+        {"Bau.2023", "Bau.2023"},
+        {"Bau.2023.Z5R", "Bau.2023"},
+        {"Bau.Z5A", "Bau"},
+        {"Bau.Z5A.Z5A", "Bau.Z5A"},
+        {"Bau.", "Bau."},
+        {".Z5A", ".Z5A"},  // an extension alone is a name
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Zk4AnlegenLogik::PfadPrefix(prj(f.gewaehlt)), prj(f.projekt)) << f.gewaehlt;
+
+    Zk4AnlegenLogik w;
+    w.laden();
+    for (const char* name : {"Whg. 3 Graz", "Fa. Huber", "St. Peter.Z5A"}) {
+        const QString projekt = Zk4AnlegenLogik::PfadPrefix(prj(name));
+        ASSERT_TRUE(w.projektAnlegen(prj(name))) << name;
+        EXPECT_EQ(w.projekt, projekt);
+        EXPECT_EQ(zk::currentProject().gProjekt, projekt);
+        EXPECT_EQ(ReadFile(projekt + ".Z5A").size(), 2560) << name;
+    }
+    EXPECT_EQ(ProjectTest::NamesIn(prj()),
+              QStringList({"Fa. Huber.Z5A", "Fa. Huber.Z5R", "St. Peter.Z5A", "St. Peter.Z5R",
+                           "Whg. 3 Graz.Z5A", "Whg. 3 Graz.Z5R"}));
 }
 
 TEST_F(BasicSettings, NeverResetsTheHeaderOfAnExistingProject) {

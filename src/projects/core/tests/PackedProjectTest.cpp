@@ -46,9 +46,23 @@ TEST_F(PackedProject, BackUpAndReadBack) {
     EXPECT_EQ(entryNames(zip), QStringList({"Bau.Z5A", "Bau.Z5R", "Bau.Z5F"})) << "bare names, in order";
 
     ASSERT_TRUE(QDir().mkpath(path("ander")));
+    ui().expectMessage("wurde aus '" + zip + "' eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(zip, path("ander")));
     EXPECT_EQ(NamesIn(path("ander")), QStringList({"Bau.Z5A", "Bau.Z5F", "Bau.Z5R"}));
     EXPECT_EQ(ReadFile(path("ander/Bau.Z5A")), quotes);
+}
+
+// The packed project's extension comes off its file name, and nothing more.
+TEST_F(PackedProject, ANameWithPointsIsReadBackWhole) {
+    ProjectTest::Project(prj("Whg. 3 Graz"));
+    ui().expectFile(path("sich"));
+    ui().expectMessage("erfolgreich durchgeführt");
+    ASSERT_TRUE(modZk4_01::ProjektSichern(prj(), "Whg. 3 Graz", ProjektDateien::Endungen(), true));
+    const QString zip = path("sich/Whg. 3 Graz.Zk4PRJ");
+    ASSERT_TRUE(QDir().mkpath(path("ander")));
+    ui().expectMessage("wurde aus '" + zip + "' eingelesen");
+    ASSERT_TRUE(ProjektEinlesen::Einlesen(zip, path("ander")));
+    EXPECT_EQ(NamesIn(path("ander")), QStringList({"Whg. 3 Graz.Z5A", "Whg. 3 Graz.Z5F", "Whg. 3 Graz.Z5R"}));
 }
 
 TEST_F(PackedProject, ReplacesABackupOnlyWhenAskedAndComplete) {
@@ -103,6 +117,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
         raw.add("anderes/x.txt", "x");
         raw.close();
     }
+    ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Neu.Zk4PRJ"), prj()));
     EXPECT_EQ(NamesIn(prj()), QStringList({"Neu.Z5A", "Neu.Z5F", "Neu.tqdocs", "anderes"}));
     EXPECT_EQ(ReadFile(prj("Neu.tqdocs/Brief.rtf")), "brief");
@@ -114,6 +129,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
         raw.add("PROJ.Z5A", "p");
         raw.close();
     }
+    ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Proj.Zk4PRJ"), path("sich")));
     EXPECT_EQ(ReadFile(path("sich/PROJ.Z5A")), "p");
 
@@ -126,6 +142,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     ASSERT_TRUE(QDir().mkpath(path("hier")));
     const QString bisher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(path("hier")));
+    ui().expectMessage("eingelesen");
     const bool gelesen = ProjektEinlesen::Einlesen(path("sich/Leer.Zk4PRJ"), QString());
     QDir::setCurrent(bisher);
     ASSERT_TRUE(gelesen);
@@ -150,6 +167,7 @@ TEST_F(PackedProject, ReplacesAnExistingProjectAsAWhole) {
     EXPECT_EQ(ReadFile(prj("Neu.Z5G")), "alter Auftrag");
 
     ui().expectMessage("Wollen Sie es überschreiben?", zk::MsgAnswer::vbYes);
+    ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Neu.Zk4PRJ"), prj()));
     EXPECT_EQ(NamesIn(prj()), QStringList({"Neu.Z5A", "Neu.Z5F"})) << "old files gone, no staging left";
     EXPECT_EQ(ReadFile(prj("Neu.Z5A")), "neu a");

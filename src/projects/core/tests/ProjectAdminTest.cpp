@@ -110,8 +110,6 @@ TEST_F(ProjectAdmin, RenamesAllFilesOrNone) {
     ui().expectMessage("ist bereits vorhanden");
     EXPECT_FALSE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Alt", "Da")) << "Da.Z5G would be taken";
     ui().expectMessage("nicht zulässig");
-    EXPECT_FALSE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Alt", "Bau.2023"));
-    ui().expectMessage("nicht zulässig");
     EXPECT_FALSE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Alt", "../Alt"));
     EXPECT_FALSE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Alt", "  "));
     {
@@ -129,6 +127,15 @@ TEST_F(ProjectAdmin, RenamesAllFilesOrNone) {
     EXPECT_EQ(zk::currentProject().gProjekt, prj("Neu")) << "the current project follows";
     EXPECT_EQ(zkProj(), prj("Neu"));
     EXPECT_TRUE(ProjektVerwaltung::ProjektUmbenennen(prj(), "Neu", "Neu"));
+
+    // Points and blanks are characters of a name like any other.
+    for (const char* name : {"Whg. 3 Graz", "Fa. Huber", "St. Peter"}) {
+        ASSERT_TRUE(ProjektVerwaltung::ProjektUmbenennen(
+            prj(), zk::currentProject().gProjekt.mid(prj().size()), name))
+            << name;
+        EXPECT_EQ(zk::currentProject().gProjekt, prj(name));
+    }
+    EXPECT_EQ(NamesIn(prj()), QStringList({"Da.Z5G", "St. Peter.Z5A", "St. Peter.Z5F", "St. Peter.Z5R"}));
 }
 
 TEST_F(ProjectAdmin, ARenameFailingHalfWayRenamesTheFilesBack) {

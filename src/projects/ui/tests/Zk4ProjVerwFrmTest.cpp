@@ -142,7 +142,7 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
         // Rename the current project through the input box.
         g.setActiveCell(1, 2);
         ui().expectWindow("Tq4InputBoxFrm", [](QObject& w) {
-            auto& box = static_cast<zk::Tq4InputBoxFrm&>(w);
+            auto& box = static_cast<Tq4InputBoxFrm&>(w);
             box.show();
             EXPECT_EQ(box.Im->boxText(), "Bau");
             EXPECT_EQ(box.Im->maxLength(), 43);
@@ -198,6 +198,7 @@ TEST_F(Verwaltung, PacksAProjectAndReadsItBackOverTheOldOne) {
         f.menProj[Zk4ProjVerwFrm::Einlesen]->trigger();  // cancelled: nothing happens
         ui().expectFile(path("sicher/Bau.Zk4PRJ"));
         ui().expectMessage("Das Projekt 'Bau' existiert bereits.", zk::MsgAnswer::vbYes);
+        ui().expectMessage("Das Projekt '" + prj("Bau") + "' wurde aus");
         ToolbarKlick(f, "ID_READ");
         EXPECT_EQ(Spalte(f, 1), QStringList{"Bau"});
         EXPECT_EQ(Spalte(f, 2), QStringList{"2"}) << "the packed state is back";

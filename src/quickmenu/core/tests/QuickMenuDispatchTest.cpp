@@ -207,6 +207,22 @@ TEST_F(QuickMenuDispatch, MailToTheMaker) {
     EXPECT_TRUE(text.endsWith(QStringLiteral(")\r\n")));
 }
 
+// The body is built with CR LF; the mail command gets it with line feeds
+// alone, since it adds line ends of its own.
+TEST_F(QuickMenuDispatch, MailToTheMakerReachesTheMailCommandWithLineFeeds) {
+    zk::programIdentity().gFirma = QStringLiteral("Bau GmbH");
+    external().inPath.insert(QStringLiteral("xdg-email"), QStringLiteral("/usr/bin/xdg-email"));
+    Run(QStringLiteral("Zk4_VERK_02"));
+    ASSERT_EQ(external().waited.size(), 1);
+    const QStringList& befehl = external().waited[0];
+    EXPECT_EQ(befehl.value(0), QStringLiteral("/usr/bin/xdg-email"));
+    EXPECT_EQ(befehl.mid(befehl.size() - 2), (QStringList{"--to", "info@velmar.example"}));
+    const QString body = befehl.value(befehl.indexOf(QStringLiteral("--body")) + 1);
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Firmenwortlaut: Bau GmbH\nAnsprechperson: ")))
+        << body.toStdString();
+    EXPECT_FALSE(body.contains(u'\r')) << body.toStdString();
+}
+
 TEST_F(QuickMenuDispatch, CustomisingOnlyWhileTheMainWindowIsAlone) {
     dispatch.QMAnpassen(1);
     EXPECT_TRUE(ran.isEmpty());

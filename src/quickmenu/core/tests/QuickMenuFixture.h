@@ -23,9 +23,10 @@ public:
     bool open(const QUrl& url) override {
         if (!IstErlaubteAdresse(url)) return false;
         opened << url;
-        return true;
+        return succeeds;
     }
     QList<QUrl> opened;
+    bool succeeds = true;  // false: the desktop has no program for the address
 };
 
 class RecordingExternal : public ExternalPrograms {
@@ -38,9 +39,14 @@ public:
         started << (arguments.isEmpty() ? program : program + u' ' + arguments.join(u' '));
         return true;
     }
+    int startAndWait(const QString& program, const QStringList& arguments, int) override {
+        waited.push_back(QStringList{program} + arguments);
+        return 0;
+    }
     QString findProgram(const QString& name) const override { return inPath.value(name); }
     QList<QUrl> urls;
     QStringList started;
+    QList<QStringList> waited;  // each program waited for, followed by its arguments
     QHash<QString, QString> inPath;
 };
 

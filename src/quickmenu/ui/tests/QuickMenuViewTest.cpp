@@ -296,4 +296,20 @@ TEST_F(QuickMenuPanel, NavigationTabs) {
     EXPECT_EQ(opener().opened.size(), 1);
 }
 
+// A page or mail address that no program of the desktop opens: the user is
+// told that no browser (no mail program) was found.
+TEST_F(QuickMenuPanel, WithoutABrowserTheWebTabAndLinksSaySo) {
+    view.InitQuickMenue();
+    opener().succeeds = false;
+    ui().expectMessage(QStringLiteral("kein Browser gefunden"));
+    view.naviNavigation(QStringLiteral("menu:TAB?WWW"));
+    FakePane* content = Pane(view.DHTMLMenuContent());
+    ui().expectMessage(QStringLiteral("kein Browser gefunden"));
+    emit content->externalRequested(QUrl(QStringLiteral("https://www.velmar.example/hilfe")));
+    ui().expectMessage(QStringLiteral("kein E-Mail-Programm gefunden"));
+    emit content->externalRequested(QUrl(QStringLiteral("mailto:info@velmar.example")));
+    emit content->externalRequested(QUrl(QStringLiteral("javascript:alert(1)")));  // never opened
+    EXPECT_EQ(opener().opened.size(), 3);
+}
+
 }  // namespace

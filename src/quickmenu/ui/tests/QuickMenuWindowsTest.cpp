@@ -15,6 +15,7 @@
 #include "quickmenu/ui/QuickMenuWindows.h"
 #include "quickmenu/ui/Zk4InfoFrm.h"
 #include "quickmenu/ui/tests/QuickMenuUiFixture.h"
+#include "testsupport/QtMessageLog.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(QuickMenuWindows, CustomisingDialogStoresOnOkAndEscapeButNotOnCancel) {
     ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::QMAnpassenFrm&>(w);
+        auto& frm = static_cast<QMAnpassenFrm&>(w);
         EXPECT_EQ(frm.windowTitle(), zk::Txt(37455));
         frm.select(frm.liste().placeOf(QStringLiteral("Zk4_VW_02")));
         QTest::mouseClick(frm.Command1[0], Qt::LeftButton);  // up
@@ -56,7 +57,7 @@ TEST_F(QuickMenuWindows, CustomisingDialogStoresOnOkAndEscapeButNotOnCancel) {
     EXPECT_EQ(Get(QStringLiteral("QMOnTop")), QStringLiteral("0"));
 
     ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::QMAnpassenFrm&>(w);
+        auto& frm = static_cast<QMAnpassenFrm&>(w);
         EXPECT_EQ(frm.liste().item(frm.liste().placeOf(QStringLiteral("QMVg"))).value,
                   QStringLiteral("Nein"));
         frm.findChild<QComboBox*>(QStringLiteral("Wert_QMShow"))->setCurrentText(QStringLiteral("Nein"));
@@ -70,12 +71,38 @@ TEST_F(QuickMenuWindows, CustomisingDialogStoresOnOkAndEscapeButNotOnCancel) {
     EXPECT_EQ(Get(QStringLiteral("Zk4_VW_02_Pos")), QStringLiteral("1"));
 }
 
+// A group row spans both columns, an item row is one cell of its own: no
+// span of one cell is ever set (Qt refuses it with a warning), also when
+// the list is filled again after a move.
+TEST_F(QuickMenuWindows, CustomisingDialogSpansOnlyItsGroupRows) {
+    const zk::test::QtMessageLog qt;
+    ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [](QObject& w) {
+        auto& frm = static_cast<QMAnpassenFrm&>(w);
+        const auto spansRight = [&frm] {
+            int gruppen = 0;
+            for (int i = 0; i < frm.liste().count(); ++i) {
+                const bool gruppe = frm.liste().item(i).art == zk::QMPanelItem::Gruppe;
+                gruppen += gruppe ? 1 : 0;
+                EXPECT_EQ(frm.QMCreateSUI->columnSpan(i, 0), gruppe ? 2 : 1) << i;
+            }
+            EXPECT_GT(gruppen, 1);
+        };
+        spansRight();
+        frm.select(frm.liste().placeOf(QStringLiteral("Zk4_VW_02")));
+        QTest::mouseClick(frm.Command1[0], Qt::LeftButton);  // up: filled again
+        spansRight();
+        return 0;
+    });
+    zk::QMAnpassenZeigen();
+    EXPECT_EQ(qt.containing(QStringLiteral("span")), QStringList{});
+}
+
 TEST_F(QuickMenuWindows, CustomisingDialogProfilesAndPicture) {
     const QString profil = path(QStringLiteral("p.QMSPR"));
     const QString bild = path(QStringLiteral("kein-bild.bmp"));
     zk::test::WriteFile(bild, "kein Bild");
     ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [&](QObject& w) {
-        auto& frm = static_cast<zk::QMAnpassenFrm&>(w);
+        auto& frm = static_cast<QMAnpassenFrm&>(w);
         ui().expectFile(bild);  // no valid picture: the path becomes empty
         frm.chooseBackground();
         EXPECT_TRUE(frm.liste().item(frm.liste().placeOf(QStringLiteral("QMHGGrafik"))).value.isEmpty());
@@ -92,7 +119,7 @@ TEST_F(QuickMenuWindows, CustomisingDialogProfilesAndPicture) {
 }
 
 TEST_F(QuickMenuWindows, AddressBookKeepsFixedRowsAndStoresUserRows) {
-    auto* frm = new zk::INetAdrFrm(1, &host);
+    auto* frm = new INetAdrFrm(1, &host);
     EXPECT_EQ(frm->windowTitle(), zk::Txt(22995));
     EXPECT_EQ(frm->Cmd[2]->text(), zk::Txt(23000) + QStringLiteral("..."));
     EXPECT_FALSE(frm->SS->item(0, 0)->flags() & Qt::ItemIsEditable);  // fixed row
@@ -126,7 +153,7 @@ TEST_F(QuickMenuWindows, AddressBookKeepsFixedRowsAndStoresUserRows) {
 
 TEST_F(QuickMenuWindows, ProgramInformationShowsAndPrintsTheVersion) {
     ui().expectWindow(QStringLiteral("Zk4InfoFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::Zk4InfoFrm&>(w);
+        auto& frm = static_cast<Zk4InfoFrm&>(w);
         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Velmar Tavolin Ferrox Info"));
         EXPECT_EQ(frm.L1[9]->text(), QStringLiteral("Interne Version "));
         EXPECT_TRUE(frm.L2[9]->text().startsWith(QStringLiteral("7.02.648   (")));
@@ -141,7 +168,7 @@ TEST_F(QuickMenuWindows, ProgramInformationShowsAndPrintsTheVersion) {
     const QDateTime jetzt(QDate(2026, 3, 4), QTime(9, 5, 7));
     for (int i = 0; i < 2; ++i) {
         zk::print::PrintEngine engine;
-        zk::Zk4InfoFrm::Drucken(engine, jetzt);
+        Zk4InfoFrm::Drucken(engine, jetzt);
     }
     ASSERT_EQ(printer->printed.size(), 2u);  // each print its own page
     const zk::print::PrintDocument& doc = printer->printed[0];

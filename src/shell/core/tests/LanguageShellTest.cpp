@@ -136,6 +136,22 @@ TEST_F(Mail, SignatureFromTheSettingsOrTheDefault) {
         << text.toStdString();
 }
 
+// The mail command adds its own line ends: the body reaches it with line
+// feeds alone, whatever line ends the text and its signature were built with.
+TEST_F(Mail, TheBodyReachesTheMailCommandWithLineFeedsOnly) {
+    User(zk::programIdentity().gCommonKey, QStringLiteral("EMailSignatur"), QStringLiteral("Max\r\nMuster"));
+    QString text = QStringLiteral("Zeile 1\r\nZeile 2\r\n\rEnde");
+    EXPECT_TRUE(BIBModul01::EMailVersand({}, QStringLiteral("a@example.org"), {}, text, true));
+    EXPECT_EQ(text, QStringLiteral("Zeile 1\r\nZeile 2\r\n\rEnde\r\n\r\nMax\r\nMuster"))
+        << "the caller's text keeps its own line ends";
+    ASSERT_EQ(programs_->started.size(), 1u);
+    const QStringList& a = programs_->started[0].arguments;
+    const qsizetype body = a.indexOf(QStringLiteral("--body"));
+    ASSERT_GE(body, 0);
+    EXPECT_EQ(a.value(body + 1), QStringLiteral("Zeile 1\nZeile 2\n\nEnde\n\nMax\nMuster"));
+    for (const QString& argument : a) EXPECT_FALSE(argument.contains(u'\r')) << argument.toStdString();
+}
+
 TEST_F(Mail, FailedHandOverIsReported) {
     QString text;
     programs_->startSucceeds = false;

@@ -103,7 +103,9 @@ TEST_F(MainMenu, CommandsRunWithTheirArguments) {
     menu_.menCSV_Click(1);
     menu_.menHlp_Click(2);
     menu_.click(QStringLiteral("menDA"), 8);
-    menu_.menBA_Click(0);  // not registered: nothing
+    // Not registered (its subsystem is not built yet): the user is told so.
+    ui().expectMessage(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
+    menu_.menBA_Click(0);
     EXPECT_EQ(ran_, (QStringList{"modZk4_01.RechnungenOeffnen:0", "modZk4_01.PreislisteTabellenBearbeiten:3",
                                  "POBearbeitenFrm:65", "Call02Bas.ExImContrAufrufen:1", "Zk4InfoFrm:0",
                                  "frmZk4BGImp:0"}));
@@ -135,10 +137,16 @@ TEST_F(MainMenu, ChoosingAPriceListOpensTheEditorUnlessOnlyChoosing) {
     menu_.menPR_Click(0);
     EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
     EXPECT_EQ(ran_.size(), 1);
+    // A point in the list's name stays; only the list's extension comes off.
+    ui().expectFile(path(QStringLiteral("Fa. Huber 1.5.ZMP")));
+    menu_.menPR_Click(0);
+    ui().expectFile(path(QStringLiteral("Fa. Huber 1.5")));
+    menu_.menPR_Click(0);
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Fa. Huber 1.5")));
 
     ui().expectFile(std::nullopt);  // cancelled: nothing changes
     menu_.menPR_Click(0);
-    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Fa. Huber 1.5")));
 }
 
 TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) {

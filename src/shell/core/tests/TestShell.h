@@ -1,8 +1,8 @@
 // A shell for the tests of the subsystems' registration functions: the
-// process's current command table and dialog registry, a main window that
-// logs the hooks called ("Weg", "Her", "Regeln", "Init", ...), the help pages
-// asked for, the status-bar font set; what a subsystem kept goes when the
-// shell goes, the last kept first.
+// process's current command table, dialog registry and window gallery, a
+// main window that logs the hooks called ("Weg", "Her", "Regeln", "Init",
+// ...), the help pages asked for, the status-bar font set; what a subsystem
+// kept goes when the shell goes, the last kept first.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/core/WindowGallery.h"
 
 namespace zk::test {
 
@@ -41,6 +42,7 @@ public:
     }
     ShellCommands& commands() override { return ShellCommands::current(); }
     DialogRegistry& dialogs() override { return DialogRegistry::current(); }
+    WindowGallery& gallery() override { return WindowGallery::current(); }
     MainWindowHooks& mainWindow() override { return window; }
     void showHelp(const QString& page) override { help << page; }
     void setStatusFont(const QString& family) override { statusFont = family; }

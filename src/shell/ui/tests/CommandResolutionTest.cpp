@@ -34,8 +34,11 @@ namespace CommandResolutionTestDetail {
 
 const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
 
-// The targets whose subsystems are not built yet. The windows marked
-// "stand-in" open a plain window of the toolkit meanwhile.
+// The targets whose subsystems are not built yet. The program knows them as
+// the names used but not registered: a menu entry running one is disabled,
+// and a quick-menu item running one answers "Diese Funktion steht noch nicht
+// zur Verfügung." (CommandAnswerTest). The windows marked "stand-in" open a
+// plain window of the toolkit meanwhile.
 const char* const kNotYetBuilt[] = {
     // price list, its tables, printing and imports
     "modZk4_01.PreislisteAnlegen",
@@ -215,7 +218,7 @@ protected:
 };
 
 TEST_F(CommandResolution, EveryNameResolvesOrWaitsForItsSubsystem) {
-    const zk::MDIMain window;  // registers the subsystems of its list
+    const MDIMain window;  // registers the subsystems of its list
     collect();
     ASSERT_FALSE(uses_.empty());
     const std::set<QString> listed(std::begin(kNotYetBuilt), std::end(kNotYetBuilt));
@@ -232,7 +235,7 @@ TEST_F(CommandResolution, EveryNameResolvesOrWaitsForItsSubsystem) {
 // The check finds a misspelt name, a listed name that has come to resolve,
 // and a listed name that nothing uses.
 TEST_F(CommandResolution, AMisspeltNameOrAStaleListingIsFound) {
-    const zk::MDIMain window;
+    const MDIMain window;
     collect();
     use(QStringLiteral("Zk4ProjVewFrm"), QStringLiteral("menu entry menDatei(1)"));
     std::set<QString> listed(std::begin(kNotYetBuilt), std::end(kNotYetBuilt));

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBox>
+#include <QWindow>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/AdressFenster.h"
@@ -29,6 +30,7 @@
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/MainWindowAccess.h"
 
@@ -44,8 +46,8 @@ protected:
         User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     // A window loaded as at a user's first start (only the user code is set).
-    std::unique_ptr<zk::MDIMain> Loaded() {
-        auto w = std::make_unique<zk::MDIMain>();
+    std::unique_ptr<MDIMain> Loaded() {
+        auto w = std::make_unique<MDIMain>();
         EXPECT_TRUE(w->Form_Load());
         return w;
     }
@@ -102,7 +104,7 @@ TEST_F(MDIMainTest, LastProjectAndPriceListAndTheInternalMode) {
 TEST_F(MDIMainTest, AMissingUserCodeIsAskedForWhileLoading) {
     User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QString());
     ui().expectInput(QStringLiteral("Benutzerkürzel"), std::nullopt);
-    zk::MDIMain w;
+    MDIMain w;
     EXPECT_FALSE(w.Form_Load());
 }
 
@@ -149,7 +151,7 @@ TEST_F(MDIMainTest, VersionPanelOpensTheInformationOnlyWithTheMainWindowAlone) {
 TEST_F(MDIMainTest, ClosingByTheUserAsksFirst) {
     auto w = Loaded();
     w->show();
-    QSignalSpy unloaded(w.get(), &zk::MDIMain::entladen);
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
     ui().expectMessage(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgAnswer::vbNo);
     EXPECT_FALSE(w->schliessenDurchBenutzer());
     EXPECT_TRUE(w->isVisible());
@@ -186,15 +188,14 @@ TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
     int saved = -1;  // -1: the child never unloaded
     w->mdiArea()->addSubWindow(new SavingChild(kanal, saved))->show();
-    QObject::connect(w.get(), &zk::MDIMain::entladen,
-                     [&] { EXPECT_TRUE(channels().openChannels().empty()); });
+    QObject::connect(w.get(), &MDIMain::entladen, [&] { EXPECT_TRUE(channels().openChannels().empty()); });
 
     // No question; hidden at once; gone about 100 ms later.
     w->menDatei_Click(5);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->TimerProgrammende()->isActive());
     EXPECT_EQ(w->TimerProgrammende()->interval(), 100);
-    QSignalSpy unloaded(w.get(), &zk::MDIMain::entladen);
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
     ASSERT_TRUE(unloaded.wait(2000));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(zk::test::ReadFile(datei).mid(220, 220), QByteArray(220, 'S'));
@@ -224,14 +225,14 @@ TEST_F(MDIMainTest, InsertKeySwitchesTheIndicatorOnce) {
     w->mdiArea()->addSubWindow(feld)->show();
     feld->setFocus();
     QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(zk::EinfuegeAnzeige::current().vorhanden);
-    EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+    ASSERT_TRUE(zk::InsertIndicator::current().present);
+    EXPECT_FALSE(zk::InsertIndicator::current().insertMode);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" ÜB "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    EXPECT_TRUE(zk::EinfuegeAnzeige::current().einfuegen);
+    EXPECT_TRUE(zk::InsertIndicator::current().insertMode);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("INS")), QStringLiteral(" EINFG "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    EXPECT_FALSE(zk::EinfuegeAnzeige::current().einfuegen);
+    EXPECT_FALSE(zk::InsertIndicator::current().insertMode);
 }
 
 }  // namespace
@@ -278,6 +279,46 @@ TEST_F(MDIMainTest, QuickMenuPanelSitsInQMPicAndTheStatusBarSwitchesIt) {
     delete kind;
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->Pic4Hintergrund()->isVisible());
+}
+
+// The first start opens maximised over a centred window whose title bar
+// lies on the screen; the next start opens the window where it was left.
+TEST_F(MDIMainTest, TheNextStartOpensTheWindowWhereItWasLeft) {
+    {
+        auto w = Loaded();
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        const QRect bildschirm(QPoint(0, 0), zk::Desktop::current().screenPixels());
+        EXPECT_TRUE(bildschirm.contains(QRect(w->pos(), w->size()))) << "the normal window on the screen";
+        EXPECT_GT(w->width(), 640);
+        w->setWindowState(Qt::WindowNoState);
+        w->move(120, 90);
+        w->resize(700, 500);
+        w->show();
+        w->close();  // the program's own unload keeps the place
+    }
+    auto w = Loaded();
+    EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w->size(), QSize(700, 500));
+    w->show();
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(120, 90));
+}
+
+// A native window made anew after loading (as a browser pane of the quick
+// menu does when it turns the window into an OpenGL surface) does not know
+// the window's state; the window opens maximised all the same.
+TEST_F(MDIMainTest, AWindowMadeAnewBeforeItIsShownStillOpensMaximised) {
+    struct Neu : MDIMain {
+        using QWidget::create;
+        using QWidget::destroy;
+    };
+    Neu w;
+    ASSERT_TRUE(w.Form_Load());
+    w.destroy();
+    w.create();
+    ASSERT_FALSE(w.windowHandle()->windowStates() & Qt::WindowMaximized) << "the new native window";
+    w.show();
+    EXPECT_TRUE(w.windowHandle()->windowStates() & Qt::WindowMaximized);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(MDIMainTest, WiredMenuEntriesAreEnabledAndOpenTheirWindows) {
@@ -365,14 +406,14 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
         auto w = Loaded();
         ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
         AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
-        zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"),
-                                           1007004);  // F1 in a toolkit window
+        zk::WindowHelp::current().show(QStringLiteral("Tq4SatzNewFrm"),
+                                       1007004);  // F1 in a toolkit window
         // Toolbars of the windows get their pictures from the main window.
         for (const int nummer :
              {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 25, 30, 34, 36, 43, 44, 47, 57}) {
-            EXPECT_FALSE(zk::grid::ToolbarBilderSlot::get().bild(nummer).isNull()) << nummer;
+            EXPECT_FALSE(zk::grid::ToolbarPictureSourceSlot::get().picture(nummer).isNull()) << nummer;
         }
-        EXPECT_TRUE(zk::grid::ToolbarBilderSlot::get().bild(999).isNull());
+        EXPECT_TRUE(zk::grid::ToolbarPictureSourceSlot::get().picture(999).isNull());
         ASSERT_EQ(programs_->opened.size(), 3u);
         EXPECT_EQ(programs_->opened[0].toLocalFile(), path(QStringLiteral("share/hilfe/Zk4_7-Help.html")));
         EXPECT_EQ(programs_->opened[0].fragment(), QStringLiteral("Zk4ProjVerwFrm"));
@@ -395,7 +436,7 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
     // Gone with the window.
     ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
     AdressFenster::HilfeZeigen(QStringLiteral("ADRSuchen3Frm"));
-    zk::FensterHilfe::current().zeigen(QStringLiteral("Tq4SatzNewFrm"), 1007004);
+    zk::WindowHelp::current().show(QStringLiteral("Tq4SatzNewFrm"), 1007004);
     EXPECT_EQ(programs_->opened.size(), 3u);
 }
 

@@ -4,7 +4,7 @@
 
 namespace KeyRulesTest {
 
-using EingabeMaske::TastenAktion;
+using KeyRules::TastenAktion;
 
 TEST(KeyRules, KeyDownTable) {
     const struct {
@@ -40,7 +40,7 @@ TEST(KeyRules, KeyDownTable) {
         {"M", "a", 20, false, 9, 1, 9, 1, TastenAktion::Keine},
     };
     for (const auto& c : cases) {
-        const auto r = EingabeMaske::TasteRunter(
+        const auto r = KeyRules::TasteRunter(
             QString::fromUtf8(c.modus), {QString::fromUtf8(c.tag), c.maxLength, c.locked}, c.key, c.shift);
         EXPECT_EQ(r.keyCode, c.wantKey) << c.modus << " " << c.tag << " " << c.key << "/" << c.shift;
         EXPECT_EQ(r.shift, c.wantShift) << c.modus << " " << c.tag << " " << c.key << "/" << c.shift;

@@ -7,6 +7,7 @@
 #include "testsupport/Fixture.h"
 #include "ui/core/DateCheck.h"
 #include "ui/core/Desktop.h"
+#include "ui/core/FormScaling.h"
 #include "ui/core/Zoom.h"
 
 namespace ZoomTest {
@@ -50,18 +51,18 @@ TEST_F(Zoom, FactorFromSettingScreenAndLanguage) {
 TEST_F(Zoom, FontFactorIsSmallerForOtherLanguages) {
     zk::inputSettings().gZoomFaktor = 1.2;
     zk::languageSettings().gSprache = QStringLiteral("Deutschland");
-    EXPECT_DOUBLE_EQ(FormAnpassung::Schriftfaktor(), 1.2);
+    EXPECT_DOUBLE_EQ(FormScaling::Schriftfaktor(), 1.2);
     zk::languageSettings().gSprache = QStringLiteral("Russland");
-    EXPECT_DOUBLE_EQ(FormAnpassung::Schriftfaktor(), 0.96);
+    EXPECT_DOUBLE_EQ(FormScaling::Schriftfaktor(), 0.96);
     zk::languageSettings().gSprache = QStringLiteral("austria");  // compared exactly
-    EXPECT_DOUBLE_EQ(FormAnpassung::Schriftfaktor(), 0.96);
+    EXPECT_DOUBLE_EQ(FormScaling::Schriftfaktor(), 0.96);
 }
 
 TEST_F(Zoom, GeometryStepPutsControlsOnWholePixels) {
-    using FormAnpassung::Lage;
-    EXPECT_EQ(FormAnpassung::Skaliert({100, 100, 1200, 315}, 1.1, 15, 15), (Lage{105, 105, 1320, 345}));
-    EXPECT_EQ(FormAnpassung::Skaliert({-75000, 0, 0, 0}, 1.2, 15, 15).left, -75000);
-    EXPECT_EQ(FormAnpassung::Skaliert({-74000, 0, 0, 0}, 1.2, 15, 15).left, -73800);
+    using FormScaling::Lage;
+    EXPECT_EQ(FormScaling::Skaliert({100, 100, 1200, 315}, 1.1, 15, 15), (Lage{105, 105, 1320, 345}));
+    EXPECT_EQ(FormScaling::Skaliert({-75000, 0, 0, 0}, 1.2, 15, 15).left, -75000);
+    EXPECT_EQ(FormScaling::Skaliert({-74000, 0, 0, 0}, 1.2, 15, 15).left, -73800);
 }
 
 TEST_F(Zoom, SystemMetricsInTwips) {

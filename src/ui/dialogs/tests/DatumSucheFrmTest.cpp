@@ -13,8 +13,6 @@
 
 namespace DatumSucheFrmTest {
 
-using zk::DatumSucheFrm;
-
 class DatumSuche : public zk::test::Fixture {
 protected:
     // Runs the picker on `start` without a field; `work` ends it.

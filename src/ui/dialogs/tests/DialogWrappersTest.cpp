@@ -29,8 +29,6 @@
 
 namespace DialogWrappersTest {
 
-using zk::Tq4InputBoxFrm;
-
 class DialogWrappers : public zk::test::Fixture {
 protected:
     zk::DialogRegistryScope registry_;
@@ -315,9 +313,9 @@ TEST_F(DialogWrappers, PlainTextModuleSearchListsTheModules) {
 
 TEST_F(DialogWrappers, FileDialogHostCentresItselfFromMinusOne) {
     const QSize screen(1024 * 15, 768 * 15);
-    EXPECT_EQ(zk::frmPosCmDialog::NachGroessenAenderung({-1, -1}, {6400, 4000}, screen), QPoint(4480, 3760));
-    EXPECT_EQ(zk::frmPosCmDialog::NachGroessenAenderung({0, -1}, {6400, 4000}, screen), QPoint(0, -1));
-    zk::frmPosCmDialog host;
+    EXPECT_EQ(frmPosCmDialog::NachGroessenAenderung({-1, -1}, {6400, 4000}, screen), QPoint(4480, 3760));
+    EXPECT_EQ(frmPosCmDialog::NachGroessenAenderung({0, -1}, {6400, 4000}, screen), QPoint(0, -1));
+    frmPosCmDialog host;
     host.Move(-1, -1, 6400, 4200);
     EXPECT_EQ(host.position(), QPoint(4480, 3660));
 }

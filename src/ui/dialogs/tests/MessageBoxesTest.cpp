@@ -13,16 +13,13 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "testsupport/Fixture.h"
-#include "ui/core/MessageBoxV4.h"
+#include "ui/core/Tq4MsgBoxV4Logik.h"
 #include "ui/dialogs/MsgBoxZeigen.h"
 #include "ui/dialogs/Tq4MsgBoxFrm.h"
 #include "ui/dialogs/Tq4MsgBoxV4Frm.h"
 #include "ui/widgets/QtInteraction.h"
 
 namespace MessageBoxesTest {
-
-using zk::Tq4MsgBoxFrm;
-using zk::Tq4MsgBoxV4Frm;
 
 class MessageBoxes : public zk::test::Fixture {
 protected:
@@ -31,7 +28,7 @@ protected:
     }
     void TearDown() override {
         for (const char* id : {"Frage1", "Frage2"})
-            BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::Tq4MsgBoxV4Logic::SuppressionKey(),
+            BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, Tq4MsgBoxV4Logik::SuppressionKey(),
                                      QString::fromLatin1(id), QString());
     }
 };
@@ -161,7 +158,7 @@ TEST_F(MessageBoxes, V4CheckDialogRemembersTheTickedBox) {
     });
     EXPECT_EQ(Tq4MsgBoxV4Frm::ShowCheckDialog(QStringLiteral("M"), QStringLiteral("Frage2"), 1, QString(), 1),
               0);
-    EXPECT_TRUE(zk::Tq4MsgBoxV4Logic::Anzeigen(QStringLiteral("Frage2")));
+    EXPECT_TRUE(Tq4MsgBoxV4Logik::Anzeigen(QStringLiteral("Frage2")));
 }
 
 }  // namespace MessageBoxesTest

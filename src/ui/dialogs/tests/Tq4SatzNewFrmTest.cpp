@@ -15,11 +15,9 @@
 
 namespace Tq4SatzNewFrmTest {
 
-using zk::Tq4SatzNewFrm;
-
 // Records the help asked for.
-struct HelpRecorder : zk::FensterHilfe {
-    void zeigen(const QString& fenster, qint32 thema) override { asked.push_back({fenster, thema}); }
+struct HelpRecorder : zk::WindowHelp {
+    void show(const QString& window, qint32 topic) override { asked.push_back({window, topic}); }
     std::vector<std::pair<QString, qint32>> asked;
 };
 
@@ -77,7 +75,7 @@ TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreIgnored) {
 }
 
 TEST_F(SatzNew, F1ShowsTheHelpOfTheKeyKind) {
-    zk::FensterHilfeSlot::Scope<HelpRecorder> help;
+    zk::WindowHelpSlot::Scope<HelpRecorder> help;
     Tq4SatzNewFrm frm;
     Run(frm, QString(), [](Tq4SatzNewFrm& f) {
         QTest::keyClick(f.E1, Qt::Key_F1);

@@ -53,7 +53,7 @@ protected:
     }
 
     zk::DesktopSlot::Scope<CountingDesktop> desktop_;
-    zk::EinfuegeAnzeigeScope anzeige_;
+    zk::InsertIndicatorScope anzeige_;
 };
 
 TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
@@ -298,12 +298,12 @@ TEST_F(MaskedLineEditTest, InsertModeFollowsTheIndicatorAndIsResetOnLeaving) {
     box.setInsertMode(true);
     Focus(box, QEvent::FocusIn);
     EXPECT_FALSE(box.insertMode());  // no indicator: overwrite
-    anzeige_->vorhanden = true;
-    anzeige_->einfuegen = true;
+    anzeige_->present = true;
+    anzeige_->insertMode = true;
     Focus(box, QEvent::FocusIn);
     EXPECT_TRUE(box.insertMode());
     QTest::keyClick(&box, Qt::Key_Insert);
-    EXPECT_FALSE(anzeige_->einfuegen);
+    EXPECT_FALSE(anzeige_->insertMode);
     zk::inputSettings().glInsert = -1;
     Focus(box, QEvent::FocusOut);
     EXPECT_TRUE(box.insertMode());

@@ -1,0 +1,501 @@
+// Import of addresses from an XML exchange file into the address store.
+//
+// An address found in the file is updated with what the document carries:
+// the fields of the groups present and the related data of the sections
+// present; everything else of the stored address (bank account numbers,
+// debtor account, assignment flags, sections the document leaves out) stays
+// as it was. An address that another user holds under the edit lock is
+// skipped and logged. Indexes taken from the file (slot and row numbers, the
+// number of contact persons and contacts) are checked against the tables
+// they index; an entry out of range is skipped and logged.
+#include <algorithm>
+#include <cstring>
+
+#include "addresses/core/ADRXmlImport.h"
+
+#include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/ADRXmlFormat.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
+#include "base/xml/XmlDocument.h"
+
+namespace ADRXmlImportDetail {
+
+QString T(const pugi::xml_node& n) { return zk::xml::XmlText(n); }
+
+bool Is(const pugi::xml_node& n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+
+// The first child element of `node` named `name`.
+pugi::xml_node Child(const pugi::xml_node& node, const char* name) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && Is(c, name)) return c;
+    return {};
+}
+
+void Text(QString& field, const pugi::xml_node& n, int width) { field = BIBModul01::PadRight(T(n), width); }
+
+qint16 I16(const pugi::xml_node& n) { return static_cast<qint16>(ADRXml::GanzzahlWert(T(n))); }
+qint32 I32(const pugi::xml_node& n) { return ADRXml::GanzzahlWert(T(n)); }
+
+// A long text: XML reading turns every line end into a line feed; the
+// program's texts end their lines with carriage return and line feed.
+QString Langtext(const pugi::xml_node& n) {
+    QString t = T(n);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+// The match code (the key) and the edit lock field of the address record.
+constexpr const GLTyp::FieldInfo& kKeyField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "Nr");
+constexpr const GLTyp::FieldInfo& kLockField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LockFlg");
+
+// The parts of one address element as the import collects them.
+struct Eingang {
+    pugi::xml_node daten, anm, branchen, ansp, wadr, kont;
+};
+
+// Writes `satz` where its match code stands now, by the checked change of the
+// storage layer; refused (`gesperrt`) while another user holds the address
+// under the edit lock. True when written.
+bool SchreibenGeprueft(ADRV3Cls& store, qint32& satzNr, const GLTyp::ADRSatz& satz, bool& gesperrt) {
+    gesperrt = false;
+    const QString user = zk::programIdentity().glUsr.trimmed();
+    const QByteArray bytes = satz.toBytes();
+    // Written only while no other user holds the address under the edit lock.
+    const auto replace = [&](QByteArray& disk) {
+        const QString holder = zk::FromAnsi(disk.mid(kLockField.offset, kLockField.width)).trimmed();
+        if (!holder.isEmpty() && holder != user) return false;
+        disk = bytes;
+        return true;
+    };
+    const auto seek = [&] {
+        QString match = satz.Nr;
+        return store.SucheADR(match, false);
+    };
+    const zk::storage::CheckedChange done = zk::storage::ChangeCheckedRecord(
+        store.AdrKanal(), satzNr,
+        {zk::ToAnsi(BIBModul01::PadRight(satz.Nr, kKeyField.width)), kKeyField.offset, kKeyField.width},
+        replace, seek);
+    gesperrt = done == zk::storage::CheckedChange::Declined;
+    return done == zk::storage::CheckedChange::Written;
+}
+
+}  // namespace ADRXmlImportDetail
+
+namespace ADRXml {
+
+void LadefehlerZeigen(const zk::xml::XmlResult& result, const QString& file) {
+    QString text = result.message;
+    if (result.offset >= 0) text += QStringLiteral("\nPosition In File: ") + QString::number(result.offset);
+    text += QStringLiteral("\nDocument URL: ") + file;
+    zk::MsgBox(text, zk::MsgStyle::vbCritical, QString::fromUtf8(kImportTitel));
+}
+
+QList<ProtokollAbschnitt> ProtokollAbschnitte(const ImportProtokoll& log) {
+    const QList<ProtokollAbschnitt> all = {
+        {QStringLiteral("ungültige MATCH-Codes"), log.ungueltig},
+        {QStringLiteral("neue MATCH-Codes"), log.neu},
+        {QStringLiteral("akutalisierte MATCH-Codes"), log.aktualisiert},
+        {QStringLiteral("neue Branchen"), log.neueBranchen},
+        {zk::Txt(37950), log.gesperrt},
+        {zk::Txt(37955), log.verworfen},
+    };
+    QList<ProtokollAbschnitt> out;
+    for (const ProtokollAbschnitt& a : all)
+        if (!a.entries.isEmpty()) out.push_back(a);
+    return out;
+}
+
+ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFlag1, int intFlag2,
+                           int intFlag3) {
+    namespace D = ADRXmlImportDetail;
+    ImportProtokoll log;
+    pugi::xml_document doc;
+    const zk::xml::XmlResult loaded = zk::xml::LoadXmlFile(doc, quelldatei);
+    if (!loaded) {
+        LadefehlerZeigen(loaded, quelldatei);
+        return log;
+    }
+    const pugi::xml_node root = doc.document_element();
+    int attributes = 0;
+    for (pugi::xml_attribute a = root.first_attribute(); a; a = a.next_attribute()) ++attributes;
+    const QString version = zk::xml::XmlText(root.attribute("Version"));
+    if (attributes != 1 || !root.attribute("Version") ||
+        (version != QLatin1String(kVersion3) && version != QLatin1String(kVersion4))) {
+        zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!"),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QString::fromUtf8(kImportTitel));
+        return log;
+    }
+    log.gelesen = true;
+    const bool v4 = version == QLatin1String(kVersion4);
+
+    QList<pugi::xml_node> elements;
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) elements.push_back(c);
+    zk::Progress& progress = zk::Progress::current();
+    progress.StatusBar_Handler(zk::StatusAction::StartProgress, 0, static_cast<int>(elements.size()) - 1,
+                               QStringLiteral("Adressen werden importiert"));
+
+    QList<zk::adr::BranchenEintrag> verz;
+    store.GetBRA(verz);
+    QString keyText = QStringLiteral("|");
+    for (int i = 1; i < verz.size(); ++i) keyText += verz.at(i).nr + QLatin1Char('|');
+
+    const QString user = zk::programIdentity().glUsr.trimmed();
+    for (int i = 0; i < elements.size(); ++i) {
+        if (i % 10 == 0) progress.StatusBar_Handler(zk::StatusAction::Step, i, 0, QString());
+        const pugi::xml_node adr = elements.at(i);
+        D::Eingang in{D::Child(adr, "Adressdaten"),      D::Child(adr, "Anmerkungen"),
+                      D::Child(adr, "Branchen"),         D::Child(adr, "Ansprechpersonen"),
+                      D::Child(adr, "weiterenAdressen"), D::Child(adr, "Kontakte")};
+
+        // The match code as written (the last "MATCH" counts).
+        bool hasMatch = false;
+        QString matchText;
+        for (pugi::xml_node c = in.daten.first_child(); c; c = c.next_sibling())
+            if (D::Is(c, "MATCH")) {
+                hasMatch = true;
+                matchText = D::T(c);
+            }
+        const QString shown = hasMatch ? matchText.trimmed() : QString();
+
+        // Branches: new numbers enter the directory whatever becomes of the address.
+        std::array<QString, ADRV3Cls::kBranchenSlots + 1> braSlots{};
+        for (pugi::xml_node b = in.branchen.first_child(); b; b = b.next_sibling()) {
+            if (!D::Is(b, "Branche")) continue;
+            QString nummer, bez, zeile;
+            bool hasZeile = false;
+            for (pugi::xml_node c = b.first_child(); c; c = c.next_sibling()) {
+                if (D::Is(c, "Nummer"))
+                    nummer = D::T(c);
+                else if (D::Is(c, "Bezeichnung"))
+                    bez = D::T(c);
+                else if (D::Is(c, "ZeilenNr")) {
+                    zeile = D::T(c);
+                    hasZeile = true;
+                }
+            }
+            if (intFlag3 != 0 && !nummer.isEmpty() &&
+                !keyText.contains(QLatin1Char('|') + nummer + QLatin1Char('|'))) {
+                verz.push_back({nummer, bez, QString()});
+                keyText += nummer + QLatin1Char('|');
+                log.neueBranchen << nummer;
+            }
+            bool ok = false;
+            const int slot = GanzzahlWert(zeile, &ok);
+            if (hasZeile && ok && slot >= 1 && slot <= ADRV3Cls::kBranchenSlots)
+                braSlots[static_cast<std::size_t>(slot)] = nummer;
+            else
+                log.verworfen << shown + QStringLiteral(": Branche ZeilenNr ") + zeile;
+        }
+
+        if (!hasMatch) continue;
+        const QString match = MatchAusText(matchText);
+        if (match.isEmpty()) {
+            log.ungueltig << matchText;
+            continue;
+        }
+        QString key = BIBModul01::PadRight(match, 10);
+        qint32 satzNr = store.AdrSatzNrvonMatch(key);
+        const bool existing = satzNr > 0;
+        if ((existing && intFlag1 == 0) || (!existing && intFlag2 == 0)) continue;
+        GLTyp::ADRSatz rec;
+        if (existing) {
+            if (!store.ReadRecord(satzNr, rec)) continue;
+            const QString holder = rec.LockFlg.trimmed();
+            if (!holder.isEmpty() && holder != user) {
+                log.gesperrt << key;
+                continue;
+            }
+        } else {
+            bool done = false;
+            BIBModul01::DB_InsertKey(store.adrPfad_, key, ADRV3Cls::kKeyKind, store.adrKanal_, store.ind_,
+                                     satzNr, done);
+            if (!done || !store.ReadRecord(satzNr, rec)) continue;
+        }
+        store.satz_ = rec;
+        GLTyp::ADRSatz& s = store.satz_;
+
+        for (pugi::xml_node c = in.daten.first_child(); c; c = c.next_sibling()) {
+            if (D::Is(c, "KdNr"))
+                D::Text(s.KdNr, c, 10);
+            else if (D::Is(c, "Anr"))
+                D::Text(s.Anr, c, 30);
+            else if (D::Is(c, "UIDNr"))
+                store.UIDNr(D::T(c));
+            else if (D::Is(c, "Nam1"))
+                D::Text(s.Nam1, c, 40);
+            else if (D::Is(c, "Nam2"))
+                D::Text(s.Nam2, c, 40);
+            else if (D::Is(c, "Nam3"))
+                D::Text(s.Nam3, c, 40);
+            else if (D::Is(c, "STr"))
+                D::Text(s.Str, c, 40);
+            else if (D::Is(c, "pf"))
+                D::Text(s.pf, c, 20);
+            else if (D::Is(c, "PLZ"))
+                D::Text(s.PLZ, c, 7);
+            else if (D::Is(c, "Ort"))
+                D::Text(s.Ort, c, 40);
+            else if (D::Is(c, "Tel1"))
+                D::Text(s.Tel1, c, 40);
+            else if (D::Is(c, "Tel2"))
+                D::Text(s.Tel2, c, 40);
+            else if (D::Is(c, "Fax"))
+                D::Text(s.Fax, c, 40);
+            else if (D::Is(c, "Email"))
+                D::Text(s.Email, c, 60);
+            else if (D::Is(c, "www"))
+                D::Text(s.www, c, 60);
+            else if (!v4)
+                continue;
+            else if (D::Is(c, "LandID")) {
+                // A known two-letter or three-letter code; the address keeps the
+                // two-letter code. Without a country table a two-letter code is
+                // taken as written; an unknown code leaves the stored one alone.
+                const QString code = D::T(c).trimmed().toUpper();
+                QString other;
+                if (!store.laender_.name(1, code, other).isEmpty())
+                    s.LndKen = BIBModul01::PadRight(code.size() == 3 ? other : code, 2);
+                else if (store.laender_.isEmpty() && code.size() <= 2)
+                    s.LndKen = BIBModul01::PadRight(code, 2);
+            } else if (D::Is(c, "OutlookExp"))
+                s.ExpOutL = FlagWert(D::T(c));
+            else if (D::Is(c, "OutlookSync"))
+                s.ImpOutL = FlagWert(D::T(c));
+            else if (D::Is(c, "AdressArt")) {
+                const QString t = D::T(c).trimmed().toUpper();
+                s.AdrArt = (t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("2"))
+                               ? static_cast<qint16>(t.toInt())
+                               : 0;
+            }
+        }
+
+        bool noteGiven = false;
+        QString note;
+        if (in.anm) {
+            for (pugi::xml_node c = in.anm.first_child(); c; c = c.next_sibling())
+                if (D::Is(c, "Text")) {
+                    noteGiven = true;
+                    note = D::Langtext(c);
+                }
+            const pugi::xml_node bank = D::Child(in.anm, "Bankverbindung");
+            for (pugi::xml_node c = bank.first_child(); c; c = c.next_sibling()) {
+                if (D::Is(c, "BaNa"))
+                    D::Text(s.BaNa, c, 40);
+                else if (D::Is(c, "Blz"))
+                    D::Text(s.Blz, c, 10);
+                else if (D::Is(c, "Ktn"))
+                    D::Text(s.Ktn, c, 16);
+            }
+            const pugi::xml_node zb = D::Child(in.anm, "Zahlungsbedingungen");
+            for (pugi::xml_node c = zb.first_child(); c; c = c.next_sibling()) {
+                const auto term = [&](qint16& t, double& p) {
+                    for (pugi::xml_node x = c.first_child(); x; x = x.next_sibling()) {
+                        if (D::Is(x, "t"))
+                            t = D::I16(x);
+                        else if (D::Is(x, "p"))
+                            p = DezimalWert(D::T(x));
+                    }
+                };
+                if (D::Is(c, "s1"))
+                    term(s.s1t, s.s1p);
+                else if (D::Is(c, "s2"))
+                    term(s.s2t, s.s2p);
+                else if (D::Is(c, "s3"))
+                    term(s.s3t, s.s3p);
+                else if (D::Is(c, "ZA"))
+                    D::Text(s.ZA, c, 2);
+                else if (D::Is(c, "KuKa"))
+                    D::Text(s.KuKa, c, 6);
+                else if (D::Is(c, "ReMatch"))
+                    D::Text(s.ReMatch, c, 10);
+                else if (v4 && D::Is(c, "MitgliedsNr"))
+                    D::Text(s.MtgNr, c, 10);
+                else if (v4 && D::Is(c, "KostenstellenNr"))
+                    D::Text(s.KoStNr, c, 10);
+            }
+        }
+        if (in.branchen) {
+            const pugi::xml_node q = D::Child(in.branchen, "Qualitaetsmerkmale");
+            for (pugi::xml_node c = q.first_child(); c; c = c.next_sibling()) {
+                if (D::Is(c, "Herold"))
+                    D::Text(s.Herold, c, 8);
+                else if (D::Is(c, "KSV"))
+                    D::Text(s.KSV, c, 8);
+                else if (D::Is(c, "FBNr"))
+                    D::Text(s.FBNr, c, 8);
+                else if (D::Is(c, "LiefNr"))
+                    D::Text(s.LiefNr, c, 10);
+                else if (D::Is(c, "Bon"))
+                    s.Bon = D::I16(c);
+                else if (D::Is(c, "FGr"))
+                    s.FGr = D::I32(c);
+                else if (D::Is(c, "QKen"))
+                    s.QKen = D::I16(c);
+                else if (v4 && D::Is(c, "KundeSeit"))
+                    s.KdSeit = BIBModul01::DateToNum(D::T(c));
+            }
+        }
+
+        // Related data, each only when the document carries its section.
+        if (noteGiven) {
+            store.DimAnmTxtPtr();
+            store.AnmTxt(note);
+        }
+        if (in.branchen) {
+            store.DimAdrBraPtr();
+            QStringList list{QString()};
+            for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) list << braSlots[static_cast<std::size_t>(j)];
+            store.PutAdrBra(list);
+        }
+        if (in.ansp) {
+            store.DimAnspPers();
+            int n = 0;
+            for (pugi::xml_node p = in.ansp.first_child(); p; p = p.next_sibling()) {
+                if (!D::Is(p, "Ansprechperson")) continue;
+                if (++n > ADRV3Cls::kAnzAnspPers) {
+                    log.verworfen << key + QStringLiteral(": Ansprechperson ") + QString::number(n);
+                    continue;
+                }
+                GLTyp::AnspPersSatz& e = store.ansp_[static_cast<std::size_t>(n)];
+                QString text;
+                for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
+                    if (D::Is(c, "AnPe_Anr"))
+                        D::Text(e.apAnr, c, 20);
+                    else if (D::Is(c, "AnPe_Nam1"))
+                        D::Text(e.apNam1, c, 30);
+                    else if (D::Is(c, "AnPe_Nam2"))
+                        D::Text(e.apNam2, c, 30);
+                    else if (D::Is(c, "AnPe_Fkt"))
+                        D::Text(e.apFkt, c, 20);
+                    else if (D::Is(c, "AnPe_AbT"))
+                        D::Text(e.apAbt, c, 10);
+                    else if (D::Is(c, "AnPe_GDat"))
+                        e.apGDat = D::I32(c);
+                    else if (D::Is(c, "AnPe_Tel1"))
+                        D::Text(e.apTel1, c, 30);
+                    else if (D::Is(c, "AnPe_Tel2"))
+                        D::Text(e.apTel2, c, 30);
+                    else if (D::Is(c, "AnPe_Email"))
+                        D::Text(e.ApEmail, c, 50);
+                    else if (D::Is(c, "AnPe_Fax"))
+                        D::Text(e.apFax, c, 30);
+                    else if (D::Is(c, "AnPe_Sex"))
+                        D::Text(e.apSex, c, 1);
+                    else if (D::Is(c, "AnPe_Hob"))
+                        D::Text(e.apHob, c, 30);
+                    else if (D::Is(c, "AnPe_Kenn"))
+                        D::Text(e.apKenn, c, 6);
+                    else if (D::Is(c, "AnPe_Text"))
+                        text = D::Langtext(c);
+                }
+                store.apAnmBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kTextZeilen + 1);
+                qint32 head = 0;
+                store.apAnmTxt(2, head, text);
+                e.apzAnm = head;
+            }
+            store.PutAnspPers();
+        }
+        if (in.wadr) {
+            QList<zk::adr::WeitereAdresse> w(ADRV3Cls::kAnzWAdr + 1);
+            for (pugi::xml_node e = in.wadr.first_child(); e; e = e.next_sibling()) {
+                if (!D::Is(e, "weiterenAdresse")) continue;
+                int row = -1;
+                QString zeile;
+                for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling()) {
+                    if (D::Is(c, "ZeilenNr")) {
+                        zeile = D::T(c);
+                        bool ok = false;
+                        row = GanzzahlWert(zeile, &ok);
+                        if (!ok || row < 0 || row > ADRV3Cls::kAnzWAdr) {
+                            log.verworfen << key + QStringLiteral(": weiterenAdresse ZeilenNr ") + zeile;
+                            row = -1;
+                        }
+                    } else if (row >= 0 && D::Is(c, "MATCH")) {
+                        w[row].match = D::T(c);
+                    } else if (row >= 0 && D::Is(c, "Anmerkung")) {
+                        w[row].bez = D::T(c);
+                    }
+                }
+            }
+            store.wAdrBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzWAdr + 1);
+            store.PutwAdr(w);
+        }
+        if (in.kont) {
+            store.kont_.fill(GLTyp::KontaktSatz{});
+            int n = 0;
+            for (pugi::xml_node k = in.kont.first_child(); k; k = k.next_sibling()) {
+                if (!D::Is(k, "Kontakt")) continue;
+                if (++n > ADRV3Cls::kAnzKont) {
+                    log.verworfen << key + QStringLiteral(": Kontakt ") + QString::number(n);
+                    continue;
+                }
+                GLTyp::KontaktSatz& e = store.kont_[static_cast<std::size_t>(n)];
+                QString text;
+                for (pugi::xml_node c = k.first_child(); c; c = c.next_sibling()) {
+                    if (D::Is(c, "Dat"))
+                        e.koDat = D::I32(c);
+                    else if (D::Is(c, "Zeit"))
+                        e.koZeit = D::I32(c);
+                    else if (D::Is(c, "Art"))
+                        e.koArt = D::I16(c);
+                    else if (D::Is(c, "Them"))
+                        D::Text(e.koThem, c, 50);
+                    else if (D::Is(c, "Ansp"))
+                        D::Text(e.koAnsp, c, 30);
+                    else if (D::Is(c, "Wer"))
+                        D::Text(e.koWer, c, 30);
+                    else if (D::Is(c, "nxtD"))
+                        e.konxtD = D::I32(c);
+                    else if (D::Is(c, "nxtZ"))
+                        e.konxtZ = D::I32(c);
+                    else if (D::Is(c, "nxtArt"))
+                        e.konxtArt = D::I16(c);
+                    else if (D::Is(c, "nxtAnsp"))
+                        D::Text(e.konxtAnsp, c, 30);
+                    else if (D::Is(c, "Stat"))
+                        e.koStat = D::I16(c);
+                    else if (D::Is(c, "Anmerkung"))
+                        text = D::Langtext(c);
+                }
+                store.koAnmBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kTextZeilen + 1);
+                qint32 head = 0;
+                store.KoAnmTxt(2, head, text);
+                e.KozAnm = head;
+            }
+            store.kontBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzKont + 1);
+            store.PutKont();
+        }
+
+        const int today = zk::Date2Num();
+        if (BIBModul01::TagesnummerPasstIn16Bit(today)) s.LetzteAenderung = static_cast<qint16>(today);
+        bool gesperrt = false;
+        if (D::SchreibenGeprueft(store, satzNr, s, gesperrt)) {
+            (existing ? log.aktualisiert : log.neu) << key;
+        } else if (gesperrt) {
+            log.gesperrt << key;
+        }
+    }
+
+    if (intFlag3 != 0) {
+        std::sort(
+            verz.begin() + 1, verz.end(),
+            [](const zk::adr::BranchenEintrag& a, const zk::adr::BranchenEintrag& b) { return a.nr < b.nr; });
+        store.branchenDict_.clear();
+        store.PutBRA(verz);
+    }
+    progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+    return log;
+}
+
+}  // namespace ADRXml

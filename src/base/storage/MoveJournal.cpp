@@ -1,0 +1,114 @@
+#include "base/storage/MoveJournal.h"
+
+#include <QtEndian>
+
+#include "base/diag/Trace.h"
+#include "base/storage/ChannelIo.h"
+
+namespace zk::storage {
+
+namespace MoveJournalDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+
+// The journal's header: a name, the write's offset and length, the record
+// length and last record number of the file, and a check of these 32 bytes.
+constexpr char kName[] = "ZKMOVE01";
+constexpr int kNameBytes = 8;
+constexpr int kOffsetAt = 8;
+constexpr int kLengthAt = 16;
+constexpr int kRecordLengthAt = 24;
+constexpr int kLastAt = 28;
+constexpr int kCheckAt = 32;
+// No single move writes more than this (the moves write up to 1 MiB).
+constexpr qint64 kLongestWrite = qint64(1) << 24;
+
+// FNV-1a over the bytes before the check.
+quint64 CheckOf(const QByteArray& header) {
+    quint64 h = 14695981039346656037ULL;
+    for (int i = 0; i < kCheckAt; ++i) {
+        h ^= static_cast<uchar>(header[i]);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+template <class T>
+void Put(QByteArray& bytes, int at, T value) {
+    qToLittleEndian<T>(value, reinterpret_cast<uchar*>(bytes.data() + at));
+}
+
+template <class T>
+T Get(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<T>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+}
+
+}  // namespace MoveJournalDetail
+
+QByteArray MoveMarker() { return QByteArrayLiteral("ZKMV"); }
+
+QByteArray NoMoveMarker() { return QByteArray(Kopfsatz::kReserveWidth, '\0'); }
+
+bool HasMoveMarker(const BIBModul01::DB_Kopfsatz& header) { return header.reserve == MoveMarker(); }
+
+QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last) {
+    namespace D = MoveJournalDetail;
+    QByteArray h(kJournalHeaderBytes, '\0');
+    h.replace(0, D::kNameBytes, D::kName);
+    D::Put<qint64>(h, D::kOffsetAt, offset);
+    D::Put<qint64>(h, D::kLengthAt, length);
+    D::Put<qint32>(h, D::kRecordLengthAt, recordLength);
+    D::Put<qint32>(h, D::kLastAt, last);
+    D::Put<quint64>(h, D::kCheckAt, D::CheckOf(h));
+    return h;
+}
+
+std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
+                                                 qint64 fileSize) {
+    namespace D = MoveJournalDetail;
+    if (bytes.size() < kJournalHeaderBytes || bytes.left(D::kNameBytes) != D::kName ||
+        D::Get<quint64>(bytes, D::kCheckAt) != D::CheckOf(bytes) ||
+        D::Get<qint32>(bytes, D::kRecordLengthAt) != recordLength ||
+        D::Get<qint32>(bytes, D::kLastAt) != last)
+        return std::nullopt;
+    const JournaledWrite w{D::Get<qint64>(bytes, D::kOffsetAt), D::Get<qint64>(bytes, D::kLengthAt)};
+    const qint64 journal = JournalOffset(last, recordLength);
+    if (w.length <= 0 || w.length > D::kLongestWrite || w.offset < recordLength ||
+        w.offset + w.length > journal || journal + kJournalHeaderBytes + w.length > fileSize)
+        return std::nullopt;
+    return w;
+}
+
+IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBModul01::DB_Kopfsatz& header,
+                               qint32 recordLength) {
+    namespace D = MoveJournalDetail;
+    if (!HasMoveMarker(header)) return {};
+    const qint32 last = header.lastRecord;
+    const qint64 journal = JournalOffset(last, recordLength);
+    qint64 size = 0;
+    if (IoStatus s = ChannelFileSize(channel, size); !s) return s;
+
+    QByteArray head(kJournalHeaderBytes, '\0');
+    if (size >= journal + kJournalHeaderBytes) {
+        if (IoStatus s = GetBytes(channel, journal, head); !s) return s;
+    }
+    const std::optional<JournaledWrite> w = ParseJournalHeader(head, recordLength, last, size);
+    if (w) {
+        QByteArray bytes(static_cast<qsizetype>(w->length), Qt::Uninitialized);
+        if (IoStatus s = GetBytes(channel, journal + kJournalHeaderBytes, bytes); !s) return s;
+        if (IoStatus s = PutBytes(channel, w->offset, bytes); !s) return s;
+    }
+    if (IoStatus s = PutBytes(channel, Kopfsatz::kReserveOffset, NoMoveMarker()); !s) return s;
+    if (w && size > journal) {
+        if (IoStatus s = TruncateChannel(channel, journal); !s) return s;
+    }
+    if (w)
+        BIBModul01::Trace2(D::kModul, QStringLiteral("Unterbrochene Verschiebung beendet: {1}, {2} Bytes"),
+                           path, w->length, 2);
+    else
+        BIBModul01::Trace1(D::kModul, QStringLiteral("Verschiebungsmarke ohne Protokoll gelöscht: {1}"), path,
+                           2);
+    return {};
+}
+
+}  // namespace zk::storage

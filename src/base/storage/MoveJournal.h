@@ -1,0 +1,77 @@
+// The journal of a write over records in use: kept beyond the file's records
+// while a structural change moves them, so that a copy killed inside the
+// write loses no record.
+//
+// A kill inside a write cuts it at a 4096-byte boundary of the file: the
+// bytes before the cut are new, those after it old. Records move by one
+// record over themselves, so a cut move leaves one record nowhere and one
+// mixed from two. Every write over records in use that does not lie within
+// one 4096-byte page of the file therefore goes, under the structure lock:
+//   1. its bytes to the journal (JournalOffset, just beyond the records the
+//      header counts), then the journal's header naming where they belong;
+//   2. the move marker into the header's 4 reserve bytes (offset 60);
+//   3. the write itself;
+//   4. the reserve bytes back to 0.
+// The next copy to take the structure lock on the file and find the marker
+// (an open for writing, an insertion, a deletion, a making of room) writes
+// the journal's bytes where they belong, clears the marker and cuts the file
+// to its records: FinishInterruptedMove. The reserve bytes are 0 in every
+// file the store writes, so a file is byte for byte the same as before once
+// a change is complete.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/StorageFailure.h"
+
+namespace zk::storage {
+
+// The unit a kill never cuts a write inside of.
+inline constexpr qint64 kPageBytes = 4096;
+inline constexpr int kJournalHeaderBytes = 64;
+
+// The 4 reserve bytes while a journaled write runs, and when none does.
+QByteArray MoveMarker();
+QByteArray NoMoveMarker();
+bool HasMoveMarker(const BIBModul01::DB_Kopfsatz& header);
+
+// True when [offset, offset + length) lies within one 4096-byte page of the
+// file: such a write needs no journal.
+constexpr bool WithinOnePage(qint64 offset, qint64 length) {
+    return length <= 0 || offset / kPageBytes == (offset + length - 1) / kPageBytes;
+}
+
+// Where the journal stands while the header's last record number is `last`:
+// the journal's header, then the bytes of the write.
+constexpr qint64 JournalOffset(qint32 last, qint32 recordLength) {
+    return RecordOffset(last + 1, recordLength);
+}
+
+// The journal's header for a write of `length` bytes at `offset` in a file of
+// `recordLength`-byte records whose header counts `last` records.
+QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last);
+
+// The write a journal's header names, when the header is whole and fits a
+// file of `fileSize` bytes whose header counts `last` records: the write lies
+// within the records after the header record, its bytes within the file.
+struct JournaledWrite {
+    qint64 offset = 0;
+    qint64 length = 0;
+};
+std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
+                                                 qint64 fileSize);
+
+// Under the structure lock the caller holds through `channel` (open for
+// writing), with `header` as read under that lock: when it carries the move
+// marker, writes the journal's bytes where they belong, clears the marker and
+// cuts the file to the records the header counts. A marker without a whole
+// journal (which only a power loss leaves) is cleared and traced. Repeating
+// it after a failure is harmless.
+IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBModul01::DB_Kopfsatz& header,
+                               qint32 recordLength);
+
+}  // namespace zk::storage

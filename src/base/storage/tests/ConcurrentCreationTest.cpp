@@ -1,0 +1,174 @@
+// Several processes opening one missing file at once: one of them creates it,
+// the others wait for the creation and open the file it made; none calls it
+// damaged, and the file holds exactly its header and zeroed reserved records.
+// The race runs StressTrials rounds (ZK_KILL_TRIALS); a creator slowed down
+// page by page shows the wait every time.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "base/core/Clock.h"
+#include "base/core/FieldPacking.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/FileIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/StoreTestSupport.h"
+#include "base/storage/tests/StressTrials.h"
+#include "testsupport/Fixture.h"
+
+namespace ConcurrentCreationTest {
+
+class ConcurrentCreation : public zk::test::Fixture {};
+
+struct Kind {
+    const char* extension;
+    qint32 first;
+    qint16 length;
+};
+constexpr Kind kKinds[] = {{".RGT", 21, 1024}, {".Z5R", 6, 896}};
+
+enum Exit { Opened = 0, Refused = 1, Wrong = 2 };
+
+// Opens `file` in a child of its own (real clock, no user, a handler that
+// counts and cancels, the system calls of `io` when given) once it has read
+// a byte from `start`; exits Opened, Refused (the error handler was asked) or Wrong (the
+// open gave a wrong header).
+pid_t StartOpener(const QString& file, const Kind& k, qint16 mode, int start,
+                  zk::storage::FileIo* io = nullptr) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    int code = Wrong;
+    {
+        zk::storage::ChannelTable table;
+        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
+        zk::Clock clock;
+        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
+        StoreTest::CountingHandler handler;
+        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+        zk::NoUserInteraction nobody;
+        const zk::InteractionSlot::Borrow useNobody(nobody);
+        std::optional<zk::ProcessWide<zk::storage::FileIo>::Borrow> useIo;
+        if (io != nullptr) useIo.emplace(*io);
+        char go = 0;
+        (void)::read(start, &go, 1);
+        StoreTest::Opened o = StoreTest::Open(file, mode);
+        if (handler.count > 0)
+            code = Refused;
+        else if (o.channel > 0 && o.last == k.first - 1)
+            code = Opened;
+        if (o.channel > 0) StoreTest::Close(o);
+    }
+    ::_exit(code);
+}
+
+int ExitOf(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Whether `bytes` are a new file of kind `k`: the header the store writes and
+// 0 bytes up to the end of the reserved records.
+bool IsNewFile(const QByteArray& bytes, const Kind& k) {
+    const qsizetype reserved = qsizetype(k.first - 1) * k.length;
+    if (bytes.size() != reserved) return false;
+    if (zk::CVL(bytes.mid(0, 4)) != k.first - 1 || zk::CVL(bytes.mid(4, 4)) != k.first ||
+        zk::CVI(bytes.mid(8, 2)) != 710 || zk::CVI(bytes.mid(10, 2)) != k.length)
+        return false;
+    return bytes.mid(60) == QByteArray(reserved - 60, '\0');
+}
+
+TEST_F(ConcurrentCreation, SixOpenersOfAMissingFileAllOpenIt) {
+    constexpr int kOpeners = 6;
+    const int rounds = StoreTest::StressTrials(20);
+    for (const Kind& k : kKinds) {
+        int refused = 0, wrong = 0, badFiles = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const QString file = path(QStringLiteral("R%1").arg(round) + QLatin1String(k.extension));
+            int start[2];
+            ASSERT_EQ(::pipe(start), 0);
+            std::vector<pid_t> openers;
+            for (int i = 0; i < kOpeners; ++i) openers.push_back(StartOpener(file, k, 100, start[0]));
+            ::close(start[0]);
+            const QByteArray go(kOpeners, 'g');  // all of them go
+            EXPECT_EQ(::write(start[1], go.constData(), go.size()), go.size());
+            ::close(start[1]);
+            for (const pid_t pid : openers) {
+                const int code = ExitOf(pid);
+                refused += code == Refused ? 1 : 0;
+                wrong += code != Opened && code != Refused ? 1 : 0;
+            }
+            badFiles += IsNewFile(zk::test::ReadFile(file), k) ? 0 : 1;
+        }
+        std::cout << "[ create   ] " << k.extension << ": " << rounds << " rounds of " << kOpeners
+                  << " openers, refused " << refused << ", wrong " << wrong << ", wrong files " << badFiles
+                  << std::endl;
+        EXPECT_EQ(refused, 0) << k.extension;
+        EXPECT_EQ(wrong, 0) << k.extension;
+        EXPECT_EQ(badFiles, 0) << k.extension;
+    }
+}
+
+// Writes every write one 4096-byte piece at a time, 20 ms apart: a creation
+// then takes long enough to be seen half done.
+class SlowFileIo : public zk::storage::FileIo {
+public:
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
+        size_t done = 0;
+        while (done < count) {
+            const size_t piece = std::min<size_t>(4096, count - done);
+            const ssize_t n =
+                FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, offset + off_t(done));
+            if (n <= 0) return done > 0 ? ssize_t(done) : n;
+            done += size_t(n);
+            ::usleep(20000);
+        }
+        return ssize_t(done);
+    }
+};
+
+TEST_F(ConcurrentCreation, AFileBeingCreatedIsWaitedFor) {
+    const Kind& k = kKinds[0];  // 20 KiB of reserved records: five pieces
+    const QString file = path(QStringLiteral("LANGSAM") + QLatin1String(k.extension));
+    const qint64 reserved = qint64(k.first - 1) * k.length;
+    for (const qint16 mode : {100, 102}) {
+        SCOPED_TRACE(mode);
+        QFile::remove(file);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        SlowFileIo slow;
+        const pid_t creator = StartOpener(file, k, 100, start[0], &slow);
+        ::close(start[0]);
+        EXPECT_EQ(::write(start[1], "g", 1), 1);
+        ::close(start[1]);
+        // Wait until the creation is under way, then open beside it.
+        struct stat st {};
+        for (int i = 0; i < 500 && (::stat(QFile::encodeName(file).constData(), &st) != 0 || st.st_size == 0);
+             ++i)
+            ::usleep(1000);
+        ASSERT_GT(st.st_size, 0);
+        ASSERT_LT(st.st_size, reserved) << "the creation was not seen half done";
+        int now[2];
+        ASSERT_EQ(::pipe(now), 0);
+        EXPECT_EQ(::write(now[1], "g", 1), 1);
+        const pid_t opener = StartOpener(file, k, mode, now[0]);
+        ::close(now[0]);
+        ::close(now[1]);
+        EXPECT_EQ(ExitOf(opener), Opened);
+        EXPECT_EQ(ExitOf(creator), Opened);
+        EXPECT_TRUE(IsNewFile(zk::test::ReadFile(file), k));
+    }
+}
+
+}  // namespace ConcurrentCreationTest

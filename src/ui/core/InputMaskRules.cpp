@@ -1,0 +1,374 @@
+#include "ui/core/InputMaskRules.h"
+
+#include <QDate>
+
+#include <cmath>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "base/core/DateUtil.h"
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
+#include "base/core/Rounding.h"
+
+namespace InputMaskRulesDetail {
+
+const QString& Ziffern() {
+    static const QString s = QStringLiteral("1234567890");
+    return s;
+}
+
+bool HatZahlenzeichen(const QString& tag) {
+    for (const QChar c : tag)
+        if (c == u'#' || c == u'0' || c == u'+' || c == u'-') return true;
+    return false;
+}
+
+bool AlleIn(const QString& text, const QString& menge) {
+    for (const QChar c : text)
+        if (!menge.contains(c)) return false;
+    return true;
+}
+
+// The characters that stay lower case in a Czech interface: š ž č é ě ř ů ú.
+bool TschechischKlein(char16_t c) {
+    switch (c) {
+        case u'\u0161':
+        case u'\u017e':
+        case u'\u010d':
+        case u'\u00e9':
+        case u'\u011b':
+        case u'\u0159':
+        case u'\u016f':
+        case u'\u00fa': return true;
+        default: return false;
+    }
+}
+
+// The leading whole number of a text, as a 16-bit number field reads it: blanks
+// skipped, an optional sign, the digits up to the first other character; 0 when none.
+int LeadingNumber(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negativ = text[i++] == u'-';
+    int wert = 0;
+    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128 && wert < 100000; ++i)
+        wert = wert * 10 + (text[i].unicode() - u'0');
+    return negativ ? -wert : wert;
+}
+
+// The number text with the session's separators as a double (IstZahl must hold).
+double ZahlWert(const QString& text) {
+    QString t = text;
+    if (!zk::numberSettings().gTausenderTrenner.isEmpty() &&
+        zk::numberSettings().gTausenderTrenner != zk::numberSettings().gDezimalTrenner)
+        t.remove(zk::numberSettings().gTausenderTrenner);
+    if (!zk::numberSettings().gDezimalTrenner.isEmpty())
+        t.replace(zk::numberSettings().gDezimalTrenner, QStringLiteral("."));
+    if (t.startsWith(u'+')) t.remove(0, 1);
+    if (t.startsWith(u'.') || t.startsWith(QStringLiteral("-."))) t.insert(t.indexOf(u'.'), u'0');
+    return t.toDouble();
+}
+
+// Splits a format into its sections at every ";" that is not escaped or quoted.
+QStringList Abschnitte(const QString& format) {
+    QStringList out{QString()};
+    bool inQuote = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\\' && i + 1 < format.size() && !inQuote) {
+            out.last() += c;
+            out.last() += format[++i];
+        } else if (c == u'"') {
+            inQuote = !inQuote;
+            out.last() += c;
+        } else if (c == u';' && !inQuote) {
+            out << QString();
+        } else {
+            out.last() += c;
+        }
+    }
+    return out;
+}
+
+// Formats a value of 0 or more in one section of a display format.
+QString FormatAbschnitt(double wert, const QString& abschnitt) {
+    QString vorne, hinten, ganz, dezimal;
+    bool inZahl = false, nachZahl = false, inDezimal = false, inQuote = false;
+    for (qsizetype i = 0; i < abschnitt.size(); ++i) {
+        const QChar c = abschnitt[i];
+        QString literal;
+        if (inQuote) {
+            if (c == u'"')
+                inQuote = false;
+            else
+                literal = c;
+        } else if (c == u'"') {
+            inQuote = true;
+        } else if (c == u'\\') {
+            if (i + 1 < abschnitt.size()) literal = abschnitt[++i];
+        } else if (!nachZahl && (c == u'#' || c == u'0' || c == u'.' || (c == u',' && inZahl))) {
+            inZahl = true;
+            if (c == u'.')
+                inDezimal = true;
+            else
+                (inDezimal ? dezimal : ganz) += c;
+            continue;
+        } else {
+            literal = c;
+        }
+        if (inZahl) nachZahl = true;
+        (nachZahl ? hinten : vorne) += literal;
+    }
+    if (!inZahl) return vorne;
+    const int maxNk = int(dezimal.count(u'0') + dezimal.count(u'#'));
+    const int minNk = int(dezimal.count(u'0'));
+    const int minGanz = int(ganz.count(u'0'));
+    const bool gruppen = ganz.contains(u',');
+    const double gerundet = BIBModul01::RundenKaufm(wert, qint16(maxNk));
+    const QString ziffern = QString::number(gerundet, 'f', maxNk);
+    QString g = maxNk > 0 ? ziffern.section(u'.', 0, 0) : ziffern;
+    QString d = maxNk > 0 ? ziffern.section(u'.', 1, 1) : QString();
+    while (d.size() > minNk && d.endsWith(u'0')) d.chop(1);
+    if (g == QStringLiteral("0") && minGanz == 0) g.clear();
+    while (g.size() < minGanz) g.prepend(u'0');
+    if (gruppen)
+        for (qsizetype p = g.size() - 3; p > 0; p -= 3) g.insert(p, zk::numberSettings().gTausenderTrenner);
+    QString out = vorne + g;
+    if (inDezimal) out += zk::numberSettings().gDezimalTrenner + d;
+    return out + hinten;
+}
+
+// Reads a time field's digits typed without separator: one or two digits are
+// the hours, three or four hours and minutes ("930" and "0930" are 09:30).
+QString ZeitAusZiffern(const QString& text) {
+    if (text.isEmpty() || text.size() > 4 || !AlleIn(text, Ziffern())) return text;
+    if (text.size() <= 2) return text + QStringLiteral(":00");
+    return text.left(text.size() - 2) + u':' + text.right(2);
+}
+
+}  // namespace InputMaskRulesDetail
+
+namespace InputMaskRules {
+
+QString Code(const QString& tag) {
+    if (tag.isEmpty()) return QStringLiteral("a");
+    if (tag.startsWith(u'\\')) return QStringLiteral("\\");
+    if (InputMaskRulesDetail::HatZahlenzeichen(tag)) return QStringLiteral("#");
+    return tag;
+}
+
+bool IstZahlenfeld(const QString& tag) {
+    return !tag.startsWith(u'\\') && InputMaskRulesDetail::HatZahlenzeichen(tag);
+}
+
+QString ErlaubteZeichen(const QString& tag) {
+    const QString code = Code(tag);
+    if (code == u"A" || code == u"a") return zk::inputSettings().gZeichenText;
+    if (code == u"M" || code == u"m") return zk::inputSettings().gZeichenMatch;
+    if (code == u"F" || code == u"f") return zk::inputSettings().gZeichenDatei;
+    if (code == u"Z") return InputMaskRulesDetail::Ziffern() + u' ';
+    if (code == u"#") return zk::inputSettings().gZeichenZahl;
+    if (code == u"D" || code == u"d" || code == u"T" || code == u"t") return InputMaskRulesDetail::Ziffern();
+    if (code == u"J" || code == u"j") return QStringLiteral("xX ");
+    if (code == u"\\") return tag.mid(1);
+    return {};
+}
+
+bool Grossbuchstaben(const QString& tag) {
+    const QString code = Code(tag);
+    if (code == u"A" || code == u"M" || code == u"m") return true;
+    if (code == u"\\") return tag.size() > 1 && tag[1] >= u'A' && tag[1] <= u'Z';
+    return false;
+}
+
+Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
+    Tastendruck r{feld.text, feld.caret, key};
+    if (key == 13 || key == 27) {
+        r.key = 0;
+        return r;
+    }
+    if (feld.tag == u"L") {
+        r.key = 0;
+        r.beep = true;
+        r.resetBackground = true;
+        return r;
+    }
+    if (feld.locked) {
+        r.key = 0;
+        return r;
+    }
+    const QString code = Code(feld.tag);
+    if (code == u"#" && (key == u'.' || key == u',')) {
+        if (zk::numberSettings().gDezimalTrenner == u",")
+            key = u',';
+        else if (zk::numberSettings().gDezimalTrenner == u".")
+            key = u'.';
+        r.key = key;
+        const int p = int(r.text.indexOf(QChar(key))) + 1;
+        const int c = r.caret;
+        if (p > 0) {
+            if (c + 1 == p) {
+                r.key = 0;
+                r.caret = c + 1;
+                return r;
+            }
+            r.text.remove(p - 1, 1);
+            r.caret = c + 1 < p ? c : c - 1;
+        }
+    } else if (code == u"J" || code == u"j") {
+        if (key == u' ') {
+            if (r.text.isEmpty() || r.text == u" ") {
+                r.key = key = u'X';
+            } else {
+                r.text.clear();
+                r.caret = 0;
+            }
+        } else if (key == u'J' || key == u'j' || key == u'x') {
+            r.key = key = u'X';
+        } else if (key == u'N' || key == u'n') {
+            r.text.clear();
+            r.caret = 0;
+        }
+    }
+    if (key > 0 && Grossbuchstaben(feld.tag) &&
+        !(zk::languageSettings().gSpracheZeichen == u"Tschechien" &&
+          InputMaskRulesDetail::TschechischKlein(key))) {
+        r.key = key = zk::UpperTbl(QString(QChar(key))).at(0).unicode();
+    }
+    if (key == 9) return r;
+    r.setChanged = true;
+    r.changedValue = true;
+    if (key == 3 || key == 22 || key == 24 || key == 25) return r;
+    if (key > 0 && key != 8 && !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
+        r.key = 0;
+        r.changedValue = false;
+    }
+    return r;
+}
+
+QString EinfuegeText(const QString& clipboard) {
+    QString t = clipboard;
+    t.remove(u'\r');
+    t.remove(u'\n');
+    qsizetype a = 0, e = t.size();
+    while (a < e && t[a] == u' ') ++a;
+    while (e > a && t[e - 1] == u' ') --e;
+    return t.mid(a, e - a);
+}
+
+// An empty tag is checked as the free-text code "a", as the key-press filter
+// treats it.
+QString EinfuegeZeichen(const QString& tag) {
+    if (tag.isEmpty()) return zk::inputSettings().gZeichenText;
+    const QChar c = tag[0];
+    if (c == u'A' || c == u'a') return zk::inputSettings().gZeichenText;
+    if (c == u'M' || c == u'm') return zk::inputSettings().gZeichenMatch;
+    if (c == u'F' || c == u'f') return zk::inputSettings().gZeichenDatei;
+    if (c == u'Z') return InputMaskRulesDetail::Ziffern();
+    if (c == u'#' || c == u'0' || c == u'+' || c == u'-') return zk::inputSettings().gZeichenZahl;
+    if (c == u'D' || c == u'd') return InputMaskRulesDetail::Ziffern() + u'.';
+    if (c == u'J' || c == u'j') return QStringLiteral("xX");
+    return tag;
+}
+
+bool EinfuegenErlaubt(const QString& tag, const QString& cleaned) {
+    return InputMaskRulesDetail::AlleIn(cleaned, EinfuegeZeichen(tag));
+}
+
+QString FeldBetreten(const QString& tag, const QString& text, bool hatMuster) {
+    QString t = text;
+    const QString& tausender = zk::numberSettings().gTausenderTrenner;
+    if (InputMaskRulesDetail::HatZahlenzeichen(tag) && !tausender.isEmpty()) t.remove(tausender);
+    if (!hatMuster) t = zk::QPRTrim(t);
+    return t;
+}
+
+bool IstZahl(const QString& text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    bool ziffer = false, dezimal = false;
+    for (; i < text.size(); ++i) {
+        const QString c(text[i]);
+        if (text[i] >= u'0' && text[i] <= u'9')
+            ziffer = true;
+        else if (c == zk::numberSettings().gDezimalTrenner && !dezimal)
+            dezimal = true;
+        else if (c == zk::numberSettings().gTausenderTrenner && !dezimal)
+            continue;
+        else
+            return false;
+    }
+    return ziffer;
+}
+
+QString FormatZahl(double wert, const QString& format) {
+    const QStringList teile = InputMaskRulesDetail::Abschnitte(format);
+    if (wert == 0 && teile.size() >= 3 && !teile[2].isEmpty())
+        return InputMaskRulesDetail::FormatAbschnitt(0, teile[2]);
+    if (wert < 0 && teile.size() >= 2 && !teile[1].isEmpty())
+        return InputMaskRulesDetail::FormatAbschnitt(-wert, teile[1]);
+    const QString text = InputMaskRulesDetail::FormatAbschnitt(std::fabs(wert), teile[0]);
+    const bool null = text.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0;
+    return wert < 0 && !null ? u'-' + text : text;
+}
+
+bool DatumImBereich(const QString& datum) {
+    const int tag = InputMaskRulesDetail::LeadingNumber(QStringView(datum).mid(0, 2));
+    const int monat = InputMaskRulesDetail::LeadingNumber(QStringView(datum).mid(3, 2));
+    const int jahr = InputMaskRulesDetail::LeadingNumber(QStringView(datum).right(4));
+    return jahr >= 1900 && jahr <= 2099 && QDate::isValid(jahr, monat, tag);
+}
+
+int JahrVervollstaendigen(int zweistellig) {
+    return zweistellig < 50 ? 2000 + zweistellig : 1900 + zweistellig;
+}
+
+// A date is also refused when its day does not exist in its month (31.02.),
+// since such a date could not be stored as a day number; the focus goes back
+// only to a date field the check refused.
+Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt) {
+    Verlassen r{text};
+    if (IstZahlenfeld(tag)) {
+        const QString kompakt = zk::Compact(text);
+        r.text = IstZahl(kompakt) ? FormatZahl(InputMaskRulesDetail::ZahlWert(kompakt), tag) : QString();
+        return r;
+    }
+    const QString code = zk::UpperTbl(tag);
+    if (code == u"T") {
+        const QString t = getippt.trimmed();
+        if (t.isEmpty()) return r;
+        if (t == u"2400" || t == u"24") {
+            r.text = QStringLiteral("24:00");
+            return r;
+        }
+        QString zeit = text;
+        zeit.remove(u'_');
+        r.text = zk::Num2Time(zk::Time2Num(InputMaskRulesDetail::ZeitAusZiffern(zeit.trimmed()))).left(5);
+        return r;
+    }
+    if (code == u"D") {
+        QString ende = text.right(4);
+        ende.replace(u'_', u' ');
+        ende = zk::QPRTrim(ende);
+        if (ende.size() == 2 && InputMaskRulesDetail::AlleIn(ende, InputMaskRulesDetail::Ziffern()) &&
+            text.size() >= 8)
+            r.text = text.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + text.mid(10);
+        if (!getippt.trimmed().isEmpty()) {
+            bool ok = false;
+            (void)BIBModul01::DateToNum(r.text, &ok);
+            if (!DatumImBereich(r.text) || !ok) {
+                r.text.clear();
+                r.datumUngueltig = true;
+                r.fokusZurueck = true;
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace InputMaskRules

@@ -1,0 +1,106 @@
+// The rules of the input fields' masks, without a widget.
+//
+// A field's tag text gives its mask code (free text, match code, file name,
+// number with display format, date, time, yes/no mark, custom character list).
+// These functions say which typed character a field accepts and what it turns
+// into, what a pasted text must keep to, and how the text is tidied when the
+// field is left. The widget layer calls them from the box's events and applies
+// the result to the box.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace InputMaskRules {
+
+// The mask code of a tag: "a" for an empty tag, "\" for a tag starting with a
+// backslash, "#" for a tag holding any of "#", "0", "+", "-", else the tag itself.
+QString Code(const QString& tag);
+
+// True when the tag makes a number field that is formatted on leaving (holds
+// "#", "0", "+" or "-" and does not start with a backslash).
+bool IstZahlenfeld(const QString& tag);
+
+// The characters that can be typed into a field with this tag (empty: none).
+QString ErlaubteZeichen(const QString& tag);
+
+// True when typed letters are upper-cased in a field with this tag.
+bool Grossbuchstaben(const QString& tag);
+
+// The field as a key press sees it: caret counted from 0.
+struct Feld {
+    QString tag;
+    QString text;
+    int caret = 0;
+    bool locked = false;
+};
+
+// What a key press leads to. `text` and `caret` are the field after the rule
+// and before the box inserts the key; `key` is the character the box then
+// takes (0: the key is refused). `changed` is set only when the changed flag
+// is to be written (`changedValue`). `beep` and `resetBackground` are set for
+// a field tagged "L".
+struct Tastendruck {
+    QString text;
+    int caret = 0;
+    char16_t key = 0;
+    bool setChanged = false;
+    bool changedValue = false;
+    bool beep = false;
+    bool resetBackground = false;
+};
+
+// The key-press filter of an input field.
+Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
+
+// ---- Paste ------------------------------------------------------------------
+
+// The clipboard text as it is pasted: line breaks removed, blanks trimmed at both ends.
+QString EinfuegeText(const QString& clipboard);
+// The set a pasted text must keep to, chosen by the tag's first character.
+QString EinfuegeZeichen(const QString& tag);
+// True when every character of the cleaned text is in the tag's paste set.
+bool EinfuegenErlaubt(const QString& tag, const QString& cleaned);
+
+// ---- Entering the field -----------------------------------------------------
+
+// The text as it is edited once the box has the focus: without thousands
+// separators when the tag holds "#", "0", "+" or "-"; without trailing blanks
+// when the box has no input pattern.
+QString FeldBetreten(const QString& tag, const QString& text, bool hatMuster);
+
+// ---- Leaving the field ------------------------------------------------------
+
+// True when the text reads as a number: an optional sign, digits with
+// thousands separators anywhere among them, at most one decimal separator and
+// at least one digit (separators as the session has them).
+bool IstZahl(const QString& text);
+
+// The number `wert` in a display format such as "#,##0.00": "," among the
+// digit places groups thousands, "." starts the decimals, "0" is a place always
+// shown, "#" one shown when needed; up to three sections separated by ";"
+// (positive, negative, zero); "\x" and other characters stand for themselves.
+// Output uses the session's separators.
+QString FormatZahl(double wert, const QString& format);
+
+// Day (characters 1-2), month (characters 4-5) and year (last four) form a
+// date that exists, from 01.01.1900 to 31.12.2099.
+bool DatumImBereich(const QString& datum);
+
+// A date field's two-digit year is completed by one rule: 00-49 become
+// 2000-2049, 50-99 become 1950-1999.
+int JahrVervollstaendigen(int zweistellig);
+
+// The field's text once it is left.
+struct Verlassen {
+    QString text;
+    bool datumUngueltig = false;  // the date check refused the date: beep and message text 17020
+    bool fokusZurueck = false;    // a date field ended empty: the focus goes back to the box
+};
+
+// Tidies the text of a field with this tag when it is left; `getippt` are the
+// box's typed characters (the text without the input pattern's literals and
+// fill characters; the text itself for a box without pattern).
+Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt);
+
+}  // namespace InputMaskRules

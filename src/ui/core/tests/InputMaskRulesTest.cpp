@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "base/core/InputSettings.h"
+#include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace InputMaskRulesTest {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+char16_t C(const char* utf8) { return QString::fromUtf8(utf8).at(0).unicode(); }
+
+class InputMask : public zk::test::Fixture {};
+
+TEST_F(InputMask, CharacterSetsHaveTheirDefaults) {
+    EXPECT_EQ(zk::inputSettings().gZeichenText.size(), 103);
+    EXPECT_EQ(zk::inputSettings().gZeichenMatch.size(), 69);
+    EXPECT_EQ(zk::inputSettings().gZeichenDatei.size(), 90);
+    EXPECT_EQ(zk::inputSettings().gZeichenZahl, U("1234567890+-,. "));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(U("½")));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(u'"'));
+    EXPECT_TRUE(zk::inputSettings().gZeichenText.contains(u'\\'));
+    EXPECT_FALSE(zk::inputSettings().gZeichenDatei.contains(u'\\'));
+    EXPECT_FALSE(zk::inputSettings().gZeichenDatei.contains(u'/'));
+}
+
+TEST_F(InputMask, TagGivesTheMaskCode) {
+    const struct {
+        const char* tag;
+        const char* code;
+    } cases[] = {{"", "a"},  {"A", "A"},           {"#,##0.00", "#"}, {"0", "#"},
+                 {"+", "#"}, {"-x", "#"},          {"D", "D"},        {"T", "T"},
+                 {"L", "L"}, {"\\FTRLDSG ", "\\"}, {"\\0123", "\\"},  {"Q", "Q"}};
+    for (const auto& c : cases) EXPECT_EQ(InputMaskRules::Code(U(c.tag)), U(c.code)) << c.tag;
+    EXPECT_TRUE(InputMaskRules::IstZahlenfeld(U("#,##0.00")));
+    EXPECT_FALSE(InputMaskRules::IstZahlenfeld(U("\\0123")));
+}
+
+// One row per tag: characters taken (as they arrive in the box) and refused.
+TEST_F(InputMask, TypedCharactersPerMaskCode) {
+    const struct {
+        const char* tag;
+        const char* typed;   // each character typed into an empty field
+        const char* result;  // what the box takes; "¬" for a refused key
+    } cases[] = {
+        {"A", "aZ9ä§\" é€", "AZ9Ä§\" ¬¬"},
+        {"a", "aZ9ä§\"é", "aZ9ä§\"¬"},
+        {"", "ab", "ab"},
+        {"M", "müä/._ +*-\\", "M¬¬/._ +*-¬"},
+        {"m", "ab", "AB"},
+        {"F", "aB1ä(_/\\:?", "aB1ä(_¬¬¬¬"},
+        {"Z", "12 a.", "12 ¬¬"},
+        {"#,##0.00", "12+- a", "12+- ¬"},
+        {"D", "12.a ", "12¬¬¬"},
+        {"T", "09:a", "09¬¬"},
+        {"\\FTRLDSG ", "fFx ", "FF¬ "},
+        {"\\abc", "aAd", "a¬¬"},
+        {"L", "a1", "¬¬"},
+        {"Q", "Qa", "¬¬"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = U(c.typed), result = U(c.result);
+        ASSERT_EQ(typed.size(), result.size()) << c.tag;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const auto r = InputMaskRules::TasteGedrueckt({U(c.tag), QString(), 0}, typed[i].unicode());
+            const QChar want = result[i] == QChar(0xAC) ? QChar(0) : result[i];
+            EXPECT_EQ(QChar(r.key), want) << c.tag << " typed " << typed.mid(i, 1).toStdString();
+            if (U(c.tag) != u"L") {
+                EXPECT_EQ(r.changedValue, want != QChar(0)) << c.tag;
+            }
+        }
+    }
+}
+
+TEST_F(InputMask, FreeTextSetOutsideGermanyHoldsEveryCharacter) {
+    zk::inputSettings().gZeichenText.clear();
+    for (int c = 32; c <= 255; ++c) zk::inputSettings().gZeichenText += QChar(c);
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("a"), {}}, C("é")).key, C("é"));
+}
+
+TEST_F(InputMask, CzechLettersStayLowerCase) {
+    zk::languageSettings().gSpracheZeichen = U("Tschechien");
+    zk::inputSettings().gZeichenText += U("čéÉ");
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, C("č")).key, C("č"));
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, C("é")).key, C("é"));
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, u'c').key, u'C');
+    zk::languageSettings().gSpracheZeichen = U("Austria");
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("A"), {}}, C("é")).key, C("É"));
+}
+
+TEST_F(InputMask, EnterEscapeLockedAndControlKeys) {
+    const InputMaskRules::Feld feld{U("A"), U("abc"), 1};
+    for (char16_t k : {u'\r', char16_t(27)}) {
+        const auto r = InputMaskRules::TasteGedrueckt(feld, k);
+        EXPECT_EQ(r.key, 0);
+        EXPECT_FALSE(r.setChanged);
+    }
+    const auto l = InputMaskRules::TasteGedrueckt({U("L"), U("x"), 0}, u'a');
+    EXPECT_TRUE(l.beep && l.resetBackground && !l.setChanged);
+    const auto locked = InputMaskRules::TasteGedrueckt({U("A"), U("x"), 0, true}, u'a');
+    EXPECT_TRUE(locked.key == 0 && !locked.beep && !locked.setChanged);
+    const auto tab = InputMaskRules::TasteGedrueckt(feld, 9);
+    EXPECT_EQ(tab.key, 9);
+    EXPECT_FALSE(tab.setChanged);
+    for (char16_t k : {char16_t(3), char16_t(22), char16_t(24), char16_t(25), char16_t(8)}) {
+        const auto r = InputMaskRules::TasteGedrueckt({U("D"), {}}, k);
+        EXPECT_EQ(r.key, k);
+        EXPECT_TRUE(r.setChanged && r.changedValue);
+    }
+}
+
+TEST_F(InputMask, DecimalSeparatorMovesToTheCaret) {
+    const QString tag = U("#,##0.00");
+    // caret at the end of 12,5: the comma goes, the key is taken there
+    auto r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 4}, u'.');
+    EXPECT_EQ(r.text, U("125"));
+    EXPECT_EQ(r.caret, 3);
+    EXPECT_EQ(r.key, u',');
+    // caret just before the comma: only the caret moves past it
+    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 2}, u',');
+    EXPECT_EQ(r.text, U("12,5"));
+    EXPECT_EQ(r.caret, 3);
+    EXPECT_EQ(r.key, 0);
+    // caret in front of it
+    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 1}, u',');
+    EXPECT_EQ(r.text, U("125"));
+    EXPECT_EQ(r.caret, 1);
+    EXPECT_EQ(r.key, u',');
+    // with "." as separator a typed comma becomes a point
+    zk::numberSettings().gDezimalTrenner = U(".");
+    r = InputMaskRules::TasteGedrueckt({tag, U("7"), 1}, u',');
+    EXPECT_EQ(r.key, u'.');
+}
+
+TEST_F(InputMask, YesNoField) {
+    const struct {
+        const char* text;
+        char16_t key;
+        const char* newText;
+        char16_t taken;
+    } cases[] = {{"", u' ', "", u'X'}, {" ", u' ', " ", u'X'}, {"X", u' ', "", u' '},
+                 {"", u'j', "", u'X'}, {"", u'J', "", u'X'},   {"", u'x', "", u'X'},
+                 {"X", u'n', "", 0},   {"X", u'N', "", 0},     {"", u'a', "", 0}};
+    for (const auto& c : cases) {
+        const auto r = InputMaskRules::TasteGedrueckt({U("J"), U(c.text), int(U(c.text).size())}, c.key);
+        EXPECT_EQ(r.text, U(c.newText)) << c.text << char(c.key);
+        EXPECT_EQ(r.key, c.taken) << c.text << char(c.key);
+    }
+}
+
+TEST_F(InputMask, PasteIsCleanedAndCheckedByTheTagsFirstCharacter) {
+    EXPECT_EQ(InputMaskRules::EinfuegeText(U("  12\r\n345 \n")), U("12345"));
+    const struct {
+        const char* tag;
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"#,##0.00", "12345", true}, {"#,##0.00", "abc", false}, {"T", "12:30", false}, {"T", "TT", true},
+        {"D", "01.02.2023", true},   {"Z", "12 3", false},       {"J", "x", true},      {"J", "x ", false},
+        {"\\AB", "\\BA", true},      {"\\AB", "C", false},       {"M", "ABC-1", true},  {"M", "Ä", false},
+        {"", "Ä b", true},           {"x#", "12", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(InputMaskRules::EinfuegenErlaubt(U(c.tag), U(c.text)), c.ok) << c.tag;
+}
+
+TEST_F(InputMask, EnteringDropsThousandsSeparatorsAndTrailingBlanks) {
+    EXPECT_EQ(InputMaskRules::FeldBetreten(U("#,##0.00"), U("1.234.567,50 "), false), U("1234567,50"));
+    EXPECT_EQ(InputMaskRules::FeldBetreten(U("a"), U("Wand.  "), false), U("Wand."));
+    EXPECT_EQ(InputMaskRules::FeldBetreten(U("D"), U("01.02.2023 "), true), U("01.02.2023 "));
+}
+
+TEST_F(InputMask, NumberFieldIsFormattedOnLeaving) {
+    const struct {
+        const char* tag;
+        const char* text;
+        const char* result;
+    } cases[] = {{"#,##0.00", "1234,5", "1.234,50"},
+                 {"#,##0.00", " 1 234 567,125 ", "1.234.567,13"},
+                 {"#,##0.00", "-12", "-12,00"},
+                 {"#,##0.00", "1.234", "1.234,00"},
+                 {"#,##0.00", "abc", ""},
+                 {"#,##0.00", "1,2,3", ""},
+                 {"#,##0.00", "", ""},
+                 {"0", "12,7", "13"},
+                 {"#,0.00;;\\ \\", "0", " "},
+                 {"#,0.###", "2,5", "2,5"},
+                 {"#,0.###", "3", "3,"},
+                 {"000", "7", "007"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(InputMaskRules::FeldVerlassen(U(c.tag), U(c.text), U(c.text)).text, U(c.result)) << c.text;
+}
+
+TEST_F(InputMask, TimeFieldIsFormattedOnLeaving) {
+    const struct {
+        const char* tag;
+        const char* text;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {"T", "24:00", "2400", "24:00"}, {"t", "24:__", "24", "24:00"},  {"T", "09:30", "0930", "09:30"},
+        {"T", "9:5", "95", ""},          {"T", "25:00", "2500", ""},     {"T", "12:61", "1261", ""},
+        {"T", "__:__", "", "__:__"},     {"T", "0930", "0930", "09:30"}, {"T", "7", "7", "07:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(InputMaskRules::FeldVerlassen(U(c.tag), U(c.text), U(c.typed)).text, U(c.result)) << c.text;
+}
+
+// Two-digit years: 00-49 give 20xx, 50-99 give 19xx; only dates that exist
+// from 1900 to 2099 pass.
+TEST_F(InputMask, DateFieldIsCompletedAndCheckedOnLeaving) {
+    const struct {
+        const char* text;
+        const char* typed;
+        const char* result;
+        bool invalid;
+    } cases[] = {{"01.02.23__", "010223", "01.02.2023", false},
+                 {"01.02.2023", "01022023", "01.02.2023", false},
+                 {"01.02.75__", "010275", "01.02.1975", false},
+                 {"01.02.49__", "010249", "01.02.2049", false},
+                 {"01.02.50__", "010250", "01.02.1950", false},
+                 {"31.13.2023", "31132023", "", true},
+                 {"31.02.2023", "31022023", "", true},
+                 {"29.02.2023", "29022023", "", true},
+                 {"31.12.1899", "31121899", "", true},
+                 {"01.01.2100", "01012100", "", true},
+                 {"01.01.1900", "01011900", "01.01.1900", false},
+                 {"31.12.2099", "31122099", "31.12.2099", false},
+                 {"__.__.____", "", "__.__.____", false}};
+    for (const auto& c : cases) {
+        const auto r = InputMaskRules::FeldVerlassen(U("D"), U(c.text), U(c.typed));
+        EXPECT_EQ(r.text, U(c.result)) << c.text;
+        EXPECT_EQ(r.datumUngueltig, c.invalid) << c.text;
+        EXPECT_EQ(r.fokusZurueck, c.invalid) << c.text;
+    }
+}
+
+}  // namespace InputMaskRulesTest

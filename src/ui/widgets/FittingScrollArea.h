@@ -1,0 +1,42 @@
+// A scroll area exactly as large as its content, up to a limit, beyond which
+// the content scrolls: the body of a message or error dialog whose text may
+// be one line or a hundred.
+//
+// Its size hint is the content's size hint (the height taken at that width
+// for wrapped text); the dialog's layout gives it that room. FitIntoScreen
+// sets the limit so that the whole dialog fits the screen room.
+#pragma once
+
+#include <QScrollArea>
+
+class QDialog;
+class QLabel;
+
+namespace zk {
+
+class FittingScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    // Takes `content` (a label or a widget with a layout) as its widget.
+    explicit FittingScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+    // The most room the area takes; an invalid size: no limit.
+    void setLimit(const QSize& limit);
+    QSize limit() const { return limit_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize limit_;
+};
+
+// Limits `area` so that `dialog` (laid out by its layout) fits ScreenRoom().
+void FitIntoScreen(QDialog& dialog, FittingScrollArea& area);
+
+// Widens the wrapped `label` to the width its text takes, up to `most`
+// pixels (half of ScreenRoom()'s width when 0): a message wraps only where
+// it is longer than that.
+void WidenToText(QLabel& label, int most = 0);
+
+}  // namespace zk

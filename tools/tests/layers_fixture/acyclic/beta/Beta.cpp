@@ -1,0 +1,2 @@
+#include "beta/Beta.h"
+#include "gamma/Gamma.h"

@@ -1,0 +1,3 @@
+#include "beta/Beta.h"
+
+#include "gamma/Gamma.h"
