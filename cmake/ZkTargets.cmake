@@ -17,6 +17,12 @@ set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 # Environment of every test: no display, and nothing written outside the
 # temporary folders the test main creates.
 set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+# The sanitizer build checks the kill and creation races' code paths for
+# memory faults, not their odds: two trials a case there, the everyday build
+# runs its usual count.
+if(ZK_SANITIZE)
+  list(APPEND ZK_TEST_ENV "ZK_KILL_TRIALS=2")
+endif()
 
 # Test files per shard of a test binary (see zk_add_gtest_shards).
 set(ZK_TEST_FILES_PER_SHARD 4)
