@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 namespace zk::storage {
 
@@ -60,17 +59,17 @@ bool Installed() {
 
 }  // namespace BusGuardDetail
 
-int GuardedCopy(void* dest, const void* source, size_t length) {
+int GuardedRun(const char* from, size_t count, void (*reads)(void*), void* context) {
     namespace D = BusGuardDetail;
-    if (length == 0) return 0;
+    if (count == 0) return 0;
     if (!D::Installed()) return EIO;
     D::Region region;
-    region.from = static_cast<const char*>(source);
-    region.to = region.from + length;
+    region.from = from;
+    region.to = from + count;
     if (sigsetjmp(region.jump, 0) != 0) return EIO;  // the handler jumped out: tRegion is reset
     D::tRegion = &region;
-    std::atomic_signal_fence(std::memory_order_seq_cst);  // the copy stays inside the region
-    std::memcpy(dest, source, length);
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the reads stay inside the region
+    reads(context);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     D::tRegion = nullptr;
     return 0;

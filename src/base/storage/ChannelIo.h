@@ -5,7 +5,9 @@
 // Every call is made under a lock: the data lock the process holds through
 // this channel when it covers the bytes, else a short lock of its own on just
 // those bytes (a read lock for reads, a write lock for writes and size
-// changes). Offsets are byte offsets from 0, computed in 64 bits. A read past
+// changes). Under a read lock reads come from the file's mapping where it
+// can serve them (MappedReads.h), else from pread. Offsets are byte offsets
+// from 0, computed in 64 bits. A read past
 // the end of the file fills the rest of the buffer with 0 bytes, as a record
 // read beyond the last record does. A failed write leaves the bytes it was to
 // overwrite as they were and the file at its old size where the system lets it.
@@ -22,7 +24,9 @@ namespace zk::storage {
 
 // Reads `buffer.size()` bytes (the channel's record length when `buffer` is
 // empty) at the start of record `recNo` of the channel's record length.
-// `bytesRead`, when given, receives how many bytes came from the file.
+// `bytesRead`, when given, receives how many bytes came from the file. The
+// read that follows a search that found this record may be served from what
+// the search saw (MappedReads.h).
 IoStatus GetRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* bytesRead = nullptr);
 // Writes `buffer` (at most the channel's record length) at the start of record `recNo`.
 IoStatus PutRecord(qint16 channel, qint32 recNo, const QByteArray& buffer);

@@ -13,25 +13,28 @@
 // At most one data lock is held at a time in the process: a second one fails
 // with StoreErr::NestedLock.
 //
-// Waiting is fair between desks (LockQueue.h gives the protocol): a request
-// first looks whether desks wait in the file's line; when none does it tries
-// the lock, and when the lock is refused, or someone waits, it joins the line
-// and waits for its turn, then for the lock. A channel that found the line
-// empty looks again only kLineLookMs later (real time), so that a desk taking
-// many short locks looks about once a millisecond; a desk that joined the
-// line meanwhile waits that much longer at most. A desk that releases a lock and
-// asks for it again at once so finds the desks that waited meanwhile ahead of
-// it, and a waiting desk waits for about the operations of the desks ahead
-// of it, one each. Waiting blocks in the system for at most kLockBlockMs at a
-// time (LockWait.h), so the lock passes on as soon as it is released; on
-// network file systems, and where a wait cannot be bounded, it polls (every
-// kNetworkLockPollMs or kLockPollMs). Time is zk::Clock's (a manual clock
-// only looks and moves on). The error handler is asked only
-// when the lock stayed refused for kLockWaitMs while the line did not move in
-// front of the desk, that is when one desk held it that long: retry waits
-// again (at the end of the line), cancel or ignore give up (ok() false,
-// status().reported true). A desk ahead that stays in line that long without
-// getting the lock (a stopped process) is passed by.
+// Waiting is fair between desks (LockQueue.h gives the line's protocol):
+//   - a request first looks whether desks wait in the file's line; when none
+//     does it tries the lock; when the lock is refused, or someone waits, it
+//     joins the line and waits for its turn, then for the lock. A desk that
+//     releases a lock and asks for it again at once so finds the desks that
+//     waited meanwhile ahead of it, and a waiting desk waits for about one
+//     operation of each desk ahead of it;
+//   - a channel that found the line empty looks again only kLineLookMs later
+//     (real time): a desk taking many short locks looks about once a
+//     millisecond, and a desk that joined the line meanwhile waits that much
+//     longer at most;
+//   - waiting blocks in the system for at most kLockBlockMs at a time
+//     (LockWait.h), so the lock passes on as soon as it is released; on
+//     network file systems, and where a wait cannot be bounded, it polls
+//     (every kNetworkLockPollMs or kLockPollMs). Time is zk::Clock's (a
+//     manual clock only looks and moves on);
+//   - the error handler is asked only when the lock stayed refused for
+//     kLockWaitMs while the line did not move in front of the desk, that is
+//     when one desk held it that long: retry waits again (at the end of the
+//     line), cancel or ignore give up (ok() false, status().reported true). A
+//     desk ahead that stays in line that long without getting the lock (a
+//     stopped process) is passed by.
 #pragma once
 
 #include <QString>

@@ -34,8 +34,8 @@ const char* FileIo::mapForReading(int fd, size_t length) {
     return at == MAP_FAILED ? nullptr : static_cast<const char*>(at);
 }
 
-int FileIo::readMapped(int, void* buffer, const char* source, size_t count) {
-    return GuardedCopy(buffer, source, count);
+int FileIo::readMapped(int, const char* from, size_t count, void (*reads)(void*), void* context) {
+    return GuardedRun(from, count, reads, context);
 }
 
 }  // namespace zk::storage

@@ -33,10 +33,10 @@ public:
     // A read-only shared mapping of the first `length` bytes of the file
     // (mmap), or nullptr with errno set. It is unmapped with munmap.
     virtual const char* mapForReading(int fd, size_t length);
-    // Copies `count` bytes at `source`, inside a mapping of the file `fd`
-    // made above, to `buffer`: 0, or the errno of a failed read (EIO, from
-    // the guarded copy of BusGuard.h).
-    virtual int readMapped(int fd, void* buffer, const char* source, size_t count);
+    // Runs `reads(context)`, which reads only the bytes [from, from + count)
+    // of a mapping of the file `fd` made above, guarded (BusGuard.h): 0, or
+    // the errno of a failed read (EIO).
+    virtual int readMapped(int fd, const char* from, size_t count, void (*reads)(void*), void* context);
 
     static FileIo& current() { return ProcessWide<FileIo>::get(); }
 };

@@ -1,5 +1,7 @@
 #include "base/storage/KeyedSearch.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -12,7 +14,103 @@
 namespace zk::storage {
 
 namespace KeyedSearchDetail {
-constexpr int kStackKeyBytes = 64;  // keys up to this long are read to the stack
+
+constexpr int kStackKeyBytes = 64;  // keys up to this long are searched in the mapping in place
+
+// Where a search stands: the records lo..hi are still in question.
+struct Probe {
+    qint64 lo = 0;
+    qint64 hi = 0;
+    qint64 mid = 0;
+    int greater = 0;  // the search key against the key at mid
+    bool found = false;
+};
+
+// The search in the file's mapping (MappedReads.h): each visit compares the
+// key where it stands; key bytes beyond the end of the file count as 0, as a
+// read gives them. Runs guarded, so it creates no object with a destructor.
+struct InMapping {
+    const char* data;
+    qint64 size;
+    qint16 length;
+    int keyOffset;
+    int keyLength;
+    const QByteArray* key;
+    Probe probe;
+
+    static void Run(void* context) {
+        InMapping& m = *static_cast<InMapping*>(context);
+        Probe& p = m.probe;
+        char padded[kStackKeyBytes];
+        while (p.hi >= p.lo) {
+            p.mid = (p.lo + p.hi) / 2;
+            const qint64 at = RecordOffset(qint32(p.mid), m.length) + m.keyOffset;
+            QByteArrayView stored(m.data + at, m.keyLength);
+            if (at + m.keyLength > m.size) {
+                const qint64 n = std::clamp<qint64>(m.size - at, 0, m.keyLength);
+                if (n > 0) std::memcpy(padded, m.data + at, static_cast<size_t>(n));
+                std::memset(padded + n, 0, static_cast<size_t>(m.keyLength - n));
+                stored = QByteArrayView(padded, m.keyLength);
+            }
+            p.greater = CompareKeys(*m.key, stored);
+            if (p.greater == 0) {
+                p.found = true;
+                return;
+            }
+            if (p.greater > 0)
+                p.lo = p.mid + 1;
+            else
+                p.hi = p.mid - 1;
+        }
+    }
+};
+
+// The search by reads of the channel (pread, or the mapping for long keys):
+// probes record by record until the records in question fit in
+// `windowBytes`, which it then reads in one go.
+IoStatus ByReads(qint16 channel, const std::optional<MappedFile>& mapped, qint16 length,
+                 const KeyRange& range, const QByteArray& key, qint64 windowBytes, Probe& p) {
+    const auto read = [&](qint64 offset, QByteArray& buffer) {
+        qint64 got = 0;
+        return mapped ? mapped->read(offset, buffer.data(), buffer.size(), got)
+                      : GetBytes(channel, offset, buffer);
+    };
+    // The records windowFirst..hi once they are read in one go: from the
+    // first key byte of the first to the last key byte of the last. Every
+    // later probe lies among them, since the range only shrinks.
+    QByteArray window;
+    qint64 windowFirst = -1;
+    QByteArray stored(range.keyLength, '\0');
+    while (p.hi >= p.lo) {
+        p.mid = (p.lo + p.hi) / 2;
+        if (windowFirst < 0 && (p.hi - p.lo + 1) * length <= windowBytes) {
+            window = QByteArray(static_cast<qsizetype>((p.hi - p.lo) * length + range.keyLength),
+                                Qt::Uninitialized);
+            windowFirst = p.lo;
+            if (IoStatus s = read(RecordOffset(qint32(p.lo), length) + range.keyOffset, window); !s) return s;
+        }
+        QByteArrayView at;
+        if (windowFirst >= 0) {
+            at = QByteArrayView(window).sliced(static_cast<qsizetype>((p.mid - windowFirst) * length),
+                                               range.keyLength);
+        } else {
+            if (IoStatus s = read(RecordOffset(qint32(p.mid), length) + range.keyOffset, stored); !s)
+                return s;
+            at = stored;
+        }
+        p.greater = CompareKeys(key, at);
+        if (p.greater == 0) {
+            p.found = true;
+            return {};
+        }
+        if (p.greater > 0)
+            p.lo = p.mid + 1;
+        else
+            p.hi = p.mid - 1;
+    }
+    return {};
+}
+
 }  // namespace KeyedSearchDetail
 
 // Positions are computed in 64 bits: a damaged header may claim the highest
@@ -20,71 +118,40 @@ constexpr int kStackKeyBytes = 64;  // keys up to this long are read to the stac
 // insertion there is refused as damaged.
 IoStatus BinarySearch(qint16 channel, const KeyRange& range, const QByteArray& key, qint32 last,
                       bool forInsertion, SeekOutcome& outcome) {
+    namespace D = KeyedSearchDetail;
     outcome = {};
-    qint64 lo = range.firstSearched;
-    qint64 hi = last;
-    if (hi < lo) {
+    D::Probe p;
+    p.lo = range.firstSearched;
+    p.hi = last;
+    p.mid = p.lo;
+    if (p.hi < p.lo) {
         outcome.recNo = range.firstSearched;
         return {};
     }
     const qint16 length = ChannelTable::current().recordLength(channel);
     if (length < range.keyOffset + range.keyLength) return IoStatus::failure(StoreErr::Damaged);
 
-    // Read through the file's mapping when the lock serves it (MappedReads.h):
-    // a probe then costs no system call, so there is no window, and the key
-    // goes to a buffer on the stack.
+    // Through the file's mapping, when the lock serves it (MappedReads.h), a
+    // visit costs no system call: no window then, and short keys are
+    // compared where they stand.
     const std::optional<MappedFile> mapped = MapForReading(channel);
-    const qint64 windowBytes = mapped ? 0 : kSearchWindowBytes;
-    char onStack[KeyedSearchDetail::kStackKeyBytes];
-    const bool useStack = mapped && range.keyLength <= KeyedSearchDetail::kStackKeyBytes;
-    const auto read = [&](qint64 offset, QByteArray& buffer) {
-        qint64 got = 0;
-        return mapped ? mapped->read(offset, buffer.data(), buffer.size(), got)
-                      : GetBytes(channel, offset, buffer);
-    };
-
-    // The records windowFirst..hi once they are read in one go: from the
-    // first key byte of the first to the last key byte of the last. Every
-    // later probe lies among them, since the range only shrinks.
-    QByteArray window;
-    qint64 windowFirst = -1;
-    QByteArray stored(useStack ? 0 : range.keyLength, '\0');
-    qint64 mid = lo;
-    int greater = 0;  // the search key against the key at mid
-    while (hi >= lo) {
-        mid = (lo + hi) / 2;
-        const qint64 keyAt = RecordOffset(qint32(mid), length) + range.keyOffset;
-        if (windowFirst < 0 && (hi - lo + 1) * length <= windowBytes) {
-            window =
-                QByteArray(static_cast<qsizetype>((hi - lo) * length + range.keyLength), Qt::Uninitialized);
-            windowFirst = lo;
-            if (IoStatus s = read(RecordOffset(qint32(lo), length) + range.keyOffset, window); !s) return s;
-        }
-        QByteArrayView at;
-        if (windowFirst >= 0) {
-            at = QByteArrayView(window).sliced(static_cast<qsizetype>((mid - windowFirst) * length),
-                                               range.keyLength);
-        } else if (useStack) {
-            qint64 got = 0;
-            if (IoStatus s = mapped->read(keyAt, onStack, range.keyLength, got); !s) return s;
-            at = QByteArrayView(onStack, range.keyLength);
-        } else {
-            if (IoStatus s = read(keyAt, stored); !s) return s;
-            at = stored;
-        }
-        greater = CompareKeys(key, at);
-        if (greater == 0) {
-            outcome.recNo = qint32(mid);
-            outcome.found = true;
-            return {};
-        }
-        if (greater > 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
+    if (mapped && range.keyLength <= D::kStackKeyBytes) {
+        D::InMapping search{mapped->data(),  mapped->size(), length, range.keyOffset,
+                            range.keyLength, &key,           p};
+        if (IoStatus s = mapped->run(D::InMapping::Run, &search); !s) return s;
+        p = search.probe;
+    } else if (IoStatus s =
+                   D::ByReads(channel, mapped, length, range, key, mapped ? 0 : kSearchWindowBytes, p);
+               !s) {
+        return s;
     }
-    qint64 recNo = greater > 0 ? mid + 1 : mid;
-    if (recNo < lo) recNo = lo;
+    if (p.found) {
+        outcome.recNo = qint32(p.mid);
+        outcome.found = true;
+        return {};
+    }
+    qint64 recNo = p.greater > 0 ? p.mid + 1 : p.mid;
+    if (recNo < p.lo) recNo = p.lo;
     if (recNo > last && !forInsertion) recNo = last;
     if (recNo > std::numeric_limits<qint32>::max()) return IoStatus::failure(StoreErr::Damaged);
     outcome.recNo = qint32(recNo);

@@ -13,11 +13,11 @@ namespace LockQueueDetail {
 
 int Wrap(int slot) { return ((slot % kQueueSlots) + kQueueSlots) % kQueueSlots; }
 
-// A held slot among the `count` slots of the ring from `from`, -1 when none is.
-int AnyHeld(int fd, int from, int count) {
+// The start of a lock another desk holds on the `count` slots of the ring
+// from `from` (the system's answer, which some file systems give only
+// roughly), -1 when none is held.
+int HeldHint(int fd, int from, int count) {
     from = Wrap(from);
-    // A lock that begins before the range (no copy of this program sets one)
-    // counts as held at the range's first slot.
     const auto held = [fd](int start, int n) {
         const auto at = ConflictingLock(fd, kQueueStart + start, n, F_WRLCK);
         return at ? static_cast<int>(std::clamp<qint64>(at->start - kQueueStart, start, start + n - 1)) : -1;
@@ -27,22 +27,38 @@ int AnyHeld(int fd, int from, int count) {
     return found >= 0 || count <= first ? found : held(0, count - first);
 }
 
+bool AnyHeld(int fd, int from, int count) { return HeldHint(fd, from, count) >= 0; }
+
+// A slot held by another desk, -1 when none is: the one the system names
+// when it is held, else the first by halving the ring.
+int SomeHeld(int fd) {
+    const int hint = HeldHint(fd, 0, kQueueSlots);
+    if (hint < 0 || AnyHeld(fd, hint, 1)) return hint;
+    int lo = 0, hi = kQueueSlots - 1;  // the first held slot lies in lo..hi
+    if (!AnyHeld(fd, 0, kQueueSlots)) return -1;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (AnyHeld(fd, lo, mid - lo + 1))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 // The last held slot (in ring order) among the `count` slots from `from`, -1
 // when none is: "a slot at or after i is held" holds up to the last one, so
-// the search halves the range; a held slot the system names jumps ahead.
+// the search halves the range.
 int LastHeld(int fd, int from, int count) {
-    const int any = AnyHeld(fd, from, count);
-    if (any < 0) return -1;
-    int lo = Wrap(any - from);  // a held slot at from + lo
+    if (!AnyHeld(fd, from, count)) return -1;
+    int lo = 0;  // a slot at or after from + lo is held
     int hi = count - 1;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        const int held = AnyHeld(fd, from + mid, count - mid);
-        if (held < 0) {
+        if (AnyHeld(fd, from + mid, count - mid))
+            lo = mid;
+        else
             hi = mid - 1;
-        } else {
-            lo = std::max(mid, Wrap(held - from));
-        }
     }
     return Wrap(from + lo);
 }
@@ -62,16 +78,16 @@ bool Claim(int fd, int slot, bool writable) {
 
 }  // namespace LockQueueDetail
 
-bool QueueOccupied(int fd) { return LockQueueDetail::AnyHeld(fd, 0, kQueueSlots) >= 0; }
+bool QueueOccupied(int fd) { return LockQueueDetail::AnyHeld(fd, 0, kQueueSlots); }
 
 QueuePlace::QueuePlace(int fd, bool writable) : fd_(fd), writable_(writable) {
     namespace D = LockQueueDetail;
     for (int attempt = 0; attempt < D::kJoinTries; ++attempt) {
-        const int any = D::AnyHeld(fd, 0, kQueueSlots);
+        const int any = D::SomeHeld(fd);
         const int last = any < 0 ? -1 : D::LastHeld(fd, any, kQueueSpan);
         const int mine = last < 0 ? 0 : D::Wrap(last + 1);
         // The line stays within half the ring, so that the halving above finds its end.
-        if (last >= 0 && D::AnyHeld(fd, mine + 1, kQueueSpan) >= 0) return;
+        if (last >= 0 && D::AnyHeld(fd, mine + 1, kQueueSpan)) return;
         if (D::Claim(fd, mine, writable)) {
             slot_ = mine;
             ahead_ = last;

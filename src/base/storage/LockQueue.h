@@ -4,29 +4,32 @@
 // The line lives in the lock table of the file, like the markers: 64 slot
 // bytes in a ring from kQueueStart, beyond the data and the markers. A desk
 // in line holds a lock on its slot byte through the channel it waits on: a
-// write lock, or a read lock through a channel open for reading (which may
-// take no write lock; a slot that two such desks took at once is given up by
-// the one that sees the other); the lock goes when the desk leaves, closes the
-// file or dies, so a desk that is gone never blocks the line. Protocol (all copies of this program follow
-// it):
+// write lock, or through a channel open for reading (which may take no write
+// lock) a read lock, given up by the one of two such desks that sees the
+// other on its slot. The lock goes when the desk leaves, closes the file or
+// dies, so a desk that is gone never blocks the line.
+//
+// Protocol (all copies of this program follow it):
 //   - before taking a data lock, a desk looks whether anyone is in line (one
-//     query over the slots); when nobody is, it tries the lock, and only
-//     when that is refused does it join the line. A desk that sees someone in
-//     line joins at once, without trying: this is what keeps the desk that
-//     just released the lock behind those who waited for it.
+//     query over the slots; DataLocks.h says how often); when nobody is, it
+//     tries the lock, and only when that is refused does it join the line. A
+//     desk that sees someone in line joins at once, without trying: this is
+//     what keeps the desk that just released the lock behind those who
+//     waited for it;
 //   - joining takes the slot after the last one held (found by halving the
 //     ring from any held slot), so the held slots stay in the order of
 //     joining; the slot held before one's own is the desk ahead. At most 32
 //     desks are in line at once: a desk that finds the line full, or loses
-//     the race for the slot several times, waits out of line.
+//     the race for the slot several times, waits out of line;
 //   - a desk's turn comes when no slot before its own (within the line) is
-//     held any more: the desk ahead took the lock or left; it then waits for
+//     held any more: the desk ahead took the lock or left. It then waits for
 //     the data lock and leaves the line only when it has it, so that the desk
-//     behind it waits until the lock is released again. Where the system can
-//     bound a blocking request (LockWait.h, not on network file systems), a
-//     desk waits for the desk ahead with a request that conflicts with that
-//     slot's lock, and for the data lock with a blocking request, so the turn
-//     passes as soon as the lock is released; else it polls.
+//     behind it waits until the lock is released again;
+//   - where the system can bound a blocking request (LockWait.h; not on
+//     network file systems), a desk waits for the desk ahead with a request
+//     that conflicts with that slot's lock, and for the data lock with a
+//     blocking request, so the turn passes as soon as the lock is released;
+//     else it polls.
 // The line orders only the desks that wait: the data locks alone decide who
 // may read or write, so a line made wrong by desks that died or gave up
 // changes the order of service, never what the locks exclude.

@@ -52,13 +52,33 @@ bool Remap(ReadMapping& m, int fd, qint64 size) {
 IoStatus MappedFile::read(qint64 offset, char* dest, qint64 length, qint64& got) const {
     got = std::clamp<qint64>(size_ - offset, 0, length);
     if (got > 0) {
-        if (const int err = FileIo::current().readMapped(fd_, dest, base_ + offset, static_cast<size_t>(got));
+        struct Copy {
+            char* dest;
+            const char* source;
+            size_t count;
+        } copy{dest, base_ + offset, static_cast<size_t>(got)};
+        const auto reads = [](void* c) {
+            const auto* k = static_cast<Copy*>(c);
+            std::memcpy(k->dest, k->source, k->count);
+        };
+        if (const int err = FileIo::current().readMapped(fd_, copy.source, copy.count, reads, &copy);
             err != 0) {
             got = 0;
             return IoStatus::failure(err);
         }
     }
     if (got < length) std::memset(dest + got, 0, static_cast<size_t>(length - got));
+    return {};
+}
+
+IoStatus MappedFile::run(void (*reads)(void*), void* context) const {
+    if (size_ <= 0) {
+        reads(context);
+        return {};
+    }
+    if (const int err = FileIo::current().readMapped(fd_, base_, static_cast<size_t>(size_), reads, context);
+        err != 0)
+        return IoStatus::failure(err);
     return {};
 }
 

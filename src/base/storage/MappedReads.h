@@ -16,21 +16,25 @@
 //     visible;
 //   - under each lock the first mapped read learns the file's size with one
 //     lseek to the end (the store never reads or writes at the descriptor's
-//     offset, only by position); bytes at or beyond that size are never touched and read as 0, as
-//     a pread beyond the end does. When the file has grown beyond the mapping
-//     it is mapped anew, with an eighth of the size (at least 1 MiB) to spare;
-//   - a read error of a mapped page raises SIGBUS instead of EIO: the copies
-//     run guarded (BusGuard.h) and such a read fails with EIO, the way a
-//     failed pread does (the error handler is asked; retry reads again);
-//   - files on network file systems (IsNetworkFile: their mappings are not
-//     kept coherent with other hosts' writes in the same way), a file I/O
+//     offset, only by position); bytes at or beyond that size are never
+//     touched and read as 0, as a pread beyond the end does. When the file has
+//     grown beyond the mapping it is mapped anew, with an eighth of its size
+//     (at least 1 MiB) to spare;
+//   - a read error of a mapped page raises SIGBUS instead of EIO. Every read
+//     of the mapping runs guarded (BusGuard.h): such a read fails with EIO,
+//     the way a failed pread does (the error handler is asked; retry reads
+//     again). The mapping is not given up for it: the next read asks the disk
+//     again, as a pread would;
+//   - files on network file systems (IsNetworkFile: a mapping there is not
+//     kept coherent with other hosts' writes the way reads are), a file I/O
 //     layer that makes no mapping, and a failed mmap use pread as before.
 //
-// A search that found its record copies the record under its lock (keepFound)
-// and the record read that follows at once (GetRecord of that record, with no
-// other lock taken by the process in between and within kFoundFreshMs) is
-// served from the copy: it then shows the record as the search saw it, which
-// is what reading it under the search's lock would have shown.
+// A search that found its record copies the record under its lock
+// (KeepFoundRecord), and the record read that follows at once (GetRecord of
+// that record, with no other lock taken by the process in between and within
+// kFoundFreshMs) is served from the copy: it then shows the record as the
+// search saw it, which is what reading it under the search's lock would have
+// shown.
 #pragma once
 
 #include <optional>
@@ -52,6 +56,10 @@ public:
     // Reads `length` bytes at `offset` into `dest`, 0 beyond the end of the
     // file; `got` receives how many came from the file. EIO on a read error.
     IoStatus read(qint64 offset, char* dest, qint64 length, qint64& got) const;
+    // Runs `reads(context)`, which reads only bytes below size() from data()
+    // and creates no object with a destructor, guarded: EIO on a read error.
+    IoStatus run(void (*reads)(void*), void* context) const;
+    const char* data() const { return base_; }
 
 private:
     int fd_;

@@ -434,9 +434,9 @@ public:
         if (readsToo_) probe();
         return FileIo::pread(fd, buffer, count, offset);
     }
-    int readMapped(int fd, void* buffer, const char* source, size_t count) override {
+    int readMapped(int fd, const char* from, size_t count, void (*reads)(void*), void* context) override {
         if (readsToo_) probe();
-        return FileIo::readMapped(fd, buffer, source, count);
+        return FileIo::readMapped(fd, from, count, reads, context);
     }
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
         probe();

@@ -38,10 +38,10 @@ public:
         ++preads;
         return FileIo::pread(fd, buffer, count, offset);
     }
-    int readMapped(int fd, void* buffer, const char* source, size_t count) override {
+    int readMapped(int fd, const char* from, size_t count, void (*reads)(void*), void* context) override {
         ++mapped;
         if (onMapped) onMapped();
-        return FileIo::readMapped(fd, buffer, source, count);
+        return FileIo::readMapped(fd, from, count, reads, context);
     }
     int preads = 0;
     int mapped = 0;
