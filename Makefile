@@ -12,7 +12,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 
-.PHONY: run test build deps configure gallery bench sanitize fuzz format clean
+.PHONY: run test build deps configure gallery bench sanitize sanitize-build fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,8 +28,9 @@ build: configure
 run: build
 	scripts/run.sh $(BUILD)
 
-test: build sanitize
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The tests of both builds in one CTest run (cmake/ZkMoreTests.cmake).
+test: build sanitize-build
+	cd $(BUILD) && ZK_MORE_TESTS=$(abspath $(SANBUILD)) ctest --output-on-failure -j $(JOBS)
 
 # A picture of every window at the zooms 1.0, 1.1 and 1.2, with what the
 # layout audit found: $(BUILD)/gallery/index.html.
@@ -39,10 +40,12 @@ gallery: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/shell/ui/shell_ui_window_audit --gallery $(BUILD)/gallery
 
 # The storage, codec and reader tests once more under AddressSanitizer and UBSan.
-sanitize: deps
+sanitize: sanitize-build
+	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize-build: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
-	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The storage and RTF fuzz targets under libFuzzer, ASan and UBSan (clang),
 # each for FUZZTIME seconds on its seed corpus. New inputs go to working

@@ -8,6 +8,10 @@ endif()
 # less compile time than -O1), no debug info. Speed is measured by the
 # benchmarks, in the Bench build.
 set(CMAKE_CXX_FLAGS_TEST "-O0 -g0" CACHE STRING "" FORCE)
+if(ZK_FUZZ)
+  # The fuzz targets run for a fixed time: optimised, they try more inputs.
+  set(CMAKE_CXX_FLAGS_TEST "-O1 -g0" CACHE STRING "" FORCE)
+endif()
 set(CMAKE_EXE_LINKER_FLAGS_TEST "" CACHE STRING "" FORCE)
 set(CMAKE_SHARED_LINKER_FLAGS_TEST "" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_BENCH "-O2 -g0 -DNDEBUG" CACHE STRING "" FORCE)

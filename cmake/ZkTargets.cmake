@@ -17,9 +17,26 @@ set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 # Environment of every test: no display, and nothing written outside the
 # temporary folders the test main creates.
 set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+# The sanitizer build checks the kill and creation races' code paths for
+# memory faults, not their odds: two trials a case there, the everyday build
+# runs its usual count.
+if(ZK_SANITIZE)
+  list(APPEND ZK_TEST_ENV "ZK_KILL_TRIALS=2")
+endif()
 
 # Test files per shard of a test binary (see zk_add_gtest_shards).
 set(ZK_TEST_FILES_PER_SHARD 4)
+
+# The sanitizer build's tests carry a prefix, since `make test` runs them in
+# one CTest run with the main build's (cmake/ZkMoreTests.cmake); their COST
+# makes CTest start them first, as under the sanitizers they run longest.
+if(ZK_SANITIZE)
+  set(ZK_TEST_PREFIX "sanitize:")
+  set(ZK_TEST_COST 10)
+else()
+  set(ZK_TEST_PREFIX "")
+  set(ZK_TEST_COST 0)
+endif()
 
 # Registers the GoogleTest binary `target` with CTest in shards: one CTest
 # test per ZK_TEST_FILES_PER_SHARD of its test files (`ARGN`), each a process
@@ -35,15 +52,17 @@ function(zk_add_gtest_shards target)
   list(LENGTH _files _nfiles)
   math(EXPR _n "(${_nfiles} + ${ZK_TEST_FILES_PER_SHARD} - 1) / ${ZK_TEST_FILES_PER_SHARD}")
   if(_n LESS_EQUAL 1)
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ZK_TEST_ENV}")
+    add_test(NAME ${ZK_TEST_PREFIX}${target} COMMAND ${target})
+    set_tests_properties(${ZK_TEST_PREFIX}${target} PROPERTIES
+      ENVIRONMENT "${ZK_TEST_ENV}" COST ${ZK_TEST_COST})
     return()
   endif()
   math(EXPR _last "${_n} - 1")
   foreach(_i RANGE ${_last})
     math(EXPR _k "${_i} + 1")
-    add_test(NAME ${target}:${_k}/${_n} COMMAND ${target})
-    set_tests_properties(${target}:${_k}/${_n} PROPERTIES ENVIRONMENT
+    set(_name ${ZK_TEST_PREFIX}${target}:${_k}/${_n})
+    add_test(NAME ${_name} COMMAND ${target})
+    set_tests_properties(${_name} PROPERTIES COST ${ZK_TEST_COST} ENVIRONMENT
       "${ZK_TEST_ENV};GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}")
   endforeach()
 endfunction()

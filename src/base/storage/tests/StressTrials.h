@@ -1,7 +1,7 @@
 // The number of trials of the storage tests that repeat a race or a kill at a
 // random moment: a small count by default, so that the suite fits CI, and the
 // count in the environment variable ZK_KILL_TRIALS when it is set (a real run
-// uses 200 or more: `ZK_KILL_TRIALS=200 ctest -R 'KillAtRandom|CreationRace'`).
+// uses 200 or more; src/base/storage/README.md gives the command).
 #pragma once
 
 #include <cstdlib>
