@@ -37,14 +37,7 @@
 
 namespace KillAtRandomTimesTest {
 
-struct Geometry {
-    const char* extension;
-    qint16 length;
-    qint32 first;
-    qint16 kind;
-    int keyOffset;
-    int keyLength;
-};
+using Geometry = StoreTest::FileGeometry;
 
 enum class Op { InsertFront, InsertMiddle, DeleteFront, DeleteMiddle };
 

@@ -98,14 +98,7 @@ bool KilledInChild(const std::function<void()>& step) {
     return ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-struct Geometry {
-    const char* extension;
-    qint16 length;
-    qint32 first;
-    qint16 kind;
-    int keyOffset;
-    int keyLength;
-};
+using Geometry = StoreTest::FileGeometry;
 
 QByteArray NewRecord(const Geometry& g, const QByteArray& key) {
     return *zk::storage::NewKeyedRecord(*zk::storage::FindKeyKind(g.kind), QString::fromLatin1(key));

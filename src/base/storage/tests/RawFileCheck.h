@@ -14,6 +14,17 @@
 
 namespace StoreTest {
 
+// The kind of keyed file a test builds: its extension, record length, first
+// data record, key kind and where the key stands in a record.
+struct FileGeometry {
+    const char* extension;
+    qint16 length;
+    qint32 first;
+    qint16 kind;
+    int keyOffset;
+    int keyLength;
+};
+
 // What the file may and must hold.
 struct RawExpectation {
     qint16 length = 0;  // record length
