@@ -1,0 +1,607 @@
+#include "formulas/core/FormelAuswertung.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "formulas/core/FormelCodes.h"
+
+namespace FormelAuswertungDetail {
+
+using FreieFormel::ZahlAlsText;
+using FreieFormel::ZahlLesen;
+namespace FormelCode = FreieFormel::FormelCode;
+
+// Values from this magnitude on have no number text.
+constexpr double kGrenze = 1e15;
+
+bool Endlich(double v) { return std::isfinite(v) && std::fabs(v) < kGrenze; }
+bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+enum class Fn { ArcSin, ArcCos, ArcCot, ArcTan, Cot, Sin, Cos, Tan, Exp, Abs, Ln, Lg, W };
+struct Funktion {
+    const char16_t* name;
+    Fn fn;
+};
+// In the order in which they are applied: the ARC names before the names they hold.
+constexpr Funktion kFunktionen[] = {
+    {u"ARCSIN", Fn::ArcSin}, {u"ARCCOS", Fn::ArcCos}, {u"ARCCOT", Fn::ArcCot}, {u"ARCTAN", Fn::ArcTan},
+    {u"COT", Fn::Cot},       {u"SIN", Fn::Sin},       {u"COS", Fn::Cos},       {u"TAN", Fn::Tan},
+    {u"EXP", Fn::Exp},       {u"ABS", Fn::Abs},       {u"LN", Fn::Ln},         {u"LG", Fn::Lg},
+    {u"W", Fn::W},
+};
+
+// The value of a function, or the code of a domain error.
+qint16 FunktionsWert(Fn fn, double x, double& wert) {
+    const double pi = 4 * std::atan(1.0);
+    switch (fn) {
+        case Fn::ArcSin: {
+            const double t = 1 - x * x;
+            if (t < 0) return FormelCode::WinkelBereich;
+            wert = t == 0 ? std::copysign(pi / 2, x) : std::atan(x / std::sqrt(t));
+            return 0;
+        }
+        case Fn::ArcCos: {
+            const double t = 1 - x * x;
+            if (t < 0) return FormelCode::WinkelBereich;
+            if (t == 0)
+                wert = x > 0 ? 0 : pi;
+            else
+                wert = 1.57079637050629 - std::atan(x / std::sqrt(t));
+            return 0;
+        }
+        case Fn::ArcCot: wert = 2 * std::atan(1.0) - std::atan(x); return 0;
+        case Fn::ArcTan: wert = std::atan(x); return 0;
+        case Fn::Cot:
+            if (std::tan(x) == 0) return FormelCode::WinkelBereich;
+            wert = 1 / std::tan(x);
+            return 0;
+        case Fn::Sin: wert = std::sin(x); return 0;
+        case Fn::Cos: wert = std::cos(x); return 0;
+        case Fn::Tan: wert = std::tan(x); return 0;
+        case Fn::Exp: wert = std::exp(x); return 0;
+        case Fn::Abs: wert = std::fabs(x); return 0;
+        case Fn::Ln:
+            if (x <= 0) return FormelCode::LogarithmusBereich;
+            wert = std::log(x);
+            return 0;
+        case Fn::Lg:
+            if (x <= 0) return FormelCode::LogarithmusBereich;
+            wert = std::log(x) / std::log(10.0);
+            return 0;
+        case Fn::W:
+            if (x < 0) return FormelCode::WurzelBereich;
+            wert = std::sqrt(x);
+            return 0;
+    }
+    return 0;
+}
+
+// The operand after the operator at `p`: its value and where it ends.
+struct Rechts {
+    double wert;
+    qsizetype bis;  // index after the operand
+};
+Rechts RechterOperand(const QString& work, qsizetype p) {
+    const QString rest = work.mid(p + 1);
+    const double wert = ZahlLesen(rest);
+    if (rest == ZahlAlsText(wert)) return {wert, work.size()};
+    qsizetype i = 0;
+    if (i < rest.size() && ((rest[i] == u'+' && wert > 0) || (rest[i] == u'-' && wert < 0))) ++i;
+    bool punkt = false, exponent = false;
+    while (i < rest.size()) {
+        const QChar c = rest[i];
+        if (IstZiffer(c)) {
+            ++i;
+        } else if (c == u'.' && !punkt) {
+            punkt = true;
+            ++i;
+        } else if ((c == u'D' || c == u'E') && !exponent) {
+            exponent = true;
+            ++i;
+            if (i < rest.size() && (rest[i] == u'+' || rest[i] == u'-')) ++i;
+        } else {
+            break;
+        }
+    }
+    return {wert, p + 1 + i};
+}
+
+// Where the operand before the operator at `p` starts: a sign belongs to it
+// unless a digit or point stands before the sign.
+qsizetype LinkerAnfang(const QString& work, qsizetype p) {
+    qsizetype start = p;
+    bool vorzeichen = false;
+    for (qsizetype j = p - 1; j >= 0; --j) {
+        const QChar c = work[j];
+        if (IstZiffer(c) || c == u'.') {
+            start = j;
+            continue;
+        }
+        if (c != u'-' && c != u'+') break;
+        if (vorzeichen) break;
+        if (j == 0) {
+            start = 0;
+            break;
+        }
+        const QChar davor = work[j - 1];
+        if (IstZiffer(davor) || davor == u'.') break;
+        vorzeichen = true;
+        start = j;
+    }
+    return start;
+}
+
+bool HatBuchstaben(const QString& text) {
+    for (QChar c : text)
+        if (FreieFormel::IstBuchstabe(c)) return true;
+    return false;
+}
+
+bool UngeradeAnfuehrung(const QString& text, qsizetype pos) { return text.left(pos).count(u'"') % 2 == 1; }
+
+// The outcome of one operation step.
+enum class Schritt { Weiter, Fertig };
+
+class Auswertung {
+public:
+    Auswertung(double& ergebnis, qint16& code) : ergebnis_(ergebnis), code_(code) {}
+
+    void laufen(const QString& text) {
+        work_ = text;
+        work_.remove(u' ');
+        for (QChar c : work_)
+            if (QStringView(u"<>!$%&?@\\").contains(c)) {
+                code_ = FormelCode::ZeichenVerboten;
+                return;
+            }
+        konstantenEinsetzen();
+        if (work_.count(u'(') != work_.count(u')')) return fehler(FormelCode::Klammern);
+        for (qsizetype i = 0; i + 1 < work_.size(); ++i)
+            if (work_[i] == u')' && !QStringView(u")/*-+^").contains(work_[i + 1]))
+                return fehler(FormelCode::OperatorFehlt);
+        for (qsizetype i = 1; i < work_.size(); ++i)
+            if (work_[i] == u'(' && QStringView(u"0123456789,").contains(work_[i - 1]))
+                return fehler(FormelCode::OperatorFehlt);
+        funktionsKlammernPruefen();
+        if (!klammernAuswerten()) return;
+        if (istEineZahl()) return;
+        if (!funktionenAnwenden()) return;
+        vorzeichenZusammenfassen();
+        if (potenzen() == Schritt::Fertig) return;
+        if (punktrechnung() == Schritt::Fertig) return;
+        if (strichrechnung() == Schritt::Fertig) return;
+        const double wert = ZahlLesen(work_);
+        if (!Endlich(wert)) return fehler(FormelCode::Ueberlauf);
+        ergebnis_ = wert;
+    }
+
+private:
+    void fehler(qint16 code) {
+        code_ = code;
+        ergebnis_ = 0;
+    }
+
+    void konstantenEinsetzen() {
+        for (const auto& k : FreieFormel::kKonstanten) {
+            const QString name = QString::fromUtf16(k.name);
+            const QString wert = QString::fromUtf16(k.wert);
+            for (;;) {
+                const qsizetype pos = work_.indexOf(name);
+                if (pos < 0 || UngeradeAnfuehrung(work_, pos) || FreieFormel::IstArcFunktion(work_, pos))
+                    break;
+                work_.replace(pos, name.size(), wert);
+            }
+        }
+    }
+
+    void funktionsKlammernPruefen() {
+        for (const auto& f : kFunktionen) {
+            const QString name = QString::fromUtf16(f.name);
+            for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name, pos + 1)) {
+                const qsizetype nach = pos + name.size();
+                if (nach >= work_.size() || work_[nach] != u'(') {
+                    code_ = FormelCode::FunktionOhneKlammer;
+                    break;
+                }
+            }
+        }
+    }
+
+    // Each bracket, left to right, becomes the text of its value; false when
+    // the evaluation ended.
+    bool klammernAuswerten() {
+        qsizetype such = 0;
+        for (;;) {
+            const qsizetype auf = work_.indexOf(u'(', such);
+            if (auf < 0) return true;
+            qsizetype zu = -1;
+            int tiefe = 0;
+            for (qsizetype j = auf; j < work_.size(); ++j) {
+                if (work_[j] == u'(') ++tiefe;
+                if (work_[j] == u')' && --tiefe == 0) {
+                    zu = j;
+                    break;
+                }
+            }
+            if (zu < 0 || zu == auf + 1) {
+                fehler(FormelCode::Klammern);
+                return false;
+            }
+            const QString innen = work_.mid(auf + 1, zu - auf - 1);
+            const QString zahl = ZahlAlsText(ZahlLesen(innen));
+            QString ersatz;
+            if (!zahl.isEmpty() && (innen == zahl || innen == u'+' + zahl)) {
+                ersatz = zahl;
+            } else {
+                double wert = 0;
+                Auswertung(wert, code_).laufen(innen);
+                ersatz = ZahlAlsText(wert);
+                if (ersatz.isEmpty()) {
+                    code_ = FormelCode::Ueberlauf;
+                    ersatz = QStringLiteral("0");
+                }
+            }
+            work_ = work_.left(auf) + ersatz + work_.mid(zu + 1);
+            such = auf;
+        }
+    }
+
+    bool istEineZahl() {
+        const double wert = ZahlLesen(work_);
+        const QString zahl = ZahlAlsText(wert);
+        if (zahl.isEmpty() || (work_ != zahl && work_ != u'+' + zahl)) return false;
+        ergebnis_ = wert;
+        return true;
+    }
+
+    bool funktionenAnwenden() {
+        for (const auto& f : kFunktionen) {
+            const QString name = QString::fromUtf16(f.name);
+            for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name)) {
+                const Rechts arg = RechterOperand(work_, pos + name.size() - 1);
+                double wert = 0;
+                if (const qint16 c = FunktionsWert(f.fn, arg.wert, wert); c != 0) {
+                    fehler(c);
+                    return false;
+                }
+                if (!Endlich(wert)) {
+                    fehler(FormelCode::Ueberlauf);
+                    return false;
+                }
+                work_ = work_.left(pos) + ZahlAlsText(wert) + work_.mid(arg.bis);
+            }
+        }
+        return true;
+    }
+
+    void vorzeichenZusammenfassen() {
+        for (;;) {
+            if (qsizetype i = work_.indexOf(u"++"); i >= 0)
+                work_.remove(i, 1);
+            else if (qsizetype j = work_.indexOf(u"-+"); j >= 0)
+                work_.remove(j + 1, 1);
+            else if (qsizetype k = work_.indexOf(u"--"); k >= 0)
+                work_.replace(k, 2, QStringLiteral("+"));
+            else
+                break;
+        }
+    }
+
+    // Replaces the operator at `p` and its operands by the value; Fertig
+    // when the evaluation ended (an error, or the text is now one number).
+    template <class Rechnung>
+    Schritt ersetzen(qsizetype p, Rechnung rechnung) {
+        const qsizetype start = LinkerAnfang(work_, p);
+        if (HatBuchstaben(work_.left(start))) {
+            code_ = FormelCode::NameUnbekannt;
+            return Schritt::Fertig;
+        }
+        const double links = ZahlLesen(work_.mid(start, p - start));
+        const Rechts rechts = RechterOperand(work_, p);
+        double wert = 0;
+        if (const qint16 c = rechnung(links, rechts.wert, wert); c != 0) {
+            fehler(c);
+            return Schritt::Fertig;
+        }
+        if (!Endlich(wert)) {
+            fehler(FormelCode::Ueberlauf);
+            return Schritt::Fertig;
+        }
+        const QString zahl = ZahlAlsText(wert);
+        work_ = work_.left(start) + zahl + work_.mid(rechts.bis);
+        if (work_ == zahl) {
+            ergebnis_ = wert;
+            return Schritt::Fertig;
+        }
+        return Schritt::Weiter;
+    }
+
+    // Every pass removes one "^" and adds none.
+    Schritt potenzen() {
+        for (qsizetype p = work_.indexOf(u'^'); p >= 0; p = work_.indexOf(u'^')) {
+            if (p == 0) {
+                fehler(FormelCode::OperatorAmAnfang);
+                return Schritt::Fertig;
+            }
+            const Schritt s = ersetzen(p, [](double basis, double exponent, double& wert) -> qint16 {
+                if (basis < 0 && exponent != std::trunc(exponent)) return FormelCode::WurzelBereich;
+                wert = std::pow(basis, exponent);
+                return 0;
+            });
+            if (s == Schritt::Fertig) return s;
+        }
+        return Schritt::Weiter;
+    }
+
+    // The first of "*" and "/" not in the last place; -1 for none.
+    qsizetype erster(QChar a, QChar b) const {
+        qsizetype i = work_.indexOf(a), j = work_.indexOf(b);
+        if (i == work_.size() - 1) i = -1;
+        if (j == work_.size() - 1) j = -1;
+        if (i < 0) return j;
+        if (j < 0) return i;
+        return std::min(i, j);
+    }
+
+    // Every pass removes one "*" or "/" and adds none.
+    Schritt punktrechnung() {
+        for (qsizetype p = erster(u'*', u'/'); p >= 0; p = erster(u'*', u'/')) {
+            if (p == 0) {
+                fehler(FormelCode::OperatorAmAnfang);
+                return Schritt::Fertig;
+            }
+            const bool mal = work_[p] == u'*';
+            const Schritt s = ersetzen(p, [mal](double a, double b, double& wert) -> qint16 {
+                if (mal) {
+                    wert = a * b;
+                    return 0;
+                }
+                if (b == 0) return FormelCode::DivisionNull;
+                wert = a / b;
+                return 0;
+            });
+            if (s == Schritt::Fertig) return s;
+        }
+        return Schritt::Weiter;
+    }
+
+    // The next "+" or "-" between two terms; -1 for none.
+    qsizetype naechsteStrichOperation() const {
+        qsizetype plus = -1, minus = -1;
+        for (qsizetype i = 1; i < work_.size() && plus < 0; ++i)
+            if (work_[i] == u'+' && work_[i - 1] != u'D' && work_[i - 1] != u'E') plus = i;
+        for (qsizetype i = 1; i < work_.size() && minus < 0; ++i)
+            if (work_[i] == u'-' && IstZiffer(work_[i - 1])) minus = i;
+        if (plus == work_.size() - 1) plus = -1;
+        if (minus == work_.size() - 1) minus = -1;
+        if (plus < 0) return minus;
+        if (minus < 0) return plus;
+        return std::min(plus, minus);
+    }
+
+    // Every pass joins two terms into one; the number of passes is bounded
+    // by the length of the text all the same.
+    Schritt strichrechnung() {
+        for (qsizetype runde = work_.size() + 1; runde > 0; --runde) {
+            if (work_.startsWith(u'-') && ZahlAlsText(ZahlLesen(work_)).size() == work_.size()) {
+                const double wert = ZahlLesen(work_);
+                if (!Endlich(wert)) {
+                    fehler(FormelCode::Ueberlauf);
+                    return Schritt::Fertig;
+                }
+                ergebnis_ = wert;
+                return Schritt::Fertig;
+            }
+            const qsizetype p = naechsteStrichOperation();
+            if (p < 0) break;
+            const bool plus = work_[p] == u'+';
+            const QString vorher = work_;
+            const Schritt s = ersetzen(p, [plus](double a, double b, double& wert) -> qint16 {
+                wert = plus ? a + b : a - b;
+                return 0;
+            });
+            if (s == Schritt::Fertig) return s;
+            if (work_ == vorher) break;
+        }
+        return Schritt::Weiter;
+    }
+
+    double& ergebnis_;
+    qint16& code_;
+    QString work_;
+};
+
+int KlammerTiefe(const QString& text) {
+    int tiefe = 0, hoechste = 0;
+    for (QChar c : text) {
+        if (c == u'(') hoechste = std::max(hoechste, ++tiefe);
+        if (c == u')') --tiefe;
+    }
+    return hoechste;
+}
+
+// Strips the zeros a 15-digit mantissa ends with.
+std::string OhneEndNullen(std::string ziffern) {
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+    return ziffern;
+}
+
+}  // namespace FormelAuswertungDetail
+
+namespace FreieFormel {
+
+QString Gross(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü') c = QChar(u - 32);
+    }
+    return out;
+}
+
+bool IstBuchstabe(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ß';
+}
+
+bool IstArcFunktion(const QString& text, qsizetype pos) {
+    const QStringView vier = QStringView(text).mid(std::min(pos + 2, text.size())).left(4);
+    return vier == u"CSIN" || vier == u"CCOS" || vier == u"CTAN" || vier == u"CCOT";
+}
+
+double ZahlLesen(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ') ++i;
+    std::string zahl;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') zahl += '-';
+        ++i;
+    }
+    bool punkt = false, ziffern = false;
+    int ganzeZiffern = 0;  // digits before the point, leading zeros not counted
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            ziffern = true;
+            if (!punkt && (ganzeZiffern > 0 || c != u'0')) ++ganzeZiffern;
+            zahl += static_cast<char>(c.unicode());
+        } else if (c == u'.' && !punkt) {
+            punkt = true;
+            zahl += '.';
+        } else {
+            break;
+        }
+    }
+    if (!ziffern) return 0;
+    long exponent = 0;
+    if (i < n && (text[i] == u'E' || text[i] == u'D')) {
+        qsizetype j = i + 1;
+        std::string exp;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+            if (text[j] == u'-') exp += '-';
+            ++j;
+        }
+        const qsizetype anfang = j;
+        while (j < n && text[j] >= u'0' && text[j] <= u'9' && j - anfang < 9)
+            exp += static_cast<char>(text[j++].unicode());
+        if (j > anfang) {
+            zahl += 'e';
+            zahl += exp;
+            exponent = std::stol(exp);
+        }
+    }
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    (void)ende;
+    if (fehler == std::errc::result_out_of_range) {
+        const bool gross = ganzeZiffern + exponent > 0;
+        const bool negativ = zahl.front() == '-';
+        if (!gross) return negativ ? -0.0 : 0.0;
+        return negativ ? -HUGE_VAL : HUGE_VAL;
+    }
+    return wert;
+}
+
+QString ZahlAlsText(double wert) {
+    using namespace FormelAuswertungDetail;
+    if (!Endlich(wert)) return {};
+    if (wert == 0) return QStringLiteral("0");
+    char puffer[64];
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
+    std::string text(puffer, r.ptr);
+    if (text.find('e') != std::string::npos) {
+        if (std::fabs(wert) >= 1e-4) return {};  // rounded up to 1E15
+        // Below 0.0001: the digits behind "0." and the zeros of the exponent.
+        r = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific, 14);
+        const std::string s(puffer, r.ptr);
+        const std::size_t e = s.find('e');
+        std::string ziffern = s.substr(0, 1) + s.substr(2, e - 2);
+        ziffern = OhneEndNullen(ziffern);
+        const int exponent = std::stoi(s.substr(e + 1));
+        std::string plain =
+            (wert < 0 ? "-0." : "0.") + std::string(static_cast<std::size_t>(-exponent - 1), '0') + ziffern;
+        return QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size()));
+    }
+    if (text.starts_with("0."))
+        text.erase(0, 1);
+    else if (text.starts_with("-0."))
+        text.erase(1, 1);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
+    using namespace FormelAuswertungDetail;
+    if (text.size() > kMaxTextLaenge) {
+        code = FormelCode::TextZuLang;
+        ergebnis = 0;
+        return;
+    }
+    if (KlammerTiefe(text) > kMaxKlammerTiefe) {
+        code = FormelCode::KlammernZuTief;
+        ergebnis = 0;
+        return;
+    }
+    Auswertung(ergebnis, code).laufen(text);
+}
+
+void FormelPruefen(QString& text, qint16& code) {
+    if (text.size() > kMaxTextLaenge) {
+        code = FormelCode::TextZuLang;
+        return;
+    }
+    if (const qsizetype semi = text.indexOf(u';'); semi >= 0) text.truncate(semi);
+    for (qsizetype auf = text.indexOf(u'\''); auf >= 0; auf = text.indexOf(u'\'')) {
+        const qsizetype zu = text.indexOf(u'\'', auf + 1);
+        if (zu < 0) {
+            code = FormelCode::KommentarOffen;
+            break;
+        }
+        text.replace(auf, zu - auf + 1, QString(zu - auf + 1, u' '));
+    }
+    if (text.isEmpty()) return;
+    for (QChar& c : text) {
+        if (c == u',')
+            c = u'.';
+        else if (c == u'[' || c == u'{')
+            c = u'(';
+        else if (c == u']' || c == u'}')
+            c = u')';
+    }
+    text = Gross(text);
+    if (QStringView(u"*/-+").contains(text.back())) code = FormelCode::OperatorAmEnde;
+    for (const char16_t* paar : {u"+/", u"+*", u"-/", u"-*", u"*/", u"/*", u"//"})
+        if (text.contains(QStringView(paar))) code = FormelCode::OperatorPaar;
+    if (text.contains(u'~') || text.contains(u'<') || text.contains(u'>')) code = FormelCode::ZeichenVerboten;
+    const qsizetype gleich = text.indexOf(u'=');
+    if (text.mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
+
+    QString formA(text.size(), u'1'), formB(text.size(), u'1');
+    int punkte = 0;
+    QChar letztes = u'*';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'.') {
+            if (++punkte > 1) code = FormelCode::ZweiPunkte;
+            formA[i] = formB[i] = u'.';
+        } else if (QStringView(u"*/-+").contains(c)) {
+            formA[i] = formB[i] = u'*';
+            punkte = 0;
+        } else if (c == u'(' || c == u')') {
+            formA[i] = u'*';
+            formB[i] = c;
+            punkte = 0;
+            if (c == u'(' && i >= 1 && QStringView(u"0123456789.").contains(letztes))
+                code = FormelCode::OperatorFehlt;
+        }
+        if (c != u' ') letztes = c;
+    }
+    if (formA.contains(u"*.*")) code = FormelCode::PunktOhneZiffern;
+    if (formB.contains(u"*)")) code = FormelCode::OperatorAmEnde;
+    if (const qsizetype p = formA.indexOf(u".*"); p >= 0 && code != FormelCode::ZweiPunkte) text[p] = u' ';
+    text.remove(u'\n');
+    text.remove(u'\r');
+}
+
+}  // namespace FreieFormel

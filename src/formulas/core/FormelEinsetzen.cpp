@@ -1,0 +1,181 @@
+#include "formulas/core/FormelEinsetzen.h"
+
+#include <QStringList>
+
+#include "formulas/core/FormelAuswertung.h"
+#include "formulas/core/FormelCodes.h"
+#include "formulas/core/FormelZustand.h"
+
+namespace FormelEinsetzenDetail {
+
+constexpr QStringView kTrenner = u".+-*/();^'";
+constexpr QStringView kWortTrenner = u".+-*/();^'=";
+constexpr QStringView kReserviert =
+    u"|PI|AG|AR|NG|NR|**|ARCSIN|ARCCOS|ARCCOT|ARCTAN|COT|SIN|COS|TAN|EXP|ABS|LN|LG|W|";
+
+bool HatBuchstaben(QStringView text) {
+    for (QChar c : text)
+        if (QStringView(u"ABCDEFGHIJKLMNOPQRSTUVWXYZÜÖÄß").contains(c)) return true;
+    return false;
+}
+
+bool IstReserviert(QStringView token) { return kReserviert.contains(u'|' + token.toString() + u'|'); }
+
+qsizetype NaechsterTrenner(const QString& text, qsizetype ab) {
+    for (qsizetype i = ab; i < text.size(); ++i)
+        if (kTrenner.contains(text[i])) return i;
+    return -1;
+}
+
+void KonstantenEinsetzen(QString& text) {
+    for (const auto& k : FreieFormel::kKonstanten) {
+        const QString name = QString::fromUtf16(k.name);
+        const QString wert = QString::fromUtf16(k.wert);
+        qsizetype pos = 0;
+        for (;;) {
+            pos = text.indexOf(name, pos);
+            if (pos < 0 || text.left(pos).count(u'"') % 2 == 1) break;
+            if (FreieFormel::IstArcFunktion(text, pos)) {
+                ++pos;
+                continue;
+            }
+            text.replace(pos, name.size(), wert);
+        }
+    }
+}
+
+}  // namespace FormelEinsetzenDetail
+
+namespace FreieFormel {
+
+void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustand) {
+    using namespace FormelEinsetzenDetail;
+    text.remove(u' ');
+    text.append(u';');
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype d = NaechsterTrenner(text, i);
+        if (d >= 0 && text[d] == u'\'') {
+            const qsizetype zu = text.indexOf(u'\'', d + 1);
+            if (zu < 0) break;
+            i = zu + 1;
+            continue;
+        }
+        if (d > i) {
+            const QStringView token = QStringView(text).mid(i, d - i);
+            if (!HatBuchstaben(token) || IstReserviert(token)) {
+                i = d;
+            } else {
+                const int v = zustand.finde(token.toString());
+                if (v < 0) {
+                    code = FormelCode::NameUnbekannt;
+                    break;
+                }
+                const QString zahl = ZahlAlsText(zustand.variablen()[static_cast<std::size_t>(v)].wert);
+                if (zahl.isEmpty()) {
+                    code = FormelCode::Ueberlauf;
+                    break;
+                }
+                text.replace(i, d - i, zahl);
+                i += zahl.size();
+                if (code <= 0) code = FormelCode::Eingesetzt;
+            }
+        }
+        ++i;
+    }
+    text.chop(1);
+    KonstantenEinsetzen(text);
+}
+
+void AbschnitteEinsetzen(QString& text, qint16& code, bool wortlautBehalten, const FormelZustand& zustand) {
+    QStringList teile;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype auf = text.indexOf(u'\'', i);
+        if (auf < 0) {
+            teile.append(text.mid(i));
+            break;
+        }
+        if (auf > i) teile.append(text.mid(i, auf - i));
+        const qsizetype zu = text.indexOf(u'\'', auf + 1);
+        const qsizetype ende = zu < 0 ? text.size() : zu + 1;
+        teile.append(text.mid(auf, ende - auf));
+        i = ende;
+    }
+    if (teile.size() > kMaxAbschnitte) {
+        code = FormelCode::ZuVieleAbschnitte;
+        return;
+    }
+    QString ergebnis;
+    for (const QString& teil : std::as_const(teile)) {
+        if (teil.startsWith(u'\'')) {
+            ergebnis += teil;
+            continue;
+        }
+        QString neu = Gross(teil);
+        VariablenEinsetzen(neu, code, zustand);
+        ergebnis += neu;
+        if (wortlautBehalten && !teil.isEmpty() && Gross(teil.trimmed()) != Gross(neu.trimmed()))
+            ergebnis += QStringLiteral("   '") + teil + u'\'';
+    }
+    text = ergebnis;
+}
+
+void KommentarAbtrennen(const QString& zeile, QString& formel, QString& rest) {
+    formel.clear();
+    rest.clear();
+    bool innen = false;
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        if (zeile[i] == u'\'')
+            innen = !innen;
+        else if (zeile[i] == u';' && !innen) {
+            formel = zeile.left(i);
+            rest = zeile.mid(i);
+            return;
+        }
+    }
+    formel = zeile;
+    while (formel.endsWith(u' ')) formel.chop(1);
+}
+
+qint16 VariableVerwendet(qint16 modus, QString& text, QString& name, QString& praefix,
+                         qint16& praefixLaenge) {
+    if (text.startsWith(u'@') || (modus != 1 && modus != 2) || text.size() > kMaxTextLaenge) return 0;
+    qint16 pruefCode = 0;
+    FormelPruefen(text, pruefCode);
+    text.remove(u' ');
+    text = Gross(text);
+    if (modus == 1) {
+        const qsizetype gleich = text.indexOf(u'=');
+        if (gleich >= 1) {
+            name = text.left(gleich);
+            praefix = text.left(gleich + 1);
+            praefixLaenge = static_cast<qint16>(praefix.size());
+        }
+        return 0;
+    }
+    const qsizetype n = std::clamp<qsizetype>(praefixLaenge, 0, praefix.size());
+    if (text.size() >= n && QStringView(text).left(n) == QStringView(praefix).left(n)) return 2;
+    const qsizetype erstes = text.indexOf(name);
+    if (erstes < 0) return 0;
+    return GanzesWortVorkommen(erstes, text, name) ? 1 : 0;
+}
+
+bool GanzesWortVorkommen(qsizetype position, const QString& text, const QString& name) {
+    using FormelEinsetzenDetail::kWortTrenner;
+    if (name.isEmpty()) return false;
+    while (position >= 0 && position < text.size()) {
+        qsizetype anfang = position;
+        while (anfang > 0 && !kWortTrenner.contains(text[anfang - 1])) --anfang;
+        qsizetype ende = position;
+        while (ende < text.size() && !kWortTrenner.contains(text[ende])) ++ende;
+        // A delimiter at the position leaves an empty token.
+        const QStringView token =
+            ende > position ? QStringView(text).mid(anfang, ende - anfang) : QStringView();
+        if (token.trimmed() == name) return true;
+        // Every occurrence inside the same token gives the same token.
+        position = text.indexOf(name, std::max(position + 1, ende));
+    }
+    return false;
+}
+
+}  // namespace FreieFormel
