@@ -47,21 +47,24 @@ sanitize-build: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
 
-# The storage and RTF fuzz targets under libFuzzer, ASan and UBSan (clang),
+# The storage, RTF and formula fuzz targets under libFuzzer, ASan and UBSan (clang),
 # each for FUZZTIME seconds on its seed corpus. New inputs go to working
 # corpora in the build folder, so fuzz/corpus/ stays as committed; a crash,
 # hang or leak is written to $(FUZZBUILD)/fuzz/artifacts/ and fails the target.
 fuzz: deps
 	@test -f $(FUZZBUILD)/build.ninja || cmake -S . -B $(FUZZBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test \
 	    -DCMAKE_CXX_COMPILER=clang++ -DZK_FUZZ=ON -DZK_BUILD_TESTS=OFF
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz rtf_fuzz
-	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/corpus-rtf $(FUZZBUILD)/fuzz/artifacts
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz rtf_fuzz formula_fuzz
+	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/corpus-rtf $(FUZZBUILD)/fuzz/corpus-formula $(FUZZBUILD)/fuzz/artifacts
 	$(FUZZBUILD)/fuzz/record_file_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/ \
 	    $(FUZZBUILD)/fuzz/corpus fuzz/corpus/record_file
 	QT_QPA_PLATFORM=offscreen $(FUZZBUILD)/fuzz/rtf_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/rtf- \
 	    $(FUZZBUILD)/fuzz/corpus-rtf fuzz/corpus/rtf
+	$(FUZZBUILD)/fuzz/formula_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/formula- \
+	    $(FUZZBUILD)/fuzz/corpus-formula fuzz/corpus/formula
 
 bench: deps
 	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF
