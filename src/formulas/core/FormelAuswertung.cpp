@@ -132,13 +132,11 @@ qsizetype LinkerAnfang(const QString& work, qsizetype p) {
     return start;
 }
 
-bool HatBuchstaben(const QString& text) {
+bool HatBuchstaben(QStringView text) {
     for (QChar c : text)
         if (FreieFormel::IstBuchstabe(c)) return true;
     return false;
 }
-
-bool UngeradeAnfuehrung(const QString& text, qsizetype pos) { return text.left(pos).count(u'"') % 2 == 1; }
 
 // The outcome of one operation step.
 enum class Schritt { Weiter, Fertig };
@@ -186,11 +184,17 @@ private:
         for (const auto& k : FreieFormel::kKonstanten) {
             const QString name = QString::fromUtf16(k.name);
             const QString wert = QString::fromUtf16(k.wert);
+            // The search goes on behind each replacement (a value text holds
+            // no name), counting the double quotes on the way.
+            qsizetype von = 0;
+            int anfuehrungen = 0;
             for (;;) {
-                const qsizetype pos = work_.indexOf(name);
-                if (pos < 0 || UngeradeAnfuehrung(work_, pos) || FreieFormel::IstArcFunktion(work_, pos))
-                    break;
+                const qsizetype pos = work_.indexOf(name, von);
+                if (pos < 0) break;
+                anfuehrungen += static_cast<int>(QStringView(work_).mid(von, pos - von).count(u'"'));
+                if (anfuehrungen % 2 == 1 || FreieFormel::IstArcFunktion(work_, pos)) break;
                 work_.replace(pos, name.size(), wert);
+                von = pos + wert.size();
             }
         }
     }
@@ -258,7 +262,8 @@ private:
     bool funktionenAnwenden() {
         for (const auto& f : kFunktionen) {
             const QString name = QString::fromUtf16(f.name);
-            for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name)) {
+            // Nothing before a replaced call can form a name: the search goes on from there.
+            for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name, pos)) {
                 const Rechts arg = RechterOperand(work_, pos + name.size() - 1);
                 double wert = 0;
                 if (const qint16 c = FunktionsWert(f.fn, arg.wert, wert); c != 0) {
@@ -275,16 +280,28 @@ private:
         return true;
     }
 
+    // "++" first, then "-+", then "--", each time the first one. A change at
+    // q makes new pairs only from q - 1 on, so no pair of a kind stands
+    // before the place its search reached.
     void vorzeichenZusammenfassen() {
+        qsizetype ab[3] = {0, 0, 0};
+        const QStringView paare[3] = {u"++", u"-+", u"--"};
         for (;;) {
-            if (qsizetype i = work_.indexOf(u"++"); i >= 0)
-                work_.remove(i, 1);
-            else if (qsizetype j = work_.indexOf(u"-+"); j >= 0)
-                work_.remove(j + 1, 1);
-            else if (qsizetype k = work_.indexOf(u"--"); k >= 0)
-                work_.replace(k, 2, QStringLiteral("+"));
+            qsizetype q = -1;
+            int art = 0;
+            for (; art < 3; ++art) {
+                q = work_.indexOf(paare[art], ab[art]);
+                if (q >= 0) break;
+                ab[art] = std::max<qsizetype>(0, work_.size() - 1);
+            }
+            if (q < 0) break;
+            if (art == 0)
+                work_.remove(q, 1);
+            else if (art == 1)
+                work_.remove(q + 1, 1);
             else
-                break;
+                work_.replace(q, 2, QStringLiteral("+"));
+            for (qsizetype& a : ab) a = std::min(a, std::max<qsizetype>(0, q - 1));
         }
     }
 
@@ -293,10 +310,15 @@ private:
     template <class Rechnung>
     Schritt ersetzen(qsizetype p, Rechnung rechnung) {
         const qsizetype start = LinkerAnfang(work_, p);
-        if (HatBuchstaben(work_.left(start))) {
+        // The text before an operand stays as it is from pass to pass, so
+        // only the part not yet looked at is searched for letters.
+        if (start > ohneBuchstabenBis_ &&
+            HatBuchstaben(QStringView(work_).mid(ohneBuchstabenBis_, start - ohneBuchstabenBis_))) {
             code_ = FormelCode::NameUnbekannt;
             return Schritt::Fertig;
         }
+        ohneBuchstabenBis_ = std::max(ohneBuchstabenBis_, start);
+        letzterAnfang_ = start;
         const double links = ZahlLesen(work_.mid(start, p - start));
         const Rechts rechts = RechterOperand(work_, p);
         double wert = 0;
@@ -319,7 +341,9 @@ private:
 
     // Every pass removes one "^" and adds none.
     Schritt potenzen() {
-        for (qsizetype p = work_.indexOf(u'^'); p >= 0; p = work_.indexOf(u'^')) {
+        ohneBuchstabenBis_ = 0;
+        letzterAnfang_ = 0;
+        for (qsizetype p = work_.indexOf(u'^'); p >= 0; p = work_.indexOf(u'^', letzterAnfang_)) {
             if (p == 0) {
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
@@ -335,8 +359,8 @@ private:
     }
 
     // The first of "*" and "/" not in the last place; -1 for none.
-    qsizetype erster(QChar a, QChar b) const {
-        qsizetype i = work_.indexOf(a), j = work_.indexOf(b);
+    qsizetype erster(QChar a, QChar b, qsizetype ab) const {
+        qsizetype i = work_.indexOf(a, ab), j = work_.indexOf(b, ab);
         if (i == work_.size() - 1) i = -1;
         if (j == work_.size() - 1) j = -1;
         if (i < 0) return j;
@@ -346,7 +370,9 @@ private:
 
     // Every pass removes one "*" or "/" and adds none.
     Schritt punktrechnung() {
-        for (qsizetype p = erster(u'*', u'/'); p >= 0; p = erster(u'*', u'/')) {
+        ohneBuchstabenBis_ = 0;
+        letzterAnfang_ = 0;
+        for (qsizetype p = erster(u'*', u'/', 0); p >= 0; p = erster(u'*', u'/', letzterAnfang_)) {
             if (p == 0) {
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
@@ -366,23 +392,24 @@ private:
         return Schritt::Weiter;
     }
 
-    // The next "+" or "-" between two terms; -1 for none.
-    qsizetype naechsteStrichOperation() const {
-        qsizetype plus = -1, minus = -1;
-        for (qsizetype i = 1; i < work_.size() && plus < 0; ++i)
-            if (work_[i] == u'+' && work_[i - 1] != u'D' && work_[i - 1] != u'E') plus = i;
-        for (qsizetype i = 1; i < work_.size() && minus < 0; ++i)
-            if (work_[i] == u'-' && IstZiffer(work_[i - 1])) minus = i;
-        if (plus == work_.size() - 1) plus = -1;
-        if (minus == work_.size() - 1) minus = -1;
-        if (plus < 0) return minus;
-        if (minus < 0) return plus;
-        return std::min(plus, minus);
+    // The first "+" at position 2 or later not after "D" or "E", or "-"
+    // after a digit, whichever comes first; none in the last place. Before
+    // `ab` there is none.
+    qsizetype naechsteStrichOperation(qsizetype ab) const {
+        for (qsizetype i = std::max<qsizetype>(1, ab); i < work_.size(); ++i) {
+            const QChar c = work_[i], davor = work_[i - 1];
+            const bool plus = c == u'+' && davor != u'D' && davor != u'E';
+            const bool minus = c == u'-' && IstZiffer(davor);
+            if (plus || minus) return i == work_.size() - 1 ? -1 : i;
+        }
+        return -1;
     }
 
     // Every pass joins two terms into one; the number of passes is bounded
     // by the length of the text all the same.
     Schritt strichrechnung() {
+        ohneBuchstabenBis_ = 0;
+        letzterAnfang_ = 0;
         for (qsizetype runde = work_.size() + 1; runde > 0; --runde) {
             if (work_.startsWith(u'-') && ZahlAlsText(ZahlLesen(work_)).size() == work_.size()) {
                 const double wert = ZahlLesen(work_);
@@ -393,7 +420,7 @@ private:
                 ergebnis_ = wert;
                 return Schritt::Fertig;
             }
-            const qsizetype p = naechsteStrichOperation();
+            const qsizetype p = naechsteStrichOperation(letzterAnfang_);
             if (p < 0) break;
             const bool plus = work_[p] == u'+';
             const QString vorher = work_;
@@ -410,6 +437,8 @@ private:
     double& ergebnis_;
     qint16& code_;
     QString work_;
+    qsizetype ohneBuchstabenBis_ = 0;  // the text before this index holds no letter
+    qsizetype letzterAnfang_ = 0;      // where the last replaced operand began
 };
 
 int KlammerTiefe(const QString& text) {
@@ -552,7 +581,7 @@ void FormelPruefen(QString& text, qint16& code) {
         return;
     }
     if (const qsizetype semi = text.indexOf(u';'); semi >= 0) text.truncate(semi);
-    for (qsizetype auf = text.indexOf(u'\''); auf >= 0; auf = text.indexOf(u'\'')) {
+    for (qsizetype auf = text.indexOf(u'\''); auf >= 0; auf = text.indexOf(u'\'', auf)) {
         const qsizetype zu = text.indexOf(u'\'', auf + 1);
         if (zu < 0) {
             code = FormelCode::KommentarOffen;

@@ -31,10 +31,15 @@ void KonstantenEinsetzen(QString& text) {
     for (const auto& k : FreieFormel::kKonstanten) {
         const QString name = QString::fromUtf16(k.name);
         const QString wert = QString::fromUtf16(k.wert);
-        qsizetype pos = 0;
+        qsizetype pos = 0, gezaehltBis = 0;
+        int anfuehrungen = 0;  // the double quotes before gezaehltBis
         for (;;) {
             pos = text.indexOf(name, pos);
-            if (pos < 0 || text.left(pos).count(u'"') % 2 == 1) break;
+            if (pos < 0) break;
+            anfuehrungen +=
+                static_cast<int>(QStringView(text).mid(gezaehltBis, pos - gezaehltBis).count(u'"'));
+            gezaehltBis = pos;
+            if (anfuehrungen % 2 == 1) break;
             if (FreieFormel::IstArcFunktion(text, pos)) {
                 ++pos;
                 continue;

@@ -63,8 +63,6 @@ const char* const kNotYetBuilt[] = {
     "modZk4_01.Zk2PreislisteKonvertieren",
     "modZk4_01.Zk2TextbausteineKonvertieren",
     "AdressKonvertierung",
-    // positions and formulas
-    "Tq4BerFrm",  // stand-in
     // printing
     "PPAuswahlFrm",  // stand-in
     "BIBModul01.DruckdateiBetrachter",
