@@ -6,9 +6,11 @@
 #include "base/core/FieldPacking.h"
 #include "base/platform/Interaction.h"
 #include "formulas/core/FormelZustand.h"
+#include "formulas/ui/FormelShowFrm.h"
 #include "formulas/ui/GlobVarsDefFrm.h"
 #include "formulas/ui/Tq4BerFrm.h"
 #include "formulas/ui/Tq4BermGlVarsFrm.h"
+#include "grid/core/GridModel.h"
 #include "shell/core/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -77,6 +79,25 @@ std::unique_ptr<QWidget> BeispielDefinition() {
     return w;
 }
 
+std::unique_ptr<QWidget> BeispielVariablen() {
+    auto w = std::make_unique<FormelShowFrm>();
+    auto* vorlage = new zk::grid::GridModel(w.get());
+    vorlage->setMaxCols(3);
+    vorlage->setMaxRows(4);
+    const char* zeilen[][3] = {
+        {"#", "L=4,25", "4,25"}, {"", "L*2", "8,5"}, {"#", "B=L*2", "8,5"}, {"#", "H = 2,8", "2,8"}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) vorlage->setText(c, r, QString::fromLatin1(zeilen[r - 1][c - 1]));
+    vorlage->setActiveCell(2, 4);
+    w->setVorlSS(vorlage);
+    w->setPAnsCol(2);
+    w->setPErgCol(3);
+    w->setPosNrBez(QStringLiteral("Pos. 01.002"));
+    w->AddZusatzVariable(QStringLiteral("LV"), 12.5, QStringLiteral("Länge der Vorlage"));
+    w->GlobaleVariablen({QStringLiteral("G=100"), QStringLiteral("F=G/4")}, {100, 25});
+    return w;
+}
+
 }  // namespace FormelnAnmeldenDetail
 
 void FormelnAnmelden(zk::ShellHooks& shell) {
@@ -85,8 +106,10 @@ void FormelnAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Tq4BermGlVarsFrm"),
                         [] { return std::make_unique<Tq4BermGlVarsFrm>(); });
     shell.dialogs().add(QStringLiteral("GlobVarsDefFrm"), [] { return std::make_unique<GlobVarsDefFrm>(); });
+    shell.dialogs().add(QStringLiteral("FormelShowFrm"), [] { return std::make_unique<FormelShowFrm>(); });
     shell.keep(std::make_unique<Hooks>());
     shell.gallery().add(QStringLiteral("Tq4BerFrm"), [] { return BeispielBlatt(); });
     shell.gallery().add(QStringLiteral("Tq4BermGlVarsFrm"), [] { return BeispielMenge(); });
     shell.gallery().add(QStringLiteral("GlobVarsDefFrm"), [] { return BeispielDefinition(); });
+    shell.gallery().add(QStringLiteral("FormelShowFrm"), [] { return BeispielVariablen(); });
 }
