@@ -83,9 +83,12 @@ struct Rechts {
     qsizetype bis;  // index after the operand
 };
 Rechts RechterOperand(const QString& work, qsizetype p) {
-    const QString rest = work.mid(p + 1);
+    const QStringView rest = QStringView(work).mid(p + 1);
     const double wert = ZahlLesen(rest);
-    if (rest == ZahlAlsText(wert)) return {wert, work.size()};
+    // Only a rest of digits, points and a leading sign can be a number text.
+    qsizetype k = !rest.isEmpty() && rest[0] == u'-' ? 1 : 0;
+    while (k < rest.size() && (IstZiffer(rest[k]) || rest[k] == u'.')) ++k;
+    if (k == rest.size() && rest == ZahlAlsText(wert)) return {wert, work.size()};
     qsizetype i = 0;
     if (i < rest.size() && ((rest[i] == u'+' && wert > 0) || (rest[i] == u'-' && wert < 0))) ++i;
     bool punkt = false, exponent = false;
@@ -148,12 +151,21 @@ public:
     void laufen(const QString& text) {
         work_ = text;
         work_.remove(u' ');
-        for (QChar c : work_)
-            if (QStringView(u"<>!$%&?@\\").contains(c)) {
-                code_ = FormelCode::ZeichenVerboten;
-                return;
+        for (QChar c : work_) {
+            switch (c.unicode()) {
+                case u'<':
+                case u'>':
+                case u'!':
+                case u'$':
+                case u'%':
+                case u'&':
+                case u'?':
+                case u'@':
+                case u'\\': code_ = FormelCode::ZeichenVerboten; return;
+                default: break;
             }
-        konstantenEinsetzen();
+        }
+        if (HatBuchstaben(work_) || work_.contains(u"**")) konstantenEinsetzen();
         if (work_.count(u'(') != work_.count(u')')) return fehler(FormelCode::Klammern);
         for (qsizetype i = 0; i + 1 < work_.size(); ++i)
             if (work_[i] == u')' && !QStringView(u")/*-+^").contains(work_[i + 1]))
@@ -182,8 +194,7 @@ private:
 
     void konstantenEinsetzen() {
         for (const auto& k : FreieFormel::kKonstanten) {
-            const QString name = QString::fromUtf16(k.name);
-            const QString wert = QString::fromUtf16(k.wert);
+            const QStringView name(k.name), wert(k.wert);
             // The search goes on behind each replacement (a value text holds
             // no name), counting the double quotes on the way.
             qsizetype von = 0;
@@ -193,15 +204,16 @@ private:
                 if (pos < 0) break;
                 anfuehrungen += static_cast<int>(QStringView(work_).mid(von, pos - von).count(u'"'));
                 if (anfuehrungen % 2 == 1 || FreieFormel::IstArcFunktion(work_, pos)) break;
-                work_.replace(pos, name.size(), wert);
+                work_.replace(pos, name.size(), wert.constData(), wert.size());
                 von = pos + wert.size();
             }
         }
     }
 
     void funktionsKlammernPruefen() {
+        if (!HatBuchstaben(work_)) return;
         for (const auto& f : kFunktionen) {
-            const QString name = QString::fromUtf16(f.name);
+            const QStringView name(f.name);
             for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name, pos + 1)) {
                 const qsizetype nach = pos + name.size();
                 if (nach >= work_.size() || work_[nach] != u'(') {
@@ -246,7 +258,7 @@ private:
                     ersatz = QStringLiteral("0");
                 }
             }
-            work_ = work_.left(auf) + ersatz + work_.mid(zu + 1);
+            work_.replace(auf, zu + 1 - auf, ersatz);
             such = auf;
         }
     }
@@ -260,8 +272,9 @@ private:
     }
 
     bool funktionenAnwenden() {
+        if (!HatBuchstaben(work_)) return true;
         for (const auto& f : kFunktionen) {
-            const QString name = QString::fromUtf16(f.name);
+            const QStringView name(f.name);
             // Nothing before a replaced call can form a name: the search goes on from there.
             for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name, pos)) {
                 const Rechts arg = RechterOperand(work_, pos + name.size() - 1);
@@ -274,7 +287,7 @@ private:
                     fehler(FormelCode::Ueberlauf);
                     return false;
                 }
-                work_ = work_.left(pos) + ZahlAlsText(wert) + work_.mid(arg.bis);
+                work_.replace(pos, arg.bis - pos, ZahlAlsText(wert));
             }
         }
         return true;
@@ -319,7 +332,7 @@ private:
         }
         ohneBuchstabenBis_ = std::max(ohneBuchstabenBis_, start);
         letzterAnfang_ = start;
-        const double links = ZahlLesen(work_.mid(start, p - start));
+        const double links = ZahlLesen(QStringView(work_).mid(start, p - start));
         const Rechts rechts = RechterOperand(work_, p);
         double wert = 0;
         if (const qint16 c = rechnung(links, rechts.wert, wert); c != 0) {
@@ -331,7 +344,7 @@ private:
             return Schritt::Fertig;
         }
         const QString zahl = ZahlAlsText(wert);
-        work_ = work_.left(start) + zahl + work_.mid(rechts.bis);
+        work_.replace(start, rechts.bis - start, zahl);
         if (work_ == zahl) {
             ergebnis_ = wert;
             return Schritt::Fertig;
@@ -423,13 +436,11 @@ private:
             const qsizetype p = naechsteStrichOperation(letzterAnfang_);
             if (p < 0) break;
             const bool plus = work_[p] == u'+';
-            const QString vorher = work_;
             const Schritt s = ersetzen(p, [plus](double a, double b, double& wert) -> qint16 {
                 wert = plus ? a + b : a - b;
                 return 0;
             });
             if (s == Schritt::Fertig) return s;
-            if (work_ == vorher) break;
         }
         return Schritt::Weiter;
     }
@@ -479,7 +490,7 @@ bool IstArcFunktion(const QString& text, qsizetype pos) {
     return vier == u"CSIN" || vier == u"CCOS" || vier == u"CTAN" || vier == u"CCOT";
 }
 
-double ZahlLesen(const QString& text) {
+double ZahlLesen(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ') ++i;
@@ -591,20 +602,22 @@ void FormelPruefen(QString& text, qint16& code) {
     }
     if (text.isEmpty()) return;
     for (QChar& c : text) {
-        if (c == u',')
+        const char16_t u = c.unicode();
+        if (u == u',')
             c = u'.';
-        else if (c == u'[' || c == u'{')
+        else if (u == u'[' || u == u'{')
             c = u'(';
-        else if (c == u']' || c == u'}')
+        else if (u == u']' || u == u'}')
             c = u')';
+        else if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü')
+            c = QChar(u - 32);
     }
-    text = Gross(text);
     if (QStringView(u"*/-+").contains(text.back())) code = FormelCode::OperatorAmEnde;
     for (const char16_t* paar : {u"+/", u"+*", u"-/", u"-*", u"*/", u"/*", u"//"})
         if (text.contains(QStringView(paar))) code = FormelCode::OperatorPaar;
     if (text.contains(u'~') || text.contains(u'<') || text.contains(u'>')) code = FormelCode::ZeichenVerboten;
     const qsizetype gleich = text.indexOf(u'=');
-    if (text.mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
+    if (QStringView(text).mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
 
     QString formA(text.size(), u'1'), formB(text.size(), u'1');
     int punkte = 0;

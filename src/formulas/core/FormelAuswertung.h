@@ -31,7 +31,7 @@ QString ZahlAlsText(double wert);
 
 // The leading number of `text` (blanks, sign, digits with one point, an
 // exponent after "E" or "D"); 0 when it starts with none.
-double ZahlLesen(const QString& text);
+double ZahlLesen(QStringView text);
 
 // Upper case for the letters a to z, "ä", "ö" and "ü"; other characters stay.
 QString Gross(const QString& text);

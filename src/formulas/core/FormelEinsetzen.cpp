@@ -10,16 +10,22 @@ namespace FormelEinsetzenDetail {
 
 constexpr QStringView kTrenner = u".+-*/();^'";
 constexpr QStringView kWortTrenner = u".+-*/();^'=";
-constexpr QStringView kReserviert =
-    u"|PI|AG|AR|NG|NR|**|ARCSIN|ARCCOS|ARCCOT|ARCTAN|COT|SIN|COS|TAN|EXP|ABS|LN|LG|W|";
+// Never looked up as variables.
+constexpr QStringView kReserviert[] = {u"PI",     u"AG",     u"AR",     u"NG",  u"NR",  u"**",  u"ARCSIN",
+                                       u"ARCCOS", u"ARCCOT", u"ARCTAN", u"COT", u"SIN", u"COS", u"TAN",
+                                       u"EXP",    u"ABS",    u"LN",     u"LG",  u"W"};
 
 bool HatBuchstaben(QStringView text) {
     for (QChar c : text)
-        if (QStringView(u"ABCDEFGHIJKLMNOPQRSTUVWXYZÜÖÄß").contains(c)) return true;
+        if (FreieFormel::IstBuchstabe(c)) return true;
     return false;
 }
 
-bool IstReserviert(QStringView token) { return kReserviert.contains(u'|' + token.toString() + u'|'); }
+bool IstReserviert(QStringView token) {
+    for (QStringView r : kReserviert)
+        if (token == r) return true;
+    return false;
+}
 
 qsizetype NaechsterTrenner(const QString& text, qsizetype ab) {
     for (qsizetype i = ab; i < text.size(); ++i)
@@ -29,8 +35,7 @@ qsizetype NaechsterTrenner(const QString& text, qsizetype ab) {
 
 void KonstantenEinsetzen(QString& text) {
     for (const auto& k : FreieFormel::kKonstanten) {
-        const QString name = QString::fromUtf16(k.name);
-        const QString wert = QString::fromUtf16(k.wert);
+        const QStringView name(k.name), wert(k.wert);
         qsizetype pos = 0, gezaehltBis = 0;
         int anfuehrungen = 0;  // the double quotes before gezaehltBis
         for (;;) {
@@ -44,7 +49,7 @@ void KonstantenEinsetzen(QString& text) {
                 ++pos;
                 continue;
             }
-            text.replace(pos, name.size(), wert);
+            text.replace(pos, name.size(), wert.constData(), wert.size());
         }
     }
 }
