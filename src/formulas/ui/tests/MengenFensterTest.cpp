@@ -14,6 +14,7 @@
 #include "formulas/ui/Tq4BermGlVarsFrm.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -94,6 +95,50 @@ TEST_F(MengenFensterTest, QuantityWindowEscapeAndCloseBoxDecline) {
         EXPECT_TRUE(w.Abbruch) << weg;
         EXPECT_EQ(w.Gesamt(), 5);
     }
+}
+
+TEST_F(MengenFensterTest, F2InsertsAGlobalNameAtTheCaretAndPageKeysStopAtTheEnds) {
+    Tq4BermGlVarsFrm w;
+    w.SSCol1Width = 52;
+    w.setGlobVarsTab(Zeilen({{QStringLiteral("LAENGE = 4"), 4}, {QStringLiteral("7"), 7}}));
+    w.setHlfBerTab(Zeilen({{QStringLiteral("2*"), QString(), 0}}));
+    laufen(w, [this](QDialog& d) {
+        auto& f = static_cast<Tq4BermGlVarsFrm&>(d);
+        zk::grid::GridCellEditor& e = f.raster().editor();
+        e.setText(QStringLiteral("2*+1"));
+        e.setCursorPosition(2);
+        ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& o) {
+            auto& a = static_cast<Tq4ArrayViewerFrm&>(o);
+            a.logik().grid().setActiveCell(1, 1);
+            QTest::mouseClick(&a.Cmd(0), Qt::LeftButton);
+            return 1;
+        });
+        QTest::keyClick(&e, Qt::Key_F2);
+        EXPECT_EQ(e.text(), QStringLiteral("2*LAENGE +1"));
+        EXPECT_EQ(e.cursorPosition(), 2);
+        // A definition without "=" inserts nothing.
+        ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& o) {
+            auto& a = static_cast<Tq4ArrayViewerFrm&>(o);
+            a.logik().grid().setActiveCell(1, 2);
+            QTest::mouseClick(&a.Cmd(0), Qt::LeftButton);
+            return 1;
+        });
+        QTest::keyClick(&e, Qt::Key_F2);
+        EXPECT_EQ(e.text(), QStringLiteral("2*LAENGE +1"));
+        QTest::keyClick(&e, Qt::Key_PageUp);
+        EXPECT_EQ(f.raster().aktiveZeile(), 1);
+        QTest::keyClick(&e, Qt::Key_PageDown);
+        EXPECT_GT(f.raster().aktiveZeile(), 1);
+        QTest::keyClick(&e, Qt::Key_End, Qt::AltModifier);
+        EXPECT_EQ(f.raster().aktiveZeile(), 50);
+        QTest::keyClick(&e, Qt::Key_Return);  // the last line keeps the editor
+        EXPECT_EQ(f.raster().aktiveZeile(), 50);
+        QTest::keyClick(&e, Qt::Key_Home, Qt::AltModifier);
+        EXPECT_EQ(f.raster().aktiveZeile(), 1);
+        QTest::mouseClick(&f.Cmd(0), Qt::LeftButton);
+    });
+    w.CloseForm();
+    EXPECT_EQ(w.Gesamt(), 9);  // 2*LAENGE+1 with LAENGE = 4
 }
 
 TEST_F(MengenFensterTest, DefinitionWindowOkCancelAndEscape) {
