@@ -58,8 +58,8 @@ FormelShowFrm::FormelShowFrm(QWidget* parent) : QDialog(parent) {
     setModal(true);
     tab_ = new QTabWidget(this);
     tab_->setObjectName(QStringLiteral("SSTab"));
-    ss_ = Raster(tab_, QStringLiteral("SS"), {zk::Txt(15005), zk::Txt(15010), zk::Txt(11965)}, {5, 30, 10});
-    ssg_ = Raster(tab_, QStringLiteral("SSG"), {zk::Txt(15010), zk::Txt(11965)}, {30, 10});
+    ss_ = Raster(tab_, QStringLiteral("SS"), {zk::Txt(15005), zk::Txt(15010), zk::Txt(11965)}, {5, 30, 12});
+    ssg_ = Raster(tab_, QStringLiteral("SSG"), {zk::Txt(15010), zk::Txt(11965)}, {30, 12});
     // The values with the decimals for calculated values.
     const qint16 nk = zk::numberSettings().gLVRechenNk;
     BIBModul01::SetSSColType(ss_->grid(), 3, nk, 2, 0);

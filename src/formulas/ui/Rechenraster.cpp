@@ -107,7 +107,7 @@ void Rechenraster::editorZeigen() {
 
 void Rechenraster::editorSchliessen() {
     const int zeile = aktiveZeile();
-    steuerung_->gehe(-1, -1);
+    nurZurueckschreiben();
     editor().setVisible(false);
     if (zeile >= 1 && zeile <= zeilen_.anzahl()) {
         if (zeileVerlassen)
@@ -141,8 +141,16 @@ void Rechenraster::textHolen(int i) {
     }
 }
 
+// The editor's text into its cell; the editor stays where it is.
+void Rechenraster::nurZurueckschreiben() {
+    zurueckSchreibend_ = true;
+    steuerung_->gehe(-1, -1);
+    zurueckSchreibend_ = false;
+}
+
 void Rechenraster::betreten(int col, int row) {
     (void)col;
+    if (zurueckSchreibend_) return;  // no cell was entered
     const int verlassen = letzteZeile_;
     letzteZeile_ = row;
     if (row == verlassen || verlassen < 1 || verlassen > zeilen_.anzahl()) return;
@@ -155,7 +163,7 @@ void Rechenraster::betreten(int col, int row) {
 // The editor's text goes into its line, which is handled as left.
 void Rechenraster::zurueckschreiben() {
     const int zeile = aktiveZeile();
-    steuerung_->gehe(-1, -1);
+    nurZurueckschreiben();
     if (zeile < 1 || zeile > zeilen_.anzahl()) return;
     if (zeileVerlassen)
         zeileVerlassen(zeile);

@@ -62,6 +62,9 @@ public:
     // The grid's text of line i into the lines (without evaluating).
     void textHolen(int i);
 
+    // Writes the editor's text into its cell (without evaluating it).
+    void nurZurueckschreiben();
+
     // Rows as high as the cell editor needs at the window's font (after the
     // form adaptation).
     void zeilenHoeheAnpassen();
@@ -86,6 +89,7 @@ private:
     int bezugSpalte_ = 0;
     int wertSpalte_ = 2;
     int letzteZeile_ = 1;
+    bool zurueckSchreibend_ = false;
 };
 
 }  // namespace FreieFormel

@@ -109,6 +109,8 @@ void Tq4BermGlVarsFrm::laden() {
     connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(cmb_, &QComboBox::activated, this, [this] { summenBilden(); });
     connect(im_, &QLineEdit::editingFinished, this, [this] { summenBilden(); });
+    im_->installEventFilter(this);
+    cmb_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(&raster_->grid(), 1);
@@ -220,6 +222,16 @@ void Tq4BermGlVarsFrm::done(int r) {
     if (geladen_) raster_->editorSchliessen();
     Abbruch = r != QDialog::Accepted;
     QDialog::done(r);
+}
+
+// The reserve field and the rounding list take the focus after the editor's
+// text went into its cell; losing it forms the totals.
+bool Tq4BermGlVarsFrm::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == im_ || watched == cmb_) && geladen_) {
+        if (event->type() == QEvent::FocusIn) raster_->nurZurueckschreiben();
+        if (event->type() == QEvent::FocusOut) summenBilden();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tq4BermGlVarsFrm::keyPressEvent(QKeyEvent* e) {
