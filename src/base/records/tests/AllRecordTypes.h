@@ -43,6 +43,9 @@ inline std::vector<TypeCase> All() {
     using namespace GLTyp;
     return {
         Case<PLSatz>("PLSatz", 220, true),
+        Case<PLKopf>("PLKopf", 220, true),
+        Case<PLGruppe>("PLGruppe", 50, false),
+        Case<PLKategorie>("PLKategorie", 70, false),
         Case<BMSatzM>("BMSatzM", 220, true),
         Case<BMSatzG>("BMSatzG", 220, true),
         Case<BMSatzA>("BMSatzA", 220, false),
