@@ -6,6 +6,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/Session.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "pricelist/core/Zk4PrLiSucheLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/FaultyFileIo.h"
@@ -275,11 +276,16 @@ TEST_F(Suche, AListHeldByTheEditorIsSearchedReadOnly) {
     qint32 hoechster = 0;
     BIBModul01::DB_Open(zmf, 203, editorZmf, hoechster, warOffen);
     ASSERT_GT(editorZmf, 0);
-    ASSERT_TRUE(logik.Form_Open(2, prefix(), QString()));
-    logik.textSuche(QStringLiteral("ROHR"));
-    EXPECT_EQ(logik.liste(2).size(), 3);
-    logik.beenden(true);
-    EXPECT_TRUE(logik.pOk());
+    // The search runs in another copy of the program.
+    EXPECT_EQ(StoreTest::InChild([&] {
+                  Zk4PrLiSucheLogik andere;
+                  if (!andere.Form_Open(2, prefix(), QString())) return 0;
+                  andere.textSuche(QStringLiteral("ROHR"));
+                  const int treffer = static_cast<int>(andere.liste(2).size());
+                  andere.beenden(true);
+                  return andere.pOk() ? treffer : 0;
+              }),
+              3);
     BIBModul01::DB_Close(editorZmf, false);
     BIBModul01::DB_Close(editor, false);
 }
