@@ -11,7 +11,10 @@ namespace zk::pricelist {
 qint16 NachkommaGelesen(qint16 gespeichert) { return gespeichert < 2 ? qint16(2) : gespeichert; }
 
 QString WaehrungGelesen(const QString& gespeichert) {
-    const QString code = gespeichert.trimmed();
+    // A new file's header holds zero bytes there, a cleared field blanks.
+    QString code = gespeichert;
+    code.remove(QChar(0));
+    code = code.trimmed();
     return code.isEmpty() ? QStringLiteral("EUR") : code;
 }
 

@@ -32,7 +32,7 @@ inline constexpr qint16 kPosPtrKat = 123;
 
 // The decimals stored in a header, read as the list uses them: below 2 is 2.
 qint16 NachkommaGelesen(qint16 gespeichert);
-// The currency code stored in a header, trimmed; blank is "EUR".
+// The currency code stored in a header, trimmed; blank (or zero bytes) is "EUR".
 QString WaehrungGelesen(const QString& gespeichert);
 // The owner key of an article's chains: the number padded to 15 characters.
 QString KettenSchluessel(const QString& artNr);

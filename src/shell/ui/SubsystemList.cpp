@@ -5,6 +5,7 @@
 
 #include "addresses/ui/AdressenAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
+#include "pricelist/ui/PreislisteAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "quickmenu/ui/QuickMenueAnmelden.h"
 #include "shell/core/ShellHooks.h"
@@ -16,6 +17,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     AddToolkitGallery(shell.gallery());
     QuickMenueAnmelden(shell);
     OptionenAnmelden(shell);
+    PreislisteAnmelden(shell);  // before the projects: their window offers a new price list
     ProjekteAnmelden(shell);
     AdressenAnmelden(shell);
 }
