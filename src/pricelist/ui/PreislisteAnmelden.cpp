@@ -14,6 +14,7 @@
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
+#include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
@@ -93,6 +94,16 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4PrLiSucheFrm>(); });
 
     zk::WindowGallery& galerie = shell.gallery();
+    galerie.add(QStringLiteral("frmZk4PrLiMultiSel"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<frmZk4PrLiMultiSel>();
+        auto* liste = new D::Beispielliste(frm.get());
+        const QString vorher = zk::currentProject().gPreisliste;
+        zk::currentProject().gPreisliste = liste->prefix();
+        const bool ok = frm->prepare();
+        zk::currentProject().gPreisliste = vorher;
+        if (!ok) return nullptr;
+        return frm;
+    });
     galerie.add(QStringLiteral("frmZk4PrLiCopy"), [] { return std::make_unique<frmZk4PrLiCopy>(); });
     galerie.add(QStringLiteral("Zk4PrLiNkFrm"), [] { return std::make_unique<Zk4PrLiNkFrm>(); });
     galerie.add(QStringLiteral("Zk4PrLiWaehFrm"), []() -> std::unique_ptr<QObject> {
