@@ -62,6 +62,7 @@ inline std::vector<TypeCase> All() {
         Case<BestellungKopf>("BestellungKopf", 1024, true),
         Case<LieferscheinKopf>("LieferscheinKopf", 1024, true),
         Case<TerminKopf>("TerminKopf", 768, true),
+        Case<PosSatz>("PosSatz", 133, false),
         Case<LizKopfSatz>("LizKopfSatz", 128, true),
         Case<PersonalstammSatz>("PersonalstammSatz", 192, true),
         Case<Satz11>("Satz11", 256, false),
