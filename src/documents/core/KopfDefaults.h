@@ -10,13 +10,9 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 
 namespace modZk4_01 {
-
-// The document kinds by their numbers in the list, header and print windows.
-namespace DokumentArt {
-enum : qint16 { Anbot = 1, Rechnung = 2, Bestellung = 3, Lieferschein = 4, Termin = 5, Auftrag = 6 };
-}
 
 // Fills the header of kind `art` with `nummer` and the defaults; the other
 // five records and any other kind are left as they are. A setting "ZkWaehr",
