@@ -4,6 +4,7 @@
 #include "shell/ui/SubsystemList.h"
 
 #include "addresses/ui/AdressenAnmelden.h"
+#include "documents/ui/DokumenteAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "quickmenu/ui/QuickMenueAnmelden.h"
@@ -18,6 +19,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     OptionenAnmelden(shell);
     ProjekteAnmelden(shell);
     AdressenAnmelden(shell);
+    DokumenteAnmelden(shell);
 }
 
 }  // namespace zk
