@@ -64,6 +64,7 @@ inline std::vector<TypeCase> All() {
         Case<TerminKopf>("TerminKopf", 768, true),
         Case<PosSatz>("PosSatz", 133, false),
         Case<LizKopfSatz>("LizKopfSatz", 128, true),
+        Case<LizZeileSatz>("LizZeileSatz", 235, true),
         Case<PersonalstammSatz>("PersonalstammSatz", 192, true),
         Case<Satz11>("Satz11", 256, false),
         Case<Satz20>("Satz20", 512, false),
