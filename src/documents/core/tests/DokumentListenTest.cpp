@@ -87,8 +87,9 @@ TEST_F(ErstesDokument, AsksPerKindAndWritesTheNewHeaderAsRecordSix) {
 
         const QByteArray bytes = zk::test::ReadFile(datei(a));
         ASSERT_EQ(bytes.size(), 6 * a.satzLaenge);
-        if (c.art != 5)
+        if (c.art != 5) {
             EXPECT_EQ(bytes.mid(a.satzLaenge, 4 * a.satzLaenge), reserviert) << "records 2 to 5 kept";
+        }
         GLTyp::AnbotKopf an;
         GLTyp::RechnungKopf re;
         GLTyp::BestellungKopf be;

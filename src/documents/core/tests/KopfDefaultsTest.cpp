@@ -87,7 +87,8 @@ TEST_F(KopfDefaults, WithoutSettingsEachKindGetsItsNumberTitleAndDateByteForByte
         if (c.art == 2) expected = Put(Put(expected, 731, "0 "), 733, "0 ");
         EXPECT_EQ(nachher.at(c.index).toHex(), expected.toHex());
         for (int i = 0; i < 6; ++i) {
-            if (i != c.index) EXPECT_EQ(nachher.at(i), vorher.at(i)) << "record " << i << " untouched";
+            if (i == c.index) continue;
+            EXPECT_EQ(nachher.at(i), vorher.at(i)) << "record " << i << " untouched";
         }
     }
 }
