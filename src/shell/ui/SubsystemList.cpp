@@ -4,6 +4,7 @@
 #include "shell/ui/SubsystemList.h"
 
 #include "addresses/ui/AdressenAnmelden.h"
+#include "documents/ui/DokumenteAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
 #include "pricelist/ui/PreislisteAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
@@ -20,6 +21,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     PreislisteAnmelden(shell);  // before the projects: their window offers a new price list
     ProjekteAnmelden(shell);
     AdressenAnmelden(shell);
+    DokumenteAnmelden(shell);
 }
 
 }  // namespace zk
