@@ -10,11 +10,13 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
 #include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/core/clsZk4PreisGrLa.h"
 #include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
+#include "pricelist/ui/frmZk4PreisGrLa.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
@@ -72,6 +74,22 @@ void OhnePanel(zk::MainWindowHooks& haupt) {
     haupt.QMggfHer(false);
 }
 
+// Price bases with sample values, as long as the window showing them.
+class PreisGrundlagen : public QObject {
+public:
+    explicit PreisGrundlagen(QObject* fenster) : QObject(fenster) {
+        objekt.pAnbotNr = QStringLiteral("A-0017");
+        objekt.pAnbotTit = QStringLiteral("Sanierung Badezimmer");
+        objekt.pAnbotKdNr = QStringLiteral("HUBER");
+        objekt.pZMPNam(1) = QStringLiteral("/daten/preise/Installation");
+        objekt.pZMPNam(2) = QStringLiteral("/daten/preise/Fliesen");
+        objekt.pZuLo(1) = 12.5;
+        objekt.pRundung(2) = 3;
+        objekt.pRabJN(1) = -1;
+    }
+    clsZk4PreisGrLa objekt;
+};
+
 }  // namespace PreislisteAnmeldenDetail
 
 void PreislisteAnmelden(zk::ShellHooks& shell) {
@@ -102,6 +120,12 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
         const bool ok = frm->prepare();
         zk::currentProject().gPreisliste = vorher;
         if (!ok) return nullptr;
+        return frm;
+    });
+    galerie.add(QStringLiteral("frmZk4PreisGrLa"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<frmZk4PreisGrLa>();
+        auto* halter = new D::PreisGrundlagen(frm.get());
+        frm->setClass(&halter->objekt);
         return frm;
     });
     galerie.add(QStringLiteral("frmZk4PrLiCopy"), [] { return std::make_unique<frmZk4PrLiCopy>(); });
