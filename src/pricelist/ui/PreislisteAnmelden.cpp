@@ -14,6 +14,7 @@
 #include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
+#include "pricelist/ui/Zk4PrAenderFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
@@ -120,6 +121,14 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
         const bool ok = frm->prepare();
         zk::currentProject().gPreisliste = vorher;
         if (!ok) return nullptr;
+        return frm;
+    });
+    galerie.add(QStringLiteral("Zk4PrAenderFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Zk4PrAenderFrm>();
+        frm->ArtNr = QStringLiteral("1020");
+        frm->ArtBez = QStringLiteral("KUPFERROHR 3/4 ZOLL");
+        frm->AktPreis = 15.8;
+        frm->Form_Load();
         return frm;
     });
     galerie.add(QStringLiteral("frmZk4PreisGrLa"), []() -> std::unique_ptr<QObject> {
