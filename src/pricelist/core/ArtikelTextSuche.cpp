@@ -30,15 +30,51 @@ const std::array<unsigned char, 256>& GrossTabelle() {
     return table;
 }
 
+// Turns n bytes into capitals while copying them: eight at a time where all
+// eight are plain ASCII (each byte's high bit marks "at least a" and "above
+// z"), byte by byte through the table otherwise.
+void GrossKopieren(const char* von, char* nach, qsizetype n) {
+    const auto& table = GrossTabelle();
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, von + i, 8);
+        if ((x & kHigh) == 0) {
+            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
+            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
+            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
+            std::memcpy(nach + i, &x, 8);
+        } else {
+            for (qsizetype k = i; k < i + 8; ++k)
+                nach[k] = static_cast<char>(table[static_cast<unsigned char>(von[k])]);
+        }
+    }
+    for (; i < n; ++i) nach[i] = static_cast<char>(table[static_cast<unsigned char>(von[i])]);
+}
+
 bool WortIn(QByteArrayView text, const QByteArray& wort) {
-    if (wort.isEmpty()) return true;
     const qsizetype n = wort.size();
-    if (!wort.contains('?'))
-        return ::memmem(text.data(), static_cast<std::size_t>(text.size()), wort.constData(),
-                        static_cast<std::size_t>(n)) != nullptr;
+    if (n == 0) return true;
+    if (n > text.size()) return false;
+    const char* w = wort.constData();
+    const char* t = text.data();
+    if (std::memchr(w, '?', static_cast<std::size_t>(n)) == nullptr) {
+        // A short text: find the first character, then compare the rest.
+        const char* p = t;
+        const char* ende = t + text.size() - n + 1;
+        while (p < ende) {
+            p = static_cast<const char*>(std::memchr(p, w[0], static_cast<std::size_t>(ende - p)));
+            if (!p) return false;
+            if (std::memcmp(p + 1, w + 1, static_cast<std::size_t>(n - 1)) == 0) return true;
+            ++p;
+        }
+        return false;
+    }
     for (qsizetype start = 0; start + n <= text.size(); ++start) {
         qsizetype i = 0;
-        while (i < n && (wort[i] == '?' || wort[i] == text[start + i])) ++i;
+        while (i < n && (w[i] == '?' || w[i] == t[start + i])) ++i;
         if (i == n) return true;
     }
     return false;
@@ -46,6 +82,27 @@ bool WortIn(QByteArrayView text, const QByteArray& wort) {
 
 QString Feld(QByteArrayView satz, int pos, int len) {
     return zk::FromAnsi(satz.sliced(pos, len).toByteArray());
+}
+
+template <class T>
+T Zahl(QByteArrayView satz, int pos) {
+    T v{};
+    std::memcpy(&v, satz.data() + pos, sizeof(T));  // little-endian, as the files store them
+    return v;
+}
+
+// The text of a row in capitals, in Windows-1252, into `nach`.
+void TextGross(const QString& text, QByteArray& nach) {
+    const auto& table = GrossTabelle();
+    nach.resize(text.size());
+    char* p = nach.data();
+    const QChar* c = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = c[i].unicode();
+        int code = u < 0x80 ? u : zk::CharToAnsi(c[i]);
+        if (code < 0) code = '?';
+        p[i] = static_cast<char>(table[static_cast<unsigned char>(code)]);
+    }
 }
 
 }  // namespace ArtikelTextSucheDetail
@@ -64,8 +121,7 @@ QList<QByteArray> Worte(const QString& suchText) {
 }
 
 void Gross(QByteArray& text) {
-    const auto& t = ArtikelTextSucheDetail::GrossTabelle();
-    for (char& c : text) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+    ArtikelTextSucheDetail::GrossKopieren(text.constData(), text.data(), text.size());
 }
 
 bool AlleWorte(QByteArrayView text, const QList<QByteArray>& worte) {
@@ -81,9 +137,9 @@ ArtikelZeile ZeileAus(QByteArrayView satz, qint32 satzNr, const QList<BIBModul01
     z.artNr = D::Feld(satz, 1, 14);
     z.artBez = D::Feld(satz, D::kBezOffset, D::kBezLaenge);
     z.eh = D::Feld(satz, 57, 4);
-    const double lo = zk::CVD(satz.sliced(125, 8).toByteArray());
-    const double so = zk::CVD(satz.sliced(133, 8).toByteArray());
-    const qint16 rgr = zk::CVI(satz.sliced(159, 2).toByteArray());
+    const double lo = D::Zahl<double>(satz, 125);
+    const double so = D::Zahl<double>(satz, 133);
+    const qint16 rgr = D::Zahl<qint16>(satz, 159);
     z.vk = BIBModul01::VKPreisBerechnen(lo, so, BIBModul01::RabattProzentSuchen(rabatt, rgr));
     z.satzNr = satzNr;
     z.gefuellt = true;
@@ -106,7 +162,6 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
     zk::Progress& progress = zk::Progress::current();
     progress.StatusBar_Handler(zk::StatusAction::StartProgress, static_cast<int>(r + 1),
                                static_cast<int>(ende), zk::Txt(45070));
-    const auto& tabelle = D::GrossTabelle();
     QByteArray block;
     std::array<char, D::kBezLaenge> text{};
     for (qint64 start = r; start < ende; start += D::kBlockSaetze * r) {
@@ -116,12 +171,12 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
         const qint64 saetze = laenge / r;
         for (qint64 k = 0; k < saetze; ++k) {
             const char* satz = block.constData() + k * r;
-            for (int i = 0; i < D::kBezLaenge; ++i)
-                text[static_cast<std::size_t>(i)] =
-                    static_cast<char>(tabelle[static_cast<unsigned char>(satz[D::kBezOffset + i])]);
+            D::GrossKopieren(satz + D::kBezOffset, text.data(), D::kBezLaenge);
             if (!AlleWorte(QByteArrayView(text.data(), D::kBezLaenge), worte)) continue;
             treffer.push_back(
                 ZeileAus(QByteArrayView(satz, r), static_cast<qint32>(start / r + k + 1), rabatt));
+            std::memcpy(treffer.back().suchText.data(), text.data(), D::kBezLaenge);  // kept for refinements
+            treffer.back().suchTextGesetzt = true;
         }
         progress.StatusBar_Handler(zk::StatusAction::Step, static_cast<int>(start + laenge), 0, QString());
     }
@@ -133,13 +188,17 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
 int Verfeinern(QList<ArtikelZeile>& zeilen, const QString& suchText) {
     const QList<QByteArray> worte = Worte(suchText);
     int erster = -1;
-    QByteArray text;
     for (int i = 0; i < zeilen.size(); ++i) {
         ArtikelZeile& z = zeilen[i];
         if (!z.sichtbar) continue;
-        text = zk::ToAnsi(z.artBez);
-        Gross(text);
-        if (!AlleWorte(text, worte)) {
+        if (!z.suchTextGesetzt) {
+            QByteArray gross;
+            ArtikelTextSucheDetail::TextGross(z.artBez.left(static_cast<int>(z.suchText.size())), gross);
+            gross = gross.leftJustified(static_cast<qsizetype>(z.suchText.size()), ' ');
+            std::memcpy(z.suchText.data(), gross.constData(), z.suchText.size());
+            z.suchTextGesetzt = true;
+        }
+        if (!AlleWorte(QByteArrayView(z.suchText.data(), static_cast<qsizetype>(z.suchText.size())), worte)) {
             z.sichtbar = false;
             continue;
         }

@@ -10,6 +10,8 @@
 // never turns away a text the full test accepts.
 #pragma once
 
+#include <array>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,6 +29,10 @@ struct ArtikelZeile {
     qint32 satzNr = 0;  // record in the .ZMP
     bool gefuellt = false;
     bool sichtbar = true;  // false once a refinement hid it
+    // The text in capitals as the word test sees it, kept in the row for
+    // refinements (the whole list is then tested without a pointer chase).
+    std::array<char, 40> suchText{};
+    bool suchTextGesetzt = false;
 };
 
 namespace ArtikelTextSuche {

@@ -54,7 +54,8 @@ double RabattProzentSuchen(const QList<RabattGruppe>& tabelle, qint16 gruppe) {
 double VKPreisBerechnen(double lohn, double sonst, double prozent) {
     double a = lohn + sonst;
     a = a - a / 100.0 * prozent;
-    return RundenNachText(a, QString::number(zk::currentProject().gPrLiNk));
+    // RundenNachText with the decimals as text rounds as RundenKaufm does.
+    return RundenKaufm(a, zk::currentProject().gPrLiNk);
 }
 
 }  // namespace BIBModul01

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "base/core/CurrentProject.h"
@@ -24,6 +25,7 @@
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
 namespace PreislisteAnmeldenDetail {
 
@@ -141,6 +143,8 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
     galerie.add(QStringLiteral("Zk4PrLiNkFrm"), [] { return std::make_unique<Zk4PrLiNkFrm>(); });
     galerie.add(QStringLiteral("Zk4PrLiWaehFrm"), []() -> std::unique_ptr<QObject> {
         auto frm = std::make_unique<Zk4PrLiWaehFrm>();
+        frm->LName->setText(QStringLiteral("/daten/preise/Installation"));
+        frm->TWaehrung->setText(QStringLiteral("EUR"));
         return frm;
     });
     galerie.add(QStringLiteral("Zk4PrLiSucheFrm"), []() -> std::unique_ptr<QObject> {
