@@ -3,6 +3,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberFormats.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 
@@ -56,6 +57,18 @@ bool PreislisteOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last,
     namespace P = zk::pricelist;
     BIBModul01::DB_Open(pfad, modus, kanal, last, kanWasOpen);
     if (kanal < 1) return false;
+    // A file of another record length is no price list: its records would be read askew.
+    qint16 satzLaenge = 0;
+    BIBModul01::DB_KanalInfo(kanal, nullptr, &satzLaenge);
+    if (satzLaenge != P::kZmpSatzLaenge) {
+        BIBModul01::DB_Close(kanal, kanWasOpen);
+        kanal = 0;
+        zk::MsgBox(QStringLiteral("Die Datei ´") + pfad +
+                       QStringLiteral("´ ist keine Preisliste (Satzlänge ") + QString::number(satzLaenge) +
+                       QStringLiteral(")."),
+                   zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        return false;
+    }
     GLTyp::PLKopf kopf;
     if (P::KopfLesen(kanal, kopf)) P::PreisFormateSetzen(kopf.Nachkomma);
     return true;

@@ -53,7 +53,8 @@ namespace modZk4_01 {
 
 // Opens a .ZMP like DB_Open and, when the channel is valid, reads its
 // decimals into the current price list's settings (gPrLiNk, gFmtPreis,
-// gFmtPreisLeer). A failed open leaves `kanal` at 0 and sets nothing.
+// gFmtPreisLeer). A failed open leaves `kanal` at 0 and sets nothing; so
+// does a file whose records are not 220 bytes long (said in a message).
 bool PreislisteOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last, bool& kanWasOpen);
 
 // The currency code of the open .ZMP of `kanal`, trimmed; blank gives "EUR".

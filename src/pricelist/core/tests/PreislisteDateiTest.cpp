@@ -148,6 +148,77 @@ TEST_F(PreislisteDatei, ADamagedGroupChainIsReportedAndReadsAsNoGroups) {
     EXPECT_EQ(gruppen(), (QList<RabattGruppe>{{0, 0.0}}));
 }
 
+TEST_F(PreislisteDatei, GroupAndCategoryTablesKeepTheirLinesWhole) {
+    PlTest::StandardListe(prefix());
+    QStringList kategorien;
+    for (int i = 0; i < 410; ++i) {
+        GLTyp::PLKategorie k;
+        if (i % 100 == 7) {
+            k.Nummer = QStringLiteral("K%1").arg(i);
+            k.Bezeichnung = QStringLiteral("Kategorie %1").arg(i);
+            k.Zuordnung = QStringLiteral("Zuordnung");
+        }
+        kategorien << zk::FromAnsi(k.toBytes()).leftJustified(P::kGruppenZeile, QLatin1Char(' '));
+    }
+    qint32 kopf = 0, waren = 0, ust = 0;
+    {
+        PlTest::Zmf zmf(prefix());
+        kopf = zmf.Kette(QStringLiteral("o"), QString(), P::kGruppenZeile, kategorien);
+        waren = zmf.Kette(QStringLiteral("w"), QString(), P::kGruppenZeile,
+                          {PlTest::GruppenZeile(1, QStringLiteral("Rohre"), 0),
+                           PlTest::GruppenZeile(7, QStringLiteral("Armaturen"), 0)});
+        ust = zmf.Kette(QStringLiteral("u"), QString(), P::kGruppenZeile,
+                        {PlTest::GruppenZeile(1, QStringLiteral("Normal"), 20.0)});
+    }
+    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrKat, kopf);
+    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrWGr, waren);
+    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrUstGr, ust);
+    const GLTyp::PLKopf k = GLTyp::PLKopf::fromBytes(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")));
+    EXPECT_EQ(k.PtrKat, kopf);
+    EXPECT_EQ(k.PtrWGr, waren);
+    EXPECT_EQ(k.PtrUstGr, ust);
+    EXPECT_EQ(k.Nachkomma, 3);  // the field writes left the other header fields alone
+    EXPECT_EQ(k.Waehrung, QStringLiteral("CHF"));
+    // Read back: all 410 lines, five of them categories; the group lines as written.
+    QString zmfPfad = prefix() + QStringLiteral(".ZMF");
+    qint16 kanal = 0;
+    qint32 hoechster = 0;
+    bool warOffen = false;
+    BIBModul01::DB_Open(zmfPfad, 202, kanal, hoechster, warOffen);
+    QStringList zeilen(411);
+    QList<qint32> bloecke(412, 0);
+    bloecke[1] = k.PtrKat;
+    qint16 anzahl = 0;
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(1, QString(), P::kGruppenZeile, QStringLiteral("o"), QString(),
+                                          kanal, hoechster, zeilen, bloecke, anzahl));
+    EXPECT_EQ(anzahl, 410);
+    int echte = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        EXPECT_EQ(zeilen.at(i), kategorien.at(i - 1));
+        if (!GLTyp::PLKategorie::fromBytes(zk::ToAnsi(zeilen.at(i))).Nummer.trimmed().isEmpty()) ++echte;
+    }
+    EXPECT_EQ(echte, 5);
+    QStringList ust1(2);
+    QList<qint32> b2{0, k.PtrUstGr, 0};
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(1, QString(), P::kGruppenZeile, QStringLiteral("u"), QString(),
+                                          kanal, hoechster, ust1, b2, anzahl));
+    const GLTyp::PLGruppe g = GLTyp::PLGruppe::fromBytes(zk::ToAnsi(ust1.at(1)));
+    EXPECT_EQ(g.Nr, 1);
+    EXPECT_EQ(g.Proz, 20.0);
+    BIBModul01::DB_Close(kanal, warOffen);
+}
+
+TEST_F(PreislisteDatei, AHeaderWhoseRecordLengthDoesNotFitIsRefusedAndLeftAsItIs) {
+    QByteArray bytes = PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("A"), QStringLiteral("x"))});
+    bytes.replace(10, 2, zk::MKI(128));  // the storage header's record length
+    zk::test::WriteFile(prefix() + QStringLiteral(".ZMP"), bytes);
+    ui().expectMessage(QStringLiteral("ist keine Preisliste (Satzlänge 128)"));
+    zk::currentProject().gPrLiNk = 3;
+    EXPECT_EQ(oeffnen(), 0);
+    EXPECT_EQ(zk::currentProject().gPrLiNk, 3);
+    EXPECT_EQ(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")), bytes);
+}
+
 TEST(RabattProzent, LookupAndSalesPrice) {
     zk::SessionScope session;
     const QList<RabattGruppe> t{{1, 10.0}, {2, 20.0}, {5, 12.5}};
