@@ -19,6 +19,10 @@ class MaskedLineEdit;
 
 class Zk4PrAenderFrm : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(QString ArtNr MEMBER ArtNr)
+    Q_PROPERTY(QString ArtBez MEMBER ArtBez)
+    Q_PROPERTY(double AktPreis MEMBER AktPreis)
+    Q_PROPERTY(bool Ok MEMBER Ok)
 public:
     explicit Zk4PrAenderFrm(QWidget* parent = nullptr);
 

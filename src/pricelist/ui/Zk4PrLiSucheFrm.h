@@ -33,6 +33,12 @@ class RichTextControl;
 
 class Zk4PrLiSucheFrm : public QDialog {
     Q_OBJECT
+    // The parameters and results, also as properties for the dialog registry.
+    Q_PROPERTY(int pAktivTab MEMBER pAktivTab)
+    Q_PROPERTY(QString pSuchPrLi MEMBER pSuchPrLi)
+    Q_PROPERTY(QString pSuchArtNr MEMBER pSuchArtNr)
+    Q_PROPERTY(bool pOk READ pOk)
+    Q_PROPERTY(qint32 pGewSaNr READ pGewSaNr)
 public:
     explicit Zk4PrLiSucheFrm(QWidget* parent = nullptr);
     ~Zk4PrLiSucheFrm() override;

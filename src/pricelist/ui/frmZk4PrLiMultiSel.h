@@ -22,6 +22,8 @@ class ToolbarUI;
 
 class frmZk4PrLiMultiSel : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(bool Ok MEMBER Ok)
+    Q_PROPERTY(qint32 AnzSelRows MEMBER AnzSelRows)
 public:
     explicit frmZk4PrLiMultiSel(QWidget* parent = nullptr);
     ~frmZk4PrLiMultiSel() override;

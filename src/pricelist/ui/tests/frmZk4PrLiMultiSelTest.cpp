@@ -100,4 +100,35 @@ TEST_F(MultiSelFrm, EnterTogglesAMarkUnlessTheRowHasAQuantity) {
     EXPECT_FALSE(nochmal.Ok);
 }
 
+TEST_F(MultiSelFrm, ASearchByNumberJumpsToItsRowAndFillsTheRowsInView) {
+    QList<GLTyp::PLSatz> viele;
+    for (int i = 0; i < 1000; ++i)
+        viele << PlTest::Artikel(QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')),
+                                 QStringLiteral("Rohr"), 1);
+    zk::test::WriteFile(prefix() + QStringLiteral(".ZMP"), PlTest::ZmpBytes(viele));
+    frmZk4PrLiMultiSel frm;
+    oeffnen(frm, [this](frmZk4PrLiMultiSel& f) {
+        zk::grid::GridModel& g = f.SS->grid();
+        EXPECT_EQ(g.maxRows(), 1000);
+        EXPECT_TRUE(g.text(1, 900).isEmpty());  // not read yet
+        ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [](QObject& w) {
+            auto& suche = static_cast<QDialog&>(w);
+            suche.show();
+            auto* liste = suche.findChild<QWidget*>(QStringLiteral("SS_0"));
+            EXPECT_NE(liste, nullptr);
+            if (!liste) return 0;
+            QTest::keyClicks(liste, QStringLiteral("b0899"));
+            QTest::keyClick(liste, Qt::Key_Return);
+            return suche.result();
+        });
+        QTest::keyClick(&f.editor()->editor(), Qt::Key_F2);
+        EXPECT_EQ(g.activeRow(), 900);
+        EXPECT_EQ(g.text(1, 900).trimmed(), QStringLiteral("B0899"));
+        EXPECT_FALSE(g.text(1, 905).isEmpty());
+        EXPECT_TRUE(g.text(1, 300).isEmpty());  // rows never in view stay unread
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(frm.Ok);
+}
+
 }  // namespace frmZk4PrLiMultiSelTest
