@@ -8,6 +8,7 @@ ZK_RECORD_DEFINE(RechnungKopf, ZK_RECHNUNGKOPF_FIELDS)
 ZK_RECORD_DEFINE(BestellungKopf, ZK_BESTELLUNGKOPF_FIELDS)
 ZK_RECORD_DEFINE(LieferscheinKopf, ZK_LIEFERSCHEINKOPF_FIELDS)
 ZK_RECORD_DEFINE(TerminKopf, ZK_TERMINKOPF_FIELDS)
+ZK_RECORD_DEFINE(PosSatz, ZK_POSSATZ_FIELDS)
 
 }  // namespace GLTyp
 
@@ -25,5 +26,6 @@ void RechnungKopfLeeren(GLTyp::RechnungKopf& kopf) {
 void BestellungKopfLeeren(GLTyp::BestellungKopf& kopf) { kopf = GLTyp::BestellungKopf{}; }
 void LieferscheinKopfLeeren(GLTyp::LieferscheinKopf& kopf) { kopf = GLTyp::LieferscheinKopf{}; }
 void TerminKopfLeeren(GLTyp::TerminKopf& kopf) { kopf = GLTyp::TerminKopf{}; }
+void PositionLeeren(GLTyp::PosSatz& position) { position = GLTyp::PosSatz{}; }
 
 }  // namespace modZk4_01

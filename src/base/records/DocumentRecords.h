@@ -1,9 +1,10 @@
-// Header records of the documents of a project.
+// Header records of the documents of a project, and the position line.
 //
 // One header per document in the header file of its kind: quotes, orders,
 // invoices, purchase orders, delivery notes and appointments, each kept
 // sorted by its 10-character document number. The header holds the first
-// block of every chain of the document in the project's chain file.
+// block of every chain of the document in the project's chain file; the
+// positions are one such chain of position lines.
 #pragma once
 
 #include "base/records/RecordLayout.h"
@@ -333,6 +334,39 @@ struct TerminKopf {
     ZK_RECORD_DECLARE(TerminKopf, 768, ZK_TERMINKOPF_FIELDS)
 };
 
+// clang-format off
+#define ZK_POSSATZ_FIELDS(X)                                                        \
+    X(ArtNr, 0, 15, Text)               /* article or position number */            \
+    X(ArtBez, 15, 43, Text)             /* short text */                            \
+    X(Wp, 58, 1, Text)                  /* "W" an alternative position */           \
+    X(Mg, 59, 8, F64)                   /* quantity */                              \
+    X(EH, 67, 4, Text)                  /* unit */                                  \
+    X(Lo, 71, 8, F64)                   /* wage share of the unit price */          \
+    X(So, 79, 8, F64)                   /* other share of the unit price */         \
+    X(EP, 87, 8, F64)                   /* unit price */                            \
+    X(WGr, 95, 2, I16)                  /* goods-group number */                    \
+    X(Rab, 97, 8, F64)                  /* discount in percent */                   \
+    X(PtrTx, 105, 4, I32)               /* chain "t": long text, 0 none */          \
+    X(PtrMg, 109, 4, I32)               /* chain "m": quantity calculation */       \
+    X(PtrEp, 113, 4, I32)               /* chain "p": price calculation */          \
+    X(KoA, 117, 2, I16)                 /* cost-type number */                      \
+    X(VerArt, 119, 1, Text)             /* settlement kind */                       \
+    X(EKPreis, 120, 8, F64)             /* purchase price per unit */               \
+    X(UstGr, 128, 2, I16)               /* VAT group, 0 to 99 */                    \
+    X(Art, 130, 1, Text)                /* kind code of the position */             \
+    X(ZTyp, 131, 2, Text)               /* row type: blanks, "*", "T", "Z", "U", "SZ", "SG" */
+// clang-format on
+
+// One position of a quote, order, invoice, purchase order or delivery note:
+// the packed line of the document's positions chain (133 bytes; the chain
+// payload adds 6 bytes of value 0) and the form in which windows and
+// printers hold it. A document's positions are a list with index 1 upward.
+struct PosSatz {
+    ZK_POSSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PosSatz, 133, ZK_POSSATZ_FIELDS)
+};
+using PosZeile = PosSatz;
+
 }  // namespace GLTyp
 
 namespace modZk4_01 {
@@ -345,5 +379,8 @@ void RechnungKopfLeeren(GLTyp::RechnungKopf& kopf);
 void BestellungKopfLeeren(GLTyp::BestellungKopf& kopf);
 void LieferscheinKopfLeeren(GLTyp::LieferscheinKopf& kopf);
 void TerminKopfLeeren(GLTyp::TerminKopf& kopf);
+
+// The blank position: every text blank, every number and chain start 0.
+void PositionLeeren(GLTyp::PosSatz& position);
 
 }  // namespace modZk4_01

@@ -1,4 +1,5 @@
-// Article records of price lists and material lists.
+// Article records of price lists and material lists, and the header record
+// and chain lines of a price list.
 //
 // All four are 220 bytes, start with a kind letter and the 14-character
 // article number (the key) and share their first fields: `PLSatz` is a
@@ -49,6 +50,57 @@ namespace GLTyp {
 struct PLSatz {
     ZK_PLSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(PLSatz, 220, ZK_PLSATZ_FIELDS)
+};
+
+// Record 1 of a price list's article file (.ZMP), 220 bytes. Its first 64
+// bytes are the storage layer's header (DB_Kopfsatz): callers change the
+// price-list fields by field writes, never by writing this record back.
+// clang-format off
+#define ZK_PLKOPF_FIELDS(X)                                                         \
+    X(Kopfsatz, 0, 64, Bytes)           /* the storage header, kept as read */     \
+    X(Unbenutzt64, 64, 35, Bytes)       /* not used, zero */                       \
+    X(PtrRGr, 99, 4, I32)               /* chain "r": discount groups */           \
+    X(WaehrNr, 103, 2, I16)             /* currency number, 4 when created */      \
+    X(PtrWGr, 105, 4, I32)              /* chain "w": goods groups */              \
+    X(PtrKoA, 109, 4, I32)              /* chain "k": cost types */                \
+    X(Nachkomma, 113, 2, I16)           /* decimals of the prices, 2 or 3 */       \
+    X(PtrUstGr, 115, 4, I32)            /* chain "u": VAT groups */                \
+    X(Waehrung, 119, 3, Text)           /* currency code; blank reads as EUR */    \
+    X(PtrKat, 122, 4, I32)              /* chain "o": categories */                \
+    X(Reserve, 126, 94, Reserve)
+// clang-format on
+
+struct PLKopf {
+    ZK_PLKOPF_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PLKopf, 220, ZK_PLKOPF_FIELDS)
+};
+
+// One group-table entry: the first 50 characters of a 117-character line of
+// the chains "r", "w", "k" and "u" of the .ZMF.
+// clang-format off
+#define ZK_PLGRUPPE_FIELDS(X)                                                       \
+    X(Nr, 0, 2, I16)                    /* group number */                          \
+    X(Bez, 2, 40, Text)                 /* name */                                  \
+    X(Proz, 42, 8, F64)                 /* percentage; 0 bytes in goods groups */
+// clang-format on
+
+struct PLGruppe {
+    ZK_PLGRUPPE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PLGruppe, 50, ZK_PLGRUPPE_FIELDS)
+};
+
+// One category: the first 70 characters of a 117-character line of the
+// chain "o". A blank number is no category.
+// clang-format off
+#define ZK_PLKATEGORIE_FIELDS(X)                                                    \
+    X(Nummer, 0, 10, Text)              /* category number, matched against Kat */  \
+    X(Bezeichnung, 10, 40, Text)        /* name */                                  \
+    X(Zuordnung, 50, 20, Text)          /* assignment */
+// clang-format on
+
+struct PLKategorie {
+    ZK_PLKATEGORIE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PLKategorie, 70, ZK_PLKATEGORIE_FIELDS)
 };
 
 // clang-format off

@@ -5,7 +5,9 @@
 
 #include "addresses/ui/AdressenAnmelden.h"
 #include "formulas/ui/FormelnAnmelden.h"
+#include "documents/ui/DokumenteAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
+#include "pricelist/ui/PreislisteAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "quickmenu/ui/QuickMenueAnmelden.h"
 #include "shell/core/ShellHooks.h"
@@ -17,9 +19,11 @@ void RegisterSubsystems(ShellHooks& shell) {
     AddToolkitGallery(shell.gallery());
     QuickMenueAnmelden(shell);
     OptionenAnmelden(shell);
+    PreislisteAnmelden(shell);  // before the projects: their window offers a new price list
     ProjekteAnmelden(shell);
     AdressenAnmelden(shell);
     FormelnAnmelden(shell);
+    DokumenteAnmelden(shell);
 }
 
 }  // namespace zk

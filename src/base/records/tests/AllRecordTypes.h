@@ -43,6 +43,9 @@ inline std::vector<TypeCase> All() {
     using namespace GLTyp;
     return {
         Case<PLSatz>("PLSatz", 220, true),
+        Case<PLKopf>("PLKopf", 220, true),
+        Case<PLGruppe>("PLGruppe", 50, false),
+        Case<PLKategorie>("PLKategorie", 70, false),
         Case<BMSatzM>("BMSatzM", 220, true),
         Case<BMSatzG>("BMSatzG", 220, true),
         Case<BMSatzA>("BMSatzA", 220, false),
@@ -62,7 +65,9 @@ inline std::vector<TypeCase> All() {
         Case<BestellungKopf>("BestellungKopf", 1024, true),
         Case<LieferscheinKopf>("LieferscheinKopf", 1024, true),
         Case<TerminKopf>("TerminKopf", 768, true),
+        Case<PosSatz>("PosSatz", 133, false),
         Case<LizKopfSatz>("LizKopfSatz", 128, true),
+        Case<LizZeileSatz>("LizZeileSatz", 235, true),
         Case<PersonalstammSatz>("PersonalstammSatz", 192, true),
         Case<Satz11>("Satz11", 256, false),
         Case<Satz20>("Satz20", 512, false),

@@ -120,6 +120,9 @@ std::vector<BlankCase> AllBlankForms() {
                                Expected(1024, {{0, 780}, {785, 804}, {813, 832}, {841, 844}})),
         Case<TerminKopf>("TerminKopfLeeren", &modZk4_01::TerminKopfLeeren,
                          Expected(768, {{0, 386}, {399, 418}, {427, 536}, {541, 542}})),
+        // Position line: blanks where texts go, 0 bytes where numbers go.
+        Case<PosSatz>("PositionLeeren", &modZk4_01::PositionLeeren,
+                      Expected(133, {{0, 58}, {67, 70}, {119, 119}, {130, 132}})),
     };
 }
 

@@ -41,10 +41,6 @@ const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../reso
 // plain window of the toolkit meanwhile.
 const char* const kNotYetBuilt[] = {
     // price list, its tables, printing and imports
-    "modZk4_01.PreislisteAnlegen",
-    "frmZk4PrLiCopy",
-    "Zk4PrLiWaehFrm",
-    "Zk4PrLiNkFrm",
     "modZk4_01.PreislisteBearbeiten",
     "modZk4_01.PreislisteTabellenBearbeiten",
     "modZk4_01.ZwischenablageLeeren",

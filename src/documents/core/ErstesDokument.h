@@ -1,0 +1,26 @@
+// The gate of every document list: the first document of a kind.
+//
+// A kind's header file holds a document exactly when it is at least six
+// records long (records 2 to 5 are reserved). When it holds none, the user is
+// asked whether to create the first one and for its number; the new header,
+// filled with the defaults, goes to record 6. Records 2 to 5 are never
+// written: the project header in the quote file and the invoicing-law switch
+// in the invoice file stay as they are.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace modZk4_01 {
+
+// Asks for the number of the first document with the prompt given; the
+// number as entered (upper-cased by the input mask), empty after Cancel.
+using NummerAbfrage = std::function<QString(const QString& prompt)>;
+
+// -1 when the kind's file of the current project holds a document (already,
+// or the one just created); 0 when the user cancelled the question or the
+// number prompt, gave an empty number, or the file could not be opened.
+qint16 ErstesDokumentAnlegen(qint16 art, const NummerAbfrage& nummerAbfrage);
+
+}  // namespace modZk4_01

@@ -1,0 +1,64 @@
+#include "documents/core/PositionBetrag.h"
+
+#include <cmath>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/Rounding.h"
+#include "base/diag/ErrorReport.h"
+
+namespace modZk4_01 {
+
+namespace PositionBetragDetail {
+
+// The run-time error of an arithmetic overflow.
+constexpr long kUeberlauf = 6;
+
+struct Ueberlauf {};
+
+double Endlich(double x) {
+    if (!std::isfinite(x)) throw Ueberlauf{};
+    return x;
+}
+
+}  // namespace PositionBetragDetail
+
+void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, double ekPreis, double& betrag,
+                    double& kosten, QVariant& rabattBetrag) {
+    namespace D = PositionBetragDetail;
+    const QString nk = QString::number(std::max<qint16>(zk::currentProject().gProjNk, 2));
+    const auto r = [&nk](double x) { return D::Endlich(BIBModul01::RundenNachText(D::Endlich(x), nk)); };
+    try {
+        if (wp == QLatin1String("W")) {
+            betrag = 0;
+            kosten = 0;
+        } else {
+            const double d = D::Endlich(BIBModul01::SichereDivision(ep, 100.0).toDouble() * rab);
+            switch (zk::currentProject().gRabBerArt) {
+                case 1:
+                    betrag = D::Endlich(r(ep - d) * menge);
+                    kosten = D::Endlich(menge * ekPreis);
+                    rabattBetrag = D::Endlich(r(d) * menge);
+                    break;
+                case 2:
+                    betrag = r((ep - d) * menge);
+                    kosten = D::Endlich(menge * ekPreis);
+                    rabattBetrag = r(d * menge);
+                    break;
+                default:
+                    betrag = 0;
+                    kosten = 0;
+                    break;
+            }
+        }
+        betrag = r(betrag);
+        kosten = r(kosten);
+    } catch (const D::Ueberlauf&) {
+        BIBModul01::GlobalErrorMessage(D::kUeberlauf, QStringLiteral("Überlauf"),
+                                       QStringLiteral("RechneZkBetrag"));
+        betrag = 0;
+        kosten = 0;
+        rabattBetrag = QVariant(qint16(0));
+    }
+}
+
+}  // namespace modZk4_01

@@ -1,0 +1,22 @@
+// The rounded amount, cost and discount of one position.
+//
+// Amounts are rounded to the project's decimals (gProjNk, at least 2) by the
+// program's one rounding rule. The project's amount mode (gRabBerArt) says
+// where the rounding falls: mode 1 rounds the net unit price and multiplies,
+// mode 2 rounds the net line.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace modZk4_01 {
+
+// Computes the line amount `betrag` and the cost `kosten` (quantity x
+// purchase price) of a position, and its whole discount in `rabattBetrag`.
+// An alternative position (`wp` "W") and an unknown amount mode give amount
+// and cost 0 and leave `rabattBetrag` as it was. An arithmetic overflow is
+// reported (GlobalErrorMessage) and gives 0, 0 and an Integer 0.
+void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, double ekPreis, double& betrag,
+                    double& kosten, QVariant& rabattBetrag);
+
+}  // namespace modZk4_01

@@ -1,0 +1,439 @@
+#include "documents/core/Zk4DatUebernLogik.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <span>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/PathSplit.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/Positionen.h"
+#include "grid/core/GridCells.h"
+#include "internal/core/Liz2004Cls.h"
+
+namespace Zk4DatUebernLogikDetail {
+
+constexpr int kNrLaenge = 10;
+constexpr const char* kPositionen = "";  // marks the positions step in a chain table
+
+// One chain the header owns: its field, letter, line width, most lines and
+// whether the owner key is the document number.
+struct Kette {
+    const char* feld;
+    const char* art;
+    qint16 breite;
+    qint16 zeilen;
+    bool nrSchluessel;
+};
+
+struct Art {
+    const char* wort;
+    qint16 dokumentArt;  // the kind number of the document tables
+    std::span<const GLTyp::FieldInfo> felder;
+    const char* adr;
+    const char* plz;
+    const char* land;
+    const char* ort;
+    const char* betrag;
+    std::span<const Kette> ketten;
+    bool crm;  // has a CRM link, cleared on the copy
+};
+
+constexpr Kette kAnbot[] = {{"PtrTxA", "a", 139, 1000, true},    {"PtrNotiz", "n", 139, 1000, true},
+                            {"PtrPos", kPositionen, 0, 0, true}, {"PtrDrOpt", " ", 149, 2, false},
+                            {"PtrDrForm", " ", 149, 1, false},   {"PtrGlob", "g", 149, 30, false}};
+constexpr Kette kRechnung[] = {{"PtrTxF", "f", 139, 500, true},  {"PtrTxL", "l", 139, 500, true},
+                               {"PtrTxV", "v", 139, 500, true},  {"PtrTxR", "r", 139, 500, true},
+                               {"PtrKd", " ", 149, 10, false},   {"PtrPos", kPositionen, 0, 0, true},
+                               {"PtrDrOpt", " ", 149, 2, false}, {"PtrDrForm", " ", 149, 1, false}};
+constexpr Kette kAuftrag[] = {{"PtrTxD", "d", 139, 1000, true},
+                              {"PtrTxE", "e", 139, 1000, true},
+                              {"PtrPos", kPositionen, 0, 0, true},
+                              {"PtrDrOpt", " ", 149, 2, false},
+                              {"PtrDrForm", " ", 149, 1, false}};
+constexpr Kette kBestellung[] = {{"PtrTxI", "i", 139, 500, true},  {"PtrTxB", "b", 139, 500, true},
+                                 {"PtrTxO", "o", 139, 500, true},  {"PtrPos", kPositionen, 0, 0, true},
+                                 {"PtrDrOpt", " ", 149, 2, false}, {"PtrDrForm", " ", 149, 1, false}};
+
+const Art kArten[] = {
+    {"Anbote", modZk4_01::DokumentArt::Anbot, GLTyp::AnbotKopf::kFields, "Adr1", "Plz", "LandID", "Ort1",
+     "Bet", kAnbot, true},
+    {"Rechnungen", modZk4_01::DokumentArt::Rechnung, GLTyp::RechnungKopf::kFields, "RAdr1", "RPlz",
+     "RLndCode", "ROrt1", "RBet", kRechnung, true},
+    {"Aufträge", modZk4_01::DokumentArt::Auftrag, GLTyp::AuftragKopf::kFields, "Adr1", "Plz", "LandID",
+     "Ort1", "Bet", kAuftrag, true},
+    {"Bestellungen", modZk4_01::DokumentArt::Bestellung, GLTyp::BestellungKopf::kFields, "Adr1", "Plz",
+     "LandID", "Ort1", "Bet", kBestellung, false},
+};
+
+const Art* ArtVon(qint32 aktion) { return aktion >= 1 && aktion <= 4 ? &kArten[aktion - 1] : nullptr; }
+
+// Field access on the bytes of a header record.
+class Kopf {
+public:
+    Kopf(QByteArray bytes, std::span<const GLTyp::FieldInfo> felder) : b_(std::move(bytes)), f_(felder) {}
+    const GLTyp::FieldInfo& feld(const char* name) const { return *GLTyp::FindField(f_, name); }
+    QByteArray roh(const char* name) const {
+        const auto& f = feld(name);
+        return b_.mid(f.offset, f.width);
+    }
+    QString text(const char* name) const { return zk::FromAnsi(roh(name)); }
+    qint32 i32(const char* name) const { return zk::CVL(roh(name)); }
+    double f64(const char* name) const { return zk::CVD(roh(name)); }
+    void setRoh(const char* name, const QByteArray& v) {
+        const auto& f = feld(name);
+        b_.replace(f.offset, f.width, v.leftJustified(f.width, '\0', true));
+    }
+    void setText(const char* name, const QString& v) {
+        setRoh(name, zk::ToAnsi(BIBModul01::PadRight(v, feld(name).width)));
+    }
+    void setI32(const char* name, qint32 v) { setRoh(name, zk::MKL(v)); }
+    void null(const char* name) { setRoh(name, QByteArray()); }
+    const QByteArray& bytes() const { return b_; }
+
+private:
+    QByteArray b_;
+    std::span<const GLTyp::FieldInfo> f_;
+};
+
+// The four files of one take-over, closed when it ends.
+struct Dateien {
+    qint16 quellKopf = 0, quellFolge = 0, zielKopf = 0, zielFolge = 0;
+    bool qkOffen = false, qfOffen = false, zkOffen = false, zfOffen = false;
+    qint32 quellLetzter = 0, quellHoechster = 0, zielLetzter = 0, zielHoechster = 0;
+
+    bool oeffnen(const QString& quelle, const QString& ziel, const QString& endung) {
+        QString qk = quelle + endung, qf = quelle + QStringLiteral(".Z5F");
+        QString zk_ = ziel + endung, zf = ziel + QStringLiteral(".Z5F");
+        return BIBModul01::DB_Open(qk, 102, quellKopf, quellLetzter, qkOffen) &&
+               BIBModul01::DB_Open(qf, 200, quellFolge, quellHoechster, qfOffen) &&
+               BIBModul01::DB_Open(zk_, 100, zielKopf, zielLetzter, zkOffen) &&
+               BIBModul01::DB_Open(zf, 200, zielFolge, zielHoechster, zfOffen);
+    }
+    ~Dateien() {
+        BIBModul01::DB_Close(zielFolge, zfOffen);
+        BIBModul01::DB_Close(zielKopf, zkOffen);
+        BIBModul01::DB_Close(quellFolge, qfOffen);
+        BIBModul01::DB_Close(quellKopf, qkOffen);
+    }
+};
+
+void Meldung(const char* text) {
+    zk::Interaction::current().messageBox(
+        {QString::fromUtf8(text), QStringLiteral("Achtung"), zk::MsgStyle::vbOKOnly});
+}
+
+// Copies one chain of the source document; false when the source was damaged or a write failed.
+bool KetteKopieren(const Kette& k, Kopf& kopf, const QString& quellNr, const QString& zielNr, Dateien& d) {
+    qint32 start = kopf.i32(k.feld);
+    if (start <= 0) return true;
+    QString art = QString::fromLatin1(k.art);
+    const bool ok = BIBModul01::DB_FolgedatenKopieren(
+        start, k.breite, art, k.zeilen, k.nrSchluessel ? quellNr : QString(), d.quellFolge, d.quellHoechster,
+        k.nrSchluessel ? zielNr : QString(), d.zielFolge, d.zielHoechster);
+    kopf.setI32(k.feld, start);
+    return ok;
+}
+
+// The positions step: the positions with their long texts and calculations.
+bool PositionenKopieren(const QString& buchstabe, Kopf& kopf, const QString& quellNr, const QString& zielNr,
+                        Dateien& d, QList<GLTyp::PosSatz>& positionen, qint16& anzahl) {
+    positionen = QList<GLTyp::PosSatz>(1000);
+    QList<qint32> bloecke{0, kopf.i32("PtrPos")};
+    modZk4_01::PositionenErgebnis e = modZk4_01::PositionenLesenSchreiben(
+        1, buchstabe, quellNr, d.quellFolge, d.quellHoechster, positionen, bloecke, anzahl);
+    if (e.ok && e.unvollstaendig(anzahl)) {
+        positionen = QList<GLTyp::PosSatz>(e.inKette + 1);
+        bloecke = {0, kopf.i32("PtrPos")};
+        e = modZk4_01::PositionenLesenSchreiben(1, buchstabe, quellNr, d.quellFolge, d.quellHoechster,
+                                                positionen, bloecke, anzahl);
+    }
+    if (!e.ok || e.unvollstaendig(anzahl)) return false;
+    const QString t14(14, QLatin1Char(' '));
+    for (int i = 1; i <= anzahl; ++i) {
+        GLTyp::PosSatz& p = positionen[i];
+        const struct {
+            qint32* feld;
+            const char* art;
+            qint16 breite, zeilen;
+            QString schluessel;
+        } ketten[] = {
+            {&p.PtrTx, "t", 135, 10000, t14}, {&p.PtrMg, "m", 149, 50, {}}, {&p.PtrEp, "p", 149, 50, {}}};
+        for (const auto& k : ketten) {
+            if (*k.feld <= 0) continue;
+            QString art = QString::fromLatin1(k.art);
+            if (!BIBModul01::DB_FolgedatenKopieren(*k.feld, k.breite, art, k.zeilen, k.schluessel,
+                                                   d.quellFolge, d.quellHoechster, k.schluessel, d.zielFolge,
+                                                   d.zielHoechster))
+                return false;
+        }
+    }
+    QList<qint32> neu{0, 0};
+    if (!modZk4_01::PositionenLesenSchreiben(2, buchstabe, zielNr, d.zielFolge, d.zielHoechster, positionen,
+                                             neu, anzahl)
+             .ok)
+        return false;
+    kopf.setI32("PtrPos", anzahl > 0 ? neu.at(1) : 0);
+    return true;
+}
+
+// Marks the maintenance of the invoice's modules as billed up to the second
+// date of its service-period text.
+void Verrechnen(const Kopf& kopf, const QString& zielNr, Dateien& d, QList<GLTyp::PosSatz>& positionen,
+                qint16 anzahl, Liz2004Cls& liz) {
+    QList<qint32> bloecke(502, 0);
+    bloecke[1] = kopf.i32("PtrTxL");
+    QString text;
+    BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), zielNr, d.zielFolge, d.zielHoechster, bloecke, text,
+                             32);
+    const int strich = text.indexOf(QLatin1String(" - "));
+    const qint32 bis = BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
+    qint32 satz = liz.LizSatzNrvonMatch(kopf.text("KdNr"));
+    if (satz == 0) return;
+    liz.GetLizenz(satz);
+    for (int i = 1; i <= anzahl; ++i) {
+        GLTyp::PosSatz& p = positionen[i];
+        QString artNr = p.ArtNr.trimmed();
+        if (p.Mg > 0 && !artNr.isEmpty())
+            liz.SetVerrechnet(artNr, p.Mg, bis);
+        else if (artNr.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0)
+            break;
+    }
+    liz.PutLizenz(satz);
+}
+
+// The date of the list: yyyy.mm.dd, empty for no valid date.
+QString Datum(qint32 tag) {
+    const QString t = BIBModul01::NumToDate(tag);
+    if (t.trimmed().size() != 10) return {};
+    return t.mid(6, 4) + u'.' + t.mid(3, 2) + u'.' + t.left(2);
+}
+
+}  // namespace Zk4DatUebernLogikDetail
+
+Zk4DatUebernLogik::Zk4DatUebernLogik(qint32 pAktion) : aktion_(pAktion) {
+    grid_.setMaxCols(8);
+    grid_.setMaxRows(0);
+    const struct {
+        const char* kopf;
+        double breite;
+        int laenge;
+    } spalten[] = {{"Nr.", 10, 10}, {"Titel", 15, 40}, {"Kundennr.", 10, 10}, {"Name", 22, 40},
+                   {"PLZ", 8, 10},  {"Ort", 17, 40},   {"Betrag", 10, 0},     {"Datum", 9, 10}};
+    grid_.setColWidth(0, 5);
+    for (int c = 1; c <= 8; ++c) {
+        const auto& s = spalten[c - 1];
+        grid_.setText(c, 0, QString::fromUtf8(s.kopf));
+        grid_.setColWidth(c, s.breite);
+        zk::grid::ColumnFormat f;
+        if (c == 7) {
+            f.cellType = zk::grid::CellType::Number;
+            f.decimals = 2;
+            f.thousands = true;
+            f.maxValue = 999999999999.0;
+        } else {
+            f.maxLength = s.laenge;
+        }
+        grid_.setColFormat(c, f);
+    }
+}
+
+bool Zk4DatUebernLogik::gueltig() const { return Zk4DatUebernLogikDetail::ArtVon(aktion_) != nullptr; }
+
+QString Zk4DatUebernLogik::wort() const {
+    const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
+    return a ? QString::fromUtf8(a->wort) : QString();
+}
+
+QString Zk4DatUebernLogik::endung() const {
+    const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
+    return a ? QString::fromLatin1(modZk4_01::DokumentArtVon(a->dokumentArt)->endung) : QString();
+}
+
+QString Zk4DatUebernLogik::caption() const { return wort() + QStringLiteral(" übernehmen"); }
+
+QString Zk4DatUebernLogik::zielDatei() const { return zk::currentProject().gProjekt + endung(); }
+
+bool Zk4DatUebernLogik::intern() { return ADRV3Cls().IntLizVW(); }
+
+bool Zk4DatUebernLogik::ProjektAuswaehlen() {
+    quellBasis_.clear();
+    grid_.setMaxRows(0);
+    QString ordner = QFileInfo(zk::currentProject().gProjekt).path();
+    if (zk::currentProject().gProjekt.isEmpty()) ordner = zk::folderSettings().glPrjPf;
+    const QString e = endung();
+    zk::FileRequest frage;
+    frage.title = QStringLiteral("Projekt auswählen");
+    frage.folder = ordner;
+    frage.filter = wort() + QStringLiteral("(") + e + QStringLiteral(") (*") + e + QStringLiteral(")");
+    const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
+    if (!datei || datei->isEmpty()) return false;
+    const QFileInfo info(*datei);
+    quellBasis_ = info.path() + u'/' + info.completeBaseName();
+    return true;
+}
+
+void Zk4DatUebernLogik::ListeFuellen() {
+    namespace D = Zk4DatUebernLogikDetail;
+    const D::Art* a = D::ArtVon(aktion_);
+    grid_.setMaxRows(0);
+    if (!a || quellBasis_.isEmpty()) return;
+    QString datei = quellBasis_ + endung();
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) && kanal > 0) {
+        const int zeilen = std::max<int>(letzter - 5, 0);
+        grid_.setMaxRows(zeilen);
+        for (int r = 1; r <= zeilen; ++r) {
+            QByteArray satz;
+            if (!zk::storage::GetRecord(kanal, r + 5, satz).ok()) break;
+            const D::Kopf k(satz, a->felder);
+            const auto t = [&k](const char* name) { return zk::QPRTrim(k.text(name)); };
+            grid_.setText(0, r, QString::number(r));
+            grid_.setText(1, r, t("Nr"));
+            grid_.setText(2, r, t("Tit"));
+            grid_.setText(3, r, t("KdNr"));
+            grid_.setText(4, r, t(a->adr));
+            const QString land = t(a->land).trimmed();
+            grid_.setText(5, r, land.isEmpty() ? t(a->plz) : land + u'-' + t(a->plz).trimmed());
+            grid_.setText(6, r, t(a->ort));
+            const QVariant betrag = BIBModul01::GetSSDisplayValue(k.f64(a->betrag));
+            grid_.setText(7, r,
+                          betrag.toString().isEmpty()
+                              ? QString()
+                              : QString::number(betrag.toDouble(), 'f', 2)
+                                    .replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner));
+            grid_.setText(8, r, D::Datum(k.i32("Dat")));
+        }
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    BIBModul01::SetSSFillColumn(grid_, 2);
+}
+
+QString Zk4DatUebernLogik::NummerVorschlagen() const {
+    QString datei = zielDatei();
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    QString vorschlag;
+    if (BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) && kanal > 0) {
+        QByteArray satz;
+        if (zk::storage::GetRecord(kanal, letzter, satz).ok())
+            vorschlag =
+                zk::QPRTrim(zk::Sequence(zk::FromAnsi(satz.left(Zk4DatUebernLogikDetail::kNrLaenge))));
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    return vorschlag;
+}
+
+Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const QString& nummer,
+                                                                bool verrechnen, bool alleUebern,
+                                                                Liz2004Cls* liz) {
+    namespace D = Zk4DatUebernLogikDetail;
+    const D::Art* a = D::ArtVon(aktion_);
+    if (!a) return Ergebnis::Fehler;
+    const QString nr = nummer.trimmed();
+    if (nr.isEmpty()) {
+        D::Meldung("Eine leere Nummer ist nicht möglich!");
+        return Ergebnis::LeereNummer;
+    }
+    const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(a->dokumentArt);
+    D::Dateien d;
+    if (!d.oeffnen(quellBasis_, zk::currentProject().gProjekt, endung())) return Ergebnis::Fehler;
+
+    QString neu = BIBModul01::PadRight(nr, D::kNrLaenge);
+    qint32 satzNr = 0;
+    bool gefunden = false;
+    if (!BIBModul01::DB_Seek(neu, d.zielLetzter, info.schluesselArt, d.zielKopf, satzNr, gefunden))
+        return Ergebnis::Fehler;
+    if (gefunden) {
+        D::Meldung("Nummer bereits vorhanden");
+        return Ergebnis::Vorhanden;
+    }
+    QString quellNr = BIBModul01::PadRight(grid_.text(1, zeile), D::kNrLaenge);
+    qint32 quellSatz = 0;
+    if (!BIBModul01::DB_Seek(quellNr, d.quellLetzter, info.schluesselArt, d.quellKopf, quellSatz, gefunden) ||
+        !gefunden)
+        return Ergebnis::QuelleFehlt;
+    QByteArray satz;
+    if (!zk::storage::GetRecord(d.quellKopf, quellSatz, satz).ok()) return Ergebnis::Fehler;
+    D::Kopf kopf(satz, a->felder);
+    kopf.setText("Nr", neu);
+
+    // The fields the copy resets.
+    if (a->dokumentArt != modZk4_01::DokumentArt::Rechnung || !alleUebern) kopf.setI32("Dat", zk::Date2Num());
+    if (a->dokumentArt == modZk4_01::DokumentArt::Rechnung) {
+        for (const char* f :
+             {"Dat2", "ZBet", "SKo", "PDat", "IDat", "ManMa", "ManStuf", "ManDat", "VersFlag"})
+            kopf.null(f);
+        QByteArray bits = kopf.roh("Bit");
+        zk::SetBit(bits, 1, false);
+        kopf.setRoh("Bit", bits);
+    }
+    if (a->crm) kopf.null("PtrCRM");
+    // Nobody edits the copy: a user's lock stays behind, write protection comes along.
+    if (zk::QPRTrim(kopf.text("Lock")) != QLatin1String("******")) kopf.setText("Lock", QString());
+
+    QList<GLTyp::PosSatz> positionen;
+    qint16 anzahl = 0;
+    for (const D::Kette& k : a->ketten) {
+        const bool ok = *k.art == '\0' ? D::PositionenKopieren(QString::fromLatin1(info.kette), kopf, quellNr,
+                                                               neu, d, positionen, anzahl)
+                                       : D::KetteKopieren(k, kopf, quellNr, neu, d);
+        if (!ok) return Ergebnis::Fehler;  // a damaged source: no document is written
+    }
+
+    qint32 neuSatz = 0;
+    bool eingefuegt = false;
+    QString schluessel = neu;
+    BIBModul01::DB_InsertKey(zielDatei(), schluessel, info.schluesselArt, d.zielKopf, d.zielLetzter, neuSatz,
+                             eingefuegt);
+    if (!eingefuegt) return Ergebnis::Abgelehnt;
+    kopf.setText("Nr", schluessel);
+    if (!zk::storage::PutRecord(d.zielKopf, neuSatz, kopf.bytes()).ok()) return Ergebnis::Fehler;
+    // The billing mark only for an invoice that arrived.
+    if (verrechnen && liz && intern() && a->dokumentArt == modZk4_01::DokumentArt::Rechnung)
+        D::Verrechnen(kopf, schluessel, d, positionen, anzahl, *liz);
+    return Ergebnis::Uebernommen;
+}
+
+QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start) {
+    const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
+    bool verrechnen = false;
+    if (a && a->dokumentArt == modZk4_01::DokumentArt::Rechnung && intern()) {
+        verrechnen =
+            zk::Interaction::current().messageBox(
+                {QStringLiteral(
+                     "Sollen die übernommenen Rechnungen wenn möglich\r\nin der Lizenzverwaltung als "
+                     "verrechnet eingetragen werden?"),
+                 QStringLiteral("Als verrechnet eintragen?"), zk::MsgStyle::vbYesNo}) == zk::MsgAnswer::vbYes;
+    }
+    // The customer-module files are needed only for the billing marks.
+    Liz2004Cls liz;
+    const bool lizOffen = verrechnen && liz.OpenLizenz();
+    QString nr = start;
+    const int zeilen = grid_.maxRows();
+    for (int zeile = 1; zeile <= zeilen; ++zeile) {
+        grid_.setActiveCell(1, zeile);
+        BelegUebernehmen(zeile, nr, verrechnen && lizOffen, true, lizOffen ? &liz : nullptr);
+        nr = zk::Sequence(nr);
+    }
+    liz.CloseLizenz();
+    return nr;
+}

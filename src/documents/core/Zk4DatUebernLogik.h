@@ -1,0 +1,79 @@
+// The logic of Zk4DatUebernFrm: taking quotes, invoices, orders and purchase
+// orders of another project over into the current one under new numbers.
+//
+// The user picks the other project's header file of the kind, sees its
+// documents (grid()), picks one and takes it over under a number of the
+// current project: its header is copied with the new number and a few fields
+// reset, and every chain it owns in the other project's `.Z5F` (header texts,
+// positions with their long texts and calculations, print options, print
+// form, calculation variables, customer data) is copied into the current
+// project's `.Z5F`, the new header pointing to the copies. In the
+// maker-internal mode all documents of the list can be taken over under
+// consecutive numbers, and for invoices the maintenance of the invoiced
+// modules can be marked as billed in the customer-module records.
+//
+// A source document whose chains the storage layer refuses as damaged is not
+// taken over: no header is written for it. A user's edit lock is not carried
+// over (nobody edits the copy); write protection is.
+#pragma once
+
+#include <QString>
+
+#include "grid/core/GridModel.h"
+
+class Liz2004Cls;
+
+class Zk4DatUebernLogik {
+public:
+    // What became of one take-over.
+    enum class Ergebnis {
+        Uebernommen,  // the new document was written
+        LeereNummer,  // "Eine leere Nummer ist nicht möglich!" shown
+        Vorhanden,    // "Nummer bereits vorhanden" shown
+        QuelleFehlt,  // the source document is gone from its file
+        Abgelehnt,    // the insertion refused the number (the storage layer showed it)
+        Fehler,       // a file could not be opened, a chain was damaged or a write failed
+    };
+
+    // `pAktion`: 1 quotes, 2 invoices, 3 orders, 4 purchase orders.
+    explicit Zk4DatUebernLogik(qint32 pAktion);
+
+    qint32 pAktion() const { return aktion_; }
+    bool gueltig() const;       // pAktion is one of the four kinds
+    QString wort() const;       // "Anbote", ...
+    QString endung() const;     // ".Z5A", ...
+    QString caption() const;    // "Anbote übernehmen"
+    QString zielDatei() const;  // gProjekt + the extension
+    static bool intern();       // the maker-internal mode (take-all offered)
+
+    // The source: folder and file name without extension; empty until chosen.
+    QString quellBasis() const { return quellBasis_; }
+    void setQuellBasis(const QString& basis) { quellBasis_ = basis; }
+    // Asks for the source header file (the chooser starts in the current
+    // project's folder, else glPrjPf). False when cancelled; the source is
+    // forgotten either way before asking.
+    bool ProjektAuswaehlen();
+    // Fills grid() with the documents of the source, one row per header record from 6.
+    void ListeFuellen();
+    // The number after the highest one of the current project's file of the kind.
+    QString NummerVorschlagen() const;
+
+    // Takes the document of grid row `zeile` over under `nummer` (trimmed, cut
+    // to 10). With `alleUebern` an invoice keeps its date; with `verrechnen`
+    // (maker-internal mode and an open `liz` only) the invoiced modules are
+    // marked as billed once the new header is written.
+    Ergebnis BelegUebernehmen(int zeile, const QString& nummer, bool verrechnen, bool alleUebern,
+                              Liz2004Cls* liz = nullptr);
+    // Takes over every row from `start` on, each under the number after the
+    // previous one's (a refused row uses its number up). For invoices asks
+    // whether to mark them as billed. Returns the number after the last one used.
+    QString AlleUebernehmen(const QString& start);
+
+    zk::grid::GridModel& grid() { return grid_; }
+    const zk::grid::GridModel& grid() const { return grid_; }
+
+private:
+    qint32 aktion_;
+    QString quellBasis_;
+    zk::grid::GridModel grid_;
+};

@@ -1,0 +1,78 @@
+#include "documents/ui/DokumentListen.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "base/platform/Interaction.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ErstesDokument.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace modZk4_01 {
+
+namespace DokumentListenDetail {
+
+// The busy pointer for the life of the guard.
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// Shows the window of `klasse` as the one child window of its class.
+void KindFensterZeigen(const QString& klasse) {
+    QMdiArea* flaeche = zk::KindFensterFlaeche();
+    if (flaeche) {
+        for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
+            if (rahmen->widget() && rahmen->widget()->objectName() == klasse) {
+                flaeche->setActiveSubWindow(rahmen);
+                rahmen->raise();
+                return;
+            }
+        }
+    }
+    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
+    auto* fenster = qobject_cast<QWidget*>(objekt.get());
+    if (!fenster) return;
+    objekt.release();
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    if (!flaeche) {
+        fenster->show();
+        return;
+    }
+    QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    rahmen->show();
+}
+
+}  // namespace DokumentListenDetail
+
+qint16 ErstesDokumentAnlegen(qint16 art) {
+    return ErstesDokumentAnlegen(art, [](const QString& prompt) {
+        qint16 ok = 0;
+        return FreieFormel::InputBoxZeigen(QString(), prompt, QStringLiteral("0001"), 10, QStringLiteral("M"),
+                                           ok);
+    });
+}
+
+void DokumentListeOeffnen(qint16 art) {
+    const DokumentArtInfo* info = DokumentArtVon(art);
+    if (!info || ErstesDokumentAnlegen(art) == 0) return;
+    const DokumentListenDetail::Sanduhr sanduhr;
+    DokumentListenDetail::KindFensterZeigen(QString::fromLatin1(info->liste));
+}
+
+void AnboteOeffnen() { DokumentListeOeffnen(DokumentArt::Anbot); }
+void AuftraegeOeffnen() { DokumentListeOeffnen(DokumentArt::Auftrag); }
+void RechnungenOeffnen() { DokumentListeOeffnen(DokumentArt::Rechnung); }
+void BestellungenOeffnen() { DokumentListeOeffnen(DokumentArt::Bestellung); }
+void LieferscheineOeffnen() { DokumentListeOeffnen(DokumentArt::Lieferschein); }
+void TermineOeffnen() { DokumentListeOeffnen(DokumentArt::Termin); }
+
+}  // namespace modZk4_01

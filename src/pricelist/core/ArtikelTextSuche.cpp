@@ -1,0 +1,210 @@
+#include "pricelist/core/ArtikelTextSuche.h"
+
+#include <array>
+#include <cstring>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/WordSearch.h"
+#include "base/platform/Progress.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PreislisteDatei.h"
+
+namespace zk::pricelist::ArtikelTextSuche {
+
+namespace ArtikelTextSucheDetail {
+
+constexpr int kBlockSaetze = 50;
+constexpr int kBezOffset = 17;
+constexpr int kBezLaenge = 40;
+
+const std::array<unsigned char, 256>& GrossTabelle() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<std::size_t>(c)] = zk::AnsiUpper(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return table;
+}
+
+// Turns n bytes into capitals while copying them: eight at a time where all
+// eight are plain ASCII (each byte's high bit marks "at least a" and "above
+// z"), byte by byte through the table otherwise.
+void GrossKopieren(const char* von, char* nach, qsizetype n) {
+    const auto& table = GrossTabelle();
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, von + i, 8);
+        if ((x & kHigh) == 0) {
+            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
+            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
+            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
+            std::memcpy(nach + i, &x, 8);
+        } else {
+            for (qsizetype k = i; k < i + 8; ++k)
+                nach[k] = static_cast<char>(table[static_cast<unsigned char>(von[k])]);
+        }
+    }
+    for (; i < n; ++i) nach[i] = static_cast<char>(table[static_cast<unsigned char>(von[i])]);
+}
+
+bool WortIn(QByteArrayView text, const QByteArray& wort) {
+    const qsizetype n = wort.size();
+    if (n == 0) return true;
+    if (n > text.size()) return false;
+    const char* w = wort.constData();
+    const char* t = text.data();
+    if (std::memchr(w, '?', static_cast<std::size_t>(n)) == nullptr) {
+        // A short text: find the first character, then compare the rest.
+        const char* p = t;
+        const char* ende = t + text.size() - n + 1;
+        while (p < ende) {
+            p = static_cast<const char*>(std::memchr(p, w[0], static_cast<std::size_t>(ende - p)));
+            if (!p) return false;
+            if (std::memcmp(p + 1, w + 1, static_cast<std::size_t>(n - 1)) == 0) return true;
+            ++p;
+        }
+        return false;
+    }
+    for (qsizetype start = 0; start + n <= text.size(); ++start) {
+        qsizetype i = 0;
+        while (i < n && (w[i] == '?' || w[i] == t[start + i])) ++i;
+        if (i == n) return true;
+    }
+    return false;
+}
+
+QString Feld(QByteArrayView satz, int pos, int len) {
+    return zk::FromAnsi(satz.sliced(pos, len).toByteArray());
+}
+
+template <class T>
+T Zahl(QByteArrayView satz, int pos) {
+    T v{};
+    std::memcpy(&v, satz.data() + pos, sizeof(T));  // little-endian, as the files store them
+    return v;
+}
+
+// The text of a row in capitals, in Windows-1252, into `nach`.
+void TextGross(const QString& text, QByteArray& nach) {
+    const auto& table = GrossTabelle();
+    nach.resize(text.size());
+    char* p = nach.data();
+    const QChar* c = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = c[i].unicode();
+        int code = u < 0x80 ? u : zk::CharToAnsi(c[i]);
+        if (code < 0) code = '?';
+        p[i] = static_cast<char>(table[static_cast<unsigned char>(code)]);
+    }
+}
+
+}  // namespace ArtikelTextSucheDetail
+
+QList<QByteArray> Worte(const QString& suchText) {
+    QStringList worte;
+    int anzahl = 0;
+    BIBModul01::WorteZerlegen(suchText, worte, anzahl);
+    QList<QByteArray> out;
+    for (const QString& w : worte) {
+        QByteArray b = zk::ToAnsi(w);
+        Gross(b);
+        out.push_back(b);
+    }
+    return out;
+}
+
+void Gross(QByteArray& text) {
+    ArtikelTextSucheDetail::GrossKopieren(text.constData(), text.data(), text.size());
+}
+
+bool AlleWorte(QByteArrayView text, const QList<QByteArray>& worte) {
+    for (const QByteArray& w : worte)
+        if (!ArtikelTextSucheDetail::WortIn(text, w)) return false;
+    return true;
+}
+
+ArtikelZeile ZeileAus(QByteArrayView satz, qint32 satzNr, const QList<BIBModul01::RabattGruppe>& rabatt) {
+    namespace D = ArtikelTextSucheDetail;
+    ArtikelZeile z;
+    if (satz.size() < kZmpSatzLaenge) return z;
+    z.artNr = D::Feld(satz, 1, 14);
+    z.artBez = D::Feld(satz, D::kBezOffset, D::kBezLaenge);
+    z.eh = D::Feld(satz, 57, 4);
+    const double lo = D::Zahl<double>(satz, 125);
+    const double so = D::Zahl<double>(satz, 133);
+    const qint16 rgr = D::Zahl<qint16>(satz, 159);
+    z.vk = BIBModul01::VKPreisBerechnen(lo, so, BIBModul01::RabattProzentSuchen(rabatt, rgr));
+    z.satzNr = satzNr;
+    z.gefuellt = true;
+    return z;
+}
+
+QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
+                              const QList<BIBModul01::RabattGruppe>& rabatt) {
+    namespace D = ArtikelTextSucheDetail;
+    QList<ArtikelZeile> treffer;
+    const QList<QByteArray> worte = Worte(suchText);
+    QString pfad = zmpPfad;
+    qint16 kanal = 0;
+    qint32 last = 0;
+    bool warOffen = false;
+    BIBModul01::DB_Open(pfad, 202, kanal, last, warOffen);
+    if (kanal < 1) return treffer;
+    const qint64 r = kZmpSatzLaenge;
+    const qint64 ende = r * last;
+    zk::Progress& progress = zk::Progress::current();
+    progress.StatusBar_Handler(zk::StatusAction::StartProgress, static_cast<int>(r + 1),
+                               static_cast<int>(ende), zk::Txt(45070));
+    QByteArray block;
+    std::array<char, D::kBezLaenge> text{};
+    for (qint64 start = r; start < ende; start += D::kBlockSaetze * r) {
+        const qint64 laenge = qMin<qint64>(D::kBlockSaetze * r, ende - start);
+        block.resize(laenge);
+        if (!zk::storage::GetBytes(kanal, start, block).ok()) break;
+        const qint64 saetze = laenge / r;
+        for (qint64 k = 0; k < saetze; ++k) {
+            const char* satz = block.constData() + k * r;
+            D::GrossKopieren(satz + D::kBezOffset, text.data(), D::kBezLaenge);
+            if (!AlleWorte(QByteArrayView(text.data(), D::kBezLaenge), worte)) continue;
+            treffer.push_back(
+                ZeileAus(QByteArrayView(satz, r), static_cast<qint32>(start / r + k + 1), rabatt));
+            std::memcpy(treffer.back().suchText.data(), text.data(), D::kBezLaenge);  // kept for refinements
+            treffer.back().suchTextGesetzt = true;
+        }
+        progress.StatusBar_Handler(zk::StatusAction::Step, static_cast<int>(start + laenge), 0, QString());
+    }
+    progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+    BIBModul01::DB_Close(kanal, warOffen);
+    return treffer;
+}
+
+int Verfeinern(QList<ArtikelZeile>& zeilen, const QString& suchText) {
+    const QList<QByteArray> worte = Worte(suchText);
+    int erster = -1;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        ArtikelZeile& z = zeilen[i];
+        if (!z.sichtbar) continue;
+        if (!z.suchTextGesetzt) {
+            QByteArray gross;
+            ArtikelTextSucheDetail::TextGross(z.artBez.left(static_cast<int>(z.suchText.size())), gross);
+            gross = gross.leftJustified(static_cast<qsizetype>(z.suchText.size()), ' ');
+            std::memcpy(z.suchText.data(), gross.constData(), z.suchText.size());
+            z.suchTextGesetzt = true;
+        }
+        if (!AlleWorte(QByteArrayView(z.suchText.data(), static_cast<qsizetype>(z.suchText.size())), worte)) {
+            z.sichtbar = false;
+            continue;
+        }
+        if (erster < 0) erster = i;
+    }
+    return erster;
+}
+
+}  // namespace zk::pricelist::ArtikelTextSuche

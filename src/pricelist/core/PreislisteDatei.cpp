@@ -1,0 +1,84 @@
+#include "pricelist/core/PreislisteDatei.h"
+
+#include "base/core/CurrentProject.h"
+#include "base/core/NumberFormats.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace zk::pricelist {
+
+qint16 NachkommaGelesen(qint16 gespeichert) { return gespeichert < 2 ? qint16(2) : gespeichert; }
+
+QString WaehrungGelesen(const QString& gespeichert) {
+    // A new file's header holds zero bytes there, a cleared field blanks.
+    QString code = gespeichert;
+    code.remove(QChar(0));
+    code = code.trimmed();
+    return code.isEmpty() ? QStringLiteral("EUR") : code;
+}
+
+QString KettenSchluessel(const QString& artNr) { return artNr.leftJustified(15, QLatin1Char(' '), true); }
+
+void PreisFormateSetzen(qint16 nachkomma) {
+    CurrentProject& p = currentProject();
+    p.gPrLiNk = NachkommaGelesen(nachkomma);
+    p.gFmtPreis = QStringLiteral("#,0.") + QString(p.gPrLiNk, QLatin1Char('0'));
+    p.gFmtPreisLeer = p.gFmtPreis + QStringLiteral(";;\\ \\");
+}
+
+bool KopfLesen(qint16 kanal, GLTyp::PLKopf& kopf) {
+    QByteArray bytes(kZmpSatzLaenge, '\0');
+    if (kanal < 1 || !storage::GetRecord(kanal, 1, bytes).ok()) {
+        BIBModul01::Trace(QStringLiteral("PreislisteDatei"), QStringLiteral("header not read"), 1);
+        return false;
+    }
+    kopf = GLTyp::PLKopf::fromBytes(bytes);
+    return true;
+}
+
+bool ArtikelLesen(qint16 kanal, qint32 satzNr, GLTyp::PLSatz& satz) {
+    QByteArray bytes(kZmpSatzLaenge, '\0');
+    if (kanal < 1 || satzNr < 2 || !storage::GetRecord(kanal, satzNr, bytes).ok()) {
+        BIBModul01::Trace1(QStringLiteral("PreislisteDatei"), QStringLiteral("article %1 not read"), satzNr,
+                           1);
+        return false;
+    }
+    satz = GLTyp::PLSatz::fromBytes(bytes);
+    return true;
+}
+
+}  // namespace zk::pricelist
+
+namespace modZk4_01 {
+
+bool PreislisteOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last, bool& kanWasOpen) {
+    namespace P = zk::pricelist;
+    BIBModul01::DB_Open(pfad, modus, kanal, last, kanWasOpen);
+    if (kanal < 1) return false;
+    // A file of another record length is no price list: its records would be read askew.
+    qint16 satzLaenge = 0;
+    BIBModul01::DB_KanalInfo(kanal, nullptr, &satzLaenge);
+    if (satzLaenge != P::kZmpSatzLaenge) {
+        BIBModul01::DB_Close(kanal, kanWasOpen);
+        kanal = 0;
+        zk::MsgBox(QStringLiteral("Die Datei ´") + pfad +
+                       QStringLiteral("´ ist keine Preisliste (Satzlänge ") + QString::number(satzLaenge) +
+                       QStringLiteral(")."),
+                   zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        return false;
+    }
+    GLTyp::PLKopf kopf;
+    if (P::KopfLesen(kanal, kopf)) P::PreisFormateSetzen(kopf.Nachkomma);
+    return true;
+}
+
+QString PreislistenWaehrung(qint16 kanal) {
+    namespace P = zk::pricelist;
+    GLTyp::PLKopf kopf;
+    if (!P::KopfLesen(kanal, kopf)) return QStringLiteral("EUR");
+    return P::WaehrungGelesen(kopf.Waehrung);
+}
+
+}  // namespace modZk4_01

@@ -1,0 +1,9 @@
+// The registration of the price list with the main window: its commands,
+// the windows that other windows open by class name, and the gallery.
+#pragma once
+
+namespace zk {
+class ShellHooks;
+}
+
+void PreislisteAnmelden(zk::ShellHooks& shell);

@@ -1,0 +1,129 @@
+// The price-list commands of the main menu, run as a user runs them: the
+// currency, the decimals, the copy and the creation of a list.
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "pricelist/ui/ListenDialoge.h"
+#include "pricelist/ui/PreislisteAnmelden.h"
+#include "shell/core/ShellCommands.h"
+#include "shell/core/tests/TestShell.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace ListenDialogeTest {
+
+namespace P = zk::pricelist;
+using zk::test::ReadFile;
+
+class Befehle : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        PreislisteAnmelden(shell);
+        PlTest::StandardListe(prefix());
+        zk::currentProject().gPreisliste = prefix();
+    }
+    QString prefix() const { return path(QStringLiteral("Liste")); }
+    QByteArray zmp() const { return ReadFile(prefix() + QStringLiteral(".ZMP")); }
+    template <class Frm>
+    void fenster(const QString& name, std::function<void(Frm&)> work) {
+        ui().expectWindow(name, [work](QObject& w) {
+            auto& f = static_cast<Frm&>(w);
+            f.show();
+            work(f);
+            EXPECT_FALSE(f.isVisible());
+            return f.result();
+        });
+    }
+    bool run(const QString& name) { return shell.commands().run(name); }
+    zk::ShellCommandsScope befehle;
+    zk::DialogRegistryScope dialoge;
+    zk::WindowGalleryScope galerie;
+    zk::test::TestShell shell;
+};
+
+TEST_F(Befehle, TheCurrencyTypedIsStoredOnEscape) {
+    fenster<Zk4PrLiWaehFrm>(QStringLiteral("Zk4PrLiWaehFrm"), [](Zk4PrLiWaehFrm& f) {
+        EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("CHF"));
+        f.TWaehrung->setFocus();
+        f.TWaehrung->selectAll();
+        QTest::keyClicks(f.TWaehrung, QStringLiteral("usd"));
+        QTest::keyClick(f.TWaehrung, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(run(QStringLiteral("Zk4PrLiWaehFrm")));
+    EXPECT_EQ(zmp().mid(119, 3), QByteArray("USD"));
+    EXPECT_EQ(shell.window.log, (QStringList{"Weg", "Her"}));
+}
+
+TEST_F(Befehle, ThreeToTwoDecimalsReRoundsThePrices) {
+    QList<GLTyp::PLSatz> artikel{PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("x"), 12.345, 0.004)};
+    zk::test::WriteFile(prefix() + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel, 3));
+    fenster<Zk4PrLiNkFrm>(QStringLiteral("Zk4PrLiNkFrm"), [](Zk4PrLiNkFrm& f) {
+        EXPECT_EQ(f.Spin->value(), 3);
+        f.Spin->setFocus();
+        QTest::keyClick(f.Spin, Qt::Key_Down);
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(run(QStringLiteral("Zk4PrLiNkFrm")));
+    EXPECT_EQ(GLTyp::PLKopf::fromBytes(zmp()).Nachkomma, 2);
+    const GLTyp::PLSatz a = GLTyp::PLSatz::fromBytes(zmp().mid(P::kZmpSatzLaenge, P::kZmpSatzLaenge));
+    EXPECT_DOUBLE_EQ(a.Lo, 12.35);
+    EXPECT_DOUBLE_EQ(a.So, 0.0);
+}
+
+TEST_F(Befehle, TheCopyTakesSourceAndTargetFromTheChooser) {
+    fenster<frmZk4PrLiCopy>(QStringLiteral("frmZk4PrLiCopy"), [this](frmZk4PrLiCopy& f) {
+        EXPECT_FALSE(f.CmdOk->isEnabled());
+        ui().expectFile(prefix() + QStringLiteral(".ZMP"));
+        QTest::mouseClick(f.CmdQuelle, Qt::LeftButton);
+        EXPECT_FALSE(f.CmdOk->isEnabled());
+        ui().expectFile(std::nullopt);  // a cancelled second choice keeps the first
+        QTest::mouseClick(f.CmdQuelle, Qt::LeftButton);
+        EXPECT_EQ(f.LQuelle->text(), prefix() + QStringLiteral(".ZMP"));
+        ui().expectFile(path(QStringLiteral("Kopie.ZMP")));
+        QTest::mouseClick(f.CmdZiel, Qt::LeftButton);
+        ASSERT_TRUE(f.CmdOk->isEnabled());
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+        EXPECT_FALSE(f.CmdOk->isEnabled());
+        EXPECT_TRUE(f.CmdAbbrechen->isEnabled());
+        EXPECT_TRUE(f.isVisible());  // the dialog stays open
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(run(QStringLiteral("frmZk4PrLiCopy")));
+    EXPECT_EQ(ReadFile(path(QStringLiteral("Kopie.ZMP"))), zmp());
+    EXPECT_EQ(ReadFile(path(QStringLiteral("Kopie.ZMF"))), ReadFile(prefix() + QStringLiteral(".ZMF")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, prefix());  // the copy is not made current
+}
+
+TEST_F(Befehle, ANewListGetsItsHeaderAndThenItsCurrency) {
+    ui().expectFile(path(QStringLiteral("Neu.ZMP")));
+    fenster<Zk4PrLiWaehFrm>(QStringLiteral("Zk4PrLiWaehFrm"), [](Zk4PrLiWaehFrm& f) {
+        EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("EUR"));
+        f.TWaehrung->setFocus();
+        f.TWaehrung->selectAll();
+        QTest::keyClicks(f.TWaehrung, QStringLiteral("chf"));
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(run(QStringLiteral("modZk4_01.PreislisteAnlegen")));
+    const QByteArray neu = ReadFile(path(QStringLiteral("Neu.ZMP")));
+    ASSERT_EQ(neu.size(), P::kZmpSatzLaenge);
+    const GLTyp::PLKopf k = GLTyp::PLKopf::fromBytes(neu);
+    EXPECT_EQ(k.WaehrNr, 4);
+    EXPECT_EQ(k.Waehrung, QStringLiteral("CHF"));
+    EXPECT_EQ(k.Nachkomma, 0);  // read as 2
+    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Neu")));
+
+    // An existing list is never overwritten: nothing is asked or written.
+    const QByteArray alt = zmp();
+    ui().expectFile(prefix() + QStringLiteral(".ZMP"));
+    ASSERT_TRUE(run(QStringLiteral("modZk4_01.PreislisteAnlegen")));
+    EXPECT_EQ(zmp(), alt);
+}
+
+}  // namespace ListenDialogeTest
