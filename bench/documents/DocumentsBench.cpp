@@ -35,7 +35,8 @@ qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, co
     for (int i = 1; i <= n; ++i) z << QStringLiteral("Zeile %1").arg(i).leftJustified(breite, u' ');
     QList<qint32> b(n + 2, 0);
     qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b, anzahl);
+    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
+                              anzahl);
     return b.at(1);
 }
 
@@ -55,7 +56,8 @@ struct Quelle {
         qint16 k = 0, f = 0;
         qint32 last = 0, hoechster = 0;
         bool ko = false, fo = false;
-        if (!BIBModul01::DB_Open(kopf, 100, k, last, ko) || !BIBModul01::DB_Open(folge, 200, f, hoechster, fo))
+        if (!BIBModul01::DB_Open(kopf, 100, k, last, ko) ||
+            !BIBModul01::DB_Open(folge, 200, f, hoechster, fo))
             return;
         QList<GLTyp::PosSatz> pos(kPositionen + 1);
         const QString t14(14, QLatin1Char(' '));
@@ -109,17 +111,19 @@ static void BM_PositionenLadenRechnenSpeichern(benchmark::State& state) {
     for (auto _ : state) {
         QList<qint32> b{0, D::TheSource().ptrPos};
         qint16 n = 0;
-        ok = ok && modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
         double summe = 0;
         for (int i = 1; i <= n; ++i) {
             double betrag = 0, kosten = 0;
             QVariant rabatt;
-            modZk4_01::RechneZkBetrag(pos[i].Wp, pos[i].Mg, pos[i].EP, pos[i].Rab, pos[i].EKPreis, betrag, kosten,
-                                      rabatt);
+            modZk4_01::RechneZkBetrag(pos[i].Wp, pos[i].Mg, pos[i].EP, pos[i].Rab, pos[i].EKPreis, betrag,
+                                      kosten, rabatt);
             summe += betrag;
         }
         benchmark::DoNotOptimize(summe);
-        ok = ok && modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
         ok = ok && b.at(1) == D::TheSource().ptrPos;
     }
     BIBModul01::DB_Close(f, fo);
@@ -137,7 +141,8 @@ static void BM_PlainPositionBlocks(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 1; i <= D::kPositionen && ok; ++i) {
             const off_t at = off_t(D::TheSource().posBloecke.at(i) - 1) * D::kBlock;
-            ok = ::pread(fd, block, D::kBlock, at) == D::kBlock && ::pwrite(fd, block, D::kBlock, at) == D::kBlock;
+            ok = ::pread(fd, block, D::kBlock, at) == D::kBlock &&
+                 ::pwrite(fd, block, D::kBlock, at) == D::kBlock;
         }
     }
     if (fd >= 0) ::close(fd);
