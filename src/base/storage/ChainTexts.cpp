@@ -118,13 +118,26 @@ bool DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kap
         return true;
     }
     const int capacity = std::max<int>(kapazitaet, 0);
+    // Most chains are short while the most lines may be thousands: read into
+    // a small list first. A chain whose first block counts its lines comes
+    // back whole from that read (the read makes room for the count); only a
+    // read that filled the small list is repeated with the full capacity, so
+    // the lines copied are the same as from one read of that capacity.
+    const auto lesen = [&](int platz, QStringList& lines, qint16& count) {
+        lines = QStringList();
+        lines.resize(platz + 1);
+        QList<qint32> blocks(platz + 2, 0);
+        blocks[1] = kopf;
+        count = 0;
+        return DB_Folgedaten(FolgedatenModus::Lesen, QString(), breite, art, quellSchluessel, quellKanal,
+                             quellHoechster, lines, blocks, count);
+    };
+    constexpr int kErsterVersuch = 16;
     QStringList lines;
-    lines.resize(capacity + 1);
-    QList<qint32> blocks(capacity + 2, 0);
-    blocks[1] = kopf;
     qint16 count = 0;
-    const bool readOk = DB_Folgedaten(FolgedatenModus::Lesen, QString(), breite, art, quellSchluessel,
-                                      quellKanal, quellHoechster, lines, blocks, count);
+    bool readOk = lesen(std::min(capacity, kErsterVersuch), lines, count);
+    if (readOk && capacity > kErsterVersuch && count == kErsterVersuch)
+        readOk = lesen(capacity, lines, count);
     if (neueArt) art = *neueArt;
     QList<qint32> newBlocks(qsizetype(count) + 2, 0);
     const bool writeOk = DB_Folgedaten(FolgedatenModus::Schreiben, QString(), breite, art, zielSchluessel,

@@ -25,8 +25,9 @@ double Endlich(double x) {
 void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, double ekPreis, double& betrag,
                     double& kosten, QVariant& rabattBetrag) {
     namespace D = PositionBetragDetail;
-    const QString nk = QString::number(std::max<qint16>(zk::currentProject().gProjNk, 2));
-    const auto r = [&nk](double x) { return D::Endlich(BIBModul01::RundenNachText(D::Endlich(x), nk)); };
+    // The rounding of RundenNachText with the project's decimals as its text.
+    const qint16 nk = std::max<qint16>(zk::currentProject().gProjNk, 2);
+    const auto r = [nk](double x) { return D::Endlich(BIBModul01::RundenKaufm(D::Endlich(x), nk)); };
     try {
         if (wp == QLatin1String("W")) {
             betrag = 0;

@@ -1,6 +1,9 @@
 #include "documents/core/Positionen.h"
 
 #include <QStringList>
+#include <QtEndian>
+
+#include <cstring>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextUtil.h"
@@ -13,12 +16,99 @@ constexpr int kNullBytes = kPositionBreite - GLTyp::PosSatz::kSize;  // the 6 by
 constexpr int kNrLaenge = 10;                                        // the owner key: the document number
 }  // namespace PositionenDetail
 
-QString PositionZuZeile(const GLTyp::PosSatz& position) {
-    return zk::FromAnsi(position.toBytes() + QByteArray(PositionenDetail::kNullBytes, '\0'));
+// A chain line is text whose characters stand for their Windows-1252 codes:
+// the text fields go in and out as characters, only the bytes of the packed
+// numbers pass through the code table. The same bytes as the record's own
+// conversions, without converting the whole line twice (the position editor
+// loads and saves documents of hundreds of positions).
+namespace PositionenDetail {
+
+template <std::size_t N>
+constexpr int Off(const char (&name)[N]) {
+    return GLTyp::FindField(GLTyp::PosSatz::kFields, name)->offset;
+}
+constexpr int kArtNr = Off("ArtNr"), kArtBez = Off("ArtBez"), kWp = Off("Wp"), kMg = Off("Mg"),
+              kEH = Off("EH"), kLo = Off("Lo"), kSo = Off("So"), kEP = Off("EP"), kWGr = Off("WGr"),
+              kRab = Off("Rab"), kPtrTx = Off("PtrTx"), kPtrMg = Off("PtrMg"), kPtrEp = Off("PtrEp"),
+              kKoA = Off("KoA"), kVerArt = Off("VerArt"), kEKPreis = Off("EKPreis"), kUstGr = Off("UstGr"),
+              kArt = Off("Art"), kZTyp = Off("ZTyp");
+
+void Text(QString& zeile, int offset, const QString& wert, int breite) {
+    const int n = std::min<int>(int(wert.size()), breite);
+    std::copy_n(wert.constData(), n, zeile.data() + offset);
+}
+// A number packed little-endian, as MKI, MKL and MKD pack it.
+template <class T>
+void Zahl(QString& zeile, int offset, T wert) {
+    const T le = qToLittleEndian(wert);
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, &le, sizeof(T));
+    QChar* z = zeile.data() + offset;
+    for (std::size_t i = 0; i < sizeof(T); ++i) z[i] = zk::AnsiToChar(b[i]);
+}
+template <class T>
+T Wert(const QString& zeile, int offset) {
+    unsigned char b[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        b[i] = static_cast<unsigned char>(zk::CharToAnsi(zeile.at(offset + int(i))));
+    T le;
+    std::memcpy(&le, b, sizeof(T));
+    return qFromLittleEndian(le);
+}
+
+}  // namespace PositionenDetail
+
+QString PositionZuZeile(const GLTyp::PosSatz& p) {
+    namespace D = PositionenDetail;
+    // Blanks where the texts go, 0 where the numbers and the 6 closing bytes go.
+    static const QString vorlage = zk::FromAnsi(GLTyp::PosSatz{}.toBytes() + QByteArray(D::kNullBytes, '\0'));
+    QString z = vorlage;
+    D::Text(z, D::kArtNr, p.ArtNr, 15);
+    D::Text(z, D::kArtBez, p.ArtBez, 43);
+    D::Text(z, D::kWp, p.Wp, 1);
+    D::Zahl(z, D::kMg, p.Mg);
+    D::Text(z, D::kEH, p.EH, 4);
+    D::Zahl(z, D::kLo, p.Lo);
+    D::Zahl(z, D::kSo, p.So);
+    D::Zahl(z, D::kEP, p.EP);
+    D::Zahl(z, D::kWGr, p.WGr);
+    D::Zahl(z, D::kRab, p.Rab);
+    D::Zahl(z, D::kPtrTx, p.PtrTx);
+    D::Zahl(z, D::kPtrMg, p.PtrMg);
+    D::Zahl(z, D::kPtrEp, p.PtrEp);
+    D::Zahl(z, D::kKoA, p.KoA);
+    D::Text(z, D::kVerArt, p.VerArt, 1);
+    D::Zahl(z, D::kEKPreis, p.EKPreis);
+    D::Zahl(z, D::kUstGr, p.UstGr);
+    D::Text(z, D::kArt, p.Art, 1);
+    D::Text(z, D::kZTyp, p.ZTyp, 2);
+    return z;
 }
 
 GLTyp::PosSatz ZeileZuPosition(const QString& zeile) {
-    GLTyp::PosSatz p = GLTyp::PosSatz::fromBytes(zk::ToAnsi(zeile.left(GLTyp::PosSatz::kSize)));
+    namespace D = PositionenDetail;
+    if (zeile.size() < GLTyp::PosSatz::kSize)
+        return ZeileZuPosition(zeile + QString(GLTyp::PosSatz::kSize - zeile.size(), QChar(0)));
+    GLTyp::PosSatz p;
+    p.ArtNr = zeile.mid(D::kArtNr, 15);
+    p.ArtBez = zeile.mid(D::kArtBez, 43);
+    p.Wp = zeile.mid(D::kWp, 1);
+    p.Mg = D::Wert<double>(zeile, D::kMg);
+    p.EH = zeile.mid(D::kEH, 4);
+    p.Lo = D::Wert<double>(zeile, D::kLo);
+    p.So = D::Wert<double>(zeile, D::kSo);
+    p.EP = D::Wert<double>(zeile, D::kEP);
+    p.WGr = D::Wert<qint16>(zeile, D::kWGr);
+    p.Rab = D::Wert<double>(zeile, D::kRab);
+    p.PtrTx = D::Wert<qint32>(zeile, D::kPtrTx);
+    p.PtrMg = D::Wert<qint32>(zeile, D::kPtrMg);
+    p.PtrEp = D::Wert<qint32>(zeile, D::kPtrEp);
+    p.KoA = D::Wert<qint16>(zeile, D::kKoA);
+    p.VerArt = zeile.mid(D::kVerArt, 1);
+    p.EKPreis = D::Wert<double>(zeile, D::kEKPreis);
+    p.UstGr = D::Wert<qint16>(zeile, D::kUstGr);
+    p.Art = zeile.mid(D::kArt, 1);
+    p.ZTyp = zeile.mid(D::kZTyp, 2);
     if (p.UstGr < 0 || p.UstGr > 99) p.UstGr = 0;
     return p;
 }

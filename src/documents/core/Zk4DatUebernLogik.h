@@ -39,6 +39,7 @@ public:
     explicit Zk4DatUebernLogik(qint32 pAktion);
 
     qint32 pAktion() const { return aktion_; }
+    void setPAktion(qint32 pAktion) { aktion_ = pAktion; }
     bool gueltig() const;       // pAktion is one of the four kinds
     QString wort() const;       // "Anbote", ...
     QString endung() const;     // ".Z5A", ...

@@ -160,6 +160,37 @@ TEST_F(ChainTexts, CopiesAChainIntoAnotherFile) {
     BIBModul01::DB_Close(target, targetShared);
 }
 
+// A copy takes as many lines as one read of the given capacity would: a
+// chain that counts its lines whole, one without a count up to the capacity.
+TEST_F(ChainTexts, CopiesOfLongChainsTakeTheLinesOfOneReadOfTheCapacity) {
+    QList<qint32> blocks(42, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(40, kWidth), blocks, QStringLiteral("t")));
+    const qint32 gezaehlt = blocks.at(1);
+    QList<qint32> ohne(42, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(40, kWidth, QStringLiteral("o")), ohne, QStringLiteral("t")));
+    QByteArray bytes = zk::test::ReadFile(file_);
+    bytes.replace(int(ChainFormat::BlockOffset(ohne.at(1), kSize)), 4, zk::MKL(0));  // no line count
+    zk::test::WriteFile(file_, bytes);
+
+    const struct {
+        qint32 head;
+        qint16 capacity;
+        int lines;
+    } cases[] = {{gezaehlt, 10000, 40}, {gezaehlt, 30, 40},   {gezaehlt, 16, 40}, {ohne.at(1), 10000, 40},
+                 {ohne.at(1), 30, 30},  {ohne.at(1), 16, 16}, {ohne.at(1), 5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.head << " " << c.capacity);
+        qint32 head = c.head;
+        QString art = QStringLiteral("t");
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenKopieren(head, kWidth, art, c.capacity, kKey, kanal, hoechster,
+                                                      kKey, kanal, hoechster));
+        QStringList copy;
+        QList<qint32> copyBlocks;
+        ASSERT_TRUE(read(head, copy, copyBlocks, 100, QStringLiteral("t")));
+        EXPECT_EQ(copy.size() - 1, c.lines);
+    }
+}
+
 // The record tables live in their own companion files: 128-byte blocks of
 // 15-character keys and 102-character lines, and of 8-character keys and
 // 109-character lines.

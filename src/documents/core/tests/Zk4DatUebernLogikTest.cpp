@@ -262,13 +262,38 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
     EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0001"), true, true, &liz),
               Zk4DatUebernLogik::Ergebnis::Vorhanden);
     liz.CloseLizenz();
+    // The invoice that arrived marked its module; then back to the old date.
+    {
+        Liz2004Cls vorher;
+        ASSERT_TRUE(vorher.OpenLizenz());
+        qint32 n = vorher.LizSatzNrvonMatch(QStringLiteral("HUBER"));
+        vorher.GetLizenz(n);
+        EXPECT_EQ(vorher.zeile(1).WVerBis, BIBModul01::DateToNum(QStringLiteral("31.12.2026")));
+        EXPECT_EQ(vorher.zeile(2).WVerBis, 100) << "after the text row \"T\" nothing is marked";
+        GLTyp::LizZeileSatz z = vorher.zeile(1);
+        z.WVerBis = 100;
+        vorher.setZeile(1, z);
+        ASSERT_TRUE(vorher.PutLizenz(n));
+        vorher.CloseLizenz();
+    }
+    {
+        // The number passes the check but the insertion refuses it: "a1" is
+        // not there, its upper-cased form "A1" is.
+        UebernahmeTest::Projekt z(zk::currentProject().gProjekt, art);
+        z.dokument(QStringLiteral("A1"), 0);
+    }
+    Liz2004Cls liz2;
+    ASSERT_TRUE(liz2.OpenLizenz());
+    ui().expectMessage(QStringLiteral("A1"));  // the storage layer's refusal
+    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("a1"), true, true, &liz2),
+              Zk4DatUebernLogik::Ergebnis::Abgelehnt);
+    liz2.CloseLizenz();
 
     Liz2004Cls lesen;
     ASSERT_TRUE(lesen.OpenLizenz());
     qint32 nr = lesen.LizSatzNrvonMatch(QStringLiteral("HUBER"));
     lesen.GetLizenz(nr);
-    EXPECT_EQ(lesen.zeile(1).WVerBis, BIBModul01::DateToNum(QStringLiteral("31.12.2026")));
-    EXPECT_EQ(lesen.zeile(2).WVerBis, 100) << "after the text row \"T\" nothing is marked";
+    EXPECT_EQ(lesen.zeile(1).WVerBis, 100) << "the refused invoice marked nothing";
     lesen.CloseLizenz();
 }
 
