@@ -3,6 +3,7 @@
 // The windows below the subsystems join the window gallery first.
 #include "shell/ui/SubsystemList.h"
 
+#include "addresseditor/ui/AdressverwaltungAnmelden.h"
 #include "addresses/ui/AdressenAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
@@ -18,6 +19,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     OptionenAnmelden(shell);
     ProjekteAnmelden(shell);
     AdressenAnmelden(shell);
+    AdressverwaltungAnmelden(shell);
 }
 
 }  // namespace zk

@@ -1,0 +1,257 @@
+// The address management window as a user works it: opening on the first
+// address with its lock on disk, PageDown, an address another user holds,
+// editing a contact person with the telephone dialog, a branch with Enter,
+// "&Ok" and "&Abbrechen", the openers of the dialog registry, and the safe
+// links.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresseditor/ui/ADRBearbeitenAufruf.h"
+#include "addresseditor/ui/ADRBearbeitenFrm.h"
+#include "addresseditor/ui/ADRTelNrFrm.h"
+#include "addresseditor/ui/ADRZuOrdFrm.h"
+#include "base/core/ModalParameters.h"
+#include "base/core/TextCatalogue.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace ADRBearbeitenFrmTest {
+
+using AdrEditorTest::Laden;
+using AdrEditorTest::Neu;
+using AdrEditorTest::SperreAufDisk;
+
+class Fenster : public AdrEditorTest::Fixture {
+protected:
+    void SetUp() override {
+        AdrEditorTest::Fixture::SetUp();
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        QList<zk::adr::BranchenEintrag> verz = {{}, {QStringLiteral("000010"), QStringLiteral("Maurer"), {}}};
+        s.PutBRA(verz);
+        Neu(s, QStringLiteral("ERSTE"));
+        s.Nam1(QStringLiteral("Erste Bau"));
+        s.DimAnspPers();
+        s.apNam2(1, QStringLiteral("Maier"));
+        ASSERT_TRUE(s.PutAnspPers());
+        ASSERT_TRUE(s.PutADR());
+        Neu(s, QStringLiteral("MUE"));
+        s.Nam1(QStringLiteral("Gehalten"));
+        ASSERT_TRUE(s.PutADR());
+        Neu(s, QStringLiteral("ZWEITE"));
+        s.Nam1(QStringLiteral("Zweite Bau"));
+        ASSERT_TRUE(s.AnmTxt(QStringLiteral("{[Achtung]Vorkasse}")));
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+        AdrEditorTest::FremdSperren(QStringLiteral("MUE"), QStringLiteral("MUE"));
+        zk::test::WriteFile(path(QStringLiteral("ADRZuOd.INI")),
+                            "[ANSPRECHPERSONEN]\r\nAnzahlzeilen=1\r\nZ01=Rolle|Technik|Einkauf\r\n");
+    }
+
+    // The window, opened and shown as the menu opens it.
+    ADRBearbeitenFrm* Oeffnen(const QString& match = QString(), QObject* melden = nullptr) {
+        ADRBearbeitenFrm* frm = ADRBearbeitenFenster::Oeffnen(match, melden);
+        if (frm) QApplication::setActiveWindow(frm);
+        return frm;
+    }
+    static void Schliessen(ADRBearbeitenFrm* frm, bool abbrechen) {
+        QPointer<ADRBearbeitenFrm> p(frm);
+        QTest::mouseClick(frm->Cmd[abbrechen ? 1 : 0], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(p.isNull());
+    }
+    zk::test::RecordingProgramsScope programs_;
+};
+
+TEST_F(Fenster, OpensLocksMovesAndShowsAnotherUsersAddressReadOnly) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ERSTE")), QStringLiteral("TST"));
+    EXPECT_FALSE(frm->CmdAnspZuo->isHidden());  // the assignment file is there
+    frm->Im[3]->setFocus();
+    QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("MUE"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ERSTE")), QString());
+    EXPECT_TRUE(frm->Im[3]->isReadOnly());
+    EXPECT_FALSE(frm->aktionen.value(QStringLiteral("ID_New"))->isEnabled());
+    EXPECT_TRUE(kommentar().contains(QStringLiteral("MUE")));
+    QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    EXPECT_FALSE(frm->Im[3]->isReadOnly());
+    EXPECT_TRUE(frm->aktionen.value(QStringLiteral("ID_New"))->isEnabled());
+    EXPECT_EQ(frm->SSPanWarning->text(), QStringLiteral(" Achtung: Vorkasse"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("MUE")), QStringLiteral("MUE"));
+    QTest::keyClick(frm->Im[3], Qt::Key_PageDown);  // the last address stays
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    QTest::keyClick(frm->Im[3], Qt::Key_PageUp);
+    QTest::keyClick(frm->Im[3], Qt::Key_PageUp);
+    QTest::keyClick(frm->Im[3], Qt::Key_PageUp);  // the first address stays
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    Schliessen(frm, true);
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ERSTE")), QString());
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("MUE")), QStringLiteral("MUE"));
+}
+
+TEST_F(Fenster, EditsAContactPersonAndABranchAndSavesWithOk) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->Im[3]->setFocus();
+    frm->Im[3]->selectAll();
+    QTest::keyClicks(frm->Im[3], QStringLiteral("Neuer Name"));
+
+    // Tab 3: an empty row, a surname, the telephone dialog, the assignments, the note.
+    frm->SSTab->setCurrentIndex(3);
+    frm->logik().SSAnsp.setActiveCell(1, 2);
+    frm->Im3[2]->setFocus();
+    QTest::keyClicks(frm->Im3[2], QStringLiteral("Huber"));
+    EXPECT_EQ(frm->logik().SSAnsp.text(1, 2), QStringLiteral("Huber"));
+    ui().expectWindow(QStringLiteral("ADRTelNrFrm"), [](QObject& w) {
+        auto& t = static_cast<ADRTelNrFrm&>(w);
+        t.Im[0]->setBoxText(QStringLiteral("43"));
+        t.Im[1]->setBoxText(QStringLiteral("662"));
+        t.Im[2]->setBoxText(QStringLiteral("123456"));
+        QTest::mouseClick(t.Cmd[0], Qt::LeftButton);
+        return 1;
+    });
+    frm->Im3[6]->setFocus();
+    QTest::keyClick(frm->Im3[6], Qt::Key_F9);
+    EXPECT_EQ(frm->Im3[6]->boxText(), QStringLiteral("+43 (662) 123456"));
+    ui().expectWindow(QStringLiteral("ADRZuOrdFrm"), [](QObject& w) {
+        auto& z = static_cast<ADRZuOrdFrm&>(w);
+        EXPECT_EQ(z.Zeilen.size(), 1);
+        z.Zeilen[0]->setCurrentText(QStringLiteral("Einkauf"));
+        QTest::mouseClick(z.Cmd[0], Qt::LeftButton);
+        return 1;
+    });
+    QTest::mouseClick(frm->CmdAnspZuo, Qt::LeftButton);
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
+        zk::modalParameters().gParameter[1] = QStringLiteral("Nur vormittags");
+        zk::modalParameters().gParameter[2] = -1;
+        return 1;
+    });
+    QTest::mouseClick(frm->CmdAnspAnm, Qt::LeftButton);
+
+    // Tab 2: a branch number and Enter.
+    frm->SSTab->setCurrentIndex(2);
+    zk::grid::GridCellEditor& it = frm->It->editor();
+    ASSERT_TRUE(it.isVisible());
+    QTest::keyClicks(&it, QStringLiteral("000010"));
+    QTest::keyClick(&it, Qt::Key_Return);
+    EXPECT_EQ(frm->logik().SSBra.text(2, 1), QStringLiteral("Maurer"));
+    EXPECT_EQ(frm->logik().SSBra.activeRow(), 2);
+
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    s.BRAVerzInit();
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.Nam1(), QStringLiteral("Neuer Name"));
+    EXPECT_EQ(s.LockFlg(), QString());
+    qint16 n = 0;
+    s.GetAnspPers(n);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(s.apNam2(2), QStringLiteral("Huber"));
+    EXPECT_EQ(s.apTel1(2), QStringLiteral("+43 (662) 123456"));
+    EXPECT_EQ(s.apZuo(2, 1), 2);
+    qint32 kopf = s.apzAnm(2);
+    QString notiz;
+    ASSERT_TRUE(s.apAnmTxt(1, kopf, notiz));
+    EXPECT_EQ(notiz, QStringLiteral("Nur vormittags"));
+    QList<zk::adr::AdrBranche> bra(61);
+    s.GetAdrBra(bra, n);
+    EXPECT_EQ(bra[1].nr, QStringLiteral("000010"));
+    s.CloseADR();
+}
+
+TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
+    ADRBearbeitenAufruf erster, zweiter;
+    QSignalSpy zuErst(&erster, &ADRBearbeitenAufruf::OnFormUnload);
+    QSignalSpy zuZweit(&zweiter, &ADRBearbeitenAufruf::OnFormUnload);
+    erster.setProperty("StartMatch", QStringLiteral("ZWEITE"));
+    QMetaObject::invokeMethod(&erster, "Form_Open");
+    ADRBearbeitenFrm* frm = ADRBearbeitenFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    QApplication::setActiveWindow(frm);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QStringLiteral("TST"));
+    frm->Im[3]->setBoxText(QStringLiteral("Verworfen"));
+
+    // A second opener while it is open: the same window, now on its address.
+    zweiter.setProperty("StartMatch", QStringLiteral("ERSTE"));
+    QMetaObject::invokeMethod(&zweiter, "Form_Open");
+    EXPECT_EQ(ADRBearbeitenFenster::Offenes(), frm);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QString());
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(102));
+        ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+        EXPECT_EQ(s.Nam1(), QStringLiteral("Verworfen"));  // saved before the move
+        s.CloseADR();
+    }
+    frm->Im[3]->setBoxText(QStringLiteral("Nicht gespeichert"));
+    Schliessen(frm, true);
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ERSTE")), QString());
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.Nam1(), QStringLiteral("Erste Bau"));
+    s.CloseADR();
+    EXPECT_EQ(zuErst.count(), 1);
+    EXPECT_EQ(zuZweit.count(), 1);
+}
+
+TEST_F(Fenster, UnknownStartMatchShowsTheFirstAddressAndFormUnloadSaves) {
+    ADRBearbeitenAufruf aufruf;
+    QSignalSpy zu(&aufruf, &ADRBearbeitenAufruf::OnFormUnload);
+    aufruf.setProperty("StartMatch", QStringLiteral("GIBTSNICHT"));
+    aufruf.Form_Open();
+    ADRBearbeitenFrm* frm = ADRBearbeitenFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    frm->Im[4]->setBoxText(QStringLiteral("Von aussen geschlossen"));
+    QPointer<ADRBearbeitenFrm> p(frm);
+    aufruf.Form_Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+    EXPECT_EQ(zu.count(), 1);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.Nam2(), QStringLiteral("Von aussen geschlossen"));
+    EXPECT_EQ(s.LockFlg(), QString());
+    s.CloseADR();
+}
+
+TEST_F(Fenster, LinksOpenOnlyPlainAddresses) {
+    zk::folderSettings().gBrowserBefehl = QStringLiteral("xdg-open");
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->Im[14]->setBoxText(QStringLiteral("file:///etc/passwd"));
+    ui().expectMessage(zk::Txt(96010));
+    emit frm->LinkLabelCtl[1]->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(programs_->opened.empty());
+    frm->Im[14]->setBoxText(QStringLiteral("www.firma.at"));
+    emit frm->LinkLabelCtl[1]->linkActivated(QStringLiteral("#"));
+    ASSERT_EQ(programs_->opened.size(), 1u);
+    EXPECT_EQ(programs_->opened[0].toString(), QStringLiteral("https://www.firma.at"));
+    frm->Im[13]->setBoxText(QStringLiteral("a@b.at?bcc=c@d.at"));
+    ui().expectMessage(zk::Txt(96015));
+    emit frm->LinkLabelCtl[0]->linkActivated(QStringLiteral("#"));
+    Schliessen(frm, true);
+}
+
+}  // namespace ADRBearbeitenFrmTest
