@@ -611,3 +611,28 @@ bool ADRBearbeitenLogik::DebitorNrPruefen() {
     zk::MsgBox(zk::Txt(36670), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
     return false;
 }
+
+// ---- Windows the editor follows ---------------------------------------------------
+
+bool ADRBearbeitenLogik::KontaktAbfrageZeile(const QString& match) {
+    QString m = match;
+    const qint32 n = cADR_.SucheADR(m, false);
+    if (n <= 0) return false;
+    AktSatzNr = n;
+    RecordToScreen();
+    return true;
+}
+
+std::optional<ADRXml::ImportProtokoll> ADRBearbeitenLogik::XmlImport(const QString& pXMLImportQuellDatei,
+                                                                     bool pXMLImportFlag1,
+                                                                     bool pXMLImportFlag2,
+                                                                     bool pXMLImportFlag3) {
+    std::optional<ADRXml::ImportProtokoll> log;
+    if (!pXMLImportQuellDatei.isEmpty())
+        log = cADR_.XML_Import(pXMLImportQuellDatei, pXMLImportFlag1 ? 1 : 0, pXMLImportFlag2 ? 1 : 0,
+                               pXMLImportFlag3 ? 1 : 0);
+    cADR_.GetIndexADR();
+    AktSatzNr = ADRV3Cls::FirstSatz();
+    RecordToScreen();
+    return log;
+}

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -126,6 +127,18 @@ public:
     // True when Im2(8) may be left: empty, or held by no other address;
     // otherwise message 36670.
     bool DebitorNrPruefen();
+
+    // ---- Windows the editor follows ------------------------------------------
+    // The contact query made the row of `match` current: that address is
+    // shown (not saved before: that happened when the query was activated).
+    // False (nothing changed) when the address is gone.
+    bool KontaktAbfrageZeile(const QString& match);
+    // The XML import with the options of its dialog (nothing to import for an
+    // empty file name); afterwards the index is reloaded and the first address
+    // shown. The import's log, or nothing.
+    std::optional<ADRXml::ImportProtokoll> XmlImport(const QString& pXMLImportQuellDatei,
+                                                     bool pXMLImportFlag1, bool pXMLImportFlag2,
+                                                     bool pXMLImportFlag3);
 
     // ---- State --------------------------------------------------------------
     qint32 AktSatzNr = ADRV3Cls::FirstSatz();

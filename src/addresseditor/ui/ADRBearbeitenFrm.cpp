@@ -20,10 +20,13 @@
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
 #include "addresses/ui/AdressFenster.h"
+#include "addresses/ui/AdressImportProtokoll.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
+#include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "crm/core/CrmVerbindung.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
@@ -34,12 +37,14 @@
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/ActiveWindow.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/OleColour.h"
 
@@ -111,12 +116,16 @@ void ADRBearbeitenFrm::aufbauen() {
     const struct {
         const char* key;
         int text;
-    } items[] = {{"ID_New", 5290}, {"ID_Copy", 5295}, {"ID_Del", 5305}, {"ID_ADRShow", 37670}};
+    } items[] = {{"ID_New", 5290},      {"ID_Copy", 5295},       {"ID_Del", 5305},
+                 {"ID_ADRShow", 37670}, {"ID_CRMUpload", 37675}, {"ID_CRMShow", 37680}};
     for (const auto& item : items) {
         QAction* a = ToBa1->addAction(zk::Txt(item.text));
         a->setObjectName(QString::fromLatin1(item.key));
         aktionen.insert(a->objectName(), a);
     }
+    // The CRM items are there only with the CRM functions.
+    aktionen.value(QStringLiteral("ID_CRMUpload"))->setVisible(zk::programModes().glCRMSupportEnabled);
+    aktionen.value(QStringLiteral("ID_CRMShow"))->setVisible(zk::programModes().glCRMSupportEnabled);
 
     SSTab = new QTabWidget(this);
     merken(QStringLiteral("SSTab"), SSTab);
@@ -336,7 +345,9 @@ QWidget* ADRBearbeitenFrm::tab2() {
     });
     cmdLiefBeurteilung = new QPushButton(QStringLiteral("Lieferantenbeurteilung"), qual);
     merken(QStringLiteral("cmdLiefBeurteilung"), cmdLiefBeurteilung);
-    cmdLiefBeurteilung->setEnabled(false);  // the supplier assessment is not part of the program yet
+    // Off until the supplier assessment is part of the program.
+    cmdLiefBeurteilung->setEnabled(zk::DialogRegistry::current().has(QStringLiteral("LiefBeurtAdrFrm")));
+    connect(cmdLiefBeurteilung, &QPushButton::clicked, this, [this] { LiefBeurteilungOeffnen(); });
     fq->addWidget(cmdLiefBeurteilung, 11, 0, 1, 3);
     g->addWidget(SSBra, 0, 0);
     g->addWidget(qual, 0, 1);
@@ -529,6 +540,16 @@ bool ADRBearbeitenFrm::Form_Open() {
     RecordToScreen();
     TabFreigeben();
     if (logik_.cADR().FileReadOnly()) logik_.DateiNurLesen();
+    if (zk::programModes().glCRMSupportEnabled) {
+        bool angemeldet = false;
+        crm_ = modZk4_01::CRMLogin(angemeldet);
+        aktionen.value(QStringLiteral("ID_CRMUpload"))->setVisible(angemeldet);
+        aktionen.value(QStringLiteral("ID_CRMShow"))->setVisible(angemeldet);
+        if (angemeldet)
+            logik_.crmKontoAnlegen = [this](const QString& match) {
+                return !crm_->KontoAnlegen(match).isEmpty();
+            };
+    }
     FormGeladen_ = true;
     return true;
 }
@@ -1021,4 +1042,56 @@ bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- The windows this one follows --------------------------------------------------
+
+void ADRBearbeitenFrm::eLizVerwFrm_OnFormUnload(qint32 adrSaNr) {
+    setEnabled(true);
+    logik_.AktSatzNr = adrSaNr;
+    RecordToScreen();
+    focusNextChild();
+}
+
+void ADRBearbeitenFrm::eZk4CRMFrm_OnFormUnload() {
+    if (QWidget* rahmen = parentWidget(); rahmen && rahmen->inherits("QMdiSubWindow")) rahmen->show();
+    show();
+}
+
+void ADRBearbeitenFrm::eADRKontAbfraFrm_OnNewSSRow(const QString& match) {
+    if (logik_.KontaktAbfrageZeile(match)) AnzeigeAuffrischen();
+}
+
+void ADRBearbeitenFrm::eADRKontAbfraFrm_OnFormActivate() { ScreenToRecord(); }
+
+void ADRBearbeitenFrm::LiefBeurteilungOeffnen() {
+    std::unique_ptr<QObject> frm = zk::DialogRegistry::current().create(QStringLiteral("LiefBeurtAdrFrm"));
+    if (!frm) return;
+    frm->setProperty("AdrClass", QVariant::fromValue(&logik_.cADR()));
+    frm->setProperty("AktMatch", LMatch->text());
+    frm->setProperty("AdrFileLock", logik_.AdrFileReadOnly());
+    zk::Interaction::current().runWindow(*frm);
+}
+
+void ADRBearbeitenFrm::XMLImport() {
+    ScreenToRecord();
+    QString datei;
+    bool f1 = false, f2 = false, f3 = false;
+    if (std::unique_ptr<QObject> frm =
+            zk::DialogRegistry::current().create(QStringLiteral("ADRXMLImportFrm"))) {
+        zk::Interaction::current().runWindow(*frm);
+        datei = frm->property("pXMLImportQuellDatei").toString();
+        f1 = frm->property("pXMLImportFlag1").toBool();
+        f2 = frm->property("pXMLImportFlag2").toBool();
+        f3 = frm->property("pXMLImportFlag3").toBool();
+    }
+    std::optional<ADRXml::ImportProtokoll> log;
+    {
+        QWidget* haupt = zk::HauptfensterWidget();
+        if (haupt && !datei.isEmpty()) haupt->setEnabled(false);
+        log = logik_.XmlImport(datei, f1, f2, f3);
+        if (haupt) haupt->setEnabled(true);
+    }
+    AnzeigeAuffrischen();
+    if (log) ADRXml::ImportAbschliessen(*log);
 }

@@ -12,6 +12,8 @@
 // tells them when it closed.
 #pragma once
 
+#include <memory>
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -32,6 +34,9 @@ class RichTextControl;
 }
 
 namespace zk {
+namespace crm {
+class CrmVerbindung;
+}
 class MaskedLineEdit;
 namespace grid {
 class GridEditController;
@@ -65,6 +70,24 @@ public:
     void AnzeigeAuffrischen();
     // Opens the telephone dialog for the box `box` (F9).
     void EditTelNr(zk::MaskedLineEdit* box);
+
+    // ---- The windows this one follows (their events) ---------------------
+    // The customer module editor closed on the address of record `adrSaNr`.
+    void eLizVerwFrm_OnFormUnload(qint32 adrSaNr);
+    // The customer relationship overview closed: the window shows again.
+    void eZk4CRMFrm_OnFormUnload();
+    // The contact query: another row (its match code), activated, closed.
+    void eADRKontAbfraFrm_OnNewSSRow(const QString& match);
+    void eADRKontAbfraFrm_OnFormActivate();
+    void eADRKontAbfraFrm_OnFormUnload() { eADRKontAbfraFrm_ = nullptr; }
+    // The supplier assessment of the address ("LiefBeurtAdrFrm" of the dialog
+    // registry: AdrClass, AktMatch, AdrFileLock); nothing while none is registered.
+    void LiefBeurteilungOeffnen();
+    // The XML import: saves, asks "ADRXMLImportFrm" of the dialog registry for
+    // the file and options (pXMLImportQuellDatei, pXMLImportFlag1..3), imports,
+    // shows the first address.
+    void XMLImport();
+    QObject* eADRKontAbfraFrm_ = nullptr;
 
 signals:
     void OnFormUnload();
@@ -113,6 +136,7 @@ private:
     void schliessen(bool abbrechen);
 
     ADRBearbeitenLogik logik_;
+    std::unique_ptr<zk::crm::CrmVerbindung> crm_;  // the CRM session while the CRM functions are on
     QString StartMatch_;
     bool FormGeladen_ = false;
     bool AbbruchFlag_ = false;

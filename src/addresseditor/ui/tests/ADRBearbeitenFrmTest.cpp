@@ -25,6 +25,7 @@
 #include "grid/ui/GridWidget.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmTest {
@@ -251,6 +252,92 @@ TEST_F(Fenster, LinksOpenOnlyPlainAddresses) {
     frm->Im[13]->setBoxText(QStringLiteral("a@b.at?bcc=c@d.at"));
     ui().expectMessage(zk::Txt(96015));
     emit frm->LinkLabelCtl[0]->linkActivated(QStringLiteral("#"));
+    Schliessen(frm, true);
+}
+
+// A stand-in of the XML import options dialog: its answers as properties.
+class XmlOptionen : public QObject {
+public:
+    XmlOptionen(QString datei, bool f1) {
+        setObjectName(QStringLiteral("ADRXMLImportFrm"));
+        setProperty("pXMLImportQuellDatei", datei);
+        setProperty("pXMLImportFlag1", f1);
+        setProperty("pXMLImportFlag2", false);
+        setProperty("pXMLImportFlag3", false);
+    }
+};
+
+TEST_F(Fenster, FollowsTheWindowsItOpens) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    // The customer module editor reports the record it showed last.
+    frm->setEnabled(false);
+    frm->eLizVerwFrm_OnFormUnload(5);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QStringLiteral("TST"));
+    // The overview hid the window; its unload shows it again.
+    frm->hide();
+    frm->eZk4CRMFrm_OnFormUnload();
+    EXPECT_TRUE(frm->isVisible());
+    // The contact query: activated saves, a row shows its address, a gone one changes nothing.
+    frm->Im[4]->setBoxText(QStringLiteral("Vor der Abfrage"));
+    frm->eADRKontAbfraFrm_OnFormActivate();
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QString());
+    frm->eADRKontAbfraFrm_OnNewSSRow(QStringLiteral("ERSTE"));
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    frm->eADRKontAbfraFrm_OnNewSSRow(QStringLiteral("WEG"));
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    frm->eADRKontAbfraFrm_ = frm;
+    frm->eADRKontAbfraFrm_OnFormUnload();
+    EXPECT_EQ(frm->eADRKontAbfraFrm_, nullptr);
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(102));
+        ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+        EXPECT_EQ(s.Nam2(), QStringLiteral("Vor der Abfrage"));
+        s.CloseADR();
+    }
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, XmlImportCancelledReloadsAndShowsTheFirstAddress) {
+    zk::DialogRegistryScope registry;
+    registry->add(QStringLiteral("ADRXMLImportFrm"),
+                  [] { return std::make_unique<XmlOptionen>(QString(), true); });
+    ADRBearbeitenFrm* frm = Oeffnen(QStringLiteral("ZWEITE"));
+    ASSERT_NE(frm, nullptr);
+    EXPECT_FALSE(frm->cmdLiefBeurteilung->isEnabled());  // no supplier assessment yet
+    {
+        // Another user adds an address before the first one meanwhile.
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        Neu(s, QStringLiteral("AAA"));
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+    }
+    ui().expectWindow(QStringLiteral("ADRXMLImportFrm"), [](QObject&) { return 0; });
+    frm->XMLImport();
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("AAA"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QString());
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, DamagedContactPersonChainShowsWhatWasRead) {
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+        s.Satz().zAnsp = 999999;  // a head block beyond the related-data file
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+    }
+    ui().expectMessage(QStringLiteral("beschädigt"));  // the storage layer's message
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    EXPECT_EQ(frm->Im[3]->boxText(), QStringLiteral("Erste Bau"));
+    EXPECT_EQ(frm->logik().SSAnsp.text(1, 1), QString());
     Schliessen(frm, true);
 }
 
