@@ -225,6 +225,7 @@ QWidget* ADRBearbeitenFrm::tab0() {
     g->addWidget(Im[14], r++, 1, 1, 3);
     CSCmd = new QPushButton(QStringLiteral("..."), w);
     merken(QStringLiteral("CSCmd"), CSCmd);
+    connect(CSCmd, &QPushButton::clicked, this, [this] { laenderListe(); });
     L11 = new QLabel(w);
     merken(QStringLiteral("L(11)"), L11);
     g->addWidget(new QLabel(texte[15], w), r, 0);
@@ -340,8 +341,9 @@ QWidget* ADRBearbeitenFrm::tab2() {
     cmdDebiNr->setToolTip(zk::Txt(36660));
     fq->addWidget(cmdDebiNr, 8, 2);
     connect(cmdDebiNr, &QPushButton::clicked, this, [this] {
-        if (logik_.Editierbar() && Im2[8]->boxText().trimmed().isEmpty())
-            Im2[8]->setBoxText(logik_.cADR().CreateNewDebitNr());
+        if (!logik_.Editierbar()) return;
+        Im2[8]->setBoxText(logik_.cADR().CreateNewDebitNr());
+        BIBModul01::SetFocusSafe(Im2[8]);
     });
     cmdLiefBeurteilung = new QPushButton(QStringLiteral("Lieferantenbeurteilung"), qual);
     merken(QStringLiteral("cmdLiefBeurteilung"), cmdLiefBeurteilung);
@@ -1032,15 +1034,16 @@ bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
                 BIBModul01::SetFocusSafe(Im[15]);
             }
             L11->setText(logik_.maske.L11);
-        } else if (box == Im2[8] && logik_.Editierbar()) {
+        } else if (box == Im2[8]) {
             logik_.maske.Im2[8] = Im2[8]->boxText();
-            const bool frei = logik_.DebitorNrPruefen();
-            for (int t = 0; t < SSTab->count(); ++t)
-                if (t != 2) SSTab->setTabEnabled(t, frei);
-            ToBa1->setEnabled(frei);
-            if (!frei) BIBModul01::SetFocusSafe(Im2[8]);
+            if (logik_.Editierbar() && !logik_.DebitorNrPruefen()) {
+                BIBModul01::SetFocusSafe(Im2[8]);
+            } else {
+                debitorFeldSperrt(false);
+            }
         }
     }
+    if (box == Im2.value(8) && event->type() == QEvent::FocusIn && FormGeladen_) debitorFeldSperrt(true);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1094,4 +1097,27 @@ void ADRBearbeitenFrm::XMLImport() {
     }
     AnzeigeAuffrischen();
     if (log) ADRXml::ImportAbschliessen(*log);
+}
+
+// While the debtor number is edited, only the branch tab can be reached.
+void ADRBearbeitenFrm::debitorFeldSperrt(bool sperren) {
+    for (int t = 0; t < SSTab->count(); ++t)
+        if (t != 2) SSTab->setTabEnabled(t, !sperren);
+    ToBa1->setEnabled(!sperren);
+}
+
+void ADRBearbeitenFrm::laenderListe() {
+    const QList<zk::adr::LandZeile> tabelle = logik_.cADR().GetLänderCodeTabelle(1);
+    if (tabelle.size() >= 2) {
+        zk::grid::WerteFeld werte;
+        for (const zk::adr::LandZeile& z : tabelle) werte.zeilen.push_back({z.code, z.name});
+        qint32 nr = 0;
+        qint16 ok = 0;
+        FreieFormel::ArrayViewerZeigen(2, zk::Txt(31270), werte, nr, ok);
+        if (ok != 0 && nr >= 1 && nr <= static_cast<int>(werte.zeilen.size())) {
+            Im[15]->setBoxText(werte.text(nr, 0));
+            L11->setText(werte.text(nr, 1));
+        }
+    }
+    BIBModul01::SetFocusSafe(Im[15]);
 }

@@ -130,6 +130,8 @@ private:
     void homepageOeffnen();
     void emailSenden(const QString& adresse);
     void braListe();
+    void laenderListe();
+    void debitorFeldSperrt(bool sperren);
     void wAdrSuchen(int taste);
     void wAdrZeigen();
     void blaettern(int schritt);

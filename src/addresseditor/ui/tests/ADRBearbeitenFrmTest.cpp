@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,11 @@
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
+#include "base/core/InputSettings.h"
 #include "base/core/ModalParameters.h"
+#include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
+#include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -339,6 +343,97 @@ TEST_F(Fenster, DamagedContactPersonChainShowsWhatWasRead) {
     EXPECT_EQ(frm->Im[3]->boxText(), QStringLiteral("Erste Bau"));
     EXPECT_EQ(frm->logik().SSAnsp.text(1, 1), QString());
     Schliessen(frm, true);
+}
+
+TEST_F(Fenster, EditModeKeepsTheFocusedBoxAndRecoloursIt) {
+    zk::inputSettings().glHfE = 0x00C0FFFFu;  // a light yellow (OLE colour, BGR)
+    zk::inputSettings().glVfE = 0x00800000u;
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->Im[3]->setFocus();
+    frm->Im[3]->setCursorPosition(0);
+    QTest::keyClick(frm->Im[3], Qt::Key_PageDown);  // MUE: read-only
+    EXPECT_TRUE(frm->Im[3]->hasFocus());
+    EXPECT_EQ(frm->Im[3]->cursorPosition(), frm->Im[3]->text().size());
+    EXPECT_EQ(frm->Im[3]->palette().color(QPalette::Base), frm->palette().color(QPalette::Base));
+    for (const char* aus : {"Cmd0", "CSCmd", "Chk1(0)", "CmbAdrArt", "CmdAnspZuo", "CmdAnspAnm", "CmdKontAnm",
+                            "Frm5(0)", "TaBaAnspPers"})
+        EXPECT_FALSE(static_cast<QWidget*>(frm->control(QString::fromLatin1(aus)))->isEnabled()) << aus;
+    EXPECT_TRUE(frm->TX->isReadOnly());
+    EXPECT_TRUE(frm->Im5[0]->isReadOnly());
+    QTest::keyClick(frm->Im[3], Qt::Key_PageDown);  // free again: editing colours
+    EXPECT_EQ(frm->Im[3]->palette().color(QPalette::Base), zk::grid::FromOleColour(0x00C0FFFFu));
+    EXPECT_EQ(frm->Im[3]->palette().color(QPalette::Text), zk::grid::FromOleColour(0x00800000u));
+    EXPECT_FALSE(frm->TX->isReadOnly());
+    EXPECT_TRUE(frm->Cmd0->isEnabled());
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, OnlyTheControlsOfTheCurrentTabAreEnabled) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    const struct {
+        int tab;
+        const char* an;
+        const char* aus;
+    } faelle[] = {{0, "Im(0)", "Im1(0)"}, {1, "Im1(3)", "Im(3)"},  {2, "Im2(0)", "Im3(0)"},
+                  {3, "Im3(2)", "SSBra"}, {4, "SSwAdr", "Im5(0)"}, {5, "Cmb5(1)", "SSAnsp"}};
+    for (const auto& f : faelle) {
+        frm->SSTab->setCurrentIndex(f.tab);
+        EXPECT_TRUE(static_cast<QWidget*>(frm->control(QString::fromLatin1(f.an)))->isEnabled()) << f.tab;
+        EXPECT_FALSE(static_cast<QWidget*>(frm->control(QString::fromLatin1(f.aus)))->isEnabled()) << f.tab;
+        EXPECT_EQ(frm->PicD->isVisible(), f.tab != 0);
+        EXPECT_EQ(frm->It->editor().isVisible(), f.tab == 2);
+        EXPECT_EQ(frm->It4->editor().isVisible(), f.tab == 4);
+    }
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, DebtorNumberOfAnotherAddressKeepsTheFocusAndTheWindowOpen) {
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+        s.DeBiKtn(QStringLiteral("4711"));
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+    }
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(2);
+    frm->Im2[8]->setFocus();
+    EXPECT_FALSE(frm->SSTab->isTabEnabled(0));  // only the branch tab while the number is edited
+    EXPECT_TRUE(frm->SSTab->isTabEnabled(2));
+    frm->Im2[8]->setBoxText(QStringLiteral("4711"));
+    ui().expectMessage(zk::Txt(36670));
+    frm->Im2[6]->setFocus();
+    EXPECT_FALSE(frm->SSTab->isTabEnabled(0));
+    EXPECT_FALSE(frm->ToBa1->isEnabled());
+    EXPECT_TRUE(frm->Im2[8]->hasFocus());
+    ui().expectMessage(zk::Txt(36670));              // leaving for the button: asked again
+    QTest::mouseClick(frm->Cmd[0], Qt::LeftButton);  // closing refused
+    EXPECT_NE(ADRBearbeitenFenster::Offenes(), nullptr);
+    frm->Im2[8]->setBoxText(QString());
+    frm->Im2[6]->setFocus();
+    EXPECT_TRUE(frm->SSTab->isTabEnabled(0));
+    EXPECT_TRUE(frm->ToBa1->isEnabled());
+    // The proposal: the next free number.
+    QTest::mouseClick(frm->cmdDebiNr, Qt::LeftButton);
+    EXPECT_EQ(frm->Im2[8]->boxText(), QStringLiteral("4712"));
+    frm->Im2[6]->setFocus();
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, CrmWithoutAnInstalledLinkStaysOff) {
+    zk::programModes().glCRMSupportEnabled = true;
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_FALSE(frm->aktionen.value(QStringLiteral("ID_CRMUpload"))->isVisible());
+    EXPECT_FALSE(frm->aktionen.value(QStringLiteral("ID_CRMShow"))->isVisible());
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("--"));
+    frm->logik().CRMKontoAnlegen = true;
+    Schliessen(frm, false);  // no account can be created
+    zk::programModes().glCRMSupportEnabled = false;
 }
 
 }  // namespace ADRBearbeitenFrmTest
