@@ -1,5 +1,7 @@
 #include "addresseditor/core/ADRBearbeitenLogik.h"
 
+#include <algorithm>
+
 #include <QVariant>
 
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
@@ -510,8 +512,11 @@ bool ADRBearbeitenLogik::ZeileEinfuegen(zk::grid::GridModel& grid, int row) {
         zk::MsgBox(zk::Txt(96005), zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
         return false;
     }
+    const int col = std::max(1, grid.activeCol());
     grid.insertRows(row, 1);
     grid.deleteRows(zeilen + 1, 1);
+    grid.setActiveCell(col, row);
+    grid.setCurrentCell(col, row);
     if (&grid == &SSBra) BraGeaendert = true;
     if (&grid == &SSAnsp) AnspGeaendert = true;
     if (&grid == &SSwAdr) wAdrGeaendert = true;
@@ -522,8 +527,11 @@ bool ADRBearbeitenLogik::ZeileEinfuegen(zk::grid::GridModel& grid, int row) {
 bool ADRBearbeitenLogik::ZeileLoeschen(zk::grid::GridModel& grid, int row) {
     if (!editierbar_ || row < 1 || row > grid.maxRows()) return false;
     const int zeilen = grid.maxRows();
+    const int col = std::max(1, grid.activeCol());
     grid.deleteRows(row, 1);
     grid.insertRows(zeilen, 1);
+    grid.setActiveCell(col, row);
+    grid.setCurrentCell(col, row);
     if (&grid == &SSBra) BraGeaendert = true;
     if (&grid == &SSAnsp) AnspGeaendert = true;
     if (&grid == &SSwAdr) wAdrGeaendert = true;

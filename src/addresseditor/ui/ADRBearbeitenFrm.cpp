@@ -307,6 +307,7 @@ QWidget* ADRBearbeitenFrm::tab2() {
     logik_.SSBra.setRowHeightTwips(0, logik_.SSBra.rowHeightTwips(0) * 1.1);
     It = new zk::grid::GridEditController(*SSBra, objectName(), ADRBearbeitenTabellen::BraEditSpalten());
     merken(QStringLiteral("It"), &It->editor());
+    It->editor().installEventFilter(this);
     It->editor().keyDownHandler = [this](qint16& k, qint16& s) { braTaste(k, s); };
     // A click on another cell: the controller has written the editor back.
     connect(SSBra, &zk::grid::GridWidget::leaveCell, this,
@@ -438,6 +439,7 @@ QWidget* ADRBearbeitenFrm::tab4() {
         logik_.SSwAdr.setColWidth(c, breite);
     It4 = new zk::grid::GridEditController(*SSwAdr, objectName(), ADRBearbeitenTabellen::wAdrEditSpalten());
     merken(QStringLiteral("It4"), &It4->editor());
+    It4->editor().installEventFilter(this);
     It4->editor().keyDownHandler = [this](qint16& k, qint16& s) { wAdrTaste(k, s); };
     connect(SSwAdr, &zk::grid::GridWidget::leaveCell, this, [this](int col, int row, int, int) {
         wAdrZelleVerlassen(col, row, logik_.SSwAdr.text(col, row));
@@ -772,12 +774,7 @@ void ADRBearbeitenFrm::braTaste(qint16& keyCode, qint16& shift) {
         const bool einfuegen = keyCode == 45;
         keyCode = 0;
         shift = 0;
-        SetBraEditBox(2);
-        if (einfuegen)
-            logik_.ZeileEinfuegen(logik_.SSBra, row);
-        else
-            logik_.ZeileLoeschen(logik_.SSBra, row);
-        SetBraEditBox(1);
+        zeileAendern(logik_.SSBra, row, einfuegen);
         return;
     } else if (ohne && (keyCode == 113 || keyCode == 114)) {
         keyCode = 0;
@@ -846,12 +843,7 @@ void ADRBearbeitenFrm::wAdrTaste(qint16& keyCode, qint16& shift) {
         const bool einfuegen = keyCode == 45;
         keyCode = 0;
         shift = 0;
-        SetwAdrEditBox(2);
-        if (einfuegen)
-            logik_.ZeileEinfuegen(logik_.SSwAdr, row);
-        else
-            logik_.ZeileLoeschen(logik_.SSwAdr, row);
-        SetwAdrEditBox(1);
+        zeileAendern(logik_.SSwAdr, row, einfuegen);
         return;
     } else {
         return;
@@ -958,11 +950,13 @@ void ADRBearbeitenFrm::wAdrSuchen(int taste) {
     while (start.endsWith(u' ')) start.chop(1);
     const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, start);
     if (!wahl.pOk) return;
-    It4->editor().setBoxText(wahl.pAdrMatch.trimmed());
-    wAdrEditGeaendert_ = true;
+    const int row = logik_.SSwAdr.activeRow();
+    const QString match = wahl.pAdrMatch.trimmed();
+    logik_.SSwAdr.setText(1, row, match);
+    It4->editor().setText(match);
+    logik_.wAdrAuffrischen(row);
     logik_.wAdrAendern();
-    SetwAdrEditBox(2);
-    SetwAdrEditBox(1);
+    wAdrEditGeaendert_ = false;
 }
 
 void ADRBearbeitenFrm::wAdrZeigen() {
@@ -994,6 +988,21 @@ void ADRBearbeitenFrm::blaettern(int schritt) {
 // ---- Keys and focus of the input boxes -------------------------------------------------
 
 bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
+    // Alt+Insert and Alt+Delete in a cell editor, before the field's own key rules see Delete.
+    if (It && It4 && (watched == &It->editor() || watched == &It4->editor()) &&
+        event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() == Qt::AltModifier && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Delete)) {
+            qint16 code = k->key() == Qt::Key_Insert ? 45 : 46, shift = 4;
+            if (watched == &It->editor())
+                braTaste(code, shift);
+            else
+                wAdrTaste(code, shift);
+            return true;
+        }
+    }
+    if (It && It4 && (watched == &It->editor() || watched == &It4->editor()))
+        return QWidget::eventFilter(watched, event);
     if (watched == SSAnsp && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->modifiers() == Qt::AltModifier && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Delete)) {
@@ -1120,4 +1129,27 @@ void ADRBearbeitenFrm::laenderListe() {
         }
     }
     BIBModul01::SetFocusSafe(Im[15]);
+}
+
+// Inserts or deletes a row of a grid with a cell editor: the editor's text
+// goes into its cell first, and afterwards the editor, still on the same cell,
+// takes that cell's new text; meanwhile the grid's scrolling does not move it.
+void ADRBearbeitenFrm::zeileAendern(zk::grid::GridModel& grid, int row, bool einfuegen) {
+    zk::grid::GridCellEditor& editor = &grid == &logik_.SSBra ? It->editor() : It4->editor();
+    const int col = std::max(1, grid.activeCol());
+    if (editor.isVisible() && editor.geladenCol > 0 && editor.geladenRow > 0)
+        grid.setText(editor.geladenCol, editor.geladenRow, editor.text());
+    qint16& busy = zk::inputSettings().gSSBusy;
+    const qint16 vorher = busy;
+    busy = -1;
+    if (einfuegen)
+        logik_.ZeileEinfuegen(grid, row);
+    else
+        logik_.ZeileLoeschen(grid, row);
+    grid.setActiveCell(col, row);
+    grid.setCurrentCell(col, row);
+    busy = vorher;
+    editor.setText(grid.text(col, row));
+    editor.geladenCol = col;
+    editor.geladenRow = row;
 }

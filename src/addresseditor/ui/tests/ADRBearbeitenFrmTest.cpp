@@ -5,6 +5,7 @@
 // links.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
+#include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/InputSettings.h"
 #include "base/core/ModalParameters.h"
 #include "base/core/ProgramModes.h"
@@ -27,6 +29,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "ui/core/DialogRegistry.h"
@@ -434,6 +437,126 @@ TEST_F(Fenster, CrmWithoutAnInstalledLinkStaysOff) {
     frm->logik().CRMKontoAnlegen = true;
     Schliessen(frm, false);  // no account can be created
     zk::programModes().glCRMSupportEnabled = false;
+}
+
+TEST_F(Fenster, FurtherAddressesAreEditedInTheirGrid) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(4);
+    zk::grid::GridCellEditor& it4 = frm->It4->editor();
+    ASSERT_TRUE(it4.isVisible());
+    QTest::keyClicks(&it4, QStringLiteral("ZWEITE"));
+    // Placing again keeps what was typed.
+    ADRBearbeitenFrm::staticMetaObject.invokeMethod(frm, [frm] { frm->SSTab->setCurrentIndex(4); });
+    EXPECT_EQ(it4.boxText().trimmed(), QStringLiteral("ZWEITE"));
+    QTest::keyClick(&it4, Qt::Key_Return);  // to column 2, the names looked up
+    zk::grid::GridModel& g = frm->logik().SSwAdr;
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("Zweite Bau"));
+    EXPECT_EQ(g.activeCol(), 2);
+    QTest::keyClicks(&it4, QStringLiteral("Baustelle"));
+    QTest::keyClick(&it4, Qt::Key_Return);  // wraps to column 1 of the next row
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("Baustelle"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("Zweite Bau"));  // the description left the names alone
+    QTest::keyClick(&it4, Qt::Key_Left, Qt::AltModifier);   // column 1: stays
+    EXPECT_EQ(g.activeCol(), 1);
+    QTest::keyClick(&it4, Qt::Key_Up);
+    EXPECT_EQ(g.activeRow(), 1);
+    // Alt+Insert on a full grid is refused.
+    g.setText(1, g.maxRows(), QStringLiteral("LETZTE"));
+    ui().expectMessage(zk::Txt(96005));
+    QTest::keyClick(&it4, Qt::Key_Insert, Qt::AltModifier);
+    EXPECT_EQ(g.text(1, g.maxRows()), QStringLiteral("LETZTE"));
+    g.setText(1, g.maxRows(), QString());
+    QTest::keyClick(&it4, Qt::Key_Insert, Qt::AltModifier);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("ZWEITE"));
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.text(1, 1), QString());
+    QTest::keyClick(&it4, Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("ZWEITE"));
+    // F3 picks a match code from the address search.
+    QTest::keyClick(&it4, Qt::Key_Down);
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& w) {
+        auto& suche = static_cast<ADRSuchen3Frm&>(w);
+        suche.show();
+        QTest::keyClick(suche.SS[0], Qt::Key_Return);
+        return suche.result();
+    });
+    QTest::keyClick(&it4, Qt::Key_F2);
+    EXPECT_FALSE(g.text(1, 2).trimmed().isEmpty());
+    // F9 shows the further address itself; the address shown was saved first.
+    QTest::keyClick(&it4, Qt::Key_Up);
+    QTest::keyClick(&it4, Qt::Key_F9);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    EXPECT_EQ(frm->SSTab->currentIndex(), 0);
+    Schliessen(frm, true);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    QList<zk::adr::WeitereAdresse> w(51);
+    s.GetwAdr(w);
+    EXPECT_EQ(w[1].match.trimmed(), QStringLiteral("ZWEITE"));
+    EXPECT_EQ(w[1].bez.trimmed(), QStringLiteral("Baustelle"));
+    s.CloseADR();
+}
+
+TEST_F(Fenster, BranchListOnF2) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(2);
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& w) {
+        auto& liste = static_cast<Tq4ArrayViewerFrm&>(w);
+        liste.show();
+        QTest::keyClick(&liste.SS(), Qt::Key_Return);
+        return 1;
+    });
+    QTest::keyClick(&frm->It->editor(), Qt::Key_F2);
+    EXPECT_EQ(frm->logik().SSBra.text(1, 1), QStringLiteral("000010"));
+    EXPECT_EQ(frm->logik().SSBra.text(2, 1), QStringLiteral("Maurer"));
+    EXPECT_TRUE(frm->logik().BraGeaendert);
+    EXPECT_TRUE(frm->It->editor().isVisible());
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, AssignmentsDialogReturnsByHowItIsClosed) {
+    const QList<ADRZuordnung::ZuordZeile> zeilen = {{QStringLiteral("Rolle"), {"A", "B", "C"}}};
+    std::array<qint16, 11> zuo{};
+    zuo[1] = 2;
+    {
+        ADRZuOrdFrm frm(zeilen, zuo);
+        EXPECT_EQ(frm.Zeilen[0]->currentText(), QStringLiteral("B"));
+        frm.Zeilen[0]->setCurrentText(QStringLiteral("C"));
+        QTest::keyClick(&frm, Qt::Key_Escape);  // takes the choices over
+        EXPECT_EQ(frm.pZuo()[1], 3);
+    }
+    ADRZuOrdFrm frm(zeilen, zuo);
+    frm.Zeilen[0]->setCurrentText(QStringLiteral("A"));
+    QTest::mouseClick(frm.Cmd[1], Qt::LeftButton);
+    EXPECT_EQ(frm.pZuo()[1], 2);
+}
+
+TEST_F(Fenster, EmptyRegisterAsksForAFirstAddressAndStaysClosedWithout) {
+    QFile::remove(path(QStringLiteral("STAMM___.ADR")));
+    QFile::remove(path(QStringLiteral("STAMM___.ADF")));
+    ADRBearbeitenAufruf aufruf;
+    QSignalSpy zu(&aufruf, &ADRBearbeitenAufruf::OnFormUnload);
+    ui().expectWindow(QStringLiteral("Tq4SatzNewFrm"), [](QObject&) { return 0; });
+    aufruf.Form_Open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ADRBearbeitenFenster::Offenes(), nullptr);
+    EXPECT_EQ(zu.count(), 1);
+}
+
+TEST_F(Fenster, WithoutAssignmentFileNeitherAssignmentsButtonShows) {
+    QFile::remove(path(QStringLiteral("ADRZuOd.INI")));
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_TRUE(frm->Cmd0->isHidden());
+    EXPECT_TRUE(frm->CmdAnspZuo->isHidden());
+    EXPECT_TRUE(frm->Im2[9]->isHidden());  // no cost-centre fields outside the maker-internal mode
+    EXPECT_FALSE(frm->Im1[13]->isHidden());
+    Schliessen(frm, true);
 }
 
 }  // namespace ADRBearbeitenFrmTest
