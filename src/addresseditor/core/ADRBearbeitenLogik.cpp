@@ -559,8 +559,9 @@ void ADRBearbeitenLogik::AnspFeldUebernehmen(int index, const QString& text) {
     if (!editierbar_ || row < 1 || index < 0 || index > 12) return;
     maske.Im3[static_cast<std::size_t>(index)] = text;
     SSAnsp.setText(index + 2, row, text);
-    SSAnsp.setText(
-        1, row, (SSAnsp.text(2, row) + u' ' + SSAnsp.text(3, row) + u' ' + SSAnsp.text(4, row)).simplified());
+    // While editing, the name column joins the three fields as they stand.
+    if (index <= 2)
+        SSAnsp.setText(1, row, SSAnsp.text(2, row) + u' ' + SSAnsp.text(3, row) + u' ' + SSAnsp.text(4, row));
     AnspGeaendert = true;
 }
 

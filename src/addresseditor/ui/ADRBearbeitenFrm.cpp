@@ -402,7 +402,11 @@ QWidget* ADRBearbeitenFrm::tab3() {
             if (Im3[i]->hasFocus()) logik_.AnspFeldUebernehmen(i, t);
         });
     }
-    Im3[5]->setTag(QStringLiteral("D"));
+    const int laengen[] = {20, 30, 30, 20, 10, 10, 30, 30, 50, 30, 1, 30, 6};
+    for (int i = 0; i < 13; ++i) Im3[i]->setMaxLength(laengen[i]);
+    Im3[5]->setTag(QStringLiteral("d"));
+    Im3[5]->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+    Im3[10]->setTag(QStringLiteral("\\mw"));
     CmdAnspZuo = new QPushButton(QStringLiteral("&Zuordnungen..."), details);
     CmdAnspAnm = new QPushButton(QStringLiteral("&Notiz..."), details);
     merken(QStringLiteral("CmdAnspZuo"), CmdAnspZuo);
@@ -461,6 +465,16 @@ QWidget* ADRBearbeitenFrm::tab5() {
         logik_.SSKont, {"Datum", "Zeit", "Art", "Thema", "Ansprechpartner", "Kontakter", "Nächster", "Zeit",
                         "Art", "Ansprechpartner", "Status", "Notiz", ""});
     logik_.SSKont.setLocked({-1, -1, -1, -1}, true);
+    for (const auto& [c, breite] : {std::pair{1, 10.0},
+                                    {2, 6.0},
+                                    {4, 20.0},
+                                    {5, 15.0},
+                                    {6, 12.0},
+                                    {7, 10.0},
+                                    {8, 6.0},
+                                    {10, 15.0},
+                                    {12, 5.0}})
+        logik_.SSKont.setColWidth(c, breite);
     logik_.SSKont.setRowHeightTwips(0, logik_.SSKont.rowHeightTwips(0) * 1.1);
     logik_.SSKont.setOperationMode(2);
     for (int i = 0; i < 8; ++i) Im5 << box(QStringLiteral("Im5"), i);
@@ -1029,6 +1043,10 @@ bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
                 EditTelNr(box);
                 return true;
             }
+        }
+        if (Im3.contains(box) && k->key() == Qt::Key_Left && k->modifiers() == Qt::AltModifier) {
+            BIBModul01::SetFocusSafe(SSAnsp);
+            return true;
         }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ohne) {
             focusNextChild();

@@ -250,7 +250,22 @@ TEST_F(Logik, WarningPanelInItsThreeCases) {
     }
 }
 
-TEST_F(Logik, CaptionNamesThePartnerOrTheCrmId) {
+TEST_F(Logik, CaptionNamesThePartnerInTheMakerInternalMode) {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QStringLiteral("VLW-INTERN"));
+    zk::test::WriteFile(
+        path(QStringLiteral("Zk4_Partner.xml")),
+        "<Partner><P><Nr>0000</Nr><Company>Partner Nord</Company><Name>N</Name></P></Partner>");
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.RecordToScreen();  // A1 carries branch 000010, which begins with the partner's number
+    EXPECT_EQ(l.Titel, l.FensterTitel + QStringLiteral(" (Partner Nord)"));
+    l.Blaettern(1);  // B2: no branch, no partner
+    EXPECT_EQ(l.Titel, l.FensterTitel);
+    l.Schliessen(true);
+}
+
+TEST_F(Logik, CaptionNamesTheCrmId) {
     zk::programModes().glCRMSupportEnabled = true;
     ADRBearbeitenLogik l;
     ASSERT_TRUE(l.Oeffnen());
@@ -691,6 +706,8 @@ TEST_F(Logik, DebtorNumberOfAnotherAddressIsRefused) {
     ASSERT_TRUE(a1.Oeffnen());
     a1.RecordToScreen();
     EXPECT_TRUE(a1.DebitorNrPruefen());
+    // The proposal: the highest number plus one.
+    EXPECT_EQ(a1.cADR().CreateNewDebitNr(), QStringLiteral("2001"));
     a1.Schliessen(true);
 }
 

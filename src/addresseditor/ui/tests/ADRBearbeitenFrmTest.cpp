@@ -123,9 +123,12 @@ TEST_F(Fenster, EditsAContactPersonAndABranchAndSavesWithOk) {
     // Tab 3: an empty row, a surname, the telephone dialog, the assignments, the note.
     frm->SSTab->setCurrentIndex(3);
     frm->logik().SSAnsp.setActiveCell(1, 2);
+    frm->Im3[2]->setBoxText(QStringLiteral("ohne Fokus"));  // filled by the window: no change
+    EXPECT_FALSE(frm->logik().AnspGeaendert);
+    frm->Im3[2]->setBoxText(QString());
     frm->Im3[2]->setFocus();
     QTest::keyClicks(frm->Im3[2], QStringLiteral("Huber"));
-    EXPECT_EQ(frm->logik().SSAnsp.text(1, 2), QStringLiteral("Huber"));
+    EXPECT_EQ(frm->logik().SSAnsp.text(1, 2), QStringLiteral("  Huber"));  // salutation and first name empty
     ui().expectWindow(QStringLiteral("ADRTelNrFrm"), [](QObject& w) {
         auto& t = static_cast<ADRTelNrFrm&>(w);
         t.Im[0]->setBoxText(QStringLiteral("43"));
