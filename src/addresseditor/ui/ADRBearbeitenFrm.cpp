@@ -681,13 +681,13 @@ void ADRBearbeitenFrm::SetEditMode(bool editierbar) {
             } else if (z.schalter == ADRBearbeitenTabellen::Schalter::Schreiben) {
                 if (auto* e = qobject_cast<QLineEdit*>(o)) e->setReadOnly(!editierbar);
                 if (auto* t = qobject_cast<zk::richtext::RichTextControl*>(o)) t->setReadOnly(!editierbar);
-                if (auto* c = qobject_cast<QComboBox*>(o)) c->setProperty("locked", !editierbar);
             } else if (auto* w = qobject_cast<QWidget*>(o)) {
                 w->setEnabled(editierbar);
             }
         }
     }
-    for (QComboBox* c : Cmb5) c->setEnabled(editierbar && c->isEnabled());
+    // The contacts' combo boxes cannot be changed while read-only (on their tab only otherwise).
+    for (QComboBox* c : Cmb5) c->setEnabled(editierbar && SSTab->currentIndex() == 5);
     auto* box = qobject_cast<zk::MaskedLineEdit*>(aktiv);
     if (!box || box->window() != window()) return;
     if (!editierbar) {

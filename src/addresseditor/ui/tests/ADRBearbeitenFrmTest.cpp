@@ -25,6 +25,7 @@
 #include "base/core/ModalParameters.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
+#include "grid/core/GridCells.h"
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -465,6 +466,13 @@ TEST_F(Fenster, FurtherAddressesAreEditedInTheirGrid) {
     QTest::keyClick(&it4, Qt::Key_Left, Qt::AltModifier);   // column 1: stays
     EXPECT_EQ(g.activeCol(), 1);
     QTest::keyClick(&it4, Qt::Key_Up);
+    EXPECT_EQ(g.activeRow(), 1);
+    // Paging by the rows in view.
+    const int seite = BIBModul01::GetSSVisibleRows(g);
+    ASSERT_GT(seite, 1);
+    QTest::keyClick(&it4, Qt::Key_PageDown);
+    EXPECT_EQ(g.activeRow(), 1 + seite);
+    QTest::keyClick(&it4, Qt::Key_PageUp);
     EXPECT_EQ(g.activeRow(), 1);
     // Alt+Insert on a full grid is refused.
     g.setText(1, g.maxRows(), QStringLiteral("LETZTE"));
