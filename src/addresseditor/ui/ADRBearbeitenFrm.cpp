@@ -337,6 +337,14 @@ QWidget* ADRBearbeitenFrm::tab2() {
         fq->addWidget(Im2[i], i, 1);
     }
     Im2[7]->setTag(QStringLiteral("D"));
+    // The cost-centre lookups of the maker-internal mode; off until the lookup is part of the program.
+    for (int i : {9, 10}) {
+        auto* b = new QPushButton(QStringLiteral("..."), qual);
+        merken(i == 9 ? QStringLiteral("CmdKosV") : QStringLiteral("CmdKosW"), b);
+        b->setEnabled(zk::DialogRegistry::current().has(QStringLiteral("ADRKosSucheFrm")));
+        connect(b, &QPushButton::clicked, this, [this, i] { kostenstelleSuchen(i); });
+        fq->addWidget(b, i, 2);
+    }
     cmdDebiNr = new QPushButton(QStringLiteral("..."), qual);
     merken(QStringLiteral("cmdDebiNr"), cmdDebiNr);
     cmdDebiNr->setToolTip(zk::Txt(36660));
@@ -543,6 +551,8 @@ bool ADRBearbeitenFrm::Form_Open() {
     const bool intern = logik_.cADR().IntLizVW();
     for (int i : {9, 10}) {
         Im2[i]->setVisible(intern);
+        controls_.value(i == 9 ? QStringLiteral("CmdKosV") : QStringLiteral("CmdKosW"))
+            ->setProperty("visible", intern);
         controls_.value(ADRBearbeitenFrmDetail::Name(QStringLiteral("L2"), i))
             ->setProperty("visible", intern);
     }
@@ -568,6 +578,7 @@ bool ADRBearbeitenFrm::Form_Open() {
                 return !crm_->KontoAnlegen(match).isEmpty();
             };
     }
+    BIBModul01::L_FormLayoutLaden(*this);
     FormGeladen_ = true;
     return true;
 }
@@ -608,6 +619,7 @@ void ADRBearbeitenFrm::closeEvent(QCloseEvent* event) {
     }
     geschlossen_ = true;
     StartMatch_.clear();
+    if (FormGeladen_) BIBModul01::L_FormLayoutSpeichern(*this);
     event->accept();
     emit OnFormUnload();
 }
@@ -1170,4 +1182,14 @@ void ADRBearbeitenFrm::zeileAendern(zk::grid::GridModel& grid, int row, bool ein
     editor.setText(grid.text(col, row));
     editor.geladenCol = col;
     editor.geladenRow = row;
+}
+
+void ADRBearbeitenFrm::kostenstelleSuchen(int index) {
+    std::unique_ptr<QObject> frm = zk::DialogRegistry::current().create(QStringLiteral("ADRKosSucheFrm"));
+    if (!frm) return;
+    frm->setProperty("KosV", Im2[9]->boxText());
+    frm->setProperty("KosW", Im2[10]->boxText());
+    zk::Interaction::current().runWindow(*frm);
+    if (frm->property("Ok").toBool()) Im2[index]->setBoxText(frm->property("Kos").toString());
+    BIBModul01::SetFocusSafe(Im2[index]);
 }

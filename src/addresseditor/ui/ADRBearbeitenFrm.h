@@ -131,6 +131,7 @@ private:
     void emailSenden(const QString& adresse);
     void braListe();
     void laenderListe();
+    void kostenstelleSuchen(int index);
     void zeileAendern(zk::grid::GridModel& grid, int row, bool einfuegen);
     void debitorFeldSperrt(bool sperren);
     void wAdrSuchen(int taste);
