@@ -17,6 +17,7 @@
 
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
 #include "addresseditor/core/AdressLinks.h"
+#include "addresseditor/ui/ADRBearbeitenAufruf.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
 #include "addresses/ui/AdressFenster.h"
@@ -545,6 +546,7 @@ bool ADRBearbeitenFrm::Form_Open() {
             return false;
         }
     }
+    if (const auto& weg = ADRBearbeitenFenster::VerbindungenSlot::get().QMggfWeg) weg();
     zuordnungsDatei_ = QFileInfo::exists(logik_.cADR().ZuordIniFile());
     Cmd0->setVisible(zuordnungsDatei_);
     CmdAnspZuo->setVisible(zuordnungsDatei_);
@@ -619,7 +621,10 @@ void ADRBearbeitenFrm::closeEvent(QCloseEvent* event) {
     }
     geschlossen_ = true;
     StartMatch_.clear();
-    if (FormGeladen_) BIBModul01::L_FormLayoutSpeichern(*this);
+    if (FormGeladen_) {
+        BIBModul01::L_FormLayoutSpeichern(*this);
+        if (const auto& her = ADRBearbeitenFenster::VerbindungenSlot::get().QMggfHer) her();
+    }
     event->accept();
     emit OnFormUnload();
 }
@@ -629,6 +634,11 @@ void ADRBearbeitenFrm::closeEvent(QCloseEvent* event) {
 void ADRBearbeitenFrm::RecordToScreen() {
     logik_.RecordToScreen();
     AnzeigeAuffrischen();
+    const int tab = SSTab->currentIndex();
+    if (tab >= 3 && tab <= 5 && isActiveWindow()) {
+        QWidget* grids[] = {SSAnsp, SSwAdr, SSKont};
+        BIBModul01::SetFocusSafe(grids[tab - 3]);
+    }
     if (FormGeladen_) {
         if (SSTab->currentIndex() == 2) SetBraEditBox(1);
         if (SSTab->currentIndex() == 4) SetwAdrEditBox(1);

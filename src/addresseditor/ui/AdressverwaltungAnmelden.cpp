@@ -4,6 +4,7 @@
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
+#include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -48,6 +49,11 @@ std::unique_ptr<QObject> Fenster() {
 }  // namespace AdressverwaltungAnmeldenDetail
 
 void AdressverwaltungAnmelden(zk::ShellHooks& shell) {
+    zk::MainWindowHooks& haupt = shell.mainWindow();
+    ADRBearbeitenFenster::Verbindungen verbindungen;
+    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
+    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
+    shell.install(std::move(verbindungen));
     shell.commands().add(QStringLiteral("ADRBearbeitenFrm"),
                          [](int) { ADRBearbeitenFenster::Oeffnen(QString()); });
     shell.dialogs().add(QStringLiteral("ADRBearbeitenFrm"),

@@ -226,6 +226,20 @@ TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
     EXPECT_EQ(zuZweit.count(), 1);
 }
 
+TEST_F(Fenster, QuickMenuPanelGoesWhileTheWindowIsOpen) {
+    int weg = 0, her = 0;
+    ADRBearbeitenFenster::Verbindungen v;
+    v.QMggfWeg = [&weg] { ++weg; };
+    v.QMggfHer = [&her] { ++her; };
+    ADRBearbeitenFenster::VerbindungenSlot::Borrow borgen(v);
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(weg, 1);
+    EXPECT_EQ(her, 0);
+    Schliessen(frm, true);
+    EXPECT_EQ(her, 1);
+}
+
 TEST_F(Fenster, UnknownStartMatchShowsTheFirstAddressAndFormUnloadSaves) {
     ADRBearbeitenAufruf aufruf;
     QSignalSpy zu(&aufruf, &ADRBearbeitenAufruf::OnFormUnload);
