@@ -39,6 +39,7 @@
 #include "shell/core/MailHandOver.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/ActiveWindow.h"
@@ -747,11 +748,21 @@ void ADRBearbeitenFrm::tabGewechselt(int tab) {
         SetwAdrEditBox(2);
     }
     if (!FormGeladen_) return;
-    if (tab == 2) {
-        BIBModul01::SetSSFillColumn(logik_.SSBra, 2);
-        SetBraEditBox(1);
+    switch (tab) {
+        case 0: BIBModul01::SetFocusSafe(Im[2]); break;
+        case 1: BIBModul01::SetFocusSafe(TX); break;
+        case 2:
+            BIBModul01::SetSSFillColumn(logik_.SSBra, 2);
+            SetBraEditBox(1);
+            break;
+        case 3:
+            BIBModul01::SetSSFillColumn(logik_.SSAnsp, 1);
+            BIBModul01::SetFocusSafe(SSAnsp);
+            break;
+        case 4: SetwAdrEditBox(1); break;
+        case 5: BIBModul01::SetFocusSafe(SSKont); break;
+        default: break;
     }
-    if (tab == 4) SetwAdrEditBox(1);
 }
 
 void ADRBearbeitenFrm::SetBraEditBox(int aktion) {
@@ -1066,6 +1077,29 @@ bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+        if (box == Im[15] && k->key() == Qt::Key_Y && k->modifiers() == Qt::ControlModifier) {
+            Im[15]->setBoxText(QString());
+            L11->clear();
+            return true;
+        }
+        if (box == Im[15] && ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {
+            if (CSCmd->isEnabled()) laenderListe();
+            return true;
+        }
+        if ((box == Im2[7] || box == Im3[5]) && ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {
+            qint32 x = 0, y = 0;
+            const QString datum = Call02Bas::DatumSuchen(box->boxText(), box, 0, x, y);
+            if (!datum.isEmpty()) {
+                box->setBoxText(datum);
+                const int j = static_cast<int>(Im3.indexOf(box));
+                if (j >= 0) logik_.AnspFeldUebernehmen(j, datum);
+            }
+            return true;
+        }
+        if (Im2.contains(box) && ohne && k->key() == Qt::Key_F9) {
+            LiefBeurteilungOeffnen();
+            return true;
+        }
         if (Im3.contains(box) && k->key() == Qt::Key_Left && k->modifiers() == Qt::AltModifier) {
             BIBModul01::SetFocusSafe(SSAnsp);
             return true;
@@ -1157,9 +1191,11 @@ void ADRBearbeitenFrm::debitorFeldSperrt(bool sperren) {
 
 void ADRBearbeitenFrm::laenderListe() {
     const QList<zk::adr::LandZeile> tabelle = logik_.cADR().GetLänderCodeTabelle(1);
-    if (tabelle.size() >= 2) {
+    // Rows 1.. are the countries; a list of fewer than two is no choice and is not shown.
+    if (tabelle.size() - 1 >= 2) {
         zk::grid::WerteFeld werte;
-        for (const zk::adr::LandZeile& z : tabelle) werte.zeilen.push_back({z.code, z.name});
+        for (qsizetype i = 1; i < tabelle.size(); ++i)
+            werte.zeilen.push_back({tabelle.at(i).code, tabelle.at(i).name});
         qint32 nr = 0;
         qint16 ok = 0;
         FreieFormel::ArrayViewerZeigen(2, zk::Txt(31270), werte, nr, ok);

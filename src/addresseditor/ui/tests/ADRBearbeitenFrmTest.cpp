@@ -407,6 +407,23 @@ TEST_F(Fenster, OnlyTheControlsOfTheCurrentTabAreEnabled) {
         EXPECT_EQ(frm->It->editor().isVisible(), f.tab == 2);
         EXPECT_EQ(frm->It4->editor().isVisible(), f.tab == 4);
     }
+    // Where the focus goes on a tab.
+    const struct {
+        int tab;
+        const char* fokus;
+    } ziele[] = {{0, "Im(2)"}, {1, "TX"}, {2, "It"}, {3, "SSAnsp"}, {4, "It4"}, {5, "SSKont"}};
+    for (const auto& z : ziele) {
+        frm->SSTab->setCurrentIndex(z.tab);
+        EXPECT_EQ(QApplication::focusWidget(), frm->control(QString::fromLatin1(z.fokus))) << z.tab;
+    }
+    // Ctrl+Y empties the country code and its name.
+    frm->SSTab->setCurrentIndex(0);
+    frm->Im[15]->setBoxText(QStringLiteral("AT"));
+    frm->L11->setText(QStringLiteral("Österreich"));
+    frm->Im[15]->setFocus();
+    QTest::keyClick(frm->Im[15], Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(frm->Im[15]->boxText().trimmed(), QString());
+    EXPECT_EQ(frm->L11->text(), QString());
     Schliessen(frm, true);
 }
 
@@ -541,6 +558,31 @@ TEST_F(Fenster, BranchListOnF2) {
     EXPECT_EQ(frm->logik().SSBra.text(2, 1), QStringLiteral("Maurer"));
     EXPECT_TRUE(frm->logik().BraGeaendert);
     EXPECT_TRUE(frm->It->editor().isVisible());
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, CountryListPicksACodeAndNeedsTwoRows) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& w) {
+        auto& liste = static_cast<Tq4ArrayViewerFrm&>(w);
+        liste.show();
+        EXPECT_EQ(liste.logik().grid().maxRows(), 2);
+        QTest::keyClick(&liste.SS(), Qt::Key_Return);
+        return 1;
+    });
+    frm->Im[15]->setBoxText(QString());
+    QTest::mouseClick(frm->CSCmd, Qt::LeftButton);
+    EXPECT_EQ(frm->Im[15]->boxText().trimmed(), QStringLiteral("AT"));
+    EXPECT_EQ(frm->L11->text(), QStringLiteral("Österreich"));
+    EXPECT_TRUE(frm->Im[15]->hasFocus());
+    Schliessen(frm, true);
+    // A table of one row shows no list.
+    zk::test::WriteFile(path(QStringLiteral("ADR_Laendercodes.csv")), "Code;Austria\nAT;\xd6sterreich\n");
+    frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    QTest::mouseClick(frm->CSCmd, Qt::LeftButton);
+    EXPECT_TRUE(frm->Im[15]->hasFocus());
     Schliessen(frm, true);
 }
 
