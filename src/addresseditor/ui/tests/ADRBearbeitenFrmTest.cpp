@@ -283,11 +283,11 @@ TEST_F(Fenster, LinksOpenOnlyPlainAddresses) {
 // A stand-in of the XML import options dialog: its answers as properties.
 class XmlOptionen : public QObject {
 public:
-    XmlOptionen(QString datei, bool f1) {
+    XmlOptionen(QString datei, bool aktualisieren, bool anlegen) {
         setObjectName(QStringLiteral("ADRXMLImportFrm"));
         setProperty("pXMLImportQuellDatei", datei);
-        setProperty("pXMLImportFlag1", f1);
-        setProperty("pXMLImportFlag2", false);
+        setProperty("pXMLImportFlag1", aktualisieren);
+        setProperty("pXMLImportFlag2", anlegen);
         setProperty("pXMLImportFlag3", false);
     }
 };
@@ -329,7 +329,7 @@ TEST_F(Fenster, FollowsTheWindowsItOpens) {
 TEST_F(Fenster, XmlImportCancelledReloadsAndShowsTheFirstAddress) {
     zk::DialogRegistryScope registry;
     registry->add(QStringLiteral("ADRXMLImportFrm"),
-                  [] { return std::make_unique<XmlOptionen>(QString(), true); });
+                  [] { return std::make_unique<XmlOptionen>(QString(), true, false); });
     ADRBearbeitenFrm* frm = Oeffnen(QStringLiteral("ZWEITE"));
     ASSERT_NE(frm, nullptr);
     EXPECT_FALSE(frm->cmdLiefBeurteilung->isEnabled());  // no supplier assessment yet
@@ -346,6 +346,31 @@ TEST_F(Fenster, XmlImportCancelledReloadsAndShowsTheFirstAddress) {
     EXPECT_EQ(frm->LMatch->text(), QStringLiteral("AAA"));
     EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QString());
     Schliessen(frm, true);
+}
+
+TEST_F(Fenster, XmlImportOfASmallFileShowsTheFirstAddress) {
+    const QString datei = path(QStringLiteral("in.xml"));
+    zk::test::WriteFile(datei,
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><A Version=\"3.00\">"
+                        "<Adresse><Adressdaten><MATCH>AAB</MATCH><Nam1>Importiert</Nam1></Adressdaten>"
+                        "</Adresse></A>");
+    zk::DialogRegistryScope registry;
+    registry->add(QStringLiteral("ADRXMLImportFrm"),
+                  [datei] { return std::make_unique<XmlOptionen>(datei, false, true); });
+    ADRBearbeitenFrm* frm = Oeffnen(QStringLiteral("ZWEITE"));
+    ASSERT_NE(frm, nullptr);
+    frm->Im[4]->setBoxText(QStringLiteral("Vor dem Import"));
+    ui().expectWindow(QStringLiteral("ADRXMLImportFrm"), [](QObject&) { return 1; });
+    ui().expectMessage(QString(), zk::MsgAnswer::vbNo);  // the import's log: not wanted
+    frm->XMLImport();
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("AAB"));
+    EXPECT_EQ(frm->Im[3]->boxText(), QStringLiteral("Importiert"));
+    Schliessen(frm, true);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+    EXPECT_EQ(s.Nam2(), QStringLiteral("Vor dem Import"));  // saved before the import
+    s.CloseADR();
 }
 
 TEST_F(Fenster, DamagedContactPersonChainShowsWhatWasRead) {
