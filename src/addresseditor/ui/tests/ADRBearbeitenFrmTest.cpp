@@ -373,6 +373,28 @@ TEST_F(Fenster, XmlImportOfASmallFileShowsTheFirstAddress) {
     s.CloseADR();
 }
 
+TEST_F(Fenster, SupplierAssessmentGetsTheStoreTheAddressAndTheReadOnlyState) {
+    zk::DialogRegistryScope registry;
+    registry->add(QStringLiteral("LiefBeurtAdrFrm"), [] {
+        auto o = std::make_unique<QObject>();
+        o->setObjectName(QStringLiteral("LiefBeurtAdrFrm"));
+        return o;
+    });
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_TRUE(frm->cmdLiefBeurteilung->isEnabled());
+    ui().expectWindow(QStringLiteral("LiefBeurtAdrFrm"), [frm](QObject& w) {
+        EXPECT_EQ(w.property("AdrClass").value<ADRV3Cls*>(), &frm->logik().cADR());
+        EXPECT_EQ(w.property("AktMatch").toString(), QStringLiteral("ERSTE"));
+        EXPECT_FALSE(w.property("AdrFileLock").toBool());
+        return 0;
+    });
+    frm->SSTab->setCurrentIndex(2);
+    frm->Im2[0]->setFocus();
+    QTest::keyClick(frm->Im2[0], Qt::Key_F9);
+    Schliessen(frm, true);
+}
+
 TEST_F(Fenster, DamagedContactPersonChainShowsWhatWasRead) {
     {
         ADRV3Cls s;
