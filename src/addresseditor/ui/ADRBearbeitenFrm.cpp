@@ -33,6 +33,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/LanguageShell.h"
@@ -53,6 +54,16 @@
 namespace ADRBearbeitenFrmDetail {
 
 QString Name(const QString& array, int index) { return array + u'(' + QString::number(index) + u')'; }
+
+// A button with picture `nummer` of the main window's picture source, or its text without one.
+void Bild(QPushButton* knopf, int nummer) {
+    const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture;
+    const QIcon bild = quelle ? quelle(nummer) : QIcon();
+    if (bild.isNull()) return;
+    if (knopf->toolTip().isEmpty() && knopf->text() != u"...") knopf->setToolTip(knopf->text());
+    knopf->setIcon(bild);
+    knopf->setText(QString());
+}
 
 // A label that acts as a link.
 QLabel* Link(const QString& text, QWidget* parent) {
@@ -75,6 +86,12 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
+    for (const char* name : {"CSCmd", "CmdKosV", "CmdKosW"})
+        ADRBearbeitenFrmDetail::Bild(static_cast<QPushButton*>(controls_.value(QString::fromLatin1(name))),
+                                     2);
+    ADRBearbeitenFrmDetail::Bild(cmdDebiNr, 29);
+    if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture)
+        cmdLiefBeurteilung->setIcon(quelle(2));  // with its caption: the button is as wide as the frame
 }
 
 ADRBearbeitenFrm::~ADRBearbeitenFrm() = default;

@@ -8,6 +8,7 @@
 
 #include "addresseditor/core/ADRTelNrLogik.h"
 #include "base/core/TextCatalogue.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/LayoutValues.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -35,6 +36,12 @@ ADRTelNrFrm::ADRTelNrFrm(QWidget* parent) : QDialog(parent) {
     cmdLiefBeurteilung = new QPushButton(QStringLiteral("..."), this);
     cmdLiefBeurteilung->setObjectName(QStringLiteral("cmdLiefBeurteilung"));
     connect(cmdLiefBeurteilung, &QPushButton::clicked, this, [this] { VorwahlListe(); });
+    if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture) {
+        if (const QIcon bild = quelle(2); !bild.isNull()) {
+            cmdLiefBeurteilung->setIcon(bild);
+            cmdLiefBeurteilung->setText(QString());
+        }
+    }
     auto* land = new QHBoxLayout;
     land->addWidget(new QLabel(QStringLiteral("+"), this));
     land->addWidget(Im[0]);
