@@ -18,6 +18,7 @@
 #include <array>
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +102,14 @@ public:
     // (the current record then shows the holder's code in LockFlg), when the
     // code is blank, the file is read-only or the write failed.
     bool LockADR(qint32 satzNr, QString& userCode);
+    // For a user without a code, who cannot take the edit lock: true when the
+    // lock field of the current address is blank in the file now.
+    bool SperrfeldFrei();
+    // Writes the current record as PutADR does, but only when its lock field
+    // in the file is still blank at the write, checked under the record's
+    // lock. False when another user's mark stands there (the current record
+    // then shows it in LockFlg), and where PutADR fails.
+    bool PutADRWennFrei();
     // Rereads the current address from the file and clears its lock mark
     // there (a mark of another user stays). False when not done.
     bool UnLockADR();
@@ -419,6 +428,7 @@ private:
     using KontTabelle = std::array<GLTyp::KontaktSatz, kAnzKont + 1>;
 
     QString recordHash() const;
+    bool putRecord(bool nurWennFrei);
     void LoadPartnerList();
     QString key10() const;
     qint32 seek(QString& match, bool teilSuche, bool reloadInd);
@@ -472,3 +482,6 @@ private:
     QList<qint32> crmBloecke_;
     QList<qint32> braVerzBloecke_;
 };
+
+// Windows opened by class name get the store of their opener as a property.
+Q_DECLARE_METATYPE(ADRV3Cls*)

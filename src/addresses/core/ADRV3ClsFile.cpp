@@ -185,7 +185,20 @@ qint32 ADRV3Cls::AdrSatzNrPruefen(qint32 satzNr, const QString& match) {
     return n;
 }
 
-bool ADRV3Cls::PutADR() {
+bool ADRV3Cls::PutADR() { return putRecord(false); }
+
+bool ADRV3Cls::PutADRWennFrei() { return putRecord(true); }
+
+bool ADRV3Cls::SperrfeldFrei() {
+    namespace D = ADRV3ClsFileDetail;
+    const qint32 satzNr = D::SeekCurrent(*this)();
+    QByteArray disk(ADRSatzLen(), '\0');
+    if (satzNr == 0 || !zk::storage::GetRecord(adrKanal_, satzNr, disk)) return false;
+    return zk::FromAnsi(disk.mid(D::kLockPos, D::kLockLen)).trimmed().isEmpty();
+}
+
+bool ADRV3Cls::putRecord(bool nurWennFrei) {
+    namespace D = ADRV3ClsFileDetail;
     QString match = satz_.Nr;
     qint32 satzNr = SucheADR(match, false);
     const auto gone = [&] {
@@ -203,15 +216,22 @@ bool ADRV3Cls::PutADR() {
     // write, so that an insert or delete of another user in between cannot
     // make the write land on another address.
     const QByteArray bytes = satz_.toBytes();
-    const auto replace = [&bytes](QByteArray& disk) {
+    QString holder;
+    const auto replace = [&](QByteArray& disk) {
+        if (nurWennFrei) {
+            holder = zk::FromAnsi(disk.mid(D::kLockPos, D::kLockLen)).trimmed();
+            if (!holder.isEmpty()) return false;
+        }
         disk = bytes;
         return true;
     };
     switch (zk::storage::ChangeCheckedRecord(adrKanal_, satzNr, {zk::ToAnsi(key10()), 0, 10}, replace,
-                                             ADRV3ClsFileDetail::SeekCurrent(*this))) {
+                                             D::SeekCurrent(*this))) {
         case zk::storage::CheckedChange::Written: return true;
         case zk::storage::CheckedChange::Gone: return gone();
         case zk::storage::CheckedChange::Declined:
+            if (!holder.isEmpty()) satz_.LockFlg = BIBModul01::PadRight(holder, D::kLockLen);
+            break;
         case zk::storage::CheckedChange::Failed: break;
     }
     return false;

@@ -3,6 +3,7 @@
 // The windows below the subsystems join the window gallery first.
 #include "shell/ui/SubsystemList.h"
 
+#include "addresseditor/ui/AdressverwaltungAnmelden.h"
 #include "addresses/ui/AdressenAnmelden.h"
 #include "formulas/ui/FormelnAnmelden.h"
 #include "documents/ui/DokumenteAnmelden.h"
@@ -24,6 +25,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     AdressenAnmelden(shell);
     FormelnAnmelden(shell);
     DokumenteAnmelden(shell);
+    AdressverwaltungAnmelden(shell);
 }
 
 }  // namespace zk

@@ -54,6 +54,30 @@ TEST_F(EditLock, BlankUserCodeDoesNothing) {
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
 }
 
+// A user without a code cannot take the lock; the guarded write stores the
+// address only while no other user has taken it meanwhile.
+TEST_F(EditLock, GuardedWriteOfAUserWithoutCodeRespectsAMarkTakenMeanwhile) {
+    ADRV3Cls a, b;
+    Opened oa(a), ob(b);
+    Add(a, QStringLiteral("KUNDE"), QStringLiteral("Alt"));
+    ASSERT_TRUE(Load(a, QStringLiteral("KUNDE")));
+    EXPECT_TRUE(a.SperrfeldFrei());
+    a.Nam1(QStringLiteral("Frei"));
+    EXPECT_TRUE(a.PutADRWennFrei());
+    ASSERT_TRUE(Load(b, QStringLiteral("KUNDE")));
+    EXPECT_EQ(b.Nam1(), QStringLiteral("Frei"));
+
+    // Another user takes the address between the read and the write.
+    QString bert = QStringLiteral("BERT");
+    ASSERT_TRUE(b.LockADR(3, bert));
+    EXPECT_FALSE(a.SperrfeldFrei());
+    const QByteArray before = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    a.Nam1(QStringLiteral("Ueberschrieben"));
+    EXPECT_FALSE(a.PutADRWennFrei());
+    EXPECT_EQ(a.LockFlg(), QStringLiteral("BERT"));
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
+}
+
 TEST_F(EditLock, LockFollowsARecordMovedByAnInsert) {
     ADRV3Cls a, b;
     Opened oa(a), ob(b);

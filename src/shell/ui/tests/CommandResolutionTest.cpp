@@ -62,8 +62,6 @@ const char* const kNotYetBuilt[] = {
     // printing
     "PPAuswahlFrm",  // stand-in
     "BIBModul01.DruckdateiBetrachter",
-    // address editor
-    "ADRBearbeitenFrm",
     // texts and text modules
     "TBListeFrm",
     "frmTBSuche",     // stand-in

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -369,6 +371,51 @@ TEST_F(MDIMainTest, WiredMenuEntriesAreEnabledAndOpenTheirWindows) {
     EXPECT_EQ(w->aktivesFormular(), QStringLiteral("Zk4ProjVerwFrm"));
 }
 
+// Extras -> "&Adressverwaltung" opens the address management window as a
+// child window on the first address, locked for the user; "&Ok" releases it.
+TEST_F(MDIMainTest, AddressManagementOpensFromTheExtrasMenu) {
+    auto w = Loaded();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
+    zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        for (const char* match : {"ERSTE", "ZWEITE"}) {
+            QString m = QString::fromLatin1(match);
+            qint32 n = s.NewADR(m);
+            ASSERT_GT(n, 0);
+        }
+        s.CloseADR();
+    }
+    const auto sperre = [] {
+        ADRV3Cls s;
+        EXPECT_TRUE(s.OpenADR(102));
+        QString m = QStringLiteral("ERSTE");
+        qint32 n = s.SucheADR(m);
+        s.GetADR(n);
+        const QString flg = s.LockFlg();
+        s.CloseADR();
+        return flg;
+    };
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QAction* a = w->entry(QStringLiteral("menEX"), 0);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    ASSERT_EQ(w->mdiArea()->subWindowList().size(), 1);
+    QWidget* frm = w->mdiArea()->subWindowList().first()->widget();
+    EXPECT_EQ(frm->objectName(), QStringLiteral("ADRBearbeitenFrm"));
+    EXPECT_EQ(frm->findChild<QLabel*>(QStringLiteral("LMatch"))->text(), QStringLiteral("ERSTE"));
+    EXPECT_EQ(sperre(), QStringLiteral("TST"));
+    // Asked again: the same window.
+    a->trigger();
+    EXPECT_EQ(w->mdiArea()->subWindowList().size(), 1);
+    QTest::mouseClick(frm->findChild<QPushButton*>(QStringLiteral("Cmd(0)")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(sperre(), QString());
+}
+
 TEST_F(MDIMainTest, EntriesOfSubsystemsStillMissingStayDisabled) {
     auto w = Loaded();
     // Hidden entries (menDA(3), menBA(13), menBA(14) here) count as disabled too.
@@ -377,12 +424,12 @@ TEST_F(MDIMainTest, EntriesOfSubsystemsStillMissingStayDisabled) {
         if (!e.isSeparator() && !w->entry(e.control, e.index)->isEnabled() && e.submenu.isEmpty())
             aus << e.control + u'(' + QString::number(e.index) + u')';
     // "Währung ändern" waits for a price list.
-    EXPECT_EQ(aus, (QStringList{"menPR(5)",  "menBA(0)",       "menBA(1)",       "menBA(2)",  "menBA(3)",
-                                "menBA(4)",  "menBA(5)",       "menBA(7)",       "menBA(9)",  "menBA(10)",
-                                "menBA(11)", "menBA(12)",      "menBA(13)",      "menBA(14)", "menEX(0)",
-                                "menEX(2)",  "menPostbuch(0)", "menPostbuch(1)", "menDA(0)",  "menDA(1)",
-                                "menDA(3)",  "menDA(4)",       "menDA(6)",       "menDA(7)",  "menDA(8)",
-                                "menDA(12)", "menCSV(0)",      "menCSV(1)"}));
+    EXPECT_EQ(aus, (QStringList{"menPR(5)",       "menBA(0)",       "menBA(1)",  "menBA(2)",  "menBA(3)",
+                                "menBA(4)",       "menBA(5)",       "menBA(7)",  "menBA(9)",  "menBA(10)",
+                                "menBA(11)",      "menBA(12)",      "menBA(13)", "menBA(14)", "menEX(2)",
+                                "menPostbuch(0)", "menPostbuch(1)", "menDA(0)",  "menDA(1)",  "menDA(3)",
+                                "menDA(4)",       "menDA(6)",       "menDA(7)",  "menDA(8)",  "menDA(12)",
+                                "menCSV(0)",      "menCSV(1)"}));
 }
 
 TEST_F(MDIMainTest, QuickMenuItemsReachTheWindowsThroughTheMainMenu) {

@@ -1,0 +1,148 @@
+// The address editor shows and saves (nothing changed) 200 addresses in a row
+// of a register of 20,000, each with 100 contact persons, 100 contacts, 50
+// further addresses and 60 branch slots, against the store calls that this
+// takes when made directly (read, note, branches, contact persons, further
+// addresses with their names, contacts, write). The register is made here, in
+// a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "addresseditor/core/ADRBearbeitenLogik.h"
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/records/AddressRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace AddressEditorBenchDetail {
+
+constexpr int kAddresses = 20000;
+constexpr int kShown = 200;
+constexpr int kFirstShown = 1000;  // record numbers kFirstShown .. kFirstShown + kShown - 1
+
+struct Register {
+    QTemporaryDir dir;
+    bool built = false;
+
+    Register() {
+        zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
+        zk::folderSettings().glExePf = dir.path() + QStringLiteral("/");
+        zk::programIdentity().glUsr = QStringLiteral("BENCH");
+        QString p = dir.filePath(QStringLiteral("STAMM___.ADR"));
+        qint16 channel = 0;
+        qint32 last = 0;
+        bool wasOpen = false;
+        BIBModul01::DB_Open(p, 100, channel, last, wasOpen);
+        QByteArray bytes;
+        bytes.reserve(static_cast<qsizetype>(kAddresses) * 896);
+        for (int i = 0; i < kAddresses; ++i) {
+            GLTyp::ADRSatz s;
+            s.Nr = QStringLiteral("K%1").arg(i, 9, 10, QLatin1Char('0'));
+            s.Nam1 = QStringLiteral("Baufirma %1").arg(i).leftJustified(40);
+            s.Ort = QStringLiteral("Salzburg").leftJustified(40);
+            s.PLZ = QStringLiteral("5020").leftJustified(7);
+            s.LockFlg = QString(6, QLatin1Char(' '));
+            bytes += s.toBytes();
+        }
+        built = zk::storage::PutBytes(channel, 2 * 896, bytes).ok() &&
+                BIBModul01::DB_PutIndex(kAddresses + 2, channel);
+        BIBModul01::DB_Close(channel, wasOpen);
+        if (built) built = related();
+    }
+
+    // The related data of the addresses shown.
+    bool related() {
+        ADRV3Cls s;
+        if (!s.OpenADR(100)) return false;
+        bool ok = true;
+        for (qint32 n = kFirstShown; n < kFirstShown + kShown && ok; ++n) {
+            qint32 satz = n;
+            s.GetADR(satz);
+            ok = s.AnmTxt(QStringLiteral("Notiz der Adresse %1\n{[Achtung]Nur gegen Vorkasse}").arg(n));
+            s.DimAdrBraPtr();
+            QStringList bra(ADRV3Cls::kBranchenSlots + 1);
+            for (int i = 1; i <= ADRV3Cls::kBranchenSlots; ++i)
+                bra[i] = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            ok = ok && s.PutAdrBra(bra);
+            s.DimAnspPers();
+            for (int i = 1; i <= ADRV3Cls::kAnzAnspPers; ++i) {
+                s.apAnr(i, QStringLiteral("Herr"));
+                s.apNam1(i, QStringLiteral("Hans"));
+                s.apNam2(i, QStringLiteral("Person %1").arg(i));
+                s.apTel1(i, QStringLiteral("+43 (662) %1").arg(i));
+            }
+            ok = ok && s.PutAnspPers();
+            for (int i = 1; i <= ADRV3Cls::kAnzKont; ++i) {
+                s.koDat(i, QStringLiteral("01.02.2020"));
+                s.koThem(i, QStringLiteral("Kontakt %1").arg(i));
+                s.koAnsp(i, QStringLiteral("Person %1").arg(i));
+            }
+            ok = ok && s.PutKont();
+            QList<zk::adr::WeitereAdresse> wadr(ADRV3Cls::kAnzWAdr + 1);
+            for (int i = 1; i <= ADRV3Cls::kAnzWAdr; ++i)
+                wadr[i] = {QStringLiteral("K%1").arg(i * 97, 9, 10, QLatin1Char('0')),
+                           QStringLiteral("Lieferadresse")};
+            ok = ok && s.PutwAdr(wadr) && s.PutADR();
+        }
+        s.CloseADR();
+        return ok;
+    }
+};
+
+Register& TheRegister() {
+    static Register r;
+    return r;
+}
+
+}  // namespace AddressEditorBenchDetail
+
+static void BM_EditorShowAndSave(benchmark::State& state) {
+    namespace D = AddressEditorBenchDetail;
+    if (!D::TheRegister().built) return state.SkipWithError("the register could not be written");
+    ADRBearbeitenLogik logik;
+    if (!logik.Oeffnen()) return state.SkipWithError("the register could not be opened");
+    for (auto _ : state) {
+        for (qint32 n = D::kFirstShown; n < D::kFirstShown + D::kShown; ++n) {
+            logik.AktSatzNr = n;
+            logik.RecordToScreen();
+            logik.ScreenToRecord();
+        }
+    }
+    state.counters["addresses"] = D::kShown;
+}
+BENCHMARK(BM_EditorShowAndSave)->Unit(benchmark::kMillisecond);
+
+static void BM_StoreCallsDirectly(benchmark::State& state) {
+    namespace D = AddressEditorBenchDetail;
+    if (!D::TheRegister().built) return state.SkipWithError("the register could not be written");
+    ADRV3Cls s;
+    if (!s.OpenADR(100)) return state.SkipWithError("the register could not be opened");
+    s.BRAVerzInit();
+    QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
+    QList<zk::adr::WeitereAdresse> wadr(ADRV3Cls::kAnzWAdr + 1);
+    std::array<QString, 4> bez;
+    for (auto _ : state) {
+        for (qint32 n = D::kFirstShown; n < D::kFirstShown + D::kShown; ++n) {
+            qint32 satz = n;
+            s.GetADR(satz);
+            benchmark::DoNotOptimize(s.AnmTxt());
+            qint16 anz = 0;
+            s.GetAdrBra(bra, anz);
+            s.GetAnspPers(anz);
+            s.GetwAdr(wadr);
+            for (int i = 1; i <= ADRV3Cls::kAnzWAdr; ++i) {
+                QString m = wadr.at(i).match;
+                s.wAdrBez(m, bez);
+            }
+            s.GetKont(anz);
+            s.PutADR();
+        }
+    }
+    s.CloseADR();
+    state.counters["addresses"] = D::kShown;
+}
+BENCHMARK(BM_StoreCallsDirectly)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

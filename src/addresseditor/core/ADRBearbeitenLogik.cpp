@@ -1,0 +1,647 @@
+#include "addresseditor/core/ADRBearbeitenLogik.h"
+
+#include <algorithm>
+
+#include <QVariant>
+
+#include "addresseditor/core/ADRBearbeitenTabellen.h"
+#include "base/core/AppHelper.h"
+#include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/ValueUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "grid/core/GridCells.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace ADRBearbeitenLogikDetail {
+
+QString RTrim(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace()) --n;
+    return s.left(n);
+}
+
+QString Anzeige(double wert) {
+    const QVariant v = BIBModul01::GetSSDisplayValue(QVariant(wert));
+    return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+qint16 AlsInt(const QString& text) {
+    QString t = text;
+    return static_cast<qint16>(BIBModul01::FeldKompakt(QLatin1Char('I'), t).toInt());
+}
+
+qint32 AlsLong(const QString& text) {
+    QString t = text;
+    return BIBModul01::FeldKompakt(QLatin1Char('L'), t).toInt();
+}
+
+double AlsDouble(const QString& text) {
+    QString t = text;
+    return BIBModul01::FeldKompakt(QLatin1Char('D'), t).toDouble();
+}
+
+void Aufbauen(zk::grid::GridModel& grid, int spalten, int zeilen) {
+    grid.setMaxCols(spalten);
+    grid.setMaxRows(zeilen);
+}
+
+QString Benutzer() { return zk::programIdentity().glUsr.trimmed(); }
+
+}  // namespace ADRBearbeitenLogikDetail
+
+ADRBearbeitenLogik::ADRBearbeitenLogik() {
+    namespace D = ADRBearbeitenLogikDetail;
+    D::Aufbauen(SSBra, 2, kBraZeilen);
+    D::Aufbauen(SSAnsp, kAnspNotizMarke, ADRV3Cls::pAnzAnspPers());
+    for (int c = 2; c <= kAnspNotizMarke; ++c) SSAnsp.setColHidden(c, true);
+    D::Aufbauen(SSwAdr, kwAdrSpalten, ADRV3Cls::pAnzWAdr());
+    D::Aufbauen(SSKont, kKontSpalten, ADRV3Cls::pAnzKont());
+    for (int c : {3, 9, 11, 13}) SSKont.setColHidden(c, true);
+    FensterTitel = zk::Txt(96000);
+    Titel = FensterTitel;
+}
+
+ADRBearbeitenLogik::~ADRBearbeitenLogik() {
+    if (offen_) cADR_.CloseADR();
+}
+
+bool ADRBearbeitenLogik::Oeffnen(qint16 zugriff) {
+    offen_ = true;
+    if (!cADR_.OpenADR(zugriff)) return false;
+    cADR_.BRAVerzInit();
+    return true;
+}
+
+void ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
+    if (!abgebrochen) {
+        ScreenToRecord();
+    } else if (!adrFileReadOnly_) {
+        const QString mark = cADR_.LockFlg();
+        if (!mark.isEmpty() && mark == ADRBearbeitenLogikDetail::Benutzer()) cADR_.UnLockADR();
+    }
+    cADR_.CloseADR();
+    offen_ = false;
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+}
+
+// ---- Showing ----------------------------------------------------------------
+
+void ADRBearbeitenLogik::leeren(zk::grid::GridModel& grid) {
+    grid.clearBlock({1, 1, grid.maxCols(), grid.maxRows()});
+}
+
+void ADRBearbeitenLogik::RecordToScreen() {
+    namespace D = ADRBearbeitenLogikDetail;
+    maske.TX.clear();
+    for (zk::grid::GridModel* g : {&SSBra, &SSAnsp, &SSwAdr, &SSKont}) leeren(*g);
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    cADR_.GetADR(AktSatzNr);
+    if (gelesen) gelesen();
+    sperreNehmen();
+
+    if (cADR_.IntLizVW()) {
+        const QString partner = cADR_.GetPartnerFromMatch();
+        Titel = partner.isEmpty() ? FensterTitel : FensterTitel + QStringLiteral(" (") + partner + u')';
+    }
+    ADRV3Cls& a = cADR_;
+    maske.LMatch = a.Nr();
+    const QString tab0[] = {a.KdNr(), a.UIDNr(), a.Anr(), a.Nam1(),  a.Nam2(), a.Nam3(),
+                            a.Str(),  a.pf(),    a.PLZ(), a.Ort(),   a.Tel1(), a.Tel2(),
+                            a.Fax(),  a.Email(), a.www(), a.LndKen()};
+    for (int i = 0; i < 16; ++i) maske.Im[static_cast<std::size_t>(i)] = tab0[i];
+    QString anderer;
+    maske.L11 = a.LndKen().trimmed().isEmpty() ? QString() : a.GetLänderCodeName(1, a.LndKen(), anderer);
+    maske.CmbAdrArt = a.AdrArt();
+    maske.Chk1 = {a.ExpOutL() != 0 ? 1 : 0, a.ImpOutL() != 0 ? 1 : 0};
+
+    auto& m1 = maske.Im1;
+    m1[0] = a.BaNa();
+    m1[1] = a.Blz();
+    m1[2] = a.Ktn();
+    m1[14] = a.Bic();
+    m1[15] = a.Iban();
+    const double zahlung[] = {double(a.s1t()), double(a.s2t()), double(a.s3t()), a.s1p(), a.s2p(), a.s3p()};
+    for (int i = 3; i <= 8; ++i)
+        m1[static_cast<std::size_t>(i)] =
+            InputMaskRules::FormatZahl(zahlung[i - 3], ADRBearbeitenTabellen::ZahlungsFormat(i));
+    m1[9] = a.ZA();
+    m1[10] = a.KuKa();
+    m1[11] = a.ReMatch();
+    m1[12] = a.MtgNr();
+    m1[13] = a.KoStNr();
+    m1[16] = a.KreditorenNr();
+
+    auto& m2 = maske.Im2;
+    m2[0] = a.Herold();
+    m2[1] = a.KSV();
+    m2[2] = a.FBNr();
+    m2[3] = D::Anzeige(a.Bon());
+    m2[4] = D::Anzeige(a.FGr());
+    m2[5] = D::Anzeige(a.QKen());
+    m2[6] = a.LiefNr();
+    m2[7] = a.KdSeit();
+    m2[8] = a.DeBiKtn();
+    m2[9] = a.KoStNr();
+    m2[10] = a.KoStNrWart();
+
+    for (int i = 1; i <= 10; ++i) AdrZuo[static_cast<std::size_t>(i)] = a.Zuo(i);
+
+    maske.TX = a.AnmTxt();
+    AnmGeaendert = false;
+
+    QString capt, msg;
+    a.GetWarnung(capt, msg, true);
+    maske.Warnung =
+        capt.isEmpty() ? QStringLiteral(" ") + msg : QStringLiteral(" ") + capt + QStringLiteral(": ") + msg;
+    maske.WarnungRot = !maske.Warnung.trimmed().isEmpty();
+    if (!maske.WarnungRot) maske.Warnung.clear();
+
+    gridsFuellen();
+
+    maske.LD0 = a.Nr();
+    maske.LD1 = D::RTrim(a.Nam1()) + u' ' + D::RTrim(a.PLZ()) + u' ' + D::RTrim(a.Ort());
+
+    if (zk::programModes().glCRMSupportEnabled) {
+        QString id;
+        a.CRMId(1, id);
+        Titel = id.trimmed() + u'-' + BIBModul01::NumToDate(a.LastCRMSyncDate()) + u'-' +
+                BIBModul01::NumToDate(a.LastCRMContactSyncDate());
+    }
+}
+
+void ADRBearbeitenLogik::sperreNehmen() {
+    namespace D = ADRBearbeitenLogikDetail;
+    const QString mark = cADR_.LockFlg();
+    const QString user = D::Benutzer();
+    if (mark.isEmpty()) {
+        if (user.isEmpty()) {
+            sperre_ = Sperre::OhneCode;
+            SetEditMode(true);
+            return;
+        }
+        QString code = user;
+        if (cADR_.LockADR(AktSatzNr, code)) {
+            sperre_ = Sperre::Genommen;
+            SetEditMode(true);
+            return;
+        }
+        // Refused (another user took it since the read) or not written.
+        sperre_ = Sperre::Fremd;
+        SetEditMode(false);
+        const QString holder = cADR_.LockFlg();
+        if (!holder.isEmpty())
+            zk::Progress::current().StatusBar_Handler(
+                zk::StatusAction::Comment, 0, 0, zk::AppHelper::FillPlaceholders(zk::Txt(26210), {holder}));
+        return;
+    }
+    if (mark != user) {
+        sperre_ = Sperre::Fremd;
+        SetEditMode(false);
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0,
+                                                  zk::AppHelper::FillPlaceholders(zk::Txt(26210), {mark}));
+        return;
+    }
+    sperre_ = Sperre::Eigene;
+}
+
+void ADRBearbeitenLogik::gridsFuellen() {
+    namespace D = ADRBearbeitenLogikDetail;
+    ADRV3Cls& a = cADR_;
+    QList<zk::adr::AdrBranche> bra(kBraZeilen + 1);
+    qint16 anzBra = 0;
+    a.GetAdrBra(bra, anzBra);
+    SSBra.setRedraw(false);
+    for (int i = 1; i <= kBraZeilen && i < bra.size(); ++i) {
+        SSBra.setText(1, i, bra.at(i).nr);
+        SSBra.setText(2, i, bra.at(i).name);
+    }
+    SSBra.setRedraw(true);
+    BraGeaendert = false;
+
+    qint16 anzAnsp = 0;
+    a.GetAnspPers(anzAnsp);
+    for (int i = 1; i <= anzAnsp; ++i) {
+        const QString name = (a.apAnr(i) + u' ' + a.apNam1(i) + u' ' + a.apNam2(i)).simplified();
+        const QString spalten[] = {name,       a.apAnr(i),  a.apNam1(i), a.apNam2(i), a.apFkt(i),
+                                   a.apAbt(i), a.apGDat(i), a.apTel1(i), a.apTel2(i), a.ApEmail(i),
+                                   a.apFax(i), a.apSex(i),  a.apHob(i),  a.apKenn(i)};
+        for (int c = 1; c <= 14; ++c) SSAnsp.setText(c, i, spalten[c - 1]);
+        for (int z = 1; z <= 10; ++z) SSAnsp.setText(14 + z, i, QString::number(a.apZuo(i, z)));
+        SSAnsp.setText(25, i, QString::number(a.apzAnm(i)));
+    }
+    SSAnsp.setActiveCell(1, 1);
+    AnspZeileAnzeigen(SSAnsp.activeRow());
+
+    QList<zk::adr::WeitereAdresse> wadr(ADRV3Cls::pAnzWAdr() + 1);
+    a.GetwAdr(wadr);
+    SSwAdr.setRedraw(false);
+    for (int i = 1; i <= ADRV3Cls::pAnzWAdr() && i < wadr.size(); ++i) {
+        QString match = wadr.at(i).match.trimmed();
+        if (match.isEmpty()) continue;
+        SSwAdr.setText(1, i, match);
+        SSwAdr.setText(2, i, wadr.at(i).bez);
+        std::array<QString, 4> bez;
+        a.wAdrBez(match, bez);
+        for (int c = 1; c <= 3; ++c) SSwAdr.setText(2 + c, i, D::RTrim(bez[static_cast<std::size_t>(c)]));
+    }
+    SSwAdr.setRedraw(true);
+    wAdrGeaendert = false;
+
+    qint16 anzKont = 0;
+    a.GetKont(anzKont);
+    for (int i = 1; i <= anzKont; ++i) {
+        const QString spalten[] = {a.koDat(i),
+                                   a.koZeit(i),
+                                   QString::number(a.koArt(i)),
+                                   a.koThem(i),
+                                   a.koAnsp(i),
+                                   a.koWer(i),
+                                   a.konxtD(i),
+                                   a.konxtZ(i),
+                                   QString::number(a.konxtArt(i)),
+                                   a.konxtAnsp(i),
+                                   QString::number(a.koStat(i)),
+                                   a.KozAnm(i) != 0 ? QStringLiteral("X") : QString(),
+                                   QString::number(a.KozAnm(i))};
+        for (int c = 1; c <= kKontSpalten; ++c) SSKont.setText(c, i, spalten[c - 1]);
+    }
+    for (int c = 1; c <= kKontSpalten; ++c) SSKont.setSortIndicator(c, 0);
+    SSKont.setActiveCell(1, 1);
+    KontZeileAnzeigen(SSKont.activeRow());
+}
+
+void ADRBearbeitenLogik::AnspZeileAnzeigen(int row) {
+    if (row <= 0) return;
+    for (int i = 0; i < 13; ++i)
+        maske.Im3[static_cast<std::size_t>(i)] = ADRBearbeitenLogikDetail::RTrim(SSAnsp.text(i + 2, row));
+}
+
+void ADRBearbeitenLogik::KontZeileAnzeigen(int row) {
+    namespace D = ADRBearbeitenLogikDetail;
+    if (row <= 0) return;
+    const auto t = [&](int c) { return D::RTrim(SSKont.text(c, row)); };
+    maske.Im5[0] = t(1);
+    maske.Im5[1] = t(2);
+    maske.Cmb5[0] = t(3).toInt();
+    for (int i = 2; i <= 6; ++i) maske.Im5[static_cast<std::size_t>(i)] = t(i + 2);
+    maske.Cmb5[1] = t(9).toInt();
+    maske.Im5[7] = t(10);
+    maske.Cmb5[2] = t(11).toInt();
+}
+
+bool ADRBearbeitenLogik::Blaettern(int schritt) {
+    const qint32 ziel = AktSatzNr + schritt;
+    if (ziel < ADRV3Cls::FirstSatz() || ziel > cADR_.Ind()) return false;
+    ScreenToRecord();
+    AktSatzNr = ziel;
+    RecordToScreen();
+    return true;
+}
+
+// ---- Edit mode ----------------------------------------------------------------
+
+void ADRBearbeitenLogik::SetEditMode(bool editierbar) {
+    if (adrFileReadOnly_) return;
+    editierbar_ = editierbar;
+    if (editModeGeaendert) editModeGeaendert(editierbar);
+}
+
+void ADRBearbeitenLogik::DateiNurLesen() {
+    SetEditMode(false);
+    adrFileReadOnly_ = true;
+}
+
+bool ADRBearbeitenLogik::DarfSchreiben() {
+    if (adrFileReadOnly_ || cADR_.FileReadOnly()) return false;
+    const QString user = ADRBearbeitenLogikDetail::Benutzer();
+    const QString mark = cADR_.LockFlg();
+    if (!user.isEmpty()) return mark == user;
+    return mark.isEmpty() && cADR_.SperrfeldFrei();
+}
+
+// ---- Saving --------------------------------------------------------------------
+
+void ADRBearbeitenLogik::ScreenToRecord() {
+    namespace D = ADRBearbeitenLogikDetail;
+    ADRV3Cls& a = cADR_;
+    const auto& m = maske.Im;
+    a.KdNr(m[0]);
+    a.UIDNr(m[1]);
+    a.Anr(m[2]);
+    a.Nam1(m[3]);
+    a.Nam2(m[4]);
+    a.Nam3(m[5]);
+    a.Str(m[6]);
+    a.pf(m[7]);
+    a.PLZ(m[8]);
+    a.Ort(m[9]);
+    a.Tel1(m[10]);
+    a.Tel2(m[11]);
+    a.Fax(m[12]);
+    a.Email(m[13]);
+    a.www(m[14]);
+    LaenderNameAnzeigen();
+    a.LndKen(maske.Im[15]);
+    a.AdrArt(static_cast<qint16>(maske.CmbAdrArt));
+    a.ExpOutL(static_cast<qint16>(maske.Chk1[0]));
+    a.ImpOutL(static_cast<qint16>(maske.Chk1[1]));
+
+    const auto& m1 = maske.Im1;
+    a.BaNa(m1[0]);
+    a.Blz(m1[1]);
+    a.Ktn(m1[2]);
+    a.s1t(D::AlsInt(m1[3]));
+    a.s2t(D::AlsInt(m1[4]));
+    a.s3t(D::AlsInt(m1[5]));
+    a.s1p(D::AlsDouble(m1[6]));
+    a.s2p(D::AlsDouble(m1[7]));
+    a.s3p(D::AlsDouble(m1[8]));
+    a.ZA(m1[9]);
+    a.KuKa(m1[10]);
+    a.ReMatch(m1[11]);
+    a.MtgNr(m1[12]);
+    a.Bic(m1[14]);
+    a.Iban(m1[15]);
+    a.KreditorenNr(m1[16]);
+
+    const auto& m2 = maske.Im2;
+    a.Herold(m2[0]);
+    a.KSV(m2[1]);
+    a.FBNr(m2[2]);
+    a.Bon(D::AlsInt(m2[3]));
+    a.FGr(D::AlsLong(m2[4]));
+    a.QKen(D::AlsInt(m2[5]));
+    a.LiefNr(m2[6]);
+    a.KdSeit(m2[7]);
+    a.DeBiKtn(m2[8]);
+    a.KoStNrWart(m2[10]);
+    a.KoStNr(a.IntLizVW() ? m2[9] : m1[13]);
+    for (int i = 1; i <= 10; ++i) a.Zuo(i, AdrZuo[static_cast<std::size_t>(i)]);
+
+    // The note and the lists only while this user may write the address:
+    // never into an address another user holds.
+    const bool darf = DarfSchreiben();
+    if (darf) {
+        if (AnmGeaendert) a.AnmTxt(maske.TX);
+        if (BraGeaendert) {
+            QStringList bra;
+            bra.reserve(kBraZeilen + 1);
+            bra << QString();
+            for (int i = 1; i <= SSBra.maxRows(); ++i) bra << SSBra.text(1, i);
+            a.PutAdrBra(bra);
+        }
+        notizenSchreiben();
+        if (AnspGeaendert) schreibeAnspPers();
+        if (wAdrGeaendert) {
+            QList<zk::adr::WeitereAdresse> wadr;
+            wadr.reserve(SSwAdr.maxRows() + 1);
+            wadr << zk::adr::WeitereAdresse{};
+            for (int i = 1; i <= SSwAdr.maxRows(); ++i)
+                wadr << zk::adr::WeitereAdresse{SSwAdr.text(1, i), SSwAdr.text(2, i)};
+            a.PutwAdr(wadr);
+        }
+        if (KontGeaendert) schreibeKont();
+        if (CRMKontoAnlegen && zk::programModes().glCRMSupportEnabled && crmKontoAnlegen) {
+            if (crmKontoAnlegen(a.Nr())) CRMKontoAnlegen = false;
+        }
+    }
+    AnspGeaendert = false;
+    wAdrGeaendert = false;
+    KontGeaendert = false;
+    if (!darf) return;
+    const QString user = D::Benutzer();
+    if (!user.isEmpty()) {
+        a.LockFlg(QString());
+        a.PutADR();
+    } else {
+        a.PutADRWennFrei();
+    }
+}
+
+void ADRBearbeitenLogik::notizenSchreiben() {
+    for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
+        if (SSAnsp.text(kAnspNotizMarke, i) != u"1") continue;
+        qint32 kopf = SSAnsp.text(25, i).toInt();
+        QString alt;
+        if (kopf != 0) cADR_.apAnmTxt(1, kopf, alt);  // its blocks are reused
+        QString text = SSAnsp.text(kAnspNotizSpalte, i);
+        if (cADR_.apAnmTxt(2, kopf, text)) {
+            SSAnsp.setText(25, i, QString::number(kopf));
+            SSAnsp.setText(kAnspNotizSpalte, i, QString());
+            SSAnsp.setText(kAnspNotizMarke, i, QString());
+        }
+        AnspGeaendert = true;
+    }
+}
+
+void ADRBearbeitenLogik::schreibeAnspPers() {
+    namespace D = ADRBearbeitenLogikDetail;
+    ADRV3Cls& a = cADR_;
+    for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
+        const auto t = [&](int c) { return SSAnsp.text(c, i); };
+        a.apAnr(i, t(2));
+        a.apNam1(i, t(3));
+        a.apNam2(i, t(4));
+        a.apFkt(i, t(5));
+        a.apAbt(i, t(6));
+        a.apGDat(i, t(7));
+        a.apTel1(i, t(8));
+        a.apTel2(i, t(9));
+        a.ApEmail(i, t(10));
+        a.apFax(i, t(11));
+        a.apSex(i, t(12));
+        a.apHob(i, t(13));
+        a.apKenn(i, t(14));
+        for (int z = 1; z <= 10; ++z) a.apZuo(i, z, D::AlsInt(t(14 + z)));
+        a.apzAnm(i, D::AlsLong(t(25)));
+    }
+    a.PutAnspPers();
+}
+
+void ADRBearbeitenLogik::schreibeKont() {
+    namespace D = ADRBearbeitenLogikDetail;
+    ADRV3Cls& a = cADR_;
+    for (int i = 1; i <= SSKont.maxRows(); ++i) {
+        const auto t = [&](int c) { return SSKont.text(c, i); };
+        a.koDat(i, t(1));
+        a.koZeit(i, t(2));
+        a.koArt(i, D::AlsInt(t(3)));
+        a.koThem(i, t(4));
+        a.koAnsp(i, t(5));
+        a.koWer(i, t(6));
+        a.konxtD(i, t(7));
+        a.konxtZ(i, t(8));
+        a.konxtArt(i, D::AlsInt(t(9)));
+        a.konxtAnsp(i, t(10));
+        a.koStat(i, D::AlsInt(t(11)));
+        a.KozAnm(i, D::AlsLong(t(13)));
+    }
+    a.PutKont();
+}
+
+// ---- Grid rules ------------------------------------------------------------------
+
+void ADRBearbeitenLogik::BraNameAuffrischen(int row) {
+    SSBra.setText(2, row, cADR_.GetBrBez(SSBra.text(1, row).trimmed()));
+}
+
+void ADRBearbeitenLogik::wAdrAuffrischen(int row) {
+    QString match = SSwAdr.text(1, row).trimmed();
+    std::array<QString, 4> bez;
+    if (!match.isEmpty()) cADR_.wAdrBez(match, bez);
+    for (int c = 1; c <= 3; ++c)
+        SSwAdr.setText(2 + c, row, ADRBearbeitenLogikDetail::RTrim(bez[static_cast<std::size_t>(c)]));
+}
+
+int ADRBearbeitenLogik::letzteBelegteZeile(const zk::grid::GridModel& grid) {
+    for (int r = grid.maxRows(); r >= 1; --r) {
+        for (int c = 1; c <= grid.maxCols(); ++c)
+            if (!grid.text(c, r).trimmed().isEmpty() && grid.text(c, r) != u"0") return r;
+    }
+    return 0;
+}
+
+bool ADRBearbeitenLogik::ZeileEinfuegen(zk::grid::GridModel& grid, int row) {
+    if (!editierbar_ || row < 1 || row > grid.maxRows()) return false;
+    const int zeilen = grid.maxRows();
+    if (letzteBelegteZeile(grid) >= zeilen) {
+        zk::MsgBox(zk::Txt(96005), zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return false;
+    }
+    const int col = std::max(1, grid.activeCol());
+    grid.insertRows(row, 1);
+    grid.deleteRows(zeilen + 1, 1);
+    grid.setActiveCell(col, row);
+    grid.setCurrentCell(col, row);
+    if (&grid == &SSBra) BraGeaendert = true;
+    if (&grid == &SSAnsp) AnspGeaendert = true;
+    if (&grid == &SSwAdr) wAdrGeaendert = true;
+    if (&grid == &SSKont) KontGeaendert = true;
+    return true;
+}
+
+bool ADRBearbeitenLogik::ZeileLoeschen(zk::grid::GridModel& grid, int row) {
+    if (!editierbar_ || row < 1 || row > grid.maxRows()) return false;
+    const int zeilen = grid.maxRows();
+    const int col = std::max(1, grid.activeCol());
+    grid.deleteRows(row, 1);
+    grid.insertRows(zeilen, 1);
+    grid.setActiveCell(col, row);
+    grid.setCurrentCell(col, row);
+    if (&grid == &SSBra) BraGeaendert = true;
+    if (&grid == &SSAnsp) AnspGeaendert = true;
+    if (&grid == &SSwAdr) wAdrGeaendert = true;
+    if (&grid == &SSKont) KontGeaendert = true;
+    return true;
+}
+
+bool ADRBearbeitenLogik::AnspVerschieben(int row, int richtung) {
+    if (!editierbar_) return false;
+    const int ziel = row + richtung;
+    if (row < 1 || ziel < 1 || ziel > SSAnsp.maxRows()) return false;
+    if (richtung > 0 && SSAnsp.text(1, ziel).trimmed().isEmpty()) return false;
+    for (int c = 1; c <= SSAnsp.maxCols(); ++c) {
+        const QString t = SSAnsp.text(c, row);
+        SSAnsp.setText(c, row, SSAnsp.text(c, ziel));
+        SSAnsp.setText(c, ziel, t);
+    }
+    SSAnsp.setActiveCell(1, ziel);
+    AnspGeaendert = true;
+    return true;
+}
+
+void ADRBearbeitenLogik::AnspFeldUebernehmen(int index, const QString& text) {
+    const int row = SSAnsp.activeRow();
+    if (!editierbar_ || row < 1 || index < 0 || index > 12) return;
+    maske.Im3[static_cast<std::size_t>(index)] = text;
+    SSAnsp.setText(index + 2, row, text);
+    // While editing, the name column joins the three fields as they stand.
+    if (index <= 2)
+        SSAnsp.setText(1, row, SSAnsp.text(2, row) + u' ' + SSAnsp.text(3, row) + u' ' + SSAnsp.text(4, row));
+    AnspGeaendert = true;
+}
+
+QString ADRBearbeitenLogik::AnspNotiz(int row) {
+    if (SSAnsp.text(kAnspNotizMarke, row) == u"1") return SSAnsp.text(kAnspNotizSpalte, row);
+    qint32 kopf = SSAnsp.text(25, row).toInt();
+    QString text;
+    if (kopf != 0) cADR_.apAnmTxt(1, kopf, text);
+    return text;
+}
+
+void ADRBearbeitenLogik::AnspNotizSetzen(int row, const QString& text) {
+    if (!editierbar_ || row < 1 || row > SSAnsp.maxRows()) return;
+    SSAnsp.setText(kAnspNotizSpalte, row, text);
+    SSAnsp.setText(kAnspNotizMarke, row, QStringLiteral("1"));
+    AnspGeaendert = true;
+}
+
+std::array<qint16, 11> ADRBearbeitenLogik::AnspZuo(int row) const {
+    std::array<qint16, 11> zuo{};
+    for (int z = 1; z <= 10; ++z)
+        zuo[static_cast<std::size_t>(z)] = static_cast<qint16>(SSAnsp.text(14 + z, row).toInt());
+    return zuo;
+}
+
+void ADRBearbeitenLogik::AnspZuoSetzen(int row, const std::array<qint16, 11>& zuo) {
+    if (!editierbar_ || row < 1) return;
+    for (int z = 1; z <= 10; ++z)
+        SSAnsp.setText(14 + z, row, QString::number(zuo[static_cast<std::size_t>(z)]));
+    AnspGeaendert = true;
+}
+
+// ---- Country code and debtor number ------------------------------------------------
+
+bool ADRBearbeitenLogik::LaenderNameAnzeigen() {
+    const QString code = maske.Im[15];
+    if (code.trimmed().isEmpty()) {
+        maske.L11.clear();
+        return true;
+    }
+    QString anderer;
+    const QString name = cADR_.GetLänderCodeName(1, code, anderer);
+    if (!name.isEmpty()) {
+        maske.L11 = name;
+        return true;
+    }
+    zk::MsgBox(zk::Txt(31320), zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+    maske.Im[15].clear();
+    maske.L11.clear();
+    return false;
+}
+
+bool ADRBearbeitenLogik::DebitorNrPruefen() {
+    const QString nr = maske.Im2[8].trimmed();
+    if (nr.isEmpty() || cADR_.CheckDebitNr(nr, AktSatzNr)) return true;
+    zk::MsgBox(zk::Txt(36670), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+    return false;
+}
+
+// ---- Windows the editor follows ---------------------------------------------------
+
+bool ADRBearbeitenLogik::KontaktAbfrageZeile(const QString& match) {
+    QString m = match;
+    const qint32 n = cADR_.SucheADR(m, false);
+    if (n <= 0) return false;
+    AktSatzNr = n;
+    RecordToScreen();
+    return true;
+}
+
+std::optional<ADRXml::ImportProtokoll> ADRBearbeitenLogik::XmlImport(const QString& pXMLImportQuellDatei,
+                                                                     bool pXMLImportFlag1,
+                                                                     bool pXMLImportFlag2,
+                                                                     bool pXMLImportFlag3) {
+    std::optional<ADRXml::ImportProtokoll> log;
+    if (!pXMLImportQuellDatei.isEmpty())
+        log = cADR_.XML_Import(pXMLImportQuellDatei, pXMLImportFlag1 ? 1 : 0, pXMLImportFlag2 ? 1 : 0,
+                               pXMLImportFlag3 ? 1 : 0);
+    cADR_.GetIndexADR();
+    AktSatzNr = ADRV3Cls::FirstSatz();
+    RecordToScreen();
+    return log;
+}

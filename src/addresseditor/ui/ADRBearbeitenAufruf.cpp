@@ -1,0 +1,66 @@
+#include "addresseditor/ui/ADRBearbeitenAufruf.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "addresseditor/ui/ADRBearbeitenFrm.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace ADRBearbeitenFenster {
+
+ADRBearbeitenFrm* Offenes() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* frm = qobject_cast<ADRBearbeitenFrm*>(w);
+        if (frm && frm->isVisible()) return frm;
+    }
+    return nullptr;
+}
+
+ADRBearbeitenFrm* Oeffnen(const QString& match, QObject* melden) {
+    const auto verbinden = [melden](ADRBearbeitenFrm* frm) {
+        if (auto* aufruf = qobject_cast<ADRBearbeitenAufruf*>(melden))
+            QObject::connect(frm, &ADRBearbeitenFrm::OnFormUnload, aufruf, &ADRBearbeitenAufruf::OnFormUnload,
+                             Qt::UniqueConnection);
+    };
+    if (ADRBearbeitenFrm* offen = Offenes()) {
+        verbinden(offen);
+        offen->AdresseZeigen(match);
+        QWidget* rahmen = offen->parentWidget() ? offen->parentWidget() : offen;
+        rahmen->raise();
+        rahmen->activateWindow();
+        if (QMdiArea* flaeche = zk::KindFensterFlaeche())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen)) flaeche->setActiveSubWindow(sub);
+        return offen;
+    }
+    auto* frm = new ADRBearbeitenFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose);
+    verbinden(frm);
+    frm->setStartMatch(match);
+    QMdiArea* flaeche = zk::KindFensterFlaeche();
+    QMdiSubWindow* rahmen = nullptr;
+    if (flaeche) {
+        rahmen = flaeche->addSubWindow(frm);
+        rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!frm->Form_Open()) {
+        if (rahmen)
+            rahmen->deleteLater();
+        else
+            frm->deleteLater();
+        return nullptr;
+    }
+    if (rahmen)
+        rahmen->show();
+    else
+        frm->show();
+    return frm;
+}
+
+}  // namespace ADRBearbeitenFenster
+
+void ADRBearbeitenAufruf::Form_Open() { ADRBearbeitenFenster::Oeffnen(startMatch_, this); }
+
+void ADRBearbeitenAufruf::Form_Unload() {
+    if (ADRBearbeitenFrm* frm = ADRBearbeitenFenster::Offenes()) frm->Form_Unload();
+}
