@@ -13,11 +13,13 @@
 //   3. the write itself;
 //   4. the reserve bytes back to 0.
 // The next copy to take the structure lock on the file and find the marker
-// (an open for writing, an insertion, a deletion, a making of room) writes
-// the journal's bytes where they belong, clears the marker and cuts the file
-// to its records: FinishInterruptedMove. The reserve bytes are 0 in every
-// file the store writes, so a file is byte for byte the same as before once
-// a change is complete.
+// (an open for writing, an insertion, a deletion, a making of room, a sort, a
+// chain write, a header rewrite) writes the journal's bytes where they
+// belong, clears the marker and cuts the file to its records:
+// FinishInterruptedMove. Until then reads under any other lock see the
+// records as that finish will leave them (PendingMoveReads.h). The reserve
+// bytes are 0 in every file the store writes, so a file is byte for byte the
+// same as before once a change is complete.
 #pragma once
 
 #include <optional>
