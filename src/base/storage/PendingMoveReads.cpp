@@ -49,16 +49,16 @@ IoStatus WriteRaw(int fd, qint64 offset, const char* data, qint64 length) {
 // when there is one, else by pread, past the file I/O layer (FileIo.h),
 // whose failures and counts are those of the reads and writes an operation
 // makes; 0 bytes beyond the end of the file.
-IoStatus Look(int fd, const MappedFile* mapped, qint64 offset, QByteArray& buffer) {
+IoStatus Look(int fd, const MappedFile* mapped, qint64 offset, char* data, qint64 length) {
     if (mapped != nullptr) {
-        const qint64 n = std::clamp<qint64>(mapped->size() - offset, 0, buffer.size());
-        std::fill(buffer.begin() + n, buffer.end(), '\0');
+        const qint64 n = std::clamp<qint64>(mapped->size() - offset, 0, length);
+        std::memset(data + n, 0, static_cast<size_t>(length - n));
         if (n == 0) return {};
         struct Copy {
             char* dest;
             const char* source;
             size_t count;
-        } copy{buffer.data(), mapped->data() + offset, static_cast<size_t>(n)};
+        } copy{data, mapped->data() + offset, static_cast<size_t>(n)};
         const auto reads = [](void* c) {
             const auto* k = static_cast<Copy*>(c);
             std::memcpy(k->dest, k->source, k->count);
@@ -67,16 +67,32 @@ IoStatus Look(int fd, const MappedFile* mapped, qint64 offset, QByteArray& buffe
         return err == 0 ? IoStatus{} : IoStatus::failure(err);
     }
     qint64 got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::pread(fd, buffer.data() + got, static_cast<size_t>(buffer.size() - got),
-                                  static_cast<off_t>(offset + got));
+    while (got < length) {
+        const ssize_t n =
+            ::pread(fd, data + got, static_cast<size_t>(length - got), static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return IoStatus::failure(errno);
         if (n == 0) break;
         got += n;
     }
-    std::fill(buffer.begin() + got, buffer.end(), '\0');
+    std::memset(data + got, 0, static_cast<size_t>(length - got));
     return {};
+}
+
+// Whether the header's reserve bytes hold the move marker: one look at 4 bytes.
+IoStatus Marked(int fd, const MappedFile* mapped, bool& marked) {
+    char reserve[Kopfsatz::kReserveWidth];
+    IoStatus s = Look(fd, mapped, Kopfsatz::kReserveOffset, reserve, sizeof reserve);
+    marked = s && MoveMarker() == QByteArrayView(reserve, sizeof reserve);
+    return s;
+}
+
+// The header, after Marked found the marker.
+IoStatus HeaderOf(int fd, const MappedFile* mapped, std::optional<BIBModul01::DB_Kopfsatz>& header) {
+    QByteArray head(Kopfsatz::kSize, '\0');
+    IoStatus s = Look(fd, mapped, 0, head.data(), head.size());
+    header = s ? BIBModul01::DB_Kopfsatz::fromBytes(head) : std::nullopt;
+    return s;
 }
 
 // The part of [offset, offset + length) that the move's write covers.
@@ -104,9 +120,12 @@ IoStatus PendingMoveUnderLock(qint16 channel, const MappedFile* mapped, std::opt
     ReadMapping::Move& seen = m->move;
     if (seen.serial != held->serial) {
         const int fd = table.fd(channel);
-        QByteArray head(Kopfsatz::kSize, '\0');
-        if (IoStatus s = D::Look(fd, mapped, 0, head); !s) return s;
-        const auto header = BIBModul01::DB_Kopfsatz::fromBytes(head);
+        bool marked = false;
+        if (IoStatus s = D::Marked(fd, mapped, marked); !s) return s;
+        std::optional<BIBModul01::DB_Kopfsatz> header;
+        if (marked) {
+            if (IoStatus s = D::HeaderOf(fd, mapped, header); !s) return s;
+        }
         std::optional<PendingMove> found;
         if (header && HasMoveMarker(*header) && header->recordLength >= Kopfsatz::kSize) {
             qint64 size = mapped != nullptr ? mapped->size() : -1;
@@ -118,7 +137,7 @@ IoStatus PendingMoveUnderLock(qint16 channel, const MappedFile* mapped, std::opt
             QByteArray journal(kJournalHeaderBytes, '\0');
             const qint64 at = JournalOffset(header->lastRecord, header->recordLength);
             if (at >= 0 && at + kJournalHeaderBytes <= size) {
-                if (IoStatus s = D::Look(fd, mapped, at, journal); !s) return s;
+                if (IoStatus s = D::Look(fd, mapped, at, journal.data(), journal.size()); !s) return s;
             }
             found = PendingMoveOf(*header, journal, size);
         }
@@ -138,11 +157,7 @@ IoStatus LookForMoveMarker(qint16 channel, bool& marked) {
     marked = false;
     const ChannelTable& table = ChannelTable::current();
     if (!table.isOpen(channel)) return IoStatus::failure(StoreErr::NoChannel);
-    QByteArray head(Kopfsatz::kSize, '\0');
-    if (IoStatus s = PendingMoveReadsDetail::Look(table.fd(channel), nullptr, 0, head); !s) return s;
-    const auto header = BIBModul01::DB_Kopfsatz::fromBytes(head);
-    marked = header && HasMoveMarker(*header);
-    return {};
+    return PendingMoveReadsDetail::Marked(table.fd(channel), nullptr, marked);
 }
 
 IoStatus ReadThroughPendingMove(qint16 channel, const PendingMove& move, qint64 offset, QByteArray& buffer,
