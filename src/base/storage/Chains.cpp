@@ -19,6 +19,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StepWithRetry.h"
 
@@ -299,6 +300,10 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
 
     const auto lock = StepWithRetry::Acquire<zk::storage::StructureLock>(f.path, kButtons, f.kanal, kButtons);
     if (!lock) return false;
+    // A move a killed copy left unfinished is finished before the blocks are looked at.
+    if (!StepWithRetry::Run([&] { return zk::storage::FinishPendingMove(f.kanal, f.path); }, f.path,
+                            kButtons))
+        return false;
     qint32 highest = 0;
     QByteArray header;
     if (!ReadHighest(f, highest, &header)) return false;

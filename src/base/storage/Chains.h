@@ -47,7 +47,8 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 // (the line count differs from the lines found); the lines read so far stay
 // in the lists.
 //
-// Writing holds a write lock over the file's data for the whole write.
+// Writing holds a write lock over the file's data for the whole write, and
+// first finishes a move that a killed copy left unfinished (MoveJournal.h).
 // Lines shorter than the width are padded with NUL characters in the
 // caller's list; longer ones are cut. The blocks of the list are reused in
 // line order; an entry below 2, above the highest block in use, or naming a

@@ -12,6 +12,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/MappedReads.h"
+#include "base/storage/PendingMoveReads.h"
 
 namespace zk::storage {
 
@@ -109,6 +110,12 @@ IoStatus GetBytes(qint16 channel, qint64 offset, QByteArray& buffer, qint64* byt
         D::ReadFully(ChannelTable::current().fd(channel), offset, buffer.data(), buffer.size(), got);
     if (err != 0) return IoStatus::failure(err);
     if (got < buffer.size()) std::fill(buffer.begin() + got, buffer.end(), '\0');
+    // A move a killed copy left is read as its finish will leave the file.
+    std::optional<PendingMove> move;
+    if (IoStatus s = PendingMoveUnderLock(channel, nullptr, move); !s) return s;
+    if (move) {
+        if (IoStatus s = ReadThroughPendingMove(channel, *move, offset, buffer, got); !s) return s;
+    }
     if (bytesRead != nullptr) *bytesRead = got;
     return {};
 }
@@ -120,12 +127,23 @@ IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const Kn
     if (buffer.isEmpty()) return {};
     const D::CallLock lock(channel, offset, buffer.size(), true);
     if (!lock.status()) return lock.status();
+    // A record written into the range of a move a killed copy left goes to
+    // the journal's copy first, so that the finish keeps it.
+    std::optional<PendingMove> move;
+    if (IoStatus s = PendingMoveUnderLock(channel, nullptr, move); !s) return s;
+    QByteArray journalBefore;
+    if (move) {
+        if (IoStatus s = WriteIntoPendingMove(channel, *move, offset, buffer, journalBefore); !s) return s;
+    }
     const int fd = ChannelTable::current().fd(channel);
     // What the caller knows holds only under its own write lock over the bytes.
     const bool trusted = lock.underHeldLock() && known.fileSize >= 0;
     qint64 oldSize = trusted ? known.fileSize : -1;
     if (oldSize < 0) {
-        if (const int err = D::SizeOf(fd, oldSize); err != 0) return IoStatus::failure(err);
+        if (const int err = D::SizeOf(fd, oldSize); err != 0) {
+            if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
+            return IoStatus::failure(err);
+        }
     }
 
     // Keep what the write overwrites, so that a failed write can be undone.
@@ -140,14 +158,17 @@ IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const Kn
     } else if (replacedLength > 0) {
         before.resize(static_cast<qsizetype>(replacedLength));
         qint64 got = 0;
-        if (const int err = D::ReadFully(fd, offset, before.data(), before.size(), got); err != 0)
+        if (const int err = D::ReadFully(fd, offset, before.data(), before.size(), got); err != 0) {
+            if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
             return IoStatus::failure(err);
+        }
         before.truncate(static_cast<qsizetype>(got));
         restore = before;
     }
     const int err = D::WriteFully(fd, offset, buffer.data(), buffer.size());
     if (err == 0) return {};
     if (!restore.isEmpty()) D::WriteFully(fd, offset, restore.data(), restore.size());
+    if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
     qint64 nowSize = 0;
     if (end > oldSize && D::SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
         FileIo::current().ftruncate(fd, static_cast<off_t>(oldSize));

@@ -6,7 +6,10 @@
 // this channel when it covers the bytes, else a short lock of its own on just
 // those bytes (a read lock for reads, a write lock for writes and size
 // changes). Under a read lock reads come from the file's mapping where it
-// can serve them (MappedReads.h), else from pread. Offsets are byte offsets
+// can serve them (MappedReads.h), else from pread. Under any lock but a
+// structure lock, a move that a killed copy left unfinished is read as its
+// finish will leave the file, and a write into its range also goes to the
+// journal's copy (PendingMoveReads.h). Offsets are byte offsets
 // from 0, computed in 64 bits. A read past
 // the end of the file fills the rest of the buffer with 0 bytes, as a record
 // read beyond the last record does. A failed write leaves the bytes it was to

@@ -10,6 +10,7 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/PendingMoveReads.h"
 
 namespace zk::storage {
 
@@ -102,7 +103,12 @@ std::optional<MappedFile> MapForReading(qint16 channel) {
     }
     const bool covers = m->base != nullptr && m->madeBy == io && qint64(m->length) >= m->size;
     if (!covers && !D::Remap(*m, fd, std::max(m->size, qint64(1)))) return std::nullopt;
-    return MappedFile(fd, m->base, m->size);
+    const MappedFile file(fd, m->base, m->size);
+    // While a move a killed copy left is pending, every read goes through
+    // GetBytes, which lays the journal over it (PendingMoveReads.h).
+    std::optional<PendingMove> move;
+    if (!PendingMoveUnderLock(channel, &file, move) || move) return std::nullopt;
+    return file;
 }
 
 void KeepFoundRecord(qint16 channel, qint32 recNo) {

@@ -25,6 +25,9 @@
 //     the way a failed pread does (the error handler is asked; retry reads
 //     again). The mapping is not given up for it: the next read asks the disk
 //     again, as a pread would;
+//   - while the header carries the marker of a move a killed copy left
+//     unfinished, no read is served from the mapping: they go through
+//     GetBytes, which shows the move finished (PendingMoveReads.h);
 //   - files on network file systems (IsNetworkFile: a mapping there is not
 //     kept coherent with other hosts' writes the way reads are), a file I/O
 //     layer that makes no mapping, and a failed mmap use pread as before.

@@ -4,6 +4,8 @@
 
 #include "base/diag/Trace.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/HeaderIo.h"
+#include "base/storage/PendingMoveReads.h"
 
 namespace zk::storage {
 
@@ -79,6 +81,16 @@ std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32
     return w;
 }
 
+std::optional<PendingMove> PendingMoveOf(const BIBModul01::DB_Kopfsatz& header, const QByteArray& journalHead,
+                                         qint64 fileSize) {
+    if (!HasMoveMarker(header) || header.recordLength < Kopfsatz::kSize) return std::nullopt;
+    const std::optional<JournaledWrite> w =
+        ParseJournalHeader(journalHead, header.recordLength, header.lastRecord, fileSize);
+    if (!w) return std::nullopt;
+    const qint64 journal = JournalOffset(header.lastRecord, header.recordLength);
+    return PendingMove{w->offset, w->length, journal, journal + kJournalHeaderBytes};
+}
+
 IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBModul01::DB_Kopfsatz& header,
                                qint32 recordLength) {
     namespace D = MoveJournalDetail;
@@ -109,6 +121,14 @@ IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBMod
         BIBModul01::Trace1(D::kModul, QStringLiteral("Verschiebungsmarke ohne Protokoll gelöscht: {1}"), path,
                            2);
     return {};
+}
+
+IoStatus FinishPendingMove(qint16 channel, const QString& path) {
+    bool marked = false;
+    if (IoStatus s = LookForMoveMarker(channel, marked); !s || !marked) return s;
+    BIBModul01::DB_Kopfsatz header;
+    if (IoStatus s = ReadHeader(channel, header); !s) return s;
+    return FinishInterruptedMove(channel, path, header, header.recordLength);
 }
 
 }  // namespace zk::storage

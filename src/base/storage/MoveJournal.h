@@ -13,11 +13,13 @@
 //   3. the write itself;
 //   4. the reserve bytes back to 0.
 // The next copy to take the structure lock on the file and find the marker
-// (an open for writing, an insertion, a deletion, a making of room) writes
-// the journal's bytes where they belong, clears the marker and cuts the file
-// to its records: FinishInterruptedMove. The reserve bytes are 0 in every
-// file the store writes, so a file is byte for byte the same as before once
-// a change is complete.
+// (an open for writing, an insertion, a deletion, a making of room, a sort, a
+// chain write, a header rewrite) writes the journal's bytes where they
+// belong, clears the marker and cuts the file to its records:
+// FinishInterruptedMove. Until then reads under any other lock see the
+// records as that finish will leave them (PendingMoveReads.h). The reserve
+// bytes are 0 in every file the store writes, so a file is byte for byte the
+// same as before once a change is complete.
 #pragma once
 
 #include <optional>
@@ -65,6 +67,23 @@ struct JournaledWrite {
 std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
                                                  qint64 fileSize);
 
+// A write that a killed copy left unfinished, as a file's bytes show it: the
+// journal's bytes for [offset, offset + length) stand at journalData, and
+// everything from journalStart on is cut off when the move is finished.
+struct PendingMove {
+    qint64 offset = 0;
+    qint64 length = 0;
+    qint64 journalStart = 0;
+    qint64 journalData = 0;
+};
+
+// The pending move of a file of `fileSize` bytes with `header`, whose bytes at
+// JournalOffset(header.lastRecord, header.recordLength) are `journalHead`:
+// nothing when the header carries no marker, or the journal is not whole (the
+// finish then only clears the marker and leaves the records as they stand).
+std::optional<PendingMove> PendingMoveOf(const BIBModul01::DB_Kopfsatz& header, const QByteArray& journalHead,
+                                         qint64 fileSize);
+
 // Under the structure lock the caller holds through `channel` (open for
 // writing), with `header` as read under that lock: when it carries the move
 // marker, writes the journal's bytes where they belong, clears the marker and
@@ -73,5 +92,11 @@ std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32
 // it after a failure is harmless.
 IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBModul01::DB_Kopfsatz& header,
                                qint32 recordLength);
+
+// The same for a structural change that has not read the header yet (a sort,
+// a chain write, a header rewrite): looks for the marker under the caller's
+// structure lock and, when it is there, reads the header and finishes with
+// the file's own record length. A file shorter than its header has none.
+IoStatus FinishPendingMove(qint16 channel, const QString& path);
 
 }  // namespace zk::storage

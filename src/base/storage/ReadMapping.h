@@ -1,6 +1,8 @@
 // What a channel keeps for its mapped reads (MappedReads.h): the mapping of
-// its file, the file's size as learnt under the current lock, and the record
-// a search found, kept for the record read that follows it.
+// its file, the file's size as learnt under the current lock, the record a
+// search found, kept for the record read that follows it, and the move a
+// killed copy left pending as learnt under the current lock
+// (PendingMoveReads.h).
 #pragma once
 
 #include <sys/mman.h>
@@ -29,6 +31,7 @@ public:
             size = o.size;
             sizeSerial = o.sizeSerial;
             found = std::move(o.found);
+            move = o.move;
         }
         return *this;
     }
@@ -58,6 +61,17 @@ public:
         QByteArray bytes;
     };
     Found found;
+
+    // The pending move under the lock of `serial` (0: not learnt yet).
+    struct Move {
+        quint64 serial = 0;
+        bool pending = false;
+        qint64 offset = 0;
+        qint64 length = 0;
+        qint64 journalStart = 0;
+        qint64 journalData = 0;
+    };
+    Move move;
 };
 
 }  // namespace zk::storage

@@ -10,6 +10,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/FileClaim.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace BIBModul01 {
@@ -63,11 +64,19 @@ bool DB_PutIndex(qint32 last, qint16 channel) {
     for (;;) {
         IoStatus s;
         const auto& held = table.heldLock();
+        // A move a killed copy left unfinished is finished first under the
+        // structure lock: the new number would make its journal unusable.
+        const auto write = [&] {
+            const IoStatus f = FinishPendingMove(channel, table.path(channel));
+            return f ? WriteLastRecord(channel, last) : f;
+        };
         if (held && held->channel == channel) {
-            s = WriteLastRecord(channel, last);  // inside the caller's structural operation
+            // inside the caller's structural operation
+            const bool structure = held->write && held->start == 0 && held->length >= kDataRangeEnd;
+            s = structure ? write() : WriteLastRecord(channel, last);
         } else {
             const StructureLock lock(channel);
-            s = lock.ok() ? WriteLastRecord(channel, last) : lock.status();
+            s = lock.ok() ? write() : lock.status();
         }
         if (s) return true;
         if (s.reported || ReportFailure(s, table.path(channel)) != zk::ErrAnswer::Retry) return false;

@@ -1,6 +1,7 @@
 // DB_Open: sharing, the creation step, the opening step and the retry rule.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <QFile>
@@ -87,11 +88,34 @@ bool UnderRetryRule(const QString& path, Step step) {
     }
 }
 
+// Whether a file of `size` bytes, shorter than its reserved records, is what
+// a creation killed before its end leaves (read under a lock that keeps
+// creators out): the header a creation writes for this kind, with no data
+// record, and 0 bytes after it. A kill cuts the creation's one write at a
+// 4096-byte boundary, so the header is there whenever the file is not empty.
+// Such a file holds nothing but what the creation writes again.
+IoStatus IsUnfinishedCreation(qint16 ch, const zk::storage::DateiArt& art, qint64 size, bool& unfinished) {
+    using namespace zk::storage;
+    unfinished = false;
+    if (size < Kopfsatz::kSize || size >= RecordOffset(art.firstRecord, art.recordLength)) return {};
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    if (IoStatus s = GetBytes(ch, 0, bytes); !s) return s;
+    const auto header = DB_Kopfsatz::fromBytes(bytes);
+    unfinished =
+        header && header->lastRecord == art.firstRecord - 1 && header->firstRecord == art.firstRecord &&
+        header->formatNumber == Kopfsatz::kFormatNumber && header->recordLength == art.recordLength &&
+        header->reserve == QByteArray(Kopfsatz::kReserveWidth, '\0') &&
+        std::all_of(bytes.cbegin() + Kopfsatz::kSize, bytes.cend(), [](char c) { return c == '\0'; });
+    return {};
+}
+
 // Checks an existing file: refuses one shorter than its reserved records as
 // damaged and takes the record length from its header. `empty` is set, and
 // nothing else done, when the file turns out empty. With `locked` the check
 // runs under a read lock, so that a file another copy is creating (under its
-// structure lock) is waited for and seen whole.
+// structure lock) is waited for and seen whole; a file that a creation killed
+// before its end left (IsUnfinishedCreation) then counts as empty, to be
+// created anew.
 IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bool locked,
                        qint16& recordLength, bool& empty) {
     using namespace zk::storage;
@@ -112,10 +136,16 @@ IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bo
         } else if (result = ChannelFileSize(ch, size); result && size == 0) {
             empty = true;
         } else if (result) {
-            result = size < reserved ? IoStatus::failure(StoreErr::Damaged) : ReadHeader(ch, header);
-            if (result && !HeaderFits(header, art.firstRecord, size))
-                result = IoStatus::failure(StoreErr::Damaged);
-            if (result) recordLength = header.recordLength;
+            bool unfinished = false;
+            if (lock && size < reserved) result = IsUnfinishedCreation(ch, art, size, unfinished);
+            if (!result || unfinished) {
+                empty = unfinished;
+            } else {
+                result = size < reserved ? IoStatus::failure(StoreErr::Damaged) : ReadHeader(ch, header);
+                if (result && !HeaderFits(header, art.firstRecord, size))
+                    result = IoStatus::failure(StoreErr::Damaged);
+                if (result) recordLength = header.recordLength;
+            }
         }
     }
     table.close(ch);
@@ -127,7 +157,9 @@ IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bo
 // record length of an existing file from its header. The creation holds the
 // structure lock from its size check to the last byte of the reserved
 // records; a file is called damaged only when a look under a read lock, which
-// waits for a creation, finds it so.
+// waits for a creation, finds it so. A file that a creation killed before its
+// end left is created anew like an empty one (mode 102 finds it missing), so
+// a kill at any moment of a creation leaves a file the next opener takes.
 IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::DateiArt& art,
                       qint16& recordLength) {
     using namespace zk::storage;
@@ -154,9 +186,15 @@ IoStatus CreationStep(const QString& path, qint16 mode, const zk::storage::Datei
     {
         const StructureLock lock(ch);
         qint64 now = 0;
+        bool unfinished = false;
         if (!lock.ok()) {
             result = lock.status();
-        } else if (result = ChannelFileSize(ch, now); result && now == 0) {
+        } else if (result = ChannelFileSize(ch, now); result && now > 0) {
+            result = IsUnfinishedCreation(ch, art, now, unfinished);
+        }
+        if (!lock.ok() || !result) {
+            // reported above
+        } else if (now == 0 || unfinished) {
             DB_Kopfsatz header;
             header.lastRecord = art.firstRecord - 1;
             header.firstRecord = art.firstRecord;

@@ -38,7 +38,9 @@ void DB_KanalInfo(qint16 channel, QString* fileName = nullptr, qint16* recordLen
                   qint16* accessMode = nullptr, qint16* firstRecord = nullptr,
                   qint16* formatNumber = nullptr);
 
-// Writes `last` as the last record number into the channel's header.
+// Writes `last` as the last record number into the channel's header, under
+// the structure lock (the caller's, when it holds it); a move that a killed
+// copy left unfinished is finished first (MoveJournal.h).
 bool DB_PutIndex(qint32 last, qint16 channel);
 
 // Reads the last record number from the channel's header; with `fromProject`

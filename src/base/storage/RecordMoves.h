@@ -18,13 +18,15 @@
 // What a kill (SIGKILL, a crash of the program) at any moment leaves: the
 // system keeps every write made so far and cuts a write only at a 4096-byte
 // boundary of the file. A kill inside a journaled write leaves the marker set,
-// that write's range (up to 1 MiB) cut with one record missing and one mixed,
-// and the journal beyond the records; the next copy that opens the file for
-// writing or inserts, deletes or makes room in it finishes the write from the
-// journal under the structure lock, clears the marker and cuts the journal
-// off. A copy that had the file open before the kill reads the cut range as
-// it stands until then, and a record it writes by number into that range in
-// the meantime can be overwritten by the finishing write. Once finished (and
+// that write's range (up to 1 MiB) cut on disk with one record missing and
+// one mixed, and the journal beyond the records; the next copy that opens the
+// file for writing, inserts, deletes or makes room in it, sorts it, writes a
+// chain into it or rewrites its header finishes the write from the journal
+// under the structure lock, clears the marker and cuts the journal off. Until
+// then every copy reads the records as the finish will leave them, whether
+// its channel was open before the kill or not, read-only or not, and a record
+// it writes by number into the range is also written into the journal's copy,
+// so the finish keeps it (PendingMoveReads.h). Once finished (and
 // after a kill anywhere else at once): every record that was in the file is
 // there with its bytes, in order; at most one record stands twice in a row,
 // counted by the header (the record the move had reached, or an insertion's

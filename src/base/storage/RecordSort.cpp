@@ -16,6 +16,7 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/ShellSort.h"
 #include "base/storage/StorageFailure.h"
 
@@ -222,6 +223,8 @@ bool DB_ShellSort(const QString& pfad, qint16 satzLaenge, qint32& ersterSatz, qi
         }))
         return giveUp();
 
+    // A move a killed copy left unfinished is finished before the records are looked at.
+    if (!run.step([&] { return S::FinishPendingMove(guard.channel, pfad); })) return giveUp();
     qint64 size = 0;
     if (!run.step([&] { return S::ChannelFileSize(guard.channel, size); })) return giveUp();
     const qint64 whole = size / satzLaenge;

@@ -5,7 +5,9 @@
 // records. Files below 1 MiB are sorted in memory, larger ones in place on
 // disk. The sort is a structural operation: it opens its own channel that
 // keeps other writers out (mode 203), holds the structure lock for the whole
-// run and does every read and write through that channel.
+// run and does every read and write through that channel. Before it looks
+// at the records it finishes a move that a killed copy left unfinished
+// (MoveJournal.h).
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 // damaged, and the file holds exactly its header and zeroed reserved records.
 // The race runs StressTrials rounds (ZK_KILL_TRIALS); a creator slowed down
 // page by page shows the wait every time.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +11,10 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -120,10 +123,13 @@ TEST_F(ConcurrentCreation, SixOpenersOfAMissingFileAllOpenIt) {
     }
 }
 
-// Writes every write one 4096-byte piece at a time, 20 ms apart: a creation
-// then takes long enough to be seen half done.
+// Writes every write one 4096-byte piece at a time, 20 ms apart (or
+// `pauseUs`): a creation then takes long enough to be seen half done, and a
+// kill at any moment inside it cuts its write at a 4096-byte boundary, as a
+// kill inside the system call does.
 class SlowFileIo : public zk::storage::FileIo {
 public:
+    explicit SlowFileIo(useconds_t pauseUs = 20000) : pauseUs_(pauseUs) {}
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
         size_t done = 0;
         while (done < count) {
@@ -132,10 +138,13 @@ public:
                 FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, offset + off_t(done));
             if (n <= 0) return done > 0 ? ssize_t(done) : n;
             done += size_t(n);
-            ::usleep(20000);
+            ::usleep(pauseUs_);
         }
         return ssize_t(done);
     }
+
+private:
+    useconds_t pauseUs_;
 };
 
 TEST_F(ConcurrentCreation, AFileBeingCreatedIsWaitedFor) {
@@ -169,6 +178,85 @@ TEST_F(ConcurrentCreation, AFileBeingCreatedIsWaitedFor) {
         EXPECT_EQ(ExitOf(creator), Opened);
         EXPECT_TRUE(IsNewFile(zk::test::ReadFile(file), k));
     }
+}
+
+// A copy creating one missing file after another is killed at a random
+// moment, 1 to 60 ms after it began: mostly inside a creation, whose write
+// the kill cuts at a 4096-byte boundary. Every file it began then opens for
+// the next copy, without the error dialog, and holds exactly a new file; a
+// read-only open of the file the kill cut finds it missing, like a file never
+// created, and leaves it for the next writer. StressTrials trials
+// (ZK_KILL_TRIALS) whose kill cut a file; a trial whose kill fell between two
+// creations is run again, up to five times the count in all.
+TEST_F(ConcurrentCreation, ACreatorKilledAtARandomMomentLeavesNoDamagedFile) {
+    const Kind& k = kKinds[0];
+    const qint64 reserved = qint64(k.first - 1) * k.length;
+    const int trials = StoreTest::StressTrials(10);
+    std::mt19937 rng(18);
+    int cut = 0, refused = 0, wrong = 0, badFiles = 0, readOnlyWrong = 0, run = 0;
+    for (int trial = 0; cut < trials && trial < 5 * trials; ++trial) {
+        ++run;
+        const QString folder = path(QStringLiteral("T%1").arg(trial));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto fileOf = [&](int i) {
+            return folder + QStringLiteral("/N%1").arg(i) + QLatin1String(k.extension);
+        };
+        const pid_t creator = ::fork();
+        if (creator == 0) {
+            zk::storage::ChannelTable table;
+            const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
+            StoreTest::CountingHandler handler;
+            const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+            zk::NoUserInteraction nobody;
+            const zk::InteractionSlot::Borrow useNobody(nobody);
+            SlowFileIo slow(1000);
+            const zk::ProcessWide<zk::storage::FileIo>::Borrow useIo(slow);
+            for (int i = 0;; ++i) {
+                QString file = fileOf(i);
+                qint16 channel = 0;
+                qint32 last = 0;
+                bool wasOpen = false;
+                BIBModul01::DB_Open(file, 999, channel, last, wasOpen);
+            }
+        }
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(1, 60)(rng)) * 1000);
+        ::kill(creator, SIGKILL);
+        ::waitpid(creator, nullptr, 0);
+
+        for (int i = 0; QFile::exists(fileOf(i)); ++i) {
+            const QString file = fileOf(i);
+            const QByteArray left = zk::test::ReadFile(file);
+            const bool wasCut = !left.isEmpty() && left.size() < reserved;
+            cut += wasCut ? 1 : 0;
+            if (wasCut) {
+                StoreTest::CountingHandler handler(zk::ErrAnswer::Cancel);
+                const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+                StoreTest::Opened r = StoreTest::Open(file, 102);
+                const bool missing = r.channel == 0 && handler.count == 1 &&
+                                     handler.last.code == zk::storage::StoreErr::Missing;
+                readOnlyWrong += missing && zk::test::ReadFile(file) == left ? 0 : 1;
+                if (r.channel > 0) StoreTest::Close(r);
+            }
+            int start[2];
+            ASSERT_EQ(::pipe(start), 0);
+            EXPECT_EQ(::write(start[1], "g", 1), 1);
+            const pid_t opener = StartOpener(file, k, 100, start[0]);
+            ::close(start[0]);
+            ::close(start[1]);
+            const int code = ExitOf(opener);
+            refused += code == Refused ? 1 : 0;
+            wrong += code != Opened && code != Refused ? 1 : 0;
+            badFiles += IsNewFile(zk::test::ReadFile(file), k) ? 0 : 1;
+        }
+    }
+    std::cout << "[ create   ] killed creators: " << run << " trials, files cut by the kill " << cut
+              << ", refused " << refused << ", wrong " << wrong << ", wrong files " << badFiles
+              << ", read-only opens not finding a cut file missing " << readOnlyWrong << std::endl;
+    EXPECT_GT(cut, 0) << "no kill fell inside a creation";
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(badFiles, 0);
+    EXPECT_EQ(readOnlyWrong, 0);
 }
 
 }  // namespace ConcurrentCreationTest

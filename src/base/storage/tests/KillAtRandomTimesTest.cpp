@@ -1,10 +1,15 @@
 // A child process that inserts or deletes records of a keyed file, one after
 // another, is killed at a random moment 1 to 250 ms after it began: inside a
-// system call as well as between two. The parent then opens the file for
-// writing, as the next copy of the program would, and checks its bytes itself
-// (RawFileCheck.h): every record that was in the file or was inserted before
-// the kill is there with its bytes, the keys are in order, at most one record
-// stands twice, and no record is mixed from two.
+// system call as well as between two. The parent then reads the file through
+// a read-only channel, record by record and by a search for every key, as a
+// copy that only looks would; then it takes the next step on the file, as the
+// next copy of the program would, by turns: an open for writing, a sort of
+// its records, a rewrite of its header through a channel opened before the
+// kill. It checks the file's bytes after that step itself (RawFileCheck.h),
+// and the records the reader saw the same way: every record that was in the
+// file or was inserted before the kill is there with its bytes, the keys are
+// in order, at most one record stands twice, and no record is mixed from two.
+// The reader saw exactly the records the file holds after the step.
 //
 // Cases: insertions at the front and in the middle, deletions at the front and
 // in the middle, records of 220, 512 and 896 bytes, 3,000 data records. The
@@ -30,8 +35,10 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/NewKeyedRecord.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/RecordSort.h"
 #include "base/storage/tests/KeyedTestSupport.h"
 #include "base/storage/tests/RawFileCheck.h"
+#include "base/storage/tests/StoreView.h"
 #include "base/storage/tests/StressTrials.h"
 #include "testsupport/Fixture.h"
 
@@ -161,16 +168,31 @@ StoreTest::RawExpectation ExpectationOf(const Case& c, const std::vector<int>& v
     return e;
 }
 
+// The step after the kill, by turns.
+enum class Next { OpenForWriting, Sort, HeaderRewrite };
+
+const char* NameOf(Next next) {
+    switch (next) {
+        case Next::OpenForWriting: return "open for writing";
+        case Next::Sort: return "sort";
+        case Next::HeaderRewrite: return "header rewrite";
+    }
+    return "";
+}
+
 struct Trial {
     StoreTest::RawFindings findings;
+    StoreTest::RawFindings seen;  // of the records a read-only channel saw before the step
+    int notFound = 0;             // keys of those records a search did not find
+    bool seenOtherwise = false;   // the reader saw other records than the file holds after the step
     int done = 0;
     bool finished = false;          // the child ended before the kill
-    bool finishedByOpener = false;  // the opener changed the file the kill left
+    bool finishedByOpener = false;  // the next step changed the file the kill left
 };
 
 class KillAtRandomTimes : public zk::test::Fixture, public testing::WithParamInterface<Case> {
 protected:
-    Trial run(const QByteArray& before, std::mt19937& rng) {
+    Trial run(const QByteArray& before, Next next, std::mt19937& rng) {
         const Case& c = GetParam();
         const QString file = path(QStringLiteral("DATEN") + QLatin1String(c.g.extension));
         zk::test::WriteFile(file, before);
@@ -180,6 +202,9 @@ protected:
         const int delayMs = std::uniform_int_distribution<int>(1, kLatestKillMs)(rng);
 
         Trial t;
+        // The channel of the header rewrite, open before the kill.
+        StoreTest::Opened early = StoreTest::Open(file, 100);
+        EXPECT_GT(early.channel, 0);
         int log[2] = {-1, -1};
         if (::pipe(log) != 0) {
             ADD_FAILURE() << "no pipe";
@@ -204,12 +229,45 @@ protected:
         EXPECT_FALSE(t.finished && WEXITSTATUS(status) != 0) << "a step of the child failed";
 
         const QByteArray left = zk::test::ReadFile(file);
-        StoreTest::Opened o = StoreTest::Open(file, 200);
-        EXPECT_GT(o.channel, 0) << "the file did not open after the kill";
-        if (o.channel > 0) StoreTest::Close(o);
+        QByteArray seen;
+        {
+            StoreTest::Opened r = StoreTest::Open(file, 102);
+            EXPECT_GT(r.channel, 0) << "the file did not open read-only after the kill";
+            if (r.channel > 0) {
+                seen = StoreTest::ViewThroughStore(r.channel, c.g.length, c.g.first);
+                t.notFound = StoreTest::KeysNotFound(seen, r.channel, c.g);
+                StoreTest::Close(r);
+            }
+        }
+        switch (next) {
+            case Next::OpenForWriting: {
+                StoreTest::Close(early);
+                StoreTest::Opened o = StoreTest::Open(file, 200);
+                EXPECT_GT(o.channel, 0) << "the file did not open after the kill";
+                if (o.channel > 0) StoreTest::Close(o);
+                break;
+            }
+            case Next::Sort: {
+                StoreTest::Close(early);  // the sort keeps other writers out
+                qint32 first = c.g.first, last = KeyedTest::LastOf(left);
+                EXPECT_TRUE(BIBModul01::DB_ShellSort(file, c.g.length, first, last, c.g.keyOffset + 1,
+                                                     c.g.keyLength, false, QStringLiteral("N")));
+                break;
+            }
+            case Next::HeaderRewrite:
+                EXPECT_TRUE(BIBModul01::DB_PutIndex(KeyedTest::LastOf(left), early.channel));
+                StoreTest::Close(early);
+                break;
+        }
         const QByteArray after = zk::test::ReadFile(file);
         t.finishedByOpener = after != left;
-        t.findings = StoreTest::CheckRawFile(after, ExpectationOf(c, values, t.done));
+        const StoreTest::RawExpectation e = ExpectationOf(c, values, t.done);
+        t.findings = StoreTest::CheckRawFile(after, e);
+        // The header shows the marker of a pending move as it stands.
+        QByteArray seenRecords = seen;
+        if (seenRecords.size() >= 64) seenRecords.replace(60, 4, QByteArray(4, '\0'));
+        t.seen = StoreTest::CheckRawFile(seenRecords, e);
+        t.seenOtherwise = !StoreTest::SameRecords(seen, after, c.g.length, c.g.first);
         return t;
     }
 };
@@ -224,11 +282,21 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
 
     std::mt19937 rng(static_cast<unsigned>(c.g.length * 16 + static_cast<int>(c.op)));
     int faulty = 0, lost = 0, mixed = 0, unordered = 0, manyDuplicates = 0, oneDuplicate = 0;
-    int finished = 0, byOpener = 0;
+    int finished = 0, byOpener = 0, readerFaulty = 0;
     std::vector<int> steps;
     for (int n = 0; n < trials; ++n) {
-        const Trial t = run(before, rng);
+        const Next next = static_cast<Next>(n % 3);
+        const Trial t = run(before, next, rng);
         const StoreTest::RawFindings& f = t.findings;
+        if (t.seen.faulty() || t.notFound > 0 || t.seenOtherwise) {
+            ++readerFaulty;
+            if (readerFaulty <= 3)
+                ADD_FAILURE() << "trial " << n << " after " << t.done << " steps, the reader: "
+                              << (t.seen.faulty() ? t.seen.first
+                                  : t.notFound > 0
+                                      ? std::to_string(t.notFound) + " keys not found"
+                                      : "other records than after the " + std::string(NameOf(next)));
+        }
         steps.push_back(t.done);
         finished += t.finished ? 1 : 0;
         byOpener += t.finishedByOpener ? 1 : 0;
@@ -239,17 +307,21 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
         mixed += f.mixed > 0 ? 1 : 0;
         unordered += f.unordered > 0 ? 1 : 0;
         manyDuplicates += f.duplicates > 1 ? 1 : 0;
-        if (faulty <= 3) ADD_FAILURE() << "trial " << n << " after " << t.done << " steps: " << f.first;
+        if (faulty <= 3)
+            ADD_FAILURE() << "trial " << n << " after " << t.done << " steps and a " << NameOf(next) << ": "
+                          << f.first;
     }
     std::sort(steps.begin(), steps.end());
     std::ostringstream summary;
     summary << NameOf(c.op) << ", " << c.g.length << " bytes: " << trials << " trials, " << faulty
             << " faulty (a record lost " << lost << ", mixed " << mixed << ", out of order " << unordered
             << ", more than one duplicate " << manyDuplicates << "); one duplicate left " << oneDuplicate
-            << ", changed by the next opener " << byOpener << ", child done before the kill " << finished
-            << ", median steps before the kill " << (steps.empty() ? 0 : steps[steps.size() / 2]);
+            << ", changed by the next step " << byOpener << ", child done before the kill " << finished
+            << ", median steps before the kill " << (steps.empty() ? 0 : steps[steps.size() / 2])
+            << "; the reader before the next step saw a fault in " << readerFaulty;
     std::cout << "[ kill     ] " << summary.str() << std::endl;
     EXPECT_EQ(faulty, 0) << summary.str();
+    EXPECT_EQ(readerFaulty, 0) << summary.str();
 }
 
 std::vector<Case> AllCases() {
