@@ -175,12 +175,13 @@ void ADRBearbeitenFrm::aufbauen() {
 
     SSTab = new ADRBearbeitenFrmDetail::TabStreifen(this);
     merken(QStringLiteral("SSTab"), SSTab);
-    SSTab->addTab(tab0(), QStringLiteral("Adresse"));
-    SSTab->addTab(tab1(), QStringLiteral("Zahlung / Anmerkung"));
-    SSTab->addTab(tab2(), QStringLiteral("Branchen / Qualität"));
-    SSTab->addTab(tab3(), QStringLiteral("Ansprechpartner"));
-    SSTab->addTab(tab4(), QStringLiteral("Weitere Adressen"));
-    SSTab->addTab(tab5(), QStringLiteral("Kontakte"));
+    // Each caption: "&<n> - " and its text; Alt and the number choose the tab.
+    SSTab->addTab(tab0(), QStringLiteral("&1 - ") + zk::Txt(3915));
+    SSTab->addTab(tab1(), QStringLiteral("&2 - ") + zk::Txt(5120));
+    SSTab->addTab(tab2(), QStringLiteral("&3 - ") + zk::Txt(5255));
+    SSTab->addTab(tab3(), QStringLiteral("&4 - ") + zk::Txt(3895));
+    SSTab->addTab(tab4(), QStringLiteral("&5 - ") + zk::Txt(23205));
+    SSTab->addTab(tab5(), QStringLiteral("&6 - ") + zk::Txt(23210));
 
     PicD = new QWidget(this);
     merken(QStringLiteral("PicD"), PicD);

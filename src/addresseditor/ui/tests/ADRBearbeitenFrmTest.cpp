@@ -674,8 +674,13 @@ TEST_F(Fenster, NoteInsertKeyTabStripAndWindowSymbol) {
     ueblich.addTab(frm->SSTab->tabText(0));
     EXPECT_NEAR(frm->SSTab->tabBar()->tabRect(0).height(), ueblich.tabRect(0).height() * 1.2, 1.0);
 
+    // The captions number the tabs; Alt and the number choose one.
+    EXPECT_EQ(frm->SSTab->tabText(3), QStringLiteral("&4 - ") + zk::Txt(3895));
+    frm->Im[2]->setFocus();
+    QTest::keyClick(frm->Im[2], Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(frm->SSTab->currentIndex(), 1);
+
     // Insert alone switches the note to overwriting and back.
-    frm->SSTab->setCurrentIndex(1);
     ASSERT_TRUE(frm->TX->hasFocus());
     EXPECT_FALSE(frm->logik().AnmGeaendert);
     frm->TX->setText(QStringLiteral("abc"));
