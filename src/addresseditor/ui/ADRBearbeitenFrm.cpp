@@ -1,5 +1,7 @@
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,12 +13,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
 #include "addresseditor/core/AdressLinks.h"
+#include "addresseditor/core/SuchTabGruppe.h"
 #include "addresseditor/ui/ADRBearbeitenAufruf.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
@@ -24,6 +28,7 @@
 #include "addresses/ui/AdressImportProtokoll.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -74,6 +79,24 @@ QLabel* Link(const QString& text, QWidget* parent) {
     return l;
 }
 
+// The tab strip: its tabs a fifth higher than the style's.
+class HoheTabLeiste : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize s = QTabBar::tabSizeHint(index);
+        s.setHeight(static_cast<int>(std::lround(s.height() * 1.2)));
+        return s;
+    }
+};
+
+class TabStreifen : public QTabWidget {
+public:
+    explicit TabStreifen(QWidget* parent) : QTabWidget(parent) { setTabBar(new HoheTabLeiste(this)); }
+};
+
 void Kopf(zk::grid::GridModel& g, const QStringList& texte) {
     for (int c = 0; c < texte.size(); ++c) g.setText(c + 1, 0, texte.at(c));
 }
@@ -86,6 +109,10 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
+    if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
+        const QIcon symbol = benannt(QStringLiteral("QM_ADR_Bearb"));
+        if (!symbol.isNull()) setWindowIcon(symbol);
+    }
     for (const char* name : {"CSCmd", "CmdKosV", "CmdKosW"})
         ADRBearbeitenFrmDetail::Bild(static_cast<QPushButton*>(controls_.value(QString::fromLatin1(name))),
                                      2);
@@ -146,14 +173,15 @@ void ADRBearbeitenFrm::aufbauen() {
     aktionen.value(QStringLiteral("ID_CRMUpload"))->setVisible(zk::programModes().glCRMSupportEnabled);
     aktionen.value(QStringLiteral("ID_CRMShow"))->setVisible(zk::programModes().glCRMSupportEnabled);
 
-    SSTab = new QTabWidget(this);
+    SSTab = new ADRBearbeitenFrmDetail::TabStreifen(this);
     merken(QStringLiteral("SSTab"), SSTab);
-    SSTab->addTab(tab0(), QStringLiteral("Adresse"));
-    SSTab->addTab(tab1(), QStringLiteral("Zahlung / Anmerkung"));
-    SSTab->addTab(tab2(), QStringLiteral("Branchen / Qualität"));
-    SSTab->addTab(tab3(), QStringLiteral("Ansprechpartner"));
-    SSTab->addTab(tab4(), QStringLiteral("Weitere Adressen"));
-    SSTab->addTab(tab5(), QStringLiteral("Kontakte"));
+    // Each caption: "&<n> - " and its text; Alt and the number choose the tab.
+    SSTab->addTab(tab0(), QStringLiteral("&1 - ") + zk::Txt(3915));
+    SSTab->addTab(tab1(), QStringLiteral("&2 - ") + zk::Txt(5120));
+    SSTab->addTab(tab2(), QStringLiteral("&3 - ") + zk::Txt(5255));
+    SSTab->addTab(tab3(), QStringLiteral("&4 - ") + zk::Txt(3895));
+    SSTab->addTab(tab4(), QStringLiteral("&5 - ") + zk::Txt(23205));
+    SSTab->addTab(tab5(), QStringLiteral("&6 - ") + zk::Txt(23210));
 
     PicD = new QWidget(this);
     merken(QStringLiteral("PicD"), PicD);
@@ -304,6 +332,11 @@ QWidget* ADRBearbeitenFrm::tab1() {
     fw->addRow(QStringLiteral("Kreditorennummer (ERB)"), Im1[16]);
     TX = new zk::richtext::RichTextControl(w);
     merken(QStringLiteral("TX"), TX);
+    TX->installEventFilter(this);
+    // Typing in the note marks it for saving; filling it from the address does not.
+    connect(TX, &QTextEdit::textChanged, this, [this] {
+        if (FormGeladen_ && !anzeigen_) logik_.AnmAendern();
+    });
     g->addWidget(bank, 0, 0);
     g->addWidget(zahlung, 0, 1);
     g->addWidget(weitere, 1, 0);
@@ -1023,6 +1056,35 @@ void ADRBearbeitenFrm::wAdrSuchen(int taste) {
     wAdrEditGeaendert_ = false;
 }
 
+// The customer category from the customer categories of the address
+// register's search tables (group "O"); nothing is shown when there are none.
+void ADRBearbeitenFrm::kundenkategorieWaehlen() {
+    const QList<SuchTabGruppe::Eintrag> eintraege = SuchTabGruppe::Lesen(
+        BIBModul01::MitSlash(zk::folderSettings().glAdrPf) + QStringLiteral("STAMM___"), u'O');
+    if (eintraege.isEmpty()) return;
+    zk::grid::WerteFeld werte;
+    for (const SuchTabGruppe::Eintrag& e : eintraege) werte.zeilen.push_back({e.nr, e.bez});
+    qint32 nr = 0;
+    qint16 ok = 0;
+    FreieFormel::ArrayViewerZeigen(2, zk::Txt(15285) + u' ' + zk::Txt(23250), werte, nr, ok);
+    if (ok != 0 && nr >= 1 && nr <= static_cast<int>(werte.zeilen.size()) && logik_.Editierbar()) {
+        QString gewaehlt = werte.text(nr, 0);
+        while (gewaehlt.endsWith(u' ')) gewaehlt.chop(1);
+        Im1[10]->setBoxText(gewaehlt);
+    }
+}
+
+// The invoice recipient from the address search: the address shown is saved
+// first and shown again, then the chosen match code goes into the field.
+void ADRBearbeitenFrm::rechnungsMatchSuchen(int taste) {
+    ScreenToRecord();
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, Im1[11]->boxText().trimmed());
+    if (!wahl.pOk) return;
+    RecordToScreen();
+    if (logik_.Editierbar()) Im1[11]->setBoxText(wahl.pAdrMatch.trimmed());
+    BIBModul01::SetFocusSafe(Im1[11]);
+}
+
 void ADRBearbeitenFrm::wAdrZeigen() {
     SetwAdrEditBox(2);
     QString match = logik_.SSwAdr.text(1, logik_.SSwAdr.activeRow()).trimmed();
@@ -1079,6 +1141,14 @@ bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // Insert alone switches the note between inserting and overwriting.
+    if (watched == TX && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Insert && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            TX->setOverwriteMode(!TX->overwriteMode());
+            return true;
+        }
+    }
     auto* box = qobject_cast<zk::MaskedLineEdit*>(watched);
     if (box && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
@@ -1101,6 +1171,14 @@ bool ADRBearbeitenFrm::eventFilter(QObject* watched, QEvent* event) {
         }
         if (box == Im[15] && ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {
             if (CSCmd->isEnabled()) laenderListe();
+            return true;
+        }
+        if (box == Im1[10] && ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {
+            kundenkategorieWaehlen();
+            return true;
+        }
+        if (box == Im1[11] && ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {
+            rechnungsMatchSuchen(k->key() == Qt::Key_F2 ? 113 : 114);
             return true;
         }
         if ((box == Im2[7] || box == Im3[5]) && ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {

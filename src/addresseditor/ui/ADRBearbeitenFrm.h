@@ -135,6 +135,8 @@ private:
     void zeileAendern(zk::grid::GridModel& grid, int row, bool einfuegen);
     void debitorFeldSperrt(bool sperren);
     void wAdrSuchen(int taste);
+    void rechnungsMatchSuchen(int taste);
+    void kundenkategorieWaehlen();
     void wAdrZeigen();
     void blaettern(int schritt);
     void schliessen(bool abbrechen);

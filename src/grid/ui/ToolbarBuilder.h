@@ -22,9 +22,11 @@
 
 namespace zk::grid {
 
-// The main window's picture source: a picture by number.
+// The main window's picture source: a picture by number, and the windows'
+// symbols by name ("QM_ADR_Bearb").
 struct ToolbarPictureSource {
     std::function<QIcon(int)> picture;
+    std::function<QIcon(const QString&)> named;
 };
 using ToolbarPictureSourceSlot = ProcessWide<ToolbarPictureSource>;
 

@@ -25,6 +25,7 @@ void MDIMain::subsystemeAnmelden() {
     hilfeAktiv_ = std::make_unique<zk::WindowHelpSlot::Borrow>(hilfe_);
 
     toolbarBilder_.picture = &zk::ToolbarPicture;
+    toolbarBilder_.named = &zk::WindowSymbol;
     toolbarBilderAktiv_ = std::make_unique<zk::grid::ToolbarPictureSourceSlot::Borrow>(toolbarBilder_);
 }
 

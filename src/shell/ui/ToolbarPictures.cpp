@@ -1,7 +1,11 @@
 #include "shell/ui/ToolbarPictures.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStyle>
+
+#include "base/core/FolderSettings.h"
+#include "base/core/Paths.h"
 
 namespace zk {
 
@@ -50,6 +54,12 @@ QIcon ToolbarPicture(int nummer) {
         return QApplication::style()->standardIcon(b.ersatz);
     }
     return {};
+}
+
+QIcon WindowSymbol(const QString& name) {
+    const QString datei = BIBModul01::MitSlash(folderSettings().glExePf) +
+                          QStringLiteral("quickmenu/icons/") + name + QStringLiteral(".svg");
+    return QFileInfo::exists(datei) ? QIcon(datei) : QIcon();
 }
 
 }  // namespace zk

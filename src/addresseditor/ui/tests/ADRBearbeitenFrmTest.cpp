@@ -4,11 +4,13 @@
 // "&Ok" and "&Abbrechen", the openers of the dialog registry, and the safe
 // links.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -30,10 +32,12 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmTest {
@@ -46,27 +50,7 @@ class Fenster : public AdrEditorTest::Fixture {
 protected:
     void SetUp() override {
         AdrEditorTest::Fixture::SetUp();
-        ADRV3Cls s;
-        ASSERT_TRUE(s.OpenADR(100));
-        QList<zk::adr::BranchenEintrag> verz = {{}, {QStringLiteral("000010"), QStringLiteral("Maurer"), {}}};
-        s.PutBRA(verz);
-        Neu(s, QStringLiteral("ERSTE"));
-        s.Nam1(QStringLiteral("Erste Bau"));
-        s.DimAnspPers();
-        s.apNam2(1, QStringLiteral("Maier"));
-        ASSERT_TRUE(s.PutAnspPers());
-        ASSERT_TRUE(s.PutADR());
-        Neu(s, QStringLiteral("MUE"));
-        s.Nam1(QStringLiteral("Gehalten"));
-        ASSERT_TRUE(s.PutADR());
-        Neu(s, QStringLiteral("ZWEITE"));
-        s.Nam1(QStringLiteral("Zweite Bau"));
-        ASSERT_TRUE(s.AnmTxt(QStringLiteral("{[Achtung]Vorkasse}")));
-        ASSERT_TRUE(s.PutADR());
-        s.CloseADR();
-        AdrEditorTest::FremdSperren(QStringLiteral("MUE"), QStringLiteral("MUE"));
-        zk::test::WriteFile(path(QStringLiteral("ADRZuOd.INI")),
-                            "[ANSPRECHPERSONEN]\r\nAnzahlzeilen=1\r\nZ01=Rolle|Technik|Einkauf\r\n");
+        AdrEditorTest::Adressordner();
     }
 
     // The window, opened and shown as the menu opens it.
@@ -671,6 +655,243 @@ TEST_F(Fenster, WithoutAssignmentFileNeitherAssignmentsButtonShows) {
     EXPECT_TRUE(frm->Im2[9]->isHidden());  // no cost-centre fields outside the maker-internal mode
     EXPECT_FALSE(frm->Im1[13]->isHidden());
     Schliessen(frm, true);
+}
+
+TEST_F(Fenster, NoteInsertKeyTabStripAndWindowSymbol) {
+    QPixmap rot(16, 16);
+    rot.fill(Qt::red);
+    const QIcon symbol(rot);
+    zk::grid::ToolbarPictureSource bilder;
+    bilder.named = [symbol](const QString& name) { return name == u"QM_ADR_Bearb" ? symbol : QIcon(); };
+    zk::grid::ToolbarPictureSourceSlot::Borrow borgen(bilder);
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->windowIcon().cacheKey(), symbol.cacheKey());
+
+    // The tabs are a fifth higher than the style makes them.
+    QTabBar ueblich;
+    ueblich.setFont(frm->SSTab->tabBar()->font());
+    ueblich.addTab(frm->SSTab->tabText(0));
+    EXPECT_NEAR(frm->SSTab->tabBar()->tabRect(0).height(), ueblich.tabRect(0).height() * 1.2, 1.0);
+
+    // The captions number the tabs; Alt and the number choose one.
+    EXPECT_EQ(frm->SSTab->tabText(3), QStringLiteral("&4 - ") + zk::Txt(3895));
+    frm->Im[2]->setFocus();
+    QTest::keyClick(frm->Im[2], Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(frm->SSTab->currentIndex(), 1);
+
+    // Insert alone switches the note to overwriting and back.
+    ASSERT_TRUE(frm->TX->hasFocus());
+    EXPECT_FALSE(frm->logik().AnmGeaendert);
+    frm->TX->setText(QStringLiteral("abc"));
+    frm->TX->moveCursor(QTextCursor::Start);
+    QTest::keyClick(frm->TX, Qt::Key_Insert);
+    EXPECT_TRUE(frm->TX->overwriteMode());
+    QTest::keyClicks(frm->TX, QStringLiteral("X"));
+    EXPECT_EQ(frm->TX->toPlainText(), QStringLiteral("Xbc"));
+    QTest::keyClick(frm->TX, Qt::Key_Insert, Qt::ControlModifier);  // copying: the mode stays
+    EXPECT_TRUE(frm->TX->overwriteMode());
+    QTest::keyClick(frm->TX, Qt::Key_Insert);
+    EXPECT_FALSE(frm->TX->overwriteMode());
+    QTest::keyClicks(frm->TX, QStringLiteral("Y"));
+    EXPECT_EQ(frm->TX->toPlainText(), QStringLiteral("XYbc"));
+    EXPECT_TRUE(frm->logik().AnmGeaendert);
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.AnmTxt(), QStringLiteral("XYbc"));  // the typed note is saved
+    s.CloseADR();
+}
+
+// F2 and F3 in the customer category: the customer categories of the
+// register's search tables; without any, no list.
+TEST_F(Fenster, CustomerCategoryFromTheSearchTables) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(1);
+    frm->Im1[10]->setFocus();
+    QTest::keyClick(frm->Im1[10], Qt::Key_F2);  // no search tables: nothing shows
+    EXPECT_EQ(frm->Im1[10]->boxText().trimmed(), QString());
+    const QString basis = path(QStringLiteral("STAMM___"));
+    AdrEditorTest::SuchTabEintrag(basis, QStringLiteral("OPRIV"), QStringLiteral("Privat"));
+    AdrEditorTest::SuchTabEintrag(basis, QStringLiteral("OGEW"), QStringLiteral("Gewerbe"));
+    AdrEditorTest::SuchTabEintrag(basis, QStringLiteral("NBANK"), QStringLiteral("Bank"));
+    for (const Qt::Key taste : {Qt::Key_F2, Qt::Key_F3}) {
+        frm->Im1[10]->setBoxText(QString());
+        ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& w) {
+            auto& liste = static_cast<Tq4ArrayViewerFrm&>(w);
+            liste.show();
+            EXPECT_EQ(liste.logik().grid().maxRows(), 2);  // group "O" only
+            EXPECT_TRUE(liste.windowTitle().startsWith(zk::Txt(15285) + u' ' + zk::Txt(23250)));
+            QTest::keyClick(&liste.SS(), Qt::Key_Return);  // the first: sorted by number
+            return 1;
+        });
+        QTest::keyClick(frm->Im1[10], taste);
+        EXPECT_EQ(frm->Im1[10]->boxText(), QStringLiteral("GEW")) << taste;
+    }
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.KuKa().trimmed(), QStringLiteral("GEW"));
+    s.CloseADR();
+}
+
+// F2 and F3 in the invoice recipient: the address search, starting on the
+// field's match code; the address shown is saved and stays.
+TEST_F(Fenster, InvoiceRecipientFromTheAddressSearch) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->Im[4]->setBoxText(QStringLiteral("Vor der Suche"));
+    frm->SSTab->setCurrentIndex(1);
+    for (const Qt::Key taste : {Qt::Key_F2, Qt::Key_F3}) {
+        frm->Im1[11]->setBoxText(QStringLiteral("ZWEITE"));
+        ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& w) {
+            auto& suche = static_cast<ADRSuchen3Frm&>(w);
+            suche.show();
+            QTest::keyClick(suche.SS[0], Qt::Key_Return);
+            return suche.result();
+        });
+        frm->Im1[11]->setFocus();
+        QTest::keyClick(frm->Im1[11], taste);
+        EXPECT_FALSE(frm->Im1[11]->boxText().trimmed().isEmpty()) << taste;
+        EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+        EXPECT_TRUE(frm->Im1[11]->hasFocus());
+    }
+    // Cancelled: the field keeps its text.
+    frm->Im1[11]->setBoxText(QStringLiteral("ZWEITE"));
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject&) { return 0; });
+    QTest::keyClick(frm->Im1[11], Qt::Key_F2);
+    EXPECT_EQ(frm->Im1[11]->boxText().trimmed(), QStringLiteral("ZWEITE"));
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(102));
+        ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+        EXPECT_EQ(s.Nam2(), QStringLiteral("Vor der Suche"));  // saved before the search
+        s.CloseADR();
+    }
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.ReMatch().trimmed(), QStringLiteral("ZWEITE"));
+    s.CloseADR();
+}
+
+// F2 and F3 in the birth date of a contact person and in "Kunde seit": the
+// date picker starts on the field's date; its date replaces the text, a
+// cancelled picker leaves it.
+TEST_F(Fenster, DatePickerInTheDateFields) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    const struct {
+        int tab;
+        zk::MaskedLineEdit* feld;
+        Qt::Key taste;
+    } faelle[] = {{3, frm->Im3[5], Qt::Key_F2}, {3, frm->Im3[5], Qt::Key_F3}, {2, frm->Im2[7], Qt::Key_F2}};
+    int tag = 5;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        frm->SSTab->setCurrentIndex(f.tab);
+        f.feld->setBoxText(QStringLiteral("14.03.2024"));
+        const QDate neu(2024, 6, tag++);
+        ui().expectWindow(QStringLiteral("DatumSucheFrm"), [neu](QObject& w) {
+            auto& picker = static_cast<DatumSucheFrm&>(w);
+            picker.show();
+            EXPECT_EQ(picker.MonthView->selectedDate(), QDate(2024, 3, 14));
+            picker.MonthView->setSelectedDate(neu);
+            QTest::mouseClick(picker.Cmd[1], Qt::LeftButton);
+            return 1;
+        });
+        f.feld->setFocus();
+        QTest::keyClick(f.feld, f.taste);
+        EXPECT_EQ(f.feld->boxText(), neu.toString(QStringLiteral("dd.MM.yyyy")));
+        if (f.tab == 3) {
+            EXPECT_EQ(frm->logik().SSAnsp.text(7, 1), neu.toString(QStringLiteral("dd.MM.yyyy")));
+            EXPECT_TRUE(frm->logik().AnspGeaendert);
+        }
+        ui().expectWindow(QStringLiteral("DatumSucheFrm"), [](QObject& w) {
+            auto& picker = static_cast<DatumSucheFrm&>(w);
+            picker.show();
+            QTest::keyClick(&picker, Qt::Key_Escape);
+            return 0;
+        });
+        QTest::keyClick(f.feld, f.taste);
+        EXPECT_EQ(f.feld->boxText(), neu.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    qint16 n = 0;
+    s.GetAnspPers(n);
+    EXPECT_EQ(s.apGDat(1), QStringLiteral("06.06.2024"));
+    EXPECT_EQ(s.KdSeit(), QStringLiteral("07.06.2024"));
+    s.CloseADR();
+}
+
+// A click on a cell takes the cell editor there; the cell it left keeps the
+// typed text and its dependent columns are looked up.
+TEST_F(Fenster, ClicksMoveTheCellEditors) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    const auto klicken = [](zk::grid::GridWidget* g, int col, int row) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(col, row).center());
+    };
+    frm->SSTab->setCurrentIndex(2);
+    zk::grid::GridCellEditor& it = frm->It->editor();
+    zk::grid::GridModel& bra = frm->logik().SSBra;
+    ASSERT_TRUE(it.isVisible());
+    QTest::keyClicks(&it, QStringLiteral("000010"));
+    klicken(frm->SSBra, 1, 3);
+    EXPECT_EQ(bra.text(1, 1), QStringLiteral("000010"));
+    EXPECT_EQ(bra.text(2, 1), QStringLiteral("Maurer"));
+    EXPECT_TRUE(frm->logik().BraGeaendert);
+    EXPECT_EQ(bra.activeRow(), 3);
+    EXPECT_EQ(it.geometry().topLeft(), frm->SSBra->cellRect(1, 3).topLeft());
+    EXPECT_EQ(it.boxText().trimmed(), QString());
+    // The name column takes no editor: it goes on to an editable cell.
+    klicken(frm->SSBra, 2, 1);
+    EXPECT_EQ(bra.activeCol(), 1);
+    EXPECT_EQ(it.geometry().topLeft(), frm->SSBra->cellRect(1, bra.activeRow()).topLeft());
+    // A number the directory does not know: no name, the number stays.
+    klicken(frm->SSBra, 1, 3);
+    QTest::keyClicks(&it, QStringLiteral("999"));
+    klicken(frm->SSBra, 1, 1);
+    EXPECT_EQ(bra.text(1, 3).trimmed(), QStringLiteral("999"));
+    EXPECT_EQ(bra.text(2, 3), QString());
+    EXPECT_EQ(it.boxText().trimmed(), QStringLiteral("000010"));
+
+    frm->SSTab->setCurrentIndex(4);
+    zk::grid::GridCellEditor& it4 = frm->It4->editor();
+    zk::grid::GridModel& wadr = frm->logik().SSwAdr;
+    ASSERT_TRUE(it4.isVisible());
+    QTest::keyClicks(&it4, QStringLiteral("ZWEITE"));
+    klicken(frm->SSwAdr, 2, 1);
+    EXPECT_EQ(wadr.text(3, 1), QStringLiteral("Zweite Bau"));
+    EXPECT_EQ(wadr.activeCol(), 2);
+    EXPECT_EQ(it4.geometry().topLeft(), frm->SSwAdr->cellRect(2, 1).topLeft());
+    QTest::keyClicks(&it4, QStringLiteral("Lager"));
+    klicken(frm->SSwAdr, 1, 2);
+    EXPECT_EQ(wadr.text(2, 1), QStringLiteral("Lager"));
+    EXPECT_EQ(wadr.text(3, 1), QStringLiteral("Zweite Bau"));  // the description left the names alone
+    EXPECT_EQ(wadr.activeRow(), 2);
+    EXPECT_TRUE(frm->logik().wAdrGeaendert);
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    QList<zk::adr::WeitereAdresse> w(51);
+    s.GetwAdr(w);
+    EXPECT_EQ(w[1].match.trimmed(), QStringLiteral("ZWEITE"));
+    EXPECT_EQ(w[1].bez.trimmed(), QStringLiteral("Lager"));
+    QList<zk::adr::AdrBranche> b(61);
+    qint16 n = 0;
+    s.GetAdrBra(b, n);
+    EXPECT_EQ(b[1].nr, QStringLiteral("000010"));
+    EXPECT_EQ(b[3].nr.trimmed(), QStringLiteral("999"));
+    s.CloseADR();
 }
 
 }  // namespace ADRBearbeitenFrmTest
