@@ -9,6 +9,7 @@
 #include "quickmenu/ui/QuickMenueAnmelden.h"
 #include "shell/core/ShellHooks.h"
 #include "shell/ui/ToolkitGallery.h"
+#include "texts/ui/TexteAnmelden.h"
 
 namespace zk {
 
@@ -18,6 +19,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     OptionenAnmelden(shell);
     ProjekteAnmelden(shell);
     AdressenAnmelden(shell);
+    TexteAnmelden(shell);
 }
 
 }  // namespace zk

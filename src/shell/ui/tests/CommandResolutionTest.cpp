@@ -72,7 +72,6 @@ const char* const kNotYetBuilt[] = {
     "ADRBearbeitenFrm",
     // texts and text modules
     "TBListeFrm",
-    "frmTBSuche",     // stand-in
     "Tq4RTFTextFrm",  // stand-in
     "TextFrm",        // stand-in
     // mail and mail book

@@ -1,0 +1,21 @@
+// What the text-module windows call back in the main window, installed by
+// their registration (TexteAnmelden) for the life of the main window.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "base/core/ProcessWide.h"
+
+namespace TexteFenster {
+
+struct Verbindungen {
+    std::function<void(const QString& fenster)> hilfe;  // the help topic of a window (its class name)
+};
+using VerbindungenSlot = zk::ProcessWide<Verbindungen>;
+
+// Opens the help of `fenster` when the main window offers help.
+void HilfeZeigen(const QString& fenster);
+
+}  // namespace TexteFenster
