@@ -136,6 +136,30 @@ public:
     static constexpr int kListNumbers = 2;
     int listType() const;
     void setListType(int type);
+    // The list of the first selected paragraph in full: its type, the
+    // QTextListFormat style number, the indent level (1 a step), the start
+    // number (kept as the list format's property zk::rtf::kListStart) and the
+    // texts before and after the number. setListAttributes
+    // makes the selected paragraphs such a list (type kListNone: no list).
+    struct ListAttributes {
+        int type = kListNone;
+        int style = 0;
+        int indent = 1;
+        int start = 1;
+        QString prefix;
+        QString suffix;
+        bool operator==(const ListAttributes&) const = default;
+    };
+    ListAttributes listAttributes() const;
+    void setListAttributes(const ListAttributes& list);
+    // Spacing of the selected paragraphs: before and after in twips, the
+    // line spacing in per cent of a single line (100 single).
+    int spaceBefore() const;
+    void setSpaceBefore(double twips);
+    int spaceAfter() const;
+    void setSpaceAfter(double twips);
+    int lineSpacing() const;
+    void setLineSpacing(int percent);
 
     // --- page and view ---------------------------------------------------
     int pageWidth() const { return pageWidth_; }  // twips

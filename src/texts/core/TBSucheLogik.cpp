@@ -19,7 +19,7 @@ QString OhneEndBlanks(const QString& text) {
 
 }  // namespace TBSucheLogikDetail
 
-namespace D = TBSucheLogikDetail;
+namespace SucheD = TBSucheLogikDetail;
 
 bool TBSucheLogik::Gelistet(const QString& filter, const GLTyp::TBVSatz& satz) {
     if (filter == QLatin1String("XXXXXXX")) return true;
@@ -35,7 +35,7 @@ void TBSucheLogik::fuellen(const zk::texts::TextbausteinDateien& dateien, const 
     getippt_.clear();
     suchtext_.clear();
     gesucht_ = false;
-    QString vorwahl = D::OhneEndBlanks(tbNr);
+    QString vorwahl = SucheD::OhneEndBlanks(tbNr);
     int gewaehlt = 0;
     const qint32 letzter = dateien.letzterSatz();
     zeilen_.reserve(std::max(letzter - 1, 0));
@@ -43,7 +43,7 @@ void TBSucheLogik::fuellen(const zk::texts::TextbausteinDateien& dateien, const 
         const std::optional<GLTyp::TBVSatz> satz = dateien.satz(r);
         if (!satz) break;
         if (!Gelistet(filter, *satz)) continue;
-        if (!vorwahl.isEmpty() && D::NichtKleiner(D::OhneEndBlanks(satz->Nr), vorwahl)) {
+        if (!vorwahl.isEmpty() && SucheD::NichtKleiner(SucheD::OhneEndBlanks(satz->Nr), vorwahl)) {
             gewaehlt = int(zeilen_.size());
             vorwahl.clear();
         }
@@ -62,7 +62,7 @@ bool TBSucheLogik::zeichen(QChar c) {
     getippt_ += zk::UpperTbl(QString(c));
     if (getippt_.size() == 1) startZeile_ = 0;
     for (int z = startZeile_; z < int(zeilen_.size()); ++z) {
-        if (D::NichtKleiner(zk::UpperTbl(zeilen_[z].nr), getippt_)) {
+        if (SucheD::NichtKleiner(zk::UpperTbl(zeilen_[z].nr), getippt_)) {
             aktiv_ = z;
             startZeile_ = z;
             break;

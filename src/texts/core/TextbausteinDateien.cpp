@@ -20,7 +20,7 @@ const QString kArt = QStringLiteral("T");
 
 namespace zk::texts {
 
-namespace D = TextbausteinDateienDetail;
+namespace DateienD = TextbausteinDateienDetail;
 
 TextbausteinDateien::TextbausteinDateien(Zugriff zugriff, const QString& praefix)
     : praefix_(praefix.isEmpty() ? folderSettings().gTextbausteinPf : praefix) {
@@ -69,7 +69,7 @@ bool TextbausteinDateien::textLesen(const GLTyp::TBVSatz& satz, QString& text, Q
     if (satz.TxPtr < 2) return true;
     if (tbf_ <= 0) return false;
     bloecke[1] = satz.TxPtr;
-    return BIBModul01::DB_TextLines(D::kLesen, kBreite, D::kArt, satz.Nr, tbf_, hoechster_, bloecke, text,
+    return BIBModul01::DB_TextLines(DateienD::kLesen, kBreite, DateienD::kArt, satz.Nr, tbf_, hoechster_, bloecke, text,
                                     32);
 }
 
@@ -82,7 +82,7 @@ bool TextbausteinDateien::textSchreiben(const QString& nr, QString text, QList<q
                                         qint32& txPtr) {
     if (tbf_ <= 0) return false;
     if (bloecke.size() < kBlockListe) bloecke.resize(kBlockListe, 0);
-    if (!BIBModul01::DB_TextLines(D::kSchreiben, kBreite, D::kArt, Schluessel(nr), tbf_, hoechster_, bloecke,
+    if (!BIBModul01::DB_TextLines(DateienD::kSchreiben, kBreite, DateienD::kArt, Schluessel(nr), tbf_, hoechster_, bloecke,
                                   text, 32))
         return false;
     if (bloecke.at(1) < 0) return false;

@@ -32,7 +32,7 @@ W* Benannt(W* w, const QString& name) {
 
 }  // namespace frmTBSucheDetail
 
-namespace D = frmTBSucheDetail;
+namespace TBSucheD = frmTBSucheDetail;
 
 frmTBSuche::frmTBSuche(QWidget* parent) : zk::PlainDialog(parent) {
     setObjectName(QStringLiteral("frmTBSuche"));
@@ -41,21 +41,21 @@ frmTBSuche::frmTBSuche(QWidget* parent) : zk::PlainDialog(parent) {
     setProperty("pOk", 0);
     setProperty("pSaNr", QString());
 
-    SS = D::Benannt(new zk::grid::GridWidget(this), QStringLiteral("SS"));
+    SS = TBSucheD::Benannt(new zk::grid::GridWidget(this), QStringLiteral("SS"));
     SS->installEventFilter(this);
-    Frm = D::Benannt(new QFrame(this), QStringLiteral("Frm"));
+    Frm = TBSucheD::Benannt(new QFrame(this), QStringLiteral("Frm"));
     Frm->setFrameShape(QFrame::StyledPanel);
     auto* frmTitel = new QLabel(zk::Txt(955), Frm);
-    Txt = D::Benannt(new zk::richtext::RichTextControl(Frm), QStringLiteral("Txt"));
+    Txt = TBSucheD::Benannt(new zk::richtext::RichTextControl(Frm), QStringLiteral("Txt"));
     Txt->setReadOnly(true);
     auto* frmLayout = new QVBoxLayout(Frm);
     frmLayout->addWidget(frmTitel);
     frmLayout->addWidget(Txt, 1);
 
-    L = D::Benannt(new QLabel(this), QStringLiteral("L"));
+    L = TBSucheD::Benannt(new QLabel(this), QStringLiteral("L"));
     const std::array<int, 3> texte{820, 815, 14920};
     for (int i = 0; i < 3; ++i) {
-        Cmd[i] = D::Benannt(new QPushButton(zk::Txt(texte[i]), this), QStringLiteral("Cmd%1").arg(i));
+        Cmd[i] = TBSucheD::Benannt(new QPushButton(zk::Txt(texte[i]), this), QStringLiteral("Cmd%1").arg(i));
         Cmd[i]->setAutoDefault(false);
     }
     Cmd[2]->hide();
