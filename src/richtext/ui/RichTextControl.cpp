@@ -638,12 +638,41 @@ void RichTextControl::setZoom(int percent) {
     if (zoomed()) {
         adjustZoomedScrollBars();
     } else {
+        holdScrollBars(false, false);
         // QTextEdit sets its own ranges again when it is resized.
         QResizeEvent sameSize(size(), size());
         QTextEdit::resizeEvent(&sameSize);
     }
     verticalScrollBar()->setValue(qRound(place * verticalScrollBar()->maximum()));
     viewport()->update();
+}
+
+// QTextEdit sets the ranges of the unzoomed view on every resize: a bar it
+// hides and the zoomed view needs would come and go with every resize it
+// causes. While the view is zoomed, a bar that is needed is held on (where
+// it was shown as needed); it goes back to "as needed" when it is no longer
+// needed or the view is no longer zoomed.
+void RichTextControl::holdScrollBars(bool horizontal, bool vertical) {
+    const auto hold = [this](bool on, bool isVertical) {
+        const Qt::ScrollBarPolicy policy =
+            isVertical ? verticalScrollBarPolicy() : horizontalScrollBarPolicy();
+        bool& held = isVertical ? verticalHeld_ : horizontalHeld_;
+        Qt::ScrollBarPolicy target = policy;
+        if (on && policy == Qt::ScrollBarAsNeeded) {
+            target = Qt::ScrollBarAlwaysOn;
+            held = true;
+        } else if (!on && held) {
+            target = Qt::ScrollBarAsNeeded;
+            held = false;
+        }
+        if (target == policy) return;
+        if (isVertical)
+            setVerticalScrollBarPolicy(target);
+        else
+            setHorizontalScrollBarPolicy(target);
+    };
+    hold(horizontal, false);
+    hold(vertical, true);
 }
 
 void RichTextControl::adjustZoomedScrollBars() {
@@ -653,6 +682,7 @@ void RichTextControl::adjustZoomedScrollBars() {
     const QSize view = viewport()->size();
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
+    holdScrollBars(std::ceil(size.width()) > view.width(), std::ceil(size.height()) > view.height());
     h->setRange(0, std::max(0, int(std::ceil(size.width())) - view.width()));
     h->setPageStep(view.width());
     v->setRange(0, std::max(0, int(std::ceil(size.height())) - view.height()));

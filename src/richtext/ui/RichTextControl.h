@@ -211,6 +211,7 @@ private:
     // the frame the unzoomed editing expects, the caret kept in sight.
     bool zoomed() const { return zoom_ != 100; }
     void adjustZoomedScrollBars();
+    void holdScrollBars(bool horizontal, bool vertical);
     QPointF unzoomedPosition(const QPointF& viewportPos) const;
     void ensureZoomedCaretVisible();
     // Control characters that may still be added in place of the selection.
@@ -224,6 +225,8 @@ private:
     bool controlChars_ = false;
     int maxLength_ = 0;
     int underlineStyle_ = kUnderlineSingle;
+    bool horizontalHeld_ = false;  // held on by holdScrollBars
+    bool verticalHeld_ = false;
 
 protected:
     // Paints the second line under double-underlined runs (Qt draws the first).

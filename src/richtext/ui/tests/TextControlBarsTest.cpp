@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +175,42 @@ TEST_F(Bars, TheSpellCheckReplacesInTheWordsFormat) {
     service->open = [] { return std::unique_ptr<zk::richtext::SpellChecker>(); };
     ui().expectMessage(QStringLiteral("kein Wörterbuch"));
     zk::richtext::RechtschreibungPruefen(control, *control.document());
+}
+
+}  // namespace TextControlBarsTestDetail
+
+namespace TextControlBarsTestDetail {
+
+// Counts how often a widget is shown or hidden.
+class ShowCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) ++count;
+        return false;
+    }
+};
+
+TEST(ZoomedView, ScrollBarsSettleWhenTheViewIsResized) {
+    RichTextControl control;
+    control.setText(QString(40, QLatin1Char('x')) + QStringLiteral("\r\n") +
+                    QStringLiteral("Zeile\r\n").repeated(12));
+    control.setZoom(120);
+    control.show();
+    ShowCount h, v;
+    control.horizontalScrollBar()->installEventFilter(&h);
+    control.verticalScrollBar()->installEventFilter(&v);
+    for (int width = 300; width <= 900; width += 13) {
+        for (int height : {150, 260, 400}) {
+            h.count = v.count = 0;
+            control.resize(width, height);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_LE(h.count + v.count, 4) << width << " x " << height;
+        }
+    }
+    control.setZoom(100);
+    EXPECT_EQ(control.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(control.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 }  // namespace TextControlBarsTestDetail
