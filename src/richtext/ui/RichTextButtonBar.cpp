@@ -28,6 +28,8 @@ RichTextButtonBar::RichTextButtonBar(QWidget* parent) : QToolBar(parent) {
     setMovable(false);
     Schrift = new QFontComboBox(this);
     Schrift->setObjectName(QStringLiteral("Schrift"));
+    Schrift->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Schrift->setMinimumContentsLength(10);
     addWidget(Schrift);
     Groesse = new QComboBox(this);
     Groesse->setObjectName(QStringLiteral("Groesse"));

@@ -69,8 +69,8 @@ bool TextbausteinDateien::textLesen(const GLTyp::TBVSatz& satz, QString& text, Q
     if (satz.TxPtr < 2) return true;
     if (tbf_ <= 0) return false;
     bloecke[1] = satz.TxPtr;
-    return BIBModul01::DB_TextLines(DateienD::kLesen, kBreite, DateienD::kArt, satz.Nr, tbf_, hoechster_, bloecke, text,
-                                    32);
+    return BIBModul01::DB_TextLines(DateienD::kLesen, kBreite, DateienD::kArt, satz.Nr, tbf_, hoechster_,
+                                    bloecke, text, 32);
 }
 
 bool TextbausteinDateien::textLesen(const GLTyp::TBVSatz& satz, QString& text) {
@@ -82,8 +82,8 @@ bool TextbausteinDateien::textSchreiben(const QString& nr, QString text, QList<q
                                         qint32& txPtr) {
     if (tbf_ <= 0) return false;
     if (bloecke.size() < kBlockListe) bloecke.resize(kBlockListe, 0);
-    if (!BIBModul01::DB_TextLines(DateienD::kSchreiben, kBreite, DateienD::kArt, Schluessel(nr), tbf_, hoechster_, bloecke,
-                                  text, 32))
+    if (!BIBModul01::DB_TextLines(DateienD::kSchreiben, kBreite, DateienD::kArt, Schluessel(nr), tbf_,
+                                  hoechster_, bloecke, text, 32))
         return false;
     if (bloecke.at(1) < 0) return false;
     txPtr = bloecke.at(1);

@@ -2,6 +2,7 @@
 
 #include "shell/core/ShellHooks.h"
 #include "texts/ui/TexteFenster.h"
+#include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -12,11 +13,24 @@ void TexteAnmelden(zk::ShellHooks& shell) {
     shell.install(std::move(verbindungen));
 
     shell.dialogs().add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<frmTBSuche>(); });
+    shell.dialogs().add(QStringLiteral("Tq4RTFTextFrm"), [] { return std::make_unique<Tq4RTFTextFrm>(); });
 
     zk::WindowGallery& galerie = shell.gallery();
     galerie.add(QStringLiteral("frmTBSuche"), []() -> std::unique_ptr<QObject> {
         auto frm = std::make_unique<frmTBSuche>();
         frm->setProperty("pFilter", QStringLiteral("XXXXXXX"));
+        frm->Form_Load();
+        return frm;
+    });
+    galerie.add(QStringLiteral("Tq4RTFTextFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Tq4RTFTextFrm>();
+        frm->setProperty("pCapt", QStringLiteral("Langtext eingeben"));
+        frm->setProperty("pFontSize", 10);
+        frm->setProperty("pIndentL", 3);
+        frm->setProperty("pIndentR", 4.5);
+        frm->setPRTFText(
+            QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Mauerwerk aus Hochlochziegeln, "
+                           "{\\b 25 cm}, einschlie\\'dflich Mörtel und Verarbeitung.\\par}"));
         frm->Form_Load();
         return frm;
     });

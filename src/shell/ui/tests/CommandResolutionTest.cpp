@@ -72,8 +72,7 @@ const char* const kNotYetBuilt[] = {
     "ADRBearbeitenFrm",
     // texts and text modules
     "TBListeFrm",
-    "Tq4RTFTextFrm",  // stand-in
-    "TextFrm",        // stand-in
+    "TextFrm",  // stand-in
     // mail and mail book
     "frmEMailSignatur",
     "POBearbeitenFrm",
