@@ -1,6 +1,7 @@
 #include "texts/ui/TexteAnmelden.h"
 
 #include "shell/core/ShellHooks.h"
+#include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
@@ -22,6 +23,7 @@ void TexteAnmelden(zk::ShellHooks& shell) {
         frm->Form_Load();
         return frm;
     });
+    galerie.add(QStringLiteral("TBDruckFrm"), [] { return std::make_unique<TBDruckFrm>(); });
     galerie.add(QStringLiteral("Tq4RTFTextFrm"), []() -> std::unique_ptr<QObject> {
         auto frm = std::make_unique<Tq4RTFTextFrm>();
         frm->setProperty("pCapt", QStringLiteral("Langtext eingeben"));
