@@ -71,7 +71,6 @@ const char* const kNotYetBuilt[] = {
     // address editor
     "ADRBearbeitenFrm",
     // texts and text modules
-    "TBListeFrm",
     "TextFrm",  // stand-in
     // mail and mail book
     "frmEMailSignatur",

@@ -376,13 +376,12 @@ TEST_F(MDIMainTest, EntriesOfSubsystemsStillMissingStayDisabled) {
     for (const zk::MenuEntry& e : zk::MenuEntries())
         if (!e.isSeparator() && !w->entry(e.control, e.index)->isEnabled() && e.submenu.isEmpty())
             aus << e.control + u'(' + QString::number(e.index) + u')';
-    EXPECT_EQ(aus, (QStringList{"menPR(1)",       "menPR(2)",  "menPR(5)",  "menPR(6)",  "menBA(0)",
-                                "menBA(1)",       "menBA(2)",  "menBA(3)",  "menBA(4)",  "menBA(5)",
-                                "menBA(7)",       "menBA(9)",  "menBA(10)", "menBA(11)", "menBA(12)",
-                                "menBA(13)",      "menBA(14)", "menEX(0)",  "menEX(2)",  "menPostbuch(0)",
-                                "menPostbuch(1)", "menDA(0)",  "menDA(1)",  "menDA(3)",  "menDA(4)",
-                                "menDA(6)",       "menDA(7)",  "menDA(8)",  "menDA(12)", "menCSV(0)",
-                                "menCSV(1)"}));
+    EXPECT_EQ(aus, (QStringList{"menPR(1)",  "menPR(2)",  "menPR(5)",  "menPR(6)",       "menBA(0)",
+                                "menBA(1)",  "menBA(2)",  "menBA(3)",  "menBA(4)",       "menBA(5)",
+                                "menBA(7)",  "menBA(9)",  "menBA(10)", "menBA(11)",      "menBA(12)",
+                                "menBA(13)", "menBA(14)", "menEX(0)",  "menPostbuch(0)", "menPostbuch(1)",
+                                "menDA(0)",  "menDA(1)",  "menDA(3)",  "menDA(4)",       "menDA(6)",
+                                "menDA(7)",  "menDA(8)",  "menDA(12)", "menCSV(0)",      "menCSV(1)"}));
 }
 
 TEST_F(MDIMainTest, QuickMenuItemsReachTheWindowsThroughTheMainMenu) {
