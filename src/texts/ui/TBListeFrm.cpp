@@ -286,7 +286,7 @@ TBListeLogik::Zeile TBListeFrm::zeileAusGitter(int row) const {
 // saved first.
 void TBListeFrm::zeileBetreten(int row) {
     if (row != zeile_) {
-        ZeileSpeichern();
+        zeileSichern();  // the cell move wrote the editor's text into its cell already
         zeile_ = row;
         TextAnzeigen(row);
     }
@@ -294,7 +294,12 @@ void TBListeFrm::zeileBetreten(int row) {
 
 void TBListeFrm::ZeileSpeichern() {
     if (!geaendert_ || zeile_ < 1 || zeile_ > int(logik_->zeilen().size())) return;
-    It->gehe(-1, -1);  // the editor's text into its cell
+    if (It->editor().isVisible()) It->gehe(-1, -1);  // the editor's text into its cell
+    zeileSichern();
+}
+
+void TBListeFrm::zeileSichern() {
+    if (!geaendert_ || zeile_ < 1 || zeile_ > int(logik_->zeilen().size())) return;
     geaendert_ = false;
     const int row = zeile_;
     logik_->speichern(row - 1, zeileAusGitter(row));

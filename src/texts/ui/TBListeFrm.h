@@ -70,6 +70,8 @@ private:
     void zeileFuellen(int row, const TBListeLogik::Zeile& z);
     TBListeLogik::Zeile zeileAusGitter(int row) const;
     void zeileBetreten(int row);
+    // Saves the row the editor was in from the grid's cells.
+    void zeileSichern();
     void gehe(int col, int row);
     void eingabe(bool an);
     void anlegen();

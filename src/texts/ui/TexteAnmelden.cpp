@@ -1,49 +1,18 @@
 #include "texts/ui/TexteAnmelden.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-#include "base/platform/Interaction.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
 #include "texts/ui/TBDruckFrm.h"
-#include "texts/ui/TBListeFrm.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
-#include "ui/widgets/MainWindowAccess.h"
-
-namespace TexteAnmeldenDetail {
-
-// The directory window: one instance, brought to the front when it is open.
-void VerzeichnisZeigen() {
-    QMdiArea* flaeche = zk::KindFensterFlaeche();
-    if (!flaeche) {
-        TBListeFrm frm;
-        zk::Interaction::current().runWindow(frm);
-        return;
-    }
-    for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
-        if (rahmen->widget() && rahmen->widget()->objectName() == u"TBListeFrm") {
-            flaeche->setActiveSubWindow(rahmen);
-            return;
-        }
-    }
-    auto* frm = new TBListeFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* rahmen = flaeche->addSubWindow(frm);
-    rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    rahmen->showMaximized();
-}
-
-}  // namespace TexteAnmeldenDetail
 
 void TexteAnmelden(zk::ShellHooks& shell) {
     // Extras -> "&Textbausteine": the opener asks for a first module, then runs this.
-    shell.commands().add(zk::kTextModulesCommand, [](int) { TexteAnmeldenDetail::VerzeichnisZeigen(); });
+    shell.commands().add(zk::kTextModulesCommand, [](int) { TexteFenster::VerzeichnisZeigen(); });
     TexteFenster::Verbindungen verbindungen;
     verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
     shell.install(std::move(verbindungen));

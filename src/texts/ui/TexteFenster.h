@@ -18,4 +18,9 @@ using VerbindungenSlot = zk::ProcessWide<Verbindungen>;
 // Opens the help of `fenster` when the main window offers help.
 void HilfeZeigen(const QString& fenster);
 
+// Shows the directory window: one instance in the main window, brought to
+// the front when it is open; run as a modal window where there is no main
+// window.
+void VerzeichnisZeigen();
+
 }  // namespace TexteFenster
