@@ -1,9 +1,11 @@
 #include "texts/ui/TexteAnmelden.h"
 
+#include "base/core/ModalParameters.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
 #include "texts/ui/TBDruckFrm.h"
+#include "texts/ui/TextFrm.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
@@ -19,11 +21,20 @@ void TexteAnmelden(zk::ShellHooks& shell) {
 
     shell.dialogs().add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<frmTBSuche>(); });
     shell.dialogs().add(QStringLiteral("Tq4RTFTextFrm"), [] { return std::make_unique<Tq4RTFTextFrm>(); });
+    shell.dialogs().add(QStringLiteral("TextFrm"), [] { return std::make_unique<TextFrm>(); });
 
     zk::WindowGallery& galerie = shell.gallery();
     galerie.add(QStringLiteral("frmTBSuche"), []() -> std::unique_ptr<QObject> {
         auto frm = std::make_unique<frmTBSuche>();
         frm->setProperty("pFilter", QStringLiteral("XXXXXXX"));
+        frm->Form_Load();
+        return frm;
+    });
+    galerie.add(QStringLiteral("TextFrm"), []() -> std::unique_ptr<QObject> {
+        auto& p = zk::modalParameters().gParameter;
+        p[1] = QStringLiteral("Anmerkung");
+        p[2] = QStringLiteral("Rückruf am Montag wegen der Lieferung frei Baustelle.");
+        auto frm = std::make_unique<TextFrm>();
         frm->Form_Load();
         return frm;
     });

@@ -70,8 +70,6 @@ const char* const kNotYetBuilt[] = {
     "BIBModul01.DruckdateiBetrachter",
     // address editor
     "ADRBearbeitenFrm",
-    // texts and text modules
-    "TextFrm",  // stand-in
     // mail and mail book
     "frmEMailSignatur",
     "POBearbeitenFrm",
