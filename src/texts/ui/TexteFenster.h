@@ -1,5 +1,6 @@
 // What the text-module windows call back in the main window, installed by
-// their registration (TexteAnmelden) for the life of the main window.
+// their registration (TexteAnmelden) for the life of the main window, and
+// how the directory window is shown.
 #pragma once
 
 #include <functional>
