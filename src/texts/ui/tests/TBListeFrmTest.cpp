@@ -237,3 +237,29 @@ TEST_F(Verzeichnis, DeletingTheOnlyModuleLeavesOneEmptyRow) {
 }
 
 }  // namespace TBListeFrmTestDetail
+
+namespace TBListeFrmTestDetail {
+
+TEST_F(Verzeichnis, ACancelledTextEditChangesNothing) {
+    TextbausteinTest::Anlegen(
+        {TextbausteinTest::Modul(QStringLiteral("0001"), QStringLiteral("Mit Text"),
+                                 QStringLiteral("XXXXXXX"), QStringLiteral("Alter Text"))});
+    const QByteArray vorherTbv = tbv(), vorherTbf = tbf();
+    TBListeFrm frm;
+    frm.show();
+    ui().expectWindow(QStringLiteral("Tq4RTFTextFrm"), [](QObject& w) {
+        auto& lt = static_cast<Tq4RTFTextFrm&>(w);
+        lt.show();
+        EXPECT_EQ(lt.Txt1->text(), QStringLiteral("Alter Text"));
+        QTest::keyClicks(lt.Txt1, QStringLiteral("verworfen "));
+        lt.Cmd[1]->click();
+        return lt.result();
+    });
+    frm.menBearbeitenPunkte[5]->trigger();
+    EXPECT_EQ(tbv(), vorherTbv) << "cancelled: the module and its text unchanged";
+    EXPECT_EQ(tbf(), vorherTbf);
+
+    frm.close();
+}
+
+}  // namespace TBListeFrmTestDetail
