@@ -20,6 +20,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"
 #include "richtext/ui/SpellCheckFrm.h"
+#include "shell/core/DialogRoutines.h"
 #include "texts/core/TextLogik.h"
 #include "texts/ui/TexteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -59,7 +60,10 @@ TextFrm::TextFrm(QWidget* parent) : zk::PlainDialog(parent) {
         ok_ = 0;
         done(Rejected);
     });
-    connect(TXSB1, &zk::richtext::RichTextStatusBar::zoomStep, this, [](int) {});
+    connect(TXSB1, &zk::richtext::RichTextStatusBar::zoomStep, this, [this](int schritt) {
+        TXT1->setZoom(BIBModul01::ZoomSchrittWert(schritt, TXT1->zoom()));
+        TXSB1->refresh();
+    });
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { werkzeug(key); });
 
     auto* unten = new QHBoxLayout;

@@ -3,6 +3,7 @@
 // of 35000 characters, the keys, and an address inserted by F2.
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "base/core/ModalParameters.h"
 #include "grid/ui/GridWidget.h"
 #include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextStatusBar.h"
 #include "texts/ui/TextFrm.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
@@ -64,7 +66,8 @@ TEST_F(Textfenster, ClosingAndPlace) {
             if (f.top > 0 && f.left > 0) {
                 EXPECT_EQ(frm.pos(), QPoint(zk::DialogTwips::Px(f.left), zk::DialogTwips::Px(f.top)));
             }
-            frm.TXT1->setZoom(150);
+            frm.TXSB1->Groesser->click();
+            EXPECT_EQ(frm.TXT1->zoom(), 105);
             QTest::keyClick(frm.TXT1, Qt::Key_End, Qt::ControlModifier);
             QTest::keyClicks(frm.TXT1, QStringLiteral(" neu"));
             f.schliessen(frm);
