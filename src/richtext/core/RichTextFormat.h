@@ -26,6 +26,8 @@ inline constexpr int kTabSlots = QTextFormat::UserProperty + 3;
 // know (the long texts' own tags among them); the HTML writer writes it back
 // as it stands, unescaped.
 inline constexpr int kRawMarkup = QTextFormat::UserProperty + 4;
+// int, on a list format: the number the list starts with (1 when missing).
+inline constexpr int kListStart = QTextFormat::UserProperty + 5;
 
 inline constexpr double kTwipsPerUnit = 15.0;
 

@@ -507,7 +507,8 @@ void RichTextControl::setTabType(int type) {
 int RichTextControl::listType() const {
     const QTextList* list = document()->findBlock(textCursor().selectionStart()).textList();
     if (!list) return kListNone;
-    return list->format().style() == QTextListFormat::ListDecimal ? kListNumbers : kListBullets;
+    // Decimal (-4) down to UpperRoman (-8) number; Disc to Square (-1 to -3) are bullets.
+    return list->format().style() <= QTextListFormat::ListDecimal ? kListNumbers : kListBullets;
 }
 
 void RichTextControl::setListType(int type) {
@@ -529,6 +530,81 @@ void RichTextControl::setListType(int type) {
         }
     }
     cursor.endEditBlock();
+}
+
+RichTextControl::ListAttributes RichTextControl::listAttributes() const {
+    ListAttributes a;
+    const QTextList* list = document()->findBlock(textCursor().selectionStart()).textList();
+    if (!list) return a;
+    const QTextListFormat f = list->format();
+    a.type = listType();
+    a.style = int(f.style());
+    a.indent = f.indent();
+    a.start = f.hasProperty(zk::rtf::kListStart) ? f.intProperty(zk::rtf::kListStart) : 1;
+    a.prefix = f.numberPrefix();
+    a.suffix = f.numberSuffix();
+    return a;
+}
+
+void RichTextControl::setListAttributes(const ListAttributes& a) {
+    if (a.type != kListBullets && a.type != kListNumbers) {
+        setListType(kListNone);
+        return;
+    }
+    // Bullet styles are Disc, Circle and Square (-1 to -3), numbering styles
+    // Decimal to UpperRoman (-4 to -8); a style of the other kind gives the
+    // kind's first style.
+    QTextListFormat f;
+    const bool bullets = a.style <= -1 && a.style >= -3;
+    const bool numbers = a.style <= -4 && a.style >= -8;
+    if (a.type == kListNumbers)
+        f.setStyle(numbers ? QTextListFormat::Style(a.style) : QTextListFormat::ListDecimal);
+    else
+        f.setStyle(bullets ? QTextListFormat::Style(a.style) : QTextListFormat::ListDisc);
+    f.setIndent(std::max(1, a.indent));
+    f.setProperty(zk::rtf::kListStart, a.start);
+    f.setNumberPrefix(a.prefix);
+    f.setNumberSuffix(a.suffix);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    if (QTextList* list = document()->findBlock(cursor.selectionStart()).textList()) {
+        QTextBlock block = document()->findBlock(cursor.selectionStart());
+        const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+        list->setFormat(f);
+        for (; block.isValid(); block = block.next()) {
+            if (block.textList() != list) list->add(block);
+            if (block == last) break;
+        }
+    } else {
+        cursor.createList(f);
+    }
+    cursor.endEditBlock();
+}
+
+int RichTextControl::spaceBefore() const { return zk::rtf::UnitsToTwips(firstBlockFormat().topMargin()); }
+
+void RichTextControl::setSpaceBefore(double twips) {
+    mergeBlocks([twips](QTextBlockFormat& f) { f.setTopMargin(twips / zk::rtf::kTwipsPerUnit); });
+}
+
+int RichTextControl::spaceAfter() const { return zk::rtf::UnitsToTwips(firstBlockFormat().bottomMargin()); }
+
+void RichTextControl::setSpaceAfter(double twips) {
+    mergeBlocks([twips](QTextBlockFormat& f) { f.setBottomMargin(twips / zk::rtf::kTwipsPerUnit); });
+}
+
+int RichTextControl::lineSpacing() const {
+    const QTextBlockFormat f = firstBlockFormat();
+    return f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? qRound(f.lineHeight()) : 100;
+}
+
+void RichTextControl::setLineSpacing(int percent) {
+    mergeBlocks([percent](QTextBlockFormat& f) {
+        if (percent <= 0 || percent == 100)
+            f.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        else
+            f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+    });
 }
 
 // --- page and view -------------------------------------------------------------
@@ -562,12 +638,41 @@ void RichTextControl::setZoom(int percent) {
     if (zoomed()) {
         adjustZoomedScrollBars();
     } else {
+        holdScrollBars(false, false);
         // QTextEdit sets its own ranges again when it is resized.
         QResizeEvent sameSize(size(), size());
         QTextEdit::resizeEvent(&sameSize);
     }
     verticalScrollBar()->setValue(qRound(place * verticalScrollBar()->maximum()));
     viewport()->update();
+}
+
+// QTextEdit sets the ranges of the unzoomed view on every resize: a bar it
+// hides and the zoomed view needs would come and go with every resize it
+// causes. While the view is zoomed, a bar that is needed is held on (where
+// it was shown as needed); it goes back to "as needed" when it is no longer
+// needed or the view is no longer zoomed.
+void RichTextControl::holdScrollBars(bool horizontal, bool vertical) {
+    const auto hold = [this](bool on, bool isVertical) {
+        const Qt::ScrollBarPolicy policy =
+            isVertical ? verticalScrollBarPolicy() : horizontalScrollBarPolicy();
+        bool& held = isVertical ? verticalHeld_ : horizontalHeld_;
+        Qt::ScrollBarPolicy target = policy;
+        if (on && policy == Qt::ScrollBarAsNeeded) {
+            target = Qt::ScrollBarAlwaysOn;
+            held = true;
+        } else if (!on && held) {
+            target = Qt::ScrollBarAsNeeded;
+            held = false;
+        }
+        if (target == policy) return;
+        if (isVertical)
+            setVerticalScrollBarPolicy(target);
+        else
+            setHorizontalScrollBarPolicy(target);
+    };
+    hold(horizontal, false);
+    hold(vertical, true);
 }
 
 void RichTextControl::adjustZoomedScrollBars() {
@@ -577,6 +682,7 @@ void RichTextControl::adjustZoomedScrollBars() {
     const QSize view = viewport()->size();
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
+    holdScrollBars(std::ceil(size.width()) > view.width(), std::ceil(size.height()) > view.height());
     h->setRange(0, std::max(0, int(std::ceil(size.width())) - view.width()));
     h->setPageStep(view.width());
     v->setRange(0, std::max(0, int(std::ceil(size.height())) - view.height()));

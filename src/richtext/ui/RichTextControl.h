@@ -136,6 +136,30 @@ public:
     static constexpr int kListNumbers = 2;
     int listType() const;
     void setListType(int type);
+    // The list of the first selected paragraph in full: its type, the
+    // QTextListFormat style number, the indent level (1 a step), the start
+    // number (kept as the list format's property zk::rtf::kListStart) and the
+    // texts before and after the number. setListAttributes
+    // makes the selected paragraphs such a list (type kListNone: no list).
+    struct ListAttributes {
+        int type = kListNone;
+        int style = 0;
+        int indent = 1;
+        int start = 1;
+        QString prefix;
+        QString suffix;
+        bool operator==(const ListAttributes&) const = default;
+    };
+    ListAttributes listAttributes() const;
+    void setListAttributes(const ListAttributes& list);
+    // Spacing of the selected paragraphs: before and after in twips, the
+    // line spacing in per cent of a single line (100 single).
+    int spaceBefore() const;
+    void setSpaceBefore(double twips);
+    int spaceAfter() const;
+    void setSpaceAfter(double twips);
+    int lineSpacing() const;
+    void setLineSpacing(int percent);
 
     // --- page and view ---------------------------------------------------
     int pageWidth() const { return pageWidth_; }  // twips
@@ -187,6 +211,7 @@ private:
     // the frame the unzoomed editing expects, the caret kept in sight.
     bool zoomed() const { return zoom_ != 100; }
     void adjustZoomedScrollBars();
+    void holdScrollBars(bool horizontal, bool vertical);
     QPointF unzoomedPosition(const QPointF& viewportPos) const;
     void ensureZoomedCaretVisible();
     // Control characters that may still be added in place of the selection.
@@ -200,6 +225,8 @@ private:
     bool controlChars_ = false;
     int maxLength_ = 0;
     int underlineStyle_ = kUnderlineSingle;
+    bool horizontalHeld_ = false;  // held on by holdScrollBars
+    bool verticalHeld_ = false;
 
 protected:
     // Paints the second line under double-underlined runs (Qt draws the first).

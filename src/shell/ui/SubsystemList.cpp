@@ -13,6 +13,7 @@
 #include "quickmenu/ui/QuickMenueAnmelden.h"
 #include "shell/core/ShellHooks.h"
 #include "shell/ui/ToolkitGallery.h"
+#include "texts/ui/TexteAnmelden.h"
 
 namespace zk {
 
@@ -26,6 +27,7 @@ void RegisterSubsystems(ShellHooks& shell) {
     FormelnAnmelden(shell);
     DokumenteAnmelden(shell);
     AdressverwaltungAnmelden(shell);
+    TexteAnmelden(shell);
 }
 
 }  // namespace zk

@@ -62,11 +62,6 @@ const char* const kNotYetBuilt[] = {
     // printing
     "PPAuswahlFrm",  // stand-in
     "BIBModul01.DruckdateiBetrachter",
-    // texts and text modules
-    "TBListeFrm",
-    "frmTBSuche",     // stand-in
-    "Tq4RTFTextFrm",  // stand-in
-    "TextFrm",        // stand-in
     // mail and mail book
     "frmEMailSignatur",
     "POBearbeitenFrm",

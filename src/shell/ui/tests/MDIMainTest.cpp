@@ -424,12 +424,12 @@ TEST_F(MDIMainTest, EntriesOfSubsystemsStillMissingStayDisabled) {
         if (!e.isSeparator() && !w->entry(e.control, e.index)->isEnabled() && e.submenu.isEmpty())
             aus << e.control + u'(' + QString::number(e.index) + u')';
     // "Währung ändern" waits for a price list.
-    EXPECT_EQ(aus, (QStringList{"menPR(5)",       "menBA(0)",       "menBA(1)",  "menBA(2)",  "menBA(3)",
-                                "menBA(4)",       "menBA(5)",       "menBA(7)",  "menBA(9)",  "menBA(10)",
-                                "menBA(11)",      "menBA(12)",      "menBA(13)", "menBA(14)", "menEX(2)",
-                                "menPostbuch(0)", "menPostbuch(1)", "menDA(0)",  "menDA(1)",  "menDA(3)",
-                                "menDA(4)",       "menDA(6)",       "menDA(7)",  "menDA(8)",  "menDA(12)",
-                                "menCSV(0)",      "menCSV(1)"}));
+    EXPECT_EQ(aus, (QStringList{"menPR(5)",       "menBA(0)",  "menBA(1)",  "menBA(2)",  "menBA(3)",
+                                "menBA(4)",       "menBA(5)",  "menBA(7)",  "menBA(9)",  "menBA(10)",
+                                "menBA(11)",      "menBA(12)", "menBA(13)", "menBA(14)", "menPostbuch(0)",
+                                "menPostbuch(1)", "menDA(0)",  "menDA(1)",  "menDA(3)",  "menDA(4)",
+                                "menDA(6)",       "menDA(7)",  "menDA(8)",  "menDA(12)", "menCSV(0)",
+                                "menCSV(1)"}));
 }
 
 TEST_F(MDIMainTest, QuickMenuItemsReachTheWindowsThroughTheMainMenu) {

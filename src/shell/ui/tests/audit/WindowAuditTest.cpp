@@ -27,6 +27,7 @@
 #include "shell/ui/tests/audit/AuditRun.h"
 #include "shell/ui/tests/audit/GalleryPages.h"
 #include "testsupport/widgets/LayoutAudit.h"
+#include "texts/core/TextbausteinDateien.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/QtDesktop.h"
@@ -113,6 +114,29 @@ protected:
         store.CloseADR();
     }
 
+    // A text-module library of a few modules beside the addresses.
+    void sampleTextModules() {
+        zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Adressen/Textbausteine"));
+        zk::texts::TextbausteinDateien library(zk::texts::TextbausteinDateien::Zugriff::Teilen);
+        const char* rows[][3] = {
+            {"0001", "Angebot Einleitung", "Wir danken für Ihre Anfrage."},
+            {"0002", "Lieferung frei Baustelle", "Die Lieferung erfolgt frei Baustelle."},
+            {"0010", "Zahlungsbedingungen", ""}};
+        for (const auto& row : rows) {
+            const QString nr = QString::fromUtf8(row[0]);
+            qint32 recNo = library.anlegen(nr);
+            ASSERT_GT(recNo, 1);
+            QList<qint32> blocks;
+            qint32 txPtr = 0;
+            ASSERT_TRUE(library.textSchreiben(nr, QString::fromUtf8(row[2]), blocks, txPtr));
+            (void)library.aendern(recNo, nr, [&](GLTyp::TBVSatz& s) {
+                s.Bez = QString::fromUtf8(row[1]).leftJustified(30);
+                s.TxPtr = txPtr;
+                return true;
+            });
+        }
+    }
+
     // Audits the shown window (every tab page) and draws it when a gallery is made.
     void audit(const QString& name, QWidget& window) {
         const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
@@ -184,6 +208,7 @@ TEST_F(WindowAudit, EveryWindowFitsItsControlsAtTheZoom) {
     zk::test::Settle();
     audit(QStringLiteral("MDIMain"), main);
     sampleAddresses();
+    sampleTextModules();
 
     const zk::WindowGallery& gallery = zk::WindowGallery::current();
     for (const QString& name : gallery.names()) auditOne(name, gallery.create(name));
