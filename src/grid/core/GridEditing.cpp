@@ -87,9 +87,18 @@ void SetSSUnReDo(GridModel& grid, CellEditorPort& editor, int col, int row, int&
     if (zielRow > grid.maxRows()) zielRow = grid.maxRows();
     if (zielCol < 1) zielCol = 1;
 
-    // A click on a cell the cursor may not stop on: back to the current cell.
-    if (grid.leftButtonDown() && !IsSSCellEditable(grid, grid.col(), grid.row(), true)) {
+    // A click on a cell the cursor may not stop on: back to the current cell,
+    // which during a move is still the cell left. The cell tested is the one
+    // clicked (the target); a call that only writes back has none and tests
+    // the current cell.
+    const int geklicktCol = nurZurueck ? grid.col() : zielCol;
+    const int geklicktRow = nurZurueck ? grid.row() : zielRow;
+    if (grid.leftButtonDown() && !IsSSCellEditable(grid, geklicktCol, geklicktRow, true)) {
         grid.setActiveCell(grid.col(), grid.row());
+        if (!nurZurueck) {  // the cell entered is the current one
+            zielCol = grid.col();
+            zielRow = grid.row();
+        }
         if (editor.isVisible()) editor.setFocus();
         zk::inputSettings().gSSBusy = 0;
         return;

@@ -71,7 +71,10 @@ struct EditColumnTable {
 namespace BIBModul01 {
 
 // Leaves (col, row) and enters (zielCol, zielRow); -1, -1 as target only
-// writes back. The target arguments become the cell entered.
+// writes back. The target arguments become the cell entered. While the left
+// mouse button is down, a target the cursor may not stop on (locked, hidden,
+// a combo box) is refused: nothing is written back, the current cell stays
+// active and the target arguments become the current cell.
 void SetSSUnReDo(zk::grid::GridModel& grid, zk::grid::CellEditorPort& editor, int col, int row, int& zielCol,
                  int& zielRow, const zk::grid::EditColumnTable& tabelle);
 // Action 1 brings the editor in line with the active cell (nothing when

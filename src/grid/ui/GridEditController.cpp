@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "base/core/InputSettings.h"
+#include "grid/core/GridCells.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridWidget.h"
 
@@ -16,6 +17,13 @@ GridEditController::GridEditController(GridWidget& grid, const QString& windowNa
     connect(&grid_, &GridWidget::leaveCell, this, [this](int col, int row, int newCol, int newRow) {
         if (!editor_ || inputSettings().gSSBusy == -1 || !editor_->isVisible()) return;
         int c = newCol, r = newRow;
+        // A click on a cell the cursor may not stop on sends the cursor back
+        // to the cell left (still the grid's current cell); the editor is laid
+        // over that cell again, its text written back and loaded once more.
+        if (grid_.grid().leftButtonDown() && !BIBModul01::CheckSSCellEditable(grid_.grid(), c, r)) {
+            c = col;
+            r = row;
+        }
         BIBModul01::SetSSUnReDo(grid_.grid(), *editor_, col, row, c, r, tabelle_);
         emit zelleBetreten(c, r);
     });

@@ -4,7 +4,8 @@
 // table: a cell move by mouse or keyboard leaves the old cell and enters the
 // new one (SetSSUnReDo), the mouse wheel over the editor scrolls
 // (SetSSScroll), scrolling by the scroll bars brings the editor back in line
-// (SetSSEditBox 1). In the editor, Enter and Tab move one column to the
+// (SetSSEditBox 1). A click on a locked or hidden cell sends the editor back
+// to the current cell, writing its text into it. In the editor, Enter and Tab move one column to the
 // right, Shift+Tab one to the left, Up and Down one row. Windows with their
 // own key rules set the editor's keyDownHandler after this.
 #pragma once

@@ -102,6 +102,39 @@ TEST_F(GridEditingTest, VerticalMovesStopOnTheNearestFreeRow) {
     EXPECT_EQ(move(1, 5, 1, 4), std::pair(1, 5));  // none at all: the row left
 }
 
+// A click on a cell the cursor may not stop on is refused: the editor stays
+// on the current cell with what was typed, and nothing moves. The cell tested
+// is the one clicked, not the current one the move leaves.
+TEST_F(GridEditingTest, AClickOnALockedCellLeavesTheEditorOnTheCurrentCell) {
+    grid.setLocked(CellRange{2, -1, 2, -1}, true);
+    grid.setLocked(CellRange{1, 4, 1, 4}, true);
+    move(-1, -1, 1, 2);
+    editor.setText(QStringLiteral("getippt"));
+    grid.setLeftButtonDown(true);
+    const std::pair<int, int> geklickt[] = {{2, 2}, {2, 5}, {1, 4}};
+    for (const auto& [col, row] : geklickt) {
+        // As from the grid widget: the clicked cell is active, the current cell is the one left.
+        grid.setActiveCell(col, row);
+        const int focusBefore = editor.focus;
+        EXPECT_EQ(move(1, 2, col, row), std::pair(1, 2)) << col << "," << row;
+        EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(1, 2));
+        EXPECT_EQ(std::pair(editor.placedCol, editor.placedRow), std::pair(1, 2));
+        EXPECT_EQ(editor.text(), QStringLiteral("getippt"));
+        EXPECT_GT(editor.focus, focusBefore);
+        EXPECT_EQ(inputSettings().gSSBusy, 0);
+    }
+    EXPECT_TRUE(grid.text(1, 2).isEmpty());  // nothing written back meanwhile
+    // A click on a cell that takes the cursor moves there with the typed text.
+    EXPECT_EQ(move(1, 2, 5, 5), std::pair(5, 5));
+    EXPECT_EQ(grid.text(1, 2), QStringLiteral("getippt"));
+    // Writing back only has no clicked cell: the current cell is tested.
+    grid.setLocked(CellRange{1, 1, 1, 1}, true);
+    editor.setText(QStringLiteral("neu"));
+    int c = -1, r = -1;
+    BIBModul01::SetSSUnReDo(grid, editor, 5, 5, c, r, table);
+    EXPECT_EQ(grid.text(5, 5), QStringLiteral("neu"));
+}
+
 TEST_F(GridEditingTest, WriteBackFormatsNumbersAndLoadsWithoutSeparators) {
     move(-1, -1, 2, 1);
     EXPECT_EQ(editor.placedCol, 2);

@@ -138,6 +138,49 @@ TEST_F(GridWidgetTest, EditControllerMovesTheEditorByKeysAndClicks) {
     EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 5).topLeft());
 }
 
+// A click on a locked cell sends the cursor and the editor back to the cell
+// being edited; the typed text goes into that cell and stays in the editor.
+TEST_F(GridWidgetTest, EditControllerStaysOnItsCellWhenALockedCellIsClicked) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(10);
+    g.setLocked(CellRange{2, -1, 2, -1}, true);
+    g.setLocked(CellRange{1, 4, 1, 4}, true);
+    EditColumnTable table;
+    table.spalten = {{}, {"a", 10, {}}, {"a", 10, {}}, {"a", 10, {}}};
+    GridEditController ctl(w, QStringLiteral("TBListeFrm"), table);
+    std::vector<std::pair<int, int>> betreten;
+    QObject::connect(&ctl, &GridEditController::zelleBetreten,
+                     [&](int c, int r) { betreten.emplace_back(c, r); });
+    w.resize(400, 300);
+    w.show();
+    g.setActiveCell(1, 2);
+    g.setCurrentCell(1, 2);
+    ctl.zeigen();
+    ASSERT_TRUE(ctl.editor().isVisible());
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("abc"));
+    const auto klicken = [&](int col, int row) {
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.visualRect(g.index(row - 1, col - 1)).center());
+    };
+    const std::pair<int, int> gesperrt[] = {{2, 2}, {2, 5}, {1, 4}};
+    for (const auto& [col, row] : gesperrt) {
+        betreten.clear();
+        klicken(col, row);
+        EXPECT_EQ(std::pair(g.activeCol(), g.activeRow()), std::pair(1, 2)) << col << "," << row;
+        EXPECT_EQ(std::pair(g.col(), g.row()), std::pair(1, 2));
+        EXPECT_EQ(w.currentIndex(), g.index(1, 0));
+        EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 2).topLeft());
+        EXPECT_EQ(ctl.editor().text(), QStringLiteral("abc"));
+        EXPECT_EQ(g.text(1, 2), QStringLiteral("abc"));
+        EXPECT_EQ(betreten, (std::vector<std::pair<int, int>>{{1, 2}}));
+    }
+    klicken(3, 5);
+    EXPECT_EQ(std::pair(g.activeCol(), g.activeRow()), std::pair(3, 5));
+    EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(3, 5).topLeft());
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("abc"));
+}
+
 // The window's layout memory keeps the model's widths in character units,
 // and a column the user drags wider takes its new width into the model.
 TEST_F(GridWidgetTest, ColumnLayoutIsRememberedInTheModelsUnits) {
