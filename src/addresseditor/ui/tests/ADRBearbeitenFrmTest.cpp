@@ -851,10 +851,11 @@ TEST_F(Fenster, ClicksMoveTheCellEditors) {
     EXPECT_EQ(bra.activeRow(), 3);
     EXPECT_EQ(it.geometry().topLeft(), frm->SSBra->cellRect(1, 3).topLeft());
     EXPECT_EQ(it.boxText().trimmed(), QString());
-    // The name column takes no editor: it goes on to an editable cell.
+    // The name column takes no editor: the editor stays on its cell.
     klicken(frm->SSBra, 2, 1);
     EXPECT_EQ(bra.activeCol(), 1);
-    EXPECT_EQ(it.geometry().topLeft(), frm->SSBra->cellRect(1, bra.activeRow()).topLeft());
+    EXPECT_EQ(bra.activeRow(), 3);
+    EXPECT_EQ(it.geometry().topLeft(), frm->SSBra->cellRect(1, 3).topLeft());
     // A number the directory does not know: no name, the number stays.
     klicken(frm->SSBra, 1, 3);
     QTest::keyClicks(&it, QStringLiteral("999"));
