@@ -1,10 +1,12 @@
 #include "base/storage/Chains.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
-#include <QSet>
+#include <QStringBuilder>
+#include <QtEndian>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
@@ -19,6 +21,8 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/MappedReads.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StepWithRetry.h"
@@ -58,16 +62,18 @@ void SetOperationText(qint16 modus, qint16 kanal, qint32 hoechster) {
         zk::CurrentOperation::set(QString());
         return;
     }
+    // Built in one go: a take-over sets it for every chain it copies.
     const QString modeText = modus == 0 ? zk::Txt(19060) : modus == 1 ? zk::Txt(19065) : zk::Txt(19070);
-    QString text = QStringLiteral("DB_Folgedaten | ") + QString::number(modus) + QStringLiteral(" - ") +
-                   modeText + QStringLiteral(" | ") + QString::number(kanal) + QStringLiteral(" - ") +
-                   zk::Txt(19075) + QStringLiteral(" | ") + QString::number(hoechster) +
-                   QStringLiteral(" - ") + zk::Txt(19080);
-    if (kanal >= 1 && kanal <= zk::storage::kChannelCount) {
-        text += QStringLiteral(" | ") +
-                BIBModul01::DateiNameAusPfad(zk::storage::ChannelTable::current().entry(kanal).fileName);
-    }
-    zk::CurrentOperation::set(text);
+    const QString fileName =
+        kanal >= 1 && kanal <= zk::storage::kChannelCount
+            ? QStringLiteral(" | ") %
+                  BIBModul01::DateiNameAusPfad(zk::storage::ChannelTable::current().entry(kanal).fileName)
+            : QString();
+    zk::CurrentOperation::set(QStringLiteral("DB_Folgedaten | ") % QString::number(modus) %
+                              QStringLiteral(" - ") % modeText % QStringLiteral(" | ") %
+                              QString::number(kanal) % QStringLiteral(" - ") % zk::Txt(19075) %
+                              QStringLiteral(" | ") % QString::number(hoechster) % QStringLiteral(" - ") %
+                              zk::Txt(19080) % fileName);
 }
 
 // The channel must be open, and the block size must be its record length,
@@ -95,7 +101,7 @@ bool ReadBytes(const ChainFile& f, qint64 offset, QByteArray& buffer, qint64* by
 
 // A write of a chain write, told the file's size and what it replaces; keeps
 // `fileSize` up to date (-1 after a failure: nothing known is trusted then).
-bool WriteKnown(const ChainFile& f, qint64 offset, const QByteArray& bytes, QByteArrayView replaced,
+bool WriteKnown(const ChainFile& f, qint64 offset, QByteArrayView bytes, QByteArrayView replaced,
                 qint64& fileSize) {
     const zk::storage::KnownBytes known{fileSize, fileSize >= 0 ? std::optional(replaced) : std::nullopt};
     const bool ok = StepWithRetry::Run([&] { return zk::storage::PutBytes(f.kanal, offset, bytes, known); },
@@ -104,17 +110,16 @@ bool WriteKnown(const ChainFile& f, qint64 offset, const QByteArray& bytes, QByt
     return ok;
 }
 
-// The highest block in use, from block 1; `header` receives block 1.
-bool ReadHighest(const ChainFile& f, qint32& highest, QByteArray* header = nullptr) {
+// The highest block in use, from block 1.
+bool ReadHighest(const ChainFile& f, qint32& highest) {
     QByteArray block(f.size, '\0');
     if (!ReadBytes(f, 0, block)) return false;
     highest = zk::CVL(block.left(4));
-    if (header != nullptr) *header = block;
     return true;
 }
 
-// The most bytes of consecutive blocks a chain write reads in one go.
-inline constexpr qint64 kOldBlocksRunBytes = qint64(1) << 20;
+// The most bytes of consecutive blocks a chain write reads or writes in one go.
+inline constexpr qint64 kRunBytes = qint64(1) << 20;
 
 // What the blocks a chain write writes hold before it, read under its
 // structure lock at its start, consecutive blocks in one read each: the bytes
@@ -128,7 +133,7 @@ public:
         std::vector<qint32> sorted(blocks.begin(), blocks.end());
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-        const qint64 perRun = std::max<qint64>(1, kOldBlocksRunBytes / f.size);
+        const qint64 perRun = std::max<qint64>(1, kRunBytes / f.size);
         zeros_ = QByteArray(f.size, '\0');
         for (size_t i = 0; i < sorted.size();) {
             size_t j = i + 1;
@@ -159,29 +164,52 @@ public:
         return QByteArrayView(zeros_).first(qsizetype(n));
     }
 
+    // What the `count` consecutive blocks from `first` hold, as far as they
+    // lie within a file of `fileSize` bytes.
+    QByteArrayView replaced(qint32 first, qint32 count, qint64 fileSize) {
+        const qint64 offset = ChainFormat::BlockOffset(first, size_);
+        const qint64 n = std::clamp<qint64>(fileSize - offset, 0, qint64(count) * size_);
+        if (n <= size_) return replaced(first, fileSize);
+        const auto run = std::upper_bound(runs_.begin(), runs_.end(), first,
+                                          [](qint32 b, const Run& r) { return b < r.first; });
+        if (run != runs_.begin()) {
+            const Run& r = *std::prev(run);
+            const qint64 index = qint64(first) - r.first;
+            if (index * size_ + n <= r.bytes.size())
+                return QByteArrayView(r.bytes).sliced(qsizetype(index * size_), qsizetype(n));
+        }
+        scratch_.clear();
+        scratch_.reserve(qsizetype(n));
+        for (qint32 b = first; b < first + count; ++b) scratch_ += replaced(b, fileSize);
+        return scratch_;
+    }
+
 private:
     struct Run {
         qint32 first = 0;
         QByteArray bytes;
     };
+    QByteArray scratch_;
     std::vector<Run> runs_;  // ascending by first block
     QByteArray zeros_;
     int size_ = 0;
 };
 
-QByteArray BuildBlock(const ChainFile& f, qint32 countOrPrevious, qint32 next, qint16 sequence,
-                      const QString& line) {
-    QByteArray block;
-    block.reserve(f.size);
-    block += zk::MKL(countOrPrevious);
-    block += zk::MKL(next);
-    block += zk::MKI(sequence);
-    block += f.letter;
-    block += f.key;
-    QByteArray payload = zk::ToAnsi(line.left(f.width));
-    payload.resize(f.width, '\0');
-    block += payload;
-    return block;
+// Fills `dest` (a block's bytes) with the block of a line of at least the
+// width: longer lines are cut, and a line that encodes to fewer bytes (a
+// character outside the Basic Multilingual Plane is one "?") is filled with NUL.
+void PutBlock(char* dest, const ChainFile& f, qint32 countOrPrevious, qint32 next, qint16 sequence,
+              const QString& line) {
+    qToLittleEndian<qint32>(countOrPrevious, dest + ChainFormat::kCountOrPrevious);
+    qToLittleEndian<qint32>(next, dest + ChainFormat::kNext);
+    qToLittleEndian<qint16>(sequence, dest + ChainFormat::kSequence);
+    dest[ChainFormat::kLetter] = f.letter;
+    std::memcpy(dest + ChainFormat::kKey, f.key.constData(), size_t(f.key.size()));
+    char* payload = dest + ChainFormat::kKey + f.key.size();
+    const QByteArray bytes = zk::ToAnsi(line.size() > f.width ? line.left(f.width) : line);
+    const qsizetype n = std::min<qsizetype>(bytes.size(), f.width);
+    std::memcpy(payload, bytes.constData(), size_t(n));
+    std::memset(payload + n, 0, size_t(f.width - n));
 }
 
 // One failed check of a chain read: its code with text and the detail.
@@ -192,6 +220,70 @@ struct CheckFailure {
 
 QString Check(const char* code, int textNumber) {
     return QString::fromLatin1(code) + QStringLiteral(" - ") + zk::Txt(textNumber);
+}
+
+// The file's size under the read lock held now: from the mapping's look
+// at it when reads are mapped, else by asking the system.
+bool SizeUnderReadLock(const ChainFile& f, qint64& size) {
+    if (const auto mapped = zk::storage::MapForReading(f.kanal)) {
+        size = mapped->size();
+        return true;
+    }
+    return StepWithRetry::Run([&] { return zk::storage::ChannelFileSize(f.kanal, size); }, f.path, kButtons);
+}
+
+// The most bytes of consecutive blocks a chain read takes in one go, and
+// the most blocks it takes with the head before the chain's count is known.
+inline constexpr qint64 kReadAheadBytes = qint64(64) << 10;
+inline constexpr qint64 kHeadRunBlocks = 16;
+
+// The blocks of one chain read, taken from the file under its read lock a
+// run of consecutive blocks at a time: a chain written in one go stands in
+// consecutive blocks, so it comes in one read or a few. A run holds as many
+// blocks as lines are still to be read (at most kReadAheadBytes, and never
+// beyond `limit`); once the reading leaves a run it did not use up, the next
+// one is at most twice as long as the blocks used of the last, so a chain
+// scattered over the file costs one read of about two blocks per line.
+class BlockRuns {
+public:
+    BlockRuns(const ChainFile& f, qint32 limit)
+        : f_(f),
+          limit_(limit),
+          most_(std::max<qint64>(1, kReadAheadBytes / std::max(f.size, 1))),
+          next_(most_) {}
+
+    // The bytes of block `n` (2 to the limit), read with up to `wanted`
+    // blocks from n on when not yet read; nullptr after a failed read.
+    const char* block(qint32 n, qint64 wanted) {
+        if (n >= first_ && qint64(n) < qint64(first_) + count_) {
+            ++used_;
+            return bytes_.constData() + qsizetype(n - first_) * f_.size;
+        }
+        if (count_ > 0) next_ = used_ >= count_ ? most_ : std::clamp<qint64>(2 * used_, 1, most_);
+        const qint64 count = std::max<qint64>(1, std::min({wanted, next_, qint64(limit_) - n + 1}));
+        bytes_.resize(qsizetype(count * f_.size));
+        count_ = 0;
+        if (!ReadBytes(f_, ChainFormat::BlockOffset(n, f_.size), bytes_)) return nullptr;
+        first_ = n;
+        count_ = count;
+        used_ = 1;
+        return bytes_.constData();
+    }
+
+private:
+    const ChainFile& f_;
+    qint32 limit_;
+    qint64 most_;  // blocks of kReadAheadBytes
+    qint64 next_;  // the longest next run
+    QByteArray bytes_;
+    qint32 first_ = 0;
+    qint64 count_ = 0;
+    qint64 used_ = 0;
+};
+
+template <class T>
+T LittleEndianAt(const char* bytes, int offset) {
+    return qFromLittleEndian<T>(bytes + offset);
 }
 
 bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint32>& bloecke, qint16& anzahl,
@@ -211,13 +303,12 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
 
     // Blocks beyond the file's end count as beyond the highest block.
     qint64 fileSize = 0;
-    if (!StepWithRetry::Run([&] { return zk::storage::ChannelFileSize(f.kanal, fileSize); }, f.path,
-                            kButtons))
-        return false;
+    if (!SizeUnderReadLock(f, fileSize)) return false;
     const qint64 blocksInFile = f.size > 0 ? fileSize / f.size : 0;
     const qint32 limit = qint32(std::min<qint64>(hoechster, blocksInFile));
 
     const int keyEnd = ChainFormat::kKey + int(f.key.size());
+    BlockRuns runs(f, limit);
     qint32 storedCount = 0;
     qint32 current = head;
     int count = 0;
@@ -228,18 +319,22 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
             break;
         }
         ++count;
-        QByteArray block(f.size, '\0');
-        if (!ReadBytes(f, ChainFormat::BlockOffset(current, f.size), block)) {
+        // The lines still to read, this one among them.
+        const qint64 wanted = storedCount > 0
+                                  ? qint64(storedCount) - count + 1
+                                  : std::min<qint64>(qint64(capacity) - count + 1, kHeadRunBlocks);
+        const char* block = runs.block(current, wanted);
+        if (block == nullptr) {
             anzahl = qint16(count);
             return false;
         }
-        const qint16 sequence = zk::CVI(block.mid(ChainFormat::kSequence, 2));
+        const qint16 sequence = LittleEndianAt<qint16>(block, ChainFormat::kSequence);
         if (sequence != count) {
             failures.push_back({Check("F001", 19085),
                                 QString::number(sequence) + QStringLiteral(" <> ") + QString::number(count)});
             break;
         }
-        const char letter = block.at(ChainFormat::kLetter);
+        const char letter = block[ChainFormat::kLetter];
         if (letter != f.letter) {
             failures.push_back({Check("F002", 19010), zk::FromAnsi(QByteArray(1, f.letter)) +
                                                           QStringLiteral(" <> ") +
@@ -247,7 +342,7 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
             break;
         }
         if (count == 1) {
-            storedCount = zk::CVL(block.mid(ChainFormat::kCountOrPrevious, 4));
+            storedCount = LittleEndianAt<qint32>(block, ChainFormat::kCountOrPrevious);
             if (storedCount < 0) {
                 failures.push_back(
                     {Check("F003", 19012), QString::number(storedCount) + QStringLiteral(" < 0")});
@@ -267,8 +362,8 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
             }
         }
         bloecke[count] = current;
-        zeilen[count] = zk::FromAnsi(block.mid(keyEnd, f.width));
-        current = zk::CVL(block.mid(ChainFormat::kNext, 4));
+        zeilen[count] = zk::FromAnsi(QByteArray::fromRawData(block + keyEnd, f.width));
+        current = LittleEndianAt<qint32>(block, ChainFormat::kNext);
         if (storedCount > 0 && count == storedCount) break;
     }
     anzahl = qint16(count);
@@ -279,10 +374,21 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
     return true;
 }
 
-// True for a block number of the list that may hold a line: a chain block
-// within the blocks in use, not yet used by an earlier line.
-bool Reusable(qint32 block, qint32 highest, const QSet<qint32>& used) {
-    return block >= ChainFormat::kFirstChainBlock && block <= highest && !used.contains(block);
+// For each entry of the block list (from 1): true when it names a block an
+// earlier entry names. An entry may hold a line when it names a chain block
+// within the blocks in use that no earlier entry named.
+std::vector<bool> RepeatedBlocks(const QList<qint32>& list, qint32 highest) {
+    std::vector<std::pair<qint32, qsizetype>> named;
+    for (qsizetype i = 1; i < list.size(); ++i) {
+        if (list.at(i) >= ChainFormat::kFirstChainBlock && list.at(i) <= highest)
+            named.emplace_back(list.at(i), i);
+    }
+    std::sort(named.begin(), named.end());
+    std::vector<bool> repeated(size_t(list.size()), false);
+    for (size_t k = 1; k < named.size(); ++k) {
+        if (named[k].first == named[k - 1].first) repeated[size_t(named[k].second)] = true;
+    }
+    return repeated;
 }
 
 bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint32>& bloecke,
@@ -300,39 +406,35 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
 
     const auto lock = StepWithRetry::Acquire<zk::storage::StructureLock>(f.path, kButtons, f.kanal, kButtons);
     if (!lock) return false;
-    // A move a killed copy left unfinished is finished before the blocks are looked at.
-    if (!StepWithRetry::Run([&] { return zk::storage::FinishPendingMove(f.kanal, f.path); }, f.path,
-                            kButtons))
-        return false;
-    qint32 highest = 0;
-    QByteArray header;
-    if (!ReadHighest(f, highest, &header)) return false;
+    // Block 1 with the header's reserve bytes: a move a killed copy left
+    // unfinished is finished before the blocks are looked at.
+    QByteArray header(std::max(f.size, zk::storage::Kopfsatz::kSize), '\0');
+    if (!ReadBytes(f, 0, header)) return false;
+    if (QByteArrayView(header).sliced(zk::storage::Kopfsatz::kReserveOffset,
+                                      zk::storage::Kopfsatz::kReserveWidth) == zk::storage::MoveMarker()) {
+        if (!StepWithRetry::Run([&] { return zk::storage::FinishPendingMove(f.kanal, f.path); }, f.path,
+                                kButtons))
+            return false;
+        if (!ReadBytes(f, 0, header)) return false;
+    }
     // Block 1 is the header block: a damaged header claiming fewer blocks
     // must not make the first new block overwrite it.
-    highest = std::max(highest, ChainFormat::kHeaderBlock);
+    const qint32 highest = std::max(zk::CVL(header.left(4)), ChainFormat::kHeaderBlock);
     hoechster = highest;
 
     // The chain on disk as the list knows it: its leading run of blocks.
+    const std::vector<bool> repeated = RepeatedBlocks(before, highest);
+    const auto reusable = [&](int i) {
+        return i < before.size() && before.at(i) >= ChainFormat::kFirstChainBlock &&
+               before.at(i) <= highest && !repeated[size_t(i)];
+    };
     int oldLength = 0;
-    {
-        QSet<qint32> seen;
-        while (oldLength + 1 < before.size() && Reusable(before.at(oldLength + 1), highest, seen)) {
-            seen.insert(before.at(oldLength + 1));
-            ++oldLength;
-        }
-    }
+    while (reusable(oldLength + 1)) ++oldLength;
 
     // The block of every line.
     std::vector<qint32> blocks(size_t(m) + 2, 0);
     qint32 newHighest = highest;
-    {
-        QSet<qint32> used;
-        for (int i = 1; i <= m; ++i) {
-            const qint32 given = i < before.size() ? before.at(i) : 0;
-            blocks[size_t(i)] = Reusable(given, highest, used) ? given : ++newHighest;
-            used.insert(blocks[size_t(i)]);
-        }
-    }
+    for (int i = 1; i <= m; ++i) blocks[size_t(i)] = reusable(i) ? before.at(i) : ++newHighest;
 
     // The writes are told what they replace.
     qint64 fileSize = -1;
@@ -345,18 +447,44 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
             return false;
     }
 
-    const auto writeLine = [&](int i) {
+    // The block of line i at (i - 1) * size.
+    QByteArray bytes(qsizetype(m) * f.size, Qt::Uninitialized);
+    for (int i = 1; i <= m; ++i) {
         const qint32 first = i == 1 ? qint32(m) : blocks[size_t(i) - 1];
-        const QByteArray block = BuildBlock(f, first, blocks[size_t(i) + 1], qint16(i), zeilen[i]);
-        const qint32 n = blocks[size_t(i)];
-        return WriteKnown(f, ChainFormat::BlockOffset(n, f.size), block, old.replaced(n, fileSize), fileSize);
+        PutBlock(bytes.data() + qsizetype(i - 1) * f.size, f, first, blocks[size_t(i) + 1], qint16(i),
+                 zeilen[i]);
+    }
+
+    // Writes the blocks of `lines` in this order. Lines that follow each
+    // other in the order, in line order and in consecutive blocks go in one
+    // write (up to kRunBytes): a kill inside it, which cuts it at a 4096-byte
+    // boundary, then leaves the blocks written as a kill between their
+    // single writes in this order would, and a failed write puts back all
+    // it replaced.
+    const qint64 perRun = std::max<qint64>(1, kRunBytes / f.size);
+    const auto writeLines = [&](const std::vector<int>& lines) {
+        for (size_t k = 0; k < lines.size();) {
+            size_t j = k + 1;
+            while (j < lines.size() && lines[j] == lines[j - 1] + 1 &&
+                   blocks[size_t(lines[j])] == blocks[size_t(lines[j - 1])] + 1 && qint64(j - k) < perRun)
+                ++j;
+            const qint32 first = blocks[size_t(lines[k])];
+            const qint32 count = qint32(j - k);
+            const QByteArrayView run =
+                QByteArrayView(bytes).sliced(qsizetype(lines[k] - 1) * f.size, qsizetype(count) * f.size);
+            if (!WriteKnown(f, ChainFormat::BlockOffset(first, f.size), run,
+                            old.replaced(first, count, fileSize), fileSize))
+                return false;
+            k = j;
+        }
+        return true;
     };
 
     // New blocks and blocks no line of the chain on disk reaches: written
     // before anything points to them.
-    for (int i = oldLength + 1; i <= m; ++i) {
-        if (!writeLine(i)) return false;
-    }
+    std::vector<int> fresh;
+    for (int i = oldLength + 1; i <= m; ++i) fresh.push_back(i);
+    if (!writeLines(fresh)) return false;
     if (newHighest > highest) {
         if (!StepWithRetry::Run([&] { return zk::storage::FlushBeforeCommit(f.kanal); }, f.path, kButtons))
             return false;
@@ -380,9 +508,7 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
             for (int i = 1; i <= kept; ++i) order.push_back(i);
         }
     }
-    for (const int i : order) {
-        if (!writeLine(i)) return false;
-    }
+    if (!writeLines(order)) return false;
 
     bloecke.resize(std::max<qsizetype>(bloecke.size(), m + 2));
     for (int i = 1; i <= m + 1; ++i) bloecke[i] = blocks[size_t(i)];

@@ -36,7 +36,9 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 // is not open, or whose record length is not the block size (11 + key
 // length + width), is refused before anything is read or written.
 //
-// Reading takes a short read lock over the file's data for the whole read.
+// Reading takes a short read lock over the file's data for the whole read,
+// and reads a chain's blocks a run of consecutive blocks at a time (a chain
+// written in one go stands in consecutive blocks).
 // A head of 1 or less is an empty chain. The chain holds as many lines as
 // its first block says (when it says more than 0): reading stops there, so
 // leftover links behind the last line are not followed. Lines come back as
@@ -58,8 +60,11 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 // consistent after every single write: new and unreferenced blocks first,
 // then the raised highest block number, then the chain's own blocks (the
 // head first when the chain does not grow; else its last block first, then
-// the head). So a failed write leaves the old chain or a consistent mix of
-// old and new lines; the caller's block list is then as before the call
+// the head). Blocks that follow each other in this order, in line order and
+// on disk go in one write: a kill inside it cuts it at a 4096-byte boundary,
+// which leaves the blocks before the cut written, as a kill between their
+// single writes would. So a failed write leaves the old chain or a consistent
+// mix of old and new lines; the caller's block list is then as before the call
 // (`hoechster` says what block 1 holds), and writing again succeeds. Writing 0 lines sets
 // bloecke[1] to 0 and writes nothing.
 bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,

@@ -16,6 +16,7 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
+#include "base/storage/HeaderIo.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/ShellSort.h"
 #include "base/storage/StorageFailure.h"
@@ -71,6 +72,10 @@ public:
     }
     bool cancelled() const { return cancelled_; }
     void setChannel(qint16 channel) { channel_ = channel; }
+    // The header's last record number when the sorted range lies within the
+    // records a store's header counts: its writes then go through the move
+    // journal beyond those records (MoveJournal.h).
+    void setJournalLast(std::optional<qint32> last) { journalLast_ = last; }
 
     bool inMemory(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, bool absteigend,
                   const QString& trimmen) {
@@ -98,9 +103,7 @@ public:
             return false;
         }
         if (after == before) return true;
-        if (step([&] { return zk::storage::PutBytes(channel_, from, after); })) return true;
-        restore(from, before);
-        return false;
+        return writeRange(from, after, before);
     }
 
     bool onDisk(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, bool absteigend,
@@ -159,6 +162,48 @@ private:
         return false;
     }
 
+    // Writes the sorted range `after` over `before` at `from`: through the
+    // journal when the file's header allows it and the range crosses a page
+    // (a kill inside the write then leaves the marker, and the next writer
+    // writes the sorted range again from the journal), then cuts the journal
+    // off. A failed write puts `before` back.
+    bool writeRange(qint64 from, const QByteArray& after, const QByteArray& before) {
+        namespace S = zk::storage;
+        const bool journaled = journalLast_ && !S::WithinOnePage(from, after.size());
+        const qint64 where = journaled ? S::JournalOffset(*journalLast_, length_) : 0;
+        if (journaled) {
+            const S::KnownBytes scratch{-1, std::nullopt, true};
+            const QByteArray head = S::JournalHeader(from, after.size(), length_, *journalLast_);
+            if (!step(
+                    [&] { return S::PutBytes(channel_, where + S::kJournalHeaderBytes, after, scratch); }) ||
+                !step([&] { return S::PutBytes(channel_, where, head, scratch); }) ||
+                !step([&] { return S::PutBytes(channel_, S::Kopfsatz::kReserveOffset, S::MoveMarker()); }))
+                return cutJournal(where), false;
+        }
+        if (!step([&] { return S::PutBytes(channel_, from, after); })) {
+            restore(from, before);
+            if (journaled) unmarkAndCut(where);
+            return false;
+        }
+        if (!journaled) return true;
+        // The sorted range is on disk: from here a kill or a failure leaves
+        // at most the marker, and finishing writes the same bytes again.
+        return step([&] { return S::PutBytes(channel_, S::Kopfsatz::kReserveOffset, S::NoMoveMarker()); }) &&
+               step([&] { return S::TruncateChannel(channel_, where); });
+    }
+
+    // After a failure, without asking again: the marker cleared, the journal cut off.
+    void unmarkAndCut(qint64 where) {
+        if (zk::storage::PutBytes(channel_, zk::storage::Kopfsatz::kReserveOffset,
+                                  zk::storage::NoMoveMarker()))
+            cutJournal(where);
+    }
+    void cutJournal(qint64 where) {
+        qint64 size = 0;
+        if (zk::storage::ChannelFileSize(channel_, size) && size > where)
+            (void)zk::storage::TruncateChannel(channel_, where);
+    }
+
     void restore(qint64 at, const QByteArray& bytes) {
         const IoStatus status = zk::storage::PutBytes(channel_, at, bytes);
         if (!status.ok())
@@ -172,7 +217,23 @@ private:
     qint16 length_;
     AnswerWatch& watch_;
     bool cancelled_ = false;
+    std::optional<qint32> journalLast_;
 };
+
+// The header's last record number when the file has a store's header for
+// records of `recordLength` bytes, carries no move marker, and the range
+// first..last lies within the data records it counts.
+std::optional<qint32> JournalLast(qint16 channel, qint64 size, qint16 recordLength, qint32 first,
+                                  qint32 last) {
+    if (size < zk::storage::Kopfsatz::kSize || recordLength < zk::storage::Kopfsatz::kSize || first < 2)
+        return std::nullopt;
+    BIBModul01::DB_Kopfsatz header;
+    if (!zk::storage::ReadHeader(channel, header)) return std::nullopt;
+    if (header.recordLength != recordLength || zk::storage::HasMoveMarker(header) ||
+        header.reserve != zk::storage::NoMoveMarker() || last > header.lastRecord)
+        return std::nullopt;
+    return header.lastRecord;
+}
 
 // Closes the sort's channel when the sort ends.
 struct ChannelGuard {
@@ -231,6 +292,7 @@ bool DB_ShellSort(const QString& pfad, qint16 satzLaenge, qint32& ersterSatz, qi
     if (letzterSatz > whole) letzterSatz = qint32(whole);
     if (letzterSatz < ersterSatz) letzterSatz = ersterSatz;
     if (ersterSatz > whole) return true;
+    run.setJournalLast(D::JournalLast(guard.channel, size, satzLaenge, ersterSatz, letzterSatz));
 
     const bool sorted = size < D::kInMemoryLimit
                             ? run.inMemory(ersterSatz, letzterSatz, keyStart, keyLaenge, absteigend, trimmen)

@@ -7,7 +7,12 @@
 // keeps other writers out (mode 203), holds the structure lock for the whole
 // run and does every read and write through that channel. Before it looks
 // at the records it finishes a move that a killed copy left unfinished
-// (MoveJournal.h).
+// (MoveJournal.h). In memory, the sorted range goes back in one write; in a
+// store's record file (its header names the record length, the range starts
+// at record 2 or later and lies within the records the header counts) that
+// write goes through the move journal, so a kill inside it leaves the next
+// writer to write the sorted range again. The swaps of the sort on disk are
+// two writes each and not safe against a kill between them.
 #pragma once
 
 #include <QString>

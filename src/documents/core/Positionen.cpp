@@ -37,6 +37,16 @@ void Text(QString& zeile, int offset, const QString& wert, int breite) {
     const int n = std::min<int>(int(wert.size()), breite);
     std::copy_n(wert.constData(), n, zeile.data() + offset);
 }
+// Codes below 0x80 and from 0xA0 on are the characters of their number;
+// only the 32 codes between go through the code table.
+inline QChar Zeichen(unsigned char code) {
+    return code < 0x80 || code >= 0xA0 ? QChar(code) : zk::AnsiToChar(code);
+}
+inline unsigned char Code(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? static_cast<unsigned char>(u)
+                                                : static_cast<unsigned char>(zk::CharToAnsi(c));
+}
 // A number packed little-endian, as MKI, MKL and MKD pack it.
 template <class T>
 void Zahl(QString& zeile, int offset, T wert) {
@@ -44,16 +54,54 @@ void Zahl(QString& zeile, int offset, T wert) {
     unsigned char b[sizeof(T)];
     std::memcpy(b, &le, sizeof(T));
     QChar* z = zeile.data() + offset;
-    for (std::size_t i = 0; i < sizeof(T); ++i) z[i] = zk::AnsiToChar(b[i]);
+    for (std::size_t i = 0; i < sizeof(T); ++i) z[i] = Zeichen(b[i]);
 }
 template <class T>
 T Wert(const QString& zeile, int offset) {
     unsigned char b[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        b[i] = static_cast<unsigned char>(zk::CharToAnsi(zeile.at(offset + int(i))));
+    const QChar* z = zeile.constData() + offset;
+    for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = Code(z[i]);
     T le;
     std::memcpy(&le, b, sizeof(T));
     return qFromLittleEndian(le);
+}
+// A text field taken from the line into `feld`, in its own buffer when
+// that is not shared (loading a document again allocates nothing for it).
+void Feld(QString& feld, const QString& zeile, int offset, int breite) {
+    feld.resize(breite);
+    std::copy_n(zeile.constData() + offset, breite, feld.data());
+}
+
+// The fields of a line of at least PosSatz::kSize characters.
+void LesenLang(const QString& zeile, GLTyp::PosSatz& p) {
+    Feld(p.ArtNr, zeile, kArtNr, 15);
+    Feld(p.ArtBez, zeile, kArtBez, 43);
+    Feld(p.Wp, zeile, kWp, 1);
+    p.Mg = Wert<double>(zeile, kMg);
+    Feld(p.EH, zeile, kEH, 4);
+    p.Lo = Wert<double>(zeile, kLo);
+    p.So = Wert<double>(zeile, kSo);
+    p.EP = Wert<double>(zeile, kEP);
+    p.WGr = Wert<qint16>(zeile, kWGr);
+    p.Rab = Wert<double>(zeile, kRab);
+    p.PtrTx = Wert<qint32>(zeile, kPtrTx);
+    p.PtrMg = Wert<qint32>(zeile, kPtrMg);
+    p.PtrEp = Wert<qint32>(zeile, kPtrEp);
+    p.KoA = Wert<qint16>(zeile, kKoA);
+    Feld(p.VerArt, zeile, kVerArt, 1);
+    p.EKPreis = Wert<double>(zeile, kEKPreis);
+    p.UstGr = Wert<qint16>(zeile, kUstGr);
+    Feld(p.Art, zeile, kArt, 1);
+    Feld(p.ZTyp, zeile, kZTyp, 2);
+    if (p.UstGr < 0 || p.UstGr > 99) p.UstGr = 0;
+}
+
+// The fields of any line into `p`: a short line counts as filled with NUL.
+void Lesen(const QString& zeile, GLTyp::PosSatz& p) {
+    if (zeile.size() < GLTyp::PosSatz::kSize)
+        LesenLang(zeile + QString(GLTyp::PosSatz::kSize - zeile.size(), QChar(0)), p);
+    else
+        LesenLang(zeile, p);
 }
 
 }  // namespace PositionenDetail
@@ -86,30 +134,8 @@ QString PositionZuZeile(const GLTyp::PosSatz& p) {
 }
 
 GLTyp::PosSatz ZeileZuPosition(const QString& zeile) {
-    namespace D = PositionenDetail;
-    if (zeile.size() < GLTyp::PosSatz::kSize)
-        return ZeileZuPosition(zeile + QString(GLTyp::PosSatz::kSize - zeile.size(), QChar(0)));
     GLTyp::PosSatz p;
-    p.ArtNr = zeile.mid(D::kArtNr, 15);
-    p.ArtBez = zeile.mid(D::kArtBez, 43);
-    p.Wp = zeile.mid(D::kWp, 1);
-    p.Mg = D::Wert<double>(zeile, D::kMg);
-    p.EH = zeile.mid(D::kEH, 4);
-    p.Lo = D::Wert<double>(zeile, D::kLo);
-    p.So = D::Wert<double>(zeile, D::kSo);
-    p.EP = D::Wert<double>(zeile, D::kEP);
-    p.WGr = D::Wert<qint16>(zeile, D::kWGr);
-    p.Rab = D::Wert<double>(zeile, D::kRab);
-    p.PtrTx = D::Wert<qint32>(zeile, D::kPtrTx);
-    p.PtrMg = D::Wert<qint32>(zeile, D::kPtrMg);
-    p.PtrEp = D::Wert<qint32>(zeile, D::kPtrEp);
-    p.KoA = D::Wert<qint16>(zeile, D::kKoA);
-    p.VerArt = zeile.mid(D::kVerArt, 1);
-    p.EKPreis = D::Wert<double>(zeile, D::kEKPreis);
-    p.UstGr = D::Wert<qint16>(zeile, D::kUstGr);
-    p.Art = zeile.mid(D::kArt, 1);
-    p.ZTyp = zeile.mid(D::kZTyp, 2);
-    if (p.UstGr < 0 || p.UstGr > 99) p.UstGr = 0;
+    PositionenDetail::Lesen(zeile, p);
     return p;
 }
 
@@ -132,7 +158,7 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
                                       schluessel, kanal, hoechster, zeilen, bloecke, gelesen);
         ergebnis.inKette = gelesen;
         anzahl = qint16(std::min<int>(gelesen, kapazitaet));
-        for (int i = 1; i <= anzahl; ++i) positionen[i] = ZeileZuPosition(zeilen.at(i));
+        for (int i = 1; i <= anzahl; ++i) D::Lesen(zeilen.at(i), positionen[i]);
         return ergebnis;
     }
     if (modus == PositionenModus::Schreiben) {

@@ -356,10 +356,22 @@ TEST_F(Chains, AnotherProcessWaitsForAWholeChainWrite) {
     OtherProcess other(file_, list.at(1));
     ASSERT_TRUE(other.started());
 
-    // Growing to 6 lines writes 3 new blocks, the header and 3 old blocks;
-    // the other process tries its turn while this one is asked about a
-    // failed write, between two writes of the chain write.
-    for (int at = 1; at <= 7; ++at) {
+    // Growing to 6 lines writes the 3 new blocks, the header, the old last
+    // block and the 2 blocks before it (4 writes); the other process tries
+    // its turn while this one is asked about a failed write, between two
+    // writes of the chain write.
+    int writes = 0;
+    {
+        ChainTest::FileIoScope io;
+        QList<qint32> grown = list;
+        ASSERT_TRUE(write(Lines(6, kWidth, QStringLiteral("neu")), grown));
+        writes = io->writes;
+        QList<qint32> shrunk = grown;
+        ASSERT_TRUE(write(Lines(3, kWidth), shrunk));
+        list = shrunk;
+    }
+    EXPECT_EQ(writes, 4);
+    for (int at = 1; at <= writes; ++at) {
         SCOPED_TRACE(at);
         ChainTest::FileIoScope io;
         io->failAt = at;
