@@ -281,7 +281,7 @@ QWidget* ADRBearbeitenFrm::tab0() {
     g->addWidget(L11, r++, 3);
     CmbAdrArt = new QComboBox(w);
     merken(QStringLiteral("CmbAdrArt"), CmbAdrArt);
-    CmbAdrArt->addItems({QStringLiteral("Kunde"), QStringLiteral("Lieferant"), QStringLiteral("Sonstige")});
+    CmbAdrArt->addItems({zk::Txt(12875), zk::Txt(31090), zk::Txt(31095)});
     g->addWidget(new QLabel(QStringLiteral("Adressart"), w), r, 0);
     g->addWidget(CmbAdrArt, r++, 1, 1, 3);
     Chk1[0] = new QCheckBox(QStringLiteral("Export nach Outlook erlauben"), w);
