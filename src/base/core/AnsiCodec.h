@@ -6,6 +6,8 @@
 // character with no Windows-1252 code is written as "?" and counted in `lost`.
 #pragma once
 
+#include <array>
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,13 @@ int CharToAnsi(QChar c);
 // à-þ (without ÷), š, œ, ž and ÿ; every other code, ß and µ among them, stays.
 unsigned char AnsiUpper(unsigned char code);
 QByteArray AnsiUpper(const QByteArray& bytes);
+// AnsiUpper of every code, as a table.
+const std::array<unsigned char, 256>& AnsiUpperTable();
+// AnsiUpper of `n` bytes from `from` into `to` (which may be `from`), for the
+// word tests of the searches: eight bytes at a time where all eight are plain
+// ASCII, byte by byte through the table otherwise.
+void AnsiUpperCopy(const char* from, char* to, qsizetype n);
+void AnsiUpperInPlace(QByteArray& bytes);
 
 QByteArray ToOem(const QString& text, int* lost = nullptr);
 QString FromOem(const QByteArray& bytes);
