@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace zk {
@@ -159,44 +158,6 @@ QByteArray AnsiUpper(const QByteArray& bytes) {
     QByteArray out = bytes;
     for (char& b : out) b = static_cast<char>(AnsiUpper(static_cast<unsigned char>(b)));
     return out;
-}
-
-const std::array<unsigned char, 256>& AnsiUpperTable() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[static_cast<std::size_t>(c)] = AnsiUpper(static_cast<unsigned char>(c));
-        return t;
-    }();
-    return table;
-}
-
-// A chunk of eight plain ASCII bytes has its letters a..z turned into
-// capitals in one step: each byte's high bit marks "at least a" and "above z".
-void AnsiUpperCopy(const char* from, char* to, qsizetype n) {
-    const auto& table = AnsiUpperTable();
-    constexpr quint64 kOnes = 0x0101010101010101ULL;
-    constexpr quint64 kHigh = 0x8080808080808080ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x;
-        std::memcpy(&x, from + i, 8);
-        if ((x & kHigh) == 0) {
-            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
-            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
-            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
-            std::memcpy(to + i, &x, 8);
-        } else {
-            for (qsizetype k = i; k < i + 8; ++k)
-                to[k] = static_cast<char>(table[static_cast<unsigned char>(from[k])]);
-        }
-    }
-    for (; i < n; ++i) to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
-}
-
-void AnsiUpperInPlace(QByteArray& bytes) {
-    char* p = bytes.data();
-    AnsiUpperCopy(p, p, bytes.size());
 }
 
 QByteArray ToOem(const QString& text, int* lost) {
