@@ -37,6 +37,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/NamedControls.h"
+#include "ui/widgets/SearchDialogPages.h"
 
 ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -48,13 +49,7 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     const int f = zk::DialogTwips::FramePx(32), g = zk::DialogTwips::FramePx(33);
 
     SSTab = N::Named(new QTabWidget(this), QStringLiteral("SSTab"));
-    std::array<QWidget*, 3> seiten{};
-    const std::array<QString, 3> reiter{zk::Txt(6870), zk::Txt(2870), zk::Txt(6875)};
-    for (int i = 0; i < 3; ++i) {
-        seiten[i] = new QWidget(SSTab);
-        SSTab->addTab(seiten[i], QStringLiteral("&%1 - %2").arg(i + 1).arg(reiter[i]));
-        Pic[i] = N::Named(new QWidget(seiten[i]), QStringLiteral("Pic"), i);
-    }
+    const std::array<QWidget*, 3> seiten = zk::AddSearchDialogPages(*SSTab, Pic);
     for (int n = 0; n < 2; ++n) {
         auto* liste = new zk::grid::ResizeReportingGrid(Pic[n]);
         SS[n] = N::Named(static_cast<zk::grid::GridWidget*>(liste), QStringLiteral("SS"), n);

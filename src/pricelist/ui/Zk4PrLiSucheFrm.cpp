@@ -30,6 +30,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/NamedControls.h"
+#include "ui/widgets/SearchDialogPages.h"
 
 namespace Zk4PrLiSucheFrmDetail {
 
@@ -54,12 +55,8 @@ Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     const int f = zk::DialogTwips::FramePx(32), g = zk::DialogTwips::FramePx(33);
 
     TabStrip1 = N::Named(new QTabWidget(this), QStringLiteral("TabStrip1"));
-    std::array<QWidget*, 3> seiten{};
-    const std::array<QString, 3> reiter{zk::Txt(6870), zk::Txt(2870), zk::Txt(6875)};
+    const std::array<QWidget*, 3> seiten = zk::AddSearchDialogPages(*TabStrip1, Pic);
     for (int i = 0; i < 3; ++i) {
-        seiten[i] = new QWidget(TabStrip1);
-        TabStrip1->addTab(seiten[i], QStringLiteral("&%1 - %2").arg(i + 1).arg(reiter[i]));
-        Pic[i] = N::Named(new QWidget(seiten[i]), QStringLiteral("Pic"), i);
         auto* l = new QVBoxLayout(seiten[i]);
         l->setContentsMargins(f, g, f, g);
         l->addWidget(Pic[i]);
