@@ -13,8 +13,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/records/AddressRecords.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchRecordFiles.h"
 
 namespace AddressEditorBenchDetail {
 
@@ -30,11 +29,6 @@ struct Register {
         zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
         zk::folderSettings().glExePf = dir.path() + QStringLiteral("/");
         zk::programIdentity().glUsr = QStringLiteral("BENCH");
-        QString p = dir.filePath(QStringLiteral("STAMM___.ADR"));
-        qint16 channel = 0;
-        qint32 last = 0;
-        bool wasOpen = false;
-        BIBModul01::DB_Open(p, 100, channel, last, wasOpen);
         QByteArray bytes;
         bytes.reserve(static_cast<qsizetype>(kAddresses) * 896);
         for (int i = 0; i < kAddresses; ++i) {
@@ -46,9 +40,8 @@ struct Register {
             s.LockFlg = QString(6, QLatin1Char(' '));
             bytes += s.toBytes();
         }
-        built = zk::storage::PutBytes(channel, 2 * 896, bytes).ok() &&
-                BIBModul01::DB_PutIndex(kAddresses + 2, channel);
-        BIBModul01::DB_Close(channel, wasOpen);
+        built = BenchRecordFiles::WriteRegister(dir.filePath(QStringLiteral("STAMM___.ADR")), 896, bytes,
+                                                kAddresses);
         if (built) built = related();
     }
 

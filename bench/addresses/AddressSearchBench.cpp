@@ -11,8 +11,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/FolderSettings.h"
 #include "base/records/AddressRecords.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchRecordFiles.h"
 
 namespace AddressSearchBenchDetail {
 
@@ -32,11 +31,6 @@ struct Register {
         zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
         zk::folderSettings().glExePf = dir.path() + QStringLiteral("/");
         file = dir.filePath(QStringLiteral("STAMM___.ADR"));
-        QString p = file;
-        qint16 channel = 0;
-        qint32 last = 0;
-        bool wasOpen = false;
-        BIBModul01::DB_Open(p, 100, channel, last, wasOpen);
         QByteArray bytes;
         bytes.reserve(static_cast<qsizetype>(kAddresses) * 896);
         for (int i = 0; i < kAddresses; ++i) {
@@ -49,9 +43,7 @@ struct Register {
             s.Str = QStringLiteral("Hauptstraße %1").arg(i % 200).leftJustified(40);
             bytes += s.toBytes();
         }
-        built = zk::storage::PutBytes(channel, 2 * 896, bytes).ok() &&
-                BIBModul01::DB_PutIndex(kAddresses + 2, channel);
-        BIBModul01::DB_Close(channel, wasOpen);
+        built = BenchRecordFiles::WriteRegister(file, 896, bytes, kAddresses);
     }
 };
 
@@ -65,27 +57,7 @@ Register& TheRegister() {
 static void BM_SequentialRead(benchmark::State& state) {
     namespace D = AddressSearchBenchDetail;
     if (!D::TheRegister().built) return state.SkipWithError("the register could not be written");
-    QString p = D::TheRegister().file;
-    qint16 channel = 0;
-    qint32 last = 0;
-    bool wasOpen = false;
-    BIBModul01::DB_Open(p, 200, channel, last, wasOpen);
-    QByteArray block;
-    bool failed = false;
-    for (auto _ : state) {
-        qint64 sum = 0;
-        for (qint64 start = 2 * 896; start < 896LL * last && !failed; start += 50 * 896) {
-            block.resize(qMin<qint64>(50 * 896, 896LL * last - start));
-            failed = !zk::storage::GetBytes(channel, start, block);
-            sum += block.at(0);
-        }
-        benchmark::DoNotOptimize(sum);
-        if (failed) {
-            state.SkipWithError("a read failed");
-            break;
-        }
-    }
-    BIBModul01::DB_Close(channel, wasOpen);
+    BenchRecordFiles::SequentialRead(state, D::TheRegister().file, 200, 896, 2 * 896);
 }
 BENCHMARK(BM_SequentialRead)->Unit(benchmark::kMillisecond);
 

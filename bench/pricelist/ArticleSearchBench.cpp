@@ -13,6 +13,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchRecordFiles.h"
 #include "pricelist/core/ArtikelTextSuche.h"
 #include "pricelist/core/PreislisteDatei.h"
 
@@ -85,28 +86,8 @@ QList<P::ArtikelZeile> Ergebnis() {
 static void BM_SequentialRead(benchmark::State& state) {
     namespace D = ArticleSearchBenchDetail;
     if (!D::TheList().built) return state.SkipWithError("the list could not be written");
-    QString p = D::TheList().prefix + QStringLiteral(".ZMP");
-    qint16 channel = 0;
-    qint32 last = 0;
-    bool wasOpen = false;
-    BIBModul01::DB_Open(p, 202, channel, last, wasOpen);
-    const qint64 r = D::P::kZmpSatzLaenge;
-    QByteArray block;
-    bool failed = false;
-    for (auto _ : state) {
-        qint64 sum = 0;
-        for (qint64 start = r; start < r * last && !failed; start += 50 * r) {
-            block.resize(qMin<qint64>(50 * r, r * last - start));
-            failed = !zk::storage::GetBytes(channel, start, block);
-            sum += block.at(0);
-        }
-        benchmark::DoNotOptimize(sum);
-        if (failed) {
-            state.SkipWithError("a read failed");
-            break;
-        }
-    }
-    BIBModul01::DB_Close(channel, wasOpen);
+    BenchRecordFiles::SequentialRead(state, D::TheList().prefix + QStringLiteral(".ZMP"), 202,
+                                     D::P::kZmpSatzLaenge, D::P::kZmpSatzLaenge);
 }
 BENCHMARK(BM_SequentialRead)->Unit(benchmark::kMillisecond);
 

@@ -38,59 +38,13 @@ void AppendSatzText(QByteArray& text, QByteArrayView satz, const Bereiche& in) {
     }
 }
 
-// The one-byte upper-case table of the record texts.
-const std::array<unsigned char, 256>& UpperTable() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[static_cast<std::size_t>(c)] = zk::AnsiUpper(static_cast<unsigned char>(c));
-        return t;
-    }();
-    return table;
-}
-
-// Eight bytes at a time: a chunk of plain ASCII has its letters a..z turned
-// into capitals in one step (each byte's high bit marks "at least a" and "above
-// z"); a chunk with any byte from 128 up goes through the table byte by byte.
-void UpperInPlace(QByteArray& text) {
-    const auto& table = UpperTable();
-    constexpr quint64 kOnes = 0x0101010101010101ULL;
-    constexpr quint64 kHigh = 0x8080808080808080ULL;
-    char* p = text.data();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x;
-        std::memcpy(&x, p + i, 8);
-        if ((x & kHigh) == 0) {
-            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
-            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
-            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
-            std::memcpy(p + i, &x, 8);
-        } else {
-            for (qsizetype k = i; k < i + 8; ++k)
-                p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
-        }
-    }
-    for (; i < n; ++i) p[i] = static_cast<char>(table[static_cast<unsigned char>(p[i])]);
-}
-
 // The search words in capitals, split as the word search splits them; the
 // word list of the word search is set as well.
 QList<QByteArray> Worte(const QString& suchText) {
     QString first;
     bool unused = false;
     BIBModul01::WortSuche(1, suchText, first, unused);
-    QStringList worte;
-    int anzahl = 0;
-    BIBModul01::WorteZerlegen(suchText, worte, anzahl);
-    QList<QByteArray> out;
-    for (const QString& w : worte) {
-        QByteArray b = zk::ToAnsi(w);
-        UpperInPlace(b);
-        out.push_back(b);
-    }
-    return out;
+    return zk::AnsiSuchWorte(suchText);
 }
 
 // Every word (from `from` on) occurs in the upper-cased text.
@@ -164,7 +118,7 @@ QList<Treffer> NeueSuche(ADRV3Cls& store, const QString& suchText, const Bereich
                     text += zk::ToAnsi(extra);
                 }
             }
-            D::UpperInPlace(text);
+            zk::AnsiUpperInPlace(text);
             // The quick test of the first word folds case and knows "?" like the word test.
             if (!worte.isEmpty() && !WortIn(text, worte.first())) continue;
             if (!D::AlleWorte(text, worte, 1)) continue;
@@ -187,7 +141,7 @@ int Verfeinern(QList<Treffer>& treffer, const QString& suchText, const Bereiche&
         if (in[2]) text += t.plz;
         if (in[3]) text += t.ort;
         QByteArray upper = zk::ToAnsi(text);
-        D::UpperInPlace(upper);
+        zk::AnsiUpperInPlace(upper);
         if (!D::AlleWorte(upper, worte, 0)) {
             t.sichtbar = false;
             continue;

@@ -1,7 +1,6 @@
 #include "addresses/ui/ADRSuchen3Frm.h"
 
 #include <cmath>
-#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +26,7 @@
 #include "base/platform/Interaction.h"
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ResizeReportingGrid.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "printengine/ui/PrinterOutput.h"
 #include "richtext/ui/RichTextControl.h"
@@ -36,63 +36,24 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
-
-namespace ADRSuchen3FrmDetail {
-
-// A list of the dialog: the grid widget that reports its new size, so that
-// the fill column and the rows in view follow it.
-class Liste : public zk::grid::GridWidget {
-public:
-    using GridWidget::GridWidget;
-    std::function<void()> nachGroesse;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        GridWidget::resizeEvent(e);
-        if (nachGroesse) nachGroesse();
-    }
-};
-
-// Frame width and height of the system in pixels (at least 2).
-int Rahmen(int index) { return qMax(2, zk::DialogTwips::Px(BIBModul01::GetSystemMetricsTwips(index))); }
-
-template <class W>
-W* Benannt(W* w, const QString& name, int index = -1) {
-    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
-    if (index >= 0) w->setProperty("Index", index);
-    return w;
-}
-
-QPushButton* Knopf(QWidget* parent, const QString& text, const QString& name, int index = -1) {
-    auto* b = Benannt(new QPushButton(text, parent), name, index);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-}  // namespace ADRSuchen3FrmDetail
+#include "ui/widgets/NamedControls.h"
+#include "ui/widgets/SearchDialogPages.h"
 
 ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    namespace D = ADRSuchen3FrmDetail;
+    namespace N = zk::NamedControls;
     setObjectName(QStringLiteral("ADRSuchen3Frm"));
     setWindowTitle(zk::Txt(6020));
     setModal(true);
-    const int f = D::Rahmen(32), g = D::Rahmen(33);
+    const int f = zk::DialogTwips::FramePx(32), g = zk::DialogTwips::FramePx(33);
 
-    SSTab = D::Benannt(new QTabWidget(this), QStringLiteral("SSTab"));
-    std::array<QWidget*, 3> seiten{};
-    const std::array<QString, 3> reiter{zk::Txt(6870), zk::Txt(2870), zk::Txt(6875)};
-    for (int i = 0; i < 3; ++i) {
-        seiten[i] = new QWidget(SSTab);
-        SSTab->addTab(seiten[i], QStringLiteral("&%1 - %2").arg(i + 1).arg(reiter[i]));
-        Pic[i] = D::Benannt(new QWidget(seiten[i]), QStringLiteral("Pic"), i);
-    }
+    SSTab = N::Named(new QTabWidget(this), QStringLiteral("SSTab"));
+    const std::array<QWidget*, 3> seiten = zk::AddSearchDialogPages(*SSTab, Pic);
     for (int n = 0; n < 2; ++n) {
-        auto* liste = new D::Liste(Pic[n]);
-        SS[n] = D::Benannt(static_cast<zk::grid::GridWidget*>(liste), QStringLiteral("SS"), n);
-        liste->nachGroesse = [this, n] {
+        auto* liste = new zk::grid::ResizeReportingGrid(Pic[n]);
+        SS[n] = N::Named(static_cast<zk::grid::GridWidget*>(liste), QStringLiteral("SS"), n);
+        liste->afterResize = [this, n] {
             BIBModul01::SetSSFillColumn(SS[n]->grid(), 2);
             if (n == 0 && geladen_) sichtbarFuellen(SS[0]->grid().topRow());
         };
@@ -123,13 +84,13 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     pic0->addWidget(SS[0]);
 
     // Page 2: search text, fields to search, new search or refinement, hit list.
-    L1[0] = D::Benannt(new QLabel(zk::Txt(21135), seiten[1]), QStringLiteral("L1"), 0);
-    L1[1] = D::Benannt(new QLabel(zk::Txt(9900), seiten[1]), QStringLiteral("L1"), 1);
-    Im = D::Benannt(new zk::MaskedLineEdit(seiten[1]), QStringLiteral("Im"));
+    L1[0] = N::Named(new QLabel(zk::Txt(21135), seiten[1]), QStringLiteral("L1"), 0);
+    L1[1] = N::Named(new QLabel(zk::Txt(9900), seiten[1]), QStringLiteral("L1"), 1);
+    Im = N::Named(new zk::MaskedLineEdit(seiten[1]), QStringLiteral("Im"));
     Im->setTag(QStringLiteral("A"));
     Im->installEventFilter(this);
     L1[0]->setBuddy(Im);
-    CSCmd = D::Benannt(new QToolButton(seiten[1]), QStringLiteral("CSCmd"));
+    CSCmd = N::Named(new QToolButton(seiten[1]), QStringLiteral("CSCmd"));
     if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture) CSCmd->setIcon(bild(2));
     if (CSCmd->icon().isNull()) CSCmd->setText(QStringLiteral("..."));
     CSCmd->setToolTip(QStringLiteral("&Suchen"));
@@ -137,14 +98,14 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     const std::array<int, 6> bereichTexte{5115, 1005, 14950, 5855, 3805, 3895};
     auto* kaesten = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        ChkIn[i] = D::Benannt(new QCheckBox(zk::Txt(bereichTexte[i]), seiten[1]), QStringLiteral("ChkIn"), i);
+        ChkIn[i] = N::Named(new QCheckBox(zk::Txt(bereichTexte[i]), seiten[1]), QStringLiteral("ChkIn"), i);
         kaesten->addWidget(ChkIn[i], i / 3, i % 3);
         connect(ChkIn[i], &QCheckBox::clicked, this, [this] { BIBModul01::SetFocusSafe(Im); });
     }
-    ChkSucheNeu = D::Benannt(new QCheckBox(zk::Txt(4300), seiten[1]), QStringLiteral("ChkSucheNeu"));
+    ChkSucheNeu = N::Named(new QCheckBox(zk::Txt(4300), seiten[1]), QStringLiteral("ChkSucheNeu"));
     kaesten->addWidget(ChkSucheNeu, 0, 3);
     connect(ChkSucheNeu, &QCheckBox::clicked, this, [this] { ChkSucheNeu_Click(); });
-    L1[2] = D::Benannt(new QLabel(Pic[1]), QStringLiteral("L1"), 2);
+    L1[2] = N::Named(new QLabel(Pic[1]), QStringLiteral("L1"), 2);
     L1[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L1[2]->setWordWrap(true);
     trefferStapel_ = new QStackedLayout(Pic[1]);
@@ -164,7 +125,7 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     p1->addWidget(Pic[1], 1);
 
     // Page 3: the address sheet.
-    Tx = D::Benannt(new zk::richtext::RichTextControl(Pic[2]), QStringLiteral("Tx"));
+    Tx = N::Named(new zk::richtext::RichTextControl(Pic[2]), QStringLiteral("Tx"));
     Tx->setReadOnly(true);
     auto* p2 = new QVBoxLayout(seiten[2]);
     p2->setContentsMargins(f, g, f, g);
@@ -174,17 +135,17 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     pic2->addWidget(Tx);
 
     // The button column and the status bar.
-    CmdSuchen = D::Knopf(this, QStringLiteral("&Suchen"), QStringLiteral("CmdSuchen"));
+    CmdSuchen = N::Button(this, QStringLiteral("&Suchen"), QStringLiteral("CmdSuchen"));
     CmdSuchen->setEnabled(false);
     connect(CmdSuchen, &QPushButton::clicked, this, [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
-    Cmd[0] = D::Knopf(this, zk::Txt(820), QStringLiteral("Cmd"), 0);
-    Cmd[1] = D::Knopf(this, zk::Txt(815), QStringLiteral("Cmd"), 1);
+    Cmd[0] = N::Button(this, zk::Txt(820), QStringLiteral("Cmd"), 0);
+    Cmd[1] = N::Button(this, zk::Txt(815), QStringLiteral("Cmd"), 1);
     connect(Cmd[0], &QPushButton::clicked, this, &ADRSuchen3Frm::accept);
     connect(Cmd[1], &QPushButton::clicked, this, &ADRSuchen3Frm::reject);
-    StatBar = D::Benannt(new QStatusBar(this), QStringLiteral("StatBar"));
+    StatBar = N::Named(new QStatusBar(this), QStringLiteral("StatBar"));
     StatBar->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
-        StatPanel[i] = D::Benannt(new QLabel(StatBar), QStringLiteral("StatPanel"), i);
+        StatPanel[i] = N::Named(new QLabel(StatBar), QStringLiteral("StatPanel"), i);
         StatBar->addWidget(StatPanel[i], i + 1);
     }
 

@@ -6,6 +6,9 @@
 // character with no Windows-1252 code is written as "?" and counted in `lost`.
 #pragma once
 
+#include <array>
+#include <cstring>
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +27,47 @@ int CharToAnsi(QChar c);
 // à-þ (without ÷), š, œ, ž and ÿ; every other code, ß and µ among them, stays.
 unsigned char AnsiUpper(unsigned char code);
 QByteArray AnsiUpper(const QByteArray& bytes);
+// AnsiUpper of every code, as a table.
+inline const std::array<unsigned char, 256>& AnsiUpperTable() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<std::size_t>(c)] = AnsiUpper(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return table;
+}
+
+// AnsiUpper of `n` bytes from `from` into `to` (which may be `from`), for the
+// word tests of the searches (inline, for their loops over every record):
+// eight bytes at a time where all eight are plain ASCII (a chunk has its
+// letters a..z turned into capitals in one step, each byte's high bit marking
+// "at least a" and "above z"), byte by byte through the table otherwise.
+inline void AnsiUpperCopy(const char* from, char* to, qsizetype n) {
+    const auto& table = AnsiUpperTable();
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, from + i, 8);
+        if ((x & kHigh) == 0) {
+            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
+            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
+            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
+            std::memcpy(to + i, &x, 8);
+        } else {
+            for (qsizetype k = i; k < i + 8; ++k)
+                to[k] = static_cast<char>(table[static_cast<unsigned char>(from[k])]);
+        }
+    }
+    for (; i < n; ++i) to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
+}
+
+inline void AnsiUpperInPlace(QByteArray& bytes) {
+    char* p = bytes.data();
+    AnsiUpperCopy(p, p, bytes.size());
+}
 
 QByteArray ToOem(const QString& text, int* lost = nullptr);
 QString FromOem(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "base/core/WordSearch.h"
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 
 namespace BIBModul01 {
@@ -43,3 +44,21 @@ void WortSuche(int modus, const QString& suchText, QString& text, bool& gefunden
 }
 
 }  // namespace BIBModul01
+
+namespace zk {
+
+QList<QByteArray> AnsiSuchWorte(const QString& suchText) {
+    QStringList worte;
+    int anzahl = 0;
+    BIBModul01::WorteZerlegen(suchText, worte, anzahl);
+    QList<QByteArray> out;
+    out.reserve(worte.size());
+    for (const QString& w : worte) {
+        QByteArray b = ToAnsi(w);
+        AnsiUpperInPlace(b);
+        out.push_back(b);
+    }
+    return out;
+}
+
+}  // namespace zk

@@ -5,6 +5,8 @@
 // containing all of them ("?" stands for any one character).
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,3 +41,11 @@ void WorteZerlegen(const QString& text, QStringList& worte, int& anzahl);
 void WortSuche(int modus, const QString& suchText, QString& text, bool& gefunden);
 
 }  // namespace BIBModul01
+
+namespace zk {
+
+// The words of `suchText` as WorteZerlegen splits them (at most ten), each in
+// Windows-1252 capitals (AnsiUpper), for a word test on the bytes of records.
+QList<QByteArray> AnsiSuchWorte(const QString& suchText);
+
+}  // namespace zk

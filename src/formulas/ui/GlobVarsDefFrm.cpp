@@ -12,19 +12,8 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/WindowHelp.h"
 
-namespace GlobVarsDefFrmDetail {
-
-double Angezeigt(double wert) { return BIBModul01::GetSSDisplayValue(wert).toDouble(); }
-
-}  // namespace GlobVarsDefFrmDetail
-
-GlobVarsDefFrm::GlobVarsDefFrm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("GlobVarsDefFrm"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+GlobVarsDefFrm::GlobVarsDefFrm(QWidget* parent) : Rechenfenster(QStringLiteral("GlobVarsDefFrm"), parent) {
     setWindowTitle(QStringLiteral("Variablendefinition"));
 }
 
@@ -33,7 +22,7 @@ GlobVarsDefFrm::~GlobVarsDefFrm() = default;
 void GlobVarsDefFrm::laden() {
     if (geladen_) return;
     Abbruch = false;
-    logik_ = std::make_unique<GlobVarsDefLogik>(AnzZeilen, GlobVarsDefFrmDetail::Angezeigt);
+    logik_ = std::make_unique<GlobVarsDefLogik>(AnzZeilen, Angezeigt);
     FreieFormel::Rechenraster::Spalten spalten;
     spalten.formelBreite = SSCol1Width;
     spalten.formelZeichen = SSCol1Width * 0.8;
@@ -108,24 +97,10 @@ void GlobVarsDefFrm::CloseForm() {
     raster_->alleZeigen();
 }
 
-void GlobVarsDefFrm::showEvent(QShowEvent* e) {
-    laden();
-    layout()->activate();
-    BIBModul01::L_FormZentrieren(*this);
-    QDialog::showEvent(e);
-    raster_->editorZeigen();
-}
-
 void GlobVarsDefFrm::done(int r) {
     if (geladen_) raster_->editorSchliessen();
     Abbruch = r != QDialog::Accepted;
     QDialog::done(r);
 }
 
-void GlobVarsDefFrm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        zk::WindowHelp::current().show(objectName(), 0);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
+void GlobVarsDefFrm::vorDemZeigen() { laden(); }

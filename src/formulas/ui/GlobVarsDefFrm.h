@@ -9,19 +9,15 @@
 // "&Abbrechen", Escape and the close box all set Abbruch.
 #pragma once
 
-#include <QDialog>
 #include <QVariantList>
 #include <memory>
 
 #include "formulas/core/GlobVarsDefLogik.h"
+#include "formulas/ui/Rechenfenster.h"
 
 class QPushButton;
 
-namespace FreieFormel {
-class Rechenraster;
-}
-
-class GlobVarsDefFrm : public QDialog {
+class GlobVarsDefFrm : public FreieFormel::Rechenfenster {
     Q_OBJECT
     Q_PROPERTY(bool Abbruch MEMBER Abbruch)
     Q_PROPERTY(int SSCol1Width MEMBER SSCol1Width)
@@ -39,23 +35,18 @@ public:
     Q_INVOKABLE QVariantList GlobVarsTab() const;
 
     GlobVarsDefLogik& logik() { return *logik_; }
-    FreieFormel::Rechenraster& raster() { return *raster_; }
-    QPushButton& Cmd(int i) { return *cmd_[i]; }
     QPushButton& CmdPrn() { return *cmdPrn_; }
 
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void vorDemZeigen() override;
 
 private:
     void laden();
     void drucken();
 
     std::unique_ptr<GlobVarsDefLogik> logik_;
-    FreieFormel::Rechenraster* raster_ = nullptr;
-    QPushButton* cmd_[2] = {};
     QPushButton* cmdPrn_ = nullptr;
     bool geladen_ = false;
 };

@@ -16,19 +16,9 @@
 #include "ui/core/InputMaskRules.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/WindowHelp.h"
 
-namespace Tq4BerFrmDetail {
-
-double Angezeigt(double wert) { return BIBModul01::GetSSDisplayValue(wert).toDouble(); }
-
-}  // namespace Tq4BerFrmDetail
-
-Tq4BerFrm::Tq4BerFrm(QWidget* parent) : QDialog(parent), logik_(Tq4BerFrmDetail::Angezeigt) {
-    setObjectName(QStringLiteral("Tq4BerFrm"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+Tq4BerFrm::Tq4BerFrm(QWidget* parent)
+    : Rechenfenster(QStringLiteral("Tq4BerFrm"), parent), logik_(Angezeigt) {
     FreieFormel::Rechenraster::Spalten spalten;
     spalten.formelKopf = zk::Txt(7595);
     spalten.wertKopf = zk::Txt(5610);
@@ -89,13 +79,7 @@ void Tq4BerFrm::summeZeigen() {
     label_->setText(InputMaskRules::FormatZahl(logik_.summe(), QStringLiteral("#,0.00;;\\ \\")).trimmed());
 }
 
-void Tq4BerFrm::showEvent(QShowEvent* e) {
-    setWindowTitle(zk::AppHelper::FillPlaceholders(zk::Txt(39000), {frmCap_}));
-    layout()->activate();
-    BIBModul01::L_FormZentrieren(*this);
-    QDialog::showEvent(e);
-    raster_->editorZeigen();
-}
+void Tq4BerFrm::vorDemZeigen() { setWindowTitle(zk::AppHelper::FillPlaceholders(zk::Txt(39000), {frmCap_})); }
 
 // Closing in any way takes the last edit into the lines first; the close box
 // and Escape close without taking the result over.
@@ -104,12 +88,4 @@ void Tq4BerFrm::done(int r) {
     summeZeigen();
     if (r != QDialog::Accepted) ok_ = false;
     QDialog::done(r);
-}
-
-void Tq4BerFrm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        zk::WindowHelp::current().show(objectName(), 0);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -8,18 +8,14 @@
 #pragma once
 
 #include <QByteArrayList>
-#include <QDialog>
 
 #include "formulas/core/Tq4BerLogik.h"
+#include "formulas/ui/Rechenfenster.h"
 
 class QLabel;
 class QPushButton;
 
-namespace FreieFormel {
-class Rechenraster;
-}
-
-class Tq4BerFrm : public QDialog {
+class Tq4BerFrm : public FreieFormel::Rechenfenster {
     Q_OBJECT
     Q_PROPERTY(QString FrmCap MEMBER frmCap_)
     Q_PROPERTY(QVariant pOk READ pOk)
@@ -34,24 +30,19 @@ public:
     QVariant pErg() const;
 
     Tq4BerLogik& logik() { return logik_; }
-    FreieFormel::Rechenraster& raster() { return *raster_; }
     QLabel& L() { return *label_; }
-    QPushButton& Cmd(int i) { return *cmd_[i]; }
 
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void vorDemZeigen() override;
 
 private:
     void laden();
     void summeZeigen();
 
     Tq4BerLogik logik_;
-    FreieFormel::Rechenraster* raster_ = nullptr;
     QLabel* label_ = nullptr;
-    QPushButton* cmd_[2] = {};
     QString frmCap_;
     bool geladen_ = false;
     bool ok_ = false;

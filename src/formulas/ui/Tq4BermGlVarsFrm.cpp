@@ -19,23 +19,17 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
-#include "ui/widgets/WindowHelp.h"
 
 namespace Tq4BermGlVarsFrmDetail {
 
 const QString kFormat = QStringLiteral("#,0.00;;\\ \\");
 
-double Angezeigt(double wert) { return BIBModul01::GetSSDisplayValue(wert).toDouble(); }
-
 QString Zahl(double wert) { return InputMaskRules::FormatZahl(wert, kFormat).trimmed(); }
 
 }  // namespace Tq4BermGlVarsFrmDetail
 
-Tq4BermGlVarsFrm::Tq4BermGlVarsFrm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Tq4BermGlVarsFrm"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+Tq4BermGlVarsFrm::Tq4BermGlVarsFrm(QWidget* parent)
+    : Rechenfenster(QStringLiteral("Tq4BermGlVarsFrm"), parent) {
     setWindowTitle(QStringLiteral("Hilfsberechnung"));
 }
 
@@ -209,14 +203,6 @@ void Tq4BermGlVarsFrm::CloseForm() {
     summenBilden();
 }
 
-void Tq4BermGlVarsFrm::showEvent(QShowEvent* e) {
-    laden();
-    layout()->activate();
-    BIBModul01::L_FormZentrieren(*this);
-    QDialog::showEvent(e);
-    raster_->editorZeigen();
-}
-
 // Escape, the close box and "Ergebnis &nicht übernehmen" decline the result.
 void Tq4BermGlVarsFrm::done(int r) {
     if (geladen_) raster_->editorSchliessen();
@@ -234,10 +220,4 @@ bool Tq4BermGlVarsFrm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void Tq4BermGlVarsFrm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        zk::WindowHelp::current().show(objectName(), 0);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
+void Tq4BermGlVarsFrm::vorDemZeigen() { laden(); }

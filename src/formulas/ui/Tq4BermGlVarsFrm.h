@@ -10,11 +10,11 @@
 // rows {definition, value}, HlfBerTab rows {formula, reference, value}.
 #pragma once
 
-#include <QDialog>
 #include <QVariantList>
 #include <memory>
 
 #include "formulas/core/Tq4BermGlVarsLogik.h"
+#include "formulas/ui/Rechenfenster.h"
 
 class QComboBox;
 class QLabel;
@@ -24,11 +24,8 @@ class QWidget;
 namespace zk {
 class MaskedLineEdit;
 }
-namespace FreieFormel {
-class Rechenraster;
-}
 
-class Tq4BermGlVarsFrm : public QDialog {
+class Tq4BermGlVarsFrm : public FreieFormel::Rechenfenster {
     Q_OBJECT
     Q_PROPERTY(bool Abbruch MEMBER Abbruch)
     Q_PROPERTY(int SSCol1Width MEMBER SSCol1Width)
@@ -59,17 +56,14 @@ public:
     double Gesamt() const { return gesamt_; }
 
     Tq4BermGlVarsLogik& logik() { return *logik_; }
-    FreieFormel::Rechenraster& raster() { return *raster_; }
     QLabel& L2(int i) { return *l2_[i]; }
     zk::MaskedLineEdit& Im() { return *im_; }
     QComboBox& Cmb() { return *cmb_; }
-    QPushButton& Cmd(int i) { return *cmd_[i]; }
 
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void vorDemZeigen() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,12 +72,10 @@ private:
     void variableWaehlen();
 
     std::unique_ptr<Tq4BermGlVarsLogik> logik_;
-    FreieFormel::Rechenraster* raster_ = nullptr;
     QWidget* pic_[3] = {};
     QLabel* l2_[2] = {};
     zk::MaskedLineEdit* im_ = nullptr;
     QComboBox* cmb_ = nullptr;
-    QPushButton* cmd_[2] = {};
     std::vector<Berechnungszeilen::Zeile> globVars_;
     double mgRes_ = 0;
     int rundung_ = 0;

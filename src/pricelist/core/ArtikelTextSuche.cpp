@@ -20,40 +20,6 @@ constexpr int kBlockSaetze = 50;
 constexpr int kBezOffset = 17;
 constexpr int kBezLaenge = 40;
 
-const std::array<unsigned char, 256>& GrossTabelle() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[static_cast<std::size_t>(c)] = zk::AnsiUpper(static_cast<unsigned char>(c));
-        return t;
-    }();
-    return table;
-}
-
-// Turns n bytes into capitals while copying them: eight at a time where all
-// eight are plain ASCII (each byte's high bit marks "at least a" and "above
-// z"), byte by byte through the table otherwise.
-void GrossKopieren(const char* von, char* nach, qsizetype n) {
-    const auto& table = GrossTabelle();
-    constexpr quint64 kOnes = 0x0101010101010101ULL;
-    constexpr quint64 kHigh = 0x8080808080808080ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x;
-        std::memcpy(&x, von + i, 8);
-        if ((x & kHigh) == 0) {
-            const quint64 atLeastA = x + (0x80 - 'a') * kOnes;
-            const quint64 aboveZ = x + (0x7F - 'z') * kOnes;
-            x ^= ((atLeastA & ~aboveZ) & kHigh) >> 2;
-            std::memcpy(nach + i, &x, 8);
-        } else {
-            for (qsizetype k = i; k < i + 8; ++k)
-                nach[k] = static_cast<char>(table[static_cast<unsigned char>(von[k])]);
-        }
-    }
-    for (; i < n; ++i) nach[i] = static_cast<char>(table[static_cast<unsigned char>(von[i])]);
-}
-
 bool WortIn(QByteArrayView text, const QByteArray& wort) {
     const qsizetype n = wort.size();
     if (n == 0) return true;
@@ -93,7 +59,7 @@ T Zahl(QByteArrayView satz, int pos) {
 
 // The text of a row in capitals, in Windows-1252, into `nach`.
 void TextGross(const QString& text, QByteArray& nach) {
-    const auto& table = GrossTabelle();
+    const auto& table = zk::AnsiUpperTable();
     nach.resize(text.size());
     char* p = nach.data();
     const QChar* c = text.constData();
@@ -107,22 +73,9 @@ void TextGross(const QString& text, QByteArray& nach) {
 
 }  // namespace ArtikelTextSucheDetail
 
-QList<QByteArray> Worte(const QString& suchText) {
-    QStringList worte;
-    int anzahl = 0;
-    BIBModul01::WorteZerlegen(suchText, worte, anzahl);
-    QList<QByteArray> out;
-    for (const QString& w : worte) {
-        QByteArray b = zk::ToAnsi(w);
-        Gross(b);
-        out.push_back(b);
-    }
-    return out;
-}
+QList<QByteArray> Worte(const QString& suchText) { return zk::AnsiSuchWorte(suchText); }
 
-void Gross(QByteArray& text) {
-    ArtikelTextSucheDetail::GrossKopieren(text.constData(), text.data(), text.size());
-}
+void Gross(QByteArray& text) { zk::AnsiUpperInPlace(text); }
 
 bool AlleWorte(QByteArrayView text, const QList<QByteArray>& worte) {
     for (const QByteArray& w : worte)
@@ -171,7 +124,7 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
         const qint64 saetze = laenge / r;
         for (qint64 k = 0; k < saetze; ++k) {
             const char* satz = block.constData() + k * r;
-            D::GrossKopieren(satz + D::kBezOffset, text.data(), D::kBezLaenge);
+            zk::AnsiUpperCopy(satz + D::kBezOffset, text.data(), D::kBezLaenge);
             if (!AlleWorte(QByteArrayView(text.data(), D::kBezLaenge), worte)) continue;
             treffer.push_back(
                 ZeileAus(QByteArrayView(satz, r), static_cast<qint32>(start / r + k + 1), rabatt));

@@ -20,11 +20,7 @@ bool Zaehlt(QChar c) { return c.unicode() >= 32 && c.unicode() <= 122; }
 
 Zk4PrLiSucheLogik::~Zk4PrLiSucheLogik() { schliessen(); }
 
-void Zk4PrLiSucheLogik::schliessen() {
-    if (zmfKanal_ > 0) BIBModul01::DB_Close(zmfKanal_, zmfWarOffen_);
-    if (zmpKanal_ > 0) BIBModul01::DB_Close(zmpKanal_, zmpWarOffen_);
-    zmfKanal_ = zmpKanal_ = 0;
-}
+void Zk4PrLiSucheLogik::schliessen() { preisliste_.schliessen(); }
 
 bool Zk4PrLiSucheLogik::Form_Open(int pAktivTab, const QString& pSuchPrLi, const QString& pSuchArtNr) {
     namespace P = zk::pricelist;
@@ -38,19 +34,15 @@ bool Zk4PrLiSucheLogik::Form_Open(int pAktivTab, const QString& pSuchPrLi, const
     tippenStart2_ = 1;
     blatt_.reset();
     prefix_ = pSuchPrLi;
-    QString zmp = prefix_ + QStringLiteral(".ZMP");
-    modZk4_01::PreislisteOeffnen(zmp, 102, zmpKanal_, last_, zmpWarOffen_);
-    if (zmpKanal_ < 1) return false;
-    QString zmf = prefix_ + QStringLiteral(".ZMF");
-    BIBModul01::DB_Open(zmf, 202, zmfKanal_, zmfLast_, zmfWarOffen_);
-    BIBModul01::RabattGruppenLaden(rabatt_, zmpKanal_, zmfKanal_, zmfLast_);
-    liste1_ = QList<Zeile>(qMax(0, last_ - 1));
+    if (!preisliste_.oeffnen(prefix_)) return false;
+    liste1_ = QList<Zeile>(qMax(0, preisliste_.last() - 1));
     int zeile = 1;
     if (!pSuchArtNr.isEmpty()) {
         QString key = pSuchArtNr;
         qint32 last = 0, recNo = 0;
         bool found = false;
-        if (BIBModul01::DB_Seek(key, last, P::kZmpKeyKind, zmpKanal_, recNo, found)) zeile = recNo - 1;
+        if (BIBModul01::DB_Seek(key, last, P::kZmpKeyKind, preisliste_.zmpKanal(), recNo, found))
+            zeile = recNo - 1;
     }
     if (zeile < 1 || zeile > liste1_.size()) zeile = 1;
     setAktiveZeile(1, zeile);
@@ -64,8 +56,8 @@ void Zk4PrLiSucheLogik::fuellen(int zeile) {
     namespace P = zk::pricelist;
     if (zeile < 1 || zeile > liste1_.size() || liste1_.at(zeile - 1).gefuellt) return;
     QByteArray satz(P::kZmpSatzLaenge, '\0');
-    if (!zk::storage::GetRecord(zmpKanal_, zeile + 1, satz).ok()) return;
-    liste1_[zeile - 1] = P::ArtikelTextSuche::ZeileAus(satz, zeile + 1, rabatt_);
+    if (!zk::storage::GetRecord(preisliste_.zmpKanal(), zeile + 1, satz).ok()) return;
+    liste1_[zeile - 1] = P::ArtikelTextSuche::ZeileAus(satz, zeile + 1, preisliste_.rabatt());
 }
 
 void Zk4PrLiSucheLogik::sichtbarFuellen(int top, int sichtbar) {
@@ -97,7 +89,8 @@ bool Zk4PrLiSucheLogik::tippen(int n, QChar c) {
         QString key = tippen1_;
         qint32 last = 0, recNo = 0;
         bool found = false;
-        if (!BIBModul01::DB_Seek(key, last, P::kZmpKeyKind, zmpKanal_, recNo, found)) return false;
+        if (!BIBModul01::DB_Seek(key, last, P::kZmpKeyKind, preisliste_.zmpKanal(), recNo, found))
+            return false;
         setAktiveZeile(1, qBound(1, recNo - 1, static_cast<int>(liste1_.size())));
         return true;
     }
@@ -118,7 +111,7 @@ bool Zk4PrLiSucheLogik::tippen(int n, QChar c) {
 void Zk4PrLiSucheLogik::textSuche(const QString& suchText) {
     namespace S = zk::pricelist::ArtikelTextSuche;
     if (sucheNeu_) {
-        liste2_ = S::NeueSuche(prefix_ + QStringLiteral(".ZMP"), suchText, rabatt_);
+        liste2_ = S::NeueSuche(prefix_ + QStringLiteral(".ZMP"), suchText, preisliste_.rabatt());
         sucheNeu_ = false;
         aktiv2_ = liste2_.isEmpty() ? 0 : 1;
         return;
@@ -151,8 +144,8 @@ QString Zk4PrLiSucheLogik::ketteLesen(const QString& art, const QString& artNr, 
     QList<qint32> bloecke(D::kKettenZeilen + 2, 0);
     bloecke[1] = kopf;
     QString text;
-    qint16 kanal = zmfKanal_;
-    qint32 hoechster = zmfLast_;
+    qint16 kanal = preisliste_.zmfKanal();
+    qint32 hoechster = preisliste_.zmfLast();
     if (!BIBModul01::DB_TextLines(1, P::kTextZeile, art, P::KettenSchluessel(artNr), kanal, hoechster,
                                   bloecke, text, 32))
         return {};
@@ -161,7 +154,7 @@ QString Zk4PrLiSucheLogik::ketteLesen(const QString& art, const QString& artNr, 
 
 void Zk4PrLiSucheLogik::blattLesen(qint32 satzNr) {
     GLTyp::PLSatz s;
-    if (!zk::pricelist::ArtikelLesen(zmpKanal_, satzNr, s)) return;
+    if (!zk::pricelist::ArtikelLesen(preisliste_.zmpKanal(), satzNr, s)) return;
     Blatt b;
     b.satzNr = satzNr;
     b.artNr = s.ArtNr;
@@ -172,7 +165,7 @@ void Zk4PrLiSucheLogik::blattLesen(qint32 satzNr) {
     b.rgr = s.RGr;
     b.wgr = s.WGr;
     b.koa = s.KoA;
-    b.prozent = BIBModul01::RabattProzentSuchen(rabatt_, s.RGr);
+    b.prozent = BIBModul01::RabattProzentSuchen(preisliste_.rabatt(), s.RGr);
     b.vk = BIBModul01::VKPreisBerechnen(s.Lo, s.So, b.prozent);
     b.rabatt = s.Lo + s.So - b.vk;
     b.hatLangtext = s.PtrTx > 1;
@@ -199,11 +192,11 @@ void Zk4PrLiSucheLogik::beenden(bool ok) {
     }
     pOk_ = ok;
     pGewSaNr_ = satzNr;
-    if (satzNr < 2 || satzNr > last_) {
+    if (satzNr < 2 || satzNr > preisliste_.last()) {
         pGewSaNr_ = 2;
         pOk_ = false;
-    } else if (pOk_ && !BIBModul01::DB_SatzNrPruefen(zmpKanal_, pGewSaNr_, zk::ToAnsi(artNr), P::kArtNrOffset,
-                                                     P::kArtNrLaenge)) {
+    } else if (pOk_ && !BIBModul01::DB_SatzNrPruefen(preisliste_.zmpKanal(), pGewSaNr_, zk::ToAnsi(artNr),
+                                                     P::kArtNrOffset, P::kArtNrLaenge)) {
         pGewSaNr_ = 2;
         pOk_ = false;
     }

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "pricelist/core/ArtikelTextSuche.h"
+#include "pricelist/core/OffenePreisliste.h"
 #include "pricelist/core/RabattGruppen.h"
 
 class Zk4PrLiSucheLogik {
@@ -52,8 +53,8 @@ public:
     bool Form_Open(int pAktivTab, const QString& pSuchPrLi, const QString& pSuchArtNr);
     // Closes both files (keeping a channel that was open before).
     void schliessen();
-    bool offen() const { return zmpKanal_ > 0; }
-    qint32 letzterSatz() const { return last_; }
+    bool offen() const { return preisliste_.zmpKanal() > 0; }
+    qint32 letzterSatz() const { return preisliste_.last(); }
 
     // ---- Lists (1 number list, 2 result list) ---------------------------
     const QList<Zeile>& liste(int n) const { return n == 1 ? liste1_ : liste2_; }
@@ -93,13 +94,7 @@ private:
     QString ketteLesen(const QString& art, const QString& artNr, qint32 kopf);
 
     QString prefix_;
-    qint16 zmpKanal_ = 0;
-    qint32 last_ = 0;
-    bool zmpWarOffen_ = false;
-    qint16 zmfKanal_ = 0;
-    qint32 zmfLast_ = 0;
-    bool zmfWarOffen_ = false;
-    QList<BIBModul01::RabattGruppe> rabatt_;
+    zk::pricelist::OffenePreisliste preisliste_;
     QList<Zeile> liste1_;
     QList<Zeile> liste2_;
     int aktiv1_ = 0;

@@ -12,28 +12,16 @@
 
 frmZk4PrLiMultiSelLogik::~frmZk4PrLiMultiSelLogik() { schliessen(); }
 
-void frmZk4PrLiMultiSelLogik::schliessen() {
-    if (zmfKanal_ > 0) BIBModul01::DB_Close(zmfKanal_, zmfWarOffen_);
-    if (zmpKanal_ > 0) BIBModul01::DB_Close(zmpKanal_, zmpWarOffen_);
-    zmfKanal_ = zmpKanal_ = 0;
-}
+void frmZk4PrLiMultiSelLogik::schliessen() { preisliste_.schliessen(); }
 
 bool frmZk4PrLiMultiSelLogik::Form_Open(const QString& prefix) {
     schliessen();
     zeilen_.clear();
     if (prefix.isEmpty()) return false;
-    QString zmp = prefix + QStringLiteral(".ZMP");
-    modZk4_01::PreislisteOeffnen(zmp, 102, zmpKanal_, last_, zmpWarOffen_);
-    if (zmpKanal_ < 1 || last_ <= 1) {
-        schliessen();
-        return false;
-    }
-    QString zmf = prefix + QStringLiteral(".ZMF");
-    BIBModul01::DB_Open(zmf, 202, zmfKanal_, zmfLast_, zmfWarOffen_);
-    BIBModul01::RabattGruppenLaden(rabatt_, zmpKanal_, zmfKanal_, zmfLast_);
-    zeilen_ = QList<Zeile>(last_ - 1);
+    if (!preisliste_.oeffnen(prefix, true)) return false;
+    zeilen_ = QList<Zeile>(preisliste_.last() - 1);
     const int n = static_cast<int>(zeilen_.size());
-    if (last_ < kAlleUnter) {
+    if (preisliste_.last() < kAlleUnter) {
         zk::Progress& progress = zk::Progress::current();
         progress.StatusBar_Handler(zk::StatusAction::StartProgress, 1, n,
                                    QStringLiteral("Artikel werden nachgeladen "));
@@ -53,11 +41,11 @@ void frmZk4PrLiMultiSelLogik::fuellen(int first, int last) {
         Zeile& z = zeilen_[r - 1];
         if (z.gefuellt) continue;
         GLTyp::PLSatz s;
-        if (!zk::pricelist::ArtikelLesen(zmpKanal_, r + 1, s)) continue;
+        if (!zk::pricelist::ArtikelLesen(preisliste_.zmpKanal(), r + 1, s)) continue;
         z.artNr = s.ArtNr;
         z.artBez = s.ArtBez;
         z.eh = s.EH;
-        z.rabattProzent = BIBModul01::RabattProzentSuchen(rabatt_, s.RGr);
+        z.rabattProzent = BIBModul01::RabattProzentSuchen(preisliste_.rabatt(), s.RGr);
         z.vk = BIBModul01::VKPreisBerechnen(s.Lo, s.So, z.rabattProzent);
         z.ek = s.EKPreis;
         z.textzeile = zk::QPRTrim(s.EH) == QStringLiteral("--");
@@ -92,8 +80,9 @@ QList<frmZk4PrLiMultiSelLogik::Wahl> frmZk4PrLiMultiSelLogik::gewaehlt(
         w.zeile = zeile;
         w.menge = Menge(menge);
         w.satzNr = zeile + 1;
-        if (zmpKanal_ < 1 || !BIBModul01::DB_SatzNrPruefen(zmpKanal_, w.satzNr, zk::ToAnsi(artNr),
-                                                           P::kArtNrOffset, P::kArtNrLaenge))
+        if (preisliste_.zmpKanal() < 1 ||
+            !BIBModul01::DB_SatzNrPruefen(preisliste_.zmpKanal(), w.satzNr, zk::ToAnsi(artNr),
+                                          P::kArtNrOffset, P::kArtNrLaenge))
             w.satzNr = 0;
         out << w;
     }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include "pricelist/core/OffenePreisliste.h"
 #include "pricelist/core/RabattGruppen.h"
 
 class frmZk4PrLiMultiSelLogik {
@@ -62,12 +63,6 @@ public:
     QList<Wahl> gewaehlt(const QList<std::tuple<int, QString, QString>>& markiert) const;
 
 private:
-    qint16 zmpKanal_ = 0;
-    qint32 last_ = 0;
-    bool zmpWarOffen_ = false;
-    qint16 zmfKanal_ = 0;
-    qint32 zmfLast_ = 0;
-    bool zmfWarOffen_ = false;
-    QList<BIBModul01::RabattGruppe> rabatt_;
+    zk::pricelist::OffenePreisliste preisliste_;
     QList<Zeile> zeilen_;
 };

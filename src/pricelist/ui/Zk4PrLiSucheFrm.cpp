@@ -17,6 +17,7 @@
 #include "base/platform/Interaction.h"
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ResizeReportingGrid.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextControl.h"
@@ -28,31 +29,10 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/NamedControls.h"
+#include "ui/widgets/SearchDialogPages.h"
 
 namespace Zk4PrLiSucheFrmDetail {
-
-// A list of the dialog: the grid widget that reports its new size, so that
-// the fill column and the rows in view follow it.
-class Liste : public zk::grid::GridWidget {
-public:
-    using GridWidget::GridWidget;
-    std::function<void()> nachGroesse;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        GridWidget::resizeEvent(e);
-        if (nachGroesse) nachGroesse();
-    }
-};
-
-int Rahmen(int index) { return qMax(2, zk::DialogTwips::Px(BIBModul01::GetSystemMetricsTwips(index))); }
-
-template <class W>
-W* Benannt(W* w, const QString& name, int index = -1) {
-    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
-    if (index >= 0) w->setProperty("Index", index);
-    return w;
-}
 
 QString Zahl(double v, const QString& format) { return InputMaskRules::FormatZahl(v, format); }
 
@@ -68,27 +48,23 @@ QString PreisZelle(double v) {
 Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    namespace D = Zk4PrLiSucheFrmDetail;
+    namespace N = zk::NamedControls;
     setObjectName(QStringLiteral("Zk4PrLiSucheFrm"));
     setWindowTitle(zk::Txt(45075));
     setModal(true);
-    const int f = D::Rahmen(32), g = D::Rahmen(33);
+    const int f = zk::DialogTwips::FramePx(32), g = zk::DialogTwips::FramePx(33);
 
-    TabStrip1 = D::Benannt(new QTabWidget(this), QStringLiteral("TabStrip1"));
-    std::array<QWidget*, 3> seiten{};
-    const std::array<QString, 3> reiter{zk::Txt(6870), zk::Txt(2870), zk::Txt(6875)};
+    TabStrip1 = N::Named(new QTabWidget(this), QStringLiteral("TabStrip1"));
+    const std::array<QWidget*, 3> seiten = zk::AddSearchDialogPages(*TabStrip1, Pic);
     for (int i = 0; i < 3; ++i) {
-        seiten[i] = new QWidget(TabStrip1);
-        TabStrip1->addTab(seiten[i], QStringLiteral("&%1 - %2").arg(i + 1).arg(reiter[i]));
-        Pic[i] = D::Benannt(new QWidget(seiten[i]), QStringLiteral("Pic"), i);
         auto* l = new QVBoxLayout(seiten[i]);
         l->setContentsMargins(f, g, f, g);
         l->addWidget(Pic[i]);
     }
     for (int n = 0; n < 2; ++n) {
-        auto* liste = new D::Liste(Pic[n]);
-        SS[n] = D::Benannt(static_cast<zk::grid::GridWidget*>(liste), QStringLiteral("SS"), n);
-        liste->nachGroesse = [this, n] {
+        auto* liste = new zk::grid::ResizeReportingGrid(Pic[n]);
+        SS[n] = N::Named(static_cast<zk::grid::GridWidget*>(liste), QStringLiteral("SS"), n);
+        liste->afterResize = [this, n] {
             BIBModul01::SetSSFillColumn(SS[n]->grid(), 2);
             if (geladen_) SichtbareZeilenLaden();
         };
@@ -113,13 +89,13 @@ Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     pic0->addWidget(SS[0]);
 
     // Page 2: search text, new search or refinement, result list.
-    L1[0] = D::Benannt(new QLabel(zk::Txt(4310), Pic[1]), QStringLiteral("L1"), 0);
-    I1 = D::Benannt(new zk::MaskedLineEdit(Pic[1]), QStringLiteral("I1"));
+    L1[0] = N::Named(new QLabel(zk::Txt(4310), Pic[1]), QStringLiteral("L1"), 0);
+    I1 = N::Named(new zk::MaskedLineEdit(Pic[1]), QStringLiteral("I1"));
     I1->setTag(QStringLiteral("A"));
     I1->setToolTip(QStringLiteral("Suche mit Return starten"));
     I1->installEventFilter(this);
     L1[0]->setBuddy(I1);
-    Chk = D::Benannt(new QCheckBox(zk::Txt(4300), Pic[1]), QStringLiteral("Chk"));
+    Chk = N::Named(new QCheckBox(zk::Txt(4300), Pic[1]), QStringLiteral("Chk"));
     connect(Chk, &QCheckBox::clicked, this, [this] {
         logik_.setSucheNeu(Chk->isChecked());
         if (logik_.seite() == Zk4PrLiSucheLogik::kText) BIBModul01::SetFocusSafe(I1);
@@ -134,23 +110,21 @@ Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     pic1->addWidget(SS[1], 1);
 
     // Page 3: the article sheet.
-    TXT = D::Benannt(new zk::richtext::RichTextControl(Pic[2]), QStringLiteral("TXT"));
+    TXT = N::Named(new zk::richtext::RichTextControl(Pic[2]), QStringLiteral("TXT"));
     TXT->setReadOnly(true);
     auto* pic2 = new QVBoxLayout(Pic[2]);
     pic2->setContentsMargins(0, 0, 0, 0);
     pic2->addWidget(TXT);
 
     // The buttons at the right, the status panel at the bottom.
-    for (int i = 0; i < 2; ++i) {
-        Cmd1[i] = D::Benannt(new QPushButton(zk::Txt(i == 0 ? 820 : 815), this), QStringLiteral("Cmd1"), i);
-        Cmd1[i]->setAutoDefault(false);
-    }
+    for (int i = 0; i < 2; ++i)
+        Cmd1[i] = N::Button(this, zk::Txt(i == 0 ? 820 : 815), QStringLiteral("Cmd1"), i);
     connect(Cmd1[0], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::accept);
     connect(Cmd1[1], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::reject);
-    SSPan1 = D::Benannt(new QStatusBar(this), QStringLiteral("SSPan1"));
+    SSPan1 = N::Named(new QStatusBar(this), QStringLiteral("SSPan1"));
     SSPan1->setSizeGripEnabled(false);
-    L1[1] = D::Benannt(new QLabel(SSPan1), QStringLiteral("L1"), 1);
-    PfadPanel = D::Benannt(new QLabel(SSPan1), QStringLiteral("PfadPanel"));
+    L1[1] = N::Named(new QLabel(SSPan1), QStringLiteral("L1"), 1);
+    PfadPanel = N::Named(new QLabel(SSPan1), QStringLiteral("PfadPanel"));
     SSPan1->addWidget(L1[1], 1);
     SSPan1->addWidget(PfadPanel, 3);
 

@@ -12,6 +12,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ResizeReportingGrid.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
@@ -36,19 +37,6 @@ QString Zahl(double v, int nk) {
     if (BIBModul01::GetSSDisplayValue(v).toString().isEmpty()) return {};
     return InputMaskRules::FormatZahl(v, QStringLiteral("0.") + QString(nk, QLatin1Char('0')));
 }
-
-// A reading list grid: it reports its new size.
-class Liste : public zk::grid::GridWidget {
-public:
-    using GridWidget::GridWidget;
-    std::function<void()> nachGroesse;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        GridWidget::resizeEvent(e);
-        if (nachGroesse) nachGroesse();
-    }
-};
 
 }  // namespace frmZk4PrLiMultiSelDetail
 
@@ -75,11 +63,11 @@ frmZk4PrLiMultiSel::frmZk4PrLiMultiSel(QWidget* parent) : QDialog(parent) {
     connect(ToBa, &zk::grid::ToolbarUI::itemClicked, this,
             [this](const QString& key) { suchen(key == u"ID_F2" ? 1 : 2); });
 
-    auto* liste = new D::Liste(this);
+    auto* liste = new zk::grid::ResizeReportingGrid(this);
     SS = liste;
     SS->setObjectName(QStringLiteral("SS"));
     SS->setTextElideMode(Qt::ElideNone);  // texts keep their stored widths
-    liste->nachGroesse = [this] {
+    liste->afterResize = [this] {
         BIBModul01::SetSSFillColumn(SS->grid(), 2);
         seite_ = qMax<int>(1, BIBModul01::GetSSVisibleRows(SS->grid()));
         if (geladen_) sichtbarFuellen();

@@ -1,5 +1,6 @@
 #include "ui/core/DialogFrameMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/InputSettings.h"
@@ -19,5 +20,7 @@ int DialogTwips::Zoomed(int twips) {
 QSize DialogTwips::Zoomed(int widthTwips, int heightTwips) {
     return QSize(Zoomed(widthTwips), Zoomed(heightTwips));
 }
+
+int DialogTwips::FramePx(int index) { return std::max(2, Px(BIBModul01::GetSystemMetricsTwips(index))); }
 
 }  // namespace zk

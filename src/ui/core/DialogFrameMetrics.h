@@ -27,6 +27,10 @@ constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 // A designed measure in pixels at the window zoom (gZoomFaktor), rounded.
 int Zoomed(int twips);
 QSize Zoomed(int widthTwips, int heightTwips);
+// A frame measure of the desktop (BIBModul01::GetSystemMetricsTwips: 32 the
+// width, 33 the height of a sizing frame) in pixels, at least 2: the margins
+// of the search dialogs' pages and button column.
+int FramePx(int index);
 }  // namespace DialogTwips
 
 }  // namespace zk

@@ -109,4 +109,29 @@ TEST(AnsiCodec, UpperCasingKeepsOneByteForEveryCode) {
               QStringLiteral("STRAßE GRÖßER"));
 }
 
+// The eight-at-a-time path must give what the table gives, for every code,
+// at every place in a chunk and for the bytes after the last whole chunk;
+// also when copying onto itself.
+TEST(AnsiCodec, FastUpperCasingMatchesTheTable) {
+    QByteArray every(256, '\0');
+    for (int c = 0; c < 256; ++c) every[c] = static_cast<char>(c);
+    const QByteArray ascii = QByteArrayLiteral("abcdefghijklmnopqrstuvwxyz`{@[ 09 AZaz");
+    for (const QByteArray& source : {every, ascii, ascii + every + ascii}) {
+        for (qsizetype start = 0; start < 9; ++start) {
+            for (qsizetype n : {qsizetype(0), qsizetype(1), qsizetype(7), qsizetype(8), qsizetype(9),
+                                source.size() - start}) {
+                if (start + n > source.size()) continue;
+                const QByteArray part = source.mid(start, n);
+                QByteArray copied(n, 'x');
+                zk::AnsiUpperCopy(part.constData(), copied.data(), n);
+                EXPECT_EQ(copied, zk::AnsiUpper(part)) << start << " " << n;
+                QByteArray inPlace = part;
+                zk::AnsiUpperInPlace(inPlace);
+                EXPECT_EQ(inPlace, zk::AnsiUpper(part)) << start << " " << n;
+            }
+        }
+    }
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(zk::AnsiUpperTable()[c], zk::AnsiUpper(uchar(c))) << c;
+}
+
 }  // namespace AnsiCodecTest

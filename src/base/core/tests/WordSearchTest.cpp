@@ -31,6 +31,24 @@ TEST(WordSearch, WorteZerlegenSplitsAtBlanksAndPoints) {
     }
 }
 
+TEST(WordSearch, AnsiSuchWorteAreTheSplitWordsInCapitals) {
+    struct Case {
+        const char* text;
+        QList<QByteArray> words;
+    } const cases[] = {
+        {"kupferrohr zoll", {"KUPFERROHR", "ZOLL"}},
+        {"Straße.größe",
+         {"STRA\xDF"
+          "E",
+          "GR\xD6\xDF"
+          "E"}},
+        {" m?ffe", {"", "M?FFE"}},
+        {"", {""}},
+        {"a b c d e f g h i j k", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zk::AnsiSuchWorte(U(c.text)), c.words) << c.text;
+}
+
 TEST(WordSearch, FindsTextsHoldingEveryWordInAnyOrder) {
     BIBModul01::WortSucheListeScope fresh;
     QString first;

@@ -10,6 +10,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ResizeReportingGrid.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -17,6 +18,21 @@ namespace zk::grid {
 namespace {
 
 class GridWidgetTest : public test::Fixture {};
+
+// The report comes after the model took the new client size, so a window can
+// set its fill column and load the rows now in view.
+TEST_F(GridWidgetTest, ResizeReportingGridReportsAfterTheModelTookTheSize) {
+    ResizeReportingGrid w;
+    std::vector<double> seen;
+    w.afterResize = [&] { seen.push_back(w.grid().clientHeightTwips()); };
+    w.resize(300, 200);
+    w.show();
+    w.resize(300, 400);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), w.grid().clientHeightTwips());
+    EXPECT_GT(seen.back(), 300 * kTwipsPerPixel);
+}
 
 TEST_F(GridWidgetTest, FollowsTheModelsLayout) {
     GridWidget w;

@@ -24,8 +24,8 @@
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
-#include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/tests/MainWindowFixture.h"
 #include "ui/widgets/WindowHelp.h"
 
 namespace CommandAnswerTestDetail {
@@ -66,13 +66,10 @@ private:
     QByteArray vorher_;
 };
 
-class CommandAnswer : public zk::test::ShellFixture {
+class CommandAnswer : public zk::test::MainWindowFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        MainWindowFixture::SetUp();
         window_ = std::make_unique<MDIMain>();
         ASSERT_TRUE(window_->Form_Load());
         zk::currentProject().gProjekt = path(QStringLiteral("P1"));
@@ -80,7 +77,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        ShellFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
     void quickMenu(const QString& key) {
         QString k = key;

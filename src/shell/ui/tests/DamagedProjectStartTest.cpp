@@ -19,19 +19,16 @@
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
-#include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/MainWindowFixture.h"
 
 namespace DamagedProjectStartTest {
 
-class DamagedProjectStart : public zk::test::ShellFixture {
+class DamagedProjectStart : public zk::test::MainWindowFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(QDir().mkpath(prj()));
         for (const char* name : {"Gut.Z5A", "Gut.Z5R", "Kaputt.Z5A", "Kaputt.Z5R"}) Create(prj(name));
         ASSERT_TRUE(QFile::resize(prj("Kaputt.Z5A"), 10));
@@ -42,7 +39,7 @@ protected:
     }
     void TearDown() override {
         QDir::setCurrent(bisher_);
-        ShellFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
     QString prj(const QString& name = {}) const { return path(QStringLiteral("prj/")) + name; }
     static void Create(const QString& file) {

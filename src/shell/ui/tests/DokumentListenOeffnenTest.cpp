@@ -12,21 +12,18 @@
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
-#include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/tests/MainWindowFixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace DokumentListenOeffnenTestDetail {
 
-class DokumentListenOeffnen : public zk::test::ShellFixture {
+class DokumentListenOeffnen : public zk::test::MainWindowFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        MainWindowFixture::SetUp();
         // A project whose quote file holds its header and reserved records only.
         QString angebote = path(QStringLiteral("P1.Z5A"));
         qint16 kanal = 0;

@@ -29,24 +29,17 @@
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
-#include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/MainWindowFixture.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace {
 
-class MDIMainTest : public zk::test::ShellFixture {
+class MDIMainTest : public zk::test::MainWindowFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        // The classic quick menu: no browser engine in these tests.
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
-    }
     // A window loaded as at a user's first start (only the user code is set).
     std::unique_ptr<MDIMain> Loaded() {
         auto w = std::make_unique<MDIMain>();
