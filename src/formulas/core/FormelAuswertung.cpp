@@ -120,7 +120,7 @@ private:
 
 enum class Fn { ArcSin, ArcCos, ArcCot, ArcTan, Cot, Sin, Cos, Tan, Exp, Abs, Ln, Lg, W };
 struct Funktion {
-    const char16_t* name;
+    QStringView name;
     Fn fn;
 };
 // In the order in which they are applied: the ARC names before the names they hold.
@@ -185,10 +185,6 @@ struct Rechts {
 Rechts RechterOperand(const QString& work, qsizetype p) {
     const QStringView rest = QStringView(work).mid(p + 1);
     const double wert = ZahlLesen(rest);
-    // Only a rest of digits, points and a leading sign can be a number text.
-    qsizetype k = !rest.isEmpty() && rest[0] == u'-' ? 1 : 0;
-    while (k < rest.size() && (IstZiffer(rest[k]) || rest[k] == u'.')) ++k;
-    if (k == rest.size() && rest == ZahlText(wert).text()) return {wert, work.size()};
     qsizetype i = 0;
     if (i < rest.size() && ((rest[i] == u'+' && wert > 0) || (rest[i] == u'-' && wert < 0))) ++i;
     bool punkt = false, exponent = false;
@@ -233,6 +229,28 @@ qsizetype LinkerAnfang(const QString& work, qsizetype p) {
         start = j;
     }
     return start;
+}
+
+// Whether "++", "-+" or "--" occurs.
+bool HatVorzeichenPaar(QStringView text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const QChar a = text[i], b = text[i + 1];
+        if ((a == u'+' || a == u'-') && (b == u'+' || (a == u'-' && b == u'-'))) return true;
+    }
+    return false;
+}
+
+// Whether `text` is the number text of its leading number `wert`, with or
+// without a "+" before it. Only a "+", a "-", digits and points can be one.
+bool IstZahltext(QStringView text, double& wert) {
+    qsizetype i = 0;
+    if (i < text.size() && text[i] == u'+') ++i;
+    if (i < text.size() && text[i] == u'-') ++i;
+    for (; i < text.size(); ++i)
+        if (!IstZiffer(text[i]) && text[i] != u'.') return false;
+    wert = ZahlLesen(text);
+    const ZahlText zahl(wert);
+    return !zahl.leer() && (text == zahl.text() || (text.startsWith(u'+') && text.mid(1) == zahl.text()));
 }
 
 bool HatBuchstaben(QStringView text) {
@@ -364,31 +382,25 @@ private:
                 return false;
             }
             const QStringView innen = w.mid(auf + 1, zu - auf - 1);
-            const ZahlText zahl(ZahlLesen(innen));
-            if (!zahl.leer() &&
-                (innen == zahl.text() || (innen.startsWith(u'+') && innen.mid(1) == zahl.text()))) {
-                austauschen(auf, zu + 1, zahl.text());
-            } else {
-                double wert = 0;
+            double wert = 0;
+            if (!IstZahltext(innen, wert)) {
+                wert = 0;
                 Auswertung(wert, code_).laufen(innen.toString());
-                const ZahlText ersatz(wert);
-                if (ersatz.leer()) {
-                    code_ = FormelCode::Ueberlauf;
-                    austauschen(auf, zu + 1, u"0");
-                } else {
-                    austauschen(auf, zu + 1, ersatz.text());
-                }
+            }
+            const ZahlText ersatz(wert);
+            if (ersatz.leer()) {
+                code_ = FormelCode::Ueberlauf;
+                austauschen(auf, zu + 1, u"0");
+            } else {
+                austauschen(auf, zu + 1, ersatz.text());
             }
             such = auf;
         }
     }
 
     bool istEineZahl() {
-        const double wert = ZahlLesen(work_);
-        const ZahlText zahl(wert);
-        const QStringView w(work_);
-        if (zahl.leer() || (w != zahl.text() && !(w.startsWith(u'+') && w.mid(1) == zahl.text())))
-            return false;
+        double wert = 0;
+        if (!IstZahltext(work_, wert)) return false;
         ergebnis_ = wert;
         return true;
     }
@@ -419,6 +431,7 @@ private:
     // q makes new pairs only from q - 1 on, so no pair of a kind stands
     // before the place its search reached.
     void vorzeichenZusammenfassen() {
+        if (!HatVorzeichenPaar(work_)) return;
         qsizetype ab[3] = {0, 0, 0};
         const QStringView paare[3] = {u"++", u"-+", u"--"};
         for (;;) {
@@ -575,6 +588,33 @@ private:
     qsizetype letzterAnfang_ = 0;            // where the last replaced operand began
 };
 
+// The digits, with at most one point, times ten to `exponent` when a single
+// multiplication or division of exact doubles gives it (fewer than 2^53
+// units, a power of ten up to 1E22): then it is the nearest double, as
+// from_chars reads it. False for any other number.
+bool GenauLesen(QStringView ziffern, long exponent, double& wert) {
+    constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
+    quint64 einheiten = 0;
+    long nachkomma = 0;
+    bool punkt = false;
+    for (QChar c : ziffern) {
+        if (c == u'.') {
+            punkt = true;
+            continue;
+        }
+        einheiten = einheiten * 10 + (c.unicode() - u'0');
+        if (einheiten >= kGrenzeEinheiten) return false;
+        if (punkt) ++nachkomma;
+    }
+    const long zehner = exponent - nachkomma;
+    if (zehner < -22 || zehner > 22) return false;
+    const double e = static_cast<double>(einheiten);
+    wert = zehner >= 0 ? e * kZehner[zehner] : e / kZehner[-zehner];
+    return true;
+}
+
 bool IstRechenzeichen(QChar c) { return c == u'*' || c == u'/' || c == u'-' || c == u'+'; }
 
 // The class of a character in form A of the check: "." a point, "*" an
@@ -666,6 +706,8 @@ double ZahlLesen(QStringView text) {
             exponent = 0;
         }
     }
+    if (double wert = 0; FormelAuswertungDetail::GenauLesen(text.mid(anfang, ende - anfang), exponent, wert))
+        return negativ ? -wert : wert;
     // The number as "-123.45e-6" for from_chars, on the stack unless it is long.
     const qsizetype laenge = (negativ ? 1 : 0) + (ende - anfang) +
                              (expEnde > expAnfang ? 1 + (expNegativ ? 1 : 0) + (expEnde - expAnfang) : 0);

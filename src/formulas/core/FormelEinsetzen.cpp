@@ -1,5 +1,7 @@
 #include "formulas/core/FormelEinsetzen.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "formulas/core/FormelAuswertung.h"
@@ -24,7 +26,7 @@ bool HatBuchstaben(QStringView text) {
 
 bool IstReserviert(QStringView token) {
     for (QStringView r : kReserviert)
-        if (token == r) return true;
+        if (r.size() == token.size() && std::equal(r.begin(), r.end(), token.begin())) return true;
     return false;
 }
 
