@@ -805,8 +805,16 @@ void FormelPruefen(QString& text, qint16& code) {
     QChar letztes = u'*';
     bool punktOhneZiffern = false, vorKlammerZu = false;
     qsizetype punktVorOperator = -1;  // the first ".*" of form A
+    // Form A of the two characters before, and the one before.
+    QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
+        const QChar c = t[i], a = FormA(c);
+        if (vorvorigeA == u'*' && vorigeA == u'.' && a == u'*') punktOhneZiffern = true;
+        if (vorigeA == u'.' && a == u'*' && punktVorOperator < 0) punktVorOperator = i - 1;
+        if (IstRechenzeichen(voriges) && c == u')') vorKlammerZu = true;
+        vorvorigeA = vorigeA;
+        vorigeA = a;
+        voriges = c;
         if (c == u'.') {
             if (++punkte > 1) code = FormelCode::ZweiPunkte;
         } else if (IstRechenzeichen(c)) {
@@ -817,13 +825,6 @@ void FormelPruefen(QString& text, qint16& code) {
                 code = FormelCode::OperatorFehlt;
         }
         if (c != u' ') letztes = c;
-        if (i + 1 < t.size()) {
-            const QChar a = FormA(c), b = FormA(t[i + 1]);
-            if (a == u'*' && b == u'.' && i + 2 < t.size() && FormA(t[i + 2]) == u'*')
-                punktOhneZiffern = true;
-            if (a == u'.' && b == u'*' && punktVorOperator < 0) punktVorOperator = i;
-            if (IstRechenzeichen(c) && t[i + 1] == u')') vorKlammerZu = true;
-        }
     }
     if (punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
     if (vorKlammerZu) code = FormelCode::OperatorAmEnde;
