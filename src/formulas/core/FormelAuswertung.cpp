@@ -17,8 +17,12 @@ using FormelTextSuche::KannVorkommen;
 // Values from this magnitude on have no number text.
 constexpr double kGrenze = 1e15;
 
-bool Endlich(double v) { return std::isfinite(v) && std::fabs(v) < kGrenze; }
-bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool Endlich(double v) { return std::isfinite(v) && std::fabs(v) < kGrenze; }
+inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The powers of ten that are exact doubles.
+constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Strips the zeros a 15-digit mantissa ends with.
 std::string OhneEndNullen(std::string ziffern) {
@@ -47,6 +51,7 @@ private:
             const auto r = std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(wert));
             return anhaengen({puffer, r.ptr});
         }
+        if (wenigeStellen(wert)) return;
         // The shortest digits that read back as the value ("d.ddde-05"):
         // when there are at most 15, they are the value rounded to 15
         // significant digits, since a normal double lies closer to them than
@@ -79,6 +84,40 @@ private:
         anhaengen(z.substr(0, ganz));
         anhaengen(".");
         anhaengen(z.substr(ganz));
+    }
+
+    // A value of at most 15 digits and 22 decimals: the first count of
+    // decimals k at which the value times 10^k, rounded to a whole number
+    // below 1E15, divided by 10^k gives the value again. Those digits are
+    // the value rounded to 15 significant digits, for the same reason as
+    // the shortest ones are.
+    bool wenigeStellen(double wert) {
+        const double betrag = std::fabs(wert);
+        for (int k = 1; k <= 22; ++k) {
+            const double m = betrag * kZehner[k];
+            if (m >= 1e15) return false;
+            const auto einheiten = static_cast<long long>(m + 0.5);
+            if (static_cast<double>(einheiten) / kZehner[k] != betrag) continue;
+            char puffer[20];
+            const auto r = std::to_chars(puffer, puffer + sizeof puffer, einheiten);
+            std::string_view z(puffer, r.ptr);
+            const std::size_t nachkomma = static_cast<std::size_t>(k);
+            if (wert < 0) anhaengen("-");
+            if (z.size() > nachkomma) {
+                anhaengen(z.substr(0, z.size() - nachkomma));
+                z.remove_prefix(z.size() - nachkomma);
+                anhaengen(".");
+            } else {
+                // Below 0.0001 with the zero before the point, from there on without.
+                const std::size_t nullenVorne = nachkomma - z.size();
+                anhaengen(nullenVorne > 3 ? "0." : ".");
+                nullen(static_cast<int>(nullenVorne));
+            }
+            while (z.size() > 1 && z.back() == '0') z.remove_suffix(1);
+            anhaengen(z);
+            return true;
+        }
+        return false;
     }
 
     void anhaengen(std::string_view s) {
@@ -593,8 +632,6 @@ private:
 // units, a power of ten up to 1E22): then it is the nearest double, as
 // from_chars reads it. False for any other number.
 bool GenauLesen(QStringView ziffern, long exponent, double& wert) {
-    constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
     quint64 einheiten = 0;
     long nachkomma = 0;
@@ -615,11 +652,11 @@ bool GenauLesen(QStringView ziffern, long exponent, double& wert) {
     return true;
 }
 
-bool IstRechenzeichen(QChar c) { return c == u'*' || c == u'/' || c == u'-' || c == u'+'; }
+inline bool IstRechenzeichen(QChar c) { return c == u'*' || c == u'/' || c == u'-' || c == u'+'; }
 
 // The class of a character in form A of the check: "." a point, "*" an
 // operator or bracket, "1" anything else.
-QChar FormA(QChar c) {
+inline QChar FormA(QChar c) {
     if (c == u'.') return u'.';
     if (IstRechenzeichen(c) || c == u'(' || c == u')') return u'*';
     return u'1';
@@ -785,10 +822,11 @@ void FormelPruefen(QString& text, qint16& code) {
     if (IstRechenzeichen(t.back())) code = FormelCode::OperatorAmEnde;
     // "+/", "+*", "-/", "-*", "*/", "/*" and "//"; "**" is the power operator.
     // And the forbidden characters.
-    bool paar = false, verboten = false;
+    bool paar = false, verboten = false, zeilenumbruch = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == u'~' || c == u'<' || c == u'>') verboten = true;
+        if (c == u'\n' || c == u'\r') zeilenumbruch = true;
         if (i + 1 < t.size() && IstRechenzeichen(c) && (t[i + 1] == u'/' || t[i + 1] == u'*') &&
             !(c == u'*' && t[i + 1] == u'*'))
             paar = true;
@@ -829,8 +867,10 @@ void FormelPruefen(QString& text, qint16& code) {
     if (punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
     if (vorKlammerZu) code = FormelCode::OperatorAmEnde;
     if (punktVorOperator >= 0 && code != FormelCode::ZweiPunkte) text[punktVorOperator] = u' ';
-    text.remove(u'\n');
-    text.remove(u'\r');
+    if (zeilenumbruch) {
+        text.remove(u'\n');
+        text.remove(u'\r');
+    }
 }
 
 }  // namespace FreieFormel
