@@ -5,22 +5,161 @@
 #include <string>
 
 #include "formulas/core/FormelCodes.h"
+#include "formulas/core/FormelTextSuche.h"
 
 namespace FormelAuswertungDetail {
 
-using FreieFormel::ZahlAlsText;
 using FreieFormel::ZahlLesen;
 namespace FormelCode = FreieFormel::FormelCode;
+using FormelTextSuche::Finde;
+using FormelTextSuche::KannVorkommen;
 
 // Values from this magnitude on have no number text.
 constexpr double kGrenze = 1e15;
 
-bool Endlich(double v) { return std::isfinite(v) && std::fabs(v) < kGrenze; }
-bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool Endlich(double v) { return std::isfinite(v) && std::fabs(v) < kGrenze; }
+inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The powers of ten that are exact doubles.
+constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Strips the zeros a 15-digit mantissa ends with.
+std::string OhneEndNullen(std::string ziffern) {
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+    return ziffern;
+}
+
+// The number text of a value (ZahlAlsText) in a buffer of its own, so that
+// the evaluator's many intermediate values need no allocation. The longest
+// text is that of the smallest value below 0.0001: "-0.", 323 zeros and 15
+// digits.
+class ZahlText {
+public:
+    explicit ZahlText(double wert) { bilden(wert); }
+
+    QStringView text() const { return {z_, n_}; }
+    bool leer() const { return n_ == 0; }
+
+private:
+    void bilden(double wert) {
+        if (!Endlich(wert)) return;
+        if (wert == 0) return anhaengen("0");
+        char puffer[32];
+        // A whole number below 1E15 is its digits.
+        if (wert == std::trunc(wert)) {
+            const auto r = std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(wert));
+            return anhaengen({puffer, r.ptr});
+        }
+        if (wenigeStellen(wert)) return;
+        // The shortest digits that read back as the value ("d.ddde-05"):
+        // when there are at most 15, they are the value rounded to 15
+        // significant digits, since a normal double lies closer to them than
+        // an eighth of the 15th digit. A subnormal one holds fewer digits.
+        const auto r =
+            std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific);
+        const std::string_view s(puffer, r.ptr);
+        const std::size_t e = s.find('e');
+        char ziffern[20];
+        std::size_t anzahl = 0;
+        for (std::size_t i = 0; i < e; ++i)
+            if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
+        if (anzahl > 15 || !std::isnormal(wert)) return langsam(wert);
+        int exponent = 0;
+        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+        const std::string_view z(ziffern, anzahl);
+        if (exponent >= 15) return;  // rounded up to 1E15
+        if (wert < 0) anhaengen("-");
+        if (exponent < 0) {
+            // Below 0.0001 with the zero before the point, from there on without.
+            anhaengen(exponent < -4 ? "0." : ".");
+            nullen(-exponent - 1);
+            return anhaengen(z);
+        }
+        const std::size_t ganz = static_cast<std::size_t>(exponent) + 1;
+        if (anzahl <= ganz) {
+            anhaengen(z);
+            return nullen(static_cast<int>(ganz - anzahl));
+        }
+        anhaengen(z.substr(0, ganz));
+        anhaengen(".");
+        anhaengen(z.substr(ganz));
+    }
+
+    // A value of at most 15 digits and 22 decimals: the first count of
+    // decimals k at which the value times 10^k, rounded to a whole number
+    // below 1E15, divided by 10^k gives the value again. Those digits are
+    // the value rounded to 15 significant digits, for the same reason as
+    // the shortest ones are.
+    bool wenigeStellen(double wert) {
+        const double betrag = std::fabs(wert);
+        for (int k = 1; k <= 22; ++k) {
+            const double m = betrag * kZehner[k];
+            if (m >= 1e15) return false;
+            const auto einheiten = static_cast<long long>(m + 0.5);
+            if (static_cast<double>(einheiten) / kZehner[k] != betrag) continue;
+            char puffer[20];
+            const auto r = std::to_chars(puffer, puffer + sizeof puffer, einheiten);
+            std::string_view z(puffer, r.ptr);
+            const std::size_t nachkomma = static_cast<std::size_t>(k);
+            if (wert < 0) anhaengen("-");
+            if (z.size() > nachkomma) {
+                anhaengen(z.substr(0, z.size() - nachkomma));
+                z.remove_prefix(z.size() - nachkomma);
+                anhaengen(".");
+            } else {
+                // Below 0.0001 with the zero before the point, from there on without.
+                const std::size_t nullenVorne = nachkomma - z.size();
+                anhaengen(nullenVorne > 3 ? "0." : ".");
+                nullen(static_cast<int>(nullenVorne));
+            }
+            while (z.size() > 1 && z.back() == '0') z.remove_suffix(1);
+            anhaengen(z);
+            return true;
+        }
+        return false;
+    }
+
+    void anhaengen(std::string_view s) {
+        for (char c : s) z_[n_++] = static_cast<char16_t>(c);
+    }
+    void nullen(int anzahl) {
+        for (int i = 0; i < anzahl; ++i) z_[n_++] = u'0';
+    }
+
+    // The rule itself: the 15-digit text of the value, plain decimal.
+    void langsam(double wert) {
+        char puffer[64];
+        auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
+        std::string text(puffer, r.ptr);
+        if (text.find('e') != std::string::npos) {
+            if (std::fabs(wert) >= 1e-4) return;  // rounded up to 1E15
+            // Below 0.0001: the digits behind "0." and the zeros of the exponent.
+            r = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific,
+                              14);
+            const std::string s(puffer, r.ptr);
+            const std::size_t e = s.find('e');
+            std::string ziffern = s.substr(0, 1) + s.substr(2, e - 2);
+            ziffern = OhneEndNullen(ziffern);
+            const int exponent = std::stoi(s.substr(e + 1));
+            anhaengen(wert < 0 ? "-0." : "0.");
+            nullen(-exponent - 1);
+            return anhaengen(ziffern);
+        }
+        if (text.starts_with("0."))
+            text.erase(0, 1);
+        else if (text.starts_with("-0."))
+            text.erase(1, 1);
+        anhaengen(text);
+    }
+
+    char16_t z_[344];
+    qsizetype n_ = 0;
+};
 
 enum class Fn { ArcSin, ArcCos, ArcCot, ArcTan, Cot, Sin, Cos, Tan, Exp, Abs, Ln, Lg, W };
 struct Funktion {
-    const char16_t* name;
+    QStringView name;
     Fn fn;
 };
 // In the order in which they are applied: the ARC names before the names they hold.
@@ -85,10 +224,6 @@ struct Rechts {
 Rechts RechterOperand(const QString& work, qsizetype p) {
     const QStringView rest = QStringView(work).mid(p + 1);
     const double wert = ZahlLesen(rest);
-    // Only a rest of digits, points and a leading sign can be a number text.
-    qsizetype k = !rest.isEmpty() && rest[0] == u'-' ? 1 : 0;
-    while (k < rest.size() && (IstZiffer(rest[k]) || rest[k] == u'.')) ++k;
-    if (k == rest.size() && rest == ZahlAlsText(wert)) return {wert, work.size()};
     qsizetype i = 0;
     if (i < rest.size() && ((rest[i] == u'+' && wert > 0) || (rest[i] == u'-' && wert < 0))) ++i;
     bool punkt = false, exponent = false;
@@ -116,7 +251,7 @@ qsizetype LinkerAnfang(const QString& work, qsizetype p) {
     qsizetype start = p;
     bool vorzeichen = false;
     for (qsizetype j = p - 1; j >= 0; --j) {
-        const QChar c = work[j];
+        const QChar c = work.at(j);
         if (IstZiffer(c) || c == u'.') {
             start = j;
             continue;
@@ -127,12 +262,34 @@ qsizetype LinkerAnfang(const QString& work, qsizetype p) {
             start = 0;
             break;
         }
-        const QChar davor = work[j - 1];
+        const QChar davor = work.at(j - 1);
         if (IstZiffer(davor) || davor == u'.') break;
         vorzeichen = true;
         start = j;
     }
     return start;
+}
+
+// Whether "++", "-+" or "--" occurs.
+bool HatVorzeichenPaar(QStringView text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const QChar a = text[i], b = text[i + 1];
+        if ((a == u'+' || a == u'-') && (b == u'+' || (a == u'-' && b == u'-'))) return true;
+    }
+    return false;
+}
+
+// Whether `text` is the number text of its leading number `wert`, with or
+// without a "+" before it. Only a "+", a "-", digits and points can be one.
+bool IstZahltext(QStringView text, double& wert) {
+    qsizetype i = 0;
+    if (i < text.size() && text[i] == u'+') ++i;
+    if (i < text.size() && text[i] == u'-') ++i;
+    for (; i < text.size(); ++i)
+        if (!IstZiffer(text[i]) && text[i] != u'.') return false;
+    wert = ZahlLesen(text);
+    const ZahlText zahl(wert);
+    return !zahl.leer() && (text == zahl.text() || (text.startsWith(u'+') && text.mid(1) == zahl.text()));
 }
 
 bool HatBuchstaben(QStringView text) {
@@ -151,7 +308,11 @@ public:
     void laufen(const QString& text) {
         work_ = text;
         work_.remove(u' ');
-        for (QChar c : work_) {
+        bool buchstaben = false;
+        maske_ = 0;
+        for (QChar c : std::as_const(work_)) {
+            buchstaben = buchstaben || FreieFormel::IstBuchstabe(c);
+            maske_ |= FormelTextSuche::ZeichenBit(c);
             switch (c.unicode()) {
                 case u'<':
                 case u'>':
@@ -165,14 +326,22 @@ public:
                 default: break;
             }
         }
-        if (HatBuchstaben(work_) || work_.contains(u"**")) konstantenEinsetzen();
-        if (work_.count(u'(') != work_.count(u')')) return fehler(FormelCode::Klammern);
-        for (qsizetype i = 0; i + 1 < work_.size(); ++i)
-            if (work_[i] == u')' && !QStringView(u")/*-+^").contains(work_[i + 1]))
-                return fehler(FormelCode::OperatorFehlt);
-        for (qsizetype i = 1; i < work_.size(); ++i)
-            if (work_[i] == u'(' && QStringView(u"0123456789,").contains(work_[i - 1]))
-                return fehler(FormelCode::OperatorFehlt);
+        if (buchstaben || Finde(work_, u"**", 0) >= 0) konstantenEinsetzen();
+        // The counts of both brackets, and an operator missing next to one.
+        qsizetype auf = 0, zu = 0;
+        bool ohneOperator = false;
+        const QStringView w(work_);
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            if (w[i] == u'(') {
+                ++auf;
+                if (i >= 1 && QStringView(u"0123456789,").contains(w[i - 1])) ohneOperator = true;
+            } else if (w[i] == u')') {
+                ++zu;
+                if (i + 1 < w.size() && !QStringView(u")/*-+^").contains(w[i + 1])) ohneOperator = true;
+            }
+        }
+        if (auf != zu) return fehler(FormelCode::Klammern);
+        if (ohneOperator) return fehler(FormelCode::OperatorFehlt);
         funktionsKlammernPruefen();
         if (!klammernAuswerten()) return;
         if (istEineZahl()) return;
@@ -192,15 +361,21 @@ private:
         ergebnis_ = 0;
     }
 
+    // Replaces the characters from `von` to before `bis` by `zahl`.
+    void austauschen(qsizetype von, qsizetype bis, QStringView zahl) {
+        work_.replace(von, bis - von, zahl.data(), zahl.size());
+    }
+
     void konstantenEinsetzen() {
         for (const auto& k : FreieFormel::kKonstanten) {
             const QStringView name(k.name), wert(k.wert);
+            if (!KannVorkommen(maske_, name)) continue;
             // The search goes on behind each replacement (a value text holds
             // no name), counting the double quotes on the way.
             qsizetype von = 0;
             int anfuehrungen = 0;
             for (;;) {
-                const qsizetype pos = work_.indexOf(name, von);
+                const qsizetype pos = Finde(work_, name, von);
                 if (pos < 0) break;
                 anfuehrungen += static_cast<int>(QStringView(work_).mid(von, pos - von).count(u'"'));
                 if (anfuehrungen % 2 == 1 || FreieFormel::IstArcFunktion(work_, pos)) break;
@@ -211,12 +386,12 @@ private:
     }
 
     void funktionsKlammernPruefen() {
-        if (!HatBuchstaben(work_)) return;
         for (const auto& f : kFunktionen) {
             const QStringView name(f.name);
-            for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name, pos + 1)) {
+            if (!KannVorkommen(maske_, name)) continue;
+            for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos + 1)) {
                 const qsizetype nach = pos + name.size();
-                if (nach >= work_.size() || work_[nach] != u'(') {
+                if (nach >= work_.size() || work_.at(nach) != u'(') {
                     code_ = FormelCode::FunktionOhneKlammer;
                     break;
                 }
@@ -231,11 +406,12 @@ private:
         for (;;) {
             const qsizetype auf = work_.indexOf(u'(', such);
             if (auf < 0) return true;
+            const QStringView w(work_);
             qsizetype zu = -1;
             int tiefe = 0;
-            for (qsizetype j = auf; j < work_.size(); ++j) {
-                if (work_[j] == u'(') ++tiefe;
-                if (work_[j] == u')' && --tiefe == 0) {
+            for (qsizetype j = auf; j < w.size(); ++j) {
+                if (w[j] == u'(') ++tiefe;
+                if (w[j] == u')' && --tiefe == 0) {
                     zu = j;
                     break;
                 }
@@ -244,39 +420,36 @@ private:
                 fehler(FormelCode::Klammern);
                 return false;
             }
-            const QString innen = work_.mid(auf + 1, zu - auf - 1);
-            const QString zahl = ZahlAlsText(ZahlLesen(innen));
-            QString ersatz;
-            if (!zahl.isEmpty() && (innen == zahl || innen == u'+' + zahl)) {
-                ersatz = zahl;
-            } else {
-                double wert = 0;
-                Auswertung(wert, code_).laufen(innen);
-                ersatz = ZahlAlsText(wert);
-                if (ersatz.isEmpty()) {
-                    code_ = FormelCode::Ueberlauf;
-                    ersatz = QStringLiteral("0");
-                }
+            const QStringView innen = w.mid(auf + 1, zu - auf - 1);
+            double wert = 0;
+            if (!IstZahltext(innen, wert)) {
+                wert = 0;
+                Auswertung(wert, code_).laufen(innen.toString());
             }
-            work_.replace(auf, zu + 1 - auf, ersatz);
+            const ZahlText ersatz(wert);
+            if (ersatz.leer()) {
+                code_ = FormelCode::Ueberlauf;
+                austauschen(auf, zu + 1, u"0");
+            } else {
+                austauschen(auf, zu + 1, ersatz.text());
+            }
             such = auf;
         }
     }
 
     bool istEineZahl() {
-        const double wert = ZahlLesen(work_);
-        const QString zahl = ZahlAlsText(wert);
-        if (zahl.isEmpty() || (work_ != zahl && work_ != u'+' + zahl)) return false;
+        double wert = 0;
+        if (!IstZahltext(work_, wert)) return false;
         ergebnis_ = wert;
         return true;
     }
 
     bool funktionenAnwenden() {
-        if (!HatBuchstaben(work_)) return true;
         for (const auto& f : kFunktionen) {
             const QStringView name(f.name);
+            if (!KannVorkommen(maske_, name)) continue;
             // Nothing before a replaced call can form a name: the search goes on from there.
-            for (qsizetype pos = work_.indexOf(name); pos >= 0; pos = work_.indexOf(name, pos)) {
+            for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos)) {
                 const Rechts arg = RechterOperand(work_, pos + name.size() - 1);
                 double wert = 0;
                 if (const qint16 c = FunktionsWert(f.fn, arg.wert, wert); c != 0) {
@@ -287,7 +460,7 @@ private:
                     fehler(FormelCode::Ueberlauf);
                     return false;
                 }
-                work_.replace(pos, arg.bis - pos, ZahlAlsText(wert));
+                austauschen(pos, arg.bis, ZahlText(wert).text());
             }
         }
         return true;
@@ -297,13 +470,14 @@ private:
     // q makes new pairs only from q - 1 on, so no pair of a kind stands
     // before the place its search reached.
     void vorzeichenZusammenfassen() {
+        if (!HatVorzeichenPaar(work_)) return;
         qsizetype ab[3] = {0, 0, 0};
         const QStringView paare[3] = {u"++", u"-+", u"--"};
         for (;;) {
             qsizetype q = -1;
             int art = 0;
             for (; art < 3; ++art) {
-                q = work_.indexOf(paare[art], ab[art]);
+                q = Finde(work_, paare[art], ab[art]);
                 if (q >= 0) break;
                 ab[art] = std::max<qsizetype>(0, work_.size() - 1);
             }
@@ -343,9 +517,9 @@ private:
             fehler(FormelCode::Ueberlauf);
             return Schritt::Fertig;
         }
-        const QString zahl = ZahlAlsText(wert);
-        work_.replace(start, rechts.bis - start, zahl);
-        if (work_ == zahl) {
+        const ZahlText zahl(wert);
+        austauschen(start, rechts.bis, zahl.text());
+        if (QStringView(work_) == zahl.text()) {
             ergebnis_ = wert;
             return Schritt::Fertig;
         }
@@ -390,7 +564,7 @@ private:
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
             }
-            const bool mal = work_[p] == u'*';
+            const bool mal = work_.at(p) == u'*';
             const Schritt s = ersetzen(p, [mal](double a, double b, double& wert) -> qint16 {
                 if (mal) {
                     wert = a * b;
@@ -424,7 +598,7 @@ private:
         ohneBuchstabenBis_ = 0;
         letzterAnfang_ = 0;
         for (qsizetype runde = work_.size() + 1; runde > 0; --runde) {
-            if (work_.startsWith(u'-') && ZahlAlsText(ZahlLesen(work_)).size() == work_.size()) {
+            if (work_.startsWith(u'-') && ZahlText(ZahlLesen(work_)).text().size() == work_.size()) {
                 const double wert = ZahlLesen(work_);
                 if (!Endlich(wert)) {
                     fehler(FormelCode::Ueberlauf);
@@ -435,7 +609,7 @@ private:
             }
             const qsizetype p = naechsteStrichOperation(letzterAnfang_);
             if (p < 0) break;
-            const bool plus = work_[p] == u'+';
+            const bool plus = work_.at(p) == u'+';
             const Schritt s = ersetzen(p, [plus](double a, double b, double& wert) -> qint16 {
                 wert = plus ? a + b : a - b;
                 return 0;
@@ -448,9 +622,45 @@ private:
     double& ergebnis_;
     qint16& code_;
     QString work_;
-    qsizetype ohneBuchstabenBis_ = 0;  // the text before this index holds no letter
-    qsizetype letzterAnfang_ = 0;      // where the last replaced operand began
+    FormelTextSuche::Buchstaben maske_ = 0;  // every letter the text holds, and more
+    qsizetype ohneBuchstabenBis_ = 0;        // the text before this index holds no letter
+    qsizetype letzterAnfang_ = 0;            // where the last replaced operand began
 };
+
+// The digits, with at most one point, times ten to `exponent` when a single
+// multiplication or division of exact doubles gives it (fewer than 2^53
+// units, a power of ten up to 1E22): then it is the nearest double, as
+// from_chars reads it. False for any other number.
+bool GenauLesen(QStringView ziffern, long exponent, double& wert) {
+    constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
+    quint64 einheiten = 0;
+    long nachkomma = 0;
+    bool punkt = false;
+    for (QChar c : ziffern) {
+        if (c == u'.') {
+            punkt = true;
+            continue;
+        }
+        einheiten = einheiten * 10 + (c.unicode() - u'0');
+        if (einheiten >= kGrenzeEinheiten) return false;
+        if (punkt) ++nachkomma;
+    }
+    const long zehner = exponent - nachkomma;
+    if (zehner < -22 || zehner > 22) return false;
+    const double e = static_cast<double>(einheiten);
+    wert = zehner >= 0 ? e * kZehner[zehner] : e / kZehner[-zehner];
+    return true;
+}
+
+inline bool IstRechenzeichen(QChar c) { return c == u'*' || c == u'/' || c == u'-' || c == u'+'; }
+
+// The class of a character in form A of the check: "." a point, "*" an
+// operator or bracket, "1" anything else.
+inline QChar FormA(QChar c) {
+    if (c == u'.') return u'.';
+    if (IstRechenzeichen(c) || c == u'(' || c == u')') return u'*';
+    return u'1';
+}
 
 int KlammerTiefe(const QString& text) {
     int tiefe = 0, hoechste = 0;
@@ -459,12 +669,6 @@ int KlammerTiefe(const QString& text) {
         if (c == u')') --tiefe;
     }
     return hoechste;
-}
-
-// Strips the zeros a 15-digit mantissa ends with.
-std::string OhneEndNullen(std::string ziffern) {
-    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
-    return ziffern;
 }
 
 }  // namespace FormelAuswertungDetail
@@ -494,11 +698,13 @@ double ZahlLesen(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ') ++i;
-    std::string zahl;
+    bool negativ = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') zahl += '-';
+        negativ = text[i] == u'-';
         ++i;
     }
+    // The mantissa is text[anfang, ende): digits with at most one point.
+    const qsizetype anfang = i;
     bool punkt = false, ziffern = false;
     int ganzeZiffern = 0;  // digits before the point, leading zeros not counted
     for (; i < n; ++i) {
@@ -506,70 +712,69 @@ double ZahlLesen(QStringView text) {
         if (c >= u'0' && c <= u'9') {
             ziffern = true;
             if (!punkt && (ganzeZiffern > 0 || c != u'0')) ++ganzeZiffern;
-            zahl += static_cast<char>(c.unicode());
         } else if (c == u'.' && !punkt) {
             punkt = true;
-            zahl += '.';
         } else {
             break;
         }
     }
     if (!ziffern) return 0;
+    const qsizetype ende = i;
+    // The exponent is text[expAnfang, expEnde): up to nine digits.
     long exponent = 0;
+    bool expNegativ = false;
+    qsizetype expAnfang = 0, expEnde = 0;
     if (i < n && (text[i] == u'E' || text[i] == u'D')) {
         qsizetype j = i + 1;
-        std::string exp;
+        bool minus = false;
         if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-            if (text[j] == u'-') exp += '-';
+            minus = text[j] == u'-';
             ++j;
         }
-        const qsizetype anfang = j;
-        while (j < n && text[j] >= u'0' && text[j] <= u'9' && j - anfang < 9)
-            exp += static_cast<char>(text[j++].unicode());
-        if (j > anfang) {
-            zahl += 'e';
-            zahl += exp;
-            exponent = std::stol(exp);
+        const qsizetype a = j;
+        while (j < n && text[j] >= u'0' && text[j] <= u'9' && j - a < 9)
+            exponent = exponent * 10 + (text[j++].unicode() - u'0');
+        if (j > a) {
+            expNegativ = minus;
+            expAnfang = a;
+            expEnde = j;
+            if (minus) exponent = -exponent;
+        } else {
+            exponent = 0;
         }
     }
+    if (double wert = 0; FormelAuswertungDetail::GenauLesen(text.mid(anfang, ende - anfang), exponent, wert))
+        return negativ ? -wert : wert;
+    // The number as "-123.45e-6" for from_chars, on the stack unless it is long.
+    const qsizetype laenge = (negativ ? 1 : 0) + (ende - anfang) +
+                             (expEnde > expAnfang ? 1 + (expNegativ ? 1 : 0) + (expEnde - expAnfang) : 0);
+    char kurz[64];
+    std::string lang;
+    char* zahl = kurz;
+    if (laenge > static_cast<qsizetype>(sizeof kurz)) {
+        lang.resize(static_cast<std::size_t>(laenge));
+        zahl = lang.data();
+    }
+    char* p = zahl;
+    if (negativ) *p++ = '-';
+    for (qsizetype k = anfang; k < ende; ++k) *p++ = static_cast<char>(text[k].unicode());
+    if (expEnde > expAnfang) {
+        *p++ = 'e';
+        if (expNegativ) *p++ = '-';
+        for (qsizetype k = expAnfang; k < expEnde; ++k) *p++ = static_cast<char>(text[k].unicode());
+    }
     double wert = 0;
-    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-    (void)ende;
+    const auto [rest, fehler] = std::from_chars(zahl, p, wert);
+    (void)rest;
     if (fehler == std::errc::result_out_of_range) {
         const bool gross = ganzeZiffern + exponent > 0;
-        const bool negativ = zahl.front() == '-';
         if (!gross) return negativ ? -0.0 : 0.0;
         return negativ ? -HUGE_VAL : HUGE_VAL;
     }
     return wert;
 }
 
-QString ZahlAlsText(double wert) {
-    using namespace FormelAuswertungDetail;
-    if (!Endlich(wert)) return {};
-    if (wert == 0) return QStringLiteral("0");
-    char puffer[64];
-    auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
-    std::string text(puffer, r.ptr);
-    if (text.find('e') != std::string::npos) {
-        if (std::fabs(wert) >= 1e-4) return {};  // rounded up to 1E15
-        // Below 0.0001: the digits behind "0." and the zeros of the exponent.
-        r = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific, 14);
-        const std::string s(puffer, r.ptr);
-        const std::size_t e = s.find('e');
-        std::string ziffern = s.substr(0, 1) + s.substr(2, e - 2);
-        ziffern = OhneEndNullen(ziffern);
-        const int exponent = std::stoi(s.substr(e + 1));
-        std::string plain =
-            (wert < 0 ? "-0." : "0.") + std::string(static_cast<std::size_t>(-exponent - 1), '0') + ziffern;
-        return QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size()));
-    }
-    if (text.starts_with("0."))
-        text.erase(0, 1);
-    else if (text.starts_with("-0."))
-        text.erase(1, 1);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ZahlAlsText(double wert) { return FormelAuswertungDetail::ZahlText(wert).text().toString(); }
 
 void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
     using namespace FormelAuswertungDetail;
@@ -587,6 +792,7 @@ void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
 }
 
 void FormelPruefen(QString& text, qint16& code) {
+    using namespace FormelAuswertungDetail;
     if (text.size() > kMaxTextLaenge) {
         code = FormelCode::TextZuLang;
         return;
@@ -612,38 +818,59 @@ void FormelPruefen(QString& text, qint16& code) {
         else if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü')
             c = QChar(u - 32);
     }
-    if (QStringView(u"*/-+").contains(text.back())) code = FormelCode::OperatorAmEnde;
-    for (const char16_t* paar : {u"+/", u"+*", u"-/", u"-*", u"*/", u"/*", u"//"})
-        if (text.contains(QStringView(paar))) code = FormelCode::OperatorPaar;
-    if (text.contains(u'~') || text.contains(u'<') || text.contains(u'>')) code = FormelCode::ZeichenVerboten;
-    const qsizetype gleich = text.indexOf(u'=');
-    if (QStringView(text).mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
+    const QStringView t(text);
+    if (IstRechenzeichen(t.back())) code = FormelCode::OperatorAmEnde;
+    // "+/", "+*", "-/", "-*", "*/", "/*" and "//"; "**" is the power operator.
+    // And the forbidden characters.
+    bool paar = false, verboten = false, zeilenumbruch = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'~' || c == u'<' || c == u'>') verboten = true;
+        if (c == u'\n' || c == u'\r') zeilenumbruch = true;
+        if (i + 1 < t.size() && IstRechenzeichen(c) && (t[i + 1] == u'/' || t[i + 1] == u'*') &&
+            !(c == u'*' && t[i + 1] == u'*'))
+            paar = true;
+    }
+    if (paar) code = FormelCode::OperatorPaar;
+    if (verboten) code = FormelCode::ZeichenVerboten;
+    const qsizetype gleich = t.indexOf(u'=');
+    if (t.mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
 
-    QString formA(text.size(), u'1'), formB(text.size(), u'1');
+    // Each character as a point, an operator ("*", brackets counting as one
+    // in form A) or anything else: "*.*" in form A is a point without digits,
+    // "*)" in form B an operator before a closing bracket.
     int punkte = 0;
     QChar letztes = u'*';
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    bool punktOhneZiffern = false, vorKlammerZu = false;
+    qsizetype punktVorOperator = -1;  // the first ".*" of form A
+    // Form A of the two characters before, and the one before.
+    QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i], a = FormA(c);
+        if (vorvorigeA == u'*' && vorigeA == u'.' && a == u'*') punktOhneZiffern = true;
+        if (vorigeA == u'.' && a == u'*' && punktVorOperator < 0) punktVorOperator = i - 1;
+        if (IstRechenzeichen(voriges) && c == u')') vorKlammerZu = true;
+        vorvorigeA = vorigeA;
+        vorigeA = a;
+        voriges = c;
         if (c == u'.') {
             if (++punkte > 1) code = FormelCode::ZweiPunkte;
-            formA[i] = formB[i] = u'.';
-        } else if (QStringView(u"*/-+").contains(c)) {
-            formA[i] = formB[i] = u'*';
+        } else if (IstRechenzeichen(c)) {
             punkte = 0;
         } else if (c == u'(' || c == u')') {
-            formA[i] = u'*';
-            formB[i] = c;
             punkte = 0;
             if (c == u'(' && i >= 1 && QStringView(u"0123456789.").contains(letztes))
                 code = FormelCode::OperatorFehlt;
         }
         if (c != u' ') letztes = c;
     }
-    if (formA.contains(u"*.*")) code = FormelCode::PunktOhneZiffern;
-    if (formB.contains(u"*)")) code = FormelCode::OperatorAmEnde;
-    if (const qsizetype p = formA.indexOf(u".*"); p >= 0 && code != FormelCode::ZweiPunkte) text[p] = u' ';
-    text.remove(u'\n');
-    text.remove(u'\r');
+    if (punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
+    if (vorKlammerZu) code = FormelCode::OperatorAmEnde;
+    if (punktVorOperator >= 0 && code != FormelCode::ZweiPunkte) text[punktVorOperator] = u' ';
+    if (zeilenumbruch) {
+        text.remove(u'\n');
+        text.remove(u'\r');
+    }
 }
 
 }  // namespace FreieFormel

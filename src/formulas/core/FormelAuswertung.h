@@ -41,8 +41,8 @@ bool IstBuchstabe(QChar c);
 
 // The constants in table order: name and value text ("**" is the power operator).
 struct FormelKonstante {
-    const char16_t* name;
-    const char16_t* wert;
+    QStringView name;
+    QStringView wert;
 };
 inline constexpr FormelKonstante kKonstanten[] = {
     {u"PI", u"3.141592654"}, {u"AG", u"0.017453293"}, {u"AR", u"57.29577951"},

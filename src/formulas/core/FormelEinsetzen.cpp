@@ -1,14 +1,17 @@
 #include "formulas/core/FormelEinsetzen.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "formulas/core/FormelAuswertung.h"
 #include "formulas/core/FormelCodes.h"
+#include "formulas/core/FormelTextSuche.h"
 #include "formulas/core/FormelZustand.h"
 
 namespace FormelEinsetzenDetail {
 
-constexpr QStringView kTrenner = u".+-*/();^'";
+// The delimiters of a token: ".+-*/();^'" (IstTrenner).
 constexpr QStringView kWortTrenner = u".+-*/();^'=";
 // Never looked up as variables.
 constexpr QStringView kReserviert[] = {u"PI",     u"AG",     u"AR",     u"NG",  u"NR",  u"**",  u"ARCSIN",
@@ -23,23 +26,41 @@ bool HatBuchstaben(QStringView text) {
 
 bool IstReserviert(QStringView token) {
     for (QStringView r : kReserviert)
-        if (token == r) return true;
+        if (r.size() == token.size() && std::equal(r.begin(), r.end(), token.begin())) return true;
     return false;
 }
 
-qsizetype NaechsterTrenner(const QString& text, qsizetype ab) {
+bool IstTrenner(QChar c) {
+    switch (c.unicode()) {
+        case u'.':
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'(':
+        case u')':
+        case u';':
+        case u'^':
+        case u'\'': return true;
+        default: return false;
+    }
+}
+
+qsizetype NaechsterTrenner(QStringView text, qsizetype ab) {
     for (qsizetype i = ab; i < text.size(); ++i)
-        if (kTrenner.contains(text[i])) return i;
+        if (IstTrenner(text[i])) return i;
     return -1;
 }
 
 void KonstantenEinsetzen(QString& text) {
+    const FormelTextSuche::Buchstaben maske = FormelTextSuche::Maske(text);
     for (const auto& k : FreieFormel::kKonstanten) {
         const QStringView name(k.name), wert(k.wert);
+        if (!FormelTextSuche::KannVorkommen(maske, name)) continue;
         qsizetype pos = 0, gezaehltBis = 0;
         int anfuehrungen = 0;  // the double quotes before gezaehltBis
         for (;;) {
-            pos = text.indexOf(name, pos);
+            pos = FormelTextSuche::Finde(text, name, pos);
             if (pos < 0) break;
             anfuehrungen +=
                 static_cast<int>(QStringView(text).mid(gezaehltBis, pos - gezaehltBis).count(u'"'));
@@ -76,12 +97,12 @@ void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustan
             if (!HatBuchstaben(token) || IstReserviert(token)) {
                 i = d;
             } else {
-                const int v = zustand.finde(token.toString());
+                const int v = zustand.finde(token);
                 if (v < 0) {
                     code = FormelCode::NameUnbekannt;
                     break;
                 }
-                const QString zahl = ZahlAlsText(zustand.variablen()[static_cast<std::size_t>(v)].wert);
+                const QString& zahl = zustand.variablen()[static_cast<std::size_t>(v)].wertText;
                 if (zahl.isEmpty()) {
                     code = FormelCode::Ueberlauf;
                     break;

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "formulas/core/FormelAuswertung.h"
+
 namespace FreieFormel {
 
-int FormelZustand::finde(const QString& name) const {
-    if (!namen_.contains(name)) return -1;
-    for (std::size_t i = 0; i < variablen_.size(); ++i)
-        if (variablen_[i].name == name) return static_cast<int>(i);
+// The names are ordered by length: only those as long as `name` are compared.
+int FormelZustand::finde(QStringView name) const {
+    // A key over the caller's characters, for the set only.
+    if (!namen_.contains(QString::fromRawData(name.data(), name.size()))) return -1;
+    const auto erste =
+        std::lower_bound(variablen_.begin(), variablen_.end(), name.size(),
+                         [](const FormelVariable& v, qsizetype laenge) { return v.name.size() > laenge; });
+    for (auto it = erste; it != variablen_.end() && it->name.size() == name.size(); ++it)
+        if (it->name == name) return static_cast<int>(it - variablen_.begin());
     return -1;
 }
 
@@ -16,6 +23,7 @@ bool FormelZustand::speichern(const QString& name, double wert) {
     const int vorhanden = finde(name);
     if (vorhanden >= 0) {
         variablen_[static_cast<std::size_t>(vorhanden)].wert = wert;
+        variablen_[static_cast<std::size_t>(vorhanden)].wertText = ZahlAlsText(wert);
         return true;
     }
     if (static_cast<int>(variablen_.size()) >= kMaxVariablen) return false;
@@ -23,7 +31,7 @@ bool FormelZustand::speichern(const QString& name, double wert) {
     const auto stelle =
         std::upper_bound(variablen_.begin(), variablen_.end(), name.size(),
                          [](qsizetype laenge, const FormelVariable& v) { return laenge > v.name.size(); });
-    variablen_.insert(stelle, {name, wert});
+    variablen_.insert(stelle, {name, wert, ZahlAlsText(wert)});
     namen_.insert(name);
     return true;
 }

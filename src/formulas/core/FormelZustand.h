@@ -21,6 +21,7 @@ namespace FreieFormel {
 struct FormelVariable {
     QString name;
     double wert = 0;
+    QString wertText;  // ZahlAlsText(wert), what the substitution puts in
 };
 
 class FormelZustand {
@@ -32,7 +33,7 @@ public:
     // first stored; names unique under exact comparison.
     const std::vector<FormelVariable>& variablen() const { return variablen_; }
     // The index of the entry named exactly `name`, or -1.
-    int finde(const QString& name) const;
+    int finde(QStringView name) const;
     // Replaces the value of `name` or adds it at its place by length; false
     // when the table is full and `name` is new.
     bool speichern(const QString& name, double wert);

@@ -1,6 +1,10 @@
 // The check, the evaluator and the number text, through action 1 as every
 // caller uses them and directly where a step shows better on its own.
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -127,11 +131,12 @@ TEST_F(FormelAuswertungTest, CheckCodesAndTheNormalisedText) {
     }
 }
 
+struct Zahl {
+    double wert;
+    const char* text;
+};
+
 TEST_F(FormelAuswertungTest, NumberTextRule) {
-    struct Zahl {
-        double wert;
-        const char* text;
-    };
     const Zahl faelle[] = {
         {0.5, ".5"},
         {-0.25, "-.25"},
@@ -155,6 +160,86 @@ TEST_F(FormelAuswertungTest, NumberTextRule) {
     EXPECT_EQ(ZahlAlsText(0.1 + 0.2), QStringLiteral(".3"));
     // Every intermediate value holds 15 significant digits.
     EXPECT_DOUBLE_EQ(rechnen(FormelAktion::Auswerten, QStringLiteral("0,1+0,2"), 15).ergebnis, 0.3);
+}
+
+// The 15-digit rule by way of printf, to hold the number text against.
+QString NachPrintf(double wert) {
+    if (!std::isfinite(wert) || std::fabs(wert) >= 1e15) return {};
+    if (wert == 0) return QStringLiteral("0");
+    char puffer[400];
+    std::snprintf(puffer, sizeof puffer, "%.15g", wert);
+    QString text = QString::fromLatin1(puffer);
+    if (text.contains(u'e')) {
+        if (std::fabs(wert) >= 1e-4) return {};
+        std::snprintf(puffer, sizeof puffer, "%.14e", std::fabs(wert));
+        const QString s = QString::fromLatin1(puffer);
+        const qsizetype e = s.indexOf(u'e');
+        QString ziffern = s.left(1) + s.mid(2, e - 2);
+        while (ziffern.size() > 1 && ziffern.endsWith(u'0')) ziffern.chop(1);
+        const int exponent = s.mid(e + 1).toInt();
+        return (wert < 0 ? QStringLiteral("-0.") : QStringLiteral("0.")) + QString(-exponent - 1, u'0') +
+               ziffern;
+    }
+    if (text.startsWith(u"0."))
+        text.remove(0, 1);
+    else if (text.startsWith(u"-0."))
+        text.remove(1, 1);
+    return text;
+}
+
+// Short values take a quicker way to their text and back than long ones:
+// both ways give the same texts and values, on either side of each bound.
+TEST_F(FormelAuswertungTest, NumberTextAndReadingAgreeOnEveryWay) {
+    const Zahl faelle[] = {
+        {0.1234567890123456, ".123456789012346"},
+        {1234567890.123456, "1234567890.12346"},
+        {123456789012.5, "123456789012.5"},
+        {0.00009999999999999999, ".0001"},
+        {0.00012345678901234567, ".000123456789012346"},
+        {-4.35, "-4.35"},
+    };
+    for (const Zahl& f : faelle) EXPECT_EQ(ZahlAlsText(f.wert), QString::fromLatin1(f.text)) << f.wert;
+    // The smallest normal and subnormal values.
+    EXPECT_EQ(ZahlAlsText(2.2250738585072014e-308),
+              QStringLiteral("0.") + QString(307, u'0') + QStringLiteral("22250738585072"));
+    EXPECT_EQ(ZahlAlsText(5e-324),
+              QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("494065645841247"));
+
+    std::uint64_t zustand = 88172645463325252ull;  // xorshift, the same values on every run
+    auto naechste = [&zustand] {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 7;
+        zustand ^= zustand << 17;
+        return zustand;
+    };
+    for (int i = 0; i < 8000; ++i) {
+        double wert = 0;
+        const std::uint64_t z = naechste();
+        switch (i % 4) {
+            case 0: std::memcpy(&wert, &z, sizeof wert); break;
+            case 1:
+                wert = static_cast<double>(z % 100000000) / std::pow(10.0, static_cast<double>(z % 23));
+                break;
+            case 2:
+                wert = (static_cast<double>(z % 100000) / 100) * (static_cast<double>((z >> 20) % 1000) / 7);
+                break;
+            default: wert = std::nextafter(std::pow(10.0, static_cast<double>(z % 36) - 20), 0.0); break;
+        }
+        const QString text = ZahlAlsText(wert);
+        ASSERT_EQ(text, NachPrintf(wert)) << wert;
+        if (!text.isEmpty())
+            ASSERT_EQ(ZahlLesen(text), std::strtod(text.toLatin1().constData(), nullptr)) << wert;
+    }
+
+    // Reading: 2^53 units and powers beyond 1E22 are read the long way.
+    EXPECT_EQ(ZahlLesen(u"9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(ZahlLesen(u"9007199254740991"), 9007199254740991.0);
+    EXPECT_EQ(ZahlLesen(u"1E22"), 1e22);
+    EXPECT_EQ(ZahlLesen(u"1E23"), 1e23);
+    EXPECT_EQ(ZahlLesen(u"123456789012345678E-3"), 123456789012345.678);
+    EXPECT_EQ(ZahlLesen(u"-0.1"), -0.1);
+    EXPECT_EQ(ZahlLesen(u"4.35D-22"), 4.35e-22);
+    EXPECT_TRUE(std::signbit(ZahlLesen(u"-0")));
 }
 
 TEST_F(FormelAuswertungTest, NumericReadingTakesTheLeadingNumber) {
