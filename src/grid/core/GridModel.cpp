@@ -40,6 +40,7 @@ void MergeStyle(CellStyle& into, const CellStyle& from) {
     Merge(into.hAlign, from.hAlign);
     Merge(into.borderTop, from.borderTop);
     Merge(into.borderBottom, from.borderBottom);
+    Merge(into.borderRight, from.borderRight);
     Merge(into.maxLength, from.maxLength);
 }
 

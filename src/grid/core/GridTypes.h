@@ -74,11 +74,13 @@ struct CellStyle {
     std::optional<int> hAlign;
     std::optional<bool> borderTop;
     std::optional<bool> borderBottom;
+    std::optional<bool> borderRight;
     std::optional<int> maxLength;  // one cell's own limit
 
     bool empty() const {
         return !locked && !bold && !italic && !underline && !strikeOut && !fontSize && !fontName &&
-               !background && !foreground && !hAlign && !borderTop && !borderBottom && !maxLength;
+               !background && !foreground && !hAlign && !borderTop && !borderBottom && !borderRight &&
+               !maxLength;
     }
 };
 

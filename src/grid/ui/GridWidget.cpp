@@ -16,12 +16,14 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const auto* model = qobject_cast<const GridModel*>(index.model());
     if (!model) return;
     const CellStyle s = model->effectiveStyle(index.column() + 1, index.row() + 1);
-    if (!s.borderTop.value_or(false) && !s.borderBottom.value_or(false)) return;
+    if (!s.borderTop.value_or(false) && !s.borderBottom.value_or(false) && !s.borderRight.value_or(false))
+        return;
     painter->save();
     painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1));
     if (s.borderTop.value_or(false)) painter->drawLine(option.rect.topLeft(), option.rect.topRight());
     if (s.borderBottom.value_or(false))
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    if (s.borderRight.value_or(false)) painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->restore();
 }
 

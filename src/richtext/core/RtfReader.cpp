@@ -711,6 +711,11 @@ RtfReadResult Read(const QByteArray& rtf, QTextDocument& into) {
     const bool undo = into.isUndoRedoEnabled();
     into.setUndoRedoEnabled(false);
     into.clear();
+    // One edit block over the whole read: without it every insert lays out
+    // its paragraph again to place the cursor, which grows with the square
+    // of a long paragraph's length.
+    QTextCursor block(&into);
+    block.beginEditBlock();
     RtfReadResult result;
     if (!IsRtf(rtf)) {
         RtfReaderPlain::ReadPlain(rtf, into);
@@ -723,6 +728,7 @@ RtfReadResult Read(const QByteArray& rtf, QTextDocument& into) {
     } else {
         result = RtfReaderDetail::Reader(rtf, into).run();
     }
+    block.endEditBlock();
     into.setUndoRedoEnabled(undo);
     return result;
 }

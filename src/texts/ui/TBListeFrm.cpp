@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -171,6 +172,8 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
     g.setColHidden(0, true);
     g.setColHidden(ListeFrmD::kTxPtr, true);
     g.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+    g.setLockColours(true);
+    for (int c : {3, 6}) g.setStyle(&zk::grid::CellStyle::borderRight, {c, -1, c, -1}, true);
     g.setRedraw(true);
     It = new zk::grid::GridEditController(*SS, objectName(), ListeFrmD::Spaltentabelle());
     connect(It, &zk::grid::GridEditController::zelleBetreten, this,
@@ -225,6 +228,10 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
 
     resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
     BIBModul01::L_FormAnpassen(*this);
+    if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
+        const QIcon symbol = benannt(QStringLiteral("QM_TXT_Bearb"));
+        if (!symbol.isNull()) setWindowIcon(symbol);
+    }
     zk::Progress::current().StatusBar_Handler(
         zk::StatusAction::ProjectText, 0, 0,
         BIBModul01::PfadKuerzen(zk::Txt(16585) + QLatin1Char(' ') + zk::folderSettings().gTextbausteinPf));
@@ -239,6 +246,13 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
 
 TBListeFrm::~TBListeFrm() {
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, {});
+    schnellmenueHer();
+}
+
+void TBListeFrm::schnellmenueHer() {
+    if (!schnellmenueWeg_) return;
+    schnellmenueWeg_ = false;
+    TexteFenster::SchnellmenueHer();
 }
 
 void TBListeFrm::zeileFuellen(int row, const TBListeLogik::Zeile& z) {
@@ -522,9 +536,20 @@ void TBListeFrm::werkzeug(const QString& key) {
                                g.row() + std::max<int>(1, BIBModul01::GetSSVisibleRows(SS->grid()))));
 }
 
+// The quick-menu panel goes when the window first shows: then it counts
+// among the main window's open windows, as it does when it closes.
+void TBListeFrm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (gezeigt_) return;
+    gezeigt_ = true;
+    TexteFenster::SchnellmenueWeg();
+    schnellmenueWeg_ = true;
+}
+
 void TBListeFrm::closeEvent(QCloseEvent* e) {
     eingabe(false);
     ZeileSpeichern();
+    schnellmenueHer();
     QWidget::closeEvent(e);
 }
 

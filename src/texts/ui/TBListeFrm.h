@@ -61,6 +61,7 @@ public:
     zk::grid::GridEditController* It = nullptr;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -81,9 +82,13 @@ private:
     void schriftAendern();
     void positionZeigen();
     void werkzeug(const QString& key);
+    // Shows the quick-menu panel again when this window hid it.
+    void schnellmenueHer();
 
     std::unique_ptr<zk::texts::TextbausteinDateien> dateien_;
     std::unique_ptr<TBListeLogik> logik_;
     int zeile_ = 0;  // the row the editor was in (1-based), 0 none
     bool geaendert_ = false;
+    bool gezeigt_ = false;
+    bool schnellmenueWeg_ = false;  // the quick-menu panel was asked to go
 };

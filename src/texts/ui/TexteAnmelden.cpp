@@ -17,6 +17,9 @@ void TexteAnmelden(zk::ShellHooks& shell) {
     shell.commands().add(zk::kTextModulesCommand, [](int) { TexteFenster::VerzeichnisZeigen(); });
     TexteFenster::Verbindungen verbindungen;
     verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
+    zk::MainWindowHooks& haupt = shell.mainWindow();
+    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
+    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
     shell.install(std::move(verbindungen));
 
     shell.dialogs().add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<frmTBSuche>(); });

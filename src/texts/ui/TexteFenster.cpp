@@ -13,6 +13,14 @@ void HilfeZeigen(const QString& fenster) {
     if (const auto& f = VerbindungenSlot::get().hilfe) f(fenster);
 }
 
+void SchnellmenueWeg() {
+    if (const auto& f = VerbindungenSlot::get().QMggfWeg) f();
+}
+
+void SchnellmenueHer() {
+    if (const auto& f = VerbindungenSlot::get().QMggfHer) f();
+}
+
 // The directory window: one instance, brought to the front when it is open.
 void VerzeichnisZeigen() {
     QMdiArea* flaeche = zk::KindFensterFlaeche();

@@ -243,5 +243,24 @@ TEST_F(GridWidgetTest, AWindowMayDropTheGridWithItsControllerAndModel) {
     SUCCEED();
 }
 
+TEST_F(GridWidgetTest, ColumnWithARightBorderIsDrawnWithALine) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(3);
+    g.setStyle(&CellStyle::borderRight, {2, -1, 2, -1}, true);
+    w.setShowGrid(false);
+    w.resize(400, 200);
+    w.show();
+    const QImage bild = w.viewport()->grab().toImage();
+    const QColor linie = w.palette().color(QPalette::WindowText);
+    for (int row = 0; row < 3; ++row) {
+        const QRect zwei = w.visualRect(g.index(row, 1));
+        const QRect eins = w.visualRect(g.index(row, 0));
+        EXPECT_EQ(bild.pixelColor(zwei.right(), zwei.center().y()), linie) << row;
+        EXPECT_NE(bild.pixelColor(eins.right(), eins.center().y()), linie) << row;
+    }
+}
+
 }  // namespace
 }  // namespace zk::grid

@@ -14,8 +14,10 @@
 #include "base/core/DateUtil.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/ModalParameters.h"
 #include "base/core/TextCatalogue.h"
+#include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -260,6 +262,68 @@ TEST_F(Verzeichnis, ACancelledTextEditChangesNothing) {
     EXPECT_EQ(tbf(), vorherTbf);
 
     frm.close();
+}
+
+}  // namespace TBListeFrmTestDetail
+
+namespace TBListeFrmTestDetail {
+
+// The window's symbol, the quick-menu panel while it is open, and the
+// grid's locked colours and column borders.
+TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
+    TextbausteinTest::Anlegen({TextbausteinTest::Modul(QStringLiteral("0001"), QStringLiteral("Eins")),
+                               TextbausteinTest::Modul(QStringLiteral("0002"), QStringLiteral("Zwei"))});
+    QPixmap gruen(16, 16);
+    gruen.fill(Qt::green);
+    const QIcon symbol(gruen);
+    zk::grid::ToolbarPictureSource bilder;
+    bilder.named = [symbol](const QString& name) { return name == u"QM_TXT_Bearb" ? symbol : QIcon(); };
+    zk::grid::ToolbarPictureSourceSlot::Borrow bilderBorgen(bilder);
+    int weg = 0, her = 0;
+    TexteFenster::Verbindungen v;
+    v.QMggfWeg = [&weg] { ++weg; };
+    v.QMggfHer = [&her] { ++her; };
+    TexteFenster::VerbindungenSlot::Borrow borgen(v);
+    zk::inputSettings().glHfgE = 0x00FF0000u;  // blue
+    zk::inputSettings().glVfgE = 0x000000FFu;  // red
+
+    {
+        TBListeFrm frm;
+        frm.show();
+        EXPECT_EQ(frm.windowIcon().cacheKey(), symbol.cacheKey());
+        EXPECT_EQ(weg, 1);
+        EXPECT_EQ(her, 0);
+
+        const zk::grid::GridModel& g = frm.SS->grid();
+        const auto rolle = [&g](int col, int row, int role) {
+            return g.data(g.index(row - 1, col - 1), role);
+        };
+        for (int row : {1, 2}) {
+            for (int col : {1, 11}) {
+                EXPECT_EQ(rolle(col, row, Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue)) << col;
+                EXPECT_EQ(rolle(col, row, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)) << col;
+            }
+            for (int col = 2; col <= 10; ++col) {
+                EXPECT_FALSE(rolle(col, row, Qt::BackgroundRole).isValid()) << col;
+                EXPECT_FALSE(rolle(col, row, Qt::ForegroundRole).isValid()) << col;
+            }
+            for (int col = 1; col <= 11; ++col)
+                EXPECT_EQ(g.effectiveStyle(col, row).borderRight.value_or(false), col == 3 || col == 6)
+                    << col << "/" << row;
+        }
+
+        // A module created later has the same look.
+        eingabeBestaetigen();
+        frm.menBearbeitenPunkte[0]->trigger();
+        ASSERT_EQ(g.maxRows(), 3);
+        EXPECT_TRUE(g.effectiveStyle(6, 3).borderRight.value_or(false));
+        EXPECT_EQ(rolle(1, 3, Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+
+        frm.close();
+        EXPECT_EQ(her, 1) << "the panel comes back when the window closes";
+    }
+    EXPECT_EQ(weg, 1);
+    EXPECT_EQ(her, 1) << "and only once";
 }
 
 }  // namespace TBListeFrmTestDetail
