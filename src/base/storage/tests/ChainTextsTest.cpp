@@ -295,6 +295,59 @@ TEST_F(ChainCopyBatch, ADamagedSourceChainIsCopiedOneByOne) {
     ui().verifyAllUsed();
 }
 
+// Every write of a batch fails in turn and is cancelled: no head is handed
+// out, the target's highest block stays as it was (no reader reaches a new
+// block), and the same batch then succeeds.
+TEST_F(ChainCopyBatch, AFailedWriteHandsOutNoHeadAndLeavesTheTargetAsItWas) {
+    QList<qint32> a(5, 0), b(7, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(3, kWidth), a, QStringLiteral("t")));
+    ASSERT_TRUE(write(ChainTest::Lines(5, kWidth), b, QStringLiteral("t")));
+    const auto batch = [&](Target& t, qint32& headA, qint32& headB) {
+        headA = a.at(1);
+        headB = b.at(1);
+        const std::vector<BIBModul01::KettenKopie> list{
+            {&headA, kWidth, QStringLiteral("t"), 50, kKey, kKey},
+            {&headB, kWidth, QStringLiteral("t"), 50, kKey, kKey}};
+        return BIBModul01::DB_FolgedatenKopierenAlle(list, kanal, hoechster, t.kanal, t.hoechster);
+    };
+    int writes = 0;
+    {
+        Target t = openTarget(QStringLiteral("count.Z5F"));
+        qint32 headA = 0, headB = 0;
+        ChainTest::FileIoScope io;
+        ASSERT_TRUE(batch(t, headA, headB));
+        writes = io->writes;
+        BIBModul01::DB_Close(t.kanal, t.shared);
+    }
+    ASSERT_GE(writes, 2);
+    for (int k = 1; k <= writes; ++k) {
+        SCOPED_TRACE(k);
+        const QString name = QStringLiteral("f%1.Z5F").arg(k);
+        Target t = openTarget(name);
+        const QByteArray before = zk::test::ReadFile(path(name));
+        qint32 headA = 0, headB = 0;
+        {
+            ChainTest::FileIoScope io;
+            io->failAt = k;
+            errors().expect(zk::ErrAnswer::Cancel);
+            EXPECT_FALSE(batch(t, headA, headB));
+            errors().verifyAllUsed();
+        }
+        EXPECT_EQ(headA, 0);
+        EXPECT_EQ(headB, 0);
+        const QByteArray after = zk::test::ReadFile(path(name));
+        EXPECT_EQ(after.left(4), before.left(4));
+        EXPECT_EQ(after.left(before.size()), before);
+        ASSERT_TRUE(batch(t, headA, headB));
+        const QByteArray done = zk::test::ReadFile(path(name));
+        EXPECT_EQ(ChainTest::WalkChain(done, kSize, kKey.size(), 't', headA, true).lines,
+                  ChainTest::Lines(3, kWidth).mid(1));
+        EXPECT_EQ(ChainTest::WalkChain(done, kSize, kKey.size(), 't', headB, true).lines,
+                  ChainTest::Lines(5, kWidth).mid(1));
+        BIBModul01::DB_Close(t.kanal, t.shared);
+    }
+}
+
 // The record tables live in their own companion files: 128-byte blocks of
 // 15-character keys and 102-character lines, and of 8-character keys and
 // 109-character lines.
