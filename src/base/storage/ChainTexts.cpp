@@ -146,4 +146,41 @@ bool DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kap
     return readOk && writeOk;
 }
 
+bool DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& quellKanal,
+                               qint32& quellHoechster, qint16& zielKanal, qint32& zielHoechster) {
+    std::vector<RoheKette> roh;
+    std::vector<qint32*> koepfe;
+    for (const KettenKopie& k : ketten) {
+        if (*k.kopf <= 0) continue;
+        roh.push_back({*k.kopf, k.breite, k.art, qint16(std::max<int>(k.kapazitaet, 0)), k.quellSchluessel,
+                       QByteArray(), 0});
+        koepfe.push_back(k.kopf);
+    }
+    const auto allesNull = [&] {
+        for (qint32* kopf : koepfe) *kopf = 0;
+        return false;
+    };
+    switch (DB_FolgedatenRohLesen(quellKanal, quellHoechster, roh)) {
+        case RohLesen::Gelesen: break;
+        case RohLesen::Fehler: return allesNull();
+        case RohLesen::Beschaedigt:
+            for (const KettenKopie& k : ketten) {
+                if (*k.kopf <= 0) continue;
+                QString art = k.art;
+                if (!DB_FolgedatenKopieren(*k.kopf, k.breite, art, k.kapazitaet, k.quellSchluessel,
+                                           quellKanal, quellHoechster, k.zielSchluessel, zielKanal,
+                                           zielHoechster))
+                    return false;
+            }
+            return true;
+    }
+    size_t i = 0;
+    for (const KettenKopie& k : ketten) {
+        if (*k.kopf > 0) roh[i++].schluessel = k.zielSchluessel;
+    }
+    const bool ok = DB_FolgedatenRohSchreiben(zielKanal, zielHoechster, roh);
+    for (size_t j = 0; j < roh.size(); ++j) *koepfe[j] = roh[j].kopf;
+    return ok;
+}
+
 }  // namespace BIBModul01

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -45,5 +46,26 @@ bool DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kap
                            const QString& quellSchluessel, qint16& quellKanal, qint32& quellHoechster,
                            const QString& zielSchluessel, qint16& zielKanal, qint32& zielHoechster,
                            const std::optional<QString>& neueArt = std::nullopt);
+
+// One chain of DB_FolgedatenKopierenAlle: the head to copy (the copy's head
+// after the call) and the arguments DB_FolgedatenKopieren takes for it.
+struct KettenKopie {
+    qint32* kopf = nullptr;
+    qint16 breite = 0;
+    QString art;
+    qint16 kapazitaet = 0;
+    QString quellSchluessel;
+    QString zielSchluessel;
+};
+
+// Copies the chains of `ketten` as DB_FolgedatenKopieren would one after the
+// other, until the first that fails, and with the same bytes in the target
+// file; but reads them all under one read lock of the source and writes them
+// all under one structure lock of the target, the highest block raised once.
+// A head of 0 or less stays as it is. A source chain that fails a check
+// makes it copy them one by one after all (which shows the messages). After
+// a file failure every head it was to copy is 0.
+bool DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& quellKanal,
+                               qint32& quellHoechster, qint16& zielKanal, qint32& zielHoechster);
 
 }  // namespace BIBModul01

@@ -198,14 +198,19 @@ private:
 // Fills `dest` (a block's bytes) with the block of a line of at least the
 // width: longer lines are cut, and a line that encodes to fewer bytes (a
 // character outside the Basic Multilingual Plane is one "?") is filled with NUL.
-void PutBlock(char* dest, const ChainFile& f, qint32 countOrPrevious, qint32 next, qint16 sequence,
-              const QString& line) {
+// Fills the fixed part and the owner key of a block; returns its payload.
+char* PutBlockHead(char* dest, const ChainFile& f, qint32 countOrPrevious, qint32 next, qint16 sequence) {
     qToLittleEndian<qint32>(countOrPrevious, dest + ChainFormat::kCountOrPrevious);
     qToLittleEndian<qint32>(next, dest + ChainFormat::kNext);
     qToLittleEndian<qint16>(sequence, dest + ChainFormat::kSequence);
     dest[ChainFormat::kLetter] = f.letter;
     std::memcpy(dest + ChainFormat::kKey, f.key.constData(), size_t(f.key.size()));
-    char* payload = dest + ChainFormat::kKey + f.key.size();
+    return dest + ChainFormat::kKey + f.key.size();
+}
+
+void PutBlock(char* dest, const ChainFile& f, qint32 countOrPrevious, qint32 next, qint16 sequence,
+              const QString& line) {
+    char* payload = PutBlockHead(dest, f, countOrPrevious, next, sequence);
     const QByteArray bytes = zk::ToAnsi(line.size() > f.width ? line.left(f.width) : line);
     const qsizetype n = std::min<qsizetype>(bytes.size(), f.width);
     std::memcpy(payload, bytes.constData(), size_t(n));
@@ -286,32 +291,30 @@ T LittleEndianAt(const char* bytes, int offset) {
     return qFromLittleEndian<T>(bytes + offset);
 }
 
-bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint32>& bloecke, qint16& anzahl,
-          std::vector<CheckFailure>& failures) {
-    const qint32 head = bloecke.size() > 1 ? bloecke.at(1) : 0;
-    anzahl = 0;
-    // The loop's limit: the list's capacity, never more lines than a count holds.
-    int capacity = std::clamp<int>(int(zeilen.size()) - 1, 0, 32767);
-    zeilen = QStringList();
-    zeilen.resize(capacity + 1);
-    bloecke = QList<qint32>(capacity + 2, 0);
-
-    const auto lock = StepWithRetry::Acquire<zk::storage::ReadLock>(f.path, kButtons, f.kanal, kButtons);
-    if (!lock) return false;
+// The blocks of one read lock: the highest block in use and the last block
+// that lies within both it and the file.
+bool ReadLimit(const ChainFile& f, qint32& hoechster, qint32& limit) {
     if (!ReadHighest(f, hoechster)) return false;
-    if (head <= ChainFormat::kHeaderBlock) return true;
-
     // Blocks beyond the file's end count as beyond the highest block.
     qint64 fileSize = 0;
     if (!SizeUnderReadLock(f, fileSize)) return false;
     const qint64 blocksInFile = f.size > 0 ? fileSize / f.size : 0;
-    const qint32 limit = qint32(std::min<qint64>(hoechster, blocksInFile));
+    limit = qint32(std::min<qint64>(hoechster, blocksInFile));
+    return true;
+}
 
+// Follows the chain from `head` (above 1) under the read lock held, with the
+// checks of Chains.h, for at most `capacity` lines, or as many as its first
+// block counts: `grow(lines)` when that is more. `line(i, block, bytes)` takes
+// each line's block. `count` is the lines found; false after a failed read.
+template <class Grow, class Line>
+bool Walk(const ChainFile& f, qint32 head, int capacity, qint32 limit, std::vector<CheckFailure>& failures,
+          int& count, Grow grow, Line line) {
     const int keyEnd = ChainFormat::kKey + int(f.key.size());
     BlockRuns runs(f, limit);
     qint32 storedCount = 0;
     qint32 current = head;
-    int count = 0;
+    count = 0;
     while (current > ChainFormat::kHeaderBlock && count < capacity) {
         if (current > limit) {
             failures.push_back({Check("F004", 19095),
@@ -324,10 +327,7 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
                                   ? qint64(storedCount) - count + 1
                                   : std::min<qint64>(qint64(capacity) - count + 1, kHeadRunBlocks);
         const char* block = runs.block(current, wanted);
-        if (block == nullptr) {
-            anzahl = qint16(count);
-            return false;
-        }
+        if (block == nullptr) return false;
         const qint16 sequence = LittleEndianAt<qint16>(block, ChainFormat::kSequence);
         if (sequence != count) {
             failures.push_back({Check("F001", 19085),
@@ -357,21 +357,48 @@ bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint
                     break;
                 }
                 capacity = storedCount;
-                zeilen.resize(capacity + 1);
-                bloecke.resize(capacity + 2, 0);
+                grow(capacity);
             }
         }
-        bloecke[count] = current;
-        zeilen[count] = zk::FromAnsi(QByteArray::fromRawData(block + keyEnd, f.width));
+        line(count, current, block + keyEnd);
         current = LittleEndianAt<qint32>(block, ChainFormat::kNext);
         if (storedCount > 0 && count == storedCount) break;
     }
-    anzahl = qint16(count);
     if (storedCount > 0 && storedCount != count) {
         failures.push_back({Check("F005", 19013),
                             QString::number(storedCount) + QStringLiteral(" <> ") + QString::number(count)});
     }
     return true;
+}
+
+bool Read(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint32>& bloecke, qint16& anzahl,
+          std::vector<CheckFailure>& failures) {
+    const qint32 head = bloecke.size() > 1 ? bloecke.at(1) : 0;
+    anzahl = 0;
+    // The loop's limit: the list's capacity, never more lines than a count holds.
+    const int capacity = std::clamp<int>(int(zeilen.size()) - 1, 0, 32767);
+    zeilen = QStringList();
+    zeilen.resize(capacity + 1);
+    bloecke = QList<qint32>(capacity + 2, 0);
+
+    const auto lock = StepWithRetry::Acquire<zk::storage::ReadLock>(f.path, kButtons, f.kanal, kButtons);
+    if (!lock) return false;
+    if (head <= ChainFormat::kHeaderBlock) return ReadHighest(f, hoechster);
+    qint32 limit = 0;
+    if (!ReadLimit(f, hoechster, limit)) return false;
+    int count = 0;
+    const bool ok = Walk(
+        f, head, capacity, limit, failures, count,
+        [&](int lines) {
+            zeilen.resize(lines + 1);
+            bloecke.resize(lines + 2, 0);
+        },
+        [&](int i, qint32 block, const char* payload) {
+            bloecke[i] = block;
+            zeilen[i] = zk::FromAnsi(QByteArray::fromRawData(payload, f.width));
+        });
+    anzahl = qint16(count);
+    return ok;
 }
 
 // For each entry of the block list (from 1): true when it names a block an
@@ -391,6 +418,22 @@ std::vector<bool> RepeatedBlocks(const QList<qint32>& list, qint32 highest) {
     return repeated;
 }
 
+// Block 1 with the header's reserve bytes, read under the structure lock
+// held: a move a killed copy left unfinished is finished before the blocks
+// are looked at.
+bool ReadHeaderForWrite(const ChainFile& f, QByteArray& header) {
+    header = QByteArray(std::max(f.size, zk::storage::Kopfsatz::kSize), '\0');
+    if (!ReadBytes(f, 0, header)) return false;
+    if (QByteArrayView(header).sliced(zk::storage::Kopfsatz::kReserveOffset,
+                                      zk::storage::Kopfsatz::kReserveWidth) == zk::storage::MoveMarker()) {
+        if (!StepWithRetry::Run([&] { return zk::storage::FinishPendingMove(f.kanal, f.path); }, f.path,
+                                kButtons))
+            return false;
+        if (!ReadBytes(f, 0, header)) return false;
+    }
+    return true;
+}
+
 bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qint32>& bloecke,
            qint16 anzahl) {
     const int m = anzahl;
@@ -406,17 +449,8 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
 
     const auto lock = StepWithRetry::Acquire<zk::storage::StructureLock>(f.path, kButtons, f.kanal, kButtons);
     if (!lock) return false;
-    // Block 1 with the header's reserve bytes: a move a killed copy left
-    // unfinished is finished before the blocks are looked at.
-    QByteArray header(std::max(f.size, zk::storage::Kopfsatz::kSize), '\0');
-    if (!ReadBytes(f, 0, header)) return false;
-    if (QByteArrayView(header).sliced(zk::storage::Kopfsatz::kReserveOffset,
-                                      zk::storage::Kopfsatz::kReserveWidth) == zk::storage::MoveMarker()) {
-        if (!StepWithRetry::Run([&] { return zk::storage::FinishPendingMove(f.kanal, f.path); }, f.path,
-                                kButtons))
-            return false;
-        if (!ReadBytes(f, 0, header)) return false;
-    }
+    QByteArray header;
+    if (!ReadHeaderForWrite(f, header)) return false;
     // Block 1 is the header block: a damaged header claiming fewer blocks
     // must not make the first new block overwrite it.
     const qint32 highest = std::max(zk::CVL(header.left(4)), ChainFormat::kHeaderBlock);
@@ -515,6 +549,135 @@ bool Write(const ChainFile& f, qint32& hoechster, QStringList& zeilen, QList<qin
     return true;
 }
 
+// The chains of a batch (RoheKette), each on its chain file, checked as a
+// single read or write checks its channel.
+bool BatchFiles(qint16 kanal, const std::vector<BIBModul01::RoheKette>& ketten,
+                std::vector<ChainFile>& files) {
+    files.clear();
+    files.reserve(ketten.size());
+    for (const BIBModul01::RoheKette& k : ketten) {
+        files.push_back(MakeChainFile(kanal, k.breite, k.art, k.schluessel));
+        if (!CheckChannel(files.back())) return false;
+    }
+    return true;
+}
+
+BIBModul01::RohLesen ReadRaw(qint16 kanal, qint32& hoechster, std::vector<BIBModul01::RoheKette>& ketten) {
+    using BIBModul01::RohLesen;
+    for (BIBModul01::RoheKette& k : ketten) {
+        k.zeilen.clear();
+        k.anzahl = 0;
+    }
+    std::vector<ChainFile> files;
+    if (!BatchFiles(kanal, ketten, files)) return RohLesen::Fehler;
+    if (files.empty()) return RohLesen::Gelesen;
+    const ChainFile& any = files.front();
+    const auto lock = StepWithRetry::Acquire<zk::storage::ReadLock>(any.path, kButtons, kanal, kButtons);
+    if (!lock) return RohLesen::Fehler;
+    qint32 limit = 0;
+    if (!ReadLimit(any, hoechster, limit)) return RohLesen::Fehler;
+    std::vector<CheckFailure> failures;
+    for (size_t c = 0; c < ketten.size(); ++c) {
+        BIBModul01::RoheKette& k = ketten[c];
+        const ChainFile& f = files[c];
+        if (k.kopf <= ChainFormat::kHeaderBlock) continue;
+        int count = 0;
+        k.zeilen.reserve(qsizetype(std::min<int>(k.kapazitaet, kHeadRunBlocks)) * f.width);
+        const bool ok = Walk(
+            f, k.kopf, std::clamp<int>(k.kapazitaet, 0, 32767), limit, failures, count, [](int) {},
+            [&](int, qint32, const char* payload) { k.zeilen.append(payload, f.width); });
+        if (!ok) return RohLesen::Fehler;
+        if (!failures.empty()) return RohLesen::Beschaedigt;
+        k.anzahl = qint16(count);
+    }
+    return RohLesen::Gelesen;
+}
+
+bool WriteRawNew(qint16 kanal, qint32& hoechster, std::vector<BIBModul01::RoheKette>& ketten) {
+    const auto fail = [&] {
+        for (BIBModul01::RoheKette& k : ketten) k.kopf = 0;
+        return false;
+    };
+    std::vector<BIBModul01::RoheKette*> written;
+    std::vector<BIBModul01::RoheKette> toWrite;
+    for (BIBModul01::RoheKette& k : ketten) {
+        k.kopf = 0;
+        if (k.anzahl >= 1) written.push_back(&k);
+    }
+    for (const BIBModul01::RoheKette* k : written) toWrite.push_back(*k);
+    std::vector<ChainFile> files;
+    if (!BatchFiles(kanal, toWrite, files)) return fail();
+    if (files.empty()) return true;
+    const ChainFile& any = files.front();
+    for (size_t c = 0; c < toWrite.size(); ++c) {
+        if (toWrite[c].zeilen.size() != qsizetype(toWrite[c].anzahl) * files[c].width) {
+            StepWithRetry::ReportInternal(
+                92505, zk::AppHelper::FillPlaceholders(zk::Txt(92505), {int(toWrite[c].anzahl)}),
+                kRefusalButtons);
+            return fail();
+        }
+    }
+
+    const auto lock = StepWithRetry::Acquire<zk::storage::StructureLock>(any.path, kButtons, kanal, kButtons);
+    if (!lock) return fail();
+    QByteArray header;
+    if (!ReadHeaderForWrite(any, header)) return fail();
+    const qint32 highest = std::max(zk::CVL(header.left(4)), ChainFormat::kHeaderBlock);
+    hoechster = highest;
+
+    // Every chain in new blocks behind the highest one, in list order.
+    qint64 total = 0;
+    for (const BIBModul01::RoheKette& k : toWrite) total += k.anzahl;
+    const qint32 newHighest = qint32(highest + total);
+    const int size = any.size;
+    QByteArray bytes(qsizetype(total) * size, Qt::Uninitialized);
+    std::vector<qint32> heads;
+    qint32 block = highest;
+    for (size_t c = 0; c < toWrite.size(); ++c) {
+        const BIBModul01::RoheKette& k = toWrite[c];
+        const ChainFile& f = files[c];
+        const qint32 first = block + 1;
+        heads.push_back(first);
+        for (int i = 1; i <= k.anzahl; ++i) {
+            ++block;
+            char* dest = bytes.data() + qsizetype(block - highest - 1) * size;
+            char* payload = PutBlockHead(dest, f, i == 1 ? qint32(k.anzahl) : block - 1,
+                                         i < k.anzahl ? block + 1 : 0, qint16(i));
+            std::memcpy(payload, k.zeilen.constData() + qsizetype(i - 1) * f.width, size_t(f.width));
+        }
+    }
+
+    // The writes are told what they replace.
+    qint64 fileSize = -1;
+    if (!StepWithRetry::Run([&] { return zk::storage::ChannelFileSize(kanal, fileSize); }, any.path,
+                            kButtons))
+        return fail();
+    std::vector<qint32> all;
+    for (qint32 b = highest + 1; b <= newHighest; ++b) all.push_back(b);
+    OldBlocks old;
+    if (!old.read(any, all, fileSize)) return fail();
+    // The new blocks first, up to kRunBytes a write: nothing points to them yet.
+    const qint64 perRun = std::max<qint64>(1, kRunBytes / size);
+    for (qint32 b = highest + 1; b <= newHighest;) {
+        const qint32 count = qint32(std::min<qint64>(perRun, qint64(newHighest) - b + 1));
+        const QByteArrayView run =
+            QByteArrayView(bytes).sliced(qsizetype(b - highest - 1) * size, qsizetype(count) * size);
+        if (!WriteKnown(any, ChainFormat::BlockOffset(b, size), run, old.replaced(b, count, fileSize),
+                        fileSize))
+            return fail();
+        b += count;
+    }
+    // Then the highest block, once for all chains.
+    if (!StepWithRetry::Run([&] { return zk::storage::FlushBeforeCommit(kanal); }, any.path, kButtons))
+        return fail();
+    const qint64 inFile = std::clamp<qint64>(fileSize, 0, 4);
+    if (!WriteKnown(any, 0, zk::MKL(newHighest), QByteArrayView(header).first(qsizetype(inFile)), fileSize))
+        return fail();
+    hoechster = newHighest;
+    for (size_t c = 0; c < written.size(); ++c) written[c]->kopf = heads[c];
+    return true;
+}
+
 }  // namespace ChainsDetail
 
 namespace BIBModul01 {
@@ -558,6 +721,16 @@ bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QStri
         }
         default: return false;
     }
+}
+
+RohLesen DB_FolgedatenRohLesen(qint16 kanal, qint32& hoechster, std::vector<RoheKette>& ketten) {
+    ChainsDetail::SetOperationText(FolgedatenModus::Lesen, kanal, hoechster);
+    return ChainsDetail::ReadRaw(kanal, hoechster, ketten);
+}
+
+bool DB_FolgedatenRohSchreiben(qint16 kanal, qint32& hoechster, std::vector<RoheKette>& ketten) {
+    ChainsDetail::SetOperationText(FolgedatenModus::Schreiben, kanal, hoechster);
+    return ChainsDetail::WriteRawNew(kanal, hoechster, ketten);
 }
 
 QString FolgedatenFehlerText(const QString& pruefung, const QString& detail, const QString& schluessel,

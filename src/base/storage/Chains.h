@@ -2,7 +2,10 @@
 // as a linked sequence of fixed-size blocks in a companion file.
 //
 // DB_Folgedaten is the one routine that opens a companion file and reads or
-// writes a whole chain; every other chain routine goes through it. The block
+// writes a whole chain; every other chain routine goes through it, except the
+// copies of many chains at once (DB_FolgedatenRohLesen and
+// DB_FolgedatenRohSchreiben below), which share its checks and its order of
+// writes but take one lock for all the chains they read or write. The block
 // layout is in ChainFormat.h. The caller owns two lists:
 //   zeilen   the lines, index 1 to its capacity (zeilen.size() - 1); index 0 stays empty;
 //   bloecke  the block of each line, index 1 to at least the line count + 1;
@@ -12,6 +15,8 @@
 // same chain (or a list of zeros for a new chain), and stores bloecke[1]
 // back into the owner record after a successful write.
 #pragma once
+
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -70,6 +75,39 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,
                    const QString& schluessel, qint16& kanal, qint32& hoechster, QStringList& zeilen,
                    QList<qint32>& bloecke, qint16& anzahl, bool* warOffen = nullptr);
+
+// Many chains at once, their lines as stored (Windows-1252 bytes, which a
+// mode 1 read and a mode 2 write of them convert both ways unchanged): one
+// chain's head, line width, letter, most lines, owner key, and its lines
+// (anzahl lines of breite bytes, in line order).
+struct RoheKette {
+    qint32 kopf = 0;
+    qint16 breite = 0;
+    QString art;
+    qint16 kapazitaet = 0;
+    QString schluessel;
+    QByteArray zeilen;
+    qint16 anzahl = 0;
+};
+
+enum class RohLesen { Gelesen, Beschaedigt, Fehler };
+
+// Reads every chain of `ketten` from `kanal` under one read lock, each as a
+// mode 1 read with its capacity would (a head of 1 or less: no lines).
+// Beschaedigt when a chain fails a check (nothing is shown: a mode 1 read of
+// it shows the message), Fehler after a file failure (reported through the
+// storage error handler).
+RohLesen DB_FolgedatenRohLesen(qint16 kanal, qint32& hoechster, std::vector<RoheKette>& ketten);
+
+// Writes every chain of `ketten` with one line or more into `kanal` as a new
+// chain (owner key `schluessel`, letter `art`) and sets `kopf` to its head
+// (0 for a chain without lines), all under one structure lock: the blocks in
+// list order behind the highest block, up to 1 MiB a write, then the
+// raised highest block once. Nothing refers to the new blocks before the
+// caller stores the heads, so a kill at any moment leaves the file as it was
+// to every reader. Each chain's blocks are those a mode 2 write of a new
+// chain would write at that place. After a failure every `kopf` is 0.
+bool DB_FolgedatenRohSchreiben(qint16 kanal, qint32& hoechster, std::vector<RoheKette>& ketten);
 
 // The message of a failed chain check: the code and its text (e.g.
 // "F001 - ..."), the detail, the owner key and the type letter with its

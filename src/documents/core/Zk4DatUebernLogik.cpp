@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
@@ -164,25 +165,20 @@ bool PositionenKopieren(const QString& buchstabe, Kopf& kopf, const QString& que
                                                 positionen, bloecke, anzahl);
     }
     if (!e.ok || e.unvollstaendig(anzahl)) return false;
+    // Every position's long text, quantity and unit-price calculation, in one go.
     const QString t14(14, QLatin1Char(' '));
+    const QString t = QStringLiteral("t"), m = QStringLiteral("m"), ep = QStringLiteral("p");
+    std::vector<BIBModul01::KettenKopie> ketten;
+    ketten.reserve(size_t(std::max<int>(anzahl, 0)) * 3);
     for (int i = 1; i <= anzahl; ++i) {
         GLTyp::PosSatz& p = positionen[i];
-        const struct {
-            qint32* feld;
-            const char* art;
-            qint16 breite, zeilen;
-            QString schluessel;
-        } ketten[] = {
-            {&p.PtrTx, "t", 135, 10000, t14}, {&p.PtrMg, "m", 149, 50, {}}, {&p.PtrEp, "p", 149, 50, {}}};
-        for (const auto& k : ketten) {
-            if (*k.feld <= 0) continue;
-            QString art = QString::fromLatin1(k.art);
-            if (!BIBModul01::DB_FolgedatenKopieren(*k.feld, k.breite, art, k.zeilen, k.schluessel,
-                                                   d.quellFolge, d.quellHoechster, k.schluessel, d.zielFolge,
-                                                   d.zielHoechster))
-                return false;
-        }
+        ketten.push_back({&p.PtrTx, 135, t, 10000, t14, t14});
+        ketten.push_back({&p.PtrMg, 149, m, 50, {}, {}});
+        ketten.push_back({&p.PtrEp, 149, ep, 50, {}, {}});
     }
+    if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, d.quellFolge, d.quellHoechster, d.zielFolge,
+                                               d.zielHoechster))
+        return false;
     QList<qint32> neu{0, 0};
     if (!modZk4_01::PositionenLesenSchreiben(2, buchstabe, zielNr, d.zielFolge, d.zielHoechster, positionen,
                                              neu, anzahl)

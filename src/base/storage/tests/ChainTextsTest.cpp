@@ -1,10 +1,13 @@
 // Texts, record tables and chain copies on top of the continuation chains.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/storage/ChainFormat.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
@@ -188,6 +191,160 @@ TEST_F(ChainTexts, CopiesOfLongChainsTakeTheLinesOfOneReadOfTheCapacity) {
         QList<qint32> copyBlocks;
         ASSERT_TRUE(read(head, copy, copyBlocks, 100, QStringLiteral("t")));
         EXPECT_EQ(copy.size() - 1, c.lines);
+    }
+}
+
+// A batch of copies leaves the target byte for byte as the same copies one
+// after the other; a damaged source chain makes it copy one by one, with
+// the message and up to that chain.
+class ChainCopyBatch : public ChainTexts {
+protected:
+    struct Target {
+        qint16 kanal = 0;
+        qint32 hoechster = 0;
+        bool shared = false;
+    };
+    Target openTarget(const QString& name) {
+        Target t;
+        QStringList noLines;
+        QList<qint32> noBlocks;
+        qint16 noCount = 0;
+        EXPECT_TRUE(BIBModul01::DB_Folgedaten(0, path(name), kWidth, QString(), QString(), t.kanal,
+                                              t.hoechster, noLines, noBlocks, noCount, &t.shared));
+        return t;
+    }
+    struct Copy {
+        qint32 head;
+        const char* art;
+        qint16 capacity;
+    };
+    const QString kTargetKey = QStringLiteral("A000000007");
+
+    // Copies `copies` one by one into `one`, as a batch into `batch`; both
+    // heads and results must agree, and the files must be equal.
+    void compare(const std::vector<Copy>& copies, bool expectOk) {
+        Target one = openTarget(QStringLiteral("Q.Z5F"));
+        Target batch = openTarget(QStringLiteral("S.Z5F"));
+        std::vector<qint32> oneHeads, batchHeads;
+        bool oneOk = true;
+        for (const Copy& c : copies) {
+            qint32 head = c.head;
+            QString art = QString::fromLatin1(c.art);
+            if (oneOk && head > 0)
+                oneOk = BIBModul01::DB_FolgedatenKopieren(head, kWidth, art, c.capacity, kKey, kanal,
+                                                          hoechster, kTargetKey, one.kanal, one.hoechster);
+            oneHeads.push_back(head);
+        }
+        for (const Copy& c : copies) batchHeads.push_back(c.head);
+        std::vector<BIBModul01::KettenKopie> list;
+        for (size_t i = 0; i < copies.size(); ++i)
+            list.push_back({&batchHeads[i], kWidth, QString::fromLatin1(copies[i].art), copies[i].capacity,
+                            kKey, kTargetKey});
+        const bool batchOk =
+            BIBModul01::DB_FolgedatenKopierenAlle(list, kanal, hoechster, batch.kanal, batch.hoechster);
+        EXPECT_EQ(oneOk, expectOk);
+        EXPECT_EQ(batchOk, expectOk);
+        EXPECT_EQ(batchHeads, oneHeads);
+        EXPECT_EQ(batch.hoechster, one.hoechster);
+        BIBModul01::DB_Close(batch.kanal, batch.shared);
+        BIBModul01::DB_Close(one.kanal, one.shared);
+        EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("S.Z5F"))),
+                  zk::test::ReadFile(path(QStringLiteral("Q.Z5F"))));
+    }
+};
+
+TEST_F(ChainCopyBatch, WritesTheBytesOfTheCopiesOneAfterTheOther) {
+    QList<qint32> counted(42, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(40, kWidth), counted, QStringLiteral("t")));
+    QList<qint32> uncounted(42, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(40, kWidth, QStringLiteral("o")), uncounted, QStringLiteral("t")));
+    QByteArray bytes = zk::test::ReadFile(file_);
+    bytes.replace(int(ChainFormat::BlockOffset(uncounted.at(1), kSize)), 4, zk::MKL(0));  // no line count
+    zk::test::WriteFile(file_, bytes);
+    // Every byte value in the lines, NUL and the codes Windows-1252 leaves unassigned among them.
+    QByteArray all;
+    for (int b = 0; b < 2 * kWidth; ++b) all += char(b % 256);
+    QList<qint32> codes(4, 0);
+    ASSERT_TRUE(write({QString(), zk::FromAnsi(all.left(kWidth)), zk::FromAnsi(all.mid(kWidth))}, codes,
+                      QStringLiteral("m")));
+
+    compare({{counted.at(1), "t", 10000},
+             {0, "t", 10},
+             {uncounted.at(1), "t", 30},
+             {-4, "m", 50},
+             {codes.at(1), "m", 50},
+             {1, "t", 50},
+             {uncounted.at(1), "t", 5},
+             {counted.at(1), "t", 0},
+             {codes.at(1), "m", 50}},
+            true);
+}
+
+TEST_F(ChainCopyBatch, ADamagedSourceChainIsCopiedOneByOne) {
+    QList<qint32> good(5, 0), damaged(5, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(3, kWidth), good, QStringLiteral("t")));
+    ASSERT_TRUE(write(ChainTest::Lines(3, kWidth), damaged, QStringLiteral("t")));
+    QByteArray bytes = zk::test::ReadFile(file_);
+    bytes[int(ChainFormat::BlockOffset(damaged.at(2), kSize)) + ChainFormat::kLetter] = 'x';
+    zk::test::WriteFile(file_, bytes);
+    for (int run = 0; run < 2; ++run) {  // the copies one by one, then the batch
+        ui().expectMessage(QStringLiteral("F002"));
+        ui().expectMessage(QStringLiteral("F005"));
+    }
+    compare({{good.at(1), "t", 50}, {damaged.at(1), "t", 50}, {good.at(1), "t", 50}}, false);
+    ui().verifyAllUsed();
+}
+
+// Every write of a batch fails in turn and is cancelled: no head is handed
+// out, the target's highest block stays as it was (no reader reaches a new
+// block), and the same batch then succeeds.
+TEST_F(ChainCopyBatch, AFailedWriteHandsOutNoHeadAndLeavesTheTargetAsItWas) {
+    QList<qint32> a(5, 0), b(7, 0);
+    ASSERT_TRUE(write(ChainTest::Lines(3, kWidth), a, QStringLiteral("t")));
+    ASSERT_TRUE(write(ChainTest::Lines(5, kWidth), b, QStringLiteral("t")));
+    const auto batch = [&](Target& t, qint32& headA, qint32& headB) {
+        headA = a.at(1);
+        headB = b.at(1);
+        const std::vector<BIBModul01::KettenKopie> list{
+            {&headA, kWidth, QStringLiteral("t"), 50, kKey, kKey},
+            {&headB, kWidth, QStringLiteral("t"), 50, kKey, kKey}};
+        return BIBModul01::DB_FolgedatenKopierenAlle(list, kanal, hoechster, t.kanal, t.hoechster);
+    };
+    int writes = 0;
+    {
+        Target t = openTarget(QStringLiteral("count.Z5F"));
+        qint32 headA = 0, headB = 0;
+        ChainTest::FileIoScope io;
+        ASSERT_TRUE(batch(t, headA, headB));
+        writes = io->writes;
+        BIBModul01::DB_Close(t.kanal, t.shared);
+    }
+    ASSERT_GE(writes, 2);
+    for (int k = 1; k <= writes; ++k) {
+        SCOPED_TRACE(k);
+        const QString name = QStringLiteral("f%1.Z5F").arg(k);
+        Target t = openTarget(name);
+        const QByteArray before = zk::test::ReadFile(path(name));
+        qint32 headA = 0, headB = 0;
+        {
+            ChainTest::FileIoScope io;
+            io->failAt = k;
+            errors().expect(zk::ErrAnswer::Cancel);
+            EXPECT_FALSE(batch(t, headA, headB));
+            errors().verifyAllUsed();
+        }
+        EXPECT_EQ(headA, 0);
+        EXPECT_EQ(headB, 0);
+        const QByteArray after = zk::test::ReadFile(path(name));
+        EXPECT_EQ(after.left(4), before.left(4));
+        EXPECT_EQ(after.left(before.size()), before);
+        ASSERT_TRUE(batch(t, headA, headB));
+        const QByteArray done = zk::test::ReadFile(path(name));
+        EXPECT_EQ(ChainTest::WalkChain(done, kSize, kKey.size(), 't', headA, true).lines,
+                  ChainTest::Lines(3, kWidth).mid(1));
+        EXPECT_EQ(ChainTest::WalkChain(done, kSize, kKey.size(), 't', headB, true).lines,
+                  ChainTest::Lines(5, kWidth).mid(1));
+        BIBModul01::DB_Close(t.kanal, t.shared);
     }
 }
 
