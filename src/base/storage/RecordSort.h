@@ -2,9 +2,10 @@
 //
 // After an import or a change of keys has left a file unsorted, the records
 // first..last are put into the order of the key characters, moving whole
-// records. Files below 1 MiB are sorted in memory, larger ones by their keys
-// in memory (the records stay on disk) with the same passes and so the same
-// order as a sort of the records on disk. The sort is a structural
+// records. Files below 1 MiB are sorted in memory, larger ones on disk: in a
+// store's record file (below) by their keys in memory, the records staying on
+// disk, with the same passes and so the same order as the sort of the records
+// themselves on disk that any other file gets. The sort is a structural
 // operation: it opens its own channel that keeps other writers out (mode
 // 203), holds the structure lock for the whole run and does every read and
 // write through that channel. Before it looks at the records it finishes a
