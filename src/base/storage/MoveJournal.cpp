@@ -1,5 +1,7 @@
 #include "base/storage/MoveJournal.h"
 
+#include <algorithm>
+
 #include <QtEndian>
 
 #include "base/diag/Trace.h"
@@ -22,8 +24,9 @@ constexpr int kLengthAt = 16;
 constexpr int kRecordLengthAt = 24;
 constexpr int kLastAt = 28;
 constexpr int kCheckAt = 32;
-// No single move writes more than this (the moves write up to 1 MiB).
-constexpr qint64 kLongestWrite = qint64(1) << 24;
+// The journal goes back into place in pieces of this size (a move's
+// journal is one piece, a sort's can be as long as its range).
+constexpr qint64 kCopyPiece = qint64(1) << 20;
 
 // FNV-1a over the bytes before the check.
 quint64 CheckOf(const QByteArray& header) {
@@ -75,8 +78,8 @@ std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32
         return std::nullopt;
     const JournaledWrite w{D::Get<qint64>(bytes, D::kOffsetAt), D::Get<qint64>(bytes, D::kLengthAt)};
     const qint64 journal = JournalOffset(last, recordLength);
-    if (w.length <= 0 || w.length > D::kLongestWrite || w.offset < recordLength ||
-        w.offset + w.length > journal || journal + kJournalHeaderBytes + w.length > fileSize)
+    if (w.length <= 0 || w.offset < recordLength || w.offset + w.length > journal ||
+        journal + kJournalHeaderBytes + w.length > fileSize)
         return std::nullopt;
     return w;
 }
@@ -89,6 +92,17 @@ std::optional<PendingMove> PendingMoveOf(const BIBModul01::DB_Kopfsatz& header, 
     if (!w) return std::nullopt;
     const qint64 journal = JournalOffset(header.lastRecord, header.recordLength);
     return PendingMove{w->offset, w->length, journal, journal + kJournalHeaderBytes};
+}
+
+IoStatus CopyJournalIntoPlace(qint16 channel, qint64 journalData, const JournaledWrite& w) {
+    namespace D = MoveJournalDetail;
+    QByteArray bytes;
+    for (qint64 done = 0; done < w.length; done += bytes.size()) {
+        bytes.resize(static_cast<qsizetype>(std::min(D::kCopyPiece, w.length - done)));
+        if (IoStatus s = GetBytes(channel, journalData + done, bytes); !s) return s;
+        if (IoStatus s = PutBytes(channel, w.offset + done, bytes); !s) return s;
+    }
+    return {};
 }
 
 IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBModul01::DB_Kopfsatz& header,
@@ -106,9 +120,7 @@ IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBMod
     }
     const std::optional<JournaledWrite> w = ParseJournalHeader(head, recordLength, last, size);
     if (w) {
-        QByteArray bytes(static_cast<qsizetype>(w->length), Qt::Uninitialized);
-        if (IoStatus s = GetBytes(channel, journal + kJournalHeaderBytes, bytes); !s) return s;
-        if (IoStatus s = PutBytes(channel, w->offset, bytes); !s) return s;
+        if (IoStatus s = CopyJournalIntoPlace(channel, journal + kJournalHeaderBytes, *w); !s) return s;
     }
     if (IoStatus s = PutBytes(channel, Kopfsatz::kReserveOffset, NoMoveMarker()); !s) return s;
     if (w && size > journal) {

@@ -2,6 +2,9 @@
 // while a structural change moves them, so that a copy killed inside the
 // write loses no record.
 //
+// A move's write is up to 1 MiB; a sort of a file of 1 MiB or more writes its
+// whole sorted range this way, the journal then as long as the range.
+//
 // A kill inside a write cuts it at a 4096-byte boundary of the file: the
 // bytes before the cut are new, those after it old. Records move by one
 // record over themselves, so a cut move leaves one record nowhere and one
@@ -83,6 +86,12 @@ struct PendingMove {
 // finish then only clears the marker and leaves the records as they stand).
 std::optional<PendingMove> PendingMoveOf(const BIBModul01::DB_Kopfsatz& header, const QByteArray& journalHead,
                                          qint64 fileSize);
+
+// Writes the journal's bytes, which stand at `journalData`, where `w` says
+// they belong, 1 MiB at a time; under the caller's structure lock, with the
+// marker set. A kill between two pieces leaves the marker, and the finish
+// writes them all again.
+IoStatus CopyJournalIntoPlace(qint16 channel, qint64 journalData, const JournaledWrite& w);
 
 // Under the structure lock the caller holds through `channel` (open for
 // writing), with `header` as read under that lock: when it carries the move

@@ -1,5 +1,6 @@
 #include "base/storage/RecordSort.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -112,18 +113,28 @@ public:
         const qint32 expected = ShellSortDetail::ExpectedPasses(last);
         progress.StatusBar_Handler(zk::StatusAction::StartProgress, 1, expected,
                                    zk::Txt(15860) + QStringLiteral("..."));
-        const bool done = passes(first, last, keyStart, keyLaenge, absteigend, trimmen);
+        bool done = false;
+        if (journalLast_) {
+            KeysInMemory keys;
+            done = readKeys(first, last, keyStart, keyLaenge, trimmen, keys) &&
+                   Passes(keys, first, last, absteigend) && writeThroughJournal(first, keys.sources);
+        } else {
+            RecordsOnDisk records(*this, keyStart, keyLaenge, trimmen);
+            done = Passes(records, first, last, absteigend);
+        }
         if (done) progress.StatusBar_Handler(zk::StatusAction::Step, expected, 0, QString());
         progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
         return done;
     }
 
 private:
-    bool passes(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, bool absteigend,
-                const QString& trimmen) {
+    // The passes of the sort on disk over `records`, which compare (outOfOrder)
+    // and swap the records i and i + gap: the records on disk themselves, or
+    // their keys in memory, with the same comparisons and swaps and so the
+    // same order.
+    template <class Records>
+    static bool Passes(Records& records, qint32 first, qint32 last, bool absteigend) {
         zk::Progress& progress = zk::Progress::current();
-        QByteArray a(length_, '\0');
-        QByteArray b(length_, '\0');
         qint32 pass = 0;
         for (qint32 gap = last / 2; gap >= 1; gap /= 2) {
             progress.StatusBar_Handler(zk::StatusAction::Step, ++pass, 0, QString());
@@ -135,14 +146,10 @@ private:
                 if (QCoreApplication::instance() != nullptr)
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 for (qint32 i = first; i <= limit; ++i) {
-                    const qint64 at = zk::storage::RecordOffset(i, length_);
-                    const qint64 atGap = zk::storage::RecordOffset(i + gap, length_);
-                    if (!step([&] { return zk::storage::GetBytes(channel_, at, a); })) return false;
-                    if (!step([&] { return zk::storage::GetBytes(channel_, atGap, b); })) return false;
-                    const QString keyA = KeyOfRecord(a, keyStart, keyLaenge, trimmen);
-                    const QString keyB = KeyOfRecord(b, keyStart, keyLaenge, trimmen);
-                    if (absteigend ? keyA < keyB : keyB < keyA) {
-                        if (!swap(at, a, atGap, b)) return false;
+                    const std::optional<bool> out = records.outOfOrder(i, i + gap, absteigend);
+                    if (!out) return false;
+                    if (*out) {
+                        if (!records.swap(i, i + gap)) return false;
                         switched = true;
                         mark = i;
                     }
@@ -151,6 +158,126 @@ private:
             } while (switched);
         }
         return true;
+    }
+
+    // The records of a file without a store's header (or a range the header
+    // does not count), read and swapped on disk: two writes a swap.
+    class RecordsOnDisk {
+    public:
+        RecordsOnDisk(SortRun& run, qint32 keyStart, qint16 keyLaenge, const QString& trimmen)
+            : run_(run),
+              keyStart_(keyStart),
+              keyLaenge_(keyLaenge),
+              trimmen_(trimmen),
+              a_(run.length_, '\0'),
+              b_(run.length_, '\0') {}
+        std::optional<bool> outOfOrder(qint32 i, qint32 j, bool absteigend) {
+            at_ = zk::storage::RecordOffset(i, run_.length_);
+            atGap_ = zk::storage::RecordOffset(j, run_.length_);
+            if (!run_.step([&] { return zk::storage::GetBytes(run_.channel_, at_, a_); }))
+                return std::nullopt;
+            if (!run_.step([&] { return zk::storage::GetBytes(run_.channel_, atGap_, b_); }))
+                return std::nullopt;
+            const QString keyA = KeyOfRecord(a_, keyStart_, keyLaenge_, trimmen_);
+            const QString keyB = KeyOfRecord(b_, keyStart_, keyLaenge_, trimmen_);
+            return absteigend ? keyA < keyB : keyB < keyA;
+        }
+        // Swaps the two records outOfOrder just read.
+        bool swap(qint32, qint32) { return run_.swap(at_, a_, atGap_, b_); }
+
+    private:
+        SortRun& run_;
+        qint32 keyStart_;
+        qint16 keyLaenge_;
+        QString trimmen_;
+        QByteArray a_;
+        QByteArray b_;
+        qint64 at_ = 0;
+        qint64 atGap_ = 0;
+    };
+
+    // The keys of the range first..last in memory, each with the number of
+    // the record it came from: after the passes, sources[k] is the record
+    // that belongs at first + k.
+    struct KeysInMemory {
+        qint32 first = 0;
+        QList<QString> keys;
+        QList<qint32> sources;
+        std::optional<bool> outOfOrder(qint32 i, qint32 j, bool absteigend) const {
+            const QString& keyA = keys.at(i - first);
+            const QString& keyB = keys.at(j - first);
+            return absteigend ? keyA < keyB : keyB < keyA;
+        }
+        bool swap(qint32 i, qint32 j) {
+            keys.swapItemsAt(i - first, j - first);
+            sources.swapItemsAt(i - first, j - first);
+            return true;
+        }
+    };
+
+    // The records per read or write of the range: about 1 MiB, at least one.
+    qint32 recordsPerPiece() const { return std::max<qint32>(1, qint32(kInMemoryLimit / length_)); }
+
+    bool readKeys(qint32 first, qint32 last, qint32 keyStart, qint16 keyLaenge, const QString& trimmen,
+                  KeysInMemory& out) {
+        out.first = first;
+        out.keys.reserve(last - first + 1);
+        out.sources.reserve(last - first + 1);
+        QByteArray piece;
+        for (qint32 n = first; n <= last; n += qint32(piece.size() / length_)) {
+            piece.resize(qsizetype(std::min(recordsPerPiece(), last - n + 1)) * length_);
+            const qint64 at = zk::storage::RecordOffset(n, length_);
+            if (!step([&] { return zk::storage::GetBytes(channel_, at, piece); })) return false;
+            for (qsizetype k = 0; k < piece.size(); k += length_) {
+                out.keys << KeyOfRecord(piece.mid(k, length_), keyStart, keyLaenge, trimmen);
+                out.sources << n + qint32(k / length_);
+            }
+        }
+        return true;
+    }
+
+    // Puts the record sources[k] at first + k for every k, through one
+    // journaled write of the whole range: the sorted records go to the
+    // journal beyond the counted records (about 1 MiB per write), then the
+    // journal's header and the marker; CopyJournalIntoPlace writes them in
+    // place and the marker is cleared and the journal cut off. A kill before
+    // the marker leaves the records as they were (and the journal to be cut
+    // off by the next change), a kill after it leaves the next writer to
+    // write the sorted range from the journal; readers meanwhile see it
+    // sorted. A failure before the marker cuts the journal off; after it the
+    // marker stays for the next writer.
+    bool writeThroughJournal(qint32 first, const QList<qint32>& sources) {
+        namespace S = zk::storage;
+        bool moved = false;
+        for (qsizetype k = 0; k < sources.size() && !moved; ++k) moved = sources.at(k) != first + qint32(k);
+        if (!moved) return true;
+        const qint64 from = S::RecordOffset(first, length_);
+        const qint64 length = qint64(sources.size()) * length_;
+        const qint64 where = S::JournalOffset(*journalLast_, length_);
+        const S::KnownBytes scratch{-1, std::nullopt, true};
+        QByteArray piece;
+        QByteArray record(length_, '\0');
+        for (qsizetype k = 0; k < sources.size();) {
+            piece.clear();
+            const qsizetype start = k;
+            for (; k < sources.size() && k - start < recordsPerPiece(); ++k) {
+                const qint64 at = S::RecordOffset(sources.at(k), length_);
+                if (!step([&] { return S::GetBytes(channel_, at, record); })) return cutJournal(where), false;
+                piece += record;
+            }
+            const qint64 to = where + S::kJournalHeaderBytes + qint64(start) * length_;
+            if (!step([&] { return S::PutBytes(channel_, to, piece, scratch); }))
+                return cutJournal(where), false;
+        }
+        const QByteArray head = S::JournalHeader(from, length, length_, *journalLast_);
+        if (!step([&] { return S::PutBytes(channel_, where, head, scratch); }))
+            return cutJournal(where), false;
+        if (!step([&] { return S::PutBytes(channel_, S::Kopfsatz::kReserveOffset, S::MoveMarker()); }))
+            return unmarkAndCut(where), false;
+        const S::JournaledWrite w{from, length};
+        return step([&] { return S::CopyJournalIntoPlace(channel_, where + S::kJournalHeaderBytes, w); }) &&
+               step([&] { return S::PutBytes(channel_, S::Kopfsatz::kReserveOffset, S::NoMoveMarker()); }) &&
+               step([&] { return S::TruncateChannel(channel_, where); });
     }
 
     // Writes b at `at` and a at `atGap`; when the second write fails the first

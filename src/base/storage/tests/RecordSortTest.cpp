@@ -2,6 +2,7 @@
 // on-disk sort of a file of 1 MiB and more with its progress, failed writes
 // that must not lose a record, and the lock that keeps other programs from
 // changing the file while the sort runs.
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <random>
@@ -16,6 +17,7 @@
 #include "base/storage/RecordSort.h"
 #include "base/storage/tests/RecordingProgress.h"
 #include "base/storage/tests/StoreTestSupport.h"
+#include "base/storage/tests/StoreView.h"
 #include "testsupport/Fixture.h"
 
 namespace RecordSortTestDetail {
@@ -276,6 +278,50 @@ TEST_F(RecordSort, OnDiskSwapThatFailsHalfwayIsUndone) {
     EXPECT_EQ(last, 257);  // ignore is no cancel
     EXPECT_EQ(ReadFile(p), before);
     EXPECT_EQ(progress_->calls.back(), (ProgressCall{3, 0, 0, ""}));
+}
+
+// In a store's record file of 1 MiB or more the sorted range goes through
+// the journal: its records (write 1), the journal's header (2), the marker
+// (3), the copy into place (4). A failure before the marker leaves the file
+// as it was; one inside the copy leaves the marker, readers see the range
+// sorted, and the next open for writing finishes the sort.
+TEST_F(RecordSort, OnDiskSortOfAStoreFileThatFailsGoesBackOrOn) {
+    QByteArray before = bigFile([](int n) { return QByteArray::number(100000 + n); });
+    before.replace(0, 64, StoreTest::HeaderBytes(257, 2, 710, kBigLength, 0, "TEST", "Firma"));
+    QList<QByteArray> sorted = Split(before, kBigLength);
+    std::reverse(sorted.begin() + 1, sorted.end());
+    const QByteArray sortedFile = sorted.join();
+    const QString p = path(QStringLiteral("DATEN.Z5A"));
+    for (const int failAt : {1, 2, 3, 4}) {
+        SCOPED_TRACE(failAt);
+        WriteFile(p, before);
+        {
+            ScriptedIoScope io;
+            io->failAt = failAt;
+            io->partial = true;
+            errors().expect(zk::ErrAnswer::Cancel);
+            qint32 first = 2;
+            qint32 last = 257;
+            EXPECT_FALSE(DB_ShellSort(p, kBigLength, first, last, 11, 6, true, QString()));
+            EXPECT_EQ(last, -1);
+        }
+        if (failAt < 4) {
+            EXPECT_EQ(ReadFile(p), before);
+            continue;
+        }
+        EXPECT_EQ(ReadFile(p).mid(60, 4), QByteArray("ZKMV"));
+        StoreTest::Opened reader = StoreTest::Open(p, 102);
+        ASSERT_GT(reader.channel, 0);
+        QByteArray seen = StoreTest::ViewThroughStore(reader.channel, kBigLength, 2);
+        StoreTest::Close(reader);
+        ASSERT_EQ(seen.size(), sortedFile.size());
+        seen.replace(60, 4, QByteArray(4, '\0'));
+        EXPECT_EQ(seen.mid(kBigLength), sortedFile.mid(kBigLength));
+        StoreTest::Opened writer = StoreTest::Open(p, 200);
+        EXPECT_GT(writer.channel, 0);
+        StoreTest::Close(writer);
+        EXPECT_EQ(ReadFile(p), sortedFile);
+    }
 }
 
 TEST_F(RecordSort, FailedWriteInMemory) {

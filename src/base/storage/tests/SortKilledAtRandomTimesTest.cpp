@@ -1,8 +1,9 @@
 // A child process that sorts the records of a quote file again and again
 // (descending, then ascending, by turns: each sort reverses the records and
 // takes some tens of milliseconds) is killed at a random moment 1 to
-// 150 ms after it began: inside a system call as well as between two. The
-// file is below 1 MiB, so each sort writes its range back in one write. The
+// 150 ms after it began: inside a system call as well as between two. A
+// file below 1 MiB has its sorted range written back in one write, a file of
+// 1 MiB or more has it written through a journal as long as the range. The
 // parent then reads the file through a read-only channel, as a copy that only
 // looks would, and takes the next step on it by turns: an open for writing or
 // a sort. Every record that was in the file must be there exactly once with
@@ -39,7 +40,9 @@ namespace SortKilledAtRandomTimesTest {
 constexpr qint16 kLength = 512;  // quote headers
 constexpr qint32 kFirst = 6;
 constexpr int kKeyLength = 10;
-constexpr int kRecords = 1790;  // the file stays below 1 MiB
+// The file below 1 MiB, and one above it.
+constexpr int kRecordsSmall = 1790;
+constexpr int kRecordsLarge = 2200;
 constexpr int kLatestKillMs = 150;
 
 class RetryingHandler : public zk::StorageErrorHandler {
@@ -48,7 +51,7 @@ public:
 };
 
 // The child: tells 'o' when it starts and '+' after every completed sort.
-[[noreturn]] void RunChild(const QString& file, int log) {
+[[noreturn]] void RunChild(const QString& file, int records, int log) {
     int code = 0;
     {
         zk::storage::ChannelTable table;
@@ -60,7 +63,7 @@ public:
         const auto tell = [log](char what) { return ::write(log, &what, 1) == 1; };
         if (!tell('o')) ::_exit(2);
         for (int n = 0;; ++n) {
-            qint32 first = kFirst, last = kFirst + kRecords - 1;
+            qint32 first = kFirst, last = kFirst + records - 1;
             if (!BIBModul01::DB_ShellSort(file, kLength, first, last, 1, kKeyLength, n % 2 == 0,
                                           QStringLiteral("N")) ||
                 !tell('+')) {
@@ -86,15 +89,19 @@ QList<QByteArray> RecordsOf(const QByteArray& file, const QByteArray& before) {
     return records;
 }
 
-class SortKilledAtRandomTimes : public zk::test::Fixture {};
+class SortKilledAtRandomTimes : public zk::test::Fixture {
+protected:
+    // Kills the child `trials` times in a file of `records` records and
+    // checks the file and the reader after each kill.
+    void run(int records, int trials, const char* label);
+};
 
-TEST_F(SortKilledAtRandomTimes, EveryRecordSurvivesExactlyOnce) {
-    const int trials = StoreTest::StressTrials(6);
+void SortKilledAtRandomTimes::run(int records, int trials, const char* label) {
     QList<int> values;
-    for (int i = 0; i < kRecords; ++i) values << 100000 + 10 * i;
+    for (int i = 0; i < records; ++i) values << 100000 + 10 * i;
     std::mt19937 rng(512);
     const QByteArray before = KeyedTest::FileOf({kLength, kFirst, 0, kKeyLength}, values);
-    ASSERT_LT(before.size(), qint64(1) << 20);
+    ASSERT_EQ(before.size() >= qint64(1) << 20, records == kRecordsLarge);
     QList<QByteArray> expected = RecordsOf(before, before);
     const QString file = path(QStringLiteral("DATEN.Z5A"));
 
@@ -106,7 +113,7 @@ TEST_F(SortKilledAtRandomTimes, EveryRecordSurvivesExactlyOnce) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(log[0]);
-            RunChild(file, log[1]);
+            RunChild(file, records, log[1]);
         }
         ::close(log[1]);
         char what = 0;
@@ -157,9 +164,18 @@ TEST_F(SortKilledAtRandomTimes, EveryRecordSurvivesExactlyOnce) {
     summary << trials << " trials, " << faulty << " faulty, the reader saw a fault in " << readerFaulty
             << "; a write pending after the kill " << pending << ", the journal left beyond the records "
             << journalLeft << ", sorts completed " << sorts;
-    std::cout << "[ kill     ] sort below 1 MiB: " << summary.str() << std::endl;
+    std::cout << "[ kill     ] sort " << label << ": " << summary.str() << std::endl;
     EXPECT_EQ(faulty, 0) << summary.str();
     EXPECT_EQ(readerFaulty, 0) << summary.str();
+}
+
+TEST_F(SortKilledAtRandomTimes, EveryRecordSurvivesExactlyOnce) {
+    run(kRecordsSmall, StoreTest::StressTrials(6), "below 1 MiB");
+}
+
+// The sort of a file of 1 MiB or more, which sorts on disk.
+TEST_F(SortKilledAtRandomTimes, EveryRecordOfAFileAbove1MiBSurvivesExactlyOnce) {
+    run(kRecordsLarge, StoreTest::StressTrials(6), "above 1 MiB");
 }
 
 }  // namespace SortKilledAtRandomTimesTest
