@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <optional>
 
+#include "base/diag/Trace.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/MappedReads.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/PendingMoveReads.h"
 
 namespace zk::storage {
@@ -120,17 +122,27 @@ IoStatus GetBytes(qint16 channel, qint64 offset, QByteArray& buffer, qint64* byt
     return {};
 }
 
-IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const KnownBytes& known) {
-    namespace D = ChannelIoDetail;
-    if (IoStatus s = D::Usable(channel, true); !s) return s;
-    if (offset < 0) return IoStatus::failure(EINVAL);
-    if (buffer.isEmpty()) return {};
-    const D::CallLock lock(channel, offset, buffer.size(), true);
+namespace ChannelIoDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+
+// The write of PutBytes under its call lock. A write that reaches the
+// journal of a move a killed copy left (from its start on, where the records
+// end) would destroy it: it writes nothing and sets `onJournal`, and the
+// caller gets the move finished first.
+IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer, const KnownBytes& known,
+                            bool& onJournal) {
+    onJournal = false;
+    const CallLock lock(channel, offset, buffer.size(), true);
     if (!lock.status()) return lock.status();
     // A record written into the range of a move a killed copy left goes to
     // the journal's copy first, so that the finish keeps it.
     std::optional<PendingMove> move;
     if (IoStatus s = PendingMoveUnderLock(channel, nullptr, move); !s) return s;
+    if (move && offset + buffer.size() > move->journalStart) {
+        onJournal = true;
+        return {};
+    }
     QByteArray journalBefore;
     if (move) {
         if (IoStatus s = WriteIntoPendingMove(channel, *move, offset, buffer, journalBefore); !s) return s;
@@ -140,7 +152,7 @@ IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const Kn
     const bool trusted = lock.underHeldLock() && known.fileSize >= 0;
     qint64 oldSize = trusted ? known.fileSize : -1;
     if (oldSize < 0) {
-        if (const int err = D::SizeOf(fd, oldSize); err != 0) {
+        if (const int err = SizeOf(fd, oldSize); err != 0) {
             if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
             return IoStatus::failure(err);
         }
@@ -158,21 +170,56 @@ IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const Kn
     } else if (replacedLength > 0) {
         before.resize(static_cast<qsizetype>(replacedLength));
         qint64 got = 0;
-        if (const int err = D::ReadFully(fd, offset, before.data(), before.size(), got); err != 0) {
+        if (const int err = ReadFully(fd, offset, before.data(), before.size(), got); err != 0) {
             if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
             return IoStatus::failure(err);
         }
         before.truncate(static_cast<qsizetype>(got));
         restore = before;
     }
-    const int err = D::WriteFully(fd, offset, buffer.data(), buffer.size());
+    const int err = WriteFully(fd, offset, buffer.data(), buffer.size());
     if (err == 0) return {};
-    if (!restore.isEmpty()) D::WriteFully(fd, offset, restore.data(), restore.size());
+    if (!restore.isEmpty()) WriteFully(fd, offset, restore.data(), restore.size());
     if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
     qint64 nowSize = 0;
-    if (end > oldSize && D::SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
+    if (end > oldSize && SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
         FileIo::current().ftruncate(fd, static_cast<off_t>(oldSize));
     return IoStatus::failure(err);
+}
+
+// A write onto the journal of a pending move that cannot get the move
+// finished first: nothing is written, the journal stays for the next writer.
+IoStatus RefusedOnJournal(qint16 channel) {
+    BIBModul01::Trace1(kModul,
+                       QStringLiteral("Schreiben auf das Protokoll einer unterbrochenen Verschiebung "
+                                      "abgewiesen: {1}"),
+                       ChannelTable::current().path(channel), 2);
+    return IoStatus::failure(StoreErr::NestedLock);
+}
+
+}  // namespace ChannelIoDetail
+
+IoStatus PutBytes(qint16 channel, qint64 offset, QByteArrayView buffer, const KnownBytes& known) {
+    namespace D = ChannelIoDetail;
+    if (IoStatus s = D::Usable(channel, true); !s) return s;
+    if (offset < 0) return IoStatus::failure(EINVAL);
+    if (buffer.isEmpty()) return {};
+    bool onJournal = false;
+    if (IoStatus s = D::WriteUnderCallLock(channel, offset, buffer, known, onJournal); !onJournal) return s;
+    // The write reaches the journal of a move a killed copy left: the move is
+    // finished first, under the structure lock, which the process can take
+    // only when it holds no other data lock (data locks never nest).
+    const ChannelTable& table = ChannelTable::current();
+    if (table.heldLock()) return D::RefusedOnJournal(channel);
+    {
+        const StructureLock lock(channel);
+        if (!lock.ok()) return lock.status();
+        if (IoStatus s = FinishPendingMove(channel, table.path(channel)); !s) return s;
+    }
+    IoStatus s = D::WriteUnderCallLock(channel, offset, buffer, known, onJournal);
+    if (!onJournal) return s;
+    // Another copy was killed inside a move meanwhile.
+    return D::RefusedOnJournal(channel);
 }
 
 IoStatus GetRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* bytesRead) {

@@ -9,7 +9,12 @@
 // can serve them (MappedReads.h), else from pread. Under any lock but a
 // structure lock, a move that a killed copy left unfinished is read as its
 // finish will leave the file, and a write into its range also goes to the
-// journal's copy (PendingMoveReads.h). Offsets are byte offsets
+// journal's copy (PendingMoveReads.h). A write that reaches the journal (from
+// the end of the counted records on) gets the move finished first: with no
+// data lock held it takes the structure lock for the finish, then writes
+// under its own lock again; under a data lock the caller holds (data locks
+// never nest) it is refused (StoreErr::NestedLock, traced) and writes
+// nothing, so the journal stays for the next writer. Offsets are byte offsets
 // from 0, computed in 64 bits. A read past
 // the end of the file fills the rest of the buffer with 0 bytes, as a record
 // read beyond the last record does. A failed write leaves the bytes it was to

@@ -19,7 +19,9 @@
 // failures and counts are those of an operation's own reads and writes). While a move is pending no read is
 // served from the mapping (MapForReading gives nothing), so every read goes through GetBytes, which lays the
 // journal over what it read. A record written by number under such a lock into the range goes to the
-// journal's copy first, then to its place, so the finish keeps it.
+// journal's copy first, then to its place, so the finish keeps it. A write that reaches the journal itself
+// (from journalStart on) would destroy it: PutBytes gets the move finished under the structure lock first
+// when the process holds no data lock, and refuses the write under one (ChannelIo.h).
 //
 // Under the structure lock nothing is laid over: the holder finishes a pending
 // move before it looks at the records (an insertion, a deletion, a making of

@@ -20,6 +20,7 @@
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -163,6 +164,47 @@ TEST_F(PendingMove, ARecordWrittenByNumberIntoTheCutRangeIsKept) {
     const QByteArray after = zk::test::ReadFile(file);
     EXPECT_FALSE(Marked(after));
     EXPECT_TRUE(StoreTest::SameRecords(after, expected, g.length, g.first));
+}
+
+// A record written by number just beyond the counted records lands where the
+// journal stands: the write gets the move finished first and then lands on
+// the finished file. Under a data lock the caller holds, no structure lock
+// can be taken to finish it, so the write is refused and the file stays as
+// the kill left it for the next writer.
+TEST_F(PendingMove, ARecordWrittenByNumberOnTheJournalGetsTheMoveFinishedFirst) {
+    for (const bool underRecordLock : {false, true}) {
+        SCOPED_TRACE(underRecordLock ? "under a record lock" : "under its own lock");
+        SetUp();
+        StoreTest::Opened o = StoreTest::Open(file, 100);
+        leavePendingMove();
+        const qint32 recNo = KeyedTest::LastOf(left) + 1;
+        const QByteArray added =
+            KeyedTest::RecordOf(888, g.length, g.keyOffset, KeyedTest::KeyOf(9999, g.keyLength));
+        if (underRecordLock) {
+            const zk::storage::RecordLock lock(o.channel, recNo);
+            ASSERT_TRUE(lock.ok());
+            EXPECT_FALSE(zk::storage::PutRecord(o.channel, recNo, added));
+        } else {
+            EXPECT_TRUE(zk::storage::PutRecord(o.channel, recNo, added));
+            QByteArray back;
+            EXPECT_TRUE(zk::storage::GetRecord(o.channel, recNo, back));
+            EXPECT_EQ(back, added);
+        }
+        StoreTest::Close(o);
+
+        if (underRecordLock) {
+            EXPECT_EQ(zk::test::ReadFile(file), left);
+            StoreTest::Opened writer = StoreTest::Open(file, 200);  // the next writer finishes the move
+            StoreTest::Close(writer);
+            EXPECT_EQ(zk::test::ReadFile(file), finished);
+        } else {
+            QByteArray expected = finished;
+            const qsizetype at = qsizetype(recNo - 1) * g.length;
+            if (expected.size() < at + g.length) expected.resize(at + g.length, '\0');
+            expected.replace(at, g.length, added);
+            EXPECT_EQ(zk::test::ReadFile(file), expected);
+        }
+    }
 }
 
 TEST_F(PendingMove, ASortAndAHeaderRewriteFinishItFirst) {
