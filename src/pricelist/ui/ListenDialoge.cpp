@@ -126,8 +126,8 @@ void frmZk4PrLiCopy::waehlen(bool quelle) {
 void frmZk4PrLiCopy::kopieren() {
     CmdOk->setEnabled(false);
     CmdAbbrechen->setEnabled(false);
-    const frmZk4PrLiCopyLogik::Ergebnis e = logik_.kopieren();
-    if (e != frmZk4PrLiCopyLogik::Ergebnis::Kopiert)
+    const Zk4PrLiCopyLogik::Ergebnis e = logik_.kopieren();
+    if (e != Zk4PrLiCopyLogik::Ergebnis::Kopiert)
         zk::MsgBox(logik_.meldung(e), zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
     CmdAbbrechen->setEnabled(true);
 }

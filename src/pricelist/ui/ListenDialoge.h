@@ -8,7 +8,7 @@
 
 #include "pricelist/core/Zk4PrLiNkLogik.h"
 #include "pricelist/core/Zk4PrLiWaehLogik.h"
-#include "pricelist/core/frmZk4PrLiCopyLogik.h"
+#include "pricelist/core/Zk4PrLiCopyLogik.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ class frmZk4PrLiCopy : public QDialog {
     Q_OBJECT
 public:
     explicit frmZk4PrLiCopy(QWidget* parent = nullptr);
-    const frmZk4PrLiCopyLogik& logik() const { return logik_; }
+    const Zk4PrLiCopyLogik& logik() const { return logik_; }
 
     QLabel* LQuelle = nullptr;
     QLabel* LZiel = nullptr;
@@ -40,7 +40,7 @@ protected:
 private:
     void waehlen(bool quelle);
     void kopieren();
-    frmZk4PrLiCopyLogik logik_;
+    Zk4PrLiCopyLogik logik_;
 };
 
 // "Nachkommastellen für Preisliste": the decimals of the current list, 2 or 3.

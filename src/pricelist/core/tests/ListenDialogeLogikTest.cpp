@@ -7,9 +7,9 @@
 #include "base/core/NumberSettings.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/tests/StoreTestSupport.h"
+#include "pricelist/core/Zk4PrLiCopyLogik.h"
 #include "pricelist/core/Zk4PrLiNkLogik.h"
 #include "pricelist/core/Zk4PrLiWaehLogik.h"
-#include "pricelist/core/frmZk4PrLiCopyLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/FaultyFileIo.h"
 
@@ -142,7 +142,7 @@ protected:
         logik.quelleGewaehlt(path(QStringLiteral("Quelle.ZMP")));
     }
     QByteArray datei(const QString& name) const { return ReadFile(path(name)); }
-    frmZk4PrLiCopyLogik logik;
+    Zk4PrLiCopyLogik logik;
 };
 
 TEST_F(Kopie, BothFilesAreCopiedUnderTheTargetsListName) {
@@ -159,7 +159,7 @@ TEST_F(Kopie, BothFilesAreCopiedUnderTheTargetsListName) {
         SCOPED_TRACE(f.gewaehlt.toStdString());
         logik.zielGewaehlt(path(f.gewaehlt));
         ASSERT_TRUE(logik.okAktiv());
-        EXPECT_EQ(logik.kopieren(), frmZk4PrLiCopyLogik::Ergebnis::Kopiert);
+        EXPECT_EQ(logik.kopieren(), Zk4PrLiCopyLogik::Ergebnis::Kopiert);
         EXPECT_EQ(datei(f.liste + QStringLiteral(".ZMP")), datei(QStringLiteral("Quelle.ZMP")));
         EXPECT_EQ(datei(f.liste + QStringLiteral(".ZMF")), datei(QStringLiteral("Quelle.ZMF")));
     }
@@ -182,7 +182,7 @@ TEST_F(Kopie, AFailedCopyOfTheSecondFileLeavesTheTargetPairAsItWas) {
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Quelle.ZMF"))));
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Quelle.ZMF")));
     const auto e = logik.kopieren();
-    EXPECT_EQ(e, frmZk4PrLiCopyLogik::Ergebnis::Fehler);
+    EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::Fehler);
     EXPECT_FALSE(logik.meldung(e).isEmpty());
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMF")), altZmf);
@@ -197,16 +197,16 @@ TEST_F(Kopie, ATargetHeldOpenOrEqualToTheSourceIsRefused) {
     BIBModul01::DB_Open(offen, 202, kanal, last, warOffen);
     ASSERT_GT(kanal, 0);
     logik.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
-    EXPECT_EQ(logik.kopieren(), frmZk4PrLiCopyLogik::Ergebnis::ZielInBenutzung);
+    EXPECT_EQ(logik.kopieren(), Zk4PrLiCopyLogik::Ergebnis::ZielInBenutzung);
     // The same from another copy of the program.
     EXPECT_EQ(StoreTest::InChild([&] { return static_cast<int>(logik.kopieren()); }),
-              static_cast<int>(frmZk4PrLiCopyLogik::Ergebnis::ZielInBenutzung));
+              static_cast<int>(Zk4PrLiCopyLogik::Ergebnis::ZielInBenutzung));
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
     BIBModul01::DB_Close(kanal, warOffen);
 
     logik.zielGewaehlt(path(QStringLiteral("Quelle.ZMP")));
     const auto e = logik.kopieren();
-    EXPECT_EQ(e, frmZk4PrLiCopyLogik::Ergebnis::GleichesZiel);
+    EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::GleichesZiel);
     EXPECT_TRUE(logik.meldung(e).contains(QStringLiteral("Quelle")));
 }
 
