@@ -63,8 +63,8 @@ void PreislisteAnlegen() {
     bool warOffen = false;
     BIBModul01::DB_Open(zmp, 101, kanal, last, warOffen);
     if (kanal < 1) return;
-    const bool geschrieben = BIBModul01::DB_WriteByte(kanal, 1, P::kZmpSatzLaenge, P::kPosWaehrNr, 2,
-                                                      QVariant::fromValue(qint16(4)));
+    const bool geschrieben = BIBModul01::DB_WriteByte(kanal, 1, P::kZmpSatzLaenge, P::kKopfWaehrNr.pos,
+                                                      P::kKopfWaehrNr.laenge, QVariant::fromValue(qint16(4)));
     BIBModul01::DB_Close(kanal, warOffen);
     if (!geschrieben) return;
     zk::currentProject().gPreisliste = prefix;

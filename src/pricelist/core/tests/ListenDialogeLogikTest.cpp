@@ -82,6 +82,16 @@ TEST_F(ListenDialoge, DecimalsReRoundEveryPriceAndTheHeaderComesLast) {
         EXPECT_TRUE(nk.uebernehmen(3));  // the same number writes nothing
         EXPECT_EQ(zmp(), vorher);
         EXPECT_TRUE(nk.uebernehmen(2));
+        // Only the decimals of the header (bytes 113-114) and the four prices
+        // of each article (bytes 125-156) change.
+        const QByteArray nachher = zmp();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (int i = 0; i < nachher.size(); ++i) {
+            const int satz = i / 220, stelle = i % 220;
+            const bool darf = satz == 0 ? (stelle == 113 || stelle == 114) : (stelle >= 125 && stelle <= 156);
+            if (!darf) EXPECT_EQ(nachher[i], vorher[i]) << "record " << satz + 1 << ", byte " << stelle;
+        }
+        EXPECT_NE(nachher.mid(220 + 125, 32), vorher.mid(220 + 125, 32));
     }
     EXPECT_EQ(kopf().Nachkomma, 2);
     EXPECT_EQ(zk::currentProject().gPrLiNk, 2);

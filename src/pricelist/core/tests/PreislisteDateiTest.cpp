@@ -119,7 +119,7 @@ TEST_F(PreislisteDatei, AListWithoutGroupsOrWithAChainFieldOfOneHasTheOneEmptyGr
     for (qint32 kopf : {0, 1}) {
         SCOPED_TRACE(kopf);
         zk::test::WriteFile(prefix() + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
-        PlTest::KopfZeiger(prefix(), 1, P::kPosPtrRGr, kopf);
+        PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrRGr, kopf);
         { PlTest::Zmf zmf(prefix()); }
         EXPECT_EQ(gruppen(), (QList<RabattGruppe>{{0, 0.0}}));
     }
@@ -128,7 +128,7 @@ TEST_F(PreislisteDatei, AListWithoutGroupsOrWithAChainFieldOfOneHasTheOneEmptyGr
 TEST_F(PreislisteDatei, ADamagedGroupChainIsReportedAndReadsAsNoGroups) {
     PlTest::StandardListe(prefix());
     // A head beyond the last block, then a chain whose block links back to itself.
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrRGr, 4000);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrRGr, 4000);
     const QByteArray zmpVorher = zk::test::ReadFile(prefix() + QStringLiteral(".ZMP"));
     const QByteArray zmfVorher = zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
     ui().expectMessage(QStringLiteral("F004"));
@@ -170,9 +170,9 @@ TEST_F(PreislisteDatei, GroupAndCategoryTablesKeepTheirLinesWhole) {
         ust = zmf.Kette(QStringLiteral("u"), QString(), P::kGruppenZeile,
                         {PlTest::GruppenZeile(1, QStringLiteral("Normal"), 20.0)});
     }
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrKat, kopf);
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrWGr, waren);
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrUstGr, ust);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrKat, kopf);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrWGr, waren);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrUstGr, ust);
     const GLTyp::PLKopf k = GLTyp::PLKopf::fromBytes(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")));
     EXPECT_EQ(k.PtrKat, kopf);
     EXPECT_EQ(k.PtrWGr, waren);

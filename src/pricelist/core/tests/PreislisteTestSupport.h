@@ -106,15 +106,17 @@ struct Zmf {
     qint32 hoechster = 0;
 };
 
-// Writes a 32-bit chain head at the 1-based position `pos` of record `satz` of the .ZMP.
-inline void KopfZeiger(const QString& prefix, qint32 satz, qint16 pos, qint32 wert) {
+// Writes a 32-bit chain head into field `feld` of record `satz` of the .ZMP
+// (the header or an article).
+inline void KopfZeiger(const QString& prefix, qint32 satz, P::FeldStelle feld, qint32 wert) {
     QString pfad = prefix + QStringLiteral(".ZMP");
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
     BIBModul01::DB_Open(pfad, 101, kanal, last, warOffen);
     ASSERT_GT(kanal, 0);
-    EXPECT_TRUE(BIBModul01::DB_WriteByte(kanal, satz, P::kZmpSatzLaenge, pos, 4, QVariant::fromValue(wert)));
+    EXPECT_TRUE(BIBModul01::DB_WriteByte(kanal, satz, P::kZmpSatzLaenge, feld.pos, feld.laenge,
+                                         QVariant::fromValue(wert)));
     BIBModul01::DB_Close(kanal, warOffen);
 }
 
@@ -128,7 +130,7 @@ inline void RabattGruppen(const QString& prefix, const QList<std::pair<qint16, d
         Zmf zmf(prefix);
         kopf = zmf.Kette(QStringLiteral("r"), QString(), P::kGruppenZeile, zeilen);
     }
-    KopfZeiger(prefix, 1, P::kPosPtrRGr, kopf);
+    KopfZeiger(prefix, 1, P::kKopfPtrRGr, kopf);
 }
 
 // The standard fixture list "Liste": 3 decimals, "CHF", discount groups 1, 2
