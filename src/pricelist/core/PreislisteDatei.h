@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -60,6 +61,12 @@ QString KettenSchluessel(const QString& artNr);
 
 // Sets the current price list's decimals and both price formats.
 void PreisFormateSetzen(qint16 nachkomma);
+
+// Creates the list the user named `gewaehlt` (a path with or without the
+// extension .ZMP or .ZMF): its .ZMP, holding the header alone with the
+// currency number 4 of a new list. An existing list is never overwritten, whatever case its extension has.
+// The list's path without extension when it was created, nothing otherwise.
+std::optional<QString> ListeAnlegen(const QString& gewaehlt);
 
 // Reads record 1 of an open .ZMP into `kopf`; false (traced) when it
 // cannot be read.

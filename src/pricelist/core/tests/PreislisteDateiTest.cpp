@@ -219,6 +219,34 @@ TEST_F(PreislisteDatei, AHeaderWhoseRecordLengthDoesNotFitIsRefusedAndLeftAsItIs
     EXPECT_EQ(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")), bytes);
 }
 
+TEST_F(PreislisteDatei, ANewListHoldsItsHeaderAloneAndNoListIsOverwritten) {
+    struct Fall {
+        const char* gewaehlt;
+        const char* liste;
+    };
+    const Fall faelle[] = {{"Neu.ZMP", "Neu"}, {"Ohne", "Ohne"}, {"Zweite.zmf", "Zweite"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gewaehlt);
+        const std::optional<QString> liste = P::ListeAnlegen(path(QString::fromLatin1(f.gewaehlt)));
+        ASSERT_TRUE(liste.has_value());
+        EXPECT_EQ(*liste, path(QString::fromLatin1(f.liste)));
+        const QByteArray zmp = zk::test::ReadFile(*liste + QStringLiteral(".ZMP"));
+        ASSERT_EQ(zmp.size(), 220);
+        EXPECT_EQ(zmp.mid(103, 2), zk::MKI(4)) << "the currency number of a new list";
+        EXPECT_EQ(zmp.mid(64, 39), QByteArray(39, '\0'));
+        EXPECT_EQ(zmp.mid(105), QByteArray(115, '\0'));
+    }
+
+    // An existing list is left as it is, whatever case its extension has.
+    zk::test::WriteFile(path(QStringLiteral("Alt.zmp")), QByteArray("alt"));
+    for (const char* gewaehlt : {"Alt", "Alt.ZMP", "Alt.zmp", "Alt.ZMF"}) {
+        SCOPED_TRACE(gewaehlt);
+        EXPECT_FALSE(P::ListeAnlegen(path(QString::fromLatin1(gewaehlt))).has_value());
+    }
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Alt.zmp"))), QByteArray("alt"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMP"))));
+}
+
 TEST(RabattProzent, LookupAndSalesPrice) {
     zk::SessionScope session;
     const QList<RabattGruppe> t{{1, 10.0}, {2, 20.0}, {5, 12.5}};

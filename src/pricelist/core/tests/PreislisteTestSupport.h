@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include <QByteArray>
 #include <QList>
@@ -20,6 +21,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "testsupport/Fixture.h"
 
@@ -151,5 +153,31 @@ inline void StandardListe(const QString& prefix) {
                         ZmpBytes(StandardArtikel(), 3, QStringLiteral("CHF")));
     RabattGruppen(prefix, {{1, 10.0}, {2, 20.0}, {5, -10.0}});
 }
+
+// A test over the list "Liste" of the test folder, its .ZMP read back byte
+// for byte.
+class ListeTest : public zk::test::Fixture {
+protected:
+    QString prefix() const { return path(QStringLiteral("Liste")); }
+    QByteArray zmp() const { return zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")); }
+    GLTyp::PLSatz satz(int satzNr) const {
+        return GLTyp::PLSatz::fromBytes(zmp().mid((satzNr - 1) * P::kZmpSatzLaenge, P::kZmpSatzLaenge));
+    }
+    GLTyp::PLKopf kopf() const { return GLTyp::PLKopf::fromBytes(zmp()); }
+    // Whether `oeffnen` succeeds in another copy of the program while this
+    // one holds the standard list open for editing (mode 103).
+    bool oeffnetNebenEinemEditor(const std::function<bool()>& oeffnen) {
+        StandardListe(prefix());
+        QString pfad = prefix() + QStringLiteral(".ZMP");
+        qint16 editor = 0;
+        qint32 last = 0;
+        bool warOffen = false;
+        BIBModul01::DB_Open(pfad, 103, editor, last, warOffen);
+        EXPECT_GT(editor, 0);
+        const int geoeffnet = StoreTest::InChild([&] { return oeffnen() ? 1 : 0; });
+        BIBModul01::DB_Close(editor, warOffen);
+        return geoeffnet != 0;
+    }
+};
 
 }  // namespace PlTest
