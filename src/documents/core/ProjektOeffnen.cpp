@@ -61,12 +61,13 @@ bool ProjektKopfSchreiben(const QString& pfad) {
     qint32 letzter = 0;
     bool offen = false;
     if (!BIBModul01::DB_Open(datei, 100, kanal, letzter, offen) || kanal < 1) return false;
-    const bool ok = BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffNk + 1, 2,
-                                             QVariant(zk::currentProject().gProjNk)) &&
-                    BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffRabBerArt + 1, 2,
-                                             QVariant(zk::currentProject().gRabBerArt)) &&
-                    BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffWaehrung + 1,
-                                             L::kLenWaehrung, QVariant(zk::currentProject().gProjWaehrung));
+    const bool ok =
+        BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kNk.offset + 1, L::kNk.width,
+                                 QVariant(zk::currentProject().gProjNk)) &&
+        BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kRabBerArt.offset + 1,
+                                 L::kRabBerArt.width, QVariant(zk::currentProject().gRabBerArt)) &&
+        BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kWaehrung.offset + 1,
+                                 L::kWaehrung.width, QVariant(zk::currentProject().gProjWaehrung));
     BIBModul01::DB_Close(kanal, offen);
     return ok;
 }
@@ -79,12 +80,12 @@ bool ProjektKopfDokuSysSchreiben(const QString& pfad, bool aktiv, const QString&
     qint32 letzter = 0;
     bool offen = false;
     if (!BIBModul01::DB_Open(datei, 100, kanal, letzter, offen) || kanal < 1) return false;
-    const bool ok =
-        BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kOffDokuSys + 1, 2,
-                                 QVariant(qint16(aktiv ? -1 : 0))) &&
-        BIBModul01::DB_WriteByte(kanal, L::kSatzStruktur, L::kSatzLaenge, 1, L::kLenPfad,
-                                 QVariant(strukturDatei)) &&
-        BIBModul01::DB_WriteByte(kanal, L::kSatzZiel, L::kSatzLaenge, 1, L::kLenPfad, QVariant(zielordner));
+    const bool ok = BIBModul01::DB_WriteByte(kanal, L::kSatzEckdaten, L::kSatzLaenge, L::kDokuSys.offset + 1,
+                                             L::kDokuSys.width, QVariant(qint16(aktiv ? -1 : 0))) &&
+                    BIBModul01::DB_WriteByte(kanal, L::kSatzStruktur, L::kSatzLaenge, L::kPfad.offset + 1,
+                                             L::kPfad.width, QVariant(strukturDatei)) &&
+                    BIBModul01::DB_WriteByte(kanal, L::kSatzZiel, L::kSatzLaenge, L::kPfad.offset + 1,
+                                             L::kPfad.width, QVariant(zielordner));
     BIBModul01::DB_Close(kanal, offen);
     return ok;
 }

@@ -17,8 +17,14 @@ namespace zk::pricelist::ArtikelTextSuche {
 namespace ArtikelTextSucheDetail {
 
 constexpr int kBlockSaetze = 50;
-constexpr int kBezOffset = 17;
-constexpr int kBezLaenge = 40;
+constexpr int kBezOffset = kArtBezFeld.offset;
+constexpr int kBezLaenge = kArtBezFeld.width;
+
+// The fields of a row, read from the raw record.
+constexpr const GLTyp::FieldInfo& kEH = *GLTyp::FindField(GLTyp::PLSatz::kFields, "EH");
+constexpr const GLTyp::FieldInfo& kLo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "Lo");
+constexpr const GLTyp::FieldInfo& kSo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "So");
+constexpr const GLTyp::FieldInfo& kRGr = *GLTyp::FindField(GLTyp::PLSatz::kFields, "RGr");
 
 bool WortIn(QByteArrayView text, const QByteArray& wort) {
     const qsizetype n = wort.size();
@@ -51,9 +57,9 @@ QString Feld(QByteArrayView satz, int pos, int len) {
 }
 
 template <class T>
-T Zahl(QByteArrayView satz, int pos) {
+T Zahl(QByteArrayView satz, const GLTyp::FieldInfo& feld) {
     T v{};
-    std::memcpy(&v, satz.data() + pos, sizeof(T));  // little-endian, as the files store them
+    std::memcpy(&v, satz.data() + feld.offset, sizeof(T));  // little-endian, as the files store them
     return v;
 }
 
@@ -87,12 +93,12 @@ ArtikelZeile ZeileAus(QByteArrayView satz, qint32 satzNr, const QList<BIBModul01
     namespace D = ArtikelTextSucheDetail;
     ArtikelZeile z;
     if (satz.size() < kZmpSatzLaenge) return z;
-    z.artNr = D::Feld(satz, 1, 14);
+    z.artNr = D::Feld(satz, kArtNrOffset, kArtNrLaenge);
     z.artBez = D::Feld(satz, D::kBezOffset, D::kBezLaenge);
-    z.eh = D::Feld(satz, 57, 4);
-    const double lo = D::Zahl<double>(satz, 125);
-    const double so = D::Zahl<double>(satz, 133);
-    const qint16 rgr = D::Zahl<qint16>(satz, 159);
+    z.eh = D::Feld(satz, D::kEH.offset, D::kEH.width);
+    const double lo = D::Zahl<double>(satz, D::kLo);
+    const double so = D::Zahl<double>(satz, D::kSo);
+    const qint16 rgr = D::Zahl<qint16>(satz, D::kRGr);
     z.vk = BIBModul01::VKPreisBerechnen(lo, so, BIBModul01::RabattProzentSuchen(rabatt, rgr));
     z.satzNr = satzNr;
     z.gefuellt = true;

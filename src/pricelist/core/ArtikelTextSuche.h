@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/RabattGruppen.h"
 
 namespace zk::pricelist {
@@ -31,7 +32,7 @@ struct ArtikelZeile {
     bool sichtbar = true;  // false once a refinement hid it
     // The text in capitals as the word test sees it, kept in the row for
     // refinements (the whole list is then tested without a pointer chase).
-    std::array<char, 40> suchText{};
+    std::array<char, kArtBezFeld.width> suchText{};
     bool suchTextGesetzt = false;
 };
 
@@ -48,7 +49,7 @@ void Gross(QByteArray& text);
 // always found.
 bool AlleWorte(QByteArrayView text, const QList<QByteArray>& worte);
 
-// The row of the article in `satz` (its 220 bytes) at record `satzNr`.
+// The row of the article in `satz` (its kZmpSatzLaenge bytes) at record `satzNr`.
 ArtikelZeile ZeileAus(QByteArrayView satz, qint32 satzNr, const QList<BIBModul01::RabattGruppe>& rabatt);
 
 // New search over the .ZMP at `zmpPfad` (opened read-only by byte position

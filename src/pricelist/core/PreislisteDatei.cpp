@@ -1,10 +1,14 @@
 #include "pricelist/core/PreislisteDatei.h"
 
+#include <QFileInfo>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberFormats.h"
+#include "base/core/PathSplit.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace zk::pricelist {
@@ -47,6 +51,24 @@ bool ArtikelLesen(qint16 kanal, qint32 satzNr, GLTyp::PLSatz& satz) {
     }
     satz = GLTyp::PLSatz::fromBytes(bytes);
     return true;
+}
+
+std::optional<QString> ListeAnlegen(const QString& gewaehlt) {
+    const QString prefix = BIBModul01::OhneEndung(gewaehlt, {QStringLiteral(".ZMP"), QStringLiteral(".ZMF")});
+    QString zmp = prefix + QStringLiteral(".ZMP");
+    if (QFileInfo::exists(gewaehlt) || QFileInfo::exists(zmp) ||
+        QFileInfo::exists(prefix + QStringLiteral(".zmp")))
+        return std::nullopt;
+    qint16 kanal = 0;
+    qint32 last = 0;
+    bool warOffen = false;
+    BIBModul01::DB_Open(zmp, 101, kanal, last, warOffen);
+    if (kanal < 1) return std::nullopt;
+    const bool geschrieben = BIBModul01::DB_WriteByte(kanal, 1, kZmpSatzLaenge, kKopfWaehrNr.pos,
+                                                      kKopfWaehrNr.laenge, QVariant::fromValue(qint16(4)));
+    BIBModul01::DB_Close(kanal, warOffen);
+    if (!geschrieben) return std::nullopt;
+    return prefix;
 }
 
 }  // namespace zk::pricelist

@@ -8,27 +8,49 @@
 
 #include <QString>
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "base/records/PriceListRecords.h"
 
 namespace zk::pricelist {
 
-inline constexpr qint16 kZmpSatzLaenge = 220;  // record length of the .ZMP
-inline constexpr qint16 kZmfSatzLaenge = 128;  // block length of the .ZMF
-inline constexpr qint16 kZmpKeyKind = 102;     // the article key: ArtNr, 14 characters at offset 1
-inline constexpr int kArtNrOffset = 1;
-inline constexpr int kArtNrLaenge = 14;
+inline constexpr qint16 kZmpSatzLaenge = GLTyp::PLSatz::kSize;  // record length of the .ZMP
+inline constexpr qint16 kZmfSatzLaenge = 128;                   // block length of the .ZMF
+inline constexpr qint16 kZmpKeyKind = 102;    // the article key: ArtNr, 14 characters at offset 1
 inline constexpr qint16 kGruppenZeile = 117;  // line width of the group and category chains
 inline constexpr qint16 kTextZeile = 102;     // line width of the article chains
+static_assert(GLTyp::PLKopf::kSize == kZmpSatzLaenge, "the header is a record of the .ZMP");
 
-// 1-based positions of the header fields in record 1 (offset + 1).
-inline constexpr qint16 kPosPtrRGr = 100;
-inline constexpr qint16 kPosWaehrNr = 104;
-inline constexpr qint16 kPosPtrWGr = 106;
-inline constexpr qint16 kPosPtrKoA = 110;
-inline constexpr qint16 kPosNachkomma = 114;
-inline constexpr qint16 kPosPtrUstGr = 116;
-inline constexpr qint16 kPosWaehrung = 120;
-inline constexpr qint16 kPosPtrKat = 123;
+// A field of a .ZMP record as the field routines (DB_WriteByte,
+// DB_ReadField) address it: its position counted from 1 and its width, both
+// from the record's field table. A name the table lacks does not compile.
+struct FeldStelle {
+    qint16 pos;
+    qint16 laenge;
+};
+consteval FeldStelle Stelle(std::span<const GLTyp::FieldInfo> felder, std::string_view name) {
+    const GLTyp::FieldInfo& f = *GLTyp::FindField(felder, name);
+    return {static_cast<qint16>(f.offset + 1), static_cast<qint16>(f.width)};
+}
+
+// The article key, from 0 (as the key checks count): the number in ArtNr.
+inline constexpr const GLTyp::FieldInfo& kArtNrFeld = *GLTyp::FindField(GLTyp::PLSatz::kFields, "ArtNr");
+inline constexpr int kArtNrOffset = kArtNrFeld.offset;
+inline constexpr int kArtNrLaenge = kArtNrFeld.width;
+static_assert(kArtNrOffset == 1 && kArtNrLaenge == 14, "the key kind 102 takes 14 characters at offset 1");
+// The short text, which the article search reads from the raw records.
+inline constexpr const GLTyp::FieldInfo& kArtBezFeld = *GLTyp::FindField(GLTyp::PLSatz::kFields, "ArtBez");
+
+// The header fields of record 1.
+inline constexpr FeldStelle kKopfPtrRGr = Stelle(GLTyp::PLKopf::kFields, "PtrRGr");
+inline constexpr FeldStelle kKopfWaehrNr = Stelle(GLTyp::PLKopf::kFields, "WaehrNr");
+inline constexpr FeldStelle kKopfPtrWGr = Stelle(GLTyp::PLKopf::kFields, "PtrWGr");
+inline constexpr FeldStelle kKopfNachkomma = Stelle(GLTyp::PLKopf::kFields, "Nachkomma");
+inline constexpr FeldStelle kKopfPtrUstGr = Stelle(GLTyp::PLKopf::kFields, "PtrUstGr");
+inline constexpr FeldStelle kKopfWaehrung = Stelle(GLTyp::PLKopf::kFields, "Waehrung");
+inline constexpr FeldStelle kKopfPtrKat = Stelle(GLTyp::PLKopf::kFields, "PtrKat");
 
 // The decimals stored in a header, read as the list uses them: below 2 is 2.
 qint16 NachkommaGelesen(qint16 gespeichert);
@@ -39,6 +61,12 @@ QString KettenSchluessel(const QString& artNr);
 
 // Sets the current price list's decimals and both price formats.
 void PreisFormateSetzen(qint16 nachkomma);
+
+// Creates the list the user named `gewaehlt` (a path with or without the
+// extension .ZMP or .ZMF): its .ZMP, holding the header alone with the
+// currency number 4 of a new list. An existing list is never overwritten, whatever case its extension has.
+// The list's path without extension when it was created, nothing otherwise.
+std::optional<QString> ListeAnlegen(const QString& gewaehlt);
 
 // Reads record 1 of an open .ZMP into `kopf`; false (traced) when it
 // cannot be read.

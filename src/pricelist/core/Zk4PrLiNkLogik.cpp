@@ -8,6 +8,22 @@
 #include "base/storage/RecordFileStore.h"
 #include "pricelist/core/PreislisteDatei.h"
 
+namespace Zk4PrLiNkLogikDetail {
+
+// The four prices of an article stand one after the other from Lo to
+// EKPreis, so that one field write stores them all.
+constexpr const GLTyp::FieldInfo& kLo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "Lo");
+constexpr const GLTyp::FieldInfo& kSo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "So");
+constexpr const GLTyp::FieldInfo& kLiPrLief = *GLTyp::FindField(GLTyp::PLSatz::kFields, "LiPrLief");
+constexpr const GLTyp::FieldInfo& kEKPreis = *GLTyp::FindField(GLTyp::PLSatz::kFields, "EKPreis");
+static_assert(kSo.offset == kLo.offset + kLo.width && kLiPrLief.offset == kSo.offset + kSo.width &&
+                  kEKPreis.offset == kLiPrLief.offset + kLiPrLief.width,
+              "the four prices follow one another");
+constexpr int kPreiseOffset = kLo.offset;
+constexpr int kPreiseLaenge = kEKPreis.offset + kEKPreis.width - kLo.offset;
+
+}  // namespace Zk4PrLiNkLogikDetail
+
 Zk4PrLiNkLogik::~Zk4PrLiNkLogik() { schliessen(); }
 
 bool Zk4PrLiNkLogik::oeffnen(const QString& prefix) {
@@ -21,6 +37,7 @@ qint16 Zk4PrLiNkLogik::nachkomma() const { return zk::currentProject().gPrLiNk; 
 
 bool Zk4PrLiNkLogik::uebernehmen(qint16 neu) {
     namespace P = zk::pricelist;
+    namespace D = Zk4PrLiNkLogikDetail;
     if (kanal_ < 1 || neu < 2 || neu > 3 || neu == nachkomma()) return true;
     const QString nk = QString::number(neu);
     zk::Progress& progress = zk::Progress::current();
@@ -38,15 +55,16 @@ bool Zk4PrLiNkLogik::uebernehmen(qint16 neu) {
         s.So = BIBModul01::RundenNachText(s.So, nk);
         s.LiPrLief = BIBModul01::RundenNachText(s.LiPrLief, nk);
         s.EKPreis = BIBModul01::RundenNachText(s.EKPreis, nk);
-        // The four prices stand one after the other from offset 125.
-        // (a text field write keeps every byte: Windows-1252 holds all 256 codes).
-        const QString preise = zk::FromAnsi(s.toBytes().mid(125, 32));
-        ok = BIBModul01::DB_WriteByte(kanal_, n, P::kZmpSatzLaenge, 126, 32, preise);
+        // The four prices in one text field write, which keeps every byte:
+        // Windows-1252 holds all 256 codes.
+        const QString preise = zk::FromAnsi(s.toBytes().mid(D::kPreiseOffset, D::kPreiseLaenge));
+        ok = BIBModul01::DB_WriteByte(kanal_, n, P::kZmpSatzLaenge, D::kPreiseOffset + 1, D::kPreiseLaenge,
+                                      preise);
     }
     progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     if (!ok) return false;
-    if (!BIBModul01::DB_WriteByte(kanal_, 1, P::kZmpSatzLaenge, P::kPosNachkomma, 2,
-                                  QVariant::fromValue(neu)))
+    if (!BIBModul01::DB_WriteByte(kanal_, 1, P::kZmpSatzLaenge, P::kKopfNachkomma.pos,
+                                  P::kKopfNachkomma.laenge, QVariant::fromValue(neu)))
         return false;
     P::PreisFormateSetzen(neu);
     return true;

@@ -21,8 +21,10 @@ QString Zk4PrLiWaehLogik::waehrung() const { return modZk4_01::PreislistenWaehru
 bool Zk4PrLiWaehLogik::schliessen(const QString& code) {
     namespace P = zk::pricelist;
     if (kanal_ < 1) return false;
-    const QString feld = code.left(3).leftJustified(3, QLatin1Char(' '));
-    const bool ok = BIBModul01::DB_WriteByte(kanal_, 1, P::kZmpSatzLaenge, P::kPosWaehrung, 3, feld);
+    const QString feld =
+        code.left(P::kKopfWaehrung.laenge).leftJustified(P::kKopfWaehrung.laenge, QLatin1Char(' '));
+    const bool ok = BIBModul01::DB_WriteByte(kanal_, 1, P::kZmpSatzLaenge, P::kKopfWaehrung.pos,
+                                             P::kKopfWaehrung.laenge, feld);
     BIBModul01::DB_Close(kanal_, warOffen_);
     return ok;
 }

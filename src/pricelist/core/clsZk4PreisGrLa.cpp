@@ -14,7 +14,7 @@
 
 namespace clsZk4PreisGrLaDetail {
 
-constexpr qint16 kAnbotKopfLaenge = 512;
+constexpr qint16 kAnbotKopfLaenge = GLTyp::AnbotKopf::kSize;
 constexpr qint16 kAnbotKeyKind = 100;
 
 double Runden(double wert, double f) { return std::floor(f * wert + 0.500001) / f; }

@@ -5,24 +5,13 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
-#include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/FieldAccess.h"
-#include "base/storage/RecordFileStore.h"
 #include "pricelist/core/PreislisteDatei.h"
-#include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
+#include "pricelist/ui/Zk4PrLiWaehFrm.h"
 #include "shell/core/PriceListMenu.h"
 #include "ui/widgets/MainWindowAccess.h"
-
-namespace PreislisteBefehleDetail {
-
-QString OhneEndung(const QString& pfad) {
-    return BIBModul01::OhneEndung(pfad, {QStringLiteral(".ZMP"), QStringLiteral(".ZMF")});
-}
-
-}  // namespace PreislisteBefehleDetail
 
 namespace modZk4_01 {
 
@@ -42,8 +31,6 @@ void ArtikelSuchen(int startTab, const QString& preisliste, const QString& artNr
 QString PreislisteAuswaehlen(const QString& titel) { return PriceListMenu::Waehlen(titel); }
 
 void PreislisteAnlegen() {
-    namespace D = PreislisteBefehleDetail;
-    namespace P = zk::pricelist;
     zk::FileRequest frage;
     frage.kind = zk::FileRequest::Save;
     frage.title = QStringLiteral("Preisliste anlegen");
@@ -52,22 +39,9 @@ void PreislisteAnlegen() {
     frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return;
-    const QString prefix = D::OhneEndung(*datei);
-    QString zmp = prefix + QStringLiteral(".ZMP");
-    // An existing list is never overwritten (whatever case its extension has).
-    if (QFileInfo::exists(*datei) || QFileInfo::exists(zmp) ||
-        QFileInfo::exists(prefix + QStringLiteral(".zmp")))
-        return;
-    qint16 kanal = 0;
-    qint32 last = 0;
-    bool warOffen = false;
-    BIBModul01::DB_Open(zmp, 101, kanal, last, warOffen);
-    if (kanal < 1) return;
-    const bool geschrieben = BIBModul01::DB_WriteByte(kanal, 1, P::kZmpSatzLaenge, P::kPosWaehrNr, 2,
-                                                      QVariant::fromValue(qint16(4)));
-    BIBModul01::DB_Close(kanal, warOffen);
-    if (!geschrieben) return;
-    zk::currentProject().gPreisliste = prefix;
+    const std::optional<QString> prefix = zk::pricelist::ListeAnlegen(*datei);
+    if (!prefix) return;
+    zk::currentProject().gPreisliste = *prefix;
     Zk4PrLiWaehFrm(zk::HauptfensterWidget()).Form_Open();
 }
 

@@ -201,12 +201,12 @@ bool frmZk4PrLiMultiSel::Form_Open() {
 void frmZk4PrLiMultiSel::zeilenZeigen(int first, int last) {
     namespace D = frmZk4PrLiMultiSelDetail;
     zk::grid::GridModel& g = SS->grid();
-    const QList<frmZk4PrLiMultiSelLogik::Zeile>& l = logik_.zeilen();
+    const QList<Zk4PrLiMultiSelLogik::Zeile>& l = logik_.zeilen();
     const int nk = zk::currentProject().gPrLiNk;
     const bool viele = last - first > 20;
     if (viele) g.setRedraw(false);
     for (int r = qMax(1, first); r <= qMin<int>(last, static_cast<int>(l.size())); ++r) {
-        const frmZk4PrLiMultiSelLogik::Zeile& z = l.at(r - 1);
+        const Zk4PrLiMultiSelLogik::Zeile& z = l.at(r - 1);
         if (!z.gefuellt || !g.text(1, r).isEmpty()) continue;
         g.setText(1, r, z.artNr);
         g.setText(2, r, z.artBez);
@@ -242,8 +242,8 @@ void frmZk4PrLiMultiSel::endSchritt(int zeile) {
     namespace D = frmZk4PrLiMultiSelDetail;
     const zk::grid::GridModel& g = SS->grid();
     if (zeile < 1 || zeile > g.maxRows()) return;
-    if (frmZk4PrLiMultiSelLogik::SollMarkieren(g.text(D::kMenge, zeile),
-                                               g.text(D::kMarke, zeile) == QStringLiteral("X")))
+    if (Zk4PrLiMultiSelLogik::SollMarkieren(g.text(D::kMenge, zeile),
+                                            g.text(D::kMarke, zeile) == QStringLiteral("X")))
         MarkeUmschalten(zeile);
 }
 
@@ -282,7 +282,7 @@ void frmZk4PrLiMultiSel::beenden(bool ok) {
     QDialog::done(ok ? Accepted : Rejected);
 }
 
-QList<frmZk4PrLiMultiSelLogik::Wahl> frmZk4PrLiMultiSel::Gewaehlt() const {
+QList<Zk4PrLiMultiSelLogik::Wahl> frmZk4PrLiMultiSel::Gewaehlt() const {
     namespace D = frmZk4PrLiMultiSelDetail;
     const zk::grid::GridModel& g = SS->grid();
     QList<std::tuple<int, QString, QString>> markiert;

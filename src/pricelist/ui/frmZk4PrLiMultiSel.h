@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "pricelist/core/frmZk4PrLiMultiSelLogik.h"
+#include "pricelist/core/Zk4PrLiMultiSelLogik.h"
 
 class QPushButton;
 
@@ -36,7 +36,7 @@ public:
     qint32 AnzSelRows = 0;
 
     // The marked rows in grid order, their records checked.
-    QList<frmZk4PrLiMultiSelLogik::Wahl> Gewaehlt() const;
+    QList<Zk4PrLiMultiSelLogik::Wahl> Gewaehlt() const;
 
     zk::grid::ToolbarUI* ToBa = nullptr;
     zk::grid::GridWidget* SS = nullptr;
@@ -59,9 +59,9 @@ private:
     void suchen(int tab);
     void beenden(bool ok);
 
-    frmZk4PrLiMultiSelLogik logik_;
+    Zk4PrLiMultiSelLogik logik_;
     zk::grid::GridEditController* edit_ = nullptr;
-    int seite_ = frmZk4PrLiMultiSelLogik::kErsteSeite;
+    int seite_ = Zk4PrLiMultiSelLogik::kErsteSeite;
     int letzteZeile_ = 0;
     bool geladen_ = false;
 };

@@ -23,7 +23,7 @@
 #include "richtext/ui/RichTextStatusBar.h"
 #include "richtext/ui/SpellCheckFrm.h"
 #include "shell/core/DialogRoutines.h"
-#include "texts/core/RTFTextLogik.h"
+#include "texts/core/Tq4RTFTextLogik.h"
 #include "texts/ui/ControlFormatPort.h"
 #include "texts/ui/TexteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -115,10 +115,10 @@ void Tq4RTFTextFrm::laden() {
     rand.right = 566.93;
     Txt1->setPageMargins(rand);
 
-    Txt1->setFontName(RTFTextLogik::Schrift(property("pFontName").toString()));
-    Txt1->setFontSize(RTFTextLogik::Groesse(property("pFontSize").toDouble()));
-    Txt1->setIndentLeft(RTFTextLogik::Twips(property("pIndentL").toDouble()));
-    Txt1->setIndentRight(RTFTextLogik::Twips(property("pIndentR").toDouble()));
+    Txt1->setFontName(Tq4RTFTextLogik::Schrift(property("pFontName").toString()));
+    Txt1->setFontSize(Tq4RTFTextLogik::Groesse(property("pFontSize").toDouble()));
+    Txt1->setIndentLeft(Tq4RTFTextLogik::Twips(property("pIndentL").toDouble()));
+    Txt1->setIndentRight(Tq4RTFTextLogik::Twips(property("pIndentR").toDouble()));
     for (int i = zk::richtext::RichTextControl::kTabStops; i >= 1; --i) {
         Txt1->setCurrentTab(i);
         Txt1->setTabPosition(0);
@@ -157,7 +157,7 @@ void Tq4RTFTextFrm::laden() {
 
 QString Tq4RTFTextFrm::pRTFText() {
     Form_Load();
-    if (RTFTextLogik::NurZeilenende(Txt1->text())) Txt1->resetContents();
+    if (Tq4RTFTextLogik::NurZeilenende(Txt1->text())) Txt1->resetContents();
     const QString rtf = Txt1->text().isEmpty() ? QString() : BIBModul01::Get_RTFTextFromControl(*Txt1, false);
     Txt1->resetContents();
     return rtf;
@@ -214,7 +214,7 @@ void Tq4RTFTextFrm::textbausteinSuchen() {
     qint32 recNo = 0;
     Call02Bas::TextbausteinSuchen(QString(), QStringLiteral("XXXXXXX"), ok, recNo, 0);
     if (!ok || recNo <= 1) return;
-    std::optional<QString> text = RTFTextLogik::TextbausteinText(recNo);
+    std::optional<QString> text = Tq4RTFTextLogik::TextbausteinText(recNo);
     if (text) BIBModul01::Set_RTFTextToControl(*Txt1, *text, true);
 }
 
@@ -225,7 +225,7 @@ void Tq4RTFTextFrm::einzuegePruefen() {
     const int stelle = Txt1->selStart();
     Txt1->setSelStart(0);
     Txt1->setSelLength(-1);
-    Txt1->setIndentLeft(RTFTextLogik::Twips(property("pIndentL").toDouble()));
+    Txt1->setIndentLeft(Tq4RTFTextLogik::Twips(property("pIndentL").toDouble()));
     Txt1->setSelStart(stelle);
 }
 

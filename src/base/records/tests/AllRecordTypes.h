@@ -15,6 +15,7 @@
 #include "base/records/MailBookRecords.h"
 #include "base/records/PersonnelRecords.h"
 #include "base/records/PriceListRecords.h"
+#include "base/records/ProjectHeaderRecords.h"
 #include "base/records/SearchTableRecords.h"
 #include "base/records/TextModuleRecords.h"
 
@@ -79,6 +80,8 @@ inline std::vector<TypeCase> All() {
         Case<Satz170>("Satz170", 128, false),
         Case<Satz180>("Satz180", 1024, false),
         Case<Satz190>("Satz190", 768, false),
+        Case<ProjektKopfSatz>("ProjektKopfSatz", 512, true),
+        Case<ProjektPfadSatz>("ProjektPfadSatz", 512, true),
     };
 }
 

@@ -119,7 +119,7 @@ TEST_F(PreislisteDatei, AListWithoutGroupsOrWithAChainFieldOfOneHasTheOneEmptyGr
     for (qint32 kopf : {0, 1}) {
         SCOPED_TRACE(kopf);
         zk::test::WriteFile(prefix() + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
-        PlTest::KopfZeiger(prefix(), 1, P::kPosPtrRGr, kopf);
+        PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrRGr, kopf);
         { PlTest::Zmf zmf(prefix()); }
         EXPECT_EQ(gruppen(), (QList<RabattGruppe>{{0, 0.0}}));
     }
@@ -128,7 +128,7 @@ TEST_F(PreislisteDatei, AListWithoutGroupsOrWithAChainFieldOfOneHasTheOneEmptyGr
 TEST_F(PreislisteDatei, ADamagedGroupChainIsReportedAndReadsAsNoGroups) {
     PlTest::StandardListe(prefix());
     // A head beyond the last block, then a chain whose block links back to itself.
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrRGr, 4000);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrRGr, 4000);
     const QByteArray zmpVorher = zk::test::ReadFile(prefix() + QStringLiteral(".ZMP"));
     const QByteArray zmfVorher = zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
     ui().expectMessage(QStringLiteral("F004"));
@@ -170,9 +170,9 @@ TEST_F(PreislisteDatei, GroupAndCategoryTablesKeepTheirLinesWhole) {
         ust = zmf.Kette(QStringLiteral("u"), QString(), P::kGruppenZeile,
                         {PlTest::GruppenZeile(1, QStringLiteral("Normal"), 20.0)});
     }
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrKat, kopf);
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrWGr, waren);
-    PlTest::KopfZeiger(prefix(), 1, P::kPosPtrUstGr, ust);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrKat, kopf);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrWGr, waren);
+    PlTest::KopfZeiger(prefix(), 1, P::kKopfPtrUstGr, ust);
     const GLTyp::PLKopf k = GLTyp::PLKopf::fromBytes(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")));
     EXPECT_EQ(k.PtrKat, kopf);
     EXPECT_EQ(k.PtrWGr, waren);
@@ -217,6 +217,34 @@ TEST_F(PreislisteDatei, AHeaderWhoseRecordLengthDoesNotFitIsRefusedAndLeftAsItIs
     EXPECT_EQ(oeffnen(), 0);
     EXPECT_EQ(zk::currentProject().gPrLiNk, 3);
     EXPECT_EQ(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")), bytes);
+}
+
+TEST_F(PreislisteDatei, ANewListHoldsItsHeaderAloneAndNoListIsOverwritten) {
+    struct Fall {
+        const char* gewaehlt;
+        const char* liste;
+    };
+    const Fall faelle[] = {{"Neu.ZMP", "Neu"}, {"Ohne", "Ohne"}, {"Zweite.zmf", "Zweite"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gewaehlt);
+        const std::optional<QString> liste = P::ListeAnlegen(path(QString::fromLatin1(f.gewaehlt)));
+        ASSERT_TRUE(liste.has_value());
+        EXPECT_EQ(*liste, path(QString::fromLatin1(f.liste)));
+        const QByteArray zmp = zk::test::ReadFile(*liste + QStringLiteral(".ZMP"));
+        ASSERT_EQ(zmp.size(), 220);
+        EXPECT_EQ(zmp.mid(103, 2), zk::MKI(4)) << "the currency number of a new list";
+        EXPECT_EQ(zmp.mid(64, 39), QByteArray(39, '\0'));
+        EXPECT_EQ(zmp.mid(105), QByteArray(115, '\0'));
+    }
+
+    // An existing list is left as it is, whatever case its extension has.
+    zk::test::WriteFile(path(QStringLiteral("Alt.zmp")), QByteArray("alt"));
+    for (const char* gewaehlt : {"Alt", "Alt.ZMP", "Alt.zmp", "Alt.ZMF"}) {
+        SCOPED_TRACE(gewaehlt);
+        EXPECT_FALSE(P::ListeAnlegen(path(QString::fromLatin1(gewaehlt))).has_value());
+    }
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Alt.zmp"))), QByteArray("alt"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMP"))));
 }
 
 TEST(RabattProzent, LookupAndSalesPrice) {

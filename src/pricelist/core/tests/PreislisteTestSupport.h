@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include <QByteArray>
 #include <QList>
@@ -20,6 +21,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "testsupport/Fixture.h"
 
@@ -106,15 +108,17 @@ struct Zmf {
     qint32 hoechster = 0;
 };
 
-// Writes a 32-bit chain head at the 1-based position `pos` of record `satz` of the .ZMP.
-inline void KopfZeiger(const QString& prefix, qint32 satz, qint16 pos, qint32 wert) {
+// Writes a 32-bit chain head into field `feld` of record `satz` of the .ZMP
+// (the header or an article).
+inline void KopfZeiger(const QString& prefix, qint32 satz, P::FeldStelle feld, qint32 wert) {
     QString pfad = prefix + QStringLiteral(".ZMP");
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
     BIBModul01::DB_Open(pfad, 101, kanal, last, warOffen);
     ASSERT_GT(kanal, 0);
-    EXPECT_TRUE(BIBModul01::DB_WriteByte(kanal, satz, P::kZmpSatzLaenge, pos, 4, QVariant::fromValue(wert)));
+    EXPECT_TRUE(BIBModul01::DB_WriteByte(kanal, satz, P::kZmpSatzLaenge, feld.pos, feld.laenge,
+                                         QVariant::fromValue(wert)));
     BIBModul01::DB_Close(kanal, warOffen);
 }
 
@@ -128,7 +132,7 @@ inline void RabattGruppen(const QString& prefix, const QList<std::pair<qint16, d
         Zmf zmf(prefix);
         kopf = zmf.Kette(QStringLiteral("r"), QString(), P::kGruppenZeile, zeilen);
     }
-    KopfZeiger(prefix, 1, P::kPosPtrRGr, kopf);
+    KopfZeiger(prefix, 1, P::kKopfPtrRGr, kopf);
 }
 
 // The standard fixture list "Liste": 3 decimals, "CHF", discount groups 1, 2
@@ -149,5 +153,31 @@ inline void StandardListe(const QString& prefix) {
                         ZmpBytes(StandardArtikel(), 3, QStringLiteral("CHF")));
     RabattGruppen(prefix, {{1, 10.0}, {2, 20.0}, {5, -10.0}});
 }
+
+// A test over the list "Liste" of the test folder, its .ZMP read back byte
+// for byte.
+class ListeTest : public zk::test::Fixture {
+protected:
+    QString prefix() const { return path(QStringLiteral("Liste")); }
+    QByteArray zmp() const { return zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")); }
+    GLTyp::PLSatz satz(int satzNr) const {
+        return GLTyp::PLSatz::fromBytes(zmp().mid((satzNr - 1) * P::kZmpSatzLaenge, P::kZmpSatzLaenge));
+    }
+    GLTyp::PLKopf kopf() const { return GLTyp::PLKopf::fromBytes(zmp()); }
+    // Whether `oeffnen` succeeds in another copy of the program while this
+    // one holds the standard list open for editing (mode 103).
+    bool oeffnetNebenEinemEditor(const std::function<bool()>& oeffnen) {
+        StandardListe(prefix());
+        QString pfad = prefix() + QStringLiteral(".ZMP");
+        qint16 editor = 0;
+        qint32 last = 0;
+        bool warOffen = false;
+        BIBModul01::DB_Open(pfad, 103, editor, last, warOffen);
+        EXPECT_GT(editor, 0);
+        const int geoeffnet = StoreTest::InChild([&] { return oeffnen() ? 1 : 0; });
+        BIBModul01::DB_Close(editor, warOffen);
+        return geoeffnet != 0;
+    }
+};
 
 }  // namespace PlTest

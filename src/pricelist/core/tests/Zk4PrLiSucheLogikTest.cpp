@@ -237,8 +237,8 @@ TEST_F(Suche, TheSheetShowsPricesGroupsLongTextAndNote) {
                       QStringLiteral("{\\rtf1 Langer \\b Text\\b0 }"));
         anm = zmf.Text(QStringLiteral("A"), QStringLiteral("1000"), QStringLiteral("Nur intern"));
     }
-    PlTest::KopfZeiger(prefix(), 2, 90, tx);
-    PlTest::KopfZeiger(prefix(), 2, 94, anm);
+    PlTest::KopfZeiger(prefix(), 2, P::Stelle(GLTyp::PLSatz::kFields, "PtrTx"), tx);
+    PlTest::KopfZeiger(prefix(), 2, P::Stelle(GLTyp::PLSatz::kFields, "PtrAnm"), anm);
     ASSERT_TRUE(logik.Form_Open(1, prefix(), QString()));
     logik.seiteWechseln(Zk4PrLiSucheLogik::kBlatt);
     ASSERT_TRUE(logik.blatt().has_value());

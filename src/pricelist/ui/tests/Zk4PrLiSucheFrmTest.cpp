@@ -107,8 +107,8 @@ TEST_F(SucheFrm, TheSheetShowsLinesTabStopsAndUnderlines) {
         tx = zmf.Text(QStringLiteral("T"), QStringLiteral("1000"), QStringLiteral("{\\rtf1 Langer Text}"));
         anm = zmf.Text(QStringLiteral("A"), QStringLiteral("1000"), QStringLiteral("Nur intern"));
     }
-    PlTest::KopfZeiger(prefix(), 2, 90, tx);
-    PlTest::KopfZeiger(prefix(), 2, 94, anm);
+    PlTest::KopfZeiger(prefix(), 2, zk::pricelist::Stelle(GLTyp::PLSatz::kFields, "PtrTx"), tx);
+    PlTest::KopfZeiger(prefix(), 2, zk::pricelist::Stelle(GLTyp::PLSatz::kFields, "PtrAnm"), anm);
     const Wahl w = suchen(1, QString(), [](Zk4PrLiSucheFrm& f) {
         f.TabStrip1->setCurrentIndex(2);
         QTextDocument* doc = f.TXT->document();

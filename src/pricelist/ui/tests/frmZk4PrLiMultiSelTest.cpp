@@ -59,8 +59,8 @@ TEST_F(MultiSelFrm, QuantitiesAndEnterMarkRowsAndOkHandsThemOver) {
         EXPECT_EQ(g.text(3, 2), QStringLiteral("5,00"));
         EXPECT_EQ(g.text(8, 2), QStringLiteral("X"));
         tippen(f, QStringLiteral("0"));
-        taste(f, Qt::Key_Down);                                        // written back as zero: no mark
-        EXPECT_EQ(frmZk4PrLiMultiSelLogik::Menge(g.text(3, 4)), 0.0);  // zero (shown blank)
+        taste(f, Qt::Key_Down);                                     // written back as zero: no mark
+        EXPECT_EQ(Zk4PrLiMultiSelLogik::Menge(g.text(3, 4)), 0.0);  // zero (shown blank)
         EXPECT_EQ(g.text(8, 4), QString());
         EXPECT_EQ(g.activeRow(), 5);
         taste(f, Qt::Key_Return);  // an empty quantity: Enter marks

@@ -11,13 +11,15 @@
 
 #include "base/core/CurrentProject.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
-#include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/PreislisteAnmelden.h"
+#include "pricelist/ui/Zk4PrLiNkFrm.h"
+#include "pricelist/ui/Zk4PrLiWaehFrm.h"
+#include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
-namespace ListenDialogeTest {
+namespace ListenBefehleTest {
 
 namespace P = zk::pricelist;
 using zk::test::ReadFile;
@@ -126,4 +128,4 @@ TEST_F(Befehle, ANewListGetsItsHeaderAndThenItsCurrency) {
     EXPECT_EQ(zmp(), alt);
 }
 
-}  // namespace ListenDialogeTest
+}  // namespace ListenBefehleTest

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-class frmZk4PrLiCopyLogik {
+class Zk4PrLiCopyLogik {
 public:
     enum class Ergebnis {
         Kopiert,          // both files copied

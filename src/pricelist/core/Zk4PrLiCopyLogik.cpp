@@ -1,4 +1,4 @@
-#include "pricelist/core/frmZk4PrLiCopyLogik.h"
+#include "pricelist/core/Zk4PrLiCopyLogik.h"
 
 #include <cstdio>
 
@@ -10,7 +10,7 @@
 #include "base/files/FileCopy.h"
 #include "base/storage/FileClaim.h"
 
-namespace frmZk4PrLiCopyLogikDetail {
+namespace Zk4PrLiCopyLogikDetail {
 
 const QStringList kEndungen{QStringLiteral(".ZMP"), QStringLiteral(".ZMF")};
 
@@ -18,28 +18,28 @@ bool Umbenennen(const QString& von, const QString& nach) {
     return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
 }
 
-}  // namespace frmZk4PrLiCopyLogikDetail
+}  // namespace Zk4PrLiCopyLogikDetail
 
-void frmZk4PrLiCopyLogik::quelleGewaehlt(const QString& pfad) {
+void Zk4PrLiCopyLogik::quelleGewaehlt(const QString& pfad) {
     quelle_ = pfad;
     const QFileInfo fi(pfad);
     quelleOk_ = fi.isFile() && fi.size() > 0;
 }
 
-void frmZk4PrLiCopyLogik::zielGewaehlt(const QString& pfad) {
+void Zk4PrLiCopyLogik::zielGewaehlt(const QString& pfad) {
     ziel_ = pfad;
     zielOk_ = !pfad.isEmpty();
 }
 
-QString frmZk4PrLiCopyLogik::Liste(const QString& pfad) {
+QString Zk4PrLiCopyLogik::Liste(const QString& pfad) {
     QString ordner, name, ext, laufwerk, nameOhneExt;
     BIBModul01::PfadZerlegen(pfad, ordner, name, ext, laufwerk, &nameOhneExt);
     if (name.isEmpty()) nameOhneExt = QFileInfo(pfad).fileName().section(QLatin1Char('.'), 0, 0);
     return ordner + nameOhneExt;
 }
 
-frmZk4PrLiCopyLogik::Ergebnis frmZk4PrLiCopyLogik::kopieren() const {
-    namespace D = frmZk4PrLiCopyLogikDetail;
+Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() const {
+    namespace D = Zk4PrLiCopyLogikDetail;
     const QString von = Liste(quelle_);
     const QString nach = Liste(ziel_);
     if (QFileInfo(von + D::kEndungen[0]).canonicalFilePath() ==
@@ -68,7 +68,7 @@ frmZk4PrLiCopyLogik::Ergebnis frmZk4PrLiCopyLogik::kopieren() const {
     return ok ? Ergebnis::Kopiert : Ergebnis::Fehler;
 }
 
-QString frmZk4PrLiCopyLogik::meldung(Ergebnis e) const {
+QString Zk4PrLiCopyLogik::meldung(Ergebnis e) const {
     const QString name = QFileInfo(Liste(ziel_)).fileName();
     switch (e) {
         case Ergebnis::GleichesZiel:

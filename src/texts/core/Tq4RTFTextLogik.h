@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace RTFTextLogik {
+namespace Tq4RTFTextLogik {
 
 inline constexpr double kTwipsJeCm = 566.93;
 
@@ -30,4 +30,4 @@ int Zeilenvorschuebe(const QString& text);
 // module without a text chain, or a record that cannot be read.
 std::optional<QString> TextbausteinText(qint32 recNo);
 
-}  // namespace RTFTextLogik
+}  // namespace Tq4RTFTextLogik

@@ -15,7 +15,7 @@
 #include "pricelist/core/OffenePreisliste.h"
 #include "pricelist/core/RabattGruppen.h"
 
-class frmZk4PrLiMultiSelLogik {
+class Zk4PrLiMultiSelLogik {
 public:
     static constexpr int kAlleUnter = 300;  // lists with fewer records are read at once
     static constexpr int kErsteSeite = 50;  // rows read at start otherwise
@@ -35,10 +35,10 @@ public:
         double menge = 0;
     };
 
-    frmZk4PrLiMultiSelLogik() = default;
-    ~frmZk4PrLiMultiSelLogik();
-    frmZk4PrLiMultiSelLogik(const frmZk4PrLiMultiSelLogik&) = delete;
-    frmZk4PrLiMultiSelLogik& operator=(const frmZk4PrLiMultiSelLogik&) = delete;
+    Zk4PrLiMultiSelLogik() = default;
+    ~Zk4PrLiMultiSelLogik();
+    Zk4PrLiMultiSelLogik(const Zk4PrLiMultiSelLogik&) = delete;
+    Zk4PrLiMultiSelLogik& operator=(const Zk4PrLiMultiSelLogik&) = delete;
 
     // Opens `prefix` (.ZMP and .ZMF, read-only) and reads the discount groups
     // and the first rows. False, with both files closed, when the list cannot

@@ -1,4 +1,4 @@
-#include "pricelist/core/frmZk4PrLiMultiSelLogik.h"
+#include "pricelist/core/Zk4PrLiMultiSelLogik.h"
 
 #include <cmath>
 
@@ -10,11 +10,11 @@
 #include "grid/core/GridSort.h"
 #include "pricelist/core/PreislisteDatei.h"
 
-frmZk4PrLiMultiSelLogik::~frmZk4PrLiMultiSelLogik() { schliessen(); }
+Zk4PrLiMultiSelLogik::~Zk4PrLiMultiSelLogik() { schliessen(); }
 
-void frmZk4PrLiMultiSelLogik::schliessen() { preisliste_.schliessen(); }
+void Zk4PrLiMultiSelLogik::schliessen() { preisliste_.schliessen(); }
 
-bool frmZk4PrLiMultiSelLogik::Form_Open(const QString& prefix) {
+bool Zk4PrLiMultiSelLogik::Form_Open(const QString& prefix) {
     schliessen();
     zeilen_.clear();
     if (prefix.isEmpty()) return false;
@@ -36,7 +36,7 @@ bool frmZk4PrLiMultiSelLogik::Form_Open(const QString& prefix) {
     return true;
 }
 
-void frmZk4PrLiMultiSelLogik::fuellen(int first, int last) {
+void Zk4PrLiMultiSelLogik::fuellen(int first, int last) {
     for (int r = qMax(1, first); r <= qMin<int>(last, static_cast<int>(zeilen_.size())); ++r) {
         Zeile& z = zeilen_[r - 1];
         if (z.gefuellt) continue;
@@ -53,7 +53,7 @@ void frmZk4PrLiMultiSelLogik::fuellen(int first, int last) {
     }
 }
 
-int frmZk4PrLiMultiSelLogik::startZeile() const {
+int Zk4PrLiMultiSelLogik::startZeile() const {
     const int n = static_cast<int>(zeilen_.size());
     for (int r = 1; r <= n; ++r) {
         if (zeilen_.at(r - 1).gefuellt && zeilen_.at(r - 1).textzeile) continue;
@@ -62,16 +62,16 @@ int frmZk4PrLiMultiSelLogik::startZeile() const {
     return 1;
 }
 
-double frmZk4PrLiMultiSelLogik::Menge(const QString& text) {
+double Zk4PrLiMultiSelLogik::Menge(const QString& text) {
     double v = 0.0;
     return zk::grid::GridSort::ReadNumber(text, v) ? v : 0.0;
 }
 
-bool frmZk4PrLiMultiSelLogik::SollMarkieren(const QString& menge, bool markiert) {
+bool Zk4PrLiMultiSelLogik::SollMarkieren(const QString& menge, bool markiert) {
     return !markiert && std::abs(Menge(menge)) > 0.0001;
 }
 
-QList<frmZk4PrLiMultiSelLogik::Wahl> frmZk4PrLiMultiSelLogik::gewaehlt(
+QList<Zk4PrLiMultiSelLogik::Wahl> Zk4PrLiMultiSelLogik::gewaehlt(
     const QList<std::tuple<int, QString, QString>>& markiert) const {
     namespace P = zk::pricelist;
     QList<Wahl> out;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "base/storage/KeyedFile.h"
-#include "pricelist/core/frmZk4PrLiMultiSelLogik.h"
+#include "pricelist/core/Zk4PrLiMultiSelLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 
-namespace frmZk4PrLiMultiSelLogikTest {
+namespace Zk4PrLiMultiSelLogikTest {
 
 namespace P = zk::pricelist;
-using L = frmZk4PrLiMultiSelLogik;
+using L = Zk4PrLiMultiSelLogik;
 
 class MultiSel : public zk::test::Fixture {
 protected:
@@ -110,4 +110,4 @@ TEST_F(MultiSel, TheChosenRecordsFollowTheirArticles) {
     EXPECT_EQ(wahl[1].satzNr, 0);  // D is gone
 }
 
-}  // namespace frmZk4PrLiMultiSelLogikTest
+}  // namespace Zk4PrLiMultiSelLogikTest

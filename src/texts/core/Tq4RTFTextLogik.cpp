@@ -1,9 +1,9 @@
-#include "texts/core/RTFTextLogik.h"
+#include "texts/core/Tq4RTFTextLogik.h"
 
 #include "base/core/PrintSettings.h"
 #include "texts/core/TextbausteinDateien.h"
 
-namespace RTFTextLogik {
+namespace Tq4RTFTextLogik {
 
 QString Schrift(const QString& pFontName) {
     return pFontName.isEmpty() ? zk::printSettings().glPPLTxtFont : pFontName;
@@ -27,4 +27,4 @@ std::optional<QString> TextbausteinText(qint32 recNo) {
     return text;
 }
 
-}  // namespace RTFTextLogik
+}  // namespace Tq4RTFTextLogik

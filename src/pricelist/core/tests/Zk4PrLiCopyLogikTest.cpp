@@ -1,0 +1,93 @@
+// The copy of a whole price list.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "base/storage/RecordFileStore.h"
+#include "pricelist/core/Zk4PrLiCopyLogik.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+
+namespace Zk4PrLiCopyLogikTest {
+
+using zk::test::ReadFile;
+
+class Kopie : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        PlTest::StandardListe(path(QStringLiteral("Quelle")));
+        PlTest::Zmf(path(QStringLiteral("Alt")));
+        zk::test::WriteFile(path(QStringLiteral("Alt.ZMP")),
+                            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("X"), QStringLiteral("alt"))}));
+        logik.quelleGewaehlt(path(QStringLiteral("Quelle.ZMP")));
+    }
+    QByteArray datei(const QString& name) const { return ReadFile(path(name)); }
+    Zk4PrLiCopyLogik logik;
+};
+
+TEST_F(Kopie, BothFilesAreCopiedUnderTheTargetsListName) {
+    EXPECT_FALSE(logik.okAktiv());
+    struct Fall {
+        QString gewaehlt;
+        QString liste;
+    };
+    const Fall faelle[] = {{QStringLiteral("Neu.ZMP"), QStringLiteral("Neu")},
+                           {QStringLiteral("Ohne"), QStringLiteral("Ohne")},
+                           {QStringLiteral("Preise.2024.ZMP"), QStringLiteral("Preise")},
+                           {QStringLiteral("Alt.zmp"), QStringLiteral("Alt")}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gewaehlt.toStdString());
+        logik.zielGewaehlt(path(f.gewaehlt));
+        ASSERT_TRUE(logik.okAktiv());
+        EXPECT_EQ(logik.kopieren(), Zk4PrLiCopyLogik::Ergebnis::Kopiert);
+        EXPECT_EQ(datei(f.liste + QStringLiteral(".ZMP")), datei(QStringLiteral("Quelle.ZMP")));
+        EXPECT_EQ(datei(f.liste + QStringLiteral(".ZMF")), datei(QStringLiteral("Quelle.ZMF")));
+    }
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 10);  // no temporary file left
+}
+
+TEST_F(Kopie, AnEmptyOrMissingSourceIsNoChoice) {
+    zk::test::WriteFile(path(QStringLiteral("Leer.ZMP")), {});
+    logik.zielGewaehlt(path(QStringLiteral("Neu.ZMP")));
+    logik.quelleGewaehlt(path(QStringLiteral("Leer.ZMP")));
+    EXPECT_FALSE(logik.okAktiv());
+    logik.quelleGewaehlt(path(QStringLiteral("Fehlt.ZMP")));
+    EXPECT_FALSE(logik.okAktiv());
+}
+
+TEST_F(Kopie, AFailedCopyOfTheSecondFileLeavesTheTargetPairAsItWas) {
+    const QByteArray altZmp = datei(QStringLiteral("Alt.ZMP")), altZmf = datei(QStringLiteral("Alt.ZMF"));
+    logik.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
+    // The source's .ZMF is no file: its copy fails after the .ZMP's.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Quelle.ZMF"))));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Quelle.ZMF")));
+    const auto e = logik.kopieren();
+    EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::Fehler);
+    EXPECT_FALSE(logik.meldung(e).isEmpty());
+    EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
+    EXPECT_EQ(datei(QStringLiteral("Alt.ZMF")), altZmf);
+}
+
+TEST_F(Kopie, ATargetHeldOpenOrEqualToTheSourceIsRefused) {
+    const QByteArray altZmp = datei(QStringLiteral("Alt.ZMP"));
+    QString offen = path(QStringLiteral("Alt.ZMF"));
+    qint16 kanal = 0;
+    qint32 last = 0;
+    bool warOffen = false;
+    BIBModul01::DB_Open(offen, 202, kanal, last, warOffen);
+    ASSERT_GT(kanal, 0);
+    logik.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
+    EXPECT_EQ(logik.kopieren(), Zk4PrLiCopyLogik::Ergebnis::ZielInBenutzung);
+    // The same from another copy of the program.
+    EXPECT_EQ(StoreTest::InChild([&] { return static_cast<int>(logik.kopieren()); }),
+              static_cast<int>(Zk4PrLiCopyLogik::Ergebnis::ZielInBenutzung));
+    EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
+    BIBModul01::DB_Close(kanal, warOffen);
+
+    logik.zielGewaehlt(path(QStringLiteral("Quelle.ZMP")));
+    const auto e = logik.kopieren();
+    EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::GleichesZiel);
+    EXPECT_TRUE(logik.meldung(e).contains(QStringLiteral("Quelle")));
+}
+
+}  // namespace Zk4PrLiCopyLogikTest
