@@ -2,7 +2,9 @@
 """Fails when a source file includes a file of a higher layer, or when
 folders include each other in a circle.
 
-Every folder under src/ is given a layer in cmake/layers.txt. A file may
+Every folder under src/ is given a layer in the layers file: the build
+writes it from cmake/layers.txt and the subsystems' manifests
+(src/<name>/subsystem.cmake) into its build folder. A file may
 include files of its own layer or below; files in a tests/ folder may also
 include src/testsupport, which no other file may include. Layers 0 and 1 use
 QtCore only, layer 2 also QtGui; widget, print-support and browser headers
@@ -165,7 +167,7 @@ def main():
             rel = os.path.relpath(path, args.src).replace(os.sep, '/')
             folder = folder_of(rel, layers)
             if folder is None:
-                problems.append(f'{rel}: its folder has no layer in cmake/layers.txt')
+                problems.append(f'{rel}: its folder has no layer (cmake/layers.txt or its subsystem manifest)')
                 continue
             layer = layers[folder]
             in_tests = '/tests/' in '/' + rel

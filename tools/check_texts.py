@@ -2,7 +2,8 @@
 """Fails when the code asks for a catalogue text that the catalogue lacks.
 
 Texts are asked for in one form only, Txt(<number>); every number so used
-must have a line in the catalogue file.
+must have a line in the catalogue file (the one the build merges from the
+parts, tools/merge_texts.py).
 """
 import argparse
 import os

@@ -1,7 +1,7 @@
 // The registration of the address management window with the shell: the
 // command "ADRBearbeitenFrm" (Extras -> "&Adressverwaltung" and the quick-menu
-// items that run it), the window for the document windows in the dialog
-// registry, and the windows of the gallery.
+// items that run it) and the window for the document windows in the dialog
+// registry (its windows in the gallery: addresseditor/gallery).
 #pragma once
 
 namespace zk {

@@ -6,6 +6,7 @@ namespace zk {
 class ShellHooks;
 }
 
-// Comes after the subsystems whose list windows it opens: an opener is
-// registered only when its list window is in the dialog registry.
 void DokumenteAnmelden(zk::ShellHooks& shell);
+// Once every subsystem has registered: the opener of a document list, only
+// when its list window is in the dialog registry.
+void DokumenteVerbinden(zk::ShellHooks& shell);

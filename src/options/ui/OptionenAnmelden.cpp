@@ -2,12 +2,10 @@
 
 #include "options/ui/OptionenBefehle.h"
 #include "shell/core/ShellHooks.h"
-#include "ui/core/WindowGallery.h"
 
 void OptionenAnmelden(zk::ShellHooks& shell) {
     const OptionenHauptfenster haupt{&shell.mainWindow(),
                                      [&shell](const QString& name) { shell.setStatusFont(name); },
                                      shell.panelFontSize()};
     OptionenBefehle::Anmelden(haupt);
-    shell.gallery().add(QStringLiteral("Optionen5Frm"), [haupt] { return OptionenBefehle::Fenster(haupt); });
 }

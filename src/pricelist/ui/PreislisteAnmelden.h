@@ -1,5 +1,6 @@
 // The registration of the price list with the main window: its commands,
-// the windows that other windows open by class name, and the gallery.
+// the windows that other windows open by class name (the gallery's windows:
+// pricelist/gallery).
 #pragma once
 
 namespace zk {

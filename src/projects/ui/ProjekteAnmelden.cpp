@@ -2,14 +2,10 @@
 
 #include "projects/ui/Opt_BDBZugangFrm.h"
 #include "projects/ui/ProjekteFenster.h"
-#include "projects/ui/Zk4AnlegenFrm.h"
-#include "projects/ui/Zk4ProjVerwFrm.h"
-#include "projects/ui/Zk4V2toV3Frm.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
-#include "ui/core/WindowGallery.h"
 
 void ProjekteAnmelden(zk::ShellHooks& shell) {
     zk::ShellCommands& befehle = shell.commands();
@@ -21,19 +17,9 @@ void ProjekteAnmelden(zk::ShellHooks& shell) {
     befehle.add(QStringLiteral("Zk4V2toV3Cls"), [](int) { ProjekteFenster::V2toV3Konvertieren(); });
     shell.dialogs().add(QStringLiteral("Opt_BDBZugangFrm"),
                         [] { return std::make_unique<Opt_BDBZugangFrm>(); });
-    zk::WindowGallery& galerie = shell.gallery();
-    galerie.add(QStringLiteral("Zk4AnlegenFrm"), [] { return std::make_unique<Zk4AnlegenFrm>(); });
-    galerie.add(QStringLiteral("Zk4ProjVerwFrm"), [] { return std::make_unique<Zk4ProjVerwFrm>(); });
-    galerie.add(QStringLiteral("Zk4V2toV3Frm"), [] {
-        auto frm = std::make_unique<Zk4V2toV3Frm>();
-        frm->ShowProj(QStringLiteral("/home/buero/Projekte/Altbestand/Wohnhausanlage Grazer Straße"));
-        frm->InitProgBar(0, 10);
-        frm->SetProgBarValue(4);
-        for (const char* zeile : {"Angebote werden konvertiert ...", "Rechnungen werden konvertiert ..."})
-            frm->AddText(QString::fromUtf8(zeile));
-        return frm;
-    });
+}
 
+void ProjekteVerbinden(zk::ShellHooks& shell) {
     zk::MainWindowHooks& haupt = shell.mainWindow();
     ProjekteFenster::Verbindungen verbindungen;
     verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
@@ -41,7 +27,7 @@ void ProjekteAnmelden(zk::ShellHooks& shell) {
     verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
     // The creation of a price list belongs to the price-list commands; the
     // project window offers it only when they are there.
-    if (befehle.has(QStringLiteral("modZk4_01.PreislisteAnlegen")))
+    if (shell.commands().has(QStringLiteral("modZk4_01.PreislisteAnlegen")))
         verbindungen.PreislisteAnlegen = [] {
             zk::ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteAnlegen"));
         };

@@ -5,8 +5,8 @@
 // generation-2 project files ("Zk4V2toV3Cls"), the access-data window that
 // the options dialog opens by its name ("Opt_BDBZugangFrm"), and installs
 // what the project windows call back in the main window (ProjekteFenster::
-// Verbindungen). The price-list creation is offered only when the price-list
-// commands registered before.
+// Verbindungen) once every subsystem has registered: the price-list creation
+// is offered only when the price-list commands are there.
 #pragma once
 
 namespace zk {
@@ -14,3 +14,4 @@ class ShellHooks;
 }
 
 void ProjekteAnmelden(zk::ShellHooks& shell);
+void ProjekteVerbinden(zk::ShellHooks& shell);

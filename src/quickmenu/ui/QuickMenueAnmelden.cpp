@@ -1,17 +1,6 @@
 #include "quickmenu/ui/QuickMenueAnmelden.h"
 
-#include "quickmenu/ui/INetAdrFrm.h"
-#include "quickmenu/ui/QMAnpassenFrm.h"
 #include "quickmenu/ui/QuickMenuWindows.h"
-#include "quickmenu/ui/Zk4InfoFrm.h"
 #include "shell/core/ShellHooks.h"
-#include "ui/core/WindowGallery.h"
 
-void QuickMenueAnmelden(zk::ShellHooks& shell) {
-    zk::MainWindowHooks& host = shell.mainWindow();
-    zk::RegisterQuickMenuWindows(host);
-    zk::WindowGallery& gallery = shell.gallery();
-    gallery.add(QStringLiteral("INetAdrFrm"), [&host] { return std::make_unique<INetAdrFrm>(0, &host); });
-    gallery.add(QStringLiteral("QMAnpassenFrm"), [] { return std::make_unique<QMAnpassenFrm>(); });
-    gallery.add(QStringLiteral("Zk4InfoFrm"), [&host] { return std::make_unique<Zk4InfoFrm>(&host); });
-}
+void QuickMenueAnmelden(zk::ShellHooks& shell) { zk::RegisterQuickMenuWindows(shell.mainWindow()); }

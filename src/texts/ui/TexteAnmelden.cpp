@@ -1,16 +1,13 @@
 #include "texts/ui/TexteAnmelden.h"
 
-#include "base/core/ModalParameters.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/ShellCommands.h"
 #include "shell/core/ShellHooks.h"
-#include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TextFrm.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
 #include "ui/core/DialogRegistry.h"
-#include "ui/core/WindowGallery.h"
 
 void TexteAnmelden(zk::ShellHooks& shell) {
     // Extras -> "&Textbausteine": the opener asks for a first module, then runs this.
@@ -25,34 +22,4 @@ void TexteAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<frmTBSuche>(); });
     shell.dialogs().add(QStringLiteral("Tq4RTFTextFrm"), [] { return std::make_unique<Tq4RTFTextFrm>(); });
     shell.dialogs().add(QStringLiteral("TextFrm"), [] { return std::make_unique<TextFrm>(); });
-
-    zk::WindowGallery& galerie = shell.gallery();
-    galerie.add(QStringLiteral("frmTBSuche"), []() -> std::unique_ptr<QObject> {
-        auto frm = std::make_unique<frmTBSuche>();
-        frm->setProperty("pFilter", QStringLiteral("XXXXXXX"));
-        frm->Form_Load();
-        return frm;
-    });
-    galerie.add(QStringLiteral("TextFrm"), []() -> std::unique_ptr<QObject> {
-        auto& p = zk::modalParameters().gParameter;
-        p[1] = QStringLiteral("Anmerkung");
-        p[2] = QStringLiteral("Rückruf am Montag wegen der Lieferung frei Baustelle.");
-        auto frm = std::make_unique<TextFrm>();
-        frm->Form_Load();
-        return frm;
-    });
-    galerie.add(QStringLiteral("TBListeFrm"), [] { return std::make_unique<TBListeFrm>(); });
-    galerie.add(QStringLiteral("TBDruckFrm"), [] { return std::make_unique<TBDruckFrm>(); });
-    galerie.add(QStringLiteral("Tq4RTFTextFrm"), []() -> std::unique_ptr<QObject> {
-        auto frm = std::make_unique<Tq4RTFTextFrm>();
-        frm->setProperty("pCapt", QStringLiteral("Langtext eingeben"));
-        frm->setProperty("pFontSize", 10);
-        frm->setProperty("pIndentL", 3);
-        frm->setProperty("pIndentR", 4.5);
-        frm->setPRTFText(
-            QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Mauerwerk aus Hochlochziegeln, "
-                           "{\\b 25 cm}, einschlie\\'dflich Mörtel und Verarbeitung.\\par}"));
-        frm->Form_Load();
-        return frm;
-    });
 }

@@ -1,8 +1,9 @@
 // The windows of the program for the layout audit and the window gallery.
 //
-// Every window the program shows is registered here once, beside the
-// registration of its subsystem (or, for the toolkit's own windows, by the
-// toolkit's list), with a factory that builds it filled with sample values:
+// Every window the program shows is registered here once, by its
+// subsystem's gallery library (src/<name>/gallery, linked by the audit and
+// the gallery only; the toolkit's own windows by the audit's toolkit list),
+// with a factory that builds it filled with sample values:
 // the audit of `make test` builds each one at every zoom and checks its
 // layout, `make gallery` draws each one to a picture. A window that needs a
 // project, a file or the main window gets what it needs from its factory.

@@ -49,6 +49,7 @@ TEST_F(ProjekteAnmeldenTest, TheProjectWindowsReachTheShellWhileItLasts) {
     {
         zk::test::TestShell shell;
         ProjekteAnmelden(shell);
+        ProjekteVerbinden(shell);
         ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
         ProjekteFenster::QuickMenueWeg();
         ProjekteFenster::QuickMenueHer();
@@ -65,6 +66,7 @@ TEST_F(ProjekteAnmeldenTest, TheProjectWindowsReachTheShellWhileItLasts) {
     zk::ShellCommands::current().add(QStringLiteral("modZk4_01.PreislisteAnlegen"), [&](int) { ++angelegt; });
     zk::test::TestShell shell;
     ProjekteAnmelden(shell);
+    ProjekteVerbinden(shell);
     ASSERT_TRUE(ProjekteFenster::PreislisteAnlegenMoeglich());
     ProjekteFenster::PreislisteAnlegen();
     EXPECT_EQ(angelegt, 1);

@@ -1,8 +1,9 @@
 // Every command and window name that the main menu, its handlers, the quick
 // menu and the dialog wrappers use resolves once the main window has
 // registered the subsystems of its list: to a registered command, to a
-// window of the dialog registry, or it stands in the one list of targets not
-// built yet below, which the test prints. A misspelt name fails here instead
+// window of the dialog registry, or it stands in the list of targets not
+// built yet of one folder (src/<folder>/NotYetBuilt.txt, NotYetBuilt.h),
+// which the test prints. A misspelt name fails here instead
 // of leaving its entry silently disabled; a name in the list that has come
 // to resolve, or that nothing uses any more, fails too, so the list shrinks
 // as the subsystems land.
@@ -27,50 +28,13 @@
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/tests/NotYetBuilt.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DialogWindows.h"
 
 namespace CommandResolutionTestDetail {
 
 const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
-
-// The targets whose subsystems are not built yet. The program knows them as
-// the names used but not registered: a menu entry running one is disabled,
-// and a quick-menu item running one answers "Diese Funktion steht noch nicht
-// zur Verfügung." (CommandAnswerTest). The windows marked "stand-in" open a
-// plain window of the toolkit meanwhile.
-const char* const kNotYetBuilt[] = {
-    // price list, its tables, printing and imports
-    "modZk4_01.PreislisteBearbeiten",
-    "modZk4_01.PreislisteTabellenBearbeiten",
-    "modZk4_01.ZwischenablageLeeren",
-    "Zk4WGR_KOA_ChangeFrm",
-    "Zk4KatBearbFrm",
-    "frmZk4MatTq4Imp",
-    "LVtoZk4PrLiFrm",
-    "frmZk4BGImp",
-    // documents and the conversions of older data
-    "modZk4_01.AnboteOeffnen",
-    "modZk4_01.AuftraegeOeffnen",
-    "modZk4_01.RechnungenOeffnen",
-    "modZk4_01.BestellungenOeffnen",
-    "modZk4_01.LieferscheineOeffnen",
-    "modZk4_01.TermineOeffnen",
-    "modZk4_01.Zk2PreislisteKonvertieren",
-    "modZk4_01.Zk2TextbausteineKonvertieren",
-    "AdressKonvertierung",
-    // printing
-    "PPAuswahlFrm",  // stand-in
-    "BIBModul01.DruckdateiBetrachter",
-    // mail and mail book
-    "frmEMailSignatur",
-    "POBearbeitenFrm",
-    // office import and export
-    "Call02Bas.ExImContrAufrufen",
-    "ExImContrFrm",  // stand-in
-    // maker-internal
-    "LizWartungsAnbote",
-};
 
 // One use of a name: where it stands and whether it names a command or a window.
 struct Use {
@@ -208,8 +172,12 @@ TEST_F(CommandResolution, EveryNameResolvesOrWaitsForItsSubsystem) {
     const MDIMain window;  // registers the subsystems of its list
     collect();
     ASSERT_FALSE(uses_.empty());
-    const std::set<QString> listed(std::begin(kNotYetBuilt), std::end(kNotYetBuilt));
-    EXPECT_EQ(listed.size(), std::size(kNotYetBuilt)) << "a name stands twice in the list";
+    const zk::test::NotYetBuiltList lists = zk::test::ReadNotYetBuilt(zk::test::SourceTree());
+    EXPECT_EQ(lists.problems, QStringList{}) << "a name stands twice in the lists";
+    std::set<QString> listed;
+    for (const auto& [name, where] : lists.names) listed.insert(name);
+    ASSERT_FALSE(listed.empty()) << "no list of targets not built yet under "
+                                 << zk::test::SourceTree().toStdString();
 
     const Findings f = Check(uses_, listed);
     std::cout << "Targets not built yet (" << f.waiting.size() << "):\n";
@@ -225,7 +193,10 @@ TEST_F(CommandResolution, AMisspeltNameOrAStaleListingIsFound) {
     const MDIMain window;
     collect();
     use(QStringLiteral("Zk4ProjVewFrm"), QStringLiteral("menu entry menDatei(1)"));
-    std::set<QString> listed(std::begin(kNotYetBuilt), std::end(kNotYetBuilt));
+    std::set<QString> listed;
+    for (const auto& [name, where] : zk::test::ReadNotYetBuilt(zk::test::SourceTree()).names)
+        listed.insert(name);
+    const std::size_t waiting = listed.size();
     listed.insert(QStringLiteral("Zk4ProjVerwFrm"));
     listed.insert(QStringLiteral("Zk4NieBenutztFrm"));
 
@@ -233,7 +204,22 @@ TEST_F(CommandResolution, AMisspeltNameOrAStaleListingIsFound) {
     EXPECT_EQ(f.unresolved, QStringList{"Zk4ProjVewFrm (menu entry menDatei(1))"});
     EXPECT_EQ(f.resolvedButListed, QStringList{"Zk4ProjVerwFrm"});
     EXPECT_EQ(f.listedButUnused, QStringList{"Zk4NieBenutztFrm"});
-    EXPECT_EQ(f.waiting.size(), std::size(kNotYetBuilt));
+    EXPECT_EQ(static_cast<std::size_t>(f.waiting.size()), waiting);
+}
+
+// A name that stands in two folders' lists is found; comments and blank
+// lines are no names.
+TEST_F(CommandResolution, ANameListedByTwoFoldersIsFound) {
+    QDir().mkpath(path(QStringLiteral("src/pricelist")));
+    QDir().mkpath(path(QStringLiteral("src/shell")));
+    zk::test::WriteFile(path(QStringLiteral("src/pricelist/NotYetBuilt.txt")),
+                        "# price list\nZk4KatBearbFrm  # catalogue\n\nLVtoZk4PrLiFrm\n");
+    zk::test::WriteFile(path(QStringLiteral("src/shell/NotYetBuilt.txt")), "Zk4KatBearbFrm\n");
+    const zk::test::NotYetBuiltList lists = zk::test::ReadNotYetBuilt(path(QStringLiteral("src")));
+    EXPECT_EQ(lists.names.size(), 2u);
+    EXPECT_EQ(lists.names.at(QStringLiteral("LVtoZk4PrLiFrm")), QStringLiteral("pricelist/NotYetBuilt.txt"));
+    EXPECT_EQ(lists.problems,
+              QStringList{"Zk4KatBearbFrm stands in pricelist/NotYetBuilt.txt and shell/NotYetBuilt.txt"});
 }
 
 }  // namespace CommandResolutionTestDetail

@@ -32,6 +32,7 @@
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
 #include "shell/ui/tests/MainWindowFixture.h"
+#include "shell/ui/tests/NotYetBuilt.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -409,20 +410,27 @@ TEST_F(MDIMainTest, AddressManagementOpensFromTheExtrasMenu) {
     EXPECT_EQ(sperre(), QString());
 }
 
-TEST_F(MDIMainTest, EntriesOfSubsystemsStillMissingStayDisabled) {
+// The entries whose command stands in a list of targets not built yet
+// (NotYetBuilt.h) are disabled; an entry whose command nothing registered
+// stands in such a list ("Währung ändern", off for want of a price list, is
+// a menu rule and has no command).
+TEST_F(MDIMainTest, EntriesOfTargetsNotBuiltYetStayDisabled) {
     auto w = Loaded();
-    // Hidden entries (menDA(3), menBA(13), menBA(14) here) count as disabled too.
-    QStringList aus;
-    for (const zk::MenuEntry& e : zk::MenuEntries())
-        if (!e.isSeparator() && !w->entry(e.control, e.index)->isEnabled() && e.submenu.isEmpty())
-            aus << e.control + u'(' + QString::number(e.index) + u')';
-    // "Währung ändern" waits for a price list.
-    EXPECT_EQ(aus, (QStringList{"menPR(5)",       "menBA(0)",  "menBA(1)",  "menBA(2)",  "menBA(3)",
-                                "menBA(4)",       "menBA(5)",  "menBA(7)",  "menBA(9)",  "menBA(10)",
-                                "menBA(11)",      "menBA(12)", "menBA(13)", "menBA(14)", "menPostbuch(0)",
-                                "menPostbuch(1)", "menDA(0)",  "menDA(1)",  "menDA(3)",  "menDA(4)",
-                                "menDA(6)",       "menDA(7)",  "menDA(8)",  "menDA(12)", "menCSV(0)",
-                                "menCSV(1)"}));
+    const zk::test::NotYetBuiltList lists = zk::test::ReadNotYetBuilt(zk::test::SourceTree());
+    int aus = 0;
+    for (const zk::MenuEntry& e : zk::MenuEntries()) {
+        if (e.isSeparator() || e.command.isEmpty()) continue;
+        const QString where = e.control + u'(' + QString::number(e.index) + u')';
+        if (lists.names.count(e.command)) {
+            EXPECT_FALSE(w->entry(e.control, e.index)->isEnabled()) << where.toStdString();
+            ++aus;
+        }
+        if (!zk::EntryAvailable(e)) {
+            EXPECT_TRUE(lists.names.count(e.command))
+                << where.toStdString() << ": " << e.command.toStdString() << " is registered by no one";
+        }
+    }
+    EXPECT_GT(aus, 0) << "the menus name targets not built yet";
 }
 
 TEST_F(MDIMainTest, QuickMenuItemsReachTheWindowsThroughTheMainMenu) {
@@ -459,7 +467,7 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
         EXPECT_EQ(programs_->opened[0].fragment(), QStringLiteral("Zk4ProjVerwFrm"));
         EXPECT_EQ(programs_->opened[1].fragment(), QStringLiteral("ADRSuchen3Frm"));
         EXPECT_EQ(programs_->opened[2].fragment(), QStringLiteral("Tq4SatzNewFrm"));
-        // The price list registers its creation before the projects: the project window offers it.
+        // Once all have registered, the project window offers the price-list creation.
         EXPECT_TRUE(ProjekteFenster::PreislisteAnlegenMoeglich());
 
         // A project and a price list chosen in the project administration switch the menus on.

@@ -1,8 +1,9 @@
 // The layout audit of every window of the program at one zoom (AuditRun.h):
 // the main window with its quick menu, every window of the window gallery
-// (the toolkit's and those the subsystems register) and every window of the
-// dialog registry, each built with sample data on a sample project and
-// address register, shown offscreen and checked by AuditLayout. With a
+// (the toolkit's, ToolkitGallery.h, and those of the subsystems' gallery
+// libraries, GalleryList.h) and every window of the dialog registry, each
+// built with the sample data of its factory beside a sample project, shown
+// offscreen and checked by AuditLayout. With a
 // gallery folder it also draws each window (every tab page) to a picture.
 #include <QApplication>
 #include <QDockWidget>
@@ -12,7 +13,6 @@
 #include <array>
 #include <cstdio>
 
-#include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
@@ -24,10 +24,12 @@
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/MainWindowShell.h"
 #include "shell/ui/tests/audit/AuditRun.h"
+#include "shell/ui/tests/audit/GalleryList.h"
 #include "shell/ui/tests/audit/GalleryPages.h"
+#include "shell/ui/tests/audit/ToolkitGallery.h"
 #include "testsupport/widgets/LayoutAudit.h"
-#include "texts/core/TextbausteinDateien.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/QtDesktop.h"
@@ -91,50 +93,6 @@ protected:
         }
         User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"),
              path(QStringLiteral("Projekte/Wohnhausanlage Grazer Straße")));
-    }
-
-    // An address register of a few firms.
-    void sampleAddresses() {
-        QDir().mkpath(path(QStringLiteral("Adressen")));
-        zk::folderSettings().glAdrPf = path(QStringLiteral("Adressen/"));
-        ADRV3Cls store;
-        ASSERT_TRUE(store.OpenADR(100));
-        const char* rows[][3] = {{"AICHER", "Aicher Bau GmbH", "Graz"},
-                                 {"BERGER", "Berger Holzbau", "Linz"},
-                                 {"HUBER", "Huber Dach und Wand", "Wien"}};
-        for (const auto& row : rows) {
-            QString match = QString::fromUtf8(row[0]);
-            qint32 n = store.NewADR(match);
-            ASSERT_GT(n, 0);
-            store.GetADR(n);
-            store.Nam1(QString::fromUtf8(row[1]));
-            store.Ort(QString::fromUtf8(row[2]));
-            ASSERT_TRUE(store.PutADR());
-        }
-        store.CloseADR();
-    }
-
-    // A text-module library of a few modules beside the addresses.
-    void sampleTextModules() {
-        zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Adressen/Textbausteine"));
-        zk::texts::TextbausteinDateien library(zk::texts::TextbausteinDateien::Zugriff::Teilen);
-        const char* rows[][3] = {
-            {"0001", "Angebot Einleitung", "Wir danken für Ihre Anfrage."},
-            {"0002", "Lieferung frei Baustelle", "Die Lieferung erfolgt frei Baustelle."},
-            {"0010", "Zahlungsbedingungen", ""}};
-        for (const auto& row : rows) {
-            const QString nr = QString::fromUtf8(row[0]);
-            qint32 recNo = library.anlegen(nr);
-            ASSERT_GT(recNo, 1);
-            QList<qint32> blocks;
-            qint32 txPtr = 0;
-            ASSERT_TRUE(library.textSchreiben(nr, QString::fromUtf8(row[2]), blocks, txPtr));
-            (void)library.aendern(recNo, nr, [&](GLTyp::TBVSatz& s) {
-                s.Bez = QString::fromUtf8(row[1]).leftJustified(30);
-                s.TxPtr = txPtr;
-                return true;
-            });
-        }
     }
 
     // Audits the shown window (every tab page) and draws it when a gallery is made.
@@ -201,14 +159,18 @@ protected:
 
 TEST_F(WindowAudit, EveryWindowFitsItsControlsAtTheZoom) {
     const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
+    zk::AddToolkitGallery(zk::WindowGallery::current());
     MDIMain main;
     ASSERT_TRUE(main.Form_Load());
     EXPECT_NEAR(zk::inputSettings().gZoomFaktor, run.zoom, 0.001) << "the zoom of the settings";
     main.show();
     zk::test::Settle();
     audit(QStringLiteral("MDIMain"), main);
-    sampleAddresses();
-    sampleTextModules();
+    // The subsystems' windows, on the main window; each factory brings its sample data.
+    zk::MainWindowShell shell(
+        main, [](const QString&) {},
+        [&main] { return static_cast<float>(main.quickMenu().panel()->font().pointSizeF()); });
+    for (const zk::test::SubsystemGallery& g : zk::test::SubsystemGalleries()) g.add(shell);
 
     const zk::WindowGallery& gallery = zk::WindowGallery::current();
     for (const QString& name : gallery.names()) auditOne(name, gallery.create(name));

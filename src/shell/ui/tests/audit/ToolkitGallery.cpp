@@ -1,4 +1,4 @@
-#include "shell/ui/ToolkitGallery.h"
+#include "shell/ui/tests/audit/ToolkitGallery.h"
 
 #include <QTextDocument>
 

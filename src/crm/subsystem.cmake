@@ -1,0 +1,4 @@
+# The link to a customer relationship system (sessions, accounts,
+# opportunities); no windows of its own.
+zk_subsystem(crm
+  LIBRARIES core 2)

@@ -1,0 +1,12 @@
+#include "options/gallery/OptionenGalerie.h"
+
+#include "options/ui/OptionenBefehle.h"
+#include "shell/core/ShellHooks.h"
+#include "ui/core/WindowGallery.h"
+
+void OptionenGalerie(zk::ShellHooks& shell) {
+    const OptionenHauptfenster haupt{&shell.mainWindow(),
+                                     [&shell](const QString& name) { shell.setStatusFont(name); },
+                                     shell.panelFontSize()};
+    shell.gallery().add(QStringLiteral("Optionen5Frm"), [haupt] { return OptionenBefehle::Fenster(haupt); });
+}
