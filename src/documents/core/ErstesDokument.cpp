@@ -3,36 +3,12 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 
 namespace modZk4_01 {
-
-namespace ErstesDokumentDetail {
-
-// The new header of kind `art`, as the bytes of its record.
-QByteArray NeuerKopf(qint16 art, const QString& nummer) {
-    GLTyp::AnbotKopf anbot;
-    GLTyp::RechnungKopf rechnung;
-    GLTyp::BestellungKopf bestellung;
-    GLTyp::LieferscheinKopf lieferschein;
-    GLTyp::TerminKopf termin;
-    GLTyp::AuftragKopf auftrag;
-    KopfDefaultsSetzen(art, anbot, rechnung, bestellung, lieferschein, termin, auftrag, nummer);
-    switch (art) {
-        case DokumentArt::Anbot: return anbot.toBytes();
-        case DokumentArt::Rechnung: return rechnung.toBytes();
-        case DokumentArt::Bestellung: return bestellung.toBytes();
-        case DokumentArt::Lieferschein: return lieferschein.toBytes();
-        case DokumentArt::Termin: return termin.toBytes();
-        case DokumentArt::Auftrag: return auftrag.toBytes();
-        default: return {};
-    }
-}
-
-}  // namespace ErstesDokumentDetail
 
 qint16 ErstesDokumentAnlegen(qint16 art, const NummerAbfrage& nummerAbfrage) {
     const DokumentArtInfo* info = DokumentArtVon(art);
@@ -60,10 +36,14 @@ qint16 ErstesDokumentAnlegen(qint16 art, const NummerAbfrage& nummerAbfrage) {
                                : QString();
     qint16 ergebnis = 0;
     if (!nummer.isEmpty()) {
-        const QByteArray kopf = ErstesDokumentDetail::NeuerKopf(art, nummer);
-        if (zk::storage::PutRecord(kanal, kErsterDokumentSatz, kopf).ok() &&
-            BIBModul01::DB_PutIndex(kErsterDokumentSatz, kanal))
-            ergebnis = -1;
+        // One structural step: under the structure lock the header is read
+        // again, so a document another copy made meanwhile is found and the
+        // new one goes in beside it by its number; in a file still without a
+        // document it becomes record 6.
+        QString schluessel = nummer;
+        const zk::storage::KeyedInsertion eingefuegt = zk::storage::InsertKeyedRecord(
+            kanal, info->schluesselArt, schluessel, NeuerDokumentKopf(*info, nummer).bytes());
+        if (eingefuegt.outcome != zk::storage::KeyedInsert::Failed) ergebnis = -1;
     }
     BIBModul01::DB_Close(kanal, warOffen);
     return ergebnis;

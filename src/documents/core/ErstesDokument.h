@@ -3,9 +3,13 @@
 // A kind's header file holds a document exactly when it is at least six
 // records long (records 2 to 5 are reserved). When it holds none, the user is
 // asked whether to create the first one and for its number; the new header,
-// filled with the defaults, goes to record 6. Records 2 to 5 are never
-// written: the project header in the quote file and the invoicing-law switch
-// in the invoice file stay as they are.
+// filled with the defaults, goes to record 6. Another copy may create a
+// document while the questions are open: the new header is inserted by its
+// number under the structure lock, which finds that document, so neither is
+// lost (a number both chose is shown as existing and the file holds a
+// document). Records 2 to 5 are never written: the project header in the
+// quote file and the invoicing-law switch in the invoice file stay as they
+// are.
 #pragma once
 
 #include <functional>
@@ -19,8 +23,9 @@ namespace modZk4_01 {
 using NummerAbfrage = std::function<QString(const QString& prompt)>;
 
 // -1 when the kind's file of the current project holds a document (already,
-// or the one just created); 0 when the user cancelled the question or the
-// number prompt, gave an empty number, or the file could not be opened.
+// the one just created, or another copy's of the number given); 0 when the
+// user cancelled the question or the number prompt, gave an empty number, or
+// the file could not be opened or written.
 qint16 ErstesDokumentAnlegen(qint16 art, const NummerAbfrage& nummerAbfrage);
 
 }  // namespace modZk4_01

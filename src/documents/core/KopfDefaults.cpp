@@ -33,70 +33,41 @@ qint16 Ganzzahl(const char* name, qint16 vorgabe) {
     return vorgabe;
 }
 
-// The defaults that quotes, invoices, purchase orders and orders share.
-struct Vorgaben {
-    QString zei = Einstellung("ZkZei");
-    QString ort = Einstellung("ZkOrt");
-    double mwst = 0;
-    qint16 waeh = Ganzzahl("ZkWaehr", 0);
-    qint16 pa = Ganzzahl("ZkPa", 0);
-    qint16 rund = Ganzzahl("ZkRundung", 3);
-    Vorgaben() {
-        QString text = Einstellung("ZkMwst");
-        mwst = BIBModul01::FeldKompakt(QLatin1Char('D'), text).toDouble();
-    }
-};
-
-// Number, title, sign, place, date and the calculation block of `kopf`.
-template <class Kopf>
-void Fuellen(Kopf& kopf, const QString& nummer, const char* titel, QString Kopf::*ort) {
-    const Vorgaben v;
-    kopf.Nr = BIBModul01::PadRight(nummer, kopf.Nr.size());
-    kopf.Tit = BIBModul01::PadRight(QString::fromUtf8(titel), kopf.Tit.size());
-    kopf.Dat = zk::Date2Num();
-    kopf.Zei = BIBModul01::PadRight(v.zei, kopf.Zei.size());
-    kopf.*ort = BIBModul01::PadRight(v.ort, (kopf.*ort).size());
-    kopf.Mwst = v.mwst;
-    kopf.Waeh = v.waeh;
-    kopf.pa = v.pa;
-    kopf.Rund = v.rund;
-}
-
 }  // namespace KopfDefaultsDetail
+
+DokumentKopf NeuerDokumentKopf(const DokumentArtInfo& art, const QString& nummer) {
+    namespace D = KopfDefaultsDetail;
+    using R = KopfRolle;
+    DokumentKopf kopf = DokumentKopf::Leer(art);
+    kopf.setText(R::Nr, nummer);
+    kopf.setText(R::Titel, QString::fromUtf8(art.wort));
+    kopf.setI32(R::Datum, zk::Date2Num());
+    kopf.setI32(R::Zeit, zk::Time2Num());
+    if (kopf.hat(R::Zeichen)) kopf.setText(R::Zeichen, D::Einstellung("ZkZei"));
+    if (kopf.hat(R::AusstellOrt)) kopf.setText(R::AusstellOrt, D::Einstellung("ZkOrt"));
+    if (kopf.hat(R::Mwst)) {
+        QString text = D::Einstellung("ZkMwst");
+        kopf.setF64(R::Mwst, BIBModul01::FeldKompakt(QLatin1Char('D'), text).toDouble());
+    }
+    if (kopf.hat(R::Waehrung)) kopf.setI16(R::Waehrung, D::Ganzzahl("ZkWaehr", 0));
+    if (kopf.hat(R::Preisanzeige)) kopf.setI16(R::Preisanzeige, D::Ganzzahl("ZkPa", 0));
+    if (kopf.hat(R::Rundung)) kopf.setI16(R::Rundung, D::Ganzzahl("ZkRundung", 3));
+    return kopf;
+}
 
 void KopfDefaultsSetzen(qint16 art, GLTyp::AnbotKopf& anbot, GLTyp::RechnungKopf& rechnung,
                         GLTyp::BestellungKopf& bestellung, GLTyp::LieferscheinKopf& lieferschein,
                         GLTyp::TerminKopf& termin, GLTyp::AuftragKopf& auftrag, const QString& nummer) {
-    namespace D = KopfDefaultsDetail;
+    const DokumentArtInfo* info = DokumentArtVon(art);
+    if (!info) return;
+    const QByteArray kopf = NeuerDokumentKopf(*info, nummer).bytes();
     switch (art) {
-        case DokumentArt::Anbot:
-            AnbotKopfLeeren(anbot);
-            D::Fuellen(anbot, nummer, "Angebot", &GLTyp::AnbotKopf::AOrt);
-            break;
-        case DokumentArt::Rechnung:
-            RechnungKopfLeeren(rechnung);
-            D::Fuellen(rechnung, nummer, "Rechnung", &GLTyp::RechnungKopf::Ort);
-            break;
-        case DokumentArt::Bestellung:
-            BestellungKopfLeeren(bestellung);
-            D::Fuellen(bestellung, nummer, "Bestellung", &GLTyp::BestellungKopf::AOrt);
-            break;
-        case DokumentArt::Lieferschein:
-            LieferscheinKopfLeeren(lieferschein);
-            lieferschein.Nr = BIBModul01::PadRight(nummer, lieferschein.Nr.size());
-            lieferschein.Dat = zk::Date2Num();
-            break;
-        case DokumentArt::Termin:
-            TerminKopfLeeren(termin);
-            termin.Nr = BIBModul01::PadRight(nummer, termin.Nr.size());
-            termin.ADat = zk::Date2Num();
-            termin.AZeit = zk::Time2Num();
-            termin.Zei = BIBModul01::PadRight(D::Einstellung("ZkZei"), termin.Zei.size());
-            break;
-        case DokumentArt::Auftrag:
-            AuftragKopfLeeren(auftrag);
-            D::Fuellen(auftrag, nummer, "Auftrag", &GLTyp::AuftragKopf::AOrt);
-            break;
+        case DokumentArt::Anbot: anbot = GLTyp::AnbotKopf::fromBytes(kopf); break;
+        case DokumentArt::Rechnung: rechnung = GLTyp::RechnungKopf::fromBytes(kopf); break;
+        case DokumentArt::Bestellung: bestellung = GLTyp::BestellungKopf::fromBytes(kopf); break;
+        case DokumentArt::Lieferschein: lieferschein = GLTyp::LieferscheinKopf::fromBytes(kopf); break;
+        case DokumentArt::Termin: termin = GLTyp::TerminKopf::fromBytes(kopf); break;
+        case DokumentArt::Auftrag: auftrag = GLTyp::AuftragKopf::fromBytes(kopf); break;
         default: break;
     }
 }

@@ -8,6 +8,8 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/RecordCheck.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 
@@ -15,45 +17,29 @@ namespace modZk4_01 {
 
 namespace SperrenDetail {
 
+using R = KopfRolle;
+
+// The width of the lock field, the same in every kind that has one.
 constexpr int kSperreLaenge = 6;
-constexpr int kNrLaenge = 10;
+static_assert(GLTyp::FindField(GLTyp::AnbotKopf::kFields, "Lock")->width == kSperreLaenge);
 
-// What the routines know of a kind with a lock field.
-struct Art {
-    const char* buchstabe;
-    qint16 schluesselArt;
-    int sperreOffset;           // of `Lock` in the header record
-    const char* geschuetzt;     // "Anbot" (" ist schreibgeschützt!")
-    const char* inBearbeitung;  // "Das aktuelle Anbot" (" wird momentan von ...")
-};
-
-template <class Kopf>
-constexpr int SperreOffset() {
-    return GLTyp::FindField(Kopf::kFields, "Lock")->offset;
-}
-
-constexpr Art kArten[] = {
-    {"A", 100, SperreOffset<GLTyp::AnbotKopf>(), "Anbot", "Das aktuelle Anbot"},
-    {"R", 101, SperreOffset<GLTyp::RechnungKopf>(), "Rechnung", "Die aktuelle Rechnung"},
-    {"B", 103, SperreOffset<GLTyp::BestellungKopf>(), "Bestellung", "Die aktuelle Bestellung"},
-    {"G", 106, SperreOffset<GLTyp::AuftragKopf>(), "Auftrag", "Der aktuelle Auftrag"},
-};
-
-const Art* ArtVon(const QString& buchstabe) {
-    for (const Art& a : kArten)
-        if (buchstabe == QLatin1String(a.buchstabe)) return &a;
-    return nullptr;
+// The key a lock is checked against: the document number at its place in the record.
+zk::storage::HeldKey NummerSchluessel(const DokumentArtInfo& art, const QString& nummer) {
+    const GLTyp::FieldInfo& nr = *art.rolle(R::Nr);
+    return {zk::ToAnsi(BIBModul01::PadRight(nummer, nr.width)), nr.offset, nr.width};
 }
 
 QString Benutzer() { return zk::QPRTrim(zk::programIdentity().glUsr); }
 
 // The lock field as the record holds it, trimmed.
-QString SperreIn(const QByteArray& satz, int offset) {
-    return zk::QPRTrim(zk::FromAnsi(satz.mid(offset, kSperreLaenge)));
+QString SperreIn(const DokumentArtInfo& art, const QByteArray& satz) {
+    return zk::QPRTrim(DokumentKopf(art, satz).text(R::Sperre));
 }
 
-void SperreSetzen(QByteArray& satz, int offset, const QString& wert) {
-    satz.replace(offset, kSperreLaenge, zk::ToAnsi(BIBModul01::PadRight(wert, kSperreLaenge)));
+void SperreSetzen(const DokumentArtInfo& art, QByteArray& satz, const QString& wert) {
+    DokumentKopf kopf(art, std::move(satz));
+    kopf.setText(R::Sperre, wert);
+    satz = kopf.bytes();
 }
 
 bool Frei(const QString& sperre) { return sperre.isEmpty(); }
@@ -84,25 +70,25 @@ qint16 KopfSperren(const QString& art, qint16 kanal, qint32& satzNr, GLTyp::Anbo
                    GLTyp::RechnungKopf& rechnung, GLTyp::BestellungKopf& bestellung,
                    GLTyp::AuftragKopf& auftrag) {
     namespace D = SperrenDetail;
-    const D::Art* a = D::ArtVon(art);
+    const DokumentArtInfo* a = DokumentArtVonSperre(art);
     if (!a) return 0;
+    // The caller's copy of the kind: its number and the lock field it gets back.
     QString* feld = nullptr;
     QString nummer;
-    switch (a->schluesselArt) {
-        case 100: feld = &anbot.Lock, nummer = anbot.Nr; break;
-        case 101: feld = &rechnung.Lock, nummer = rechnung.Nr; break;
-        case 103: feld = &bestellung.Lock, nummer = bestellung.Nr; break;
+    switch (a->art) {
+        case DokumentArt::Anbot: feld = &anbot.Lock, nummer = anbot.Nr; break;
+        case DokumentArt::Rechnung: feld = &rechnung.Lock, nummer = rechnung.Nr; break;
+        case DokumentArt::Bestellung: feld = &bestellung.Lock, nummer = bestellung.Nr; break;
         default: feld = &auftrag.Lock, nummer = auftrag.Nr; break;
     }
     const QString ich = D::Benutzer();
     // Under the record's write lock: what the file holds now decides.
     QString gefunden;
-    const zk::storage::HeldKey key{zk::ToAnsi(BIBModul01::PadRight(nummer, D::kNrLaenge)), 0, D::kNrLaenge};
-    const zk::storage::CheckedChange ergebnis =
-        zk::storage::ChangeCheckedRecord(kanal, satzNr, key, [&](QByteArray& satz) {
-            gefunden = D::SperreIn(satz, a->sperreOffset);
+    const zk::storage::CheckedChange ergebnis = zk::storage::ChangeCheckedRecord(
+        kanal, satzNr, D::NummerSchluessel(*a, nummer), [&](QByteArray& satz) {
+            gefunden = D::SperreIn(*a, satz);
             if (!D::Frei(gefunden) || ich.isEmpty()) return false;
-            D::SperreSetzen(satz, a->sperreOffset, ich);
+            D::SperreSetzen(*a, satz, ich);
             return true;
         });
     switch (ergebnis) {
@@ -134,7 +120,7 @@ void EigeneSperreLoeschen(QString& sperre) {
 void SchreibschutzSetzen(const QString& art, zk::grid::GridModel& grid, const QString& neu, qint32 letzter,
                          qint16 kanal) {
     namespace D = SperrenDetail;
-    const D::Art* a = D::ArtVon(art);
+    const DokumentArtInfo* a = DokumentArtVonSperre(art);
     if (!a) return;
     const int aktuelleZeile = grid.row();
     const QString wert = zk::QPRTrim(neu);
@@ -144,14 +130,12 @@ void SchreibschutzSetzen(const QString& art, zk::grid::GridModel& grid, const QS
         qint32 satzNr = SatzNrVonZeile(grid, zeile, letzter, a->schluesselArt, kanal);
         if (satzNr <= 5) continue;
         QString gefunden;
-        const zk::storage::HeldKey key{zk::ToAnsi(BIBModul01::PadRight(grid.text(1, zeile), D::kNrLaenge)), 0,
-                                       D::kNrLaenge};
-        const zk::storage::CheckedChange ergebnis =
-            zk::storage::ChangeCheckedRecord(kanal, satzNr, key, [&](QByteArray& satz) {
-                gefunden = D::SperreIn(satz, a->sperreOffset);
+        const zk::storage::CheckedChange ergebnis = zk::storage::ChangeCheckedRecord(
+            kanal, satzNr, D::NummerSchluessel(*a, grid.text(1, zeile)), [&](QByteArray& satz) {
+                gefunden = D::SperreIn(*a, satz);
                 const bool schutzWeg = wert.isEmpty() && gefunden == QLatin1String(kSchreibschutz);
                 if (!schutzWeg && !D::Frei(gefunden) && !D::Eigene(gefunden)) return false;
-                D::SperreSetzen(satz, a->sperreOffset, wert);
+                D::SperreSetzen(*a, satz, wert);
                 return true;
             });
         // The message comes after the record's lock is released.

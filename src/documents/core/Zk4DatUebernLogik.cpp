@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <span>
 #include <vector>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -21,96 +20,32 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/GridCells.h"
 #include "internal/core/Liz2004Cls.h"
 
 namespace Zk4DatUebernLogikDetail {
 
-constexpr int kNrLaenge = 10;
-constexpr const char* kPositionen = "";  // marks the positions step in a chain table
+using modZk4_01::DokumentArtInfo;
+using modZk4_01::DokumentKette;
+using modZk4_01::DokumentKopf;
+using R = modZk4_01::KopfRolle;
 
-// One chain the header owns: its field, letter, line width, most lines and
-// whether the owner key is the document number.
-struct Kette {
-    const char* feld;
-    const char* art;
-    qint16 breite;
-    qint16 zeilen;
-    bool nrSchluessel;
-};
+// The kinds by pAktion 1 .. 4.
+const DokumentArtInfo* ArtVon(qint32 aktion) {
+    static constexpr qint16 kArten[] = {modZk4_01::DokumentArt::Anbot, modZk4_01::DokumentArt::Rechnung,
+                                        modZk4_01::DokumentArt::Auftrag, modZk4_01::DokumentArt::Bestellung};
+    return aktion >= 1 && aktion <= 4 ? modZk4_01::DokumentArtVon(kArten[aktion - 1]) : nullptr;
+}
 
-struct Art {
-    const char* wort;
-    qint16 dokumentArt;  // the kind number of the document tables
-    std::span<const GLTyp::FieldInfo> felder;
-    const char* adr;
-    const char* plz;
-    const char* land;
-    const char* ort;
-    const char* betrag;
-    std::span<const Kette> ketten;
-    bool crm;  // has a CRM link, cleared on the copy
-};
-
-constexpr Kette kAnbot[] = {{"PtrTxA", "a", 139, 1000, true},    {"PtrNotiz", "n", 139, 1000, true},
-                            {"PtrPos", kPositionen, 0, 0, true}, {"PtrDrOpt", " ", 149, 2, false},
-                            {"PtrDrForm", " ", 149, 1, false},   {"PtrGlob", "g", 149, 30, false}};
-constexpr Kette kRechnung[] = {{"PtrTxF", "f", 139, 500, true},  {"PtrTxL", "l", 139, 500, true},
-                               {"PtrTxV", "v", 139, 500, true},  {"PtrTxR", "r", 139, 500, true},
-                               {"PtrKd", " ", 149, 10, false},   {"PtrPos", kPositionen, 0, 0, true},
-                               {"PtrDrOpt", " ", 149, 2, false}, {"PtrDrForm", " ", 149, 1, false}};
-constexpr Kette kAuftrag[] = {{"PtrTxD", "d", 139, 1000, true},
-                              {"PtrTxE", "e", 139, 1000, true},
-                              {"PtrPos", kPositionen, 0, 0, true},
-                              {"PtrDrOpt", " ", 149, 2, false},
-                              {"PtrDrForm", " ", 149, 1, false}};
-constexpr Kette kBestellung[] = {{"PtrTxI", "i", 139, 500, true},  {"PtrTxB", "b", 139, 500, true},
-                                 {"PtrTxO", "o", 139, 500, true},  {"PtrPos", kPositionen, 0, 0, true},
-                                 {"PtrDrOpt", " ", 149, 2, false}, {"PtrDrForm", " ", 149, 1, false}};
-
-const Art kArten[] = {
-    {"Anbote", modZk4_01::DokumentArt::Anbot, GLTyp::AnbotKopf::kFields, "Adr1", "Plz", "LandID", "Ort1",
-     "Bet", kAnbot, true},
-    {"Rechnungen", modZk4_01::DokumentArt::Rechnung, GLTyp::RechnungKopf::kFields, "RAdr1", "RPlz",
-     "RLndCode", "ROrt1", "RBet", kRechnung, true},
-    {"Aufträge", modZk4_01::DokumentArt::Auftrag, GLTyp::AuftragKopf::kFields, "Adr1", "Plz", "LandID",
-     "Ort1", "Bet", kAuftrag, true},
-    {"Bestellungen", modZk4_01::DokumentArt::Bestellung, GLTyp::BestellungKopf::kFields, "Adr1", "Plz",
-     "LandID", "Ort1", "Bet", kBestellung, false},
-};
-
-const Art* ArtVon(qint32 aktion) { return aktion >= 1 && aktion <= 4 ? &kArten[aktion - 1] : nullptr; }
-
-// Field access on the bytes of a header record.
-class Kopf {
-public:
-    Kopf(QByteArray bytes, std::span<const GLTyp::FieldInfo> felder) : b_(std::move(bytes)), f_(felder) {}
-    const GLTyp::FieldInfo& feld(const char* name) const { return *GLTyp::FindField(f_, name); }
-    QByteArray roh(const char* name) const {
-        const auto& f = feld(name);
-        return b_.mid(f.offset, f.width);
-    }
-    QString text(const char* name) const { return zk::FromAnsi(roh(name)); }
-    qint32 i32(const char* name) const { return zk::CVL(roh(name)); }
-    double f64(const char* name) const { return zk::CVD(roh(name)); }
-    void setRoh(const char* name, const QByteArray& v) {
-        const auto& f = feld(name);
-        b_.replace(f.offset, f.width, v.leftJustified(f.width, '\0', true));
-    }
-    void setText(const char* name, const QString& v) {
-        setRoh(name, zk::ToAnsi(BIBModul01::PadRight(v, feld(name).width)));
-    }
-    void setI32(const char* name, qint32 v) { setRoh(name, zk::MKL(v)); }
-    void null(const char* name) { setRoh(name, QByteArray()); }
-    const QByteArray& bytes() const { return b_; }
-
-private:
-    QByteArray b_;
-    std::span<const GLTyp::FieldInfo> f_;
-};
+// The document number as a key: padded or cut to the width of the number field.
+QString Nummer(const DokumentArtInfo& art, const QString& nr) {
+    return BIBModul01::PadRight(nr, art.rolle(R::Nr)->width);
+}
 
 // The four files of one take-over, closed when it ends.
 struct Dateien {
@@ -140,7 +75,8 @@ void Meldung(const char* text) {
 }
 
 // Copies one chain of the source document; false when the source was damaged or a write failed.
-bool KetteKopieren(const Kette& k, Kopf& kopf, const QString& quellNr, const QString& zielNr, Dateien& d) {
+bool KetteKopieren(const DokumentKette& k, DokumentKopf& kopf, const QString& quellNr, const QString& zielNr,
+                   Dateien& d) {
     qint32 start = kopf.i32(k.feld);
     if (start <= 0) return true;
     QString art = QString::fromLatin1(k.art);
@@ -152,15 +88,16 @@ bool KetteKopieren(const Kette& k, Kopf& kopf, const QString& quellNr, const QSt
 }
 
 // The positions step: the positions with their long texts and calculations.
-bool PositionenKopieren(const QString& buchstabe, Kopf& kopf, const QString& quellNr, const QString& zielNr,
-                        Dateien& d, QList<GLTyp::PosSatz>& positionen, qint16& anzahl) {
+bool PositionenKopieren(const QString& buchstabe, DokumentKopf& kopf, const QString& quellNr,
+                        const QString& zielNr, Dateien& d, QList<GLTyp::PosSatz>& positionen,
+                        qint16& anzahl) {
     positionen = QList<GLTyp::PosSatz>(1000);
-    QList<qint32> bloecke{0, kopf.i32("PtrPos")};
+    QList<qint32> bloecke{0, kopf.i32(R::Positionen)};
     modZk4_01::PositionenErgebnis e = modZk4_01::PositionenLesenSchreiben(
         1, buchstabe, quellNr, d.quellFolge, d.quellHoechster, positionen, bloecke, anzahl);
     if (e.ok && e.unvollstaendig(anzahl)) {
         positionen = QList<GLTyp::PosSatz>(e.inKette + 1);
-        bloecke = {0, kopf.i32("PtrPos")};
+        bloecke = {0, kopf.i32(R::Positionen)};
         e = modZk4_01::PositionenLesenSchreiben(1, buchstabe, quellNr, d.quellFolge, d.quellHoechster,
                                                 positionen, bloecke, anzahl);
     }
@@ -184,22 +121,22 @@ bool PositionenKopieren(const QString& buchstabe, Kopf& kopf, const QString& que
                                              neu, anzahl)
              .ok)
         return false;
-    kopf.setI32("PtrPos", anzahl > 0 ? neu.at(1) : 0);
+    kopf.setI32(R::Positionen, anzahl > 0 ? neu.at(1) : 0);
     return true;
 }
 
 // Marks the maintenance of the invoice's modules as billed up to the second
 // date of its service-period text.
-void Verrechnen(const Kopf& kopf, const QString& zielNr, Dateien& d, QList<GLTyp::PosSatz>& positionen,
-                qint16 anzahl, Liz2004Cls& liz) {
+void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
+                QList<GLTyp::PosSatz>& positionen, qint16 anzahl, Liz2004Cls& liz) {
     QList<qint32> bloecke(502, 0);
-    bloecke[1] = kopf.i32("PtrTxL");
+    bloecke[1] = kopf.i32(kopf.feld("PtrTxL"));
     QString text;
-    BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), zielNr, d.zielFolge, d.zielHoechster, bloecke, text,
-                             32);
+    BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, QStringLiteral("l"), zielNr, d.zielFolge,
+                             d.zielHoechster, bloecke, text, 32);
     const int strich = text.indexOf(QLatin1String(" - "));
     const qint32 bis = BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
-    qint32 satz = liz.LizSatzNrvonMatch(kopf.text("KdNr"));
+    qint32 satz = liz.LizSatzNrvonMatch(kopf.text(R::KdNr));
     if (satz == 0) return;
     liz.GetLizenz(satz);
     for (int i = 1; i <= anzahl; ++i) {
@@ -253,12 +190,12 @@ bool Zk4DatUebernLogik::gueltig() const { return Zk4DatUebernLogikDetail::ArtVon
 
 QString Zk4DatUebernLogik::wort() const {
     const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
-    return a ? QString::fromUtf8(a->wort) : QString();
+    return a ? QString::fromUtf8(a->mehrzahl) : QString();
 }
 
 QString Zk4DatUebernLogik::endung() const {
     const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
-    return a ? QString::fromLatin1(modZk4_01::DokumentArtVon(a->dokumentArt)->endung) : QString();
+    return a ? QString::fromLatin1(a->endung) : QString();
 }
 
 QString Zk4DatUebernLogik::caption() const { return wort() + QStringLiteral(" übernehmen"); }
@@ -286,7 +223,7 @@ bool Zk4DatUebernLogik::ProjektAuswaehlen() {
 
 void Zk4DatUebernLogik::ListeFuellen() {
     namespace D = Zk4DatUebernLogikDetail;
-    const D::Art* a = D::ArtVon(aktion_);
+    const D::DokumentArtInfo* a = D::ArtVon(aktion_);
     grid_.setMaxRows(0);
     if (!a || quellBasis_.isEmpty()) return;
     QString datei = quellBasis_ + endung();
@@ -299,23 +236,23 @@ void Zk4DatUebernLogik::ListeFuellen() {
         for (int r = 1; r <= zeilen; ++r) {
             QByteArray satz;
             if (!zk::storage::GetRecord(kanal, r + 5, satz).ok()) break;
-            const D::Kopf k(satz, a->felder);
-            const auto t = [&k](const char* name) { return zk::QPRTrim(k.text(name)); };
+            const D::DokumentKopf k(*a, satz);
+            const auto t = [&k](D::R rolle) { return zk::QPRTrim(k.text(rolle)); };
             grid_.setText(0, r, QString::number(r));
-            grid_.setText(1, r, t("Nr"));
-            grid_.setText(2, r, t("Tit"));
-            grid_.setText(3, r, t("KdNr"));
-            grid_.setText(4, r, t(a->adr));
-            const QString land = t(a->land).trimmed();
-            grid_.setText(5, r, land.isEmpty() ? t(a->plz) : land + u'-' + t(a->plz).trimmed());
-            grid_.setText(6, r, t(a->ort));
-            const QVariant betrag = BIBModul01::GetSSDisplayValue(k.f64(a->betrag));
+            grid_.setText(1, r, t(D::R::Nr));
+            grid_.setText(2, r, t(D::R::Titel));
+            grid_.setText(3, r, t(D::R::KdNr));
+            grid_.setText(4, r, t(D::R::Name1));
+            const QString land = t(D::R::Land).trimmed();
+            grid_.setText(5, r, land.isEmpty() ? t(D::R::Plz) : land + u'-' + t(D::R::Plz).trimmed());
+            grid_.setText(6, r, t(D::R::Ort1));
+            const QVariant betrag = BIBModul01::GetSSDisplayValue(k.f64(D::R::Betrag));
             grid_.setText(7, r,
                           betrag.toString().isEmpty()
                               ? QString()
                               : QString::number(betrag.toDouble(), 'f', 2)
                                     .replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner));
-            grid_.setText(8, r, D::Datum(k.i32("Dat")));
+            grid_.setText(8, r, D::Datum(k.i32(D::R::Datum)));
         }
     }
     BIBModul01::DB_Close(kanal, offen);
@@ -323,6 +260,9 @@ void Zk4DatUebernLogik::ListeFuellen() {
 }
 
 QString Zk4DatUebernLogik::NummerVorschlagen() const {
+    namespace D = Zk4DatUebernLogikDetail;
+    const D::DokumentArtInfo* a = D::ArtVon(aktion_);
+    if (!a) return {};
     QString datei = zielDatei();
     qint16 kanal = 0;
     qint32 letzter = 0;
@@ -331,8 +271,7 @@ QString Zk4DatUebernLogik::NummerVorschlagen() const {
     if (BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) && kanal > 0) {
         QByteArray satz;
         if (zk::storage::GetRecord(kanal, letzter, satz).ok())
-            vorschlag =
-                zk::QPRTrim(zk::Sequence(zk::FromAnsi(satz.left(Zk4DatUebernLogikDetail::kNrLaenge))));
+            vorschlag = zk::QPRTrim(zk::Sequence(D::DokumentKopf(*a, satz).text(D::R::Nr)));
     }
     BIBModul01::DB_Close(kanal, offen);
     return vorschlag;
@@ -342,69 +281,74 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
                                                                 bool verrechnen, bool alleUebern,
                                                                 Liz2004Cls* liz) {
     namespace D = Zk4DatUebernLogikDetail;
-    const D::Art* a = D::ArtVon(aktion_);
+    using D::R;
+    const D::DokumentArtInfo* a = D::ArtVon(aktion_);
     if (!a) return Ergebnis::Fehler;
     const QString nr = nummer.trimmed();
     if (nr.isEmpty()) {
         D::Meldung("Eine leere Nummer ist nicht möglich!");
         return Ergebnis::LeereNummer;
     }
-    const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(a->dokumentArt);
     D::Dateien d;
     if (!d.oeffnen(quellBasis_, zk::currentProject().gProjekt, endung())) return Ergebnis::Fehler;
 
-    QString neu = BIBModul01::PadRight(nr, D::kNrLaenge);
+    QString neu = D::Nummer(*a, nr);
     qint32 satzNr = 0;
     bool gefunden = false;
-    if (!BIBModul01::DB_Seek(neu, d.zielLetzter, info.schluesselArt, d.zielKopf, satzNr, gefunden))
+    if (!BIBModul01::DB_Seek(neu, d.zielLetzter, a->schluesselArt, d.zielKopf, satzNr, gefunden))
         return Ergebnis::Fehler;
     if (gefunden) {
         D::Meldung("Nummer bereits vorhanden");
         return Ergebnis::Vorhanden;
     }
-    QString quellNr = BIBModul01::PadRight(grid_.text(1, zeile), D::kNrLaenge);
+    QString quellNr = D::Nummer(*a, grid_.text(1, zeile));
     qint32 quellSatz = 0;
-    if (!BIBModul01::DB_Seek(quellNr, d.quellLetzter, info.schluesselArt, d.quellKopf, quellSatz, gefunden) ||
+    if (!BIBModul01::DB_Seek(quellNr, d.quellLetzter, a->schluesselArt, d.quellKopf, quellSatz, gefunden) ||
         !gefunden)
         return Ergebnis::QuelleFehlt;
     QByteArray satz;
     if (!zk::storage::GetRecord(d.quellKopf, quellSatz, satz).ok()) return Ergebnis::Fehler;
-    D::Kopf kopf(satz, a->felder);
-    kopf.setText("Nr", neu);
+    D::DokumentKopf kopf(*a, satz);
+    kopf.setText(R::Nr, neu);
 
     // The fields the copy resets.
-    if (a->dokumentArt != modZk4_01::DokumentArt::Rechnung || !alleUebern) kopf.setI32("Dat", zk::Date2Num());
-    if (a->dokumentArt == modZk4_01::DokumentArt::Rechnung) {
+    const bool rechnung = a->art == modZk4_01::DokumentArt::Rechnung;
+    if (!rechnung || !alleUebern) kopf.setI32(R::Datum, zk::Date2Num());
+    if (rechnung) {
         for (const char* f :
              {"Dat2", "ZBet", "SKo", "PDat", "IDat", "ManMa", "ManStuf", "ManDat", "VersFlag"})
-            kopf.null(f);
-        QByteArray bits = kopf.roh("Bit");
+            kopf.null(kopf.feld(f));
+        QByteArray bits = kopf.roh(R::Bits);
         zk::SetBit(bits, 1, false);
-        kopf.setRoh("Bit", bits);
+        kopf.setRoh(R::Bits, bits);
     }
-    if (a->crm) kopf.null("PtrCRM");
+    kopf.null(R::Crm);
     // Nobody edits the copy: a user's lock stays behind, write protection comes along.
-    if (zk::QPRTrim(kopf.text("Lock")) != QLatin1String("******")) kopf.setText("Lock", QString());
+    if (zk::QPRTrim(kopf.text(R::Sperre)) != QLatin1String("******")) kopf.setText(R::Sperre, QString());
 
     QList<GLTyp::PosSatz> positionen;
     qint16 anzahl = 0;
-    for (const D::Kette& k : a->ketten) {
-        const bool ok = *k.art == '\0' ? D::PositionenKopieren(QString::fromLatin1(info.kette), kopf, quellNr,
-                                                               neu, d, positionen, anzahl)
-                                       : D::KetteKopieren(k, kopf, quellNr, neu, d);
+    for (const D::DokumentKette& k : a->ketten) {
+        if (!k.kopie) continue;
+        const bool ok = k.positionen ? D::PositionenKopieren(QString::fromLatin1(a->kette), kopf, quellNr,
+                                                             neu, d, positionen, anzahl)
+                                     : D::KetteKopieren(k, kopf, quellNr, neu, d);
         if (!ok) return Ergebnis::Fehler;  // a damaged source: no document is written
     }
 
-    qint32 neuSatz = 0;
-    bool eingefuegt = false;
+    // The whole header goes in with its number, in one step: a kill leaves no
+    // document or all of it, and another copy's insertion cannot move it away.
     QString schluessel = neu;
-    BIBModul01::DB_InsertKey(zielDatei(), schluessel, info.schluesselArt, d.zielKopf, d.zielLetzter, neuSatz,
-                             eingefuegt);
-    if (!eingefuegt) return Ergebnis::Abgelehnt;
-    kopf.setText("Nr", schluessel);
-    if (!zk::storage::PutRecord(d.zielKopf, neuSatz, kopf.bytes()).ok()) return Ergebnis::Fehler;
+    const zk::storage::KeyedInsertion eingefuegt =
+        zk::storage::InsertKeyedRecord(d.zielKopf, a->schluesselArt, schluessel, kopf.bytes());
+    switch (eingefuegt.outcome) {
+        case zk::storage::KeyedInsert::Inserted: break;
+        case zk::storage::KeyedInsert::KeyExists: return Ergebnis::Abgelehnt;
+        case zk::storage::KeyedInsert::Failed: return Ergebnis::Fehler;
+    }
+    kopf.setText(R::Nr, schluessel);
     // The billing mark only for an invoice that arrived.
-    if (verrechnen && liz && intern() && a->dokumentArt == modZk4_01::DokumentArt::Rechnung)
+    if (verrechnen && liz && intern() && rechnung)
         D::Verrechnen(kopf, schluessel, d, positionen, anzahl, *liz);
     return Ergebnis::Uebernommen;
 }
@@ -412,7 +356,7 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
 QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start) {
     const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
     bool verrechnen = false;
-    if (a && a->dokumentArt == modZk4_01::DokumentArt::Rechnung && intern()) {
+    if (a && a->art == modZk4_01::DokumentArt::Rechnung && intern()) {
         verrechnen =
             zk::Interaction::current().messageBox(
                 {QStringLiteral(

@@ -12,8 +12,11 @@
 // consecutive numbers, and for invoices the maintenance of the invoiced
 // modules can be marked as billed in the customer-module records.
 //
-// A source document whose chains the storage layer refuses as damaged is not
-// taken over: no header is written for it. A user's edit lock is not carried
+// The new header goes into the current project's file whole, with its
+// number, in one structural step (InsertKeyedRecord), after its chains: a
+// failure or a kill leaves no document or the whole one. A source document
+// whose chains the storage layer refuses as damaged is not taken over: no
+// header is written for it. A user's edit lock is not carried
 // over (nobody edits the copy); write protection is.
 #pragma once
 

@@ -1,19 +1,24 @@
 // The first document of a kind and the lookups of the document lists.
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/ScriptedInteraction.h"
 
 namespace DokumentListenTestDetail {
 
@@ -137,6 +142,42 @@ TEST_F(ErstesDokument, OnlyTheFileSizeSaysWhetherADocumentExists) {
     zk::test::WriteFile(datei(rechnung), QByteArray(5375, '\0'));
     ui().expectMessage(QStringLiteral("keine Rechnung,"), zk::MsgAnswer::vbCancel);
     EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, antwort(QStringLiteral("1"))), 0) << "5375 bytes hold none";
+}
+
+TEST_F(ErstesDokument, AnotherCopysFirstDocumentMadeWhileTheNumberIsAskedForStays) {
+    const DokumentArtInfo& anbot = *modZk4_01::DokumentArtVon(1);
+    // The other copy takes "0001"; this one a number after it, or the same.
+    for (const char* nummer : {"0002", "0001"}) {
+        SCOPED_TRACE(nummer);
+        QFile::remove(datei(anbot));
+        ui().expectMessage(QStringLiteral("kein Angebot,"), zk::MsgAnswer::vbOK);
+        if (QByteArray(nummer) == "0001") ui().expectMessage(QStringLiteral("0001"));  // shown as existing
+        int anderer = -1;
+        const auto frage = [&](const QString&) {
+            anderer = StoreTest::InChild([] {
+                zk::test::InteractionScope ui;
+                ui->expectMessage(QStringLiteral("kein Angebot,"), zk::MsgAnswer::vbOK);
+                return modZk4_01::ErstesDokumentAnlegen(
+                           1, [](const QString&) { return QStringLiteral("0001"); }) == -1
+                           ? 0
+                           : 1;
+            });
+            return QString::fromLatin1(nummer);
+        };
+        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(1, frage), -1);
+        ASSERT_EQ(anderer, 0) << "the other copy made its first quote";
+
+        const QByteArray bytes = zk::test::ReadFile(datei(anbot));
+        const bool zwei = QByteArray(nummer) != "0001";
+        ASSERT_EQ(bytes.size(), (zwei ? 7 : 6) * anbot.satzLaenge);
+        EXPECT_EQ(zk::CVL(bytes.left(4)), zwei ? 7 : 6) << "the header counts every document";
+        EXPECT_EQ(bytes.mid(5 * anbot.satzLaenge, 10), QByteArray("0001      "))
+            << "the other copy's quote stays";
+        if (zwei) {
+            EXPECT_EQ(bytes.mid(6 * anbot.satzLaenge),
+                      modZk4_01::NeuerDokumentKopf(anbot, QStringLiteral("0002")).bytes());
+        }
+    }
 }
 
 class ListenSuche : public AdrTest::AdrFixture {};

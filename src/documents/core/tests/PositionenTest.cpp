@@ -1,6 +1,8 @@
 // The positions of a document in their chain, and the amount of a position.
 #include <QFile>
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
@@ -8,8 +10,10 @@
 #include "base/core/FieldPacking.h"
 #include "base/storage/ChainFormat.h"
 #include "base/storage/tests/ChainTestSupport.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/PositionBetrag.h"
 #include "documents/core/Positionen.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace PositionenTestDetail {
 
@@ -244,6 +248,67 @@ TEST_F(RechneZkBetrag, AnOverflowIsReportedAndGivesZero) {
         EXPECT_EQ(kosten, 0);
         EXPECT_EQ(rabatt, QVariant(qint16(0)));
     }
+}
+
+TEST_F(Positionen, AFailedWriteAtAnyStepOfASaveIsReportedAndLeavesTheChainWhole) {
+    // 20 positions saved; then 35 changed ones over the same blocks and new ones.
+    QList<PosSatz> alt{PosSatz{}}, neu{PosSatz{}};
+    for (int i = 1; i <= 20; ++i) alt << position(i);
+    for (int i = 1; i <= 35; ++i) neu << position(100 + i);
+    QList<qint32> bloecke{0, 0};
+    qint16 anzahl = 20;
+    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), kNr, kanal, hoechster, alt,
+                                                    bloecke, anzahl)
+                    .ok);
+    const qint32 head = bloecke.at(1);
+    QList<PosSatz> gelesen;
+    ASSERT_TRUE(load(head, 50, gelesen, anzahl).ok);
+    const QList<qint32> altBloecke = bloecke;
+    close();
+    const QByteArray vorher = zk::test::ReadFile(path(QStringLiteral("P.Z5F")));
+    int schritte = 0;
+    for (int k = 1; k < 200; ++k) {
+        SCOPED_TRACE(k);
+        close();
+        zk::test::WriteFile(path(QStringLiteral("P.Z5F")), vorher);
+        open(path(QStringLiteral("P.Z5F")));
+        StoreTest::CountingHandler handler;
+        modZk4_01::PositionenErgebnis e;
+        int fehler = 0;
+        {
+            const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+            zk::test::FaultyFileIoScope io;
+            io->failAt(zk::test::FaultyFileIo::Op::AnyChange, k, EIO);
+            QList<qint32> b = altBloecke;
+            qint16 n = 35;
+            e = modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), kNr, kanal, hoechster, neu, b, n);
+            fehler = io->failures();
+        }
+        if (fehler == 0) {
+            EXPECT_TRUE(e.ok);
+            schritte = k - 1;
+            break;
+        }
+        EXPECT_FALSE(e.ok) << "the caller is told";
+        EXPECT_GE(handler.count, 1) << "and the user";
+        // The chain holds the old or the new positions and reads without a message.
+        const ChainTest::Walk w = walk(head, false);
+        EXPECT_TRUE(w.error.isEmpty()) << w.error.toStdString();
+        EXPECT_TRUE(w.blocks.size() == 20 || w.blocks.size() == 35) << w.blocks.size();
+        ASSERT_TRUE(load(head, 50, gelesen, anzahl).ok);
+        EXPECT_TRUE(anzahl == 20 || anzahl == 35) << anzahl;
+        // Saving again succeeds and gives the new positions.
+        QList<qint32> b = altBloecke;
+        qint16 n = 35;
+        ASSERT_TRUE(
+            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), kNr, kanal, hoechster, neu, b, n).ok);
+        ASSERT_TRUE(load(b.at(1), 50, gelesen, anzahl).ok);
+        ASSERT_EQ(anzahl, 35);
+        for (int i = 1; i <= 35; ++i)
+            EXPECT_EQ(modZk4_01::PositionZuZeile(gelesen.at(i)), modZk4_01::PositionZuZeile(neu.at(i))) << i;
+    }
+    EXPECT_GE(schritte, 2) << "a failure was walked through every write of the save";
+    std::cout << "[ positions ] " << schritte << " writes, each failed once\n";
 }
 
 }  // namespace PositionenTestDetail

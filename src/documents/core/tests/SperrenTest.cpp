@@ -1,6 +1,7 @@
 // The edit lock and the write protection of document headers.
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include <QFile>
 
@@ -16,6 +17,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StorageFailure.h"
 #include "base/storage/tests/RecordingProgress.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/Sperren.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
@@ -242,51 +244,46 @@ TEST_F(Sperren, OfTwoProcessesTakingOneLockAtOnceExactlyOneGetsIt) {
     const QString los = path(QStringLiteral("los"));
     for (int runde = 0; runde < 5; ++runde) {
         sperreSchreiben(7, "");
-        std::vector<pid_t> kinder;
-        for (const char* benutzer : {"U1", "U2"}) {
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                int code = 99;
-                {
-                    zk::storage::ChannelTable table;
-                    const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
-                    zk::Clock clock;
-                    const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
-                    PatientHandler handler;
-                    const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-                    zk::NoUserInteraction nobody;
-                    const zk::InteractionSlot::Borrow useNobody(nobody);
-                    zk::programIdentity().glUsr = QString::fromLatin1(benutzer);
-                    QString d = datei;
-                    qint16 k = 0;
-                    qint32 l = 0;
-                    bool o = false;
-                    if (BIBModul01::DB_Open(d, 100, k, l, o)) {
-                        QByteArray b;
-                        (void)zk::storage::GetRecord(k, 7, b);  // read before the start, as a window does
-                        while (!zk::Exist(los)) ::usleep(200);
-                        GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(b);
-                        GLTyp::RechnungKopf r;
-                        GLTyp::BestellungKopf be;
-                        GLTyp::AuftragKopf g;
-                        qint32 nr = 7;
-                        code = modZk4_01::KopfSperren(QStringLiteral("A"), k, nr, a, r, be, g) == 0 ? 0 : 1;
-                        BIBModul01::DB_Close(k, o);
-                    }
-                }
-                ::_exit(code);
-            }
-            kinder.push_back(pid);
-        }
+        // Each child waits with patience (retry) for the record's lock.
+        const auto kind = [&](const char* benutzer) {
+            return [&, benutzer] {
+                zk::Clock clock;
+                const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
+                PatientHandler handler;
+                const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+                zk::NoUserInteraction nobody;
+                const zk::InteractionSlot::Borrow useNobody(nobody);
+                zk::programIdentity().glUsr = QString::fromLatin1(benutzer);
+                QString d = datei;
+                qint16 k = 0;
+                qint32 l = 0;
+                bool o = false;
+                if (!BIBModul01::DB_Open(d, 100, k, l, o)) return 99;
+                QByteArray b;
+                (void)zk::storage::GetRecord(k, 7, b);  // read before the start, as a window does
+                while (!zk::Exist(los)) ::usleep(200);
+                GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(b);
+                GLTyp::RechnungKopf r;
+                GLTyp::BestellungKopf be;
+                GLTyp::AuftragKopf g;
+                qint32 nr = 7;
+                const int code = modZk4_01::KopfSperren(QStringLiteral("A"), k, nr, a, r, be, g) == 0 ? 0 : 1;
+                BIBModul01::DB_Close(k, o);
+                return code;
+            };
+        };
+        int ergebnisse[2] = {-1, -1};
+        std::thread u1([&] { ergebnisse[0] = StoreTest::InChild(kind("U1")); });
+        std::thread u2([&] { ergebnisse[1] = StoreTest::InChild(kind("U2")); });
         ::usleep(20000);
         zk::test::WriteFile(los, "1");
+        u1.join();
+        u2.join();
         int erhalten = 0;
-        for (const pid_t pid : kinder) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            ASSERT_TRUE(WIFEXITED(status));
-            ASSERT_LE(WEXITSTATUS(status), 1);
-            erhalten += WEXITSTATUS(status) == 0;
+        for (const int code : ergebnisse) {
+            ASSERT_GE(code, 0);
+            ASSERT_LE(code, 1);
+            erhalten += code == 0;
         }
         QFile::remove(los);
         EXPECT_EQ(erhalten, 1) << "round " << runde;

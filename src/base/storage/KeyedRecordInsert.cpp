@@ -1,0 +1,124 @@
+#include "base/storage/KeyedRecordInsert.h"
+
+#include <algorithm>
+
+#include "base/core/AppHelper.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/HeaderIo.h"
+#include "base/storage/KeyKinds.h"
+#include "base/storage/KeyedSearch.h"
+#include "base/storage/MoveJournal.h"
+#include "base/storage/RecordMoves.h"
+#include "base/storage/StepWithRetry.h"
+
+namespace zk::storage {
+
+namespace KeyedRecordInsertDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+const QString kButtons = QStringLiteral("1101");
+
+void Refuse(const QString& message) { StepWithRetry::ReportInternal(0, message, kButtons); }
+
+// The header's last record number under the structure lock, a move a killed
+// copy left unfinished finished first; refused when it does not fit the
+// file (below the reserved records or beyond the end).
+bool LastRecordOf(qint16 channel, const QString& path, qint32 first, qint16 length, qint32& last,
+                  qint64& fileSize) {
+    BIBModul01::DB_Kopfsatz header;
+    qint64 size = 0;
+    const auto readBoth = [&] {
+        IoStatus s = ReadHeader(channel, header);
+        return s ? ChannelFileSize(channel, size) : s;
+    };
+    if (!StepWithRetry::Run(readBoth, path, kButtons)) return false;
+    if (HasMoveMarker(header) &&
+        (!StepWithRetry::Run([&] { return FinishInterruptedMove(channel, path, header, length); }, path,
+                             kButtons) ||
+         !StepWithRetry::Run(readBoth, path, kButtons)))
+        return false;
+    if (header.lastRecord < first - 1 || size < RecordOffset(header.lastRecord, length) + length) {
+        Refuse(zk::AppHelper::FillPlaceholders(zk::Txt(91530), {path}));
+        return false;
+    }
+    last = header.lastRecord;
+    fileSize = size;
+    return true;
+}
+
+}  // namespace KeyedRecordInsertDetail
+
+KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, const QByteArray& record) {
+    namespace D = KeyedRecordInsertDetail;
+    BIBModul01::Trace(D::kModul, QStringLiteral("InsertKeyedRecord"), 4);
+    KeyedInsertion result;
+    key = InsertionKeyText(key);
+    const auto row = FindKeyKind(kind);
+    if (!row || row->insertLength == 0) {
+        BIBModul01::Trace1(
+            D::kModul, QStringLiteral("InsertKeyedRecord: keine Einfügung mit Schlüsselart {1}"), kind, 2);
+        return result;
+    }
+    key = SearchKeyText(*row, key);
+    const ChannelTable& table = ChannelTable::current();
+    if (!table.isOpen(channel) || !table.writable(channel)) {
+        BIBModul01::Trace1(
+            D::kModul, QStringLiteral("InsertKeyedRecord: Kanal {1} nicht zum Schreiben offen"), channel, 2);
+        return result;
+    }
+    const QString path = table.path(channel);
+    const qint16 length = table.recordLength(channel);
+    zk::CurrentOperation::set(QStringLiteral("InsertKeyedRecord | ") + path);
+    if (record.size() != length) {
+        D::Refuse(zk::AppHelper::FillPlaceholders(zk::Txt(91700), {path, length, record.size()}));
+        return result;
+    }
+    const QByteArray k = KeyBytes(key, row->keyLength);
+    QByteArray whole = record;
+    whole.replace(row->keyOffset, row->keyLength, k);
+
+    StructureLock lock(channel, D::kButtons);
+    if (!lock.ok()) {
+        if (!lock.status().reported) ReportFailure(lock.status(), path, D::kButtons);
+        return result;
+    }
+    const qint32 first = table.entry(channel).firstRecord;
+    qint32 last = 0;
+    qint64 size = 0;
+    if (!D::LastRecordOf(channel, path, first, length, last, size)) return result;
+    result.last = last;
+
+    SeekOutcome outcome;
+    const KeyRange range{row->firstSearched, row->keyOffset, row->keyLength};
+    if (!StepWithRetry::Run([&] { return BinarySearch(channel, range, k, last, true, outcome); }, path,
+                            D::kButtons))
+        return result;
+    if (outcome.found) {
+        lock.unlock();
+        result.outcome = KeyedInsert::KeyExists;
+        result.recNo = outcome.recNo;
+        zk::MsgBox(
+            zk::AppHelper::FillPlaceholders(zk::Txt(18990), {zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key)}),
+            zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return result;
+    }
+    const LockedFile file{channel, length, path, size};
+    const qint32 pos = std::max<qint32>(outcome.recNo, first);
+    if (!(pos > last ? AppendRecord(file, last, whole) : InsertRecord(file, last, pos, &whole)))
+        return result;
+    result.outcome = KeyedInsert::Inserted;
+    result.recNo = pos;
+    result.last = last + 1;
+    BIBModul01::Trace(D::kModul, QStringLiteral("~InsertKeyedRecord"), 4);
+    return result;
+}
+
+}  // namespace zk::storage

@@ -1,0 +1,44 @@
+// Inserting a complete record into a keyed file in one structural step.
+//
+// DB_InsertKey (KeyedFile.h) inserts the blank record of a key kind; a caller
+// that then writes its own record by number does so in a second step, with
+// no lock between the two: another copy's insertion can move the new record
+// meanwhile, so the write lands on another record, and a kill between them
+// leaves a record holding only the key. InsertKeyedRecord takes the caller's
+// whole record into the insertion instead: under the structure lock it
+// re-reads the header (finishing a move a killed copy left), searches the
+// key, and writes the record at its sorted place as DB_InsertKey writes its
+// blank one (RecordMoves.h: the new record through the move journal where it
+// crosses a page), so a kill leaves either no new record or the whole one,
+// and a concurrent insertion cannot make it overwrite another record.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zk::storage {
+
+// What became of a keyed insertion.
+enum class KeyedInsert {
+    Inserted,   // the record stands at `recNo`
+    KeyExists,  // a record holds the key already (shown, text 18990): nothing written
+    Failed,     // a lock, read or write failed, the channel cannot write or the record does not fit
+};
+
+struct KeyedInsertion {
+    KeyedInsert outcome = KeyedInsert::Failed;
+    qint32 recNo = 0;  // Inserted: the new record; KeyExists: the record holding the key
+    qint32 last = 0;   // the header's last record number afterwards (0 when not read)
+};
+
+// Inserts `record` (the channel's record length) for `key` into the keyed
+// file open for writing in `channel`, by key kind `kind` (one that inserts,
+// KeyKinds.h). `key` becomes its stored form in place, as DB_InsertKey makes
+// it (upper-cased, umlauts folded, then padded; kind 52 composed), and its
+// bytes replace the record's key field; every other byte of the record is
+// written as given. A failure goes to the storage error handler; a step that
+// did not complete leaves the file as it was.
+[[nodiscard]] KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key,
+                                               const QByteArray& record);
+
+}  // namespace zk::storage
