@@ -5,8 +5,8 @@
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 

@@ -2,7 +2,7 @@
 
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "addresses/ui/AdressFenster.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 void AdressenAnmelden(zk::ShellHooks& shell) {

@@ -6,8 +6,8 @@
 #include "documents/ui/DokumentListen.h"
 #include "documents/ui/Zk4DatUebernFrm.h"
 #include "grid/ui/GridWidget.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 

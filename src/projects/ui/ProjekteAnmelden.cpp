@@ -6,8 +6,8 @@
 #include "projects/ui/Zk4ProjVerwFrm.h"
 #include "projects/ui/Zk4V2toV3Frm.h"
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 

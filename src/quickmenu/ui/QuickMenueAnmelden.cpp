@@ -4,7 +4,7 @@
 #include "quickmenu/ui/QMAnpassenFrm.h"
 #include "quickmenu/ui/QuickMenuWindows.h"
 #include "quickmenu/ui/Zk4InfoFrm.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 void QuickMenueAnmelden(zk::ShellHooks& shell) {

@@ -12,8 +12,8 @@
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/PriceListMenu.h"
 #include "shell/core/SettingsStore.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/TextModulesOpen.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace zk {
 

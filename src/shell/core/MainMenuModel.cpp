@@ -1,6 +1,6 @@
 #include "shell/core/MainMenuModel.h"
 
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace MainMenuModelDetail {
 

@@ -3,8 +3,8 @@
 // back in the main window (the quick menu, the help, the menu rules, the
 // status-bar font, the toolbar pictures).
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/WindowCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/SubsystemList.h"

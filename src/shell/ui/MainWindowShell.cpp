@@ -1,7 +1,7 @@
 #include "shell/ui/MainWindowShell.h"
 
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 

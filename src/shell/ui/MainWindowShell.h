@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 
 namespace zk {
 

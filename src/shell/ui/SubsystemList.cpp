@@ -5,13 +5,13 @@
 
 #include "addresseditor/ui/AdressverwaltungAnmelden.h"
 #include "addresses/ui/AdressenAnmelden.h"
-#include "formulas/ui/FormelnAnmelden.h"
 #include "documents/ui/DokumenteAnmelden.h"
+#include "formulas/ui/FormelnAnmelden.h"
 #include "options/ui/OptionenAnmelden.h"
 #include "pricelist/ui/PreislisteAnmelden.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "quickmenu/ui/QuickMenueAnmelden.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "shell/ui/ToolkitGallery.h"
 #include "texts/ui/TexteAnmelden.h"
 

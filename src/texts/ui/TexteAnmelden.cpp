@@ -2,8 +2,8 @@
 
 #include "base/core/ModalParameters.h"
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TextFrm.h"
 #include "texts/ui/TexteFenster.h"

@@ -13,8 +13,8 @@
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/PreislisteAnmelden.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ListenDialogeTest {

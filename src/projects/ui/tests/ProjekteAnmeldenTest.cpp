@@ -10,8 +10,8 @@
 #include "base/storage/DbKopfsatz.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "projects/ui/ProjekteFenster.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 

@@ -7,9 +7,9 @@
 #include "base/storage/RecordFileStore.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/MainMenuModel.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace {
 
