@@ -4,7 +4,6 @@
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
-#include "shell/core/MainMenuCommands.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -49,11 +48,6 @@ std::unique_ptr<QObject> Fenster() {
 }  // namespace AdressverwaltungAnmeldenDetail
 
 void AdressverwaltungAnmelden(zk::ShellHooks& shell) {
-    zk::MainWindowHooks& haupt = shell.mainWindow();
-    ADRBearbeitenFenster::Verbindungen verbindungen;
-    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
-    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
-    shell.install(std::move(verbindungen));
     shell.commands().add(QStringLiteral("ADRBearbeitenFrm"),
                          [](int) { ADRBearbeitenFenster::Oeffnen(QString()); });
     shell.dialogs().add(QStringLiteral("ADRBearbeitenFrm"),

@@ -1,8 +1,7 @@
 // The registration of the address store's windows with the shell.
 //
 // The address search dialog is opened by other windows (AdressFenster.h),
-// not by a menu: the registration only installs what the address windows
-// call back in the main window (AdressFenster::Verbindungen: the help).
+// not by a menu: the registration adds the dialog to the window gallery.
 #pragma once
 
 namespace zk {

@@ -19,7 +19,7 @@
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
-#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/MainWindowHooks.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -97,10 +97,6 @@ public:
 
 void PreislisteAnmelden(zk::ShellHooks& shell) {
     namespace D = PreislisteAnmeldenDetail;
-    PreislisteFenster::Verbindungen verbindungen;
-    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
-    shell.install(std::move(verbindungen));
-
     zk::MainWindowHooks& haupt = shell.mainWindow();
     zk::ShellCommands& befehle = shell.commands();
     befehle.add(QStringLiteral("modZk4_01.PreislisteAnlegen"), [](int) { modZk4_01::PreislisteAnlegen(); });

@@ -5,7 +5,6 @@
 #include "projects/ui/Zk4AnlegenFrm.h"
 #include "projects/ui/Zk4ProjVerwFrm.h"
 #include "projects/ui/Zk4V2toV3Frm.h"
-#include "shell/core/MainMenuCommands.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -33,21 +32,4 @@ void ProjekteAnmelden(zk::ShellHooks& shell) {
             frm->AddText(QString::fromUtf8(zeile));
         return frm;
     });
-
-    zk::MainWindowHooks& haupt = shell.mainWindow();
-    ProjekteFenster::Verbindungen verbindungen;
-    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
-    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
-    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
-    // The creation of a price list belongs to the price-list commands; the
-    // project window offers it only when they are there.
-    if (befehle.has(QStringLiteral("modZk4_01.PreislisteAnlegen")))
-        verbindungen.PreislisteAnlegen = [] {
-            zk::ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteAnlegen"));
-        };
-    verbindungen.projektGeaendert = [&haupt] {
-        haupt.menueRegelnAnwenden(true);
-        haupt.InitQuickMenue();
-    };
-    shell.install(std::move(verbindungen));
 }

@@ -1,7 +1,7 @@
 #include "texts/ui/TexteAnmelden.h"
 
 #include "base/core/ModalParameters.h"
-#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/ShellCommandNames.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "texts/ui/TBDruckFrm.h"
@@ -15,12 +15,6 @@
 void TexteAnmelden(zk::ShellHooks& shell) {
     // Extras -> "&Textbausteine": the opener asks for a first module, then runs this.
     shell.commands().add(zk::kTextModulesCommand, [](int) { TexteFenster::VerzeichnisZeigen(); });
-    TexteFenster::Verbindungen verbindungen;
-    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
-    zk::MainWindowHooks& haupt = shell.mainWindow();
-    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
-    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
-    shell.install(std::move(verbindungen));
 
     shell.dialogs().add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<frmTBSuche>(); });
     shell.dialogs().add(QStringLiteral("Tq4RTFTextFrm"), [] { return std::make_unique<Tq4RTFTextFrm>(); });
