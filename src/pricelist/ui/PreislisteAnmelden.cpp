@@ -11,6 +11,7 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
 #include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/core/PriceListMenu.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/PreislisteBefehle.h"
@@ -99,6 +100,10 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
     namespace D = PreislisteAnmeldenDetail;
     zk::MainWindowHooks& haupt = shell.mainWindow();
     zk::ShellCommands& befehle = shell.commands();
+    // Datei -> Preisliste: choosing a list (to edit it) and deleting one.
+    befehle.add(QStringLiteral("PriceListMenu.Auswaehlen"),
+                [&haupt](int) { PriceListMenu::Auswaehlen(haupt.nurPreislisteWaehlen()); });
+    befehle.add(QStringLiteral("PriceListMenu.Loeschen"), [](int) { PriceListMenu::LoeschenWaehlen(); });
     befehle.add(QStringLiteral("modZk4_01.PreislisteAnlegen"), [](int) { modZk4_01::PreislisteAnlegen(); });
     befehle.add(QStringLiteral("frmZk4PrLiCopy"), [](int) {
         frmZk4PrLiCopy frm(zk::HauptfensterWidget());

@@ -11,9 +11,9 @@
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 #include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/core/PriceListMenu.h"
 #include "pricelist/ui/ListenDialoge.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
-#include "shell/core/PriceListMenu.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace PreislisteBefehleDetail {

@@ -6,6 +6,7 @@
 #include "shell/hooks/ShellHooks.h"
 #include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TextFrm.h"
+#include "texts/ui/TextModulesOpen.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
@@ -13,7 +14,10 @@
 #include "ui/core/WindowGallery.h"
 
 void TexteAnmelden(zk::ShellHooks& shell) {
-    // Extras -> "&Textbausteine": the opener asks for a first module, then runs this.
+    // Extras -> "&Textbausteine": the opener asks for a first module in an
+    // empty library, then shows the directory window.
+    shell.commands().add(QStringLiteral("Call02Bas.TextbausteineOeffnen"),
+                         [](int) { Call02Bas::TextbausteineOeffnen(); });
     shell.commands().add(zk::kTextModulesCommand, [](int) { TexteFenster::VerzeichnisZeigen(); });
 
     shell.dialogs().add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<frmTBSuche>(); });

@@ -25,7 +25,6 @@
 #include "printengine/core/PrintOutput.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
-#include "shell/core/TextModulesOpen.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommandNames.h"
 #include "shell/hooks/ShellCommands.h"
@@ -33,6 +32,7 @@
 #include "texts/core/tests/TextbausteinTestSupport.h"
 #include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TBListeFrm.h"
+#include "texts/ui/TextModulesOpen.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
@@ -74,6 +74,23 @@ protected:
     zk::ShellCommandsScope commands_;
     zk::print::PrintOutputSlot::Scope<Schirm> schirm_;
 };
+
+TEST_F(Verzeichnis, AnEmptyLibraryAsksForAFirstModuleOnce) {
+    const auto offen = [](QObject&) { return 0; };
+    ui().expectInput(QStringLiteral("ersten Textbausteins"), QString());
+    Call02Bas::TextbausteineOeffnen();  // no number: no window
+    EXPECT_LT(tbv().size(), 256);
+
+    ui().expectInput(QStringLiteral("ersten Textbausteins"), QStringLiteral("0001"));
+    ui().expectWindow(QStringLiteral("TBListeFrm"), offen);
+    Call02Bas::TextbausteineOeffnen();
+    EXPECT_EQ(tbv().size(), 2 * 128);
+    EXPECT_EQ(tbv().mid(128, 10), QByteArray("0001      "));
+
+    ui().expectWindow(QStringLiteral("TBListeFrm"), offen);
+    Call02Bas::TextbausteineOeffnen();  // a module exists: no question
+    EXPECT_EQ(tbv().size(), 2 * 128);
+}
 
 TEST_F(Verzeichnis, AUsersFirstModules) {
     ui().expectInput(QStringLiteral("ersten Textbausteins"), QStringLiteral("0001"));
