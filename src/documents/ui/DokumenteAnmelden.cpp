@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include "documents/core/CurrencyList.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/ui/DokumentListen.h"
 #include "documents/ui/Zk4DatUebernFrm.h"
 #include "grid/ui/GridWidget.h"
+#include "shell/hooks/ShellCommandNames.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -37,6 +39,7 @@ std::unique_ptr<QObject> UebernahmeBeispiel() {
 }  // namespace DokumenteAnmeldenDetail
 
 void DokumenteAnmelden(zk::ShellHooks& shell) {
+    shell.commands().add(zk::kCurrencyListCommand, [](int) { modZk4_01::WaehrungslisteLaden(); });
     // Bearbeiten -> "&Anbote" ... "&Termine": each opener once its list is there.
     const struct {
         const char* befehl;
