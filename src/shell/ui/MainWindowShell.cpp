@@ -27,7 +27,7 @@ DialogRegistry& MainWindowShell::dialogs() { return DialogRegistry::current(); }
 
 WindowGallery& MainWindowShell::gallery() { return WindowGallery::current(); }
 
-void MainWindowShell::showHelp(const QString& window) { FensterHilfeZeigen(window); }
+void MainWindowShell::hilfe(const QString& fenster) { FensterHilfeZeigen(fenster); }
 
 void MainWindowShell::QMggfWeg() { window_.QMggfWeg(); }
 

@@ -28,14 +28,13 @@ public:
     DialogRegistry& dialogs() override;
     WindowGallery& gallery() override;
     MainWindowHooks& mainWindow() override { return window_; }
-    // The help page of ours in the desktop's browser (FensterHilfeZeigen).
-    void showHelp(const QString& window) override;
     void setStatusFont(const QString& family) override { setStatusFont_(family); }
     float panelFontSize() const override { return panelFontSize_(); }
     void keep(std::unique_ptr<Installed> installed) override { kept_.push_back(std::move(installed)); }
 
-    // MainWindowService.
-    void hilfe(const QString& fenster) override { showHelp(fenster); }
+    // MainWindowService. The help is the page of ours in the desktop's
+    // browser (FensterHilfeZeigen).
+    void hilfe(const QString& fenster) override;
     void QMggfWeg() override;
     void QMggfHer() override;
     void projektGeaendert() override;

@@ -62,12 +62,11 @@ public:
     DialogRegistry& dialogs() override { return DialogRegistry::current(); }
     WindowGallery& gallery() override { return WindowGallery::current(); }
     MainWindowHooks& mainWindow() override { return window; }
-    void showHelp(const QString& page) override { help << page; }
     void setStatusFont(const QString& family) override { statusFont = family; }
     float panelFontSize() const override { return 8.25f; }
     void keep(std::unique_ptr<Installed> installed) override { kept_.push_back(std::move(installed)); }
 
-    void hilfe(const QString& fenster) override { showHelp(fenster); }
+    void hilfe(const QString& fenster) override { help << fenster; }
     void QMggfWeg() override { window.QMggfWeg(); }
     void QMggfHer() override { window.QMggfHer(false); }
     void projektGeaendert() override {
