@@ -17,6 +17,14 @@ a file in a tests/ folder belongs to its library's folder, but its includes
 do not count, because a test binary is a target of its own above every
 library it uses and cannot close a circle. Every circle is printed with one
 include per step.
+
+The shell is in two parts. Its interface library (shell/hooks) is what the
+subsystems register through and call back: none of its files includes a
+subsystem. The composition root (shell/ui) is the only place that knows
+every subsystem: only its registration list includes the subsystems'
+registration functions (*Anmelden.h) besides each subsystem itself and the
+test binaries, and the main window and the start-up include no subsystem
+header at all; they reach the subsystems through what these registered.
 """
 import argparse
 import collections
@@ -27,6 +35,44 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # The highest Qt module a layer may use.
 QT_ALLOWED = {0: {'QtCore'}, 1: {'QtCore'}, 2: {'QtCore', 'QtGui'}}
+
+# The top folders under src/ that are no subsystem: the base, the toolkit
+# libraries, the test support, the shell and the program.
+NOT_SUBSYSTEMS = {'pch', 'base', 'ui', 'grid', 'richtext', 'printengine', 'testsupport', 'shell', 'app'}
+# What the subsystems register through.
+SHELL_INTERFACE = 'shell/hooks'
+# The files that may include every subsystem's registration function.
+COMPOSITION_ROOT = {'shell/ui/SubsystemList.cpp'}
+# The main window and the start-up (file names without their extension).
+MAIN_WINDOW = {'shell/ui/MDIMain', 'shell/ui/MDIMainWiring', 'shell/ui/MainWindowShell', 'shell/ui/Startup'}
+# Breaks of those rules still to mend, each with what holds it; one that no
+# longer occurs must leave this list.
+KNOWN_BREAKS = {
+    ('shell/ui/MDIMain.h', 'quickmenu/ui/QuickMenuView.h'):
+        "the main window's tests reach the quick-menu view through MDIMain::quickMenu()",
+}
+# A subsystem's registration function.
+REGISTRATION = re.compile(r'(^|/)\w+Anmelden\.h$')
+
+
+def subsystem_of(rel):
+    """The subsystem a path under src/ belongs to, or None."""
+    top = rel.split('/', 1)[0]
+    return None if top in NOT_SUBSYSTEMS or '/' not in rel else top
+
+
+def shell_rule(rel, target, resolved):
+    """What an include breaks of the shell's two parts, or None."""
+    wanted = subsystem_of(resolved)
+    if not wanted:
+        return None
+    if rel.startswith(SHELL_INTERFACE + '/'):
+        return f'{rel}: the shell\'s interface library includes "{target}" of a subsystem'
+    if os.path.splitext(rel)[0] in MAIN_WINDOW:
+        return f'{rel}: the main window and the start-up include no subsystem header, yet "{target}"'
+    if REGISTRATION.search(resolved) and wanted != subsystem_of(rel) and rel not in COMPOSITION_ROOT:
+        return f'{rel}: includes the registration function "{target}"; only the registration list may'
+    return None
 
 
 def read_layers(path):
@@ -156,6 +202,8 @@ def main():
     layers = read_layers(args.layers)
     owner = qt_modules(args.qt_include)
     problems = []
+    shell_problems = []
+    known_seen = set()
     checked = 0
     edges = {}  # (folder, target folder) -> first include seen
     for dirpath, dirs, files in os.walk(args.src):
@@ -193,20 +241,31 @@ def main():
                         problems.append(f'{rel} (layer {layer}) includes "{target}" of layer {layers[tfolder]}')
                     if tfolder != folder and not in_tests:
                         edges.setdefault((folder, tfolder), f'{rel}:{lineno} includes "{target}"')
+                    broken = None if in_tests else shell_rule(rel, target, tgt)
+                    if broken and (rel, tgt) in KNOWN_BREAKS:
+                        known_seen.add((rel, tgt))
+                    elif broken:
+                        shell_problems.append(broken)
                 else:
                     module = target.split('/', 1)[0] if '/' in target else owner.get(target)
                     if module and module.startswith('Qt') and layer in QT_ALLOWED:
                         if module not in QT_ALLOWED[layer] and not (in_tests and module == 'QtTest'):
                             problems.append(f'{rel} (layer {layer}) includes <{target}> of {module}')
+    for rel, tgt in sorted(KNOWN_BREAKS):
+        if (rel, tgt) in known_seen:
+            print(f'still to mend: {rel} includes "{tgt}" ({KNOWN_BREAKS[(rel, tgt)]})')
+        elif os.path.exists(os.path.join(args.src, rel)) and os.path.exists(os.path.join(args.src, tgt)):
+            shell_problems.append(f'{rel} no longer includes "{tgt}": take it off the known breaks')
     cycles = folder_cycles(sorted(edges))
-    for p in problems:
+    for p in problems + shell_problems:
         print(p)
     for ring in cycles:
         print('folder cycle: ' + ' -> '.join(ring))
         for a, b in zip(ring, ring[1:]):
             print(f'    {a} -> {b}: {edges[(a, b)]}')
-    print(f'{checked} files checked, {len(problems)} upward includes, {len(cycles)} folder cycles')
-    return 1 if problems or cycles else 0
+    print(f'{checked} files checked, {len(problems)} upward includes, {len(cycles)} folder cycles, '
+          f'{len(shell_problems)} breaks of the shell\'s two parts')
+    return 1 if problems or cycles or shell_problems else 0
 
 
 if __name__ == '__main__':

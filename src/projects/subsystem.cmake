@@ -3,5 +3,4 @@
 zk_subsystem(projects
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER ProjekteAnmelden projects/ui/ProjekteAnmelden.h
-  RESOLVE ProjekteVerbinden
   GALLERY ProjekteGalerie projects/gallery/ProjekteGalerie.h)

@@ -3,7 +3,7 @@
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 namespace AdressverwaltungGalerieDetail {

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
-#include "ui/widgets/MainWindowAccess.h"
+#include "shell/hooks/MainWindowService.h"
 
 namespace ADRBearbeitenFenster {
 
@@ -29,7 +29,7 @@ ADRBearbeitenFrm* Oeffnen(const QString& match, QObject* melden) {
         QWidget* rahmen = offen->parentWidget() ? offen->parentWidget() : offen;
         rahmen->raise();
         rahmen->activateWindow();
-        if (QMdiArea* flaeche = zk::KindFensterFlaeche())
+        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
             if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen)) flaeche->setActiveSubWindow(sub);
         return offen;
     }
@@ -37,7 +37,7 @@ ADRBearbeitenFrm* Oeffnen(const QString& match, QObject* melden) {
     frm->setAttribute(Qt::WA_DeleteOnClose);
     verbinden(frm);
     frm->setStartMatch(match);
-    QMdiArea* flaeche = zk::KindFensterFlaeche();
+    QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
     QMdiSubWindow* rahmen = nullptr;
     if (flaeche) {
         rahmen = flaeche->addSubWindow(frm);

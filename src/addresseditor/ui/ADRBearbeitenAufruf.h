@@ -9,25 +9,13 @@
 // (or at once when it could not be opened).
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include "base/core/ProcessWide.h"
-
 class ADRBearbeitenFrm;
 
 namespace ADRBearbeitenFenster {
-
-// What the window calls back in the main window; the registration installs
-// it for the life of the main window, without it those steps are skipped.
-struct Verbindungen {
-    std::function<void()> QMggfWeg;  // hides the quick-menu panel if appropriate
-    std::function<void()> QMggfHer;  // shows it again if appropriate
-};
-using VerbindungenSlot = zk::ProcessWide<Verbindungen>;
 
 // The open window, or null.
 ADRBearbeitenFrm* Offenes();

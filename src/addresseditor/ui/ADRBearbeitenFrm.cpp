@@ -43,6 +43,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
@@ -597,7 +598,7 @@ bool ADRBearbeitenFrm::Form_Open() {
             return false;
         }
     }
-    if (const auto& weg = ADRBearbeitenFenster::VerbindungenSlot::get().QMggfWeg) weg();
+    zk::MainWindowService::current().QMggfWeg();
     zuordnungsDatei_ = QFileInfo::exists(logik_.cADR().ZuordIniFile());
     Cmd0->setVisible(zuordnungsDatei_);
     CmdAnspZuo->setVisible(zuordnungsDatei_);
@@ -674,7 +675,7 @@ void ADRBearbeitenFrm::closeEvent(QCloseEvent* event) {
     StartMatch_.clear();
     if (FormGeladen_) {
         BIBModul01::L_FormLayoutSpeichern(*this);
-        if (const auto& her = ADRBearbeitenFenster::VerbindungenSlot::get().QMggfHer) her();
+        zk::MainWindowService::current().QMggfHer();
     }
     event->accept();
     emit OnFormUnload();

@@ -2,7 +2,7 @@
 
 #include "addresses/gallery/Beispieladressen.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 void AdressenGalerie(zk::ShellHooks& shell) {

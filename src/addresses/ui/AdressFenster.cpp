@@ -1,13 +1,12 @@
 #include "addresses/ui/AdressFenster.h"
 
 #include "addresses/ui/ADRSuchen3Frm.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace AdressFenster {
 
-void HilfeZeigen(const QString& fenster) {
-    if (const auto& f = VerbindungenSlot::get().hilfe) f(fenster);
-}
+void HilfeZeigen(const QString& fenster) { zk::MainWindowService::current().hilfe(fenster); }
 
 AdressWahl AdresseSuchen(int pF2F3Key, const QString& pStartMatch, bool topMost) {
     ADRSuchen3Frm frm(zk::HauptfensterWidget());

@@ -3,23 +3,14 @@
 //
 // AdresseSuchen runs the address search dialog (ADRSuchen3Frm) in one call:
 // it sets the parameters, opens the dialog modally through the window
-// runner, reads the results and unloads the dialog again. The registration
-// of the address windows (AdressenAnmelden.h) installs the main window's
-// help page as a Verbindung at start-up; without it F1 does nothing.
+// runner, reads the results and unloads the dialog again. The help of the
+// windows is the main window's (shell/hooks/MainWindowService.h); without a
+// main window F1 does nothing.
 #pragma once
-
-#include <functional>
 
 #include <QString>
 
-#include "base/core/ProcessWide.h"
-
 namespace AdressFenster {
-
-struct Verbindungen {
-    std::function<void(const QString& fenster)> hilfe;  // the help topic of a window (its class name)
-};
-using VerbindungenSlot = zk::ProcessWide<Verbindungen>;
 
 void HilfeZeigen(const QString& fenster);
 

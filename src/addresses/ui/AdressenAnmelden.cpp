@@ -1,10 +1,16 @@
 #include "addresses/ui/AdressenAnmelden.h"
 
-#include "addresses/ui/AdressFenster.h"
-#include "shell/core/ShellHooks.h"
+#include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/AppHelper.h"
+#include "base/core/ProgramModes.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 
 void AdressenAnmelden(zk::ShellHooks& shell) {
-    AdressFenster::Verbindungen verbindungen;
-    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
-    shell.install(std::move(verbindungen));
+    shell.commands().add(zk::kInternalModeCommand, [](int) {
+        const bool intern = ADRV3ClsIntern::IntLizVWLesen();
+        zk::AppHelper::current().internModus = intern;
+        zk::programModes().gInternModus = intern;
+    });
 }

@@ -1,8 +1,8 @@
 // The registration of the address store's windows with the shell.
 //
 // The address search dialog is opened by other windows (AdressFenster.h),
-// not by a menu: the registration only installs what the address windows
-// call back in the main window (AdressFenster::Verbindungen: the help).
+// not by a menu: the registration adds the dialog to the window gallery and
+// the start-up's reading of the maker-internal mode (kInternalModeCommand).
 #pragma once
 
 namespace zk {

@@ -4,7 +4,7 @@
 
 #include "documents/ui/Zk4DatUebernFrm.h"
 #include "grid/ui/GridWidget.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 namespace DokumenteGalerieDetail {

@@ -1,13 +1,16 @@
 #include "documents/ui/DokumenteAnmelden.h"
 
+#include "documents/core/CurrencyList.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/ui/DokumentListen.h"
 #include "documents/ui/Zk4DatUebernFrm.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void DokumenteAnmelden(zk::ShellHooks& shell) {
+    shell.commands().add(zk::kCurrencyListCommand, [](int) { modZk4_01::WaehrungslisteLaden(); });
     // The data-exchange menus of the quote, invoice, order and purchase-order lists.
     shell.dialogs().add(QStringLiteral("Zk4DatUebernFrm"),
                         [] { return std::make_unique<Zk4DatUebernFrm>(); });

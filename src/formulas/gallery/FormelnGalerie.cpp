@@ -6,7 +6,7 @@
 #include "formulas/ui/Tq4BerFrm.h"
 #include "formulas/ui/Tq4BermGlVarsFrm.h"
 #include "grid/core/GridModel.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 namespace FormelnGalerieDetail {

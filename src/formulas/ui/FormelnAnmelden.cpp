@@ -9,7 +9,7 @@
 #include "formulas/ui/GlobVarsDefFrm.h"
 #include "formulas/ui/Tq4BerFrm.h"
 #include "formulas/ui/Tq4BermGlVarsFrm.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace FormelnAnmeldenDetail {

@@ -18,8 +18,8 @@
 #include "options/core/Optionen5Logik.h"
 #include "options/core/OptionenTabellen.h"
 #include "shell/core/LanguageShell.h"
-#include "shell/core/MainMenuCommands.h"
 #include "shell/core/SettingsStore.h"
+#include "shell/hooks/MainWindowHooks.h"
 #include "ui/core/Zoom.h"
 
 namespace Optionen5StoreDetail {

@@ -1,7 +1,7 @@
 #include "options/gallery/OptionenGalerie.h"
 
 #include "options/ui/OptionenBefehle.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 void OptionenGalerie(zk::ShellHooks& shell) {

@@ -1,7 +1,7 @@
 #include "options/ui/OptionenAnmelden.h"
 
 #include "options/ui/OptionenBefehle.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 
 void OptionenAnmelden(zk::ShellHooks& shell) {
     const OptionenHauptfenster haupt{&shell.mainWindow(),

@@ -2,7 +2,7 @@
 
 #include "options/ui/Optionen5Frm.h"
 #include "options/ui/QtOptionenSchriften.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace OptionenBefehleDetail {
 

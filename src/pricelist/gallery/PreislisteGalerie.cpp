@@ -18,7 +18,7 @@
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/MaskedLineEdit.h"
 

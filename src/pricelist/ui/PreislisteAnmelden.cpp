@@ -1,15 +1,16 @@
 #include "pricelist/ui/PreislisteAnmelden.h"
 
 #include "base/platform/Interaction.h"
+#include "pricelist/core/PriceListMenu.h"
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
-#include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/MainWindowHooks.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MainWindowAccess.h"
 
@@ -27,12 +28,12 @@ void OhnePanel(zk::MainWindowHooks& haupt) {
 
 void PreislisteAnmelden(zk::ShellHooks& shell) {
     namespace D = PreislisteAnmeldenDetail;
-    PreislisteFenster::Verbindungen verbindungen;
-    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
-    shell.install(std::move(verbindungen));
-
     zk::MainWindowHooks& haupt = shell.mainWindow();
     zk::ShellCommands& befehle = shell.commands();
+    // Datei -> Preisliste: choosing a list (to edit it) and deleting one.
+    befehle.add(QStringLiteral("PriceListMenu.Auswaehlen"),
+                [&haupt](int) { PriceListMenu::Auswaehlen(haupt.nurPreislisteWaehlen()); });
+    befehle.add(QStringLiteral("PriceListMenu.Loeschen"), [](int) { PriceListMenu::LoeschenWaehlen(); });
     befehle.add(QStringLiteral("modZk4_01.PreislisteAnlegen"), [](int) { modZk4_01::PreislisteAnlegen(); });
     befehle.add(QStringLiteral("frmZk4PrLiCopy"), [](int) {
         frmZk4PrLiCopy frm(zk::HauptfensterWidget());

@@ -8,9 +8,9 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/core/PriceListMenu.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
-#include "shell/core/PriceListMenu.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace modZk4_01 {

@@ -1,9 +1,9 @@
 #include "pricelist/ui/PreislisteFenster.h"
 
+#include "shell/hooks/MainWindowService.h"
+
 namespace PreislisteFenster {
 
-void HilfeZeigen(const QString& fenster) {
-    if (const auto& f = VerbindungenSlot::get().hilfe) f(fenster);
-}
+void HilfeZeigen(const QString& fenster) { zk::MainWindowService::current().hilfe(fenster); }
 
 }  // namespace PreislisteFenster

@@ -3,7 +3,7 @@
 #include "projects/ui/Zk4AnlegenFrm.h"
 #include "projects/ui/Zk4ProjVerwFrm.h"
 #include "projects/ui/Zk4V2toV3Frm.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 void ProjekteGalerie(zk::ShellHooks& shell) {

@@ -1,10 +1,16 @@
 #include "projects/ui/ProjekteAnmelden.h"
 
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Registry.h"
+#include "documents/core/ProjektOeffnen.h"
+#include "projects/core/ProjektEinlesen.h"
+#include "projects/core/ProjektPruefung.h"
 #include "projects/ui/Opt_BDBZugangFrm.h"
 #include "projects/ui/ProjekteFenster.h"
-#include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void ProjekteAnmelden(zk::ShellHooks& shell) {
@@ -15,25 +21,22 @@ void ProjekteAnmelden(zk::ShellHooks& shell) {
     befehle.add(QStringLiteral("Zk4ProjVerwFrm"), [](int) { ProjekteFenster::VerwaltungZeigen(); });
     // Extras -> Datenaustausch -> Konvertierung Ferrox V2 --> V3.
     befehle.add(QStringLiteral("Zk4V2toV3Cls"), [](int) { ProjekteFenster::V2toV3Konvertieren(); });
+    // Start-up: the last project becomes current again (an empty one leaves
+    // none current). One with a damaged file is not: the user is told once
+    // which file and what to do, and starts without a project; the setting
+    // stays, so that the project opens again once its file is mended.
+    befehle.add(zk::kLastProjectCommand, [](int) {
+        const QString zuletzt =
+            BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                     QStringLiteral("ZkProj"), QString())
+                .toString();
+        if (!ProjektPruefung::ProjektOeffnenGeprueft(zuletzt)) modZk4_01::ProjektOeffnen(QString());
+    });
+    // A restore of a packed project that was cut off leaves a staging folder
+    // behind; the user hears of it at the next start.
+    befehle.add(zk::kRestoreLeftoversCommand, [](int) {
+        static_cast<void>(ProjektEinlesen::EinlesenResteMelden(zk::folderSettings().glPrjPf));
+    });
     shell.dialogs().add(QStringLiteral("Opt_BDBZugangFrm"),
                         [] { return std::make_unique<Opt_BDBZugangFrm>(); });
-}
-
-void ProjekteVerbinden(zk::ShellHooks& shell) {
-    zk::MainWindowHooks& haupt = shell.mainWindow();
-    ProjekteFenster::Verbindungen verbindungen;
-    verbindungen.QMggfWeg = [&haupt] { haupt.QMggfWeg(); };
-    verbindungen.QMggfHer = [&haupt] { haupt.QMggfHer(false); };
-    verbindungen.hilfe = [&shell](const QString& fenster) { shell.showHelp(fenster); };
-    // The creation of a price list belongs to the price-list commands; the
-    // project window offers it only when they are there.
-    if (shell.commands().has(QStringLiteral("modZk4_01.PreislisteAnlegen")))
-        verbindungen.PreislisteAnlegen = [] {
-            zk::ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteAnlegen"));
-        };
-    verbindungen.projektGeaendert = [&haupt] {
-        haupt.menueRegelnAnwenden(true);
-        haupt.InitQuickMenue();
-    };
-    shell.install(std::move(verbindungen));
 }

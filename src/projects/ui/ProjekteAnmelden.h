@@ -3,10 +3,11 @@
 // Registers the commands of the main menu and the quick menu that open the
 // project windows ("Zk4AnlegenFrm", "Zk4ProjVerwFrm"), the conversion of
 // generation-2 project files ("Zk4V2toV3Cls"), the access-data window that
-// the options dialog opens by its name ("Opt_BDBZugangFrm"), and installs
-// what the project windows call back in the main window (ProjekteFenster::
-// Verbindungen) once every subsystem has registered: the price-list creation
-// is offered only when the price-list commands are there.
+// the options dialog opens by its name ("Opt_BDBZugangFrm"), and the
+// start-up's steps of the projects (kLastProjectCommand,
+// kRestoreLeftoversCommand). What the
+// project windows ask of the main window goes through its service
+// (ProjekteFenster.h).
 #pragma once
 
 namespace zk {
@@ -14,4 +15,3 @@ class ShellHooks;
 }
 
 void ProjekteAnmelden(zk::ShellHooks& shell);
-void ProjekteVerbinden(zk::ShellHooks& shell);

@@ -9,31 +9,29 @@
 #include "projects/ui/Zk4AnlegenFrm.h"
 #include "projects/ui/Zk4ProjVerwFrm.h"
 #include "projects/ui/Zk4V2toV3Frm.h"
+#include "shell/hooks/MainWindowService.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace ProjekteFenster {
 
-void QuickMenueWeg() {
-    if (const auto& f = VerbindungenSlot::get().QMggfWeg) f();
+namespace ProjekteFensterDetail {
+const QString kPreislisteAnlegen = QStringLiteral("modZk4_01.PreislisteAnlegen");
 }
 
-void QuickMenueHer() {
-    if (const auto& f = VerbindungenSlot::get().QMggfHer) f();
+void QuickMenueWeg() { zk::MainWindowService::current().QMggfWeg(); }
+
+void QuickMenueHer() { zk::MainWindowService::current().QMggfHer(); }
+
+void HilfeZeigen(const QString& fenster) { zk::MainWindowService::current().hilfe(fenster); }
+
+void ProjektGeaendert() { zk::MainWindowService::current().projektGeaendert(); }
+
+bool PreislisteAnlegenMoeglich() {
+    return zk::ShellCommands::current().has(ProjekteFensterDetail::kPreislisteAnlegen);
 }
 
-void HilfeZeigen(const QString& fenster) {
-    if (const auto& f = VerbindungenSlot::get().hilfe) f(fenster);
-}
-
-bool PreislisteAnlegenMoeglich() { return static_cast<bool>(VerbindungenSlot::get().PreislisteAnlegen); }
-
-void PreislisteAnlegen() {
-    if (const auto& f = VerbindungenSlot::get().PreislisteAnlegen) f();
-}
-
-void ProjektGeaendert() {
-    if (const auto& f = VerbindungenSlot::get().projektGeaendert) f();
-}
+void PreislisteAnlegen() { zk::ShellCommands::current().run(ProjekteFensterDetail::kPreislisteAnlegen); }
 
 void AnlegenZeigen() {
     Zk4AnlegenFrm frm(zk::HauptfensterWidget());
@@ -41,7 +39,7 @@ void AnlegenZeigen() {
 }
 
 void VerwaltungZeigen() {
-    QMdiArea* flaeche = zk::KindFensterFlaeche();
+    QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
     if (!flaeche) {
         Zk4ProjVerwFrm frm;
         zk::Interaction::current().runWindow(frm);

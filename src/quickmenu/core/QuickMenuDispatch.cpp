@@ -22,7 +22,8 @@
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace QuickMenuDispatchDetail {
 

@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "quickmenu/core/QuickMenuHost.h"
+#include "shell/hooks/QuickMenuHost.h"
 
 namespace zk {
 

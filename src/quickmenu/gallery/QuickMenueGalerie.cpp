@@ -3,8 +3,8 @@
 #include "quickmenu/ui/INetAdrFrm.h"
 #include "quickmenu/ui/QMAnpassenFrm.h"
 #include "quickmenu/ui/Zk4InfoFrm.h"
-#include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/MainWindowHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 void QuickMenueGalerie(zk::ShellHooks& shell) {

@@ -13,7 +13,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "shell/core/DialogRoutines.h"
-#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/MainWindowHooks.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MainWindowAccess.h"
 

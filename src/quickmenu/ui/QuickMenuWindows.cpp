@@ -4,7 +4,7 @@
 #include "quickmenu/ui/QMAnpassenFrm.h"
 #include "quickmenu/ui/QuickMenuView.h"
 #include "quickmenu/ui/Zk4InfoFrm.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace zk {
 

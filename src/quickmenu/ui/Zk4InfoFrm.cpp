@@ -20,7 +20,7 @@
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/ProgramInfo.h"
-#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/MainWindowHooks.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace Zk4InfoFrmDetail {

@@ -10,10 +10,8 @@
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MainMenuModel.h"
-#include "shell/core/PriceListMenu.h"
 #include "shell/core/SettingsStore.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/TextModulesOpen.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace zk {
 
@@ -54,25 +52,15 @@ void MainMenuCommands::menDatei_Click(qint16 index) {
 void MainMenuCommands::menPR_Click(qint16 index) {
     bool beide = false;
     switch (index) {
-        case 0: {
-            const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste bearbeiten"));
-            if (liste.isEmpty()) break;
-            zk::currentProject().gPreisliste = liste;  // for this run; ZkPrLi is not written
-            if (!fenster_.nurPreislisteWaehlen())
-                ShellCommands::current().runOrExplain(kPriceListEditCommand);
-            ShellCommands::current().run(kClipboardClearCommand);
-            break;
-        }
         case 3: {
-            const QString liste = PriceListMenu::Waehlen(QStringLiteral("Preisliste löschen"));
-            if (liste.isEmpty()) break;
-            const bool aktuelle = liste == zk::currentProject().gPreisliste;
-            PriceListMenu::Loeschen(liste);
+            const bool hatteListe = !zk::currentProject().gPreisliste.isEmpty();
+            ausfuehren(QStringLiteral("menPR"), index);
             // The deleted list was the current one: the menus that need a price
             // list go off again.
-            beide = aktuelle && zk::currentProject().gPreisliste.isEmpty();
+            beide = hatteListe && zk::currentProject().gPreisliste.isEmpty();
             break;
         }
+        case 0:
         case 1:
         case 2:
         case 5:
@@ -88,12 +76,6 @@ void MainMenuCommands::menEX_Click(qint16 index) {
     switch (index) {
         case 1:
         case 4: return;  // submenus
-        case 2:
-            if (ShellCommands::current().has(kTextModulesCommand))
-                Call02Bas::TextbausteineOeffnen();
-            else
-                ShellCommands::current().runOrExplain(kTextModulesCommand);
-            return;
         case 10: BIBModul01::OnlineDokuOeffnen(); return;
         default: ausfuehren(QStringLiteral("menEX"), index); return;
     }

@@ -4,39 +4,21 @@
 // menu and the status bar call the same handlers. Commands of other subsystems
 // run through their registered names (ShellCommands); what the main window
 // itself must do (program end, the status bar's project panel, the enabling
-// rules, the quick menu) it does through MainWindowHooks.
+// rules, the quick menu) it does through MainWindowHooks (shell/hooks).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include "shell/hooks/MainWindowHooks.h"
+#include "shell/hooks/ShellCommandNames.h"
+
 namespace zk {
 
 // The commands that the handlers run by name besides the entries' own
-// (MenuEntry::command): after a price list was chosen, and the text-module
-// library that menEX(2) opens after its first-module question.
-inline const QString kPriceListEditCommand = QStringLiteral("modZk4_01.PreislisteBearbeiten");
-inline const QString kClipboardClearCommand = QStringLiteral("modZk4_01.ZwischenablageLeeren");
-inline const QString kTextModulesCommand = QStringLiteral("TBListeFrm");
-// All three, for the check that every command name resolves.
+// (MenuEntry::command, ShellCommandNames.h), for the check that every
+// command name resolves.
 QStringList HandlerCommands();
-
-class MainWindowHooks {
-public:
-    virtual ~MainWindowHooks() = default;
-    // Exit: hide the window and end the program shortly after.
-    virtual void programmEnde() = 0;
-    // The caption of the status bar's project panel.
-    virtual void projektAnzeigeSetzen(const QString& text) = 0;
-    // Applies the rules of menBearbeiten (with `beideRichtungen` also its
-    // disabling half) and of menPR(5).
-    virtual void menueRegelnAnwenden(bool beideRichtungen) = 0;
-    virtual void InitQuickMenue() = 0;
-    virtual void QMggfWeg() = 0;
-    virtual void QMggfHer(bool vorne) = 0;
-    // True while the quick-menu item that only chooses a price list runs.
-    virtual bool nurPreislisteWaehlen() const = 0;
-};
 
 class MainMenuCommands {
 public:

@@ -1,6 +1,6 @@
 #include "shell/core/MainMenuModel.h"
 
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace MainMenuModelDetail {
 
@@ -31,10 +31,10 @@ std::vector<zk::MenuEntry> Build() {
         E("menDatei", 4, "-"),
         E("menDatei", 5, "Programmende E&xit"),
 
-        E("menPR", 0, "aus&wählen"),
+        E("menPR", 0, "aus&wählen", "PriceListMenu.Auswaehlen"),
         E("menPR", 1, "&anlegen", "modZk4_01.PreislisteAnlegen"),
         E("menPR", 2, "&kopieren", "frmZk4PrLiCopy"),
-        E("menPR", 3, "&löschen"),
+        E("menPR", 3, "&löschen", "PriceListMenu.Loeschen"),
         E("menPR", 4, "-"),
         E("menPR", 5, "Währung än&dern", "Zk4PrLiWaehFrm"),
         E("menPR", 6, "&Nachkommastellen ändern", "Zk4PrLiNkFrm"),
@@ -57,7 +57,7 @@ std::vector<zk::MenuEntry> Build() {
 
         E("menEX", 0, "&Adressverwaltung", "ADRBearbeitenFrm"),
         E("menEX", 1, "&Postbuch", "", "menPostbuch"),
-        E("menEX", 2, "&Textbausteine", "TBListeFrm"),  // through Call02Bas.TextbausteineOeffnen
+        E("menEX", 2, "&Textbausteine", "Call02Bas.TextbausteineOeffnen"),
         E("menEX", 3, "-"),
         E("menEX", 4, "&Datenaustausch", "", "menDA"),
         E("menEX", 5, "-"),

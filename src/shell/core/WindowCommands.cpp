@@ -2,7 +2,7 @@
 
 #include "base/platform/Interaction.h"
 #include "shell/core/MainMenuModel.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace zk {

@@ -25,14 +25,12 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/storage/RecordFileStore.h"
-#include "documents/core/CurrencyList.h"
-#include "documents/core/ProjektOeffnen.h"
-#include "projects/core/ProjektPruefung.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/SettingsStore.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/StartupChecks.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
@@ -162,7 +160,7 @@ bool MDIMain::Form_Load() {
     zk::folderSettings().gHilfeDatei = BIBModul01::HelpFileName();
     zk::numberSettings().gRundungNk = 2;
     if (BIBModul01::SpracheLesen() == 0) return false;
-    modZk4_01::WaehrungslisteLaden();
+    zk::ShellCommands::current().run(zk::kCurrencyListCommand);
     entry(QStringLiteral("menDA"), 3)->setVisible(false);
 
     // The first start opens maximised over a centred window of at least 9600 x
@@ -174,13 +172,8 @@ bool MDIMain::Form_Load() {
 
     const QString pk = zk::programIdentity().gProgramKey;
     using namespace BIBModul01;
-    // The last project becomes current again (an empty one leaves none
-    // current). One with a damaged file is not: the user is told once which
-    // file and what to do, and starts without a project; the setting stays,
-    // so that the project opens again once its file is mended.
-    if (!ProjektPruefung::ProjektOeffnenGeprueft(
-            Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("ZkProj"), QString()).toString()))
-        modZk4_01::ProjektOeffnen(QString());
+    // The last project becomes current again, unless its file is damaged.
+    zk::ShellCommands::current().run(zk::kLastProjectCommand);
     zk::programModes().glCRMSupportEnabled =
         Reg_GetBool(HKEY_CURRENT_USER, pk, QStringLiteral("CRMSupportEnabled"), false);
     zk::currentProject().gPreisliste =

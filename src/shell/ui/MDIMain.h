@@ -21,10 +21,10 @@
 
 #include "base/platform/Progress.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "quickmenu/core/QuickMenuHost.h"
 #include "quickmenu/ui/QuickMenuView.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/StatusBarLogic.h"
+#include "shell/hooks/QuickMenuHost.h"
 #include "ui/widgets/WindowHelp.h"
 
 class QDockWidget;

@@ -3,8 +3,8 @@
 // back in the main window (the quick menu, the help, the menu rules, the
 // status-bar font, the toolbar pictures).
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/WindowCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/SubsystemList.h"
@@ -16,7 +16,7 @@ void MDIMain::subsystemeAnmelden() {
                                      [this](int) { qm_.dispatch().QMAnpassen(2); });
 
     shell_ = std::make_unique<zk::MainWindowShell>(
-        *this, [this](const QString& name) { statusSchriftSetzen(name); },
+        *this, mdi_, [this](const QString& name) { statusSchriftSetzen(name); },
         [this] { return static_cast<float>(qm_.panel()->font().pointSizeF()); });
     zk::RegisterSubsystems(*shell_);
     // The windows the subsystems registered enable the menu entries that name them.

@@ -1,15 +1,20 @@
 #include "shell/ui/MainWindowShell.h"
 
 #include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/MainWindowHooks.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 
 namespace zk {
 
-MainWindowShell::MainWindowShell(MainWindowHooks& window, std::function<void(const QString&)> setStatusFont,
+MainWindowShell::MainWindowShell(MainWindowHooks& window, QMdiArea* area,
+                                 std::function<void(const QString&)> setStatusFont,
                                  std::function<float()> panelFontSize)
-    : window_(window), setStatusFont_(std::move(setStatusFont)), panelFontSize_(std::move(panelFontSize)) {}
+    : window_(window),
+      area_(area),
+      setStatusFont_(std::move(setStatusFont)),
+      panelFontSize_(std::move(panelFontSize)) {}
 
 MainWindowShell::~MainWindowShell() {
     // Each installation restores the one it replaced: the last one goes first.
@@ -22,6 +27,15 @@ DialogRegistry& MainWindowShell::dialogs() { return DialogRegistry::current(); }
 
 WindowGallery& MainWindowShell::gallery() { return WindowGallery::current(); }
 
-void MainWindowShell::showHelp(const QString& window) { FensterHilfeZeigen(window); }
+void MainWindowShell::hilfe(const QString& fenster) { FensterHilfeZeigen(fenster); }
+
+void MainWindowShell::QMggfWeg() { window_.QMggfWeg(); }
+
+void MainWindowShell::QMggfHer() { window_.QMggfHer(false); }
+
+void MainWindowShell::projektGeaendert() {
+    window_.menueRegelnAnwenden(true);
+    window_.InitQuickMenue();
+}
 
 }  // namespace zk

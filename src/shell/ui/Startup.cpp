@@ -5,29 +5,23 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "addresses/core/ADRV3ClsIntern.h"
-#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
-#include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
 #include "base/core/ProgramIdentity.h"
-#include "base/core/ProgramModes.h"
 #include "base/diag/Trace.h"
 #include "base/keychain/KeyringSecretStore.h"
 #include "base/secrets/SecretStore.h"
-#include "printengine/ui/PrintPreviewFrm.h"
-#include "projects/core/ProjektEinlesen.h"
 #include "shell/core/StartupChecks.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/ProgramServices.h"
 #include "shell/ui/QtFontCatalogue.h"
 #include "shell/ui/frmStartForm.h"
 
 namespace modZk4_01 {
 
 void IdentitaetSetzen() {
-    const bool intern = ADRV3ClsIntern::IntLizVWLesen();
-    zk::AppHelper::current().internModus = intern;
-    zk::programModes().gInternModus = intern;
     zk::inputSettings().gXPThemeActive = -1;  // the desktop's style is always in use
     zk::programIdentity().gProgName = QStringLiteral("Velmar Tavolin Ferrox");
     zk::programIdentity().gExeName = QStringLiteral("Zk4_7");
@@ -67,15 +61,16 @@ int Main(QApplication& app) {
     if (keyring.Probe()) useKeyring = std::make_unique<zk::SecretStoreSlot::Borrow>(keyring);
 
     // Print runs show their pages in the viewer and reach the printers.
-    zk::print::WidgetPrintOutput printOutput;
-    zk::print::PrintOutputSlot::Borrow usePrintOutput(printOutput);
+    const zk::ProgramServices dienste;
 
     const QDateTime beginn = zk::Clock::current().now();
+    // The subsystems register while the main window is made; the start-up's
+    // steps of theirs run through what they registered.
     auto mainWindow = std::make_unique<MDIMain>();
+    zk::ShellCommands& befehle = zk::ShellCommands::current();
+    befehle.run(zk::kInternalModeCommand);
     if (!mainWindow->Form_Load()) return 1;
-    // A restore of a packed project that was cut off leaves a staging folder
-    // behind; the user hears of it at the next start.
-    ProjektEinlesen::EinlesenResteMelden(zk::folderSettings().glPrjPf);
+    befehle.run(zk::kRestoreLeftoversCommand);
     zk::SplashMinimumAbwarten(beginn);
     mainWindow->show();
     splash.reset();

@@ -10,8 +10,9 @@ namespace modZk4_01 {
 // checks end it before any data file is opened.
 int Main(QApplication& app);
 
-// Fixes the run's identity: program name, file base name, the maker-internal
-// mode and the three registry roots from the major version.
+// Fixes the run's identity: program name, file base name and the three
+// registry roots from the major version. The maker-internal mode is read
+// once the subsystems have registered (kInternalModeCommand).
 void IdentitaetSetzen();
 
 }  // namespace modZk4_01

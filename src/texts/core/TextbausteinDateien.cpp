@@ -31,6 +31,10 @@ TextbausteinDateien::TextbausteinDateien(Zugriff zugriff, const QString& praefix
     if (!BIBModul01::DB_Open(tbf, lesen ? 202 : 201, tbf_, hoechster_, tbfWarOffen_)) tbf_ = 0;
 }
 
+QString TextbausteinDateien::VerzeichnisDatei(const QString& praefix) {
+    return (praefix.isEmpty() ? folderSettings().gTextbausteinPf : praefix) + QStringLiteral(".TBV");
+}
+
 TextbausteinDateien::~TextbausteinDateien() {
     if (tbv_ > 0) BIBModul01::DB_Close(tbv_, tbvWarOffen_);
     if (tbf_ > 0) BIBModul01::DB_Close(tbf_, tbfWarOffen_);

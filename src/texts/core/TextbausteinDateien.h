@@ -38,6 +38,8 @@ public:
     TextbausteinDateien& operator=(const TextbausteinDateien&) = delete;
 
     bool offen() const { return tbv_ > 0 && tbf_ > 0; }
+    // The directory file of `praefix` (empty: gTextbausteinPf), without opening it.
+    static QString VerzeichnisDatei(const QString& praefix = QString());
     QString verzeichnisPfad() const { return praefix_ + QStringLiteral(".TBV"); }
     QString textPfad() const { return praefix_ + QStringLiteral(".TBF"); }
     qint16 verzeichnisKanal() const { return tbv_; }

@@ -1,7 +1,7 @@
 #include "texts/gallery/TexteGalerie.h"
 
 #include "base/core/ModalParameters.h"
-#include "shell/core/ShellHooks.h"
+#include "shell/hooks/ShellHooks.h"
 #include "texts/gallery/Beispieltexte.h"
 #include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TBListeFrm.h"

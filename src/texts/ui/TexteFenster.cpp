@@ -4,26 +4,20 @@
 #include <QMdiSubWindow>
 
 #include "base/platform/Interaction.h"
+#include "shell/hooks/MainWindowService.h"
 #include "texts/ui/TBListeFrm.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 namespace TexteFenster {
 
-void HilfeZeigen(const QString& fenster) {
-    if (const auto& f = VerbindungenSlot::get().hilfe) f(fenster);
-}
+void HilfeZeigen(const QString& fenster) { zk::MainWindowService::current().hilfe(fenster); }
 
-void SchnellmenueWeg() {
-    if (const auto& f = VerbindungenSlot::get().QMggfWeg) f();
-}
+void SchnellmenueWeg() { zk::MainWindowService::current().QMggfWeg(); }
 
-void SchnellmenueHer() {
-    if (const auto& f = VerbindungenSlot::get().QMggfHer) f();
-}
+void SchnellmenueHer() { zk::MainWindowService::current().QMggfHer(); }
 
 // The directory window: one instance, brought to the front when it is open.
 void VerzeichnisZeigen() {
-    QMdiArea* flaeche = zk::KindFensterFlaeche();
+    QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
     if (!flaeche) {
         TBListeFrm frm;
         zk::Interaction::current().runWindow(frm);

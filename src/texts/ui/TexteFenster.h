@@ -1,22 +1,10 @@
-// What the text-module windows call back in the main window, installed by
-// their registration (TexteAnmelden) for the life of the main window, and
-// how the directory window is shown.
+// What the text-module windows ask of the main window (through its service,
+// shell/hooks/MainWindowService.h), and how the directory window is shown.
 #pragma once
-
-#include <functional>
 
 #include <QString>
 
-#include "base/core/ProcessWide.h"
-
 namespace TexteFenster {
-
-struct Verbindungen {
-    std::function<void(const QString& fenster)> hilfe;  // the help topic of a window (its class name)
-    std::function<void()> QMggfWeg;                     // hides the quick-menu panel if appropriate
-    std::function<void()> QMggfHer;                     // shows it again if appropriate
-};
-using VerbindungenSlot = zk::ProcessWide<Verbindungen>;
 
 // Opens the help of `fenster` when the main window offers help.
 void HilfeZeigen(const QString& fenster);

@@ -36,6 +36,7 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
+#include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -211,17 +212,12 @@ TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
 }
 
 TEST_F(Fenster, QuickMenuPanelGoesWhileTheWindowIsOpen) {
-    int weg = 0, her = 0;
-    ADRBearbeitenFenster::Verbindungen v;
-    v.QMggfWeg = [&weg] { ++weg; };
-    v.QMggfHer = [&her] { ++her; };
-    ADRBearbeitenFenster::VerbindungenSlot::Borrow borgen(v);
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt;
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);
-    EXPECT_EQ(weg, 1);
-    EXPECT_EQ(her, 0);
+    EXPECT_EQ(haupt->log, QStringList{"Weg"});
     Schliessen(frm, true);
-    EXPECT_EQ(her, 1);
+    EXPECT_EQ(haupt->log, (QStringList{"Weg", "Her"}));
 }
 
 TEST_F(Fenster, UnknownStartMatchShowsTheFirstAddressAndFormUnloadSaves) {

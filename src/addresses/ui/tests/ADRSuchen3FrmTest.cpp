@@ -20,6 +20,7 @@
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
 #include "richtext/ui/RichTextControl.h"
+#include "shell/core/tests/TestShell.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRSuchen3FrmTest {
@@ -270,14 +271,12 @@ TEST_F(Suche, MissingAddressFolderShowsNoDialog) {
 
 TEST_F(Suche, F1AsksForTheHelpOfTheWindow) {
     fill();
-    AdressFenster::VerbindungenSlot::Scope<> hooks;
-    QString hilfe;
-    hooks->hilfe = [&hilfe](const QString& fenster) { hilfe = fenster; };
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt;
     Run(113, QString(), [](ADRSuchen3Frm& f) {
         Key(f.SS[0], Qt::Key_F1);
         Key(f.SS[0], Qt::Key_Escape);
     });
-    EXPECT_EQ(hilfe, QStringLiteral("ADRSuchen3Frm"));
+    EXPECT_EQ(haupt->log, QStringList{"Hilfe:ADRSuchen3Frm"});
 }
 
 TEST_F(Suche, TopMostStaysInFrontAndFocusesTheListOnActivation) {

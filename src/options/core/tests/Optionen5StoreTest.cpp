@@ -11,7 +11,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "options/core/tests/OptionenTestSupport.h"
-#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/MainWindowHooks.h"
 
 namespace Optionen5StoreTestDetail {
 

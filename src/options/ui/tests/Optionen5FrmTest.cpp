@@ -22,7 +22,7 @@
 #include "options/core/tests/OptionenTestSupport.h"
 #include "options/ui/Optionen5Frm.h"
 #include "options/ui/OptionenBefehle.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/WindowHelp.h"
 

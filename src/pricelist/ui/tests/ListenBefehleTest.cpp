@@ -15,8 +15,8 @@
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ListenBefehleTest {

@@ -12,6 +12,7 @@
 #include "base/secrets/SecretStore.h"
 #include "projects/ui/Opt_BDBZugangFrm.h"
 #include "projects/ui/ProjekteFenster.h"
+#include "shell/core/tests/TestShell.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -23,7 +24,6 @@ protected:
         // The settings outlive a test: each test gets a key of its own.
         zk::programIdentity().gCommonKey +=
             "\\" + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        hooks_->hilfe = [this](const QString& f) { hilfe_ << f; };
     }
     QVariant reg(const QString& name) {
         return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
@@ -31,8 +31,7 @@ protected:
     }
     static void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    ProjekteFenster::VerbindungenSlot::Scope<> hooks_;
-    QStringList hilfe_;
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt_;
 };
 
 TEST_F(Zugang, ShowsSavesAndDeletesTheAccessData) {
@@ -70,7 +69,7 @@ TEST_F(Zugang, ShowsSavesAndDeletesTheAccessData) {
     EXPECT_TRUE(secrets().entries().empty());
 
     QTest::keyClick(&frm, Qt::Key_F1);
-    EXPECT_EQ(hilfe_, QStringList{"Opt_BDBZugangFrm"});
+    EXPECT_EQ(haupt_->log, QStringList{"Hilfe:Opt_BDBZugangFrm"});
     Click(frm.cmd[2]);
     EXPECT_FALSE(frm.isVisible());
 }

@@ -10,8 +10,8 @@
 #include "base/storage/DbKopfsatz.h"
 #include "projects/ui/ProjekteAnmelden.h"
 #include "projects/ui/ProjekteFenster.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -49,24 +49,27 @@ TEST_F(ProjekteAnmeldenTest, TheProjectWindowsReachTheShellWhileItLasts) {
     {
         zk::test::TestShell shell;
         ProjekteAnmelden(shell);
-        ProjekteVerbinden(shell);
         ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
         ProjekteFenster::QuickMenueWeg();
         ProjekteFenster::QuickMenueHer();
         ProjekteFenster::ProjektGeaendert();
         EXPECT_EQ(shell.help, QStringList{"Zk4ProjVerwFrm"});
         EXPECT_EQ(shell.window.log, (QStringList{"Weg", "Her", "Regeln:beide", "Init"}));
-        // No price-list commands registered before: no creation offered.
-        EXPECT_FALSE(ProjekteFenster::PreislisteAnlegenMoeglich());
     }
-    EXPECT_FALSE(ProjekteFenster::VerbindungenSlot::get().hilfe) << "gone with the shell";
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> danach;
+    ProjekteFenster::HilfeZeigen(QStringLiteral("Zk4ProjVerwFrm"));
+    EXPECT_EQ(danach->log, QStringList{"Hilfe:Zk4ProjVerwFrm"}) << "the shell's service went with it";
+}
 
-    // The price-list commands registered first: the project window offers their creation.
-    int angelegt = 0;
-    zk::ShellCommands::current().add(QStringLiteral("modZk4_01.PreislisteAnlegen"), [&](int) { ++angelegt; });
+TEST_F(ProjekteAnmeldenTest, ThePriceListCreationIsOfferedOnceItsCommandIsThereWhateverTheOrder) {
     zk::test::TestShell shell;
     ProjekteAnmelden(shell);
-    ProjekteVerbinden(shell);
+    EXPECT_FALSE(ProjekteFenster::PreislisteAnlegenMoeglich());
+    ProjekteFenster::PreislisteAnlegen();  // nothing to run: nothing happens
+
+    // The price-list commands registered after the projects' ones.
+    int angelegt = 0;
+    zk::ShellCommands::current().add(QStringLiteral("modZk4_01.PreislisteAnlegen"), [&](int) { ++angelegt; });
     ASSERT_TRUE(ProjekteFenster::PreislisteAnlegenMoeglich());
     ProjekteFenster::PreislisteAnlegen();
     EXPECT_EQ(angelegt, 1);

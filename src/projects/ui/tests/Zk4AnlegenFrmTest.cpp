@@ -22,6 +22,8 @@
 #include "projects/core/tests/ProjectTestSupport.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "projects/ui/Zk4AnlegenFrm.h"
+#include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -38,9 +40,6 @@ protected:
             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
         zk::programIdentity().gProgramKey += "\\" + test;
         zk::programIdentity().gCommonKey += "\\" + test;
-        hooks_->QMggfWeg = [this] { protokoll_ << "weg"; };
-        hooks_->QMggfHer = [this] { protokoll_ << "her"; };
-        hooks_->hilfe = [this](const QString& f) { protokoll_ << "hilfe " + f; };
     }
     QString prj(const QString& name) const { return path("prj") + "/" + name; }
     QVariant reg(const QString& name) {
@@ -62,8 +61,9 @@ protected:
     }
     static void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    ProjekteFenster::VerbindungenSlot::Scope<> hooks_;
-    QStringList protokoll_;
+    zk::ShellCommandsScope befehle_;
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt_;
+    QStringList& protokoll_ = haupt_->log;
 };
 
 TEST_F(Anlegen, ShowsTheCurrentProjectAndLocksWhatItsDocumentsFix) {
@@ -75,7 +75,7 @@ TEST_F(Anlegen, ShowsTheCurrentProjectAndLocksWhatItsDocumentsFix) {
     modZk4_01::ProjektOeffnen(prj("Bau"));
     zk::currentProject().gPreisliste = prj("Preise");
     Run([this](Zk4AnlegenFrm& f) {
-        EXPECT_EQ(protokoll_, QStringList{"weg"});
+        EXPECT_EQ(protokoll_, QStringList{"Weg"});
         EXPECT_EQ(f.windowTitle(), "Grundeinstellungen");
         EXPECT_EQ(f.L[1]->text(), prj("Bau"));
         EXPECT_EQ(f.L[3]->text(), prj("Preise"));
@@ -92,7 +92,7 @@ TEST_F(Anlegen, ShowsTheCurrentProjectAndLocksWhatItsDocumentsFix) {
         QTest::keyClick(&f, Qt::Key_F1);
         QTest::keyClick(&f, Qt::Key_Escape);  // closes and takes over, like "&Ok"
     });
-    EXPECT_EQ(protokoll_, (QStringList{"weg", "hilfe Zk4AnlegenFrm", "her"}));
+    EXPECT_EQ(protokoll_, (QStringList{"Weg", "Hilfe:Zk4AnlegenFrm", "Her"}));
     EXPECT_EQ(reg("ZkProj").toString(), prj("Bau"));
     EXPECT_EQ(reg("ZkMwst").toString(), "20,00");
     EXPECT_EQ(reg("ZkRundung").toInt(), 3);
@@ -158,7 +158,7 @@ TEST_F(Anlegen, SpinAsksBeforeThreeDecimalsAndCancelRestoresThem) {
     EXPECT_EQ(ReadFile(prj("Bau.Z5A")), vorher);
     EXPECT_FALSE(reg("ZkZei").isValid());
     EXPECT_FALSE(reg("ZkProj").isValid());
-    EXPECT_EQ(protokoll_, (QStringList{"weg", "her"}));
+    EXPECT_EQ(protokoll_, (QStringList{"Weg", "Her"}));
 }
 
 TEST_F(Anlegen, WithoutAProjectTheCloseBoxWritesNothing) {
@@ -174,7 +174,8 @@ TEST_F(Anlegen, WithoutAProjectTheCloseBoxWritesNothing) {
 TEST_F(Anlegen, SelectsAProjectAndAPriceListAndLoadsAProfile) {
     ProjectTest::Project(prj("Alt"), 6);
     ProjectTest::RecordFile(prj("Neu.Z5A"));
-    hooks_->PreislisteAnlegen = [this] { zk::currentProject().gPreisliste = prj("Neue"); };
+    befehle_->add("modZk4_01.PreislisteAnlegen",
+                  [this](int) { zk::currentProject().gPreisliste = prj("Neue"); });
     zk::currentProject().gPosZwischenablage = QStringList{"Zeile"};
     zk::test::WriteFile(path("p.ZkPR"), "[Zk4ProjektEinstellungen]\r\nProjekt=" + prj("Neu").toUtf8() +
                                             "\r\nPreisliste=" + prj("P2").toUtf8() +

@@ -23,6 +23,7 @@
 #include "projects/core/tests/ProjectTestSupport.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "projects/ui/Zk4ProjVerwFrm.h"
+#include "shell/core/tests/TestShell.h"
 #include "testsupport/Fixture.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -45,9 +46,6 @@ protected:
         const QString test =
             QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
         zk::programIdentity().gProgramKey += "\\" + test;  // the settings outlive a test
-        hooks_->QMggfWeg = [this] { protokoll_ << "weg"; };
-        hooks_->QMggfHer = [this] { protokoll_ << "her"; };
-        hooks_->projektGeaendert = [this] { protokoll_ << "projekt"; };
     }
     QString prj(const QString& name = {}) const { return path("prj") + "/" + name; }
     QVariant reg(const QString& name) {
@@ -82,10 +80,10 @@ protected:
         item->action->trigger();
     }
 
-    ProjekteFenster::VerbindungenSlot::Scope<> hooks_;
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt_;
     StatusBar statusBar_;
     zk::ProcessWide<zk::Progress>::Borrow useStatusBar_{statusBar_};
-    QStringList protokoll_;
+    QStringList& protokoll_ = haupt_->log;
 };
 
 TEST_F(Verwaltung, ListsTheProjectsOfTheCurrentProjectsFolderAndSortsThem) {
@@ -97,7 +95,7 @@ TEST_F(Verwaltung, ListsTheProjectsOfTheCurrentProjectsFolderAndSortsThem) {
     ProjectTest::RecordFile(prj("Dach.Z5R"));  // only an invoice file: not listed
     zk::currentProject().gProjekt = prj("Bad");
     Run([&](Zk4ProjVerwFrm& f) {
-        EXPECT_EQ(protokoll_, QStringList{"weg"});
+        EXPECT_EQ(protokoll_, QStringList{"Weg"});
         EXPECT_EQ(f.windowTitle(), "Projektverwaltung");
         EXPECT_EQ(f.TopBarKomment2->text(), prj());
         zk::grid::GridModel& g = f.SS->grid();
@@ -127,7 +125,7 @@ TEST_F(Verwaltung, ListsTheProjectsOfTheCurrentProjectsFolderAndSortsThem) {
         EXPECT_TRUE(g.marked(1));
         f.close();
     });
-    EXPECT_EQ(protokoll_, (QStringList{"weg", "her"}));
+    EXPECT_EQ(protokoll_, (QStringList{"Weg", "Her"}));
     EXPECT_EQ(zk::currentProject().gProjekt, prj("Bad")) << "listing keeps the current project";
 }
 
@@ -179,7 +177,7 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
     EXPECT_EQ(statusBar_.meldungen,
               (QStringList{QString("%1:Projekt %2").arg(zk::StatusAction::ProjectText).arg(prj("Neubau")),
                            QString("%1:").arg(zk::StatusAction::ProjectClosed)}));
-    EXPECT_EQ(protokoll_, (QStringList{"weg", "projekt", "projekt", "her"}));
+    EXPECT_EQ(protokoll_, (QStringList{"Weg", "Projekt", "Projekt", "Her"}));
     EXPECT_EQ(reg("ZkProj").toString(), "");
 }
 
@@ -277,6 +275,7 @@ TEST_F(Verwaltung, OpensOnceAsAChildWindowOfTheMainWindow) {
     auto* flaeche = new QMdiArea(&haupt);
     haupt.setCentralWidget(flaeche);
     haupt.show();
+    haupt_->flaeche = flaeche;
     ProjekteFenster::VerwaltungZeigen();
     ProjekteFenster::VerwaltungZeigen();
     ASSERT_EQ(flaeche->subWindowList().size(), 1);
@@ -291,7 +290,7 @@ TEST_F(Verwaltung, OpensOnceAsAChildWindowOfTheMainWindow) {
     QTest::keyClick(f->SS, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(flaeche->subWindowList().isEmpty());
-    EXPECT_EQ(protokoll_, (QStringList{"weg", "her"}));
+    EXPECT_EQ(protokoll_, (QStringList{"Weg", "Her"}));
 }
 
 }  // namespace Zk4ProjVerwFrmTest

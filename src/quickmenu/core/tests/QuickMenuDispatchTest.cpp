@@ -8,6 +8,7 @@
 #include "quickmenu/core/ProgramLocators.h"
 #include "quickmenu/core/QuickMenuDispatch.h"
 #include "quickmenu/core/tests/QuickMenuFixture.h"
+#include "shell/core/MainMenuCommands.h"
 #include "shell/core/MainMenuModel.h"
 
 namespace {
@@ -103,6 +104,7 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
         {"Zk4_VW_02", Cmd("menEX", 0)},
         {"Zk4_VW_03", Cmd("menPostbuch", 0)},
         {"Zk4_VW_04", Cmd("menPostbuch", 1)},
+        {"Zk4_VW_05", Cmd("menEX", 2)},  // the text-module library, through its opener
         {"DIV_01", Cmd("menDatei", 0)},
         {"DIV_02", Cmd("menDatei", 1)},
         {"Zk4_VERK_03", "INetAdrFrm:1"},
@@ -114,9 +116,6 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
         EXPECT_EQ(Run(QString::fromUtf8(c.key)), c.expected) << c.key;
         EXPECT_EQ(host.log.value(0), QStringLiteral("Schliessen")) << c.key;
     }
-    // The text-module library of the main menu asks for the first module first.
-    ui().expectInput(QStringLiteral("Nummer des ersten Textbausteins"), std::nullopt);
-    Run(QStringLiteral("Zk4_VW_05"));
     Run(QStringLiteral("Zk4_VW_06"));
     EXPECT_EQ(host.log, (QStringList{"Schliessen", "Ende"}));
     Run(QStringLiteral("Zk4_BEA_10"));
@@ -139,8 +138,11 @@ TEST_F(QuickMenuDispatch, EditingItemsNeedProjectAndPriceList) {
 }
 
 TEST_F(QuickMenuDispatch, ChoosingThePriceListSetsTheFlagAroundTheChoice) {
-    ui().expectFile(std::nullopt);
+    const zk::MenuEntry* waehlen = zk::FindEntry(QStringLiteral("menPR"), 0);
+    bool nurWaehlen = false;
+    commands_->add(waehlen->command, [this, &nurWaehlen](int) { nurWaehlen = host.nurPreislisteWaehlen(); });
     Run(QStringLiteral("Zk4_BEA_08"));
+    EXPECT_TRUE(nurWaehlen) << "the choice runs with the flag set";
     EXPECT_EQ(host.log, (QStringList{"Schliessen", "Nur+", "Nur-"}));
 }
 

@@ -13,7 +13,7 @@
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/DesktopOpener.h"
 #include "shell/core/ExternalPrograms.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
 
 namespace zk::test {

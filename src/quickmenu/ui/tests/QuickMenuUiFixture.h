@@ -2,8 +2,9 @@
 // main window that records what the quick menu asks of it.
 #pragma once
 
-#include "quickmenu/core/QuickMenuHost.h"
 #include "quickmenu/core/tests/QuickMenuFixture.h"
+#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/QuickMenuHost.h"
 
 namespace zk::test {
 

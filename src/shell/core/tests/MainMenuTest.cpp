@@ -1,15 +1,13 @@
-#include <QFileInfo>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
-#include "base/storage/RecordFileStore.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/MainMenuModel.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace {
 
@@ -86,15 +84,16 @@ TEST_F(MainMenu, EntriesOfSubsystemsNotYetThereAreDisabled) {
     for (const MenuEntry& e : zk::MenuEntries())
         if (!e.isSeparator() && zk::EntryAvailable(e))
             available << e.control + u'(' + QString::number(e.index) + u')';
-    EXPECT_EQ(available, (QStringList{"menDatei(3)", "menDatei(5)", "menPR(0)", "menPR(3)", "menEX(1)",
-                                      "menEX(4)", "menEX(10)", "menDA(10)", "menHlp(0)"}));
+    EXPECT_EQ(available, (QStringList{"menDatei(3)", "menDatei(5)", "menEX(1)", "menEX(4)", "menEX(10)",
+                                      "menDA(10)", "menHlp(0)"}));
     Register(QStringLiteral("modZk4_01.AnboteOeffnen"));
     EXPECT_TRUE(zk::EntryAvailable(*zk::FindEntry(QStringLiteral("menBA"), 0)));
 }
 
 TEST_F(MainMenu, CommandsRunWithTheirArguments) {
-    for (const char* n : {"modZk4_01.RechnungenOeffnen", "modZk4_01.PreislisteTabellenBearbeiten",
-                          "POBearbeitenFrm", "Call02Bas.ExImContrAufrufen", "frmZk4BGImp", "Zk4InfoFrm"})
+    for (const char* n :
+         {"modZk4_01.RechnungenOeffnen", "modZk4_01.PreislisteTabellenBearbeiten", "POBearbeitenFrm",
+          "Call02Bas.ExImContrAufrufen", "frmZk4BGImp", "Zk4InfoFrm", "Call02Bas.TextbausteineOeffnen"})
         Register(QString::fromUtf8(n));
     menu_.menBA_Click(2);
     menu_.menBA_Click(11);
@@ -102,13 +101,14 @@ TEST_F(MainMenu, CommandsRunWithTheirArguments) {
     menu_.menPostbuch_Click(1);
     menu_.menCSV_Click(1);
     menu_.menHlp_Click(2);
+    menu_.menEX_Click(2);
     menu_.click(QStringLiteral("menDA"), 8);
     // Not registered (its subsystem is not built yet): the user is told so.
     ui().expectMessage(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
     menu_.menBA_Click(0);
     EXPECT_EQ(ran_, (QStringList{"modZk4_01.RechnungenOeffnen:0", "modZk4_01.PreislisteTabellenBearbeiten:3",
                                  "POBearbeitenFrm:65", "Call02Bas.ExImContrAufrufen:1", "Zk4InfoFrm:0",
-                                 "frmZk4BGImp:0"}));
+                                 "Call02Bas.TextbausteineOeffnen:0", "frmZk4BGImp:0"}));
     // The data-exchange commands hide the quick menu around their run.
     EXPECT_EQ(window_.log, (QStringList{"QMWeg", "QMHer"}));
 }
@@ -123,65 +123,28 @@ TEST_F(MainMenu, ProjectDialogAppliesTheRulesBothWays) {
     EXPECT_EQ(window_.log, QStringList{"Ende"});
 }
 
-TEST_F(MainMenu, ChoosingAPriceListOpensTheEditorUnlessOnlyChoosing) {
-    Register(QStringLiteral("modZk4_01.PreislisteBearbeiten"));
-    ui().expectFile(path(QStringLiteral("Liste.ZMP")));
+TEST_F(MainMenu, PriceListChoicesRunTheirCommandsAndTheRulesFollowTheCurrentList) {
+    // Choosing a list makes one current: the rules enable, and never disable.
+    commands_->add(QStringLiteral("PriceListMenu.Auswaehlen"),
+                   [](int) { zk::currentProject().gPreisliste = QStringLiteral("/p/PL"); });
     menu_.menPR_Click(0);
-    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Liste")));
-    EXPECT_EQ(ran_, QStringList{"modZk4_01.PreislisteBearbeiten:0"});
     EXPECT_EQ(window_.log, QStringList{"Regeln+"});
-    EXPECT_TRUE(UserText(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi")).isEmpty());
 
-    window_.nurPreisliste = true;
-    ui().expectFile(path(QStringLiteral("Andere.ZMP")));
-    menu_.menPR_Click(0);
-    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Andere")));
-    EXPECT_EQ(ran_.size(), 1);
-    // A point in the list's name stays; only the list's extension comes off.
-    ui().expectFile(path(QStringLiteral("Fa. Huber 1.5.ZMP")));
-    menu_.menPR_Click(0);
-    ui().expectFile(path(QStringLiteral("Fa. Huber 1.5")));
-    menu_.menPR_Click(0);
-    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Fa. Huber 1.5")));
-
-    ui().expectFile(std::nullopt);  // cancelled: nothing changes
-    menu_.menPR_Click(0);
-    EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Fa. Huber 1.5")));
-}
-
-TEST_F(MainMenu, DeletingAPriceListAsksRefusesWhileOpenAndForgetsTheCurrentOne) {
-    const QString liste = path(QStringLiteral("PL"));
-    QString zmp = liste + QStringLiteral(".ZMP");
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool geteilt = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(zmp, 101, kanal, letzter, geteilt));
-    zk::test::WriteFile(liste + QStringLiteral(".ZMF"), QByteArray(512, 'x'));
-    zk::currentProject().gPreisliste = liste;
-    User(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi"), liste);
-
-    ui().expectFile(zmp);
-    ui().expectMessage(QStringLiteral("\"PL\" mit allen Artikeln gelöscht"), zk::MsgAnswer::vbNo);
-    menu_.menPR_Click(3);
-    EXPECT_TRUE(QFileInfo::exists(zmp));
-
-    ui().expectFile(zmp);
-    ui().expectMessage(QStringLiteral("gelöscht werden?"), zk::MsgAnswer::vbYes);
-    ui().expectMessage(QStringLiteral("ist geöffnet"));
-    menu_.menPR_Click(3);
-    EXPECT_TRUE(QFileInfo::exists(zmp));
-    EXPECT_EQ(zk::currentProject().gPreisliste, liste);
-
-    BIBModul01::DB_Close(kanal, geteilt);
+    // Deleting another list than the current one leaves the menus as they are.
+    QString geloescht;
+    commands_->add(QStringLiteral("PriceListMenu.Loeschen"), [&geloescht](int) {
+        if (zk::currentProject().gPreisliste == geloescht) zk::currentProject().gPreisliste.clear();
+    });
+    geloescht = QStringLiteral("/p/Andere");
     window_.log.clear();
-    ui().expectFile(zmp);
-    ui().expectMessage(QStringLiteral("gelöscht werden?"), zk::MsgAnswer::vbYes);
     menu_.menPR_Click(3);
-    EXPECT_FALSE(QFileInfo::exists(zmp));
-    EXPECT_FALSE(QFileInfo::exists(liste + QStringLiteral(".ZMF")));
+    EXPECT_EQ(window_.log, QStringList{"Regeln+"});
+    // The current one gone: the menus that need a price list go off again.
+    geloescht = QStringLiteral("/p/PL");
+    window_.log.clear();
+    menu_.menPR_Click(3);
+    EXPECT_EQ(window_.log, QStringList{"Regeln"});
     EXPECT_TRUE(zk::currentProject().gPreisliste.isEmpty());
-    EXPECT_TRUE(UserText(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi")).isEmpty());
-    EXPECT_EQ(window_.log, QStringList{"Regeln"});  // both ways: the menus needing a list go off
 }
 
 TEST_F(MainMenu, HelpAndOnlineDocumentationOpenOurPages) {
@@ -198,22 +161,6 @@ TEST_F(MainMenu, HelpAndOnlineDocumentationOpenOurPages) {
     ASSERT_EQ(programs_->opened.size(), 3u);
     EXPECT_EQ(programs_->opened[2].toLocalFile(), QStringLiteral("/usr/share/zk4/hilfe/Zk4_7-Help.html"));
     EXPECT_EQ(programs_->opened[2].fragment(), QStringLiteral("Zk4AnlegenFrm"));
-}
-
-TEST_F(MainMenu, TextModulesAskForAFirstModuleInAnEmptyLibrary) {
-    Register(QStringLiteral("TBListeFrm"));
-    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
-    ui().expectInput(QStringLiteral("ersten Textbausteins"), QString());
-    menu_.menEX_Click(2);
-    EXPECT_TRUE(ran_.isEmpty());
-
-    ui().expectInput(QStringLiteral("ersten Textbausteins"), QStringLiteral("0001"));
-    menu_.menEX_Click(2);
-    EXPECT_EQ(ran_, QStringList{"TBListeFrm:0"});
-    EXPECT_GE(QFileInfo(path(QStringLiteral("Textbausteine.TBV"))).size(), 256);
-
-    menu_.menEX_Click(2);  // a module exists: no question
-    EXPECT_EQ(ran_.size(), 2);
 }
 
 }  // namespace

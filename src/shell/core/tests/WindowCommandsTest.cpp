@@ -1,8 +1,8 @@
 #include <QObject>
 
 #include "shell/core/MainMenuModel.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/WindowCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 
 #include "quickmenu/ui/Zk4InfoFrm.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/DesktopIdentity.h"
 #include "shell/ui/MDIMain.h"
 #include "testsupport/Fixture.h"

@@ -12,7 +12,7 @@
 #include "documents/core/DokumentArten.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "shell/core/MainMenuModel.h"
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/core/WindowCommands.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/core/tests/TestShell.h"

@@ -25,13 +25,14 @@
 #include "printengine/core/PrintOutput.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
-#include "shell/core/MainMenuCommands.h"
-#include "shell/core/ShellCommands.h"
-#include "shell/core/TextModulesOpen.h"
+#include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
 #include "texts/ui/TBDruckFrm.h"
 #include "texts/ui/TBListeFrm.h"
+#include "texts/ui/TextModulesOpen.h"
 #include "texts/ui/TexteFenster.h"
 #include "texts/ui/Tq4RTFTextFrm.h"
 #include "texts/ui/frmTBSuche.h"
@@ -73,6 +74,23 @@ protected:
     zk::ShellCommandsScope commands_;
     zk::print::PrintOutputSlot::Scope<Schirm> schirm_;
 };
+
+TEST_F(Verzeichnis, AnEmptyLibraryAsksForAFirstModuleOnce) {
+    const auto offen = [](QObject&) { return 0; };
+    ui().expectInput(QStringLiteral("ersten Textbausteins"), QString());
+    Call02Bas::TextbausteineOeffnen();  // no number: no window
+    EXPECT_LT(tbv().size(), 256);
+
+    ui().expectInput(QStringLiteral("ersten Textbausteins"), QStringLiteral("0001"));
+    ui().expectWindow(QStringLiteral("TBListeFrm"), offen);
+    Call02Bas::TextbausteineOeffnen();
+    EXPECT_EQ(tbv().size(), 2 * 128);
+    EXPECT_EQ(tbv().mid(128, 10), QByteArray("0001      "));
+
+    ui().expectWindow(QStringLiteral("TBListeFrm"), offen);
+    Call02Bas::TextbausteineOeffnen();  // a module exists: no question
+    EXPECT_EQ(tbv().size(), 2 * 128);
+}
 
 TEST_F(Verzeichnis, AUsersFirstModules) {
     ui().expectInput(QStringLiteral("ersten Textbausteins"), QStringLiteral("0001"));
@@ -279,11 +297,7 @@ TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
     zk::grid::ToolbarPictureSource bilder;
     bilder.named = [symbol](const QString& name) { return name == u"QM_TXT_Bearb" ? symbol : QIcon(); };
     zk::grid::ToolbarPictureSourceSlot::Borrow bilderBorgen(bilder);
-    int weg = 0, her = 0;
-    TexteFenster::Verbindungen v;
-    v.QMggfWeg = [&weg] { ++weg; };
-    v.QMggfHer = [&her] { ++her; };
-    TexteFenster::VerbindungenSlot::Borrow borgen(v);
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt;
     zk::inputSettings().glHfgE = 0x00FF0000u;  // blue
     zk::inputSettings().glVfgE = 0x000000FFu;  // red
 
@@ -291,8 +305,7 @@ TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
         TBListeFrm frm;
         frm.show();
         EXPECT_EQ(frm.windowIcon().cacheKey(), symbol.cacheKey());
-        EXPECT_EQ(weg, 1);
-        EXPECT_EQ(her, 0);
+        EXPECT_EQ(haupt->log, QStringList{"Weg"});
 
         const zk::grid::GridModel& g = frm.SS->grid();
         const auto rolle = [&g](int col, int row, int role) {
@@ -320,10 +333,9 @@ TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
         EXPECT_EQ(rolle(1, 3, Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
 
         frm.close();
-        EXPECT_EQ(her, 1) << "the panel comes back when the window closes";
+        EXPECT_EQ(haupt->log, (QStringList{"Weg", "Her"})) << "the panel comes back when the window closes";
     }
-    EXPECT_EQ(weg, 1);
-    EXPECT_EQ(her, 1) << "and only once";
+    EXPECT_EQ(haupt->log, (QStringList{"Weg", "Her"})) << "and only once";
 }
 
 }  // namespace TBListeFrmTestDetail

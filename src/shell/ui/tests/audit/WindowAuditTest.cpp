@@ -20,9 +20,9 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "quickmenu/core/QuickMenueCls.h"
-#include "shell/core/ShellCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/tests/audit/AuditRun.h"
@@ -168,7 +168,7 @@ TEST_F(WindowAudit, EveryWindowFitsItsControlsAtTheZoom) {
     audit(QStringLiteral("MDIMain"), main);
     // The subsystems' windows, on the main window; each factory brings its sample data.
     zk::MainWindowShell shell(
-        main, [](const QString&) {},
+        main, main.mdiArea(), [](const QString&) {},
         [&main] { return static_cast<float>(main.quickMenu().panel()->font().pointSizeF()); });
     for (const zk::test::SubsystemGallery& g : zk::test::SubsystemGalleries()) g.add(shell);
 

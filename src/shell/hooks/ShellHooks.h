@@ -1,6 +1,8 @@
 // What the shell offers a subsystem when it registers: the tables its
-// commands and windows go into, and the few parts of the main window its
-// windows call back.
+// commands and windows go into, and the few parts of the main window the
+// registration itself needs. What the subsystem's windows ask of the main
+// window later (help, quick-menu panel, window area) goes through the main
+// window's service (MainWindowService.h).
 //
 // Each subsystem with windows has one registration function in its own `ui`
 // folder (for example AdressenAnmelden(ShellHooks&)); the main window calls
@@ -43,8 +45,6 @@ public:
     virtual WindowGallery& gallery() = 0;
     // The main window's quick menu, menu rules and program end.
     virtual MainWindowHooks& mainWindow() = 0;
-    // Opens the help page of a window, at the anchor of its class name.
-    virtual void showHelp(const QString& window) = 0;
     // The font family of the status bar (the options dialog changes it).
     virtual void setStatusFont(const QString& family) = 0;
     // The point size of the quick-menu panel's font.

@@ -1,4 +1,4 @@
-#include "shell/core/PriceListMenu.h"
+#include "pricelist/core/PriceListMenu.h"
 
 #include <QFileInfo>
 
@@ -12,6 +12,8 @@
 #include "base/platform/Registry.h"
 #include "base/storage/FileClaim.h"
 #include "base/storage/RecordFileStore.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "shell/hooks/ShellCommands.h"
 
 namespace PriceListMenu {
 
@@ -58,6 +60,20 @@ bool Loeschen(const QString& pfad) {
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                                  QStringLiteral("ZkPrLi"), QString());
     return weg;
+}
+
+void Auswaehlen(bool nurWaehlen) {
+    const QString liste = Waehlen(QStringLiteral("Preisliste bearbeiten"));
+    if (liste.isEmpty()) return;
+    zk::currentProject().gPreisliste = liste;
+    if (!nurWaehlen) zk::ShellCommands::current().runOrExplain(zk::kPriceListEditCommand);
+    zk::ShellCommands::current().run(zk::kClipboardClearCommand);
+}
+
+void LoeschenWaehlen() {
+    const QString liste = Waehlen(QStringLiteral("Preisliste löschen"));
+    if (liste.isEmpty()) return;
+    static_cast<void>(Loeschen(liste));  // a refusal has been told to the user
 }
 
 }  // namespace PriceListMenu

@@ -2,14 +2,17 @@
 //
 // The main window implements this interface (it extends the hooks the menu
 // commands already use); the dispatch of quick-menu items, the panel and the
-// customising command reach the main window only through it.
+// customising command reach the main window only through it. The menu
+// handlers themselves are the shell's (shell/core/MainMenuCommands.h).
 #pragma once
 
 #include <QString>
 
-#include "shell/core/MainMenuCommands.h"
+#include "shell/hooks/MainWindowHooks.h"
 
 namespace zk {
+
+class MainMenuCommands;
 
 class QuickMenuHost : public MainWindowHooks {
 public:

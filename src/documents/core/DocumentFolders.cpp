@@ -1,4 +1,4 @@
-#include "shell/core/DocumentFolders.h"
+#include "documents/core/DocumentFolders.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,5 @@
-// Opening the text-module library from the menu and the position editor.
+// Opening the text-module library from the menu (the command
+// "Call02Bas.TextbausteineOeffnen" the registration adds).
 #pragma once
 
 namespace Call02Bas {

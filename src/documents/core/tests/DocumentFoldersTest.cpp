@@ -2,10 +2,10 @@
 #include <QFileInfo>
 
 #include "base/core/FolderSettings.h"
-#include "shell/core/DocumentFolders.h"
+#include "documents/core/DocumentFolders.h"
 #include "testsupport/Fixture.h"
 
-namespace {
+namespace DocumentFoldersTestDetail {
 
 class DocumentFolders : public zk::test::Fixture {
 protected:
@@ -57,4 +57,4 @@ TEST_F(DocumentFolders, AFolderThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(BIBModul01::DokuOrdnerAnlegen(ordner, 0, vorlage));
 }
 
-}  // namespace
+}  // namespace DocumentFoldersTestDetail

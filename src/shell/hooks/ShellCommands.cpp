@@ -1,4 +1,4 @@
-#include "shell/core/ShellCommands.h"
+#include "shell/hooks/ShellCommands.h"
 
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
