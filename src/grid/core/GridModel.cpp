@@ -195,15 +195,15 @@ QString GridModel::text(int col, int row) const {
     return row >= 1 && row <= maxRows() ? cellsOf(row)[col] : QString();
 }
 
-void GridModel::setText(int col, int row, const QString& text) {
+void GridModel::setText(int col, int row, QString text) {
     if (col < 0 || col > maxCols_) return;
     if (const int h = headerIndex(row); h >= 0) {
-        headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = text;
+        headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = std::move(text);
         if (redraw_ && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         return;
     }
     if (row < 1 || row > maxRows()) return;
-    cellsOf(row)[col] = text;
+    cellsOf(row)[col] = std::move(text);
     if (!redraw_) return;
     if (col == 0)
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);

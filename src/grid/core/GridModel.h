@@ -56,7 +56,7 @@ public:
     // The cell's text as written; row 0 or kHeaderRow + k is a header row,
     // column 0 the row header. Outside the grid: empty text, writes ignored.
     QString text(int col, int row) const;
-    void setText(int col, int row, const QString& text);
+    void setText(int col, int row, QString text);  // taken over, not copied, from a temporary
     // The text as shown: number cells formatted with their decimals and
     // thousands separators, check boxes empty.
     QString displayText(int col, int row) const;
