@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/core/NumberSettings.h"
@@ -71,18 +72,23 @@ void VectorFill(benchmark::State& state) {
     state.counters["cells"] = double(kRows) * kCols;
 }
 
-// Each round sorts a freshly filled grid (the fill is not timed).
+// Each round sorts a freshly filled grid; only the sort is timed, neither
+// the fill nor freeing the grid's 1.2 million texts afterwards (the floor's
+// rows share their texts with the original and free none of them).
 void GridSortTwoKeys(benchmark::State& state) {
     zk::grid::ColumnFormat amount;
     amount.cellType = zk::grid::CellType::Float;
     for (auto _ : state) {
         state.PauseTiming();
-        zk::grid::GridModel grid;
-        FillGrid(grid);
-        grid.setColFormat(kAmountCol, amount);
+        auto grid = std::make_unique<zk::grid::GridModel>();
+        FillGrid(*grid);
+        grid->setColFormat(kAmountCol, amount);
         state.ResumeTiming();
-        grid.sortRows({{kNameCol, 1}, {kAmountCol, 2}});
-        benchmark::DoNotOptimize(grid.text(1, 1));
+        grid->sortRows({{kNameCol, 1}, {kAmountCol, 2}});
+        benchmark::DoNotOptimize(grid->text(1, 1));
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = kRows;
 }
@@ -91,15 +97,18 @@ void StableSortTwoKeys(benchmark::State& state) {
     const Rows original = PlainRows();
     for (auto _ : state) {
         state.PauseTiming();
-        Rows rows = original;
+        auto rows = std::make_unique<Rows>(original);
         state.ResumeTiming();
-        std::stable_sort(rows.begin(), rows.end(),
+        std::stable_sort(rows->begin(), rows->end(),
                          [](const std::vector<QString>& a, const std::vector<QString>& b) {
                              const int c = QString::compare(a[kNameCol - 1], b[kNameCol - 1]);
                              if (c != 0) return c < 0;
                              return QString::compare(a[kAmountCol - 1], b[kAmountCol - 1]) > 0;
                          });
-        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(rows->data());
+        state.PauseTiming();
+        rows.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = kRows;
 }

@@ -1,7 +1,7 @@
 // A 100-page list (40 lines a page, two fonts, a rule per line) written as
 // PDF through the print engine (display lists, then their replay onto a
 // QPdfWriter) against the floor: the same content drawn straight onto a
-// QPdfWriter with QPainter. The goal is at most 1.5 times the floor.
+// QPdfWriter with QPainter. The goal is at most the floor (1.0 times).
 #include <benchmark/benchmark.h>
 
 #include <QFontMetricsF>

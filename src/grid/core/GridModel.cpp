@@ -60,6 +60,30 @@ double NextLayoutEntry(QString& rest, double& last) {
     return last;
 }
 
+// Puts rows and their cells in the given order: afterwards position i holds
+// what stood at order[i]. Each cycle of the permutation is followed once, so
+// every row moves once (and one row per cycle twice, through a spare).
+template <class RowT>
+void Permute(RowT* rows, QString* cells, size_t stride, const std::vector<size_t>& order) {
+    std::vector<bool> done(order.size(), false);
+    std::vector<QString> spare(stride);
+    const auto cellsAt = [&](size_t i) { return cells + i * stride; };
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (done[start] || order[start] == start) continue;
+        RowT spareRow = std::move(rows[start]);
+        std::move(cellsAt(start), cellsAt(start) + stride, spare.begin());
+        size_t to = start;
+        for (size_t from = order[to]; from != start; to = from, from = order[to]) {
+            rows[to] = std::move(rows[from]);
+            std::move(cellsAt(from), cellsAt(from) + stride, cellsAt(to));
+            done[to] = true;
+        }
+        rows[to] = std::move(spareRow);
+        std::move(spare.begin(), spare.end(), cellsAt(to));
+        done[to] = true;
+    }
+}
+
 }  // namespace GridModelDetail
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -80,12 +104,12 @@ void GridModel::setMaxRows(int rows) {
     if (rows > old) {
         beginInsertRows({}, old, rows - 1);
         rows_.resize(static_cast<size_t>(rows));
-        for (int r = old; r < rows; ++r)
-            rows_[static_cast<size_t>(r)].cells.resize(static_cast<size_t>(maxCols_) + 1);
+        cells_.resize(static_cast<size_t>(rows) * stride());
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, old - 1);
         rows_.resize(static_cast<size_t>(rows));
+        cells_.resize(static_cast<size_t>(rows) * stride());
         endRemoveRows();
     }
 }
@@ -98,12 +122,19 @@ void GridModel::setMaxCols(int cols) {
         beginInsertColumns({}, maxCols_, cols - 1);
     else
         beginRemoveColumns({}, cols, maxCols_ - 1);
+    const size_t oldStride = stride(), newStride = static_cast<size_t>(cols) + 1;
+    const size_t kept = std::min(oldStride, newStride);
+    std::vector<QString> cells(rows_.size() * newStride);
+    for (size_t r = 0; r < rows_.size(); ++r)
+        std::move(cells_.begin() + static_cast<std::ptrdiff_t>(r * oldStride),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(r * oldStride + kept),
+                  cells.begin() + static_cast<std::ptrdiff_t>(r * newStride));
+    cells_.swap(cells);
     maxCols_ = cols;
-    cols_.resize(static_cast<size_t>(cols) + 1);
-    for (auto& r : rows_) {
-        r.cells.resize(static_cast<size_t>(cols) + 1);
-        if (r.styles && !more) r.styles->erase(r.styles->upper_bound(cols), r.styles->end());
-    }
+    cols_.resize(newStride);
+    if (!more)
+        for (auto& r : rows_)
+            if (r.styles) r.styles->erase(r.styles->upper_bound(cols), r.styles->end());
     for (auto& h : headers_) h.resize(static_cast<size_t>(cols) + 1);
     if (more)
         endInsertColumns();
@@ -116,9 +147,10 @@ void GridModel::insertRows(int row, int count) {
     if (count <= 0 || row < 1 || row > maxRows() + 1) return;
     beginInsertRows({}, row - 1, row + count - 2);
     std::vector<Row> neu(static_cast<size_t>(count));
-    for (Row& r : neu) r.cells.resize(static_cast<size_t>(maxCols_) + 1);
     rows_.insert(rows_.begin() + (row - 1), std::make_move_iterator(neu.begin()),
                  std::make_move_iterator(neu.end()));
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * stride()),
+                  static_cast<size_t>(count) * stride(), QString());
     endInsertRows();
 }
 
@@ -128,6 +160,8 @@ void GridModel::deleteRows(int row, int count) {
     if (count <= 0) return;
     beginRemoveRows({}, row - 1, row + count - 2);
     rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
+    const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * stride());
+    cells_.erase(from, from + static_cast<std::ptrdiff_t>(static_cast<size_t>(count) * stride()));
     endRemoveRows();
 }
 
@@ -158,20 +192,18 @@ QString GridModel::text(int col, int row) const {
     if (col < 0 || col > maxCols_) return {};
     if (const int h = headerIndex(row); h >= 0)
         return headers_[static_cast<size_t>(h)][static_cast<size_t>(col)];
-    const Row* r = rowAt(row);
-    return r ? r->cells[static_cast<size_t>(col)] : QString();
+    return row >= 1 && row <= maxRows() ? cellsOf(row)[col] : QString();
 }
 
-void GridModel::setText(int col, int row, const QString& text) {
+void GridModel::setText(int col, int row, QString text) {
     if (col < 0 || col > maxCols_) return;
     if (const int h = headerIndex(row); h >= 0) {
-        headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = text;
+        headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = std::move(text);
         if (redraw_ && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         return;
     }
-    Row* r = rowAt(row);
-    if (!r) return;
-    r->cells[static_cast<size_t>(col)] = text;
+    if (row < 1 || row > maxRows()) return;
+    cellsOf(row)[col] = std::move(text);
     if (!redraw_) return;
     if (col == 0)
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
@@ -202,8 +234,9 @@ void GridModel::clearBlock(const CellRange& range) {
               r2 = range.row < 0 ? maxRows() : std::max(range.row, range.row2);
     for (int r = std::max(1, r1); r <= std::min(r2, maxRows()); ++r) {
         Row& row = rows_[static_cast<size_t>(r) - 1];
+        QString* cells = cellsOf(r);
         for (int c = std::max(1, c1); c <= std::min(c2, maxCols_); ++c) {
-            row.cells[static_cast<size_t>(c)].clear();
+            cells[c].clear();
             if (row.styles) row.styles->erase(c);
         }
     }
@@ -218,8 +251,7 @@ double GridModel::maxTextColWidth(int col) const {
         if (numeric)
             longest = std::max(longest, displayText(col, r).size());
         else
-            longest =
-                std::max(longest, rows_[static_cast<size_t>(r) - 1].cells[static_cast<size_t>(col)].size());
+            longest = std::max(longest, cellsOf(r)[col].size());
     }
     return static_cast<double>(longest);
 }
@@ -538,32 +570,32 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
 
     const size_t n = static_cast<size_t>(last - first + 1);
     const size_t nk = used.size();
-    std::vector<GridSort::Key> k(n * nk);
+    std::vector<bool> numeric(nk);
+    for (size_t j = 0; j < nk; ++j) numeric[j] = GridModelDetail::IsNumeric(colFormat(used[j].col).cellType);
+    // Key j of row i is key i * nk + j.
+    GridSort::KeyTable k;
+    k.reserve(n * nk, n * nk * 16);
     for (size_t i = 0; i < n; ++i) {
-        const Row& r = rows_[static_cast<size_t>(first - 1) + i];
-        for (size_t j = 0; j < nk; ++j)
-            k[i * nk + j] = GridSort::MakeKey(r.cells[static_cast<size_t>(used[j].col)],
-                                              GridModelDetail::IsNumeric(colFormat(used[j].col).cellType));
+        const QString* cells = cellsOf(first + static_cast<int>(i));
+        for (size_t j = 0; j < nk; ++j) k.add(cells[used[j].col], numeric[j]);
     }
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         for (size_t j = 0; j < nk; ++j) {
-            const GridSort::Key& ka = k[a * nk + j];
-            const GridSort::Key& kb = k[b * nk + j];
-            if (ka.empty != kb.empty) return kb.empty;  // empties last in both directions
-            if (ka.empty) continue;
-            const int c = GridSort::Compare(ka, kb);
+            const size_t ka = a * nk + j, kb = b * nk + j;
+            const bool emptyA = k.empty(ka), emptyB = k.empty(kb);
+            if (emptyA != emptyB) return emptyB;  // empties last in both directions
+            if (emptyA) continue;
+            const int c = k.compare(ka, kb);
             if (c != 0) return used[j].order == 2 ? c > 0 : c < 0;
         }
         return false;
     });
 
     emit layoutAboutToBeChanged();
-    std::vector<Row> sorted;
-    sorted.reserve(n);
-    for (size_t i : order) sorted.push_back(std::move(rows_[static_cast<size_t>(first - 1) + i]));
-    std::move(sorted.begin(), sorted.end(), rows_.begin() + (first - 1));
+    GridModelDetail::Permute(rows_.data() + (first - 1),
+                             cells_.data() + static_cast<size_t>(first - 1) * stride(), stride(), order);
     emit layoutChanged();
     if (redraw_) emit rowsLayoutChanged(first, last);
 }

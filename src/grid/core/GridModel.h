@@ -4,9 +4,10 @@
 // QTableView (the model is the view's QAbstractTableModel: model row i is
 // grid row i + 1, model column j grid column j + 1). All calls take the
 // column first and the row second, as the grid routines of the windows do:
-// text(col, row), setText(col, row, text). Rows are stored as one vector per
-// row; styles only where a cell, row or column has one, so 100,000 rows stay
-// cheap. The geometry (widths, heights, top row, client size) lives here too,
+// text(col, row), setText(col, row, text). The texts of all rows sit in one
+// block, row after row (MaxCols + 1 cells a row, the row header first), so
+// filling 100,000 rows costs one allocation besides the texts; styles only
+// where a cell, row or column has one. The geometry (widths, heights, top row, client size) lives here too,
 // so the editing rules (which cell is visible, where the cell editor goes)
 // work the same with and without a widget.
 #pragma once
@@ -55,7 +56,7 @@ public:
     // The cell's text as written; row 0 or kHeaderRow + k is a header row,
     // column 0 the row header. Outside the grid: empty text, writes ignored.
     QString text(int col, int row) const;
-    void setText(int col, int row, const QString& text);
+    void setText(int col, int row, QString text);  // taken over, not copied, from a temporary
     // The text as shown: number cells formatted with their decimals and
     // thousands separators, check boxes empty.
     QString displayText(int col, int row) const;
@@ -179,8 +180,8 @@ signals:
     void markedChanged();
 
 private:
+    // What a row has besides its texts.
     struct Row {
-        std::vector<QString> cells;                        // 0: row header
         std::unique_ptr<std::map<int, CellStyle>> styles;  // by column
         std::unique_ptr<CellStyle> rowStyle;
         double height = 0.0;  // 0: default
@@ -197,6 +198,12 @@ private:
 
     Row* rowAt(int row);
     const Row* rowAt(int row) const;
+    size_t stride() const { return static_cast<size_t>(maxCols_) + 1; }
+    // The cells of data row `row` (1-based, in range): the row header, then columns 1..MaxCols.
+    QString* cellsOf(int row) { return cells_.data() + (static_cast<size_t>(row) - 1) * stride(); }
+    const QString* cellsOf(int row) const {
+        return cells_.data() + (static_cast<size_t>(row) - 1) * stride();
+    }
     int headerIndex(int row) const;  // -1 when `row` is no header row
     void applyStyle(const CellRange& range, const std::function<void(CellStyle&)>& set,
                     const std::function<void(CellStyle&)>& clear);
@@ -204,6 +211,7 @@ private:
     void announceAll();
 
     std::vector<Row> rows_;
+    std::vector<QString> cells_;                 // maxRows x (maxCols + 1), row after row
     std::vector<Column> cols_;                   // 0..maxCols
     std::vector<std::vector<QString>> headers_;  // [header row][column]
     int maxCols_ = 0;

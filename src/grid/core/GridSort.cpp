@@ -1,11 +1,51 @@
 #include "grid/core/GridSort.h"
 
+#include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/NumberSettings.h"
 
 namespace zk::grid::GridSort {
+
+namespace GridSortDetail {
+
+// Reads [sign] digits [. digits] with at most 15 digits in all: such a
+// number converts exactly as QString::toDouble converts it (both round
+// correctly, and none of them can overflow), without its allocations.
+// False, with `value` untouched, for any other form.
+bool ReadShortDecimal(const char16_t* text, qsizetype size, double& value) {
+    char buffer[20];
+    qsizetype n = 0, digits = 0, i = 0;
+    if (i < size && (text[i] == u'-' || text[i] == u'+')) {
+        if (text[i] == u'-') buffer[n++] = '-';
+        ++i;
+    }
+    bool point = false, digitBeforePoint = false, digitAfterPoint = false;
+    for (; i < size; ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15) return false;
+            (point ? digitAfterPoint : digitBeforePoint) = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+        buffer[n++] = static_cast<char>(c);
+    }
+    if (!digitBeforePoint || (point && !digitAfterPoint)) return false;
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(buffer, buffer + n, v);
+    if (error != std::errc() || end != buffer + n) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace GridSortDetail
 
 bool ReadNumber(const QString& text, double& value) {
     const QChar dec = zk::numberSettings().gDezimalTrenner.isEmpty()
@@ -14,8 +54,8 @@ bool ReadNumber(const QString& text, double& value) {
     const QChar tsd = zk::numberSettings().gTausenderTrenner.isEmpty()
                           ? QChar(u'.')
                           : zk::numberSettings().gTausenderTrenner.at(0);
-    QString t;
-    t.reserve(text.size());
+    // The number in C notation; a cell's text is short, so it stays on the stack.
+    QVarLengthArray<char16_t, 64> t;
     bool digit = false;
     bool point = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -23,52 +63,77 @@ bool ReadNumber(const QString& text, double& value) {
         if (c == u' ') continue;
         if (c.isDigit() && c.unicode() < 128) {
             digit = true;
-            t += c;
+            t.append(c.unicode());
         } else if (c == dec) {
             if (point) return false;
             point = true;
-            t += u'.';
+            t.append(u'.');
         } else if (c == tsd && !point) {
             continue;
         } else if ((c == u'-' || c == u'+') && t.isEmpty() && !digit) {
-            t += c;
+            t.append(c.unicode());
         } else {
             return false;
         }
     }
     if (!digit) return false;
+    if (GridSortDetail::ReadShortDecimal(t.constData(), t.size(), value)) return true;
     bool ok = false;
-    value = t.toDouble(&ok);
+    value = QStringView(t.constData(), t.size()).toDouble(&ok);
     return ok;
 }
 
-Key MakeKey(const QString& text, bool numericColumn) {
-    Key k;
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ') --end;
-    if (end == 0) return k;
-    k.empty = false;
-    double v = 0.0;
-    if (ReadNumber(text, v)) {
-        k.isNumber = true;
-        k.number = v;
-        return k;
-    }
-    if (numericColumn) {  // a number column's unreadable text counts as 0
-        k.isNumber = true;
-        return k;
-    }
-    k.codes = ToAnsi(text.left(end));
-    return k;
+void KeyTable::reserve(size_t keys, size_t codeBytes) {
+    keys_.reserve(keys);
+    codes_.reserve(codeBytes);
 }
 
-int Compare(const Key& a, const Key& b) {
-    if (a.isNumber != b.isNumber) return a.isNumber ? -1 : 1;
-    if (a.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-    const qsizetype n = std::min(a.codes.size(), b.codes.size());
-    const int c = n > 0 ? std::memcmp(a.codes.constData(), b.codes.constData(), static_cast<size_t>(n)) : 0;
+void KeyTable::add(const QString& text, bool numericColumn) {
+    Key& k = keys_.emplace_back();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    if (end == 0) return;
+    double v = 0.0;
+    if (ReadNumber(text, v)) {
+        k.kind = Kind::Number;
+        k.number = v;
+        return;
+    }
+    if (numericColumn) {  // a number column's unreadable text counts as 0
+        k.kind = Kind::Number;
+        return;
+    }
+    // The Windows-1252 codes of the text without its trailing blanks; a
+    // character without one is "?" (a surrogate pair one "?"), as ToAnsi writes it.
+    k.kind = Kind::Text;
+    k.offset = codes_.size();
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80) {
+            codes_.push_back(static_cast<char>(c));
+            continue;
+        }
+        const int b = CharToAnsi(QChar(c));
+        if (b >= 0) {
+            codes_.push_back(static_cast<char>(b));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < end && QChar::isLowSurrogate(src[i + 1])) ++i;
+        codes_.push_back('?');
+    }
+    k.length = static_cast<std::uint32_t>(codes_.size() - k.offset);
+}
+
+int KeyTable::compare(size_t ia, size_t ib) const {
+    const Key& a = keys_[ia];
+    const Key& b = keys_[ib];
+    if (a.kind != b.kind) return a.kind == Kind::Number ? -1 : 1;
+    if (a.kind == Kind::Number) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    const size_t n = std::min(a.length, b.length);
+    const int c = n > 0 ? std::memcmp(codes_.data() + a.offset, codes_.data() + b.offset, n) : 0;
     if (c != 0) return c;
-    return a.codes.size() < b.codes.size() ? -1 : (a.codes.size() > b.codes.size() ? 1 : 0);
+    return a.length < b.length ? -1 : (a.length > b.length ? 1 : 0);
 }
 
 }  // namespace zk::grid::GridSort

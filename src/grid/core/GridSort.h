@@ -11,22 +11,39 @@
 // Equal rows keep their order (the sort is stable).
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zk::grid::GridSort {
 
-struct Key {
-    bool empty = true;
-    bool isNumber = false;
-    double number = 0.0;
-    QByteArray codes;  // Windows-1252 codes
+// The sort keys of many cells, numbered in the order they were added. The
+// Windows-1252 codes of all texts sit side by side in one block, so that
+// 100,000 keys cost no allocation each.
+class KeyTable {
+public:
+    void reserve(size_t keys, size_t codeBytes);
+    // Adds the key of one cell; `numericColumn` for float and number columns.
+    void add(const QString& text, bool numericColumn);
+    size_t size() const { return keys_.size(); }
+    bool empty(size_t key) const { return keys_[key].kind == Kind::Empty; }
+    // <0, 0, >0 for ascending order of two filled keys (empties are handled
+    // by the caller's direction rule).
+    int compare(size_t a, size_t b) const;
+
+private:
+    enum class Kind : std::uint8_t { Empty, Number, Text };
+    struct Key {
+        Kind kind = Kind::Empty;
+        double number = 0.0;
+        std::uint32_t length = 0;  // codes
+        size_t offset = 0;         // in codes_
+    };
+    std::vector<Key> keys_;
+    std::string codes_;
 };
 
-// The sort key of one cell; `numericColumn` for float and number columns.
-Key MakeKey(const QString& text, bool numericColumn);
-// <0, 0, >0 for ascending order (empties are handled by the caller's direction rule).
-int Compare(const Key& a, const Key& b);
 // The number a text reads as by the session's separators; false when none.
 bool ReadNumber(const QString& text, double& value);
 

@@ -468,7 +468,11 @@ void PrintEngine::SetFont(std::optional<QString> name, std::optional<double> siz
                           std::optional<bool> italic, std::optional<bool> underline, std::optional<int>) {
     if (name && *name != font_.requested) {
         font_.requested = *name;
-        font_.family = PrintFonts::ResolveFamily(*name);
+        // a list switches between a few fonts on every line: resolve each name once
+        auto it = resolvedFamilies_.constFind(*name);
+        if (it == resolvedFamilies_.constEnd())
+            it = resolvedFamilies_.insert(*name, PrintFonts::ResolveFamily(*name));
+        font_.family = *it;
     }
     if (size && *size > 0) font_.size = *size;
     if (bold) font_.bold = *bold;

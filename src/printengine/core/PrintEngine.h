@@ -30,6 +30,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
@@ -313,6 +314,7 @@ private:
     std::vector<int> printMark_;
 
     PrintFontSpec font_;
+    QHash<QString, QString> resolvedFamilies_;  // requested name -> resolved family, this run's
     int textAngle_ = 0;
     QColor textColour_ = Qt::black;
     double lineTallest_ = 0.0;  // tallest text on the current line since the last advance

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/core/FontAllowList.h"
@@ -18,6 +19,23 @@ struct SizedFont {
     QRawFont raw;
     std::shared_ptr<const std::vector<quint16>> advances;
     double unitsPerPixel = 0.0;  // tenths of a millimetre per design unit
+    double ascent = 0.0;         // of `raw`, in tenths of a millimetre
+    double descent = 0.0;
+};
+
+// What tells the cached fonts apart: family, style and size.
+struct SizedFontKey {
+    QString family;
+    bool bold = false;
+    bool italic = false;
+    double size = 0.0;
+    bool operator==(const SizedFontKey&) const = default;
+};
+
+struct SizedFontKeyHash {
+    size_t operator()(const SizedFontKey& k) const noexcept {
+        return qHashMulti(0, k.family, k.bold, k.italic, k.size);
+    }
 };
 
 quint16 BigEndian16(const QByteArray& table, qsizetype at) {
@@ -36,18 +54,18 @@ std::vector<quint16> DesignAdvances(const QRawFont& raw) {
 }
 
 // Fonts by family, size and style: finding a font's face is costly and every
-// run of a list asks for one of a few fonts. Only ever added to.
-SizedFont CachedFont(const PrintFontSpec& fontSpec) {
-    static QHash<QString, SizedFont> sized;
+// run of a list asks for one of a few fonts, several times a run. Only ever
+// added to (the map's nodes stay put, so a reference stays valid).
+const SizedFont& CachedFont(const PrintFontSpec& fontSpec) {
+    static std::unordered_map<SizedFontKey, SizedFont, SizedFontKeyHash> sized;
     static QHash<QString, std::shared_ptr<const std::vector<quint16>>> faces;
     const double size = fontSpec.size > 0 ? fontSpec.size : 10.0;
+    SizedFontKey key{fontSpec.family, fontSpec.bold, fontSpec.italic, size};
+    if (const auto it = sized.find(key); it != sized.end()) return it->second;
     const QString face = QStringLiteral("%1|%2|%3")
                              .arg(fontSpec.family)
                              .arg(fontSpec.bold ? 1 : 0)
                              .arg(fontSpec.italic ? 1 : 0);
-    const QString key = face + QLatin1Char('|') + QString::number(size, 'g', 10);
-    auto it = sized.constFind(key);
-    if (it != sized.constEnd()) return *it;
     PrintFontSpec plain = fontSpec;
     plain.underline = false;
     SizedFont font;
@@ -60,8 +78,9 @@ SizedFont CachedFont(const PrintFontSpec& fontSpec) {
     }
     font.advances = advances;
     font.unitsPerPixel = font.raw.unitsPerEm() > 0 ? PointsToUnits(size) / font.raw.unitsPerEm() : 0.0;
-    sized.insert(key, font);
-    return font;
+    font.ascent = font.raw.ascent();
+    font.descent = font.raw.descent();
+    return sized.emplace(std::move(key), std::move(font)).first->second;
 }
 
 // The advance of each glyph in tenths of a millimetre; from the raw font
@@ -85,19 +104,20 @@ QList<double> Advances(const SizedFont& font, const QList<quint32>& glyphs) {
 // measuring and drawing alike).
 inline constexpr const char* kGlyphFallbackFamily = "DejaVu Sans";
 
-std::pair<SizedFont, QList<quint32>> FontAndGlyphs(const PrintFontSpec& fontSpec, const QString& text) {
-    SizedFont font = CachedFont(fontSpec);
+std::pair<const SizedFont*, QList<quint32>> FontAndGlyphs(const PrintFontSpec& fontSpec,
+                                                          const QString& text) {
+    const SizedFont& font = CachedFont(fontSpec);
     QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
     const auto missing = [](const QList<quint32>& g) { return std::count(g.begin(), g.end(), 0u); };
     const qsizetype lacking = missing(glyphs);
-    if (lacking == 0 || fontSpec.family == QLatin1String(kGlyphFallbackFamily)) return {font, glyphs};
+    if (lacking == 0 || fontSpec.family == QLatin1String(kGlyphFallbackFamily)) return {&font, glyphs};
     PrintFontSpec other = fontSpec;
     other.family = QString::fromLatin1(kGlyphFallbackFamily);
-    SizedFont fallback = CachedFont(other);
+    const SizedFont& fallback = CachedFont(other);
     QList<quint32> fallbackGlyphs = fallback.raw.glyphIndexesForString(text);
     if (fallback.raw.familyName() == other.family && missing(fallbackGlyphs) < lacking)
-        return {fallback, fallbackGlyphs};
-    return {font, glyphs};
+        return {&fallback, fallbackGlyphs};
+    return {&font, glyphs};
 }
 
 }  // namespace PrintFontsDetail
@@ -144,15 +164,15 @@ QGlyphRun GlyphRun(const PrintFontSpec& fontSpec, const QString& text) {
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     double x = 0.0;
-    for (double advance : PrintFontsDetail::Advances(font, glyphs)) {
+    for (double advance : PrintFontsDetail::Advances(*font, glyphs)) {
         positions.append(QPointF(x, 0.0));
         x += advance;
     }
     QGlyphRun run;
-    run.setRawFont(font.raw);
+    run.setRawFont(font->raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setBoundingRect(QRectF(0, -font.raw.ascent(), x, font.raw.ascent() + font.raw.descent()));
+    run.setBoundingRect(QRectF(0, -font->ascent, x, font->ascent + font->descent));
     return run;
 }
 
@@ -160,16 +180,16 @@ double TextWidth(const PrintFontSpec& fontSpec, const QString& text) {
     if (text.isEmpty()) return 0.0;
     const auto [font, glyphs] = PrintFontsDetail::FontAndGlyphs(fontSpec, text);
     double width = 0.0;
-    for (double advance : PrintFontsDetail::Advances(font, glyphs)) width += advance;
+    for (double advance : PrintFontsDetail::Advances(*font, glyphs)) width += advance;
     return width;
 }
 
 double LineHeight(const PrintFontSpec& fontSpec) {
-    const QRawFont raw = RawFont(fontSpec);
-    return raw.ascent() + raw.descent();
+    const PrintFontsDetail::SizedFont& font = PrintFontsDetail::CachedFont(fontSpec);
+    return font.ascent + font.descent;
 }
 
-double Ascent(const PrintFontSpec& fontSpec) { return RawFont(fontSpec).ascent(); }
+double Ascent(const PrintFontSpec& fontSpec) { return PrintFontsDetail::CachedFont(fontSpec).ascent; }
 
 QString FitText(const PrintFontSpec& fontSpec, const QString& text, double width) {
     if (TextWidth(fontSpec, text) <= width) return text;

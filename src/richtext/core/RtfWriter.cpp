@@ -7,6 +7,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <charconv>
+#include <optional>
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
@@ -44,6 +46,12 @@ struct RunProps {
     bool operator==(const RunProps&) const = default;
 };
 
+// What a run of one character format is written with.
+struct FormatProps {
+    RunProps run;
+    int charset = 0;
+};
+
 class Writer {
 public:
     explicit Writer(const QTextDocument& doc);
@@ -54,6 +62,17 @@ private:
     int fontIndex(const FontKey& key);
     int colourIndex(const QBrush& brush);
     RunProps props(const QTextCharFormat& f);
+    // The properties of the document's character format number `index`
+    // (`format` is that format), worked out once per format: a document has
+    // a few formats and many runs.
+    const FormatProps& propsOf(int index, const QTextCharFormat& format);
+    template <class Source>
+    const FormatProps& propsOf(const Source& source) {
+        const int index = source.charFormatIndex();
+        if (index >= 0 && size_t(index) < byFormat_.size() && byFormat_[size_t(index)])
+            return *byFormat_[size_t(index)];
+        return propsOf(index, source.charFormat());
+    }
     void collect();
 
     void writeFrame(const QTextFrame* frame);
@@ -62,6 +81,7 @@ private:
     void writeProps(const RunProps& p);
     void writeText(const QString& text, int charset);
     void writeWord(const char* word, int value);
+    void writeHexByte(int value);
 
     const QTextDocument& doc_;
     QString defaultFamily_;
@@ -69,7 +89,9 @@ private:
     std::vector<FontKey> fonts_;
     QHash<QString, int> fontIds_;  // "charset:family" -> index in fonts_
     QList<QColor> colours_;
-    QHash<QRgb, int> colourIds_;  // colour -> its number in the colour table
+    QHash<QRgb, int> colourIds_;                        // colour -> its number in the colour table
+    std::vector<std::optional<FormatProps>> byFormat_;  // by format index
+    FormatProps outside_;                               // a format without an index
     QByteArray out_;
     RunProps current_;
     bool haveCurrent_ = false;
@@ -136,23 +158,58 @@ RunProps Writer::props(const QTextCharFormat& f) {
     return p;
 }
 
+const FormatProps& Writer::propsOf(int index, const QTextCharFormat& format) {
+    FormatProps p{props(format), fontKey(format).charset};
+    if (index < 0) {
+        outside_ = p;
+        return outside_;
+    }
+    if (size_t(index) >= byFormat_.size()) byFormat_.resize(size_t(index) + 1);
+    byFormat_[size_t(index)] = p;
+    return *byFormat_[size_t(index)];
+}
+
+// Fonts and colours are numbered in the order of their first run.
 void Writer::collect() {
     for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-        props(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) props(it.fragment().charFormat());
+        propsOf(b);
+        for (auto it = b.begin(); !it.atEnd(); ++it) propsOf(it.fragment());
     }
 }
 
 void Writer::writeWord(const char* word, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out_ += '\\';
     out_ += word;
-    out_ += QByteArray::number(value);
+    out_.append(digits, end - digits);
+}
+
+// \'xx with two lower-case hex digits.
+void Writer::writeHexByte(int value) {
+    constexpr char kHex[] = "0123456789abcdef";
+    const char escaped[] = {'\\', '\'', kHex[(value >> 4) & 0xF], kHex[value & 0xF]};
+    out_.append(escaped, sizeof escaped);
 }
 
 void Writer::writeText(const QString& text, int charset) {
-    for (const QChar c : text) {
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    for (const QChar* at = begin; at != end; ++at) {
+        const QChar c = *at;
         const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
+        if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}' && charset != 2) {
+            // a stretch of plain ASCII goes out as it stands
+            const QChar* stop = at + 1;
+            while (stop != end && stop->unicode() >= 0x20 && stop->unicode() < 0x80 && *stop != u'\\' &&
+                   *stop != u'{' && *stop != u'}')
+                ++stop;
+            const qsizetype from = out_.size();
+            out_.resize(from + (stop - at));
+            char* into = out_.data() + from;
+            for (const QChar* q = at; q != stop; ++q) *into++ = char(q->unicode());
+            at = stop - 1;
+        } else if (u == '\\' || u == '{' || u == '}') {
             out_ += '\\';
             out_ += char(u);
         } else if (u == '\t') {
@@ -166,7 +223,7 @@ void Writer::writeText(const QString& text, int charset) {
             if (b >= 0x20 && b < 0x80 && b != '\\' && b != '{' && b != '}')
                 out_ += char(b);
             else
-                out_ += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+                writeHexByte(b);
         } else if (charset == 2 && u >= 0x20) {
             // any other character in a symbol font: its bytes would read as symbols
             writeWord("u", u > 32767 ? int(u) - 65536 : int(u));
@@ -178,7 +235,7 @@ void Writer::writeText(const QString& text, int charset) {
         } else {
             const int ansi = (charset == 0 || charset == 1) ? zk::CharToAnsi(c) : -1;
             if (ansi >= 0x80) {
-                out_ += "\\'" + QByteArray::number(ansi, 16);
+                writeHexByte(ansi);
             } else {
                 writeWord("u", u > 32767 ? int(u) - 65536 : int(u));
                 out_ += '?';
@@ -231,13 +288,13 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* end) 
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) out_ += "\\pagebb";
     out_ += ' ';
     if (block.length() <= 1) {
-        writeProps(props(block.charFormat()));  // the size of an empty line
+        writeProps(propsOf(block).run);  // the size of an empty line
     } else {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat cf = fragment.charFormat();
-            writeProps(props(cf));
-            writeText(fragment.text(), fontKey(cf).charset);
+            const FormatProps& p = propsOf(fragment);
+            writeProps(p.run);
+            writeText(fragment.text(), p.charset);
         }
     }
     out_ += end;

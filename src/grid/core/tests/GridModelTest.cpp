@@ -1,4 +1,6 @@
 // The grid's rows, styles, geometry, sorting and column layout memory.
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -286,6 +288,51 @@ TEST_F(GridModelTest, ReadNumberUsesTheSessionSeparators) {
     EXPECT_FALSE(GridSort::ReadNumber(QStringLiteral("1,2,3"), v));
     EXPECT_FALSE(GridSort::ReadNumber(QStringLiteral("12a"), v));
     EXPECT_FALSE(GridSort::ReadNumber(QStringLiteral(""), v));
+}
+
+// Short numbers take a path of their own: it must give the very value the
+// general conversion gives, for every form a cell may hold.
+TEST_F(GridModelTest, ReadNumberGivesTheValueOfTheGeneralConversion) {
+    QStringList texts{"0",
+                      "-0",
+                      "+7",
+                      "0,1",
+                      "-,5",
+                      "5,",
+                      "1.234.567,891",
+                      "999999999999999",
+                      "9999999999999999",
+                      "0,000000000000001",
+                      "12345678901234567890,5",
+                      "00012,50",
+                      "- 3",
+                      "1 000",
+                      "-1.000,0000001",
+                      "3,14159265358979"};
+    quint32 seed = 12345;
+    for (int i = 0; i < 2000; ++i) {  // random digits, point and sign
+        seed = seed * 1103515245u + 12345u;
+        QString t = (seed >> 30) == 1 ? QStringLiteral("-") : QString();
+        const int length = 1 + int((seed >> 8) % 18), point = int((seed >> 4) % 20);
+        for (int d = 0; d < length; ++d) {
+            seed = seed * 1103515245u + 12345u;
+            if (d == point) t += u',';
+            t += QChar(u'0' + int((seed >> 16) % 10));
+        }
+        texts << t;
+    }
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QString c = text;
+        c.remove(u' ').remove(u'.').replace(u',', u'.');
+        bool ok = false;
+        const double expected = c.toDouble(&ok);
+        double v = -42.0;
+        ASSERT_EQ(GridSort::ReadNumber(text, v), ok);
+        if (ok) {
+            EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << v << " vs " << expected;
+        }
+    }
 }
 
 }  // namespace

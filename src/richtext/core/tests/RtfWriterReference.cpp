@@ -1,0 +1,350 @@
+// The RTF writer as it stood before it cached the properties of each
+// character format: the reference that the writer's output is compared with,
+// byte for byte, in RtfWriterSameBytesTest.
+#include "richtext/core/tests/RtfWriterReference.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <vector>
+
+#include "base/core/AnsiCodec.h"
+#include "richtext/core/RichTextFormat.h"
+#include "richtext/core/RtfCodePages.h"
+
+namespace RtfWriterReference {
+
+namespace RtfWriterReferenceDetail {
+
+using namespace zk::rtf;
+
+// Width of a table whose columns give no fixed widths: the 17 cm between the
+// margins of an A4 page with 2 cm margins.
+constexpr int kDefaultTableTwips = 9638;
+// Font and size of runs that set none, when the document's default font
+// names none either.
+constexpr const char* kFallbackFamily = "Arial";
+constexpr double kFallbackPointSize = 12.0;
+
+struct FontKey {
+    QString family;
+    int charset = 0;
+    bool operator==(const FontKey&) const = default;
+};
+
+struct RunProps {
+    int font = 0;
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    UnderlineKind underline = UnderlineKind::None;
+    int colour = 0;
+    int highlight = 0;
+    int vertical = 0;
+    bool operator==(const RunProps&) const = default;
+};
+
+class Writer {
+public:
+    explicit Writer(const QTextDocument& doc);
+    QByteArray run();
+
+private:
+    FontKey fontKey(const QTextCharFormat& f) const;
+    int fontIndex(const FontKey& key);
+    int colourIndex(const QBrush& brush);
+    RunProps props(const QTextCharFormat& f);
+    void collect();
+
+    void writeFrame(const QTextFrame* frame);
+    void writeTable(const QTextTable* table);
+    void writeBlock(const QTextBlock& block, bool inTable, const char* end);
+    void writeProps(const RunProps& p);
+    void writeText(const QString& text, int charset);
+    void writeWord(const char* word, int value);
+
+    const QTextDocument& doc_;
+    QString defaultFamily_;
+    int defaultHalfPoints_ = 24;
+    std::vector<FontKey> fonts_;
+    QHash<QString, int> fontIds_;  // "charset:family" -> index in fonts_
+    QList<QColor> colours_;
+    QHash<QRgb, int> colourIds_;  // colour -> its number in the colour table
+    QByteArray out_;
+    RunProps current_;
+    bool haveCurrent_ = false;
+};
+
+void CollectBlocks(QTextFrame::iterator it, std::vector<QTextBlock>& into) {
+    for (; !it.atEnd(); ++it) {
+        if (const QTextFrame* child = it.currentFrame())
+            CollectBlocks(child->begin(), into);
+        else
+            into.push_back(it.currentBlock());
+    }
+}
+
+Writer::Writer(const QTextDocument& doc) : doc_(doc) {
+    const QFont font = doc.defaultFont();
+    defaultFamily_ = font.families().value(0, font.family());
+    if (defaultFamily_.isEmpty()) defaultFamily_ = QString::fromLatin1(kFallbackFamily);
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : kFallbackPointSize;
+    defaultHalfPoints_ = qRound(size * 2);
+    fontIndex({defaultFamily_, 0});
+}
+
+FontKey Writer::fontKey(const QTextCharFormat& f) const {
+    FontKey key;
+    key.family = f.fontFamilies().toStringList().value(0);
+    if (key.family.isEmpty()) key.family = defaultFamily_;
+    key.charset = f.intProperty(kFontCharset);
+    return key;
+}
+
+int Writer::fontIndex(const FontKey& key) {
+    const QString id = QString::number(key.charset) + QLatin1Char(':') + key.family;
+    const auto it = fontIds_.constFind(id);
+    if (it != fontIds_.constEnd()) return *it;
+    fonts_.push_back(key);
+    fontIds_.insert(id, int(fonts_.size()) - 1);
+    return int(fonts_.size()) - 1;
+}
+
+int Writer::colourIndex(const QBrush& brush) {
+    if (brush.style() == Qt::NoBrush) return 0;
+    const QColor c = brush.color().toRgb();
+    for (int i = 0; i < colours_.size(); ++i)
+        if (colours_[i].red() == c.red() && colours_[i].green() == c.green() &&
+            colours_[i].blue() == c.blue())
+            return i + 1;
+    colours_.append(c);
+    return int(colours_.size());
+}
+
+RunProps Writer::props(const QTextCharFormat& f) {
+    RunProps p;
+    p.font = fontIndex(fontKey(f));
+    p.halfPoints = f.fontPointSize() > 0 ? qRound(f.fontPointSize() * 2) : defaultHalfPoints_;
+    p.bold = f.fontWeight() > QFont::Medium;
+    p.italic = f.fontItalic();
+    p.strike = f.fontStrikeOut();
+    p.underline = Underline(f);
+    p.colour = f.hasProperty(QTextFormat::ForegroundBrush) ? colourIndex(f.foreground()) : 0;
+    p.highlight = f.hasProperty(QTextFormat::BackgroundBrush) ? colourIndex(f.background()) : 0;
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) p.vertical = 1;
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) p.vertical = 2;
+    return p;
+}
+
+void Writer::collect() {
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+        props(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) props(it.fragment().charFormat());
+    }
+}
+
+void Writer::writeWord(const char* word, int value) {
+    out_ += '\\';
+    out_ += word;
+    out_ += QByteArray::number(value);
+}
+
+void Writer::writeText(const QString& text, int charset) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out_ += '\\';
+            out_ += char(u);
+        } else if (u == '\t') {
+            out_ += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            out_ += "\\line ";
+        } else if (u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
+            // images and block ends have no place in a run
+        } else if (charset == 2 && u >= kSymbolBase && u <= kSymbolBase + 0xFF) {
+            const int b = u - kSymbolBase;
+            if (b >= 0x20 && b < 0x80 && b != '\\' && b != '{' && b != '}')
+                out_ += char(b);
+            else
+                out_ += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+        } else if (charset == 2 && u >= 0x20) {
+            // any other character in a symbol font: its bytes would read as symbols
+            writeWord("u", u > 32767 ? int(u) - 65536 : int(u));
+            out_ += '?';
+        } else if (u < 0x20) {
+            // other control characters are dropped
+        } else if (u < 0x80) {
+            out_ += char(u);
+        } else {
+            const int ansi = (charset == 0 || charset == 1) ? zk::CharToAnsi(c) : -1;
+            if (ansi >= 0x80) {
+                out_ += "\\'" + QByteArray::number(ansi, 16);
+            } else {
+                writeWord("u", u > 32767 ? int(u) - 65536 : int(u));
+                out_ += '?';
+            }
+        }
+    }
+}
+
+void Writer::writeProps(const RunProps& p) {
+    if (haveCurrent_ && p == current_) return;
+    out_ += "\\plain";
+    writeWord("f", p.font);
+    writeWord("fs", p.halfPoints);
+    if (p.bold) out_ += "\\b";
+    if (p.italic) out_ += "\\i";
+    if (p.strike) out_ += "\\strike";
+    if (p.underline == UnderlineKind::Single) out_ += "\\ul";
+    if (p.underline == UnderlineKind::Double) out_ += "\\uldb";
+    if (p.colour > 0) writeWord("cf", p.colour);
+    if (p.highlight > 0) writeWord("highlight", p.highlight);
+    if (p.vertical == 1) out_ += "\\super";
+    if (p.vertical == 2) out_ += "\\sub";
+    out_ += ' ';
+    current_ = p;
+    haveCurrent_ = true;
+}
+
+void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* end) {
+    const QTextBlockFormat f = block.blockFormat();
+    out_ += "\\pard";
+    if (inTable) out_ += "\\intbl";
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignJustify)
+        out_ += "\\qj";
+    else if (a & Qt::AlignHCenter)
+        out_ += "\\qc";
+    else if (a & (Qt::AlignRight | Qt::AlignTrailing))
+        out_ += "\\qr";
+    if (const int v = UnitsToTwips(f.textIndent())) writeWord("fi", v);
+    if (const int v = UnitsToTwips(f.leftMargin())) writeWord("li", v);
+    if (const int v = UnitsToTwips(f.rightMargin())) writeWord("ri", v);
+    if (const int v = UnitsToTwips(f.topMargin())) writeWord("sb", v);
+    if (const int v = UnitsToTwips(f.bottomMargin())) writeWord("sa", v);
+    for (const QTextOption::Tab& tab : f.tabPositions()) {
+        if (tab.type == QTextOption::RightTab) out_ += "\\tqr";
+        if (tab.type == QTextOption::CenterTab) out_ += "\\tqc";
+        if (tab.type == QTextOption::DelimiterTab) out_ += "\\tqdec";
+        writeWord("tx", UnitsToTwips(tab.position));
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) out_ += "\\pagebb";
+    out_ += ' ';
+    if (block.length() <= 1) {
+        writeProps(props(block.charFormat()));  // the size of an empty line
+    } else {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat cf = fragment.charFormat();
+            writeProps(props(cf));
+            writeText(fragment.text(), fontKey(cf).charset);
+        }
+    }
+    out_ += end;
+    out_ += "\r\n";
+}
+
+void Writer::writeTable(const QTextTable* table) {
+    const int columns = table->columns();
+    const QList<QTextLength> constraints = table->format().columnWidthConstraints();
+    std::vector<int> widths(size_t(columns), 0);
+    int fixed = 0;
+    int open = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QTextLength l = constraints.value(c);
+        if (l.type() == QTextLength::FixedLength) widths[size_t(c)] = UnitsToTwips(l.rawValue());
+        if (l.type() == QTextLength::PercentageLength)
+            widths[size_t(c)] = qRound(kDefaultTableTwips * l.rawValue() / 100);
+        if (widths[size_t(c)] > 0)
+            fixed += widths[size_t(c)];
+        else
+            ++open;
+    }
+    for (int& w : widths)
+        if (w <= 0) w = std::max(kDefaultTableTwips - fixed, 567 * open) / std::max(open, 1);
+
+    for (int r = 0; r < table->rows(); ++r) {
+        out_ += "\\trowd\\trgaph70";
+        int right = 0;
+        for (const int w : widths) {
+            right += w;
+            writeWord("cellx", right);
+        }
+        out_ += "\r\n";
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            std::vector<QTextBlock> blocks;
+            if (cell.row() == r && cell.column() == c) CollectBlocks(cell.begin(), blocks);
+            if (blocks.empty()) {
+                out_ += "\\pard\\intbl\\cell\r\n";
+                continue;
+            }
+            for (size_t i = 0; i < blocks.size(); ++i)
+                writeBlock(blocks[i], true, i + 1 == blocks.size() ? "\\cell" : "\\par");
+        }
+        out_ += "\\row\r\n";
+    }
+}
+
+void Writer::writeFrame(const QTextFrame* frame) {
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame* child = it.currentFrame()) {
+            if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+                writeTable(table);
+            } else {
+                writeFrame(child);
+            }
+        } else {
+            writeBlock(it.currentBlock(), false, "\\par");
+        }
+    }
+}
+
+QByteArray Writer::run() {
+    collect();
+    QByteArray body;
+    out_.swap(body);
+    writeFrame(doc_.rootFrame());
+    out_.swap(body);
+
+    out_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        const FontKey& f = fonts_[i];
+        out_ += "{";
+        writeWord("f", int(i));
+        if (f.family == QLatin1String("Times New Roman"))
+            out_ += "\\froman";
+        else if (f.family == QLatin1String("Arial"))
+            out_ += "\\fswiss";
+        else if (f.family == QLatin1String("Courier New"))
+            out_ += "\\fmodern";
+        else
+            out_ += "\\fnil";
+        writeWord("fcharset", f.charset);
+        out_ += ' ';
+        writeText(f.family, 0);
+        out_ += ";}";
+    }
+    out_ += "}\r\n{\\colortbl;";
+    for (const QColor& c : colours_) {
+        writeWord("red", c.red());
+        writeWord("green", c.green());
+        writeWord("blue", c.blue());
+        out_ += ';';
+    }
+    out_ += "}\r\n";
+    out_ += body;
+    out_ += "}";
+    return out_;
+}
+
+}  // namespace RtfWriterReferenceDetail
+
+QByteArray Write(const QTextDocument& doc) { return RtfWriterReferenceDetail::Writer(doc).run(); }
+
+}  // namespace RtfWriterReference

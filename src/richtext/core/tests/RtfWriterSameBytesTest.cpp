@@ -1,0 +1,147 @@
+// The RTF writer against its earlier form: the same bytes for the test
+// fixtures, the fuzz seeds and generated documents that mix every run and
+// paragraph property the writer knows, tables and all kinds of characters.
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include "richtext/core/RichTextFormat.h"
+#include "richtext/core/RtfReader.h"
+#include "richtext/core/RtfWriter.h"
+#include "richtext/core/tests/RtfWriterReference.h"
+
+namespace {
+
+// Characters of every class the writer tells apart.
+const char16_t kChars[] = {u'a',   u'Z',   u' ',   u'7',   u'\\',  u'{',   u'}',   u'\t',
+                           0x2028, u'ä',   u'ß',   0x20AC, 0x03BB, 0xF0B7, 0xF041, 0xF07B,
+                           0x0001, 0xFFFC, 0x0105, 0x0416, u'?',   u';'};
+const char* const kFamilies[] = {"Arial", "Times New Roman", "Courier New", "Symbol", "Wingdings", ""};
+
+QTextCharFormat RandomCharFormat(QRandomGenerator& rng) {
+    QTextCharFormat f;
+    if (const QString family = QString::fromLatin1(kFamilies[rng.bounded(6)]); !family.isEmpty())
+        f.setFontFamilies({family});
+    if (rng.bounded(4) > 0) f.setFontPointSize(6 + rng.bounded(20) / 2.0);
+    if (rng.bounded(3) == 0) f.setFontWeight(QFont::Bold);
+    if (rng.bounded(4) == 0) f.setFontItalic(true);
+    if (rng.bounded(6) == 0) f.setFontStrikeOut(true);
+    if (const int u = rng.bounded(6); u < 2)
+        zk::rtf::SetUnderline(f, u == 0 ? zk::rtf::UnderlineKind::Single : zk::rtf::UnderlineKind::Double);
+    if (rng.bounded(4) == 0)
+        f.setForeground(QColor(int(rng.bounded(4)) * 80, 0x20, int(rng.bounded(3)) * 100));
+    if (rng.bounded(8) == 0) f.setBackground(QColor(0xFF, 0xFF, int(rng.bounded(2)) * 0x80));
+    if (const int v = rng.bounded(10); v < 2)
+        f.setVerticalAlignment(v == 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+    if (const int cs = rng.bounded(8); cs < 3)
+        f.setProperty(zk::rtf::kFontCharset, cs == 0 ? 2 : cs == 1 ? 238 : 1);
+    return f;
+}
+
+QTextBlockFormat RandomBlockFormat(QRandomGenerator& rng) {
+    QTextBlockFormat f;
+    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    f.setAlignment(aligns[rng.bounded(4)]);
+    if (rng.bounded(3) == 0) f.setTextIndent(zk::rtf::TwipsToUnits(-283));
+    if (rng.bounded(3) == 0) f.setLeftMargin(zk::rtf::TwipsToUnits(int(rng.bounded(2000))));
+    if (rng.bounded(5) == 0) f.setRightMargin(zk::rtf::TwipsToUnits(567));
+    if (rng.bounded(5) == 0) f.setTopMargin(zk::rtf::TwipsToUnits(120));
+    if (rng.bounded(5) == 0) f.setBottomMargin(zk::rtf::TwipsToUnits(60));
+    if (rng.bounded(3) == 0)
+        f.setTabPositions({QTextOption::Tab(zk::rtf::TwipsToUnits(1134), QTextOption::LeftTab),
+                           QTextOption::Tab(zk::rtf::TwipsToUnits(5670), QTextOption::RightTab),
+                           QTextOption::Tab(zk::rtf::TwipsToUnits(8000), QTextOption::DelimiterTab)});
+    if (rng.bounded(10) == 0) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+}
+
+QString RandomText(QRandomGenerator& rng) {
+    QString t;
+    const int n = int(rng.bounded(12));
+    for (int i = 0; i < n; ++i) {
+        if (rng.bounded(8) == 0)
+            t += QString::fromUtf8("😀");
+        else
+            t += QChar(kChars[rng.bounded(int(std::size(kChars)))]);
+    }
+    return t;
+}
+
+void FillRandomly(QTextDocument& doc, quint32 seed) {
+    QRandomGenerator rng(seed);
+    doc.setDefaultFont(QFont(QString::fromLatin1(kFamilies[rng.bounded(3)]), 8 + int(rng.bounded(8))));
+    QTextCursor cursor(&doc);
+    const int paragraphs = 1 + int(rng.bounded(12));
+    for (int p = 0; p < paragraphs; ++p) {
+        if (p > 0) cursor.insertBlock(RandomBlockFormat(rng), RandomCharFormat(rng));
+        if (rng.bounded(7) == 0) {
+            const int rows = 1 + int(rng.bounded(3)), columns = 1 + int(rng.bounded(3));
+            QTextTableFormat tf;
+            if (rng.bounded(2) == 0)
+                tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 120),
+                                              QTextLength(QTextLength::PercentageLength, 30)});
+            QTextTable* table = cursor.insertTable(rows, columns, tf);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c)
+                    if (rng.bounded(2) == 0)
+                        table->cellAt(r, c).firstCursorPosition().insertText(RandomText(rng),
+                                                                             RandomCharFormat(rng));
+            cursor.movePosition(QTextCursor::End);
+            continue;
+        }
+        const int runs = int(rng.bounded(6));
+        for (int r = 0; r < runs; ++r) cursor.insertText(RandomText(rng), RandomCharFormat(rng));
+    }
+}
+
+QStringList RtfFiles() {
+    QStringList files;
+    for (const QString& folder : {QStringLiteral(ZK_TEST_DATA_DIR),
+                                  QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../fuzz/corpus/rtf")}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
+TEST(RtfWriterSameBytesTest, FixturesAndSeedsWriteAsBefore) {
+    const QStringList files = RtfFiles();
+    ASSERT_GE(files.size(), 10);
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+        zk::rtf::Read(file.readAll(), doc);
+        EXPECT_EQ(zk::rtf::Write(doc), RtfWriterReference::Write(doc));
+    }
+    QFile html(QStringLiteral(ZK_TEST_DATA_DIR "/wp-formatted.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(html.readAll()));
+    EXPECT_EQ(zk::rtf::Write(doc), RtfWriterReference::Write(doc));
+}
+
+TEST(RtfWriterSameBytesTest, GeneratedDocumentsWriteAsBefore) {
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        QTextDocument doc;
+        FillRandomly(doc, seed);
+        const QByteArray written = zk::rtf::Write(doc);
+        ASSERT_EQ(written, RtfWriterReference::Write(doc));
+        // and once more after a round trip, where the formats come from the reader
+        QTextDocument again;
+        zk::rtf::Read(written, again);
+        ASSERT_EQ(zk::rtf::Write(again), RtfWriterReference::Write(again));
+    }
+}
+
+}  // namespace
