@@ -15,6 +15,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/RecordFileStore.h"
+#include "projects/core/PackedProjectEntries.h"
 
 namespace TqZipClsDetail {
 
@@ -134,45 +135,23 @@ qint32 TqZipCls::ZipFiles(QString strBasePath, const QStringList& strFilesToZip,
     return code;
 }
 
-QString TqZipCls::ZielImArchivNamen(const QString& entryName, const QString& archivName) {
-    const qsizetype slash = entryName.indexOf(QLatin1Char('/'));
-    if (slash < 0) {
-        // A top-level file takes the archive's name with its own extension;
-        // a name without a point keeps its name.
-        const qsizetype punkt = entryName.lastIndexOf(QLatin1Char('.'));
-        return punkt < 0 ? entryName : archivName + entryName.mid(punkt);
-    }
-    const QString ersterOrdner = entryName.left(slash + 1);
-    if (ersterOrdner.toLower().contains(QLatin1String(".tqdocs")))
-        return archivName + QStringLiteral(".tqdocs/") + entryName.mid(slash + 1);
-    return entryName;
-}
-
-bool TqZipCls::NeedsArchiveName(const QList<zk::archive::EntryInfo>& entries, const QString& archivName) {
-    for (const zk::archive::EntryInfo& entry : entries) {
-        const qsizetype punkt = entry.name.lastIndexOf(QLatin1Char('.'));
-        const QString kurz = punkt < 0 ? entry.name : entry.name.left(punkt);
-        if (kurz.compare(archivName, Qt::CaseInsensitive) == 0) continue;
-        if (!kurz.contains(QLatin1Char('/'))) return true;
-    }
-    return false;
-}
-
 qint32 TqZipCls::UnzipFile(const QString& strZipFile, const QString& strDestFolder, bool bSkipIfExisting,
                            bool bShowErrorMsgs) {
-    lastError_.clear();
-    abort_ = false;
     zk::archive::ExtractOptions options;
-    options.limits = Limits;
     options.skipExisting = bSkipIfExisting;
     const bool wege = preservePaths_;
-    const bool umbenennen = archivName_;
-    const QString name = archivNameText_;
-    options.target = [wege, umbenennen, name](const zk::archive::EntryInfo& entry) {
+    options.target = [wege](const zk::archive::EntryInfo& entry) {
         if (entry.isFolder && !wege) return QString();
-        const QString relativ = wege ? entry.name : QFileInfo(entry.name).fileName();
-        return umbenennen ? ZielImArchivNamen(relativ, name) : relativ;
+        return wege ? entry.name : QFileInfo(entry.name).fileName();
     };
+    return Unpack(strZipFile, strDestFolder, std::move(options), bShowErrorMsgs);
+}
+
+qint32 TqZipCls::Unpack(const QString& strZipFile, const QString& strDestFolder,
+                        zk::archive::ExtractOptions options, bool bShowErrorMsgs) {
+    lastError_.clear();
+    abort_ = false;
+    options.limits = Limits;
     options.progress = [this](qint64 fertig, qint64 gesamt) {
         if (GlobalZipStatus) {
             const qint16 prozent = static_cast<qint16>(gesamt > 0 ? fertig * 100 / gesamt : 100);
@@ -195,14 +174,37 @@ bool TqZipCls::ZipFerroxPrj(QString strBasePath, const QStringList& strFiles, co
     return ZipFiles(strBasePath, strFiles, strZipFileName, bDeleteZippedFiles, true, true) == kOk;
 }
 
-bool TqZipCls::UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder) {
-    const QString datei = QFileInfo(strZipFileName).fileName();
-    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
-    archivNameText_ = punkt < 0 ? datei : datei.left(punkt);
+bool TqZipCls::UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder,
+                              const QString& strProjekt) {
+    QString projekt = strProjekt;
+    if (projekt.isEmpty()) {
+        const QString datei = QFileInfo(strZipFileName).fileName();
+        const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+        projekt = punkt < 0 ? datei : datei.left(punkt);
+    }
+    // Every entry is settled before anything is written: the files of one
+    // project, under the name it is restored as.
     QList<zk::archive::EntryInfo> entries;
-    archivName_ = zk::archive::ListArchive(strZipFileName, entries, Limits).ok() &&
-                  NeedsArchiveName(entries, archivNameText_);
-    const qint32 code = UnzipFile(strZipFileName, strDestFolder, false, true);
-    archivName_ = false;
-    return code == kOk;
+    zk::archive::ArchiveResult geprueft = zk::archive::ListArchive(strZipFileName, entries, Limits);
+    zk::ProjectEntryPlan plan;
+    if (geprueft) {
+        plan = zk::PlanProjectEntries(entries, projekt);
+        geprueft = plan.refusal;
+    }
+    if (!geprueft) {
+        Code(geprueft);
+        ShowError(24895, strZipFileName, lastError_);
+        return false;
+    }
+    zk::archive::ExtractOptions options;
+    QStringList namen;
+    for (const zk::archive::EntryInfo& entry : entries) namen << entry.name;
+    options.target = [namen, ziele = plan.targets](const zk::archive::EntryInfo& entry) {
+        // An entry the listing did not show there (the archive changed
+        // meanwhile) goes nowhere.
+        const bool geplant =
+            entry.index >= 0 && entry.index < ziele.size() && namen[entry.index] == entry.name;
+        return geplant ? ziele[entry.index] : QString();
+    };
+    return Unpack(strZipFileName, strDestFolder, std::move(options), true) == kOk;
 }
