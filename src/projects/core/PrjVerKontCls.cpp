@@ -1,6 +1,7 @@
 #include "projects/core/PrjVerKontCls.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
 #include "base/files/ShellFileOperation.h"
+#include "base/storage/ConsistentCopy.h"
+#include "base/storage/ExtensionTable.h"
 #include "base/xml/XmlDocument.h"
 #include "projects/core/PackedProjectEntries.h"
 
@@ -212,7 +215,15 @@ qint32 PrjVerKontCls::AddVersion(const QString& strVersionName, const QString& s
         const QString relativ = !basis.isEmpty() && zk::archive::LiesInside(basis, voll)
                                     ? QDir(basis).relativeFilePath(voll)
                                     : QFileInfo(voll).fileName();
-        items.append({name + QLatin1Char('/') + relativ, voll, {}, {}});
+        zk::archive::PackItem item{name + QLatin1Char('/') + relativ, voll, {}, {}};
+        // Record files are read under their read lock: other desks may be
+        // writing the project meanwhile.
+        if (zk::storage::LookupExtension(voll)) {
+            auto sperre = std::make_shared<std::optional<zk::storage::ReadLockedFile>>();
+            item.acquire = [sperre, voll] { return sperre->emplace(voll).ok(); };
+            item.release = [sperre] { sperre->reset(); };
+        }
+        items.append(item);
     };
     for (const QString& eintrag : files) {
         if (eintrag.trimmed().isEmpty()) continue;

@@ -12,7 +12,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/DataLocks.h"
+#include "base/storage/ConsistentCopy.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/RecordFileStore.h"
 #include "projects/core/PackedProjectEntries.h"
@@ -22,28 +22,6 @@ namespace TqZipClsDetail {
 QString MitSlash(const QString& pfad) {
     return pfad.isEmpty() || pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
 }
-
-// A channel and its read lock, held while one record file is packed.
-struct LeseSperre {
-    qint16 kanal = 0;
-    bool offen = false;
-    std::optional<zk::storage::ReadLock> sperre;
-
-    bool holen(const QString& pfad) {
-        QString datei = pfad;
-        qint32 letzter = 0;
-        if (!BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) || kanal < 1) return false;
-        sperre.emplace(kanal);
-        if (sperre->ok()) return true;
-        freigeben();
-        return false;
-    }
-    void freigeben() {
-        sperre.reset();
-        if (kanal > 0) BIBModul01::DB_Close(kanal, offen);
-        kanal = 0;
-    }
-};
 
 }  // namespace TqZipClsDetail
 
@@ -92,9 +70,9 @@ qint32 TqZipCls::ZipFiles(QString strBasePath, const QStringList& strFilesToZip,
         // Files of older generations are no record files of the storage
         // layer; they are read without a lock.
         if (LockRecordFiles && zk::storage::LookupExtension(quelle)) {
-            auto sperre = std::make_shared<LeseSperre>();
-            item.acquire = [sperre, quelle] { return sperre->holen(quelle); };
-            item.release = [sperre] { sperre->freigeben(); };
+            auto sperre = std::make_shared<std::optional<zk::storage::ReadLockedFile>>();
+            item.acquire = [sperre, quelle] { return sperre->emplace(quelle).ok(); };
+            item.release = [sperre] { sperre->reset(); };
         }
         items.append(item);
     };

@@ -142,6 +142,23 @@ TEST_F(VersionArchive, VersionNamesMustBePlainFolderNames) {
               PrjVerKontCls::kNameUnzulaessig);
 }
 
+// Another desk in the middle of a change of the continuation file: the
+// version waits for the read lock, the user cancels, and the archive stays
+// as it was.
+TEST_F(VersionArchive, RecordFilesArePackedUnderTheirReadLock) {
+    const QString zip = path("versionen.zip");
+    PrjVerKontCls archiv;
+    ASSERT_EQ(archiv.Init(zip), 0);
+    ASSERT_EQ(archiv.AddVersion("Eins", "Maier", "Bau", false, path("prj"), {"Bau.Z5A"}), 0);
+    const QByteArray before = ReadFile(zip);
+    ProjectTest::OtherDesk desk(path("prj/Bau.Z5F"), 100, true);
+    ASSERT_TRUE(desk.ready());
+    errors().expect(0);
+    EXPECT_EQ(archiv.AddVersion("Zwei", "Maier", "Bau", false, path("prj"), {"Bau.Z5*"}),
+              PrjVerKontCls::kPackenFehler);
+    EXPECT_EQ(ReadFile(zip), before);
+}
+
 // A version holds the files of one project like a packed project: one with
 // anything else is refused, named by that entry, and nothing is copied.
 TEST_F(VersionArchive, AVersionWithFilesBeyondItsProjectIsRefused) {
