@@ -35,9 +35,9 @@ def controls(ext, kind=0, flags=0, chain_key=0, letter=b" ", fill=32, capacity=8
     return head + key.ljust(32, b" ")[:32]
 
 
-def header(last, first, length, fmt=710, day=20000, user=b"ZK", firm=b"Musterbau GmbH"):
+def header(last, first, length, fmt=710, day=20000, user=b"ZK", firm=b"Musterbau GmbH", reserve=b"\0" * 4):
     return struct.pack("<iihhh6s40s4s", last, first, fmt, length, day, user.ljust(6), firm.ljust(40),
-                       b"\0" * 4)
+                       reserve)
 
 
 def record_file(ext, records, last=None, length=None, head=None):
@@ -124,6 +124,9 @@ def seeds():
         ZMP, articles, length=300)
     s["z5a_huge_last"] = controls(Z5A, kind=100, key=b"B000000002", checked=9) + record_file(
         Z5A, quotes, last=0x7FFFFFFF)
+    # The move marker under a count no file holds: no journal to look for.
+    s["z5a_marked_huge_last"] = controls(Z5A, kind=100, key=b"B000000002", checked=9) + record_file(
+        Z5A, quotes, head=header(0x7FFFFFFF, 6, 512, reserve=b"ZKMV"))
     loop = [block(5, 3, 1, b"A", key10, b"eins", w), block(2, 2, 2, b"A", key10, b"zwei", w)]
     s["z5f_loop"] = controls(Z5F, chain_key=10, letter=b"A", key=key10, extra_head=2) + chain_file(
         Z5F, key10, w, loop)

@@ -2,7 +2,8 @@
 //
 // Archives that are read may come from other people, so reading checks every
 // entry before anything is written: names that are absolute, carry a drive,
-// have a ".." part or are symbolic links are refused, and the entry count, the
+// have a ".." part, and entries that are no regular file or folder (symbolic
+// links, pipes, devices, sockets, a folder under a file's name) are refused, and the entry count, the
 // total size and the compression ratio are capped. Since deflate itself packs
 // blank data a thousandfold, the caps alone would let an honest archive fill
 // the disk: unpacking also needs the declared sizes free on the target. Entry names without the
@@ -45,6 +46,8 @@ enum class ArchiveError {
     Empty,       // nothing to pack
     Aborted,     // the progress callback asked to stop
     NoSpace,     // the target's file system cannot take the unpacked entries
+    NotAFile,    // an entry is a pipe, a device or a socket, or a folder under a file's name
+    Foreign,     // an entry does not belong to what the archive is read as (a project's files)
 };
 
 struct [[nodiscard]] ArchiveResult {
@@ -63,6 +66,9 @@ struct EntryInfo {
     qint64 compressedSize = 0;
     bool isFolder = false;
     bool isSymlink = false;
+    // Neither a regular file nor a folder by the Unix attributes (a pipe, a
+    // device, a socket), or a folder by them under a name without "/".
+    bool isSpecial = false;
     qint64 mtime = 0;  // seconds since 1970
 };
 

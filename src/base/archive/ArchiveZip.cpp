@@ -54,14 +54,24 @@ bool ReadEntry(zip_t* za, zip_uint64_t index, EntryInfo& entry) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     entry.isSymlink = false;
-    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX)
-        entry.isSymlink = ((attributes >> 16) & S_IFMT) == S_IFLNK;
+    entry.isSpecial = false;
+    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX) {
+        // A type of 0 is what writers that keep no Unix type store.
+        const mode_t type = (attributes >> 16) & S_IFMT;
+        entry.isSymlink = type == S_IFLNK;
+        entry.isSpecial =
+            !entry.isSymlink && type != 0 && type != S_IFREG && !(type == S_IFDIR && entry.isFolder);
+    }
     return true;
 }
 
 ArchiveResult CheckEntry(const EntryInfo& entry, const ArchiveLimits& limits) {
     if (entry.isSymlink)
         return {ArchiveError::Symlink, QStringLiteral("Das Archiv enthält eine symbolische Verknüpfung."),
+                entry.name};
+    if (entry.isSpecial)
+        return {ArchiveError::NotAFile,
+                QStringLiteral("Das Archiv enthält einen Eintrag, der weder Datei noch Ordner ist."),
                 entry.name};
     if (!IsSafeEntryName(entry.name))
         return {ArchiveError::UnsafeName, QStringLiteral("Das Archiv enthält einen unzulässigen Namen."),

@@ -51,9 +51,19 @@ constexpr bool WithinOnePage(qint64 offset, qint64 length) {
 }
 
 // Where the journal stands while the header's last record number is `last`:
-// the journal's header, then the bytes of the write.
+// the journal's header, then the bytes of the write. In 64 bits, so that any
+// count a header can carry gives an offset (a damaged header included).
 constexpr qint64 JournalOffset(qint32 last, qint32 recordLength) {
-    return RecordOffset(last + 1, recordLength);
+    return static_cast<qint64>(last) * static_cast<qint64>(recordLength);
+}
+
+// Whether a header that carries the move marker and counts `last` records
+// of `recordLength` bytes fits a file of `fileSize` bytes: its journal
+// starts at the end of the records it counts or later, so a count below 1
+// or records beyond the end of the file belong to a damaged header, not to
+// a killed move.
+constexpr bool MarkedCountFitsFile(qint32 last, qint32 recordLength, qint64 fileSize) {
+    return last >= 1 && JournalOffset(last, recordLength) <= fileSize;
 }
 
 // The journal's header for a write of `length` bytes at `offset` in a file of

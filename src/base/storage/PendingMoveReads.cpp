@@ -134,9 +134,13 @@ IoStatus PendingMoveUnderLock(qint16 channel, const MappedFile* mapped, std::opt
                 if (::fstat(fd, &st) != 0) return IoStatus::failure(errno);
                 size = st.st_size;
             }
+            // A marker under a count the file cannot hold is no killed move:
+            // the header is damaged, and no journal is looked for behind it.
+            if (!MarkedCountFitsFile(header->lastRecord, header->recordLength, size))
+                return IoStatus::failure(StoreErr::Damaged);
             QByteArray journal(kJournalHeaderBytes, '\0');
             const qint64 at = JournalOffset(header->lastRecord, header->recordLength);
-            if (at >= 0 && at + kJournalHeaderBytes <= size) {
+            if (at + kJournalHeaderBytes <= size) {
                 if (IoStatus s = D::Look(fd, mapped, at, journal.data(), journal.size()); !s) return s;
             }
             found = PendingMoveOf(*header, journal, size);

@@ -7,7 +7,7 @@
 
 #include "base/core/PathSplit.h"
 #include "base/diag/Trace.h"
-#include "base/files/FileCopy.h"
+#include "base/storage/ConsistentCopy.h"
 #include "base/storage/FileClaim.h"
 
 namespace Zk4PrLiCopyLogikDetail {
@@ -53,14 +53,16 @@ Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() const {
     if (zmp.status().err == zk::storage::StoreErr::InUse || zmf.status().err == zk::storage::StoreErr::InUse)
         return Ergebnis::ZielInBenutzung;
     const QString neu = QStringLiteral(".kopie");
+    // Other desks may write the source meanwhile: both files are copied under
+    // the store's read lock, the chains before the articles that name them
+    // and once more after them when they changed meanwhile (ConsistentCopy.h).
+    const QList<zk::storage::FileToCopy> dateien{{von + D::kEndungen[1], nach + D::kEndungen[1] + neu},
+                                                 {von + D::kEndungen[0], nach + D::kEndungen[0] + neu}};
     bool ok = true;
-    for (const QString& e : D::kEndungen) {
-        if (!ok) break;
-        if (const auto fehler = zk::CopyFileReplacing(von + e, nach + e + neu)) {
-            BIBModul01::Trace2(QStringLiteral("frmZk4PrLiCopy"), QStringLiteral("copy of %1 failed: %2"),
-                               von + e, fehler->description, 1);
-            ok = false;
-        }
+    if (const auto fehler = zk::storage::CopyRecordFilesConsistently(dateien)) {
+        BIBModul01::Trace1(QStringLiteral("frmZk4PrLiCopy"), QStringLiteral("copy failed: {1}"),
+                           fehler->description, 1);
+        ok = false;
     }
     if (ok)
         for (const QString& e : D::kEndungen) ok = ok && D::Umbenennen(nach + e + neu, nach + e);

@@ -1,10 +1,13 @@
 #include "projects/core/PrjVerKontCls.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 
 #include "base/archive/Archive.h"
 #include "base/core/AppHelper.h"
@@ -15,7 +18,10 @@
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
 #include "base/files/ShellFileOperation.h"
+#include "base/storage/ConsistentCopy.h"
+#include "base/storage/ExtensionTable.h"
 #include "base/xml/XmlDocument.h"
+#include "projects/core/PackedProjectEntries.h"
 
 namespace PrjVerKontClsDetail {
 
@@ -209,7 +215,15 @@ qint32 PrjVerKontCls::AddVersion(const QString& strVersionName, const QString& s
         const QString relativ = !basis.isEmpty() && zk::archive::LiesInside(basis, voll)
                                     ? QDir(basis).relativeFilePath(voll)
                                     : QFileInfo(voll).fileName();
-        items.append({name + QLatin1Char('/') + relativ, voll, {}, {}});
+        zk::archive::PackItem item{name + QLatin1Char('/') + relativ, voll, {}, {}};
+        // Record files are read under their read lock: other desks may be
+        // writing the project meanwhile.
+        if (zk::storage::LookupExtension(voll)) {
+            auto sperre = std::make_shared<std::optional<zk::storage::ReadLockedFile>>();
+            item.acquire = [sperre, voll] { return sperre->emplace(voll).ok(); };
+            item.release = [sperre] { sperre->reset(); };
+        }
+        items.append(item);
     };
     for (const QString& eintrag : files) {
         if (eintrag.trimmed().isEmpty()) continue;
@@ -280,11 +294,33 @@ qint32 PrjVerKontCls::CopyVersionTo(qint16 Index, const QString& strDestPath, bo
     if (!zk::archive::LiesInside(arbeitsordner_, versionsOrdner)) return kNameUnzulaessig;
     QDir(versionsOrdner).removeRecursively();
 
-    zk::archive::ExtractOptions optionen;
-    optionen.target = [&name](const zk::archive::EntryInfo& e) {
-        return D::PasstZuVersion(e.name, name) ? name + e.name.mid(name.size()) : QString();
-    };
-    const zk::archive::ArchiveResult r = zk::archive::ExtractArchive(versionFile_, arbeitsordner_, optionen);
+    // The version's entries must be the files of one project, like a packed
+    // project's; one that is anything else refuses the version.
+    QList<zk::archive::EntryInfo> alle;
+    zk::archive::ArchiveResult r = zk::archive::ListArchive(versionFile_, alle);
+    QList<zk::archive::EntryInfo> eigene;
+    if (r) {
+        for (zk::archive::EntryInfo e : alle) {
+            if (!D::PasstZuVersion(e.name, name)) continue;
+            e.name = e.name.mid(name.size() + 1);
+            if (!e.name.isEmpty()) eigene.append(e);
+        }
+        const zk::ProjectEntryPlan plan = zk::PlanProjectEntries(eigene, QString());
+        r = plan.refusal;
+        if (!r) r.entry = name + QLatin1Char('/') + r.entry;
+        QHash<qint64, std::pair<QString, QString>> ziele;  // by index: the entry's name and its target
+        for (qsizetype i = 0; i < plan.targets.size(); ++i)
+            ziele.insert(eigene[i].index, {name + QLatin1Char('/') + eigene[i].name, plan.targets[i]});
+        if (r) {
+            zk::archive::ExtractOptions optionen;
+            optionen.target = [&name, &ziele](const zk::archive::EntryInfo& e) {
+                const auto it = ziele.constFind(e.index);
+                return it != ziele.cend() && it->first == e.name ? name + QLatin1Char('/') + it->second
+                                                                 : QString();
+            };
+            r = zk::archive::ExtractArchive(versionFile_, arbeitsordner_, optionen);
+        }
+    }
     if (!r) {
         zipFehler_ = D::Fehlertext(r);
         if (BIBModul01::IsTraceError())

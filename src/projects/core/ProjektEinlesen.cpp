@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -43,6 +44,23 @@ bool Verschieben(const QString& von, const QString& nach, QString& grund) {
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0) return true;
     grund = QString::fromLocal8Bit(strerror(errno)) + QStringLiteral(": ") + nach;
     return false;
+}
+
+// The first path below `ordner` on the way to the file `rel` that exists
+// as something else than it would become: a folder or a link where the file
+// goes, a file or a link where one of its folders goes. Empty when none.
+QString ImWeg(const QString& ordner, const QString& rel) {
+    const auto art = [&ordner](const QString& pfad, mode_t& typ) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(ordner + pfad).constData(), &st) != 0) return false;
+        typ = st.st_mode & S_IFMT;
+        return true;
+    };
+    mode_t typ = 0;
+    for (qsizetype at = rel.indexOf(QLatin1Char('/')); at > 0; at = rel.indexOf(QLatin1Char('/'), at + 1))
+        if (art(rel.left(at), typ) && typ != S_IFDIR) return ordner + rel.left(at);
+    if (art(rel, typ) && typ != S_IFREG) return ordner + rel;
+    return {};
 }
 
 void Melden(int textNr, const QStringList& werte) {
@@ -90,7 +108,7 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     }
     {
         TqZipCls zip;
-        if (!zip.UnzipFerroxPrj(archiv, neu)) {  // TqZipCls has shown why
+        if (!zip.UnzipFerroxPrj(archiv, neu, name)) {  // TqZipCls has shown why
             aufraeumen();
             return false;
         }
@@ -101,7 +119,18 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
         D::Melden(27970, {prefix, QStringLiteral("keine Dateien im Archiv")});
         return false;
     }
-    // Further files the archive replaces (document folder, other paths) are claimed too.
+    // Nothing in the projects folder may stand where a new file or its folder
+    // goes as something else: a folder where a file goes, a file or a link
+    // where a folder goes.
+    for (const QString& rel : neueDateien) {
+        const QString imWeg = D::ImWeg(ordner, rel);
+        if (!imWeg.isEmpty()) {
+            aufraeumen();
+            D::Melden(27970, {prefix, QStringLiteral("im Weg: ") + imWeg});
+            return false;
+        }
+    }
+    // Further files the archive replaces (in the document folder) are claimed too.
     QStringList weitere;
     for (const QString& rel : neueDateien) {
         const QString ziel = ordner + rel;

@@ -1,4 +1,5 @@
-// Reading a packed project (<name>.Zk4PRJ) back into a projects folder.
+// Reading a packed project (<name>.Zk4PRJ) back into a projects folder: only
+// the files of its one project, renamed to <name> (PackedProjectEntries.h).
 //
 // The project is replaced as a whole or not at all: every file of the
 // existing project is claimed first (refused while another desk has one

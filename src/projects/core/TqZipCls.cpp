@@ -12,37 +12,16 @@
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/DataLocks.h"
+#include "base/storage/ConsistentCopy.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/RecordFileStore.h"
+#include "projects/core/PackedProjectEntries.h"
 
 namespace TqZipClsDetail {
 
 QString MitSlash(const QString& pfad) {
     return pfad.isEmpty() || pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
 }
-
-// A channel and its read lock, held while one record file is packed.
-struct LeseSperre {
-    qint16 kanal = 0;
-    bool offen = false;
-    std::optional<zk::storage::ReadLock> sperre;
-
-    bool holen(const QString& pfad) {
-        QString datei = pfad;
-        qint32 letzter = 0;
-        if (!BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) || kanal < 1) return false;
-        sperre.emplace(kanal);
-        if (sperre->ok()) return true;
-        freigeben();
-        return false;
-    }
-    void freigeben() {
-        sperre.reset();
-        if (kanal > 0) BIBModul01::DB_Close(kanal, offen);
-        kanal = 0;
-    }
-};
 
 }  // namespace TqZipClsDetail
 
@@ -91,9 +70,9 @@ qint32 TqZipCls::ZipFiles(QString strBasePath, const QStringList& strFilesToZip,
         // Files of older generations are no record files of the storage
         // layer; they are read without a lock.
         if (LockRecordFiles && zk::storage::LookupExtension(quelle)) {
-            auto sperre = std::make_shared<LeseSperre>();
-            item.acquire = [sperre, quelle] { return sperre->holen(quelle); };
-            item.release = [sperre] { sperre->freigeben(); };
+            auto sperre = std::make_shared<std::optional<zk::storage::ReadLockedFile>>();
+            item.acquire = [sperre, quelle] { return sperre->emplace(quelle).ok(); };
+            item.release = [sperre] { sperre->reset(); };
         }
         items.append(item);
     };
@@ -134,45 +113,23 @@ qint32 TqZipCls::ZipFiles(QString strBasePath, const QStringList& strFilesToZip,
     return code;
 }
 
-QString TqZipCls::ZielImArchivNamen(const QString& entryName, const QString& archivName) {
-    const qsizetype slash = entryName.indexOf(QLatin1Char('/'));
-    if (slash < 0) {
-        // A top-level file takes the archive's name with its own extension;
-        // a name without a point keeps its name.
-        const qsizetype punkt = entryName.lastIndexOf(QLatin1Char('.'));
-        return punkt < 0 ? entryName : archivName + entryName.mid(punkt);
-    }
-    const QString ersterOrdner = entryName.left(slash + 1);
-    if (ersterOrdner.toLower().contains(QLatin1String(".tqdocs")))
-        return archivName + QStringLiteral(".tqdocs/") + entryName.mid(slash + 1);
-    return entryName;
-}
-
-bool TqZipCls::NeedsArchiveName(const QList<zk::archive::EntryInfo>& entries, const QString& archivName) {
-    for (const zk::archive::EntryInfo& entry : entries) {
-        const qsizetype punkt = entry.name.lastIndexOf(QLatin1Char('.'));
-        const QString kurz = punkt < 0 ? entry.name : entry.name.left(punkt);
-        if (kurz.compare(archivName, Qt::CaseInsensitive) == 0) continue;
-        if (!kurz.contains(QLatin1Char('/'))) return true;
-    }
-    return false;
-}
-
 qint32 TqZipCls::UnzipFile(const QString& strZipFile, const QString& strDestFolder, bool bSkipIfExisting,
                            bool bShowErrorMsgs) {
-    lastError_.clear();
-    abort_ = false;
     zk::archive::ExtractOptions options;
-    options.limits = Limits;
     options.skipExisting = bSkipIfExisting;
     const bool wege = preservePaths_;
-    const bool umbenennen = archivName_;
-    const QString name = archivNameText_;
-    options.target = [wege, umbenennen, name](const zk::archive::EntryInfo& entry) {
+    options.target = [wege](const zk::archive::EntryInfo& entry) {
         if (entry.isFolder && !wege) return QString();
-        const QString relativ = wege ? entry.name : QFileInfo(entry.name).fileName();
-        return umbenennen ? ZielImArchivNamen(relativ, name) : relativ;
+        return wege ? entry.name : QFileInfo(entry.name).fileName();
     };
+    return Unpack(strZipFile, strDestFolder, std::move(options), bShowErrorMsgs);
+}
+
+qint32 TqZipCls::Unpack(const QString& strZipFile, const QString& strDestFolder,
+                        zk::archive::ExtractOptions options, bool bShowErrorMsgs) {
+    lastError_.clear();
+    abort_ = false;
+    options.limits = Limits;
     options.progress = [this](qint64 fertig, qint64 gesamt) {
         if (GlobalZipStatus) {
             const qint16 prozent = static_cast<qint16>(gesamt > 0 ? fertig * 100 / gesamt : 100);
@@ -195,14 +152,37 @@ bool TqZipCls::ZipFerroxPrj(QString strBasePath, const QStringList& strFiles, co
     return ZipFiles(strBasePath, strFiles, strZipFileName, bDeleteZippedFiles, true, true) == kOk;
 }
 
-bool TqZipCls::UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder) {
-    const QString datei = QFileInfo(strZipFileName).fileName();
-    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
-    archivNameText_ = punkt < 0 ? datei : datei.left(punkt);
+bool TqZipCls::UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder,
+                              const QString& strProjekt) {
+    QString projekt = strProjekt;
+    if (projekt.isEmpty()) {
+        const QString datei = QFileInfo(strZipFileName).fileName();
+        const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+        projekt = punkt < 0 ? datei : datei.left(punkt);
+    }
+    // Every entry is settled before anything is written: the files of one
+    // project, under the name it is restored as.
     QList<zk::archive::EntryInfo> entries;
-    archivName_ = zk::archive::ListArchive(strZipFileName, entries, Limits).ok() &&
-                  NeedsArchiveName(entries, archivNameText_);
-    const qint32 code = UnzipFile(strZipFileName, strDestFolder, false, true);
-    archivName_ = false;
-    return code == kOk;
+    zk::archive::ArchiveResult geprueft = zk::archive::ListArchive(strZipFileName, entries, Limits);
+    zk::ProjectEntryPlan plan;
+    if (geprueft) {
+        plan = zk::PlanProjectEntries(entries, projekt);
+        geprueft = plan.refusal;
+    }
+    if (!geprueft) {
+        Code(geprueft);
+        ShowError(24895, strZipFileName, lastError_);
+        return false;
+    }
+    zk::archive::ExtractOptions options;
+    QStringList namen;
+    for (const zk::archive::EntryInfo& entry : entries) namen << entry.name;
+    options.target = [namen, ziele = plan.targets](const zk::archive::EntryInfo& entry) {
+        // An entry the listing did not show there (the archive changed
+        // meanwhile) goes nowhere.
+        const bool geplant =
+            entry.index >= 0 && entry.index < ziele.size() && namen[entry.index] == entry.name;
+        return geplant ? ziele[entry.index] : QString();
+    };
+    return Unpack(strZipFileName, strDestFolder, std::move(options), true) == kOk;
 }

@@ -50,9 +50,13 @@ public:
     // when complete. Record files are read under a read lock.
     bool ZipFerroxPrj(QString strBasePath, const QStringList& strFiles, const QString& strZipFileName,
                       bool bDeleteZippedFiles);
-    // Restores a packed project file into `strDestFolder`, under the packed
-    // file's name (see NeedsArchiveName and the restore rule in the .cpp).
-    bool UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder);
+    // Restores a packed project file into `strDestFolder` under the project
+    // name `strProjekt` (empty: the packed file's name without its
+    // extension): only the files of one project are taken, renamed to that
+    // name, and an archive with any other entry is refused with a message
+    // naming it (PackedProjectEntries.h).
+    bool UnzipFerroxPrj(const QString& strZipFileName, const QString& strDestFolder,
+                        const QString& strProjekt = {});
 
     bool PreservePaths() const { return preservePaths_; }
     void PreservePaths(bool bNewValue) { preservePaths_ = bNewValue; }
@@ -75,15 +79,12 @@ public:
 
     // The text of the last failure (empty after success).
     const QString& LastErrorText() const { return lastError_; }
-    // Where the restore under the archive name writes an entry (relative to
-    // the destination folder); public for the restore of the project
-    // administration, which unpacks into a staging folder first.
-    static QString ZielImArchivNamen(const QString& entryName, const QString& archivName);
-    // Whether the entries of `entries` must be restored under `archivName`.
-    static bool NeedsArchiveName(const QList<zk::archive::EntryInfo>& entries, const QString& archivName);
 
 private:
     qint32 Code(const zk::archive::ArchiveResult& result);
+    // Unpacks with `options` (its limits, skipping and progress set here).
+    qint32 Unpack(const QString& strZipFile, const QString& strDestFolder,
+                  zk::archive::ExtractOptions options, bool bShowErrorMsgs);
     void ShowError(int textNr, const QString& archiv, const QString& grund) const;
 
     bool preservePaths_ = true;
@@ -91,8 +92,6 @@ private:
     qint32 spanMultipleDisks_ = 2;
     QString zipComment_;
     qint32 operation_ = 0;
-    bool archivName_ = false;  // restore under the archive name (inside UnzipFerroxPrj)
-    QString archivNameText_;
     bool abort_ = false;
     QString lastError_;
 };

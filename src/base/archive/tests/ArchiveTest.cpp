@@ -35,9 +35,11 @@ public:
         zip_source_t* src = zip_source_buffer(za_, keep_.last().constData(), keep_.last().size(), 0);
         return zip_file_add(za_, name.constData(), src, flags);
     }
-    void addSymlink(const QByteArray& name, const QByteArray& target) {
-        const zip_int64_t i = add(name, target);
-        zip_file_set_external_attributes(za_, i, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    void addSymlink(const QByteArray& name, const QByteArray& target) { addTyped(name, target, S_IFLNK); }
+    // Adds `data` with the Unix file type `type` in its external attributes.
+    void addTyped(const QByteArray& name, const QByteArray& data, mode_t type) {
+        const zip_int64_t i = add(name, data);
+        zip_file_set_external_attributes(za_, i, 0, ZIP_OPSYS_UNIX, (type | 0777) << 16);
     }
     void close() {
         ASSERT_EQ(zip_close(za_), 0);
@@ -112,35 +114,54 @@ TEST_F(Archive, RefusesCraftedArchivesAndWritesNothing) {
     struct Case {
         const char* name;
         QByteArray entry;
-        bool symlink;
+        mode_t type;  // Unix file type in the external attributes, 0: none
         ArchiveError error;
     };
     const Case cases[] = {
-        {"parent part", "../evil.txt", false, ArchiveError::UnsafeName},
-        {"parent part inside", "a/../../evil.txt", false, ArchiveError::UnsafeName},
-        {"parent part with backslashes", "..\\..\\evil.txt", false, ArchiveError::UnsafeName},
-        {"absolute", "/tmp/evil.txt", false, ArchiveError::UnsafeName},
-        {"drive letter", "C:/evil.txt", false, ArchiveError::UnsafeName},
-        {"drive-relative", "C:evil.txt", false, ArchiveError::UnsafeName},
-        {"symbolic link", "link", true, ArchiveError::Symlink},
+        {"parent part", "../evil.txt", 0, ArchiveError::UnsafeName},
+        {"parent part inside", "a/../../evil.txt", 0, ArchiveError::UnsafeName},
+        {"parent part with backslashes", "..\\..\\evil.txt", 0, ArchiveError::UnsafeName},
+        {"absolute", "/tmp/evil.txt", 0, ArchiveError::UnsafeName},
+        {"drive letter", "C:/evil.txt", 0, ArchiveError::UnsafeName},
+        {"drive-relative", "C:evil.txt", 0, ArchiveError::UnsafeName},
+        {"symbolic link", "link", S_IFLNK, ArchiveError::Symlink},
+        {"pipe", "fifo", S_IFIFO, ArchiveError::NotAFile},
+        {"character device", "tty", S_IFCHR, ArchiveError::NotAFile},
+        {"block device", "disk", S_IFBLK, ArchiveError::NotAFile},
+        {"socket", "sock", S_IFSOCK, ArchiveError::NotAFile},
+        {"folder under a file's name", "a.Z5A", S_IFDIR, ArchiveError::NotAFile},
     };
     for (const Case& c : cases) {
         const QString zip = path("crafted.zip");
         RawZip raw(zip);
         raw.add("good.txt", "good");  // a harmless entry first: still nothing is written
-        if (c.symlink)
-            raw.addSymlink(c.entry, "/etc/passwd");
+        if (c.type != 0)
+            raw.addTyped(c.entry, "evil", c.type);
         else
             raw.add(c.entry, "evil");
         raw.close();
         const auto result = zk::archive::ExtractArchive(zip, path("dest"));
         EXPECT_EQ(result.error, c.error) << c.name;
+        EXPECT_EQ(result.entry, QString::fromLatin1(c.entry).replace('\\', '/')) << c.name;
         EXPECT_TRUE(namesIn(path("dest")).isEmpty()) << c.name;
         QList<zk::archive::EntryInfo> entries;
         EXPECT_EQ(zk::archive::ListArchive(zip, entries).error, c.error) << c.name;
     }
     EXPECT_FALSE(QFile::exists(folder() + "/../evil.txt"));
     EXPECT_EQ(namesIn(folder()), QStringList({"crafted.zip"}));
+}
+
+// Files and folders with the Unix types a packer on Linux stores pass.
+TEST_F(Archive, TakesRegularFilesAndFoldersWithTheirUnixTypes) {
+    const QString zip = path("typed.zip");
+    {
+        RawZip raw(zip);
+        raw.addTyped("d/", "", S_IFDIR);
+        raw.addTyped("d/a.txt", "a", S_IFREG);
+        raw.close();
+    }
+    ASSERT_TRUE(zk::archive::ExtractArchive(zip, path("dest")));
+    EXPECT_EQ(ReadFile(path("dest/d/a.txt")), "a");
 }
 
 TEST_F(Archive, CapsEntryCountTotalSizeAndRatio) {

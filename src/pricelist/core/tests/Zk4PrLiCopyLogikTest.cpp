@@ -58,14 +58,17 @@ TEST_F(Kopie, AnEmptyOrMissingSourceIsNoChoice) {
 TEST_F(Kopie, AFailedCopyOfTheSecondFileLeavesTheTargetPairAsItWas) {
     const QByteArray altZmp = datei(QStringLiteral("Alt.ZMP")), altZmf = datei(QStringLiteral("Alt.ZMF"));
     logik.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
-    // The source's .ZMF is no file: its copy fails after the .ZMP's.
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Quelle.ZMF"))));
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Quelle.ZMF")));
+    // The chains go first; then the source's .ZMP is no file: its open fails
+    // (the user is told and cancels), and the copy with it.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Quelle.ZMP"))));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Quelle.ZMP")));
+    errors().expect(zk::ErrAnswer::Cancel);
     const auto e = logik.kopieren();
     EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::Fehler);
     EXPECT_FALSE(logik.meldung(e).isEmpty());
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMF")), altZmf);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMF.kopie"))));
 }
 
 TEST_F(Kopie, ATargetHeldOpenOrEqualToTheSourceIsRefused) {

@@ -114,16 +114,15 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
         raw.add("Alt.Z5F", "f");
         raw.add("Alt.tqdocs/", "");
         raw.add("Alt.tqdocs\\Brief.rtf", "brief");  // as a Windows program stored it
-        raw.add("anderes/x.txt", "x");
         raw.close();
     }
     ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Neu.Zk4PRJ"), prj()));
-    EXPECT_EQ(NamesIn(prj()), QStringList({"Neu.Z5A", "Neu.Z5F", "Neu.tqdocs", "anderes"}));
+    EXPECT_EQ(NamesIn(prj()), QStringList({"Neu.Z5A", "Neu.Z5F", "Neu.tqdocs"}));
     EXPECT_EQ(ReadFile(prj("Neu.tqdocs/Brief.rtf")), "brief");
-    EXPECT_EQ(ReadFile(prj("anderes/x.txt")), "x");
 
-    // Entries already named like the archive (in other letter case) keep their names.
+    // Entries named like the archive in other letter case get its spelling:
+    // the question asked about "Proj", so only Proj's files may change.
     {
         RawZip raw(path("sich/Proj.Zk4PRJ"));
         raw.add("PROJ.Z5A", "p");
@@ -131,7 +130,8 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     }
     ui().expectMessage("eingelesen");
     ASSERT_TRUE(ProjektEinlesen::Einlesen(path("sich/Proj.Zk4PRJ"), path("sich")));
-    EXPECT_EQ(ReadFile(path("sich/PROJ.Z5A")), "p");
+    EXPECT_EQ(ReadFile(path("sich/Proj.Z5A")), "p");
+    EXPECT_FALSE(QFileInfo::exists(path("sich/PROJ.Z5A")));
 
     // No folder given: the process's current folder, never the root.
     {
@@ -147,10 +147,6 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     QDir::setCurrent(bisher);
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(ReadFile(path("hier/Leer.Z5A")), "l");
-
-    EXPECT_EQ(TqZipCls::ZielImArchivNamen("X.tqdocs/a/b.rtf", "Neu"), "Neu.tqdocs/a/b.rtf");
-    EXPECT_EQ(TqZipCls::ZielImArchivNamen("Alt.Z5A", "Neu"), "Neu.Z5A");
-    EXPECT_EQ(TqZipCls::ZielImArchivNamen("Bilder/a.png", "Neu"), "Bilder/a.png");
 }
 
 TEST_F(PackedProject, ReplacesAnExistingProjectAsAWhole) {

@@ -3,6 +3,7 @@
 #include "base/archive/Archive.h"
 #include "base/core/QuickPak.h"
 #include "projects/core/PrjVerKontCls.h"
+#include "projects/core/tests/HostileArchives.h"
 #include "projects/core/tests/ProjectTestSupport.h"
 #include "testsupport/Fixture.h"
 
@@ -17,8 +18,8 @@ class VersionArchive : public zk::test::Fixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(path("prj/Bau.tqdocs")));
-        WriteFile(path("prj/Bau.Z5A"), "angebote");
-        WriteFile(path("prj/Bau.Z5F"), "ketten");
+        ProjectTest::RecordFile(path("prj/Bau.Z5A"), 7);
+        ProjectTest::RecordFile(path("prj/Bau.Z5F"));
         WriteFile(path("prj/Bau.tqdocs/Brief.rtf"), "brief");
     }
     QStringList entries(const QString& zip) {
@@ -69,7 +70,7 @@ TEST_F(VersionArchive, AddsListsCopiesAndRemovesVersions) {
     ASSERT_EQ(wieder.Count(), 2);
     EXPECT_TRUE(wieder.Item(2)->m_IncludesDokuVw);
     ASSERT_EQ(wieder.CopyVersionTo(2, path("aus"), false), 0);
-    EXPECT_EQ(ReadFile(path("aus/Bau.Z5A")), "angebote");
+    EXPECT_EQ(ReadFile(path("aus/Bau.Z5A")), ReadFile(path("prj/Bau.Z5A")));
     EXPECT_EQ(ReadFile(path("aus/Bau.tqdocs/Brief.rtf")), "brief");
     EXPECT_EQ(wieder.CopyVersionTo(3, path("aus"), false), PrjVerKontCls::kFalscheAngabe);
     EXPECT_EQ(wieder.RemoveVersion(0), PrjVerKontCls::kFalscheAngabe);
@@ -139,6 +140,65 @@ TEST_F(VersionArchive, VersionNamesMustBePlainFolderNames) {
               PrjVerKontCls::kNameUnzulaessig);
     EXPECT_EQ(archiv.AddVersion("..", "x", "Bau", false, path("prj"), {"Bau.Z5A"}),
               PrjVerKontCls::kNameUnzulaessig);
+}
+
+// Another desk in the middle of a change of the continuation file: the
+// version waits for the read lock, the user cancels, and the archive stays
+// as it was.
+TEST_F(VersionArchive, RecordFilesArePackedUnderTheirReadLock) {
+    const QString zip = path("versionen.zip");
+    PrjVerKontCls archiv;
+    ASSERT_EQ(archiv.Init(zip), 0);
+    ASSERT_EQ(archiv.AddVersion("Eins", "Maier", "Bau", false, path("prj"), {"Bau.Z5A"}), 0);
+    const QByteArray before = ReadFile(zip);
+    ProjectTest::OtherDesk desk(path("prj/Bau.Z5F"), 100, true);
+    ASSERT_TRUE(desk.ready());
+    errors().expect(0);
+    EXPECT_EQ(archiv.AddVersion("Zwei", "Maier", "Bau", false, path("prj"), {"Bau.Z5*"}),
+              PrjVerKontCls::kPackenFehler);
+    EXPECT_EQ(ReadFile(zip), before);
+}
+
+// A version holds the files of one project like a packed project: one with
+// anything else is refused, named by that entry, and nothing is copied.
+TEST_F(VersionArchive, AVersionWithFilesBeyondItsProjectIsRefused) {
+    using ProjectTest::Stored;
+    const QByteArray content = "<Versions><Version><Number>1</Number><Name>V1</Name></Version></Versions>";
+    struct Case {
+        const char* what;
+        QList<ProjectTest::RawEntry> entries;
+        QString named;
+    } const cases[] = {
+        {"another project's file",
+         {Stored("V1/Bau.Z5A", "a"), Stored("V1/Nachbar.Z5A", "n")},
+         "V1/Nachbar.Z5A"},
+        {"another folder",
+         {Stored("V1/Bau.Z5A", "a"), Stored("V1/2023/Nachbar.Z5A", "n")},
+         "V1/2023/Nachbar.Z5A"},
+        {"a project file made a folder",
+         {Stored("V1/Bau.Z5A/", ""), Stored("V1/Bau.Z5A/x", "x")},
+         "V1/Bau.Z5A/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<ProjectTest::RawEntry> entries = c.entries;
+        entries.prepend(Stored("content.xml", content));
+        ProjectTest::WriteZip(path("v.zip"), entries);
+        PrjVerKontCls archiv;
+        ASSERT_EQ(archiv.Init(path("v.zip")), 0);
+        EXPECT_EQ(archiv.CopyVersionTo(1, path("aus"), false), PrjVerKontCls::kVersionAuspacken);
+        EXPECT_TRUE(archiv.GetErrorDescription(PrjVerKontCls::kVersionAuspacken).contains(c.named));
+        EXPECT_FALSE(QFileInfo::exists(path("aus")));
+    }
+    // The version's own files go out as they are named.
+    ProjectTest::WriteZip(path("v.zip"),
+                          {Stored("content.xml", content), Stored("V1/Bau.Z5A", "a"),
+                           Stored("V1/Bau.tqdocs/Brief.rtf", "b"), Stored("V2/Nachbar.Z5A", "n")});
+    PrjVerKontCls archiv;
+    ASSERT_EQ(archiv.Init(path("v.zip")), 0);
+    ASSERT_EQ(archiv.CopyVersionTo(1, path("aus"), false), 0);
+    EXPECT_EQ(NamesIn(path("aus")), QStringList({"Bau.Z5A", "Bau.tqdocs"}));
+    EXPECT_EQ(ReadFile(path("aus/Bau.tqdocs/Brief.rtf")), "b");
 }
 
 TEST_F(VersionArchive, WritesAndReadsTheOlderBinaryContent) {
