@@ -1,6 +1,7 @@
 // Failures injected at every write of an insertion, an append, a deletion and
 // their header rewrites: the file is afterwards exactly as it was (cancel,
 // ignore) or exactly as a clean run leaves it (retry).
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
@@ -23,10 +24,10 @@ class KeyedFileFaults : public zk::test::Fixture {};
 
 // The first offset at which two files differ, -1 when they are equal.
 qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {
+    if (a == b) return -1;
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i]) return i;
-    return a.size() == b.size() ? -1 : n;
+    const char* at = std::mismatch(a.constData(), a.constData() + n, b.constData()).first;
+    return at - a.constData();  // n when one is the beginning of the other
 }
 
 struct Geometry {

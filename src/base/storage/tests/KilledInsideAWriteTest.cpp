@@ -141,6 +141,18 @@ TEST_F(KilledInsideAWrite, TheNextStepFinishesTheCutMove) {
             }
             const int writes = int(noted.writes.size());
             ASSERT_GE(writes, 5);
+            // What the file may hold after the kill and the step after it
+            // (an open, or the insertion of `later`).
+            StoreTest::RawExpectation afterOpen{g.length, g.first, g.keyOffset, g.keyLength, {}, {}};
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QByteArray key = KeyedTest::KeyOf(values[i], g.keyLength);
+                afterOpen.allowed[key] = KeyedTest::RecordAt(before, g.length, g.first + qint32(i));
+                if (insertion || i > 0) afterOpen.required.insert(key);
+            }
+            if (insertion) afterOpen.allowed[inserted] = NewRecord(g, inserted);
+            StoreTest::RawExpectation afterInsertion = afterOpen;
+            afterInsertion.allowed[later] = NewRecord(g, later);
+            afterInsertion.required.insert(later);
 
             for (int k = 1; k <= writes; ++k) {
                 for (const auto at :
@@ -170,18 +182,8 @@ TEST_F(KilledInsideAWrite, TheNextStepFinishesTheCutMove) {
                         StoreTest::Close(again);
                     }
 
-                    StoreTest::RawExpectation e{g.length, g.first, g.keyOffset, g.keyLength, {}, {}};
-                    for (qsizetype i = 0; i < values.size(); ++i) {
-                        const QByteArray key = KeyedTest::KeyOf(values[i], g.keyLength);
-                        e.allowed[key] = KeyedTest::RecordAt(before, g.length, g.first + qint32(i));
-                        if (insertion || i > 0) e.required.insert(key);
-                    }
-                    if (insertion) e.allowed[inserted] = NewRecord(g, inserted);
-                    if (byInsertion) {
-                        e.allowed[later] = NewRecord(g, later);
-                        e.required.insert(later);
-                    }
-                    const StoreTest::RawFindings f = StoreTest::CheckRawFile(zk::test::ReadFile(file), e);
+                    const StoreTest::RawFindings f = StoreTest::CheckRawFile(
+                        zk::test::ReadFile(file), byInsertion ? afterInsertion : afterOpen);
                     EXPECT_FALSE(f.faulty()) << f.first;
                 }
             }
