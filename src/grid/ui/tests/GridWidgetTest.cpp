@@ -280,7 +280,7 @@ TEST_F(GridWidgetTest, AWindowMayDropTheGridWithItsControllerAndModel) {
             delete model;
             EXPECT_TRUE(modelAlive.isNull());
             ASSERT_FALSE(viewAlive.isNull());
-            EXPECT_NE(view->model(), static_cast<QAbstractItemModel*>(nullptr));  // its own empty one
+            EXPECT_EQ(view->model(), nullptr);  // it let go of the model
             EXPECT_EQ(view->spaltenText(), QString());
             view->spaltenSetzen(QStringLiteral("1;2"));
             QCoreApplication::processEvents();
