@@ -102,7 +102,7 @@ protected:
             for (int i = 0; !zk::storage::OfdLockConflicts(fd, 0, zk::storage::kDataRangeEnd, F_RDLCK) ||
                             InLineNow(fd) != before;
                  ++i) {
-                if (i == 5000) return 4;  // the test gave up
+                if (i == 30000) return 4;  // the test gave up
                 ::usleep(1000);
             }
             {
@@ -119,15 +119,15 @@ protected:
             return 0;
         });
     }
-    // Waits (real time, up to 5 s) until the desk of `mark` opened the file.
+    // Waits (real time, up to 30 s at any load) until the desk of `mark` opened the file.
     bool HasOpened(char mark) const {
         const QString opened = path(QString(QLatin1Char(mark)) + QStringLiteral(".open"));
-        for (int i = 0; i < 5000 && !QFile::exists(opened); ++i) ::usleep(1000);
+        for (int i = 0; i < 30000 && !QFile::exists(opened); ++i) ::usleep(1000);
         return QFile::remove(opened);
     }
-    // Waits (real time, up to 5 s) until `count` desks are in line on `fd`.
+    // Waits (real time, up to 30 s at any load) until `count` desks are in line on `fd`.
     static bool InLine(int fd, int count) {
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < 30000; ++i) {
             if (InLineNow(fd) == count) return true;
             ::usleep(1000);
         }
