@@ -1,15 +1,19 @@
 // Failures injected at every write of an insertion, an append, a deletion and
 // their header rewrites: the file is afterwards exactly as it was (cancel,
-// ignore) or exactly as a clean run leaves it (retry).
+// ignore) or exactly as a clean run leaves it (retry). The sanitizer build
+// fails each write with two of the four faults, in turn
+// (StoreTest::TriesVariant).
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/KeyedTestSupport.h"
+#include "base/storage/tests/StressTrials.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
@@ -125,8 +129,10 @@ TEST_F(KeyedFileFaults, EveryWriteFailsOnceAndTheFileIsBeforeOrAfter) {
                 const QByteArray after = ReadFile(file);
                 ASSERT_NE(after, before);
 
-                for (const auto& f : faults) {
+                for (int fault = 0; fault < int(std::size(faults)); ++fault) {
+                    const auto& f = faults[fault];
                     for (int k = 1; k <= (f.shortWrite ? writes : changes); ++k) {
+                        if (!StoreTest::TriesVariant(k, fault, int(std::size(faults)))) continue;
                         SCOPED_TRACE(testing::Message() << f.name << " at change " << k);
                         WriteFile(file, before);
                         errors().expect(f.answer);

@@ -4,7 +4,9 @@
 // last boundary. The next step on the file, an open for writing or an
 // insertion through a channel that was open all along, finishes what the kill
 // left; then every record is there with its bytes, in order, with at most
-// one record twice (checked from the bytes, RawFileCheck.h).
+// one record twice (checked from the bytes, RawFileCheck.h). The sanitizer
+// build cuts each write at two of the three boundaries, in turn
+// (StoreTest::TriesVariant).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/KeyedTestSupport.h"
 #include "base/storage/tests/RawFileCheck.h"
+#include "base/storage/tests/StressTrials.h"
 #include "testsupport/Fixture.h"
 
 namespace KilledInsideAWriteTest {
@@ -158,7 +161,9 @@ TEST_F(KilledInsideAWrite, TheNextStepFinishesTheCutMove) {
                 for (const auto at :
                      {CuttingFileIo::At::First, CuttingFileIo::At::Middle, CuttingFileIo::At::Last}) {
                     // A write without a boundary inside is only ever killed before it.
-                    if (at != CuttingFileIo::At::First && !noted.cuttable(k)) continue;
+                    if (!noted.cuttable(k) ? at != CuttingFileIo::At::First
+                                           : !StoreTest::TriesVariant(k, int(at), 3))
+                        continue;
                     // The step after the kill: an open for writing, or an
                     // insertion through a channel opened before the kill.
                     const bool byInsertion = (k + int(at)) % 2 == 1;
