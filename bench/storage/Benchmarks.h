@@ -33,6 +33,8 @@ benchmark::internal::Benchmark* Register(const Environment& env, const std::stri
 void RegisterKeyedFileBenchmarks(Environment& env, QuoteFiles& files);
 // Eight processes inserting into one file at once (total time, longest insertion).
 void RegisterConcurrentInsertBenchmarks(Environment& env);
+// Lookups of one process while another inserts without a pause (their times).
+void RegisterLockWaitBenchmarks(Environment& env, QuoteFiles& files);
 // DB_Folgedaten and DB_TextLines on a 2,000-line chain.
 void RegisterChainBenchmarks(Environment& env);
 // SQLite doing the same lookups, insertions and deletions. Its connections

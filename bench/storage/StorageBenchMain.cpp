@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         StorageBench::QuoteFiles files(env);
         StorageBench::RegisterKeyedFileBenchmarks(env, files);
         StorageBench::RegisterConcurrentInsertBenchmarks(env);
+        StorageBench::RegisterLockWaitBenchmarks(env, files);
         StorageBench::RegisterChainBenchmarks(env);
         StorageBench::RegisterSqliteBenchmarks(env);
         benchmark::RunSpecifiedBenchmarks();

@@ -91,6 +91,7 @@ QueuePlace::QueuePlace(int fd, bool writable) : fd_(fd), writable_(writable) {
         if (D::Claim(fd, mine, writable)) {
             slot_ = mine;
             ahead_ = last;
+            QueueWatch::current().joined();
             return;
         }
     }
@@ -120,11 +121,17 @@ short QueuePlace::waitTypeForAhead() const {
     return writable_ ? F_WRLCK : F_UNLCK;
 }
 
+void QueuePlace::skipAhead() {
+    ahead_ = -1;
+    QueueWatch::current().passedAhead();
+}
+
 void QueuePlace::leave() {
     if (slot_ < 0) return;
     (void)TryOfdLock(fd_, kQueueStart + slot_, 1, F_UNLCK);
     slot_ = -1;
     ahead_ = -1;
+    QueueWatch::current().left();
 }
 
 }  // namespace zk::storage

@@ -39,6 +39,7 @@
 
 #include <QtGlobal>
 
+#include "base/core/ProcessWide.h"
 #include "base/storage/ChannelTable.h"
 
 namespace zk::storage {
@@ -46,6 +47,19 @@ namespace zk::storage {
 inline constexpr qint64 kQueueStart = kInUseMarker + 64;
 inline constexpr int kQueueSlots = 64;
 inline constexpr int kQueueSpan = kQueueSlots / 2;  // the most desks in line at once
+
+// Told what a desk of this process does in a line: it took a place, left it,
+// or passed the desk ahead that stayed too long. The default does nothing; a
+// test installs its own to count, for example, how many operations of other
+// desks go first while one of its desks waits.
+class QueueWatch {
+public:
+    virtual ~QueueWatch() = default;
+    virtual void joined() {}
+    virtual void left() {}
+    virtual void passedAhead() {}
+    static QueueWatch& current() { return ProcessWide<QueueWatch>::get(); }
+};
 
 // True when a desk other than the descriptor's own open file description
 // waits in the file's line.
@@ -75,7 +89,7 @@ public:
     // the line moves forward in front of this desk.
     int ahead() const { return ahead_; }
     // Stops waiting for the desks ahead (one of them stays in line too long).
-    void skipAhead() { ahead_ = -1; }
+    void skipAhead();
     void leave();
 
 private:

@@ -1,10 +1,10 @@
 // Several processes opening one missing file at once: one of them creates it,
 // the others wait for the creation and open the file it made; none calls it
 // damaged, and the file holds exactly its header and zeroed reserved records.
-// The race runs StressTrials rounds (ZK_KILL_TRIALS); a creator slowed down
-// page by page shows the wait every time.
+// The race runs StressTrials rounds (ZK_KILL_TRIALS); a creator stopped
+// between two pages of its write shows the wait every time.
+#include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +25,7 @@
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/LockQueue.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "base/storage/tests/StressTrials.h"
@@ -123,13 +124,13 @@ TEST_F(ConcurrentCreation, SixOpenersOfAMissingFileAllOpenIt) {
     }
 }
 
-// Writes every write one 4096-byte piece at a time, 20 ms apart (or
-// `pauseUs`): a creation then takes long enough to be seen half done, and a
-// kill at any moment inside it cuts its write at a 4096-byte boundary, as a
-// kill inside the system call does.
-class SlowFileIo : public zk::storage::FileIo {
+// Writes every write one 4096-byte piece at a time; after each piece it says
+// so on `progress` and waits for a byte on `go`. The parent so stops a copy
+// between two pieces of its choice and kills it there, where a kill inside
+// the system call cuts a write.
+class PacedFileIo : public zk::storage::FileIo {
 public:
-    explicit SlowFileIo(useconds_t pauseUs = 20000) : pauseUs_(pauseUs) {}
+    PacedFileIo(int progress, int go) : progress_(progress), go_(go) {}
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
         size_t done = 0;
         while (done < count) {
@@ -138,59 +139,70 @@ public:
                 FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, offset + off_t(done));
             if (n <= 0) return done > 0 ? ssize_t(done) : n;
             done += size_t(n);
-            ::usleep(pauseUs_);
+            char c = 'p';
+            if (::write(progress_, &c, 1) == 1) (void)::read(go_, &c, 1);
         }
         return ssize_t(done);
     }
 
 private:
-    useconds_t pauseUs_;
+    int progress_;
+    int go_;
 };
 
+// A creator stopped after the first piece of its creation's write: an opener
+// beside it waits in the file's line (for the creator's structure lock), and
+// once the creator goes on, both open the file it made.
 TEST_F(ConcurrentCreation, AFileBeingCreatedIsWaitedFor) {
     const Kind& k = kKinds[0];  // 20 KiB of reserved records: five pieces
     const QString file = path(QStringLiteral("LANGSAM") + QLatin1String(k.extension));
-    const qint64 reserved = qint64(k.first - 1) * k.length;
     for (const qint16 mode : {100, 102}) {
         SCOPED_TRACE(mode);
         QFile::remove(file);
-        int start[2];
+        int start[2], progress[2], go[2];
         ASSERT_EQ(::pipe(start), 0);
-        SlowFileIo slow;
-        const pid_t creator = StartOpener(file, k, 100, start[0], &slow);
+        ASSERT_EQ(::pipe(progress), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        PacedFileIo paced(progress[1], go[0]);
+        const pid_t creator = StartOpener(file, k, 100, start[0], &paced);
         ::close(start[0]);
         EXPECT_EQ(::write(start[1], "g", 1), 1);
         ::close(start[1]);
-        // Wait until the creation is under way, then open beside it.
-        struct stat st {};
-        for (int i = 0; i < 500 && (::stat(QFile::encodeName(file).constData(), &st) != 0 || st.st_size == 0);
-             ++i)
-            ::usleep(1000);
-        ASSERT_GT(st.st_size, 0);
-        ASSERT_LT(st.st_size, reserved) << "the creation was not seen half done";
+        char c = 0;
+        ASSERT_EQ(::read(progress[0], &c, 1), 1) << "the creator wrote nothing";
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+
         int now[2];
         ASSERT_EQ(::pipe(now), 0);
         EXPECT_EQ(::write(now[1], "g", 1), 1);
         const pid_t opener = StartOpener(file, k, mode, now[0]);
         ::close(now[0]);
         ::close(now[1]);
+        bool waits = false;  // (a generous bound: the opener gets there at any load)
+        for (int i = 0; i < 60000 && !(waits = zk::storage::QueueOccupied(fd)); ++i) ::usleep(500);
+        EXPECT_TRUE(waits) << "the opener did not wait for the creation";
+        const QByteArray goOn(64, 'g');
+        EXPECT_EQ(::write(go[1], goOn.constData(), goOn.size()), goOn.size());
         EXPECT_EQ(ExitOf(opener), Opened);
         EXPECT_EQ(ExitOf(creator), Opened);
         EXPECT_TRUE(IsNewFile(zk::test::ReadFile(file), k));
+        for (const int f : {fd, progress[0], progress[1], go[0], go[1]}) ::close(f);
     }
 }
 
-// A copy creating one missing file after another is killed at a random
-// moment, 1 to 60 ms after it began: mostly inside a creation, whose write
-// the kill cuts at a 4096-byte boundary. Every file it began then opens for
-// the next copy, without the error dialog, and holds exactly a new file; a
-// read-only open of the file the kill cut finds it missing, like a file never
-// created, and leaves it for the next writer. StressTrials trials
-// (ZK_KILL_TRIALS) whose kill cut a file; a trial whose kill fell between two
-// creations is run again, up to five times the count in all.
+// A copy creating one missing file after another is killed after a random
+// number of its 4096-byte writes, mostly inside a creation, whose write the
+// kill cuts at that boundary. Every file it began then opens for the next
+// copy, without the error dialog, and holds exactly a new file; a read-only
+// open of the file the kill cut finds it missing, like a file never created,
+// and leaves it for the next writer. StressTrials trials (ZK_KILL_TRIALS)
+// whose kill cut a file; a trial whose kill fell between two creations is
+// run again, up to five times the count in all.
 TEST_F(ConcurrentCreation, ACreatorKilledAtARandomMomentLeavesNoDamagedFile) {
     const Kind& k = kKinds[0];
     const qint64 reserved = qint64(k.first - 1) * k.length;
+    const int pieces = int((reserved + 4095) / 4096);  // of one creation
     const int trials = StoreTest::StressTrials(10);
     std::mt19937 rng(18);
     int cut = 0, refused = 0, wrong = 0, badFiles = 0, readOnlyWrong = 0, run = 0;
@@ -201,27 +213,42 @@ TEST_F(ConcurrentCreation, ACreatorKilledAtARandomMomentLeavesNoDamagedFile) {
         const auto fileOf = [&](int i) {
             return folder + QStringLiteral("/N%1").arg(i) + QLatin1String(k.extension);
         };
+        int progress[2], go[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        ASSERT_EQ(::pipe(go), 0);
         const pid_t creator = ::fork();
         if (creator == 0) {
+            ::close(progress[0]);
+            ::close(go[1]);
             zk::storage::ChannelTable table;
             const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
             StoreTest::CountingHandler handler;
             const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
             zk::NoUserInteraction nobody;
             const zk::InteractionSlot::Borrow useNobody(nobody);
-            SlowFileIo slow(1000);
-            const zk::ProcessWide<zk::storage::FileIo>::Borrow useIo(slow);
-            for (int i = 0;; ++i) {
+            PacedFileIo paced(progress[1], go[0]);
+            const zk::ProcessWide<zk::storage::FileIo>::Borrow useIo(paced);
+            for (int i = 0; i < 100; ++i) {
                 QString file = fileOf(i);
                 qint16 channel = 0;
                 qint32 last = 0;
                 bool wasOpen = false;
                 BIBModul01::DB_Open(file, 999, channel, last, wasOpen);
             }
+            ::_exit(0);
         }
-        ::usleep(useconds_t(std::uniform_int_distribution<int>(1, 60)(rng)) * 1000);
+        ::close(progress[1]);
+        ::close(go[0]);
+        // Up to three creations' writes: the kill falls inside one unless it
+        // comes right after a creation's last piece.
+        const int stopAt = std::uniform_int_distribution<int>(1, 3 * pieces)(rng);
+        char c = 0;
+        for (int written = 0; ::read(progress[0], &c, 1) == 1 && ++written < stopAt;)
+            EXPECT_EQ(::write(go[1], "g", 1), 1);
         ::kill(creator, SIGKILL);
         ::waitpid(creator, nullptr, 0);
+        ::close(progress[0]);
+        ::close(go[1]);
 
         for (int i = 0; QFile::exists(fileOf(i)); ++i) {
             const QString file = fileOf(i);
@@ -252,7 +279,7 @@ TEST_F(ConcurrentCreation, ACreatorKilledAtARandomMomentLeavesNoDamagedFile) {
     std::cout << "[ create   ] killed creators: " << run << " trials, files cut by the kill " << cut
               << ", refused " << refused << ", wrong " << wrong << ", wrong files " << badFiles
               << ", read-only opens not finding a cut file missing " << readOnlyWrong << std::endl;
-    EXPECT_GT(cut, 0) << "no kill fell inside a creation";
+    EXPECT_GE(cut, trials) << "too few kills fell inside a creation";
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(badFiles, 0);

@@ -1,14 +1,19 @@
 // Failures injected at every write of an insertion, an append, a deletion and
 // their header rewrites: the file is afterwards exactly as it was (cancel,
-// ignore) or exactly as a clean run leaves it (retry).
+// ignore) or exactly as a clean run leaves it (retry). The sanitizer build
+// fails each write with two of the four faults, in turn
+// (StoreTest::TriesVariant).
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/KeyedTestSupport.h"
+#include "base/storage/tests/StressTrials.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
@@ -23,10 +28,10 @@ class KeyedFileFaults : public zk::test::Fixture {};
 
 // The first offset at which two files differ, -1 when they are equal.
 qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {
+    if (a == b) return -1;
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i]) return i;
-    return a.size() == b.size() ? -1 : n;
+    const char* at = std::mismatch(a.constData(), a.constData() + n, b.constData()).first;
+    return at - a.constData();  // n when one is the beginning of the other
 }
 
 struct Geometry {
@@ -124,8 +129,10 @@ TEST_F(KeyedFileFaults, EveryWriteFailsOnceAndTheFileIsBeforeOrAfter) {
                 const QByteArray after = ReadFile(file);
                 ASSERT_NE(after, before);
 
-                for (const auto& f : faults) {
+                for (int fault = 0; fault < int(std::size(faults)); ++fault) {
+                    const auto& f = faults[fault];
                     for (int k = 1; k <= (f.shortWrite ? writes : changes); ++k) {
+                        if (!StoreTest::TriesVariant(k, fault, int(std::size(faults)))) continue;
                         SCOPED_TRACE(testing::Message() << f.name << " at change " << k);
                         WriteFile(file, before);
                         errors().expect(f.answer);

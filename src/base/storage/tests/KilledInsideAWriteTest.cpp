@@ -4,7 +4,9 @@
 // last boundary. The next step on the file, an open for writing or an
 // insertion through a channel that was open all along, finishes what the kill
 // left; then every record is there with its bytes, in order, with at most
-// one record twice (checked from the bytes, RawFileCheck.h).
+// one record twice (checked from the bytes, RawFileCheck.h). The sanitizer
+// build cuts each write at two of the three boundaries, in turn
+// (StoreTest::TriesVariant).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/KeyedTestSupport.h"
 #include "base/storage/tests/RawFileCheck.h"
+#include "base/storage/tests/StressTrials.h"
 #include "testsupport/Fixture.h"
 
 namespace KilledInsideAWriteTest {
@@ -141,12 +144,26 @@ TEST_F(KilledInsideAWrite, TheNextStepFinishesTheCutMove) {
             }
             const int writes = int(noted.writes.size());
             ASSERT_GE(writes, 5);
+            // What the file may hold after the kill and the step after it
+            // (an open, or the insertion of `later`).
+            StoreTest::RawExpectation afterOpen{g.length, g.first, g.keyOffset, g.keyLength, {}, {}};
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QByteArray key = KeyedTest::KeyOf(values[i], g.keyLength);
+                afterOpen.allowed[key] = KeyedTest::RecordAt(before, g.length, g.first + qint32(i));
+                if (insertion || i > 0) afterOpen.required.insert(key);
+            }
+            if (insertion) afterOpen.allowed[inserted] = NewRecord(g, inserted);
+            StoreTest::RawExpectation afterInsertion = afterOpen;
+            afterInsertion.allowed[later] = NewRecord(g, later);
+            afterInsertion.required.insert(later);
 
             for (int k = 1; k <= writes; ++k) {
                 for (const auto at :
                      {CuttingFileIo::At::First, CuttingFileIo::At::Middle, CuttingFileIo::At::Last}) {
                     // A write without a boundary inside is only ever killed before it.
-                    if (at != CuttingFileIo::At::First && !noted.cuttable(k)) continue;
+                    if (!noted.cuttable(k) ? at != CuttingFileIo::At::First
+                                           : !StoreTest::TriesVariant(k, int(at), 3))
+                        continue;
                     // The step after the kill: an open for writing, or an
                     // insertion through a channel opened before the kill.
                     const bool byInsertion = (k + int(at)) % 2 == 1;
@@ -170,18 +187,8 @@ TEST_F(KilledInsideAWrite, TheNextStepFinishesTheCutMove) {
                         StoreTest::Close(again);
                     }
 
-                    StoreTest::RawExpectation e{g.length, g.first, g.keyOffset, g.keyLength, {}, {}};
-                    for (qsizetype i = 0; i < values.size(); ++i) {
-                        const QByteArray key = KeyedTest::KeyOf(values[i], g.keyLength);
-                        e.allowed[key] = KeyedTest::RecordAt(before, g.length, g.first + qint32(i));
-                        if (insertion || i > 0) e.required.insert(key);
-                    }
-                    if (insertion) e.allowed[inserted] = NewRecord(g, inserted);
-                    if (byInsertion) {
-                        e.allowed[later] = NewRecord(g, later);
-                        e.required.insert(later);
-                    }
-                    const StoreTest::RawFindings f = StoreTest::CheckRawFile(zk::test::ReadFile(file), e);
+                    const StoreTest::RawFindings f = StoreTest::CheckRawFile(
+                        zk::test::ReadFile(file), byInsertion ? afterInsertion : afterOpen);
                     EXPECT_FALSE(f.faulty()) << f.first;
                 }
             }

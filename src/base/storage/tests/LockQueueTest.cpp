@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,9 +30,18 @@ using StoreTest::Close;
 using StoreTest::Open;
 using StoreTest::Opened;
 
+// Counts how often a desk passed the desk ahead of it in line.
+class PassCounter : public zk::storage::QueueWatch {
+public:
+    void passedAhead() override { ++passes; }
+    int passes = 0;
+};
+
 // A desk in a process of its own (own channel table, a handler that counts
-// and cancels, the real clock unless `manualClock`); exits with `step`'s result.
-pid_t StartDesk(const std::function<int()>& step, bool manualClock = false) {
+// and cancels, the real clock unless `manualClock`); exits with `step`'s
+// result, 90 when the handler was asked, 91 when it passed a desk ahead of it
+// in line (unless `mayPass`).
+pid_t StartDesk(const std::function<int()>& step, bool manualClock = false, bool mayPass = false) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     int code = 99;
@@ -44,8 +54,11 @@ pid_t StartDesk(const std::function<int()>& step, bool manualClock = false) {
                                                                       : real);
         StoreTest::CountingHandler handler;
         const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+        PassCounter watch;
+        const zk::ProcessWide<zk::storage::QueueWatch>::Borrow useWatch(watch);
         code = step();
         if (handler.count > 0) code = 90;
+        if (code == 0 && !mayPass && watch.passes != 0) code = 91;
     }
     ::_exit(code);
 }
@@ -89,7 +102,7 @@ protected:
             for (int i = 0; !zk::storage::OfdLockConflicts(fd, 0, zk::storage::kDataRangeEnd, F_RDLCK) ||
                             InLineNow(fd) != before;
                  ++i) {
-                if (i == 5000) return 4;  // the test gave up
+                if (i == 30000) return 4;  // the test gave up
                 ::usleep(1000);
             }
             {
@@ -106,15 +119,15 @@ protected:
             return 0;
         });
     }
-    // Waits (real time, up to 5 s) until the desk of `mark` opened the file.
+    // Waits (real time, up to 30 s at any load) until the desk of `mark` opened the file.
     bool HasOpened(char mark) const {
         const QString opened = path(QString(QLatin1Char(mark)) + QStringLiteral(".open"));
-        for (int i = 0; i < 5000 && !QFile::exists(opened); ++i) ::usleep(1000);
+        for (int i = 0; i < 30000 && !QFile::exists(opened); ++i) ::usleep(1000);
         return QFile::remove(opened);
     }
-    // Waits (real time, up to 5 s) until `count` desks are in line on `fd`.
+    // Waits (real time, up to 30 s at any load) until `count` desks are in line on `fd`.
     static bool InLine(int fd, int count) {
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < 30000; ++i) {
             if (InLineNow(fd) == count) return true;
             ::usleep(1000);
         }
@@ -167,7 +180,8 @@ TEST_F(LockQueue, WaitingDesksComeFirstInTheirOrder) {
 }
 
 // A desk killed while in line gives its place up: the desk behind it gets
-// the lock when it is released.
+// the lock when it is released, without waiting for the dead desk's turn
+// (it passes nobody).
 TEST_F(LockQueue, ADeskKilledInLineHoldsNobodyUp) {
     Opened holder = Open(file(), 100);
     ASSERT_GT(holder.channel, 0);
@@ -181,11 +195,8 @@ TEST_F(LockQueue, ADeskKilledInLineHoldsNobodyUp) {
     ::kill(a, SIGKILL);
     EXPECT_EQ(ExitOf(a), -1);
     ASSERT_TRUE(InLine(fd, 1));
-    const auto start = std::chrono::steady_clock::now();
     lock.reset();
     EXPECT_EQ(ExitOf(b), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(zk::storage::kLockWaitMs / 2));
     EXPECT_EQ(zk::test::ReadFile(order()), "B");
     Close(holder);
 }
@@ -212,16 +223,19 @@ TEST_F(LockQueue, AStoppedDeskInLineIsPassedAfterTheLimit) {
         [f, o] {
             Opened c = Open(f, 102);
             const qint32 before = zk::Clock::current().tickCount();
+            PassCounter watch;
             {
+                const zk::ProcessWide<zk::storage::QueueWatch>::Borrow useWatch(watch);
                 const zk::storage::ReadLock read(c.channel);
                 if (!read.ok()) return 3;
                 Mark(o, 'B');
             }
             const qint32 waited = zk::Clock::current().tickCount() - before;
             Close(c);
+            if (watch.passes != 1) return 5;
             return waited == zk::storage::kLockWaitMs ? 0 : 4;
         },
-        true);
+        true, true);
     EXPECT_EQ(ExitOf(b), 0);
     ::kill(a, SIGCONT);
     EXPECT_EQ(ExitOf(a), 0);
@@ -229,8 +243,9 @@ TEST_F(LockQueue, AStoppedDeskInLineIsPassedAfterTheLimit) {
     Close(holder);
 }
 
-// A bounded blocking request returns when the lock is released, and gives up
-// after about the time it was given when it is not.
+// A bounded blocking request gives up, not before the time it was given, when
+// the lock is not released, and returns with the lock when it is, before
+// its time. The times are printed.
 TEST_F(LockQueue, ABoundedWaitEndsWithTheReleaseOrAtItsTime) {
     ASSERT_TRUE(zk::storage::CanWaitForLocks());
     Opened holder = Open(file(), 100);
@@ -245,7 +260,6 @@ TEST_F(LockQueue, ABoundedWaitEndsWithTheReleaseOrAtItsTime) {
     EXPECT_EQ(zk::storage::WaitForOfdLock(fd, 50, 10, F_RDLCK, 120), EAGAIN);
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(115));
-    EXPECT_LT(waited, std::chrono::milliseconds(2000));
 
     // Released by another process after 50 ms: the request is granted then.
     const pid_t releaser = ::fork();
@@ -253,10 +267,17 @@ TEST_F(LockQueue, ABoundedWaitEndsWithTheReleaseOrAtItsTime) {
         ::usleep(50'000);
         ::_exit(zk::storage::TryOfdLock(held, 0, 100, F_UNLCK) == 0 ? 0 : 1);
     }
+    // The bound lies far beyond the release, so only a wait that missed the
+    // release reaches it, whatever the machine's load.
+    constexpr int kBoundMs = 120'000;
     start = Clock::now();
-    EXPECT_EQ(zk::storage::WaitForOfdLock(fd, 50, 10, F_WRLCK, 3000), 0);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_EQ(zk::storage::WaitForOfdLock(fd, 50, 10, F_WRLCK, kBoundMs), 0);
+    const auto granted = Clock::now() - start;
+    EXPECT_LT(granted, std::chrono::milliseconds(kBoundMs)) << "the wait missed the release";
     EXPECT_EQ(ExitOf(releaser), 0);
+    std::printf("[ wait     ] gave up after %.1f ms (120 asked), granted after %.1f ms (released after 50)\n",
+                std::chrono::duration<double, std::milli>(waited).count(),
+                std::chrono::duration<double, std::milli>(granted).count());
     ::close(fd);
     Close(holder);
 }

@@ -5,11 +5,11 @@
 // records that must be there.
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 namespace StoreTest {
@@ -31,8 +31,8 @@ struct RawExpectation {
     qint32 first = 0;   // first data record
     int keyOffset = 0;
     int keyLength = 0;
-    std::map<QByteArray, QByteArray> allowed;  // key -> the only bytes a record with this key may have
-    std::set<QByteArray> required;             // keys that must be there (each also in `allowed`)
+    QHash<QByteArray, QByteArray> allowed;  // key -> the only bytes a record with this key may have
+    QSet<QByteArray> required;              // keys that must be there (each also in `allowed`)
 };
 
 // What the check found.
@@ -94,7 +94,8 @@ inline RawFindings CheckRawFile(const QByteArray& file, const RawExpectation& e)
         D::Note(f, "the header's reserve bytes are set");
     }
 
-    std::set<QByteArray> seen;
+    QSet<QByteArray> seen;
+    seen.reserve(qsizetype(last - e.first + 1));
     QByteArray previousKey, previous;
     for (qint32 n = e.first; n <= last; ++n) {
         const qint64 offset = qint64(n - 1) * e.length;
@@ -106,10 +107,10 @@ inline RawFindings CheckRawFile(const QByteArray& file, const RawExpectation& e)
             const std::string near =
                 previous.isEmpty() ? std::string() : D::Divergence(record, previous, offset);
             D::Note(f, "record " + std::to_string(n) + " has no known key" + near);
-        } else if (it->second != record) {
+        } else if (it.value() != record) {
             ++f.mixed;
             D::Note(f, "record " + std::to_string(n) + " (" + key.trimmed().toStdString() + ") differs" +
-                           D::Divergence(record, it->second, offset));
+                           D::Divergence(record, it.value(), offset));
         }
         if (n > e.first) {
             if (key < previousKey) {
@@ -127,7 +128,7 @@ inline RawFindings CheckRawFile(const QByteArray& file, const RawExpectation& e)
         previous = record;
     }
     for (const QByteArray& key : e.required) {
-        if (seen.count(key) != 0) continue;
+        if (seen.contains(key)) continue;
         ++f.lost;
         D::Note(f, "record " + key.trimmed().toStdString() + " is missing");
     }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
@@ -232,15 +234,88 @@ TEST_F(GridWidgetTest, ColumnLayoutIsRememberedInTheModelsUnits) {
     EXPECT_EQ(w->columnWidth(2), GridWidget::columnPixels(30.5));
 }
 
+// A window drops its grid in either order: the model before the view (the
+// view lets go of it and never touches it again) or the view, with its edit
+// controller and cell editor, before the model (the model keeps no call back
+// into the dead view). Every part is destroyed once, and the window lives on:
+// the events still due run, and it can be resized and clicked.
 TEST_F(GridWidgetTest, AWindowMayDropTheGridWithItsControllerAndModel) {
-    auto* model = new GridModel;
-    auto* w = new GridWidget(nullptr, model);
-    new GridEditController(*w, QStringLiteral("TBListeFrm"), EditColumnTable{});
-    model->setMaxCols(2);
-    model->setMaxRows(3);
-    delete model;  // the model first: the view must not touch it afterwards
-    delete w;
-    SUCCEED();
+    for (const bool modelFirst : {true, false}) {
+        SCOPED_TRACE(modelFirst ? "the model first" : "the view first");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* model = new GridModel;
+        auto* view = new GridWidget(&window, model);
+        layout->addWidget(view);
+        EditColumnTable table;
+        table.spalten = {{}, {"a", 10, {}}, {"a", 10, {}}};
+        auto* controller = new GridEditController(*view, QStringLiteral("TBListeFrm"), table);
+        model->setMaxCols(2);
+        model->setMaxRows(3);
+        window.resize(300, 200);
+        window.show();
+        model->setActiveCell(1, 1);
+        model->setCurrentCell(1, 1);
+        controller->zeigen();
+        ASSERT_TRUE(controller->editor().isVisible());
+        ASSERT_TRUE(model->focusGrid && model->processEvents);
+
+        const QPointer<GridModel> modelAlive(model);
+        const QPointer<GridWidget> viewAlive(view);
+        const QPointer<GridEditController> controllerAlive(controller);
+        const QPointer<GridCellEditor> editorAlive(&controller->editor());
+        QStringList gone;
+        const auto watch = [&gone](QObject* o, const QString& name) {
+            QObject::connect(o, &QObject::destroyed, [&gone, name] { gone << name; });
+        };
+        watch(model, QStringLiteral("model"));
+        watch(view, QStringLiteral("view"));
+        watch(controller, QStringLiteral("controller"));
+        watch(&controller->editor(), QStringLiteral("editor"));
+        // Events due after the drop.
+        view->viewport()->update();
+        window.resize(320, 220);
+
+        if (modelFirst) {
+            delete model;
+            EXPECT_TRUE(modelAlive.isNull());
+            ASSERT_FALSE(viewAlive.isNull());
+            EXPECT_EQ(view->model(), nullptr);  // it let go of the model
+            EXPECT_EQ(view->spaltenText(), QString());
+            view->spaltenSetzen(QStringLiteral("1;2"));
+            QCoreApplication::processEvents();
+            delete view;
+        } else {
+            delete view;
+            ASSERT_FALSE(modelAlive.isNull());
+            EXPECT_FALSE(model->focusGrid);
+            EXPECT_FALSE(model->processEvents);
+            model->setMaxRows(5);  // no view to follow it any more
+            model->setActiveCell(2, 4);
+            model->setCurrentCell(2, 4);
+            EXPECT_EQ(model->activeRow(), 4);
+            delete model;
+        }
+        EXPECT_TRUE(modelAlive.isNull());
+        EXPECT_TRUE(viewAlive.isNull());
+        EXPECT_TRUE(controllerAlive.isNull());
+        EXPECT_TRUE(editorAlive.isNull());
+        EXPECT_EQ(gone.size(), 4) << gone.join(u',').toStdString();
+        EXPECT_EQ(gone.count(QStringLiteral("model")), 1);
+        EXPECT_EQ(gone.count(QStringLiteral("view")), 1);
+        EXPECT_EQ(gone.count(QStringLiteral("controller")), 1);
+        EXPECT_EQ(gone.count(QStringLiteral("editor")), 1);
+        EXPECT_EQ(modelFirst ? gone.first() : gone.last(), QStringLiteral("model"));
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        window.resize(400, 300);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(&window, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.findChildren<QAbstractItemView*>().isEmpty());
+        EXPECT_EQ(gone.size(), 4);
+    }
 }
 
 TEST_F(GridWidgetTest, ColumnWithARightBorderIsDrawnWithALine) {
