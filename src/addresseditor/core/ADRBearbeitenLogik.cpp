@@ -76,9 +76,9 @@ bool ADRBearbeitenLogik::Oeffnen(qint16 zugriff) {
     return true;
 }
 
-void ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
+bool ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
     if (!abgebrochen) {
-        ScreenToRecord();
+        if (!ScreenToRecord()) return false;
     } else if (!adrFileReadOnly_) {
         const QString mark = cADR_.LockFlg();
         if (!mark.isEmpty() && mark == ADRBearbeitenLogikDetail::Benutzer()) cADR_.UnLockADR();
@@ -86,6 +86,7 @@ void ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
     cADR_.CloseADR();
     offen_ = false;
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    return true;
 }
 
 // ---- Showing ----------------------------------------------------------------
@@ -296,7 +297,7 @@ void ADRBearbeitenLogik::KontZeileAnzeigen(int row) {
 bool ADRBearbeitenLogik::Blaettern(int schritt) {
     const qint32 ziel = AktSatzNr + schritt;
     if (ziel < ADRV3Cls::FirstSatz() || ziel > cADR_.Ind()) return false;
-    ScreenToRecord();
+    if (!ScreenToRecord()) return false;
     AktSatzNr = ziel;
     RecordToScreen();
     return true;
@@ -325,7 +326,7 @@ bool ADRBearbeitenLogik::DarfSchreiben() {
 
 // ---- Saving --------------------------------------------------------------------
 
-void ADRBearbeitenLogik::ScreenToRecord() {
+bool ADRBearbeitenLogik::ScreenToRecord() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
     const auto& m = maske.Im;
@@ -383,62 +384,102 @@ void ADRBearbeitenLogik::ScreenToRecord() {
     for (int i = 1; i <= 10; ++i) a.Zuo(i, AdrZuo[static_cast<std::size_t>(i)]);
 
     // The note and the lists only while this user may write the address:
-    // never into an address another user holds.
+    // never into an address another user holds. A mark is cleared only when
+    // its write succeeded, so that a failed save can be repeated.
     const bool darf = DarfSchreiben();
+    bool ok = true;
     if (darf) {
-        if (AnmGeaendert) a.AnmTxt(maske.TX);
+        if (AnmGeaendert) {
+            if (a.AnmTxt(maske.TX))
+                AnmGeaendert = false;
+            else
+                ok = false;
+        }
         if (BraGeaendert) {
             QStringList bra;
             bra.reserve(kBraZeilen + 1);
             bra << QString();
             for (int i = 1; i <= SSBra.maxRows(); ++i) bra << SSBra.text(1, i);
-            a.PutAdrBra(bra);
+            if (a.PutAdrBra(bra))
+                BraGeaendert = false;
+            else
+                ok = false;
         }
-        notizenSchreiben();
-        if (AnspGeaendert) schreibeAnspPers();
+        if (!notizenSchreiben()) ok = false;
+        if (AnspGeaendert) {
+            if (schreibeAnspPers())
+                AnspGeaendert = false;
+            else
+                ok = false;
+        }
         if (wAdrGeaendert) {
             QList<zk::adr::WeitereAdresse> wadr;
             wadr.reserve(SSwAdr.maxRows() + 1);
             wadr << zk::adr::WeitereAdresse{};
             for (int i = 1; i <= SSwAdr.maxRows(); ++i)
                 wadr << zk::adr::WeitereAdresse{SSwAdr.text(1, i), SSwAdr.text(2, i)};
-            a.PutwAdr(wadr);
+            if (a.PutwAdr(wadr))
+                wAdrGeaendert = false;
+            else
+                ok = false;
         }
-        if (KontGeaendert) schreibeKont();
+        if (KontGeaendert) {
+            if (schreibeKont())
+                KontGeaendert = false;
+            else
+                ok = false;
+        }
         if (CRMKontoAnlegen && zk::programModes().glCRMSupportEnabled && crmKontoAnlegen) {
             if (crmKontoAnlegen(a.Nr())) CRMKontoAnlegen = false;
         }
+    } else {
+        // Nothing of this user's goes into an address another user holds.
+        AnspGeaendert = false;
+        wAdrGeaendert = false;
+        KontGeaendert = false;
+        return true;
     }
-    AnspGeaendert = false;
-    wAdrGeaendert = false;
-    KontGeaendert = false;
-    if (!darf) return;
     const QString user = D::Benutzer();
     if (!user.isEmpty()) {
-        a.LockFlg(QString());
-        a.PutADR();
-    } else {
-        a.PutADRWennFrei();
+        // The record takes the fields and the heads of what was written; the
+        // lock is released only by a complete save. After a failed part, or a
+        // failed record write, this user keeps the address to save it again.
+        a.LockFlg(ok ? QString() : user);
+        if (!a.PutADR()) {
+            a.LockFlg(user);
+            ok = false;
+        }
+    } else if (!a.PutADRWennFrei()) {
+        ok = false;
     }
+    if (!ok)
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(96020), {a.Nr().trimmed()}),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+    return ok;
 }
 
-void ADRBearbeitenLogik::notizenSchreiben() {
+bool ADRBearbeitenLogik::notizenSchreiben() {
+    bool ok = true;
     for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
         if (SSAnsp.text(kAnspNotizMarke, i) != u"1") continue;
         qint32 kopf = SSAnsp.text(25, i).toInt();
         QString alt;
         if (kopf != 0) cADR_.apAnmTxt(1, kopf, alt);  // its blocks are reused
         QString text = SSAnsp.text(kAnspNotizSpalte, i);
+        // A note not written stays in its row with its mark.
         if (cADR_.apAnmTxt(2, kopf, text)) {
             SSAnsp.setText(25, i, QString::number(kopf));
             SSAnsp.setText(kAnspNotizSpalte, i, QString());
             SSAnsp.setText(kAnspNotizMarke, i, QString());
+        } else {
+            ok = false;
         }
         AnspGeaendert = true;
     }
+    return ok;
 }
 
-void ADRBearbeitenLogik::schreibeAnspPers() {
+bool ADRBearbeitenLogik::schreibeAnspPers() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
     for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
@@ -459,10 +500,10 @@ void ADRBearbeitenLogik::schreibeAnspPers() {
         for (int z = 1; z <= 10; ++z) a.apZuo(i, z, D::AlsInt(t(14 + z)));
         a.apzAnm(i, D::AlsLong(t(25)));
     }
-    a.PutAnspPers();
+    return a.PutAnspPers();
 }
 
-void ADRBearbeitenLogik::schreibeKont() {
+bool ADRBearbeitenLogik::schreibeKont() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
     for (int i = 1; i <= SSKont.maxRows(); ++i) {
@@ -480,7 +521,7 @@ void ADRBearbeitenLogik::schreibeKont() {
         a.koStat(i, D::AlsInt(t(11)));
         a.KozAnm(i, D::AlsLong(t(13)));
     }
-    a.PutKont();
+    return a.PutKont();
 }
 
 // ---- Grid rules ------------------------------------------------------------------

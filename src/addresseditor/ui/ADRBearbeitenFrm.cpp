@@ -592,7 +592,7 @@ bool ADRBearbeitenFrm::Form_Open() {
         logik_.cADR().GetIndexADR();
         if (!ok || logik_.cADR().Ind() <= 2) {
             geschlossen_ = true;
-            logik_.Schliessen(true);
+            logik_.Schliessen(true);  // nothing to save: closing without saving cannot fail
             emit OnFormUnload();
             return false;
         }
@@ -637,7 +637,7 @@ bool ADRBearbeitenFrm::Form_Open() {
 }
 
 void ADRBearbeitenFrm::AdresseZeigen(const QString& match) {
-    ScreenToRecord();
+    if (!ScreenToRecord()) return;
     logik_.AktSatzNr = ADRV3Cls::FirstSatz();
     if (!match.isEmpty()) {
         QString m = match;
@@ -668,7 +668,11 @@ void ADRBearbeitenFrm::closeEvent(QCloseEvent* event) {
     }
     if (FormGeladen_) {
         if (!AbbruchFlag_) maskeLesen();
-        logik_.Schliessen(AbbruchFlag_);
+        // A failed save keeps the window open with what was not written.
+        if (!logik_.Schliessen(AbbruchFlag_)) {
+            event->ignore();
+            return;
+        }
     }
     geschlossen_ = true;
     StartMatch_.clear();
@@ -696,13 +700,14 @@ void ADRBearbeitenFrm::RecordToScreen() {
     }
 }
 
-void ADRBearbeitenFrm::ScreenToRecord() {
+bool ADRBearbeitenFrm::ScreenToRecord() {
     if (SSTab->currentIndex() == 2) SetBraEditBox(2);
     if (SSTab->currentIndex() == 4) SetwAdrEditBox(2);
     maskeLesen();
-    logik_.ScreenToRecord();
+    const bool ok = logik_.ScreenToRecord();
     Im[15]->setBoxText(logik_.maske.Im[15]);
     L11->setText(logik_.maske.L11);
+    return ok;
 }
 
 void ADRBearbeitenFrm::AnzeigeAuffrischen() {
@@ -1077,7 +1082,7 @@ void ADRBearbeitenFrm::kundenkategorieWaehlen() {
 // The invoice recipient from the address search: the address shown is saved
 // first and shown again, then the chosen match code goes into the field.
 void ADRBearbeitenFrm::rechnungsMatchSuchen(int taste) {
-    ScreenToRecord();
+    if (!ScreenToRecord()) return;
     const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, Im1[11]->boxText().trimmed());
     if (!wahl.pOk) return;
     RecordToScreen();
@@ -1097,7 +1102,7 @@ void ADRBearbeitenFrm::wAdrZeigen() {
         SetwAdrEditBox(1);
         return;
     }
-    ScreenToRecord();
+    if (!ScreenToRecord()) return;
     logik_.AktSatzNr = n;
     RecordToScreen();
     SSTab->setCurrentIndex(0);
@@ -1106,7 +1111,7 @@ void ADRBearbeitenFrm::wAdrZeigen() {
 void ADRBearbeitenFrm::blaettern(int schritt) {
     const qint32 ziel = logik_.AktSatzNr + schritt;
     if (ziel < ADRV3Cls::FirstSatz() || ziel > logik_.cADR().Ind()) return;
-    ScreenToRecord();
+    if (!ScreenToRecord()) return;
     logik_.AktSatzNr = ziel;
     RecordToScreen();
 }
@@ -1240,10 +1245,12 @@ void ADRBearbeitenFrm::eZk4CRMFrm_OnFormUnload() {
 }
 
 void ADRBearbeitenFrm::eADRKontAbfraFrm_OnNewSSRow(const QString& match) {
-    if (logik_.KontaktAbfrageZeile(match)) AnzeigeAuffrischen();
+    // The address shown is left only once it was saved.
+    if (!kontaktAbfrageGesichert_) kontaktAbfrageGesichert_ = ScreenToRecord();
+    if (kontaktAbfrageGesichert_ && logik_.KontaktAbfrageZeile(match)) AnzeigeAuffrischen();
 }
 
-void ADRBearbeitenFrm::eADRKontAbfraFrm_OnFormActivate() { ScreenToRecord(); }
+void ADRBearbeitenFrm::eADRKontAbfraFrm_OnFormActivate() { kontaktAbfrageGesichert_ = ScreenToRecord(); }
 
 void ADRBearbeitenFrm::LiefBeurteilungOeffnen() {
     std::unique_ptr<QObject> frm = zk::DialogRegistry::current().create(QStringLiteral("LiefBeurtAdrFrm"));
@@ -1255,7 +1262,7 @@ void ADRBearbeitenFrm::LiefBeurteilungOeffnen() {
 }
 
 void ADRBearbeitenFrm::XMLImport() {
-    ScreenToRecord();
+    if (!ScreenToRecord()) return;
     QString datei;
     bool f1 = false, f2 = false, f3 = false;
     if (std::unique_ptr<QObject> frm =

@@ -109,7 +109,9 @@ private:
     QList<QObject*> gruppe(const QString& name) const;
 
     void RecordToScreen();
-    void ScreenToRecord();
+    // Saves the address shown; false when a write failed (the user was told,
+    // the window stays on the address).
+    bool ScreenToRecord();
     void maskeLesen();
     void SetEditMode(bool editierbar);
     void TabFreigeben();
@@ -150,7 +152,8 @@ private:
     bool zuordnungsDatei_ = false;
     bool BraEditGeaendert_ = false;
     bool wAdrEditGeaendert_ = false;
-    bool anzeigen_ = false;  // the controls are being filled: no change marks
+    bool anzeigen_ = false;                // the controls are being filled: no change marks
+    bool kontaktAbfrageGesichert_ = true;  // the address was saved when the contact query became active
     QHash<QString, QObject*> controls_;
 
 public:

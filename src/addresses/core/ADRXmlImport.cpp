@@ -21,6 +21,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/KeyedFile.h"
@@ -347,16 +348,19 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
             }
         }
 
-        // Related data, each only when the document carries its section.
+        // Related data, each only when the document carries its section. A
+        // failed write (reported by the storage layer) keeps the address's old
+        // heads: its record is then not written and it is not logged as done.
+        bool verbunden = true;
         if (noteGiven) {
             store.DimAnmTxtPtr();
-            store.AnmTxt(note);
+            verbunden = store.AnmTxt(note) && verbunden;
         }
         if (in.branchen) {
             store.DimAdrBraPtr();
             QStringList list{QString()};
             for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) list << braSlots[static_cast<std::size_t>(j)];
-            store.PutAdrBra(list);
+            verbunden = store.PutAdrBra(list) && verbunden;
         }
         if (in.ansp) {
             store.DimAnspPers();
@@ -404,7 +408,7 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                 store.apAnmTxt(2, head, text);
                 e.apzAnm = head;
             }
-            store.PutAnspPers();
+            verbunden = store.PutAnspPers() && verbunden;
         }
         if (in.wadr) {
             QList<zk::adr::WeitereAdresse> w(ADRV3Cls::kAnzWAdr + 1);
@@ -429,7 +433,7 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                 }
             }
             store.wAdrBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzWAdr + 1);
-            store.PutwAdr(w);
+            verbunden = store.PutwAdr(w) && verbunden;
         }
         if (in.kont) {
             store.kont_.fill(GLTyp::KontaktSatz{});
@@ -474,9 +478,10 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                 e.KozAnm = head;
             }
             store.kontBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzKont + 1);
-            store.PutKont();
+            verbunden = store.PutKont() && verbunden;
         }
 
+        if (!verbunden) continue;
         const int today = zk::Date2Num();
         if (BIBModul01::TagesnummerPasstIn16Bit(today)) s.LetzteAenderung = static_cast<qint16>(today);
         bool gesperrt = false;
@@ -492,7 +497,8 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
             verz.begin() + 1, verz.end(),
             [](const zk::adr::BranchenEintrag& a, const zk::adr::BranchenEintrag& b) { return a.nr < b.nr; });
         store.branchenDict_.clear();
-        store.PutBRA(verz);
+        if (!store.PutBRA(verz))
+            BIBModul01::Trace(QStringLiteral("ADRXml"), QStringLiteral("branch directory not written"), 1);
     }
     progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     return log;
