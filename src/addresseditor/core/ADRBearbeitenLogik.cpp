@@ -369,8 +369,10 @@ bool ADRBearbeitenLogik::notizenSchreiben() {
     for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
         if (SSAnsp.text(kAnspNotizMarke, i) != u"1") continue;
         qint32 kopf = SSAnsp.text(25, i).toInt();
+        // Reading the note first hands the write its own blocks to reuse, and a
+        // note without blocks none: never the blocks of the note written before.
         QString alt;
-        if (kopf != 0) cADR_.apAnmTxt(1, kopf, alt);  // its blocks are reused
+        cADR_.apAnmTxt(1, kopf, alt);
         QString text = SSAnsp.text(kAnspNotizSpalte, i);
         // A note not written stays in its row with its mark.
         if (cADR_.apAnmTxt(2, kopf, text)) {

@@ -598,6 +598,30 @@ TEST_F(Logik, NoteOfAContactPersonIsWrittenOnSaveAndDroppedOnCancel) {
     l.Schliessen(true);
 }
 
+TEST_F(Logik, TwoNewNotesOfContactPersonsInOneSaveKeepTheirOwnText) {
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.RecordToScreen();
+    l.AnspNotizSetzen(1, QStringLiteral("Notiz von Maier"));
+    l.AnspNotizSetzen(2, QStringLiteral("Notiz von Huber"));
+    EXPECT_TRUE(l.ScreenToRecord());
+    l.Schliessen(true);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
+    qint16 n = 0;
+    s.GetAnspPers(n);
+    ASSERT_EQ(n, 2);
+    for (const auto& [row, erwartet] : {std::pair{1, "Notiz von Maier"}, std::pair{2, "Notiz von Huber"}}) {
+        qint32 kopf = s.apzAnm(row);
+        QString text;
+        ASSERT_TRUE(s.apAnmTxt(1, kopf, text));
+        EXPECT_EQ(text, QString::fromUtf8(erwartet)) << row;
+    }
+    EXPECT_NE(s.apzAnm(1), s.apzAnm(2));
+    s.CloseADR();
+}
+
 TEST_F(Logik, FullGridRefusesAnInsertion) {
     ADRBearbeitenLogik l;
     ASSERT_TRUE(l.Oeffnen());
