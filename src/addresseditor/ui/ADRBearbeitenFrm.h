@@ -107,6 +107,8 @@ private:
     zk::MaskedLineEdit* box(const QString& array, int index, const QString& tag = QString());
     void merken(const QString& name, QObject* control);
     QList<QObject*> gruppe(const QString& name) const;
+    // The name a control of an array is kept under: "Im(3)".
+    static QString controlName(const QString& array, int index);
 
     void RecordToScreen();
     // Saves the address shown; false when a write failed (the user was told,
