@@ -9,7 +9,13 @@
 // copies the control values in and out, places the cell editors, and opens
 // the side dialogs (telephone number, assignments, note, branch list,
 // address search). Openers set StartMatch and call Form_Open; OnFormUnload
-// tells them when it closed.
+// tells them when it closed. A save that fails keeps the window on the
+// address (ScreenToRecord).
+//
+// Its members are defined by topic: ADRBearbeitenFrm.cpp (opening, showing,
+// saving, edit mode, closing), ADRBearbeitenFrmTabs.cpp (the controls of the
+// tabs), ADRBearbeitenFrmGrids.cpp (grids and cell editors) and
+// ADRBearbeitenFrmCommands.cpp (commands, keys, side dialogs).
 #pragma once
 
 #include <memory>
