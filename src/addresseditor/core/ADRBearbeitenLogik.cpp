@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include "addresseditor/core/ADRBearbeitenFelder.h"
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
 #include "base/core/AppHelper.h"
 #include "base/core/DateUtil.h"
@@ -14,7 +15,6 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "grid/core/GridCells.h"
-#include "ui/core/InputMaskRules.h"
 
 namespace ADRBearbeitenLogikDetail {
 
@@ -22,11 +22,6 @@ QString RTrim(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1).isSpace()) --n;
     return s.left(n);
-}
-
-QString Anzeige(double wert) {
-    const QVariant v = BIBModul01::GetSSDisplayValue(QVariant(wert));
-    return v.isNull() || !v.isValid() ? QString() : v.toString();
 }
 
 qint16 AlsInt(const QString& text) {
@@ -37,11 +32,6 @@ qint16 AlsInt(const QString& text) {
 qint32 AlsLong(const QString& text) {
     QString t = text;
     return BIBModul01::FeldKompakt(QLatin1Char('L'), t).toInt();
-}
-
-double AlsDouble(const QString& text) {
-    QString t = text;
-    return BIBModul01::FeldKompakt(QLatin1Char('D'), t).toDouble();
 }
 
 void Aufbauen(zk::grid::GridModel& grid, int spalten, int zeilen) {
@@ -76,9 +66,9 @@ bool ADRBearbeitenLogik::Oeffnen(qint16 zugriff) {
     return true;
 }
 
-void ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
+bool ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
     if (!abgebrochen) {
-        ScreenToRecord();
+        if (!ScreenToRecord()) return false;
     } else if (!adrFileReadOnly_) {
         const QString mark = cADR_.LockFlg();
         if (!mark.isEmpty() && mark == ADRBearbeitenLogikDetail::Benutzer()) cADR_.UnLockADR();
@@ -86,6 +76,7 @@ void ADRBearbeitenLogik::Schliessen(bool abgebrochen) {
     cADR_.CloseADR();
     offen_ = false;
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    return true;
 }
 
 // ---- Showing ----------------------------------------------------------------
@@ -109,44 +100,9 @@ void ADRBearbeitenLogik::RecordToScreen() {
     }
     ADRV3Cls& a = cADR_;
     maske.LMatch = a.Nr();
-    const QString tab0[] = {a.KdNr(), a.UIDNr(), a.Anr(), a.Nam1(),  a.Nam2(), a.Nam3(),
-                            a.Str(),  a.pf(),    a.PLZ(), a.Ort(),   a.Tel1(), a.Tel2(),
-                            a.Fax(),  a.Email(), a.www(), a.LndKen()};
-    for (int i = 0; i < 16; ++i) maske.Im[static_cast<std::size_t>(i)] = tab0[i];
+    ADRBearbeitenFelder::Anzeigen(a, maske);
     QString anderer;
     maske.L11 = a.LndKen().trimmed().isEmpty() ? QString() : a.GetLänderCodeName(1, a.LndKen(), anderer);
-    maske.CmbAdrArt = a.AdrArt();
-    maske.Chk1 = {a.ExpOutL() != 0 ? 1 : 0, a.ImpOutL() != 0 ? 1 : 0};
-
-    auto& m1 = maske.Im1;
-    m1[0] = a.BaNa();
-    m1[1] = a.Blz();
-    m1[2] = a.Ktn();
-    m1[14] = a.Bic();
-    m1[15] = a.Iban();
-    const double zahlung[] = {double(a.s1t()), double(a.s2t()), double(a.s3t()), a.s1p(), a.s2p(), a.s3p()};
-    for (int i = 3; i <= 8; ++i)
-        m1[static_cast<std::size_t>(i)] =
-            InputMaskRules::FormatZahl(zahlung[i - 3], ADRBearbeitenTabellen::ZahlungsFormat(i));
-    m1[9] = a.ZA();
-    m1[10] = a.KuKa();
-    m1[11] = a.ReMatch();
-    m1[12] = a.MtgNr();
-    m1[13] = a.KoStNr();
-    m1[16] = a.KreditorenNr();
-
-    auto& m2 = maske.Im2;
-    m2[0] = a.Herold();
-    m2[1] = a.KSV();
-    m2[2] = a.FBNr();
-    m2[3] = D::Anzeige(a.Bon());
-    m2[4] = D::Anzeige(a.FGr());
-    m2[5] = D::Anzeige(a.QKen());
-    m2[6] = a.LiefNr();
-    m2[7] = a.KdSeit();
-    m2[8] = a.DeBiKtn();
-    m2[9] = a.KoStNr();
-    m2[10] = a.KoStNrWart();
 
     for (int i = 1; i <= 10; ++i) AdrZuo[static_cast<std::size_t>(i)] = a.Zuo(i);
 
@@ -296,7 +252,7 @@ void ADRBearbeitenLogik::KontZeileAnzeigen(int row) {
 bool ADRBearbeitenLogik::Blaettern(int schritt) {
     const qint32 ziel = AktSatzNr + schritt;
     if (ziel < ADRV3Cls::FirstSatz() || ziel > cADR_.Ind()) return false;
-    ScreenToRecord();
+    if (!ScreenToRecord()) return false;
     AktSatzNr = ziel;
     RecordToScreen();
     return true;
@@ -325,120 +281,113 @@ bool ADRBearbeitenLogik::DarfSchreiben() {
 
 // ---- Saving --------------------------------------------------------------------
 
-void ADRBearbeitenLogik::ScreenToRecord() {
+bool ADRBearbeitenLogik::ScreenToRecord() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
-    const auto& m = maske.Im;
-    a.KdNr(m[0]);
-    a.UIDNr(m[1]);
-    a.Anr(m[2]);
-    a.Nam1(m[3]);
-    a.Nam2(m[4]);
-    a.Nam3(m[5]);
-    a.Str(m[6]);
-    a.pf(m[7]);
-    a.PLZ(m[8]);
-    a.Ort(m[9]);
-    a.Tel1(m[10]);
-    a.Tel2(m[11]);
-    a.Fax(m[12]);
-    a.Email(m[13]);
-    a.www(m[14]);
+    // The country code is checked first: an unknown one is emptied.
     LaenderNameAnzeigen();
-    a.LndKen(maske.Im[15]);
-    a.AdrArt(static_cast<qint16>(maske.CmbAdrArt));
-    a.ExpOutL(static_cast<qint16>(maske.Chk1[0]));
-    a.ImpOutL(static_cast<qint16>(maske.Chk1[1]));
-
-    const auto& m1 = maske.Im1;
-    a.BaNa(m1[0]);
-    a.Blz(m1[1]);
-    a.Ktn(m1[2]);
-    a.s1t(D::AlsInt(m1[3]));
-    a.s2t(D::AlsInt(m1[4]));
-    a.s3t(D::AlsInt(m1[5]));
-    a.s1p(D::AlsDouble(m1[6]));
-    a.s2p(D::AlsDouble(m1[7]));
-    a.s3p(D::AlsDouble(m1[8]));
-    a.ZA(m1[9]);
-    a.KuKa(m1[10]);
-    a.ReMatch(m1[11]);
-    a.MtgNr(m1[12]);
-    a.Bic(m1[14]);
-    a.Iban(m1[15]);
-    a.KreditorenNr(m1[16]);
-
-    const auto& m2 = maske.Im2;
-    a.Herold(m2[0]);
-    a.KSV(m2[1]);
-    a.FBNr(m2[2]);
-    a.Bon(D::AlsInt(m2[3]));
-    a.FGr(D::AlsLong(m2[4]));
-    a.QKen(D::AlsInt(m2[5]));
-    a.LiefNr(m2[6]);
-    a.KdSeit(m2[7]);
-    a.DeBiKtn(m2[8]);
-    a.KoStNrWart(m2[10]);
-    a.KoStNr(a.IntLizVW() ? m2[9] : m1[13]);
+    ADRBearbeitenFelder::Uebernehmen(maske, a, a.IntLizVW());
     for (int i = 1; i <= 10; ++i) a.Zuo(i, AdrZuo[static_cast<std::size_t>(i)]);
 
     // The note and the lists only while this user may write the address:
-    // never into an address another user holds.
+    // never into an address another user holds. A mark is cleared only when
+    // its write succeeded, so that a failed save can be repeated.
     const bool darf = DarfSchreiben();
+    bool ok = true;
     if (darf) {
-        if (AnmGeaendert) a.AnmTxt(maske.TX);
+        if (AnmGeaendert) {
+            if (a.AnmTxt(maske.TX))
+                AnmGeaendert = false;
+            else
+                ok = false;
+        }
         if (BraGeaendert) {
             QStringList bra;
             bra.reserve(kBraZeilen + 1);
             bra << QString();
             for (int i = 1; i <= SSBra.maxRows(); ++i) bra << SSBra.text(1, i);
-            a.PutAdrBra(bra);
+            if (a.PutAdrBra(bra))
+                BraGeaendert = false;
+            else
+                ok = false;
         }
-        notizenSchreiben();
-        if (AnspGeaendert) schreibeAnspPers();
+        if (!notizenSchreiben()) ok = false;
+        if (AnspGeaendert) {
+            if (schreibeAnspPers())
+                AnspGeaendert = false;
+            else
+                ok = false;
+        }
         if (wAdrGeaendert) {
             QList<zk::adr::WeitereAdresse> wadr;
             wadr.reserve(SSwAdr.maxRows() + 1);
             wadr << zk::adr::WeitereAdresse{};
             for (int i = 1; i <= SSwAdr.maxRows(); ++i)
                 wadr << zk::adr::WeitereAdresse{SSwAdr.text(1, i), SSwAdr.text(2, i)};
-            a.PutwAdr(wadr);
+            if (a.PutwAdr(wadr))
+                wAdrGeaendert = false;
+            else
+                ok = false;
         }
-        if (KontGeaendert) schreibeKont();
+        if (KontGeaendert) {
+            if (schreibeKont())
+                KontGeaendert = false;
+            else
+                ok = false;
+        }
         if (CRMKontoAnlegen && zk::programModes().glCRMSupportEnabled && crmKontoAnlegen) {
             if (crmKontoAnlegen(a.Nr())) CRMKontoAnlegen = false;
         }
+    } else {
+        // Nothing of this user's goes into an address another user holds.
+        AnspGeaendert = false;
+        wAdrGeaendert = false;
+        KontGeaendert = false;
+        return true;
     }
-    AnspGeaendert = false;
-    wAdrGeaendert = false;
-    KontGeaendert = false;
-    if (!darf) return;
     const QString user = D::Benutzer();
     if (!user.isEmpty()) {
-        a.LockFlg(QString());
-        a.PutADR();
-    } else {
-        a.PutADRWennFrei();
+        // The record takes the fields and the heads of what was written; the
+        // lock is released only by a complete save. After a failed part, or a
+        // failed record write, this user keeps the address to save it again.
+        a.LockFlg(ok ? QString() : user);
+        if (!a.PutADR()) {
+            a.LockFlg(user);
+            ok = false;
+        }
+    } else if (!a.PutADRWennFrei()) {
+        ok = false;
     }
+    if (!ok)
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(96020), {a.Nr().trimmed()}),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+    return ok;
 }
 
-void ADRBearbeitenLogik::notizenSchreiben() {
+bool ADRBearbeitenLogik::notizenSchreiben() {
+    bool ok = true;
     for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
         if (SSAnsp.text(kAnspNotizMarke, i) != u"1") continue;
         qint32 kopf = SSAnsp.text(25, i).toInt();
+        // Reading the note first hands the write its own blocks to reuse, and a
+        // note without blocks none: never the blocks of the note written before.
         QString alt;
-        if (kopf != 0) cADR_.apAnmTxt(1, kopf, alt);  // its blocks are reused
+        cADR_.apAnmTxt(1, kopf, alt);
         QString text = SSAnsp.text(kAnspNotizSpalte, i);
+        // A note not written stays in its row with its mark.
         if (cADR_.apAnmTxt(2, kopf, text)) {
             SSAnsp.setText(25, i, QString::number(kopf));
             SSAnsp.setText(kAnspNotizSpalte, i, QString());
             SSAnsp.setText(kAnspNotizMarke, i, QString());
+        } else {
+            ok = false;
         }
         AnspGeaendert = true;
     }
+    return ok;
 }
 
-void ADRBearbeitenLogik::schreibeAnspPers() {
+bool ADRBearbeitenLogik::schreibeAnspPers() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
     for (int i = 1; i <= SSAnsp.maxRows(); ++i) {
@@ -459,10 +408,10 @@ void ADRBearbeitenLogik::schreibeAnspPers() {
         for (int z = 1; z <= 10; ++z) a.apZuo(i, z, D::AlsInt(t(14 + z)));
         a.apzAnm(i, D::AlsLong(t(25)));
     }
-    a.PutAnspPers();
+    return a.PutAnspPers();
 }
 
-void ADRBearbeitenLogik::schreibeKont() {
+bool ADRBearbeitenLogik::schreibeKont() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
     for (int i = 1; i <= SSKont.maxRows(); ++i) {
@@ -480,7 +429,7 @@ void ADRBearbeitenLogik::schreibeKont() {
         a.koStat(i, D::AlsInt(t(11)));
         a.KozAnm(i, D::AlsLong(t(13)));
     }
-    a.PutKont();
+    return a.PutKont();
 }
 
 // ---- Grid rules ------------------------------------------------------------------

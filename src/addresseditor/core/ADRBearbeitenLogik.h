@@ -57,8 +57,9 @@ public:
     // directory; false when it cannot be opened.
     bool Oeffnen(qint16 zugriff = 100);
     // Closes the store; when `abgebrochen` only this user's lock is released,
-    // else the address is saved first.
-    void Schliessen(bool abgebrochen);
+    // else the address is saved first. False when that save failed: the store
+    // stays open with the address and its change marks (the window stays).
+    bool Schliessen(bool abgebrochen);
 
     // Called with the new mode whenever SetEditMode switches (the window
     // applies ADRBearbeitenTabellen::EditModeControls).
@@ -69,12 +70,16 @@ public:
 
     // ---- Showing and saving ---------------------------------------------
     void RecordToScreen();
-    void ScreenToRecord();
+    // Writes what the header comment says. False when a write failed: the
+    // user has been told (message 96020), the marks of what was not written
+    // stay set and this user's edit lock stays, so that saving again may
+    // succeed; the caller then stays on the address.
+    [[nodiscard]] bool ScreenToRecord();
     // Shows the detail fields of a row; nothing for a row of 0 or less.
     void AnspZeileAnzeigen(int row);
     void KontZeileAnzeigen(int row);
     // Saves, moves AktSatzNr by `schritt` and shows; false (nothing done) at
-    // the first or last address.
+    // the first or last address, or when the save failed (the address stays).
     bool Blaettern(int schritt);
 
     // ---- Edit mode --------------------------------------------------------
@@ -168,9 +173,9 @@ private:
     }
     void sperreNehmen();
     void gridsFuellen();
-    void schreibeAnspPers();
-    void schreibeKont();
-    void notizenSchreiben();
+    bool schreibeAnspPers();
+    bool schreibeKont();
+    bool notizenSchreiben();
     static void leeren(zk::grid::GridModel& grid);
     static int letzteBelegteZeile(const zk::grid::GridModel& grid);
 

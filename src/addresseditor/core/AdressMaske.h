@@ -4,7 +4,8 @@
 // boxes of the tabs by their index (Im(0) is Im[0]), the list indexes of the
 // combo boxes, the check-box values, the labels and the warning panel. The
 // window copies these into its widgets after an address was shown and back
-// before it is saved; ADRBearbeitenLogik fills and reads them.
+// before it is saved; ADRBearbeitenLogik fills and reads them, the boxes
+// bound to record fields through the table of ADRBearbeitenFelder.h.
 #pragma once
 
 #include <array>

@@ -9,7 +9,13 @@
 // copies the control values in and out, places the cell editors, and opens
 // the side dialogs (telephone number, assignments, note, branch list,
 // address search). Openers set StartMatch and call Form_Open; OnFormUnload
-// tells them when it closed.
+// tells them when it closed. A save that fails keeps the window on the
+// address (ScreenToRecord).
+//
+// Its members are defined by topic: ADRBearbeitenFrm.cpp (opening, showing,
+// saving, edit mode, closing), ADRBearbeitenFrmTabs.cpp (the controls of the
+// tabs), ADRBearbeitenFrmGrids.cpp (grids and cell editors) and
+// ADRBearbeitenFrmCommands.cpp (commands, keys, side dialogs).
 #pragma once
 
 #include <memory>
@@ -107,9 +113,13 @@ private:
     zk::MaskedLineEdit* box(const QString& array, int index, const QString& tag = QString());
     void merken(const QString& name, QObject* control);
     QList<QObject*> gruppe(const QString& name) const;
+    // The name a control of an array is kept under: "Im(3)".
+    static QString controlName(const QString& array, int index);
 
     void RecordToScreen();
-    void ScreenToRecord();
+    // Saves the address shown; false when a write failed (the user was told,
+    // the window stays on the address).
+    bool ScreenToRecord();
     void maskeLesen();
     void SetEditMode(bool editierbar);
     void TabFreigeben();
@@ -150,7 +160,8 @@ private:
     bool zuordnungsDatei_ = false;
     bool BraEditGeaendert_ = false;
     bool wAdrEditGeaendert_ = false;
-    bool anzeigen_ = false;  // the controls are being filled: no change marks
+    bool anzeigen_ = false;                // the controls are being filled: no change marks
+    bool kontaktAbfrageGesichert_ = true;  // the address was saved when the contact query became active
     QHash<QString, QObject*> controls_;
 
 public:

@@ -68,7 +68,8 @@ public:
     static constexpr int kAnzKont = 100;
     static constexpr int kAnzWAdr = 50;
     static constexpr int kBranchenSlots = 60;  // branch numbers of an address
-    static constexpr int kTextZeilen = 1000;   // lines of a text chain (363 characters each)
+    static constexpr int kTextZeilen =
+        1000;  // lines of a text chain (GLTyp::kADFZeilenBreite characters each)
     static constexpr qint16 kKeyKind = 51;
 
     // Sets the paths from glAdrPf, fills the contact captions, loads the
@@ -95,7 +96,7 @@ public:
     void GetADR(qint32& satzNr);
     // Writes the current record where its match code stands now. False when
     // the match code is gone (shown), the file is read-only or the write failed.
-    bool PutADR();
+    [[nodiscard]] bool PutADR();
     // Sets the edit lock of record `satzNr` to `userCode` (trimmed in place):
     // under the record's lock, reads the record's lock field, refuses when
     // another user's code is there, else writes the code. False when refused
@@ -109,7 +110,7 @@ public:
     // in the file is still blank at the write, checked under the record's
     // lock. False when another user's mark stands there (the current record
     // then shows it in LockFlg), and where PutADR fails.
-    bool PutADRWennFrei();
+    [[nodiscard]] bool PutADRWennFrei();
     // Rereads the current address from the file and clears its lock mark
     // there (a mark of another user stays). False when not done.
     bool UnLockADR();
@@ -127,7 +128,7 @@ public:
     void CloseADR();
     void InitialisiereADRType();
 
-    static constexpr qint16 ADRSatzLen() { return 896; }
+    static constexpr qint16 ADRSatzLen() { return GLTyp::ADRSatz::kSize; }
     static constexpr qint16 FirstSatz() { return 3; }
     qint32 Ind() const { return ind_; }
     bool FileReadOnly() const { return fileReadOnly_; }
@@ -268,13 +269,13 @@ public:
     QString AnmTxt();
     // Writes the note and sets zAnm. False when refused (too long; the old
     // head and note stay) or the write failed.
-    bool AnmTxt(const QString& text);
+    [[nodiscard]] bool AnmTxt(const QString& text);
     void GetWarnung(QString& capt, QString& msg, bool crLFWeg);
 
     // ---- Contact persons ----------------------------------------------
     void GetAnspPers(qint16& anzAnsP);
     void DimAnspPers();
-    bool PutAnspPers();
+    [[nodiscard]] bool PutAnspPers();
     static constexpr qint16 pAnzAnspPers() { return kAnzAnspPers; }
     static QString AnspPersLogik(const QString& sex);
     static QString AnspPersLogik_2(const QString& sex);
@@ -313,7 +314,7 @@ public:
 
     // ---- Contacts -----------------------------------------------------
     void GetKont(qint16& anzKont);
-    bool PutKont();
+    [[nodiscard]] bool PutKont();
     QString KontaktArten(int i) const;
     QString KontaktStatus(int i) const;
     static constexpr qint16 pAnzKont() { return kAnzKont; }
@@ -346,15 +347,15 @@ public:
 
     // ---- Further addresses, branches, branch directory ----------------
     void GetwAdr(QList<zk::adr::WeitereAdresse>& wAdr);
-    bool PutwAdr(const QList<zk::adr::WeitereAdresse>& wAdr);
+    [[nodiscard]] bool PutwAdr(const QList<zk::adr::WeitereAdresse>& wAdr);
     // wAdr[1] names, wAdr[2] postcode, wAdr[3] town of the address `adrMatch`.
     void wAdrBez(QString& adrMatch, std::array<QString, 4>& wAdr);
     static constexpr qint16 pAnzWAdr() { return kAnzWAdr; }
     void GetAdrBra(QList<zk::adr::AdrBranche>& adrBra, qint16& anzahlBranchen);
     void DimAdrBraPtr();
-    bool PutAdrBra(const QStringList& adrBra);
+    [[nodiscard]] bool PutAdrBra(const QStringList& adrBra);
     void GetBRA(QList<zk::adr::BranchenEintrag>& branchen);
-    bool PutBRA(const QList<zk::adr::BranchenEintrag>& branchen);
+    [[nodiscard]] bool PutBRA(const QList<zk::adr::BranchenEintrag>& branchen);
     void BRAVerzInit();
     QString GetBrBez(const QString& brNr) const;
     void GetBrNrBez(QList<zk::adr::AdrBranche>& branchen) const;

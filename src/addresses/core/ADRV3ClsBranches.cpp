@@ -1,6 +1,7 @@
 // The address store object: further addresses (chain "W"), branch numbers
 // (chain "b") and the firm's branch directory (chain "B", record 2).
 #include <algorithm>
+#include <string_view>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
@@ -17,9 +18,22 @@
 
 namespace ADRV3ClsBranchesDetail {
 
-constexpr qint16 kVerzBreite = 373;
+constexpr qint16 kVerzBreite = GLTyp::BranchenSatz::kSize;  // one directory entry per block
+// A branch number of an address takes a slot as wide as a directory entry's number.
+constexpr int kSlotBreite = GLTyp::FindField(GLTyp::BranchenSatz::kFields, "BrNr")->width;
+static_assert(ADRV3Cls::kBranchenSlots * kSlotBreite <= GLTyp::kADFZeilenBreite,
+              "the branch slots of an address fill at most one block");
+// The head and the count of the directory in record 2.
+constexpr const GLTyp::FieldInfo& kVerzKopf = *GLTyp::FindField(GLTyp::ADRSatz2::kFields, "zBraVerz");
+constexpr const GLTyp::FieldInfo& kVerzAnzahl = *GLTyp::FindField(GLTyp::ADRSatz2::kFields, "AnzBraVerz");
 
 QString Fit(const QString& v, int width) { return BIBModul01::PadRight(v, width); }
+
+// The width of field `name` of record type `Satz`.
+template <class Satz>
+constexpr int Breite(std::string_view name) {
+    return GLTyp::FindField(Satz::kFields, name)->width;
+}
 
 }  // namespace ADRV3ClsBranchesDetail
 
@@ -37,6 +51,7 @@ void ADRV3Cls::GetwAdr(QList<zk::adr::WeitereAdresse>& wAdr) {
 }
 
 bool ADRV3Cls::PutwAdr(const QList<zk::adr::WeitereAdresse>& wAdr) {
+    namespace D = ADRV3ClsBranchesDetail;
     // The rows 1..pAnzWAdr are read: a shorter list is the caller's index error.
     if (indexFails("PutwAdr", kAnzWAdr, 0, static_cast<int>(wAdr.size()) - 1)) return false;
     int n = 0;
@@ -48,8 +63,8 @@ bool ADRV3Cls::PutwAdr(const QList<zk::adr::WeitereAdresse>& wAdr) {
     QStringList zeilen(n + 1);
     for (int i = 1; i <= n; ++i) {
         GLTyp::WAdrSatz w;
-        w.Match = ADRV3ClsBranchesDetail::Fit(wAdr.at(i).match, 10);
-        w.Bez = ADRV3ClsBranchesDetail::Fit(wAdr.at(i).bez, 40);
+        w.Match = D::Fit(wAdr.at(i).match, D::Breite<GLTyp::WAdrSatz>("Match"));
+        w.Bez = D::Fit(wAdr.at(i).bez, D::Breite<GLTyp::WAdrSatz>("Bez"));
         zeilen[i] = zk::FromAnsi(w.toBytes());
     }
     return writeItems(QStringLiteral("W"), zeilen, static_cast<qint16>(n), wAdrBloecke_, satz_.zWAdr);
@@ -77,10 +92,12 @@ void ADRV3Cls::GetAdrBra(QList<zk::adr::AdrBranche>& adrBra, qint16& anzahlBranc
     qint16 k = 0;
     readItems(QStringLiteral("b"), satz_.zBra, 1, braBloecke_, zeilen, k);
     braBloecke_.resize(3, 0);
-    const QString payload = k >= 1 ? zeilen.at(1).leftJustified(363, QLatin1Char(' '), true) : QString();
+    const QString payload =
+        k >= 1 ? zeilen.at(1).leftJustified(GLTyp::kADFZeilenBreite, QLatin1Char(' '), true) : QString();
     anzahlBranchen = 0;
     for (int j = 1; j < adrBra.size(); ++j) {
-        const QString slot = payload.isEmpty() ? QString() : payload.mid(6 * (j - 1), 6);
+        constexpr int w = ADRV3ClsBranchesDetail::kSlotBreite;
+        const QString slot = payload.isEmpty() ? QString() : payload.mid(w * (j - 1), w);
         adrBra[j].nr = slot;
         if (!zk::QPRTrim(slot).isEmpty()) {
             ++anzahlBranchen;
@@ -91,9 +108,10 @@ void ADRV3Cls::GetAdrBra(QList<zk::adr::AdrBranche>& adrBra, qint16& anzahlBranc
 
 bool ADRV3Cls::PutAdrBra(const QStringList& adrBra) {
     // Numbers beyond the 60 slots of the block are not stored.
-    QString line(363, QLatin1Char(' '));
+    constexpr int w = ADRV3ClsBranchesDetail::kSlotBreite;
+    QString line(GLTyp::kADFZeilenBreite, QLatin1Char(' '));
     for (int j = 1; j < adrBra.size() && j <= kBranchenSlots; ++j)
-        line.replace(6 * (j - 1), 6, ADRV3ClsBranchesDetail::Fit(adrBra.at(j), 6));
+        line.replace(w * (j - 1), w, ADRV3ClsBranchesDetail::Fit(adrBra.at(j), w));
     QStringList zeilen{QString(), line};
     if (braBloecke_.size() < 3) braBloecke_.resize(3, 0);
     return writeItems(QStringLiteral("b"), zeilen, 1, braBloecke_, satz_.zBra);
@@ -102,12 +120,13 @@ bool ADRV3Cls::PutAdrBra(const QStringList& adrBra) {
 // ---- Branch directory ----------------------------------------------------
 
 void ADRV3Cls::GetBRA(QList<zk::adr::BranchenEintrag>& branchen) {
-    QByteArray satz2(768, '\0');
+    QByteArray satz2;
     qint32 kopf = 0;
     qint16 anzahl = 0;
     if (adrKanal_ >= 1 && zk::storage::GetRecord(adrKanal_, 2, satz2)) {
-        kopf = zk::CVL(satz2.mid(0, 4));
-        anzahl = zk::CVI(satz2.mid(4, 2));
+        const GLTyp::ADRSatz2 r = GLTyp::ADRSatz2::fromBytes(satz2);
+        kopf = r.zBraVerz;
+        anzahl = r.AnzBraVerz;
     }
     if (anzahl < 0) anzahl = 0;
     braVerzBloecke_ = emptyList(anzahl + 1);
@@ -125,15 +144,16 @@ void ADRV3Cls::GetBRA(QList<zk::adr::BranchenEintrag>& branchen) {
 }
 
 bool ADRV3Cls::PutBRA(const QList<zk::adr::BranchenEintrag>& branchen) {
+    namespace D = ADRV3ClsBranchesDetail;
     const int n = static_cast<int>(branchen.size()) - 1;
     if (n < 0) return false;
     braVerzBloecke_.resize(n + 2, 0);
     QStringList zeilen(n + 1);
     for (int i = 1; i <= n; ++i) {
         GLTyp::BranchenSatz b;
-        b.BrNr = ADRV3ClsBranchesDetail::Fit(branchen.at(i).nr, 6);
-        b.BrName = ADRV3ClsBranchesDetail::Fit(branchen.at(i).name, 50);
-        b.BrAnm = ADRV3ClsBranchesDetail::Fit(branchen.at(i).anm, 200);
+        b.BrNr = D::Fit(branchen.at(i).nr, D::Breite<GLTyp::BranchenSatz>("BrNr"));
+        b.BrName = D::Fit(branchen.at(i).name, D::Breite<GLTyp::BranchenSatz>("BrName"));
+        b.BrAnm = D::Fit(branchen.at(i).anm, D::Breite<GLTyp::BranchenSatz>("BrAnm"));
         zeilen[i] = zk::FromAnsi(b.toBytes());
     }
     qint16 anzahl = static_cast<qint16>(n);
@@ -147,8 +167,8 @@ bool ADRV3Cls::PutBRA(const QList<zk::adr::BranchenEintrag>& branchen) {
         QByteArray satz2(ADRSatzLen(), '\0');
         ok = lock.ok() && zk::storage::GetRecord(adrKanal_, 2, satz2);
         if (ok) {
-            satz2.replace(0, 4, zk::MKL(n > 0 ? braVerzBloecke_[1] : 0));
-            satz2.replace(4, 2, zk::MKI(static_cast<qint16>(n)));
+            satz2.replace(D::kVerzKopf.offset, D::kVerzKopf.width, zk::MKL(n > 0 ? braVerzBloecke_[1] : 0));
+            satz2.replace(D::kVerzAnzahl.offset, D::kVerzAnzahl.width, zk::MKI(static_cast<qint16>(n)));
             ok = static_cast<bool>(zk::storage::PutRecord(adrKanal_, 2, satz2));
         }
     }

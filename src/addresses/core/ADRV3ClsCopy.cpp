@@ -17,7 +17,7 @@
 
 namespace ADRV3ClsCopyDetail {
 
-constexpr qint16 kBreite = 363;
+constexpr qint16 kBreite = GLTyp::kADFZeilenBreite;
 
 // The whole-number value of a debtor number the way the locale reads
 // numbers (German, then plain digits); nothing when the text is no number or

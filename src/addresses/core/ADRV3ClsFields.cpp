@@ -1,4 +1,6 @@
 // The address store object: the properties of the current record.
+#include <string_view>
+
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
@@ -10,20 +12,25 @@ namespace ADRV3ClsFieldsDetail {
 QString RTrim(const QString& v) { return zk::QPRTrim(v); }
 QString Trim(const QString& v) { return zk::QPTrim(v); }
 QString Fit(const QString& v, int width) { return BIBModul01::PadRight(v, width); }
+// The width of field `name` of the address record.
+constexpr int Breite(std::string_view name) { return GLTyp::FindField(GLTyp::ADRSatz::kFields, name)->width; }
 
 }  // namespace ADRV3ClsFieldsDetail
 
 // Right-trimmed on reading, blank-filled and cut to the field on writing.
-#define ZK_ADR_RTRIM_PROPERTY(Name, Width)                                             \
-    QString ADRV3Cls::Name() const { return ADRV3ClsFieldsDetail::RTrim(satz_.Name); } \
+#define ZK_ADR_RTRIM_PROPERTY(Name, Width)                                                         \
+    static_assert(Width == ADRV3ClsFieldsDetail::Breite(#Name), #Name ": the width of its field"); \
+    QString ADRV3Cls::Name() const { return ADRV3ClsFieldsDetail::RTrim(satz_.Name); }             \
     void ADRV3Cls::Name(const QString& v) { satz_.Name = ADRV3ClsFieldsDetail::Fit(v, Width); }
 // Trimmed on both sides on reading.
-#define ZK_ADR_TRIM_PROPERTY(Name, Width)                                             \
-    QString ADRV3Cls::Name() const { return ADRV3ClsFieldsDetail::Trim(satz_.Name); } \
+#define ZK_ADR_TRIM_PROPERTY(Name, Width)                                                          \
+    static_assert(Width == ADRV3ClsFieldsDetail::Breite(#Name), #Name ": the width of its field"); \
+    QString ADRV3Cls::Name() const { return ADRV3ClsFieldsDetail::Trim(satz_.Name); }              \
     void ADRV3Cls::Name(const QString& v) { satz_.Name = ADRV3ClsFieldsDetail::Fit(v, Width); }
 // The field at its full width on reading.
-#define ZK_ADR_FULL_PROPERTY(Name, Width)                 \
-    QString ADRV3Cls::Name() const { return satz_.Name; } \
+#define ZK_ADR_FULL_PROPERTY(Name, Width)                                                          \
+    static_assert(Width == ADRV3ClsFieldsDetail::Breite(#Name), #Name ": the width of its field"); \
+    QString ADRV3Cls::Name() const { return satz_.Name; }                                          \
     void ADRV3Cls::Name(const QString& v) { satz_.Name = ADRV3ClsFieldsDetail::Fit(v, Width); }
 
 ZK_ADR_RTRIM_PROPERTY(Nr, 10)
@@ -70,8 +77,10 @@ QString ADRV3Cls::UIDNr() const {
 }
 
 void ADRV3Cls::UIDNr(const QString& v) {
-    satz_.UIDNr = ADRV3ClsFieldsDetail::Fit(v.left(12), 12);
-    satz_.UIDNrTeil2 = ADRV3ClsFieldsDetail::Fit(v.mid(12), 4);
+    namespace D = ADRV3ClsFieldsDetail;
+    constexpr int teil1 = D::Breite("UIDNr");
+    satz_.UIDNr = D::Fit(v.left(teil1), teil1);
+    satz_.UIDNrTeil2 = D::Fit(v.mid(teil1), D::Breite("UIDNrTeil2"));
 }
 
 QString ADRV3Cls::Kenn_PLZ() const {

@@ -25,6 +25,11 @@
 
 namespace ADRV3ClsFileDetail {
 
+// The match code is the key of key kind 51: ten characters at the start of the record.
+static_assert(GLTyp::FindField(GLTyp::ADRSatz::kFields, "Nr")->offset == 0 &&
+                  GLTyp::FindField(GLTyp::ADRSatz::kFields, "Nr")->width == 10,
+              "the match code's field is the key the storage layer keeps sorted");
+
 // The edit lock field of the address record.
 constexpr const GLTyp::FieldInfo& kLockField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LockFlg");
 constexpr int kLockPos = kLockField.offset;

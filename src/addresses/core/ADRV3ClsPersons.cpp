@@ -58,9 +58,11 @@ bool ADRV3Cls::PutAnspPers() {
     int n = 0;
     for (int i = kAnzAnspPers; i >= 1; --i) {
         GLTyp::AnspPersSatz& p = ansp_[static_cast<std::size_t>(i)];
-        p.apAnr = D::Fit(zk::QPTrim(p.apAnr), 20);
-        p.apNam1 = D::Fit(zk::QPTrim(p.apNam1), 30);
-        p.apNam2 = D::Fit(zk::QPTrim(p.apNam2), 30);
+        p.apAnr = D::Fit(zk::QPTrim(p.apAnr), GLTyp::FindField(GLTyp::AnspPersSatz::kFields, "apAnr")->width);
+        p.apNam1 =
+            D::Fit(zk::QPTrim(p.apNam1), GLTyp::FindField(GLTyp::AnspPersSatz::kFields, "apNam1")->width);
+        p.apNam2 =
+            D::Fit(zk::QPTrim(p.apNam2), GLTyp::FindField(GLTyp::AnspPersSatz::kFields, "apNam2")->width);
         if (!p.apAnr.trimmed().isEmpty() || !p.apNam1.trimmed().isEmpty() || !p.apNam2.trimmed().isEmpty()) {
             n = i;
             break;
@@ -96,16 +98,17 @@ bool ADRV3Cls::apAnmTxt(int aktion, qint32& apzAnm, QString& text) {
     return false;
 }
 
-#define ZK_AP_TEXT_PROPERTY(Name, Width)                                         \
-    QString ADRV3Cls::Name(int i) const {                                        \
-        const GLTyp::AnspPersSatz* p = ap(i, #Name);                             \
-        return p != nullptr ? ADRV3ClsPersonsDetail::RTrim(p->Name) : QString(); \
-    }                                                                            \
-    bool ADRV3Cls::Name(int i, const QString& v) {                               \
-        GLTyp::AnspPersSatz* p = ap(i, #Name);                                   \
-        if (p == nullptr) return false;                                          \
-        p->Name = ADRV3ClsPersonsDetail::Fit(v, Width);                          \
-        return true;                                                             \
+#define ZK_AP_TEXT_PROPERTY(Name, Width)                                                         \
+    static_assert(Width == GLTyp::FindField(GLTyp::AnspPersSatz::kFields, #Name)->width, #Name); \
+    QString ADRV3Cls::Name(int i) const {                                                        \
+        const GLTyp::AnspPersSatz* p = ap(i, #Name);                                             \
+        return p != nullptr ? ADRV3ClsPersonsDetail::RTrim(p->Name) : QString();                 \
+    }                                                                                            \
+    bool ADRV3Cls::Name(int i, const QString& v) {                                               \
+        GLTyp::AnspPersSatz* p = ap(i, #Name);                                                   \
+        if (p == nullptr) return false;                                                          \
+        p->Name = ADRV3ClsPersonsDetail::Fit(v, Width);                                          \
+        return true;                                                                             \
     }
 
 ZK_AP_TEXT_PROPERTY(apAnr, 20)
@@ -175,7 +178,8 @@ bool ADRV3Cls::PutKont() {
     int n = 0;
     for (int i = kAnzKont; i >= 1; --i) {
         GLTyp::KontaktSatz& k = kont_[static_cast<std::size_t>(i)];
-        k.koThem = D::Fit(zk::QPTrim(k.koThem), 50);
+        k.koThem =
+            D::Fit(zk::QPTrim(k.koThem), GLTyp::FindField(GLTyp::KontaktSatz::kFields, "koThem")->width);
         if (!k.koThem.trimmed().isEmpty() || k.koDat > 0 || k.koZeit > 0 || k.konxtD > 0 || k.konxtZ > 0) {
             n = i;
             break;
@@ -221,8 +225,9 @@ bool ADRV3Cls::KoAnmTxt(int aktion, qint32& kozAnm, QString& text) {
         k->Name = write;                                        \
         return true;                                            \
     }
-#define ZK_KO_TEXT_PROPERTY(Name, Width)                                           \
-    ZK_KO_PROPERTY(QString, Name, const QString&, ADRV3ClsPersonsDetail::RTrim(f), \
+#define ZK_KO_TEXT_PROPERTY(Name, Width)                                                        \
+    static_assert(Width == GLTyp::FindField(GLTyp::KontaktSatz::kFields, #Name)->width, #Name); \
+    ZK_KO_PROPERTY(QString, Name, const QString&, ADRV3ClsPersonsDetail::RTrim(f),              \
                    ADRV3ClsPersonsDetail::Fit(v, Width), QString())
 #define ZK_KO_DATE_PROPERTY(Name)                                                                     \
     ZK_KO_PROPERTY(QString, Name, const QString&, BIBModul01::NumToDate(f), BIBModul01::DateToNum(v), \

@@ -13,9 +13,19 @@
 
 namespace ADRV3ClsRelatedDetail {
 
-constexpr qint16 kBreite = 363;
+constexpr qint16 kBreite = GLTyp::kADFZeilenBreite;
+
+// The fields of record 2 that the properties below read and write.
+constexpr const GLTyp::FieldInfo& kEigenerMatch = *GLTyp::FindField(GLTyp::ADRSatz2::kFields, "EigenerMatch");
+constexpr const GLTyp::FieldInfo& kUserName = *GLTyp::FindField(GLTyp::ADRSatz2::kFields, "UserName");
+constexpr const GLTyp::FieldInfo& kPasswort = *GLTyp::FindField(GLTyp::ADRSatz2::kFields, "PasswortERech");
+
+// The field routines count positions from 1.
+constexpr qint16 Position(const GLTyp::FieldInfo& f) { return static_cast<qint16>(f.offset + 1); }
+constexpr qint16 Breite(const GLTyp::FieldInfo& f) { return static_cast<qint16>(f.width); }
+
 const QString kPasswortName = QStringLiteral("ERBPassWord");
-const QString kUserName = QStringLiteral("ERBUserName");
+const QString kUserNameWert = QStringLiteral("ERBUserName");
 
 }  // namespace ADRV3ClsRelatedDetail
 
@@ -109,29 +119,40 @@ bool ADRV3Cls::CRMId(int aktion, QString& ids) {
 // ---- Record 2 ------------------------------------------------------------
 
 QString ADRV3Cls::EigenerMatch() const {
-    return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), 7, 10).toString());
+    namespace D = ADRV3ClsRelatedDetail;
+    return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), D::Position(D::kEigenerMatch),
+                                               D::Breite(D::kEigenerMatch))
+                          .toString());
 }
 
 void ADRV3Cls::EigenerMatch(const QString& value) {
+    namespace D = ADRV3ClsRelatedDetail;
     if (adrKanal_ < 1 || fileReadOnly_) return;
-    BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 7, 10, BIBModul01::PadRight(value, 10));
+    BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), D::Position(D::kEigenerMatch),
+                             D::Breite(D::kEigenerMatch),
+                             BIBModul01::PadRight(value, D::kEigenerMatch.width));
 }
 
 QString ADRV3Cls::UserName() const {
     const QString reg =
         BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
-                                 ADRV3ClsRelatedDetail::kUserName, QString())
+                                 ADRV3ClsRelatedDetail::kUserNameWert, QString())
             .toString()
             .trimmed();
     if (!reg.isEmpty()) return reg;
-    return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), 52, 20).toString());
+    namespace D = ADRV3ClsRelatedDetail;
+    return zk::QPTrim(BIBModul01::DB_ReadField(adrKanal_, 2, ADRSatzLen(), D::Position(D::kUserName),
+                                               D::Breite(D::kUserName))
+                          .toString());
 }
 
 void ADRV3Cls::UserName(const QString& value) {
+    namespace D = ADRV3ClsRelatedDetail;
     if (adrKanal_ >= 1 && !fileReadOnly_)
-        BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 52, 20, BIBModul01::PadRight(value, 20));
+        BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), D::Position(D::kUserName),
+                                 D::Breite(D::kUserName), BIBModul01::PadRight(value, D::kUserName.width));
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
-                             ADRV3ClsRelatedDetail::kUserName, value);
+                             ADRV3ClsRelatedDetail::kUserNameWert, value);
 }
 
 QString ADRV3Cls::PasswortERech() const {
@@ -144,6 +165,8 @@ void ADRV3Cls::PasswortERech(const QString& value) {
     // record 2 and any value an older version left in the settings are cleared.
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
                              ADRV3ClsRelatedDetail::kPasswortName, QString());
+    namespace D = ADRV3ClsRelatedDetail;
     if (adrKanal_ >= 1 && !fileReadOnly_)
-        BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), 72, 20, QString(20, QLatin1Char(' ')));
+        BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), D::Position(D::kPasswort),
+                                 D::Breite(D::kPasswort), QString(D::kPasswort.width, QLatin1Char(' ')));
 }

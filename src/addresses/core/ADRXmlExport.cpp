@@ -1,9 +1,14 @@
 // Export of the marked addresses of the address store into an XML file
 // made from the template of the address folder.
+#include <span>
+#include <type_traits>
+
 #include "addresses/core/ADRXmlExport.h"
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/ADRXmlFelder.h"
 #include "addresses/core/ADRXmlFormat.h"
+#include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/files/FileCopy.h"
@@ -24,8 +29,37 @@ void Feld(pugi::xml_node node, const char* name, const QString& value) {
 void Feld(pugi::xml_node node, const char* name, qint64 value) {
     zk::xml::SetXmlText(node.append_child(name), QString::number(value));
 }
-void FeldDezimal(pugi::xml_node node, const char* name, double value) {
-    zk::xml::SetXmlText(node.append_child(name), ADRXml::DezimalText(value));
+
+// The text of `feld` of record `satz` in the form its row gives.
+template <class Satz>
+QString FeldText(const ADRV3Cls& store, const Satz& satz, const ADRXml::XmlFeld& feld) {
+    using ADRXml::XmlForm;
+    if constexpr (std::is_same_v<Satz, GLTyp::ADRSatz>) {
+        if (feld.form == XmlForm::Uid) return store.UIDNr();
+        if (feld.form == XmlForm::LandName) {
+            QString anderer;
+            return store.Laender().name(1, satz.LndKen, anderer);
+        }
+    }
+    QString text;
+    GLTyp::FeldVon(satz, feld.feld, [&](const auto& wert) {
+        using T = std::decay_t<decltype(wert)>;
+        if constexpr (std::is_same_v<T, QString>) {
+            text = feld.form == XmlForm::LandCode ? wert.trimmed() : wert;
+        } else if constexpr (std::is_same_v<T, double>) {
+            text = ADRXml::DezimalText(wert);
+        } else if constexpr (std::is_same_v<T, qint16> || std::is_same_v<T, qint32>) {
+            text = feld.form == XmlForm::Datum ? BIBModul01::NumToDate(wert) : QString::number(wert);
+        }
+    });
+    return text;
+}
+
+// Appends an element per row of `felder`, in their order.
+template <class Satz>
+void Felder(pugi::xml_node node, const ADRV3Cls& store, const Satz& satz,
+            std::span<const ADRXml::XmlFeld> felder) {
+    for (const ADRXml::XmlFeld& feld : felder) Feld(node, feld.tag, FeldText(store, satz, feld));
 }
 
 QString Folder(const QString& folder) {
@@ -42,53 +76,21 @@ void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
     pugi::xml_node adr = root.append_child("Adresse");
     const GLTyp::ADRSatz& s = store.satz_;
 
-    pugi::xml_node a = adr.append_child("Adressdaten");
-    D::Feld(a, "MATCH", s.Nr);
-    D::Feld(a, "KdNr", s.KdNr);
-    D::Feld(a, "Anr", s.Anr);
-    // All 16 characters of the VAT number travel.
-    D::Feld(a, "UIDNr", store.UIDNr());
-    D::Feld(a, "Nam1", s.Nam1);
-    D::Feld(a, "Nam2", s.Nam2);
-    D::Feld(a, "Nam3", s.Nam3);
-    D::Feld(a, "STr", s.Str);
-    D::Feld(a, "pf", s.pf);
-    D::Feld(a, "PLZ", s.PLZ);
-    D::Feld(a, "Ort", s.Ort);
-    D::Feld(a, "LandID", s.LndKen.trimmed());
-    QString anderer;
-    D::Feld(a, "Land", store.laender_.name(1, s.LndKen, anderer));
-    D::Feld(a, "Tel1", s.Tel1);
-    D::Feld(a, "Tel2", s.Tel2);
-    D::Feld(a, "Fax", s.Fax);
-    D::Feld(a, "Email", s.Email);
-    D::Feld(a, "www", s.www);
-    D::Feld(a, "OutlookExp", s.ExpOutL);
-    D::Feld(a, "OutlookSync", s.ImpOutL);
-    D::Feld(a, "AdressArt", s.AdrArt);
+    D::Felder(adr.append_child("Adressdaten"), store, s, kAdressdaten);
 
     pugi::xml_node anm = adr.append_child("Anmerkungen");
     QString note;
     QList<qint32> bloecke;
     store.readText(QStringLiteral("T"), s.zAnm, bloecke, note);
     D::Feld(anm, "Text", note);
-    pugi::xml_node bank = anm.append_child("Bankverbindung");
-    D::Feld(bank, "BaNa", s.BaNa);
-    D::Feld(bank, "Blz", s.Blz);
-    D::Feld(bank, "Ktn", s.Ktn);
+    D::Felder(anm.append_child("Bankverbindung"), store, s, kBankverbindung);
     pugi::xml_node zb = anm.append_child("Zahlungsbedingungen");
-    const std::array<std::pair<qint16, double>, 3> terms{{{s.s1t, s.s1p}, {s.s2t, s.s2p}, {s.s3t, s.s3p}}};
-    const char* termNames[] = {"s1", "s2", "s3"};
-    for (int i = 0; i < 3; ++i) {
-        pugi::xml_node t = zb.append_child(termNames[i]);
-        D::Feld(t, "t", terms[static_cast<std::size_t>(i)].first);
-        D::FeldDezimal(t, "p", terms[static_cast<std::size_t>(i)].second);
+    for (const XmlZahlungsziel& ziel : kZahlungsziele) {
+        pugi::xml_node t = zb.append_child(ziel.tag);
+        D::Felder(t, store, s, std::span<const XmlFeld>(&ziel.tage, 1));
+        D::Felder(t, store, s, std::span<const XmlFeld>(&ziel.prozent, 1));
     }
-    D::Feld(zb, "ZA", s.ZA);
-    D::Feld(zb, "KuKa", s.KuKa);
-    D::Feld(zb, "ReMatch", s.ReMatch);
-    D::Feld(zb, "MitgliedsNr", s.MtgNr);
-    D::Feld(zb, "KostenstellenNr", s.KoStNr);
+    D::Felder(zb, store, s, kZahlungsbedingungen);
 
     // Every filled branch slot goes out with its own slot number, and the
     // quality marks go out also for an address without branches.
@@ -103,15 +105,7 @@ void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
         D::Feld(b, "Nummer", bra.at(j).nr);
         D::Feld(b, "Bezeichnung", store.GetBrBez(bra.at(j).nr));
     }
-    pugi::xml_node q = br.append_child("Qualitaetsmerkmale");
-    D::Feld(q, "Herold", s.Herold);
-    D::Feld(q, "KSV", s.KSV);
-    D::Feld(q, "FBNr", s.FBNr);
-    D::Feld(q, "LiefNr", s.LiefNr);
-    D::Feld(q, "Bon", s.Bon);
-    D::Feld(q, "FGr", s.FGr);
-    D::Feld(q, "QKen", s.QKen);
-    D::Feld(q, "KundeSeit", store.KdSeit());
+    D::Felder(br.append_child("Qualitaetsmerkmale"), store, s, kQualitaetsmerkmale);
 
     if (s.zAnsp != 0) {
         qint16 n = 0;
@@ -120,23 +114,11 @@ void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
         for (int i = 1; i <= n && i <= ADRV3Cls::kAnzAnspPers; ++i) {
             const GLTyp::AnspPersSatz& p = store.ansp_[static_cast<std::size_t>(i)];
             pugi::xml_node e = list.append_child("Ansprechperson");
-            D::Feld(e, "AnPe_Anr", p.apAnr);
-            D::Feld(e, "AnPe_Nam1", p.apNam1);
-            D::Feld(e, "AnPe_Nam2", p.apNam2);
-            D::Feld(e, "AnPe_Fkt", p.apFkt);
-            D::Feld(e, "AnPe_AbT", p.apAbt);
-            D::Feld(e, "AnPe_GDat", p.apGDat);
-            D::Feld(e, "AnPe_Tel1", p.apTel1);
-            D::Feld(e, "AnPe_Tel2", p.apTel2);
-            D::Feld(e, "AnPe_Email", p.ApEmail);
-            D::Feld(e, "AnPe_Fax", p.apFax);
-            D::Feld(e, "AnPe_Sex", p.apSex);
-            D::Feld(e, "AnPe_Hob", p.apHob);
-            D::Feld(e, "AnPe_Kenn", p.apKenn);
+            D::Felder(e, store, p, kAnsprechperson);
             qint32 head = p.apzAnm;
             QString text;
             store.apAnmTxt(1, head, text);
-            D::Feld(e, "AnPe_Text", text);
+            D::Feld(e, kAnsprechpersonText, text);
         }
     }
 
@@ -160,21 +142,11 @@ void AdresseSchreiben(ADRV3Cls& store, pugi::xml_node root) {
         for (int i = 1; i <= n && i <= ADRV3Cls::kAnzKont; ++i) {
             const GLTyp::KontaktSatz& k = store.kont_[static_cast<std::size_t>(i)];
             pugi::xml_node e = list.append_child("Kontakt");
-            D::Feld(e, "Dat", k.koDat);
-            D::Feld(e, "Zeit", k.koZeit);
-            D::Feld(e, "Art", k.koArt);
-            D::Feld(e, "Them", k.koThem);
-            D::Feld(e, "Ansp", k.koAnsp);
-            D::Feld(e, "Wer", k.koWer);
-            D::Feld(e, "nxtD", k.konxtD);
-            D::Feld(e, "nxtZ", k.konxtZ);
-            D::Feld(e, "nxtArt", k.konxtArt);
-            D::Feld(e, "nxtAnsp", k.konxtAnsp);
-            D::Feld(e, "Stat", k.koStat);
+            D::Felder(e, store, k, kKontakt);
             qint32 head = k.KozAnm;
             QString text;
             store.KoAnmTxt(1, head, text);
-            D::Feld(e, "Anmerkung", text);
+            D::Feld(e, kKontaktText, text);
         }
     }
 }

@@ -10,10 +10,13 @@
 // they index; an entry out of range is skipped and logged.
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <type_traits>
 
 #include "addresses/core/ADRXmlImport.h"
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/ADRXmlFelder.h"
 #include "addresses/core/ADRXmlFormat.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
@@ -21,6 +24,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/KeyedFile.h"
@@ -40,8 +44,6 @@ pugi::xml_node Child(const pugi::xml_node& node, const char* name) {
     return {};
 }
 
-void Text(QString& field, const pugi::xml_node& n, int width) { field = BIBModul01::PadRight(T(n), width); }
-
 qint16 I16(const pugi::xml_node& n) { return static_cast<qint16>(ADRXml::GanzzahlWert(T(n))); }
 qint32 I32(const pugi::xml_node& n) { return ADRXml::GanzzahlWert(T(n)); }
 
@@ -54,9 +56,50 @@ QString Langtext(const pugi::xml_node& n) {
     return t;
 }
 
+// Reads element `n` into the field its row `feld` names. The match code and
+// the country code are read apart (the latter needs the store's table).
+template <class Satz>
+void FeldLesen(Satz& satz, const ADRXml::XmlFeld& feld, const pugi::xml_node& n) {
+    using ADRXml::XmlForm;
+    const GLTyp::FieldInfo* info = GLTyp::FindField(Satz::kFields, feld.feld);
+    GLTyp::FeldVon(satz, feld.feld, [&](auto& wert) {
+        using W = std::decay_t<decltype(wert)>;
+        if constexpr (std::is_same_v<W, QString>) {
+            wert = BIBModul01::PadRight(T(n), info->width);
+        } else if constexpr (std::is_same_v<W, double>) {
+            wert = ADRXml::DezimalWert(T(n));
+        } else if constexpr (std::is_same_v<W, qint16>) {
+            if (feld.form == XmlForm::Flag) {
+                wert = ADRXml::FlagWert(T(n));
+            } else if (feld.form == XmlForm::Art) {
+                const QString t = T(n).trimmed().toUpper();
+                wert = (t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("2"))
+                           ? static_cast<qint16>(t.toInt())
+                           : qint16(0);
+            } else {
+                wert = I16(n);
+            }
+        } else if constexpr (std::is_same_v<W, qint32>) {
+            wert = feld.form == XmlForm::Datum ? BIBModul01::DateToNum(T(n)) : I32(n);
+        }
+    });
+}
+
+// Reads the children of `node` that `felder` names into `satz`; children of
+// rows for version 4.00 only when `v4`; other children are left alone.
+template <class Satz>
+void FelderLesen(Satz& satz, const pugi::xml_node& node, std::span<const ADRXml::XmlFeld> felder, bool v4) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        const ADRXml::XmlFeld* feld = ADRXml::FeldZuTag(felder, c.name());
+        if (feld == nullptr || (feld->nurV4 && !v4)) continue;
+        FeldLesen(satz, *feld, c);
+    }
+}
+
 // The match code (the key) and the edit lock field of the address record.
 constexpr const GLTyp::FieldInfo& kKeyField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "Nr");
 constexpr const GLTyp::FieldInfo& kLockField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LockFlg");
+constexpr const GLTyp::FieldInfo& kLandField = *GLTyp::FindField(GLTyp::ADRSatz::kFields, "LndKen");
 
 // The parts of one address element as the import collects them.
 struct Eingang {
@@ -158,11 +201,11 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                       D::Child(adr, "Branchen"),         D::Child(adr, "Ansprechpersonen"),
                       D::Child(adr, "weiterenAdressen"), D::Child(adr, "Kontakte")};
 
-        // The match code as written (the last "MATCH" counts).
+        // The match code as written (the last one counts).
         bool hasMatch = false;
         QString matchText;
         for (pugi::xml_node c = in.daten.first_child(); c; c = c.next_sibling())
-            if (D::Is(c, "MATCH")) {
+            if (const XmlFeld* f = FeldZuTag(kAdressdaten, c.name()); f && f->form == XmlForm::Schluessel) {
                 hasMatch = true;
                 matchText = D::T(c);
             }
@@ -204,7 +247,7 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
             log.ungueltig << matchText;
             continue;
         }
-        QString key = BIBModul01::PadRight(match, 10);
+        QString key = BIBModul01::PadRight(match, D::kKeyField.width);
         qint32 satzNr = store.AdrSatzNrvonMatch(key);
         const bool existing = satzNr > 0;
         if ((existing && intFlag1 == 0) || (!existing && intFlag2 == 0)) continue;
@@ -226,57 +269,25 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
         GLTyp::ADRSatz& s = store.satz_;
 
         for (pugi::xml_node c = in.daten.first_child(); c; c = c.next_sibling()) {
-            if (D::Is(c, "KdNr"))
-                D::Text(s.KdNr, c, 10);
-            else if (D::Is(c, "Anr"))
-                D::Text(s.Anr, c, 30);
-            else if (D::Is(c, "UIDNr"))
-                store.UIDNr(D::T(c));
-            else if (D::Is(c, "Nam1"))
-                D::Text(s.Nam1, c, 40);
-            else if (D::Is(c, "Nam2"))
-                D::Text(s.Nam2, c, 40);
-            else if (D::Is(c, "Nam3"))
-                D::Text(s.Nam3, c, 40);
-            else if (D::Is(c, "STr"))
-                D::Text(s.Str, c, 40);
-            else if (D::Is(c, "pf"))
-                D::Text(s.pf, c, 20);
-            else if (D::Is(c, "PLZ"))
-                D::Text(s.PLZ, c, 7);
-            else if (D::Is(c, "Ort"))
-                D::Text(s.Ort, c, 40);
-            else if (D::Is(c, "Tel1"))
-                D::Text(s.Tel1, c, 40);
-            else if (D::Is(c, "Tel2"))
-                D::Text(s.Tel2, c, 40);
-            else if (D::Is(c, "Fax"))
-                D::Text(s.Fax, c, 40);
-            else if (D::Is(c, "Email"))
-                D::Text(s.Email, c, 60);
-            else if (D::Is(c, "www"))
-                D::Text(s.www, c, 60);
-            else if (!v4)
-                continue;
-            else if (D::Is(c, "LandID")) {
-                // A known two-letter or three-letter code; the address keeps the
-                // two-letter code. Without a country table a two-letter code is
-                // taken as written; an unknown code leaves the stored one alone.
-                const QString code = D::T(c).trimmed().toUpper();
-                QString other;
-                if (!store.laender_.name(1, code, other).isEmpty())
-                    s.LndKen = BIBModul01::PadRight(code.size() == 3 ? other : code, 2);
-                else if (store.laender_.isEmpty() && code.size() <= 2)
-                    s.LndKen = BIBModul01::PadRight(code, 2);
-            } else if (D::Is(c, "OutlookExp"))
-                s.ExpOutL = FlagWert(D::T(c));
-            else if (D::Is(c, "OutlookSync"))
-                s.ImpOutL = FlagWert(D::T(c));
-            else if (D::Is(c, "AdressArt")) {
-                const QString t = D::T(c).trimmed().toUpper();
-                s.AdrArt = (t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("2"))
-                               ? static_cast<qint16>(t.toInt())
-                               : 0;
+            const XmlFeld* feld = FeldZuTag(kAdressdaten, c.name());
+            if (feld == nullptr || (feld->nurV4 && !v4)) continue;
+            switch (feld->form) {
+                case XmlForm::Schluessel:  // read above
+                case XmlForm::LandName: break;
+                case XmlForm::Uid: store.UIDNr(D::T(c)); break;
+                case XmlForm::LandCode: {
+                    // A known two-letter or three-letter code; the address keeps the
+                    // two-letter code. Without a country table a two-letter code is
+                    // taken as written; an unknown code leaves the stored one alone.
+                    const QString code = D::T(c).trimmed().toUpper();
+                    QString other;
+                    if (!store.laender_.name(1, code, other).isEmpty())
+                        s.LndKen = BIBModul01::PadRight(code.size() == 3 ? other : code, D::kLandField.width);
+                    else if (store.laender_.isEmpty() && code.size() <= 2)
+                        s.LndKen = BIBModul01::PadRight(code, D::kLandField.width);
+                    break;
+                }
+                default: D::FeldLesen(s, *feld, c); break;
             }
         }
 
@@ -288,75 +299,33 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                     noteGiven = true;
                     note = D::Langtext(c);
                 }
-            const pugi::xml_node bank = D::Child(in.anm, "Bankverbindung");
-            for (pugi::xml_node c = bank.first_child(); c; c = c.next_sibling()) {
-                if (D::Is(c, "BaNa"))
-                    D::Text(s.BaNa, c, 40);
-                else if (D::Is(c, "Blz"))
-                    D::Text(s.Blz, c, 10);
-                else if (D::Is(c, "Ktn"))
-                    D::Text(s.Ktn, c, 16);
-            }
+            D::FelderLesen(s, D::Child(in.anm, "Bankverbindung"), kBankverbindung, v4);
             const pugi::xml_node zb = D::Child(in.anm, "Zahlungsbedingungen");
             for (pugi::xml_node c = zb.first_child(); c; c = c.next_sibling()) {
-                const auto term = [&](qint16& t, double& p) {
-                    for (pugi::xml_node x = c.first_child(); x; x = x.next_sibling()) {
-                        if (D::Is(x, "t"))
-                            t = D::I16(x);
-                        else if (D::Is(x, "p"))
-                            p = DezimalWert(D::T(x));
-                    }
-                };
-                if (D::Is(c, "s1"))
-                    term(s.s1t, s.s1p);
-                else if (D::Is(c, "s2"))
-                    term(s.s2t, s.s2p);
-                else if (D::Is(c, "s3"))
-                    term(s.s3t, s.s3p);
-                else if (D::Is(c, "ZA"))
-                    D::Text(s.ZA, c, 2);
-                else if (D::Is(c, "KuKa"))
-                    D::Text(s.KuKa, c, 6);
-                else if (D::Is(c, "ReMatch"))
-                    D::Text(s.ReMatch, c, 10);
-                else if (v4 && D::Is(c, "MitgliedsNr"))
-                    D::Text(s.MtgNr, c, 10);
-                else if (v4 && D::Is(c, "KostenstellenNr"))
-                    D::Text(s.KoStNr, c, 10);
+                for (const XmlZahlungsziel& ziel : kZahlungsziele) {
+                    if (!D::Is(c, ziel.tag)) continue;
+                    const XmlFeld teile[] = {ziel.tage, ziel.prozent};
+                    D::FelderLesen(s, c, teile, v4);
+                }
             }
+            D::FelderLesen(s, zb, kZahlungsbedingungen, v4);
         }
-        if (in.branchen) {
-            const pugi::xml_node q = D::Child(in.branchen, "Qualitaetsmerkmale");
-            for (pugi::xml_node c = q.first_child(); c; c = c.next_sibling()) {
-                if (D::Is(c, "Herold"))
-                    D::Text(s.Herold, c, 8);
-                else if (D::Is(c, "KSV"))
-                    D::Text(s.KSV, c, 8);
-                else if (D::Is(c, "FBNr"))
-                    D::Text(s.FBNr, c, 8);
-                else if (D::Is(c, "LiefNr"))
-                    D::Text(s.LiefNr, c, 10);
-                else if (D::Is(c, "Bon"))
-                    s.Bon = D::I16(c);
-                else if (D::Is(c, "FGr"))
-                    s.FGr = D::I32(c);
-                else if (D::Is(c, "QKen"))
-                    s.QKen = D::I16(c);
-                else if (v4 && D::Is(c, "KundeSeit"))
-                    s.KdSeit = BIBModul01::DateToNum(D::T(c));
-            }
-        }
+        if (in.branchen)
+            D::FelderLesen(s, D::Child(in.branchen, "Qualitaetsmerkmale"), kQualitaetsmerkmale, v4);
 
-        // Related data, each only when the document carries its section.
+        // Related data, each only when the document carries its section. A
+        // failed write (reported by the storage layer) keeps the address's old
+        // heads: its record is then not written and it is not logged as done.
+        bool verbunden = true;
         if (noteGiven) {
             store.DimAnmTxtPtr();
-            store.AnmTxt(note);
+            verbunden = store.AnmTxt(note) && verbunden;
         }
         if (in.branchen) {
             store.DimAdrBraPtr();
             QStringList list{QString()};
             for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) list << braSlots[static_cast<std::size_t>(j)];
-            store.PutAdrBra(list);
+            verbunden = store.PutAdrBra(list) && verbunden;
         }
         if (in.ansp) {
             store.DimAnspPers();
@@ -369,42 +338,15 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                 }
                 GLTyp::AnspPersSatz& e = store.ansp_[static_cast<std::size_t>(n)];
                 QString text;
-                for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
-                    if (D::Is(c, "AnPe_Anr"))
-                        D::Text(e.apAnr, c, 20);
-                    else if (D::Is(c, "AnPe_Nam1"))
-                        D::Text(e.apNam1, c, 30);
-                    else if (D::Is(c, "AnPe_Nam2"))
-                        D::Text(e.apNam2, c, 30);
-                    else if (D::Is(c, "AnPe_Fkt"))
-                        D::Text(e.apFkt, c, 20);
-                    else if (D::Is(c, "AnPe_AbT"))
-                        D::Text(e.apAbt, c, 10);
-                    else if (D::Is(c, "AnPe_GDat"))
-                        e.apGDat = D::I32(c);
-                    else if (D::Is(c, "AnPe_Tel1"))
-                        D::Text(e.apTel1, c, 30);
-                    else if (D::Is(c, "AnPe_Tel2"))
-                        D::Text(e.apTel2, c, 30);
-                    else if (D::Is(c, "AnPe_Email"))
-                        D::Text(e.ApEmail, c, 50);
-                    else if (D::Is(c, "AnPe_Fax"))
-                        D::Text(e.apFax, c, 30);
-                    else if (D::Is(c, "AnPe_Sex"))
-                        D::Text(e.apSex, c, 1);
-                    else if (D::Is(c, "AnPe_Hob"))
-                        D::Text(e.apHob, c, 30);
-                    else if (D::Is(c, "AnPe_Kenn"))
-                        D::Text(e.apKenn, c, 6);
-                    else if (D::Is(c, "AnPe_Text"))
-                        text = D::Langtext(c);
-                }
+                D::FelderLesen(e, p, kAnsprechperson, v4);
+                for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling())
+                    if (D::Is(c, kAnsprechpersonText)) text = D::Langtext(c);
                 store.apAnmBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kTextZeilen + 1);
                 qint32 head = 0;
                 store.apAnmTxt(2, head, text);
                 e.apzAnm = head;
             }
-            store.PutAnspPers();
+            verbunden = store.PutAnspPers() && verbunden;
         }
         if (in.wadr) {
             QList<zk::adr::WeitereAdresse> w(ADRV3Cls::kAnzWAdr + 1);
@@ -429,7 +371,7 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                 }
             }
             store.wAdrBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzWAdr + 1);
-            store.PutwAdr(w);
+            verbunden = store.PutwAdr(w) && verbunden;
         }
         if (in.kont) {
             store.kont_.fill(GLTyp::KontaktSatz{});
@@ -442,41 +384,19 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                 }
                 GLTyp::KontaktSatz& e = store.kont_[static_cast<std::size_t>(n)];
                 QString text;
-                for (pugi::xml_node c = k.first_child(); c; c = c.next_sibling()) {
-                    if (D::Is(c, "Dat"))
-                        e.koDat = D::I32(c);
-                    else if (D::Is(c, "Zeit"))
-                        e.koZeit = D::I32(c);
-                    else if (D::Is(c, "Art"))
-                        e.koArt = D::I16(c);
-                    else if (D::Is(c, "Them"))
-                        D::Text(e.koThem, c, 50);
-                    else if (D::Is(c, "Ansp"))
-                        D::Text(e.koAnsp, c, 30);
-                    else if (D::Is(c, "Wer"))
-                        D::Text(e.koWer, c, 30);
-                    else if (D::Is(c, "nxtD"))
-                        e.konxtD = D::I32(c);
-                    else if (D::Is(c, "nxtZ"))
-                        e.konxtZ = D::I32(c);
-                    else if (D::Is(c, "nxtArt"))
-                        e.konxtArt = D::I16(c);
-                    else if (D::Is(c, "nxtAnsp"))
-                        D::Text(e.konxtAnsp, c, 30);
-                    else if (D::Is(c, "Stat"))
-                        e.koStat = D::I16(c);
-                    else if (D::Is(c, "Anmerkung"))
-                        text = D::Langtext(c);
-                }
+                D::FelderLesen(e, k, kKontakt, v4);
+                for (pugi::xml_node c = k.first_child(); c; c = c.next_sibling())
+                    if (D::Is(c, kKontaktText)) text = D::Langtext(c);
                 store.koAnmBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kTextZeilen + 1);
                 qint32 head = 0;
                 store.KoAnmTxt(2, head, text);
                 e.KozAnm = head;
             }
             store.kontBloecke_ = ADRV3Cls::emptyList(ADRV3Cls::kAnzKont + 1);
-            store.PutKont();
+            verbunden = store.PutKont() && verbunden;
         }
 
+        if (!verbunden) continue;
         const int today = zk::Date2Num();
         if (BIBModul01::TagesnummerPasstIn16Bit(today)) s.LetzteAenderung = static_cast<qint16>(today);
         bool gesperrt = false;
@@ -492,7 +412,8 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
             verz.begin() + 1, verz.end(),
             [](const zk::adr::BranchenEintrag& a, const zk::adr::BranchenEintrag& b) { return a.nr < b.nr; });
         store.branchenDict_.clear();
-        store.PutBRA(verz);
+        if (!store.PutBRA(verz))
+            BIBModul01::Trace(QStringLiteral("ADRXml"), QStringLiteral("branch directory not written"), 1);
     }
     progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     return log;

@@ -1,9 +1,14 @@
 // Records of the address folder: the address and the supplier assessment.
 //
 // `ADRSatz` is one address of the address master file (kept sorted by its
-// match code); `ADBSatz` one assessment of a supplier for a site and a trade
-// (kept sorted by match code, site and trade at their full widths).
+// match code), `ADRSatz2` record 2 of that file; `ADBSatz` one assessment of
+// a supplier for a site and a trade (kept sorted by match code, site and
+// trade at their full widths); then the items of the related-data file.
 #pragma once
+
+#include <concepts>
+#include <string_view>
+#include <type_traits>
 
 #include "base/records/RecordLayout.h"
 
@@ -83,6 +88,24 @@ struct ADRSatz {
     ZK_RECORD_DECLARE(ADRSatz, 896, ZK_ADRSATZ_FIELDS)
 };
 
+// Record 2 of the address master file: the address store's own data. Each
+// writer changes only its own fields; the reserved bytes are never written.
+// clang-format off
+#define ZK_ADRSATZ2_FIELDS(X)                                                       \
+    X(zBraVerz, 0, 4, I32)              /* chain: the branch directory ("B") */     \
+    X(AnzBraVerz, 4, 2, I16)            /* entries of the branch directory */       \
+    X(EigenerMatch, 6, 10, Text)        /* match code of the firm's own address */  \
+    X(Reserve16, 16, 35, Bytes)         /* reserved, not written */                 \
+    X(UserName, 51, 20, Text)           /* user name for the e-invoice portal */    \
+    X(PasswortERech, 71, 20, Text)      /* e-invoice password, written blank */     \
+    X(Reserve, 91, 805, Reserve)
+// clang-format on
+
+struct ADRSatz2 {
+    ZK_ADRSATZ2_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ADRSatz2, 896, ZK_ADRSATZ2_FIELDS)
+};
+
 // clang-format off
 #define ZK_ADBSATZ_FIELDS(X)                                                        \
     X(AdrMatch, 0, 10, Text)            /* match code of the address, key part 1 */ \
@@ -112,6 +135,9 @@ struct ADBSatz {
 // Items of the address's chains in the related-data file, one per block
 // payload: a contact person (chain "A"), a contact ("K"), a further address
 // ("W") and an entry of the firm's branch directory ("B", no owner key).
+// Every chain of an address has blocks of kADFZeilenBreite characters; the
+// branch directory has blocks of one BranchenSatz.
+inline constexpr int kADFZeilenBreite = 363;
 
 // clang-format off
 #define ZK_ANSPPERSSATZ_FIELDS(X)                                                   \
@@ -184,6 +210,33 @@ struct BranchenSatz {
     ZK_BRANCHENSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(BranchenSatz, 373, ZK_BRANCHENSATZ_FIELDS)
 };
+
+static_assert(AnspPersSatz::kSize == kADFZeilenBreite && KontaktSatz::kSize == kADFZeilenBreite &&
+                  WAdrSatz::kSize == kADFZeilenBreite,
+              "a contact person, a contact and a further address each fill one block of an address's chain");
+static_assert(ADRSatz2::kSize == ADRSatz::kSize, "record 2 is one record of the address master file");
+
+// Calls `f(member)` with the member of `satz` that the field table names
+// `feld`; false when no field has that name. For tables that bind the fields
+// of a record by name to something outside it (exchange tags, controls), so
+// that each binding names its field once and takes its width from the table.
+#define ZK_ADR_FIELD_BY_NAME(name, offset, width, kind) \
+    if (feld == #name) {                                \
+        f(satz.name);                                   \
+        return true;                                    \
+    }
+#define ZK_ADR_DEFINE_FELD_VON(Type, FIELDS)              \
+    template <class S, class F>                           \
+    requires std::same_as<std::remove_const_t<S>, Type>   \
+    bool FeldVon(S& satz, std::string_view feld, F&& f) { \
+        FIELDS(ZK_ADR_FIELD_BY_NAME)                      \
+        return false;                                     \
+    }
+ZK_ADR_DEFINE_FELD_VON(ADRSatz, ZK_ADRSATZ_FIELDS)
+ZK_ADR_DEFINE_FELD_VON(AnspPersSatz, ZK_ANSPPERSSATZ_FIELDS)
+ZK_ADR_DEFINE_FELD_VON(KontaktSatz, ZK_KONTAKTSATZ_FIELDS)
+#undef ZK_ADR_DEFINE_FELD_VON
+#undef ZK_ADR_FIELD_BY_NAME
 
 // Sets an address to its blank form: every text blank, every number, chain
 // head and assignment value 0, the reserve five 0 bytes.

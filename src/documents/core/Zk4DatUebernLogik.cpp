@@ -15,6 +15,7 @@
 #include "base/core/PathSplit.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -147,7 +148,10 @@ void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
         else if (artNr.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0)
             break;
     }
-    liz.PutLizenz(satz);
+    // The document stands; a billing mark not written was reported where it failed.
+    if (!liz.PutLizenz(satz))
+        BIBModul01::Trace1(QStringLiteral("Zk4DatUebernLogik"),
+                           QStringLiteral("billing mark of {1} not written"), kopf.text("KdNr"), 1);
 }
 
 // The date of the list: yyyy.mm.dd, empty for no valid date.

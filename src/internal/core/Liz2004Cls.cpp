@@ -4,6 +4,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
@@ -11,11 +12,16 @@
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace Liz2004ClsDetail {
 
-constexpr qint16 kZeilenBreite = 235;
+constexpr qint16 kZeilenBreite = GLTyp::LizZeileSatz::kSize;  // one module line per block
+// The key and the one field of the header that writing a customer changes.
+constexpr const GLTyp::FieldInfo& kMatch = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "Match");
+constexpr const GLTyp::FieldInfo& kZLiz = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "zLiz");
+static_assert(kZLiz.kind == GLTyp::FieldKind::I32);
 
 bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
 
@@ -115,15 +121,26 @@ bool Liz2004Cls::PutLizenz(qint32& satzNr) {
             return false;
         kopf_.zLiz = bloecke_.at(1);
     }
+    // Only the chain head changes here: it is set in the header as it stands
+    // in the file, under the record's lock, so that fields another copy
+    // changed since GetLizenz stay.
     satzNr = std::min(std::max(satzNr, kErsterSatz), std::max(livInd_, kErsterSatz));
-    const qint32 gefunden = LizSatzNrvonMatch(kopf_.Match);
-    if (gefunden == 0) {
+    const QByteArray kopfZLiz = zk::MKL(kopf_.zLiz);
+    const auto setzen = [&](QByteArray& satz) {
+        satz.replace(D::kZLiz.offset, D::kZLiz.width, kopfZLiz);
+        return true;
+    };
+    const auto suchen = [&] { return LizSatzNrvonMatch(kopf_.Match); };
+    const zk::storage::CheckedChange done = zk::storage::ChangeCheckedRecord(
+        livKanal_, satzNr,
+        {zk::ToAnsi(BIBModul01::PadRight(kopf_.Match, D::kMatch.width)), D::kMatch.offset, D::kMatch.width},
+        setzen, suchen);
+    if (done == zk::storage::CheckedChange::Gone) {
         zk::Interaction::current().messageBox({QStringLiteral("Datensatz konnte nicht geschrieben werden"),
                                                QStringLiteral("ACHTUNG"), zk::MsgStyle::vbOKOnly});
         return false;
     }
-    satzNr = gefunden;
-    return zk::storage::PutRecord(livKanal_, satzNr, kopf_.toBytes()).ok();
+    return done == zk::storage::CheckedChange::Written;
 }
 
 GLTyp::LizZeileSatz Liz2004Cls::zeile(int index) const {

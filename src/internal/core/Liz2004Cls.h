@@ -43,11 +43,13 @@ public:
     // the current customer's lines, taking their quantities off `menge`
     // (see the .cpp). Memory only; returns 0.
     qint16 SetVerrechnet(QString& artNr, double& menge, qint32 datum);
-    // Writes the current customer's lines and its header at the record where
-    // its match code stands now (`satzNr` receives it). Nothing before a
-    // GetLizenz; a match code no longer found shows "Datensatz konnte nicht
-    // geschrieben werden" and writes no header. False when not written.
-    bool PutLizenz(qint32& satzNr);
+    // Writes the current customer's lines, then the head of their chain into
+    // its header at the record where its match code stands now (`satzNr`
+    // receives it), under that record's lock: the header's other fields stay
+    // as the file holds them. Nothing before a GetLizenz; a match code no
+    // longer found shows "Datensatz konnte nicht geschrieben werden" and
+    // writes no header. False when not written.
+    [[nodiscard]] bool PutLizenz(qint32& satzNr);
 
     qint32 LIVInd() const { return livInd_; }
     qint32 CurSaNr() const { return curSaNr_; }

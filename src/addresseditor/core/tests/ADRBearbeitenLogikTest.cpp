@@ -76,7 +76,7 @@ protected:
         QList<zk::adr::BranchenEintrag> verz = {{},
                                                 {QStringLiteral("000010"), QStringLiteral("Maurer"), {}},
                                                 {QStringLiteral("000020"), QStringLiteral("Tischler"), {}}};
-        s.PutBRA(verz);
+        ASSERT_TRUE(s.PutBRA(verz));
         Neu(s, QStringLiteral("A1"));
         AllesFuellen(s);
         ASSERT_TRUE(s.AnmTxt(QStringLiteral("Zahlt spät {[Achtung]\nNur gegen Vorkasse\n}")));
@@ -205,7 +205,7 @@ TEST_F(Logik, RecordNumberIsBroughtIntoTheRangeOfTheFile) {
     l.RecordToScreen();
     EXPECT_EQ(l.AktSatzNr, 3);
     EXPECT_EQ(l.maske.LMatch, QStringLiteral("A1"));
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     l.AktSatzNr = 99;
     l.RecordToScreen();
     EXPECT_EQ(l.AktSatzNr, 4);
@@ -323,7 +323,7 @@ TEST_F(Logik, AddressOfAnotherUserIsReadOnlyAndNamesTheHolder) {
     // Even marks set before (by a window that forgot to ask) write nothing.
     l.KontGeaendert = l.AnspGeaendert = l.AnmGeaendert = l.BraGeaendert = l.wAdrGeaendert = true;
     l.maske.Im[3] = QStringLiteral("Fremd geändert");
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     EXPECT_EQ(adr(), adrVorher);
     EXPECT_EQ(adf(), adfVorher);
     EXPECT_EQ(SperreAufDisk(QStringLiteral("A1")), QStringLiteral("MUE"));
@@ -345,7 +345,7 @@ TEST_F(Logik, LockTakenByAnotherUserBetweenReadAndLockIsRespected) {
     EXPECT_FALSE(l.Editierbar());
     EXPECT_TRUE(kommentar().contains(QStringLiteral("MUE")));
     l.maske.Im[3] = QStringLiteral("Verloren");
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ASSERT_EQ(SperreAufDisk(QStringLiteral("A1")), QStringLiteral("MUE"));
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
@@ -368,7 +368,7 @@ TEST_F(Logik, UserWithoutCodeEditsButNeverOverwritesATakenAddress) {
     l.maske.Im[3] = QStringLiteral("Ohne Kürzel");
     l.AnmAendern();
     l.maske.TX = QStringLiteral("neu");
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     {
         ADRV3Cls s;
         ASSERT_TRUE(s.OpenADR(102));
@@ -384,7 +384,7 @@ TEST_F(Logik, UserWithoutCodeEditsButNeverOverwritesATakenAddress) {
     l.maske.Im[3] = QStringLiteral("Darf nicht");
     l.AnmAendern();
     l.maske.TX = QStringLiteral("auch nicht");
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     EXPECT_EQ(adf(), adfVorher);
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
@@ -438,7 +438,7 @@ TEST_F(Logik, EveryFieldGoesBackAndOnlyTheRecordIsWritten) {
     m.Im2[9] = QStringLiteral("NICHT");
     m.Im2[10] = QStringLiteral("W2");
     l.AdrZuo[4] = 9;
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     EXPECT_EQ(adf(), adfVorher);  // no related data changed
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
@@ -474,7 +474,7 @@ TEST_F(Logik, CostCentreComesFromTheQualityFrameInTheMakerInternalMode) {
     l.RecordToScreen();
     l.maske.Im1[13] = QStringLiteral("NICHT");
     l.maske.Im2[9] = QStringLiteral("VERKAUF");
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
@@ -508,7 +508,7 @@ TEST_F(Logik, CountryCodeCheck) {
     l.RecordToScreen();
     l.maske.Im[15] = QStringLiteral("ZZ");
     ui().expectMessage(zk::Txt(31320));
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
@@ -526,7 +526,7 @@ TEST_F(Logik, ContactPersonsAreStoredByRow) {
     l.AnspFeldUebernehmen(2, QStringLiteral("Dritter"));
     l.SSAnsp.setActiveCell(1, 2);
     l.AnspFeldUebernehmen(2, QString());
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     EXPECT_FALSE(l.AnspGeaendert);
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
@@ -542,7 +542,7 @@ TEST_F(Logik, ContactPersonsAreStoredByRow) {
     // Deleting row 2 moves person 3 up; emptying the last shortens the list.
     l.RecordToScreen();
     ASSERT_TRUE(l.ZeileLoeschen(l.SSAnsp, 2));
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
     s.GetAnspPers(n);
@@ -552,7 +552,7 @@ TEST_F(Logik, ContactPersonsAreStoredByRow) {
     l.RecordToScreen();
     l.SSAnsp.setActiveCell(1, 2);
     l.AnspFeldUebernehmen(2, QString());
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
     s.GetAnspPers(n);
@@ -581,7 +581,7 @@ TEST_F(Logik, NoteOfAContactPersonIsWrittenOnSaveAndDroppedOnCancel) {
     ASSERT_TRUE(l.ZeileEinfuegen(l.SSAnsp, 1));
     l.SSAnsp.setActiveCell(1, 1);
     l.AnspFeldUebernehmen(2, QStringLiteral("Neu"));
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
@@ -596,6 +596,30 @@ TEST_F(Logik, NoteOfAContactPersonIsWrittenOnSaveAndDroppedOnCancel) {
     EXPECT_EQ(text, QStringLiteral("Ruft nur vormittags an"));
     s.CloseADR();
     l.Schliessen(true);
+}
+
+TEST_F(Logik, TwoNewNotesOfContactPersonsInOneSaveKeepTheirOwnText) {
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.RecordToScreen();
+    l.AnspNotizSetzen(1, QStringLiteral("Notiz von Maier"));
+    l.AnspNotizSetzen(2, QStringLiteral("Notiz von Huber"));
+    EXPECT_TRUE(l.ScreenToRecord());
+    l.Schliessen(true);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
+    qint16 n = 0;
+    s.GetAnspPers(n);
+    ASSERT_EQ(n, 2);
+    for (const auto& [row, erwartet] : {std::pair{1, "Notiz von Maier"}, std::pair{2, "Notiz von Huber"}}) {
+        qint32 kopf = s.apzAnm(row);
+        QString text;
+        ASSERT_TRUE(s.apAnmTxt(1, kopf, text));
+        EXPECT_EQ(text, QString::fromUtf8(erwartet)) << row;
+    }
+    EXPECT_NE(s.apzAnm(1), s.apzAnm(2));
+    s.CloseADR();
 }
 
 TEST_F(Logik, FullGridRefusesAnInsertion) {
@@ -638,7 +662,7 @@ TEST_F(Logik, ContactsResortedKeepTheirNotes) {
     EXPECT_EQ(l.SSKont.text(12, 2), QStringLiteral("X"));
     l.SSKont.sortRows({zk::grid::SortKey{4, 2}}, 1, 2);  // "Rechnung" first
     l.KontAendern();
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
@@ -671,7 +695,7 @@ TEST_F(Logik, BranchesAndFurtherAddressesAreWrittenWhenMarked) {
     l.wAdrAuffrischen(2);
     EXPECT_EQ(l.SSwAdr.text(3, 2), QStringLiteral("Bau Muster GmbH Zweite Zeile Dritte"));
     l.wAdrAendern();
-    l.ScreenToRecord();
+    EXPECT_TRUE(l.ScreenToRecord());
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(102));
     s.BRAVerzInit();

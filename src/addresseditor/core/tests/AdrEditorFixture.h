@@ -118,7 +118,7 @@ inline void Adressordner() {
     ADRV3Cls s;
     ASSERT_TRUE(s.OpenADR(100));
     QList<zk::adr::BranchenEintrag> verz = {{}, {QStringLiteral("000010"), QStringLiteral("Maurer"), {}}};
-    s.PutBRA(verz);
+    ASSERT_TRUE(s.PutBRA(verz));
     Neu(s, QStringLiteral("ERSTE"));
     s.Nam1(QStringLiteral("Erste Bau"));
     s.DimAnspPers();

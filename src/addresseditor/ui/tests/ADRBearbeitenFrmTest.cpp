@@ -3,6 +3,8 @@
 // editing a contact person with the telephone dialog, a branch with Enter,
 // "&Ok" and "&Abbrechen", the openers of the dialog registry, and the safe
 // links.
+#include <cerrno>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include "base/core/ModalParameters.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/StorageErrorHandler.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
@@ -37,6 +40,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/TestShell.h"
+#include "testsupport/FaultyFileIo.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -888,6 +892,48 @@ TEST_F(Fenster, ClicksMoveTheCellEditors) {
     s.GetAdrBra(b, n);
     EXPECT_EQ(b[1].nr, QStringLiteral("000010"));
     EXPECT_EQ(b[3].nr.trimmed(), QStringLiteral("999"));
+    s.CloseADR();
+}
+
+}  // namespace ADRBearbeitenFrmTest
+
+namespace ADRBearbeitenFrmTest {
+
+// Cancels every failure the storage layer reports.
+class AbbrechenBeiFehler : public zk::StorageErrorHandler {
+public:
+    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Cancel; }
+};
+
+TEST_F(Fenster, AFailedSaveKeepsTheWindowOnTheAddress) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    QPointer<ADRBearbeitenFrm> p(frm);
+    frm->Im[3]->setBoxText(QStringLiteral("Geändert"));
+    {
+        AbbrechenBeiFehler handler;
+        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+        zk::test::FaultyFileIoScope io;
+        io->failFrom(zk::test::FaultyFileIo::Op::Write, 1, ENOSPC);
+        // Leaving the address: it stays, with the change.
+        ui().expectMessage(QStringLiteral("konnte nicht vollständig gespeichert"));
+        frm->Im[3]->setFocus();
+        QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
+        EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+        EXPECT_EQ(frm->Im[3]->boxText(), QStringLiteral("Geändert"));
+        // Closing: the window stays open.
+        ui().expectMessage(QStringLiteral("konnte nicht vollständig gespeichert"));
+        QTest::mouseClick(frm->Cmd[0], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(p.isNull());
+        EXPECT_TRUE(frm->isVisible());
+    }
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.Nam1(), QStringLiteral("Geändert"));
+    EXPECT_EQ(s.LockFlg(), QString());
     s.CloseADR();
 }
 

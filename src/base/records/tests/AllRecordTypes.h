@@ -57,6 +57,7 @@ inline std::vector<TypeCase> All() {
         Case<PBTSatz>("PBTSatz", 512, false),
         Case<TBVSatz>("TBVSatz", 128, true),
         Case<ADRSatz>("ADRSatz", 896, true),
+        Case<ADRSatz2>("ADRSatz2", 896, true),
         Case<ADBSatz>("ADBSatz", 256, true),
         Case<PSTSatz>("PSTSatz", 128, true),
         Case<PBUSatz>("PBUSatz", 256, true),

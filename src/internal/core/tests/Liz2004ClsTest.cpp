@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/QuickPak.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
 #include "testsupport/Fixture.h"
@@ -108,6 +109,43 @@ TEST_F(Liz2004, AHeaderWhoseMatchCodeIsGoneIsNotWritten) {
     ui().expectMessage(QStringLiteral("Datensatz konnte nicht geschrieben werden"));
     EXPECT_FALSE(liz.PutLizenz(nr));
     liz.CloseLizenz();
+}
+
+TEST_F(Liz2004, AFieldAnotherCopyChangedMeanwhileStays) {
+    Liz2004Cls liz;
+    ASSERT_TRUE(liz.OpenLizenz());
+    qint32 nr = 2;
+    liz.GetLizenz(nr);
+    GLTyp::LizZeileSatz z = liz.zeile(1);
+    z.WVerBis = 888;
+    liz.setZeile(1, z);
+    // Another copy sets the customer's sales partner and maintenance percent
+    // while this one holds the header it read.
+    const QString liv = folder() + QStringLiteral("/STAMM___.LIV");
+    ASSERT_EQ(StoreTest::InChild([&] {
+                  StoreTest::Opened o = StoreTest::Open(liv, 100);
+                  QByteArray satz;
+                  if (!zk::storage::GetRecord(o.channel, 2, satz)) return 1;
+                  GLTyp::LizKopfSatz k = GLTyp::LizKopfSatz::fromBytes(satz);
+                  k.VPartner = QStringLiteral("P7        ");
+                  k.WSProz = 15;
+                  const bool ok = zk::storage::PutRecord(o.channel, 2, k.toBytes()).ok();
+                  StoreTest::Close(o);
+                  return ok ? 0 : 2;
+              }),
+              0);
+    ASSERT_TRUE(liz.PutLizenz(nr));
+    liz.CloseLizenz();
+
+    Liz2004Cls wieder;
+    ASSERT_TRUE(wieder.OpenLizenz());
+    qint32 n2 = 2;
+    wieder.GetLizenz(n2);
+    EXPECT_EQ(wieder.zeile(1).WVerBis, 888);
+    EXPECT_EQ(wieder.kopf().VPartner, QStringLiteral("P7        "));
+    EXPECT_EQ(wieder.kopf().WSProz, 15.0);
+    EXPECT_EQ(wieder.kopf().WDProz, 20.0);
+    wieder.CloseLizenz();
 }
 
 }  // namespace Liz2004ClsTestDetail
