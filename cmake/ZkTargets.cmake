@@ -18,8 +18,9 @@ set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 # temporary folders the test main creates.
 set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
 # The sanitizer build checks the kill and creation races' code paths for
-# memory faults, not their odds: two trials a case there, the everyday build
-# runs its usual count.
+# memory faults, not their odds: two trials a case there, and the write-fault
+# tests take every write with a part of its cut points and faults in turn
+# (StressTrials.h); the everyday build runs the full count.
 if(ZK_SANITIZE)
   list(APPEND ZK_TEST_ENV "ZK_KILL_TRIALS=2")
 endif()

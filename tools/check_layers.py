@@ -47,10 +47,7 @@ COMPOSITION_ROOT = {'shell/ui/SubsystemList.cpp'}
 MAIN_WINDOW = {'shell/ui/MDIMain', 'shell/ui/MDIMainWiring', 'shell/ui/MainWindowShell', 'shell/ui/Startup'}
 # Breaks of those rules still to mend, each with what holds it; one that no
 # longer occurs must leave this list.
-KNOWN_BREAKS = {
-    ('shell/ui/MDIMain.h', 'quickmenu/ui/QuickMenuView.h'):
-        "the main window's tests reach the quick-menu view through MDIMain::quickMenu()",
-}
+KNOWN_BREAKS = {}
 # A subsystem's registration function.
 REGISTRATION = re.compile(r'(^|/)\w+Anmelden\.h$')
 

@@ -35,7 +35,8 @@ public:
 struct OptionenHauptfenster {
     zk::MainWindowHooks* hooks = nullptr;            // quick menu
     std::function<void(const QString&)> statusFont;  // font name of the status bar
-    float panelSchrift = 8.25f;                      // font size of the main window's panel
+    // Font size of the main window's panel, asked when the dialog applies its zoom.
+    std::function<float()> panelSchrift = [] { return 8.25f; };
 };
 
 class Optionen5Logik {

@@ -223,7 +223,7 @@ void Optionen5Logik::DatenSchreiben(const zk::OptionenModell& m) {
     else if (m.bildOpt == 2)
         zk::inputSettings().glAnpassen = m.slider / 10.0;
     D::Schreiben(D::Ck(), QStringLiteral("glAnpassen"), D::ZahlText(zk::inputSettings().glAnpassen));
-    L_ZoomFaktorSetzen(haupt_.panelSchrift);
+    L_ZoomFaktorSetzen(haupt_.panelSchrift());
     if (m.screenFontIndex >= 0 && m.screenFontIndex < m.screenFonts.size()) {
         zk::inputSettings().glScreenFont = m.screenFonts[m.screenFontIndex];
         D::Schreiben(D::Ck(), QStringLiteral("glScreenFont"), zk::inputSettings().glScreenFont);

@@ -7,6 +7,6 @@
 void OptionenGalerie(zk::ShellHooks& shell) {
     const OptionenHauptfenster haupt{&shell.mainWindow(),
                                      [&shell](const QString& name) { shell.setStatusFont(name); },
-                                     shell.panelFontSize()};
+                                     [&shell] { return shell.panelFontSize(); }};
     shell.gallery().add(QStringLiteral("Optionen5Frm"), [haupt] { return OptionenBefehle::Fenster(haupt); });
 }

@@ -6,6 +6,6 @@
 void OptionenAnmelden(zk::ShellHooks& shell) {
     const OptionenHauptfenster haupt{&shell.mainWindow(),
                                      [&shell](const QString& name) { shell.setStatusFont(name); },
-                                     shell.panelFontSize()};
+                                     [&shell] { return shell.panelFontSize(); }};
     OptionenBefehle::Anmelden(haupt);
 }

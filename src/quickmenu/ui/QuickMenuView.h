@@ -14,6 +14,7 @@
 
 #include "quickmenu/core/QuickMenuDispatch.h"
 #include "quickmenu/ui/QuickMenuPanes.h"
+#include "shell/hooks/QuickMenuPanels.h"
 
 class QLabel;
 class QListWidget;
@@ -24,7 +25,7 @@ class QWidget;
 
 namespace zk {
 
-class QuickMenuView : public QObject {
+class QuickMenuView : public QObject, public QuickMenuPanels {
     Q_OBJECT
 public:
     // `factory` makes the browser panes (default: the engine's), created
@@ -32,8 +33,8 @@ public:
     explicit QuickMenuView(QuickMenuHost& host, QWidget* parent, QuickMenuPaneFactory factory = BrowserPane);
     ~QuickMenuView() override;
 
-    QWidget* panel() const { return qmPic_; }              // QMPic
-    QWidget* hintergrund() const { return hintergrund_; }  // Pic4Hintergrund
+    QWidget* panel() const override { return qmPic_; }              // QMPic
+    QWidget* hintergrund() const override { return hintergrund_; }  // Pic4Hintergrund
     QToolBox* QMParentSUI() const { return parentSUI_; }
     QListWidget* QMChildSUI(int i) const { return childSUI_[i]; }
     QuickMenuPaneIf* DHTMLMenu() const { return menu_; }
@@ -42,14 +43,19 @@ public:
     QTimer* TimerQMHook() const { return timerQMHook_; }
     QuickMenuDispatch& dispatch() { return dispatch_; }
 
-    void InitQuickMenue();
-    void QMggfHer(bool doNotCheckFormsCount);
-    void QMggfWeg();
-    void QMEnabled(bool einAus);
-    void QMBaumExpand(int) {}
+    void InitQuickMenue() override;
+    void QMggfHer(bool doNotCheckFormsCount) override;
+    void QMggfWeg() override;
+    void QMEnabled(bool einAus) override;
+    void QMBaumExpand(int) override {}
 
-    bool panelShown() const { return shown_; }
-    void setPanelShown(bool on) { shown_ = on; }  // the status bar's switch
+    bool panelShown() const override { return shown_; }
+    void setPanelShown(bool on) override { shown_ = on; }  // the status bar's switch
+    bool QMAnpassenMoeglich() const override { return dispatch_.QMAnpassenMoeglich(); }
+    void QMAnpassen(int art) override { dispatch_.QMAnpassen(static_cast<qint16>(art)); }
+    void WartungsAnboteStarten() override { dispatch_.WartungsAnboteStarten(); }
+    void AddQMAbortHandler(QMAbortHandler& window) override { dispatch_.AddQMAbortHandler(window); }
+    void RemoveQMAbortHandler(QMAbortHandler& window) override { dispatch_.RemoveQMAbortHandler(window); }
     bool keptOnTop() const { return onTop_; }
     const QString& style() const { return style_; }
     bool klassisch() const;

@@ -5,11 +5,14 @@
 // window's service (MainWindowService.h).
 //
 // Each subsystem with windows has one registration function in its own `ui`
-// folder (for example AdressenAnmelden(ShellHooks&)); the main window calls
-// them all, in the order of one list (shell/ui/SubsystemList.cpp), before it
-// builds its menus, so that the entries of registered commands come up
-// enabled. What a subsystem installs for its windows lasts as long as the
-// main window: it hands it to keep() or install().
+// folder (for example AdressenAnmelden(ShellHooks&)), named in its manifest;
+// the main window calls them all through the list the build makes from the
+// manifests (SubsystemList.cpp), then each subsystem's function that resolves
+// what depends on others, before it builds its menus, so that the entries of
+// registered commands come up enabled. The order of the list carries no
+// meaning: a registration asks nothing of another subsystem. What a
+// subsystem installs for its windows lasts as long as the main window: it
+// hands it to keep() or install().
 #pragma once
 
 #include <memory>
@@ -47,7 +50,8 @@ public:
     virtual MainWindowHooks& mainWindow() = 0;
     // The font family of the status bar (the options dialog changes it).
     virtual void setStatusFont(const QString& family) = 0;
-    // The point size of the quick-menu panel's font.
+    // The point size of the quick-menu panel's font; the panel is made once
+    // every subsystem has registered, so ask for it when it is needed.
     virtual float panelFontSize() const = 0;
     // Keeps `installed` until the main window goes; the last kept goes first.
     virtual void keep(std::unique_ptr<Installed> installed) = 0;

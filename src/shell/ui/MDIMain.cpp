@@ -32,6 +32,7 @@
 #include "shell/hooks/ShellCommandNames.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MainWindowShell.h"
+#include "shell/ui/PlainQuickMenuPanels.h"
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/ActiveWindow.h"
@@ -75,29 +76,41 @@ MDIMain::MDIMain(QWidget* parent)
     qmPic_->setTitleBarWidget(ohneTitel);
     qmPic_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     qmPic_->setAllowedAreas(Qt::LeftDockWidgetArea);
-    qmPic_->setWidget(qm_.panel());
-    addDockWidget(Qt::LeftDockWidgetArea, qmPic_);
-    qmPic_->hide();
-    // The background panel lies under the child windows, over the whole free area.
-    QWidget* hintergrund = qm_.hintergrund();
-    hintergrund->setParent(mdi_->viewport());
-    hintergrund->setGeometry(mdi_->viewport()->rect());
-    hintergrund->lower();
-    hintergrund->hide();
-    mdi_->viewport()->installEventFilter(this);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, &MDIMain::hintergrundAbgleichen);
     timerProgrammende_->setObjectName(QStringLiteral("TimerProgrammende"));
     timerProgrammende_->setSingleShot(true);
     connect(timerProgrammende_, &QTimer::timeout, this, &MDIMain::programmendeTick);
     connect(statusBar_, &zk::StatusBarUI::panelClicked, this, &MDIMain::panelGeklickt);
     connect(statusBar_, &zk::StatusBarUI::panelHovered, this, &MDIMain::panelBeruehrt);
     subsystemeAnmelden();
+    quickMenuEinsetzen();
     menusAufbauen();
     alsFortschritt_ = std::make_unique<zk::ProcessWide<zk::Progress>::Borrow>(*this);
 }
 
+void MDIMain::quickMenuEinsetzen() {
+    // The quick menu that registered its factory, or plain panels without one.
+    const zk::QuickMenuPanelsFactory& factory = zk::QuickMenuPanelsFactory::current();
+    if (factory.make) qm_ = factory.make(*this, this);
+    if (!qm_) qm_ = std::make_unique<zk::PlainQuickMenuPanels>(this);
+    qmPic_->setWidget(qm_->panel());
+    addDockWidget(Qt::LeftDockWidgetArea, qmPic_);
+    qmPic_->hide();
+    // The background panel lies under the child windows, over the whole free area.
+    QWidget* hintergrund = qm_->hintergrund();
+    hintergrund->setParent(mdi_->viewport());
+    hintergrund->setGeometry(mdi_->viewport()->rect());
+    hintergrund->lower();
+    hintergrund->hide();
+    mdi_->viewport()->installEventFilter(this);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MDIMain::hintergrundAbgleichen);
+}
+
 MDIMain::~MDIMain() {
     qApp->removeEventFilter(this);
+    // The child windows close after the quick menu has gone: they no longer
+    // reach it.
+    mdi_->disconnect(this);
+    mdi_->viewport()->removeEventFilter(this);
     if (geladen_) zk::InsertIndicator::current().present = false;
 }
 
@@ -138,7 +151,7 @@ void MDIMain::menusAufbauen() {
     // "Quick-Menü anpassen" acts only while the main window is the one window
     // open: its entry shows that before the menu opens.
     connect(menus_.value(QStringLiteral("menEX")), &QMenu::aboutToShow, this,
-            [this] { entry(QStringLiteral("menEX"), 12)->setEnabled(qm_.dispatch().QMAnpassenMoeglich()); });
+            [this] { entry(QStringLiteral("menEX"), 12)->setEnabled(qm_->QMAnpassenMoeglich()); });
 }
 
 QAction* MDIMain::entry(const QString& control, int index) const {
@@ -148,7 +161,7 @@ QAction* MDIMain::entry(const QString& control, int index) const {
 bool MDIMain::Form_Load() {
     setWindowTitle(QStringLiteral("Velmar Ferrox 7.2"));
 
-    if (!BIBModul01::G_Init(static_cast<float>(qm_.panel()->font().pointSizeF()))) return false;
+    if (!BIBModul01::G_Init(static_cast<float>(qm_->panel()->font().pointSizeF()))) return false;
     statusSchriftSetzen(zk::inputSettings().glScreenFont);
     // An empty user code would bypass every record lock: one is asked for
     // before any window opens.
@@ -260,10 +273,10 @@ void MDIMain::panelGeklickt(const QString& key) {
     switch (zk::StatusBarLogic::PanelKlick(key, nurHauptfenster(), zk::programModes().gInternModus,
                                            statusBar_->istLink(key))) {
         case zk::StatusBarLogic::Klick::QuickMenueUmschalten:
-            qm_.setPanelShown(!qm_.panelShown());
+            qm_->setPanelShown(!qm_->panelShown());
             QMggfHer(false);
             break;
-        case zk::StatusBarLogic::Klick::WartungsAnbote: qm_.dispatch().WartungsAnboteStarten(); break;
+        case zk::StatusBarLogic::Klick::WartungsAnbote: qm_->WartungsAnboteStarten(); break;
         case zk::StatusBarLogic::Klick::ProgrammInfo: commands_.menHlp_Click(2); break;
         case zk::StatusBarLogic::Klick::Projektverwaltung: commands_.menDatei_Click(1); break;
         case zk::StatusBarLogic::Klick::Nichts: break;
@@ -276,31 +289,31 @@ void MDIMain::panelBeruehrt(const QString& key) {
 }
 
 void MDIMain::InitQuickMenue() {
-    qm_.InitQuickMenue();
+    qm_->InitQuickMenue();
     qmPanelAbgleichen();
 }
 
 void MDIMain::QMggfHer(bool vorne) {
-    qm_.QMggfHer(vorne);
+    qm_->QMggfHer(vorne);
     qmPanelAbgleichen();
 }
 
 void MDIMain::QMggfWeg() {
-    qm_.QMggfWeg();
+    qm_->QMggfWeg();
     qmPanelAbgleichen();
 }
 
-void MDIMain::QMEnabled(bool enabled) { qm_.QMEnabled(enabled); }
-void MDIMain::QMBaumExpand(int art) { qm_.QMBaumExpand(art); }
+void MDIMain::QMEnabled(bool enabled) { qm_->QMEnabled(enabled); }
+void MDIMain::QMBaumExpand(int art) { qm_->QMBaumExpand(art); }
 
 void MDIMain::qmPanelAbgleichen() {
-    qmPic_->setVisible(!qm_.panel()->isHidden());
-    hintergrundGewuenscht_ = !qm_.hintergrund()->isHidden();
+    qmPic_->setVisible(!qm_->panel()->isHidden());
+    hintergrundGewuenscht_ = !qm_->hintergrund()->isHidden();
     hintergrundAbgleichen();
 }
 
 void MDIMain::hintergrundAbgleichen() {
-    QWidget* hintergrund = qm_.hintergrund();
+    QWidget* hintergrund = qm_->hintergrund();
     const bool kinder = !mdi_->subWindowList().isEmpty();
     if (kinder)
         hintergrund->hide();
@@ -315,7 +328,7 @@ void MDIMain::einfuegeAnzeigeZeigen() {
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdi_->viewport()) {
-        if (event->type() == QEvent::Resize) qm_.hintergrund()->setGeometry(mdi_->viewport()->rect());
+        if (event->type() == QEvent::Resize) qm_->hintergrund()->setGeometry(mdi_->viewport()->rect());
         // A child window that goes leaves the list only after this event.
         if (event->type() == QEvent::ChildRemoved)
             QTimer::singleShot(0, this, &MDIMain::hintergrundAbgleichen);

@@ -21,10 +21,10 @@
 
 #include "base/platform/Progress.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "quickmenu/ui/QuickMenuView.h"
 #include "shell/core/MainMenuCommands.h"
 #include "shell/core/StatusBarLogic.h"
 #include "shell/hooks/QuickMenuHost.h"
+#include "shell/hooks/QuickMenuPanels.h"
 #include "ui/widgets/WindowHelp.h"
 
 class QDockWidget;
@@ -52,8 +52,8 @@ public:
     // The quick-menu panel at the left edge; it holds quickMenu().panel().
     QWidget* QMPic() const;
     // The background panel over the free area of the child windows.
-    QWidget* Pic4Hintergrund() const { return qm_.hintergrund(); }
-    zk::QuickMenuView& quickMenu() { return qm_; }
+    QWidget* Pic4Hintergrund() const { return qm_->hintergrund(); }
+    zk::QuickMenuPanels& quickMenu() { return *qm_; }
     QTimer* TimerProgrammende() const { return timerProgrammende_; }
 
     // The status bar handler of all long runs (codes in base/platform/Progress.h).
@@ -70,9 +70,9 @@ public:
     void QMggfWeg() override;
     void QMEnabled(bool enabled);
     void QMBaumExpand(int art);
-    bool quickMenueGezeigt() const { return qm_.panelShown(); }
-    void AddQMAbortHandler(zk::QMAbortHandler& window) { qm_.dispatch().AddQMAbortHandler(window); }
-    void RemoveQMAbortHandler(zk::QMAbortHandler& window) { qm_.dispatch().RemoveQMAbortHandler(window); }
+    bool quickMenueGezeigt() const { return qm_->panelShown(); }
+    void AddQMAbortHandler(zk::QMAbortHandler& window) { qm_->AddQMAbortHandler(window); }
+    void RemoveQMAbortHandler(zk::QMAbortHandler& window) { qm_->RemoveQMAbortHandler(window); }
 
     // The menu handlers (also called by the quick menu and the status bar).
     zk::MainMenuCommands& menu() override { return commands_; }
@@ -121,6 +121,9 @@ private:
     // and installs what their windows need of the main window; before the
     // menus are built, so that their entries come up enabled.
     void subsystemeAnmelden();
+    void quickMenuEinsetzen();
+    // The panel's font size while no quick menu is made yet.
+    static constexpr float kPanelSchrift = 8.25f;
     void menusAufbauen();
     // The font name of the status bar (the options dialog changes it).
     void statusSchriftSetzen(const QString& name);
@@ -141,7 +144,7 @@ private:
     QTimer* timerProgrammende_;
     zk::StatusBarLogic statusLogic_;
     zk::MainMenuCommands commands_{*this};
-    zk::QuickMenuView qm_{*this, this};
+    std::unique_ptr<zk::QuickMenuPanels> qm_;  // made once the subsystems registered
     std::unique_ptr<zk::MainWindowShell>
         shell_;  // what the subsystems registered with; it keeps their installations
     // F1 in the toolkit's own windows opens the help page of the window.

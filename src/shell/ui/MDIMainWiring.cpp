@@ -13,11 +13,13 @@
 void MDIMain::subsystemeAnmelden() {
     // Extras -> Quick-Menü anpassen: the customising command of the main window's own quick menu.
     zk::ShellCommands::current().add(QStringLiteral("MDIMain.QMAnpassen"),
-                                     [this](int) { qm_.dispatch().QMAnpassen(2); });
+                                     [this](int) { qm_->QMAnpassen(2); });
 
     shell_ = std::make_unique<zk::MainWindowShell>(
         *this, mdi_, [this](const QString& name) { statusSchriftSetzen(name); },
-        [this] { return static_cast<float>(qm_.panel()->font().pointSizeF()); });
+        [this] {
+            return qm_ ? static_cast<float>(qm_->panel()->font().pointSizeF()) : MDIMain::kPanelSchrift;
+        });
     zk::RegisterSubsystems(*shell_);
     // The windows the subsystems registered enable the menu entries that name them.
     zk::FensterBefehleEintragen();

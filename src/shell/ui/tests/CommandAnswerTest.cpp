@@ -20,6 +20,7 @@
 #include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/QuickMenuTargets.h"
 #include "quickmenu/core/QuickMenueCls.h"
+#include "quickmenu/ui/QuickMenuView.h"
 #include "quickmenu/ui/Zk4InfoFrm.h"
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -81,7 +82,7 @@ protected:
     }
     void quickMenu(const QString& key) {
         QString k = key;
-        window_->quickMenu().dispatch().QMAufrufe(k);
+        dynamic_cast<zk::QuickMenuView&>(window_->quickMenu()).dispatch().QMAufrufe(k);
     }
     // The menu `control` as it opens: its entries' state is brought up to date first.
     void oeffnen(const QString& control) { emit window_->menuOf(control)->aboutToShow(); }

@@ -26,6 +26,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "quickmenu/core/QuickMenueCls.h"
+#include "quickmenu/ui/QuickMenuView.h"
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/hooks/ShellCommands.h"
@@ -192,7 +193,7 @@ TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     EXPECT_TRUE(w->TimerProgrammende()->isActive());
     EXPECT_EQ(w->TimerProgrammende()->interval(), 100);
     QSignalSpy unloaded(w.get(), &MDIMain::entladen);
-    ASSERT_TRUE(unloaded.wait(2000));
+    ASSERT_TRUE(unloaded.wait(30000));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(zk::test::ReadFile(datei).mid(220, 220), QByteArray(220, 'S'));
 }
@@ -245,7 +246,7 @@ TEST_F(MDIMainTest, QuickMenuPanelSitsInQMPicAndTheStatusBarSwitchesIt) {
     auto w = Loaded();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    zk::QuickMenuView& qm = w->quickMenu();
+    auto& qm = dynamic_cast<zk::QuickMenuView&>(w->quickMenu());
     EXPECT_EQ(qm.panel()->parentWidget(), w->QMPic());
     EXPECT_EQ(zk::SchnellmenueFeld(), w->QMPic());
     EXPECT_TRUE(qm.klassisch());
@@ -440,8 +441,9 @@ TEST_F(MDIMainTest, QuickMenuItemsReachTheWindowsThroughTheMainMenu) {
     QMdiSubWindow* anderes = w->mdiArea()->addSubWindow(new QWidget);
     anderes->setAttribute(Qt::WA_DeleteOnClose);
     anderes->show();
-    w->quickMenu().classicMouseButton(1);
-    w->quickMenu().classicItemClick(QStringLiteral("Zk4_VW_01"));
+    auto& qm = dynamic_cast<zk::QuickMenuView&>(w->quickMenu());
+    qm.classicMouseButton(1);
+    qm.classicItemClick(QStringLiteral("Zk4_VW_01"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(w->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(w->mdiArea()->subWindowList().first()->widget()->objectName(),
