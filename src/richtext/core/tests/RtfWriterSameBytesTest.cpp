@@ -1,8 +1,14 @@
-// The RTF writer against its earlier form: the same bytes for the test
+// The RTF writer against its earlier output: the same bytes for the test
 // fixtures, the fuzz seeds and generated documents that mix every run and
 // paragraph property the writer knows, tables and all kinds of characters.
+// The bytes are kept as hashes in tests/data/rtf-writer-golden.txt.
+#include <map>
+#include <utility>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QRandomGenerator>
 #include <QTextCursor>
@@ -14,7 +20,6 @@
 #include "richtext/core/RichTextFormat.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
-#include "richtext/core/tests/RtfWriterReference.h"
 
 namespace {
 
@@ -100,47 +105,75 @@ void FillRandomly(QTextDocument& doc, quint32 seed) {
     }
 }
 
-QStringList RtfFiles() {
-    QStringList files;
+// The expected hashes: a file name to its hash, a seed to its two hashes.
+struct Golden {
+    std::map<QString, QByteArray> files;
+    std::map<quint32, std::pair<QByteArray, QByteArray>> seeds;
+};
+
+Golden ReadGolden() {
+    Golden g;
+    QFile file(QStringLiteral(ZK_TEST_DATA_DIR "/rtf-writer-golden.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return g;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QList<QByteArray> parts = line.split(' ');
+        bool isSeed = false;
+        const quint32 seed = parts[0].toUInt(&isSeed);
+        if (isSeed && parts.size() == 3)
+            g.seeds[seed] = {parts[1], parts[2]};
+        else if (parts.size() == 2)
+            g.files[QString::fromUtf8(parts[0])] = parts[1];
+    }
+    return g;
+}
+
+QByteArray Hash(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+QString FindFixture(const QString& name) {
     for (const QString& folder : {QStringLiteral(ZK_TEST_DATA_DIR),
                                   QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../fuzz/corpus/rtf")}) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
-            files << dir.filePath(name);
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path)) return path;
     }
-    return files;
+    return {};
 }
 
 TEST(RtfWriterSameBytesTest, FixturesAndSeedsWriteAsBefore) {
-    const QStringList files = RtfFiles();
-    ASSERT_GE(files.size(), 10);
-    for (const QString& path : files) {
-        SCOPED_TRACE(path.toStdString());
+    const Golden golden = ReadGolden();
+    ASSERT_GE(golden.files.size(), 10u);
+    for (const auto& [name, expected] : golden.files) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = FindFixture(name);
+        ASSERT_FALSE(path.isEmpty());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QTextDocument doc;
-        doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
-        zk::rtf::Read(file.readAll(), doc);
-        EXPECT_EQ(zk::rtf::Write(doc), RtfWriterReference::Write(doc));
+        if (name.endsWith(QLatin1String(".html"))) {
+            doc.setHtml(QString::fromUtf8(file.readAll()));
+        } else {
+            doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+            zk::rtf::Read(file.readAll(), doc);
+        }
+        EXPECT_EQ(Hash(zk::rtf::Write(doc)), expected);
     }
-    QFile html(QStringLiteral(ZK_TEST_DATA_DIR "/wp-formatted.html"));
-    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(html.readAll()));
-    EXPECT_EQ(zk::rtf::Write(doc), RtfWriterReference::Write(doc));
 }
 
 TEST(RtfWriterSameBytesTest, GeneratedDocumentsWriteAsBefore) {
-    for (quint32 seed = 1; seed <= 300; ++seed) {
+    const Golden golden = ReadGolden();
+    ASSERT_EQ(golden.seeds.size(), 300u);
+    for (const auto& [seed, expected] : golden.seeds) {
         SCOPED_TRACE(seed);
         QTextDocument doc;
         FillRandomly(doc, seed);
         const QByteArray written = zk::rtf::Write(doc);
-        ASSERT_EQ(written, RtfWriterReference::Write(doc));
+        ASSERT_EQ(Hash(written), expected.first);
         // and once more after a round trip, where the formats come from the reader
         QTextDocument again;
         zk::rtf::Read(written, again);
-        ASSERT_EQ(zk::rtf::Write(again), RtfWriterReference::Write(again));
+        ASSERT_EQ(Hash(zk::rtf::Write(again)), expected.second);
     }
 }
 
