@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "ui/widgets/ElidingLabel.h"
+
 namespace zk {
 
 StatusBarUI::StatusBarUI(QWidget* parent) : QStatusBar(parent) {
@@ -23,6 +25,17 @@ QLabel* StatusBarUI::textPanel(const QString& key, const QString& tooltip) {
     return l;
 }
 
+ElidingLabel* StatusBarUI::elidingPanel(const QString& key, const QString& tooltip) {
+    auto* l = new ElidingLabel(this);
+    l->setObjectName(key);
+    l->setPlainToolTip(tooltip);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->installEventFilter(this);
+    l->setMouseTracking(true);
+    return l;
+}
+
 void StatusBarUI::panelsAufbauen(const QString& version) {
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("PROGRESS"));
@@ -32,10 +45,11 @@ void StatusBarUI::panelsAufbauen(const QString& version) {
     progress_->hide();
     addWidget(progress_, 3);
 
-    komment_ = textPanel(QStringLiteral("KOMMENT"), {});
+    // Comment and project may hold long paths: shortened in the middle.
+    komment_ = elidingPanel(QStringLiteral("KOMMENT"), {});
     addWidget(komment_, 3);
 
-    proj_ = textPanel(QStringLiteral("PROJ"), QStringLiteral("Projekt"));
+    proj_ = elidingPanel(QStringLiteral("PROJ"), QStringLiteral("Projekt"));
     addWidget(proj_, 2);
 
     version_ = textPanel(QStringLiteral("VERSION"), QStringLiteral("Programmversion"));
@@ -67,8 +81,8 @@ void StatusBarUI::anzeigen(const StatusBarPanels& p) {
     progress_->setFormat(p.progressCaption.isEmpty() ? QStringLiteral("%p %")
                                                      : p.progressCaption + QStringLiteral("  %p %"));
     komment_->setVisible(p.commentVisible);
-    komment_->setText(p.comment);
-    proj_->setText(p.project);
+    komment_->setFullText(p.comment);
+    proj_->setFullText(p.project);
 }
 
 void StatusBarUI::linkAussehen(const QString& key, bool link) {
@@ -91,6 +105,7 @@ QWidget* StatusBarUI::panel(const QString& key) const {
 }
 
 QString StatusBarUI::caption(const QString& key) const {
+    if (auto* e = qobject_cast<ElidingLabel*>(panel(key))) return e->fullText();
     if (auto* l = qobject_cast<QLabel*>(panel(key))) return l->text();
     if (key == u"PROGRESS" && progress_) return progress_->format();
     return {};
