@@ -1,5 +1,6 @@
 // main() of the window audit: one zoom a run (--zoom 1.0, 1.1 or 1.2), on an
-// offscreen screen of the size the audit asks for at that zoom.
+// offscreen screen of the size the audit asks for at that zoom, or of the
+// size given with --screen (1024x768).
 //
 // With --gallery DIR and no zoom it runs itself once per zoom with the
 // gallery folder, then writes the index page: `make gallery`.
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
         if (a == "--zoom") {
             run.zoom = QByteArray(argv[i + 1]).toDouble();
             zoomGiven = true;
+        } else if (a == "--screen") {
+            const QList<QByteArray> wh = QByteArray(argv[i + 1]).split('x');
+            if (wh.size() == 2) run.screenGiven = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (a == "--gallery") {
             run.galleryDir = QString::fromLocal8Bit(argv[i + 1]);
         }
