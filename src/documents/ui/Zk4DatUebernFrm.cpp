@@ -122,7 +122,7 @@ void Zk4DatUebernFrm::Form_Load() {
     logik_.grid().setOperationMode(zk::grid::OperationMode::Single);
     SS->setEnabled(false);
     Frm[1]->setEnabled(false);
-    static_cast<zk::ElidingLabel*>(L[3])->setFullText(logik_.zielDatei());
+    L[3]->setText(logik_.zielDatei());
     Cmd[0]->setEnabled(false);
     // The list scrolls sideways rather than push the window past a small screen.
     layout()->activate();

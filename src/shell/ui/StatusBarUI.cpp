@@ -28,7 +28,7 @@ QLabel* StatusBarUI::textPanel(const QString& key, const QString& tooltip) {
 ElidingLabel* StatusBarUI::elidingPanel(const QString& key, const QString& tooltip) {
     auto* l = new ElidingLabel(this);
     l->setObjectName(key);
-    l->setPlainToolTip(tooltip);
+    l->setToolTip(tooltip);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->installEventFilter(this);
@@ -81,8 +81,8 @@ void StatusBarUI::anzeigen(const StatusBarPanels& p) {
     progress_->setFormat(p.progressCaption.isEmpty() ? QStringLiteral("%p %")
                                                      : p.progressCaption + QStringLiteral("  %p %"));
     komment_->setVisible(p.commentVisible);
-    komment_->setFullText(p.comment);
-    proj_->setFullText(p.project);
+    komment_->setText(p.comment);
+    proj_->setText(p.project);
 }
 
 void StatusBarUI::linkAussehen(const QString& key, bool link) {
@@ -105,7 +105,6 @@ QWidget* StatusBarUI::panel(const QString& key) const {
 }
 
 QString StatusBarUI::caption(const QString& key) const {
-    if (auto* e = qobject_cast<ElidingLabel*>(panel(key))) return e->fullText();
     if (auto* l = qobject_cast<QLabel*>(panel(key))) return l->text();
     if (key == u"PROGRESS" && progress_) return progress_->format();
     return {};

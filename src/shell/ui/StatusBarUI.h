@@ -31,7 +31,7 @@ public:
     // The panel widget of `key` ("PROGRESS", "KOMMENT", "PROJ", "VERSION",
     // "STARTQM", "NUM", "INS"), or null.
     QWidget* panel(const QString& key) const;
-    // The whole text of a panel, also where it is shown shortened.
+    // The whole text of a panel, also where it is drawn shortened.
     QString caption(const QString& key) const;
 
 signals:

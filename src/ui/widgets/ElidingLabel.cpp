@@ -2,59 +2,59 @@
 
 #include <algorithm>
 
-#include <QEvent>
 #include <QFontMetrics>
-#include <QResizeEvent>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace ElidingLabelDetail {
 
-// The characters the hints ask room for.
+// The characters the size hints ask room for.
 constexpr int kHintCharacters = 12;
 
 }  // namespace ElidingLabelDetail
 
 namespace zk {
 
-ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent) {
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setTextFormat(Qt::PlainText);
-}
+ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
-void ElidingLabel::setFullText(const QString& text) {
-    full_ = text;
-    showFitting();
-}
-
-void ElidingLabel::setPlainToolTip(const QString& tip) {
-    tip_ = tip;
-    showFitting();
+QString ElidingLabel::shownText() const {
+    const int room = std::max(0, contentsRect().width() - 2 * margin());
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, room);
 }
 
 QSize ElidingLabel::sizeHint() const {
-    const QSize frame(2 * frameWidth() + margin() * 2 + 4, 2 * frameWidth() + margin() * 2);
     const QFontMetrics fm(font());
-    const int whole = fm.horizontalAdvance(full_);
+    const int whole = fm.horizontalAdvance(text());
     const int few = fm.averageCharWidth() * ElidingLabelDetail::kHintCharacters;
-    return QSize(std::min(whole, few), fm.height()) + frame;
+    const QMargins m = contentsMargins();
+    return QSize(std::min(whole, few) + m.left() + m.right() + 2 * margin() + 1,
+                 fm.height() + m.top() + m.bottom() + 2 * margin());
 }
 
 QSize ElidingLabel::minimumSizeHint() const { return sizeHint(); }
 
-void ElidingLabel::resizeEvent(QResizeEvent* e) {
-    QLabel::resizeEvent(e);
-    showFitting();
+bool ElidingLabel::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const QString tip = shownToolTip();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QLabel::event(e);
 }
 
-void ElidingLabel::changeEvent(QEvent* e) {
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) showFitting();
-}
-
-void ElidingLabel::showFitting() {
-    const int room = contentsRect().width() - 4;
-    const QString shown = fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, room));
-    if (shown != text()) QLabel::setText(shown);
-    setToolTip(shown != full_ ? full_ : tip_);
+void ElidingLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect inner = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&p, inner, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
 }
 
 }  // namespace zk

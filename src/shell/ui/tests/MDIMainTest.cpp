@@ -36,6 +36,7 @@
 #include "shell/ui/tests/NotYetBuilt.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace {
@@ -115,11 +116,11 @@ TEST_F(MDIMainTest, ALongProjectPathIsShortenedInTheStatusBarAndLeavesTheWindowM
     EXPECT_LE(w->frameGeometry().width(), room.width());
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     for (const char* key : {"PROJ", "KOMMENT"}) {
-        auto* panel = qobject_cast<QLabel*>(w->statusBarUI()->panel(QString::fromLatin1(key)));
+        auto* panel = qobject_cast<zk::ElidingLabel*>(w->statusBarUI()->panel(QString::fromLatin1(key)));
         ASSERT_NE(panel, nullptr) << key;
         EXPECT_EQ(w->statusBarUI()->caption(QString::fromLatin1(key)), lang) << "the whole text is kept";
-        EXPECT_TRUE(panel->text().contains(QChar(0x2026))) << key << " shortened in the middle";
-        EXPECT_EQ(panel->toolTip(), lang) << key;
+        EXPECT_TRUE(panel->shownText().contains(QChar(0x2026))) << key << " shortened in the middle";
+        EXPECT_EQ(panel->shownToolTip(), lang) << key;
     }
 }
 
