@@ -26,6 +26,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -62,6 +63,12 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     ADRBearbeitenFrmDetail::Bild(cmdDebiNr, 29);
     if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture)
         cmdLiefBeurteilung->setIcon(quelle(2));  // with its caption: the button is as wide as the frame
+    // The strip above the tabs is as high with its texts as without them.
+    for (QLabel* l : LD) l->setText(QStringLiteral("\u00c4g"));
+    PicD->setMinimumHeight(PicD->sizeHint().height());
+    for (QLabel* l : LD) l->clear();
+    // On a small screen the tabs scroll; Ok and Abbrechen beside them stay in view.
+    zk::ScrollWhenTooLarge(*this, *SSTab);
 }
 
 ADRBearbeitenFrm::~ADRBearbeitenFrm() = default;

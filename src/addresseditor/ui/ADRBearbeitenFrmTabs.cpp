@@ -141,6 +141,10 @@ void ADRBearbeitenFrm::aufbauen() {
     QFont fett = LD[0]->font();
     fett.setBold(true);
     LD[0]->setFont(fett);
+    // The strip keeps its room while hidden on the first tab: the tabs stay in place.
+    QSizePolicy streifen = PicD->sizePolicy();
+    streifen.setRetainSizeWhenHidden(true);
+    PicD->setSizePolicy(streifen);
     PicD->hide();
 
     Cmd[0] = new QPushButton(zk::Txt(820), this);
@@ -279,6 +283,8 @@ QWidget* ADRBearbeitenFrm::tab1() {
     TX = new zk::richtext::RichTextControl(w);
     merken(QStringLiteral("TX"), TX);
     TX->installEventFilter(this);
+    // The note wraps at the field's width, not at a page's.
+    TX->setLineWrapMode(QTextEdit::WidgetWidth);
     // Typing in the note marks it for saving; filling it from the address does not.
     connect(TX, &QTextEdit::textChanged, this, [this] {
         if (FormGeladen_ && !anzeigen_) logik_.AnmAendern();

@@ -4,7 +4,12 @@
 
 namespace ADRNotiz {
 
-void WarnungAusNotiz(const QString& note, QString& capt, QString& msg, bool crLFWeg) {
+void WarnungAusNotiz(const QString& stored, QString& capt, QString& msg, bool crLFWeg) {
+    // Notes written by older address files end their lines with CR LF, some with
+    // a lone CR: every line end counts as one LF.
+    QString note = stored;
+    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    note.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString caption, message;
     const qsizetype open = note.indexOf(QLatin1Char('{'));
     const qsizetype close = open >= 0 ? note.indexOf(QLatin1Char('}'), open) : -1;

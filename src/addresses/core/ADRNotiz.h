@@ -9,7 +9,8 @@
 namespace ADRNotiz {
 
 // Caption and warning text of `note`, both trimmed; empty when the note holds
-// no "{" with a "}" after it. With `crLFWeg` line feeds become blanks.
+// no "{" with a "}" after it. CR LF, CR and LF all end a line; with `crLFWeg`
+// line ends become blanks.
 void WarnungAusNotiz(const QString& note, QString& capt, QString& msg, bool crLFWeg);
 
 }  // namespace ADRNotiz

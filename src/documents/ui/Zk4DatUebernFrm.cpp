@@ -13,9 +13,11 @@
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/ScreenRoom.h"
 #include "ui/widgets/WindowHelp.h"
 
 namespace Zk4DatUebernFrmDetail {
@@ -32,11 +34,11 @@ Zk4DatUebernFrm::Zk4DatUebernFrm(QWidget* parent)
     setModal(true);
     const char* const texte[] = {"Projekt", "", "Projekt", "", "Nummer", Zk4DatUebernFrmDetail::kUebernommen};
     for (int i = 0; i < 6; ++i) {
-        L[size_t(i)] = new QLabel(QString::fromUtf8(texte[i]), this);
+        // The target file's path is shortened in the middle where it is too long.
+        L[size_t(i)] = i == 3 ? new zk::ElidingLabel(this) : new QLabel(QString::fromUtf8(texte[i]), this);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
     }
     L[1]->setWordWrap(true);
-    L[3]->setWordWrap(true);
     L[5]->setStyleSheet(QStringLiteral("color: red"));
 
     Frm[0] = new QGroupBox(QStringLiteral("Quelle"), this);
@@ -122,7 +124,17 @@ void Zk4DatUebernFrm::Form_Load() {
     Frm[1]->setEnabled(false);
     L[3]->setText(logik_.zielDatei());
     Cmd[0]->setEnabled(false);
+    // The list scrolls sideways rather than push the window past a small screen.
     layout()->activate();
+    const int zuBreit = layout()->totalMinimumSize().width() - zk::ScreenRoom().width();
+    if (zuBreit > 0) {
+        SS->setMinimumWidth(std::max(1, SS->minimumWidth() - zuBreit));
+        Frm[0]->layout()->invalidate();
+        Frm[0]->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+        resize(size().boundedTo(zk::ScreenRoom()));
+    }
     BIBModul01::L_FormZentrieren(*this);
 }
 

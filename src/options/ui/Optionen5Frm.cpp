@@ -37,6 +37,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/OleColour.h"
+#include "ui/widgets/ScreenRoom.h"
 #include "ui/widgets/WindowHelp.h"
 
 namespace Optionen5FrmDetail {
@@ -51,6 +52,14 @@ zk::MaskedLineEdit* Feld(int maxLaenge, const QString& tag = {}, bool verdeckt =
     if (!tag.isEmpty()) e->setTag(tag);
     if (verdeckt) e->setEchoMode(QLineEdit::Password);
     return e;
+}
+
+// A field as wide as its text, at most a third of the screen room.
+void BreitFuerText(zk::MaskedLineEdit& e) {
+    const QMargins rand = e.textMargins() + e.contentsMargins();
+    const int noetig = e.fontMetrics().horizontalAdvance(e.text()) + rand.left() + rand.right() +
+                       2 * e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    e.setMinimumWidth(std::min(noetig, zk::ScreenRoom().width() / 3));
 }
 
 QPushButton* SuchKnopf(QWidget* owner) {
@@ -356,14 +365,15 @@ void Optionen5Frm::aufbauen() {
         LinkLabelCtl1_0->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         UpDown1 = new QSpinBox;
         UpDown1->setRange(0, 30);
-        TqLabel1_2 = new QLabel;
+        // The spin box shows the interval itself: the label keeps it for the logic only.
+        TqLabel1_2 = new QLabel(TqFrame[0]);
+        TqLabel1_2->hide();
         Command2 = new QPushButton(zk::Txt(45115));
         f->addWidget(Check1[0], 0, 0, 1, 2);
         f->addWidget(new QLabel(zk::Txt(45105)), 1, 0);
         f->addWidget(LinkLabelCtl1_0, 1, 1);
         f->addWidget(new QLabel(zk::Txt(50650)), 2, 0);
         f->addWidget(UpDown1, 2, 1);
-        f->addWidget(TqLabel1_2, 2, 2);
         f->addWidget(Command2, 3, 1);
         connect(Check1[0], &QCheckBox::clicked, this, [this](bool an) {
             uebernehmen();
@@ -561,6 +571,8 @@ void Optionen5Frm::zeigen() {
     Check1[0]->setChecked(m_.news);
     Check1[1]->setChecked(m_.webSeite);
     for (int i = 0; i < 7; ++i) TqTextBox51[i]->setText(m_.TqTextBox51[i]);
+    // The two web addresses show whole.
+    for (int i : {0, 6}) D::BreitFuerText(*TqTextBox51[i]);
     zeigt_ = false;
 }
 

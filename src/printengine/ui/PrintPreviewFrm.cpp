@@ -41,6 +41,12 @@ PrintPreviewFrm::PrintPreviewFrm(const PrintDocument& document, ViewerRequest re
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
+    // Printing, saving and closing come first: a narrow window moves the
+    // items at the end into the toolbar's overflow menu, never these.
+    add(94045, "Drucken", [this] { printDocument(); });
+    add(94050, "PdfSpeichern", [this] { savePdf(); });
+    add(94055, "Schliessen", &PrintPreviewFrm::accept);
+    bar->addSeparator();
     add(94005, "ErsteSeite", &PrintPreviewFrm::firstPage);
     add(94010, "VorherigeSeite", &PrintPreviewFrm::previousPage);
     pageLabel_ = new QLabel(bar);
@@ -52,10 +58,6 @@ PrintPreviewFrm::PrintPreviewFrm(const PrintDocument& document, ViewerRequest re
     add(94030, "Verkleinern", &PrintPreviewFrm::zoomOut);
     add(94035, "Seitenbreite", &PrintPreviewFrm::fitWidth);
     add(94040, "GanzeSeite", &PrintPreviewFrm::fitPage);
-    bar->addSeparator();
-    add(94045, "Drucken", [this] { printDocument(); });
-    add(94050, "PdfSpeichern", [this] { savePdf(); });
-    add(94055, "Schliessen", &PrintPreviewFrm::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

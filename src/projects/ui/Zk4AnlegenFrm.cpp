@@ -19,6 +19,7 @@
 #include "base/core/CurrentProject.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "projects/ui/ProjekteFenster.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -32,8 +33,10 @@ QLabel* Beschriftung(QWidget* parent, const QString& text, int index) {
     return l;
 }
 
+// A field showing a name or path: a long one is shortened in the middle
+// rather than widen the window.
 QLabel* Wertfeld(QWidget* parent, int index) {
-    auto* l = new QLabel(parent);
+    auto* l = new zk::ElidingLabel(parent);
     l->setObjectName(QStringLiteral("L_%1").arg(index));
     l->setFrameShape(QFrame::Box);
     l->setMinimumWidth(300);

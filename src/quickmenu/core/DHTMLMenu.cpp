@@ -205,7 +205,7 @@ namespace DHTMLMenu {
 
 QString HerstellerName() { return QStringLiteral("Velmar"); }
 QString HerstellerWebAdresse() { return QStringLiteral("https://www.velmar.example"); }
-QString LogoDatei() { return QStringLiteral("velmar_logo.gif"); }
+QString LogoDatei() { return QStringLiteral("velmar_logo.png"); }
 QString PartnerListe() { return QStringLiteral("partner-werbung.example|ads.velmar-partner.example"); }
 
 qint16 GetLCID() {

@@ -6,6 +6,7 @@
 #include <QFontComboBox>
 #include <QSignalBlocker>
 
+#include "base/core/TextCatalogue.h"
 #include "richtext/ui/RichTextControl.h"
 
 namespace RichTextButtonBarDetail {
@@ -60,6 +61,9 @@ RichTextButtonBar::RichTextButtonBar(QWidget* parent) : QToolBar(parent) {
     addSeparator();
     Punkte = BarD::Schalter(this, QStringLiteral("\u2022"), QStringLiteral("Punkte"));
     Nummern = BarD::Schalter(this, QStringLiteral("1."), QStringLiteral("Nummern"));
+    addSeparator();
+    Steuerzeichen = BarD::Schalter(this, QStringLiteral("\u00b6"), QStringLiteral("Steuerzeichen"));
+    Steuerzeichen->setToolTip(zk::Txt(5725));
 
     connect(Schrift, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
         if (control_ && !refreshing_) control_->setFontName(font.family());
@@ -94,6 +98,9 @@ RichTextButtonBar::RichTextButtonBar(QWidget* parent) : QToolBar(parent) {
         if (control_) control_->setListType(on ? RichTextControl::kListNumbers : RichTextControl::kListNone);
         refresh();
     });
+    connect(Steuerzeichen, &QAction::triggered, this, [this](bool on) {
+        if (control_) control_->setControlChars(on);
+    });
 }
 
 void RichTextButtonBar::setControl(RichTextControl* control) {
@@ -124,6 +131,7 @@ void RichTextButtonBar::refresh() {
     Links->setChecked(!(al & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)));
     Punkte->setChecked(control_->listType() == RichTextControl::kListBullets);
     Nummern->setChecked(control_->listType() == RichTextControl::kListNumbers);
+    Steuerzeichen->setChecked(control_->controlChars());
     refreshing_ = false;
 }
 

@@ -1,5 +1,6 @@
 // The button bar of a rich-text control: font name and size, bold, italic,
-// underline, the four alignments and the two list types of the selection.
+// underline, the four alignments and the two list types of the selection,
+// and the switch that shows the formatting marks (blanks, tabs, paragraph ends).
 //
 // It shows the format at the caret and sets it on the selection.
 #pragma once
@@ -35,6 +36,7 @@ public:
     QAction* Block = nullptr;
     QAction* Punkte = nullptr;
     QAction* Nummern = nullptr;
+    QAction* Steuerzeichen = nullptr;
 
 private:
     QPointer<RichTextControl> control_;

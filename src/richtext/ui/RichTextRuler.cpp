@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "richtext/ui/RichTextControl.h"
@@ -55,6 +56,21 @@ double RichTextRuler::twipsAt(double x) const {
     return std::max(0.0, (x - 4) * RulerD::kTwipsPerPixel / zoom);
 }
 
+std::vector<RichTextRuler::Number> RichTextRuler::numbers() const {
+    std::vector<Number> out;
+    if (!control_) return out;
+    const double width = textWidthTwips();
+    const double half = fontMetrics().horizontalAdvance(QStringLiteral("00")) / 2.0 + 2;
+    for (int cm = 2; cm * RulerD::kTwipsPerCm <= width; cm += 2) {
+        const double x = xOf(cm * RulerD::kTwipsPerCm);
+        if (x > this->width()) break;
+        // The last number is moved left rather than cut by the ruler's end.
+        const double left = std::min(x - half, this->width() - 2 * half);
+        out.push_back({cm, QRectF(left, 2, 2 * half, height() - 8)});
+    }
+    return out;
+}
+
 RichTextRuler::Mark RichTextRuler::markAt(double x, int* tab) const {
     if (!control_) return Mark::None;
     if (std::abs(x - xOf(control_->indentLeft())) <= RulerD::kGrip) return Mark::Left;
@@ -84,9 +100,8 @@ void RichTextRuler::paintEvent(QPaintEvent*) {
     for (int cm = 0; cm * RulerD::kTwipsPerCm <= width; ++cm) {
         const double x = xOf(cm * RulerD::kTwipsPerCm);
         p.drawLine(QPointF(x, height() - 4), QPointF(x, height() - 8));
-        if (cm > 0 && cm % 2 == 0)
-            p.drawText(QRectF(x - 20, 2, 40, height() - 8), Qt::AlignCenter, QString::number(cm));
     }
+    for (const Number& n : numbers()) p.drawText(n.box, Qt::AlignCenter, QString::number(n.cm));
     const auto triangle = [&p, this](double x, bool up) {
         const double y = up ? height() - 2 : 2;
         const double d = up ? -5 : 5;

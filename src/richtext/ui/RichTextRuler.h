@@ -9,7 +9,10 @@
 // from the left page margin, as the control counts them.
 #pragma once
 
+#include <vector>
+
 #include <QPointer>
+#include <QRectF>
 #include <QWidget>
 
 namespace zk::richtext {
@@ -28,6 +31,14 @@ public:
     // The x pixel of a position in twips and back, at the control's zoom.
     double xOf(double twips) const;
     double twipsAt(double x) const;
+
+    // A number of the scale and where it is drawn: every second centimetre
+    // whose mark lies on the ruler, the box kept inside the ruler.
+    struct Number {
+        int cm = 0;
+        QRectF box;
+    };
+    std::vector<Number> numbers() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "ui/widgets/ElidingLabel.h"
+
 namespace zk {
 
 StatusBarUI::StatusBarUI(QWidget* parent) : QStatusBar(parent) {
@@ -23,6 +25,17 @@ QLabel* StatusBarUI::textPanel(const QString& key, const QString& tooltip) {
     return l;
 }
 
+ElidingLabel* StatusBarUI::elidingPanel(const QString& key, const QString& tooltip) {
+    auto* l = new ElidingLabel(this);
+    l->setObjectName(key);
+    l->setToolTip(tooltip);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->installEventFilter(this);
+    l->setMouseTracking(true);
+    return l;
+}
+
 void StatusBarUI::panelsAufbauen(const QString& version) {
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("PROGRESS"));
@@ -32,10 +45,11 @@ void StatusBarUI::panelsAufbauen(const QString& version) {
     progress_->hide();
     addWidget(progress_, 3);
 
-    komment_ = textPanel(QStringLiteral("KOMMENT"), {});
+    // Comment and project may hold long paths: shortened in the middle.
+    komment_ = elidingPanel(QStringLiteral("KOMMENT"), {});
     addWidget(komment_, 3);
 
-    proj_ = textPanel(QStringLiteral("PROJ"), QStringLiteral("Projekt"));
+    proj_ = elidingPanel(QStringLiteral("PROJ"), QStringLiteral("Projekt"));
     addWidget(proj_, 2);
 
     version_ = textPanel(QStringLiteral("VERSION"), QStringLiteral("Programmversion"));

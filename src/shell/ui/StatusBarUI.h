@@ -13,6 +13,8 @@ class QToolButton;
 
 namespace zk {
 
+class ElidingLabel;
+
 class StatusBarUI : public QStatusBar {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ public:
     // The panel widget of `key` ("PROGRESS", "KOMMENT", "PROJ", "VERSION",
     // "STARTQM", "NUM", "INS"), or null.
     QWidget* panel(const QString& key) const;
+    // The whole text of a panel, also where it is drawn shortened.
     QString caption(const QString& key) const;
 
 signals:
@@ -40,10 +43,11 @@ protected:
 
 private:
     QLabel* textPanel(const QString& key, const QString& tooltip);
+    ElidingLabel* elidingPanel(const QString& key, const QString& tooltip);
 
     QProgressBar* progress_ = nullptr;
-    QLabel* komment_ = nullptr;
-    QLabel* proj_ = nullptr;
+    ElidingLabel* komment_ = nullptr;
+    ElidingLabel* proj_ = nullptr;
     QLabel* version_ = nullptr;
     QToolButton* startQm_ = nullptr;
     QLabel* num_ = nullptr;

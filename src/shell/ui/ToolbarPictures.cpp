@@ -42,6 +42,7 @@ constexpr Bild kBilder[] = {
     {44, "edit-rename", QStyle::SP_FileDialogNewFolder},                   // rename
     {47, "go-jump", QStyle::SP_DirOpenIcon},                               // change to (the project)
     {57, "tools-check-spelling", QStyle::SP_DialogApplyButton},            // spell check
+    {76, "text-x-generic", QStyle::SP_FileDialogContentsView},             // the record has a long text
 };
 
 }  // namespace ToolbarPicturesDetail

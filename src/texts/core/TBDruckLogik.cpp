@@ -1,5 +1,7 @@
 #include "texts/core/TBDruckLogik.h"
 
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/PrintSettings.h"
@@ -15,6 +17,16 @@ namespace TBDruckLogikDetail {
 
 void Text(zk::print::PrintEngine& pp, double x, const QString& text) {
     pp.PrintText(x, text, 1, false, -1, 0, QString());
+}
+
+// The columns are laid out for a printable width of 18 cm; a narrower page
+// (wider margins) moves them closer together, so the last flag still ends
+// inside the right margin.
+constexpr double kEntwurfsBreite = 1800;
+
+double Massstab(const zk::print::PrintEngine& pp) {
+    const double breite = pp.GetPageWidth();
+    return breite > 0 ? std::min(1.0, breite / kEntwurfsBreite) : 1.0;
 }
 
 }  // namespace TBDruckLogikDetail
@@ -38,15 +50,17 @@ bool Drucken(zk::print::PrintEngine& pp, zk::texts::TextbausteinDateien& dateien
              bool langtexte, int modus) {
     const QString titel = zk::Txt(4955);
     const QString font = zk::printSettings().glPPFont;
-    pp.OnEndPage([&pp, &font, langtexte](int) {
+    double massstab = 1.0;
+    const auto x = [&massstab](double entwurf) { return entwurf * massstab; };
+    pp.OnEndPage([&pp, &font, &x, langtexte](int) {
         pp.SetFont(font, 8, false, false, true);
         pp.SetY(10, 2);
         DruckD::Text(pp, 0, zk::Txt(470));
-        DruckD::Text(pp, 300, zk::Txt(475));
-        DruckD::Text(pp, 1200, zk::Txt(180));
+        DruckD::Text(pp, x(300), zk::Txt(475));
+        DruckD::Text(pp, x(1200), zk::Txt(180));
         if (langtexte) {
             pp.NewLine(1.0);
-            DruckD::Text(pp, 300, zk::Txt(4960));
+            DruckD::Text(pp, x(300), zk::Txt(4960));
         }
     });
     BIBModul01::PPDruckEinstellungen(pp, -1, QString());
@@ -57,6 +71,7 @@ bool Drucken(zk::print::PrintEngine& pp, zk::texts::TextbausteinDateien& dateien
         pp.OnEndPage({});
         return false;
     }
+    massstab = DruckD::Massstab(pp);
     pp.SetFont(font, 10, false, false, false, false);
     const qint32 letzter = dateien.letzterSatz();
     for (qint32 r = 2; r <= letzter; ++r) {
@@ -69,11 +84,11 @@ bool Drucken(zk::print::PrintEngine& pp, zk::texts::TextbausteinDateien& dateien
         if (langtexte) pp.SetFont(std::nullopt, std::nullopt, true);
         pp.MoveDown(10);
         DruckD::Text(pp, 0, satz->Nr);
-        DruckD::Text(pp, 300, satz->Bez);
+        DruckD::Text(pp, x(300), satz->Bez);
         pp.SetFont(std::nullopt, std::nullopt, false);
-        DruckD::Text(pp, 1200, BIBModul01::NumToDate(satz->Datum));
+        DruckD::Text(pp, x(1200), BIBModul01::NumToDate(satz->Datum));
         for (int i = 0; i < 7; ++i)
-            DruckD::Text(pp, 1450 + 50 * i,
+            DruckD::Text(pp, x(1450 + 50 * i),
                          satz->Verwendung[size_t(i)] == -1 ? QString::fromLatin1(kBuchstaben[i]) : QString());
         pp.NewLine(1.0);
         if (mitText) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSplitter>
@@ -39,6 +40,8 @@ namespace TBListeFrmDetail {
 
 constexpr int kSpalten = 11;
 constexpr int kTxPtr = 11;
+// The toolbar picture that marks a module with a long text.
+constexpr int kTextBild = 76;
 const std::array<int, 7> kTipps{16630, 16635, 16640, 16645, 16650, 16655, 16660};
 
 zk::grid::EditColumnTable Spaltentabelle() {
@@ -350,8 +353,13 @@ void TBListeFrm::positionZeigen() {
     if (auto* pos = ToBa1->itemByKey(QStringLiteral("ID_POS")))
         ToBa1->setCaption(*pos, QStringLiteral("%1 / %2").arg(rows > 0 ? row : 0).arg(rows));
     if (auto* text = ToBa1->itemByKey(QStringLiteral("ID_TXT"))) {
+        // A module with a long text shows the text picture, any other none.
         const bool mitText = row >= 1 && row <= rows && logik_->zeilen()[size_t(row - 1)].txPtr >= 2;
-        ToBa1->setCaption(*text, mitText ? QStringLiteral("T") : QString());
+        const auto& bilder = zk::grid::ToolbarPictureSourceSlot::get().picture;
+        const QIcon symbol = mitText && bilder ? bilder(ListeFrmD::kTextBild) : QIcon();
+        ToBa1->setCaption(*text, QString());
+        if (auto* feld = qobject_cast<QLabel*>(ToBa1->widgetForAction(text->action)))
+            feld->setPixmap(symbol.isNull() ? QPixmap() : symbol.pixmap(ToBa1->iconSize()));
     }
 }
 

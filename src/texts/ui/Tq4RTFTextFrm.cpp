@@ -127,9 +127,14 @@ void Tq4RTFTextFrm::laden() {
     BIBModul01::Set_RTFTextToControl(*Txt1, rtfEin_, false);
     anfangsText_ = Txt1->text();
     Txt1->setSelStart(0);
-    Txt1->setControlChars(true);
+    // Formatting marks stay off until the user switches them on in the button bar.
+    Txt1->setControlChars(false);
     TXStatBar1->setCaptions(zk::Txt(2290), zk::Txt(2285), zk::Txt(2280));
     Txt1->setZoom(qRound(Txt1->zoom() * zk::inputSettings().gZoomFaktor));
+    // The status bar and the ruler show the zoom the text opens with.
+    TXStatBar1->refresh();
+    TxtBut1->refresh();
+    TXRuler1->update();
 
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
     const auto zeile = [&tabelle](int n, const char* key, int art, int bild, int tip) {

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -135,6 +136,9 @@ void frmTBSuche::laden() {
     Txt->setFontName(zk::printSettings().glPPFont);
 
     BIBModul01::L_FormAnpassen(*this);
+    // The header row as high as its font at the zoom needs, descenders included.
+    const int kopf = QFontMetrics(SS->horizontalHeader()->font()).height() + 6;
+    g.setRowHeightTwips(0, std::max(g.rowHeightTwips(0), double(zk::DialogTwips::Twips(kopf))));
     if (layout()) layout()->activate();
     // As wide as the list's columns, two thirds of the screen high.
     resize(minimumSizeHint().width(), zk::ScreenRoom().height() * 2 / 3);

@@ -62,6 +62,30 @@ void FitIntoScreen(QDialog& dialog, FittingScrollArea& area) {
     layout->invalidate();
 }
 
+FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content) {
+    QLayout* layout = window.layout();
+    if (!layout) return nullptr;
+    layout->activate();
+    const QSize room = ScreenRoom();
+    const QSize whole = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
+    if (whole.width() <= room.width() && whole.height() <= room.height()) return nullptr;
+    const QSize own = content.sizeHint().expandedTo(content.minimumSizeHint());
+    auto* area = new FittingScrollArea(new QWidget, &window);
+    area->setObjectName(content.objectName() + QStringLiteral("Scroll"));
+    delete layout->replaceWidget(&content, area);
+    area->setWidget(&content);
+    content.setAutoFillBackground(false);
+    // What the rest of the window takes stays; the area gives up the excess.
+    const QSize rest = whole - own;
+    area->setLimit(
+        QSize(std::max(1, room.width() - rest.width()), std::max(1, room.height() - rest.height())));
+    area->setMinimumSize(QSize(std::min(own.width(), 100), std::min(own.height(), 100)));
+    layout->invalidate();
+    layout->activate();
+    window.resize(layout->totalSizeHint().boundedTo(room));
+    return area;
+}
+
 void WidenToText(QLabel& label, int most) {
     if (most <= 0) most = ScreenRoom().width() / 2;
     const QMargins m = label.contentsMargins();

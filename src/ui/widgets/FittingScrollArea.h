@@ -34,6 +34,14 @@ private:
 // Limits `area` so that `dialog` (laid out by its layout) fits ScreenRoom().
 void FitIntoScreen(QDialog& dialog, FittingScrollArea& area);
 
+// For a window that, at the zoom in use, needs more room than ScreenRoom():
+// puts `content` (the part of the window without its buttons, placed by the
+// window's layout) into a FittingScrollArea limited so that the whole window
+// fits, and sizes the window to fit; the buttons outside stay visible. The
+// area may shrink further (a maximised child window), its content scrolls.
+// A window that fits is left as it is. Returns the area, or null.
+FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content);
+
 // Widens the wrapped `label` to the width its text takes, up to `most`
 // pixels (half of ScreenRoom()'s width when 0): a message wraps only where
 // it is longer than that.

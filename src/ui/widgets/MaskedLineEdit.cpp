@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QValidator>
 
@@ -190,6 +191,12 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // Ctrl+A selects the whole text, as in every input field.
+    if (shift == 2 && code == 65) {
+        selectAll();
+        e->accept();
+        return;
+    }
     const int zeichen = KeyCodes::Zeichencode(*e);
     if (zeichen == 0) {
         if (code == 45 && shift == 0) {
@@ -252,6 +259,25 @@ void MaskedLineEdit::inputMethodEvent(QInputMethodEvent* e) {
     QLineEdit::inputMethodEvent(&ohneText);
     for (const QChar c : commit) zeichenEingeben(c.unicode());
     e->accept();
+}
+
+// A click behind the typed part of a pattern field puts the caret on the
+// first free input place, where typing goes on.
+void MaskedLineEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (pattern_.isEmpty() || hasSelectedText()) return;
+    const int frei = ersteFreieStelle();
+    if (frei >= 0 && cursorPosition() > frei) setCursorPosition(frei);
+}
+
+int MaskedLineEdit::ersteFreieStelle() const {
+    const QString angezeigt = displayText();
+    for (qsizetype i = 0; i < pattern_.size(); ++i) {
+        if (pattern_[i] != u'%') continue;
+        const QChar c = i < angezeigt.size() ? angezeigt[i] : QChar(u' ');
+        if (c == u' ' || (useFillChar_ && c == fillChar_)) return int(i);
+    }
+    return -1;
 }
 
 // Focus moving to a popup (the context menu) or to another application's

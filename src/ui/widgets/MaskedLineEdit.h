@@ -87,6 +87,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -96,6 +97,8 @@ private:
     bool zeichenEingeben(char16_t zeichen);
     void einfuegenAmCursor(const QString& text);
     void updateMask();
+    // The first input place of the pattern not yet typed, -1 when all are.
+    int ersteFreieStelle() const;
 
     QString pattern_;
     QString modus_;

@@ -5,11 +5,14 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 #include "base/core/ProgramIdentity.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace zk {
 
@@ -26,6 +29,28 @@ QMessageBox::StandardButton ButtonOf(int answer) {
         case MsgAnswer::vbNo: return QMessageBox::No;
         default: return QMessageBox::NoButton;
     }
+}
+
+// A window the program has not placed opens centred over the main window
+// (without one, over the screen), inside the screen's work area.
+void UeberHauptfensterZentrieren(QWidget& w) {
+    if (!w.isWindow() || w.testAttribute(Qt::WA_Moved)) return;
+    if (QLayout* l = w.layout()) l->activate();
+    const QSize groesse =
+        w.testAttribute(Qt::WA_Resized) ? w.size() : w.sizeHint().expandedTo(w.minimumSize());
+    const QWidget* haupt = zk::HauptfensterWidget();
+    if (haupt == &w) return;
+    QScreen* schirm = haupt ? haupt->screen() : QGuiApplication::primaryScreen();
+    if (!schirm) return;
+    const QRect arbeit = schirm->availableGeometry();
+    const QRect bezug = haupt && haupt->isVisible() ? haupt->frameGeometry() : arbeit;
+    QRect lage(QPoint(), groesse);
+    lage.moveCenter(bezug.center());
+    if (lage.right() > arbeit.right()) lage.moveRight(arbeit.right());
+    if (lage.bottom() > arbeit.bottom()) lage.moveBottom(arbeit.bottom());
+    if (lage.left() < arbeit.left()) lage.moveLeft(arbeit.left());
+    if (lage.top() < arbeit.top()) lage.moveTop(arbeit.top());
+    w.move(lage.topLeft());
 }
 
 QMessageBox::Icon IconOf(int style) {
@@ -97,6 +122,7 @@ std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
 }
 
 int QtInteraction::runWindow(QObject& window) {
+    if (auto* w = qobject_cast<QWidget*>(&window)) QtInteractionDetail::UeberHauptfensterZentrieren(*w);
     if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->exec();
     auto* widget = qobject_cast<QWidget*>(&window);
     if (!widget) return 0;

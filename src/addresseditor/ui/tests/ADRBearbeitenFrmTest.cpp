@@ -676,9 +676,14 @@ TEST_F(Fenster, NoteInsertKeyTabStripAndWindowSymbol) {
 
     // The captions number the tabs; Alt and the number choose one.
     EXPECT_EQ(frm->SSTab->tabText(3), QStringLiteral("&4 - ") + zk::Txt(3895));
+    const QPoint streifenAufEins = frm->SSTab->tabBar()->mapTo(frm, QPoint());
     frm->Im[2]->setFocus();
     QTest::keyClick(frm->Im[2], Qt::Key_2, Qt::AltModifier);
     ASSERT_EQ(frm->SSTab->currentIndex(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm->SSTab->tabBar()->mapTo(frm, QPoint()), streifenAufEins) << "the tabs stay in place";
+    // The note wraps at its own width.
+    EXPECT_EQ(frm->TX->lineWrapMode(), QTextEdit::WidgetWidth);
 
     // Insert alone switches the note to overwriting and back.
     ASSERT_TRUE(frm->TX->hasFocus());

@@ -28,6 +28,10 @@ TEST(NoteWarning, CaptionAndMessageOfTheNote) {
         {u"ohne Klammer", u"", u""},
         {u"{A} {B}", u"", u"A"},
         {u"{\nZeile 1\nZeile 2\n}", u"", u"Zeile 1\nZeile 2"},
+        // CR LF and a lone CR end a line as LF does.
+        {u"x {[Achtung]\r\nZahlt schlecht\r\n} y", u"Achtung", u"Zahlt schlecht"},
+        {u"{\r\nZeile 1\r\nZeile 2\r\n}", u"", u"Zeile 1\nZeile 2"},
+        {u"{\rZeile 1\rZeile 2\r}", u"", u"Zeile 1\nZeile 2"},
     };
     for (const Case& c : cases) {
         QString capt, msg;
@@ -38,6 +42,9 @@ TEST(NoteWarning, CaptionAndMessageOfTheNote) {
     QString capt, msg;
     ADRNotiz::WarnungAusNotiz(QStringLiteral("{Zeile 1\nZeile 2}"), capt, msg, true);
     EXPECT_EQ(msg, QStringLiteral("Zeile 1 Zeile 2"));
+    ADRNotiz::WarnungAusNotiz(QStringLiteral("x {[Achtung]\r\nZahlt\r\nschlecht\r\n} y"), capt, msg, true);
+    EXPECT_EQ(capt, QStringLiteral("Achtung"));
+    EXPECT_EQ(msg, QStringLiteral("Zahlt schlecht"));
 }
 
 TEST_F(Related, NoteIsWrittenInBlocksAndReadBack) {

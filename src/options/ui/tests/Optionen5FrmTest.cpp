@@ -162,6 +162,11 @@ TEST_F(Optionen5FrmTest, TheNewsBoxAndTheIntervalFollowEachOther) {
         f.SSTab->setCurrentIndex(6);
         EXPECT_TRUE(f.Check1[0]->isChecked());
         EXPECT_EQ(f.TqLabel1_2->text(), QStringLiteral("12"));
+        EXPECT_FALSE(f.TqLabel1_2->isVisible()) << "the spin box shows the interval, no label beside it";
+        // The toll calculator's web address shows whole.
+        zk::MaskedLineEdit& maut = *f.TqTextBox51[6];
+        EXPECT_FALSE(maut.text().isEmpty());
+        EXPECT_GE(maut.width(), maut.fontMetrics().horizontalAdvance(maut.text()) + 8) << maut.width();
         f.Check1[0]->click();
         EXPECT_EQ(f.UpDown1->value(), 0);
         f.Check1[0]->click();

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolBar>
 
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintReplay.h"
@@ -135,6 +136,29 @@ TEST_F(PrintOutputTest, TheViewerPagesZoomsAndSavesWithoutARerun) {
     EXPECT_FALSE(viewer.savePdf());
     ui().expectFile(path("fehlt/liste.pdf")).expectMessage("konnte nicht geschrieben werden");
     EXPECT_FALSE(viewer.savePdf());
+}
+
+class ViewerToolbar : public test::Fixture {};
+
+TEST_F(ViewerToolbar, PrintSaveAndCloseStayVisibleInANarrowWindow) {
+    PrintEngine pp;
+    PrintList(pp, 10);
+    PrintPreviewFrm viewer(pp.Document(), ViewerRequest{});
+    viewer.show();
+    auto* bar = viewer.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const int breite : {viewer.width(), 500, 300}) {
+        viewer.resize(breite, viewer.height());
+        QCoreApplication::processEvents();
+        for (const char* name : {"Drucken", "PdfSpeichern", "Schliessen"}) {
+            auto* action = bar->findChild<QAction*>(QString::fromLatin1(name));
+            ASSERT_NE(action, nullptr) << name;
+            QWidget* knopf = bar->widgetForAction(action);
+            ASSERT_NE(knopf, nullptr) << name;
+            EXPECT_TRUE(knopf->isVisible()) << name << " at " << viewer.width() << " px";
+            EXPECT_TRUE(bar->rect().contains(knopf->geometry())) << name << " at " << viewer.width() << " px";
+        }
+    }
 }
 
 TEST_F(PrintOutputTest, ThePrintButtonPrintsOnTheChosenPrinter) {

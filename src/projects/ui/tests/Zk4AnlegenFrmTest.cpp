@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4AnlegenFrmTest {
@@ -65,6 +67,28 @@ protected:
     zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt_;
     QStringList& protokoll_ = haupt_->log;
 };
+
+TEST_F(Anlegen, ALongProjectNameIsShortenedAndTheWindowStaysOnTheScreen) {
+    const QString name = QString::fromUtf8(
+        "Wohnhausanlage Grazer Straße 12-18, Stiege 1 bis 4, Generalsanierung mit Dachgeschoßausbau, "
+        "Hausverwaltung");
+    ProjectTest::Project(prj(name), 6);
+    ASSERT_TRUE(modZk4_01::ProjektKopfSchreiben(prj(name)));
+    modZk4_01::ProjektOeffnen(prj(name));
+    zk::currentProject().gPreisliste = prj(name + " Preise");
+    Run([&](Zk4AnlegenFrm& f) {
+        EXPECT_EQ(f.L[1]->text(), prj(name)) << "the whole name is kept";
+        const QRect schirm = f.screen()->availableGeometry();
+        EXPECT_LE(f.frameGeometry().width(), schirm.width());
+        auto* feld = qobject_cast<zk::ElidingLabel*>(f.L[1]);
+        ASSERT_NE(feld, nullptr);
+        if (feld->elided()) EXPECT_EQ(feld->shownToolTip(), prj(name));
+        for (QAbstractButton* b : f.findChildren<QPushButton*>())
+            if (b->isVisible())
+                EXPECT_TRUE(schirm.contains(b->mapToGlobal(b->rect().center()))) << b->text().toStdString();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+}
 
 TEST_F(Anlegen, ShowsTheCurrentProjectAndLocksWhatItsDocumentsFix) {
     ProjectTest::Project(prj("Bau"), 6);  // one quote

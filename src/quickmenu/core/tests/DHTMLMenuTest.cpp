@@ -137,7 +137,10 @@ TEST_F(HtmlMenu, BackgroundPictureAndWebTabLines) {
     Bild(path(QStringLiteral("fehlt.png")));
     text = DHTMLMenu::VariablenScript();
     EXPECT_TRUE(text.contains(DHTMLMenu::HTMLErsetzungen(
-        zk::folderSettings().glExePf + QStringLiteral("quickmenu/HTML/Zk4_7/3079/img/velmar_logo.gif"))));
+        zk::folderSettings().glExePf + QStringLiteral("quickmenu/HTML/Zk4_7/3079/img/velmar_logo.png"))));
+    EXPECT_TRUE(QFileInfo::exists(zk::folderSettings().glExePf +
+                                  QStringLiteral("quickmenu/HTML/Zk4_7/3079/img/") + DHTMLMenu::LogoDatei()))
+        << "the logo ships with the program";
     Bild(QString());
     Common(QStringLiteral("HTMLVisible"), QStringLiteral("0"));
     EXPECT_EQ(DHTMLMenu::VariablenScript(),

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextButtonBar.h"
@@ -68,6 +69,29 @@ TEST_F(Bars, TheRulerSetsIndentsAndTabStopsOfTheSelection) {
     EXPECT_NEAR(ruler.xOf(1500) - ruler.xOf(0), 200, 1);
 }
 
+TEST_F(Bars, TheRulersNumbersStayWholeOnTheRuler) {
+    control.setPageWidth(11906);
+    zk::richtext::RichTextRuler ruler;
+    ruler.setControl(&control);
+    ruler.show();
+    // Narrower than the scale, as wide as it, wider; at two zooms.
+    for (const int zoom : {100, 120}) {
+        control.setZoom(zoom);
+        const int scale = int(std::ceil(ruler.xOf(11906 - 1133.86 - 566.93)));
+        for (const int breite : {scale - 7, scale, scale + 3, scale + 100}) {
+            ruler.resize(breite, ruler.sizeHint().height());
+            const auto numbers = ruler.numbers();
+            ASSERT_FALSE(numbers.empty());
+            for (const auto& n : numbers)
+                EXPECT_TRUE(QRectF(ruler.rect()).contains(n.box))
+                    << n.cm << " at zoom " << zoom << " on " << breite << " px";
+            if (breite >= scale) {
+                EXPECT_EQ(numbers.back().cm, 18) << "the 18 cm of the text width";
+            }
+        }
+    }
+}
+
 TEST_F(Bars, TheStatusBarShowsTheCaretAndReportsZoomSteps) {
     zk::richtext::RichTextStatusBar bar;
     bar.setControl(&control);
@@ -105,6 +129,13 @@ TEST_F(Bars, TheButtonBarSetsAndShowsTheFormat) {
     EXPECT_TRUE(bar.Fett->isChecked());
     EXPECT_TRUE(bar.Mitte->isChecked());
     EXPECT_TRUE(bar.Nummern->isChecked());
+
+    // The formatting marks: off until switched on, and back off.
+    EXPECT_FALSE(bar.Steuerzeichen->isChecked());
+    bar.Steuerzeichen->trigger();
+    EXPECT_TRUE(control.controlChars());
+    bar.Steuerzeichen->trigger();
+    EXPECT_FALSE(control.controlChars());
 }
 
 TEST_F(Bars, ListAttributesAndSpacingOfTheSelection) {

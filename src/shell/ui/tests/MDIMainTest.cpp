@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,7 @@
 #include "shell/ui/tests/NotYetBuilt.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace {
@@ -96,6 +98,31 @@ TEST_F(MDIMainTest, LastProjectAndPriceListAndTheInternalMode) {
     EXPECT_TRUE(w->entry(QStringLiteral("menBA"), 14)->isVisible());
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("PROJ")),
               QStringLiteral("Projekt ") + path(QStringLiteral("P1")));
+}
+
+TEST_F(MDIMainTest, ALongProjectPathIsShortenedInTheStatusBarAndLeavesTheWindowMaximised) {
+    auto w = Loaded();
+    w->show();
+    QCoreApplication::processEvents();
+    const QString lang = QStringLiteral("Projekt /home/firma/Projekte/") +
+                         QStringLiteral(
+                             "Wohnhausanlage Grazer Straße 12-18, Stiege 1 bis 4, Generalsanierung mit "
+                             "Dachgeschoßausbau, Hausverwaltung ")
+                             .repeated(2);
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, lang);
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, lang);
+    QCoreApplication::processEvents();
+    const QSize room = w->screen()->availableGeometry().size();
+    EXPECT_LE(w->minimumSizeHint().width(), room.width());
+    EXPECT_LE(w->frameGeometry().width(), room.width());
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    for (const char* key : {"PROJ", "KOMMENT"}) {
+        auto* panel = qobject_cast<zk::ElidingLabel*>(w->statusBarUI()->panel(QString::fromLatin1(key)));
+        ASSERT_NE(panel, nullptr) << key;
+        EXPECT_EQ(w->statusBarUI()->caption(QString::fromLatin1(key)), lang) << "the whole text is kept";
+        EXPECT_TRUE(panel->shownText().contains(QChar(0x2026))) << key << " shortened in the middle";
+        EXPECT_EQ(panel->shownToolTip(), lang) << key;
+    }
 }
 
 TEST_F(MDIMainTest, AMissingUserCodeIsAskedForWhileLoading) {
@@ -460,7 +487,7 @@ TEST_F(MDIMainTest, WindowsOfTheSubsystemsReachTheMainWindow) {
                                        1007004);  // F1 in a toolkit window
         // Toolbars of the windows get their pictures from the main window.
         for (const int nummer :
-             {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 25, 30, 34, 36, 43, 44, 47, 57}) {
+             {2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 25, 30, 34, 36, 43, 44, 47, 57, 76}) {
             EXPECT_FALSE(zk::grid::ToolbarPictureSourceSlot::get().picture(nummer).isNull()) << nummer;
         }
         EXPECT_TRUE(zk::grid::ToolbarPictureSourceSlot::get().picture(999).isNull());

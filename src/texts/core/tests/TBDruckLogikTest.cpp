@@ -101,6 +101,29 @@ TEST_F(Druck, TheRangeRules) {
     }
 }
 
+TEST_F(Druck, EveryItemStaysInsideThePagesMargins) {
+    TextbausteinTest::Anlegen({
+        Modul(QStringLiteral("WWWWWWWWWW"), QString(30, QLatin1Char('W')), QStringLiteral("XXXXXXX"),
+              QStringLiteral("{\\rtf1\\ansi Der Text des Bausteins\\par}"), 9131),
+    });
+    for (const bool langtexte : {false, true}) {
+        TextbausteinDateien d(TextbausteinDateien::Zugriff::Teilen);
+        zk::print::PrintEngine pp;
+        ASSERT_TRUE(TBDruckLogik::Drucken(pp, d, TBDruckLogik::BereichVorbelegen({}, {}), langtexte, -1));
+        ASSERT_FALSE(ausgabe_->gezeigt.empty());
+        const PrintDocument doc = ausgabe_->gezeigt.back();
+        for (const auto& page : doc.pages) {
+            const double rechts = page.paper.width() - pp.PageMarginRight();
+            for (const PrintItem& i : page.items) {
+                const double ende =
+                    i.kind == zk::print::ItemKind::Line ? std::max(i.line.x1(), i.line.x2()) : i.box.right();
+                EXPECT_LE(ende, rechts + 0.5)
+                    << "'" << i.text.toStdString() << "' ends at " << ende << ", the margin is at " << rechts;
+            }
+        }
+    }
+}
+
 TEST_F(Druck, ModuleLinesColumnsAndTexts) {
     TextbausteinTest::Anlegen({
         Modul(QStringLiteral("0001"), QStringLiteral("Ohne Flags"), QStringLiteral("       "), QString(), 0),
@@ -115,24 +138,29 @@ TEST_F(Druck, ModuleLinesColumnsAndTexts) {
     EXPECT_TRUE(eins.front()->font.bold) << "number bold when texts are printed";
     for (const PrintItem* i : eins) {
         EXPECT_FALSE(i->text.trimmed().size() == 1) << "no flag letters: " << i->text.toStdString();
-        if (i->anchorX - x0 > 1100) EXPECT_TRUE(i->text.trimmed().isEmpty()) << "no date";
+        if (i->anchorX - x0 > 900) EXPECT_TRUE(i->text.trimmed().isEmpty()) << "no date";
     }
     const auto zwei = zeile(doc, QStringLiteral("0002      "));
+    // The columns keep their designed proportions (300, 1200, 1450 + 50 per
+    // flag), moved closer together where the page is narrower than designed.
+    double massstab = 0;
+    for (const PrintItem* i : zwei)
+        if (i->text == QLatin1String("A und M") + QString(23, QLatin1Char(' ')))
+            massstab = (i->anchorX - x0) / 300;
+    ASSERT_GT(massstab, 0.8);
+    ASSERT_LE(massstab, 1.0);
     QStringList buchstaben;
     bool datum = false;
     for (const PrintItem* i : zwei) {
-        if (qAbs(i->anchorX - x0 - 1200) < 0.5) datum = i->text == BIBModul01::NumToDate(9131);
+        if (qAbs(i->anchorX - x0 - 1200 * massstab) < 0.5) datum = i->text == BIBModul01::NumToDate(9131);
         if (i->text == QLatin1String("A") || i->text == QLatin1String("M")) {
             buchstaben << i->text;
-            EXPECT_NEAR(i->anchorX - x0, i->text == QLatin1String("A") ? 1450 : 1750, 0.5);
+            EXPECT_NEAR(i->anchorX - x0, (i->text == QLatin1String("A") ? 1450 : 1750) * massstab, 0.5);
             EXPECT_FALSE(i->font.bold);
-        }
-        if (i->text == QLatin1String("A und M") + QString(23, QLatin1Char(' '))) {
-            EXPECT_NEAR(i->anchorX - x0, 300, 0.5);
         }
     }
     EXPECT_EQ(buchstaben, (QStringList{"A", "M"}));
-    EXPECT_TRUE(datum) << "the date as dd.mm.yyyy at x 1200";
+    EXPECT_TRUE(datum) << "the date as dd.mm.yyyy in its column";
     // The text below its line, and only the module with a chain has one.
     int bloecke = 0;
     for (const PrintItem& i : doc.pages[0].items)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -336,6 +337,33 @@ TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
         EXPECT_EQ(haupt->log, (QStringList{"Weg", "Her"})) << "the panel comes back when the window closes";
     }
     EXPECT_EQ(haupt->log, (QStringList{"Weg", "Her"})) << "and only once";
+}
+
+}  // namespace TBListeFrmTestDetail
+
+namespace TBListeFrmTestDetail {
+
+TEST_F(Verzeichnis, TheTextFieldOfTheToolbarShowsThePictureOfALongText) {
+    using Modul = TextbausteinTest::Modul;
+    TextbausteinTest::Anlegen({Modul(QStringLiteral("0001"), QStringLiteral("Mit Text"),
+                                     QStringLiteral("X      "), QStringLiteral("Lieferung frei Baustelle")),
+                               Modul(QStringLiteral("0002"), QStringLiteral("Ohne Text"))});
+    QPixmap rot(16, 16);
+    rot.fill(Qt::red);
+    zk::grid::ToolbarPictureSource bilder;
+    bilder.picture = [rot](int nummer) { return nummer == 76 ? QIcon(rot) : QIcon(); };
+    zk::grid::ToolbarPictureSourceSlot::Borrow borgen(bilder);
+    TBListeFrm frm;
+    frm.show();
+    zk::grid::ToolbarUI::Item* item = frm.ToBa1->itemByKey(QStringLiteral("ID_TXT"));
+    ASSERT_NE(item, nullptr);
+    auto* feld = qobject_cast<QLabel*>(frm.ToBa1->widgetForAction(item->action));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_FALSE(feld->pixmap().isNull()) << "row 1 has a long text";
+    EXPECT_TRUE(feld->text().isEmpty());
+    QTest::keyClick(&frm.It->editor(), Qt::Key_Down);
+    EXPECT_EQ(frm.SS->grid().activeRow(), 2);
+    EXPECT_TRUE(feld->pixmap().isNull()) << "row 2 has none";
 }
 
 }  // namespace TBListeFrmTestDetail

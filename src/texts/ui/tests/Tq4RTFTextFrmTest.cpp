@@ -15,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/PrintSettings.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextStatusBar.h"
 #include "richtext/ui/SpellCheckFrm.h"
 #include "testsupport/Fixture.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
@@ -83,6 +85,19 @@ TEST_F(Langtext, TypedTextWithABoldWordComesBackAsRtf) {
     ASSERT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\b")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("fertig")));
+}
+
+TEST_F(Langtext, OpensAtTheZoomWithItsStatusBarAndWithoutFormattingMarks) {
+    zk::inputSettings().gZoomFaktor = 1.2;
+    bearbeiten(QString(), [](Tq4RTFTextFrm& frm) {
+        EXPECT_EQ(frm.Txt1->zoom(), 120);
+        EXPECT_EQ(frm.TXStatBar1->Zoom->text(), QStringLiteral("120 %")) << "before any key";
+        EXPECT_FALSE(frm.Txt1->controlChars());
+        EXPECT_FALSE(frm.TxtBut1->Steuerzeichen->isChecked());
+        frm.TxtBut1->Steuerzeichen->trigger();
+        EXPECT_TRUE(frm.Txt1->controlChars());
+        frm.Cmd[1]->click();
+    });
 }
 
 TEST_F(Langtext, FontDefaults) {

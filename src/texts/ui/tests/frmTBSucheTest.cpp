@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 #include "base/core/FolderSettings.h"
@@ -61,6 +63,8 @@ protected:
 TEST_F(Suche, TypedNumberPreviewAndEnter) {
     const auto [ok, recNo] = suchen(QStringLiteral("12"), [](frmTBSuche& frm) {
         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Textbaustein suchen"));
+        const QHeaderView* kopf = frm.SS->horizontalHeader();
+        EXPECT_GE(kopf->height(), QFontMetrics(kopf->font()).height() + 4) << "the header's descenders show";
         EXPECT_EQ(frm.SS->grid().maxRows(), 3) << "module 1 is not for delivery notes";
         EXPECT_EQ(aktiv(frm), QStringLiteral("15"));
         EXPECT_EQ(frm.Txt->text(), QStringLiteral("Nur Text"));

@@ -259,6 +259,38 @@ TEST_F(MaskedLineEditTest, ControlKeysWorkOnTheText) {
     EXPECT_EQ(box.text(), QStringLiteral("fest"));
 }
 
+TEST_F(MaskedLineEditTest, CtrlASelectsTheWholeText) {
+    for (const char* tag : {"a", "#", "D"}) {
+        MaskedLineEdit box;
+        box.setTag(QString::fromLatin1(tag));
+        box.setText(QStringLiteral("12"));
+        box.setCursorPosition(1);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box.selectedText(), QStringLiteral("12")) << tag;
+        EXPECT_EQ(box.text(), QStringLiteral("12")) << tag;
+    }
+}
+
+TEST_F(MaskedLineEditTest, AClickBehindThePatternPutsTheCaretOnTheFirstFreePlace) {
+    MaskedLineEdit datum;
+    datum.setTag(QStringLiteral("D"));
+    datum.setInputPattern(QStringLiteral("%%.%%.%%%%"));
+    datum.setUseFillChar(true);
+    datum.resize(200, 30);
+    datum.show();
+    const QPoint rechts(datum.width() - 4, datum.height() / 2);
+    QTest::mouseClick(&datum, Qt::LeftButton, {}, rechts);
+    EXPECT_EQ(datum.cursorPosition(), 0);
+    QTest::keyClicks(&datum, QStringLiteral("0102"));
+    EXPECT_EQ(datum.boxText(), QStringLiteral("01.02.____"));
+    QTest::mouseClick(&datum, Qt::LeftButton, {}, rechts);
+    EXPECT_EQ(datum.cursorPosition(), 6);
+    // A click into the typed part stays where it is.
+    datum.setCursorPosition(8);
+    QTest::mouseClick(&datum, Qt::LeftButton, {}, QPoint(3, datum.height() / 2));
+    EXPECT_LE(datum.cursorPosition(), 1);
+}
+
 TEST_F(MaskedLineEditTest, GridEditorHandsShiftTabOnAsAltLeft) {
     struct Recorder : QWidget {
         QList<std::pair<int, Qt::KeyboardModifiers>> keys;

@@ -1,4 +1,5 @@
 #include <QDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -56,6 +57,36 @@ TEST(QtInteraction, WindowRunnerWaitsForAPlainWindowToClose) {
     QtInteraction ui;
     EXPECT_EQ(ui.runWindow(window), 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(QtInteraction, WindowRunnerOpensAnUnplacedWindowOverTheMainWindow) {
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("MDIMain"));
+    main.setGeometry(10, 40, 420, 300);
+    main.show();
+    QtInteraction ui;
+
+    QDialog dialog;
+    dialog.resize(200, 100);
+    QPoint mitte;
+    QTimer::singleShot(0, &dialog, [&] {
+        mitte = dialog.geometry().center();
+        dialog.accept();
+    });
+    ui.runWindow(dialog);
+    EXPECT_LE((mitte - main.frameGeometry().center()).manhattanLength(), 4) << mitte.x() << "," << mitte.y();
+
+    // A window that placed itself keeps its place.
+    QDialog platziert;
+    platziert.resize(200, 100);
+    platziert.move(300, 250);
+    QPoint ecke;
+    QTimer::singleShot(0, &platziert, [&] {
+        ecke = platziert.pos();
+        platziert.accept();
+    });
+    ui.runWindow(platziert);
+    EXPECT_EQ(ecke, QPoint(300, 250));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // main() of the window audit: one zoom a run (--zoom 1.0, 1.1 or 1.2), on an
-// offscreen screen of the size the audit asks for at that zoom.
+// offscreen screen of the size the audit asks for at that zoom, or of the
+// size given with --screen (1024x768); --long-texts gives the sample
+// project and price list names of 250 characters.
 //
 // With --gallery DIR and no zoom it runs itself once per zoom with the
 // gallery folder, then writes the index page: `make gallery`.
@@ -64,11 +66,16 @@ int main(int argc, char** argv) {
     zk::test::PrepareTestProcess();
     bool zoomGiven = false;
     zk::test::AuditRun& run = zk::test::CurrentAuditRun();
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--long-texts") run.longTexts = true;
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--zoom") {
             run.zoom = QByteArray(argv[i + 1]).toDouble();
             zoomGiven = true;
+        } else if (a == "--screen") {
+            const QList<QByteArray> wh = QByteArray(argv[i + 1]).split('x');
+            if (wh.size() == 2) run.screenGiven = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (a == "--gallery") {
             run.galleryDir = QString::fromLocal8Bit(argv[i + 1]);
         }

@@ -80,11 +80,24 @@ protected:
         sampleProjects();
     }
 
-    // Two projects in one folder, the first of them current.
+    // The name of the first sample project: with long texts as long as a
+    // file name may be (250 characters), else a usual one.
+    static QString FirstProject() {
+        const QString name = QString::fromUtf8("Wohnhausanlage Grazer Straße");
+        if (!zk::test::CurrentAuditRun().longTexts) return name;
+        const QString teil = QString::fromUtf8(
+            " 12-18, Stiege 1 bis 4, Generalsanierung mit Dachgeschossausbau, Hausverwaltung");
+        QString lang = name;
+        while (lang.size() < 250) lang += teil;
+        return lang.left(250);
+    }
+
+    // Two projects in one folder, the first of them current, and a price
+    // list under the first one's name.
     void sampleProjects() {
         QDir().mkpath(path(QStringLiteral("Projekte")));
-        for (const char* name : {"Wohnhausanlage Grazer Straße", "Volksschule Leoben"}) {
-            QString file = path(QStringLiteral("Projekte/%1.Z5A").arg(QString::fromUtf8(name)));
+        for (const QString& name : {FirstProject(), QStringLiteral("Volksschule Leoben")}) {
+            QString file = path(QStringLiteral("Projekte/%1.Z5A").arg(name));
             qint16 kanal = 0;
             qint32 letzter = 0;
             bool geteilt = false;
@@ -92,7 +105,10 @@ protected:
             BIBModul01::DB_Close(kanal, geteilt);
         }
         User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"),
-             path(QStringLiteral("Projekte/Wohnhausanlage Grazer Straße")));
+             path(QStringLiteral("Projekte/") + FirstProject()));
+        if (zk::test::CurrentAuditRun().longTexts)
+            User(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi"),
+                 path(QStringLiteral("Preislisten/") + FirstProject()));
     }
 
     // Audits the shown window (every tab page) and draws it when a gallery is made.
