@@ -88,8 +88,10 @@ void frmZk4PrLiCopy::kopieren() {
     CmdOk->setEnabled(false);
     CmdAbbrechen->setEnabled(false);
     const Zk4PrLiCopyLogik::Ergebnis e = logik_.kopieren();
-    if (e != Zk4PrLiCopyLogik::Ergebnis::Kopiert)
+    if (e != Zk4PrLiCopyLogik::Ergebnis::Kopiert) {
         zk::MsgBox(logik_.meldung(e), zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        CmdOk->setEnabled(logik_.okAktiv());  // the user may try again
+    }
     CmdAbbrechen->setEnabled(true);
 }
 

@@ -121,11 +121,44 @@ TEST_F(Befehle, ANewListGetsItsHeaderAndThenItsCurrency) {
     EXPECT_EQ(k.Nachkomma, 0);  // read as 2
     EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Neu")));
 
-    // An existing list is never overwritten: nothing is asked or written.
+    EXPECT_EQ(ReadFile(path(QStringLiteral("Neu.ZMF"))).isEmpty(), false) << "a new list is the pair";
+}
+
+TEST_F(Befehle, CreatingAListThatExistsSaysSoAndOffersToOpenIt) {
     const QByteArray alt = zmp();
-    ui().expectFile(prefix() + QStringLiteral(".ZMP"));
+    zk::currentProject().gPreisliste.clear();
+    // Declined: nothing written, nothing made current.
+    ui().expectFile(prefix() + QStringLiteral(".zmp"));
+    ui().expectMessage(QStringLiteral("Die Preisliste ´Liste´ gibt es bereits. Soll sie geöffnet werden?"),
+                       zk::MsgAnswer::vbNo);
     ASSERT_TRUE(run(QStringLiteral("modZk4_01.PreislisteAnlegen")));
     EXPECT_EQ(zmp(), alt);
+    EXPECT_TRUE(zk::currentProject().gPreisliste.isEmpty());
+    // Accepted: the list becomes current and its currency dialog opens.
+    ui().expectFile(prefix());
+    ui().expectMessage(QStringLiteral("gibt es bereits"), zk::MsgAnswer::vbYes);
+    fenster<Zk4PrLiWaehFrm>(QStringLiteral("Zk4PrLiWaehFrm"), [](Zk4PrLiWaehFrm& f) {
+        EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("CHF"));
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(run(QStringLiteral("modZk4_01.PreislisteAnlegen")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, prefix());
+    EXPECT_EQ(zmp(), alt);
+}
+
+TEST_F(Befehle, AFailedCopyNamesItsReasonAndLetsTheUserTryAgain) {
+    // A target folder that is missing: the copy cannot be written there.
+    fenster<frmZk4PrLiCopy>(QStringLiteral("frmZk4PrLiCopy"), [this](frmZk4PrLiCopy& f) {
+        ui().expectFile(prefix() + QStringLiteral(".ZMP"));
+        QTest::mouseClick(f.CmdQuelle, Qt::LeftButton);
+        ui().expectFile(path(QStringLiteral("fehlt/Kopie.ZMP")));
+        QTest::mouseClick(f.CmdZiel, Qt::LeftButton);
+        ui().expectMessage(QStringLiteral("kopiert werden: "));
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+        EXPECT_TRUE(f.CmdOk->isEnabled());
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(run(QStringLiteral("frmZk4PrLiCopy")));
 }
 
 }  // namespace ListenBefehleTest
