@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "addresseditor/core/ADRBearbeitenFelder.h"
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
@@ -28,6 +29,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmTabsDetail {
@@ -61,6 +63,21 @@ public:
 
 void Kopf(zk::grid::GridModel& g, const QStringList& texte) {
     for (int c = 0; c < texte.size(); ++c) g.setText(c + 1, 0, texte.at(c));
+}
+
+// Limits every bound text field of the three address tabs to its record field.
+void FelderBegrenzen(const QList<zk::MaskedLineEdit*>& im, const QList<zk::MaskedLineEdit*>& im1,
+                     const QList<zk::MaskedLineEdit*>& im2) {
+    namespace F = ADRBearbeitenFelder;
+    for (const F::Bindung& b : F::kBindungen) {
+        if (F::Breite(b) == 0) continue;
+        const QList<zk::MaskedLineEdit*>& feld = b.maske == F::Maske::Im    ? im
+                                                 : b.maske == F::Maske::Im1 ? im1
+                                                                            : im2;
+        QString felder = QStringLiteral("ADRSatz.") + QString::fromLatin1(b.feld);
+        if (b.form == F::Form::Uid) felder += QStringLiteral("+UIDNrTeil2");
+        zk::FeldBinden(*feld.at(b.index), felder, F::Breite(b));
+    }
 }
 
 }  // namespace ADRBearbeitenFrmTabsDetail
@@ -125,6 +142,7 @@ void ADRBearbeitenFrm::aufbauen() {
     SSTab->addTab(tab0(), QStringLiteral("&1 - ") + zk::Txt(3915));
     SSTab->addTab(tab1(), QStringLiteral("&2 - ") + zk::Txt(5120));
     SSTab->addTab(tab2(), QStringLiteral("&3 - ") + zk::Txt(5255));
+    ADRBearbeitenFrmTabsDetail::FelderBegrenzen(Im, Im1, Im2);
     SSTab->addTab(tab3(), QStringLiteral("&4 - ") + zk::Txt(3895));
     SSTab->addTab(tab4(), QStringLiteral("&5 - ") + zk::Txt(23205));
     SSTab->addTab(tab5(), QStringLiteral("&6 - ") + zk::Txt(23210));
@@ -183,7 +201,6 @@ QWidget* ADRBearbeitenFrm::tab0() {
     LMatch->setFont(fett);
     for (int i = 0; i < 16; ++i) Im << box(QStringLiteral("Im"), i);
     Im[15]->setTag(QStringLiteral("A"));
-    Im[15]->setMaxLength(3);
     const QStringList texte = {"Kundennummer", "UID-Nummer", "Anrede",    "Name",      "",        "",
                                "Straße",       "Postfach",   "PLZ / Ort", "",          "Telefon", "",
                                "Telefax",      "E-Mail",     "Homepage",  "Ländercode"};

@@ -8,8 +8,10 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/platform/Interaction.h"
+#include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 Zk4PrLiWaehFrm::Zk4PrLiWaehFrm(QWidget* parent) : QDialog(parent) {
@@ -23,6 +25,7 @@ Zk4PrLiWaehFrm::Zk4PrLiWaehFrm(QWidget* parent) : QDialog(parent) {
     TWaehrung = new zk::MaskedLineEdit(this);
     TWaehrung->setObjectName(QStringLiteral("TWaehrung"));
     TWaehrung->setTag(QStringLiteral("A"));
+    zk::FeldBinden(*TWaehrung, QStringLiteral("PLKopf.Waehrung"), zk::pricelist::kKopfWaehrung.laenge);
     CmdOk = D::Knopf(this, 820, QStringLiteral("CmdOk"));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -174,6 +175,30 @@ TEST_F(Fenster, EditsAContactPersonAndABranchAndSavesWithOk) {
     QList<zk::adr::AdrBranche> bra(61);
     s.GetAdrBra(bra, n);
     EXPECT_EQ(bra[1].nr, QStringLiteral("000010"));
+    s.CloseADR();
+}
+
+TEST_F(Fenster, ANameLongerThanItsFieldIsCutWhereTheUserSeesIt) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    const QString lang = QStringLiteral(
+        "Wohnhausanlage Grazer Straße 12-18, Stiege 1 bis 4, Generalsanierung "
+        "mit Dachgeschoßausbau, Hausverwaltung");
+    ASSERT_GT(lang.size(), 100);
+    frm->Im[4]->setFocus();
+    frm->Im[4]->selectAll();
+    QApplication::clipboard()->setText(lang);
+    QTest::keyClick(frm->Im[4], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(frm->Im[4]->boxText(), lang.left(40));
+    EXPECT_TRUE(kommentar().contains(QStringLiteral("40 von %1 Zeichen").arg(lang.size())))
+        << kommentar().toStdString();
+    QTest::keyClicks(frm->Im[4], QStringLiteral("xyz"));  // typing on takes nothing more
+    EXPECT_EQ(frm->Im[4]->boxText(), lang.left(40));
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.Nam2(), lang.left(40));
     s.CloseADR();
 }
 
