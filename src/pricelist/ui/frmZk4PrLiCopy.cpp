@@ -47,6 +47,7 @@ frmZk4PrLiCopy::frmZk4PrLiCopy(QWidget* parent) : QDialog(parent) {
     CmdOk = D::Knopf(this, 820, QStringLiteral("CmdOk"));
     CmdAbbrechen = D::Knopf(this, 815, QStringLiteral("CmdAbbrechen"));
     CmdOk->setEnabled(false);
+    CmdOk->setDefault(true);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Quelle auswählen"), this), 0, 0);
     g->addWidget(LQuelle, 0, 1);

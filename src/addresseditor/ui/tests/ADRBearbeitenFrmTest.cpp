@@ -202,6 +202,30 @@ TEST_F(Fenster, ANameLongerThanItsFieldIsCutWhereTheUserSeesIt) {
     s.CloseADR();
 }
 
+TEST_F(Fenster, EnterConfirmsTheTelephoneDialogFromAnyPart) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    ui().expectWindow(QStringLiteral("ADRTelNrFrm"), [](QObject& w) {
+        auto& t = static_cast<ADRTelNrFrm&>(w);
+        t.show();
+        for (int i = 0; i < 4; ++i) t.Im[static_cast<std::size_t>(i)]->setBoxText(QString());
+        t.Im[0]->setFocus();
+        QTest::keyClicks(t.Im[0], QStringLiteral("43"));
+        QTest::keyClick(t.Im[0], Qt::Key_Down);  // the arrows move between the parts
+        EXPECT_EQ(t.focusWidget(), t.Im[1]);
+        QTest::keyClicks(t.Im[1], QStringLiteral("1"));
+        QTest::keyClick(t.Im[1], Qt::Key_Down);
+        QTest::keyClicks(t.Im[2], QStringLiteral("5040"));
+        QTest::keyClick(t.Im[2], Qt::Key_Return);
+        EXPECT_FALSE(t.isVisible());
+        return t.result();
+    });
+    frm->Im[10]->setFocus();
+    QTest::keyClick(frm->Im[10], Qt::Key_F9);
+    EXPECT_EQ(frm->Im[10]->boxText(), QStringLiteral("+43 (1) 5040"));
+    Schliessen(frm, true);
+}
+
 TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
     ADRBearbeitenAufruf erster, zweiter;
     QSignalSpy zuErst(&erster, &ADRBearbeitenAufruf::OnFormUnload);
