@@ -134,6 +134,12 @@ public:
     // otherwise message 36670.
     bool DebitorNrPruefen();
 
+    // ---- Payment terms ------------------------------------------------------
+    // True when the skonto percentages Im1(6..8) the user changed lie within
+    // 0 and 100 %; otherwise the user is told and the first wrong one's
+    // index is in `falsch`.
+    bool SkontoPruefen(int* falsch = nullptr) const;
+
     // ---- Windows the editor follows ------------------------------------------
     // The contact query made the row of `match` current: that address is
     // shown (not saved before: that happened when the query was activated).
@@ -181,6 +187,7 @@ private:
 
     ADRV3Cls cADR_;
     bool offen_ = false;
+    std::array<QString, 3> skontoGezeigt_;  // Im1(6..8) as shown: a changed one is checked
     bool editierbar_ = true;
     bool adrFileReadOnly_ = false;
     Sperre sperre_ = Sperre::Fremd;

@@ -226,6 +226,28 @@ TEST_F(Fenster, EnterConfirmsTheTelephoneDialogFromAnyPart) {
     Schliessen(frm, true);
 }
 
+TEST_F(Fenster, ASkontoOutsideNoughtToAHundredPercentIsRefused) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(1);
+    for (const char* falsch : {"-3,00", "150,50"}) {
+        SCOPED_TRACE(falsch);
+        frm->Im1[7]->setBoxText(QString::fromLatin1(falsch));
+        ui().expectMessage(QStringLiteral("Der Skonto muss zwischen 0 und 100 % liegen."));
+        QPointer<ADRBearbeitenFrm> p(frm);
+        QTest::mouseClick(frm->Cmd[0], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(p.isNull()) << "the window stays on the address";
+    }
+    frm->Im1[7]->setBoxText(QStringLiteral("100,00"));
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.s2p(), 100.0);
+    s.CloseADR();
+}
+
 TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
     ADRBearbeitenAufruf erster, zweiter;
     QSignalSpy zuErst(&erster, &ADRBearbeitenAufruf::OnFormUnload);
