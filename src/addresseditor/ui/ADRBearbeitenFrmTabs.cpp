@@ -27,6 +27,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "richtext/ui/RichTextControl.h"
+#include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FeldBindung.h"
@@ -63,6 +64,14 @@ public:
 
 void Kopf(zk::grid::GridModel& g, const QStringList& texte) {
     for (int c = 0; c < texte.size(); ++c) g.setText(c + 1, 0, texte.at(c));
+}
+
+// The toolbar items whose commands are not built yet: disabled in every mode.
+bool NochNichtGebaut(const QString& key) {
+    static const QStringList kNamen{QStringLiteral("ID_New"), QStringLiteral("ID_Copy"),
+                                    QStringLiteral("ID_Del"), QStringLiteral("ID_CRMUpload"),
+                                    QStringLiteral("ID_CRMShow")};
+    return kNamen.contains(key);
 }
 
 // Limits every bound text field of the three address tabs to its record field.
@@ -128,7 +137,21 @@ void ADRBearbeitenFrm::aufbauen() {
     } items[] = {{"ID_New", 5290},      {"ID_Copy", 5295},       {"ID_Del", 5305},
                  {"ID_ADRShow", 37670}, {"ID_CRMUpload", 37675}, {"ID_CRMShow", 37680}};
     for (const auto& item : items) {
-        QAction* a = ToBa1->addAction(zk::Txt(item.text));
+        QAction* a = nullptr;
+        if (QLatin1String(item.key) == QLatin1String("ID_ADRShow")) {
+            // The match code of the address shown: a text, nothing to click.
+            auto* match = new QLabel(ToBa1);
+            match->setObjectName(QString::fromLatin1(item.key));
+            match->setToolTip(zk::Txt(item.text));
+            match->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
+            a = ToBa1->addWidget(match);
+        } else {
+            a = ToBa1->addAction(zk::Txt(item.text));
+            if (ADRBearbeitenFrmTabsDetail::NochNichtGebaut(QString::fromLatin1(item.key))) {
+                a->setEnabled(false);
+                a->setProperty("nochNichtGebaut", true);  // SetEditMode leaves it so
+            }
+        }
         a->setObjectName(QString::fromLatin1(item.key));
         aktionen.insert(a->objectName(), a);
     }

@@ -90,7 +90,7 @@ TEST_F(Fenster, OpensLocksMovesAndShowsAnotherUsersAddressReadOnly) {
     QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
     EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
     EXPECT_FALSE(frm->Im[3]->isReadOnly());
-    EXPECT_TRUE(frm->aktionen.value(QStringLiteral("ID_New"))->isEnabled());
+    EXPECT_TRUE(frm->aktionen.value(QStringLiteral("menB(0)"))->isEnabled());
     EXPECT_EQ(frm->SSPanWarning->text(), QStringLiteral(" Achtung: Vorkasse"));
     EXPECT_EQ(SperreAufDisk(QStringLiteral("MUE")), QStringLiteral("MUE"));
     QTest::keyClick(frm->Im[3], Qt::Key_PageDown);  // the last address stays
@@ -246,6 +246,24 @@ TEST_F(Fenster, ASkontoOutsideNoughtToAHundredPercentIsRefused) {
     ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
     EXPECT_EQ(s.s2p(), 100.0);
     s.CloseADR();
+}
+
+TEST_F(Fenster, ToolbarItemsNotBuiltYetStayDisabledAndTheMatchCodeIsAText) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    auto* match =
+        qobject_cast<QLabel*>(frm->ToBa1->widgetForAction(frm->aktionen.value(QStringLiteral("ID_ADRShow"))));
+    ASSERT_NE(match, nullptr) << "a text, not a button";
+    frm->Im[3]->setFocus();
+    // Editable, held by another user, editable again.
+    for (const char* adresse : {"ERSTE", "MUE", "ZWEITE"}) {
+        SCOPED_TRACE(adresse);
+        EXPECT_EQ(match->text(), QString::fromLatin1(adresse));
+        for (const char* key : {"ID_New", "ID_Copy", "ID_Del", "ID_CRMUpload", "ID_CRMShow"})
+            EXPECT_FALSE(frm->aktionen.value(QString::fromLatin1(key))->isEnabled()) << key;
+        QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
+    }
+    Schliessen(frm, true);
 }
 
 TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
