@@ -518,6 +518,23 @@ void ADRBearbeitenLogik::AnspFeldUebernehmen(int index, const QString& text) {
     AnspGeaendert = true;
 }
 
+QString ADRBearbeitenLogik::KontNotiz(int row) {
+    qint32 kopf = SSKont.text(13, row).toInt();
+    QString text;
+    if (kopf > 0 && !cADR_.KoAnmTxt(1, kopf, text)) text.clear();
+    return text;
+}
+
+bool ADRBearbeitenLogik::KontNotizSetzen(int row, const QString& text) {
+    qint32 kopf = SSKont.text(13, row).toInt();
+    QString neu = text;
+    if (!cADR_.KoAnmTxt(2, kopf, neu)) return false;
+    SSKont.setText(12, row, kopf > 0 ? QStringLiteral("X") : QString());
+    SSKont.setText(13, row, QString::number(kopf));
+    KontAendern();
+    return true;
+}
+
 QString ADRBearbeitenLogik::AnspNotiz(int row) {
     if (SSAnsp.text(kAnspNotizMarke, row) == u"1") return SSAnsp.text(kAnspNotizSpalte, row);
     qint32 kopf = SSAnsp.text(25, row).toInt();

@@ -122,6 +122,12 @@ public:
     void AnspNotizSetzen(int row, const QString& text);
     // The assignment flags of the contact person in `row` (1..10).
     std::array<qint16, 11> AnspZuo(int row) const;
+    // The note of the contact in `row` (its chain's head block in column 13).
+    QString KontNotiz(int row);
+    // Writes the note of the contact in `row` into the related-data file at
+    // once; column 12 marks a contact with a note ("X"), column 13 gets the
+    // head block. False (nothing marked) when it was not written.
+    bool KontNotizSetzen(int row, const QString& text);
     void AnspZuoSetzen(int row, const std::array<qint16, 11>& zuo);
 
     // ---- Country code -------------------------------------------------------

@@ -554,6 +554,7 @@ QWidget* ADRBearbeitenFrm::tab5() {
     f1->addRow(QStringLiteral("Ansprechpartner"), Im5[7]);
     CmdKontAnm = new QPushButton(QStringLiteral("&Notiz..."), w);
     merken(QStringLiteral("CmdKontAnm"), CmdKontAnm);
+    connect(CmdKontAnm, &QPushButton::clicked, this, [this] { notizKont(); });
     g->addWidget(SSKont, 0, 0, 1, 2);
     g->addWidget(Frm5[0], 1, 0);
     g->addWidget(Frm5[1], 1, 1);

@@ -266,6 +266,43 @@ TEST_F(Fenster, ToolbarItemsNotBuiltYetStayDisabledAndTheMatchCodeIsAText) {
     Schliessen(frm, true);
 }
 
+TEST_F(Fenster, TheContactNoteButtonEditsTheNoteOfTheSelectedContact) {
+    ADRBearbeitenFrm* frm = Oeffnen(QStringLiteral("ZWEITE"));
+    ASSERT_NE(frm, nullptr);
+    ASSERT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    frm->SSTab->setCurrentIndex(5);
+    frm->logik().SSKont.setActiveCell(1, 1);
+    ASSERT_TRUE(frm->CmdKontAnm->isEnabled());
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
+        EXPECT_EQ(zk::modalParameters().gParameter[1].toString(), zk::Txt(3805));  // the caption
+        EXPECT_EQ(zk::modalParameters().gParameter[2].toString(), QString());      // no note yet
+        zk::modalParameters().gParameter[1] = QStringLiteral("Rückruf am Montag");
+        zk::modalParameters().gParameter[2] = -1;
+        return 1;
+    });
+    QTest::mouseClick(frm->CmdKontAnm, Qt::LeftButton);
+    EXPECT_EQ(frm->logik().SSKont.text(12, 1), QStringLiteral("X"));
+    EXPECT_TRUE(frm->logik().KontGeaendert);
+    // Shown again the next time.
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
+        EXPECT_EQ(zk::modalParameters().gParameter[2].toString(), QStringLiteral("Rückruf am Montag"));
+        zk::modalParameters().gParameter[2] = 0;  // cancelled
+        return 0;
+    });
+    QTest::mouseClick(frm->CmdKontAnm, Qt::LeftButton);
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+    qint16 n = 0;
+    s.GetKont(n);
+    qint32 kopf = s.KozAnm(1);
+    QString notiz;
+    ASSERT_TRUE(s.KoAnmTxt(1, kopf, notiz));
+    EXPECT_EQ(notiz, QStringLiteral("Rückruf am Montag"));
+    s.CloseADR();
+}
+
 TEST_F(Fenster, DocumentWindowsOpenItThroughTheRegistry) {
     ADRBearbeitenAufruf erster, zweiter;
     QSignalSpy zuErst(&erster, &ADRBearbeitenAufruf::OnFormUnload);

@@ -1,11 +1,20 @@
 // Rules of input over every window of the window gallery and of the dialog
 // registry, each built with its sample data: an input field bound to a
-// record field takes no more than its record fields hold, and Enter
-// confirms a dialog with an Ok button.
+// record field takes no more than its record fields hold, Enter confirms a
+// dialog with an Ok button, and every enabled button, toolbar item and menu
+// entry does something when clicked (one whose command is not built yet is
+// disabled).
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 #include <span>
@@ -73,6 +82,44 @@ bool EnterEigen(const QString& name) {
     for (const char* n : kEnterEigen)
         if (zk::WindowGallery::ClassOf(name) == QLatin1String(n)) return true;
     return false;
+}
+
+// The number of connections to `signal` of `o`: what a click reaches.
+struct Empfaenger : QObject {
+    static int Zahl(const QObject* o, const char* signal) {
+        int (QObject::*zaehlen)(const char*) const = &Empfaenger::receivers;
+        return (o->*zaehlen)(signal);
+    }
+};
+
+// True when a click on the enabled action `a` reaches something: the action
+// itself, a menu of its own, or the menu or toolbar it stands in.
+bool AktionAntwortet(const QAction* a) {
+    // A separator, a text or a control of its own (whose buttons are checked as buttons).
+    if (a->menu() || a->isSeparator() || a->isCheckable() || qobject_cast<const QWidgetAction*>(a))
+        return true;
+    if (Empfaenger::Zahl(a, SIGNAL(triggered(bool))) > 0) return true;
+    for (const QObject* o : a->associatedObjects()) {
+        if (qobject_cast<const QMenu*>(o) && Empfaenger::Zahl(o, SIGNAL(triggered(QAction*))) > 0)
+            return true;
+        if (qobject_cast<const QToolBar*>(o) && Empfaenger::Zahl(o, SIGNAL(actionTriggered(QAction*))) > 0)
+            return true;
+    }
+    return false;
+}
+
+// True when a click on the enabled button `b` reaches something.
+bool KnopfAntwortet(const QAbstractButton* b) {
+    if (b->isCheckable()) return true;  // its state is the answer
+    if (const auto* t = qobject_cast<const QToolButton*>(b); t && (t->defaultAction() || t->menu()))
+        return true;
+    if (const auto* box = qobject_cast<const QDialogButtonBox*>(b->parent()))
+        return Empfaenger::Zahl(box, SIGNAL(accepted())) + Empfaenger::Zahl(box, SIGNAL(rejected())) +
+                   Empfaenger::Zahl(box, SIGNAL(clicked(QAbstractButton*))) >
+               0;
+    return Empfaenger::Zahl(b, SIGNAL(clicked(bool))) + Empfaenger::Zahl(b, SIGNAL(pressed())) +
+               Empfaenger::Zahl(b, SIGNAL(released())) >
+           0;
 }
 
 class InputRules : public zk::test::ShellFixture {
@@ -162,6 +209,20 @@ TEST_F(InputRules, EnterConfirmsEveryDialogWithAnOkButton) {
     });
     for (const char* name : {"Zk4PrLiWaehFrm", "Zk4PrLiNkFrm", "ADRTelNrFrm"})
         EXPECT_TRUE(dialoge.filter(QString::fromLatin1(name)).size() > 0) << name;
+}
+
+TEST_F(InputRules, EveryEnabledButtonAndEntryAnswersAClick) {
+    QStringList stumm;
+    jedesFenster([&stumm](const QString& name, QWidget& w) {
+        for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (b->isEnabled() && !b->isHidden() && !KnopfAntwortet(b))
+                stumm << name + QStringLiteral(": button ") + b->objectName() + u' ' + b->text();
+        QList<QAction*> aktionen = w.findChildren<QAction*>();
+        for (const QAction* a : aktionen)
+            if (a->isEnabled() && a->isVisible() && !a->associatedObjects().isEmpty() && !AktionAntwortet(a))
+                stumm << name + QStringLiteral(": entry ") + a->objectName() + u' ' + a->text();
+    });
+    for (const QString& s : stumm) ADD_FAILURE() << s.toStdString() << ": nothing answers its click";
 }
 
 }  // namespace InputRulesTestDetail
