@@ -44,6 +44,7 @@
 #include "testsupport/FaultyFileIo.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmTest {
@@ -770,6 +771,26 @@ TEST_F(Fenster, EmptyRegisterAsksForAFirstAddressAndStaysClosedWithout) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ADRBearbeitenFenster::Offenes(), nullptr);
     EXPECT_EQ(zu.count(), 1);
+}
+
+TEST_F(Fenster, AnEmptyMatchCodeForTheFirstAddressIsSaidAndTheDialogStays) {
+    QFile::remove(path(QStringLiteral("STAMM___.ADR")));
+    QFile::remove(path(QStringLiteral("STAMM___.ADF")));
+    ui().expectWindow(QStringLiteral("Tq4SatzNewFrm"), [this](QObject& w) {
+        auto& neu = static_cast<Tq4SatzNewFrm&>(w);
+        neu.show();
+        ui().expectMessage(QStringLiteral("Der Matchcode fehlt: bitte geben Sie einen Matchcode ein."));
+        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        EXPECT_TRUE(neu.isVisible());
+        QTest::keyClicks(neu.E1, QStringLiteral("NEU"));
+        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        EXPECT_FALSE(neu.isVisible());
+        return neu.result();
+    });
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("NEU"));
+    Schliessen(frm, true);
 }
 
 TEST_F(Fenster, WithoutAssignmentFileNeitherAssignmentsButtonShows) {
