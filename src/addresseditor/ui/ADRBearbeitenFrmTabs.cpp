@@ -449,8 +449,14 @@ QWidget* ADRBearbeitenFrm::tab3() {
             if (Im3[i]->hasFocus()) logik_.AnspFeldUebernehmen(i, t);
         });
     }
-    const int laengen[] = {20, 30, 30, 20, 10, 10, 30, 30, 50, 30, 1, 30, 6};
-    for (int i = 0; i < 13; ++i) Im3[i]->setMaxLength(laengen[i]);
+    // The contact person's fields, box by box; the birth date (5) has its input pattern.
+    const char* const felder[] = {"apAnr",  "apNam1",  "apNam2", "apFkt", "apAbt", nullptr, "apTel1",
+                                  "apTel2", "ApEmail", "apFax",  "apSex", "apHob", "apKenn"};
+    for (int i = 0; i < 13; ++i) {
+        if (felder[i] == nullptr) continue;
+        const GLTyp::FieldInfo& f = *GLTyp::FindField(GLTyp::AnspPersSatz::kFields, felder[i]);
+        zk::FeldBinden(*Im3[i], QStringLiteral("AnspPersSatz.") + QString::fromLatin1(f.name), f.width);
+    }
     Im3[5]->setTag(QStringLiteral("d"));
     Im3[5]->setInputPattern(QStringLiteral("%%.%%.%%%%"));
     Im3[10]->setTag(QStringLiteral("\\mw"));

@@ -48,6 +48,7 @@ struct Satzart {
 };
 const Satzart kSatzarten[] = {
     {"ADRSatz", GLTyp::ADRSatz::kFields},
+    {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
 };
@@ -193,7 +194,8 @@ protected:
 TEST_F(InputRules, EveryBoundFieldTakesWhatItsRecordFieldHolds) {
     jedesFenster([this](const QString& name, QWidget& w) { pruefen(name, w); });
     // The walk reaches the windows whose fields were cut at saving before.
-    for (const char* feld : {"Im(4): ADRSatz.Nam2", "TWaehrung: PLKopf.Waehrung"})
+    for (const char* feld :
+         {"Im(4): ADRSatz.Nam2", "Im3(8): AnspPersSatz.ApEmail", "TWaehrung: PLKopf.Waehrung"})
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
 }
 
