@@ -10,6 +10,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/ProgramModes.h"
+#include "base/core/Prozentsatz.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
@@ -101,6 +102,7 @@ void ADRBearbeitenLogik::RecordToScreen() {
     ADRV3Cls& a = cADR_;
     maske.LMatch = a.Nr();
     ADRBearbeitenFelder::Anzeigen(a, maske);
+    for (std::size_t i = 0; i < skontoGezeigt_.size(); ++i) skontoGezeigt_[i] = maske.Im1[6 + i];
     QString anderer;
     maske.L11 = a.LndKen().trimmed().isEmpty() ? QString() : a.GetLänderCodeName(1, a.LndKen(), anderer);
 
@@ -284,6 +286,8 @@ bool ADRBearbeitenLogik::DarfSchreiben() {
 bool ADRBearbeitenLogik::ScreenToRecord() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
+    // Nothing is taken while a value the user typed is refused.
+    if (DarfSchreiben() && !SkontoPruefen()) return false;
     // The country code is checked first: an unknown one is emptied.
     LaenderNameAnzeigen();
     ADRBearbeitenFelder::Uebernehmen(maske, a, a.IntLizVW());
@@ -514,6 +518,23 @@ void ADRBearbeitenLogik::AnspFeldUebernehmen(int index, const QString& text) {
     AnspGeaendert = true;
 }
 
+QString ADRBearbeitenLogik::KontNotiz(int row) {
+    qint32 kopf = SSKont.text(13, row).toInt();
+    QString text;
+    if (kopf > 0 && !cADR_.KoAnmTxt(1, kopf, text)) text.clear();
+    return text;
+}
+
+bool ADRBearbeitenLogik::KontNotizSetzen(int row, const QString& text) {
+    qint32 kopf = SSKont.text(13, row).toInt();
+    QString neu = text;
+    if (!cADR_.KoAnmTxt(2, kopf, neu)) return false;
+    SSKont.setText(12, row, kopf > 0 ? QStringLiteral("X") : QString());
+    SSKont.setText(13, row, QString::number(kopf));
+    KontAendern();
+    return true;
+}
+
 QString ADRBearbeitenLogik::AnspNotiz(int row) {
     if (SSAnsp.text(kAnspNotizMarke, row) == u"1") return SSAnsp.text(kAnspNotizSpalte, row);
     qint32 kopf = SSAnsp.text(25, row).toInt();
@@ -571,6 +592,20 @@ bool ADRBearbeitenLogik::DebitorNrPruefen() {
 }
 
 // ---- Windows the editor follows ---------------------------------------------------
+
+bool ADRBearbeitenLogik::SkontoPruefen(int* falsch) const {
+    for (int i = 6; i <= 8; ++i) {
+        QString text = maske.Im1[static_cast<std::size_t>(i)];
+        if (text == skontoGezeigt_[static_cast<std::size_t>(i - 6)]) continue;
+        const double prozent = BIBModul01::FeldKompakt(QLatin1Char('D'), text).toDouble();
+        if (zk::ProzentsatzGueltig(prozent)) continue;
+        if (falsch) *falsch = i;
+        zk::MsgBox(zk::ProzentsatzMeldung(QStringLiteral("Der Skonto")),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return false;
+    }
+    return true;
+}
 
 bool ADRBearbeitenLogik::KontaktAbfrageZeile(const QString& match) {
     QString m = match;

@@ -122,6 +122,12 @@ public:
     void AnspNotizSetzen(int row, const QString& text);
     // The assignment flags of the contact person in `row` (1..10).
     std::array<qint16, 11> AnspZuo(int row) const;
+    // The note of the contact in `row` (its chain's head block in column 13).
+    QString KontNotiz(int row);
+    // Writes the note of the contact in `row` into the related-data file at
+    // once; column 12 marks a contact with a note ("X"), column 13 gets the
+    // head block. False (nothing marked) when it was not written.
+    bool KontNotizSetzen(int row, const QString& text);
     void AnspZuoSetzen(int row, const std::array<qint16, 11>& zuo);
 
     // ---- Country code -------------------------------------------------------
@@ -133,6 +139,12 @@ public:
     // True when Im2(8) may be left: empty, or held by no other address;
     // otherwise message 36670.
     bool DebitorNrPruefen();
+
+    // ---- Payment terms ------------------------------------------------------
+    // True when the skonto percentages Im1(6..8) the user changed lie within
+    // 0 and 100 %; otherwise the user is told and the first wrong one's
+    // index is in `falsch`.
+    bool SkontoPruefen(int* falsch = nullptr) const;
 
     // ---- Windows the editor follows ------------------------------------------
     // The contact query made the row of `match` current: that address is
@@ -181,6 +193,7 @@ private:
 
     ADRV3Cls cADR_;
     bool offen_ = false;
+    std::array<QString, 3> skontoGezeigt_;  // Im1(6..8) as shown: a changed one is checked
     bool editierbar_ = true;
     bool adrFileReadOnly_ = false;
     Sperre sperre_ = Sperre::Fremd;

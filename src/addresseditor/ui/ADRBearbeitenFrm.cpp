@@ -211,7 +211,9 @@ void ADRBearbeitenFrm::AnzeigeAuffrischen() {
     const AdressMaske& m = logik_.maske;
     setWindowTitle(logik_.Titel);
     LMatch->setText(m.LMatch);
-    aktionen.value(QStringLiteral("ID_ADRShow"))->setText(m.LMatch);
+    if (auto* match =
+            qobject_cast<QLabel*>(ToBa1->widgetForAction(aktionen.value(QStringLiteral("ID_ADRShow")))))
+        match->setText(m.LMatch);
     for (int i = 0; i < 16; ++i) Im[i]->setBoxText(m.Im[static_cast<std::size_t>(i)]);
     L11->setText(m.L11);
     CmbAdrArt->setCurrentIndex(m.CmbAdrArt);
@@ -251,7 +253,7 @@ void ADRBearbeitenFrm::SetEditMode(bool editierbar) {
     for (const auto& z : ADRBearbeitenTabellen::EditModeControls()) {
         for (QObject* o : gruppe(z.control)) {
             if (auto* a = qobject_cast<QAction*>(o)) {
-                a->setEnabled(editierbar);
+                a->setEnabled(editierbar && !a->property("nochNichtGebaut").toBool());
             } else if (z.schalter == ADRBearbeitenTabellen::Schalter::Schreiben) {
                 if (auto* e = qobject_cast<QLineEdit*>(o)) e->setReadOnly(!editierbar);
                 if (auto* t = qobject_cast<zk::richtext::RichTextControl*>(o)) t->setReadOnly(!editierbar);

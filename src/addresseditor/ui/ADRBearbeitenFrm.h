@@ -122,6 +122,7 @@ private:
     bool ScreenToRecord();
     void maskeLesen();
     void SetEditMode(bool editierbar);
+    void notizKont();
     void TabFreigeben();
     void tabGewechselt(int tab);
     void SetBraEditBox(int aktion);

@@ -66,6 +66,17 @@ void ADRBearbeitenFrm::notizAnsp() {
     if (ok != 0) logik_.AnspNotizSetzen(row, text);
 }
 
+void ADRBearbeitenFrm::notizKont() {
+    const int row = logik_.SSKont.activeRow();
+    if (row < 1) return;
+    QString text = logik_.KontNotiz(row);
+    qint16 ok = 0;
+    FreieFormel::TextFensterZeigen(zk::Txt(3805), text, 0, 0, ok);
+    if (ok != 0 && !logik_.KontNotizSetzen(row, text))
+        zk::MsgBox(QStringLiteral("Die Notiz des Kontakts wurde nicht gespeichert."),
+                   zk::MsgStyle::vbExclamation, zk::Txt(780));
+}
+
 void ADRBearbeitenFrm::homepageOeffnen() {
     const QUrl url = AdressLinks::Homepage(Im[14]->boxText());
     if (!url.isValid() || url.isEmpty()) {

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "addresseditor/core/ADRBearbeitenFelder.h"
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
@@ -26,8 +27,10 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "richtext/ui/RichTextControl.h"
+#include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmTabsDetail {
@@ -61,6 +64,29 @@ public:
 
 void Kopf(zk::grid::GridModel& g, const QStringList& texte) {
     for (int c = 0; c < texte.size(); ++c) g.setText(c + 1, 0, texte.at(c));
+}
+
+// The toolbar items whose commands are not built yet: disabled in every mode.
+bool NochNichtGebaut(const QString& key) {
+    static const QStringList kNamen{QStringLiteral("ID_New"), QStringLiteral("ID_Copy"),
+                                    QStringLiteral("ID_Del"), QStringLiteral("ID_CRMUpload"),
+                                    QStringLiteral("ID_CRMShow")};
+    return kNamen.contains(key);
+}
+
+// Limits every bound text field of the three address tabs to its record field.
+void FelderBegrenzen(const QList<zk::MaskedLineEdit*>& im, const QList<zk::MaskedLineEdit*>& im1,
+                     const QList<zk::MaskedLineEdit*>& im2) {
+    namespace F = ADRBearbeitenFelder;
+    for (const F::Bindung& b : F::kBindungen) {
+        if (F::Breite(b) == 0) continue;
+        const QList<zk::MaskedLineEdit*>& feld = b.maske == F::Maske::Im    ? im
+                                                 : b.maske == F::Maske::Im1 ? im1
+                                                                            : im2;
+        QString felder = QStringLiteral("ADRSatz.") + QString::fromLatin1(b.feld);
+        if (b.form == F::Form::Uid) felder += QStringLiteral("+UIDNrTeil2");
+        zk::FeldBinden(*feld.at(b.index), felder, F::Breite(b));
+    }
 }
 
 }  // namespace ADRBearbeitenFrmTabsDetail
@@ -111,7 +137,21 @@ void ADRBearbeitenFrm::aufbauen() {
     } items[] = {{"ID_New", 5290},      {"ID_Copy", 5295},       {"ID_Del", 5305},
                  {"ID_ADRShow", 37670}, {"ID_CRMUpload", 37675}, {"ID_CRMShow", 37680}};
     for (const auto& item : items) {
-        QAction* a = ToBa1->addAction(zk::Txt(item.text));
+        QAction* a = nullptr;
+        if (QLatin1String(item.key) == QLatin1String("ID_ADRShow")) {
+            // The match code of the address shown: a text, nothing to click.
+            auto* match = new QLabel(ToBa1);
+            match->setObjectName(QString::fromLatin1(item.key));
+            match->setToolTip(zk::Txt(item.text));
+            match->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
+            a = ToBa1->addWidget(match);
+        } else {
+            a = ToBa1->addAction(zk::Txt(item.text));
+            if (ADRBearbeitenFrmTabsDetail::NochNichtGebaut(QString::fromLatin1(item.key))) {
+                a->setEnabled(false);
+                a->setProperty("nochNichtGebaut", true);  // SetEditMode leaves it so
+            }
+        }
         a->setObjectName(QString::fromLatin1(item.key));
         aktionen.insert(a->objectName(), a);
     }
@@ -125,6 +165,7 @@ void ADRBearbeitenFrm::aufbauen() {
     SSTab->addTab(tab0(), QStringLiteral("&1 - ") + zk::Txt(3915));
     SSTab->addTab(tab1(), QStringLiteral("&2 - ") + zk::Txt(5120));
     SSTab->addTab(tab2(), QStringLiteral("&3 - ") + zk::Txt(5255));
+    ADRBearbeitenFrmTabsDetail::FelderBegrenzen(Im, Im1, Im2);
     SSTab->addTab(tab3(), QStringLiteral("&4 - ") + zk::Txt(3895));
     SSTab->addTab(tab4(), QStringLiteral("&5 - ") + zk::Txt(23205));
     SSTab->addTab(tab5(), QStringLiteral("&6 - ") + zk::Txt(23210));
@@ -187,7 +228,6 @@ QWidget* ADRBearbeitenFrm::tab0() {
     LMatch->setFont(fett);
     for (int i = 0; i < 16; ++i) Im << box(QStringLiteral("Im"), i);
     Im[15]->setTag(QStringLiteral("A"));
-    Im[15]->setMaxLength(3);
     const QStringList texte = {"Kundennummer", "UID-Nummer", "Anrede",    "Name",      "",        "",
                                "Straße",       "Postfach",   "PLZ / Ort", "",          "Telefon", "",
                                "Telefax",      "E-Mail",     "Homepage",  "Ländercode"};
@@ -415,8 +455,14 @@ QWidget* ADRBearbeitenFrm::tab3() {
             if (Im3[i]->hasFocus()) logik_.AnspFeldUebernehmen(i, t);
         });
     }
-    const int laengen[] = {20, 30, 30, 20, 10, 10, 30, 30, 50, 30, 1, 30, 6};
-    for (int i = 0; i < 13; ++i) Im3[i]->setMaxLength(laengen[i]);
+    // The contact person's fields, box by box; the birth date (5) has its input pattern.
+    const char* const felder[] = {"apAnr",  "apNam1",  "apNam2", "apFkt", "apAbt", nullptr, "apTel1",
+                                  "apTel2", "ApEmail", "apFax",  "apSex", "apHob", "apKenn"};
+    for (int i = 0; i < 13; ++i) {
+        if (felder[i] == nullptr) continue;
+        const GLTyp::FieldInfo& f = *GLTyp::FindField(GLTyp::AnspPersSatz::kFields, felder[i]);
+        zk::FeldBinden(*Im3[i], QStringLiteral("AnspPersSatz.") + QString::fromLatin1(f.name), f.width);
+    }
     Im3[5]->setTag(QStringLiteral("d"));
     Im3[5]->setInputPattern(QStringLiteral("%%.%%.%%%%"));
     Im3[10]->setTag(QStringLiteral("\\mw"));
@@ -520,6 +566,7 @@ QWidget* ADRBearbeitenFrm::tab5() {
     f1->addRow(QStringLiteral("Ansprechpartner"), Im5[7]);
     CmdKontAnm = new QPushButton(QStringLiteral("&Notiz..."), w);
     merken(QStringLiteral("CmdKontAnm"), CmdKontAnm);
+    connect(CmdKontAnm, &QPushButton::clicked, this, [this] { notizKont(); });
     g->addWidget(SSKont, 0, 0, 1, 2);
     g->addWidget(Frm5[0], 1, 0);
     g->addWidget(Frm5[1], 1, 1);

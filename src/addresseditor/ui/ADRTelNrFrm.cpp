@@ -66,6 +66,7 @@ ADRTelNrFrm::ADRTelNrFrm(QWidget* parent) : QDialog(parent) {
     Cmd[1] = new QPushButton(zk::Txt(815), this);
     Cmd[0]->setObjectName(QStringLiteral("Cmd(0)"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd(1)"));
+    Cmd[0]->setDefault(true);  // Enter confirms from every part
     connect(Cmd[0], &QPushButton::clicked, this, [this] {
         ok_ = true;
         accept();
@@ -114,7 +115,7 @@ bool ADRTelNrFrm::eventFilter(QObject* watched, QEvent* event) {
             VorwahlListe();
             return true;
         }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
+        if (k->key() == Qt::Key_Down) {
             focusNextChild();
             return true;
         }

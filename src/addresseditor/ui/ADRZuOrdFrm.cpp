@@ -35,6 +35,7 @@ ADRZuOrdFrm::ADRZuOrdFrm(QList<ADRZuordnung::ZuordZeile> zeilen, const std::arra
     Cmd[1] = new QPushButton(zk::Txt(815), this);
     Cmd[0]->setObjectName(QStringLiteral("Cmd(0)"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd(1)"));
+    Cmd[0]->setDefault(true);
     connect(Cmd[0], &QPushButton::clicked, this, [this] {
         okFlag_ = true;
         accept();

@@ -53,12 +53,20 @@ bool ArtikelLesen(qint16 kanal, qint32 satzNr, GLTyp::PLSatz& satz) {
     return true;
 }
 
+QString ListeVon(const QString& gewaehlt) {
+    return BIBModul01::OhneEndung(gewaehlt, {QStringLiteral(".ZMP"), QStringLiteral(".ZMF")});
+}
+
+bool ListeVorhanden(const QString& gewaehlt) {
+    const QString prefix = ListeVon(gewaehlt);
+    return QFileInfo::exists(gewaehlt) || QFileInfo::exists(prefix + QStringLiteral(".ZMP")) ||
+           QFileInfo::exists(prefix + QStringLiteral(".zmp"));
+}
+
 std::optional<QString> ListeAnlegen(const QString& gewaehlt) {
-    const QString prefix = BIBModul01::OhneEndung(gewaehlt, {QStringLiteral(".ZMP"), QStringLiteral(".ZMF")});
+    if (ListeVorhanden(gewaehlt)) return std::nullopt;
+    const QString prefix = ListeVon(gewaehlt);
     QString zmp = prefix + QStringLiteral(".ZMP");
-    if (QFileInfo::exists(gewaehlt) || QFileInfo::exists(zmp) ||
-        QFileInfo::exists(prefix + QStringLiteral(".zmp")))
-        return std::nullopt;
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
@@ -67,7 +75,15 @@ std::optional<QString> ListeAnlegen(const QString& gewaehlt) {
     const bool geschrieben = BIBModul01::DB_WriteByte(kanal, 1, kZmpSatzLaenge, kKopfWaehrNr.pos,
                                                       kKopfWaehrNr.laenge, QVariant::fromValue(qint16(4)));
     BIBModul01::DB_Close(kanal, warOffen);
-    if (!geschrieben) return std::nullopt;
+    // The chain file, empty: a list is always the pair (copies and backups take both).
+    QString zmf = prefix + QStringLiteral(".ZMF");
+    qint16 keinKanal = 0;
+    const bool ketten = BIBModul01::DB_Open(zmf, 999, keinKanal, last, warOffen);
+    if (!geschrieben || !ketten) {
+        BIBModul01::Trace1(QStringLiteral("PreislisteDatei"), QStringLiteral("list {1} not created"), prefix,
+                           1);
+        return std::nullopt;
+    }
     return prefix;
 }
 

@@ -62,9 +62,17 @@ QString KettenSchluessel(const QString& artNr);
 // Sets the current price list's decimals and both price formats.
 void PreisFormateSetzen(qint16 nachkomma);
 
+// The list a chosen path names: the path without the extension .ZMP or .ZMF
+// (any case); other points belong to the name.
+QString ListeVon(const QString& gewaehlt);
+// True when the list the user named `gewaehlt` exists, whatever case its
+// extension has.
+bool ListeVorhanden(const QString& gewaehlt);
+
 // Creates the list the user named `gewaehlt` (a path with or without the
 // extension .ZMP or .ZMF): its .ZMP, holding the header alone with the
-// currency number 4 of a new list. An existing list is never overwritten, whatever case its extension has.
+// currency number 4 of a new list, and its empty .ZMF. An existing list is
+// never overwritten (ListeVorhanden).
 // The list's path without extension when it was created, nothing otherwise.
 std::optional<QString> ListeAnlegen(const QString& gewaehlt);
 

@@ -2,23 +2,55 @@
 
 #include <cstdio>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "base/core/PathSplit.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ConsistentCopy.h"
 #include "base/storage/FileClaim.h"
+#include "base/storage/RecordFileStore.h"
 
 namespace Zk4PrLiCopyLogikDetail {
 
 const QStringList kEndungen{QStringLiteral(".ZMP"), QStringLiteral(".ZMF")};
+const QString kNeu = QStringLiteral(".kopie");  // a copy waiting beside its target
+const QString kAlt = QStringLiteral(".alt");    // a target set aside while the copy moves in
 
-bool Umbenennen(const QString& von, const QString& nach) {
+bool SystemUmbenennen(const QString& von, const QString& nach) {
     return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
 }
 
+QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
+
+QString NichtUmbenannt(const QString& von, const QString& nach) {
+    return QStringLiteral("´") + Name(von) + QStringLiteral("´ konnte nicht in ´") + Name(nach) +
+           QStringLiteral("´ umbenannt werden");
+}
+
+// An empty chain file at `ziel`, made in a folder of its own beside it (the
+// store gives a file its layout by its extension); false when it failed.
+bool LeereKetten(const QString& ziel, QString& grund) {
+    QTemporaryDir ordner(QFileInfo(ziel).absolutePath() + QStringLiteral("/leer-XXXXXX"));
+    QString pfad = ordner.filePath(QStringLiteral("leer.ZMF"));
+    qint16 kanal = 0;
+    qint32 last = 0;
+    bool warOffen = false;
+    if (!ordner.isValid() || !BIBModul01::DB_Open(pfad, 999, kanal, last, warOffen) ||
+        !SystemUmbenennen(pfad, ziel)) {
+        grund = QStringLiteral("eine leere Datei ´") + Name(ziel) + QStringLiteral("´ wurde nicht angelegt");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Zk4PrLiCopyLogikDetail
+
+Zk4PrLiCopyLogik::Zk4PrLiCopyLogik() : Zk4PrLiCopyLogik(Zk4PrLiCopyLogikDetail::SystemUmbenennen) {}
+
+Zk4PrLiCopyLogik::Zk4PrLiCopyLogik(Umbenenner umbenennen) : umbenennen_(std::move(umbenennen)) {}
 
 void Zk4PrLiCopyLogik::quelleGewaehlt(const QString& pfad) {
     quelle_ = pfad;
@@ -32,14 +64,12 @@ void Zk4PrLiCopyLogik::zielGewaehlt(const QString& pfad) {
 }
 
 QString Zk4PrLiCopyLogik::Liste(const QString& pfad) {
-    QString ordner, name, ext, laufwerk, nameOhneExt;
-    BIBModul01::PfadZerlegen(pfad, ordner, name, ext, laufwerk, &nameOhneExt);
-    if (name.isEmpty()) nameOhneExt = QFileInfo(pfad).fileName().section(QLatin1Char('.'), 0, 0);
-    return ordner + nameOhneExt;
+    return BIBModul01::OhneEndung(pfad, Zk4PrLiCopyLogikDetail::kEndungen);
 }
 
-Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() const {
+Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() {
     namespace D = Zk4PrLiCopyLogikDetail;
+    grund_.clear();
     const QString von = Liste(quelle_);
     const QString nach = Liste(ziel_);
     if (QFileInfo(von + D::kEndungen[0]).canonicalFilePath() ==
@@ -52,26 +82,63 @@ Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() const {
     zk::storage::FileClaim zmf(nach + D::kEndungen[1]);
     if (zmp.status().err == zk::storage::StoreErr::InUse || zmf.status().err == zk::storage::StoreErr::InUse)
         return Ergebnis::ZielInBenutzung;
-    const QString neu = QStringLiteral(".kopie");
     // Other desks may write the source meanwhile: both files are copied under
     // the store's read lock, the chains before the articles that name them
     // and once more after them when they changed meanwhile (ConsistentCopy.h).
-    const QList<zk::storage::FileToCopy> dateien{{von + D::kEndungen[1], nach + D::kEndungen[1] + neu},
-                                                 {von + D::kEndungen[0], nach + D::kEndungen[0] + neu}};
-    bool ok = true;
-    if (const auto fehler = zk::storage::CopyRecordFilesConsistently(dateien)) {
-        BIBModul01::Trace1(QStringLiteral("frmZk4PrLiCopy"), QStringLiteral("copy failed: {1}"),
-                           fehler->description, 1);
-        ok = false;
-    }
+    QList<zk::storage::FileToCopy> dateien;
+    const bool mitKetten = QFileInfo::exists(von + D::kEndungen[1]);
+    if (mitKetten) dateien.append({von + D::kEndungen[1], nach + D::kEndungen[1] + D::kNeu});
+    dateien.append({von + D::kEndungen[0], nach + D::kEndungen[0] + D::kNeu});
+    bool ok = mitKetten || D::LeereKetten(nach + D::kEndungen[1] + D::kNeu, grund_);
     if (ok)
-        for (const QString& e : D::kEndungen) ok = ok && D::Umbenennen(nach + e + neu, nach + e);
-    for (const QString& e : D::kEndungen) QFile::remove(nach + e + neu);
-    return ok ? Ergebnis::Kopiert : Ergebnis::Fehler;
+        if (const auto fehler = zk::storage::CopyRecordFilesConsistently(dateien)) {
+            grund_ = fehler->description;
+            ok = false;
+        }
+    Ergebnis e = ok ? paarEinsetzen(nach) : Ergebnis::Fehler;
+    for (const QString& endung : D::kEndungen) QFile::remove(nach + endung + D::kNeu);
+    if (e != Ergebnis::Kopiert)
+        BIBModul01::Trace1(QStringLiteral("frmZk4PrLiCopy"), QStringLiteral("copy failed: {1}"), grund_, 1);
+    return e;
+}
+
+Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::paarEinsetzen(const QString& nach) {
+    namespace D = Zk4PrLiCopyLogikDetail;
+    QStringList beiseite;  // the endings of the old files set aside
+    QStringList eingesetzt;
+    auto zurueck = [&] {
+        bool alle = true;
+        for (const QString& e : eingesetzt) alle = QFile::remove(nach + e) && alle;
+        for (const QString& e : beiseite) alle = umbenennen_(nach + e + D::kAlt, nach + e) && alle;
+        return alle;
+    };
+    for (const QString& e : D::kEndungen) {
+        if (!QFileInfo::exists(nach + e)) continue;
+        if (!umbenennen_(nach + e, nach + e + D::kAlt)) {
+            grund_ = D::NichtUmbenannt(nach + e, nach + e + D::kAlt);
+            return zurueck() ? Ergebnis::Fehler : Ergebnis::Gemischt;
+        }
+        beiseite.append(e);
+    }
+    for (const QString& e : D::kEndungen) {
+        if (!umbenennen_(nach + e + D::kNeu, nach + e)) {
+            grund_ = D::NichtUmbenannt(nach + e + D::kNeu, nach + e);
+            if (zurueck()) return Ergebnis::Fehler;
+            for (const QString& b : beiseite)
+                if (QFileInfo::exists(nach + b + D::kAlt))
+                    grund_ += QStringLiteral("; die bisherige Datei liegt unter ´") +
+                              D::Name(nach + b + D::kAlt) + QStringLiteral("´");
+            return Ergebnis::Gemischt;
+        }
+        eingesetzt.append(e);
+    }
+    for (const QString& e : beiseite) QFile::remove(nach + e + D::kAlt);
+    return Ergebnis::Kopiert;
 }
 
 QString Zk4PrLiCopyLogik::meldung(Ergebnis e) const {
     const QString name = QFileInfo(Liste(ziel_)).fileName();
+    const QString grund = grund_.isEmpty() ? QString() : QStringLiteral(": ") + grund_;
     switch (e) {
         case Ergebnis::GleichesZiel:
             return QStringLiteral("Quelle und Ziel sind dieselbe Preisliste ´") + name +
@@ -81,7 +148,12 @@ QString Zk4PrLiCopyLogik::meldung(Ergebnis e) const {
                    QStringLiteral("´ ist geöffnet und kann nicht ersetzt werden.");
         case Ergebnis::Fehler:
             return QStringLiteral("Die Preisliste konnte nicht nach ´") + name +
-                   QStringLiteral("´ kopiert werden; das Ziel blieb unverändert.");
+                   QStringLiteral("´ kopiert werden") + grund +
+                   QStringLiteral("; das Ziel blieb unverändert.");
+        case Ergebnis::Gemischt:
+            return QStringLiteral("Die Preisliste konnte nicht nach ´") + name +
+                   QStringLiteral("´ kopiert werden") + grund + QStringLiteral(". Die Preisliste ´") + name +
+                   QStringLiteral("´ ist nicht mehr vollständig und muss wiederhergestellt werden.");
         case Ergebnis::Kopiert: break;
     }
     return {};

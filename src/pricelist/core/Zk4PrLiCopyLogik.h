@@ -3,11 +3,15 @@
 // name.
 //
 // The copy replaces the target pair only as a whole: both files are first
-// copied to temporary names beside the target and renamed over it when both
-// are complete, so a failed copy leaves the target as it was. A target that
-// any window or copy of the program holds open is refused, and a target equal
+// copied to temporary names beside the target, the old pair is set aside and
+// the new one renamed into place; when a rename fails, the old pair is put
+// back, so a failed copy leaves the target as it was. A source without its
+// chain file (a list just created) gives an empty one. A target that any
+// window or copy of the program holds open is refused, and a target equal
 // to the source copies nothing.
 #pragma once
+
+#include <functional>
 
 #include <QString>
 
@@ -18,7 +22,14 @@ public:
         GleichesZiel,     // target and source are one list: nothing copied
         ZielInBenutzung,  // a target file is open somewhere: nothing copied
         Fehler,           // a copy or rename failed: the target is as it was
+        Gemischt,         // a rename failed and the old pair could not be put back
     };
+
+    // Renames a file; true when it succeeded. Tests put in one that fails.
+    using Umbenenner = std::function<bool(const QString& von, const QString& nach)>;
+
+    Zk4PrLiCopyLogik();
+    explicit Zk4PrLiCopyLogik(Umbenenner umbenennen);
 
     // A chosen source path; counts as chosen when its file exists and is not empty.
     void quelleGewaehlt(const QString& pfad);
@@ -28,17 +39,23 @@ public:
     const QString& ziel() const { return ziel_; }
     bool okAktiv() const { return quelleOk_ && zielOk_; }
 
-    // The list (folder and name up to the first point) a chosen path names.
+    // The list a chosen path names: the path without the extension .ZMP or
+    // .ZMF (any case); other points belong to the name.
     static QString Liste(const QString& pfad);
 
     // Copies <quelle>.ZMP and .ZMF to <ziel>.ZMP and .ZMF.
-    Ergebnis kopieren() const;
-    // The message for a result other than Kopiert.
+    Ergebnis kopieren();
+    // The message for a result other than Kopiert, with the reason of the
+    // last failed copy.
     QString meldung(Ergebnis e) const;
 
 private:
+    Ergebnis paarEinsetzen(const QString& nach);
+
+    Umbenenner umbenennen_;
     QString quelle_;
     QString ziel_;
+    QString grund_;
     bool quelleOk_ = false;
     bool zielOk_ = false;
 };

@@ -21,6 +21,10 @@ QString Zk4PrLiWaehLogik::waehrung() const { return modZk4_01::PreislistenWaehru
 bool Zk4PrLiWaehLogik::schliessen(const QString& code) {
     namespace P = zk::pricelist;
     if (kanal_ < 1) return false;
+    if (!Gueltig(code)) {
+        BIBModul01::DB_Close(kanal_, warOffen_);
+        return false;
+    }
     const QString feld =
         code.left(P::kKopfWaehrung.laenge).leftJustified(P::kKopfWaehrung.laenge, QLatin1Char(' '));
     const bool ok = BIBModul01::DB_WriteByte(kanal_, 1, P::kZmpSatzLaenge, P::kKopfWaehrung.pos,

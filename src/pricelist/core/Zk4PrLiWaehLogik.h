@@ -19,8 +19,13 @@ public:
     // The list's code as it stands ("EUR" for blanks).
     QString waehrung() const;
     // Writes `code` (cut or padded with blanks to 3 characters) into the
-    // header and closes the list. False when the write failed.
+    // header and closes the list; an empty code is not written, the list
+    // keeps its own. False when nothing was written.
     bool schliessen(const QString& code);
+
+    // True when `code` names a currency: not empty or blank.
+    static bool Gueltig(const QString& code) { return !code.trimmed().isEmpty(); }
+    static inline const QString kLeerMeldung = QStringLiteral("Bitte geben Sie eine Währung ein.");
 
 private:
     qint16 kanal_ = 0;

@@ -39,8 +39,26 @@ void PreislisteAnlegen() {
     frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return;
-    const std::optional<QString> prefix = zk::pricelist::ListeAnlegen(*datei);
-    if (!prefix) return;
+    namespace P = zk::pricelist;
+    const QString name = QFileInfo(P::ListeVon(*datei)).fileName();
+    if (P::ListeVorhanden(*datei)) {
+        // The list is there already: it is never overwritten, but may be opened.
+        if (zk::MsgBox(QStringLiteral("Die Preisliste ´") + name +
+                           QStringLiteral("´ gibt es bereits. Soll sie geöffnet werden?"),
+                       zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
+                       QStringLiteral("Preisliste anlegen")) != zk::MsgAnswer::vbYes)
+            return;
+        zk::currentProject().gPreisliste = P::ListeVon(*datei);
+        Zk4PrLiWaehFrm(zk::HauptfensterWidget()).Form_Open();
+        return;
+    }
+    const std::optional<QString> prefix = P::ListeAnlegen(*datei);
+    if (!prefix) {
+        zk::MsgBox(
+            QStringLiteral("Die Preisliste ´") + name + QStringLiteral("´ konnte nicht angelegt werden."),
+            zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        return;
+    }
     zk::currentProject().gPreisliste = *prefix;
     Zk4PrLiWaehFrm(zk::HauptfensterWidget()).Form_Open();
 }

@@ -19,6 +19,7 @@ Zk4PrLiNkFrm::Zk4PrLiNkFrm(QWidget* parent) : QDialog(parent) {
     Spin->setRange(2, 3);
     CmdOk = D::Knopf(this, 820, QStringLiteral("CmdOk"));
     CmdAbbrechen = D::Knopf(this, 815, QStringLiteral("CmdAbbrechen"));
+    CmdOk->setDefault(true);
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Anzahl der Nachkommastellen"), Spin);

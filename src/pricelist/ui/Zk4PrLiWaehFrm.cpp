@@ -8,8 +8,10 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/platform/Interaction.h"
+#include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 Zk4PrLiWaehFrm::Zk4PrLiWaehFrm(QWidget* parent) : QDialog(parent) {
@@ -23,7 +25,9 @@ Zk4PrLiWaehFrm::Zk4PrLiWaehFrm(QWidget* parent) : QDialog(parent) {
     TWaehrung = new zk::MaskedLineEdit(this);
     TWaehrung->setObjectName(QStringLiteral("TWaehrung"));
     TWaehrung->setTag(QStringLiteral("A"));
+    zk::FeldBinden(*TWaehrung, QStringLiteral("PLKopf.Waehrung"), zk::pricelist::kKopfWaehrung.laenge);
     CmdOk = D::Knopf(this, 820, QStringLiteral("CmdOk"));
+    CmdOk->setDefault(true);
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Name der Preisliste"), LName);
@@ -49,6 +53,12 @@ bool Zk4PrLiWaehFrm::Form_Open() {
 }
 
 void Zk4PrLiWaehFrm::done(int r) {
+    // Ok needs a currency; closing otherwise keeps the list's code when the field is empty.
+    if (r == QDialog::Accepted && !Zk4PrLiWaehLogik::Gueltig(TWaehrung->text())) {
+        zk::MsgBox(Zk4PrLiWaehLogik::kLeerMeldung, zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        TWaehrung->setFocus();
+        return;
+    }
     if (logik_.offen()) logik_.schliessen(TWaehrung->text());
     QDialog::done(r);
 }

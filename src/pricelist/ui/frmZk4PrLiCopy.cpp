@@ -47,6 +47,7 @@ frmZk4PrLiCopy::frmZk4PrLiCopy(QWidget* parent) : QDialog(parent) {
     CmdOk = D::Knopf(this, 820, QStringLiteral("CmdOk"));
     CmdAbbrechen = D::Knopf(this, 815, QStringLiteral("CmdAbbrechen"));
     CmdOk->setEnabled(false);
+    CmdOk->setDefault(true);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Quelle auswählen"), this), 0, 0);
     g->addWidget(LQuelle, 0, 1);
@@ -88,8 +89,10 @@ void frmZk4PrLiCopy::kopieren() {
     CmdOk->setEnabled(false);
     CmdAbbrechen->setEnabled(false);
     const Zk4PrLiCopyLogik::Ergebnis e = logik_.kopieren();
-    if (e != Zk4PrLiCopyLogik::Ergebnis::Kopiert)
+    if (e != Zk4PrLiCopyLogik::Ergebnis::Kopiert) {
         zk::MsgBox(logik_.meldung(e), zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        CmdOk->setEnabled(logik_.okAktiv());  // the user may try again
+    }
     CmdAbbrechen->setEnabled(true);
 }
 

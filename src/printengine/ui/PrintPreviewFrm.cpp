@@ -12,6 +12,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
 #include "printengine/core/PrintReplay.h"
 #include "printengine/ui/PrintRunFrm.h"
 #include "printengine/ui/PrinterOutput.h"
@@ -116,7 +117,13 @@ bool PrintPreviewFrm::savePdf() {
     request.filter = Txt(94065);
     const std::optional<QString> file = Interaction::current().chooseFile(request);
     if (!file) return false;
-    if (PrintReplay::WritePdf(document_, *file)) return true;
+    if (PrintReplay::WritePdf(document_, *file)) {
+        // The user sees where the file went.
+        Progress::current().StatusBar_Handler(
+            StatusAction::Comment, 0, 0,
+            QStringLiteral("Als PDF gespeichert: ") + QDir::toNativeSeparators(*file));
+        return true;
+    }
     MsgBox(AppHelper::FillPlaceholders(Txt(94070), {*file}), MsgStyle::vbExclamation, windowTitle());
     return false;
 }

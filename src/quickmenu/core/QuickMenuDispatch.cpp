@@ -126,9 +126,12 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
     pfad.clear();
     const QString prog4 = QuickMenuDispatchDetail::Gefunden(ProgrammPfadSuchen(4, pfad), pfad);
 
+    // Choosing the price list is what an item without one is for: it needs neither.
+    const QuickMenuTarget* waehlen = FindQuickMenuTarget(key);
     if ((zk::currentProject().gProjekt.trimmed().isEmpty() ||
          zk::currentProject().gPreisliste.trimmed().isEmpty()) &&
-        key.left(7).compare(QStringLiteral("Zk4_BEA"), Qt::CaseInsensitive) == 0) {
+        key.left(7).compare(QStringLiteral("Zk4_BEA"), Qt::CaseInsensitive) == 0 &&
+        !(waehlen && waehlen->priceListOnly)) {
         key.clear();
         MsgBox(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"),
                MsgStyle::vbInformation, zk::programIdentity().gProgName);

@@ -13,6 +13,13 @@
 #include <ctime>
 #include <vector>
 
+namespace ExternalProgramsDetail {
+
+// How long an address's opening waits for the opener's answer.
+constexpr int kOeffnerWarteMs = 5000;
+
+}  // namespace ExternalProgramsDetail
+
 namespace zk {
 
 bool IsAllowedUrl(const QUrl& url) {
@@ -27,7 +34,11 @@ bool ExternalPrograms::openUrl(const QUrl& url) {
     const QString opener = findProgram(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return false;
     // One argument: the address in its encoded form, never read as an option.
-    return QProcess::startDetached(opener, {QString::fromUtf8(url.toEncoded())});
+    // The opener ends at once when the desktop has no program for the address
+    // (3: none found, 4: it failed); one still busy has handed the address on.
+    const int code =
+        startAndWait(opener, {QString::fromUtf8(url.toEncoded())}, ExternalProgramsDetail::kOeffnerWarteMs);
+    return code == 0 || code == kLaeuftNoch;
 }
 
 bool ExternalPrograms::startDetached(const QString& program, const QStringList& arguments) {

@@ -17,7 +17,8 @@ namespace zk {
 class ExternalPrograms {
 public:
     virtual ~ExternalPrograms() = default;
-    // Opens the address with the desktop's program for it; false when refused or failed.
+    // Opens the address with the desktop's program for it; false when refused,
+    // when the desktop has no program for it or when that failed.
     virtual bool openUrl(const QUrl& url);
     // Starts `program` with `arguments`, not waiting for it; false when it could not start.
     virtual bool startDetached(const QString& program, const QStringList& arguments);

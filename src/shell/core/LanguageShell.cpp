@@ -110,9 +110,12 @@ void BrowserMapiPruefen(bool& browser, bool& mail) {
 // address; a text with any other scheme ("xyz:") is not opened; any other text
 // ("www.firma.at") is a web address without its "http://", as a browser takes it.
 void HtmlAnzeigen(const QString& dateiOderAdresse) {
-    if (zk::folderSettings().gBrowserBefehl.isEmpty()) return;
     const QString ziel = dateiOderAdresse.trimmed();
     if (ziel.isEmpty()) return;
+    if (zk::folderSettings().gBrowserBefehl.isEmpty()) {
+        zk::MsgBox(zk::Txt(95105), zk::MsgStyle::vbExclamation, zk::Txt(780));
+        return;
+    }
     const bool web = ziel.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
                      ziel.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
     QUrl url;

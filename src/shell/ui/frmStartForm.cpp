@@ -1,6 +1,7 @@
 #include "shell/ui/frmStartForm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,6 +26,15 @@ frmStartForm::frmStartForm(QWidget* parent)
     layout->addWidget(picture_);
     layout->addWidget(label_);
     label_->hide();
+    qApp->installEventFilter(this);
+}
+
+bool frmStartForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this && isVisible()) {
+        const auto* fenster = qobject_cast<QDialog*>(watched);
+        if (fenster && fenster->isWindow()) hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QPixmap frmStartForm::Bild() {

@@ -1,5 +1,7 @@
 // The splash window of the start-up: no border, no caption, not in the task
-// bar; the picture at its top left corner and an empty label.
+// bar; the picture at its top left corner and an empty label. A dialog the
+// start shows (a message, a question) ends the splash, so that nothing
+// covers what the user is asked.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +22,9 @@ public:
 
     // The splash picture of 8175 x 6135 twips.
     static QPixmap Bild();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* picture_;

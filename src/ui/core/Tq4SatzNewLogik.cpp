@@ -19,7 +19,11 @@ QString Tq4SatzNewLogik::DateiPfad(qint16 kind) {
 
 // A kind without a file inserts nothing and reports failure without a message.
 Tq4SatzNewLogik::Ergebnis Tq4SatzNewLogik::pruefenUndEinfuegen(const QString& eingabe) {
-    if (eingabe.trimmed().isEmpty()) return Ergebnis::Leer;
+    if (eingabe.trimmed().isEmpty()) {
+        zk::MsgBox(QStringLiteral("Der Matchcode fehlt: bitte geben Sie einen Matchcode ein."),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return Ergebnis::Leer;
+    }
     pMatchOk = 0;
     pSaNr = 0;
     QString path = DateiPfad(pAktion);

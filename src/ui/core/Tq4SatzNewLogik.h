@@ -30,7 +30,7 @@ public:
     static QString DateiPfad(qint16 kind);
 
     enum class Ergebnis {
-        Leer,            // only blanks entered: nothing happened
+        Leer,            // only blanks entered: the user is told, nothing else happened
         Vorhanden,       // the key exists: shown to the user, file unchanged
         Eingefuegt,      // the record was inserted (pSaNr)
         Fehlgeschlagen,  // the storage layer failed (and reported it)

@@ -1,8 +1,10 @@
 #include "ui/widgets/MaskedLineEdit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,8 +12,10 @@
 #include <QPainter>
 #include <QValidator>
 
+#include "base/platform/Progress.h"
 #include "ui/core/InputMaskRules.h"
 #include "ui/core/InsertIndicator.h"
+#include "ui/core/Zoom.h"
 #include "ui/widgets/InputEvents.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/OleColour.h"
@@ -145,7 +149,24 @@ void MaskedLineEdit::pasteChecked() {
     if (keyCode == 0 && shift == 0) return;
     qint16 zeichen = 22;
     BIBModul01::L_EingabeKeyPress(*this, zeichen);
-    if (zeichen != 0) paste();
+    if (zeichen == 0) return;
+    zuLangMelden();
+    paste();
+}
+
+// A paste longer than the room the field's limit leaves: the field takes what
+// fits, and the user hears and reads that the rest was left out.
+void MaskedLineEdit::zuLangMelden() {
+    if (!pattern_.isEmpty() || isReadOnly()) return;
+    const qsizetype neu = QGuiApplication::clipboard()->text().size();
+    const qsizetype platz = maxLength() - (text().size() - selectedText().size());
+    if (neu <= platz) return;
+    BIBModul01::L_Beep();
+    Progress::current().StatusBar_Handler(
+        StatusAction::Comment, 0, 0,
+        QStringLiteral("Der eingefügte Text ist zu lang für das Feld: %1 von %2 Zeichen wurden übernommen.")
+            .arg(std::max<qsizetype>(platz, 0))
+            .arg(neu));
 }
 
 bool MaskedLineEdit::event(QEvent* e) {
@@ -206,6 +227,7 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
             e->accept();
             return;
         }
+        if (e->matches(QKeySequence::Paste)) zuLangMelden();
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -227,6 +249,7 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (e->matches(QKeySequence::Paste)) zuLangMelden();
     QLineEdit::keyPressEvent(e);
 }
 

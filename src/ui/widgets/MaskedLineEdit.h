@@ -73,7 +73,9 @@ public:
     std::function<void(qint16& keyCode, qint16& shift)> keyDownHandler;
 
     // Pastes the clipboard's text after cleaning and checking it, as
-    // Ctrl+V does; a refused text beeps and shows message 18970.
+    // Ctrl+V does; a refused text beeps and shows message 18970. A text
+    // longer than the field's limit leaves is cut to fit, with a beep and a
+    // status text.
     void pasteChecked();
 
 signals:
@@ -96,6 +98,7 @@ private:
     // what it lets through; false when the key was refused.
     bool zeichenEingeben(char16_t zeichen);
     void einfuegenAmCursor(const QString& text);
+    void zuLangMelden();
     void updateMask();
     // The first input place of the pattern not yet typed, -1 when all are.
     int ersteFreieStelle() const;

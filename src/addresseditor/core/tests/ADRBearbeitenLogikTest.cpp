@@ -429,7 +429,7 @@ TEST_F(Logik, EveryFieldGoesBackAndOnlyTheRecordIsWritten) {
     m.Im1[0] = QStringLiteral("Neue Bank");
     m.Im1[3] = QStringLiteral("abc");
     m.Im1[4] = QStringLiteral("1.234");
-    m.Im1[7] = QStringLiteral("1.234,5");
+    m.Im1[7] = QStringLiteral("12,5");
     m.Im1[13] = QStringLiteral("KS-NEU");
     m.Im1[16] = QStringLiteral("KR-NEU");
     m.Im2[3] = QStringLiteral("12");
@@ -453,7 +453,7 @@ TEST_F(Logik, EveryFieldGoesBackAndOnlyTheRecordIsWritten) {
     EXPECT_EQ(s.BaNa(), QStringLiteral("Neue Bank").leftJustified(40));
     EXPECT_EQ(s.s1t(), 0);
     EXPECT_EQ(s.s2t(), 1234);
-    EXPECT_DOUBLE_EQ(s.s2p(), 1234.5);
+    EXPECT_DOUBLE_EQ(s.s2p(), 12.5);
     EXPECT_EQ(s.KoStNr(), QStringLiteral("KS-NEU"));  // normal mode: the payment frame's box
     EXPECT_EQ(s.KreditorenNr(), QStringLiteral("KR-NEU"));
     EXPECT_EQ(s.Bon(), 12);
@@ -463,6 +463,27 @@ TEST_F(Logik, EveryFieldGoesBackAndOnlyTheRecordIsWritten) {
     EXPECT_EQ(s.Zuo(4), 9);
     EXPECT_EQ(s.LockFlg(), QString());
     s.CloseADR();
+}
+
+TEST_F(Logik, ATypedSkontoOutsideNoughtToAHundredIsRefused) {
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.RecordToScreen();
+    ASSERT_EQ(l.maske.Im1[7], QStringLiteral("1.234,50"));  // stored so: shown and left alone, not refused
+    const struct {
+        const char* text;
+        bool gilt;
+    } faelle[] = {{"-3,00", false}, {"150,50", false}, {"100,01", false}, {"0,00", true},
+                  {"100,00", true}, {"", true},        {"2,5", true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        l.maske.Im1[6] = QString::fromLatin1(f.text);
+        if (!f.gilt) ui().expectMessage(QStringLiteral("Der Skonto muss zwischen 0 und 100 % liegen."));
+        int falsch = 0;
+        EXPECT_EQ(l.SkontoPruefen(&falsch), f.gilt);
+        EXPECT_EQ(falsch, f.gilt ? 0 : 6);
+    }
+    l.Schliessen(true);
 }
 
 TEST_F(Logik, CostCentreComesFromTheQualityFrameInTheMakerInternalMode) {

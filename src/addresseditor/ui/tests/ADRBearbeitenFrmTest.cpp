@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -43,6 +44,7 @@
 #include "testsupport/FaultyFileIo.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmTest {
@@ -89,7 +91,7 @@ TEST_F(Fenster, OpensLocksMovesAndShowsAnotherUsersAddressReadOnly) {
     QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
     EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
     EXPECT_FALSE(frm->Im[3]->isReadOnly());
-    EXPECT_TRUE(frm->aktionen.value(QStringLiteral("ID_New"))->isEnabled());
+    EXPECT_TRUE(frm->aktionen.value(QStringLiteral("menB(0)"))->isEnabled());
     EXPECT_EQ(frm->SSPanWarning->text(), QStringLiteral(" Achtung: Vorkasse"));
     EXPECT_EQ(SperreAufDisk(QStringLiteral("MUE")), QStringLiteral("MUE"));
     QTest::keyClick(frm->Im[3], Qt::Key_PageDown);  // the last address stays
@@ -174,6 +176,131 @@ TEST_F(Fenster, EditsAContactPersonAndABranchAndSavesWithOk) {
     QList<zk::adr::AdrBranche> bra(61);
     s.GetAdrBra(bra, n);
     EXPECT_EQ(bra[1].nr, QStringLiteral("000010"));
+    s.CloseADR();
+}
+
+TEST_F(Fenster, ANameLongerThanItsFieldIsCutWhereTheUserSeesIt) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    const QString lang = QStringLiteral(
+        "Wohnhausanlage Grazer Straße 12-18, Stiege 1 bis 4, Generalsanierung "
+        "mit Dachgeschoßausbau, Hausverwaltung");
+    ASSERT_GT(lang.size(), 100);
+    frm->Im[4]->setFocus();
+    frm->Im[4]->selectAll();
+    QApplication::clipboard()->setText(lang);
+    QTest::keyClick(frm->Im[4], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(frm->Im[4]->boxText(), lang.left(40));
+    EXPECT_TRUE(kommentar().contains(QStringLiteral("40 von %1 Zeichen").arg(lang.size())))
+        << kommentar().toStdString();
+    QTest::keyClicks(frm->Im[4], QStringLiteral("xyz"));  // typing on takes nothing more
+    EXPECT_EQ(frm->Im[4]->boxText(), lang.left(40));
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.Nam2(), lang.left(40));
+    s.CloseADR();
+}
+
+TEST_F(Fenster, EnterConfirmsTheTelephoneDialogFromAnyPart) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    ui().expectWindow(QStringLiteral("ADRTelNrFrm"), [](QObject& w) {
+        auto& t = static_cast<ADRTelNrFrm&>(w);
+        t.show();
+        for (int i = 0; i < 4; ++i) t.Im[static_cast<std::size_t>(i)]->setBoxText(QString());
+        t.Im[0]->setFocus();
+        QTest::keyClicks(t.Im[0], QStringLiteral("43"));
+        QTest::keyClick(t.Im[0], Qt::Key_Down);  // the arrows move between the parts
+        EXPECT_EQ(t.focusWidget(), t.Im[1]);
+        QTest::keyClicks(t.Im[1], QStringLiteral("1"));
+        QTest::keyClick(t.Im[1], Qt::Key_Down);
+        QTest::keyClicks(t.Im[2], QStringLiteral("5040"));
+        QTest::keyClick(t.Im[2], Qt::Key_Return);
+        EXPECT_FALSE(t.isVisible());
+        return t.result();
+    });
+    frm->Im[10]->setFocus();
+    QTest::keyClick(frm->Im[10], Qt::Key_F9);
+    EXPECT_EQ(frm->Im[10]->boxText(), QStringLiteral("+43 (1) 5040"));
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, ASkontoOutsideNoughtToAHundredPercentIsRefused) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(1);
+    for (const char* falsch : {"-3,00", "150,50"}) {
+        SCOPED_TRACE(falsch);
+        frm->Im1[7]->setBoxText(QString::fromLatin1(falsch));
+        ui().expectMessage(QStringLiteral("Der Skonto muss zwischen 0 und 100 % liegen."));
+        QPointer<ADRBearbeitenFrm> p(frm);
+        QTest::mouseClick(frm->Cmd[0], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(p.isNull()) << "the window stays on the address";
+    }
+    frm->Im1[7]->setBoxText(QStringLiteral("100,00"));
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ERSTE")));
+    EXPECT_EQ(s.s2p(), 100.0);
+    s.CloseADR();
+}
+
+TEST_F(Fenster, ToolbarItemsNotBuiltYetStayDisabledAndTheMatchCodeIsAText) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    auto* match =
+        qobject_cast<QLabel*>(frm->ToBa1->widgetForAction(frm->aktionen.value(QStringLiteral("ID_ADRShow"))));
+    ASSERT_NE(match, nullptr) << "a text, not a button";
+    frm->Im[3]->setFocus();
+    // Editable, held by another user, editable again.
+    for (const char* adresse : {"ERSTE", "MUE", "ZWEITE"}) {
+        SCOPED_TRACE(adresse);
+        EXPECT_EQ(match->text(), QString::fromLatin1(adresse));
+        for (const char* key : {"ID_New", "ID_Copy", "ID_Del", "ID_CRMUpload", "ID_CRMShow"})
+            EXPECT_FALSE(frm->aktionen.value(QString::fromLatin1(key))->isEnabled()) << key;
+        QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
+    }
+    Schliessen(frm, true);
+}
+
+TEST_F(Fenster, TheContactNoteButtonEditsTheNoteOfTheSelectedContact) {
+    ADRBearbeitenFrm* frm = Oeffnen(QStringLiteral("ZWEITE"));
+    ASSERT_NE(frm, nullptr);
+    ASSERT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    frm->SSTab->setCurrentIndex(5);
+    frm->logik().SSKont.setActiveCell(1, 1);
+    ASSERT_TRUE(frm->CmdKontAnm->isEnabled());
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
+        EXPECT_EQ(zk::modalParameters().gParameter[1].toString(), zk::Txt(3805));  // the caption
+        EXPECT_EQ(zk::modalParameters().gParameter[2].toString(), QString());      // no note yet
+        zk::modalParameters().gParameter[1] = QStringLiteral("Rückruf am Montag");
+        zk::modalParameters().gParameter[2] = -1;
+        return 1;
+    });
+    QTest::mouseClick(frm->CmdKontAnm, Qt::LeftButton);
+    EXPECT_EQ(frm->logik().SSKont.text(12, 1), QStringLiteral("X"));
+    EXPECT_TRUE(frm->logik().KontGeaendert);
+    // Shown again the next time.
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
+        EXPECT_EQ(zk::modalParameters().gParameter[2].toString(), QStringLiteral("Rückruf am Montag"));
+        zk::modalParameters().gParameter[2] = 0;  // cancelled
+        return 0;
+    });
+    QTest::mouseClick(frm->CmdKontAnm, Qt::LeftButton);
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+    qint16 n = 0;
+    s.GetKont(n);
+    qint32 kopf = s.KozAnm(1);
+    QString notiz;
+    ASSERT_TRUE(s.KoAnmTxt(1, kopf, notiz));
+    EXPECT_EQ(notiz, QStringLiteral("Rückruf am Montag"));
     s.CloseADR();
 }
 
@@ -644,6 +771,26 @@ TEST_F(Fenster, EmptyRegisterAsksForAFirstAddressAndStaysClosedWithout) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ADRBearbeitenFenster::Offenes(), nullptr);
     EXPECT_EQ(zu.count(), 1);
+}
+
+TEST_F(Fenster, AnEmptyMatchCodeForTheFirstAddressIsSaidAndTheDialogStays) {
+    QFile::remove(path(QStringLiteral("STAMM___.ADR")));
+    QFile::remove(path(QStringLiteral("STAMM___.ADF")));
+    ui().expectWindow(QStringLiteral("Tq4SatzNewFrm"), [this](QObject& w) {
+        auto& neu = static_cast<Tq4SatzNewFrm&>(w);
+        neu.show();
+        ui().expectMessage(QStringLiteral("Der Matchcode fehlt: bitte geben Sie einen Matchcode ein."));
+        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        EXPECT_TRUE(neu.isVisible());
+        QTest::keyClicks(neu.E1, QStringLiteral("NEU"));
+        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        EXPECT_FALSE(neu.isVisible());
+        return neu.result();
+    });
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("NEU"));
+    Schliessen(frm, true);
 }
 
 TEST_F(Fenster, WithoutAssignmentFileNeitherAssignmentsButtonShows) {

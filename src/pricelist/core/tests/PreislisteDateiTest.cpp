@@ -235,6 +235,7 @@ TEST_F(PreislisteDatei, ANewListHoldsItsHeaderAloneAndNoListIsOverwritten) {
         EXPECT_EQ(zmp.mid(103, 2), zk::MKI(4)) << "the currency number of a new list";
         EXPECT_EQ(zmp.mid(64, 39), QByteArray(39, '\0'));
         EXPECT_EQ(zmp.mid(105), QByteArray(115, '\0'));
+        EXPECT_GT(QFileInfo(*liste + QStringLiteral(".ZMF")).size(), 0) << "its empty chains";
     }
 
     // An existing list is left as it is, whatever case its extension has.

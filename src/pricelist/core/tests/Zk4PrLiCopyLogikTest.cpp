@@ -1,10 +1,13 @@
 // The copy of a whole price list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/Zk4PrLiCopyLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 
@@ -33,7 +36,9 @@ TEST_F(Kopie, BothFilesAreCopiedUnderTheTargetsListName) {
     };
     const Fall faelle[] = {{QStringLiteral("Neu.ZMP"), QStringLiteral("Neu")},
                            {QStringLiteral("Ohne"), QStringLiteral("Ohne")},
-                           {QStringLiteral("Preise.2024.ZMP"), QStringLiteral("Preise")},
+                           {QStringLiteral("Preise.2024.ZMP"), QStringLiteral("Preise.2024")},
+                           {QStringLiteral("Preise.2024"), QStringLiteral("Preise.2024")},
+                           {QStringLiteral("Fa. Huber.ZMP"), QStringLiteral("Fa. Huber")},
                            {QStringLiteral("Alt.zmp"), QStringLiteral("Alt")}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.gewaehlt.toStdString());
@@ -43,7 +48,10 @@ TEST_F(Kopie, BothFilesAreCopiedUnderTheTargetsListName) {
         EXPECT_EQ(datei(f.liste + QStringLiteral(".ZMP")), datei(QStringLiteral("Quelle.ZMP")));
         EXPECT_EQ(datei(f.liste + QStringLiteral(".ZMF")), datei(QStringLiteral("Quelle.ZMF")));
     }
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 10);  // no temporary file left
+    // Only the program's extensions come off a name: no list cut at its first point.
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Preise.ZMP"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Fa.ZMP"))));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 12);  // no temporary file left
 }
 
 TEST_F(Kopie, AnEmptyOrMissingSourceIsNoChoice) {
@@ -69,6 +77,65 @@ TEST_F(Kopie, AFailedCopyOfTheSecondFileLeavesTheTargetPairAsItWas) {
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
     EXPECT_EQ(datei(QStringLiteral("Alt.ZMF")), altZmf);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMF.kopie"))));
+}
+
+TEST_F(Kopie, AListJustCreatedIsCopiedWithItsEmptyChains) {
+    const std::optional<QString> neu = zk::pricelist::ListeAnlegen(path(QStringLiteral("Neu")));
+    ASSERT_TRUE(neu.has_value());
+    // A list made before the chains were created with it has its .ZMP alone.
+    zk::test::WriteFile(path(QStringLiteral("Einzeln.ZMP")), datei(QStringLiteral("Neu.ZMP")));
+    for (const char* quelle : {"Neu.ZMP", "Einzeln.ZMP"}) {
+        SCOPED_TRACE(quelle);
+        logik.quelleGewaehlt(path(QString::fromLatin1(quelle)));
+        logik.zielGewaehlt(path(QStringLiteral("Kopie.ZMP")));
+        ASSERT_EQ(logik.kopieren(), Zk4PrLiCopyLogik::Ergebnis::Kopiert)
+            << logik.meldung(Zk4PrLiCopyLogik::Ergebnis::Fehler).toStdString();
+        EXPECT_EQ(datei(QStringLiteral("Kopie.ZMP")), datei(QStringLiteral("Neu.ZMP")));
+        EXPECT_EQ(datei(QStringLiteral("Kopie.ZMF")), datei(QStringLiteral("Neu.ZMF")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Einzeln.ZMF"))));  // the source is left as it was
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 9);
+}
+
+// Renames as the system does, but refuses every rename onto a name in `verboten`.
+Zk4PrLiCopyLogik::Umbenenner ScheitertAuf(QStringList verboten) {
+    return [verboten](const QString& von, const QString& nach) {
+        for (const QString& v : verboten)
+            if (von.endsWith(v.section(QLatin1Char('>'), 0, 0)) &&
+                nach.endsWith(v.section(QLatin1Char('>'), 1)))
+                return false;
+        return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
+    };
+}
+
+TEST_F(Kopie, AFailedRenameOfTheChainsPutsTheOldPairBackOrSaysWhatHappened) {
+    const QByteArray altZmp = datei(QStringLiteral("Alt.ZMP")), altZmf = datei(QStringLiteral("Alt.ZMF"));
+    {
+        // The new chains cannot move in: the new .ZMP goes, the old pair comes back.
+        Zk4PrLiCopyLogik l(ScheitertAuf({QStringLiteral("Alt.ZMF.kopie>Alt.ZMF")}));
+        l.quelleGewaehlt(path(QStringLiteral("Quelle.ZMP")));
+        l.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
+        const auto e = l.kopieren();
+        EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::Fehler);
+        EXPECT_TRUE(l.meldung(e).endsWith(QStringLiteral(
+            "´Alt.ZMF.kopie´ konnte nicht in ´Alt.ZMF´ umbenannt werden; das Ziel blieb unverändert.")))
+            << l.meldung(e).toStdString();
+        EXPECT_EQ(datei(QStringLiteral("Alt.ZMP")), altZmp);
+        EXPECT_EQ(datei(QStringLiteral("Alt.ZMF")), altZmf);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 4);  // nothing set aside or half copied left
+    }
+    {
+        // Neither can the old chains move back: the message says so and where they are.
+        Zk4PrLiCopyLogik l(
+            ScheitertAuf({QStringLiteral("Alt.ZMF.kopie>Alt.ZMF"), QStringLiteral("Alt.ZMF.alt>Alt.ZMF")}));
+        l.quelleGewaehlt(path(QStringLiteral("Quelle.ZMP")));
+        l.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
+        const auto e = l.kopieren();
+        EXPECT_EQ(e, Zk4PrLiCopyLogik::Ergebnis::Gemischt);
+        EXPECT_FALSE(l.meldung(e).contains(QStringLiteral("unverändert")));
+        EXPECT_TRUE(l.meldung(e).contains(QStringLiteral("´Alt.ZMF.alt´"))) << l.meldung(e).toStdString();
+        EXPECT_EQ(datei(QStringLiteral("Alt.ZMF.alt")), altZmf);
+    }
 }
 
 TEST_F(Kopie, ATargetHeldOpenOrEqualToTheSourceIsRefused) {

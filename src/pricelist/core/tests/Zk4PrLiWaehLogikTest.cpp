@@ -12,18 +12,22 @@ TEST_F(Waehrung, TheCurrencyFieldIsStoredHoweverTheDialogCloses) {
     PlTest::StandardListe(prefix());
     struct Fall {
         QString eingabe;
+        bool geschrieben;
         QString gespeichert;
         QString gelesen;
     };
-    const Fall faelle[] = {{QStringLiteral("USD"), QStringLiteral("USD"), QStringLiteral("USD")},
-                           {QStringLiteral("EURO"), QStringLiteral("EUR"), QStringLiteral("EUR")},
-                           {QString(), QStringLiteral("   "), QStringLiteral("EUR")},
-                           {QStringLiteral("SF"), QStringLiteral("SF "), QStringLiteral("SF")}};
+    const Fall faelle[] = {{QStringLiteral("USD"), true, QStringLiteral("USD"), QStringLiteral("USD")},
+                           {QStringLiteral("EURO"), true, QStringLiteral("EUR"), QStringLiteral("EUR")},
+                           // no currency: the list keeps its code
+                           {QString(), false, QStringLiteral("EUR"), QStringLiteral("EUR")},
+                           {QStringLiteral("   "), false, QStringLiteral("EUR"), QStringLiteral("EUR")},
+                           {QStringLiteral("SF"), true, QStringLiteral("SF "), QStringLiteral("SF")}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe.toStdString());
         Zk4PrLiWaehLogik w;
         ASSERT_TRUE(w.oeffnen(prefix()));
-        EXPECT_TRUE(w.schliessen(f.eingabe));
+        EXPECT_EQ(w.schliessen(f.eingabe), f.geschrieben);
+        EXPECT_FALSE(w.offen());
         EXPECT_EQ(zmp().mid(119, 3), f.gespeichert.toLatin1());
         Zk4PrLiWaehLogik lesen;
         ASSERT_TRUE(lesen.oeffnen(prefix()));

@@ -1,5 +1,7 @@
 // The price-list commands of the main menu, run as a user runs them: the
 // currency, the decimals, the copy and the creation of a list.
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "base/storage/tests/RecordingProgress.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/PreislisteAnmelden.h"
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
@@ -61,6 +64,44 @@ TEST_F(Befehle, TheCurrencyTypedIsStoredOnEscape) {
     ASSERT_TRUE(run(QStringLiteral("Zk4PrLiWaehFrm")));
     EXPECT_EQ(zmp().mid(119, 3), QByteArray("USD"));
     EXPECT_EQ(shell.window.log, (QStringList{"Weg", "Her"}));
+}
+
+TEST_F(Befehle, TheCurrencyTakesNoMoreThanItsFieldAndNeverNone) {
+    zk::test::RecordingProgressScope status;
+    fenster<Zk4PrLiWaehFrm>(QStringLiteral("Zk4PrLiWaehFrm"), [this, &status](Zk4PrLiWaehFrm& f) {
+        f.TWaehrung->setFocus();
+        f.TWaehrung->selectAll();
+        QTest::keyClick(f.TWaehrung, Qt::Key_Delete);
+        // Ok with no currency: said, and the dialog stays.
+        ui().expectMessage(QStringLiteral("Bitte geben Sie eine Währung ein."));
+        QTest::keyClick(f.TWaehrung, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        // A longer name: typed, the field takes what it holds; pasted, the user is told.
+        QTest::keyClicks(f.TWaehrung, QStringLiteral("Schweizer Franken"));
+        EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("SCH"));
+        f.TWaehrung->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("Franken"));
+        QTest::keyClick(f.TWaehrung, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("Fra"));
+        ASSERT_FALSE(status->calls.empty());
+        EXPECT_TRUE(status->calls.back().kommentar.contains(QStringLiteral("3 von 7 Zeichen")));
+        f.TWaehrung->selectAll();
+        QTest::keyClicks(f.TWaehrung, QStringLiteral("chf"));
+        QTest::keyClick(f.TWaehrung, Qt::Key_Return);  // Enter is Ok
+    });
+    ASSERT_TRUE(run(QStringLiteral("Zk4PrLiWaehFrm")));
+    EXPECT_EQ(zmp().mid(119, 3), QByteArray("CHF"));
+}
+
+TEST_F(Befehle, EnterConfirmsTheDecimals) {
+    fenster<Zk4PrLiNkFrm>(QStringLiteral("Zk4PrLiNkFrm"), [](Zk4PrLiNkFrm& f) {
+        EXPECT_TRUE(f.CmdOk->isDefault());
+        f.Spin->setFocus();
+        QTest::keyClick(f.Spin, Qt::Key_Down);
+        QTest::keyClick(f.Spin, Qt::Key_Return);
+    });
+    ASSERT_TRUE(run(QStringLiteral("Zk4PrLiNkFrm")));
+    EXPECT_EQ(GLTyp::PLKopf::fromBytes(zmp()).Nachkomma, 2);
 }
 
 TEST_F(Befehle, ThreeToTwoDecimalsReRoundsThePrices) {
@@ -121,11 +162,44 @@ TEST_F(Befehle, ANewListGetsItsHeaderAndThenItsCurrency) {
     EXPECT_EQ(k.Nachkomma, 0);  // read as 2
     EXPECT_EQ(zk::currentProject().gPreisliste, path(QStringLiteral("Neu")));
 
-    // An existing list is never overwritten: nothing is asked or written.
+    EXPECT_EQ(ReadFile(path(QStringLiteral("Neu.ZMF"))).isEmpty(), false) << "a new list is the pair";
+}
+
+TEST_F(Befehle, CreatingAListThatExistsSaysSoAndOffersToOpenIt) {
     const QByteArray alt = zmp();
-    ui().expectFile(prefix() + QStringLiteral(".ZMP"));
+    zk::currentProject().gPreisliste.clear();
+    // Declined: nothing written, nothing made current.
+    ui().expectFile(prefix() + QStringLiteral(".zmp"));
+    ui().expectMessage(QStringLiteral("Die Preisliste ´Liste´ gibt es bereits. Soll sie geöffnet werden?"),
+                       zk::MsgAnswer::vbNo);
     ASSERT_TRUE(run(QStringLiteral("modZk4_01.PreislisteAnlegen")));
     EXPECT_EQ(zmp(), alt);
+    EXPECT_TRUE(zk::currentProject().gPreisliste.isEmpty());
+    // Accepted: the list becomes current and its currency dialog opens.
+    ui().expectFile(prefix());
+    ui().expectMessage(QStringLiteral("gibt es bereits"), zk::MsgAnswer::vbYes);
+    fenster<Zk4PrLiWaehFrm>(QStringLiteral("Zk4PrLiWaehFrm"), [](Zk4PrLiWaehFrm& f) {
+        EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("CHF"));
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(run(QStringLiteral("modZk4_01.PreislisteAnlegen")));
+    EXPECT_EQ(zk::currentProject().gPreisliste, prefix());
+    EXPECT_EQ(zmp(), alt);
+}
+
+TEST_F(Befehle, AFailedCopyNamesItsReasonAndLetsTheUserTryAgain) {
+    // A target folder that is missing: the copy cannot be written there.
+    fenster<frmZk4PrLiCopy>(QStringLiteral("frmZk4PrLiCopy"), [this](frmZk4PrLiCopy& f) {
+        ui().expectFile(prefix() + QStringLiteral(".ZMP"));
+        QTest::mouseClick(f.CmdQuelle, Qt::LeftButton);
+        ui().expectFile(path(QStringLiteral("fehlt/Kopie.ZMP")));
+        QTest::mouseClick(f.CmdZiel, Qt::LeftButton);
+        ui().expectMessage(QStringLiteral("kopiert werden: "));
+        QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+        EXPECT_TRUE(f.CmdOk->isEnabled());
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(run(QStringLiteral("frmZk4PrLiCopy")));
 }
 
 }  // namespace ListenBefehleTest

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include "base/storage/tests/RecordingProgress.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintReplay.h"
 #include "printengine/ui/PrintPreviewFrm.h"
@@ -129,13 +130,19 @@ TEST_F(PrintOutputTest, TheViewerPagesZoomsAndSavesWithoutARerun) {
     viewer.zoomIn();
     EXPECT_GT(viewer.zoomFactor(), zoom);
 
+    zk::test::RecordingProgressScope status;
     ui().expectFile(path("gespeichert.pdf"));
     EXPECT_TRUE(viewer.savePdf());
     EXPECT_EQ(PdfPages(path("gespeichert.pdf")).size(), int(doc.pages.size()));
+    // The status bar names the file saved, and only that one.
+    ASSERT_EQ(status->calls.size(), 1u);
+    EXPECT_EQ(status->calls[0].aktion, zk::StatusAction::Comment);
+    EXPECT_EQ(status->calls[0].kommentar, QStringLiteral("Als PDF gespeichert: ") + path("gespeichert.pdf"));
     ui().expectFile(std::nullopt);
     EXPECT_FALSE(viewer.savePdf());
     ui().expectFile(path("fehlt/liste.pdf")).expectMessage("konnte nicht geschrieben werden");
     EXPECT_FALSE(viewer.savePdf());
+    EXPECT_EQ(status->calls.size(), 1u);
 }
 
 class ViewerToolbar : public test::Fixture {};

@@ -125,10 +125,15 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
 TEST_F(QuickMenuDispatch, EditingItemsNeedProjectAndPriceList) {
     zk::currentProject().gPreisliste = QStringLiteral("  ");
     ui().expectMessage(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"));
-    QString key = QStringLiteral("Zk4_BEA_08");
+    QString key = QStringLiteral("Zk4_BEA_01");
     dispatch.QMAufrufe(key);
     EXPECT_TRUE(key.isEmpty());
-    EXPECT_FALSE(host.log.contains(QStringLiteral("Nur+")));
+    // Choosing a price list needs none: the choice runs.
+    host.log.clear();
+    EXPECT_EQ(Run(QStringLiteral("Zk4_BEA_08")), Cmd("menPR", 0));
+    EXPECT_EQ(host.log, (QStringList{"Schliessen", "Nur+", "Nur-"}));
+    zk::currentProject().gProjekt.clear();
+    EXPECT_EQ(Run(QStringLiteral("Zk4_BEA_08")), Cmd("menPR", 0));
     // Program end in the classic style: refused from the editing group, not from administration.
     ui().expectMessage(QStringLiteral("Projekt und eine Preisliste"));
     EXPECT_EQ(Run(QStringLiteral("ZK4_BEA_10")), QString());

@@ -7,8 +7,10 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/LanguageSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
+#include "shell/core/MainMenuCommands.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
 
@@ -79,9 +81,40 @@ TEST_F(LanguageShell, BrowserAndMailProgramsOfTheDesktop) {
     BIBModul01::BrowserMapiPruefen(browser, mail);
     EXPECT_FALSE(browser);
     EXPECT_FALSE(mail);
-    // No browser: nothing is opened and nothing is shown.
+    // No browser: nothing is opened, and the user is told.
+    ui().expectMessage(zk::Txt(95105));
     BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/"));
     EXPECT_TRUE(programs_->opened.empty());
+}
+
+// The desktop's opener is there but finds no browser: it answers at once, and
+// the user is told, for the help pages, the online documentation (Liveupdate)
+// and the web pages alike.
+TEST_F(LanguageShell, AnOpenerWithoutABrowserIsToldToTheUser) {
+    struct OhneBrowser : zk::test::RecordingPrograms {
+        bool openUrl(const QUrl& url) override { return ExternalPrograms::openUrl(url); }
+    };
+    zk::ProcessWide<zk::ExternalPrograms>::Scope<OhneBrowser> programme;
+    zk::folderSettings().gBrowserBefehl = QStringLiteral("/usr/bin/xdg-open");
+    for (const int code : {3, 4, zk::ExternalPrograms::kNichtGestartet}) {
+        SCOPED_TRACE(code);
+        programme->exitCode = code;
+        ui().expectMessage(zk::Txt(95105));
+        BIBModul01::OnlineDokuOeffnen();
+        ui().expectMessage(zk::Txt(95105));
+        zk::FensterHilfeZeigen(QStringLiteral("MDIMain"));
+        ui().expectMessage(zk::Txt(45600));
+        BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/"));
+    }
+    // Handed on, or still busy handing on: nothing to say.
+    for (const int code : {0, zk::ExternalPrograms::kLaeuftNoch}) {
+        programme->exitCode = code;
+        BIBModul01::OnlineDokuOeffnen();
+        BIBModul01::HtmlAnzeigen(QStringLiteral("https://example.org/"));
+    }
+    ASSERT_FALSE(programme->started.empty());
+    EXPECT_EQ(programme->started.back().program, QStringLiteral("/usr/bin/xdg-open"));
+    EXPECT_EQ(programme->started.back().arguments, QStringList{QStringLiteral("https://example.org/")});
 }
 
 TEST_F(LanguageShell, PagesOpenOnlyAsWebAddressesOrLocalFiles) {

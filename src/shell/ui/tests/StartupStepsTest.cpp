@@ -1,5 +1,7 @@
 // The start-up's steps that belong to a subsystem: registered while the main
 // window is made, and run by name by the start-up and the main window.
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 #include "base/core/AppHelper.h"
@@ -8,6 +10,7 @@
 #include "shell/hooks/ShellCommandNames.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/frmStartForm.h"
 #include "shell/ui/tests/MainWindowFixture.h"
 
 namespace StartupStepsTestDetail {
@@ -37,6 +40,20 @@ TEST_F(StartupSteps, TheMakerInternalModeFollowsTheMachinesSetting) {
         EXPECT_EQ(zk::programModes().gInternModus, fall.intern) << fall.wert;
         EXPECT_EQ(zk::AppHelper::current().internModus, fall.intern) << fall.wert;
     }
+}
+
+// A message of the start (the damaged last project) is never hidden behind
+// the splash: the first dialog shown ends it.
+TEST_F(StartupSteps, ADialogOfTheStartEndsTheSplash) {
+    frmStartForm splash;
+    splash.Form_Load();
+    ASSERT_TRUE(splash.isVisible());
+    QWidget anderes;  // a window that is no dialog leaves it
+    anderes.show();
+    EXPECT_TRUE(splash.isVisible());
+    QMessageBox meldung(QMessageBox::Warning, QStringLiteral("Achtung"), QStringLiteral("beschädigt"));
+    meldung.show();
+    EXPECT_FALSE(splash.isVisible());
 }
 
 }  // namespace StartupStepsTestDetail

@@ -50,6 +50,7 @@ TEST_F(NewRecord, SettingsOfTheAddressMatchCode) {
 TEST_F(NewRecord, InsertsANewKeyAndRefusesAnExistingOne) {
     Tq4SatzNewLogik n;
     n.pAktion = 51;
+    ui().expectMessage(QStringLiteral("Der Matchcode fehlt"));
     EXPECT_EQ(n.pruefenUndEinfuegen(QStringLiteral("   ")), Ergebnis::Leer);
     EXPECT_EQ(n.pMatchOk, 0);
 
@@ -63,9 +64,9 @@ TEST_F(NewRecord, InsertsANewKeyAndRefusesAnExistingOne) {
     EXPECT_EQ(n.pruefenUndEinfuegen(QStringLiteral("MAYER")), Ergebnis::Vorhanden);
     EXPECT_EQ(n.pMatchOk, 0);
     EXPECT_EQ(zk::test::ReadFile(adressDatei()), before);
-    ASSERT_EQ(ui().shownMessages().size(), 1u);
-    EXPECT_EQ(ui().shownMessages()[0].style, 16);
-    EXPECT_EQ(ui().shownMessages()[0].text,
+    ASSERT_EQ(ui().shownMessages().size(), 2u);  // the missing key, then the existing one
+    EXPECT_EQ(ui().shownMessages()[1].style, 16);
+    EXPECT_EQ(ui().shownMessages()[1].text,
               zk::Txt(16030) + QStringLiteral(" \u00b4MAYER\u00b4 ") + zk::Txt(16025) + u'!');
 
     EXPECT_EQ(n.pruefenUndEinfuegen(QStringLiteral("ADLER")), Ergebnis::Eingefuegt);

@@ -51,7 +51,7 @@ TEST_F(SatzNew, TypedMatchCodeIsInserted) {
     EXPECT_EQ(frm.pMatch(), QStringLiteral("MAYER"));
 }
 
-TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreIgnored) {
+TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreSaid) {
     {
         Tq4SatzNewFrm first;
         Run(first, QStringLiteral("MAYER"),
@@ -65,6 +65,7 @@ TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreIgnored) {
         EXPECT_TRUE(f.isVisible());
         f.E1->clear();
         QTest::keyClicks(f.E1, QStringLiteral("   "));
+        ui().expectMessage(QStringLiteral("Der Matchcode fehlt"));
         QTest::mouseClick(f.Cmd1[0], Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
         QTest::keyClick(f.E1, Qt::Key_Escape);

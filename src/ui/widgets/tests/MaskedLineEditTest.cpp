@@ -13,6 +13,7 @@
 #include "base/core/LanguageSettings.h"
 #include "base/core/NumberSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/storage/tests/RecordingProgress.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/InsertIndicator.h"
@@ -154,6 +155,46 @@ TEST_F(MaskedLineEditTest, PasteIsCleanedAndCheckedAgainstTheTag) {
     QApplication::clipboard()->setText(QStringLiteral("12:30"));
     zeit.pasteChecked();
     EXPECT_EQ(zeit.text(), QString());
+}
+
+TEST_F(MaskedLineEditTest, APasteLongerThanTheLimitIsCutWhereTheUserSeesIt) {
+    zk::test::RecordingProgressScope status;
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("a"));
+    box.setMaxLength(8);
+    box.setText(QStringLiteral("Fa. "));
+    box.setCursorPosition(4);
+    QApplication::clipboard()->setText(QStringLiteral("Huber"));
+    const std::function<void()> einfuegen[] = {
+        [&] { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); },
+        [&] { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); },
+        [&] { box.pasteChecked(); },
+    };
+    for (std::size_t i = 0; i < std::size(einfuegen); ++i) {
+        SCOPED_TRACE(i);
+        box.setText(QStringLiteral("Fa. "));
+        box.setCursorPosition(4);
+        const int beepsVorher = desktop_->beeps;
+        status->calls.clear();
+        einfuegen[i]();
+        EXPECT_EQ(box.text(), QStringLiteral("Fa. Hube"));
+        EXPECT_EQ(desktop_->beeps, beepsVorher + 1);
+        ASSERT_EQ(status->calls.size(), 1u);
+        EXPECT_EQ(status->calls[0].aktion, zk::StatusAction::Comment);
+        EXPECT_TRUE(status->calls[0].kommentar.contains(QStringLiteral("4 von 5 Zeichen")))
+            << status->calls[0].kommentar.toStdString();
+    }
+    // A paste that fits, also over a selection, says nothing.
+    status->calls.clear();
+    box.setText(QStringLiteral("Fa. Mayr"));
+    box.setSelection(0, 8);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("Huber"));
+    box.setText(QStringLiteral("Fa."));
+    box.setCursorPosition(3);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("Fa.Huber"));
+    EXPECT_TRUE(status->calls.empty());
 }
 
 TEST_F(MaskedLineEditTest, EditsOutsideTheKeysAreCheckedToo) {

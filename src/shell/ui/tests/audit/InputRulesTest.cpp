@@ -1,0 +1,230 @@
+// Rules of input over every window of the window gallery and of the dialog
+// registry, each built with its sample data: an input field bound to a
+// record field takes no more than its record fields hold, Enter confirms a
+// dialog with an Ok button, and every enabled button, toolbar item and menu
+// entry does something when clicked (one whose command is not built yet is
+// disabled).
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <gtest/gtest.h>
+#include <span>
+
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
+#include "base/records/AddressRecords.h"
+#include "base/records/PriceListRecords.h"
+#include "base/storage/RecordFileStore.h"
+#include "quickmenu/core/QuickMenueCls.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "shell/core/tests/ShellFixture.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/ui/MDIMain.h"
+#include "shell/ui/MainWindowShell.h"
+#include "shell/ui/tests/audit/GalleryList.h"
+#include "shell/ui/tests/audit/ToolkitGallery.h"
+#include "testsupport/widgets/LayoutAudit.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/core/WindowGallery.h"
+#include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/QtDesktop.h"
+
+namespace InputRulesTestDetail {
+
+// The record types a window may bind a field to, by the name it gives them.
+struct Satzart {
+    const char* name;
+    std::span<const GLTyp::FieldInfo> felder;
+};
+const Satzart kSatzarten[] = {
+    {"ADRSatz", GLTyp::ADRSatz::kFields},
+    {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
+    {"PLKopf", GLTyp::PLKopf::kFields},
+    {"PLSatz", GLTyp::PLSatz::kFields},
+};
+
+// The characters the bound fields "Satz.Feld1+Feld2" hold; -1 for a record
+// type or field the tables lack.
+int Breite(const QString& bindung) {
+    const QString satz = bindung.section(QLatin1Char('.'), 0, 0);
+    for (const Satzart& s : kSatzarten) {
+        if (satz != QLatin1String(s.name)) continue;
+        int breite = 0;
+        for (const QString& feld : bindung.section(QLatin1Char('.'), 1).split(QLatin1Char('+'))) {
+            const GLTyp::FieldInfo* f = GLTyp::FindField(s.felder, feld.toStdString());
+            if (f == nullptr || f->kind != GLTyp::FieldKind::Text) return -1;
+            breite += f->width;
+        }
+        return breite;
+    }
+    return -1;
+}
+
+// Dialogs whose Ok button is not their default yet: in each, Enter has a use
+// of its own (a search field, a grid, a text editor, a page with an Ok of
+// its own), to be weighed with the window before Enter becomes Ok there.
+const char* const kEnterEigen[] = {
+    "Tq4RTFTextFrm",   "TextFrm",       "frmTBSuche",    "Tq4ArrayViewerFrm",  "frmSortSS",
+    "ADRSuchen3Frm",   "FormelShowFrm", "Optionen5Frm",  "frmZk4PrLiMultiSel", "frmZk4PreisGrLa",
+    "Zk4PrLiSucheFrm", "Zk4AnlegenFrm", "QMAnpassenFrm", "Zk4InfoFrm",
+};
+
+bool EnterEigen(const QString& name) {
+    for (const char* n : kEnterEigen)
+        if (zk::WindowGallery::ClassOf(name) == QLatin1String(n)) return true;
+    return false;
+}
+
+// The number of connections to `signal` of `o`: what a click reaches.
+struct Empfaenger : QObject {
+    static int Zahl(const QObject* o, const char* signal) {
+        int (QObject::*zaehlen)(const char*) const = &Empfaenger::receivers;
+        return (o->*zaehlen)(signal);
+    }
+};
+
+// True when a click on the enabled action `a` reaches something: the action
+// itself, a menu of its own, or the menu or toolbar it stands in.
+bool AktionAntwortet(const QAction* a) {
+    // A separator, a text or a control of its own (whose buttons are checked as buttons).
+    if (a->menu() || a->isSeparator() || a->isCheckable() || qobject_cast<const QWidgetAction*>(a))
+        return true;
+    if (Empfaenger::Zahl(a, SIGNAL(triggered(bool))) > 0) return true;
+    for (const QObject* o : a->associatedObjects()) {
+        if (qobject_cast<const QMenu*>(o) && Empfaenger::Zahl(o, SIGNAL(triggered(QAction*))) > 0)
+            return true;
+        if (qobject_cast<const QToolBar*>(o) && Empfaenger::Zahl(o, SIGNAL(actionTriggered(QAction*))) > 0)
+            return true;
+    }
+    return false;
+}
+
+// True when a click on the enabled button `b` reaches something.
+bool KnopfAntwortet(const QAbstractButton* b) {
+    if (b->isCheckable()) return true;  // its state is the answer
+    if (const auto* t = qobject_cast<const QToolButton*>(b); t && (t->defaultAction() || t->menu()))
+        return true;
+    if (const auto* box = qobject_cast<const QDialogButtonBox*>(b->parent()))
+        return Empfaenger::Zahl(box, SIGNAL(accepted())) + Empfaenger::Zahl(box, SIGNAL(rejected())) +
+                   Empfaenger::Zahl(box, SIGNAL(clicked(QAbstractButton*))) >
+               0;
+    return Empfaenger::Zahl(b, SIGNAL(clicked(bool))) + Empfaenger::Zahl(b, SIGNAL(pressed())) +
+               Empfaenger::Zahl(b, SIGNAL(released())) >
+           0;
+}
+
+class InputRules : public zk::test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        zk::folderSettings().glExePf = QStringLiteral(ZK_RESOURCES_DIR "/");
+        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
+        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        // A current project, as the windows' sample data expects one.
+        QDir().mkpath(path(QStringLiteral("Projekte")));
+        QString datei = path(QStringLiteral("Projekte/Muster.Z5A"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool geteilt = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(datei, 999, kanal, letzter, geteilt));
+        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"),
+             path(QStringLiteral("Projekte/Muster")));
+    }
+
+    // Runs `regel` over every window of the gallery and the registry.
+    void jedesFenster(const std::function<void(const QString&, QWidget&)>& regel) {
+        zk::AddToolkitGallery(zk::WindowGallery::current());
+        MDIMain main;
+        ASSERT_TRUE(main.Form_Load());
+        zk::MainWindowShell shell(
+            main, main.mdiArea(), [](const QString&) {},
+            [&main] { return static_cast<float>(main.quickMenu().panel()->font().pointSizeF()); });
+        for (const zk::test::SubsystemGallery& g : zk::test::SubsystemGalleries()) g.add(shell);
+        const zk::WindowGallery& gallery = zk::WindowGallery::current();
+        QStringList klassen;
+        for (const QString& name : gallery.names()) {
+            klassen << zk::WindowGallery::ClassOf(name);
+            einFenster(name, gallery.create(name), regel);
+        }
+        const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+        for (const QString& name : registry.names())
+            if (!klassen.contains(name)) einFenster(name, registry.create(name), regel);
+    }
+
+    static void einFenster(const QString& name, std::unique_ptr<QObject> object,
+                           const std::function<void(const QString&, QWidget&)>& regel) {
+        auto* window = qobject_cast<QWidget*>(object.get());
+        ASSERT_NE(window, nullptr) << name.toStdString();
+        regel(name, *window);
+        object.reset();
+        zk::test::Settle();
+    }
+
+    // Compares the limit of every bound field of `window` with its fields.
+    void pruefen(const QString& name, QWidget& fenster) {
+        QWidget* window = &fenster;
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            const QString bindung = box->property(zk::kFeldBindung).toString();
+            if (bindung.isEmpty()) continue;
+            const QString wo = name + u'/' + box->objectName() + QStringLiteral(": ") + bindung;
+            EXPECT_EQ(box->maxLength(), Breite(bindung)) << wo.toStdString();
+            geprueft_ << wo;
+        }
+    }
+
+    zk::QtDesktop desktop_;
+    zk::DesktopSlot::Borrow useDesktop_{desktop_};
+    zk::ShellCommandsScope commands_;
+    zk::DialogRegistryScope dialogs_;
+    zk::WindowGalleryScope windows_;
+    zk::test::RecordingProgramsScope programs_;
+    QStringList geprueft_;
+};
+
+TEST_F(InputRules, EveryBoundFieldTakesWhatItsRecordFieldHolds) {
+    jedesFenster([this](const QString& name, QWidget& w) { pruefen(name, w); });
+    // The walk reaches the windows whose fields were cut at saving before.
+    for (const char* feld :
+         {"Im(4): ADRSatz.Nam2", "Im3(8): AnspPersSatz.ApEmail", "TWaehrung: PLKopf.Waehrung"})
+        EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
+}
+
+TEST_F(InputRules, EnterConfirmsEveryDialogWithAnOkButton) {
+    QStringList dialoge;
+    jedesFenster([&dialoge](const QString& name, QWidget& w) {
+        if (!qobject_cast<QDialog*>(&w) || EnterEigen(name)) return;
+        for (const QPushButton* b : w.findChildren<QPushButton*>()) {
+            if (b->text() != zk::Txt(820)) continue;
+            EXPECT_TRUE(b->isDefault()) << name.toStdString() << "/" << b->objectName().toStdString();
+            dialoge << name;
+        }
+    });
+    for (const char* name : {"Zk4PrLiWaehFrm", "Zk4PrLiNkFrm", "ADRTelNrFrm"})
+        EXPECT_TRUE(dialoge.filter(QString::fromLatin1(name)).size() > 0) << name;
+}
+
+TEST_F(InputRules, EveryEnabledButtonAndEntryAnswersAClick) {
+    QStringList stumm;
+    jedesFenster([&stumm](const QString& name, QWidget& w) {
+        for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (b->isEnabled() && !b->isHidden() && !KnopfAntwortet(b))
+                stumm << name + QStringLiteral(": button ") + b->objectName() + u' ' + b->text();
+        QList<QAction*> aktionen = w.findChildren<QAction*>();
+        for (const QAction* a : aktionen)
+            if (a->isEnabled() && a->isVisible() && !a->associatedObjects().isEmpty() && !AktionAntwortet(a))
+                stumm << name + QStringLiteral(": entry ") + a->objectName() + u' ' + a->text();
+    });
+    for (const QString& s : stumm) ADD_FAILURE() << s.toStdString() << ": nothing answers its click";
+}
+
+}  // namespace InputRulesTestDetail
