@@ -42,6 +42,32 @@ public:
     QList<qint32> SatzNrSelektieren(int& ansicht, const Dialoge& dialoge);
     // The 13 cells of the entry read last into the book object.
     QStringList Zeile() const;
+    // Writes a row's cells back under the entry's key (PutPO shows a key no
+    // longer stored); the kind text of column 5 is not written.
+    bool ZeileSpeichern(const QStringList& zellen);
+    // The memo of a row (date, number and chain head of its cells); empty
+    // when it has none or its chain is damaged.
+    QString MemoLesen(const QStringList& zellen);
+    // Writes `memo` as the row's memo; the head to keep in column 13 (the
+    // old one after a refusal).
+    qint32 MemoSchreiben(const QStringList& zellen, const QString& memo);
+    // Deletes the entry of a row for good (by its key; nothing for an empty row).
+    bool DeletePermanent(const QStringList& zellen);
+
+    // Name, first contact person and postcode of a match code from the
+    // address register; all three unchanged when the code is not found or
+    // the register cannot be opened.
+    static void AdresseLesen(const QString& match, QString& name, QString& person, QString& plz);
+
+    // The mail book of the user (the setting "Postbuch"), and the choosing of
+    // one: a save chooser for a new or existing book, an open chooser for an
+    // existing one. A cancel changes nothing. True when a path was stored.
+    static QString PostbuchPfad();
+    static bool PostbuchAnlegen();
+    static bool PostbuchAuswaehlen();
+    // The user's mark for new entries (the setting "Postbuchzeichen").
+    static QString Postbuchzeichen();
+    static void Postbuchzeichen(const QString& zeichen);
 
     const QString& typ() const { return typ_; }
     void setTyp(const QString& typ) { typ_ = typ; }
