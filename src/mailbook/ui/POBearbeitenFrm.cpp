@@ -163,7 +163,7 @@ void POBearbeitenFrm::aufbauen() {
         zk::grid::ToolbarZeile z;
         z[1] = n;
         z[2] = QString::fromLatin1(key);
-        z[3] = QString();
+        z[3] = tip;  // shown where the picture is missing
         z[4] = art;
         z[5] = bild;
         z[6] = tip;
@@ -479,8 +479,15 @@ void POBearbeitenFrm::feldGeaendert(int index) {
 void POBearbeitenFrm::memoSchreiben() {
     const int r = aktiveZeile();
     if (r < 1 || !logik_) return;
+    const QString alt = SS->grid().text(PoFrmD::kMemo, r);
     const qint32 kopf = logik_->MemoSchreiben(zeile(r), TXT->text());
     SS->grid().setText(PoFrmD::kMemo, r, QString::number(kopf));
+    // A chain that got a new head is referenced by its entry at once, so no
+    // memo stays on disk that no entry leads to.
+    if (QString::number(kopf) != alt) {
+        ZeileGeaendert = true;
+        ZeileSpeichern(r);
+    }
 }
 
 void POBearbeitenFrm::menBearbeiten_Click(int index) {

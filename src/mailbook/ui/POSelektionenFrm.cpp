@@ -35,9 +35,11 @@ POSelektionenFrm::POSelektionenFrm(QWidget* parent) : QDialog(parent) {
         auto* f = new zk::MaskedLineEdit(this);
         f->setObjectName(QStringLiteral("Im%1").arg(i));
         f->setTag(QString::fromLatin1(masken[size_t(i)]));
-        if (i < 2)
+        if (i < 2) {
+            f->setUseFillChar(true);
+            f->setFillChar(QLatin1Char('_'));
             f->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        else
+        } else
             f->setMaxLength(laengen[size_t(i)]);
         f->installEventFilter(this);
         Im[size_t(i)] = f;
