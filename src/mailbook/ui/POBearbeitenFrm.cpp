@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
@@ -31,6 +33,7 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "mailbook/core/POCls.h"
+#include "mailbook/core/POKonvertierung.h"
 #include "mailbook/core/POListeDruck.h"
 #include "mailbook/core/POSelektionenLogik.h"
 #include "mailbook/ui/POSelektionenFrm.h"
@@ -282,6 +285,16 @@ void POBearbeitenFrm::aufbauen() {
     auto* memo = new QVBoxLayout;
     memo->addWidget(L[7]);
     memo->addWidget(TXT, 1);
+    cmdKonvert = new QPushButton(QStringLiteral("Konvertieren"), Frm);
+    cmdKonvert->setObjectName(QStringLiteral("cmdKonvert"));
+    cmdKonvert->setVisible(false);
+    connect(cmdKonvert, &QPushButton::clicked, this, [this] { cmdKonvert_Click(); });
+    cmdDelPermanent = new QPushButton(QStringLiteral("Satz permanent löschen"), Frm);
+    cmdDelPermanent->setObjectName(QStringLiteral("cmdDelPermanent"));
+    cmdDelPermanent->setVisible(false);
+    connect(cmdDelPermanent, &QPushButton::clicked, this, [this] { cmdDelPermanent_Click(); });
+    memo->addWidget(cmdKonvert);
+    memo->addWidget(cmdDelPermanent);
     auto* rahmen = new QHBoxLayout(Frm);
     rahmen->addLayout(felder, 1);
     rahmen->addLayout(memo, 1);
@@ -672,6 +685,20 @@ void POBearbeitenFrm::blaettern(int richtung) {
     SS->grid().setActiveCell(1, ziel);
     ZeileAnzeigen(ziel);
     blaettern_ = false;
+}
+
+void POBearbeitenFrm::cmdKonvert_Click() {
+    buchSchliessen();
+    POKonvertierung::Konvertieren(zk::folderSettings().glAdrPf,
+                                  [this](const QString& stand) { setWindowTitle(stand); });
+    setWindowTitle(QStringLiteral("Fertig"));
+    (parentWidget() ? parentWidget() : static_cast<QWidget*>(this))->close();
+}
+
+void POBearbeitenFrm::cmdDelPermanent_Click() {
+    if (!logik_) return;
+    logik_->DeletePermanent(zeile(aktiveZeile()));
+    ListeFuellen();
 }
 
 void POBearbeitenFrm::adressverwaltung() {

@@ -26,6 +26,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QToolButton;
 
 namespace zk {
@@ -67,6 +68,11 @@ public:
     void menAnsicht_Click(int index);
     void menDrucken_Click();
     void werkzeug(const QString& key);
+    // The hidden buttons of the entry frame: the conversion of the older
+    // books of the address folder, and the deletion of the active row's
+    // entry for good.
+    void cmdKonvert_Click();
+    void cmdDelPermanent_Click();
 
     // The list as the views fill it; the row shown in the frame.
     void ListeFuellen();
@@ -99,6 +105,8 @@ public:
     QListWidget* List = nullptr;
     QComboBox* Cmb = nullptr;
     zk::richtext::RichTextControl* TXT = nullptr;
+    QPushButton* cmdKonvert = nullptr;
+    QPushButton* cmdDelPermanent = nullptr;
 
 public slots:
     void m_pAdrBearbeitenFrm_OnFormUnload();
