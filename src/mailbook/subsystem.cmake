@@ -4,4 +4,5 @@
 zk_subsystem(mailbook
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER PostbuchAnmelden mailbook/ui/PostbuchAnmelden.h
-  GALLERY PostbuchGalerie mailbook/gallery/PostbuchGalerie.h)
+  GALLERY PostbuchGalerie mailbook/gallery/PostbuchGalerie.h
+  BENCH bench/mailbook)
