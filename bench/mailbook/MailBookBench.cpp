@@ -197,8 +197,8 @@ void DirekteEinfuegungen(benchmark::State& state) {
 
 BENCHMARK(MailBookBench::AnsichtAlle)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MailBookBench::SequentiellInsGitter)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(MailBookBench::Anlegen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(MailBookBench::DirekteEinfuegungen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MailBookBench::Anlegen)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(MailBookBench::DirekteEinfuegungen)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -212,13 +212,9 @@ POCls::Neuanlage POCls::NewPO(QString& datum, const QString& typ, QString& numme
                                                                   : Neuanlage::Fehlgeschlagen;
     }
     pbuLetzter_ = ein.last;
-    qint32 gelesen = ein.recNo;
-    GetPO(gelesen);
-    if (DatumOhneP() + ID() != schluessel) {
-        // Another desk moved it meanwhile: the buffer holds the entry as written.
-        satz_ = neuerSatz;
-        satz_.Schluessel = schluessel;
-    }
+    // The buffer holds the entry as the insertion wrote it.
+    satz_ = neuerSatz;
+    satz_.Schluessel = schluessel;
     datum = Datum();
     nummer = neu;
     return Neuanlage::Angelegt;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/Clock.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
@@ -151,6 +152,10 @@ TEST_F(Postbuch, CreateAnEntryPrintMarkDeletedSwitchTheHalfAndChooseAnotherBook)
     frm->SS->grid().setActiveCell(1, 1);
     frm->menBearbeiten[1]->trigger();
     EXPECT_TRUE(frm->SS->grid().rowHidden(1));
+    frm->menDrucken->trigger();  // the hidden row is neither printed nor counted
+    ASSERT_EQ(betrachter_->gezeigt.size(), 2u);
+    EXPECT_TRUE(betrachter_->gezeigt[1].pages.back().textLines().contains(
+        QStringLiteral("Anzahl der selektierten Poststücke: 1")));
     frm->menAnsicht[1]->trigger();
     EXPECT_EQ(frm->SS->grid().maxRows(), 1);
     {
@@ -218,6 +223,59 @@ TEST_F(Postbuch, AnotherBookThatCannotBeOpenedEmptiesTheList) {
     EXPECT_EQ(frm->buch(), nullptr);
     EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("PROJ")), path(QStringLiteral("Ordner.PBU")));
     frm->parentWidget()->close();
+}
+
+// "Postbuch&zeichen eingeben": a cancel keeps the mark, OK with an empty text
+// clears it; the toolbar search puts the address into the active row.
+TEST_F(Postbuch, TheMarkAndTheToolbarSearch) {
+    auto w = Hauptfenster();
+    User(zk::programIdentity().gCommonKey, QStringLiteral("Postbuch"), path(QStringLiteral("Post1.PBU")));
+    User(zk::programIdentity().gCommonKey, QStringLiteral("Postbuchzeichen"), QStringLiteral("MK"));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->Zeichen, QStringLiteral("MK"));
+    ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [](QObject& o) {
+        static_cast<Tq4InputBoxFrm&>(o).reject();
+        return 0;
+    });
+    frm->menBearbeiten[8]->trigger();
+    EXPECT_EQ(frm->Zeichen, QStringLiteral("MK"));
+    EXPECT_EQ(POBearbeitenLogik::Postbuchzeichen(), QStringLiteral("MK"));
+    ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [](QObject& o) {
+        auto& box = static_cast<Tq4InputBoxFrm&>(o);
+        box.Im->clear();
+        box.accept();
+        return 1;
+    });
+    frm->menBearbeiten[8]->trigger();
+    EXPECT_EQ(frm->Zeichen, QString());
+    EXPECT_EQ(POBearbeitenLogik::Postbuchzeichen(), QString());
+
+    DatumBestaetigen();
+    frm->menBearbeiten[0]->trigger();
+    ASSERT_EQ(frm->SS->grid().maxRows(), 1);
+    frm->SS->setFocus();
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& o) {
+        auto& suche = static_cast<ADRSuchen3Frm&>(o);
+        suche.show();
+        QTest::keyClick(suche.SS[0], Qt::Key_Return);  // the first address, "ERSTE"
+        return suche.result();
+    });
+    frm->werkzeug(QStringLiteral("ID_F2"));
+    EXPECT_EQ(frm->Im[0]->text(), QStringLiteral("ERSTE"));
+    EXPECT_EQ(frm->SS->grid().text(6, 1), QStringLiteral("ERSTE"));
+    EXPECT_EQ(frm->SS->grid().text(7, 1), QStringLiteral("Erste Bau"));
+    EXPECT_TRUE(frm->ZeileGeaendert);
+    frm->parentWidget()->close();
+    POCls po;
+    po.DateiNamen(path(QStringLiteral("Post1.PBU")));
+    ASSERT_TRUE(po.OpenPO(102));
+    qint32 n = 11;
+    po.GetPO(n);
+    EXPECT_EQ(po.Adr(), QStringLiteral("Erste Bau"));  // saved with the found address
+    EXPECT_EQ(po.Zei(), QString());                    // the mark was cleared before
+    po.ClosePO();
 }
 
 }  // namespace PostbuchTestDetail
