@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/Clock.h"
 #include "base/core/FolderSettings.h"
@@ -267,6 +268,20 @@ TEST_F(Postbuch, TheMarkAndTheToolbarSearch) {
     EXPECT_EQ(frm->SS->grid().text(6, 1), QStringLiteral("ERSTE"));
     EXPECT_EQ(frm->SS->grid().text(7, 1), QStringLiteral("Erste Bau"));
     EXPECT_TRUE(frm->ZeileGeaendert);
+
+    // The address editor on the row's address: the mail book hides meanwhile.
+    frm->SS->grid().setActiveCell(1, 1);
+    frm->ZeileSpeichern(1);
+    frm->werkzeug(QStringLiteral("ID_ADR"));
+    EXPECT_FALSE(frm->parentWidget()->isVisible());
+    ADRBearbeitenFrm* editor = nullptr;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (auto* e = qobject_cast<ADRBearbeitenFrm*>(sub->widget())) editor = e;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->LMatch->text(), QStringLiteral("ERSTE"));
+    editor->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frm->parentWidget()->isVisible());
     frm->parentWidget()->close();
     POCls po;
     po.DateiNamen(path(QStringLiteral("Post1.PBU")));
