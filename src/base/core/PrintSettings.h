@@ -23,6 +23,7 @@ struct PrintSettings {
     QString glPPWaZeFile;                            // watermark picture file
     QString glPPLTxtFont = QStringLiteral("Arial");  // print font of long texts
     QString glPPFont = QStringLiteral("Arial");      // print font of lists
+    QString gLegende;                                // legend of the next list printout; empty: none
 
     static PrintSettings& current() { return ProcessWide<PrintSettings>::get(); }
 };
