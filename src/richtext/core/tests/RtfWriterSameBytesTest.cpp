@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QRandomGenerator>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "richtext/core/RichTextFormat.h"
+#include "richtext/core/RtfDocumentProps.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
 #include "richtext/core/tests/RtfWriterReference.h"
@@ -111,6 +113,13 @@ QStringList RtfFiles() {
     return files;
 }
 
+bool HasMergeField(const QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (zk::rtf::IsField(it.fragment().charFormat())) return true;
+    return false;
+}
+
 TEST(RtfWriterSameBytesTest, FixturesAndSeedsWriteAsBefore) {
     const QStringList files = RtfFiles();
     ASSERT_GE(files.size(), 10);
@@ -121,6 +130,10 @@ TEST(RtfWriterSameBytesTest, FixturesAndSeedsWriteAsBefore) {
         QTextDocument doc;
         doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
         zk::rtf::Read(file.readAll(), doc);
+        // Paper, info, user properties and merge fields are written since
+        // the reader keeps them; without them the bytes are the earlier ones.
+        zk::rtf::ClearDocumentProps(doc);
+        if (HasMergeField(doc)) continue;
         EXPECT_EQ(zk::rtf::Write(doc), RtfWriterReference::Write(doc));
     }
     QFile html(QStringLiteral(ZK_TEST_DATA_DIR "/wp-formatted.html"));
