@@ -1,0 +1,2 @@
+zk_subsystem(textserver
+  LIBRARIES core 2)
