@@ -116,6 +116,9 @@ public:
     bool LoadDocument(const QString& path, int format);
     bool SaveAs(const QString& path, int format);
     bool Save() { return SaveAs(fileName_, fileFormat_); }
+    // Lays the document out on pages of its paper: to the viewer (preview)
+    // or to the printer; false when the run did not start or end.
+    bool Print(bool preview);
     void CloseDocument();
     void CloseServer() { CloseDocument(); }
     QString FileName() const { return fileName_; }

@@ -111,4 +111,11 @@ bool TextServer::SaveAs(const QString& path, int format) {
     return true;
 }
 
+bool TextServer::Print(bool preview) {
+    zk::print::PrintEngine engine;
+    if (!LayOutPages(engine, Page(), DocumentTitle(), preview ? 1 : 0)) return false;
+    engine.PrintRTF(0, zk::rtf::Write(doc_));
+    return engine.EndDoc();
+}
+
 }  // namespace zk::textserver
