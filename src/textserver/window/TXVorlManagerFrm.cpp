@@ -1,9 +1,11 @@
 #include "textserver/window/TXVorlManagerFrm.h"
 
 #include <QHeaderView>
+
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/core/TextCatalogue.h"
 #include "base/files/ShellFileOperation.h"
@@ -92,8 +94,16 @@ void TXVorlManagerFrm::build() {
     layout->addWidget(Toolbar);
     layout->addWidget(ListView, 1);
     BIBModul01::L_FormAnpassen(*this);
-    resize(zk::DialogTwips::Px(9000), zk::DialogTwips::Px(5500));
+    ListView->header()->setStretchLastSection(false);
+    ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ListView->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    ListView->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     ListView->setMinimumWidth(zk::DialogTwips::Zoomed(6000));
+    // the designed size, at least as wide as the toolbar's buttons
+    layout->activate();
+    resize(std::max(zk::DialogTwips::Px(9000),
+                    Toolbar->sizeHint().width() + 2 * layout->contentsMargins().left()),
+           zk::DialogTwips::Px(5500));
 }
 
 void TXVorlManagerFrm::setVisibleDocTypes(int mask) {
@@ -119,9 +129,6 @@ void TXVorlManagerFrm::fillList() {
         item->setData(0, Qt::UserRole, z.key);
         if (z.key == selected) ListView->setCurrentItem(item);
     }
-    const int w = ListView->viewport()->width();
-    ListView->setColumnWidth(0, w / 2);
-    ListView->setColumnWidth(1, w / 4);
 }
 
 void TXVorlManagerFrm::SortByColumn(int column) {
