@@ -120,7 +120,9 @@ const FeldV3* TextServer::FieldByName(const QString& name) const {
     return nullptr;
 }
 
-QString TextServer::shownText(const FeldV3& f) const { return f.Wert.isEmpty() ? f.Platzhalter : f.Wert; }
+QString TextServer::shownText(const FeldV3& f) const {
+    return f.Wert.isEmpty() && !merging_ ? f.Platzhalter : f.Wert;
+}
 
 void TextServer::resolveFields() {
     QTextCursor c(&doc_);
@@ -186,7 +188,7 @@ void TextServer::UpdateFields() {
             const qint16 id = entry->Id;
             raise([&](TextServerSink& sink) { sink.OnUpdateVarValue(id, s.key, value); });
         }
-        showField(s.key, value.isEmpty() ? entry->Platzhalter : value);
+        showField(s.key, value.isEmpty() && !merging_ ? entry->Platzhalter : value);
     }
 }
 

@@ -169,6 +169,19 @@ public:
     void InsertTextModule();
     void ChangeAdrMatch();
 
+    // Serial runs. PrintSerialLetters lays `count` letters out on one print
+    // run of the document's paper: before each, BeforePrintingLetter with
+    // the run's engine (its sinks set the values, break the page); then the
+    // fields are merged and the letter printed. Preview to the viewer, else
+    // to `printer` (empty: the default). 1 when every letter was printed.
+    qint16 PrintSerialLetters(int count, const QString& title, bool preview, bool flag,
+                              const QString& printer, const QVariantMap& settings);
+    // Merges letter by letter, raising AfterLetterPrinted after each (whose
+    // cancel stops the run); 1 when every letter was made.
+    qint16 PrintLetters(int count);
+    // Writes the letter just merged (inside AfterLetterPrinted).
+    bool SaveLetter(const QString& file, int format);
+
     // Events out to the sinks (the editor and the runs raise them).
     void RaiseBeforePrintingLetter(int letter, zk::print::PrintEngine* engine);
     void RaiseAfterLetterPrinted(int letter, qint32& value, bool& cancel);
@@ -181,6 +194,10 @@ private:
     void showField(int key, const QString& text);
     QString shownText(const FeldV3& f) const;
     void writeProps();
+    bool writeFile(const QString& path, int format);
+    // Merges letter `letter`: the sinks' values, then every field shows its value.
+    void mergeLetter(int letter, zk::print::PrintEngine* engine);
+    void restoreTemplate(const QByteArray& rtf);
 
     TextServerSetup setup_;
     std::vector<TextServerSink*> sinks_;
@@ -196,6 +213,7 @@ private:
     int nextKey_ = 1;
     QSet<int> ownKeys_;
     QString adrMatch_;
+    bool merging_ = false;  // a run: fields show their values, empty ones nothing
 };
 
 // A new server with the window of the installed factory.

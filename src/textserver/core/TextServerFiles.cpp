@@ -79,9 +79,9 @@ void TextServer::writeProps() {
     zk::rtf::SetDocumentInfo(doc_, info);
 }
 
-bool TextServer::SaveAs(const QString& path, int format) {
-    bool saved = false;
+bool TextServer::writeFile(const QString& path, int format) {
     if (path.trimmed().isEmpty()) return false;
+    bool saved = false;
     if (TextServerFilesDetail::IsRtfFormat(format)) {
         writeProps();
         saved = TextServerFilesDetail::WriteWhole(path, zk::rtf::Write(doc_));
@@ -99,16 +99,71 @@ bool TextServer::SaveAs(const QString& path, int format) {
     } else {
         return false;  // a format this server does not write
     }
-    if (!saved) {
-        BIBModul01::Trace(QStringLiteral("TextServer"), QStringLiteral("SaveAs: not written ") + path, 1);
-        return false;
-    }
+    if (!saved) BIBModul01::Trace(QStringLiteral("TextServer"), QStringLiteral("not written: ") + path, 1);
+    return saved;
+}
+
+bool TextServer::SaveAs(const QString& path, int format) {
+    if (!writeFile(path, format)) return false;
     if (TextServerFilesDetail::IsRtfFormat(format)) {
         fileName_ = path;
         fileFormat_ = format;
     }
     raise([&](TextServerSink& sink) { sink.OnDocumentSaved(path); });
     return true;
+}
+
+bool TextServer::SaveLetter(const QString& file, int format) { return writeFile(file, format); }
+
+void TextServer::mergeLetter(int letter, zk::print::PrintEngine* engine) {
+    RaiseBeforePrintingLetter(letter, engine);
+    UpdateFields();
+}
+
+void TextServer::restoreTemplate(const QByteArray& rtf) {
+    merging_ = false;
+    const QList<FeldV3> fields = fields_;
+    ownKeys_.clear();
+    zk::rtf::Read(rtf, doc_);
+    cursor_ = QTextCursor(&doc_);
+    fields_ = fields;
+    resolveFields();
+}
+
+qint16 TextServer::PrintSerialLetters(int count, const QString& title, bool preview, bool flag,
+                                      const QString& printer, const QVariantMap& settings) {
+    Q_UNUSED(flag)
+    const QByteArray template_ = zk::rtf::Write(doc_);
+    zk::print::PrintEngine engine;
+    engine.ApplySettings(settings);
+    if (!preview) engine.SetPrinter(printer);
+    if (!LayOutPages(engine, Page(), title, preview ? 1 : 0)) return 0;
+    merging_ = true;
+    int printed = 0;
+    for (int letter = 1; letter <= count && !engine.Cancelled(); ++letter) {
+        mergeLetter(letter, &engine);
+        engine.PrintRTF(0, zk::rtf::Write(doc_));
+        ++printed;
+    }
+    const bool ended = engine.EndDoc();
+    restoreTemplate(template_);
+    return printed == count && ended ? 1 : 0;
+}
+
+qint16 TextServer::PrintLetters(int count) {
+    const QByteArray template_ = zk::rtf::Write(doc_);
+    merging_ = true;
+    int made = 0;
+    for (int letter = 1; letter <= count; ++letter) {
+        mergeLetter(letter, nullptr);
+        ++made;
+        qint32 value = 0;
+        bool cancel = false;
+        RaiseAfterLetterPrinted(letter, value, cancel);
+        if (cancel) break;
+    }
+    restoreTemplate(template_);
+    return made == count ? 1 : 0;
 }
 
 bool TextServer::Print(bool preview) {
