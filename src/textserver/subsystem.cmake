@@ -3,4 +3,5 @@
 zk_subsystem(textserver
   LIBRARIES core 2 ui 3 window 4 gallery 4
   REGISTER TextserverAnmelden textserver/window/TextserverAnmelden.h
-  GALLERY TextserverGalerie textserver/gallery/TextserverGalerie.h)
+  GALLERY TextserverGalerie textserver/gallery/TextserverGalerie.h
+  BENCH bench/textserver)
