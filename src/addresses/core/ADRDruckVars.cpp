@@ -2,7 +2,7 @@
 
 namespace ADRDruckVars {
 
-QList<FeldTabEintrag> FreieDruckVars() {
+QList<FeldV3> FreieDruckVars() {
     struct Row {
         qint16 nr;
         const char16_t* caption;
@@ -28,12 +28,13 @@ QList<FeldTabEintrag> FreieDruckVars() {
         {2023, u"Ansprechperson 3"},
         {2025, u"Ländercode"},
     };
-    QList<FeldTabEintrag> out(1);
+    QList<FeldV3> out(1);
     for (const Row& r : kRows) {
-        FeldTabEintrag e;
-        e.nr = r.nr;
-        e.name = QString::fromUtf16(r.caption);
-        e.beschreibung = QLatin1Char('{') + e.name + QLatin1Char('}');
+        FeldV3 e;
+        e.Id = r.nr;
+        e.Gruppen = 32;  // as the address store sets them
+        e.Name = QString::fromUtf16(r.caption);
+        e.Platzhalter = QLatin1Char('{') + e.Name + QLatin1Char('}');
         out.push_back(e);
     }
     return out;

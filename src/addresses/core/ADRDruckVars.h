@@ -8,20 +8,20 @@
 
 namespace ADRDruckVars {
 
-// One entry of the text server's field table.
-struct FeldTabEintrag {
-    qint16 nr = 0;         // variable number
-    qint32 art = 16;       // 16 in every entry of the address store
-    qint32 reserve = 0;    // left 0
-    QString beschreibung;  // the placeholder, "{caption}"
-    QString name;          // the caption
-    QString wert;          // the value, left empty
-    qint32 flags = 32;     // 32 in every entry of the address store
+// One merge field of the text server's field table (the server's FeldV3).
+struct FeldV3 {
+    qint16 Id = 0;             // field number
+    qint32 Typ = 16;           // 16 in every entry the program fills
+    qint32 Aktualisieren = 0;  // 1: the server asks for the value at merge time
+    QString Platzhalter;       // the placeholder as the template shows it, "{caption}"
+    QString Name;              // the name in the server's field list
+    QString Wert;              // the value merged
+    qint32 Gruppen = 0;        // the field groups of the entry; -1 every group
 };
 
 inline constexpr int kAnzFreieDruckVars = 19;
 
 // Entries 1..19 (index 0 unused).
-QList<FeldTabEintrag> FreieDruckVars();
+QList<FeldV3> FreieDruckVars();
 
 }  // namespace ADRDruckVars

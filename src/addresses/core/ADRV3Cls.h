@@ -376,7 +376,7 @@ public:
     QList<ADRZuordnung::ZuordZeile> GetZuordTab(const QString& section) const {
         return ADRZuordnung::GetZuordTab(zuordPfad_, section);
     }
-    static void InitFreieDruckVars(QList<ADRDruckVars::FeldTabEintrag>& fdArray) {
+    static void InitFreieDruckVars(QList<ADRDruckVars::FeldV3>& fdArray) {
         fdArray = ADRDruckVars::FreieDruckVars();
     }
     static constexpr int AnzFreieDruckVars() { return ADRDruckVars::kAnzFreieDruckVars; }

@@ -235,7 +235,14 @@ qint32 Transfer(const Dialogue& dialog, const QStringList& quellen, const QStrin
     return ShellResult::Ok;
 }
 
-qint32 Delete(const Dialogue& dialog, const QStringList& quellen) {
+// With allow-undo a file or folder goes to the desktop's trash where there
+// is one; where there is none (or it refuses) it is removed as before.
+bool RemoveOrTrash(const QString& path, bool toTrash) {
+    if (toTrash && !QFileInfo(path).isSymLink() && QFile::moveToTrash(path)) return true;
+    return Remove(path);
+}
+
+qint32 Delete(const Dialogue& dialog, const QStringList& quellen, bool toTrash) {
     QStringList alle;
     for (const QString& q : quellen) {
         const QStringList gefunden = Expand(q);
@@ -258,7 +265,7 @@ qint32 Delete(const Dialogue& dialog, const QStringList& quellen) {
     const QString frage = alle.size() == 1 ? Fill(91400, {alle.front()}) : Fill(91405, {alle.size()});
     if (!dialog.agrees(frage)) return ShellResult::Cancelled;
     for (const QString& p : alle)
-        if (!Remove(p)) return dialog.fails(ShellResult::WriteFault, Fill(91430, {p}));
+        if (!RemoveOrTrash(p, toTrash)) return dialog.fails(ShellResult::WriteFault, Fill(91430, {p}));
     return ShellResult::Ok;
 }
 
@@ -290,7 +297,7 @@ qint32 ShellFileOperation(const QString& quelle, const QString& ziel, qint32 ope
         case ShellOp::FO_COPY:
             return D::Transfer(dialog, quellen, ziele, operation == ShellOp::FO_MOVE,
                                flags & ShellFlag::FOF_MULTIDESTFILES);
-        case ShellOp::FO_DELETE: return D::Delete(dialog, quellen);
+        case ShellOp::FO_DELETE: return D::Delete(dialog, quellen, flags & ShellFlag::FOF_ALLOWUNDO);
         case ShellOp::FO_RENAME: return D::Rename(dialog, quellen, ziele);
         default: return dialog.fails(ShellResult::InvalidArguments, zk::Txt(91450));
     }

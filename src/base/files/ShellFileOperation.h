@@ -17,13 +17,13 @@ namespace ShellOp {
 enum : qint32 { FO_MOVE = 1, FO_COPY = 2, FO_DELETE = 3, FO_RENAME = 4 };
 }
 
-// Option flags; others (such as 64, allow undo) are accepted and have no effect.
+// Option flags; others are accepted and have no effect.
 namespace ShellFlag {
 enum : qint32 {
     FOF_MULTIDESTFILES = 0x1,   // one target per source
     FOF_SILENT = 0x4,           // no progress display; with FOF_NOERRORUI no error messages
     FOF_NOCONFIRMATION = 0x10,  // no questions: replace and delete without asking
-    FOF_ALLOWUNDO = 0x40,
+    FOF_ALLOWUNDO = 0x40,       // deleting: to the trash where there is one
     FOF_NOERRORUI = 0x400,
 };
 }

@@ -234,6 +234,10 @@ public:
     // The bottom of the legend area in the frame of reference 1.
     double GetLegendBottom() const { return ReferenceTop(2) + LegendHeight() - ReferenceTop(1); }
     QSizeF PaperSize() const { return paper_; }
+    // A paper of its own (tenths of a millimetre, portrait or landscape as
+    // given), set before StartDoc; without it StartDoc takes A4 in the
+    // orientation it is given.
+    void PaperSize(const QSizeF& paper) { givenPaper_ = paper; }
     void LineGap(int gap) { lineGap_ = gap; }
     int LineGap() const { return lineGap_; }
     void LayoutFlags(int flags) { layoutFlags_ = flags; }
@@ -338,6 +342,7 @@ private:
     int footerMode_ = 1;
 
     QSizeF paper_{kA4Width, kA4Height};
+    std::optional<QSizeF> givenPaper_;
     double bodyWidth_ = 0.0;  // 0: what the paper leaves between the margins
     double leftMargin_ = 0.0;
     double topMargin_ = 0.0;

@@ -28,6 +28,18 @@ inline constexpr int kTabSlots = QTextFormat::UserProperty + 3;
 inline constexpr int kRawMarkup = QTextFormat::UserProperty + 4;
 // int, on a list format: the number the list starts with (1 when missing).
 inline constexpr int kListStart = QTextFormat::UserProperty + 5;
+// QString: the run is (part of) a merge field of that name; the run's text
+// is what the field shows. The RTF form is
+// {\field{\*\fldinst MERGEFIELD name}{\fldrslt text}}.
+inline constexpr int kFieldName = QTextFormat::UserProperty + 6;
+// int, beside kFieldName: the occurrence of the field in its document, so
+// that two fields of one name side by side stay two units.
+inline constexpr int kFieldKey = QTextFormat::UserProperty + 7;
+// int, beside kFieldName: the field number of the merge-field table that
+// the name was resolved to (0: none).
+inline constexpr int kFieldNumber = QTextFormat::UserProperty + 8;
+
+inline bool IsField(const QTextCharFormat& format) { return format.hasProperty(kFieldName); }
 
 inline constexpr double kTwipsPerUnit = 15.0;
 

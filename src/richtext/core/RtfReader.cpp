@@ -13,6 +13,7 @@
 #include "base/core/AnsiCodec.h"
 #include "richtext/core/RichTextFormat.h"
 #include "richtext/core/RtfCodePages.h"
+#include "richtext/core/RtfDocumentProps.h"
 #include "richtext/core/RtfTokenizer.h"
 
 namespace zk::rtf {
@@ -26,8 +27,25 @@ constexpr int kMaxColumns = 63;
 constexpr int kMaxTableEntries = 4096;  // fonts and colours
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxUcSkip = 16;
+// Field instructions, property names and values, info texts.
+constexpr qsizetype kMaxShortText = 1024;
+constexpr int kMaxUserProps = 256;
 
-enum class Dest { Text, FontTable, ColorTable, Skip };
+enum class Dest {
+    Text,
+    FontTable,
+    ColorTable,
+    Skip,
+    Info,       // this and the ones below read no text into the document
+    FieldInst,  // the instruction of a field: collected, never run
+    InfoTitle,
+    InfoAuthor,
+    InfoCreated,
+    InfoRevised,
+    UserProps,
+    PropName,
+    PropValue,
+};
 
 struct CharState {
     int font = -1;  // -1: the default font (\deff)
@@ -39,6 +57,8 @@ struct CharState {
     int colour = 0;
     int highlight = 0;
     int vertical = 0;  // 1 superscript, 2 subscript
+    QString field;     // inside the result of the merge field of that name
+    int fieldKey = 0;  // its occurrence
     bool operator==(const CharState&) const = default;
 };
 
@@ -65,7 +85,41 @@ struct GroupState {
     CharState chars;
     ParaState para;
     int ucSkip = 1;
+    bool fieldGroup = false;  // a \field group
+    QString mergeName;        // of a \field group: its MERGEFIELD's name
+    int mergeKey = 0;         // of a \field group: the occurrence its result got
 };
+
+struct TimeParts {
+    int yr = 0, mo = 0, dy = 0, hr = 0, min = 0;
+};
+
+// The name of a MERGEFIELD instruction ("MERGEFIELD name \* MERGEFORMAT",
+// the name possibly quoted); empty for any other field.
+QString MergeFieldName(const QString& instruction) {
+    const QString text = instruction.trimmed();
+    static const QString kWord = QStringLiteral("MERGEFIELD");
+    if (!text.startsWith(kWord, Qt::CaseInsensitive)) return {};
+    QString rest = text.mid(kWord.size());
+    if (rest.isEmpty() || !rest.front().isSpace()) return {};
+    rest = rest.trimmed();
+    QString name;
+    if (rest.startsWith(QLatin1Char('"'))) {
+        const qsizetype end = rest.indexOf(QLatin1Char('"'), 1);
+        name = rest.mid(1, end < 0 ? -1 : end - 1);
+    } else {
+        qsizetype end = 0;
+        while (end < rest.size() && !rest[end].isSpace() && rest[end] != QLatin1Char('\\')) ++end;
+        name = rest.left(end);
+    }
+    return name.trimmed();
+}
+
+QDateTime ToDateTime(const TimeParts& t) {
+    const QDate date(t.yr, t.mo, t.dy);
+    if (!date.isValid()) return {};
+    return QDateTime(date, QTime(std::clamp(t.hr, 0, 23), std::clamp(t.min, 0, 59)));
+}
 
 struct FontEntry {
     QString name;
@@ -98,6 +152,11 @@ private:
     void fail(const QString& text, qsizetype at);
     void word(const RtfToken& t);
     bool charWord(std::string_view w, const RtfToken& t);
+    bool destinationWord(std::string_view w);
+    bool infoWord(std::string_view w, const RtfToken& t);
+    bool pageWord(std::string_view w, const RtfToken& t);
+    void closeField();
+    void finishDocumentProps();
     bool paraWord(std::string_view w, const RtfToken& t);
     void symbol(const RtfToken& t);
     void byte(unsigned char b, bool hex);
@@ -153,6 +212,19 @@ private:
     bool breakPending_ = false;  // the next paragraph starts on a new page
     bool breakBlock_ = false;    // the current paragraph starts on a new page
 
+    QString fieldInst_;
+    int fieldSerial_ = 0;
+    int fieldTextKey_ = 0;  // the occurrence whose result last got text
+
+    PageSetup page_;
+    bool havePage_ = false;
+    DocumentInfo info_;
+    bool haveInfo_ = false;
+    TimeParts time_;
+    QList<UserProperty> userProps_;
+    QString propName_;
+    QString propValue_;
+
     QTextTable* table_ = nullptr;
     int row_ = 0;
     int col_ = 0;
@@ -181,6 +253,9 @@ RtfReadResult Reader::run() {
                 break;
             }
             stack_.push_back(cur_);
+            cur_.fieldGroup = false;
+            cur_.mergeName.clear();
+            cur_.mergeKey = 0;
             groupStart_ = true;
             starred_ = false;
             continue;
@@ -203,8 +278,10 @@ RtfReadResult Reader::run() {
         }
         switch (t.kind) {
             case RtfToken::Word:
-                if ((atStart || starred_) && cur_.dest != Dest::Skip &&
-                    (starred_ || IsSkippedDestination(t.word))) {
+                if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
+                    // a destination of ours
+                } else if ((atStart || starred_) && cur_.dest != Dest::Skip &&
+                           (starred_ || IsSkippedDestination(t.word))) {
                     cur_.dest = Dest::Skip;
                 } else {
                     word(t);
@@ -238,21 +315,160 @@ RtfReadResult Reader::run() {
     }
     if (!closed) fail(QStringLiteral("the document ends inside a group"), data_.size());
     flushText();
+    finishDocumentProps();
     if (!pendingPar_) applyBlockFormat();
     return result_;
 }
 
 bool Reader::groupClose() {
     if (cur_.dest == Dest::FontTable && fontOpen_) commitFont();  // an entry without ";"
+    if (cur_.fieldGroup) closeField();
+    const Dest closing = cur_.dest;
+    const bool parentSame = !stack_.empty() && stack_.back().dest == closing;
+    if (!parentSame) {
+        if (closing == Dest::InfoCreated) info_.created = ToDateTime(time_);
+        if (closing == Dest::InfoRevised) info_.revised = ToDateTime(time_);
+        if (closing == Dest::PropValue && !propName_.isEmpty() && userProps_.size() < kMaxUserProps)
+            userProps_.append({propName_, propValue_});
+    }
     if (stack_.empty()) return true;
     cur_ = stack_.back();
     stack_.pop_back();
+    if (closing == Dest::FieldInst && cur_.dest != Dest::FieldInst && cur_.fieldGroup)
+        cur_.mergeName = MergeFieldName(fieldInst_).left(kMaxShortText);
     return false;
+}
+
+// The destinations read here rather than stepped over. A field's result is
+// read as text in every case; only a MERGEFIELD's result becomes a field run.
+bool Reader::destinationWord(std::string_view w) {
+    const Dest d = cur_.dest;
+    if (w == "field" && d == Dest::Text) {
+        cur_.fieldGroup = true;
+        cur_.mergeName.clear();
+        cur_.mergeKey = 0;
+        return true;
+    }
+    if (w == "fldinst" && d == Dest::Text) {
+        cur_.dest = Dest::FieldInst;
+        fieldInst_.clear();
+        return true;
+    }
+    if (w == "fldrslt" && d == Dest::Text) {
+        if (!stack_.empty() && stack_.back().fieldGroup && !stack_.back().mergeName.isEmpty()) {
+            stack_.back().mergeKey = ++fieldSerial_;
+            cur_.chars.field = stack_.back().mergeName;
+            cur_.chars.fieldKey = fieldSerial_;
+        }
+        return true;
+    }
+    if (w == "info" && d == Dest::Text) {
+        cur_.dest = Dest::Info;
+        haveInfo_ = true;
+        return true;
+    }
+    if (w == "userprops" && d == Dest::Text) {
+        cur_.dest = Dest::UserProps;
+        return true;
+    }
+    if (d == Dest::Info) {
+        if (w == "title")
+            cur_.dest = Dest::InfoTitle;
+        else if (w == "author")
+            cur_.dest = Dest::InfoAuthor;
+        else if (w == "creatim")
+            cur_.dest = Dest::InfoCreated;
+        else if (w == "revtim")
+            cur_.dest = Dest::InfoRevised;
+        else
+            cur_.dest = Dest::Skip;
+        if (cur_.dest == Dest::InfoCreated || cur_.dest == Dest::InfoRevised) time_ = TimeParts{};
+        return true;
+    }
+    if (d == Dest::UserProps) {
+        if (w == "propname") {
+            cur_.dest = Dest::PropName;
+            propName_.clear();
+        } else if (w == "staticval") {
+            cur_.dest = Dest::PropValue;
+            propValue_.clear();
+        } else {
+            cur_.dest = Dest::Skip;
+        }
+        return true;
+    }
+    return false;
+}
+
+// A MERGEFIELD without a result (or an empty one) still is a field: it shows
+// its name until the merge gives it a value.
+void Reader::closeField() {
+    if (cur_.mergeName.isEmpty() || cur_.dest != Dest::Text) return;
+    if (cur_.mergeKey != 0 && fieldTextKey_ == cur_.mergeKey) return;
+    const CharState outer = cur_.chars;
+    cur_.chars.field = cur_.mergeName;
+    cur_.chars.fieldKey = cur_.mergeKey != 0 ? cur_.mergeKey : ++fieldSerial_;
+    for (const QChar c : cur_.mergeName) put(c);
+    cur_.chars = outer;
+}
+
+bool Reader::infoWord(std::string_view w, const RtfToken& t) {
+    if (cur_.dest != Dest::InfoCreated && cur_.dest != Dest::InfoRevised) return false;
+    if (w == "yr")
+        time_.yr = std::clamp(t.param, 0, 9999);
+    else if (w == "mo")
+        time_.mo = std::clamp(t.param, 0, 12);
+    else if (w == "dy")
+        time_.dy = std::clamp(t.param, 0, 31);
+    else if (w == "hr")
+        time_.hr = std::clamp(t.param, 0, 23);
+    else if (w == "min")
+        time_.min = std::clamp(t.param, 0, 59);
+    else
+        return false;
+    return true;
+}
+
+bool Reader::pageWord(std::string_view w, const RtfToken& t) {
+    int* into = nullptr;
+    if (w == "paperw")
+        into = &page_.paperWidth;
+    else if (w == "paperh")
+        into = &page_.paperHeight;
+    else if (w == "margl")
+        into = &page_.marginLeft;
+    else if (w == "margr")
+        into = &page_.marginRight;
+    else if (w == "margt")
+        into = &page_.marginTop;
+    else if (w == "margb")
+        into = &page_.marginBottom;
+    if (!into) return false;
+    *into = std::clamp(t.param, 0, kMaxTwips);
+    havePage_ = true;
+    return true;
+}
+
+void Reader::finishDocumentProps() {
+    if (havePage_) SetPageSetup(doc_, page_);
+    if (haveInfo_) SetDocumentInfo(doc_, info_);
+    for (const UserProperty& p : userProps_) SetUserProperty(doc_, p.first, p.second);
 }
 
 void Reader::word(const RtfToken& t) {
     const std::string_view w = t.word;
     if (t.badParam || cur_.dest == Dest::Skip) return;
+    if (cur_.dest >= Dest::Info) {
+        if (w == "u") {
+            int code = t.param;
+            if (code < 0) code += 65536;
+            if (code >= 0 && code <= 0xFFFF) put(QChar(char16_t(code)));
+            skipChars_ = cur_.ucSkip;
+        } else {
+            infoWord(w, t);
+        }
+        return;
+    }
     if (w == "u") {
         int code = t.param;
         if (code < 0) code += 65536;
@@ -324,7 +540,12 @@ void Reader::word(const RtfToken& t) {
     } else if (w == "cellx") {
         if (int(cellx_.size()) < kMaxColumns) cellx_.push_back(std::clamp(t.param, 0, kMaxTwips));
     } else if (w == "plain") {
+        const QString field = cur_.chars.field;
+        const int key = cur_.chars.fieldKey;
         cur_.chars = CharState{};
+        cur_.chars.field = field;  // the field's result goes on to its end
+        cur_.chars.fieldKey = key;
+    } else if (pageWord(w, t)) {
     } else if (w == "pard") {
         cur_.para = ParaState{};
     } else if (w == "emdash") {
@@ -466,12 +687,29 @@ void Reader::byte(unsigned char b, bool hex) {
             if (!hex && b < 0x20 && b != '\t') return;
             put(DecodeByte(codePage(), b));
             return;
+        default:
+            if (!hex && b < 0x20) return;
+            put(DecodeByte(docCodePage_, b));
+            return;
     }
 }
 
 void Reader::put(QChar c) {
     if (cur_.dest == Dest::FontTable) {
         if (fontOpen_) fontName_ += c;
+        return;
+    }
+    QString* shortText = nullptr;
+    switch (cur_.dest) {
+        case Dest::FieldInst: shortText = &fieldInst_; break;
+        case Dest::InfoTitle: shortText = &info_.title; break;
+        case Dest::InfoAuthor: shortText = &info_.author; break;
+        case Dest::PropName: shortText = &propName_; break;
+        case Dest::PropValue: shortText = &propValue_; break;
+        default: break;
+    }
+    if (shortText) {
+        if (shortText->size() < kMaxShortText && c.unicode() >= 0x20) *shortText += c;
         return;
     }
     if (cur_.dest != Dest::Text) return;
@@ -485,6 +723,7 @@ void Reader::put(QChar c) {
     if (!pendingText_.isEmpty() && !(pendingChars_ == cur_.chars)) flushText();
     if (pendingText_.isEmpty()) pendingChars_ = cur_.chars;
     pendingText_ += c;
+    if (cur_.chars.fieldKey != 0) fieldTextKey_ = cur_.chars.fieldKey;
 }
 
 void Reader::commitFont() {
@@ -530,6 +769,10 @@ QTextCharFormat Reader::charFormat(const CharState& s) const {
         f.setBackground(colours_[s.highlight]);
     if (s.vertical == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     if (s.vertical == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (!s.field.isEmpty()) {
+        f.setProperty(kFieldName, s.field);
+        f.setProperty(kFieldKey, s.fieldKey);
+    }
     return f;
 }
 
@@ -711,6 +954,7 @@ RtfReadResult Read(const QByteArray& rtf, QTextDocument& into) {
     const bool undo = into.isUndoRedoEnabled();
     into.setUndoRedoEnabled(false);
     into.clear();
+    ClearDocumentProps(into);
     // One edit block over the whole read: without it every insert lays out
     // its paragraph again to place the cursor, which grows with the square
     // of a long paragraph's length.

@@ -14,6 +14,7 @@
 #include "base/core/AnsiCodec.h"
 #include "richtext/core/RichTextFormat.h"
 #include "richtext/core/RtfCodePages.h"
+#include "richtext/core/RtfDocumentProps.h"
 
 namespace zk::rtf {
 
@@ -81,6 +82,9 @@ private:
     void writeProps(const RunProps& p);
     void writeText(const QString& text, int charset);
     void writeWord(const char* word, int value);
+    void writeField(const QString& name);
+    void writeTime(const char* word, const QDateTime& at);
+    void writeDocumentProps();
     void writeHexByte(int value);
 
     const QTextDocument& doc_;
@@ -290,11 +294,32 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* end) 
     if (block.length() <= 1) {
         writeProps(propsOf(block).run);  // the size of an empty line
     } else {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+        for (auto it = block.begin(); !it.atEnd();) {
             const QTextFragment fragment = it.fragment();
             const FormatProps& p = propsOf(fragment);
             writeProps(p.run);
+            const QTextCharFormat format = fragment.charFormat();
+            if (!IsField(format)) {
+                writeText(fragment.text(), p.charset);
+                ++it;
+                continue;
+            }
+            // The fragments of one field occurrence become one field; its
+            // result group keeps their formats, the text after it the outer.
+            const RunProps outer = current_;
+            const int key = format.intProperty(kFieldKey);
+            writeField(format.stringProperty(kFieldName));
             writeText(fragment.text(), p.charset);
+            for (++it; !it.atEnd(); ++it) {
+                const QTextFragment next = it.fragment();
+                const QTextCharFormat nf = next.charFormat();
+                if (!IsField(nf) || nf.intProperty(kFieldKey) != key) break;
+                const FormatProps& np = propsOf(next);
+                writeProps(np.run);
+                writeText(next.text(), np.charset);
+            }
+            out_ += "}}";
+            current_ = outer;
         }
     }
     out_ += end;
@@ -340,6 +365,71 @@ void Writer::writeTable(const QTextTable* table) {
                 writeBlock(blocks[i], true, i + 1 == blocks.size() ? "\\cell" : "\\par");
         }
         out_ += "\\row\r\n";
+    }
+}
+
+// Opens {\field{\*\fldinst MERGEFIELD name}{\fldrslt ; a name with blanks
+// is quoted, quotes in it are dropped.
+void Writer::writeField(const QString& name) {
+    QString clean = name;
+    clean.remove(QLatin1Char('"'));
+    const bool quote = clean.contains(QLatin1Char(' '));
+    out_ += "{\\field{\\*\\fldinst MERGEFIELD ";
+    if (quote) out_ += '"';
+    writeText(clean, 0);
+    if (quote) out_ += '"';
+    out_ += "}{\\fldrslt ";
+}
+
+void Writer::writeTime(const char* word, const QDateTime& at) {
+    if (!at.isValid()) return;
+    out_ += "{\\";
+    out_ += word;
+    writeWord("yr", at.date().year());
+    writeWord("mo", at.date().month());
+    writeWord("dy", at.date().day());
+    writeWord("hr", at.time().hour());
+    writeWord("min", at.time().minute());
+    out_ += "}";
+}
+
+// \info, the user properties and the paper: only what the document has.
+void Writer::writeDocumentProps() {
+    if (const std::optional<DocumentInfo> info = GetDocumentInfo(doc_)) {
+        out_ += "{\\info";
+        if (!info->title.isEmpty()) {
+            out_ += "{\\title ";
+            writeText(info->title, 0);
+            out_ += "}";
+        }
+        if (!info->author.isEmpty()) {
+            out_ += "{\\author ";
+            writeText(info->author, 0);
+            out_ += "}";
+        }
+        writeTime("creatim", info->created);
+        writeTime("revtim", info->revised);
+        out_ += "}\r\n";
+    }
+    if (const QList<UserProperty> props = GetUserProperties(doc_); !props.isEmpty()) {
+        out_ += "{\\*\\userprops ";
+        for (const UserProperty& p : props) {
+            out_ += "{\\propname ";
+            writeText(p.first, 0);
+            out_ += "}\\proptype30{\\staticval ";
+            writeText(p.second, 0);
+            out_ += "}";
+        }
+        out_ += "}\r\n";
+    }
+    if (const std::optional<PageSetup> page = GetPageSetup(doc_)) {
+        writeWord("paperw", page->paperWidth);
+        writeWord("paperh", page->paperHeight);
+        writeWord("margl", page->marginLeft);
+        writeWord("margr", page->marginRight);
+        writeWord("margt", page->marginTop);
+        writeWord("margb", page->marginBottom);
+        out_ += "\r\n";
     }
 }
 
@@ -390,6 +480,7 @@ QByteArray Writer::run() {
         out_ += ';';
     }
     out_ += "}\r\n";
+    writeDocumentProps();
     out_ += body;
     out_ += "}";
     return out_;

@@ -8,6 +8,8 @@
 // line breaks, tabs and tables. Characters 0x80-0xFF of Windows-1252 are
 // written as \'xx, all others as \uN with "?" for readers without Unicode;
 // a symbol font's private-use characters U+F0xx go back to their bytes.
+// Merge fields (kFieldName runs) as MERGEFIELD fields; the paper, \info and
+// user properties of RtfDocumentProps.h where the document has them.
 // What the reader reads from this output is the same document.
 #pragma once
 

@@ -24,6 +24,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "richtext/core/ControlPositions.h"
+#include "richtext/core/FieldUnits.h"
 #include "richtext/core/RecordDocument.h"
 #include "richtext/core/RichTextDrawing.h"
 #include "richtext/core/RtfReader.h"
@@ -192,6 +193,7 @@ RichTextControl::RichTextControl(QWidget* parent) : QTextEdit(parent) {
     // the whole view (its update regions are unzoomed too).
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { adjustZoomedScrollBars(); });
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { keepCaretOutsideFields(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (!zoomed()) return;
         QTimer::singleShot(0, this, [this] { ensureZoomedCaretVisible(); });
@@ -814,7 +816,45 @@ void RichTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
     event->setAccepted(moved.isAccepted());
 }
 
+void RichTextControl::keepCaretOutsideFields() {
+    QTextCursor c = textCursor();
+    const int position = c.position();
+    const int outside = zk::rtf::CaretOutsideFields(*document(), position, position >= lastCaret_);
+    lastCaret_ = outside;
+    if (outside != position) {
+        c.setPosition(outside, c.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        setTextCursor(c);  // comes back here, outside now
+        return;
+    }
+    QTextCharFormat format = c.charFormat();
+    if (!c.hasSelection() && zk::rtf::IsField(format)) {
+        format.clearProperty(zk::rtf::kFieldName);
+        format.clearProperty(zk::rtf::kFieldKey);
+        format.clearProperty(zk::rtf::kFieldNumber);
+        setCurrentCharFormat(format);
+    }
+}
+
+bool RichTextControl::deleteWholeField(bool backwards) {
+    QTextCursor c = textCursor();
+    if (c.hasSelection() || isReadOnly()) return false;
+    const int at = backwards ? c.position() - 1 : c.position();
+    if (at < 0) return false;
+    const std::optional<zk::rtf::FieldSpan> span = zk::rtf::FieldOfCharacter(*document(), at);
+    if (!span) return false;
+    c.setPosition(span->start);
+    c.setPosition(span->end, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    setTextCursor(c);
+    return true;
+}
+
 void RichTextControl::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+        event->modifiers() == Qt::NoModifier && deleteWholeField(event->key() == Qt::Key_Backspace)) {
+        event->accept();
+        return;
+    }
     if (maxLength_ > 0 && !isReadOnly()) {
         const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const QString typed = event->text();

@@ -216,6 +216,10 @@ private:
     void ensureZoomedCaretVisible();
     // Control characters that may still be added in place of the selection.
     int room() const;
+    // A merge field is one unit: the caret stops before and after it, new
+    // text never takes its format, Backspace and Delete remove it whole.
+    void keepCaretOutsideFields();
+    bool deleteWholeField(bool backwards);
 
     int currentTab_ = 1;
     int pageWidth_ = kA4WidthTwips;
@@ -227,6 +231,7 @@ private:
     int underlineStyle_ = kUnderlineSingle;
     bool horizontalHeld_ = false;  // held on by holdScrollBars
     bool verticalHeld_ = false;
+    int lastCaret_ = 0;
 
 protected:
     // Paints the second line under double-underlined runs (Qt draws the first).

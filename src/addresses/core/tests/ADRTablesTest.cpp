@@ -121,16 +121,16 @@ TEST_F(Tables, AssignmentCaptionsAndChoices) {
 }
 
 TEST_F(Tables, FreePrintVariables) {
-    QList<ADRDruckVars::FeldTabEintrag> vars;
+    QList<ADRDruckVars::FeldV3> vars;
     ADRV3Cls::InitFreieDruckVars(vars);
     ASSERT_EQ(vars.size(), 20);
-    EXPECT_EQ(vars[1].nr, 2000);
-    EXPECT_EQ(vars[1].beschreibung, QStringLiteral("{Matchcode}"));
-    EXPECT_EQ(vars[19].nr, 2025);
-    EXPECT_EQ(vars[19].beschreibung, QStringLiteral("{Ländercode}"));
-    EXPECT_EQ(vars[6].name, QStringLiteral("Straße"));
-    EXPECT_EQ(vars[6].art, 16);
-    EXPECT_EQ(vars[6].flags, 32);
+    EXPECT_EQ(vars[1].Id, 2000);
+    EXPECT_EQ(vars[1].Platzhalter, QStringLiteral("{Matchcode}"));
+    EXPECT_EQ(vars[19].Id, 2025);
+    EXPECT_EQ(vars[19].Platzhalter, QStringLiteral("{Ländercode}"));
+    EXPECT_EQ(vars[6].Name, QStringLiteral("Straße"));
+    EXPECT_EQ(vars[6].Typ, 16);
+    EXPECT_EQ(vars[6].Gruppen, 32);
     EXPECT_EQ(ADRV3Cls::AnzFreieDruckVars(), 19);
 }
 

@@ -143,6 +143,19 @@ TEST_F(ShellFile, DeleteAsksOnceAndNoMeansNothingIsDeleted) {
     EXPECT_FALSE(QFileInfo::exists(path("x.txt")));
 }
 
+TEST_F(ShellFile, DeleteWithUndoGoesToTheTrash) {
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/files/a.txt");
+    EXPECT_FALSE(QFileInfo::exists(trash));
+    EXPECT_EQ(run(ShellOp::FO_DELETE, {path("q/a.txt")}, {}, kQuiet | ShellFlag::FOF_ALLOWUNDO), 0);
+    EXPECT_FALSE(QFileInfo::exists(path("q/a.txt")));
+    // the test folder lies beside the data folder of the test, on its disk
+    EXPECT_TRUE(QFileInfo::exists(trash)) << trash.toStdString();
+    // without the flag: removed at once
+    EXPECT_EQ(run(ShellOp::FO_DELETE, {path("q/b.htm")}, {}, kQuiet), 0);
+    EXPECT_FALSE(QFileInfo::exists(path("q/b.htm")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(trash).path() + QStringLiteral("/b.htm")));
+}
+
 TEST_F(ShellFile, ErrorsAreShownUnlessSilentWithoutErrorDisplay) {
     ui().expectMessage(path("fehlt.txt"));
     EXPECT_EQ(run(ShellOp::FO_COPY, {path("fehlt.txt")}, path("z.txt"), ShellFlag::FOF_NOERRORUI),

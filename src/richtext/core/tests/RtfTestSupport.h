@@ -35,6 +35,7 @@ inline std::string DescribeRun(const QTextCharFormat& f, const QString& text) {
     if (f.fontStrikeOut()) line += " s";
     if (f.hasProperty(QTextFormat::ForegroundBrush)) line += " " + Utf8(f.foreground().color().name());
     if (f.hasProperty(QTextFormat::BackgroundBrush)) line += " bg" + Utf8(f.background().color().name());
+    if (zk::rtf::IsField(f)) line += " field=" + Utf8(f.stringProperty(zk::rtf::kFieldName));
     return line;
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "richtext/core/RichTextFormat.h"
+#include "richtext/core/RtfDocumentProps.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
 
@@ -156,6 +157,9 @@ TEST(RtfWriterSameBytesTest, FixturesAndSeedsWriteAsBefore) {
         } else {
             doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
             zk::rtf::Read(file.readAll(), doc);
+            // The reader now keeps paper, info and user properties, which the
+            // writer writes back; without them the bytes are the earlier ones.
+            zk::rtf::ClearDocumentProps(doc);
         }
         EXPECT_EQ(Hash(zk::rtf::Write(doc)), expected);
     }

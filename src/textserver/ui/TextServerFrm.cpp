@@ -1,0 +1,135 @@
+#include "textserver/ui/TextServerFrm.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "base/core/TextCatalogue.h"
+#include "richtext/ui/RichTextButtonBar.h"
+#include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextRuler.h"
+#include "richtext/ui/RichTextStatusBar.h"
+#include "ui/widgets/FormAdaptation.h"
+
+TextServerFrm::TextServerFrm(zk::textserver::TextServer& server, QWidget* parent)
+    : QWidget(parent, Qt::Window), server_(server) {
+    setObjectName(QStringLiteral("TextServerFrm"));
+    Txt = new zk::richtext::RichTextControl(this);
+    Txt->setObjectName(QStringLiteral("Txt"));
+    Ruler = new zk::richtext::RichTextRuler(this);
+    Buttons = new zk::richtext::RichTextButtonBar(this);
+    Status = new zk::richtext::RichTextStatusBar(this);
+    auto* menus = new QMenuBar(this);
+    MenuFile = menus->addMenu(zk::Txt(61000));
+    MenuEdit = menus->addMenu(zk::Txt(61001));
+    MenuInsert = menus->addMenu(zk::Txt(61002));
+    MenuAddress = menus->addMenu(zk::Txt(61003));
+    buildMenus();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
+    layout->addWidget(Buttons);
+    layout->addWidget(Ruler);
+    layout->addWidget(Txt, 1);
+    layout->addWidget(Status);
+    BIBModul01::L_FormAnpassen(*this);
+    refresh();
+}
+
+TextServerFrm::~TextServerFrm() = default;
+
+void TextServerFrm::buildMenus() {
+    ActSave = MenuFile->addAction(zk::Txt(61010), this, [this] { save(); });
+    ActSaveAs = MenuFile->addAction(zk::Txt(61011), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, zk::Txt(61011), server_.FileName());
+        if (!path.isEmpty()) saveAs(path);
+    });
+    ActPrint = MenuFile->addAction(zk::Txt(61012), this, [this] { server_.Print(false); });
+    ActPreview = MenuFile->addAction(zk::Txt(61013), this, [this] { server_.Print(true); });
+    MenuFile->addSeparator();
+    ActClose = MenuFile->addAction(zk::Txt(61014), this, [this] { close(); });
+
+    MenuEdit->addAction(zk::Txt(61020), Txt, [this] { Txt->undo(); });
+    MenuEdit->addAction(zk::Txt(61021), Txt, [this] { Txt->redo(); });
+    MenuEdit->addSeparator();
+    MenuEdit->addAction(zk::Txt(61022), Txt, [this] { Txt->cut(); });
+    MenuEdit->addAction(zk::Txt(61023), Txt, [this] { Txt->copy(); });
+    MenuEdit->addAction(zk::Txt(61024), Txt, [this] { Txt->paste(); });
+    MenuEdit->addAction(zk::Txt(61025), Txt, [this] { Txt->selectAll(); });
+
+    MenuFields = MenuInsert->addMenu(zk::Txt(61030));
+    ActTextModule = MenuInsert->addAction(zk::Txt(61031), this, [this] { insertTextModule(); });
+    ActAddress = MenuAddress->addAction(zk::Txt(61032), this, [this] { changeAddress(); });
+}
+
+void TextServerFrm::refresh() {
+    if (Txt->document() != &server_.Document()) Txt->setDocument(&server_.Document());
+    const zk::rtf::PageSetup page = server_.Page();
+    Txt->setPageWidth(page.paperWidth);
+    Txt->setPageHeight(page.paperHeight);
+    zk::richtext::RichTextControl::Margins margins;
+    margins.left = page.marginLeft;
+    margins.right = page.marginRight;
+    margins.top = page.marginTop;
+    margins.bottom = page.marginBottom;
+    Txt->setPageMargins(margins);
+    Ruler->setControl(Txt);
+    Buttons->setControl(Txt);
+    Status->setControl(Txt);
+
+    MenuFields->clear();
+    for (const zk::textserver::FeldV3& f : server_.Fields()) {
+        const int id = f.Id;
+        QAction* a = MenuFields->addAction(f.Name, this, [this, id] { insertField(id); });
+        a->setData(id);
+    }
+    const qint32 hidden = server_.Setup().hiddenMenus;
+    ActSave->setVisible(!(hidden & kMenuSave));
+    ActSaveAs->setVisible(!(hidden & kMenuSaveAs));
+    ActPrint->setVisible(!(hidden & kMenuPrint));
+    ActPreview->setVisible(!(hidden & kMenuPreview));
+    ActClose->setVisible(!(hidden & kMenuClose));
+    MenuFields->menuAction()->setVisible(!(hidden & kMenuField) && !server_.Fields().isEmpty());
+    ActTextModule->setVisible(!(hidden & kMenuTextModule));
+    MenuAddress->menuAction()->setVisible(!(hidden & kMenuAddress));
+}
+
+QAction* TextServerFrm::fieldAction(const QString& name) const {
+    for (QAction* a : MenuFields->actions())
+        if (a->text() == name) return a;
+    return nullptr;
+}
+
+void TextServerFrm::syncCursorToServer() { server_.Cursor() = Txt->textCursor(); }
+
+void TextServerFrm::syncCursorFromServer() { Txt->setTextCursor(server_.Cursor()); }
+
+bool TextServerFrm::save() {
+    if (server_.FileName().isEmpty()) return false;
+    return server_.Save();
+}
+
+bool TextServerFrm::saveAs(const QString& path) { return server_.SaveAs(path, zk::textserver::kFormatRtf); }
+
+void TextServerFrm::insertField(int id) {
+    syncCursorToServer();
+    server_.InsertField(id);
+    syncCursorFromServer();
+}
+
+void TextServerFrm::insertTextModule() {
+    syncCursorToServer();
+    server_.InsertTextModule();
+    syncCursorFromServer();
+}
+
+void TextServerFrm::changeAddress() {
+    server_.ChangeAdrMatch();
+    Txt->viewport()->update();
+}
+
+void TextServerFrm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (server_.State() != 0) server_.CloseDocument();  // hides this window
+}
