@@ -13,8 +13,8 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
-#include "base/storage/StorageFailure.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/StorageFailure.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "ui/core/InputMaskRules.h"
@@ -27,8 +27,8 @@ using L = Zk4PreiseListeLogik;
 // One column of the grid: caption, group caption over it, width in
 // characters, descriptor of the hidden third caption row.
 struct SpaltenKopf {
-    int text;     // text number of the caption, 0 none
-    int gruppe;   // text number of the group caption, 0 none
+    int text;    // text number of the caption, 0 none
+    int gruppe;  // text number of the group caption, 0 none
     double breite;
     const char* beschreibung;
 };
@@ -109,36 +109,86 @@ int Ganz(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
 Zk4PreiseListeLogik::Eingabe Zk4PreiseListeLogik::SpaltenEingabe(int spalte) {
     const QString zahl = QStringLiteral("#,0;;\\ \\");
     switch (spalte) {
-    case ArtNr: return {QStringLiteral("M"), 10};
-    case ArtBez: return {QStringLiteral("a"), 40};
-    case EH: return {QStringLiteral("a"), 4};
-    case Lo:
-    case So:
-    case VK:
-    case EKPreis:
-    case LiPrLief: return {zk::currentProject().gFmtPreisLeer, 12};
-    case RabProz: return {QStringLiteral("#,0.00;;\\ \\"), 12};
-    case RGr: return {zahl, 3};
-    case WGr:
-    case KoA: return {zahl, 4};
-    case UstGr: return {zahl, 2};
-    case Art: return {QStringLiteral("\\UW "), 1};
-    case Kat: return {QStringLiteral("M"), 6};
-    default: return {};
+        case ArtNr: return {QStringLiteral("M"), 10};
+        case ArtBez: return {QStringLiteral("a"), 40};
+        case EH: return {QStringLiteral("a"), 4};
+        case Lo:
+        case So:
+        case VK:
+        case EKPreis:
+        case LiPrLief: return {zk::currentProject().gFmtPreisLeer, 12};
+        case RabProz: return {QStringLiteral("#,0.00;;\\ \\"), 12};
+        case RGr: return {zahl, 3};
+        case WGr:
+        case KoA: return {zahl, 4};
+        case UstGr: return {zahl, 2};
+        case Art: return {QStringLiteral("\\UW "), 1};
+        case Kat: return {QStringLiteral("M"), 6};
+        default: return {};
     }
 }
 
 QString Zk4PreiseListeLogik::SpaltenTip(int spalte) {
     switch (spalte) {
-    case RGr: return zk::Txt(26409);
-    case WGr: return zk::Txt(9550);
-    case KoA: return zk::Txt(20095);
-    case UstGr: return zk::Txt(93421);
-    case HatTx: return zk::Txt(93422);
-    case HatAnm: return zk::Txt(34060);
-    case HatHbLo: return zk::Txt(93423);
-    case HatHbSo: return zk::Txt(93424);
-    default: return {};
+        case RGr: return zk::Txt(26409);
+        case WGr: return zk::Txt(9550);
+        case KoA: return zk::Txt(20095);
+        case UstGr: return zk::Txt(93421);
+        case HatTx: return zk::Txt(93422);
+        case HatAnm: return zk::Txt(34060);
+        case HatHbLo: return zk::Txt(93423);
+        case HatHbSo: return zk::Txt(93424);
+        default: return {};
+    }
+}
+
+Zk4PreiseListeLogik::Taste Zk4PreiseListeLogik::TasteAuswerten(int key, int shift, int col, int row,
+                                                               int seite, int zeilen) {
+    enum : int {
+        kTab = 9,
+        kEnter = 13,
+        kPgUp = 33,
+        kPgDn = 34,
+        kEnd = 35,
+        kHome = 36,
+        kLeft = 37,
+        kUp = 38,
+        kRight = 39,
+        kDown = 40,
+        kInsert = 45,
+        kDelete = 46,
+        kF4 = 115,
+        kY = 89
+    };
+    const auto zu = [&](int c, int r) {
+        return Taste{Taste::Bewegen, c, std::clamp(r, 1, std::max(1, zeilen))};
+    };
+    if (shift & 1) return {};  // Shift: no key moves here, Shift+Tab neither
+    if (shift & 2) {
+        if (key == kY || key == kDelete) return {Taste::Geaendert};
+        return {};
+    }
+    if (shift & 4) {
+        switch (key) {
+            case kRight: return zu(col + 1, row);
+            case kLeft: return zu(col - 1, row);
+            case kHome: return zu(col, 1);
+            case kEnd: return zu(col, zeilen);
+            case kInsert: return {Taste::Anlegen};
+            case kDelete: return {Taste::Loeschen};
+            default: return {};
+        }
+    }
+    switch (key) {
+        case kTab:
+        case kEnter: return zu(col + 1, row);
+        case kUp: return zu(col, row - 1);
+        case kDown: return zu(col, row + 1);
+        case kPgUp: return zu(col, row - std::max(1, seite));
+        case kPgDn: return zu(col, row + std::max(1, seite));
+        case kDelete: return {Taste::Geaendert};
+        case kF4: return row > 1 ? Taste{Taste::VonOben, col, row - 1} : Taste{};
+        default: return {};
     }
 }
 
@@ -261,7 +311,8 @@ void Zk4PreiseListeLogik::ArtikelZeileLesen(int row) {
     const std::array<qint32, 4> zeiger{s.PtrTx, s.PtrAnm, s.PtrHbLo, s.PtrHbSo};
     for (int i = 0; i < 4; ++i) {
         grid_.setText(PtrTx + i, row, zahl(zeiger[static_cast<size_t>(i)], false));
-        grid_.setText(HatTx + i, row, zeiger[static_cast<size_t>(i)] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        grid_.setText(HatTx + i, row,
+                      zeiger[static_cast<size_t>(i)] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     }
     TextZeileSperren(s.EH, row);
     VKPreisAnzeigen(s.Lo, s.So, row, true);
@@ -296,9 +347,10 @@ bool Zk4PreiseListeLogik::ArtikelZeileSchreiben(int row) {
     for (;;) {
         const zk::storage::IoStatus st = zk::storage::PutRecord(zmpKan_, row + 1, bytes);
         if (st.ok()) break;
-        BIBModul01::Trace1(QStringLiteral("Zk4PreiseListe"), QStringLiteral("article %1 not written"), row + 1, 1);
-        if (st.reported || zk::storage::ReportFailure(st, zk::storage::ChannelTable::current().path(zmpKan_)) !=
-                               zk::ErrAnswer::Retry)
+        BIBModul01::Trace1(QStringLiteral("Zk4PreiseListe"), QStringLiteral("article %1 not written"),
+                           row + 1, 1);
+        if (st.reported || zk::storage::ReportFailure(st, zk::storage::ChannelTable::current().path(
+                                                              zmpKan_)) != zk::ErrAnswer::Retry)
             return false;
     }
     geaendert_ = false;
@@ -332,23 +384,26 @@ void Zk4PreiseListeLogik::ZelleGeaendert(int col, int row) {
     if (row < 1 || row > grid_.maxRows()) return;
     geaendert_ = true;
     switch (col) {
-    case EH:
-        TextZeileSperren(grid_.text(EH, row), row);
-        VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row);
-        break;
-    case RGr: {
-        const double p = BIBModul01::RabattProzentSuchen(
-            gruppen_, static_cast<qint16>(Zk4PreiseListeLogikDetail::Ganz(grid_.value(RGr, row))));
-        grid_.setText(RabProz, row, p == 0.0 ? QString() : InputMaskRules::FormatZahl(p, QStringLiteral("#,0.00;;\\ \\")));
-        VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row);
-        break;
-    }
-    case Lo:
-    case So: VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row); break;
-    case EKPreis:
-        grid_.setText(Datum, row, zk::Clock::current().now().date().toString(QStringLiteral("dd.MM.yyyy")));
-        break;
-    default: break;
+        case EH:
+            TextZeileSperren(grid_.text(EH, row), row);
+            VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row);
+            break;
+        case RGr: {
+            const double p = BIBModul01::RabattProzentSuchen(
+                gruppen_, static_cast<qint16>(Zk4PreiseListeLogikDetail::Ganz(grid_.value(RGr, row))));
+            grid_.setText(
+                RabProz, row,
+                p == 0.0 ? QString() : InputMaskRules::FormatZahl(p, QStringLiteral("#,0.00;;\\ \\")));
+            VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row);
+            break;
+        }
+        case Lo:
+        case So: VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row); break;
+        case EKPreis:
+            grid_.setText(Datum, row,
+                          zk::Clock::current().now().date().toString(QStringLiteral("dd.MM.yyyy")));
+            break;
+        default: break;
     }
 }
 

@@ -62,6 +62,19 @@ public:
     // The tooltip of a column's caption, empty for columns without one.
     static QString SpaltenTip(int spalte);
 
+    // What a key in the inline editor does (key code and shift state 1
+    // Shift, 2 Ctrl, 4 Alt): nothing (the key stays with the editor), a move
+    // to (col, row), create or delete an article, take the cell above (F4),
+    // or only mark the row as changed (Delete, Ctrl+Y).
+    struct Taste {
+        enum Art { Keine, Bewegen, Anlegen, Loeschen, VonOben, Geaendert } art = Keine;
+        int col = 0;
+        int row = 0;
+        bool operator==(const Taste&) const = default;
+    };
+    // `seite` is the page size, `zeilen` the grid's row count.
+    static Taste TasteAuswerten(int key, int shift, int col, int row, int seite, int zeilen);
+
     explicit Zk4PreiseListeLogik(zk::grid::GridModel& grid);
     ~Zk4PreiseListeLogik();
     Zk4PreiseListeLogik(const Zk4PreiseListeLogik&) = delete;

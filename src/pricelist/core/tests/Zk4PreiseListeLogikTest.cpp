@@ -52,10 +52,10 @@ TEST_F(Editor, RowsShowTheirRecordsWithComputedValues) {
     EXPECT_EQ(grid.text(L::ArtNr, 1).size(), 14);  // as stored, blanks kept
     EXPECT_DOUBLE_EQ(grid.value(L::Lo, 1), 10.0);
     EXPECT_DOUBLE_EQ(grid.value(L::RabProz, 1), 10.0);
-    EXPECT_DOUBLE_EQ(grid.value(L::VK, 1), 13.5);  // (10 + 5) less 10 %
-    EXPECT_DOUBLE_EQ(grid.value(L::VK, 3), 33.0);  // group 5 is a surcharge of 10 %
+    EXPECT_DOUBLE_EQ(grid.value(L::VK, 1), 13.5);     // (10 + 5) less 10 %
+    EXPECT_DOUBLE_EQ(grid.value(L::VK, 3), 33.0);     // group 5 is a surcharge of 10 %
     EXPECT_TRUE(grid.text(L::RabProz, 5).isEmpty());  // group 3 is not in the table
-    EXPECT_DOUBLE_EQ(grid.value(L::VK, 5), 1.235);     // wage + other, 3 decimals
+    EXPECT_DOUBLE_EQ(grid.value(L::VK, 5), 1.235);    // wage + other, 3 decimals
     EXPECT_EQ(grid.text(L::HatTx, 1), QStringLiteral("0"));
     EXPECT_TRUE(grid.locked(L::ArtNr, 1));
     EXPECT_TRUE(grid.locked(L::VK, 1));
@@ -91,7 +91,8 @@ TEST_F(Editor, LongListsAreFilledPageByPageAndEachRowReadOnce) {
             logik.ZeilenNachladen(0);
             const int lesen = io->count(zk::test::FaultyFileIo::Op::Read);
             EXPECT_GT(lesen, 0);
-            EXPECT_EQ(grid.text(L::ArtNr, f.artikel).trimmed(), QStringLiteral("A%1").arg(f.artikel, 5, 10, QLatin1Char('0')));
+            EXPECT_EQ(grid.text(L::ArtNr, f.artikel).trimmed(),
+                      QStringLiteral("A%1").arg(f.artikel, 5, 10, QLatin1Char('0')));
             logik.ZeilenNachladen(0);  // the rows are there: nothing is read again
             EXPECT_EQ(io->count(zk::test::FaultyFileIo::Op::Read), lesen);
         }
@@ -199,6 +200,59 @@ TEST_F(Editor, LongTextAndNoteOfTheCurrentRow) {
     logik.ZeilenWechsel(0);
     EXPECT_EQ(logik.langtext(), QStringLiteral("Langer Text"));
     EXPECT_EQ(logik.anmerkung(), QStringLiteral("Notiz"));
+    logik.schliessen();
+}
+
+}  // namespace Zk4PreiseListeLogikTest
+
+namespace Zk4PreiseListeLogikTest {
+
+TEST(EditorKeys, TheKeyMap) {
+    using T = L::Taste;
+    struct Fall {
+        int key, shift;
+        T erwartet;
+    };
+    // From column 15 of row 5 in a grid of 100 rows, page 20.
+    const Fall faelle[] = {
+        {9, 0, {T::Bewegen, 16, 5}},     // Tab: right (the grid routine goes on to the next row)
+        {13, 0, {T::Bewegen, 16, 5}},    // Enter
+        {9, 1, {}},                      // Shift+Tab does not move
+        {37, 0, {}},                     // Left stays in the text
+        {37, 4, {T::Bewegen, 14, 5}},    // Alt+Left
+        {39, 4, {T::Bewegen, 16, 5}},    // Alt+Right
+        {38, 0, {T::Bewegen, 15, 4}},    // Up
+        {40, 0, {T::Bewegen, 15, 6}},    // Down
+        {33, 0, {T::Bewegen, 15, 1}},    // Page Up, not above row 1
+        {34, 0, {T::Bewegen, 15, 25}},   // Page Down
+        {36, 4, {T::Bewegen, 15, 1}},    // Alt+Home ("ID_HOME")
+        {35, 4, {T::Bewegen, 15, 100}},  // Alt+End
+        {36, 0, {}},                     // Home stays in the text
+        {45, 4, {T::Anlegen}},           // Alt+Insert
+        {46, 4, {T::Loeschen}},          // Alt+Delete
+        {46, 0, {T::Geaendert}},         // Delete
+        {89, 2, {T::Geaendert}},         // Ctrl+Y
+        {90, 2, {}},                     // Ctrl+Z: the grid routine's own
+        {115, 0, {T::VonOben, 15, 4}},   // F4 takes the cell above
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(L::TasteAuswerten(f.key, f.shift, 15, 5, 20, 100), f.erwartet) << f.key << "/" << f.shift;
+    EXPECT_EQ(L::TasteAuswerten(115, 0, 4, 1, 20, 100), T{});  // no row above row 1
+    EXPECT_EQ(L::TasteAuswerten(34, 0, 4, 90, 20, 100), (T{T::Bewegen, 4, 100}));
+}
+
+TEST_F(Editor, TypingIsTakenWhenTheEditorLeavesTheCell) {
+    PlTest::StandardListe(prefix());
+    ASSERT_TRUE(oeffnen());
+    logik.ZelleBetreten(L::RGr, 1);
+    grid.setText(L::RGr, 1, QStringLiteral("2"));  // what the grid routine writes back
+    logik.ZelleBetreten(L::WGr, 1);
+    EXPECT_DOUBLE_EQ(grid.value(L::RabProz, 1), 20.0);
+    EXPECT_DOUBLE_EQ(grid.value(L::VK, 1), 12.0);
+    EXPECT_TRUE(logik.zeileGeaendert());
+    logik.ZelleBetreten(L::WGr, 2);  // the row is left: written
+    EXPECT_FALSE(logik.zeileGeaendert());
+    EXPECT_EQ(satz(2).RGr, 2);
     logik.schliessen();
 }
 
