@@ -245,7 +245,9 @@ void Zk4PreiseListeLogik::gitterEinrichten() {
         grid_.setText(c, G::kHeaderRow + 1, kopf);
         grid_.setText(c, G::kHeaderRow + 2, QString::fromLatin1(k.beschreibung));
         grid_.setColWidth(c, k.breite);
+        grid_.setHeaderToolTip(c, SpaltenTip(c));
     }
+    grid_.setHeaderRowHidden(2, true);  // the descriptors, for the grid tools
     D::SpaltenTypen(grid_);
     grid_.setLockColours(true);
     grid_.setLocked({ArtNr, -1}, true);

@@ -3,9 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
@@ -54,7 +52,6 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     SS = liste;
     SS->setObjectName(QStringLiteral("SS"));
     SS->setTextElideMode(Qt::ElideNone);
-    SS->horizontalHeader()->viewport()->installEventFilter(this);
     liste->afterResize = [this] {
         if (!geladen_) return;
         logik_.setSeitenGroesse(std::max(2, static_cast<int>(BIBModul01::GetSSVisibleRows(model_))));
@@ -91,8 +88,8 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(2);
     haupt->addWidget(ToBa1);
-    haupt->addWidget(SS, 1);
-    haupt->addWidget(SSPan);
+    haupt->addWidget(SS, 3);
+    haupt->addWidget(SSPan, 1);
     resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
     BIBModul01::L_FormAnpassen(*this);
     setMinimumSize(zk::DialogTwips::Px(6000), zk::DialogTwips::Px(5000));
@@ -155,7 +152,6 @@ bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     for (int r = 1; r <= model_.maxRows(); ++r) model_.setRowHeightTwips(r, hoehe);
     model_.setRedraw(true);
     model_.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
-    model_.setRowHidden(zk::grid::kHeaderRow + 2, true);
     BIBModul01::L_FormLayoutLaden(*this);
     if (model_.colWidth(Zk4PreiseListeLogik::Datum) <= 0 || model_.colHidden(Zk4PreiseListeLogik::Datum)) {
         model_.setColHidden(Zk4PreiseListeLogik::Datum, false);
@@ -224,21 +220,6 @@ void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
 bool Zk4PreiseListeFrm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && geladen_) ZellEditorSchalten(1);
     return QWidget::event(e);
-}
-
-bool Zk4PreiseListeFrm::eventFilter(QObject* o, QEvent* e) {
-    if (o == SS->horizontalHeader()->viewport() && e->type() == QEvent::ToolTip) {
-        // The caption under the mouse names what a short caption stands for.
-        auto* hilfe = static_cast<QHelpEvent*>(e);
-        const int col = SS->horizontalHeader()->logicalIndexAt(hilfe->pos()) + 1;
-        const QString tip = Zk4PreiseListeLogik::SpaltenTip(col);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(hilfe->globalPos(), tip, SS);
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void Zk4PreiseListeFrm::closeEvent(QCloseEvent* e) {

@@ -257,3 +257,33 @@ TEST_F(Editor, TypingIsTakenWhenTheEditorLeavesTheCell) {
 }
 
 }  // namespace Zk4PreiseListeLogikTest
+
+namespace Zk4PreiseListeLogikTest {
+
+TEST_F(Editor, CaptionsDescriptorsAndTooltips) {
+    PlTest::StandardListe(prefix());
+    ASSERT_TRUE(oeffnen());
+    using zk::grid::kHeaderRow;
+    EXPECT_EQ(grid.text(L::Lo, kHeaderRow), QStringLiteral("Listenpreis"));
+    EXPECT_EQ(grid.text(L::EKPreis, kHeaderRow), QStringLiteral("EK-Preis"));
+    EXPECT_TRUE(grid.text(L::EKPreis, kHeaderRow + 1).isEmpty());
+    EXPECT_EQ(grid.text(L::PtrHbSo, kHeaderRow + 1), QStringLiteral(" ZKa"));
+    EXPECT_EQ(grid.text(L::ArtBez, kHeaderRow + 2), QStringLiteral("| | |Artikelbezeichnung"));
+    EXPECT_EQ(grid.text(L::EH, kHeaderRow + 2), QStringLiteral("| |a|EH"));
+    EXPECT_TRUE(grid.text(L::Art, kHeaderRow + 2).isEmpty());
+    EXPECT_TRUE(grid.headerRowHidden(2));
+    const std::pair<int, const char*> tips[] = {{L::RGr, "Rabattgruppe"},
+                                                {L::WGr, "Warengruppe"},
+                                                {L::KoA, "Kostenart"},
+                                                {L::UstGr, "Umsatzsteuergruppe"},
+                                                {L::HatTx, "Langtext"},
+                                                {L::HatAnm, "Interne Anmerkung"},
+                                                {L::HatHbLo, "Hilfsberechnung für Lohn"},
+                                                {L::HatHbSo, "Hilfsberechnung für Sonstiges"},
+                                                {L::Lo, ""},
+                                                {L::Datum, ""}};
+    for (const auto& [col, tip] : tips) EXPECT_EQ(grid.headerToolTip(col), QString::fromUtf8(tip)) << col;
+    logik.schliessen();
+}
+
+}  // namespace Zk4PreiseListeLogikTest
