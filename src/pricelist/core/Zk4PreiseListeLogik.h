@@ -127,6 +127,11 @@ public:
     int seitenGroesse() const { return seite_; }
     void setSeitenGroesse(int zeilen) { seite_ = zeilen; }
     qint32 zmpInd() const { return zmpInd_; }
+    // After an insertion or a deletion: the .ZMP's new last record number.
+    void setZmpInd(qint32 last) { zmpInd_ = last; }
+    // The height (twips) a row inserted later gets; 0 the grid's default.
+    double zeilenHoehe() const { return zeilenHoehe_; }
+    void setZeilenHoehe(double twips) { zeilenHoehe_ = twips; }
     qint16 zmpKanal() const { return zmpKan_; }
     qint16 zmfKanal() const { return zmfKan_; }
     qint32& zmfLetzter() { return zmfLetzter_; }
@@ -154,6 +159,7 @@ private:
     bool wechselAktiv_ = false;
     bool geaendert_ = false;
     bool geladen_ = false;
+    double zeilenHoehe_ = 0;
     int zelleCol_ = 0;
     int zelleRow_ = 0;
     QString zelleText_;
