@@ -1,8 +1,11 @@
 #include "pricelist/core/Zk4PreiseListeBefehle.h"
 
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
 #include "base/storage/ChannelDelete.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/KeyedFile.h"
@@ -12,6 +15,7 @@
 #include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/Zk4PreiseListeLogik.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace Zk4PreiseListeBefehleDetail {
 
@@ -177,5 +181,68 @@ bool Zk4PreiseListeBefehle::textSpeichern(const QString& art, QString text) {
     g.setText(spalte, row, bloecke[1] > 0 ? QString::number(bloecke[1]) : QString());
     g.setText(marke, row, bloecke[1] > 0 ? QStringLiteral("1") : QStringLiteral("0"));
     logik_.setZeileGeaendert(true);
+    return logik_.ArtikelZeileSchreiben(row);
+}
+
+namespace Zk4PreiseListeBefehleDetail {
+
+constexpr qint16 kBerechnungZeilen = 50;
+
+struct Rechnung {
+    int zeiger;  // grid column of the chain start
+    int marke;   // grid column of the mark
+    int preis;   // the price it computes
+};
+Rechnung RechnungVon(const QString& art) {
+    using L = Zk4PreiseListeLogik;
+    return art == u"L" ? Rechnung{L::PtrHbLo, L::HatHbLo, L::Lo} : Rechnung{L::PtrHbSo, L::HatHbSo, L::So};
+}
+
+}  // namespace Zk4PreiseListeBefehleDetail
+
+QByteArrayList Zk4PreiseListeBefehle::berechnungLesen(const QString& art) const {
+    namespace D = Zk4PreiseListeBefehleDetail;
+    zk::grid::GridModel& g = logik_.grid();
+    const int row = g.activeRow();
+    QStringList zeilen(D::kBerechnungZeilen + 1);
+    QList<qint32> bloecke(D::kBerechnungZeilen + 2, 0);
+    bloecke[1] = static_cast<qint32>(g.value(D::RechnungVon(art).zeiger, row));
+    qint16 anzahl = D::kBerechnungZeilen;
+    qint16 kanal = logik_.zmfKanal();
+    QByteArrayList out{QByteArray()};
+    if (bloecke[1] <= 1) return out;
+    if (!BIBModul01::DB_Folgedaten(
+            BIBModul01::FolgedatenModus::Lesen, QString(), zk::pricelist::kTextZeile, art,
+            zk::pricelist::KettenSchluessel(g.text(Zk4PreiseListeLogik::ArtNr, row).trimmed()), kanal,
+            logik_.zmfLetzter(), zeilen, bloecke, anzahl))
+        return out;
+    for (int i = 1; i <= anzahl && i < zeilen.size(); ++i) out << zk::ToAnsi(zeilen[i]);
+    return out;
+}
+
+bool Zk4PreiseListeBefehle::berechnungSpeichern(const QString& art, QByteArrayList zeilen, qint16 anzahl,
+                                                bool uebernehmen, double ergebnis) {
+    namespace D = Zk4PreiseListeBefehleDetail;
+    zk::grid::GridModel& g = logik_.grid();
+    const int row = g.activeRow();
+    const D::Rechnung r = D::RechnungVon(art);
+    QStringList z{QString()};
+    for (int i = 1; i <= anzahl && i < zeilen.size(); ++i) z << zk::FromAnsi(zeilen[i]);
+    qint16 n = static_cast<qint16>(z.size() - 1);
+    QList<qint32> bloecke(D::kBerechnungZeilen + 2, 0);
+    bloecke[1] = static_cast<qint32>(g.value(r.zeiger, row));
+    qint16 kanal = logik_.zmfKanal();
+    if (!BIBModul01::DB_Folgedaten(
+            BIBModul01::FolgedatenModus::Schreiben, QString(), zk::pricelist::kTextZeile, art,
+            zk::pricelist::KettenSchluessel(g.text(Zk4PreiseListeLogik::ArtNr, row).trimmed()), kanal,
+            logik_.zmfLetzter(), z, bloecke, n))
+        return false;
+    g.setText(r.zeiger, row, bloecke[1] > 0 ? QString::number(bloecke[1]) : QString());
+    g.setText(r.marke, row, bloecke[1] > 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    logik_.setZeileGeaendert(true);
+    if (uebernehmen) {
+        g.setText(r.preis, row, InputMaskRules::FormatZahl(ergebnis, zk::currentProject().gFmtPreisLeer));
+        logik_.ZelleGeaendert(r.preis, row);
+    }
     return logik_.ArtikelZeileSchreiben(row);
 }

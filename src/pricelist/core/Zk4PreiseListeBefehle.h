@@ -8,6 +8,7 @@
 // record n + 1.
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 
 class AllGemCls;
@@ -44,6 +45,17 @@ public:
     bool textSpeichern(const QString& art, QString text);
     // The text of chain `art` of the active row as stored.
     QString textLesen(const QString& art) const;
+
+    // The auxiliary calculation of the wage ("L", chain start in column 23) or
+    // of the other price ("S", column 24) of the active row: its lines
+    // (index 0 unused, at most 50) for the calculation sheet.
+    QByteArrayList berechnungLesen(const QString& art) const;
+    // Stores the edited lines as that chain, its start in column 23/24 and the
+    // mark in 19/20; with `uebernehmen` the result goes into the wage or other
+    // price and the sales price follows. The row is written. False when the
+    // chain could not be written (the grid then keeps the old start).
+    bool berechnungSpeichern(const QString& art, QByteArrayList zeilen, qint16 anzahl, bool uebernehmen,
+                             double ergebnis);
 
     // The undo stack whose entries follow inserted and deleted rows.
     void setUndo(AllGemCls* undo) { undo_ = undo; }

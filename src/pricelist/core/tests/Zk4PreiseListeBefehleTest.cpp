@@ -211,3 +211,27 @@ TEST_F(Befehle, ATextTooLongKeepsTheArticlesText) {
 }
 
 }  // namespace Zk4PreiseListeBefehleTest
+
+namespace Zk4PreiseListeBefehleTest {
+
+TEST_F(Befehle, TheAuxiliaryCalculationKeepsItsLinesWhetherTakenOverOrNot) {
+    liste({QStringLiteral("A100")});
+    ASSERT_TRUE(oeffnen());
+    aktiv(1);
+    EXPECT_EQ(befehle.berechnungLesen(QStringLiteral("L")).size(), 1);  // none yet
+    const QByteArrayList zeilen{QByteArray(), QByteArray("2*3"), QByteArray("4")};
+    ASSERT_TRUE(befehle.berechnungSpeichern(QStringLiteral("L"), zeilen, 2, false, 10.0));
+    EXPECT_DOUBLE_EQ(grid.value(L::Lo, 1), 10.0);  // not taken over: the wage stays
+    EXPECT_EQ(grid.text(L::HatHbLo, 1), QStringLiteral("1"));
+    EXPECT_GT(satz(2).PtrHbLo, 0);
+    const QByteArrayList gelesen = befehle.berechnungLesen(QStringLiteral("L"));
+    ASSERT_EQ(gelesen.size(), 3);
+    EXPECT_TRUE(gelesen[1].startsWith("2*3"));
+    ASSERT_TRUE(befehle.berechnungSpeichern(QStringLiteral("L"), gelesen, 2, true, 10.5));
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 10.5);
+    EXPECT_DOUBLE_EQ(grid.value(L::VK, 1), 10.5);
+    EXPECT_EQ(satz(2).PtrHbSo, 0);  // the other price's calculation is untouched
+    logik.schliessen();
+}
+
+}  // namespace Zk4PreiseListeBefehleTest
