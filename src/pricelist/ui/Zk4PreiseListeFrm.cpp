@@ -4,21 +4,29 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "grid/core/AllGemCls.h"
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/ResizeReportingGrid.h"
+#include "grid/ui/SSToolsFrm.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -44,6 +52,9 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(zk::Txt(93400));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
 
+    undo_ = std::make_shared<AllGemCls>();
+    befehle_.setUndo(undo_.get());
+    MenueAufbauen();
     ToBa1 = new zk::grid::ToolbarUI(this);
     ToBa1->setObjectName(QStringLiteral("ToBa1"));
     SymbolleisteAufbauen();
@@ -87,6 +98,7 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
     haupt->addWidget(ToBa1);
     haupt->addWidget(SS, 3);
     haupt->addWidget(SSPan, 1);
@@ -111,15 +123,147 @@ void Zk4PreiseListeFrm::SymbolleisteAufbauen() {
         z[8] = breite;
         tabelle.push_back(z);
     };
+    zeile("ID_NEW", 0, 30, zk::Txt(93446));
+    zeile("ID_COPY", 0, 5, zk::Txt(93447));
+    zeile("ID_DEL", 0, 25, zk::Txt(93448));
+    zeile("", 3, 0, QString());
     zeile("ID_HOME", 0, 9, QStringLiteral("zum Beginn"));
     zeile("ID_PGUP", 0, 10, QStringLiteral("Eine Seite zurück"));
     zeile("ID_ZEILE", 4, 0, QString(), 1000);
     zeile("ID_PGDN", 0, 11, QStringLiteral("Eine Seite nach vor"));
     zeile("ID_END", 0, 12, QStringLiteral("zum Ende"));
     zeile("", 3, 0, QString());
+    zeile("ID_F9", 0, 26, zk::Txt(93422));
+    zeile("ID_SHIFT_F9", 0, 35, zk::Txt(34060));
+    zeile("ID_CALC", 0, 29, zk::Txt(93444));
+    zeile("", 3, 0, QString());
     zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4PreiseListeFrm::symbolGeklickt);
+}
+
+void Zk4PreiseListeFrm::MenueAufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    QMenu* bearbeiten = menu->addMenu(zk::Txt(93430));
+    bearbeiten->setObjectName(QStringLiteral("menBearbeiten"));
+    const auto eintrag = [&](int index, int text, const QKeySequence& taste = {}) {
+        menBA[index] = bearbeiten->addAction(zk::Txt(text));
+        menBA[index]->setShortcut(taste);
+        menBA[index]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(menBA[index], &QAction::triggered, this, [this, index] { menBA_Click(index); });
+    };
+    eintrag(0, 93431);
+    eintrag(1, 93432, QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    eintrag(2, 93433);
+    bearbeiten->addSeparator();
+    eintrag(4, 93434, QKeySequence(Qt::Key_F9));
+    eintrag(5, 93435, QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    bearbeiten->addSeparator();
+    eintrag(12, 93436);
+}
+
+void Zk4PreiseListeFrm::parken() {
+    ZellEditorSchalten(2);
+    logik_.ArtikelZeileSchreiben(model_.activeRow());
+}
+
+void Zk4PreiseListeFrm::menBA_Click(int index) {
+    using L = Zk4PreiseListeLogik;
+    if (model_.maxRows() < 1) return;
+    switch (index) {
+        case 0: {
+            parken();
+            qint16 ok = 0;
+            QString nr = FreieFormel::InputBoxZeigen(
+                zk::Txt(93437), zk::Txt(93438), befehle_.anlegenVorschlag(), 14, QStringLiteral("M"), ok);
+            if (ok && !nr.isEmpty()) befehle_.anlegen(nr);
+            model_.setActiveCell(L::ArtBez, model_.activeRow());
+            model_.setCurrentCell(L::ArtBez, model_.activeRow());
+            break;
+        }
+        case 1: {
+            parken();
+            GLTyp::PLSatz quelle;
+            const QString quellNr = model_.text(L::ArtNr, model_.activeRow()).trimmed();
+            qint16 ok = 0;
+            QString nr = FreieFormel::InputBoxZeigen(
+                zk::AppHelper::FillPlaceholders(zk::Txt(93439), {quellNr}), zk::Txt(93440),
+                befehle_.kopierenVorschlag(), 14, QStringLiteral("M"), ok);
+            if (ok && !nr.isEmpty()) befehle_.kopieren(nr);
+            break;
+        }
+        case 2: {
+            const QString nr = model_.text(L::ArtNr, model_.activeRow()).trimmed();
+            const int antwort =
+                zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93441), {nr}),
+                           zk::MsgStyle::vbYesNo | zk::MsgStyle::vbCritical | zk::MsgStyle::vbDefaultButton2,
+                           zk::Txt(93442));
+            if (antwort != zk::MsgAnswer::vbYes) break;
+            ZellEditorSchalten(2);
+            befehle_.loeschen();
+            break;
+        }
+        case 4: {
+            const int col = model_.activeCol();
+            if (col == L::Lo || col == L::So) {
+                berechnung(col == L::Lo ? QStringLiteral("L") : QStringLiteral("S"));
+                return;
+            }
+            if (col != L::ArtBez && col != L::EH && col != L::RGr && col != L::WGr && col != L::KoA &&
+                col != L::EKPreis && col != L::LiPrLief)
+                return;
+            langtext();
+            break;
+        }
+        case 5: anmerkung(); break;
+        case 12: {
+            gehe(L::ArtBez, model_.activeRow());
+            ZellEditorSchalten(2);
+            SSToolsFrm frm(this);
+            frm.SSTabelle(&model_);
+            frm.Aktion(2);
+            frm.HeaderRowToScan(zk::grid::kHeaderRow + 2);
+            zk::Interaction::current().runWindow(frm);
+            break;
+        }
+        default: return;
+    }
+    logik_.ZeilenWechsel(-1);
+    logik_.ZeilenWechsel(0);
+    ZeilenTexteAnzeigen();
+    ZellEditorSchalten(1);
+}
+
+void Zk4PreiseListeFrm::langtext() {
+    parken();
+    QString text = befehle_.textLesen(QStringLiteral("T"));
+    qint16 ok = 0;
+    FreieFormel::RTFTextZeigen(zk::Txt(93443), zk::printSettings().glPPLTxtFont, 10, 3.0f, 4.5f, text, ok);
+    if (ok && !befehle_.textSpeichern(QStringLiteral("T"), text))
+        zk::MsgBox(zk::Txt(93445), zk::MsgStyle::vbExclamation);
+}
+
+void Zk4PreiseListeFrm::anmerkung() {
+    parken();
+    QString text = befehle_.textLesen(QStringLiteral("A"));
+    qint16 ok = 0;
+    FreieFormel::TextFensterZeigen(zk::Txt(34060), text, 0, 0, ok);
+    if (ok && !befehle_.textSpeichern(QStringLiteral("A"), text))
+        zk::MsgBox(zk::Txt(93445), zk::MsgStyle::vbExclamation);
+}
+
+void Zk4PreiseListeFrm::berechnung(const QString& art) {
+    parken();
+    QByteArrayList zeilen = befehle_.berechnungLesen(art);
+    qint16 anzahl = static_cast<qint16>(zeilen.size() - 1);
+    while (zeilen.size() < 51) zeilen << QByteArray();
+    double ergebnis = 0;
+    qint16 ok = 0;
+    FreieFormel::BerechnungZeigen(zeilen, anzahl, ergebnis, ok, zk::Txt(93444));
+    befehle_.berechnungSpeichern(art, zeilen, anzahl, ok != 0, ergebnis);
+    ZellEditorSchalten(1);
+    ZeilenTexteAnzeigen();
 }
 
 void Zk4PreiseListeFrm::symbolGeklickt(const QString& key) {
@@ -162,6 +306,11 @@ bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     const bool intern = false;  // the maker-internal columns
     model_.setColHidden(Zk4PreiseListeLogik::Art, !intern);
     model_.setColHidden(Zk4PreiseListeLogik::Kat, !intern);
+    logik_.setZeilenHoehe(hoehe);
+    zk::grid::gAllGem() = undo_;
+    connect(undo_.get(), &AllGemCls::ssReDo, this, [this](bool ein) {
+        if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, ein);
+    });
     geladen_ = true;
     ZeilenTexteAnzeigen();
     ZellEditorSchalten(1);
@@ -199,6 +348,16 @@ void Zk4PreiseListeFrm::gehe(int col, int row) {
 }
 
 void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
+    // The menu's keys, when the editor sees them first.
+    int befehl = -1;
+    if (key == 120 && (shift == 0 || shift == 1)) befehl = shift == 1 ? 5 : 4;  // F9, Shift+F9
+    if (key == 115 && shift == 1) befehl = 1;                                   // Shift+F4
+    if (befehl >= 0) {
+        key = 0;
+        shift = 0;
+        menBA_Click(befehl);
+        return;
+    }
     using T = Zk4PreiseListeLogik::Taste;
     const T t = Zk4PreiseListeLogik::TasteAuswerten(key, shift, model_.activeCol(), model_.activeRow(),
                                                     logik_.seitenGroesse(), model_.maxRows());
@@ -210,8 +369,11 @@ void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
             logik_.setZeileGeaendert(true);
             break;
         case T::Geaendert: logik_.setZeileGeaendert(true); return;  // the editor handles the key in its text
-        case T::Anlegen:
-        case T::Loeschen: return;
+        case T::Anlegen: menBA_Click(0); break;
+        case T::Loeschen:
+            logik_.setZeileGeaendert(true);
+            menBA_Click(2);
+            break;
     }
     key = 0;
     shift = 0;
@@ -228,6 +390,7 @@ void Zk4PreiseListeFrm::closeEvent(QCloseEvent* e) {
         ZellEditorSchalten(2);
         logik_.schliessen();
         BIBModul01::L_FormLayoutSpeichern(*this);
+        if (zk::grid::gAllGem() == undo_) zk::grid::gAllGem().reset();
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
                                                   QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
     }

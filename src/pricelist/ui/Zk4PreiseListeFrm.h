@@ -8,10 +8,16 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "grid/core/GridModel.h"
+#include "pricelist/core/Zk4PreiseListeBefehle.h"
 #include "pricelist/core/Zk4PreiseListeLogik.h"
 
+class AllGemCls;
+class QAction;
 class QLabel;
+class QMenuBar;
 class QCloseEvent;
 
 namespace zk::grid {
@@ -44,10 +50,16 @@ public:
     // Shows the row counter and the texts of the current row.
     void ZeilenTexteAnzeigen();
 
+    // Runs the Edit-menu command of `index` (0 create, 1 copy, 2 delete,
+    // 4 long text or calculation by column, 5 note, 12 columns on and off).
+    void menBA_Click(int index);
+
     Zk4PreiseListeLogik& logik() { return logik_; }
     zk::grid::GridWidget& grid() { return *SS; }
     zk::grid::GridEditController& editor() { return *edit_; }
 
+    QMenuBar* menu = nullptr;
+    QAction* menBA[15] = {};
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     zk::grid::GridWidget* SS = nullptr;
     zk::richtext::RichTextControl* TxtView[2] = {nullptr, nullptr};
@@ -60,12 +72,19 @@ protected:
 
 private:
     void SymbolleisteAufbauen();
+    void MenueAufbauen();
+    void parken();
+    void langtext();
+    void anmerkung();
+    void berechnung(const QString& art);
     void symbolGeklickt(const QString& key);
     void gehe(int col, int row);
     void tasteGedrueckt(qint16& key, qint16& shift);
 
     zk::grid::GridModel model_;
     Zk4PreiseListeLogik logik_{model_};
+    Zk4PreiseListeBefehle befehle_{logik_};
+    std::shared_ptr<AllGemCls> undo_;
     zk::grid::GridEditController* edit_ = nullptr;
     bool geladen_ = false;
     bool entladen_ = false;

@@ -2,8 +2,10 @@
 // program: Bearbeiten -> "&Preisliste" on a list of the test folder, a wage
 // typed into row 2, Down, the window closed: the record holds the new wage
 // and today's date, the sales price shown followed it.
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 #include "base/core/CurrentProject.h"
@@ -16,6 +18,8 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/MainWindowFixture.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
 namespace PreislisteBearbeitenTestDetail {
 
@@ -70,6 +74,61 @@ TEST_F(PreislisteBearbeiten, AWageTypedIntoRowTwoIsInTheRecordAfterClosing) {
     EXPECT_EQ(zk::CVI(zmp.mid(2 * 220 + 61, 2)), BIBModul01::DateToNum(QStringLiteral("07.04.2026")));
     EXPECT_EQ(satz(3).ArtBez.trimmed(), QStringLiteral("Rohr Kupfer 1 2"));
     EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
+}
+
+}  // namespace PreislisteBearbeitenTestDetail
+
+namespace PreislisteBearbeitenTestDetail {
+
+TEST_F(PreislisteBearbeiten, AltInsertCreatesAndF9StoresTheLongText) {
+    zk::test::WriteFile(
+        prefix() + QStringLiteral(".ZMP"),
+        PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("A100"), QStringLiteral("Erster")),
+                          PlTest::Artikel(QStringLiteral("A102"), QStringLiteral("Zweiter"))}));
+    auto w = std::make_unique<MDIMain>();
+    ASSERT_TRUE(w->Form_Load());
+    zk::currentProject().gProjekt = path(QStringLiteral("P1"));
+    zk::currentProject().gPreisliste = prefix();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    zk::ShellCommands::current().run(zk::kPriceListEditCommand, 0);
+    Zk4PreiseListeFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [](QObject& o) {
+        auto& box = static_cast<Tq4InputBoxFrm&>(o);
+        box.show();
+        EXPECT_EQ(box.L->text(), QStringLiteral("Artikelnummer eingeben"));
+        EXPECT_EQ(box.Im->text().trimmed(), QStringLiteral("A101"));  // the proposal
+        box.Im->clear();
+        QTest::keyClicks(box.Im, QStringLiteral("a101"));
+        QTest::mouseClick(box.Cmd[0], Qt::LeftButton);
+        return 0;
+    });
+    QTest::keyClick(&ed, Qt::Key_Insert, Qt::AltModifier);
+    zk::grid::GridModel& g = frm->grid().grid();
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.text(L::ArtNr, 2).trimmed(), QStringLiteral("A101"));
+    EXPECT_EQ(satz(3).ArtNr.trimmed(), QStringLiteral("A101"));
+    EXPECT_EQ(satz(4).ArtNr.trimmed(), QStringLiteral("A102"));
+
+    // F9 in "Artikelbezeichnung": the long-text editor, typed and confirmed.
+    EXPECT_EQ(g.activeCol(), L::ArtBez);
+    ui().expectWindow(QStringLiteral("Tq4RTFTextFrm"), [](QObject& o) {
+        o.setProperty("pRTFText", QStringLiteral("Neuer Langtext"));
+        o.setProperty("pOk", -1);
+        return 1;
+    });
+    QTest::keyClick(&ed, Qt::Key_F9);
+    EXPECT_EQ(g.text(L::HatTx, 2), QStringLiteral("1"));
+    const qint32 start = satz(3).PtrTx;
+    EXPECT_GT(start, 0);
+    const QByteArray zmf = zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
+    EXPECT_TRUE(zmf.contains("Neuer Langtext"));
+    EXPECT_TRUE(zmf.contains("T"));
+    frm->parentWidget()->close();
+    QApplication::processEvents();
 }
 
 }  // namespace PreislisteBearbeitenTestDetail
