@@ -7,6 +7,7 @@
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
+#include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Progress.h"
@@ -126,6 +127,12 @@ Zk4PreiseListeLogik::Eingabe Zk4PreiseListeLogik::SpaltenEingabe(int spalte) {
         case Kat: return {QStringLiteral("M"), 6};
         default: return {};
     }
+}
+
+QString Zk4PreiseListeLogik::ExportDatei(const QString& exportOrdner, const QString& preisliste) {
+    QString ordner, name, ext, laufwerk, ohneExt;
+    BIBModul01::PfadZerlegen(preisliste, ordner, name, ext, laufwerk, &ohneExt);
+    return exportOrdner + (ohneExt.isEmpty() ? name : ohneExt) + QStringLiteral(".xlsx");
 }
 
 QString Zk4PreiseListeLogik::SpaltenTip(int spalte) {

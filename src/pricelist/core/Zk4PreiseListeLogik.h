@@ -59,6 +59,9 @@ public:
         int laenge = 0;
     };
     static Eingabe SpaltenEingabe(int spalte);
+    // The workbook the export writes: the export folder, the list's name and
+    // ".xlsx" (the workbook format the program writes).
+    static QString ExportDatei(const QString& exportOrdner, const QString& preisliste);
     // The tooltip of a column's caption, empty for columns without one.
     static QString SpaltenTip(int spalte);
 

@@ -10,6 +10,7 @@
 
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -18,6 +19,7 @@
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridExcelExport.h"
 #include "grid/ui/ResizeReportingGrid.h"
 #include "grid/ui/SSToolsFrm.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -161,6 +163,7 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
     eintrag(5, 93435, QKeySequence(Qt::SHIFT | Qt::Key_F9));
     bearbeiten->addSeparator();
     eintrag(12, 93436);
+    eintrag(14, 93449);
 }
 
 void Zk4PreiseListeFrm::parken() {
@@ -227,12 +230,30 @@ void Zk4PreiseListeFrm::menBA_Click(int index) {
             zk::Interaction::current().runWindow(frm);
             break;
         }
+        case 14: exportieren(); break;
         default: return;
     }
     logik_.ZeilenWechsel(-1);
     logik_.ZeilenWechsel(0);
     ZeilenTexteAnzeigen();
     ZellEditorSchalten(1);
+}
+
+void Zk4PreiseListeFrm::exportieren() {
+    ZellEditorSchalten(2);
+    logik_.ZeilenNachladen(-1);  // the whole list, not only the rows seen
+    const QString datei =
+        Zk4PreiseListeLogik::ExportDatei(zk::folderSettings().glExpPf, zk::currentProject().gPreisliste);
+    QString geschrieben;
+    const zk::workbook::WorkbookResult r =
+        zk::grid::ExportToExcel(model_, datei, QStringLiteral("Ferroxpreisliste"), &geschrieben);
+    if (r.ok())
+        zk::MsgBox(
+            zk::AppHelper::FillPlaceholders(zk::Txt(93450), {geschrieben.isEmpty() ? datei : geschrieben}),
+            zk::MsgStyle::vbInformation);
+    else
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93451), {datei, r.message}),
+                   zk::MsgStyle::vbExclamation);
 }
 
 void Zk4PreiseListeFrm::langtext() {

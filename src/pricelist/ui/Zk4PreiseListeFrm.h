@@ -76,6 +76,7 @@ private:
     void parken();
     void langtext();
     void anmerkung();
+    void exportieren();
     void berechnung(const QString& art);
     void symbolGeklickt(const QString& key);
     void gehe(int col, int row);
