@@ -344,6 +344,8 @@ void Zk4PreiseListeFrm::ZellEditorSchalten(int aktion) {
         if (model_.maxRows() < 1) return;
         model_.setOperationMode(zk::grid::OperationMode::Normal);
         edit_->zeigen();
+        // The cell the editor now lies over: what is typed there counts when it is left.
+        logik_.ZelleBetreten(model_.activeCol(), model_.activeRow());
         edit_->editor().setFocus();
     } else if (aktion == 2) {
         edit_->gehe(-1, -1);

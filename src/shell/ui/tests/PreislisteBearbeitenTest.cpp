@@ -132,3 +132,28 @@ TEST_F(PreislisteBearbeiten, AltInsertCreatesAndF9StoresTheLongText) {
 }
 
 }  // namespace PreislisteBearbeitenTestDetail
+
+namespace PreislisteBearbeitenTestDetail {
+
+TEST_F(PreislisteBearbeiten, TypingIntoTheFirstCellAfterOpeningIsKept) {
+    PlTest::StandardListe(prefix());
+    auto w = std::make_unique<MDIMain>();
+    ASSERT_TRUE(w->Form_Load());
+    zk::currentProject().gProjekt = path(QStringLiteral("P1"));
+    zk::currentProject().gPreisliste = prefix();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    zk::ShellCommands::current().run(zk::kPriceListEditCommand, 0);
+    Zk4PreiseListeFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    // The editor stands on row 1, "Artikelbezeichnung", without a move.
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("NEUER TEXT"));
+    QTest::keyClick(&ed, Qt::Key_Down);
+    EXPECT_EQ(satz(2).ArtBez.trimmed(), QStringLiteral("NEUER TEXT"));
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+}  // namespace PreislisteBearbeitenTestDetail
