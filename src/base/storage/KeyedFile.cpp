@@ -9,6 +9,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
+#include "base/storage/ChannelDelete.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
@@ -257,11 +258,22 @@ bool DB_MakeRoom(const QString& path, qint32 recNo, qint16 recordLength) {
 }
 
 bool DB_Delete(const QString& path, qint32& recNo) {
-    namespace D = KeyedFileDetail;
+    return zk::storage::DeleteThrough(0, path, recNo, nullptr);
+}
+
+}  // namespace BIBModul01
+
+namespace zk::storage {
+
+bool DeleteThrough(qint16 channel, const QString& path, qint32& recNo, qint32* lastAfter) {
+    using BIBModul01::Trace;
+    using BIBModul01::Trace1;
+    using BIBModul01::Trace2;
+    namespace D = BIBModul01::KeyedFileDetail;
     namespace S = zk::storage;
     Trace2(D::kModul, QStringLiteral("DB_Delete: DelDat = {1}, DelSatzNr = {2}"), path, recNo, 4);
     D::SetOperation(QStringLiteral("DB_Delete"), path);
-    const D::WorkChannel work(0, path, 201);
+    const D::WorkChannel work(channel, path, 201);
     if (!work.ok()) return false;
     const qint16 ch = work.channel();
     D::SetOperation(QStringLiteral("DB_Delete"), path);
@@ -280,8 +292,10 @@ bool DB_Delete(const QString& path, qint32& recNo) {
                 if (recNo > last) {
                     recNo = last;
                     ok = S::CutToRecords(file, last);
+                    if (ok && lastAfter) *lastAfter = last;
                 } else {
                     ok = D::IsDataRecord(ch, recNo, path) && S::DeleteRecord(file, last, recNo);
+                    if (ok && lastAfter) *lastAfter = last - 1;
                 }
             }
         }
@@ -290,4 +304,4 @@ bool DB_Delete(const QString& path, qint32& recNo) {
     return ok;
 }
 
-}  // namespace BIBModul01
+}  // namespace zk::storage

@@ -681,14 +681,43 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+bool GridModel::headerRowHidden(int k) const {
+    return k >= 0 && static_cast<size_t>(k) < hiddenHeaders_.size() && hiddenHeaders_[static_cast<size_t>(k)];
+}
+
+void GridModel::setHeaderRowHidden(int k, bool hidden) {
+    if (k < 0) return;
+    if (static_cast<size_t>(k) >= hiddenHeaders_.size())
+        hiddenHeaders_.resize(static_cast<size_t>(k) + 1, false);
+    hiddenHeaders_[static_cast<size_t>(k)] = hidden;
+    if (redraw_ && maxCols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, maxCols_ - 1);
+}
+
+QString GridModel::headerToolTip(int col) const {
+    const auto it = headerTips_.find(col);
+    return it == headerTips_.end() ? QString() : it->second;
+}
+
+void GridModel::setHeaderToolTip(int col, const QString& text) {
+    if (text.isEmpty())
+        headerTips_.erase(col);
+    else
+        headerTips_[col] = text;
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) {
+        const QString tip = headerToolTip(section + 1);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) {
         const QString t = text(0, section + 1);
         return t.isEmpty() ? QString::number(section + 1) : t;
     }
     QStringList lines;
-    for (int h = 0; h < colHeaderRows(); ++h) lines << text(section + 1, kHeaderRow + h);
+    for (int h = 0; h < colHeaderRows(); ++h)
+        if (!headerRowHidden(h)) lines << text(section + 1, kHeaderRow + h);
     return lines.join(u'\n');
 }
 

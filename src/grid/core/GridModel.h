@@ -51,6 +51,13 @@ public:
     void deleteRows(int row, int count = 1);
     int colHeaderRows() const { return static_cast<int>(headers_.size()); }
     void setColHeaderRows(int count);  // at least 1
+    // A header row kept out of the shown captions (it may hold descriptors
+    // the grid tools read); `k` counts from 0, the first header row.
+    bool headerRowHidden(int k) const;
+    void setHeaderRowHidden(int k, bool hidden);
+    // The tooltip of a column's caption (shown when the mouse rests on it).
+    QString headerToolTip(int col) const;
+    void setHeaderToolTip(int col, const QString& text);
 
     // ---- Texts --------------------------------------------------------------
     // The cell's text as written; row 0 or kHeaderRow + k is a header row,
@@ -214,6 +221,8 @@ private:
     std::vector<QString> cells_;                 // maxRows x (maxCols + 1), row after row
     std::vector<Column> cols_;                   // 0..maxCols
     std::vector<std::vector<QString>> headers_;  // [header row][column]
+    std::vector<bool> hiddenHeaders_;            // by header row; missing: shown
+    std::map<int, QString> headerTips_;          // by column
     int maxCols_ = 0;
     CellStyle sheetStyle_;
     QFont font_;

@@ -9,13 +9,15 @@
 #include "base/core/CurrentProject.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
+#include "base/storage/RecordFileStore.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
-#include "pricelist/ui/Zk4PrLiNkFrm.h"
-#include "pricelist/ui/Zk4PrLiWaehFrm.h"
-#include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "pricelist/ui/Zk4PrAenderFrm.h"
+#include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
+#include "pricelist/ui/Zk4PrLiWaehFrm.h"
+#include "pricelist/ui/Zk4PreiseListeFrm.h"
+#include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
 #include "shell/hooks/ShellHooks.h"
@@ -93,6 +95,19 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
         const bool ok = frm->prepare();
         zk::currentProject().gPreisliste = vorher;
         if (!ok) return nullptr;
+        return frm;
+    });
+    galerie.add(QStringLiteral("Zk4PreiseListeFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Zk4PreiseListeFrm>();
+        auto* liste = new D::Beispielliste(frm.get());
+        QString pfad = liste->prefix() + QStringLiteral(".ZMP");
+        bool warOffen = false;
+        if (!modZk4_01::PreislisteOeffnen(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen)) return nullptr;
+        frm->pZMPKanWasOpen = warOffen;
+        if (!frm->Form_Load(liste->prefix())) {
+            BIBModul01::DB_Close(frm->pZMPKan, warOffen);
+            return nullptr;
+        }
         return frm;
     });
     galerie.add(QStringLiteral("Zk4PrAenderFrm"), []() -> std::unique_ptr<QObject> {

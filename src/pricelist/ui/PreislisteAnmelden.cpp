@@ -2,6 +2,7 @@
 
 #include "base/platform/Interaction.h"
 #include "pricelist/core/PriceListMenu.h"
+#include "pricelist/ui/PreislisteBearbeiten.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
@@ -9,6 +10,7 @@
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "shell/hooks/MainWindowHooks.h"
+#include "shell/hooks/ShellCommandNames.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -39,6 +41,7 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
         frmZk4PrLiCopy frm(zk::HauptfensterWidget());
         zk::Interaction::current().runWindow(frm);
     });
+    befehle.add(zk::kPriceListEditCommand, [](int) { modZk4_01::PreislisteBearbeiten(); });
     befehle.add(QStringLiteral("Zk4PrLiWaehFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiWaehFrm>(haupt); });
     befehle.add(QStringLiteral("Zk4PrLiNkFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiNkFrm>(haupt); });
 

@@ -1,0 +1,421 @@
+#include "pricelist/ui/Zk4PreiseListeFrm.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "grid/core/AllGemCls.h"
+#include "grid/core/GridCells.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridExcelExport.h"
+#include "grid/ui/ResizeReportingGrid.h"
+#include "grid/ui/SSToolsFrm.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "pricelist/core/PreislisteDatei.h"
+#include "richtext/ui/ControlRtfText.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+
+namespace Zk4PreiseListeFrmDetail {
+
+using L = Zk4PreiseListeLogik;
+
+zk::grid::EditColumnTable Tabelle() {
+    zk::grid::EditColumnTable t;
+    t.spalten.resize(L::kSpalten + 1);
+    for (int c = 1; c <= L::LiPrLief; ++c) {
+        const L::Eingabe e = L::SpaltenEingabe(c);
+        t.spalten[static_cast<size_t>(c)] = {e.maske, e.laenge, QString()};
+    }
+    return t;
+}
+
+}  // namespace Zk4PreiseListeFrmDetail
+
+Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
+    namespace D = Zk4PreiseListeFrmDetail;
+    setObjectName(QStringLiteral("Zk4PreiseListeFrm"));  // the grid routines keep undo entries by this name
+    setWindowTitle(zk::Txt(93400));
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+
+    undo_ = std::make_shared<AllGemCls>();
+    befehle_.setUndo(undo_.get());
+    MenueAufbauen();
+    ToBa1 = new zk::grid::ToolbarUI(this);
+    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    SymbolleisteAufbauen();
+
+    auto* liste = new zk::grid::ResizeReportingGrid(this, &model_);
+    SS = liste;
+    SS->setObjectName(QStringLiteral("SS"));
+    SS->setTextElideMode(Qt::ElideNone);
+    liste->afterResize = [this] {
+        if (!geladen_) return;
+        logik_.setSeitenGroesse(std::max(2, static_cast<int>(BIBModul01::GetSSVisibleRows(model_))));
+        logik_.ZeilenNachladen(0);
+    };
+    connect(&model_, &zk::grid::GridModel::topRowChanged, this, [this] {
+        if (geladen_) logik_.ZeilenNachladen(0);
+    });
+    edit_ = new zk::grid::GridEditController(*SS, objectName(), D::Tabelle());
+    connect(edit_, &zk::grid::GridEditController::zelleBetreten, this, [this](int col, int row) {
+        logik_.ZelleBetreten(col, row);
+        ZeilenTexteAnzeigen();
+    });
+    edit_->editor().keyDownHandler = [this](qint16& key, qint16& shift) { tasteGedrueckt(key, shift); };
+
+    SSPan = new QWidget(this);
+    SSPan->setObjectName(QStringLiteral("SSPan"));
+    auto* panel = new QHBoxLayout(SSPan);
+    panel->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        TqLbl[i] = new QLabel(zk::Txt(i == 0 ? 93422 : 93427), SSPan);
+        TqLbl[i]->setObjectName(QStringLiteral("TqLbl%1").arg(i));
+        TxtView[i] = new zk::richtext::RichTextControl(SSPan);
+        TxtView[i]->setObjectName(QStringLiteral("TxtView%1").arg(i));
+        TxtView[i]->setReadOnly(true);
+        TxtView[i]->setMinimumHeight(zk::DialogTwips::Zoomed(1200));
+        auto* spalte = new QVBoxLayout;
+        spalte->addWidget(TqLbl[i]);
+        spalte->addWidget(TxtView[i], 1);
+        panel->addLayout(spalte, 1);
+    }
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa1);
+    haupt->addWidget(SS, 3);
+    haupt->addWidget(SSPan, 1);
+    resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
+    BIBModul01::L_FormAnpassen(*this);
+    setMinimumSize(zk::DialogTwips::Px(6000), zk::DialogTwips::Px(5000));
+}
+
+Zk4PreiseListeFrm::~Zk4PreiseListeFrm() { logik_.schliessen(); }
+
+void Zk4PreiseListeFrm::SymbolleisteAufbauen() {
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    int nr = 0;
+    const auto zeile = [&](const char* key, int art, int bild, const QString& tip, double breite = 0) {
+        zk::grid::ToolbarZeile z;
+        z[1] = ++nr;
+        z[2] = QString::fromLatin1(key);
+        z[3] = QString();
+        z[4] = art;
+        z[5] = bild;
+        z[6] = tip;
+        z[8] = breite;
+        tabelle.push_back(z);
+    };
+    zeile("ID_NEW", 0, 30, zk::Txt(93446));
+    zeile("ID_COPY", 0, 5, zk::Txt(93447));
+    zeile("ID_DEL", 0, 25, zk::Txt(93448));
+    zeile("", 3, 0, QString());
+    zeile("ID_HOME", 0, 9, QStringLiteral("zum Beginn"));
+    zeile("ID_PGUP", 0, 10, QStringLiteral("Eine Seite zurück"));
+    zeile("ID_ZEILE", 4, 0, QString(), 1000);
+    zeile("ID_PGDN", 0, 11, QStringLiteral("Eine Seite nach vor"));
+    zeile("ID_END", 0, 12, QStringLiteral("zum Ende"));
+    zeile("", 3, 0, QString());
+    zeile("ID_F9", 0, 26, zk::Txt(93422));
+    zeile("ID_SHIFT_F9", 0, 35, zk::Txt(34060));
+    zeile("ID_CALC", 0, 29, zk::Txt(93444));
+    zeile("", 3, 0, QString());
+    zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4PreiseListeFrm::symbolGeklickt);
+}
+
+void Zk4PreiseListeFrm::MenueAufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    QMenu* bearbeiten = menu->addMenu(zk::Txt(93430));
+    bearbeiten->setObjectName(QStringLiteral("menBearbeiten"));
+    const auto eintrag = [&](int index, int text, const QKeySequence& taste = {}) {
+        menBA[index] = bearbeiten->addAction(zk::Txt(text));
+        menBA[index]->setShortcut(taste);
+        menBA[index]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(menBA[index], &QAction::triggered, this, [this, index] { menBA_Click(index); });
+    };
+    eintrag(0, 93431);
+    eintrag(1, 93432, QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    eintrag(2, 93433);
+    bearbeiten->addSeparator();
+    eintrag(4, 93434, QKeySequence(Qt::Key_F9));
+    eintrag(5, 93435, QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    bearbeiten->addSeparator();
+    eintrag(12, 93436);
+    eintrag(14, 93449);
+}
+
+void Zk4PreiseListeFrm::parken() {
+    ZellEditorSchalten(2);
+    logik_.ArtikelZeileSchreiben(model_.activeRow());
+}
+
+void Zk4PreiseListeFrm::menBA_Click(int index) {
+    using L = Zk4PreiseListeLogik;
+    if (model_.maxRows() < 1) return;
+    switch (index) {
+        case 0: {
+            parken();
+            qint16 ok = 0;
+            QString nr = FreieFormel::InputBoxZeigen(
+                zk::Txt(93437), zk::Txt(93438), befehle_.anlegenVorschlag(), 14, QStringLiteral("M"), ok);
+            if (ok && !nr.isEmpty()) befehle_.anlegen(nr);
+            model_.setActiveCell(L::ArtBez, model_.activeRow());
+            model_.setCurrentCell(L::ArtBez, model_.activeRow());
+            break;
+        }
+        case 1: {
+            parken();
+            GLTyp::PLSatz quelle;
+            const QString quellNr = model_.text(L::ArtNr, model_.activeRow()).trimmed();
+            qint16 ok = 0;
+            QString nr = FreieFormel::InputBoxZeigen(
+                zk::AppHelper::FillPlaceholders(zk::Txt(93439), {quellNr}), zk::Txt(93440),
+                befehle_.kopierenVorschlag(), 14, QStringLiteral("M"), ok);
+            if (ok && !nr.isEmpty()) befehle_.kopieren(nr);
+            break;
+        }
+        case 2: {
+            const QString nr = model_.text(L::ArtNr, model_.activeRow()).trimmed();
+            const int antwort =
+                zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93441), {nr}),
+                           zk::MsgStyle::vbYesNo | zk::MsgStyle::vbCritical | zk::MsgStyle::vbDefaultButton2,
+                           zk::Txt(93442));
+            if (antwort != zk::MsgAnswer::vbYes) break;
+            ZellEditorSchalten(2);
+            befehle_.loeschen();
+            break;
+        }
+        case 4: {
+            const int col = model_.activeCol();
+            if (col == L::Lo || col == L::So) {
+                berechnung(col == L::Lo ? QStringLiteral("L") : QStringLiteral("S"));
+                return;
+            }
+            if (col != L::ArtBez && col != L::EH && col != L::RGr && col != L::WGr && col != L::KoA &&
+                col != L::EKPreis && col != L::LiPrLief)
+                return;
+            langtext();
+            break;
+        }
+        case 5: anmerkung(); break;
+        case 12: {
+            gehe(L::ArtBez, model_.activeRow());
+            ZellEditorSchalten(2);
+            SSToolsFrm frm(this);
+            frm.SSTabelle(&model_);
+            frm.Aktion(2);
+            frm.HeaderRowToScan(zk::grid::kHeaderRow + 2);
+            zk::Interaction::current().runWindow(frm);
+            break;
+        }
+        case 14: exportieren(); break;
+        default: return;
+    }
+    logik_.ZeilenWechsel(-1);
+    logik_.ZeilenWechsel(0);
+    ZeilenTexteAnzeigen();
+    ZellEditorSchalten(1);
+}
+
+void Zk4PreiseListeFrm::exportieren() {
+    ZellEditorSchalten(2);
+    logik_.ZeilenNachladen(-1);  // the whole list, not only the rows seen
+    const QString datei =
+        Zk4PreiseListeLogik::ExportDatei(zk::folderSettings().glExpPf, zk::currentProject().gPreisliste);
+    QString geschrieben;
+    const zk::workbook::WorkbookResult r =
+        zk::grid::ExportToExcel(model_, datei, QStringLiteral("Ferroxpreisliste"), &geschrieben);
+    if (r.ok())
+        zk::MsgBox(
+            zk::AppHelper::FillPlaceholders(zk::Txt(93450), {geschrieben.isEmpty() ? datei : geschrieben}),
+            zk::MsgStyle::vbInformation);
+    else
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93451), {datei, r.message}),
+                   zk::MsgStyle::vbExclamation);
+}
+
+void Zk4PreiseListeFrm::langtext() {
+    parken();
+    QString text = befehle_.textLesen(QStringLiteral("T"));
+    qint16 ok = 0;
+    FreieFormel::RTFTextZeigen(zk::Txt(93443), zk::printSettings().glPPLTxtFont, 10, 3.0f, 4.5f, text, ok);
+    if (ok && !befehle_.textSpeichern(QStringLiteral("T"), text))
+        zk::MsgBox(zk::Txt(93445), zk::MsgStyle::vbExclamation);
+}
+
+void Zk4PreiseListeFrm::anmerkung() {
+    parken();
+    QString text = befehle_.textLesen(QStringLiteral("A"));
+    qint16 ok = 0;
+    FreieFormel::TextFensterZeigen(zk::Txt(34060), text, 0, 0, ok);
+    if (ok && !befehle_.textSpeichern(QStringLiteral("A"), text))
+        zk::MsgBox(zk::Txt(93445), zk::MsgStyle::vbExclamation);
+}
+
+void Zk4PreiseListeFrm::berechnung(const QString& art) {
+    parken();
+    QByteArrayList zeilen = befehle_.berechnungLesen(art);
+    qint16 anzahl = static_cast<qint16>(zeilen.size() - 1);
+    while (zeilen.size() < 51) zeilen << QByteArray();
+    double ergebnis = 0;
+    qint16 ok = 0;
+    FreieFormel::BerechnungZeigen(zeilen, anzahl, ergebnis, ok, zk::Txt(93444));
+    befehle_.berechnungSpeichern(art, zeilen, anzahl, ok != 0, ergebnis);
+    ZellEditorSchalten(1);
+    ZeilenTexteAnzeigen();
+}
+
+void Zk4PreiseListeFrm::symbolGeklickt(const QString& key) {
+    qint16 shift = 4;
+    qint16 taste = 0;
+    if (key == u"ID_HOME")
+        taste = 36;
+    else if (key == u"ID_END")
+        taste = 35;
+    else if (key == u"ID_PGUP")
+        taste = 33, shift = 0;
+    else if (key == u"ID_PGDN")
+        taste = 34, shift = 0;
+    else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+        return;
+    }
+    if (taste) tasteGedrueckt(taste, shift);
+}
+
+bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, zk::Txt(93428) + prefix);
+    if (!logik_.oeffnen(prefix, pZMPKan, pZMPInd, pZMPKanWasOpen)) return false;
+    setWindowTitle(zk::Txt(93400) + QStringLiteral(" [") + modZk4_01::PreislistenWaehrung(pZMPKan) +
+                   QStringLiteral("]"));
+    // The rows are as tall as the editor laid over them needs.
+    const double hoehe = std::max(zk::grid::kDefaultRowHeightTwips,
+                                  edit_->editor().sizeHint().height() * zk::grid::kTwipsPerPixel);
+    model_.setRedraw(false);
+    for (int r = 1; r <= model_.maxRows(); ++r) model_.setRowHeightTwips(r, hoehe);
+    model_.setRedraw(true);
+    model_.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+    BIBModul01::L_FormLayoutLaden(*this);
+    if (model_.colWidth(Zk4PreiseListeLogik::Datum) <= 0 || model_.colHidden(Zk4PreiseListeLogik::Datum)) {
+        model_.setColHidden(Zk4PreiseListeLogik::Datum, false);
+        model_.setColWidth(Zk4PreiseListeLogik::Datum, 8.5);
+    }
+    for (int c = Zk4PreiseListeLogik::PtrTx; c <= Zk4PreiseListeLogik::PtrHbSo; ++c)
+        model_.setColHidden(c, true);
+    const bool intern = false;  // the maker-internal columns
+    model_.setColHidden(Zk4PreiseListeLogik::Art, !intern);
+    model_.setColHidden(Zk4PreiseListeLogik::Kat, !intern);
+    logik_.setZeilenHoehe(hoehe);
+    zk::grid::gAllGem() = undo_;
+    connect(undo_.get(), &AllGemCls::ssReDo, this, [this](bool ein) {
+        if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, ein);
+    });
+    geladen_ = true;
+    ZeilenTexteAnzeigen();
+    ZellEditorSchalten(1);
+    return true;
+}
+
+void Zk4PreiseListeFrm::ZellEditorSchalten(int aktion) {
+    if (model_.operationMode() == zk::grid::OperationMode::Extended) return;
+    if (aktion == 1) {
+        if (model_.maxRows() < 1) return;
+        model_.setOperationMode(zk::grid::OperationMode::Normal);
+        edit_->zeigen();
+        // The cell the editor now lies over: what is typed there counts when it is left.
+        logik_.ZelleBetreten(model_.activeCol(), model_.activeRow());
+        edit_->editor().setFocus();
+    } else if (aktion == 2) {
+        edit_->gehe(-1, -1);
+        logik_.ZelleBetreten(0, 0);
+        edit_->editor().setVisible(false);
+        model_.setOperationMode(zk::grid::OperationMode::ReadOnly);
+    }
+}
+
+void Zk4PreiseListeFrm::ZeilenTexteAnzeigen() {
+    if (auto* zaehler = ToBa1->itemByKey(QStringLiteral("ID_ZEILE")))
+        ToBa1->setCaption(*zaehler, logik_.zeilenZaehler());
+    QString lang = logik_.langtext();
+    BIBModul01::Set_RTFTextToControl(*TxtView[0], lang, false);
+    TxtView[1]->setPlainText(logik_.anmerkung());
+}
+
+void Zk4PreiseListeFrm::gehe(int col, int row) {
+    logik_.ZeilenWechsel(-1);
+    edit_->gehe(col, row);
+    logik_.ZeilenWechsel(0);
+    ZeilenTexteAnzeigen();
+}
+
+void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
+    // The menu's keys, when the editor sees them first.
+    int befehl = -1;
+    if (key == 120 && (shift == 0 || shift == 1)) befehl = shift == 1 ? 5 : 4;  // F9, Shift+F9
+    if (key == 115 && shift == 1) befehl = 1;                                   // Shift+F4
+    if (befehl >= 0) {
+        key = 0;
+        shift = 0;
+        menBA_Click(befehl);
+        return;
+    }
+    using T = Zk4PreiseListeLogik::Taste;
+    const T t = Zk4PreiseListeLogik::TasteAuswerten(key, shift, model_.activeCol(), model_.activeRow(),
+                                                    logik_.seitenGroesse(), model_.maxRows());
+    switch (t.art) {
+        case T::Keine: return;
+        case T::Bewegen: gehe(t.col, t.row); break;
+        case T::VonOben:
+            edit_->editor().setText(model_.text(t.col, t.row).trimmed());
+            logik_.setZeileGeaendert(true);
+            break;
+        case T::Geaendert: logik_.setZeileGeaendert(true); return;  // the editor handles the key in its text
+        case T::Anlegen: menBA_Click(0); break;
+        case T::Loeschen:
+            logik_.setZeileGeaendert(true);
+            menBA_Click(2);
+            break;
+    }
+    key = 0;
+    shift = 0;
+}
+
+bool Zk4PreiseListeFrm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && geladen_) ZellEditorSchalten(1);
+    return QWidget::event(e);
+}
+
+void Zk4PreiseListeFrm::closeEvent(QCloseEvent* e) {
+    if (geladen_ && !entladen_) {
+        entladen_ = true;
+        ZellEditorSchalten(2);
+        logik_.schliessen();
+        BIBModul01::L_FormLayoutSpeichern(*this);
+        if (zk::grid::gAllGem() == undo_) zk::grid::gAllGem().reset();
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
+                                                  QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
+    }
+    QWidget::closeEvent(e);
+}

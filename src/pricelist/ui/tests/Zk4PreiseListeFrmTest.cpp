@@ -1,0 +1,69 @@
+// The price-list editor window: the workbook export of the whole list, with
+// the file it names, and a failed export that says why and leaves no file.
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/workbook/Workbook.h"
+#include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "pricelist/ui/Zk4PreiseListeFrm.h"
+
+namespace Zk4PreiseListeFrmTest {
+
+using L = Zk4PreiseListeLogik;
+
+class Fenster : public PlTest::ListeTest {
+protected:
+    // A list of `n` articles, opened in the window as the opener does.
+    std::unique_ptr<Zk4PreiseListeFrm> oeffnen(int n) {
+        QList<GLTyp::PLSatz> artikel;
+        for (int i = 1; i <= n; ++i)
+            artikel << PlTest::Artikel(QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0')),
+                                       QStringLiteral("Artikel %1").arg(i), i, 0.5);
+        zk::test::WriteFile(prefix() + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel, 2));
+        zk::currentProject().gPreisliste = prefix();
+        auto frm = std::make_unique<Zk4PreiseListeFrm>();
+        QString pfad = prefix() + QStringLiteral(".ZMP");
+        bool warOffen = false;
+        EXPECT_TRUE(modZk4_01::PreislisteOeffnen(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen));
+        frm->pZMPKanWasOpen = warOffen;
+        EXPECT_TRUE(frm->Form_Load(prefix()));
+        return frm;
+    }
+};
+
+TEST_F(Fenster, TheExportHoldsTheWholeListAndNamesTheFileWritten) {
+    auto frm = oeffnen(400);  // filled lazily: most rows are not read yet
+    EXPECT_TRUE(frm->logik().grid().text(L::ArtNr, 400).isEmpty());
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("export"))));
+    zk::folderSettings().glExpPf = path(QStringLiteral("export/"));
+    const QString datei = path(QStringLiteral("export/Liste.xlsx"));
+    ui().expectMessage(QStringLiteral("Die Datei wurde nach ") + datei + QStringLiteral(" exportiert!"));
+    frm->menBA_Click(14);
+    zk::workbook::Workbook book;
+    ASSERT_TRUE(zk::workbook::ReadWorkbook(datei, book).ok());
+    ASSERT_EQ(book.sheets.size(), 1u);
+    EXPECT_EQ(book.sheets[0].name, QStringLiteral("Ferroxpreisliste"));
+    bool letzter = false;
+    for (const zk::workbook::Row& r : book.sheets[0].rows)
+        for (const QVariant& v : r) letzter = letzter || v.toString().trimmed() == u"A0400";
+    EXPECT_TRUE(letzter);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("export/Liste"))));  // no file without extension
+    frm->close();
+}
+
+TEST_F(Fenster, AFailedExportSaysWhyAndLeavesNoFile) {
+    auto frm = oeffnen(3);
+    zk::folderSettings().glExpPf = path(QStringLiteral("fehlt/"));  // no such folder
+    ui().expectMessage(QStringLiteral("konnte nicht geschrieben werden"));
+    frm->menBA_Click(14);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("fehlt/Liste.xlsx"))));
+    frm->close();
+}
+
+}  // namespace Zk4PreiseListeFrmTest
