@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/PrintSettings.h"
+#include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintOutput.h"
 #include "printengine/core/ProtokollDruck.h"
@@ -101,7 +102,7 @@ TEST_F(Protokoll, ADocumentOfItsOwnOnScreenOrPrinter) {
     zeilen();
     BIBModul01::ProtokollDrucken(3, {}, {}, {}, {}, false, 0, nullptr, false);
     ASSERT_EQ(ablage_->gedruckt.size(), 1u);
-    EXPECT_EQ(ablage_->gedruckt[0].title, QStringLiteral("Protokoll"));
+    EXPECT_EQ(ablage_->gedruckt[0].title, zk::Txt(2355));  // the title without one of its own
 }
 
 TEST_F(Protokoll, DiscardingAndNoLinesPrintNothing) {

@@ -76,7 +76,7 @@ int Breite(const QString& bindung) {
 const char* const kEnterEigen[] = {
     "Tq4RTFTextFrm",   "TextFrm",       "frmTBSuche",    "Tq4ArrayViewerFrm",  "frmSortSS",
     "ADRSuchen3Frm",   "FormelShowFrm", "Optionen5Frm",  "frmZk4PrLiMultiSel", "frmZk4PreisGrLa",
-    "Zk4PrLiSucheFrm", "Zk4AnlegenFrm", "QMAnpassenFrm", "Zk4InfoFrm",
+    "Zk4PrLiSucheFrm", "Zk4AnlegenFrm", "QMAnpassenFrm", "Zk4InfoFrm",         "POSelektionenFrm",
 };
 
 bool EnterEigen(const QString& name) {
