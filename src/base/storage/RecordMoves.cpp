@@ -310,10 +310,20 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
     };
 
     // From the raised header to the new record in place, one record stands
-    // twice in a row: the insertion marker tells the next writer so.
-    if (keyed && !s.rest(InsertionMarker())) return false;
+    // twice in a row: the insertion marker, set once the record beyond is
+    // reserved, tells the next writer so.
+    if (!s.reserve(last + 1)) {
+        D::RestoreEnd(s, end);
+        D::TraceUndone(file);
+        return false;
+    }
+    if (keyed && !s.rest(InsertionMarker())) {
+        D::RestoreEnd(s, end);
+        D::TraceUndone(file);
+        return false;
+    }
     // The reserved record holds what stood there before, 0 bytes after it.
-    if (!D::GrowByOne(s, file, last, end, true, lastRecord, end.reserved(s.length()))) {
+    if (!D::GrowByOne(s, file, last, end, false, lastRecord, end.reserved(s.length()))) {
         if (keyed) s.rest(NoMoveMarker());
         return false;
     }

@@ -117,8 +117,12 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     qint64 got = 0;
     if (const int err = D::ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
         return IoStatus::failure(err);
-    if (got < head.size() || head.sliced(Kopfsatz::kReserveOffset, Kopfsatz::kReserveWidth) != NoMoveMarker())
-        return {};
+    // The reserve bytes go back to what they hold now: 0 bytes, or the
+    // marker of an insertion a kill interrupted (its twin is for the next
+    // writer to remove); a move a killed copy left is another matter.
+    const QByteArray resting = head.sliced(Kopfsatz::kReserveOffset, Kopfsatz::kReserveWidth);
+    const bool insertion = resting == InsertionMarker();
+    if (got < head.size() || (resting != NoMoveMarker() && !insertion)) return {};
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     const qint32 last = qFromLittleEndian<qint32>(h + Kopfsatz::kLastRecordOffset);
     const qint32 length = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
@@ -133,6 +137,7 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
         return IoStatus::failure(err);
     }
     RecordWriteJournal j(fd, journalStart, 0, {});
+    j.resting_ = resting;
     struct stat st {};
     if (::fstat(fd, &st) != 0) return IoStatus::failure(errno);
     j.oldSize_ = st.st_size;
@@ -144,7 +149,7 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
             err != 0)
             return IoStatus::failure(err);
     }
-    QByteArray entry = JournalHeader(offset, bytes.size(), length, last);
+    QByteArray entry = JournalHeader(offset, bytes.size(), length, last, insertion);
     entry.append(bytes.data(), bytes.size());
     int err = D::WriteAll(fd, journalStart, entry.constData(), entry.size());
     if (err == 0) {

@@ -11,8 +11,8 @@
 //      its bytes and the journal's header to the journal, in one write;
 //   2. the move marker into the header;
 //   3. the write itself (by the caller);
-//   4. the marker cleared, the journal cut off (the bytes that stood beyond
-//      the records before put back), the lock released.
+//   4. the journal cut off (the bytes that stood beyond the records before
+//      put back), then the marker cleared, the lock released.
 // A kill after step 2 leaves the marker and a whole journal, exactly as a
 // move a killed copy left: every reader sees the new record (PendingMoveReads.h)
 // and the next writer writes it again from the journal (FinishInterruptedMove).
@@ -43,7 +43,8 @@ public:
     // Steps 1 and 2 for a write of `bytes` at `offset` through `channel`,
     // under the caller's lock on those bytes, when the write needs them: it
     // crosses a page boundary, lies within the data records the header
-    // counts, no move is pending and no structure lock is held. `journal`
+    // counts, no move is pending and no structure lock is held. The reserve
+    // bytes go back to what they held (0 bytes or an insertion's marker). `journal`
     // stays empty when it does not; on a failure nothing was changed.
     static IoStatus Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
                           std::optional<RecordWriteJournal>& journal);
@@ -59,6 +60,7 @@ private:
     qint64 journalStart_ = 0;
     qint64 oldSize_ = 0;
     QByteArray keptBeyond_;  // what stood from journalStart_ before the journal
+    QByteArray resting_;     // the reserve bytes before the marker
     bool marked_ = false;
     bool locked_ = false;
 };
