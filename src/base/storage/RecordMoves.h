@@ -30,7 +30,9 @@
 // after a kill anywhere else at once): every record that was in the file is
 // there with its bytes, in order; at most one record stands twice in a row,
 // counted by the header (the record the move had reached, or an insertion's
-// last record), and stays so; an insertion's new record is there whole or not
+// last record), which the next writer removes after a keyed insertion
+// (InsertionTwin.h) and which stays after a deletion or a making of room;
+// an insertion's new record is there whole or not
 // at all, a deletion's record is gone or there whole. Beyond the records the
 // header counts, the file can keep the journal (the kill fell between
 // clearing the marker and cutting the journal off) or a deleted last record;
