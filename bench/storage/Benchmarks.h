@@ -35,6 +35,8 @@ void RegisterKeyedFileBenchmarks(Environment& env, QuoteFiles& files);
 void RegisterConcurrentInsertBenchmarks(Environment& env);
 // Lookups of one process while another inserts without a pause (their times).
 void RegisterLockWaitBenchmarks(Environment& env, QuoteFiles& files);
+// 10,000 record writes by number (PutRecord) against plain pwrite.
+void RegisterRecordWriteBenchmarks(Environment& env);
 // DB_Folgedaten and DB_TextLines on a 2,000-line chain.
 void RegisterChainBenchmarks(Environment& env);
 // SQLite doing the same lookups, insertions and deletions. Its connections

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         StorageBench::RegisterKeyedFileBenchmarks(env, files);
         StorageBench::RegisterConcurrentInsertBenchmarks(env);
         StorageBench::RegisterLockWaitBenchmarks(env, files);
+        StorageBench::RegisterRecordWriteBenchmarks(env);
         StorageBench::RegisterChainBenchmarks(env);
         StorageBench::RegisterSqliteBenchmarks(env);
         benchmark::RunSpecifiedBenchmarks();

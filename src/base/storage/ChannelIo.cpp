@@ -15,6 +15,7 @@
 #include "base/storage/MappedReads.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/PendingMoveReads.h"
+#include "base/storage/RecordWriteJournal.h"
 
 namespace zk::storage {
 
@@ -177,9 +178,15 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
         before.truncate(static_cast<qsizetype>(got));
         restore = before;
     }
+    // A write across a page boundary is journaled, so that a kill cannot cut it.
+    std::optional<RecordWriteJournal> journal;
+    if (!move) {
+        if (IoStatus s = RecordWriteJournal::Begin(channel, offset, buffer, journal); !s) return s;
+    }
     const int err = WriteFully(fd, offset, buffer.data(), buffer.size());
-    if (err == 0) return {};
+    if (err == 0) return journal ? journal->end() : IoStatus{};
     if (!restore.isEmpty()) WriteFully(fd, offset, restore.data(), restore.size());
+    if (journal) (void)journal->end();
     if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
     qint64 nowSize = 0;
     if (end > oldSize && SizeOf(fd, nowSize) == 0 && nowSize > oldSize)

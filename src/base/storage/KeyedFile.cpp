@@ -17,6 +17,7 @@
 #include "base/storage/HeaderIo.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedSearch.h"
+#include "base/storage/LockedHeader.h"
 #include "base/storage/MappedReads.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/NewKeyedRecord.h"
@@ -89,35 +90,11 @@ bool Held(const zk::storage::DataLock& lock, const QString& path) {
 // Reports a damaged file or a request that would damage it, and traces it.
 void ReportRefusal(const QString& message) { StepWithRetry::ReportInternal(0, message, kButtons); }
 
-// The header's last record number, read under the lock, when it fits the
-// file: not below the reserved records and not beyond the end of the file.
-// `fileSize` receives the file's size read with it. A move that a killed copy
-// left unfinished is finished first (MoveJournal.h).
+// The header's last record number under the lock (LockedHeader.h).
 bool LastRecordOf(qint16 channel, const QString& path, qint32& last, qint64& fileSize) {
-    DB_Kopfsatz header;
-    qint64 size = 0;
-    const auto readBoth = [&] {
-        IoStatus s = zk::storage::ReadHeader(channel, header);
-        return s ? zk::storage::ChannelFileSize(channel, size) : s;
-    };
     const ChannelTable& table = ChannelTable::current();
-    const qint16 first = table.entry(channel).firstRecord;
-    const qint16 length = table.recordLength(channel);
-    if (!StepWithRetry::Run(readBoth, path, kButtons)) return false;
-    if (zk::storage::HasMoveMarker(header) &&
-        (!StepWithRetry::Run(
-             [&] { return zk::storage::FinishInterruptedMove(channel, path, header, length); }, path,
-             kButtons) ||
-         !StepWithRetry::Run(readBoth, path, kButtons)))
-        return false;
-    if (header.lastRecord < first - 1 ||
-        size < zk::storage::RecordOffset(header.lastRecord, length) + length) {
-        ReportRefusal(zk::AppHelper::FillPlaceholders(zk::Txt(91530), {path}));
-        return false;
-    }
-    last = header.lastRecord;
-    fileSize = size;
-    return true;
+    return zk::storage::LockedLastRecord(channel, path, table.entry(channel).firstRecord,
+                                         table.recordLength(channel), last, fileSize);
 }
 
 // The record length of the channel must be the one the caller moves by.

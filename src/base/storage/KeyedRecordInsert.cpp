@@ -15,6 +15,7 @@
 #include "base/storage/HeaderIo.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedSearch.h"
+#include "base/storage/LockedHeader.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/RecordMoves.h"
 #include "base/storage/StepWithRetry.h"
@@ -27,32 +28,6 @@ const QString kModul = QStringLiteral("BIBModul01");
 const QString kButtons = QStringLiteral("1101");
 
 void Refuse(const QString& message) { StepWithRetry::ReportInternal(0, message, kButtons); }
-
-// The header's last record number under the structure lock, a move a killed
-// copy left unfinished finished first; refused when it does not fit the
-// file (below the reserved records or beyond the end).
-bool LastRecordOf(qint16 channel, const QString& path, qint32 first, qint16 length, qint32& last,
-                  qint64& fileSize) {
-    BIBModul01::DB_Kopfsatz header;
-    qint64 size = 0;
-    const auto readBoth = [&] {
-        IoStatus s = ReadHeader(channel, header);
-        return s ? ChannelFileSize(channel, size) : s;
-    };
-    if (!StepWithRetry::Run(readBoth, path, kButtons)) return false;
-    if (HasMoveMarker(header) &&
-        (!StepWithRetry::Run([&] { return FinishInterruptedMove(channel, path, header, length); }, path,
-                             kButtons) ||
-         !StepWithRetry::Run(readBoth, path, kButtons)))
-        return false;
-    if (header.lastRecord < first - 1 || size < RecordOffset(header.lastRecord, length) + length) {
-        Refuse(zk::AppHelper::FillPlaceholders(zk::Txt(91530), {path}));
-        return false;
-    }
-    last = header.lastRecord;
-    fileSize = size;
-    return true;
-}
 
 }  // namespace KeyedRecordInsertDetail
 
@@ -93,7 +68,7 @@ KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, cons
     const qint32 first = table.entry(channel).firstRecord;
     qint32 last = 0;
     qint64 size = 0;
-    if (!D::LastRecordOf(channel, path, first, length, last, size)) return result;
+    if (!LockedLastRecord(channel, path, first, length, last, size)) return result;
     result.last = last;
 
     SeekOutcome outcome;

@@ -18,6 +18,7 @@ const QString kModul = QStringLiteral("BIBModul01");
 // The journal's header: a name, the write's offset and length, the record
 // length and last record number of the file, and a check of these 32 bytes.
 constexpr char kName[] = "ZKMOVE01";
+constexpr char kInsertionName[] = "ZKMOVI01";  // a write of a keyed insertion
 constexpr int kNameBytes = 8;
 constexpr int kOffsetAt = 8;
 constexpr int kLengthAt = 16;
@@ -56,10 +57,14 @@ QByteArray NoMoveMarker() { return QByteArray(Kopfsatz::kReserveWidth, '\0'); }
 
 bool HasMoveMarker(const BIBModul01::DB_Kopfsatz& header) { return header.reserve == MoveMarker(); }
 
-QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last) {
+QByteArray InsertionMarker() { return QByteArrayLiteral("ZKIN"); }
+
+bool HasInsertionMarker(const BIBModul01::DB_Kopfsatz& header) { return header.reserve == InsertionMarker(); }
+
+QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last, bool insertion) {
     namespace D = MoveJournalDetail;
     QByteArray h(kJournalHeaderBytes, '\0');
-    h.replace(0, D::kNameBytes, D::kName);
+    h.replace(0, D::kNameBytes, insertion ? D::kInsertionName : D::kName);
     D::Put<qint64>(h, D::kOffsetAt, offset);
     D::Put<qint64>(h, D::kLengthAt, length);
     D::Put<qint32>(h, D::kRecordLengthAt, recordLength);
@@ -71,12 +76,14 @@ QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint
 std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
                                                  qint64 fileSize) {
     namespace D = MoveJournalDetail;
-    if (bytes.size() < kJournalHeaderBytes || bytes.left(D::kNameBytes) != D::kName ||
+    if (bytes.size() < kJournalHeaderBytes ||
+        (bytes.left(D::kNameBytes) != D::kName && bytes.left(D::kNameBytes) != D::kInsertionName) ||
         D::Get<quint64>(bytes, D::kCheckAt) != D::CheckOf(bytes) ||
         D::Get<qint32>(bytes, D::kRecordLengthAt) != recordLength ||
         D::Get<qint32>(bytes, D::kLastAt) != last)
         return std::nullopt;
-    const JournaledWrite w{D::Get<qint64>(bytes, D::kOffsetAt), D::Get<qint64>(bytes, D::kLengthAt)};
+    const JournaledWrite w{D::Get<qint64>(bytes, D::kOffsetAt), D::Get<qint64>(bytes, D::kLengthAt),
+                           bytes.left(D::kNameBytes) == D::kInsertionName};
     const qint64 journal = JournalOffset(last, recordLength);
     if (w.length <= 0 || w.offset < recordLength || w.offset + w.length > journal ||
         journal + kJournalHeaderBytes + w.length > fileSize)
@@ -122,7 +129,8 @@ IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBMod
     if (w) {
         if (IoStatus s = CopyJournalIntoPlace(channel, journal + kJournalHeaderBytes, *w); !s) return s;
     }
-    if (IoStatus s = PutBytes(channel, Kopfsatz::kReserveOffset, NoMoveMarker()); !s) return s;
+    const QByteArray rest = w && w->insertion ? InsertionMarker() : NoMoveMarker();
+    if (IoStatus s = PutBytes(channel, Kopfsatz::kReserveOffset, rest); !s) return s;
     if (w && size > journal) {
         if (IoStatus s = TruncateChannel(channel, journal); !s) return s;
     }

@@ -43,6 +43,11 @@ inline constexpr int kJournalHeaderBytes = 64;
 QByteArray MoveMarker();
 QByteArray NoMoveMarker();
 bool HasMoveMarker(const BIBModul01::DB_Kopfsatz& header);
+// The reserve bytes while a keyed insertion runs (between its journaled
+// writes): a kill there can leave one record twice in a row, which the next
+// writer removes (InsertionTwin.h). Readers take it for no move.
+QByteArray InsertionMarker();
+bool HasInsertionMarker(const BIBModul01::DB_Kopfsatz& header);
 
 // True when [offset, offset + length) lies within one 4096-byte page of the
 // file: such a write needs no journal.
@@ -67,8 +72,10 @@ constexpr bool MarkedCountFitsFile(qint32 last, qint32 recordLength, qint64 file
 }
 
 // The journal's header for a write of `length` bytes at `offset` in a file of
-// `recordLength`-byte records whose header counts `last` records.
-QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last);
+// `recordLength`-byte records whose header counts `last` records; `insertion`
+// for a write of a keyed insertion (the finish then leaves InsertionMarker).
+QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last,
+                         bool insertion = false);
 
 // The write a journal's header names, when the header is whole and fits a
 // file of `fileSize` bytes whose header counts `last` records: the write lies
@@ -76,6 +83,7 @@ QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint
 struct JournaledWrite {
     qint64 offset = 0;
     qint64 length = 0;
+    bool insertion = false;
 };
 std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
                                                  qint64 fileSize);
@@ -105,8 +113,9 @@ IoStatus CopyJournalIntoPlace(qint16 channel, qint64 journalData, const Journale
 
 // Under the structure lock the caller holds through `channel` (open for
 // writing), with `header` as read under that lock: when it carries the move
-// marker, writes the journal's bytes where they belong, clears the marker and
-// cuts the file to the records the header counts. A marker without a whole
+// marker, writes the journal's bytes where they belong, clears the marker (to
+// InsertionMarker for a write of a keyed insertion) and cuts the file to the
+// records the header counts. A marker without a whole
 // journal (which only a power loss leaves) is cleared and traced. Repeating
 // it after a failure is harmless.
 IoStatus FinishInterruptedMove(qint16 channel, const QString& path, const BIBModul01::DB_Kopfsatz& header,

@@ -18,6 +18,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/ExtensionTable.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/LockedHeader.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 
@@ -232,6 +233,23 @@ bool FinishInterruptedMove(const QString& path, qint16 ch, qint16 recordLength, 
     });
 }
 
+// Removes the twin an interrupted insertion left (InsertionTwin.h), under the
+// structure lock, through the new channel open for writing; `header`
+// receives the header as it then stands.
+bool RemoveInsertionTwin(const QString& path, qint16 ch, qint32 first, qint16 recordLength,
+                         DB_Kopfsatz& header) {
+    using namespace zk::storage;
+    const StructureLock lock(ch);
+    if (!lock.ok()) {
+        if (!lock.status().reported) ReportFailure(lock.status(), path, QStringLiteral("1101"));
+        return false;
+    }
+    qint32 last = 0;
+    qint64 size = 0;
+    return LockedLastRecord(ch, path, first, recordLength, last, size) &&
+           UnderRetryRule(path, [&] { return ReadHeader(ch, header); });
+}
+
 }  // namespace RecordFileOpenDetail
 
 bool DB_Open(QString& path, qint16 mode, qint16& channel, qint32& last, bool& kanWasOpen) {
@@ -304,6 +322,11 @@ bool DB_Open(QString& path, qint16 mode, qint16& channel, qint32& last, bool& ka
     if (!opened) return false;
     if (HasMoveMarker(header) && table.writable(ch) &&
         !D::FinishInterruptedMove(path, ch, recordLength, header)) {
+        table.close(ch);
+        return false;
+    }
+    if (HasInsertionMarker(header) && table.writable(ch) &&
+        !D::RemoveInsertionTwin(path, ch, art->firstRecord, recordLength, header)) {
         table.close(ch);
         return false;
     }

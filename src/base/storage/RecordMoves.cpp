@@ -27,7 +27,11 @@ const QString kButtons = QStringLiteral("1101");
 class Steps {
 public:
     Steps(const LockedFile& file, qint32 last)
-        : file_(file), length_(file.recordLength), size_(file.size), headerLast_(last) {}
+        : file_(file),
+          length_(file.recordLength),
+          size_(file.size),
+          headerLast_(last),
+          resting_(file.insertionPending ? InsertionMarker() : NoMoveMarker()) {}
 
     qint64 at(qint32 recNo) const { return RecordOffset(recNo, length_); }
     qint32 length() const { return length_; }
@@ -74,14 +78,24 @@ public:
         if (written != nullptr) *written = true;
         return unmark();
     }
-    // Clears the move marker when this change set it.
+    // Clears the move marker when this change set it (back to the reserve
+    // bytes between journaled writes).
     bool unmark() const {
         if (!marked_) return true;
         const QByteArray was = MoveMarker();
         const KnownBytes known{size_, QByteArrayView(was)};
         const bool ok =
-            run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, NoMoveMarker(), known); });
+            run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, resting_, known); });
         if (ok) marked_ = false;
+        return ok;
+    }
+    // The reserve bytes between journaled writes from now on: the insertion
+    // marker while a keyed insertion runs, else 0 bytes.
+    bool rest(const QByteArray& marker) const {
+        const QByteArray was = resting_;
+        const KnownBytes known{size_, QByteArrayView(was)};
+        const bool ok = run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, marker, known); });
+        if (ok) resting_ = marker;
         return ok;
     }
     // The header's last record number of the undo.
@@ -157,7 +171,8 @@ private:
     bool journal(qint64 offset, QByteArrayView bytes) const {
         const qint64 where = JournalOffset(headerLast_, length_);
         const qint64 end = where + kJournalHeaderBytes + bytes.size();
-        const QByteArray head = JournalHeader(offset, bytes.size(), length_, headerLast_);
+        const QByteArray head =
+            JournalHeader(offset, bytes.size(), length_, headerLast_, resting_ == InsertionMarker());
         journaled_ = true;
         const bool ok =
             run([&] { return PutBytes(file_.channel, where + kJournalHeaderBytes, bytes, scratch()); }) &&
@@ -170,12 +185,12 @@ private:
     // After a failed write the marker goes without asking: the user was just
     // asked about the write, and the undo clears it, asking, when this fails.
     void unmarkQuietly() const {
-        if (marked_ && PutBytes(file_.channel, Kopfsatz::kReserveOffset, NoMoveMarker())) marked_ = false;
+        if (marked_ && PutBytes(file_.channel, Kopfsatz::kReserveOffset, resting_)) marked_ = false;
     }
     KnownBytes scratch(qint64 fileSize) const { return KnownBytes{fileSize, std::nullopt, true}; }
     KnownBytes scratch() const { return scratch(size_); }
     bool mark() const {
-        const QByteArray was = NoMoveMarker();
+        const QByteArray was = resting_;
         const KnownBytes known{size_, QByteArrayView(was)};
         const bool ok =
             run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, MoveMarker(), known); });
@@ -189,6 +204,7 @@ private:
     mutable qint32 headerLast_;
     mutable bool marked_ = false;
     mutable bool journaled_ = false;
+    mutable QByteArray resting_;
 };
 
 // The end of the file before a change: its size and the bytes from record
@@ -283,14 +299,34 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
     // and record `from` also still at from. A failed write leaves the bytes
     // it was to overwrite as they were, so the undo starts from there.
     qint32 from = last;
+    const bool keyed = record != nullptr && !file.insertionPending;
     const auto undo = [&] {
-        if (s.unmark() && s.moveDown(from + 1, last + 1, perChunk) && s.header(last)) D::RestoreEnd(s, end);
+        if (s.unmark() && s.moveDown(from + 1, last + 1, perChunk) && s.header(last)) {
+            D::RestoreEnd(s, end);
+            if (keyed) s.rest(NoMoveMarker());
+        }
         D::TraceUndone(file);
         return false;
     };
 
+    // From the raised header to the new record in place, one record stands
+    // twice in a row: the insertion marker, set once the record beyond is
+    // reserved, tells the next writer so.
+    if (!s.reserve(last + 1)) {
+        D::RestoreEnd(s, end);
+        D::TraceUndone(file);
+        return false;
+    }
+    if (keyed && !s.rest(InsertionMarker())) {
+        D::RestoreEnd(s, end);
+        D::TraceUndone(file);
+        return false;
+    }
     // The reserved record holds what stood there before, 0 bytes after it.
-    if (!D::GrowByOne(s, file, last, end, true, lastRecord, end.reserved(s.length()))) return false;
+    if (!D::GrowByOne(s, file, last, end, false, lastRecord, end.reserved(s.length()))) {
+        if (keyed) s.rest(NoMoveMarker());
+        return false;
+    }
     // Each chunk lo..from-1 is read together with record `from`: the bytes
     // its write to lo+1..from replaces are then at hand.
     QByteArray chunk;
@@ -312,6 +348,8 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
     if (record != nullptr && !s.overRecords(pos, D::Fitted(*record, s.length()), atPos)) return undo();
     // The journal beyond the records goes.
     if (s.journaled() && !s.truncate(s.at(last + 2))) return undo();
+    // The new record stands whole: no twin is left.
+    if (keyed && !s.rest(NoMoveMarker())) return undo();
     return true;
 }
 

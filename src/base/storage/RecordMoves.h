@@ -30,7 +30,9 @@
 // after a kill anywhere else at once): every record that was in the file is
 // there with its bytes, in order; at most one record stands twice in a row,
 // counted by the header (the record the move had reached, or an insertion's
-// last record), and stays so; an insertion's new record is there whole or not
+// last record), which the next writer removes after a keyed insertion
+// (InsertionTwin.h) and which stays after a deletion or a making of room;
+// an insertion's new record is there whole or not
 // at all, a deletion's record is gone or there whole. Beyond the records the
 // header counts, the file can keep the journal (the kill fell between
 // clearing the marker and cutting the journal off) or a deleted last record;
@@ -77,6 +79,9 @@ struct LockedFile {
     qint32 recordLength = 0;
     QString path;
     qint64 size = -1;
+    // The header carries the insertion marker (MoveJournal.h) and keeps it
+    // through the change: the removal of a twin an insertion left.
+    bool insertionPending = false;
 };
 
 // `last` is always the header's last record number as read under the lock.
@@ -87,7 +92,10 @@ bool AppendRecord(const LockedFile& file, qint32 last, const QByteArray& record)
 
 // Moves records pos..last up by one and raises the header's last record
 // number; then writes `record` at pos, or, without one, leaves record pos
-// holding its old contents. Needs first data record <= pos <= last.
+// holding its old contents. Needs first data record <= pos <= last. With a
+// record (a keyed insertion) the header carries the insertion marker from
+// before the header is raised to the end, so that the next writer removes
+// the twin a kill in between leaves (InsertionTwin.h).
 bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteArray* record);
 
 // Moves records pos+1..last down by one, lowers the header's last record

@@ -142,8 +142,7 @@ TEST_F(KeyedRecordInsert, AKillAtAnyMomentLeavesNoRecordOrTheWholeOne) {
         const StoreTest::RawFindings f = StoreTest::CheckRawFile(zk::test::ReadFile(file), e);
         EXPECT_FALSE(f.faulty()) << f.first;
     }
-    std::cout << "[ kill ] " << killedInside << " of " << trials
-              << " children killed while inserting\n";
+    std::cout << "[ kill ] " << killedInside << " of " << trials << " children killed while inserting\n";
 }
 
 }  // namespace KeyedRecordInsertTestDetail

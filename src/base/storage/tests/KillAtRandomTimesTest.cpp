@@ -188,6 +188,7 @@ struct Trial {
     int done = 0;
     bool finished = false;          // the child ended before the kill
     bool finishedByOpener = false;  // the next step changed the file the kill left
+    bool twinLeft = false;          // an insertion's twin outlived the open for writing
 };
 
 class KillAtRandomTimes : public zk::test::Fixture, public testing::WithParamInterface<Case> {
@@ -262,12 +263,23 @@ protected:
         const QByteArray after = zk::test::ReadFile(file);
         t.finishedByOpener = after != left;
         const StoreTest::RawExpectation e = ExpectationOf(c, values, t.done);
-        t.findings = StoreTest::CheckRawFile(after, e);
+        // A sort and a header rewrite leave the twin of an interrupted
+        // insertion, and the header's insertion marker, to the next writer.
+        QByteArray checked = after;
+        if (next != Next::OpenForWriting && checked.mid(60, 4) == QByteArray("ZKIN"))
+            checked.replace(60, 4, QByteArray(4, '\0'));
+        t.findings = StoreTest::CheckRawFile(checked, e);
         // The header shows the marker of a pending move as it stands.
         QByteArray seenRecords = seen;
         if (seenRecords.size() >= 64) seenRecords.replace(60, 4, QByteArray(4, '\0'));
         t.seen = StoreTest::CheckRawFile(seenRecords, e);
-        t.seenOtherwise = !StoreTest::SameRecords(seen, after, c.g.length, c.g.first);
+        // The open for writing also removes the twin an interrupted insertion left.
+        const bool removesTwin = next == Next::OpenForWriting;
+        t.seenOtherwise =
+            !StoreTest::SameRecords(seen, after, c.g.length, c.g.first) &&
+            !(removesTwin && StoreTest::SameRecords(StoreTest::WithoutTwin(seen, c.g.length, c.g.first),
+                                                    after, c.g.length, c.g.first));
+        t.twinLeft = removesTwin && Inserts(c.op) && t.findings.duplicates > 0;
         return t;
     }
 };
@@ -282,7 +294,7 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
 
     std::mt19937 rng(static_cast<unsigned>(c.g.length * 16 + static_cast<int>(c.op)));
     int faulty = 0, lost = 0, mixed = 0, unordered = 0, manyDuplicates = 0, oneDuplicate = 0;
-    int finished = 0, byOpener = 0, readerFaulty = 0;
+    int finished = 0, byOpener = 0, readerFaulty = 0, twinsLeft = 0;
     std::vector<int> steps;
     for (int n = 0; n < trials; ++n) {
         const Next next = static_cast<Next>(n % 3);
@@ -301,6 +313,9 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
         finished += t.finished ? 1 : 0;
         byOpener += t.finishedByOpener ? 1 : 0;
         oneDuplicate += f.duplicates == 1 ? 1 : 0;
+        if (t.twinLeft && ++twinsLeft <= 3)
+            ADD_FAILURE() << "trial " << n << " after " << t.done
+                          << " steps: a twin outlived the open for writing";
         if (!f.faulty()) continue;
         ++faulty;
         lost += f.lost > 0 ? 1 : 0;
@@ -318,10 +333,12 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
             << ", more than one duplicate " << manyDuplicates << "); one duplicate left " << oneDuplicate
             << ", changed by the next step " << byOpener << ", child done before the kill " << finished
             << ", median steps before the kill " << (steps.empty() ? 0 : steps[steps.size() / 2])
-            << "; the reader before the next step saw a fault in " << readerFaulty;
+            << "; the reader before the next step saw a fault in " << readerFaulty
+            << "; a twin outlived the open for writing " << twinsLeft;
     std::cout << "[ kill     ] " << summary.str() << std::endl;
     EXPECT_EQ(faulty, 0) << summary.str();
     EXPECT_EQ(readerFaulty, 0) << summary.str();
+    EXPECT_EQ(twinsLeft, 0) << summary.str();
 }
 
 std::vector<Case> AllCases() {

@@ -110,8 +110,12 @@ protected:
         left = zk::test::ReadFile(file);
         ASSERT_TRUE(Marked(left));
         const QString copy = path(QStringLiteral("KOPIE.ADR"));
+        // A header rewrite through a channel open before finishes the move
+        // and leaves the rest to the next insertion or open for writing.
+        zk::test::WriteFile(copy, KeyedTest::FileOf(layout, KeyedTest::EvenValues(40)));
+        StoreTest::Opened writer = StoreTest::Open(copy, 100);
         zk::test::WriteFile(copy, left);
-        StoreTest::Opened writer = StoreTest::Open(copy, 200);
+        ASSERT_TRUE(BIBModul01::DB_PutIndex(KeyedTest::LastOf(left), writer.channel));
         StoreTest::Close(writer);
         finished = zk::test::ReadFile(copy);
         ASSERT_FALSE(Marked(finished));
@@ -161,6 +165,8 @@ TEST_F(PendingMove, ARecordWrittenByNumberIntoTheCutRangeIsKept) {
 
     QByteArray expected = finished;
     expected.replace(qsizetype(recNo - 1) * g.length, g.length, changed);
+    // The open for writing also removes the twin the insertion left.
+    expected = StoreTest::WithoutTwin(expected, g.length, g.first);
     const QByteArray after = zk::test::ReadFile(file);
     EXPECT_FALSE(Marked(after));
     EXPECT_TRUE(StoreTest::SameRecords(after, expected, g.length, g.first));
@@ -196,7 +202,7 @@ TEST_F(PendingMove, ARecordWrittenByNumberOnTheJournalGetsTheMoveFinishedFirst) 
             EXPECT_EQ(zk::test::ReadFile(file), left);
             StoreTest::Opened writer = StoreTest::Open(file, 200);  // the next writer finishes the move
             StoreTest::Close(writer);
-            EXPECT_EQ(zk::test::ReadFile(file), finished);
+            EXPECT_EQ(zk::test::ReadFile(file), StoreTest::WithoutTwin(finished, g.length, g.first));
         } else {
             QByteArray expected = finished;
             const qsizetype at = qsizetype(recNo - 1) * g.length;

@@ -59,4 +59,23 @@ inline bool SameRecords(const QByteArray& a, const QByteArray& b, qint16 length,
     return a.size() >= to && b.size() >= to && a.mid(from, to - from) == b.mid(from, to - from);
 }
 
+// The image with the first exact twin among records first..last removed, the
+// header's count lowered and its insertion marker cleared, as the next
+// writer leaves a file an interrupted insertion left.
+inline QByteArray WithoutTwin(const QByteArray& image, qint16 length, qint32 first) {
+    if (image.size() < 64) return image;
+    QByteArray out = image;
+    if (out.mid(60, 4) == QByteArray("ZKIN")) out.replace(60, 4, QByteArray(4, '\0'));
+    const qint32 last = zk::CVL(image.left(4));
+    for (qint32 r = first; r < last; ++r) {
+        const qint64 at = qint64(r - 1) * length;
+        if (image.size() < at + 2 * length || image.mid(at, length) != image.mid(at + length, length))
+            continue;
+        out.remove(at + length, length);
+        out.replace(0, 4, zk::MKL(last - 1));
+        break;
+    }
+    return out;
+}
+
 }  // namespace StoreTest

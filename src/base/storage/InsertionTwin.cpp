@@ -1,0 +1,69 @@
+#include "base/storage/InsertionTwin.h"
+
+#include <algorithm>
+
+#include "base/diag/Trace.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/HeaderIo.h"
+#include "base/storage/MoveJournal.h"
+#include "base/storage/StepWithRetry.h"
+
+namespace zk::storage {
+
+namespace InsertionTwinDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+const QString kButtons = QStringLiteral("1101");
+
+// The first record of the first exact twin among first..last, 0 when none.
+bool FindTwin(const LockedFile& file, qint32 first, qint32 last, qint32& twin) {
+    twin = 0;
+    const qint32 length = file.recordLength;
+    const qint32 perChunk = RecordsPerChunk(length);
+    QByteArray chunk;
+    // Each chunk starts with the last record of the one before.
+    for (qint32 lo = first; lo < last && twin == 0;) {
+        const qint32 hi = std::min(last, lo + perChunk);
+        chunk = QByteArray(static_cast<qsizetype>(hi - lo + 1) * length, Qt::Uninitialized);
+        if (!StepWithRetry::Run([&] { return GetBytes(file.channel, RecordOffset(lo, length), chunk); },
+                                file.path, kButtons))
+            return false;
+        const QByteArrayView bytes(chunk);
+        for (qint32 r = lo; r < hi; ++r) {
+            const qsizetype at = static_cast<qsizetype>(r - lo) * length;
+            if (bytes.sliced(at, length) == bytes.sliced(at + length, length)) {
+                twin = r;
+                break;
+            }
+        }
+        lo = hi;
+    }
+    return true;
+}
+
+}  // namespace InsertionTwinDetail
+
+bool RemoveInsertionTwin(const LockedFile& file, qint32 first, qint32& last) {
+    namespace D = InsertionTwinDetail;
+    BIBModul01::DB_Kopfsatz header;
+    if (!StepWithRetry::Run([&] { return ReadHeader(file.channel, header); }, file.path, D::kButtons))
+        return false;
+    if (!HasInsertionMarker(header)) return true;
+    qint32 twin = 0;
+    if (!D::FindTwin(file, first, last, twin)) return false;
+    if (twin > 0) {
+        LockedFile marked = file;
+        marked.insertionPending = true;
+        if (!DeleteRecord(marked, last, twin + 1)) return false;
+        last -= 1;
+        BIBModul01::Trace2(D::kModul,
+                           QStringLiteral("Doppelter Satz {1} einer unterbrochenen Einfügung entfernt: {2}"),
+                           twin + 1, file.path, 2);
+    }
+    return StepWithRetry::Run(
+        [&] { return PutBytes(file.channel, Kopfsatz::kReserveOffset, NoMoveMarker()); }, file.path,
+        D::kButtons);
+}
+
+}  // namespace zk::storage

@@ -1,0 +1,200 @@
+#include "base/storage/RecordWriteJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <QtEndian>
+
+#include "base/core/Clock.h"
+#include "base/diag/Trace.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DataLocks.h"
+#include "base/storage/DbKopfsatz.h"
+#include "base/storage/FileIo.h"
+#include "base/storage/LockWait.h"
+#include "base/storage/MoveJournal.h"
+#include "base/storage/OfdLock.h"
+
+namespace zk::storage {
+
+namespace RecordWriteJournalDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+
+int ReadAll(int fd, qint64 offset, char* data, qint64 length, qint64& got) {
+    got = 0;
+    while (got < length) {
+        const ssize_t n = FileIo::current().pread(fd, data + got, static_cast<size_t>(length - got),
+                                                  static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        got += n;
+    }
+    return 0;
+}
+
+int WriteAll(int fd, qint64 offset, const char* data, qint64 length) {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = FileIo::current().pwrite(fd, data + done, static_cast<size_t>(length - done),
+                                                   static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
+// The write lock on everything beyond the records, taken beside the caller's
+// data lock. Its holders hold it only for one journaled write and ask for no
+// other lock meanwhile, so waiting for it cannot deadlock: 0, or the errno
+// (EAGAIN when it stayed held elsewhere for kLockWaitMs).
+int LockBeyond(qint16 channel, int fd, qint64 start) {
+    const bool blocking = !IsNetworkFile(channel) && CanWaitForLocks();
+    const int stepMs = blocking ? kLockBlockMs : kNetworkLockPollMs;
+    int err = EAGAIN;
+    for (int waited = 0; err == EAGAIN && waited <= kLockWaitMs; waited += stepMs) {
+        Clock::current().awaitMs(stepMs, [&](int blockMs) {
+            err = WaitForOfdLock(fd, start, kDataRangeEnd - start, F_WRLCK, blocking ? blockMs : 0);
+            return err != EAGAIN;
+        });
+    }
+    return err;
+}
+
+}  // namespace RecordWriteJournalDetail
+
+RecordWriteJournal::RecordWriteJournal(int fd, qint64 journalStart, qint64 oldSize, QByteArray keptBeyond)
+    : fd_(fd),
+      journalStart_(journalStart),
+      oldSize_(oldSize),
+      keptBeyond_(std::move(keptBeyond)),
+      locked_(true) {}
+
+RecordWriteJournal::RecordWriteJournal(RecordWriteJournal&& other) noexcept
+    : fd_(other.fd_),
+      journalStart_(other.journalStart_),
+      oldSize_(other.oldSize_),
+      keptBeyond_(std::move(other.keptBeyond_)),
+      marked_(other.marked_),
+      locked_(other.locked_) {
+    other.locked_ = false;
+    other.marked_ = false;
+}
+
+RecordWriteJournal::~RecordWriteJournal() {
+    if (marked_) (void)end();
+    release();
+}
+
+void RecordWriteJournal::release() {
+    if (!locked_) return;
+    locked_ = false;
+    if (TryOfdLock(fd_, journalStart_, kDataRangeEnd - journalStart_, F_UNLCK) != 0)
+        BIBModul01::Trace1(RecordWriteJournalDetail::kModul,
+                           QStringLiteral("Sperre hinter den Sätzen nicht freigegeben: {1}"), errno, 2);
+}
+
+IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
+                                   std::optional<RecordWriteJournal>& journal) {
+    namespace D = RecordWriteJournalDetail;
+    journal.reset();
+    if (WithinOnePage(offset, bytes.size()) || bytes.size() > kLongestJournaledWrite) return {};
+    const ChannelTable& table = ChannelTable::current();
+    const auto& held = table.heldLock();
+    if (held && held->start == 0 && held->length >= kDataRangeEnd) return {};  // a structure lock
+    const int fd = table.fd(channel);
+
+    // The header's count holds while the caller's lock keeps the structure lock out.
+    QByteArray head(Kopfsatz::kSize, '\0');
+    qint64 got = 0;
+    if (const int err = D::ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
+        return IoStatus::failure(err);
+    // The reserve bytes go back to what they hold now: 0 bytes, or the
+    // marker of an insertion a kill interrupted (its twin is for the next
+    // writer to remove); a move a killed copy left is another matter.
+    const QByteArray resting = head.sliced(Kopfsatz::kReserveOffset, Kopfsatz::kReserveWidth);
+    const bool insertion = resting == InsertionMarker();
+    if (got < head.size() || (resting != NoMoveMarker() && !insertion)) return {};
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const qint32 last = qFromLittleEndian<qint32>(h + Kopfsatz::kLastRecordOffset);
+    const qint32 length = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
+    const qint64 journalStart = JournalOffset(last, length);
+    if (length < Kopfsatz::kSize || offset < length || offset + bytes.size() > journalStart) return {};
+    // A held lock reaching beyond the records would be merged with this one.
+    if (held && held->start + held->length > journalStart) return {};
+
+    if (const int err = D::LockBeyond(channel, fd, journalStart); err != 0) {
+        BIBModul01::Trace1(D::kModul, QStringLiteral("Sperre hinter den Sätzen verweigert: {1}"),
+                           table.path(channel), 2);
+        return IoStatus::failure(err);
+    }
+    RecordWriteJournal j(fd, journalStart, 0, {});
+    j.resting_ = resting;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return IoStatus::failure(errno);
+    j.oldSize_ = st.st_size;
+    if (j.oldSize_ < journalStart) return {};  // shorter than its records: damaged, written as it stands
+    const qint64 journalEnd = journalStart + kJournalHeaderBytes + bytes.size();
+    if (j.oldSize_ > journalStart) {
+        j.keptBeyond_.resize(static_cast<qsizetype>(std::min(j.oldSize_, journalEnd) - journalStart));
+        if (const int err = D::ReadAll(fd, journalStart, j.keptBeyond_.data(), j.keptBeyond_.size(), got);
+            err != 0)
+            return IoStatus::failure(err);
+    }
+    QByteArray entry = JournalHeader(offset, bytes.size(), length, last, insertion);
+    entry.append(bytes.data(), bytes.size());
+    int err = D::WriteAll(fd, journalStart, entry.constData(), entry.size());
+    if (err == 0) {
+        const QByteArray marker = MoveMarker();
+        err = D::WriteAll(fd, Kopfsatz::kReserveOffset, marker.constData(), marker.size());
+        j.marked_ = err == 0;
+    }
+    if (err != 0) {
+        (void)j.end();
+        return IoStatus::failure(err);
+    }
+    journal.emplace(std::move(j));
+    return {};
+}
+
+IoStatus RecordWriteJournal::end() {
+    namespace D = RecordWriteJournalDetail;
+    // The journal goes before the marker: a marker without a whole journal
+    // leaves the records as they stand, and the write is complete by now.
+    IoStatus status;
+    if (!keptBeyond_.isEmpty()) {
+        if (const int err = D::WriteAll(fd_, journalStart_, keptBeyond_.constData(), keptBeyond_.size());
+            err != 0)
+            status = IoStatus::failure(err);
+        else
+            keptBeyond_.clear();
+    }
+    const qint64 size = std::max(oldSize_, journalStart_);
+    struct stat st {};
+    if (status && ::fstat(fd_, &st) == 0 && st.st_size > size &&
+        FileIo::current().ftruncate(fd_, static_cast<off_t>(size)) != 0)
+        status = IoStatus::failure(errno);
+    if (marked_) {
+        const QByteArray none = NoMoveMarker();
+        if (const int err = D::WriteAll(fd_, Kopfsatz::kReserveOffset, none.constData(), none.size());
+            err != 0)
+            status = IoStatus::failure(err);
+        else
+            marked_ = false;
+    }
+    if (!status)
+        BIBModul01::Trace1(D::kModul, QStringLiteral("Protokoll eines Satzes nicht abgeschlossen: {1}"),
+                           status.err, 2);
+    release();
+    return status;
+}
+
+}  // namespace zk::storage

@@ -1,0 +1,68 @@
+// The journal of a record written by number: makes a write over records in
+// use that crosses a 4096-byte page boundary safe against a kill inside it.
+//
+// A kill inside a write cuts it at a page boundary (MoveJournal.h), so a
+// record that straddles one would be left new before the cut and old after
+// it. Such a write, under the record lock or the short lock of the write
+// (never the structure lock, whose holders journal their own writes), goes:
+//   1. under a write lock on everything beyond the records the header counts
+//      (which keeps every other journaled record write and every write
+//      beyond the records out; the records themselves stay open to others),
+//      its bytes and the journal's header to the journal, in one write;
+//   2. the move marker into the header;
+//   3. the write itself (by the caller);
+//   4. the journal cut off (the bytes that stood beyond the records before
+//      put back), then the marker cleared, the lock released.
+// A kill after step 2 leaves the marker and a whole journal, exactly as a
+// move a killed copy left: every reader sees the new record (PendingMoveReads.h)
+// and the next writer writes it again from the journal (FinishInterruptedMove).
+// A kill before it leaves the old record. The structural changes cannot run
+// meanwhile: the record's lock keeps the structure lock out, so the header's
+// count holds for the whole write.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include "base/storage/StorageFailure.h"
+
+namespace zk::storage {
+
+// The longest write that goes through this journal (a record is at most 32 KiB).
+inline constexpr qint64 kLongestJournaledWrite = qint64(1) << 20;
+
+class RecordWriteJournal {
+public:
+    RecordWriteJournal(RecordWriteJournal&& other) noexcept;
+    RecordWriteJournal& operator=(RecordWriteJournal&&) = delete;
+    RecordWriteJournal(const RecordWriteJournal&) = delete;
+    ~RecordWriteJournal();  // releases the lock beyond the records
+
+    // Steps 1 and 2 for a write of `bytes` at `offset` through `channel`,
+    // under the caller's lock on those bytes, when the write needs them: it
+    // crosses a page boundary, lies within the data records the header
+    // counts, no move is pending and no structure lock is held. The reserve
+    // bytes go back to what they held (0 bytes or an insertion's marker). `journal`
+    // stays empty when it does not; on a failure nothing was changed.
+    static IoStatus Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
+                          std::optional<RecordWriteJournal>& journal);
+
+    // Step 4, after the write succeeded or failed (and was put back).
+    IoStatus end();
+
+private:
+    RecordWriteJournal(int fd, qint64 journalStart, qint64 oldSize, QByteArray keptBeyond);
+    void release();
+
+    int fd_ = -1;
+    qint64 journalStart_ = 0;
+    qint64 oldSize_ = 0;
+    QByteArray keptBeyond_;  // what stood from journalStart_ before the journal
+    QByteArray resting_;     // the reserve bytes before the marker
+    bool marked_ = false;
+    bool locked_ = false;
+};
+
+}  // namespace zk::storage
