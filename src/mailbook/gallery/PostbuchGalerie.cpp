@@ -82,8 +82,8 @@ void PostbuchGalerie(zk::ShellHooks& shell) {
     zk::WindowGallery& galerie = shell.gallery();
     galerie.add(QStringLiteral("POBearbeitenFrm"),
                 [] { return PostbuchGalerieDetail::Fenster(QStringLiteral("E")); });
-    galerie.add(QStringLiteral("POBearbeitenFrm Postausgang"),
+    galerie.add(QStringLiteral("POBearbeitenFrm: Postausgang"),
                 [] { return PostbuchGalerieDetail::Fenster(QStringLiteral("A")); });
     galerie.add(QStringLiteral("POSelektionenFrm"), [] { return PostbuchGalerieDetail::Dialog(1); });
-    galerie.add(QStringLiteral("POSelektionenFrm Match"), [] { return PostbuchGalerieDetail::Dialog(2); });
+    galerie.add(QStringLiteral("POSelektionenFrm: Match"), [] { return PostbuchGalerieDetail::Dialog(2); });
 }
