@@ -151,7 +151,7 @@ void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
     // The document stands; a billing mark not written was reported where it failed.
     if (!liz.PutLizenz(satz))
         BIBModul01::Trace1(QStringLiteral("Zk4DatUebernLogik"),
-                           QStringLiteral("billing mark of {1} not written"), kopf.text("KdNr"), 1);
+                           QStringLiteral("billing mark of {1} not written"), kopf.text(R::KdNr), 1);
 }
 
 // The date of the list: yyyy.mm.dd, empty for no valid date.
