@@ -31,12 +31,24 @@ if(ZK_CCACHE)
   endif()
 endif()
 
+# Python runs the catalogue merge and the checks among the tests. Looked up
+# once, by name (the result is cached): find_package(Python3) starts the
+# interpreter several times per call to learn its version and paths, which
+# costs seconds where python3 is a wrapper script.
+find_program(ZK_PYTHON3 NAMES python3)
+
 find_program(ZK_LLD ld.lld)
 if(ZK_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+# Paths in the objects (__FILE__ of GoogleTest's and Qt's assertion macros,
+# also in the precompiled headers, which take these options too) relative to
+# the source root, so that a clone in another folder compiles to the same
+# bytes and hits the compiler cache; the build folders lie below the root.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 if(ZK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
