@@ -20,11 +20,13 @@ set(CMAKE_SHARED_LINKER_FLAGS_BENCH "" CACHE STRING "" FORCE)
 
 find_program(ZK_CCACHE ccache)
 if(ZK_CCACHE)
-  # The base folder makes cache hits work from a fresh clone in another folder.
+  # The base folder makes cache hits work from a fresh clone in another folder;
+  # a precompiled header is hashed by its checksum file (cmake/ZkPchSum.cmake).
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_PCH_EXTSUM=1
       ${ZK_CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
