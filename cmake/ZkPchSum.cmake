@@ -16,6 +16,9 @@ if(NOT _found)
   message(FATAL_ERROR "No compile command for ${GCH} in ${COMMANDS}")
 endif()
 string(REGEX REPLACE " -o [^ ]*\\.gch -c " " -E -P -dD -c " _command "${CMAKE_MATCH_1}")
+# Without -fpch-preprocess, -E reads the headers themselves, not the .gch
+# beside cmake_pch.hxx (with it the text would be one pragma naming the .gch).
+string(REPLACE " -fpch-preprocess" "" _command "${_command}")
 separate_arguments(_args UNIX_COMMAND "${_command}")
 execute_process(COMMAND ${_args} OUTPUT_VARIABLE _text RESULT_VARIABLE _rc ERROR_VARIABLE _err)
 if(NOT _rc EQUAL 0)
