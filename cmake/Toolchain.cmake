@@ -20,16 +20,24 @@ set(CMAKE_SHARED_LINKER_FLAGS_BENCH "" CACHE STRING "" FORCE)
 
 find_program(ZK_CCACHE ccache)
 if(ZK_CCACHE)
-  # The base folder makes cache hits work from a fresh clone in another folder.
+  # The base folder makes cache hits work from a fresh clone in another folder;
+  # a precompiled header is hashed by its checksum file (cmake/ZkPchSum.cmake).
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_PCH_EXTSUM=1
       ${ZK_CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
   endif()
 endif()
+
+# Python runs the catalogue merge and the checks among the tests. Looked up
+# once, by name (the result is cached): find_package(Python3) starts the
+# interpreter several times per call to learn its version and paths, which
+# costs seconds where python3 is a wrapper script.
+find_program(ZK_PYTHON3 NAMES python3)
 
 find_program(ZK_LLD ld.lld)
 if(ZK_LLD)
@@ -37,6 +45,12 @@ if(ZK_LLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+# Paths in the objects (__FILE__ of GoogleTest's and Qt's assertion macros,
+# also in the precompiled headers, which take these options too) relative to
+# the source root, so that a clone in another folder compiles to the same
+# bytes and hits the compiler cache; the build folders lie below the root.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 if(ZK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -94,7 +94,33 @@ function(zk_use_pch target kind)
   endif()
   if(TARGET zk_pch_${kind} AND NOT target STREQUAL "zk_pch_${kind}")
     target_precompile_headers(${target} REUSE_FROM zk_pch_${kind})
+    if(ZK_CCACHE)
+      add_dependencies(${target} zk_pch_${kind}_sum)
+    endif()
   endif()
+endfunction()
+
+# With the compiler cache: for each shared precompiled header, the checksum
+# file the cache hashes in its place (cmake/ZkPchSum.cmake), made after the
+# header and before any target that reuses it (zk_use_pch).
+function(zk_pch_checksums)
+  if(NOT ZK_CCACHE)
+    return()
+  endif()
+  foreach(_kind core core_test widgets widgets_test)
+    if(NOT TARGET zk_pch_${_kind})
+      continue()
+    endif()
+    get_target_property(_bin zk_pch_${_kind} BINARY_DIR)
+    set(_gch ${_bin}/CMakeFiles/zk_pch_${_kind}.dir/cmake_pch.hxx.gch)
+    add_custom_command(OUTPUT ${_gch}.sum
+      COMMAND ${CMAKE_COMMAND} -DCOMMANDS=${CMAKE_BINARY_DIR}/compile_commands.json -DGCH=${_gch}
+              -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/ZkPchSum.cmake
+      DEPENDS ${_gch} ${CMAKE_SOURCE_DIR}/cmake/ZkPchSum.cmake
+      COMMENT "Checksum of the precompiled header zk_pch_${_kind}")
+    add_custom_target(zk_pch_${_kind}_sum DEPENDS ${_gch}.sum)
+    add_dependencies(zk_pch_${_kind}_sum zk_pch_${_kind})
+  endforeach()
 endfunction()
 
 # The test sources of the sanitizer build: all of `${srcs_var}` for ALL, else
@@ -155,8 +181,18 @@ function(zk_add_library name)
       endif()
       target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_LINKS} ${_main}
                             GTest::gtest GTest::gmock)
-      target_compile_definitions(${name}_tests PRIVATE
-        ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+      # The folder's absolute path only for the test binaries that read files
+      # from it: it goes into their objects, which a clone in another folder
+      # then compiles anew (every other test object is the same in each clone
+      # and comes from the compiler cache).
+      foreach(_f IN LISTS _tsrcs)
+        file(STRINGS ${_f} _uses REGEX "ZK_TEST_DATA_DIR" LIMIT_COUNT 1)
+        if(_uses)
+          target_compile_definitions(${name}_tests PRIVATE
+            ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+          break()
+        endif()
+      endforeach()
       zk_use_pch(${name}_tests "${A_PCH}_test")
       zk_unity_batches(${name}_tests "${CMAKE_UNITY_BUILD_BATCH_SIZE}" ${_tsrcs})
       zk_add_gtest_shards(${name}_tests ${_tsrcs})

@@ -8,13 +8,15 @@
 # zk_add_text_catalogue(<target>) puts the merged file into the resources of
 # <target> (resource name "texts").
 function(zk_add_text_catalogue target)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  if(NOT ZK_PYTHON3)
+    message(FATAL_ERROR "python3 not found: it merges the text catalogue")
+  endif()
   file(GLOB _subsystem_parts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/texts.de.txt)
   list(SORT _subsystem_parts)
   set(_parts ${CMAKE_SOURCE_DIR}/resources/texts/base.de.txt ${_subsystem_parts})
   set(_merge ${CMAKE_SOURCE_DIR}/tools/merge_texts.py)
   set(_out ${CMAKE_BINARY_DIR}/resources/texts/de.txt)
-  set(_command ${Python3_EXECUTABLE} ${_merge} --out ${_out} ${_parts})
+  set(_command ${ZK_PYTHON3} ${_merge} --out ${_out} ${_parts})
   execute_process(COMMAND ${_command} RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "The text catalogue's parts do not merge (above)")

@@ -2,9 +2,14 @@
 // fields hold all words of a search text (new search), or the rows of an
 // earlier hit list that hold them (refinement).
 //
-// A new search reads the master file by byte position in blocks of 50
-// records on a channel of its own; the note and the contact persons come
-// through the dialog's store, and only when asked for. Each record's text is
+// A new search reads the master file through the store's channel, whose
+// mapping so lives from one search to the next: under one read lock for the
+// pass it scans the mapped records where they lie, with the record count and
+// the file's size as they stand under that lock (so it sees what another
+// copy inserted or deleted since the last search). Where the file is not
+// mapped, and when the note or the contact persons are searched too (they
+// come through the store, only when asked for), it reads blocks of 50
+// records instead. Each record's text is
 // turned into capitals; the first word must occur in it (quick test), then
 // every word, without regard to case and with "?" for any one character.
 #pragma once
