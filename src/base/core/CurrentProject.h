@@ -14,6 +14,20 @@
 
 namespace zk {
 
+// The header of the current bill of quantities as its reader takes it from
+// header record 2; empty texts and zero numbers until the reader runs.
+struct LVKopf {
+    QString nummer;               // positions 1-12
+    QString bezeichnung1;         // positions 13-55
+    QString bezeichnung2;         // positions 56-98
+    QString kennung;              // positions 99-113, trimmed on both sides
+    QString waehrung;             // positions 154-159 (blank or "ÖS": "ATS")
+    double betrag = 0.0;          // positions 162-169
+    QString kopfText;             // positions 212-221
+    QString umrechnungsWaehrung;  // the conversion currency
+    qint16 art = 0;               // kind of the bill of quantities (2: exchange format)
+};
+
 struct CurrentProject {
     QString gProjekt;            // current project: path prefix without extension
     QString gPreisliste;         // current price list: path prefix without extension
@@ -33,6 +47,7 @@ struct CurrentProject {
     QString gLVBez1;                                           // first project description line
     QString gLVBez2;                                           // second project description line
     QString gLVGewerk;                                         // trade
+    LVKopf gLVKopf;                                            // header of the current bill of quantities
     qint16 gLVJahr = 0;       // format version year of the current bill of quantities (2009, 2015, ...)
     qint16 glUsrPrjAnz = 4;   // number of recent projects kept
     QStringList gWaehrungen;  // currency codes (places 1..17, 0 empty)

@@ -22,6 +22,7 @@ struct ProgramIdentity {
     QString gProgramKey = QStringLiteral("Software\\Velmar\\Velmar Tavolin Ferrox\\7.0");
     QString glUsr;                        // user code (6 characters in record headers)
     QString gFirma;                       // name of the firm that uses the program
+    QString gInstallationsKennung;        // identification text of the installation (empty unless set)
     QString gOSVersion;                   // platform word and version ("NT 10.0"; here the build's system)
     qint32 gOSMajor = 0;                  // major system version
     qint32 gOSMinor = 0;                  // minor system version

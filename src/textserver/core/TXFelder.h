@@ -16,10 +16,23 @@ struct TXFelderKontext {
 
 namespace TXFelder {
 
-// The free print variables of the address store (mask bit 0x200).
+// The groups' selecting bits.
+inline constexpr qint32 kAbsender = 0x1;
+inline constexpr qint32 kZusatzfelder = 0x10;
+inline constexpr qint32 kZuschlaege = 0x6;
+inline constexpr qint32 kHoheBits = qint32(0xFFFF8000u);
+inline constexpr qint32 kLV = qint32(0xFFFF8006u);
+inline constexpr qint32 kAusschreibung = 0x2;
+inline constexpr qint32 kAbrechnung = 0x4;
+inline constexpr qint32 kAdresse = 0x8;
 inline constexpr qint32 kFreieDruckVars = 0x200;
+inline constexpr qint32 k3000 = 0x80;
 
-// The table of `aktion`; empty when no built group is selected.
+// The number of entries that `aktion` selects.
+qint16 Anzahl(qint32 aktion);
+
+// The table of `aktion`; empty when no group is selected. Reads the
+// current project's bill-of-quantities header when it exists.
 QList<FeldV3> Bauen(qint32 aktion, const TXFelderKontext& kontext);
 
 }  // namespace TXFelder
