@@ -17,6 +17,7 @@
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
+#include "pricelist/ui/Zk4RabBearbFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
@@ -107,6 +108,25 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
         if (!frm->Form_Load(liste->prefix())) {
             BIBModul01::DB_Close(frm->pZMPKan, warOffen);
             return nullptr;
+        }
+        return frm;
+    });
+    galerie.add(QStringLiteral("Zk4RabBearbFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Zk4RabBearbFrm>();
+        auto* liste = new D::Beispielliste(frm.get());
+        QString pfad = liste->prefix() + QStringLiteral(".ZMP");
+        bool warOffen = false;
+        if (!BIBModul01::DB_Open(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen)) return nullptr;
+        frm->pZMPKanWasOpen = warOffen;
+        frm->pAktion = 1;
+        if (!frm->Form_Load(liste->prefix())) return nullptr;
+        // A few groups as a user would have typed them.
+        const std::array<std::pair<const char*, const char*>, 3> gruppen{
+            {{"Installationsmaterial", "12,50"}, {"Armaturen", "8,00"}, {"Montage", ""}}};
+        int r = 0;
+        for (const auto& [bez, proz] : gruppen) {
+            frm->model().setText(1, ++r, QString::fromUtf8(bez));
+            frm->model().setText(2, r, QString::fromUtf8(proz));
         }
         return frm;
     });
