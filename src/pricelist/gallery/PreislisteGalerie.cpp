@@ -10,6 +10,8 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "pricelist/ui/Zk4PrAenderFrm.h"
@@ -128,6 +130,7 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
             frm->model().setText(1, ++r, QString::fromUtf8(bez));
             frm->model().setText(2, r, QString::fromUtf8(proz));
         }
+        frm->editor().editor().setText(frm->model().text(1, 1));  // the editor lies over row 1
         return frm;
     });
     galerie.add(QStringLiteral("Zk4PrAenderFrm"), []() -> std::unique_ptr<QObject> {
