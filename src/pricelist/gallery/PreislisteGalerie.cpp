@@ -10,6 +10,8 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "pricelist/ui/Zk4PrAenderFrm.h"
@@ -17,6 +19,7 @@
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
+#include "pricelist/ui/Zk4RabBearbFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
@@ -108,6 +111,26 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
             BIBModul01::DB_Close(frm->pZMPKan, warOffen);
             return nullptr;
         }
+        return frm;
+    });
+    galerie.add(QStringLiteral("Zk4RabBearbFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Zk4RabBearbFrm>();
+        auto* liste = new D::Beispielliste(frm.get());
+        QString pfad = liste->prefix() + QStringLiteral(".ZMP");
+        bool warOffen = false;
+        if (!BIBModul01::DB_Open(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen)) return nullptr;
+        frm->pZMPKanWasOpen = warOffen;
+        frm->pAktion = 1;
+        if (!frm->Form_Load(liste->prefix())) return nullptr;
+        // A few groups as a user would have typed them.
+        const std::array<std::pair<const char*, const char*>, 3> gruppen{
+            {{"Installationsmaterial", "12,50"}, {"Armaturen", "8,00"}, {"Montage", ""}}};
+        int r = 0;
+        for (const auto& [bez, proz] : gruppen) {
+            frm->model().setText(1, ++r, QString::fromUtf8(bez));
+            frm->model().setText(2, r, QString::fromUtf8(proz));
+        }
+        frm->editor().editor().setText(frm->model().text(1, 1));  // the editor lies over row 1
         return frm;
     });
     galerie.add(QStringLiteral("Zk4PrAenderFrm"), []() -> std::unique_ptr<QObject> {

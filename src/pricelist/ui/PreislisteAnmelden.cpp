@@ -5,6 +5,7 @@
 #include "pricelist/ui/PreislisteBearbeiten.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
+#include "pricelist/ui/PreislisteTabellenBearbeiten.h"
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
@@ -42,6 +43,9 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
         zk::Interaction::current().runWindow(frm);
     });
     befehle.add(zk::kPriceListEditCommand, [](int) { modZk4_01::PreislisteBearbeiten(); });
+    // Bearbeiten -> the four group tables, the argument names the table.
+    befehle.add(QStringLiteral("modZk4_01.PreislisteTabellenBearbeiten"),
+                [](int tabelle) { modZk4_01::PreislisteTabellenBearbeiten(static_cast<qint16>(tabelle)); });
     befehle.add(QStringLiteral("Zk4PrLiWaehFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiWaehFrm>(haupt); });
     befehle.add(QStringLiteral("Zk4PrLiNkFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiNkFrm>(haupt); });
 
