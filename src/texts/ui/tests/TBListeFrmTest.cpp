@@ -336,6 +336,12 @@ TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
         QApplication::processEvents();
         EXPECT_EQ(frm.SS->columnAt(0), 0) << "the number column is scrolled out of view";
         EXPECT_EQ(g.activeCol(), 2);
+        // Nor does a narrow window push it out when the cursor moves down the text column.
+        frm.resize(360, frm.height());
+        QApplication::processEvents();
+        QTest::keyClick(&frm.It->editor(), Qt::Key_Down);
+        EXPECT_EQ(g.activeCol(), 2);
+        EXPECT_EQ(frm.SS->columnAt(0), 0) << "moving down scrolled the number column out of view";
 
         // A module created later has the same look.
         eingabeBestaetigen();
