@@ -429,7 +429,9 @@ void GridModel::setActiveCell(int col, int row) {
     }
     if (col >= 1 && col <= maxCols_) {
         if (col < leftCol_) setLeftCol(col);
-        while (leftCol_ < col && !colFullyVisible(col)) setLeftCol(leftCol_ + 1);
+        // A column whose left edge is in view is not scrolled to: a wide
+        // column does not push the columns before it out of view.
+        while (leftCol_ < col && !colFullyVisible(col) && !colStartVisible(col)) setLeftCol(leftCol_ + 1);
     }
     emit activeCellChanged(col, row);
 }
@@ -515,6 +517,13 @@ bool GridModel::colFullyVisible(int col) const {
     double x = colWidthTwips(0);
     for (int c = leftCol_; c <= col; ++c) x += colWidthTwips(c);
     return x <= clientWidth_ || col == leftCol_;
+}
+
+bool GridModel::colStartVisible(int col) const {
+    if (col < leftCol_ || col > maxCols_ || colHidden(col)) return false;
+    double x = colWidthTwips(0);
+    for (int c = leftCol_; c < col; ++c) x += colWidthTwips(c);
+    return x < clientWidth_;
 }
 
 bool GridModel::isCellFullyVisible(int col, int row) const {

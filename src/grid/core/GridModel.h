@@ -141,6 +141,8 @@ public:
     bool isCellFullyVisible(int col, int row) const;
     bool rowFullyVisible(int row) const;
     bool colFullyVisible(int col) const;
+    // Whether the column's left edge is in view.
+    bool colStartVisible(int col) const;
     // The cell's rectangle relative to the grid, when any part of it is in view.
     std::optional<QRect> cellRectTwips(int col, int row) const;
     // Locked cells drawn in the locked-field colours (glHfgE, glVfgE).

@@ -24,7 +24,10 @@ void GridCellEditor::setColours(const QColor& background, const QColor& text) {
     setPalette(p);
 }
 
-void GridCellEditor::placeOver(const GridModel&, int col, int row, const QRect&) {
+void GridCellEditor::placeOver(const GridModel& grid, int col, int row, const QRect&) {
+    // The text keeps the size it has in the cell.
+    const QVariant font = grid.data(grid.index(row - 1, col - 1), Qt::FontRole);
+    setFont(font.isValid() ? font.value<QFont>() : grid_.font());
     // One pixel wider and taller than the cell, so that it covers its lines.
     const QRect cell = grid_.cellRect(col, row);
     if (cell.isValid()) setGeometry(cell.adjusted(0, 0, 1, 1));

@@ -1,6 +1,6 @@
 // The floating cell editor of a grid window: an input field (the masked
-// line edit) laid over the active cell of a GridWidget and driven by the
-// edit routines of GridEditing.h.
+// line edit) laid over the active cell of a GridWidget, in that cell's
+// font, and driven by the edit routines of GridEditing.h.
 #pragma once
 
 #include "grid/core/GridEditing.h"

@@ -1,6 +1,9 @@
 #include "grid/ui/GridEditController.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QScrollBar>
+#include <cmath>
 
 #include "base/core/InputSettings.h"
 #include "grid/core/GridCells.h"
@@ -53,6 +56,27 @@ GridEditController::GridEditController(GridWidget& grid, const QString& windowNa
         shift = 0;
         gehe(col, row);
     };
+    grid_.installEventFilter(this);
+    datumsSpaltenWeiten();
+}
+
+bool GridEditController::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == &grid_ && (e->type() == QEvent::FontChange || e->type() == QEvent::Show))
+        datumsSpaltenWeiten();
+    return QObject::eventFilter(watched, e);
+}
+
+void GridEditController::datumsSpaltenWeiten() {
+    GridModel& g = grid_.grid();
+    const QFontMetrics fm(grid_.font());
+    // The date, the editor's margins and a caret's room.
+    const int pixel = fm.horizontalAdvance(QStringLiteral("00.00.0000")) + fm.averageCharWidth() + 6;
+    const double einheiten = std::ceil(pixel * kTwipsPerPixel / kTwipsPerCharUnit * 10) / 10;
+    for (int c = 1; c <= g.maxCols() && c < int(tabelle_.spalten.size()); ++c) {
+        const QString maske = tabelle_.spalten[size_t(c)].maske;
+        if ((maske == u"D" || maske == u"d") && !g.colHidden(c) && g.colWidth(c) < einheiten)
+            g.setColWidth(c, einheiten);
+    }
 }
 
 GridEditController::~GridEditController() { delete editor_.data(); }

@@ -7,7 +7,8 @@
 // (SetSSEditBox 1). A click on a locked or hidden cell sends the editor back
 // to the current cell, writing its text into it. In the editor, Enter and Tab move one column to the
 // right, Shift+Tab one to the left, Up and Down one row. Windows with their
-// own key rules set the editor's keyDownHandler after this.
+// own key rules set the editor's keyDownHandler after this. A date column
+// ("D", "d") is kept at least as wide as a date in the grid's font.
 #pragma once
 
 #include <QObject>
@@ -28,18 +29,26 @@ public:
 
     GridCellEditor& editor() { return *editor_; }
     const EditColumnTable& tabelle() const { return tabelle_; }
-    void setTabelle(EditColumnTable tabelle) { tabelle_ = std::move(tabelle); }
+    void setTabelle(EditColumnTable tabelle) {
+        tabelle_ = std::move(tabelle);
+        datumsSpaltenWeiten();
+    }
 
     // Shows the editor over the active cell (SetSSEditBox 2).
     void zeigen();
     // Leaves the editor's cell for (col, row); -1, -1 only writes back.
     void gehe(int col, int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 signals:
     // The cell the editor was laid over.
     void zelleBetreten(int col, int row);
 
 private:
+    void datumsSpaltenWeiten();
+
     GridWidget& grid_;
     QPointer<GridCellEditor> editor_;  // a child of the grid's viewport
     EditColumnTable tabelle_;

@@ -33,6 +33,7 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
         model = own_.get();
     }
     grid_ = model;
+    grid_->setDefaultFont(font());
     setModel(grid_);
     setItemDelegate(new GridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -204,6 +205,30 @@ void GridWidget::updateClientSize() {
 void GridWidget::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     updateClientSize();
+}
+
+void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const QRect cell = visualRect(index);
+    const bool linksSichtbar =
+        hint == EnsureVisible && index.isValid() && cell.left() >= 0 && cell.left() < viewport()->width();
+    const int seitlich = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (linksSichtbar) horizontalScrollBar()->setValue(seitlich);
+}
+
+void GridWidget::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    // Placing the active cell before the view had its size may have scrolled
+    // it sideways: a grid opens at its first column.
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+void GridWidget::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    // The model's font is the one its cells are drawn in.
+    if (e->type() == QEvent::FontChange && grid_) grid_->setDefaultFont(font());
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {

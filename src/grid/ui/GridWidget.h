@@ -6,6 +6,9 @@
 // window's leave-cell handling), scrolling, header clicks, double clicks and
 // the mouse wheel. Editing goes through the floating cell editor
 // (GridCellEditor), never through the view's own editors.
+//
+// The cells are drawn in the view's font (the screen font at the zoom once
+// the window is adapted), and a grid opens scrolled to its first column.
 #pragma once
 
 #include <QPointer>
@@ -49,6 +52,10 @@ public:
     // direction (1 up, -1 down) through `wheel`.
     void setWheelReported(bool on) { wheelReported_ = on; }
 
+    // As the view's, but a cell whose left edge is in view is not scrolled
+    // to sideways: a wide column does not push the columns before it out.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     QString spaltenText() const override { return grid_ ? grid_->columnLayoutText() : QString(); }
     void spaltenSetzen(const QString& text) override {
         if (grid_) grid_->applyColumnLayoutText(text);
@@ -63,6 +70,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -85,6 +94,7 @@ private:
     QPointer<GridModel> grid_;  // the model may go before the view
     bool syncing_ = false;
     bool wheelReported_ = false;
+    bool shown_ = false;
     int lastMode_ = -1;
 };
 

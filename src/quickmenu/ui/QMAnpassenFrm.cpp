@@ -117,7 +117,7 @@ void QMAnpassenFrm::fuellen() {
         auto* caption = new QTableWidgetItem(it.caption);
         caption->setData(Qt::UserRole, it.key);
         if (it.art == zk::QMPanelItem::Gruppe) {
-            QFont f = caption->font();
+            QFont f = QMCreateSUI->font();  // the grid's, at the zoom
             f.setBold(true);
             caption->setFont(f);
             caption->setBackground(palette().mid());

@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "base/core/AppHelper.h"
@@ -146,7 +144,6 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
     picSplit1->setChildrenCollapsible(false);
     SS = new zk::grid::GridWidget(picSplit1);
     SS->setObjectName(QStringLiteral("SS"));
-    SS->horizontalHeader()->viewport()->installEventFilter(this);
     Txt = new zk::richtext::RichTextControl(picSplit1);
     Txt->setObjectName(QStringLiteral("Txt"));
     Txt->setReadOnly(true);
@@ -168,7 +165,11 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
     g.setText(1, 0, zk::Txt(3360));
     g.setText(2, 0, zk::Txt(1585));
     g.setText(3, 0, zk::Txt(1245));
-    for (int i = 0; i < 7; ++i) g.setText(4 + i, 0, QString::fromLatin1("ARLTHBM").mid(i, 1));
+    // The one-letter captions of the flag columns name their use as a tooltip.
+    for (int i = 0; i < 7; ++i) {
+        g.setText(4 + i, 0, QString::fromLatin1("ARLTHBM").mid(i, 1));
+        g.setHeaderToolTip(4 + i, zk::Txt(ListeFrmD::kTipps[size_t(i)]));
+    }
     g.setText(ListeFrmD::kTxPtr, 0, QStringLiteral("TxPtr"));
     for (int c = 0; c <= ListeFrmD::kSpalten; ++c)
         g.setColWidth(c, BIBModul01::L_Zoom(breiten[size_t(c)]).toDouble());
@@ -567,18 +568,4 @@ void TBListeFrm::resizeEvent(QResizeEvent* e) {
     const int halb = picSplit1->width() / 2;
     picSplit1->setSizes({halb, picSplit1->width() - halb});
     if (It && It->editor().isVisible()) It->zeigen();
-}
-
-bool TBListeFrm::eventFilter(QObject* watched, QEvent* e) {
-    // The headers of the flag columns name their use; elsewhere no tooltip.
-    if (watched == SS->horizontalHeader()->viewport() && e->type() == QEvent::ToolTip) {
-        auto* hilfe = static_cast<QHelpEvent*>(e);
-        const int col = SS->horizontalHeader()->logicalIndexAt(hilfe->pos()) + 1;
-        if (col >= 4 && col <= 10)
-            QToolTip::showText(hilfe->globalPos(), zk::Txt(ListeFrmD::kTipps[size_t(col - 4)]), SS);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
 }

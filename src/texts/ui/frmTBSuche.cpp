@@ -19,7 +19,6 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/Zoom.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
-#include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/ScreenRoom.h"
 
@@ -135,7 +134,7 @@ void frmTBSuche::laden() {
     Txt->resetContents();
     Txt->setFontName(zk::printSettings().glPPFont);
 
-    BIBModul01::L_FormAnpassen(*this);
+    // The dialog was adapted to the zoom before loading (PlainDialog::Form_Load).
     // The header row as high as its font at the zoom needs, descenders included.
     const int kopf = QFontMetrics(SS->horizontalHeader()->font()).height() + 6;
     g.setRowHeightTwips(0, std::max(g.rowHeightTwips(0), double(zk::DialogTwips::Twips(kopf))));

@@ -1,6 +1,7 @@
 // The grid widget over its model, and the cell editor laid over it.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTest>
@@ -335,6 +336,70 @@ TEST_F(GridWidgetTest, ColumnWithARightBorderIsDrawnWithALine) {
         EXPECT_EQ(bild.pixelColor(zwei.right(), zwei.center().y()), linie) << row;
         EXPECT_NE(bild.pixelColor(eins.right(), eins.center().y()), linie) << row;
     }
+}
+
+// The window's adaptation gives the grid the screen font at the zoom: the
+// cells take it, the editor keeps the cell's font, and a date column grows
+// to hold a whole date in it.
+TEST_F(GridWidgetTest, CellsAndEditorTakeTheGridsFontAndADateFitsItsColumn) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(5);
+    g.setColWidth(1, 7);
+    g.setColWidth(2, 10);
+    g.setText(1, 1, QStringLiteral("17.12.2026"));
+    g.setStyle(&CellStyle::bold, {2, 2, 2, 2}, true);
+    EditColumnTable table;
+    table.spalten = {{}, {"D", 10, {}}, {"a", 10, {}}};
+    GridEditController ctl(w, QStringLiteral("TBListeFrm"), table);
+    QFont gross = w.font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.5);
+    w.setFont(gross);
+    w.resize(500, 300);
+    w.show();
+    const QFont zelle = g.data(g.index(0, 0), Qt::FontRole).value<QFont>();
+    EXPECT_EQ(zelle.pointSizeF(), gross.pointSizeF());
+    EXPECT_EQ(zelle.family(), gross.family());
+
+    g.setActiveCell(1, 1);
+    g.setCurrentCell(1, 1);
+    ctl.zeigen();
+    ASSERT_TRUE(ctl.editor().isVisible());
+    EXPECT_EQ(ctl.editor().font().pointSizeF(), gross.pointSizeF());
+    const QFontMetrics fm(ctl.editor().font());
+    EXPECT_GE(ctl.editor().width(), fm.horizontalAdvance(QStringLiteral("17.12.2026")) + 4)
+        << "the date is cut in its editor";
+    EXPECT_GE(w.columnWidth(0), fm.horizontalAdvance(QStringLiteral("17.12.2026")) + 4);
+
+    // A bold cell is edited in its bold font.
+    ctl.gehe(2, 2);
+    EXPECT_TRUE(ctl.editor().font().bold());
+    EXPECT_EQ(ctl.editor().font().pointSizeF(), gross.pointSizeF());
+}
+
+// A grid opens at its first column, even when its active cell is in a column
+// too wide to show beside the ones before it.
+TEST_F(GridWidgetTest, OpensAtTheFirstColumn) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(4);
+    g.setMaxRows(5);
+    g.setColHidden(0, true);
+    g.setColWidth(1, 8);
+    g.setColWidth(2, 40);
+    g.setColWidth(3, 8);
+    g.setColWidth(4, 8);
+    g.setActiveCell(2, 1);
+    g.setCurrentCell(2, 1);
+    w.resize(200, 150);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.columnAt(0), 0);
+    g.setActiveCell(2, 3);
+    EXPECT_EQ(w.columnAt(0), 0) << "moving down in the wide column scrolled sideways";
+    g.setActiveCell(4, 3);
+    EXPECT_GT(w.columnAt(0), 0) << "a column out of view is still scrolled to";
 }
 
 }  // namespace

@@ -325,6 +325,23 @@ TEST_F(Verzeichnis, SymbolQuickMenuAndTheGridsLook) {
                 EXPECT_EQ(g.effectiveStyle(col, row).borderRight.value_or(false), col == 3 || col == 6)
                     << col << "/" << row;
         }
+        // The one-letter captions of the flag columns say what they stand for.
+        for (int col = 4; col <= 10; ++col) {
+            const QString tipp = g.headerData(col - 1, Qt::Horizontal, Qt::ToolTipRole).toString();
+            EXPECT_EQ(tipp, zk::Txt(16630 + 5 * (col - 4))) << col;
+            EXPECT_FALSE(tipp.isEmpty()) << col;
+        }
+        EXPECT_FALSE(g.headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+        // The grid opens at its number column, with the cell in the text column.
+        QApplication::processEvents();
+        EXPECT_EQ(frm.SS->columnAt(0), 0) << "the number column is scrolled out of view";
+        EXPECT_EQ(g.activeCol(), 2);
+        // Nor does a narrow window push it out when the cursor moves down the text column.
+        frm.resize(360, frm.height());
+        QApplication::processEvents();
+        QTest::keyClick(&frm.It->editor(), Qt::Key_Down);
+        EXPECT_EQ(g.activeCol(), 2);
+        EXPECT_EQ(frm.SS->columnAt(0), 0) << "moving down scrolled the number column out of view";
 
         // A module created later has the same look.
         eingabeBestaetigen();
