@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWartenFrm.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -165,6 +167,26 @@ TEST_F(Wartung, F2InAGroupColumnOffersItsTable) {
     EXPECT_EQ(frm->editor().editor().text().trimmed(), QStringLiteral("4"));
     frm->close();
     EXPECT_EQ(satz(3).RGr, 4);
+}
+
+TEST_F(Wartung, TheArticleSearchMovesTheCurrentRowAndKeepsTheColumn) {
+    auto frm = oeffnen(400);
+    zk::grid::GridModel& grid = frm->logik().grid();
+    frm->editor().gehe(L::Lo, 1);
+    ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [](QObject& w) {
+        auto& f = static_cast<Zk4PrLiSucheFrm&>(w);
+        f.show();
+        f.SS[0]->setFocus();
+        QTest::keyClicks(f.SS[0], QStringLiteral("a0350"));
+        QTest::keyClick(f.SS[0], Qt::Key_Return);
+        return f.result();
+    });
+    frm->menSU_Click(0);
+    EXPECT_EQ(grid.activeRow(), 350);
+    EXPECT_EQ(grid.activeCol(), static_cast<int>(L::Lo));
+    EXPECT_EQ(grid.text(L::ArtNr, 350).trimmed(), QStringLiteral("A0350"));  // read when it came into view
+    EXPECT_EQ(frm->logik().zeilenZaehler(), QStringLiteral("350/400"));
+    frm->close();
 }
 
 }  // namespace Zk4PreiseListeWartungTest
