@@ -18,6 +18,7 @@
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
+#include "pricelist/ui/Zk4PrLiWartenFrm.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 #include "pricelist/ui/Zk4RabBearbFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
@@ -149,6 +150,12 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
     });
     galerie.add(QStringLiteral("frmZk4PrLiCopy"), [] { return std::make_unique<frmZk4PrLiCopy>(); });
     galerie.add(QStringLiteral("Zk4PrLiNkFrm"), [] { return std::make_unique<Zk4PrLiNkFrm>(); });
+    galerie.add(QStringLiteral("Zk4PrLiWartenFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Zk4PrLiWartenFrm>();
+        frm->WaehrPrLi = QStringLiteral("EUR");
+        frm->Form_Load();
+        return frm;
+    });
     galerie.add(QStringLiteral("Zk4PrLiWaehFrm"), []() -> std::unique_ptr<QObject> {
         auto frm = std::make_unique<Zk4PrLiWaehFrm>();
         frm->LName->setText(QStringLiteral("/daten/preise/Installation"));

@@ -23,7 +23,13 @@
 #include "grid/ui/ResizeReportingGrid.h"
 #include "grid/ui/SSToolsFrm.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/core/Zk4PrLiWartenLogik.h"
+#include "pricelist/core/Zk4PreiseListeSchrift.h"
+#include "pricelist/core/Zk4PreiseListeSuche.h"
+#include "pricelist/ui/PreislisteBefehle.h"
+#include "pricelist/ui/Zk4PrLiWartenFrm.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
@@ -129,6 +135,9 @@ void Zk4PreiseListeFrm::SymbolleisteAufbauen() {
     zeile("ID_COPY", 0, 5, zk::Txt(93447));
     zeile("ID_DEL", 0, 25, zk::Txt(93448));
     zeile("", 3, 0, QString());
+    zeile("ID_F2", 0, 3, zk::Txt(93463));
+    zeile("ID_F3", 0, 4, zk::Txt(93464));
+    zeile("", 3, 0, QString());
     zeile("ID_HOME", 0, 9, QStringLiteral("zum Beginn"));
     zeile("ID_PGUP", 0, 10, QStringLiteral("Eine Seite zurück"));
     zeile("ID_ZEILE", 4, 0, QString(), 1000);
@@ -162,8 +171,107 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
     eintrag(4, 93434, QKeySequence(Qt::Key_F9));
     eintrag(5, 93435, QKeySequence(Qt::SHIFT | Qt::Key_F9));
     bearbeiten->addSeparator();
+    eintrag(9, 93465, QKeySequence(Qt::Key_F6));
+    menBA[9]->setCheckable(true);
+    eintrag(10, 93467, QKeySequence(Qt::Key_F7));
+    menBA[10]->setEnabled(false);
+    bearbeiten->addSeparator();
     eintrag(12, 93436);
+    eintrag(13, 93480);
+    const QString schrift = zk::printSettings().glPPLTxtFont;
+    menBA[13]->setText(zk::AppHelper::FillPlaceholders(zk::Txt(93480), {schrift}));
+    menBA[13]->setVisible(!schrift.isEmpty());
     eintrag(14, 93449);
+
+    QMenu* suchen = menu->addMenu(zk::Txt(93460));
+    suchen->setObjectName(QStringLiteral("menSuchen"));
+    for (int i = 0; i < 2; ++i) {
+        menSU[i] = suchen->addAction(zk::Txt(93461 + i));
+        menSU[i]->setShortcut(QKeySequence(i == 0 ? Qt::Key_F2 : Qt::Key_F3));
+        menSU[i]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(menSU[i], &QAction::triggered, this, [this, i] { menSU_Click(i); });
+    }
+}
+
+bool Zk4PreiseListeFrm::preiswartung() const { return menBA[9] && menBA[9]->isChecked(); }
+
+void Zk4PreiseListeFrm::PreiswartungUmschalten() {
+    const bool ein = !menBA[9]->isChecked();
+    menBA[9]->setChecked(ein);
+    for (QAction* a : menBA)
+        if (a) a->setEnabled(!ein);
+    menBA[9]->setEnabled(true);
+    menBA[9]->setText(zk::Txt(ein ? 93466 : 93465));
+    menBA[10]->setEnabled(ein);
+    ToBa1->QWidget::setEnabled(!ein);
+    if (ein) {
+        parken();
+        model_.setOperationMode(zk::grid::OperationMode::Extended);
+        model_.setMarked(model_.activeRow(), true);
+        SS->setFocus();
+    } else {
+        for (int r = 1; r <= model_.maxRows(); ++r)
+            if (model_.marked(r)) model_.setMarked(r, false);
+        model_.setOperationMode(zk::grid::OperationMode::Normal);
+        ZellEditorSchalten(1);
+    }
+    SS->viewport()->update();
+}
+
+void Zk4PreiseListeFrm::PreiseWarten() {
+    if (!preiswartung()) return;
+    Zk4PrLiWartenFrm dlg(this);
+    dlg.WaehrPrLi = modZk4_01::PreislistenWaehrung(logik_.zmpKanal());
+    dlg.Form_Open();
+    const PreisWartung w = dlg.ergebnis();
+    if (w.ok != 1 && w.ok != 2) return;
+    Zk4PrLiWartenLogik::PreiseWarten(logik_, w, Zk4PrLiWartenLogik::MarkierteZeilen(model_));
+    ZeilenTexteAnzeigen();
+}
+
+void Zk4PreiseListeFrm::menSU_Click(int index) {
+    using S = Zk4PreiseListeSuche;
+    if (model_.maxRows() < 1) return;
+    const int col = model_.activeCol();
+    const int row = model_.activeRow();
+    parken();
+    const S::Art art = preiswartung() ? S::Art::Artikel : S::SuchArt(col);
+    if (art == S::Art::Artikel) {
+        bool ok = false;
+        qint32 satzNr = 0;
+        modZk4_01::ArtikelSuchen(index + 1, zk::currentProject().gPreisliste, model_.text(1, row).trimmed(),
+                                 ok, satzNr);
+        if (ok && satzNr >= 2 && satzNr - 1 <= model_.maxRows()) {
+            logik_.ZeilenWechsel(-1);
+            model_.showRowInMiddle(satzNr - 1);
+            logik_.ZeilenNachladen(0);
+            model_.setActiveCell(col, satzNr - 1);
+            model_.setCurrentCell(col, satzNr - 1);
+            logik_.ZeilenWechsel(0);
+            if (preiswartung()) {
+                for (int r = 1; r <= model_.maxRows(); ++r)
+                    if (model_.marked(r)) model_.setMarked(r, false);
+                model_.setMarked(satzNr - 1, true);
+            }
+        }
+        ZeilenTexteAnzeigen();
+        ZellEditorSchalten(1);
+        return;
+    }
+    const S::Auswahl auswahl = S::AuswahlLesen(logik_, col);
+    if (!auswahl.leer()) {
+        qint32 elemNr = 0;
+        qint16 ok = 0;
+        FreieFormel::ArrayViewerZeigen(auswahl.aktion, auswahl.caption, auswahl.werte, elemNr, ok);
+        if (ok) {
+            const QString nummer = auswahl.nummer(elemNr);
+            if (!nummer.isEmpty()) {
+                S::NummerEintragen(logik_, col, row, nummer);
+                edit_->editor().setText(nummer);
+            }
+        }
+    }
+    ZellEditorSchalten(1);
 }
 
 void Zk4PreiseListeFrm::parken() {
@@ -174,6 +282,9 @@ void Zk4PreiseListeFrm::parken() {
 void Zk4PreiseListeFrm::menBA_Click(int index) {
     using L = Zk4PreiseListeLogik;
     if (model_.maxRows() < 1) return;
+    if (index == 9) return PreiswartungUmschalten();
+    if (index == 10) return PreiseWarten();
+    if (preiswartung()) return;  // every other command waits for the normal mode
     switch (index) {
         case 0: {
             parken();
@@ -230,6 +341,7 @@ void Zk4PreiseListeFrm::menBA_Click(int index) {
             zk::Interaction::current().runWindow(frm);
             break;
         }
+        case 13: schriftAendern(); break;
         case 14: exportieren(); break;
         default: return;
     }
@@ -237,6 +349,19 @@ void Zk4PreiseListeFrm::menBA_Click(int index) {
     logik_.ZeilenWechsel(0);
     ZeilenTexteAnzeigen();
     ZellEditorSchalten(1);
+}
+
+void Zk4PreiseListeFrm::schriftAendern() {
+    parken();
+    const int antwort = zk::MsgBox(
+        zk::AppHelper::FillPlaceholders(zk::Txt(93481), {zk::printSettings().glPPLTxtFont}),
+        zk::MsgStyle::vbYesNo | zk::MsgStyle::vbCritical | zk::MsgStyle::vbDefaultButton1, zk::Txt(93442));
+    if (antwort != zk::MsgAnswer::vbYes) return;
+    const QStringList uebersprungen = Zk4PreiseListeSchrift::LangtexteFormatieren(logik_);
+    if (!uebersprungen.isEmpty())
+        zk::MsgBox(
+            zk::AppHelper::FillPlaceholders(zk::Txt(93483), {uebersprungen.join(QStringLiteral(", "))}),
+            zk::MsgStyle::vbExclamation);
 }
 
 void Zk4PreiseListeFrm::exportieren() {
@@ -298,7 +423,10 @@ void Zk4PreiseListeFrm::symbolGeklickt(const QString& key) {
         taste = 33, shift = 0;
     else if (key == u"ID_PGDN")
         taste = 34, shift = 0;
-    else if (key == u"ID_Help") {
+    else if (key == u"ID_F2" || key == u"ID_F3") {
+        menSU_Click(key == u"ID_F2" ? 0 : 1);
+        return;
+    } else if (key == u"ID_Help") {
         zk::MainWindowService::current().hilfe(objectName());
         return;
     }
@@ -373,8 +501,15 @@ void Zk4PreiseListeFrm::gehe(int col, int row) {
 void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
     // The menu's keys, when the editor sees them first.
     int befehl = -1;
-    if (key == 120 && (shift == 0 || shift == 1)) befehl = shift == 1 ? 5 : 4;  // F9, Shift+F9
-    if (key == 115 && shift == 1) befehl = 1;                                   // Shift+F4
+    if (key == 120 && (shift == 0 || shift == 1)) befehl = shift == 1 ? 5 : 4;   // F9, Shift+F9
+    if (key == 115 && shift == 1) befehl = 1;                                    // Shift+F4
+    if ((key == 117 || key == 118) && shift == 0) befehl = key == 117 ? 9 : 10;  // F6, F7
+    if ((key == 113 || key == 114) && shift == 0) {                              // F2, F3
+        const int eintrag = key == 113 ? 0 : 1;
+        key = 0;
+        menSU_Click(eintrag);
+        return;
+    }
     if (befehl >= 0) {
         key = 0;
         shift = 0;

@@ -51,8 +51,17 @@ public:
     void ZeilenTexteAnzeigen();
 
     // Runs the Edit-menu command of `index` (0 create, 1 copy, 2 delete,
-    // 4 long text or calculation by column, 5 note, 12 columns on and off).
+    // 4 long text or calculation by column, 5 note, 9 price maintenance on
+    // and off, 10 a maintenance run, 12 columns on and off, 14 export).
     void menBA_Click(int index);
+    // The Search menu: 0 by number, 1 by text; in a group or category column
+    // the column's pick list instead.
+    void menSU_Click(int index);
+    // Switches the price-maintenance mode (row selection, no inline editor).
+    void PreiswartungUmschalten();
+    // Asks for the parameters of a run and runs it over the selected rows.
+    void PreiseWarten();
+    bool preiswartung() const;
 
     Zk4PreiseListeLogik& logik() { return logik_; }
     zk::grid::GridWidget& grid() { return *SS; }
@@ -60,6 +69,7 @@ public:
 
     QMenuBar* menu = nullptr;
     QAction* menBA[15] = {};
+    QAction* menSU[2] = {};
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     zk::grid::GridWidget* SS = nullptr;
     zk::richtext::RichTextControl* TxtView[2] = {nullptr, nullptr};
@@ -77,6 +87,7 @@ private:
     void langtext();
     void anmerkung();
     void exportieren();
+    void schriftAendern();
     void berechnung(const QString& art);
     void symbolGeklickt(const QString& key);
     void gehe(int col, int row);

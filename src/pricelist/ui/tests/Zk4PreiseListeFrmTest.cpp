@@ -7,6 +7,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/PrintSettings.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -64,6 +65,44 @@ TEST_F(Fenster, AFailedExportSaysWhyAndLeavesNoFile) {
     frm->menBA_Click(14);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("fehlt/Liste.xlsx"))));
     frm->close();
+}
+
+TEST_F(Fenster, TheFontCommandAsksFirstAndOnYesFormatsTheLongTexts) {
+    zk::printSettings().glPPLTxtFont = QStringLiteral("Times New Roman");
+    auto frm = oeffnen(2);
+    frm->close();
+    qint32 start = 0;
+    {
+        PlTest::Zmf zmf(prefix());
+        start = zmf.Text(QStringLiteral("T"), QStringLiteral("A0002"), QStringLiteral("Rohr"));
+    }
+    PlTest::KopfZeiger(prefix(), 3, zk::pricelist::Stelle(GLTyp::PLSatz::kFields, "PtrTx"), start);
+    frm = std::make_unique<Zk4PreiseListeFrm>();
+    QString pfad = prefix() + QStringLiteral(".ZMP");
+    bool warOffen = false;
+    ASSERT_TRUE(modZk4_01::PreislisteOeffnen(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen));
+    ASSERT_TRUE(frm->Form_Load(prefix()));
+    EXPECT_TRUE(frm->menBA[13]->isVisible());
+    EXPECT_EQ(frm->menBA[13]->text(),
+              QStringLiteral("Schriftart der Langtexte auf ´Times New Roman´ &ändern"));
+    const QByteArray zmf = zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
+    ui().expectMessage(QStringLiteral("´Times New Roman´ ändern"), zk::MsgAnswer::vbNo);
+    frm->menBA_Click(13);
+    EXPECT_EQ(zk::test::ReadFile(prefix() + QStringLiteral(".ZMF")), zmf);
+    ui().expectMessage(QStringLiteral("Preisliste sichern"), zk::MsgAnswer::vbYes);
+    frm->menBA_Click(13);
+    frm->close();
+    EXPECT_NE(zk::test::ReadFile(prefix() + QStringLiteral(".ZMF")), zmf);
+    PlTest::Zmf kette(prefix());
+    QList<qint32> bloecke(1001, 0);
+    bloecke[1] = satz(3).PtrTx;
+    QString text;
+    ASSERT_TRUE(BIBModul01::DB_TextLines(1, zk::pricelist::kTextZeile, QStringLiteral("T"),
+                                         zk::pricelist::KettenSchluessel(QStringLiteral("A0002")),
+                                         kette.kanal, kette.hoechster, bloecke, text, 32));
+    EXPECT_TRUE(text.startsWith(QLatin1String("{\\rtf")));
+    EXPECT_TRUE(text.contains(QLatin1String("Times New Roman")));
+    EXPECT_TRUE(text.contains(QLatin1String("Rohr")));
 }
 
 }  // namespace Zk4PreiseListeFrmTest
