@@ -23,6 +23,7 @@
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/tests/audit/GalleryList.h"
 #include "shell/ui/tests/audit/ToolkitGallery.h"
+#include "shell/ui/tests/audit/WindowWalk.h"
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/FormScaling.h"
@@ -36,61 +37,28 @@ constexpr double kZoom = 1.2;
 // The rows and columns of a grid looked at: enough for every sample.
 constexpr int kZeilen = 30;
 
-class GridRules : public zk::test::ShellFixture {
+class GridRules : public zk::test::WindowWalk {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        zk::folderSettings().glExePf = QStringLiteral(ZK_RESOURCES_DIR "/");
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
+        WindowWalk::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glAnpassen"), kZoom);
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
-        QDir().mkpath(path(QStringLiteral("Projekte")));
-        QString datei = path(QStringLiteral("Projekte/Muster.Z5A"));
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool geteilt = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(datei, 999, kanal, letzter, geteilt));
-        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"),
-             path(QStringLiteral("Projekte/Muster")));
     }
 
-    // Builds and shows every window of the gallery and the registry, runs
-    // `regel` over each of its grids, and throws the window away.
+    // Shows every window of the gallery and the registry and runs `regel`
+    // over each of its visible grids; the window is hidden, not closed:
+    // closing would run the window's own closing.
     void jedesGitter(const std::function<void(const QString&, QTableView&)>& regel) {
-        zk::AddToolkitGallery(zk::WindowGallery::current());
-        MDIMain main;
-        ASSERT_TRUE(main.Form_Load());
-        ASSERT_NEAR(zk::inputSettings().gZoomFaktor, kZoom, 0.001);
-        zk::MainWindowShell shell(
-            main, main.mdiArea(), [](const QString&) {},
-            [&main] { return static_cast<float>(main.quickMenu().panel()->font().pointSizeF()); });
-        for (const zk::test::SubsystemGallery& g : zk::test::SubsystemGalleries()) g.add(shell);
-        const zk::WindowGallery& gallery = zk::WindowGallery::current();
-        QStringList klassen;
-        for (const QString& name : gallery.names()) {
-            klassen << zk::WindowGallery::ClassOf(name);
-            einFenster(name, gallery.create(name), regel);
-        }
-        const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-        for (const QString& name : registry.names())
-            if (!klassen.contains(name)) einFenster(name, registry.create(name), regel);
-    }
-
-    void einFenster(const QString& name, std::unique_ptr<QObject> object,
-                    const std::function<void(const QString&, QTableView&)>& regel) {
-        auto* window = qobject_cast<QWidget*>(object.get());
-        ASSERT_NE(window, nullptr) << name.toStdString();
-        window->show();
-        zk::test::Settle();
-        for (QTableView* gitter : window->findChildren<QTableView*>()) {
-            if (!gitter->isVisible() || !gitter->model()) continue;
-            regel(name + u'/' + gitter->objectName(), *gitter);
-            gitter_ << name;
-        }
-        // Hidden, not closed: closing would run the window's own closing.
-        window->hide();
-        object.reset();
-        zk::test::Settle();
+        jedesFenster([this, &regel](const QString& name, QWidget& window) {
+            ASSERT_NEAR(zk::inputSettings().gZoomFaktor, kZoom, 0.001);
+            window.show();
+            zk::test::Settle();
+            for (QTableView* gitter : window.findChildren<QTableView*>()) {
+                if (!gitter->isVisible() || !gitter->model()) continue;
+                regel(name + u'/' + gitter->objectName(), *gitter);
+                gitter_ << name;
+            }
+            window.hide();
+        });
     }
 
     // The grids of the windows where the rules were broken before.
@@ -99,12 +67,6 @@ protected:
             EXPECT_FALSE(gitter_.filter(QString::fromLatin1(f)).isEmpty()) << f << ": no grid reached";
     }
 
-    zk::QtDesktop desktop_;
-    zk::DesktopSlot::Borrow useDesktop_{desktop_};
-    zk::ShellCommandsScope commands_;
-    zk::DialogRegistryScope dialogs_;
-    zk::WindowGalleryScope windows_;
-    zk::test::RecordingProgramsScope programs_;
     QStringList gitter_;
 };
 

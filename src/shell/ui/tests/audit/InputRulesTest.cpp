@@ -33,6 +33,7 @@
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/tests/audit/GalleryList.h"
 #include "shell/ui/tests/audit/ToolkitGallery.h"
+#include "shell/ui/tests/audit/WindowWalk.h"
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -123,53 +124,8 @@ bool KnopfAntwortet(const QAbstractButton* b) {
            0;
 }
 
-class InputRules : public zk::test::ShellFixture {
+class InputRules : public zk::test::WindowWalk {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        zk::folderSettings().glExePf = QStringLiteral(ZK_RESOURCES_DIR "/");
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
-        // A current project, as the windows' sample data expects one.
-        QDir().mkpath(path(QStringLiteral("Projekte")));
-        QString datei = path(QStringLiteral("Projekte/Muster.Z5A"));
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool geteilt = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(datei, 999, kanal, letzter, geteilt));
-        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"),
-             path(QStringLiteral("Projekte/Muster")));
-    }
-
-    // Runs `regel` over every window of the gallery and the registry.
-    void jedesFenster(const std::function<void(const QString&, QWidget&)>& regel) {
-        zk::AddToolkitGallery(zk::WindowGallery::current());
-        MDIMain main;
-        ASSERT_TRUE(main.Form_Load());
-        zk::MainWindowShell shell(
-            main, main.mdiArea(), [](const QString&) {},
-            [&main] { return static_cast<float>(main.quickMenu().panel()->font().pointSizeF()); });
-        for (const zk::test::SubsystemGallery& g : zk::test::SubsystemGalleries()) g.add(shell);
-        const zk::WindowGallery& gallery = zk::WindowGallery::current();
-        QStringList klassen;
-        for (const QString& name : gallery.names()) {
-            klassen << zk::WindowGallery::ClassOf(name);
-            einFenster(name, gallery.create(name), regel);
-        }
-        const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-        for (const QString& name : registry.names())
-            if (!klassen.contains(name)) einFenster(name, registry.create(name), regel);
-    }
-
-    static void einFenster(const QString& name, std::unique_ptr<QObject> object,
-                           const std::function<void(const QString&, QWidget&)>& regel) {
-        auto* window = qobject_cast<QWidget*>(object.get());
-        ASSERT_NE(window, nullptr) << name.toStdString();
-        regel(name, *window);
-        object.reset();
-        zk::test::Settle();
-    }
-
     // Compares the limit of every bound field of `window` with its fields.
     void pruefen(const QString& name, QWidget& fenster) {
         QWidget* window = &fenster;
@@ -182,12 +138,6 @@ protected:
         }
     }
 
-    zk::QtDesktop desktop_;
-    zk::DesktopSlot::Borrow useDesktop_{desktop_};
-    zk::ShellCommandsScope commands_;
-    zk::DialogRegistryScope dialogs_;
-    zk::WindowGalleryScope windows_;
-    zk::test::RecordingProgramsScope programs_;
     QStringList geprueft_;
 };
 
