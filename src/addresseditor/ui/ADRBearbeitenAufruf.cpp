@@ -6,6 +6,7 @@
 
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace ADRBearbeitenFenster {
 
@@ -26,11 +27,7 @@ ADRBearbeitenFrm* Oeffnen(const QString& match, QObject* melden) {
     if (ADRBearbeitenFrm* offen = Offenes()) {
         verbinden(offen);
         offen->AdresseZeigen(match);
-        QWidget* rahmen = offen->parentWidget() ? offen->parentWidget() : offen;
-        rahmen->raise();
-        rahmen->activateWindow();
-        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen)) flaeche->setActiveSubWindow(sub);
+        zk::NachVorn(*offen);
         return offen;
     }
     auto* frm = new ADRBearbeitenFrm;

@@ -12,6 +12,7 @@
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace PreislisteBearbeitenDetail {
 
@@ -19,14 +20,6 @@ Zk4PreiseListeFrm* Offenes() {
     for (QWidget* w : QApplication::allWidgets())
         if (auto* frm = qobject_cast<Zk4PreiseListeFrm*>(w); frm && frm->isVisible()) return frm;
     return nullptr;
-}
-
-void NachVorn(Zk4PreiseListeFrm& frm) {
-    QWidget* rahmen = frm.parentWidget() ? frm.parentWidget() : &frm;
-    rahmen->raise();
-    rahmen->activateWindow();
-    if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen)) flaeche->setActiveSubWindow(sub);
 }
 
 }  // namespace PreislisteBearbeitenDetail
@@ -38,7 +31,7 @@ Zk4PreiseListeFrm* PreislisteBearbeiten() {
     const QString prefix = zk::currentProject().gPreisliste;
     if (prefix.trimmed().isEmpty()) return nullptr;
     if (Zk4PreiseListeFrm* offen = D::Offenes()) {
-        D::NachVorn(*offen);
+        zk::NachVorn(*offen);
         return offen;
     }
     QString pfad = prefix + QStringLiteral(".ZMP");

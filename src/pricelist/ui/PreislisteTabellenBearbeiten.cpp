@@ -8,6 +8,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "pricelist/ui/Zk4RabBearbFrm.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace PreislisteTabellenBearbeitenDetail {
 
@@ -16,14 +17,6 @@ Zk4RabBearbFrm* Offenes() {
         if (auto* frm = qobject_cast<Zk4RabBearbFrm*>(w); frm && frm->aktion() > 0 && !frm->isHidden())
             return frm;
     return nullptr;
-}
-
-void NachVorn(Zk4RabBearbFrm& frm) {
-    QWidget* rahmen = frm.parentWidget() ? frm.parentWidget() : &frm;
-    rahmen->raise();
-    rahmen->activateWindow();
-    if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen)) flaeche->setActiveSubWindow(sub);
 }
 
 }  // namespace PreislisteTabellenBearbeitenDetail
@@ -35,7 +28,7 @@ Zk4RabBearbFrm* PreislisteTabellenBearbeiten(qint16 tabelle) {
     const QString prefix = zk::currentProject().gPreisliste;
     if (prefix.trimmed().isEmpty()) return nullptr;
     if (Zk4RabBearbFrm* offen = D::Offenes()) {
-        D::NachVorn(*offen);
+        zk::NachVorn(*offen);
         return offen;
     }
     QString pfad = prefix + QStringLiteral(".ZMP");

@@ -28,4 +28,12 @@ QMdiSubWindow* KindFensterRahmen(const QWidget& fenster) {
     return qobject_cast<QMdiSubWindow*>(fenster.parentWidget());
 }
 
+void NachVorn(QWidget& fenster) {
+    QMdiSubWindow* rahmen = KindFensterRahmen(fenster);
+    QWidget* vorn = rahmen ? static_cast<QWidget*>(rahmen) : &fenster;
+    vorn->raise();
+    vorn->activateWindow();
+    if (rahmen && rahmen->mdiArea()) rahmen->mdiArea()->setActiveSubWindow(rahmen);
+}
+
 }  // namespace zk
