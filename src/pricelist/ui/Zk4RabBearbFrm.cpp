@@ -53,7 +53,10 @@ Zk4RabBearbFrm::Zk4RabBearbFrm(QWidget* parent) : QWidget(parent) {
     CSCmd = new QToolButton(SSPan);
     CSCmd->setObjectName(QStringLiteral("CSCmd"));
     if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture) CSCmd->setIcon(bild(16));
-    CSCmd->setAccessibleName(QStringLiteral("Drucken"));
+    // Where no picture is to be had, the button says what it does.
+    CSCmd->setToolTip(zk::Txt(1085));
+    CSCmd->setAccessibleName(zk::Txt(1085));
+    if (CSCmd->icon().isNull()) CSCmd->setText(zk::Txt(1085));
     panel->addWidget(Chk);
     panel->addStretch(1);
     panel->addWidget(CSCmd);
