@@ -181,18 +181,11 @@ function(zk_add_library name)
       endif()
       target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_LINKS} ${_main}
                             GTest::gtest GTest::gmock)
-      # The folder's absolute path only for the test binaries that read files
-      # from it: it goes into their objects, which a clone in another folder
-      # then compiles anew (every other test object is the same in each clone
-      # and comes from the compiler cache).
-      foreach(_f IN LISTS _tsrcs)
-        file(STRINGS ${_f} _uses REGEX "ZK_TEST_DATA_DIR" LIMIT_COUNT 1)
-        if(_uses)
-          target_compile_definitions(${name}_tests PRIVATE
-            ZK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-          break()
-        endif()
-      endforeach()
+      # The data folder relative to the tree's root, so the objects are the
+      # same in every clone and come from the compiler cache; tests make it
+      # absolute with zk::test::SourcePath.
+      file(RELATIVE_PATH _data_dir ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+      target_compile_definitions(${name}_tests PRIVATE ZK_TEST_DATA_DIR="${_data_dir}")
       zk_use_pch(${name}_tests "${A_PCH}_test")
       zk_unity_batches(${name}_tests "${CMAKE_UNITY_BUILD_BATCH_SIZE}" ${_tsrcs})
       zk_add_gtest_shards(${name}_tests ${_tsrcs})

@@ -6,13 +6,14 @@
 #include <QFile>
 
 #include "addresses/core/CountryTable.h"
+#include "testsupport/SourceTree.h"
 
 namespace ShippedCountryTableTest {
 
 TEST(ShippedCountryTable, GivesGermanNamesAndAlpha3Codes) {
     // Resolved as text: the test data folder itself need not exist.
     const QString file = QDir::cleanPath(
-        QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/ADR_Laendercodes.csv"));
+        zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../../../resources/ADR_Laendercodes.csv"));
     ASSERT_TRUE(QFile::exists(file));
     zk::adr::CountryTable table;
     table.load(file, QStringLiteral("Austria"), QStringLiteral("Deutschland"));

@@ -9,10 +9,11 @@
 #include "quickmenu/browser/QuickMenuPane.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "quickmenu/core/tests/QuickMenuFixture.h"
+#include "testsupport/SourceTree.h"
 
 namespace {
 
-const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
+const QString kResources = zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../../../resources/");
 
 const QByteArray kSeite =
     "<!DOCTYPE html><html><body><a id='l' href='menu:Zk4_BEA_01'>Anbote</a>"

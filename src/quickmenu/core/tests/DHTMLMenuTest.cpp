@@ -9,12 +9,13 @@
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "quickmenu/core/tests/QuickMenuFixture.h"
+#include "testsupport/SourceTree.h"
 
 namespace {
 
 using BIBModul01::HKEY_CURRENT_USER;
 
-const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
+const QString kResources = zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../../../resources/");
 
 class HtmlMenu : public zk::test::QuickMenuFixture {
 protected:
@@ -28,7 +29,7 @@ protected:
                                  QStringLiteral("QMHGGrafikZk4"), value);
     }
     static QByteArray Golden(const char* name) {
-        return zk::test::ReadFile(QStringLiteral(ZK_TEST_DATA_DIR "/") + QString::fromUtf8(name));
+        return zk::test::ReadFile(zk::test::SourcePath(ZK_TEST_DATA_DIR "/") + QString::fromUtf8(name));
     }
 };
 
@@ -41,8 +42,8 @@ TEST_F(HtmlMenu, DefaultModelWritesTheGoldenScripts) {
     const QByteArray tree = zk::test::ReadFile(profil() + QStringLiteral("JS/tree-menu.js"));
     const QByteArray vars = zk::test::ReadFile(profil() + QStringLiteral("JS/VelmarPROGVariablen.js"));
     if (qEnvironmentVariableIsSet("ZK_WRITE_GOLDEN")) {
-        zk::test::WriteFile(QStringLiteral(ZK_TEST_DATA_DIR "/tree-menu.js"), tree);
-        zk::test::WriteFile(QStringLiteral(ZK_TEST_DATA_DIR "/VelmarPROGVariablen.js"), vars);
+        zk::test::WriteFile(zk::test::SourcePath(ZK_TEST_DATA_DIR "/tree-menu.js"), tree);
+        zk::test::WriteFile(zk::test::SourcePath(ZK_TEST_DATA_DIR "/VelmarPROGVariablen.js"), vars);
     }
     EXPECT_EQ(tree, Golden("tree-menu.js"));
     EXPECT_EQ(vars, Golden("VelmarPROGVariablen.js"));

@@ -18,10 +18,11 @@
 #include "quickmenu/ui/QuickMenuWindows.h"
 #include "quickmenu/ui/tests/QuickMenuUiFixture.h"
 #include "shell/core/MainMenuModel.h"
+#include "testsupport/SourceTree.h"
 
 namespace {
 
-const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
+const QString kResources = zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../../../resources/");
 
 // A pane without a browser: records where it was sent.
 class FakePane : public zk::QuickMenuPaneIf {

@@ -10,6 +10,7 @@
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
 #include "richtext/core/tests/RtfTestSupport.h"
+#include "testsupport/SourceTree.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST(RtfReaderTest, ReadReplacesTheContent) {
 }
 
 QByteArray DataFile(const char* name) {
-    QFile f(QStringLiteral(ZK_TEST_DATA_DIR "/") + QLatin1String(name));
+    QFile f(zk::test::SourcePath(ZK_TEST_DATA_DIR "/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }

@@ -21,6 +21,7 @@
 #include "richtext/core/RtfDocumentProps.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
+#include "testsupport/SourceTree.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ struct Golden {
 
 Golden ReadGolden() {
     Golden g;
-    QFile file(QStringLiteral(ZK_TEST_DATA_DIR "/rtf-writer-golden.txt"));
+    QFile file(zk::test::SourcePath(ZK_TEST_DATA_DIR "/rtf-writer-golden.txt"));
     if (!file.open(QIODevice::ReadOnly)) return g;
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (line.isEmpty() || line.startsWith('#')) continue;
@@ -134,8 +135,8 @@ QByteArray Hash(const QByteArray& bytes) {
 }
 
 QString FindFixture(const QString& name) {
-    for (const QString& folder : {QStringLiteral(ZK_TEST_DATA_DIR),
-                                  QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../fuzz/corpus/rtf")}) {
+    for (const QString& folder : {zk::test::SourcePath(ZK_TEST_DATA_DIR),
+                                  zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../../../fuzz/corpus/rtf")}) {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo::exists(path)) return path;
     }

@@ -29,12 +29,13 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/NotYetBuilt.h"
+#include "testsupport/SourceTree.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DialogWindows.h"
 
 namespace CommandResolutionTestDetail {
 
-const QString kResources = QStringLiteral(ZK_TEST_DATA_DIR "/../../../../../resources/");
+const QString kResources = zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../../../resources/");
 
 // One use of a name: where it stands and whether it names a command or a window.
 struct Use {

@@ -1,4 +1,5 @@
 #include "shell/ui/tests/NotYetBuilt.h"
+#include "testsupport/SourceTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,6 @@ NotYetBuiltList ReadNotYetBuilt(const QString& src) {
     return list;
 }
 
-QString SourceTree() { return QDir::cleanPath(QStringLiteral(ZK_TEST_DATA_DIR "/../../../..")); }
+QString SourceTree() { return QDir::cleanPath(zk::test::SourcePath(ZK_TEST_DATA_DIR "/../../../..")); }
 
 }  // namespace zk::test

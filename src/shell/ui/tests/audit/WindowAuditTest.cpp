@@ -29,6 +29,7 @@
 #include "shell/ui/tests/audit/GalleryList.h"
 #include "shell/ui/tests/audit/GalleryPages.h"
 #include "shell/ui/tests/audit/ToolkitGallery.h"
+#include "testsupport/SourceTree.h"
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -72,7 +73,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
-        zk::folderSettings().glExePf = QStringLiteral(ZK_RESOURCES_DIR "/");
+        zk::folderSettings().glExePf = zk::test::SourcePath(ZK_RESOURCES_DIR "/");
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         User(zk::programIdentity().gCommonKey, QStringLiteral("glAnpassen"), run.zoom);
         // The classic quick menu: the browser panes are audited with their own library.

@@ -24,6 +24,7 @@
 #include "shell/ui/MainWindowShell.h"
 #include "shell/ui/tests/audit/GalleryList.h"
 #include "shell/ui/tests/audit/ToolkitGallery.h"
+#include "testsupport/SourceTree.h"
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -35,7 +36,7 @@ class WindowWalk : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        zk::folderSettings().glExePf = QStringLiteral(ZK_RESOURCES_DIR "/");
+        zk::folderSettings().glExePf = zk::test::SourcePath(ZK_RESOURCES_DIR "/");
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
         // A current project, as the windows' sample data expects one.
