@@ -201,4 +201,26 @@ TEST_F(LangtextSchrift, RefusesSeveralRowsTheAnswerNoALockedDocumentAndAMissingO
     }
 }
 
+TEST_F(LangtextSchrift, ADamagedChainIsReportedAndTheOtherTextsAreStillDone) {
+    const Art& art = UebernahmeTest::Arten().at(1);
+    Projekt p(path(QStringLiteral("Rechnung")), art);
+    const qint32 satz = p.dokument(QStringLiteral("R1"), 1);
+    QByteArray kopf = p.satz(satz);
+    // Chain "l" starts at the first block of chain "f": the wrong letter.
+    const qint32 f = zk::CVL(kopf.mid(UebernahmeTest::Offset(art, "PtrTxF"), 4));
+    kopf.replace(UebernahmeTest::Offset(art, "PtrTxL"), 4, zk::MKL(f));
+    ASSERT_TRUE(zk::storage::PutRecord(p.kopf, satz, kopf).ok());
+    const QString nr = BIBModul01::PadRight(QStringLiteral("R1"), 10);
+    const qint32 r = zk::CVL(kopf.mid(UebernahmeTest::Offset(art, "PtrTxR"), 4));
+
+    zk::test::ListenFensterAttrappe liste(2, p.kopf, p.letzter, p.folge, p.hoechster);
+    liste.zeilen({QStringLiteral("R1")});
+    ui().expectMessage(QStringLiteral("Soll nun mit der Änderung"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("F002"));
+    EXPECT_EQ(modZk4_01::LangtextSchriftAendern(101, liste), SchriftAenderung::Fehler);
+    EXPECT_EQ(p.satz(satz), kopf);
+    EXPECT_TRUE(Text(p, f, "f", 139, nr).startsWith(QLatin1String("{\\rtf")));
+    EXPECT_TRUE(Text(p, r, "r", 139, nr).startsWith(QLatin1String("{\\rtf"))) << "the chain after it";
+}
+
 }  // namespace LangtextSchriftTest
