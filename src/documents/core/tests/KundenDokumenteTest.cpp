@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/InputSettings.h"
@@ -106,6 +108,30 @@ TEST_F(Ablage, AnExistingFileIsNeverReplaced) {
     EXPECT_EQ(zk::test::ReadFile(o + QStringLiteral("24_0001_20240105.pdf")), "%PDF-1 erste");
     EXPECT_EQ(zk::test::ReadFile(zwei.pfad), "%PDF-1 zweite");
     EXPECT_EQ(zk::test::ReadFile(drei.pfad), "%PDF-1 dritte");
+}
+
+TEST_F(Ablage, TwoCopiesFilingTheSameNameAtOnceKeepEveryFile) {
+    constexpr int kJe = 15;
+    QStringList pfade[2];
+    std::thread zwei[2];
+    for (int k = 0; k < 2; ++k) {
+        zwei[k] = std::thread([&, k] {
+            zk::DokuSysClient eigener;
+            eigener.setZielordner(ziel);
+            for (int i = 0; i < kJe; ++i) {
+                const zk::DokuSysAblage a =
+                    eigener.DokumentAblegen(QStringLiteral("HUBER"), QString(), quelle, 1);
+                if (a.ok) pfade[k] << a.pfad;
+            }
+        });
+    }
+    for (std::thread& t : zwei) t.join();
+    QStringList alle = pfade[0] + pfade[1];
+    EXPECT_EQ(alle.size(), 2 * kJe);
+    alle.removeDuplicates();
+    EXPECT_EQ(alle.size(), 2 * kJe) << "no file filed twice under one name";
+    for (const QString& p : alle) EXPECT_EQ(zk::test::ReadFile(p), "%PDF-1 erste") << p.toStdString();
+    EXPECT_EQ(QDir(ziel + QStringLiteral("/HUBER")).entryList(QDir::Files).size(), 2 * kJe);
 }
 
 TEST_F(Ablage, RefusesAMissingFileATargetFolderUnsetAndAFolderLinkedOutside) {
