@@ -2,7 +2,6 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberFormats.h"
-#include "base/core/ProgramIdentity.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
@@ -11,7 +10,8 @@
 namespace modZk4_01 {
 
 bool KundendokumenteVerfuegbar() {
-    return zk::programIdentity().gDotNetGeprueft && zk::programIdentity().gDotNetVorhanden;
+    // The customer documents are a folder store of the program's own (DokuSysClient.h).
+    return true;
 }
 
 void ProjektOeffnen(const QString& pfad) {

@@ -26,9 +26,9 @@ bool ProjektKopfSchreiben(const QString& pfad);
 bool ProjektKopfDokuSysSchreiben(const QString& pfad, bool aktiv, const QString& strukturDatei,
                                  const QString& zielordner);
 
-// Whether the customer-documents client can be used in this run. The client
-// is a Windows component; here it is available only when the start-up found
-// it (gDotNetGeprueft and gDotNetVorhanden), which it does not on this platform.
+// Whether the customer-documents client can be used in this run: always,
+// since the client is the program's own folder store (DokuSysClient.h), so
+// the project's link setting is read.
 bool KundendokumenteVerfuegbar();
 
 }  // namespace modZk4_01

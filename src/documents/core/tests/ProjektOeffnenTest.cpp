@@ -4,7 +4,6 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
-#include "base/core/ProgramIdentity.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/ProjektOeffnen.h"
@@ -71,11 +70,6 @@ TEST_F(ProjektOeffnen, TakesTheCustomerDocumentsLinkOnlyWhenComplete) {
     const QString prefix = projekt(satz2(2, 1, "EUR", -1), "/daten/struktur.xml", "");
     zk::currentProject().gDokuSysAktiv = true;
     modZk4_01::ProjektOeffnen(prefix);
-    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << "without the client the link is off";
-
-    zk::programIdentity().gDotNetGeprueft = true;
-    zk::programIdentity().gDotNetVorhanden = true;
-    modZk4_01::ProjektOeffnen(prefix);
     EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << "no target folder";
     EXPECT_EQ(zk::currentProject().gDokuSysStrukturDatei, "/daten/struktur.xml");
 
@@ -83,6 +77,10 @@ TEST_F(ProjektOeffnen, TakesTheCustomerDocumentsLinkOnlyWhenComplete) {
     modZk4_01::ProjektOeffnen(prefix);
     EXPECT_TRUE(zk::currentProject().gDokuSysAktiv);
     EXPECT_EQ(zk::currentProject().gDokuSysZielordner, "/kunden/");
+
+    ASSERT_TRUE(modZk4_01::ProjektKopfDokuSysSchreiben(prefix, false, "/daten/struktur.xml", "/kunden/"));
+    modZk4_01::ProjektOeffnen(prefix);
+    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv) << "the link switched off";
 }
 
 TEST_F(ProjektOeffnen, WritesDecimalsModeAndCurrencyIntoRecordTwo) {

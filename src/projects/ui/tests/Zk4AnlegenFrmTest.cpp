@@ -263,11 +263,11 @@ TEST_F(Anlegen, FolderButtonsAndProfileSaving) {
     EXPECT_TRUE(profil.contains("[Zk4ProjektEinstellungen]"));
     EXPECT_TRUE(profil.contains("Adressdaten=" + path("adr/").toUtf8()));
     EXPECT_TRUE(profil.contains("Projekt=" + prj("Bau").toUtf8()));
-    // The customer-documents client is not available here: the link goes off.
-    EXPECT_FALSE(zk::currentProject().gDokuSysAktiv);
+    // The customer documents are the program's folder store: the link stays on.
+    EXPECT_TRUE(zk::currentProject().gDokuSysAktiv);
     EXPECT_EQ(zk::currentProject().gDokuSysZielordner, path("ziel/"));
     const QByteArray kopf = ReadFile(prj("Bau.Z5A"));
-    EXPECT_EQ(kopf.mid(512 + 7, 2), zk::MKI(0));
+    EXPECT_EQ(kopf.mid(512 + 7, 2), zk::MKI(-1));
     EXPECT_EQ(kopf.mid(2 * 512, path("struktur.XML").size()), path("struktur.XML").toUtf8());
 }
 

@@ -1,0 +1,67 @@
+// The document printer as the list commands use it: printing or filing the
+// document of a list's active row, the paper tray of the first page, direct
+// printing without preview, and the dunning letters of the invoice list.
+//
+// The print engine implements it and installs where it comes from
+// (DokumentDruckerQuelle); until then none is there and the commands say so.
+// Tests install a recording one.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk::grid {
+class GridModel;
+}
+
+namespace zk {
+
+// An error of a print run: its number and description, as the error report shows them.
+struct DruckFehler {
+    long nummer = 0;
+    QString beschreibung;
+};
+
+}  // namespace zk
+
+class Zk4DruckenCls {
+public:
+    virtual ~Zk4DruckenCls() = default;
+
+    // Prints the document of kind `art` (1 quote, 2 invoice, 3 purchase
+    // order, 4 delivery note, 6 order) in the active row of the kind's list
+    // `liste`. With `druckVorschau` and the print component hidden it
+    // produces the document and files it in the customer documents
+    // (DokuSysDateiName names it).
+    virtual std::optional<zk::DruckFehler> Zk4DruckStart(const zk::grid::GridModel& liste, qint16 art,
+                                                         bool druckVorschau, bool komponenteSichtbar,
+                                                         bool eRechnung) = 0;
+    // The paper tray of the first page for direct printing.
+    virtual void PaperBin(qint16 schacht) = 0;
+    // True while documents are printed directly on the printer, without preview.
+    virtual void WartungRechnungenDrucken(bool direkt) = 0;
+    // Closes the print component and releases it.
+    virtual void PPQuit() = 0;
+    // The open-items printout of the invoice list `liste`; mode 2 the dunning
+    // letter of the active row.
+    virtual std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
+                                                                const zk::grid::GridModel& liste) = 0;
+};
+
+namespace zk {
+
+// Where a command gets a fresh document printer. The print engine installs
+// its own for the life of the main window; this one has none.
+class DokumentDruckerQuelle {
+public:
+    virtual ~DokumentDruckerQuelle() = default;
+    virtual std::unique_ptr<Zk4DruckenCls> Erzeugen() { return nullptr; }
+
+    static DokumentDruckerQuelle& current() { return ProcessWide<DokumentDruckerQuelle>::get(); }
+};
+
+}  // namespace zk
