@@ -29,7 +29,7 @@ const QString kModul = QStringLiteral("modZk4_01");
 const QString kKnoepfe = QStringLiteral("1100");  // cancel and retry
 
 // A quote file above five records holds a quote: the project is converted.
-constexpr qint64 kLeereAnboteDatei = 5 * 512;
+constexpr qint64 kLeereAnboteDatei = 5 * GLTyp::AnbotKopf::kSize;
 
 // Blocks of the continuation file: the fixed part, the owner key (the
 // document number) and the payload, which for a positions chain is one

@@ -218,4 +218,42 @@ TEST_F(ConvertToV2007, AFileAnotherDeskHoldsStopsBeforeAnyFileIsDeletedOrRenamed
     EXPECT_EQ(eintraege(datei(".Zk4PRJ")), QStringList({"Bau.Z3A", "Bau.Z3F", "Bau.Z5A", "Bau.Z5R"}));
 }
 
+// The answerer that runs `danach` once the backup has been reported.
+class NachDerSicherung : public zk::test::ScriptedInteraction {
+public:
+    int messageBox(const zk::MessageRequest& request) override {
+        const int antwort = ScriptedInteraction::messageBox(request);
+        if (request.text.contains(QStringLiteral("erfolgreich durchgeführt")) && danach) danach();
+        return antwort;
+    }
+    std::function<void()> danach;
+};
+
+TEST_F(ConvertToV2007, AFileThatCannotBeDeletedStopsBeforeAnyRename) {
+    {
+        const ProjectTest::Immutable probe(folder());
+        if (!probe.ok()) GTEST_SKIP() << "the file system cannot mark folders immutable";
+    }
+    aktuelleDatei(".Z5A");
+    aktuelleDatei(".Z5G");
+    WriteFile(datei(".Z3A"), QByteArray(6 * 512, 'o'));
+    alteFolgedatei({Block('A', "*12")});
+    const QMap<QString, QByteArray> vorher = ordner();
+
+    zk::InteractionSlot::Scope<NachDerSicherung> antworten;
+    std::optional<ProjectTest::Immutable> fest;
+    antworten->danach = [&] { fest.emplace(folder()); };
+    antworten->expectMessage(QStringLiteral("Konvertierung beginnen?"), zk::MsgAnswer::vbYes);
+    antworten->expectMessage(QStringLiteral("wurde erfolgreich durchgeführt !"));
+    antworten->expectMessage(QStringLiteral("die Datei '") + datei(".Z5A") +
+                             QStringLiteral("' ließ sich nicht löschen. Die Sicherung '") + datei(".Zk4PRJ"));
+    const bool ergebnis = modZk4_01::ConvertToV2007();
+    ASSERT_TRUE(fest && fest->ok());
+    fest.reset();
+    EXPECT_FALSE(ergebnis);
+    QMap<QString, QByteArray> nachher = ordner();
+    nachher.remove(QStringLiteral("Bau.Zk4PRJ"));
+    EXPECT_EQ(nachher, vorher) << "nothing deleted, nothing renamed";
+}
+
 }  // namespace ConvertToV2007TestDetail

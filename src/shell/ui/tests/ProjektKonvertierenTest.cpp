@@ -1,6 +1,7 @@
 // Bearbeiten -> "&Anbote" on a project of the previous file generation: the
 // conversion is asked for and runs after the backup, then the first quote is
 // offered.
+#include <QDir>
 #include <QMdiArea>
 
 #include "base/core/FieldPacking.h"
@@ -33,6 +34,17 @@ QByteArray PositionsBlock(const QByteArray& artNr) {
     return b.leftJustified(160, '\0');
 }
 
+// The answerer that notes, per message, whether the main window took input.
+class Beobachter : public zk::test::ScriptedInteraction {
+public:
+    int messageBox(const zk::MessageRequest& request) override {
+        gesperrt.append(haupt && !haupt->isEnabled());
+        return ScriptedInteraction::messageBox(request);
+    }
+    QWidget* haupt = nullptr;
+    QList<bool> gesperrt;
+};
+
 class ProjektKonvertieren : public zk::test::MainWindowFixture {
 protected:
     void SetUp() override {
@@ -63,10 +75,24 @@ TEST_F(ProjektKonvertieren, TheQuoteListConvertsTheProjectThenOffersTheFirstQuot
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    ui().expectMessage(QStringLiteral("Konvertierung beginnen?"), zk::MsgAnswer::vbYes);
-    ui().expectMessage(QStringLiteral("wurde erfolgreich durchgeführt !"));
-    ui().expectMessage(QStringLiteral("noch kein Angebot,"), zk::MsgAnswer::vbCancel);
-    w.entry(QStringLiteral("menBA"), 0)->trigger();
+    QAction* anbote = w.entry(QStringLiteral("menBA"), 0);
+    zk::InteractionSlot::Scope<Beobachter> antworten;
+    antworten->haupt = &w;
+    const QStringList dateien = QDir(folder()).entryList(QDir::Files, QDir::Name);
+
+    // Declined: no list, nothing changed, the main window takes input again.
+    antworten->expectMessage(QStringLiteral("Konvertierung beginnen?"), zk::MsgAnswer::vbNo);
+    anbote->trigger();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files, QDir::Name), dateien);
+
+    antworten->expectMessage(QStringLiteral("Konvertierung beginnen?"), zk::MsgAnswer::vbYes);
+    antworten->expectMessage(QStringLiteral("wurde erfolgreich durchgeführt !"));
+    antworten->expectMessage(QStringLiteral("noch kein Angebot,"), zk::MsgAnswer::vbCancel);
+    anbote->trigger();
+    EXPECT_EQ(antworten->gesperrt, QList<bool>({true, true, true, false}))
+        << "the main window takes no input while the conversion runs";
 
     EXPECT_TRUE(zk::Exist(path(QStringLiteral("P1.Zk4PRJ"))));
     EXPECT_FALSE(zk::Exist(path(QStringLiteral("P1.Z3A"))));
