@@ -82,33 +82,45 @@ bool Umbenennen(const QString& von, const QString& nach) {
     }
 }
 
+// True while the project has its old quote file and no quote in the current one.
+bool NochZuKonvertieren(const QString& projekt) {
+    return zk::FileSize(projekt + QStringLiteral(".Z5A")) <= kLeereAnboteDatei &&
+           zk::Exist(projekt + QStringLiteral(".Z3A"));
+}
+
+enum class Tausch { Getauscht, Erledigt, Gescheitert };
+
 // Puts the previous generation's files in the place of the current ones:
 // every file of both generations is claimed first, so a file another desk
-// holds stops the conversion before anything changed; the current files go
+// holds stops the conversion before anything changed. Under the claims the
+// project is looked at again: another desk may have converted it while the
+// questions were open (Erledigt, nothing touched). Then the current files go
 // (the backup holds them), and only when all of them are gone do the old
 // files get their new names.
-bool DateienTauschen(const QString& projekt, const QString& sicherung) {
+Tausch DateienTauschen(const QString& projekt, const QString& sicherung) {
     ProjektDateien::Claims aktuelle(ProjektDateien::Vorhandene(projekt, Endungen(false)));
     if (!aktuelle.ok()) {
         ProjektDateien::MeldeVerweigert(projekt, aktuelle);
-        return false;
+        return Tausch::Gescheitert;
     }
     ProjektDateien::Claims alte(ProjektDateien::Vorhandene(projekt, Endungen(true)));
     if (!alte.ok()) {
         ProjektDateien::MeldeVerweigert(projekt, alte);
-        return false;
+        return Tausch::Gescheitert;
     }
+    if (!NochZuKonvertieren(projekt)) return Tausch::Erledigt;
     const QStringList geblieben = aktuelle.entfernen();
     if (!geblieben.isEmpty()) {
         zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(27956), {projekt, geblieben.first(), sicherung}),
                    zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
-        return false;
+        return Tausch::Gescheitert;
     }
     for (const Paar& p : kPaare) {
         const QString alt = projekt + QString::fromLatin1(p.alt);
-        if (zk::Exist(alt) && !Umbenennen(alt, projekt + QString::fromLatin1(p.neu))) return false;
+        if (zk::Exist(alt) && !Umbenennen(alt, projekt + QString::fromLatin1(p.neu)))
+            return Tausch::Gescheitert;
     }
-    return true;
+    return Tausch::Getauscht;
 }
 
 // Converts the position lines of the continuation file, block by block.
@@ -173,9 +185,7 @@ bool ConvertToV2007() {
     namespace D = ConvertToV2007Detail;
     const D::Ausgang ausgang;
     const QString projekt = zk::currentProject().gProjekt;
-    if (zk::FileSize(projekt + QStringLiteral(".Z5A")) > D::kLeereAnboteDatei ||
-        !zk::Exist(projekt + QStringLiteral(".Z3A")))
-        return true;
+    if (!D::NochZuKonvertieren(projekt)) return true;
 
     const QString frage = QStringLiteral(
         "Für die aktuelle Programmversion ist eine Konvertierung notwendig!\r\n"
@@ -193,7 +203,12 @@ bool ConvertToV2007() {
     // interrupted conversion they may hold documents of their own.
     if (!ProjektSichern(ordner, name, D::Endungen(true) + D::Endungen(false), false)) return false;
     const QString sicherung = ordner + name + QStringLiteral(".Zk4PRJ");
-    return D::DateienTauschen(projekt, sicherung) && D::BloeckeUmstellen(projekt);
+    switch (D::DateienTauschen(projekt, sicherung)) {
+        case D::Tausch::Erledigt: return true;
+        case D::Tausch::Getauscht: return D::BloeckeUmstellen(projekt);
+        case D::Tausch::Gescheitert: break;
+    }
+    return false;
 }
 
 }  // namespace modZk4_01

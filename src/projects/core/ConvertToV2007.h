@@ -15,7 +15,8 @@
 
 namespace modZk4_01 {
 
-// True when the project may be used: nothing to convert, or converted. False
+// True when the project may be used: nothing to convert, converted, or
+// converted by another desk while the questions were open. False
 // when the user declined, the backup was not written, a file could not be
 // claimed or deleted (all renamed files stay as they were), or the
 // continuation file could not be converted. Asks and reports itself.

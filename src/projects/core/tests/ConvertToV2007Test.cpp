@@ -256,4 +256,23 @@ TEST_F(ConvertToV2007, AFileThatCannotBeDeletedStopsBeforeAnyRename) {
     EXPECT_EQ(nachher, vorher) << "nothing deleted, nothing renamed";
 }
 
+TEST_F(ConvertToV2007, AProjectAnotherDeskConvertedMeanwhileIsLeftAsItIs) {
+    aktuelleDatei(".Z5A");
+    WriteFile(datei(".Z3A"), QByteArray(6 * 512, 'o'));
+    alteFolgedatei({Block('A', "*12")});
+    QMap<QString, QByteArray> danach;
+
+    zk::InteractionSlot::Scope<NachDerSicherung> antworten;
+    antworten->danach = [&] {
+        // The other desk's conversion, finished while this one made its backup.
+        ASSERT_TRUE(QFile::remove(datei(".Z5A")) && QFile::rename(datei(".Z3A"), datei(".Z5A")));
+        ASSERT_TRUE(QFile::rename(datei(".Z3F"), datei(".Z5F")));
+        danach = ordner();
+    };
+    antworten->expectMessage(QStringLiteral("Konvertierung beginnen?"), zk::MsgAnswer::vbYes);
+    antworten->expectMessage(QStringLiteral("wurde erfolgreich durchgeführt !"));
+    EXPECT_TRUE(modZk4_01::ConvertToV2007());
+    EXPECT_EQ(ordner(), danach) << "its files are neither deleted nor converted twice";
+}
+
 }  // namespace ConvertToV2007TestDetail
