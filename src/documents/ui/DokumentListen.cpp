@@ -53,21 +53,24 @@ void KindFensterZeigen(const QString& klasse) {
     rahmen->show();
 }
 
-// The main window takes no input from the start of a conversion to its end;
-// the questions and messages it shows come up enabled above it.
+// The main window takes no input from the start of a conversion to its end
+// (and is given back as it was); the questions and messages the conversion
+// shows are made while it is locked and so come up enabled above it.
 class HauptfensterGesperrt {
 public:
-    HauptfensterGesperrt() : fenster_(zk::HauptfensterWidget()) {
-        if (fenster_) fenster_->setEnabled(false);
+    HauptfensterGesperrt()
+        : fenster_(zk::HauptfensterWidget()), warAktiv_(fenster_ && fenster_->isEnabled()) {
+        if (warAktiv_) fenster_->setEnabled(false);
     }
     ~HauptfensterGesperrt() {
-        if (fenster_) fenster_->setEnabled(true);
+        if (fenster_ && warAktiv_) fenster_->setEnabled(true);
     }
     HauptfensterGesperrt(const HauptfensterGesperrt&) = delete;
     HauptfensterGesperrt& operator=(const HauptfensterGesperrt&) = delete;
 
 private:
     QPointer<QWidget> fenster_;
+    bool warAktiv_;
 };
 
 bool Konvertieren() {
