@@ -10,7 +10,9 @@
 
 namespace modZk4_01 {
 
-qint16 ErstesDokumentAnlegen(qint16 art, const NummerAbfrage& nummerAbfrage) {
+qint16 ErstesDokumentAnlegen(qint16 art, const Konvertierung& konvertierung,
+                             const NummerAbfrage& nummerAbfrage) {
+    if (konvertierung && !konvertierung()) return 0;
     const DokumentArtInfo* info = DokumentArtVon(art);
     if (!info) return 0;
     QString datei = zk::currentProject().gProjekt + QString::fromLatin1(info->endung);

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include "base/platform/Interaction.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
+#include "projects/core/ConvertToV2007.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -51,10 +53,35 @@ void KindFensterZeigen(const QString& klasse) {
     rahmen->show();
 }
 
+// The main window takes no input from the start of a conversion to its end
+// (and is given back as it was); the questions and messages the conversion
+// shows are made while it is locked and so come up enabled above it.
+class HauptfensterGesperrt {
+public:
+    HauptfensterGesperrt()
+        : fenster_(zk::HauptfensterWidget()), warAktiv_(fenster_ && fenster_->isEnabled()) {
+        if (warAktiv_) fenster_->setEnabled(false);
+    }
+    ~HauptfensterGesperrt() {
+        if (fenster_ && warAktiv_) fenster_->setEnabled(true);
+    }
+    HauptfensterGesperrt(const HauptfensterGesperrt&) = delete;
+    HauptfensterGesperrt& operator=(const HauptfensterGesperrt&) = delete;
+
+private:
+    QPointer<QWidget> fenster_;
+    bool warAktiv_;
+};
+
+bool Konvertieren() {
+    const HauptfensterGesperrt gesperrt;
+    return ConvertToV2007();
+}
+
 }  // namespace DokumentListenDetail
 
 qint16 ErstesDokumentAnlegen(qint16 art) {
-    return ErstesDokumentAnlegen(art, [](const QString& prompt) {
+    return ErstesDokumentAnlegen(art, DokumentListenDetail::Konvertieren, [](const QString& prompt) {
         qint16 ok = 0;
         return FreieFormel::InputBoxZeigen(QString(), prompt, QStringLiteral("0001"), 10, QStringLiteral("M"),
                                            ok);

@@ -1,9 +1,11 @@
 #include "projects/core/TqZipCls.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryFile>
 
 #include <memory>
@@ -22,6 +24,22 @@ namespace TqZipClsDetail {
 QString MitSlash(const QString& pfad) {
     return pfad.isEmpty() || pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
 }
+
+// The busy pointer for the life of the guard, where there is a pointer.
+class Sanduhr {
+public:
+    Sanduhr() : aktiv_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (aktiv_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Sanduhr() {
+        if (aktiv_) QGuiApplication::restoreOverrideCursor();
+    }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+private:
+    bool aktiv_;
+};
 
 }  // namespace TqZipClsDetail
 
@@ -149,6 +167,7 @@ bool TqZipCls::ZipFerroxPrj(QString strBasePath, const QStringList& strFiles, co
     strBasePath = TqZipClsDetail::MitSlash(strBasePath);
     preservePaths_ = false;
     LockRecordFiles = true;
+    const TqZipClsDetail::Sanduhr sanduhr;
     return ZipFiles(strBasePath, strFiles, strZipFileName, bDeleteZippedFiles, true, true) == kOk;
 }
 

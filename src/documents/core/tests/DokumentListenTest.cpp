@@ -24,6 +24,9 @@ namespace DokumentListenTestDetail {
 
 using modZk4_01::DokumentArtInfo;
 
+// The conversion step of a project with nothing to convert.
+bool Konvertiert() { return true; }
+
 class ErstesDokument : public zk::test::Fixture {
 protected:
     void SetUp() override { zk::currentProject().gProjekt = path(QStringLiteral("Bau")); }
@@ -85,7 +88,7 @@ TEST_F(ErstesDokument, AsksPerKindAndWritesTheNewHeaderAsRecordSix) {
         }
         ui().expectMessage(QString::fromUtf8(c.frage), zk::MsgAnswer::vbOK);
         prompts.clear();
-        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(c.art, antwort(QStringLiteral("0001"))), -1);
+        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(c.art, Konvertiert, antwort(QStringLiteral("0001"))), -1);
         ASSERT_EQ(prompts, QStringList{QString::fromUtf8(c.prompt)});
         EXPECT_EQ(ui().shownMessages().back().title, QStringLiteral("Achtung"));
         EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbOKCancel | zk::MsgStyle::vbExclamation);
@@ -114,34 +117,73 @@ TEST_F(ErstesDokument, AsksPerKindAndWritesTheNewHeaderAsRecordSix) {
         EXPECT_EQ(letzter, 6);
 
         // Now the file holds a document: no question, nothing written.
-        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(c.art, antwort(QStringLiteral("0002"))), -1);
+        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(c.art, Konvertiert, antwort(QStringLiteral("0002"))), -1);
         EXPECT_EQ(zk::test::ReadFile(datei(a)), bytes);
+    }
+}
+
+// The conversion runs first, whatever the file holds; when it answers false
+// nothing else happens. Otherwise the size alone decides: a missing file and
+// one record short of six ask, six records pass.
+TEST_F(ErstesDokument, TheConversionComesFirstAndAFalseOpensNoList) {
+    for (const DokumentArtInfo& a : modZk4_01::DokumentArten()) {
+        for (const int saetze : {-1, 5, 6}) {
+            for (const bool konvertiert : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 records, converted %3")
+                                 .arg(QString::fromUtf8(a.wort))
+                                 .arg(saetze)
+                                 .arg(konvertiert)
+                                 .toStdString());
+                QFile::remove(datei(a));
+                if (saetze >= 0) anlegen(a, saetze, 'x');
+                const QByteArray vorher = zk::test::ReadFile(datei(a));
+                int laeufe = 0;
+                const auto konvertierung = [&] {
+                    ++laeufe;
+                    EXPECT_EQ(zk::test::ReadFile(datei(a)), vorher) << "before anything else";
+                    return konvertiert;
+                };
+                const bool frage = konvertiert && saetze < 6;
+                if (frage) ui().expectMessage(QString::fromUtf8(a.keinWort), zk::MsgAnswer::vbCancel);
+                prompts.clear();
+                EXPECT_EQ(
+                    modZk4_01::ErstesDokumentAnlegen(a.art, konvertierung, antwort(QStringLiteral("1"))),
+                    konvertiert && saetze == 6 ? -1 : 0);
+                EXPECT_EQ(laeufe, 1);
+                EXPECT_TRUE(prompts.isEmpty());
+                EXPECT_EQ(zk::Exist(datei(a)), saetze > 0);
+                EXPECT_EQ(zk::test::ReadFile(datei(a)), vorher);
+                ui().verifyAllUsed();
+            }
+        }
     }
 }
 
 TEST_F(ErstesDokument, CancelAndAnEmptyNumberOpenNoList) {
     const DokumentArtInfo& termin = *modZk4_01::DokumentArtVon(5);
     ui().expectMessage(QStringLiteral("keinen Termin,"), zk::MsgAnswer::vbCancel);
-    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(5, antwort(QStringLiteral("0001"))), 0);
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(5, Konvertiert, antwort(QStringLiteral("0001"))), 0);
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_FALSE(zk::Exist(datei(termin))) << "nothing made before the answer";
 
     ui().expectMessage(QStringLiteral("keinen Termin,"), zk::MsgAnswer::vbOK);
-    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(5, antwort(std::nullopt)), 0);
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(5, Konvertiert, antwort(std::nullopt)), 0);
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_EQ(zk::FileSize(datei(termin)), 5 * 768) << "the file stays with its reserved records only";
 
-    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(0, antwort(QStringLiteral("1"))), 0);
-    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(7, antwort(QStringLiteral("1"))), 0);
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(0, Konvertiert, antwort(QStringLiteral("1"))), 0);
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(7, Konvertiert, antwort(QStringLiteral("1"))), 0);
 }
 
 TEST_F(ErstesDokument, OnlyTheFileSizeSaysWhetherADocumentExists) {
     const DokumentArtInfo& rechnung = *modZk4_01::DokumentArtVon(2);
     anlegen(rechnung, 6, '\0');
-    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, antwort(QStringLiteral("1"))), -1) << "5376 bytes hold one";
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, Konvertiert, antwort(QStringLiteral("1"))), -1)
+        << "5376 bytes hold one";
     zk::test::WriteFile(datei(rechnung), QByteArray(5375, '\0'));
     ui().expectMessage(QStringLiteral("keine Rechnung,"), zk::MsgAnswer::vbCancel);
-    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, antwort(QStringLiteral("1"))), 0) << "5375 bytes hold none";
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, Konvertiert, antwort(QStringLiteral("1"))), 0)
+        << "5375 bytes hold none";
 }
 
 TEST_F(ErstesDokument, AnotherCopysFirstDocumentMadeWhileTheNumberIsAskedForStays) {
@@ -158,13 +200,13 @@ TEST_F(ErstesDokument, AnotherCopysFirstDocumentMadeWhileTheNumberIsAskedForStay
                 zk::test::InteractionScope ui;
                 ui->expectMessage(QStringLiteral("kein Angebot,"), zk::MsgAnswer::vbOK);
                 return modZk4_01::ErstesDokumentAnlegen(
-                           1, [](const QString&) { return QStringLiteral("0001"); }) == -1
+                           1, Konvertiert, [](const QString&) { return QStringLiteral("0001"); }) == -1
                            ? 0
                            : 1;
             });
             return QString::fromLatin1(nummer);
         };
-        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(1, frage), -1);
+        EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(1, Konvertiert, frage), -1);
         ASSERT_EQ(anderer, 0) << "the other copy made its first quote";
 
         const QByteArray bytes = zk::test::ReadFile(datei(anbot));
