@@ -29,9 +29,10 @@ public:
     // Record `n` as a record of type T (T::kSize at most the record length).
     template <class T>
     std::optional<T> satz(qint64 n) const {
-        std::optional<QByteArray> b = bytes(n);
-        if (!b) return std::nullopt;
-        return T::fromBytes(b->left(T::kSize));
+        static_assert(T::kSize > 0);
+        if (n < 1 || n > saetze() || T::kSize > laenge_) return std::nullopt;
+        // The record is read where it stands in the file's bytes.
+        return T::fromBytes(QByteArray::fromRawData(bytes_.constData() + (n - 1) * laenge_, T::kSize));
     }
     // The last record a directory file counts in record 1, cut to the whole
     // records there are; 0 when it holds no data record.

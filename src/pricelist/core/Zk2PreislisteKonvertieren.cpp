@@ -45,10 +45,8 @@ GLTyp::PLSatz Artikel(const P::Zk2Artikel& alt) {
     GLTyp::PLSatz s;
     GLTyp::ArtikelLLeeren(s);
     s.ArtNr = alt.ArtNr;
-    QString bez = alt.ArtBez;
-    s.ArtBez = BIBModul01::OemAnsi(1, bez);
-    QString eh = alt.EH;
-    s.EH = BIBModul01::OemAnsi(1, eh);
+    s.ArtBez = P::Zk2AusOem(alt.ArtBez);
+    s.EH = P::Zk2AusOem(alt.EH);
     s.Lo = alt.Lo;
     s.So = alt.So;
     s.RGr = alt.RGr;
@@ -63,10 +61,9 @@ QStringList RabattZeilen(const P::Zk2Datei& rab) {
     const qint64 bis = std::min<qint64>(kLetzteGruppe, rab.saetze());
     for (qint64 n = 2; n <= bis; ++n) {
         const P::Zk2Rabatt alt = *rab.satz<P::Zk2Rabatt>(n);
-        QString name = alt.Name;
         GLTyp::PLGruppe g;
         g.Nr = static_cast<qint16>(n - 1);
-        g.Bez = BIBModul01::OemAnsi(1, name);
+        g.Bez = P::Zk2AusOem(alt.Name);
         g.Proz = alt.Proz;
         if (g.Bez.isEmpty() && g.Proz == 0) continue;
         zeilen << zk::FromAnsi(g.toBytes()).leftJustified(P::kGruppenZeile, QLatin1Char(' '));
@@ -99,13 +96,17 @@ struct Ziel {
 };
 
 // Writes the articles; false at the first failure. `sortiert` tells whether
-// their numbers came in key order.
+// their numbers came in key order. The records go behind the header's count
+// in runs of up to 1 MiB; the count is raised once they all stand.
 bool ArtikelSchreiben(const P::Zk2Datei& zs, const P::Zk2Datei& zsf, Ziel& ziel, qint32 letzter,
                       bool& sortiert) {
+    constexpr qint32 kLauf = (1024 * 1024) / P::kZmpSatzLaenge;
     zk::Progress& fortschritt = zk::Progress::current();
     fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, 2, letzter, QString());
     sortiert = true;
     QByteArray vorige;
+    QByteArray lauf;
+    qint32 laufStart = 2;
     bool ok = true;
     for (qint32 c = 2; c <= letzter && ok; ++c) {
         if (c % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, c, 0, QString());
@@ -116,11 +117,17 @@ bool ArtikelSchreiben(const P::Zk2Datei& zs, const P::Zk2Datei& zsf, Ziel& ziel,
                                                       ziel.hoechster, true);
         neu.PtrAnm = modZk4_01::Zk2LangtextUebernehmen(QStringLiteral("A"), alt.PtrAnm, nr, zsf, ziel.zmf,
                                                        ziel.hoechster, false);
+        ok = neu.PtrTx >= 0 && neu.PtrAnm >= 0;
         const QByteArray bytes = neu.toBytes();
         const QByteArray key = bytes.mid(P::kArtNrOffset, P::kArtNrLaenge);
         if (c > 2 && key < vorige) sortiert = false;
         vorige = key;
-        ok = neu.PtrTx >= 0 && neu.PtrAnm >= 0 && zk::storage::PutRecord(ziel.zmp, c, bytes).ok();
+        lauf += bytes;
+        if (ok && (c - laufStart + 1 == kLauf || c == letzter)) {
+            ok = zk::storage::PutBytes(ziel.zmp, qint64(laufStart - 1) * P::kZmpSatzLaenge, lauf).ok();
+            lauf.clear();
+            laufStart = c + 1;
+        }
     }
     fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     return ok && BIBModul01::DB_PutIndex(std::max<qint32>(letzter, 1), ziel.zmp);

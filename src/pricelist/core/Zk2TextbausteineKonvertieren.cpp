@@ -69,8 +69,7 @@ bool Schreiben(const P::Zk2Datei& zt, const P::Zk2Datei& ztf, Bibliothek& ziel, 
         GLTyp::TBVSatz neu;
         GLTyp::TBVSatzLeeren(neu);
         neu.Nr = alt.Nr;
-        QString titel = alt.Titel;
-        neu.Bez = BIBModul01::OemAnsi(1, titel);
+        neu.Bez = P::Zk2AusOem(alt.Titel);
         neu.Datum = heute;
         neu.Verwendung[0] = -1;
         neu.TxPtr = modZk4_01::Zk2TextbausteinUebernehmen(QStringLiteral("T"), alt.TxPtr, alt.Nr, ztf,

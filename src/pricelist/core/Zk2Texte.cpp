@@ -1,5 +1,7 @@
 #include "pricelist/core/Zk2Texte.h"
 
+#include <algorithm>
+
 #include "base/core/PrintSettings.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
@@ -37,6 +39,7 @@ QString TrailingBlanksCut(QString s) {
 
 // Characters that would change the structure of the RTF around them.
 QString RtfSicher(const QString& s) {
+    if (!s.contains(u'\\') && !s.contains(u'{') && !s.contains(u'}')) return s;
     QString out;
     out.reserve(s.size());
     for (QChar c : s) {
@@ -63,6 +66,17 @@ qint32 Schreiben(qint16 breite, const QString& art, const QString& schluessel, Q
 
 namespace zk::pricelist {
 
+QString Zk2AusOem(QString text) {
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) return BIBModul01::OemAnsi(1, text, QStringLiteral("LR"));
+    // Below code 128 both code pages agree: only the blanks go.
+    qsizetype von = 0;
+    qsizetype bis = text.size();
+    while (von < bis && text.at(von) == u' ') ++von;
+    while (bis > von && text.at(bis - 1) == u' ') --bis;
+    return text.mid(von, bis - von);
+}
+
 QStringList Zk2KetteLesen(const Zk2Datei& datei, Zk2TextArt art, qint32 start) {
     namespace D = Zk2TexteDetail;
     return art == Zk2TextArt::Artikel ? D::Lesen<Zk2TextZeile>(datei, start)
@@ -70,13 +84,19 @@ QStringList Zk2KetteLesen(const Zk2Datei& datei, Zk2TextArt art, qint32 start) {
 }
 
 QString Zk2RtfRahmen(const QString& text) {
-    QString rtf = QStringLiteral("{\\rtf1\\ansi \\deff0{\\fonttbl{\\f0\\fswiss ") +
-                  printSettings().glPPLTxtFont +
-                  QStringLiteral(
-                      ";}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}"
-                      "\\deftab10206\\plain \\f0 \\fs20 \\pard\\li1701 \\ri2551 \\sl200 ");
-    for (int tab = 10206; tab <= 24948; tab += 1134) rtf += QStringLiteral("\\tx%1 ").arg(tab);
-    return rtf + text + u'}';
+    static constexpr QStringView kKopf1 = u"{\\rtf1\\ansi \\deff0{\\fonttbl{\\f0\\fswiss ";
+    static constexpr QStringView kKopf2 =
+        u";}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}\\deftab10206\\plain \\f0 "
+        u"\\fs20 \\pard\\li1701 \\ri2551 \\sl200 ";
+    // Tab stops every 1134 twips from 10206 to 24948.
+    static constexpr QStringView kTabs =
+        u"\\tx10206 \\tx11340 \\tx12474 \\tx13608 \\tx14742 \\tx15876 \\tx17010 \\tx18144 \\tx19278 "
+        u"\\tx20412 \\tx21546 \\tx22680 \\tx23814 \\tx24948 ";
+    const QString& schrift = printSettings().glPPLTxtFont;
+    QString rtf;
+    rtf.reserve(kKopf1.size() + schrift.size() + kKopf2.size() + kTabs.size() + text.size() + 1);
+    rtf.append(kKopf1).append(schrift).append(kKopf2).append(kTabs).append(text).append(u'}');
+    return rtf;
 }
 
 }  // namespace zk::pricelist
@@ -94,7 +114,7 @@ QString Zk2ZeilenVerbinden(const QStringList& zeilen, bool rtf, bool oemLassen) 
         zeile = D::TrailingBlanksCut(zeile);
         zeile.replace(D::kAbsatzZk2, D::kZeilenVorschub);
         const bool strich = zeile.startsWith(u'-');
-        if (!oemLassen) zeile = BIBModul01::OemAnsi(1, zeile, QStringLiteral("LR"));
+        if (!oemLassen) zeile = zk::pricelist::Zk2AusOem(zeile);
         const bool letzte = j == zeilen.size() - 1;
         const QChar naechstes = letzte || zeilen.at(j + 1).isEmpty() ? QChar() : zeilen.at(j + 1).at(0);
         if (zeile.endsWith(u'-') && (letzte || (naechstes >= u'a' && naechstes <= u'z')))

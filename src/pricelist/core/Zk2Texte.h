@@ -22,6 +22,10 @@ inline constexpr int kZk2MaxZeilen = 1000;
 // of the file, up to kZk2MaxZeilen lines.
 QStringList Zk2KetteLesen(const Zk2Datei& datei, Zk2TextArt art, qint32 start);
 
+// A text of the old files in the Windows code page, blanks trimmed on both
+// sides (BIBModul01::OemAnsi in direction 1).
+QString Zk2AusOem(QString text);
+
 // A joined text in the frame of converted long texts: font glPPLTxtFont at
 // 10 points, indents 1701 and 2551 twips, line spacing 200, tab stops every
 // 1134 twips from 10206 to 24948.
