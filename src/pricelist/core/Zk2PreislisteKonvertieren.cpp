@@ -71,14 +71,20 @@ QStringList RabattZeilen(const P::Zk2Datei& rab) {
     return zeilen;
 }
 
-// The open target files; closed on destruction.
+// The open target files; closed on destruction. The .ZMP is held with the
+// write lock: a second copy converting into the same list meanwhile cannot
+// open it for writing.
 struct Ziel {
     explicit Ziel(const QString& prefix) {
         QString zmpPfad = prefix + QStringLiteral(".ZMP");
         QString zmfPfad = prefix + QStringLiteral(".ZMF");
-        qint32 last = 0;
-        BIBModul01::DB_Open(zmpPfad, 101, zmp, last, zmpWarOffen);
+        BIBModul01::DB_Open(zmpPfad, 103, zmp, last, zmpWarOffen);
         if (zmp > 0) BIBModul01::DB_Open(zmfPfad, 201, zmf, hoechster, zmfWarOffen);
+    }
+    // Articles that came while the list was not yet held (another copy's).
+    bool hatArtikel() const {
+        qint64 groesse = 0;
+        return last > 1 || !zk::storage::ChannelFileSize(zmp, groesse).ok() || groesse > P::kZmpSatzLaenge;
     }
     ~Ziel() {
         BIBModul01::DB_Close(zmf, zmfWarOffen);
@@ -89,6 +95,7 @@ struct Ziel {
     bool offen() const { return zmp > 0 && zmf > 0; }
 
     qint16 zmp = 0;
+    qint32 last = 0;
     bool zmpWarOffen = false;
     qint16 zmf = 0;
     qint32 hoechster = 0;
@@ -180,6 +187,10 @@ Zk2Ergebnis Zk2PreislisteUebernehmen(const QString& zs, const QString& ziel) {
     bool ok = false;
     {
         D::Ziel z(ziel);
+        if (z.offen() && z.hatArtikel()) {
+            D::Melden(93704, ziel);
+            return Zk2Ergebnis::Abgelehnt;
+        }
         ok = z.offen() && D::ArtikelSchreiben(artikel, texte, z, letzter, sortiert) &&
              D::RabattGruppenSchreiben(rabatt, z);
     }

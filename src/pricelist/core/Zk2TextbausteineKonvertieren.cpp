@@ -31,14 +31,19 @@ void Melden(int text, const QString& wert) {
                zk::Txt(93442));
 }
 
-// The open library; closed on destruction.
+// The open library; closed on destruction. The directory is held with the
+// write lock, so no second copy converts into it meanwhile.
 struct Bibliothek {
     explicit Bibliothek(const QString& prefix) {
         QString tbvPfad = prefix + QStringLiteral(".TBV");
         QString tbfPfad = prefix + QStringLiteral(".TBF");
-        qint32 last = 0;
-        BIBModul01::DB_Open(tbvPfad, 101, tbv, last, tbvWarOffen);
+        BIBModul01::DB_Open(tbvPfad, 103, tbv, last, tbvWarOffen);
         if (tbv > 0) BIBModul01::DB_Open(tbfPfad, 201, tbf, hoechster, tbfWarOffen);
+    }
+    // Modules that came while the library was not yet held (another copy's).
+    bool hatModule() const {
+        qint64 groesse = 0;
+        return last > 1 || !zk::storage::ChannelFileSize(tbv, groesse).ok() || groesse > kLeererTbv;
     }
     ~Bibliothek() {
         BIBModul01::DB_Close(tbf, tbfWarOffen);
@@ -49,6 +54,7 @@ struct Bibliothek {
     bool offen() const { return tbv > 0 && tbf > 0; }
 
     qint16 tbv = 0;
+    qint32 last = 0;
     bool tbvWarOffen = false;
     qint16 tbf = 0;
     qint32 hoechster = 0;
@@ -110,6 +116,10 @@ Zk2Ergebnis Zk2TextbausteineUebernehmen(const QString& quelle, const QString& zi
     bool ok = false;
     {
         D::Bibliothek b(ziel);
+        if (b.offen() && b.hatModule()) {
+            D::Melden(93706, ziel);
+            return Zk2Ergebnis::Abgelehnt;
+        }
         ok = b.offen() && D::Schreiben(zt, ztf, b, letzter, sortiert);
     }
     if (ok && !sortiert) {

@@ -2,6 +2,8 @@
 // the chain reader on damaged files, the article records and chains written,
 // the discount groups with gaps, the refusals, a short source file, the
 // article dates, and old records out of key order.
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
@@ -249,6 +251,59 @@ TEST_F(Zk2Liste, AShortSourceIsReadAsFarAsWholeRecordsGo) {
     QFile::remove(zs());
     ui().expectMessage(QStringLiteral("kann nicht gelesen werden"));
     EXPECT_EQ(konvertieren(), P::Zk2Ergebnis::Fehlgeschlagen);
+}
+
+TEST_F(Zk2Liste, ASecondCopyCannotConvertIntoTheListTheFirstHolds) {
+    zk::test::WriteFile(zs(), Zk2Test::ZsDatei({Zk2Test::Artikel(QStringLiteral("1"), QStringLiteral("x"))}));
+    zk::test::WriteFile(ziel() + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
+    const QByteArray vorher = zmp();
+    // The first copy holds the list as its conversion does, or as any writer does.
+    for (qint16 modus : {qint16(103), qint16(101)}) {
+        SCOPED_TRACE(modus);
+        QString p = ziel() + QStringLiteral(".ZMP");
+        qint16 kanal = 0;
+        qint32 last = 0;
+        bool w = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(p, modus, kanal, last, w));
+        const int zweite = StoreTest::InChild([this] {
+            zk::test::InteractionScope antworten;
+            antworten->expectMessage(QStringLiteral("nicht vollständig konvertiert"));
+            const P::Zk2Ergebnis e = P::Zk2PreislisteUebernehmen(zs(), ziel());
+            return static_cast<int>(e) * 10 + static_cast<int>(antworten->shownMessages().size());
+        });
+        BIBModul01::DB_Close(kanal, w);
+        EXPECT_EQ(zweite, static_cast<int>(P::Zk2Ergebnis::Fehlgeschlagen) * 10 + 1);
+        EXPECT_EQ(zmp(), vorher);
+        EXPECT_FALSE(QFile::exists(ziel() + QStringLiteral(".ZMF")));
+    }
+    EXPECT_EQ(konvertieren(), P::Zk2Ergebnis::Konvertiert);
+}
+
+TEST_F(Zk2Liste, FilesOfAnyBytesGiveNoMoreRecordsThanTheyHold) {
+    QRandomGenerator zufall(4711);
+    auto bytes = [&zufall](int hoechstens) {
+        QByteArray b(zufall.bounded(hoechstens), '\0');
+        for (char& c : b) c = static_cast<char>(zufall.bounded(256));
+        return b;
+    };
+    for (int runde = 0; runde < 20; ++runde) {
+        SCOPED_TRACE(runde);
+        QByteArray alt = bytes(40 * 192);
+        if (alt.size() >= 2 && runde % 2 == 0) alt.replace(0, 2, zk::MKI(qint16(zufall.bounded(60))));
+        zk::test::WriteFile(zs(), alt);
+        // Text records whose links point mostly into the file.
+        QByteArray zsf = bytes(200 * 59);
+        for (qsizetype at = 4; at + 4 <= zsf.size(); at += 59)
+            zsf.replace(at, 4, zk::MKL(zufall.bounded(-5, 260)));
+        zk::test::WriteFile(path(QStringLiteral("ALT.ZSF")), zsf);
+        zk::test::WriteFile(path(QStringLiteral("ALT.RAB")), bytes(320 * 38));
+        QFile::remove(ziel() + QStringLiteral(".ZMP"));
+        QFile::remove(ziel() + QStringLiteral(".ZMF"));
+        ASSERT_EQ(konvertieren(), P::Zk2Ergebnis::Konvertiert);
+        const qint64 ganze = alt.size() / 192;
+        EXPECT_LE(zmp().size(), std::max<qint64>(1, ganze) * 220);
+        EXPECT_EQ(zmp().size() % 220, 0);
+    }
 }
 
 TEST(Zk2Datum, TwoDigitYearsBelowEightyAreThisCentury) {
