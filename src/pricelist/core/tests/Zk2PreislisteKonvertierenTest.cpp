@@ -3,6 +3,7 @@
 // the discount groups with gaps, the refusals, a short source file, the
 // article dates, and old records out of key order.
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "pricelist/core/Zk2Texte.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/core/tests/Zk2TestSupport.h"
+#include "richtext/core/RtfPlainText.h"
 
 namespace Zk2PreislisteKonvertierenTest {
 
@@ -70,6 +72,37 @@ TEST(Zk2ZeilenVerbinden, TheFrameTakesTheLongTextFont) {
     const QString rtf = modZk4_01::Zk2ZeilenVerbinden({QStringLiteral("Text")}, true, false);
     EXPECT_EQ(
         rtf, Rahmen(QStringLiteral("Text ")).replace(QStringLiteral("Arial"), QStringLiteral("Courier New")));
+}
+
+TEST(Zk2ZeilenVerbinden, TheRtfReadsBackAsItsText) {
+    zk::SessionScope session;
+    const QString rtf = modZk4_01::Zk2ZeilenVerbinden(
+        {QStringLiteral("Rohr {DN 50} f") + Oem("\x81") + "r", QStringLiteral("C:\\Daten"),
+         QStringLiteral("- a"), QStringLiteral("- b")},
+        true, false);
+    EXPECT_EQ(zk::rtf::ToPlainText(zk::ToAnsi(rtf)),
+              QString::fromUtf8("Rohr {DN 50} für C:\\Daten - a \r\n- b "));
+}
+
+TEST(Zk2Begleitdatei, TheCompanionInTheCaseOfTheChosenFile) {
+    zk::SessionScope session;
+    QTemporaryDir dir;
+    for (const char* name : {"a.zs", "a.zsf", "b.ZS", "b.zsf", "c.ZS", "Zk_texte.zt"})
+        zk::test::WriteFile(dir.filePath(QString::fromLatin1(name)), QByteArray("x"));
+    struct Fall {
+        const char *datei, *endung, *begleiter;
+    };
+    for (const Fall& f : {Fall{"a.zs", ".ZSF", "a.zsf"}, Fall{"b.ZS", ".ZSF", "b.zsf"},
+                          Fall{"c.ZS", ".ZSF", "c.ZSF"}, Fall{"a.zs", ".RAB", "a.RAB"}}) {
+        SCOPED_TRACE(f.datei);
+        EXPECT_EQ(
+            P::Zk2Begleitdatei(dir.filePath(QString::fromLatin1(f.datei)), QString::fromLatin1(f.endung)),
+            dir.filePath(QString::fromLatin1(f.begleiter)));
+    }
+    EXPECT_EQ(P::Zk2DateiImOrdner(dir.path(), QStringLiteral("Zk_TEXTE.ZT")),
+              dir.filePath(QStringLiteral("Zk_texte.zt")));
+    EXPECT_EQ(P::Zk2DateiImOrdner(dir.path(), QStringLiteral("fehlt.ZT")),
+              dir.filePath(QStringLiteral("fehlt.ZT")));
 }
 
 class Zk2Liste : public zk::test::Fixture {
