@@ -2,6 +2,8 @@
 
 #include "base/platform/Interaction.h"
 #include "pricelist/core/PriceListMenu.h"
+#include "pricelist/core/Zk2PreislisteKonvertieren.h"
+#include "pricelist/core/Zk2TextbausteineKonvertieren.h"
 #include "pricelist/ui/PreislisteBearbeiten.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/PreislisteFenster.h"
@@ -46,6 +48,11 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
     // Bearbeiten -> the four group tables, the argument names the table.
     befehle.add(QStringLiteral("modZk4_01.PreislisteTabellenBearbeiten"),
                 [](int tabelle) { modZk4_01::PreislisteTabellenBearbeiten(static_cast<qint16>(tabelle)); });
+    // Datenaustausch: the take-over of the generation-2 price list and text modules.
+    befehle.add(QStringLiteral("modZk4_01.Zk2PreislisteKonvertieren"),
+                [](int) { modZk4_01::Zk2PreislisteKonvertieren(); });
+    befehle.add(QStringLiteral("modZk4_01.Zk2TextbausteineKonvertieren"),
+                [](int) { modZk4_01::Zk2TextbausteineKonvertieren(); });
     befehle.add(QStringLiteral("Zk4PrLiWaehFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiWaehFrm>(haupt); });
     befehle.add(QStringLiteral("Zk4PrLiNkFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiNkFrm>(haupt); });
 

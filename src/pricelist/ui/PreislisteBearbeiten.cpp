@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -39,8 +40,9 @@ Zk4PreiseListeFrm* PreislisteBearbeiten() {
     qint32 last = 0;
     bool warOffen = false;
     if (!PreislisteOeffnen(pfad, 103, kanal, last, warOffen) || kanal < 1) return nullptr;
-    if (last < 2) {
-        // No article yet: the first one is inserted through the channel that
+    // A file below the header and one whole article holds no article yet.
+    if (last < 2 || zk::FileSize(pfad) < 2 * qint64(zk::pricelist::kZmpSatzLaenge)) {
+        // The first one is inserted through the channel that
         // holds the write lock, so no other copy can take the list meanwhile.
         qint16 ok = 0;
         QString nr =
