@@ -9,6 +9,7 @@
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
+#include "pricelist/ui/Zk4WGR_KOA_ChangeFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "shell/hooks/MainWindowHooks.h"
 #include "shell/hooks/ShellCommandNames.h"
@@ -46,6 +47,9 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
     // Bearbeiten -> the four group tables, the argument names the table.
     befehle.add(QStringLiteral("modZk4_01.PreislisteTabellenBearbeiten"),
                 [](int tabelle) { modZk4_01::PreislisteTabellenBearbeiten(static_cast<qint16>(tabelle)); });
+    // Bearbeiten -> "&Zuordnungen Warengruppe / Kostenart ändern" (the main
+    // window keeps the entry hidden; the command stands all the same).
+    befehle.add(QStringLiteral("Zk4WGR_KOA_ChangeFrm"), [](int) { Zk4WGR_KOA_ChangeFrm::Zeigen(); });
     befehle.add(QStringLiteral("Zk4PrLiWaehFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiWaehFrm>(haupt); });
     befehle.add(QStringLiteral("Zk4PrLiNkFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiNkFrm>(haupt); });
 
