@@ -94,6 +94,12 @@ public:
     void schliessen();
     bool offen() const { return zmpKan_ > 0; }
 
+    // After the saved column layout was restored: a date column the layout
+    // left at width 0 (or hidden) shows again at its width of 8.5, the
+    // chain-start columns stay hidden, and the kind and category columns
+    // show only in the maker-internal mode (`intern`), whatever the layout says.
+    void SpaltenAngleichen(bool intern);
+
     // Fills rows from their records: 0 the page below the top row; -1 all rows
     // with progress display; other values all rows without it.
     void ZeilenNachladen(int flag = 0);

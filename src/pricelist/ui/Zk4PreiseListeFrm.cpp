@@ -1,13 +1,16 @@
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
@@ -446,15 +449,8 @@ bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     model_.setRedraw(true);
     model_.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
     BIBModul01::L_FormLayoutLaden(*this);
-    if (model_.colWidth(Zk4PreiseListeLogik::Datum) <= 0 || model_.colHidden(Zk4PreiseListeLogik::Datum)) {
-        model_.setColHidden(Zk4PreiseListeLogik::Datum, false);
-        model_.setColWidth(Zk4PreiseListeLogik::Datum, 8.5);
-    }
-    for (int c = Zk4PreiseListeLogik::PtrTx; c <= Zk4PreiseListeLogik::PtrHbSo; ++c)
-        model_.setColHidden(c, true);
-    const bool intern = false;  // the maker-internal columns
-    model_.setColHidden(Zk4PreiseListeLogik::Art, !intern);
-    model_.setColHidden(Zk4PreiseListeLogik::Kat, !intern);
+    logik_.SpaltenAngleichen(ADRV3ClsIntern::IntLizVWLesen());
+    TextansichtenEinrichten();
     logik_.setZeilenHoehe(hoehe);
     zk::grid::gAllGem() = undo_;
     connect(undo_.get(), &AllGemCls::ssReDo, this, [this](bool ein) {
@@ -464,6 +460,24 @@ bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     ZeilenTexteAnzeigen();
     ZellEditorSchalten(1);
     return true;
+}
+
+void Zk4PreiseListeFrm::TextansichtenEinrichten() {
+    // The page of the long text and the note: A4, margins of 20 and 10 mm,
+    // the list print font at 10 points.
+    zk::richtext::RichTextControl::Margins rand;
+    rand.left = 1133.86;
+    rand.right = 566.93;
+    for (zk::richtext::RichTextControl* ansicht : TxtView) {
+        ansicht->setPageWidth(11906);
+        ansicht->setPageHeight(16837);
+        ansicht->setPageMargins(rand);
+        QFont schrift(zk::printSettings().glPPFont);
+        schrift.setPointSizeF(10);
+        ansicht->document()->setDefaultFont(schrift);  // also for the plain-text note
+        ansicht->setFontName(schrift.family());
+        ansicht->setFontSize(10);
+    }
 }
 
 void Zk4PreiseListeFrm::ZellEditorSchalten(int aktion) {

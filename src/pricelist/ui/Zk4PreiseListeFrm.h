@@ -82,6 +82,7 @@ protected:
 
 private:
     void SymbolleisteAufbauen();
+    void TextansichtenEinrichten();
     void MenueAufbauen();
     void parken();
     void langtext();

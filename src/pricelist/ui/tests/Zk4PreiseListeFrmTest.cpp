@@ -2,17 +2,22 @@
 // the file it names, and a failed export that says why and leaves no file.
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Registry.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
+#include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
+#include "richtext/ui/RichTextControl.h"
 
 namespace Zk4PreiseListeFrmTest {
 
@@ -103,6 +108,51 @@ TEST_F(Fenster, TheFontCommandAsksFirstAndOnYesFormatsTheLongTexts) {
     EXPECT_TRUE(text.startsWith(QLatin1String("{\\rtf")));
     EXPECT_TRUE(text.contains(QLatin1String("Times New Roman")));
     EXPECT_TRUE(text.contains(QLatin1String("Rohr")));
+}
+
+TEST_F(Fenster, TheSavedColumnLayoutComesBackWithTheDateColumnShownAgain) {
+    auto frm = oeffnen(3);
+    zk::grid::GridModel& g = frm->logik().grid();
+    g.setColWidth(L::ArtBez, 41);
+    g.setColWidth(L::Lo, 14.5);
+    g.setColWidth(L::Datum, 0);
+    g.setColHidden(L::Art, false);  // as a layout saved in the maker-internal mode has it
+    frm->close();
+    frm = oeffnen(3);
+    const zk::grid::GridModel& h = frm->logik().grid();
+    EXPECT_DOUBLE_EQ(h.colWidth(L::ArtBez), 41);
+    EXPECT_DOUBLE_EQ(h.colWidth(L::Lo), 14.5);
+    EXPECT_FALSE(h.colHidden(L::Datum));
+    EXPECT_DOUBLE_EQ(h.colWidth(L::Datum), 8.5);
+    EXPECT_TRUE(h.colHidden(L::Art));  // outside the maker-internal mode
+    EXPECT_TRUE(h.colHidden(L::Kat));
+    for (int c = L::PtrTx; c <= L::PtrHbSo; ++c) EXPECT_TRUE(h.colHidden(c)) << c;
+    frm->close();
+}
+
+TEST_F(Fenster, TheMakerInternalModeShowsTheKindAndCategoryColumns) {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QStringLiteral("VLW-INTERN"));
+    auto frm = oeffnen(3);
+    const zk::grid::GridModel& g = frm->logik().grid();
+    EXPECT_FALSE(g.colHidden(L::Art));
+    EXPECT_FALSE(g.colHidden(L::Kat));
+    EXPECT_TRUE(g.colHidden(L::PtrTx));
+    frm->close();
+}
+
+TEST_F(Fenster, TheTextViewsAreA4PagesInTheListPrintFont) {
+    zk::printSettings().glPPFont = QStringLiteral("Times New Roman");
+    auto frm = oeffnen(2);
+    for (zk::richtext::RichTextControl* v : frm->TxtView) {
+        EXPECT_EQ(v->pageWidth(), 11906);
+        EXPECT_EQ(v->pageHeight(), 16837);
+        EXPECT_DOUBLE_EQ(v->pageMargins().left, 1133.86);
+        EXPECT_DOUBLE_EQ(v->pageMargins().right, 566.93);
+        EXPECT_EQ(v->document()->defaultFont().family(), QStringLiteral("Times New Roman"));
+        EXPECT_DOUBLE_EQ(v->document()->defaultFont().pointSizeF(), 10);
+    }
+    frm->close();
 }
 
 }  // namespace Zk4PreiseListeFrmTest
