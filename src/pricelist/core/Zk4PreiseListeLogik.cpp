@@ -234,6 +234,16 @@ void Zk4PreiseListeLogik::schliessen() {
     geladen_ = false;
 }
 
+Zk4PreiseListeLogik::Doppelklick Zk4PreiseListeLogik::DoppelklickAuswerten(int spalte) {
+    switch (spalte) {
+        case HatTx: return {ArtBez, 4};
+        case HatAnm: return {ArtBez, 5};
+        case HatHbLo: return {Lo, 4};
+        case HatHbSo: return {So, 4};
+        default: return {};
+    }
+}
+
 void Zk4PreiseListeLogik::SpaltenAngleichen(bool intern) {
     if (grid_.colWidth(Datum) <= 0 || grid_.colHidden(Datum)) {
         grid_.setColHidden(Datum, false);

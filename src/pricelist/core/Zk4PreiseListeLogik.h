@@ -78,6 +78,18 @@ public:
     // `seite` is the page size, `zeilen` the grid's row count.
     static Taste TasteAuswerten(int key, int shift, int col, int row, int seite, int zeilen);
 
+    // A double click on an indicator column (17 to 20): the column the
+    // inline editor goes to in the clicked row (the text for "La" and "In",
+    // the wage for "HL", the other price for "HS") and the Edit-menu command
+    // that then runs (4 long text or calculation by column, 5 note). Any
+    // other column: befehl -1, nothing runs.
+    struct Doppelklick {
+        int col = 0;
+        int befehl = -1;
+        bool operator==(const Doppelklick&) const = default;
+    };
+    static Doppelklick DoppelklickAuswerten(int spalte);
+
     explicit Zk4PreiseListeLogik(zk::grid::GridModel& grid);
     ~Zk4PreiseListeLogik();
     Zk4PreiseListeLogik(const Zk4PreiseListeLogik&) = delete;
