@@ -167,11 +167,13 @@ Zk4WGR_KOA_ChangeLogik::Ergebnis Zk4WGR_KOA_ChangeLogik::Ersetzen(const QString&
                                                                   const Fortschritt& fortschritt) {
     namespace D = Zk4WGR_KOA_ChangeLogikDetail;
     Ergebnis e;
-    if (auftrag.artNr.isEmpty()) {
+    if (auftrag.artNr.isEmpty() || projekt.trimmed().isEmpty()) {
         e.ok = false;
         return e;
     }
     QString pfad = projekt + QStringLiteral(".Z5F");
+    if (!QFileInfo::exists(pfad))
+        return e;  // a project without positions: nothing to change, nothing created
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;

@@ -83,7 +83,8 @@ public:
 
     // Runs `auftrag` over the .Z5F of project `projekt` (path without
     // extension). Storage failures are shown by the storage layer; the run
-    // stops at the first and reports ok false with what it did so far.
+    // stops at the first and reports ok false with what it did so far. A
+    // project without a .Z5F has nothing to change (none is created).
     static Ergebnis Ersetzen(const QString& projekt, const Auftrag& auftrag,
                              const Fortschritt& fortschritt = {});
 

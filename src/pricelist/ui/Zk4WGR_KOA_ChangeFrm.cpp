@@ -177,6 +177,7 @@ void Zk4WGR_KOA_ChangeFrm::beenden() {
 }
 
 void Zk4WGR_KOA_ChangeFrm::Suchen(int index) {
+    if (zmpKanal_ < 1) return;  // no price list
     if (index == 0) {
         bool ok = false;
         qint32 satzNr = 0;

@@ -1,6 +1,8 @@
 // The goods-group and cost-type replacement over a project's .Z5F: which
 // blocks change and at which bytes, the input checks, the documents left
 // alone, and a line saved by another desk between the scan and the write.
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -184,6 +186,11 @@ TEST_F(Ersetzen, TheInputIsCheckedBeforeAnyRun) {
     EXPECT_FALSE(L::Ersetzen(projekt(), {QString(), 5, 12}).ok);
     EXPECT_EQ(zk::test::ReadFile(z5f()), vorher);
     EXPECT_TRUE(L::Frage({QStringLiteral("A100"), 0, 12}).contains(QStringLiteral("A100")));
+    // A project without positions: nothing to change, and no file is made.
+    const L::Ergebnis leer = L::Ersetzen(path(QStringLiteral("P2")), {QStringLiteral("A100"), 5, 12});
+    EXPECT_TRUE(leer.ok);
+    EXPECT_EQ(leer.geaendert, 0);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("P2.Z5F"))));
 }
 
 // Another desk saves a line over the block just after this run read it the
