@@ -54,10 +54,15 @@ void Statuszeile(const QString& text) {
 
 }  // namespace SperrenDetail
 
-qint16 SatzSperreMelden(QString& sperre) {
+bool SatzGesperrt(const QString& sperre) {
     namespace D = SperrenDetail;
+    const QString s = zk::QPRTrim(sperre);
+    return !D::Frei(s) && !D::Eigene(s);
+}
+
+qint16 SatzSperreMelden(QString& sperre) {
     sperre = zk::QPRTrim(sperre);
-    if (D::Frei(sperre) || D::Eigene(sperre)) return 0;
+    if (!SatzGesperrt(sperre)) return 0;
     const QString text = sperre == QLatin1String(kSchreibschutz)
                              ? QStringLiteral("Satz ist schreibgeschützt!")
                              : QStringLiteral("Satz wird momentan von ´") + sperre +

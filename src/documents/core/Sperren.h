@@ -28,6 +28,9 @@ inline constexpr char kSchreibschutz[] = "******";
 // the current user), -1 otherwise after a message box ("Satz ist
 // schreibgeschützt!" or who is editing it). Trims `sperre` in place.
 qint16 SatzSperreMelden(QString& sperre);
+// The same rule without the message: true when a document with lock field
+// `sperre` is write-protected or held by another user.
+bool SatzGesperrt(const QString& sperre);
 
 // Takes the lock of the header of kind `art` ("A", "R", "B", "G") at record
 // `satzNr` of the open header file `kanal` for the current user. The record of

@@ -246,3 +246,20 @@ bool Zk4PreiseListeBefehle::berechnungSpeichern(const QString& art, QByteArrayLi
     }
     return logik_.ArtikelZeileSchreiben(row);
 }
+
+bool Zk4PreiseListeBefehle::zellAenderung(bool wiederholen, QString& wert) {
+    if (!undo_) return false;
+    zk::grid::GridModel& grid = logik_.grid();
+    QString art;
+    qint32 col = 0, row = 0;
+    QVariant v;
+    const bool genommen = wiederholen ? undo_->SSReDo(art, col, row, v) : undo_->SSUnDo(art, col, row, v);
+    if (!genommen || col < 1 || col > grid.maxCols() || row < 1 || row > grid.maxRows()) return false;
+    wert = v.toString();
+    grid.setText(col, row, wert);
+    grid.setActiveCell(col, row);
+    grid.setCurrentCell(col, row);
+    logik_.ZelleGeaendert(col, row);
+    logik_.ArtikelZeileSchreiben(row);
+    return true;
+}

@@ -57,6 +57,12 @@ public:
     bool berechnungSpeichern(const QString& art, QByteArrayList zeilen, qint16 anzahl, bool uebernehmen,
                              double ergebnis);
 
+    // Undo (`wiederholen` false) or redo of the newest committed cell change
+    // on the undo stack: its value goes into its cell, which becomes the
+    // active cell, the dependent values follow and the row is written.
+    // `wert` receives the value for the inline editor. False when the stack
+    // held nothing to take.
+    bool zellAenderung(bool wiederholen, QString& wert);
     // The undo stack whose entries follow inserted and deleted rows.
     void setUndo(AllGemCls* undo) { undo_ = undo; }
 

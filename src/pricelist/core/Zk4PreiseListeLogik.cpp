@@ -234,6 +234,28 @@ void Zk4PreiseListeLogik::schliessen() {
     geladen_ = false;
 }
 
+Zk4PreiseListeLogik::Doppelklick Zk4PreiseListeLogik::DoppelklickAuswerten(int spalte) {
+    switch (spalte) {
+        case HatTx: return {ArtBez, 4};
+        case HatAnm: return {ArtBez, 5};
+        case HatHbLo: return {Lo, 4};
+        case HatHbSo: return {So, 4};
+        default: return {};
+    }
+}
+
+void Zk4PreiseListeLogik::SpaltenAngleichen(bool intern) {
+    if (grid_.colWidth(Datum) <= 0 || grid_.colHidden(Datum)) {
+        grid_.setColHidden(Datum, false);
+        grid_.setColWidth(Datum, 8.5);
+    }
+    for (int c = PtrTx; c <= PtrHbSo; ++c) grid_.setColHidden(c, true);
+    if (!intern) {
+        grid_.setColHidden(Art, true);
+        grid_.setColHidden(Kat, true);
+    }
+}
+
 void Zk4PreiseListeLogik::gitterEinrichten() {
     namespace D = Zk4PreiseListeLogikDetail;
     namespace G = zk::grid;

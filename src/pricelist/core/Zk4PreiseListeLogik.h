@@ -78,6 +78,18 @@ public:
     // `seite` is the page size, `zeilen` the grid's row count.
     static Taste TasteAuswerten(int key, int shift, int col, int row, int seite, int zeilen);
 
+    // A double click on an indicator column (17 to 20): the column the
+    // inline editor goes to in the clicked row (the text for "La" and "In",
+    // the wage for "HL", the other price for "HS") and the Edit-menu command
+    // that then runs (4 long text or calculation by column, 5 note). Any
+    // other column: befehl -1, nothing runs.
+    struct Doppelklick {
+        int col = 0;
+        int befehl = -1;
+        bool operator==(const Doppelklick&) const = default;
+    };
+    static Doppelklick DoppelklickAuswerten(int spalte);
+
     explicit Zk4PreiseListeLogik(zk::grid::GridModel& grid);
     ~Zk4PreiseListeLogik();
     Zk4PreiseListeLogik(const Zk4PreiseListeLogik&) = delete;
@@ -93,6 +105,12 @@ public:
     // that was open before stays open). Safe to call twice.
     void schliessen();
     bool offen() const { return zmpKan_ > 0; }
+
+    // After the saved column layout was restored: a date column the layout
+    // left at width 0 (or hidden) shows again at its width of 8.5, the
+    // chain-start columns stay hidden, and the kind and category columns
+    // show only in the maker-internal mode (`intern`), whatever the layout says.
+    void SpaltenAngleichen(bool intern);
 
     // Fills rows from their records: 0 the page below the top row; -1 all rows
     // with progress display; other values all rows without it.

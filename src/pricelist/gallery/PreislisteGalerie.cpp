@@ -21,6 +21,7 @@
 #include "pricelist/ui/Zk4PrLiWartenFrm.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 #include "pricelist/ui/Zk4RabBearbFrm.h"
+#include "pricelist/ui/Zk4WGR_KOA_ChangeFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
@@ -132,6 +133,22 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
             frm->model().setText(2, r, QString::fromUtf8(proz));
         }
         frm->editor().editor().setText(frm->model().text(1, 1));  // the editor lies over row 1
+        return frm;
+    });
+    galerie.add(QStringLiteral("Zk4WGR_KOA_ChangeFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<Zk4WGR_KOA_ChangeFrm>();
+        auto* liste = new D::Beispielliste(frm.get());
+        zk::CurrentProject& p = zk::currentProject();
+        const QString vorherListe = p.gPreisliste, vorherProjekt = p.gProjekt;
+        p.gPreisliste = liste->prefix();
+        p.gProjekt = QStringLiteral("/daten/projekte/Wohnhaus Gartenweg");
+        frm->Form_Load();
+        p.gPreisliste = vorherListe;
+        p.gProjekt = vorherProjekt;
+        frm->lblPreisliste->setText(QStringLiteral("/daten/preise/Installation"));
+        frm->Im[0]->setText(QStringLiteral("1020"));
+        frm->lblArtBez->setText(QStringLiteral("KUPFERROHR 3/4 ZOLL"));
+        frm->Im[1]->setText(QStringLiteral("12"));
         return frm;
     });
     galerie.add(QStringLiteral("Zk4PrAenderFrm"), []() -> std::unique_ptr<QObject> {

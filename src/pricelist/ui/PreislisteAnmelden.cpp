@@ -11,6 +11,7 @@
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "pricelist/ui/Zk4PrLiWaehFrm.h"
+#include "pricelist/ui/Zk4WGR_KOA_ChangeFrm.h"
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "shell/hooks/MainWindowHooks.h"
 #include "shell/hooks/ShellCommandNames.h"
@@ -53,6 +54,9 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
                 [](int) { modZk4_01::Zk2PreislisteKonvertieren(); });
     befehle.add(QStringLiteral("modZk4_01.Zk2TextbausteineKonvertieren"),
                 [](int) { modZk4_01::Zk2TextbausteineKonvertieren(); });
+    // Bearbeiten -> "&Zuordnungen Warengruppe / Kostenart ändern" (the main
+    // window keeps the entry hidden; the command stands all the same).
+    befehle.add(QStringLiteral("Zk4WGR_KOA_ChangeFrm"), [](int) { Zk4WGR_KOA_ChangeFrm::Zeigen(); });
     befehle.add(QStringLiteral("Zk4PrLiWaehFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiWaehFrm>(haupt); });
     befehle.add(QStringLiteral("Zk4PrLiNkFrm"), [&haupt](int) { D::OhnePanel<Zk4PrLiNkFrm>(haupt); });
 

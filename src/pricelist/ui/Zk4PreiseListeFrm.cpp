@@ -1,17 +1,22 @@
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
@@ -20,6 +25,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridExcelExport.h"
+#include "grid/ui/GridWidget.h"
 #include "grid/ui/ResizeReportingGrid.h"
 #include "grid/ui/SSToolsFrm.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -34,9 +40,11 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/InputEvents.h"
 
 namespace Zk4PreiseListeFrmDetail {
 
@@ -85,6 +93,7 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
         ZeilenTexteAnzeigen();
     });
     edit_->editor().keyDownHandler = [this](qint16& key, qint16& shift) { tasteGedrueckt(key, shift); };
+    connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, &Zk4PreiseListeFrm::doppelklick);
 
     SSPan = new QWidget(this);
     SSPan->setObjectName(QStringLiteral("SSPan"));
@@ -148,9 +157,54 @@ void Zk4PreiseListeFrm::SymbolleisteAufbauen() {
     zeile("ID_SHIFT_F9", 0, 35, zk::Txt(34060));
     zeile("ID_CALC", 0, 29, zk::Txt(93444));
     zeile("", 3, 0, QString());
+    zeile("ID_PRN", 0, 17, QStringLiteral("Preisliste drucken"));
+    zeile("", 3, 0, QString());
+    zeile("ID_UNDO", 0, 19, QStringLiteral("Rückgängig"));
+    zeile("ID_REDO", 0, 20, QStringLiteral("Wiederholen"));
+    zeile("", 3, 0, QString());
     zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    // Nothing to redo yet; the list printout is there once its window is registered.
+    if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, false);
+    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
+        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(QStringLiteral("Zk4PrLiDruckenFrm")));
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4PreiseListeFrm::symbolGeklickt);
+}
+
+void Zk4PreiseListeFrm::rueckgaengig(bool wiederholen) {
+    if (preiswartung() || model_.maxRows() < 1) return;
+    zk::grid::GridCellEditor& ed = edit_->editor();
+    if (!wiederholen) {
+        // Typing in the active cell is thrown away first: the cell's entry text comes back.
+        const QString eintritt = zk::QPRTrim(zk::inputSettings().gFocusText);
+        if (!eintritt.isEmpty() && eintritt != zk::QPRTrim(ed.text())) {
+            qint16 taste = 90, shift = 2;  // Ctrl+Z
+            BIBModul01::L_EingabeKeyDown(QStringLiteral("T"), ed, taste, shift);
+            zk::inputSettings().gFocusText.clear();
+            return;
+        }
+    }
+    parken();
+    QString wert;
+    if (befehle_.zellAenderung(wiederholen, wert)) ed.setText(wert);
+    ZeilenTexteAnzeigen();
+    ZellEditorSchalten(1);
+}
+
+void Zk4PreiseListeFrm::doppelklick(int col, int row) {
+    if (model_.operationMode() == zk::grid::OperationMode::Extended) return;
+    const Zk4PreiseListeLogik::Doppelklick d = Zk4PreiseListeLogik::DoppelklickAuswerten(col);
+    if (d.befehl < 0 || row < 1 || row > model_.maxRows()) return;
+    gehe(d.col, row);
+    menBA_Click(d.befehl);
+}
+
+void Zk4PreiseListeFrm::drucken() {
+    parken();
+    if (std::unique_ptr<QObject> frm =
+            zk::DialogRegistry::current().create(QStringLiteral("Zk4PrLiDruckenFrm")))
+        zk::Interaction::current().runWindow(*frm);
+    ZellEditorSchalten(1);
 }
 
 void Zk4PreiseListeFrm::MenueAufbauen() {
@@ -426,6 +480,18 @@ void Zk4PreiseListeFrm::symbolGeklickt(const QString& key) {
     else if (key == u"ID_F2" || key == u"ID_F3") {
         menSU_Click(key == u"ID_F2" ? 0 : 1);
         return;
+    } else if (key == u"ID_UNDO" || key == u"ID_REDO") {
+        rueckgaengig(key == u"ID_REDO");
+        return;
+    } else if (key == u"ID_PRN") {
+        drucken();
+        return;
+    } else if (key == u"ID_NEW" || key == u"ID_COPY" || key == u"ID_DEL") {
+        menBA_Click(key == u"ID_NEW" ? 0 : key == u"ID_COPY" ? 1 : 2);
+        return;
+    } else if (key == u"ID_F9" || key == u"ID_CALC" || key == u"ID_SHIFT_F9") {
+        menBA_Click(key == u"ID_SHIFT_F9" ? 5 : 4);
+        return;
     } else if (key == u"ID_Help") {
         zk::MainWindowService::current().hilfe(objectName());
         return;
@@ -446,15 +512,8 @@ bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     model_.setRedraw(true);
     model_.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
     BIBModul01::L_FormLayoutLaden(*this);
-    if (model_.colWidth(Zk4PreiseListeLogik::Datum) <= 0 || model_.colHidden(Zk4PreiseListeLogik::Datum)) {
-        model_.setColHidden(Zk4PreiseListeLogik::Datum, false);
-        model_.setColWidth(Zk4PreiseListeLogik::Datum, 8.5);
-    }
-    for (int c = Zk4PreiseListeLogik::PtrTx; c <= Zk4PreiseListeLogik::PtrHbSo; ++c)
-        model_.setColHidden(c, true);
-    const bool intern = false;  // the maker-internal columns
-    model_.setColHidden(Zk4PreiseListeLogik::Art, !intern);
-    model_.setColHidden(Zk4PreiseListeLogik::Kat, !intern);
+    logik_.SpaltenAngleichen(ADRV3ClsIntern::IntLizVWLesen());
+    TextansichtenEinrichten();
     logik_.setZeilenHoehe(hoehe);
     zk::grid::gAllGem() = undo_;
     connect(undo_.get(), &AllGemCls::ssReDo, this, [this](bool ein) {
@@ -464,6 +523,24 @@ bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     ZeilenTexteAnzeigen();
     ZellEditorSchalten(1);
     return true;
+}
+
+void Zk4PreiseListeFrm::TextansichtenEinrichten() {
+    // The page of the long text and the note: A4, margins of 20 and 10 mm,
+    // the list print font at 10 points.
+    zk::richtext::RichTextControl::Margins rand;
+    rand.left = 1133.86;
+    rand.right = 566.93;
+    for (zk::richtext::RichTextControl* ansicht : TxtView) {
+        ansicht->setPageWidth(11906);
+        ansicht->setPageHeight(16837);
+        ansicht->setPageMargins(rand);
+        QFont schrift(zk::printSettings().glPPFont);
+        schrift.setPointSizeF(10);
+        ansicht->document()->setDefaultFont(schrift);  // also for the plain-text note
+        ansicht->setFontName(schrift.family());
+        ansicht->setFontSize(10);
+    }
 }
 
 void Zk4PreiseListeFrm::ZellEditorSchalten(int aktion) {
@@ -478,6 +555,9 @@ void Zk4PreiseListeFrm::ZellEditorSchalten(int aktion) {
     } else if (aktion == 2) {
         edit_->gehe(-1, -1);
         logik_.ZelleBetreten(0, 0);
+        // Hiding the focused editor would pass the focus on to the grid as
+        // Tab does, which moves the grid's cursor one column on.
+        edit_->editor().clearFocus();
         edit_->editor().setVisible(false);
         model_.setOperationMode(zk::grid::OperationMode::ReadOnly);
     }

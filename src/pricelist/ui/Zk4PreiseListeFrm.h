@@ -82,6 +82,7 @@ protected:
 
 private:
     void SymbolleisteAufbauen();
+    void TextansichtenEinrichten();
     void MenueAufbauen();
     void parken();
     void langtext();
@@ -90,6 +91,12 @@ private:
     void schriftAendern();
     void berechnung(const QString& art);
     void symbolGeklickt(const QString& key);
+    // The toolbar's undo and redo.
+    void rueckgaengig(bool wiederholen);
+    // A double click on a cell: the indicator columns open what they show.
+    void doppelklick(int col, int row);
+    // The list printout, through the window registered for it.
+    void drucken();
     void gehe(int col, int row);
     void tasteGedrueckt(qint16& key, qint16& shift);
 

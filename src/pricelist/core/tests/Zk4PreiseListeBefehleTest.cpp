@@ -235,3 +235,42 @@ TEST_F(Befehle, TheAuxiliaryCalculationKeepsItsLinesWhetherTakenOverOrNot) {
 }
 
 }  // namespace Zk4PreiseListeBefehleTest
+
+namespace Zk4PreiseListeBefehleTest {
+
+TEST_F(Befehle, UndoAndRedoTakeCommittedChangesAlsoAfterTheLastRowWasDeleted) {
+    liste({QStringLiteral("A100"), QStringLiteral("A200"), QStringLiteral("A300")});
+    ASSERT_TRUE(oeffnen());
+    AllGemCls undo;
+    befehle.setUndo(&undo);
+    // Committed changes as the grid routine records them: a wage in row 1,
+    // a text in row 3 (the last row).
+    grid.setText(L::Lo, 1, QStringLiteral("12,00"));
+    undo.SetSSUnReDo(QStringLiteral("E"), L::Lo, 1, QStringLiteral("10,00"), QStringLiteral("12,00"));
+    logik.ZelleGeaendert(L::Lo, 1);
+    ASSERT_TRUE(logik.ArtikelZeileSchreiben(1));
+    grid.setText(L::ArtBez, 3, QStringLiteral("Neu"));
+    undo.SetSSUnReDo(QStringLiteral("E"), L::ArtBez, 3, QStringLiteral("Text A300"), QStringLiteral("Neu"));
+    aktiv(3);
+    ASSERT_TRUE(befehle.loeschen());
+    ASSERT_EQ(grid.maxRows(), 2);
+
+    // The entry of the deleted row is gone; the next one is the wage of row 1.
+    QString wert;
+    ASSERT_TRUE(befehle.zellAenderung(false, wert));
+    EXPECT_EQ(wert, QStringLiteral("10,00"));
+    EXPECT_EQ(grid.activeCol(), L::Lo);
+    EXPECT_EQ(grid.activeRow(), 1);
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 10);
+    EXPECT_DOUBLE_EQ(grid.value(L::VK, 1), 10);  // the sales price follows
+    EXPECT_FALSE(befehle.zellAenderung(false, wert));
+    EXPECT_EQ(nummernImFile(), (QStringList{QStringLiteral("A100"), QStringLiteral("A200")}));
+
+    ASSERT_TRUE(befehle.zellAenderung(true, wert));
+    EXPECT_EQ(wert, QStringLiteral("12,00"));
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 12);
+    EXPECT_FALSE(befehle.zellAenderung(true, wert));
+    logik.schliessen();
+}
+
+}  // namespace Zk4PreiseListeBefehleTest

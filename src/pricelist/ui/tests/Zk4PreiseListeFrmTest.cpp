@@ -2,17 +2,27 @@
 // the file it names, and a failed export that says why and leaves no file.
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Registry.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
+#include "richtext/ui/RichTextControl.h"
 
 namespace Zk4PreiseListeFrmTest {
 
@@ -103,6 +113,149 @@ TEST_F(Fenster, TheFontCommandAsksFirstAndOnYesFormatsTheLongTexts) {
     EXPECT_TRUE(text.startsWith(QLatin1String("{\\rtf")));
     EXPECT_TRUE(text.contains(QLatin1String("Times New Roman")));
     EXPECT_TRUE(text.contains(QLatin1String("Rohr")));
+}
+
+TEST_F(Fenster, TheSavedColumnLayoutComesBackWithTheDateColumnShownAgain) {
+    auto frm = oeffnen(3);
+    zk::grid::GridModel& g = frm->logik().grid();
+    g.setColWidth(L::ArtBez, 41);
+    g.setColWidth(L::Lo, 14.5);
+    g.setColWidth(L::Datum, 0);
+    g.setColHidden(L::Art, false);  // as a layout saved in the maker-internal mode has it
+    frm->close();
+    frm = oeffnen(3);
+    const zk::grid::GridModel& h = frm->logik().grid();
+    EXPECT_DOUBLE_EQ(h.colWidth(L::ArtBez), 41);
+    EXPECT_DOUBLE_EQ(h.colWidth(L::Lo), 14.5);
+    EXPECT_FALSE(h.colHidden(L::Datum));
+    EXPECT_DOUBLE_EQ(h.colWidth(L::Datum), 8.5);
+    EXPECT_TRUE(h.colHidden(L::Art));  // outside the maker-internal mode
+    EXPECT_TRUE(h.colHidden(L::Kat));
+    for (int c = L::PtrTx; c <= L::PtrHbSo; ++c) EXPECT_TRUE(h.colHidden(c)) << c;
+    frm->close();
+}
+
+TEST_F(Fenster, TheMakerInternalModeShowsTheKindAndCategoryColumns) {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QStringLiteral("VLW-INTERN"));
+    auto frm = oeffnen(3);
+    const zk::grid::GridModel& g = frm->logik().grid();
+    EXPECT_FALSE(g.colHidden(L::Art));
+    EXPECT_FALSE(g.colHidden(L::Kat));
+    EXPECT_TRUE(g.colHidden(L::PtrTx));
+    frm->close();
+}
+
+TEST_F(Fenster, TheTextViewsAreA4PagesInTheListPrintFont) {
+    zk::printSettings().glPPFont = QStringLiteral("Times New Roman");
+    auto frm = oeffnen(2);
+    for (zk::richtext::RichTextControl* v : frm->TxtView) {
+        EXPECT_EQ(v->pageWidth(), 11906);
+        EXPECT_EQ(v->pageHeight(), 16837);
+        EXPECT_DOUBLE_EQ(v->pageMargins().left, 1133.86);
+        EXPECT_DOUBLE_EQ(v->pageMargins().right, 566.93);
+        EXPECT_EQ(v->document()->defaultFont().family(), QStringLiteral("Times New Roman"));
+        EXPECT_DOUBLE_EQ(v->document()->defaultFont().pointSizeF(), 10);
+    }
+    frm->close();
+}
+
+// A toolbar item clicked as the user would.
+void Klick(Zk4PreiseListeFrm& frm, const char* key) {
+    zk::grid::ToolbarUI::Item* item = frm.ToBa1->itemByKey(QString::fromLatin1(key));
+    ASSERT_NE(item, nullptr) << key;
+    ASSERT_TRUE(item->action->isEnabled()) << key;
+    item->action->trigger();
+}
+bool An(Zk4PreiseListeFrm& frm, const char* key) {
+    return frm.ToBa1->itemByKey(QString::fromLatin1(key))->action->isEnabled();
+}
+
+TEST_F(Fenster, UndoThrowsAwayTypingFirstThenTakesBackCommittedChangesAndRedoRepeatsThem) {
+    auto frm = oeffnen(3);  // wages 1, 2 and 3
+    frm->show();
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    EXPECT_FALSE(An(*frm, "ID_REDO"));
+    ASSERT_EQ(g.activeCol(), L::ArtBez);
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    ASSERT_EQ(g.activeCol(), L::Lo);
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("12"));
+    QTest::keyClick(&ed, Qt::Key_Down);  // committed, and row 1 written
+    ASSERT_EQ(g.activeRow(), 2);
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 12);
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("15"));
+
+    Klick(*frm, "ID_UNDO");  // only the typing in row 2 goes
+    EXPECT_EQ(ed.text(), QStringLiteral("2,00"));
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 12);
+    EXPECT_FALSE(An(*frm, "ID_REDO"));
+
+    Klick(*frm, "ID_UNDO");  // the committed change of row 1
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), L::Lo);
+    EXPECT_EQ(ed.text(), QStringLiteral("1,00"));
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 1);
+    EXPECT_DOUBLE_EQ(satz(3).Lo, 2);
+    EXPECT_DOUBLE_EQ(g.value(L::VK, 1), 1.5);  // the sales price follows
+    EXPECT_TRUE(An(*frm, "ID_REDO"));
+
+    Klick(*frm, "ID_REDO");
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 12);
+    EXPECT_DOUBLE_EQ(g.value(L::VK, 1), 12.5);
+    EXPECT_EQ(ed.text(), QStringLiteral("12,00"));
+    EXPECT_FALSE(An(*frm, "ID_REDO"));
+    // With nothing more to take, undo and redo leave the rows as they are.
+    Klick(*frm, "ID_UNDO");
+    Klick(*frm, "ID_UNDO");
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 1);
+    EXPECT_DOUBLE_EQ(satz(3).Lo, 2);
+    frm->close();
+}
+
+TEST_F(Fenster, TheIndicatorColumnsOpenWhatTheyShowOnADoubleClick) {
+    auto frm = oeffnen(3);
+    frm->resize(2400, 900);
+    frm->show();
+    zk::grid::GridWidget& g = frm->grid();
+    const auto doppelklick = [&](int col, int row) {
+        const QRect r = g.cellRect(col, row);
+        ASSERT_TRUE(g.viewport()->rect().contains(r.center())) << col;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    };
+    // "HS" in row 2 while the editor is in row 1: the calculation of the other price of row 2.
+    int col = 0, row = 0;
+    ui().expectWindow(QStringLiteral("Tq4BerFrm"), [&](QObject&) {
+        col = frm->logik().grid().activeCol();
+        row = frm->logik().grid().activeRow();
+        return 0;
+    });
+    doppelklick(L::HatHbSo, 2);
+    ui().verifyAllUsed();
+    EXPECT_EQ(col, L::So);
+    EXPECT_EQ(row, 2);
+    // "In" in row 3: the note of row 3.
+    ui().expectWindow(QStringLiteral("TextFrm"), [&](QObject&) {
+        row = frm->logik().grid().activeRow();
+        return 0;
+    });
+    doppelklick(L::HatAnm, 3);
+    ui().verifyAllUsed();
+    EXPECT_EQ(row, 3);
+    // The toolbar's note item opens it too.
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) { return 0; });
+    Klick(*frm, "ID_SHIFT_F9");
+    ui().verifyAllUsed();
+    EXPECT_EQ(Zk4PreiseListeLogik::DoppelklickAuswerten(L::HatTx), (L::Doppelklick{L::ArtBez, 4}));
+    EXPECT_EQ(Zk4PreiseListeLogik::DoppelklickAuswerten(L::HatHbLo), (L::Doppelklick{L::Lo, 4}));
+    EXPECT_EQ(Zk4PreiseListeLogik::DoppelklickAuswerten(L::Datum).befehl, -1);
+    frm->close();
 }
 
 }  // namespace Zk4PreiseListeFrmTest
