@@ -3,6 +3,7 @@
 // data folder becomes a price list of the projects folder with its records
 // and chains, the generation-2 text modules become the text-module library.
 #include <QDir>
+#include <QMenu>
 
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
