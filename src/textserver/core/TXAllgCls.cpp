@@ -11,6 +11,7 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "textserver/core/TXFelder.h"
+#include "textserver/core/TXLVTabelle.h"
 
 using zk::textserver::FeldV3;
 using zk::textserver::TextServer;
@@ -221,8 +222,9 @@ void TXAllgCls::OnInsertTextModule(QString& strRTFText) {
 }
 
 void TXAllgCls::OnUpdateVarValue(qint16 ID, qint32 nTXFieldID, QString& value) {
-    Q_UNUSED(nTXFieldID)
     if (!server_) return;
+    if (ID == zk::textserver::TXLVTabelle::kSummenFeld || ID == zk::textserver::TXLVTabelle::kAbrechnungsFeld)
+        LVTabelle(value, nTXFieldID, ID);
     const QString match = server_->CurrentAdrMatch().trimmed();
     if (match.isEmpty()) return;
     const auto& read = zk::textserver::InstalledTXDialoge().adresseLesen;
@@ -272,6 +274,11 @@ void TXAllgCls::OnUpdateVarValue(qint16 ID, qint32 nTXFieldID, QString& value) {
             break;
         default: break;
     }
+}
+
+void TXAllgCls::LVTabelle(QString& value, qint32 nTXFieldID, qint16 ID) {
+    namespace T = zk::textserver::TXLVTabelle;
+    T::Einfuegen(*server_, T::Zeilen(ID), value, nTXFieldID, ID);
 }
 
 void TXAllgCls::OnDocumentSaved(const QString& FilePath) {

@@ -100,6 +100,8 @@ private:
     void bind(const std::shared_ptr<zk::textserver::TextServer>& server);
     void handFields(qint32 mask);
     void DokTypStandard(qint32 mask);
+    // The bill-of-quantities table of field 524 or 537 at its place (TXLVTabelle.h).
+    void LVTabelle(QString& value, qint32 nTXFieldID, qint16 ID);
 
     qint32 index_ = 0;
     zk::textserver::TXDokuVerwaltung* manager_ = nullptr;
