@@ -26,6 +26,8 @@ qint16 TXAllgCls::GetFelder(qint32 Aktion, QList<FeldV3>& FelderV3) const {
     zk::textserver::TXFelderKontext k;
     k.sbDruckAktiv = sbDruckAktiv_;
     k.isLeerLV = isLeerLV_;
+    k.abfWrapper = abfWrapper_.get();
+    k.abfWrapperK = abfWrapperK_.get();
     QList<FeldV3> table = zk::textserver::TXFelder::Bauen(Aktion, k);
     if (table.isEmpty()) return 0;
     FelderV3 = std::move(table);
