@@ -251,6 +251,7 @@ private:
     CellDef cellDef_;             // the cell being defined
     int borderSide_ = -1;         // the side that \brdrw and \brdrnone set
     int rowLeft_ = 0;             // \trleft
+    int rowTableNumber_ = 0;      // {\*\zktablenumber N}
 };
 
 void Reader::fail(const QString& text, qsizetype at) {
@@ -298,7 +299,11 @@ RtfReadResult Reader::run() {
         }
         switch (t.kind) {
             case RtfToken::Word:
-                if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
+                if (starred_ && cur_.dest == Dest::Text && t.word == kTableNumberWord) {
+                    // the number a text server gave the table of this row
+                    if (!t.badParam) rowTableNumber_ = std::max(t.param, 0);
+                    cur_.dest = Dest::Skip;
+                } else if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
                     // a destination of ours
                 } else if ((atStart || starred_) && cur_.dest != Dest::Skip &&
                            (starred_ || IsSkippedDestination(t.word))) {
@@ -884,6 +889,7 @@ void Reader::setColumnWidths() {
     while (widths.size() < table_->columns()) widths.append(QTextLength());
     f.setColumnWidthConstraints(widths);
     if (rowLeft_ != 0) f.setLeftMargin(TwipsToUnits(rowLeft_));
+    if (rowTableNumber_ > 0) f.setProperty(kTableNumber, rowTableNumber_);
     table_->setFormat(f);
     if (lines) ShowCellLines(*table_);
 }
@@ -897,6 +903,7 @@ bool Reader::cellWord(std::string_view w, const RtfToken& t) {
         cellDef_ = CellDef{};
         borderSide_ = -1;
         rowLeft_ = 0;
+        rowTableNumber_ = 0;
     } else if (w == "trleft") {
         rowLeft_ = std::clamp(t.param, 0, kMaxTwips);
     } else if (w == "cellx") {

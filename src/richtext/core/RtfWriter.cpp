@@ -349,9 +349,15 @@ void Writer::writeTable(const QTextTable* table) {
         if (w <= 0) w = std::max(kDefaultTableTwips - fixed, 567 * open) / std::max(open, 1);
 
     const int left = UnitsToTwips(table->format().leftMargin());
+    const int number = table->format().intProperty(kTableNumber);
     for (int r = 0; r < table->rows(); ++r) {
         out_ += "\\trowd\\trgaph70";
         if (left != 0) writeWord("trleft", left);
+        if (number > 0) {
+            out_ += "{\\*";
+            writeWord(kTableNumberWord, number);
+            out_ += "}";
+        }
         int right = left;
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);

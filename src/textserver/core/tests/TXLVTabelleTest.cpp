@@ -147,10 +147,16 @@ TEST_F(TXLVTabelleTest, TheTableAtTheField) {
     EXPECT_EQ(s->Cursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_TRUE(s->Document().begin().text().startsWith(QStringLiteral("Summen:")));
 
-    // A second update replaces the table.
+    // A second update replaces the table, also after the template was saved and loaded.
     s->UpdateFields();
     EXPECT_EQ(TablesIn(s->Document()), 1);
     EXPECT_EQ(s->TableCellText(32767, 4, 1), QStringLiteral("Gesamt"));
+    const QString file = path(QStringLiteral("Summen.DBRE"));
+    ASSERT_TRUE(s->SaveAs(file, 3));
+    ASSERT_TRUE(s->LoadDocument(file, 3));
+    s->UpdateFields();
+    EXPECT_EQ(TablesIn(s->Document()), 1);
+    EXPECT_EQ(s->TableCellText(32767, 1, 1), QStringLiteral("Summe netto"));
 }
 
 TEST_F(TXLVTabelleTest, CasesThatInsertNothing) {

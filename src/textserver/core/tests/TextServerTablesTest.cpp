@@ -170,6 +170,17 @@ TEST_F(TextServerTablesTest, WrittenAsRtfAndReadBack) {
         }
     }
     EXPECT_EQ(back.toPlainText(), s_.Text());
+
+    // The table keeps its number: a server that loads the text finds it.
+    EXPECT_TRUE(s_.GetRTF().contains("{\\*\\zktablenumber1}"));
+    const QString file = path(QStringLiteral("Tabelle.rtf"));
+    ASSERT_TRUE(s_.SaveAs(file, 3));
+    TextServer geladen;
+    ASSERT_TRUE(geladen.LoadDocument(file, 3));
+    EXPECT_EQ(geladen.TableCellText(1, 2, 2), QStringLiteral("Zelle 2/2"));
+    EXPECT_EQ(geladen.TableCellAttribute(1, 1, 2, 8), 30);
+    EXPECT_FALSE(geladen.TableInsert(1, 1, 1, -1));
+    EXPECT_TRUE(geladen.TableDelete(1));
 }
 
 }  // namespace TextServerTablesTestDetail
