@@ -50,10 +50,15 @@ QTextTableCell CellOf(const QTextDocument& doc, int number, int row, int column)
     return table->cellAt(row - 1, column - 1);
 }
 
+// The character format of text entered at `f`: without field, object and
+// cell properties (a cell's empty line carries the cell's).
 QTextCharFormat PlainFormat(QTextCharFormat f) {
-    f.clearProperty(zk::rtf::kFieldName);
-    f.clearProperty(zk::rtf::kFieldKey);
-    f.clearProperty(zk::rtf::kFieldNumber);
+    for (const int p :
+         {int(zk::rtf::kFieldName), int(zk::rtf::kFieldKey), int(zk::rtf::kFieldNumber),
+          int(zk::rtf::kCellWidth), int(QTextFormat::ObjectIndex), int(QTextFormat::ObjectType)})
+        f.clearProperty(p);
+    for (int p = QTextFormat::TableCellRowSpan; p <= QTextFormat::TableCellRightBorderBrush; ++p)
+        f.clearProperty(p);
     return f;
 }
 
@@ -126,7 +131,6 @@ bool TextServer::TableInsert(int number, int rows, int columns, int position) {
         widths.append(QTextLength(QTextLength::FixedLength, zk::rtf::TwipsToUnits(usable / columns)));
     format.setColumnWidthConstraints(widths);
 
-    at.setCharFormat(D::PlainFormat(at.charFormat()));
     QTextTable* table = at.insertTable(rows, columns, format);
     if (!table) return false;
     cursor_ = QTextCursor(&doc_);

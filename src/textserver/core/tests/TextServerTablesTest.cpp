@@ -79,6 +79,11 @@ TEST_F(TextServerTablesTest, CellsTextsPositionsAndAttributes) {
     EXPECT_FALSE(s_.TableCellAttribute(1, 3, 1, 1, 10));
     EXPECT_EQ(s_.TableCellAttribute(1, 1, 1, 3), -1);
 
+    // The text of a cell is text: no cell or object properties on its characters.
+    QTextCursor probe = t->cellAt(0, 0).firstCursorPosition();
+    probe.movePosition(QTextCursor::NextCharacter);
+    EXPECT_FALSE(probe.charFormat().hasProperty(QTextFormat::ObjectType));
+    EXPECT_FALSE(probe.charFormat().hasProperty(zk::rtf::kCellWidth));
     EXPECT_FALSE(s_.TableSwitch());
     s_.TableSwitch(true);
     EXPECT_TRUE(s_.TableSwitch());
