@@ -39,6 +39,18 @@ inline constexpr int kFieldKey = QTextFormat::UserProperty + 7;
 // the name was resolved to (0: none).
 inline constexpr int kFieldNumber = QTextFormat::UserProperty + 8;
 
+// int, on a table cell's format: the width the cell was given, in twips
+// (\cellx); the column widths of its table stay as they are (TableCells.h).
+inline constexpr int kCellWidth = QTextFormat::UserProperty + 9;
+// int, on a table's format: the number the text server gave the table; in
+// RTF an ignorable destination {\*\zktablenumber N} in each row's
+// definition (kTableNumberWord), which other readers step over.
+inline constexpr int kTableNumber = QTextFormat::UserProperty + 10;
+inline constexpr const char* kTableNumberWord = "zktablenumber";
+// int, on a run: the text-format number the text server's owner handed to
+// the selection; kept with the text, written nowhere.
+inline constexpr int kTextFormatNumber = QTextFormat::UserProperty + 11;
+
 inline bool IsField(const QTextCharFormat& format) { return format.hasProperty(kFieldName); }
 
 inline constexpr double kTwipsPerUnit = 15.0;

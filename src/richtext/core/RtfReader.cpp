@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
@@ -15,6 +16,7 @@
 #include "richtext/core/RtfCodePages.h"
 #include "richtext/core/RtfDocumentProps.h"
 #include "richtext/core/RtfTokenizer.h"
+#include "richtext/core/TableCells.h"
 
 namespace zk::rtf {
 
@@ -24,6 +26,9 @@ namespace RtfReaderDetail {
 constexpr int kMaxTwips = 31680;
 constexpr int kMaxTabStops = 64;
 constexpr int kMaxColumns = 63;
+// A frame line without \brdrw, and the widest line kept.
+constexpr int kThinLineTwips = 10;
+constexpr int kMaxLineTwips = 255;
 constexpr int kMaxTableEntries = 4096;  // fonts and colours
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxUcSkip = 16;
@@ -88,6 +93,16 @@ struct GroupState {
     bool fieldGroup = false;  // a \field group
     QString mergeName;        // of a \field group: its MERGEFIELD's name
     int mergeKey = 0;         // of a \field group: the occurrence its result got
+};
+
+// One cell of a row definition (\trowd ... \cellx): its right edge, its
+// frame lines (top, left, bottom, right; -1 none given) and its inner
+// distances (-1 none given), in twips.
+struct CellDef {
+    int right = 0;
+    std::array<int, 4> border{-1, -1, -1, -1};
+    int padLeft = -1;
+    int padRight = -1;
 };
 
 struct TimeParts {
@@ -177,6 +192,8 @@ private:
     void endCell();
     void endRow();
     void setColumnWidths();
+    bool cellWord(std::string_view w, const RtfToken& t);
+    void applyCellFormat();
 
     // font and colour tables
     void commitFont();
@@ -230,7 +247,11 @@ private:
     int col_ = 0;
     bool rowOpen_ = false;
     bool cellEntered_ = false;
-    std::vector<int> cellx_;
+    std::vector<CellDef> cellx_;  // the cells of the current row definition
+    CellDef cellDef_;             // the cell being defined
+    int borderSide_ = -1;         // the side that \brdrw and \brdrnone set
+    int rowLeft_ = 0;             // \trleft
+    int rowTableNumber_ = 0;      // {\*\zktablenumber N}
 };
 
 void Reader::fail(const QString& text, qsizetype at) {
@@ -278,7 +299,11 @@ RtfReadResult Reader::run() {
         }
         switch (t.kind) {
             case RtfToken::Word:
-                if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
+                if (starred_ && cur_.dest == Dest::Text && t.word == kTableNumberWord) {
+                    // the number a text server gave the table of this row
+                    if (!t.badParam) rowTableNumber_ = std::max(t.param, 0);
+                    cur_.dest = Dest::Skip;
+                } else if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
                     // a destination of ours
                 } else if ((atStart || starred_) && cur_.dest != Dest::Skip &&
                            (starred_ || IsSkippedDestination(t.word))) {
@@ -535,10 +560,7 @@ void Reader::word(const RtfToken& t) {
         endCell();
     } else if (w == "row") {
         endRow();
-    } else if (w == "trowd") {
-        cellx_.clear();
-    } else if (w == "cellx") {
-        if (int(cellx_.size()) < kMaxColumns) cellx_.push_back(std::clamp(t.param, 0, kMaxTwips));
+    } else if (cellWord(w, t)) {
     } else if (w == "plain") {
         const QString field = cur_.chars.field;
         const int key = cur_.chars.fieldKey;
@@ -832,7 +854,12 @@ void Reader::endParagraph() {
 
 void Reader::markEmptyBlock() {
     // An empty paragraph keeps its font: it sets the height of the empty line.
-    if (cursor_.block().length() <= 1) cursor_.setBlockCharFormat(charFormat(cur_.chars));
+    // In a table cell the block's format also holds the cell's: merged.
+    if (cursor_.block().length() > 1) return;
+    if (table_ && cellEntered_)
+        cursor_.mergeBlockCharFormat(charFormat(cur_.chars));
+    else
+        cursor_.setBlockCharFormat(charFormat(cur_.chars));
 }
 
 void Reader::pageBreak() {
@@ -852,14 +879,72 @@ void Reader::setColumnWidths() {
     QTextTableFormat f = table_->format();
     if (f.columnWidthConstraints().size() > int(cellx_.size())) return;
     QList<QTextLength> widths;
-    int left = 0;
-    for (const int x : cellx_) {
-        widths.append(QTextLength(QTextLength::FixedLength, TwipsToUnits(std::max(x - left, 0))));
-        left = std::max(left, x);
+    int left = rowLeft_;
+    bool lines = false;
+    for (const CellDef& d : cellx_) {
+        widths.append(QTextLength(QTextLength::FixedLength, TwipsToUnits(std::max(d.right - left, 0))));
+        left = std::max(left, d.right);
+        for (const int b : d.border) lines = lines || b >= 0;
     }
     while (widths.size() < table_->columns()) widths.append(QTextLength());
     f.setColumnWidthConstraints(widths);
+    if (rowLeft_ != 0) f.setLeftMargin(TwipsToUnits(rowLeft_));
+    if (rowTableNumber_ > 0) f.setProperty(kTableNumber, rowTableNumber_);
     table_->setFormat(f);
+    if (lines) ShowCellLines(*table_);
+}
+
+// The row and cell definition words; \brdrw and \brdrnone belong to the
+// cell side named last (a row's own lines, \trbrdr*, are not kept).
+bool Reader::cellWord(std::string_view w, const RtfToken& t) {
+    static constexpr std::string_view kSides[] = {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"};
+    if (w == "trowd") {
+        cellx_.clear();
+        cellDef_ = CellDef{};
+        borderSide_ = -1;
+        rowLeft_ = 0;
+        rowTableNumber_ = 0;
+    } else if (w == "trleft") {
+        rowLeft_ = std::clamp(t.param, 0, kMaxTwips);
+    } else if (w == "cellx") {
+        cellDef_.right = std::clamp(t.param, 0, kMaxTwips);
+        if (int(cellx_.size()) < kMaxColumns) cellx_.push_back(cellDef_);
+        cellDef_ = CellDef{};
+        borderSide_ = -1;
+    } else if (const auto side = std::find(std::begin(kSides), std::end(kSides), w);
+               side != std::end(kSides)) {
+        borderSide_ = int(side - std::begin(kSides));
+        cellDef_.border[size_t(borderSide_)] = kThinLineTwips;
+    } else if (w.starts_with("trbrdr")) {
+        borderSide_ = -1;
+    } else if (w == "brdrw") {
+        if (borderSide_ >= 0) cellDef_.border[size_t(borderSide_)] = std::clamp(t.param, 0, kMaxLineTwips);
+    } else if (w == "brdrnone") {
+        if (borderSide_ >= 0) cellDef_.border[size_t(borderSide_)] = 0;
+    } else if (w == "clpadl") {
+        cellDef_.padLeft = std::clamp(t.param, 0, kMaxTwips);
+    } else if (w == "clpadr") {
+        cellDef_.padRight = std::clamp(t.param, 0, kMaxTwips);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The definition of the current cell: its width, lines and distances.
+void Reader::applyCellFormat() {
+    if (col_ >= int(cellx_.size())) return;
+    const CellDef& d = cellx_[size_t(col_)];
+    const int left = col_ == 0 ? rowLeft_ : cellx_[size_t(col_) - 1].right;
+    QTextTableCell cell = table_->cellAt(row_, col_);
+    QTextTableCellFormat f = cell.format().toTableCellFormat();
+    f.setProperty(kCellWidth, std::max(d.right - left, 0));
+    constexpr CellSide kOrder[] = {CellSide::Top, CellSide::Left, CellSide::Bottom, CellSide::Right};
+    for (size_t i = 0; i < 4; ++i)
+        if (d.border[i] >= 0) SetCellBorder(f, kOrder[i], d.border[i]);
+    if (d.padLeft >= 0) SetCellPaddingLeft(f, d.padLeft);
+    if (d.padRight >= 0) SetCellPaddingRight(f, d.padRight);
+    cell.setFormat(f);
 }
 
 void Reader::enterTableCell() {
@@ -893,6 +978,7 @@ void Reader::enterTableCell() {
                 col_ = columns - 1;
             }
         }
+        applyCellFormat();
         cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
         cellEntered_ = true;
         pendingPar_ = false;

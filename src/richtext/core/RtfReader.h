@@ -5,11 +5,13 @@
 // bold, italic, underline (single and double), strike-through, super- and
 // subscript, text and highlight colours, \u characters, paragraphs with
 // alignment, indents, spacing, tab stops and page breaks, line breaks, tabs
-// and simple tables; merge fields as field runs (the result of any other
-// field is plain text: no field is ever run), the paper and its margins,
-// the \info group and the user properties (RtfDocumentProps.h). Pictures,
-// objects, headers, footers, style sheets,
-// \* destinations and every other destination are stepped over.
+// and tables (cell widths, \trleft, the cells' frame lines \clbrdr* with
+// \brdrw, their inner distances \clpadl and \clpadr: TableCells.h); merge
+// fields as field runs (the result of any other field is plain text: no
+// field is ever run), the paper and its margins, the \info group and the
+// user properties (RtfDocumentProps.h). Pictures, objects, headers,
+// footers, style sheets, \* destinations and every other destination are
+// stepped over.
 //
 // A text that does not start with "{\rtf" is plain Windows-1252 text: each
 // line (CR LF, LF or CR) becomes a paragraph.

@@ -9,12 +9,14 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
 #include "richtext/core/RichTextFormat.h"
 #include "richtext/core/RtfCodePages.h"
 #include "richtext/core/RtfDocumentProps.h"
+#include "richtext/core/TableCells.h"
 
 namespace zk::rtf {
 
@@ -78,6 +80,7 @@ private:
 
     void writeFrame(const QTextFrame* frame);
     void writeTable(const QTextTable* table);
+    void writeCellDefinition(const QTextTableCellFormat& f);
     void writeBlock(const QTextBlock& block, bool inTable, const char* end);
     void writeProps(const RunProps& p);
     void writeText(const QString& text, int charset);
@@ -345,11 +348,23 @@ void Writer::writeTable(const QTextTable* table) {
     for (int& w : widths)
         if (w <= 0) w = std::max(kDefaultTableTwips - fixed, 567 * open) / std::max(open, 1);
 
+    const int left = UnitsToTwips(table->format().leftMargin());
+    const int number = table->format().intProperty(kTableNumber);
     for (int r = 0; r < table->rows(); ++r) {
         out_ += "\\trowd\\trgaph70";
-        int right = 0;
-        for (const int w : widths) {
-            right += w;
+        if (left != 0) writeWord("trleft", left);
+        if (number > 0) {
+            out_ += "{\\*";
+            writeWord(kTableNumberWord, number);
+            out_ += "}";
+        }
+        int right = left;
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+            const bool own = cell.row() == r && cell.column() == c;
+            writeCellDefinition(own ? f : QTextTableCellFormat());
+            right += own && f.hasProperty(kCellWidth) ? f.intProperty(kCellWidth) : widths[size_t(c)];
             writeWord("cellx", right);
         }
         out_ += "\r\n";
@@ -365,6 +380,32 @@ void Writer::writeTable(const QTextTable* table) {
                 writeBlock(blocks[i], true, i + 1 == blocks.size() ? "\\cell" : "\\par");
         }
         out_ += "\\row\r\n";
+    }
+}
+
+// The frame lines and inner distances of a cell, where it has them.
+void Writer::writeCellDefinition(const QTextTableCellFormat& f) {
+    static constexpr std::pair<CellSide, const char*> kSides[] = {{CellSide::Top, "\\clbrdrt"},
+                                                                  {CellSide::Left, "\\clbrdrl"},
+                                                                  {CellSide::Bottom, "\\clbrdrb"},
+                                                                  {CellSide::Right, "\\clbrdrr"}};
+    for (const auto& [side, word] : kSides) {
+        if (!HasCellBorder(f, side)) continue;
+        out_ += word;
+        if (const int w = CellBorder(f, side); w > 0) {
+            out_ += "\\brdrs";
+            writeWord("brdrw", w);
+        } else {
+            out_ += "\\brdrnone";
+        }
+    }
+    if (const int pad = CellPaddingLeft(f); pad >= 0) {
+        writeWord("clpadl", pad);
+        out_ += "\\clpadfl3";
+    }
+    if (const int pad = CellPaddingRight(f); pad >= 0) {
+        writeWord("clpadr", pad);
+        out_ += "\\clpadfr3";
     }
 }
 

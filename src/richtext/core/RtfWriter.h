@@ -5,7 +5,8 @@
 // run font, size, bold, italic, underline (single and double),
 // strike-through, super- and subscript, text and highlight colour; per
 // paragraph alignment, indents, spacing, tab stops and page break before;
-// line breaks, tabs and tables. Characters 0x80-0xFF of Windows-1252 are
+// line breaks, tabs and tables (\trleft, each cell's own width, frame lines
+// and inner distances where it has them: TableCells.h). Characters 0x80-0xFF of Windows-1252 are
 // written as \'xx, all others as \uN with "?" for readers without Unicode;
 // a symbol font's private-use characters U+F0xx go back to their bytes.
 // Merge fields (kFieldName runs) as MERGEFIELD fields; the paper, \info and

@@ -11,6 +11,7 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "textserver/core/TXFelder.h"
+#include "textserver/core/TXLVTabelle.h"
 
 using zk::textserver::FeldV3;
 using zk::textserver::TextServer;
@@ -25,6 +26,8 @@ qint16 TXAllgCls::GetFelder(qint32 Aktion, QList<FeldV3>& FelderV3) const {
     zk::textserver::TXFelderKontext k;
     k.sbDruckAktiv = sbDruckAktiv_;
     k.isLeerLV = isLeerLV_;
+    k.abfWrapper = abfWrapper_.get();
+    k.abfWrapperK = abfWrapperK_.get();
     QList<FeldV3> table = zk::textserver::TXFelder::Bauen(Aktion, k);
     if (table.isEmpty()) return 0;
     FelderV3 = std::move(table);
@@ -221,8 +224,9 @@ void TXAllgCls::OnInsertTextModule(QString& strRTFText) {
 }
 
 void TXAllgCls::OnUpdateVarValue(qint16 ID, qint32 nTXFieldID, QString& value) {
-    Q_UNUSED(nTXFieldID)
     if (!server_) return;
+    if (ID == zk::textserver::TXLVTabelle::kSummenFeld || ID == zk::textserver::TXLVTabelle::kAbrechnungsFeld)
+        LVTabelle(value, nTXFieldID, ID);
     const QString match = server_->CurrentAdrMatch().trimmed();
     if (match.isEmpty()) return;
     const auto& read = zk::textserver::InstalledTXDialoge().adresseLesen;
@@ -272,6 +276,11 @@ void TXAllgCls::OnUpdateVarValue(qint16 ID, qint32 nTXFieldID, QString& value) {
             break;
         default: break;
     }
+}
+
+void TXAllgCls::LVTabelle(QString& value, qint32 nTXFieldID, qint16 ID) {
+    namespace T = zk::textserver::TXLVTabelle;
+    T::Einfuegen(*server_, T::Zeilen(ID), value, nTXFieldID, ID);
 }
 
 void TXAllgCls::OnDocumentSaved(const QString& FilePath) {

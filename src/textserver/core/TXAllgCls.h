@@ -20,6 +20,7 @@
 
 #include "base/core/ProcessWide.h"
 #include "textserver/core/TXDokumentArten.h"
+#include "textserver/core/TXWerte.h"
 #include "textserver/core/TextServer.h"
 
 namespace zk::textserver {
@@ -85,6 +86,14 @@ public:
     void Index(qint32 index) { index_ = index; }
     void SetTxDokuVWObjRef(zk::textserver::TXDokuVerwaltung* ref) { manager_ = ref; }
     void IsLeerLV(bool on) { isLeerLV_ = on; }
+    // The exchange phases of the surcharge lists (tender, billing), set by
+    // the exchange of bills of quantities; none until then.
+    void AbfWrapper(std::shared_ptr<const zk::textserver::TXWerte::TXAbfWrapper> wrapper) {
+        abfWrapper_ = std::move(wrapper);
+    }
+    void AbfWrapperK(std::shared_ptr<const zk::textserver::TXWerte::TXAbfWrapper> wrapper) {
+        abfWrapperK_ = std::move(wrapper);
+    }
     bool SBDruckAktiv() const { return sbDruckAktiv_; }
     zk::textserver::TextServer* Server() const { return server_.get(); }
 
@@ -100,10 +109,14 @@ private:
     void bind(const std::shared_ptr<zk::textserver::TextServer>& server);
     void handFields(qint32 mask);
     void DokTypStandard(qint32 mask);
+    // The bill-of-quantities table of field 524 or 537 at its place (TXLVTabelle.h).
+    void LVTabelle(QString& value, qint32 nTXFieldID, qint16 ID);
 
     qint32 index_ = 0;
     zk::textserver::TXDokuVerwaltung* manager_ = nullptr;
     bool sbDruckAktiv_ = false;
     bool isLeerLV_ = false;
+    std::shared_ptr<const zk::textserver::TXWerte::TXAbfWrapper> abfWrapper_;
+    std::shared_ptr<const zk::textserver::TXWerte::TXAbfWrapper> abfWrapperK_;
     std::shared_ptr<zk::textserver::TextServer> server_;
 };

@@ -106,7 +106,7 @@ void Zusatzfelder(Bau& b, const TXLVKopf& kopf) {
 void Zuschlaege(Bau& b, qint32 aktion, const TXFelderKontext& k) {
     const qint32 g = Gruppenmarke(aktion, false);
     QString namen, prozente, betraege;
-    TXWerte::ZuschlagListe(namen, prozente, betraege);
+    TXWerte::ZuschlagListe(k.abfWrapper, namen, prozente, betraege);
     if (k.isLeerLV) betraege.clear();
     const QString stern = QStringLiteral(" *");
     b.add(553, T(49320) + stern, T(49335), namen, g);
@@ -237,10 +237,10 @@ void Ausschreibung(Bau& b, qint32 aktion, const TXLVKopf& kopf) {
           QStringLiteral("{aktuelles Gewerk-NU}"), kopf.text(17, 169, 208).trimmed(), 2);
 }
 
-void Abrechnung(Bau& b, qint32 aktion, const TXLVKopf& kopf) {
+void Abrechnung(Bau& b, qint32 aktion, const TXLVKopf& kopf, const TXFelderKontext& k) {
     const qint32 m = Gruppenmarke(aktion, true);
     QString namen, prozente, betraege;
-    TXWerte::ZuschlagListeK(namen, prozente, betraege);
+    TXWerte::ZuschlagListeK(k.abfWrapperK, namen, prozente, betraege);
     const auto betrag = [&](qint32 satz, qint16 von) { return LVBetrag(kopf.betrag(satz, von)); };
     b.add(516, T(16465), T(24490), betrag(8, 179), m);
     b.add(535, T(16467), T(24530), betrag(9, 195), m);
@@ -351,7 +351,7 @@ QList<FeldV3> Bauen(qint32 aktion, const TXFelderKontext& kontext) {
     if (aktion & kZuschlaege) D::Zuschlaege(b, aktion, kontext);
     if (aktion & kLV) D::LV(b, aktion, adr);
     if (aktion & kAusschreibung) D::Ausschreibung(b, aktion, kopf);
-    if (aktion & kAbrechnung) D::Abrechnung(b, aktion, kopf);
+    if (aktion & kAbrechnung) D::Abrechnung(b, aktion, kopf, kontext);
     if (aktion & kHoheBits) D::Abrechnungskopf(b, kopf);
     if (aktion & kAdresse) D::Adresse(b, kontext);
     if (aktion & kFreieDruckVars) D::FreieDruckVars(out);

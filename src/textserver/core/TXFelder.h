@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "textserver/core/TXWerte.h"
 #include "textserver/core/TextServer.h"
 
 namespace zk::textserver {
@@ -12,6 +13,10 @@ namespace zk::textserver {
 struct TXFelderKontext {
     bool sbDruckAktiv = false;  // a serial-letter print is running
     bool isLeerLV = false;
+    // The exchange phases of the surcharge lists (tender and billing); none
+    // until the exchange of bills of quantities sets them.
+    const TXWerte::TXAbfWrapper* abfWrapper = nullptr;
+    const TXWerte::TXAbfWrapper* abfWrapperK = nullptr;
 };
 
 namespace TXFelder {

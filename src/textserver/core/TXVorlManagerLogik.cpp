@@ -66,7 +66,7 @@ void TXVorlManagerLogik::ReadDeckblaetter() {
             if (summary.GetFileSummaryInformation(folder, name, values, true) == 1) {
                 z.datum = values.value(QStringLiteral("DocLastSavedStringShort")).toString();
                 z.sortKey = TXVorlManagerLogikDetail::SortKey(
-                    cCompoundFile::FromSystemTime(values.value(QStringLiteral("DocLastSaved"))));
+                    cCompoundFile::FromSystemTime(values.value(QStringLiteral("DocLastSavedByteArray"))));
             }
             zeilen_.push_back(z);
         }

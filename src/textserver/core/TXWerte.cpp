@@ -1,10 +1,14 @@
 #include "textserver/core/TXWerte.h"
 
+#include <cmath>
 #include <optional>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "textserver/core/TXAllgCls.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace zk::textserver::TXWerte {
 
@@ -48,8 +52,22 @@ QString AdressBlock(const ADRV3Cls& adr, Adresszeilen& zeilen) {
     return block + crlf + name.toUpper();
 }
 
-// No part of the program sets an exchange phase, so there is nothing to list.
-void ZuschlagListe(QString&, QString&, QString&) {}
-void ZuschlagListeK(QString&, QString&, QString&) {}
+void ZuschlagListe(const TXAbfWrapper* wrapper, QString& namen, QString& prozente, QString& betraege) {
+    if (zk::currentProject().gLVKopf.art != 2 || !wrapper || !wrapper->phase || !wrapper->phase->zuschlaege)
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    const QString& betragFormat = zk::numberSettings().gFmtLVBetragLeer;
+    for (const TXZuschlag& z : *wrapper->phase->zuschlaege) {
+        if (!(std::abs(z.Prozent) > 0.00001)) continue;
+        namen += z.Name + QStringLiteral(" (") + z.Nummer + QStringLiteral(")") + crlf;
+        prozente +=
+            InputMaskRules::FormatZahl(z.Prozent, QStringLiteral("+ #,0.00")) + QStringLiteral(" %") + crlf;
+        betraege += (betragFormat.isEmpty() ? QString::number(z.Betrag)
+                                            : InputMaskRules::FormatZahl(z.Betrag, betragFormat)) +
+                    crlf;
+    }
+    for (QString* text : {&namen, &prozente, &betraege})
+        if (text->size() > 2) text->chop(2);
+}
 
 }  // namespace zk::textserver::TXWerte

@@ -1,12 +1,15 @@
 // The values that the merge-field table and the field requests compute from
 // addresses and the bill of quantities: a country's name, the customer number
 // and VAT id of a match code, an address block of eight lines, and the lists
-// of surcharges and discounts of an exchange phase.
+// of surcharges and discounts of an exchange phase (which the exchange of
+// bills of quantities hands over as a TXAbfWrapper).
 #pragma once
 
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class ADRV3Cls;
 
@@ -31,9 +34,35 @@ QString UIDNrVonMatch(const QString& match);
 // Upper-cases line 5 of `zeilen` in place.
 QString AdressBlock(const ADRV3Cls& adr, Adresszeilen& zeilen);
 
-// Appends the surcharges and discounts of the current exchange phase; with
-// no phase the three texts stay as they were.
-void ZuschlagListe(QString& namen, QString& prozente, QString& betraege);
-void ZuschlagListeK(QString& namen, QString& prozente, QString& betraege);
+// One surcharge or discount of an exchange phase's list, in its order.
+struct TXZuschlag {
+    QString Name;
+    QString Nummer;
+    double Prozent = 0;
+    double Betrag = 0;
+};
+
+// What the bill-of-quantities exchange hands the text layer for the
+// surcharge fields: its phase when it has one, and the phase's surcharge
+// object (the list) when that exists.
+struct TXAbfPhase {
+    std::optional<std::vector<TXZuschlag>> zuschlaege;
+};
+struct TXAbfWrapper {
+    std::optional<TXAbfPhase> phase;
+};
+
+// Appends one line per surcharge and discount of the wrapper's phase whose
+// percentage is not 0 (name " (" number ")", the percentage "+ #,0.00" and
+// " %", the amount in gFmtLVBetragLeer), then drops the closing CR LF of
+// each text longer than 2 characters. Nothing happens unless the current
+// bill of quantities is of kind 2 (the exchange format) and the wrapper,
+// its phase and the phase's list exist.
+void ZuschlagListe(const TXAbfWrapper* wrapper, QString& namen, QString& prozente, QString& betraege);
+// The same for the billing wrapper (AbfWrapperK).
+inline void ZuschlagListeK(const TXAbfWrapper* wrapper, QString& namen, QString& prozente,
+                           QString& betraege) {
+    ZuschlagListe(wrapper, namen, prozente, betraege);
+}
 
 }  // namespace zk::textserver::TXWerte

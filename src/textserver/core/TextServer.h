@@ -165,6 +165,41 @@ public:
     int FieldStart(int nTXFieldID) const;
     int FieldEnd(int nTXFieldID) const;
 
+    // The text-format number of the selection, kept with its text.
+    void TextFormat(qint32 number);
+    qint32 TextFormat() const;
+
+    // Tables (TextServerTables.cpp), numbered by their owner: a number above
+    // 0, one table per number. Rows and columns count from 1.
+    // Inserts an empty table of `rows` x `columns` at `position`: -1 the
+    // selection's start, else a character position (at the end of a
+    // paragraph: in front of the next one; inside a field: in front of the
+    // field). The columns share the width between the margins; the table
+    // has no lines until its cells get them; the selection then stands
+    // behind the table. False when the number is taken or not above 0, the
+    // size is out of range or the position is outside the text or in a table.
+    bool TableInsert(int number, int rows, int columns, int position);
+    // Removes the table and its text; false when there is none.
+    bool TableDelete(int number);
+    // The text of a cell, entered as text; false when there is no such cell.
+    bool TableCellText(int number, int row, int column, const QString& text);
+    QString TableCellText(int number, int row, int column) const;
+    // A cell attribute in twips: 0 the left edge (from the left margin; for
+    // a later column the cell before it gets the width that puts the cell
+    // there), 1 the width, 2 frame lines on all four sides, 8 a rule below,
+    // 10 and 12 the inner distances left and right. False for another
+    // attribute, a value below 0 or a cell that is not there.
+    bool TableCellAttribute(int number, int row, int column, int attribute, int value);
+    // The attribute as set (2: the line on top); -1 for none of the above.
+    int TableCellAttribute(int number, int row, int column, int attribute) const;
+    // The position of the cell's first character counted from 1 (a
+    // selection of it starts one before), and its length; 0 without the cell.
+    int TableCellStart(int number, int row, int column) const;
+    int TableCellLength(int number, int row, int column) const;
+    // The table switch: kept for the owner; tables are the same either way.
+    bool TableSwitch() const { return tableSwitch_; }
+    void TableSwitch(bool on) { tableSwitch_ = on; }
+
     // Text-module and address requests of the editor window.
     void InsertTextModule();
     void ChangeAdrMatch();
@@ -214,6 +249,7 @@ private:
     QSet<int> ownKeys_;
     QString adrMatch_;
     bool merging_ = false;  // a run: fields show their values, empty ones nothing
+    bool tableSwitch_ = false;
 };
 
 // A new server with the window of the installed factory.

@@ -42,7 +42,24 @@ public:
         server->InsertField(2009);
         server->InsertText(QStringLiteral(" "));
         server->InsertField(2010);
-        server->InsertText(QStringLiteral("\n\nSehr geehrte Damen und Herren,"));
+        server->InsertText(QStringLiteral("\n\nSehr geehrte Damen und Herren,\n"));
+        // A table as the billing fields insert it: four columns, a rule below the first row.
+        server->TableInsert(1, 2, 4, -1);
+        const char* const zellen[2][4] = {{"Summe netto", "", "", "10.000,00"},
+                                          {"MwSt. 20 %", "", "", "2.000,00"}};
+        for (int r = 1; r <= 2; ++r) {
+            for (int c = 1; c <= 4; ++c) {
+                server->TableCellText(1, r, c, QString::fromUtf8(zellen[r - 1][c - 1]));
+                server->TableCellAttribute(1, r, c, 1, c == 1 ? 3629 : 1814);
+            }
+        }
+        for (int c = 1; c <= 4; ++c) server->TableCellAttribute(1, 1, c, 8, 30);
+        server->SelStart(server->TableCellStart(1, 1, 4) - 1);
+        server->SelLength(server->TableCellLength(1, 1, 4));
+        server->Alignment(1);
+        server->SelStart(server->TableCellStart(1, 2, 4) - 1);
+        server->Alignment(1);
+        server->SelStart(server->Text().size());
     }
     TXAllgCls tx;
     std::shared_ptr<zk::textserver::TextServer> server;

@@ -1,14 +1,17 @@
 // The merge values computed from addresses: country names, the customer
 // number and VAT id of a match code, the address block at home and abroad,
-// and the surcharge lists without an exchange phase.
+// and the surcharge lists of an exchange phase and without one.
 #include <gtest/gtest.h>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/LanguageSettings.h"
+#include "base/core/NumberSettings.h"
 #include "testsupport/Fixture.h"
 #include "textserver/core/TXAllgCls.h"
 #include "textserver/core/TXWerte.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace TXWerteTestDetail {
 
@@ -90,14 +93,79 @@ TEST_F(TXWerteTest, AddressBlocks) {
     EXPECT_EQ(W::AdressBlock(*adr_, leer), QStringLiteral("\r\n\r\n"));
 }
 
-TEST_F(TXWerteTest, SurchargeListsWithoutAPhaseLeaveTheirTexts) {
+TEST_F(TXWerteTest, SurchargeListsOfAPhase) {
+    zk::numberSettings().gFmtLVBetragLeer = QStringLiteral("#,0.00;;\\ \\");
+    W::TXAbfWrapper phase;
+    phase.phase.emplace();
+    phase.phase->zuschlaege =
+        std::vector<W::TXZuschlag>{{QStringLiteral("Baustellengemeinkosten"), QStringLiteral("1"), 0, 50},
+                                   {QStringLiteral("Nachlass"), QStringLiteral("2"), -3, -300},
+                                   {QStringLiteral("Rundung"), QStringLiteral("3"), 0.000005, 1},
+                                   {QStringLiteral("Wagnis"), QStringLiteral("4"), 12.5, 1250}};
+    const QString pct = QStringLiteral("+ #,0.00");
+    const QString amt = zk::numberSettings().gFmtLVBetragLeer;
+
+    zk::currentProject().gLVKopf.art = 2;
     QString n, p, b;
-    W::ZuschlagListe(n, p, b);
-    EXPECT_TRUE(n.isEmpty() && p.isEmpty() && b.isEmpty());
-    n = QStringLiteral("x");
-    W::ZuschlagListeK(n, p, b);
-    EXPECT_EQ(n, QStringLiteral("x"));
-    EXPECT_TRUE(p.isEmpty() && b.isEmpty());
+    W::ZuschlagListe(&phase, n, p, b);
+    EXPECT_EQ(n, QStringLiteral("Nachlass (2)\r\nWagnis (4)"));
+    EXPECT_EQ(p, InputMaskRules::FormatZahl(-3, pct) + QStringLiteral(" %\r\n") +
+                     InputMaskRules::FormatZahl(12.5, pct) + QStringLiteral(" %"));
+    EXPECT_EQ(b, InputMaskRules::FormatZahl(-300, amt) + QStringLiteral("\r\n") +
+                     InputMaskRules::FormatZahl(1250, amt));
+
+    // Nothing happens: another kind, no wrapper, no phase, no list, or only 0 %.
+    W::TXAbfWrapper ohnePhase;
+    W::TXAbfWrapper ohneListe;
+    ohneListe.phase.emplace();
+    W::TXAbfWrapper nurNull;
+    nurNull.phase.emplace();
+    nurNull.phase->zuschlaege =
+        std::vector<W::TXZuschlag>{{QStringLiteral("Null"), QStringLiteral("1"), 0, 9}};
+    struct Fall {
+        qint16 art;
+        const W::TXAbfWrapper* wrapper;
+    };
+    for (const Fall& f :
+         {Fall{1, &phase}, Fall{2, nullptr}, Fall{2, &ohnePhase}, Fall{2, &ohneListe}, Fall{2, &nurNull}}) {
+        zk::currentProject().gLVKopf.art = f.art;
+        n.clear(), p.clear(), b.clear();
+        W::ZuschlagListeK(f.wrapper, n, p, b);
+        EXPECT_TRUE(n.isEmpty() && p.isEmpty() && b.isEmpty()) << f.art;
+    }
+}
+
+// The table's surcharge fields take the phases that TXAllgCls was given.
+TEST_F(TXWerteTest, SurchargeFieldsOfTheTable) {
+    zk::currentProject().gLVKopf.art = 2;
+    zk::numberSettings().gFmtLVBetragLeer.clear();
+    auto phase = std::make_shared<W::TXAbfWrapper>();
+    phase->phase.emplace();
+    phase->phase->zuschlaege =
+        std::vector<W::TXZuschlag>{{QStringLiteral("Wagnis"), QStringLiteral("4"), 12.5, 1250}};
+    auto abrechnung = std::make_shared<W::TXAbfWrapper>(*phase);
+    abrechnung->phase->zuschlaege->front().Betrag = 99;
+    const auto wert = [](const QList<zk::textserver::FeldV3>& t, int id) {
+        for (const auto& f : t)
+            if (f.Id == id) return f.Wert;
+        return QStringLiteral("fehlt");
+    };
+    TXAllgCls tx;
+    QList<zk::textserver::FeldV3> t;
+    tx.GetFelder(2 | 4, t);
+    EXPECT_TRUE(wert(t, 553).isEmpty());  // no phase yet
+    EXPECT_TRUE(wert(t, 559).isEmpty());
+    tx.AbfWrapper(phase);
+    tx.AbfWrapperK(abrechnung);
+    tx.GetFelder(2 | 4, t);
+    EXPECT_EQ(wert(t, 553), QStringLiteral("Wagnis (4)"));
+    EXPECT_EQ(wert(t, 554),
+              InputMaskRules::FormatZahl(12.5, QStringLiteral("+ #,0.00")) + QStringLiteral(" %"));
+    EXPECT_EQ(wert(t, 555), QStringLiteral("1250"));
+    EXPECT_EQ(wert(t, 559), QStringLiteral("99"));
+    tx.IsLeerLV(true);
+    tx.GetFelder(2, t);
+    EXPECT_TRUE(wert(t, 555).isEmpty());
 }
 
 }  // namespace TXWerteTestDetail
