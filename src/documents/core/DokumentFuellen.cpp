@@ -3,13 +3,18 @@
 #include <QTextDocument>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordCheck.h"
+#include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/LangtextFormat.h"
 #include "documents/core/Positionen.h"
@@ -77,19 +82,28 @@ Eintrag PositionenEintragen(const modZk4_01::DokumentArtInfo& art, const QString
         return Eintrag::Fehler;
     }
     const qint32 start = anzahl > 0 ? bloecke.at(1) : 0;
-    // Under the header's write lock: what the file holds now decides.
+    // Under the header's write lock: what the file holds now decides. A write
+    // that fails is put to the user, who may have it tried again.
     QString sperre;
     bool hatPositionen = false;
-    const zk::storage::CheckedChange e = zk::storage::ChangeCheckedRecord(
-        kopfKanal, satzNr, {zk::ToAnsi(schluessel), nr.offset, nr.width}, [&](QByteArray& satz) {
-            modZk4_01::DokumentKopf kopf(art, satz);
-            sperre = kopf.text(D::R::Sperre);
-            hatPositionen = kopf.i32(D::R::Positionen) != 0;
-            if (!SperreErlaubt(sperre) || hatPositionen) return false;
-            kopf.setI32(D::R::Positionen, start);
-            satz = kopf.bytes();
-            return true;
-        });
+    zk::storage::CheckedChange e = zk::storage::CheckedChange::Failed;
+    for (;;) {
+        e = zk::storage::ChangeCheckedRecord(kopfKanal, satzNr, {zk::ToAnsi(schluessel), nr.offset, nr.width},
+                                             [&](QByteArray& satz) {
+                                                 modZk4_01::DokumentKopf kopf(art, satz);
+                                                 sperre = kopf.text(D::R::Sperre);
+                                                 hatPositionen = kopf.i32(D::R::Positionen) != 0;
+                                                 if (!SperreErlaubt(sperre) || hatPositionen) return false;
+                                                 kopf.setI32(D::R::Positionen, start);
+                                                 satz = kopf.bytes();
+                                                 return true;
+                                             });
+        if (e != zk::storage::CheckedChange::Failed ||
+            StepWithRetry::ReportInternal(
+                26692, zk::AppHelper::FillPlaceholders(zk::Txt(26692), {schluessel.trimmed()}),
+                QStringLiteral("1101")) != zk::ErrAnswer::Retry)
+            break;
+    }
     switch (e) {
         case zk::storage::CheckedChange::Written: return Eintrag::Geschrieben;
         case zk::storage::CheckedChange::Declined:
@@ -99,6 +113,10 @@ Eintrag PositionenEintragen(const modZk4_01::DokumentArtInfo& art, const QString
             return Eintrag::Gesperrt;
         case zk::storage::CheckedChange::Gone:
             D::Melden(QStringLiteral("header of {1} gone"), schluessel);
+            zk::Interaction::current().messageBox({QString::fromUtf8(art.wort) + QStringLiteral(" ´") +
+                                                       schluessel.trimmed() +
+                                                       QStringLiteral("´ nicht gefunden !"),
+                                                   QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
             return Eintrag::Fehlt;
         case zk::storage::CheckedChange::Failed: break;
     }

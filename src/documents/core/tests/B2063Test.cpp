@@ -9,9 +9,11 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/storage/tests/RecordingProgress.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/B2063Import.h"
 #include "documents/core/B2063Leser.h"
 #include "documents/core/tests/LVTestSupport.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
 namespace B2063TestDetail {
@@ -281,6 +283,40 @@ TEST_F(B2063Import, AHeaderMovedWhileChoosingIsFoundAgain) {
     EXPECT_EQ(liste.kopfVon(QStringLiteral("0001")).i32(LVTest::R::Positionen), 0);
     EXPECT_EQ(liste.kopfVon(QStringLiteral("0009")).i32(LVTest::R::Positionen), 0);
     EXPECT_EQ(liste.positionen(QStringLiteral("0005")).size(), 3);
+}
+
+TEST_F(B2063Import, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
+    zk::test::WriteFile(traeger, Traeger({Satz('H', {{20, "Text"}}), Satz('I', {{20, "Langtext"}}),
+                                          Position("1", "Eins"), Satz('O', {{20, "Langtext"}})}));
+    LVTest::Liste liste(projekt, QStringLiteral("A"));
+    liste.neu(QStringLiteral("0001"));
+    const auto offen = channels().openChannels();
+    for (int k = 1; k < 100; ++k) {
+        SCOPED_TRACE(k);
+        StoreTest::CountingHandler handler;
+        zk::test::RecordingProgressScope fortschritt;
+        B2063Ergebnis e;
+        int fehler = 0;
+        {
+            const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+            zk::test::FaultyFileIoScope io;
+            io->failAt(zk::test::FaultyFileIo::Op::AnyChange, k, EIO);
+            ui().expectFile(traeger);
+            e = einlesen(liste, QStringLiteral("A"));
+            fehler = io->failures();
+        }
+        if (fehler == 0) {
+            EXPECT_EQ(e, B2063Ergebnis::Eingelesen);
+            EXPECT_GT(k, 3) << "the long texts, the positions and the header were written";
+            break;
+        }
+        EXPECT_EQ(e, B2063Ergebnis::Fehler);
+        EXPECT_GE(handler.count, 1) << "the user is told";
+        EXPECT_EQ(liste.kopfVon(QStringLiteral("0001")).i32(LVTest::R::Positionen), 0);
+        ASSERT_FALSE(fortschritt->calls.empty());
+        EXPECT_EQ(fortschritt->calls.back().aktion, zk::StatusAction::EndProgress);
+        EXPECT_EQ(channels().openChannels(), offen);
+    }
 }
 
 }  // namespace B2063TestDetail
