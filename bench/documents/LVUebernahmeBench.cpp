@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "base/core/FolderSettings.h"
 #include "base/core/TextUtil.h"
@@ -24,11 +26,15 @@ namespace LVUebernahmeBenchDetail {
 constexpr int kPosten = 998;
 constexpr int kTextZeilen = 10;
 
-// The chooser answers with the bill; nothing else is asked.
+// The chooser answers with the bill; a message would tell of a fault.
 class LVWahl : public zk::NoUserInteraction {
 public:
     QString datei;
     std::optional<QString> chooseFile(const zk::FileRequest&) override { return datei; }
+    int messageBox(const zk::MessageRequest& request) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return zk::NoUserInteraction::messageBox(request);
+    }
 };
 
 // The bill `<dir>/Halle.PLV` with its `.PLT`, and the project `<dir>/Bau`.
@@ -90,7 +96,7 @@ struct Liste {
     bool ko = false, fo = false;
     QString datei;
     zk::grid::GridModel grid;
-    int naechste = 0;
+    inline static int naechste = 0;  // numbers go on across the benchmark's runs
 
     explicit Liste(const QString& projekt) : datei(projekt + QStringLiteral(".Z5A")) {
         QString k = datei, f = projekt + QStringLiteral(".Z5F");
