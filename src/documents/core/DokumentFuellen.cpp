@@ -14,6 +14,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordCheck.h"
+#include "base/storage/RecordFileStore.h"
 #include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/LangtextFormat.h"
@@ -45,7 +46,12 @@ const modZk4_01::DokumentArtInfo* ArtVonBuchstabe(const QString& buchstabe) {
 
 QByteArray KopfLesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32 satzNr) {
     QByteArray satz(art.satzLaenge, '\0');
-    if (satzNr < modZk4_01::kErsterDokumentSatz || !zk::storage::GetRecord(kanal, satzNr, satz).ok())
+    if (satzNr < modZk4_01::kErsterDokumentSatz) return {};
+    QString pfad;
+    BIBModul01::DB_KanalInfo(kanal, &pfad);
+    // A failed read goes to the user, who may have it tried again.
+    if (!StepWithRetry::Run([&] { return zk::storage::GetRecord(kanal, satzNr, satz); }, pfad.trimmed(),
+                            QStringLiteral("1101")))
         return {};
     return satz;
 }

@@ -19,6 +19,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/ListenSuche.h"
@@ -263,7 +264,10 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
                 if (zeilen.at(i).PtrTx > 0)
                     ok = D::LangtextUebertragen(zeilen.at(i).PtrTx, posten->PosNr, folgeKanal, hoechster, lv,
                                                 posten->Feld225);
-                ok = ok && zk::storage::PutRecord(lv.plv, lv.letzter + 1, posten->toBytes()).ok();
+                const QByteArray satz = posten->toBytes();
+                ok = ok &&
+                     StepWithRetry::Run([&] { return zk::storage::PutRecord(lv.plv, lv.letzter + 1, satz); },
+                                        plv, QStringLiteral("1101"));
                 if (ok) ++lv.letzter;
             }
             ok = ok && BIBModul01::DB_PutIndex(lv.letzter, lv.plv);

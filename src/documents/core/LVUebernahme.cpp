@@ -15,6 +15,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/ListenSuche.h"
@@ -66,6 +67,16 @@ public:
 private:
     const std::function<void(bool)>& f_;
 };
+
+// Reads record `satz` of the bill; a failure goes to the user, who may have it tried again.
+bool Lesen(qint16 plv, qint32 satz, QByteArray& bytes, const QString& pfad) {
+    return StepWithRetry::Run(
+        [&] {
+            bytes.clear();
+            return zk::storage::GetRecord(plv, satz, bytes);
+        },
+        pfad, QStringLiteral("1101"));
+}
 
 void ZuGross() {
     zk::Interaction::current().messageBox(
@@ -170,7 +181,7 @@ LVErgebnis LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal
 
     // 4. The titles of the price components.
     QByteArray kopfBytes;
-    if (!zk::storage::GetRecord(lv.plv, D::kKopfSatz, kopfBytes).ok()) return LVErgebnis::Fehler;
+    if (!D::Lesen(lv.plv, D::kKopfSatz, kopfBytes, plv)) return LVErgebnis::Fehler;
     const GLTyp::LVKopfSatz lvKopf = GLTyp::LVKopfSatz::fromBytes(kopfBytes);
     const qint16 k = LVPreisAnteile(lvKopf);
     zk::LVKopf& aktuell = zk::currentProject().gLVKopf;
@@ -196,7 +207,7 @@ LVErgebnis LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal
     bool ok = true;
     for (qint32 r = D::kLetzterKopfSatz + 1; r <= lv.letzter && ok; ++r) {
         QByteArray bytes;
-        if (!zk::storage::GetRecord(lv.plv, r, bytes).ok()) {
+        if (!D::Lesen(lv.plv, r, bytes, plv)) {
             ok = false;
             break;
         }

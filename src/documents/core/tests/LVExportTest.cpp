@@ -10,9 +10,11 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/LVExport.h"
 #include "documents/core/tests/LVTestSupport.h"
 #include "richtext/core/RtfPlainText.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
 namespace LVExportTestDetail {
@@ -253,6 +255,51 @@ TEST_F(LVExport, RefusalsShowTheirMessageAndLeaveTheFolderAsItWas) {
     EXPECT_EQ(exportieren(liste, QStringLiteral("R")), LVExportErgebnis::Abgebrochen);
     EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("fehlt"))));
+}
+
+// Answers the name question and keeps the messages shown.
+struct Antworten : zk::Interaction {
+    QString name;
+    QStringList meldungen;
+    int messageBox(const zk::MessageRequest& r) override {
+        meldungen << r.text;
+        return zk::MsgAnswer::vbOK;
+    }
+    std::optional<QString> inputBox(const zk::InputRequest&) override { return name; }
+    std::optional<QString> chooseFile(const zk::FileRequest&) override { return std::nullopt; }
+    int runWindow(QObject&) override { return 0; }
+};
+
+TEST_F(LVExport, AWriteFailureAtAnyStepEndsWithTheFilesClosedAndNoSuccess) {
+    LVTest::Liste liste(projekt, QStringLiteral("A"));
+    dokument(liste, QStringLiteral("0001"), Zeilen(), 1);
+    const auto offen = channels().openChannels();
+    Antworten antworten;
+    const zk::InteractionSlot::Borrow borgen(antworten);
+    for (int k = 1; k < 100; ++k) {
+        SCOPED_TRACE(k);
+        antworten.name = QStringLiteral("Lauf %1").arg(k);
+        antworten.meldungen.clear();
+        StoreTest::CountingHandler handler;
+        LVExportErgebnis e;
+        int fehler = 0;
+        {
+            const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+            zk::test::FaultyFileIoScope io;
+            io->failAt(zk::test::FaultyFileIo::Op::AnyChange, k, EIO);
+            e = exportieren(liste, QStringLiteral("A"));
+            fehler = io->failures();
+        }
+        EXPECT_EQ(channels().openChannels(), offen) << "the bill's files are closed";
+        if (fehler == 0) {
+            EXPECT_EQ(e, LVExportErgebnis::Exportiert);
+            EXPECT_GT(k, 3);
+            break;
+        }
+        EXPECT_EQ(e, LVExportErgebnis::Fehler);
+        EXPECT_GE(handler.count, 1) << "the user is told";
+        for (const QString& m : antworten.meldungen) EXPECT_FALSE(m.contains(QStringLiteral("erfolgreich")));
+    }
 }
 
 }  // namespace LVExportTestDetail

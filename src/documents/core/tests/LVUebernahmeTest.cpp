@@ -9,8 +9,10 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/storage/tests/RecordingProgress.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/LVUebernahme.h"
 #include "documents/core/tests/LVTestSupport.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
 namespace LVUebernahmeTestDetail {
@@ -104,6 +106,8 @@ TEST_F(LVUebernahme, ItemsBecomeRowsOfEachKindClosedByTheGrandTotal) {
         const QString rtf = liste.langtext(aushub.PtrTx);
         EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.toStdString();
         EXPECT_TRUE(rtf.contains(QStringLiteral("Boden aushuben und seitlich lagern.")));
+        EXPECT_TRUE(rtf.contains(zk::printSettings().glPPLTxtFont)) << "in the long-text font";
+        EXPECT_TRUE(rtf.contains(QStringLiteral("\\li"))) << "with the long-text margins";
         if (!rechnung) {
             EXPECT_EQ(p[4].Wp, QStringLiteral("W"));
             EXPECT_EQ(p[4].PtrTx, 0);
@@ -322,6 +326,43 @@ TEST_F(LVUebernahme, ADamagedLongTextStopsWithoutWritingTheHeader) {
     EXPECT_EQ(fenster, (QList<bool>{false, true})) << "the main window is enabled again";
     EXPECT_EQ(liste.kopfVon(QStringLiteral("0001")).i32(LVTest::R::Positionen), 0);
     EXPECT_EQ(channels().openChannels().size(), 2) << "the bill's files are closed";
+}
+
+TEST_F(LVUebernahme, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
+    LVTest::LVSchreiben(lv, {}, Beispiel());
+    LVTest::Liste liste(projekt, QStringLiteral("A"));
+    const auto offen = channels().openChannels();
+    for (int k = 1; k < 100; ++k) {
+        SCOPED_TRACE(k);
+        const QString nr = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        StoreTest::CountingHandler handler;
+        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+        // The k-th change fails once the new document stands.
+        std::optional<zk::test::FaultyFileIoScope> io;
+        const auto neu = [&] {
+            liste.neu(nr);
+            io.emplace();
+            (*io)->failAt(zk::test::FaultyFileIo::Op::AnyChange, k, EIO);
+            return true;
+        };
+        fenster.clear();
+        ui().expectFile(lv + QStringLiteral(".PLV"));
+        const modZk4_01::LVListe l{liste.grid, neu, [this](bool an) { fenster << an; }};
+        const LVErgebnis e =
+            modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l);
+        const int fehler = (*io)->failures();
+        io.reset();
+        if (fehler == 0) {
+            EXPECT_EQ(e, LVErgebnis::Uebernommen);
+            EXPECT_GT(k, 3) << "the long text, the positions and the header were written";
+            break;
+        }
+        EXPECT_EQ(e, LVErgebnis::Fehler);
+        EXPECT_GE(handler.count, 1) << "the user is told";
+        EXPECT_EQ(fenster, (QList<bool>{false, true})) << "the main window is enabled again";
+        EXPECT_EQ(liste.kopfVon(nr).i32(LVTest::R::Positionen), 0) << "the header is not written";
+        EXPECT_EQ(channels().openChannels(), offen) << "the bill's files are closed";
+    }
 }
 
 }  // namespace LVUebernahmeTestDetail
