@@ -30,6 +30,13 @@ const QString& Abbruch() {
     return t;
 }
 
+// The document has positions already (another user may have given it some meanwhile).
+void DatenVorhanden(bool anbot) {
+    Achtung((anbot ? QStringLiteral("Zu diesem Angebot sind bereits Daten vorhanden.")
+                   : QStringLiteral("Zu dieser Rechnung sind bereits Daten vorhanden.")) +
+            Abbruch());
+}
+
 // The chosen carrier's path; empty when none was chosen.
 QString Waehlen() {
     zk::FileRequest frage;
@@ -87,9 +94,7 @@ B2063Ergebnis B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeK
     const DokumentKopf kopf(*a, bytes);
     const QString nummer = kopf.text(D::R::Nr);
     if (kopf.i32(D::R::Positionen) > 0) {
-        D::Achtung((anbot ? QStringLiteral("Zu diesem Angebot sind bereits Daten vorhanden.")
-                          : QStringLiteral("Zu dieser Rechnung sind bereits Daten vorhanden.")) +
-                   D::Abbruch());
+        D::DatenVorhanden(anbot);
         return B2063Ergebnis::Abgebrochen;
     }
     QString sperre = kopf.text(D::R::Sperre);
@@ -145,11 +150,7 @@ B2063Ergebnis B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeK
                                                  n)) {
         case DokumentFuellen::Eintrag::Geschrieben: break;
         case DokumentFuellen::Eintrag::Gesperrt: return B2063Ergebnis::Gesperrt;
-        case DokumentFuellen::Eintrag::Vorhanden:
-            D::Achtung((anbot ? QStringLiteral("Zu diesem Angebot sind bereits Daten vorhanden.")
-                              : QStringLiteral("Zu dieser Rechnung sind bereits Daten vorhanden.")) +
-                       D::Abbruch());
-            return B2063Ergebnis::Abgebrochen;
+        case DokumentFuellen::Eintrag::Vorhanden: D::DatenVorhanden(anbot); return B2063Ergebnis::Abgebrochen;
         default: return B2063Ergebnis::Fehler;
     }
 

@@ -35,7 +35,7 @@ constexpr qint16 kBytesNurLesen = 202;
 constexpr qint16 kLVTextBreite = 103;
 constexpr int kLVTextBloecke = 1002;
 
-bool Text(const QString& kenn, std::initializer_list<const char*> codes) {
+bool EinerVon(const QString& kenn, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (kenn == QLatin1String(c)) return true;
     return false;
@@ -53,16 +53,16 @@ struct LVDateien {
 };
 
 // The main window disabled for the life of the guard.
-class Gesperrt {
+class HauptfensterAus {
 public:
-    explicit Gesperrt(const std::function<void(bool)>& f) : f_(f) {
+    explicit HauptfensterAus(const std::function<void(bool)>& f) : f_(f) {
         if (f_) f_(false);
     }
-    ~Gesperrt() {
+    ~HauptfensterAus() {
         if (f_) f_(true);
     }
-    Gesperrt(const Gesperrt&) = delete;
-    Gesperrt& operator=(const Gesperrt&) = delete;
+    HauptfensterAus(const HauptfensterAus&) = delete;
+    HauptfensterAus& operator=(const HauptfensterAus&) = delete;
 
 private:
     const std::function<void(bool)>& f_;
@@ -116,10 +116,10 @@ std::optional<GLTyp::PosSatz> LVZeile(const GLTyp::LVPosSatz& satz, const QStrin
     const QString& kenn = satz.Kenn;
     GLTyp::PosSatz p;
     PositionLeeren(p);
-    if (D::Text(kenn, {"HG", "OG"})) return std::nullopt;
+    if (D::EinerVon(kenn, {"HG", "OG"})) return std::nullopt;
     if (kenn == QLatin1String("LG")) {
         p.ZTyp = QStringLiteral("* ");
-    } else if (D::Text(kenn, {"UG", "U1", "U2", "GP", "--"})) {
+    } else if (D::EinerVon(kenn, {"UG", "U1", "U2", "GP", "--"})) {
         p.ZTyp = QStringLiteral("T ");
     } else {
         if (rechnung && !(std::fabs(satz.Feld117) > 0.00001)) return std::nullopt;
@@ -199,7 +199,7 @@ LVErgebnis LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal
     QList<GLTyp::PosSatz> zeilen(DokumentFuellen::kMaxZeilen + 1);
     for (GLTyp::PosSatz& p : zeilen) PositionLeeren(p);
     qint16 n = 0;
-    const D::Gesperrt hauptfenster(liste.hauptfenster);
+    const D::HauptfensterAus hauptfenster(liste.hauptfenster);
     zk::Progress& fortschritt = zk::Progress::current();
     fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, D::kLetzterKopfSatz + 1, lv.letzter,
                                   QString());
