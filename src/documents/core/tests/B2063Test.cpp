@@ -3,6 +3,10 @@
 // quote or invoice with the runs that leave the project as it was.
 #include <QFile>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
@@ -317,6 +321,87 @@ TEST_F(B2063Import, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
         EXPECT_EQ(fortschritt->calls.back().aktion, zk::StatusAction::EndProgress);
         EXPECT_EQ(channels().openChannels(), offen);
     }
+}
+
+// The other desk: inserts quotes "0001", "0002", ... in front of this desk's
+// ones until `stop` is readable; tells `started` after the first.
+[[noreturn]] void AndererPlatz(const QString& z5a, int stop, int started) {
+    int code = 0;
+    {
+        zk::storage::ChannelTable table;
+        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
+        StoreTest::CountingHandler handler(zk::ErrAnswer::Retry);
+        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+        zk::NoUserInteraction niemand;
+        const zk::InteractionSlot::Borrow useNiemand(niemand);
+        StoreTest::Opened o = StoreTest::Open(z5a, 100);
+        if (o.channel <= 0) ::_exit(2);
+        for (int n = 1; n < 9999; ++n) {
+            struct pollfd p {
+                stop, POLLIN, 0
+            };
+            if (::poll(&p, 1, 0) != 0) break;
+            QString key = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+            qint32 last = 0, satz = 0;
+            bool done = false;
+            if (!BIBModul01::DB_InsertKey(z5a, key, 100, o.channel, last, satz, done) || !done) {
+                code = 1;
+                break;
+            }
+            if (n == 1 && ::write(started, "o", 1) != 1) code = 3;
+        }
+        StoreTest::Close(o);
+    }
+    ::_exit(code);
+}
+
+TEST_F(B2063Import, AnotherDeskInsertingMeanwhileNeverGetsThePositions) {
+    zk::test::WriteFile(traeger, Traeger({Satz('H', {{20, "Text"}}), Satz('I', {{20, "Langtext"}}),
+                                          Position("1", "Eins"), Preis("100", "", "")}));
+    LVTest::Liste liste(projekt, QStringLiteral("A"));
+    liste.neu(QStringLiteral("Z000"));
+    int stop[2], started[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t platz = ::fork();
+    if (platz == 0) {
+        ::close(stop[1]);
+        ::close(started[0]);
+        AndererPlatz(projekt + QStringLiteral(".Z5A"), stop[0], started[1]);
+    }
+    ::close(stop[0]);
+    ::close(started[1]);
+    char c = 0;
+    ASSERT_EQ(::read(started[0], &c, 1), 1) << "the other desk did not start";
+    // A lock the other desk holds is waited for.
+    StoreTest::CountingHandler warten(zk::ErrAnswer::Retry);
+    const zk::StorageErrorHandlerSlot::Borrow useWarten(warten);
+    QStringList nummern;
+    for (int t = 1; t <= 20; ++t) {
+        const QString nr = QStringLiteral("Z%1").arg(t, 3, 10, QLatin1Char('0'));
+        liste.neu(nr);
+        nummern << nr;
+        ui().expectFile(traeger);
+        EXPECT_EQ(einlesen(liste, QStringLiteral("A")), B2063Ergebnis::Eingelesen) << nr.toStdString();
+    }
+    ASSERT_EQ(::write(stop[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(platz, &status, 0), platz);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(stop[1]);
+    ::close(started[0]);
+    // Each of this desk's quotes holds its rows; none of the other desk's has any.
+    for (const QString& nr : nummern) EXPECT_EQ(liste.positionen(nr).size(), 4) << nr.toStdString();
+    ASSERT_TRUE(BIBModul01::DB_GetIndex(liste.letzter, liste.kopf));
+    int fremde = 0;
+    for (qint32 r = 6; r <= liste.letzter; ++r) {
+        const modZk4_01::DokumentKopf k(liste.art(), liste.satzBytes(r));
+        if (k.text(LVTest::R::Nr).startsWith(u'Z')) continue;
+        ++fremde;
+        EXPECT_EQ(k.i32(LVTest::R::Positionen), 0) << k.text(LVTest::R::Nr).toStdString();
+    }
+    EXPECT_GT(fremde, 0);
+    std::printf("the other desk inserted %d quotes meanwhile\n", fremde);
 }
 
 }  // namespace B2063TestDetail
