@@ -51,6 +51,15 @@ protected:
             qint32 l = 0;
             bool o = false;
             ASSERT_TRUE(BIBModul01::DB_Open(p, e[2] == 'L' && e[3] == 'V' ? 100 : 200, k, l, o));
+            if (e[2] == 'L' && e[3] == 'V') {
+                // The template's own header values: those the export does not write stay.
+                GLTyp::LVKopfSatz kopf;
+                kopf.Sortiert = -1;
+                kopf.Feld169 = QStringLiteral("0");
+                kopf.Anteil3Titel = BIBModul01::PadRight(QStringLiteral("Gerät"), 10);
+                kopf.Kennung = BIBModul01::PadRight(QStringLiteral("STAMM"), 15);
+                ASSERT_TRUE(zk::storage::PutRecord(k, 2, kopf.toBytes()).ok());
+            }
             BIBModul01::DB_Close(k, o);
         }
     }
@@ -137,6 +146,8 @@ TEST_F(LVExport, RowsBecomeItemsUnderTheHeaderOfTheDocument) {
         EXPECT_EQ(kopf.Anteil2Titel, QStringLiteral("Sonstiges "));
         EXPECT_EQ(kopf.Feld169, QStringLiteral("1"));
         EXPECT_EQ(kopf.Sortiert, 0);
+        EXPECT_EQ(kopf.Anteil3Titel.trimmed(), QStringLiteral("Gerät")) << "kept from the template";
+        EXPECT_EQ(kopf.Kennung.trimmed(), QStringLiteral("STAMM"));
         EXPECT_EQ(GLTyp::LVProjektSatz::fromBytes(plv.mid(3 * 384, 384)).Projektname,
                   BIBModul01::PadRight(name, 43));
 

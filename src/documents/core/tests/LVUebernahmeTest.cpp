@@ -230,6 +230,27 @@ TEST_F(LVUebernahme, SizesAtTheLimitOfTheDocument) {
     }
 }
 
+TEST_F(LVUebernahme, ABillInLowerCaseNamesOrWithoutItsTextFile) {
+    LVTest::LVSchreiben(lv, {}, Beispiel());
+    ASSERT_TRUE(QFile::rename(lv + QStringLiteral(".PLV"), lv + QStringLiteral(".plv")));
+    ASSERT_TRUE(QFile::rename(lv + QStringLiteral(".PLT"), lv + QStringLiteral(".plt")));
+    LVTest::Liste liste(projekt, QStringLiteral("A"));
+    ui().expectFile(lv + QStringLiteral(".plv"));
+    const modZk4_01::LVListe l{liste.grid, liste.befehl(QStringLiteral("0001")), {}};
+    ASSERT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l),
+              LVErgebnis::Uebernommen);
+    EXPECT_GT(liste.positionen(QStringLiteral("0001"))[3].PtrTx, 0) << "the long text from the .plt";
+    // Without its text file the items come without long texts, and no text file is made.
+    ASSERT_TRUE(QFile::remove(lv + QStringLiteral(".plt")));
+    ui().expectFile(lv + QStringLiteral(".plv"));
+    const modZk4_01::LVListe l2{liste.grid, liste.befehl(QStringLiteral("0002")), {}};
+    ASSERT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l2),
+              LVErgebnis::Uebernommen);
+    EXPECT_EQ(liste.positionen(QStringLiteral("0002"))[3].PtrTx, 0);
+    EXPECT_FALSE(QFile::exists(lv + QStringLiteral(".plt")));
+    EXPECT_FALSE(QFile::exists(lv + QStringLiteral(".PLT")));
+}
+
 TEST_F(LVUebernahme, CancelledChoiceOrNumberLeavesTheProjectAsItWas) {
     LVTest::LVSchreiben(lv, {}, Beispiel());
     LVTest::Liste liste(projekt, QStringLiteral("A"));
