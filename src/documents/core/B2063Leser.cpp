@@ -1,5 +1,7 @@
 #include "documents/core/B2063Leser.h"
 
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextUtil.h"
 #include "documents/core/DokumentFuellen.h"

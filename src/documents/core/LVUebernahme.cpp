@@ -2,6 +2,7 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/CurrentProject.h"
