@@ -54,8 +54,8 @@ sanitize-build: deps
 fuzz: deps
 	@test -f $(FUZZBUILD)/build.ninja || cmake -S . -B $(FUZZBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test \
 	    -DCMAKE_CXX_COMPILER=clang++ -DZK_FUZZ=ON -DZK_BUILD_TESTS=OFF
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz rtf_fuzz formula_fuzz
-	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/corpus-rtf $(FUZZBUILD)/fuzz/corpus-formula $(FUZZBUILD)/fuzz/artifacts
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz rtf_fuzz formula_fuzz carrier_fuzz
+	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/corpus-rtf $(FUZZBUILD)/fuzz/corpus-formula $(FUZZBUILD)/fuzz/corpus-carrier $(FUZZBUILD)/fuzz/artifacts
 	$(FUZZBUILD)/fuzz/record_file_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/ \
 	    $(FUZZBUILD)/fuzz/corpus fuzz/corpus/record_file
@@ -65,6 +65,9 @@ fuzz: deps
 	$(FUZZBUILD)/fuzz/formula_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/formula- \
 	    $(FUZZBUILD)/fuzz/corpus-formula fuzz/corpus/formula
+	$(FUZZBUILD)/fuzz/carrier_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/carrier- \
+	    $(FUZZBUILD)/fuzz/corpus-carrier fuzz/corpus/carrier
 
 bench: deps
 	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF

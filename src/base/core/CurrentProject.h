@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include "base/core/ProcessWide.h"
 
 namespace zk {
@@ -17,15 +19,16 @@ namespace zk {
 // The header of the current bill of quantities as its reader takes it from
 // header record 2; empty texts and zero numbers until the reader runs.
 struct LVKopf {
-    QString nummer;               // positions 1-12
-    QString bezeichnung1;         // positions 13-55
-    QString bezeichnung2;         // positions 56-98
-    QString kennung;              // positions 99-113, trimmed on both sides
-    QString waehrung;             // positions 154-159 (blank or "ÖS": "ATS")
-    double betrag = 0.0;          // positions 162-169
-    QString kopfText;             // positions 212-221
-    QString umrechnungsWaehrung;  // the conversion currency
-    qint16 art = 0;               // kind of the bill of quantities (2: exchange format)
+    QString nummer;                      // positions 1-12
+    QString bezeichnung1;                // positions 13-55
+    QString bezeichnung2;                // positions 56-98
+    QString kennung;                     // positions 99-113, trimmed on both sides
+    QString waehrung;                    // positions 154-159 (blank or "ÖS": "ATS")
+    double betrag = 0.0;                 // positions 162-169
+    QString kopfText;                    // positions 212-221
+    QString umrechnungsWaehrung;         // the conversion currency
+    qint16 art = 0;                      // kind of the bill of quantities (2: exchange format)
+    std::array<QString, 4> anteilTitel;  // titles of price components 1 to 4, trimmed
 };
 
 struct CurrentProject {

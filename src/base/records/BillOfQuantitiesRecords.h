@@ -1,7 +1,8 @@
 // Records of a bill of quantities and its measurement sheets.
 //
 // `LVPosSatz` is one position or structure level of a bill of quantities
-// (also of its price variant), `PAVSatz` one measurement sheet of the sheet
+// (also of its price variant), `LVKopfSatz` and `LVProjektSatz` its header
+// records 2 and 4, `PAVSatz` one measurement sheet of the sheet
 // directory, `FolgeZeile` one line of a measurement sheet or list-text table
 // (kept in a chain, 109 characters), `ZahlenSatz` one entry of a position's
 // quantity-version table. Fields named `FeldN` are known by type only;
@@ -74,6 +75,46 @@ namespace GLTyp {
 struct LVPosSatz {
     ZK_LVPOSSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVPosSatz, 384, ZK_LVPOSSATZ_FIELDS)
+};
+
+// Header record 2 of a bill of quantities `.PLV`: its number, title lines,
+// the titles of its price components, currency, VAT percent and sort mark.
+// clang-format off
+#define ZK_LVKOPFSATZ_FIELDS(X)                                                  \
+    X(Nummer, 0, 12, Text)              /* number of the bill of quantities */   \
+    X(Bez1, 12, 43, Text)               /* title line 1 */                       \
+    X(Bez2, 55, 43, Text)               /* title line 2 */                       \
+    X(Kennung, 98, 15, Text)                                                     \
+    X(Anteil1Titel, 113, 10, Text)      /* title of price component 1 */         \
+    X(Anteil2Titel, 123, 10, Text)      /* title of price component 2 */         \
+    X(Anteil3Titel, 133, 10, Text)      /* title of price component 3 */         \
+    X(Anteil4Titel, 143, 10, Text)      /* title of price component 4 */         \
+    X(Waehrung, 153, 6, Text)           /* currency code */                      \
+    X(Unbenannt159, 159, 2, Bytes)                                               \
+    X(Mwst, 161, 8, F64)                /* VAT percent */                        \
+    X(Feld169, 169, 1, Text)            /* "1" in an exported bill */            \
+    X(Unbenannt170, 170, 41, Bytes)                                              \
+    X(KopfText, 211, 10, Text)                                                   \
+    X(Unbenannt221, 221, 66, Bytes)                                              \
+    X(Sortiert, 287, 2, I16)            /* items sorted by position number; 0 not */ \
+    X(Unbenannt289, 289, 95, Bytes)
+// clang-format on
+
+struct LVKopfSatz {
+    ZK_LVKOPFSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVKopfSatz, 384, ZK_LVKOPFSATZ_FIELDS)
+};
+
+// Header record 4 of a `.PLV`: the project name.
+// clang-format off
+#define ZK_LVPROJEKTSATZ_FIELDS(X)                                               \
+    X(Projektname, 0, 43, Text)         /* project name */                       \
+    X(Unbenannt43, 43, 341, Bytes)
+// clang-format on
+
+struct LVProjektSatz {
+    ZK_LVPROJEKTSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVProjektSatz, 384, ZK_LVPROJEKTSATZ_FIELDS)
 };
 
 // clang-format off

@@ -47,6 +47,8 @@ void LangtextFormatieren(QTextDocument& doc, QString& text, qint16 raender) {
     const zk::PrintSettings& druck = zk::printSettings();
     if (!druck.glPPFont.isEmpty()) {
         QTextCursor alles(&doc);
+        // One edit block: the cursor's moves then need no line layout.
+        alles.beginEditBlock();
         alles.select(QTextCursor::Document);
         QTextCharFormat schrift;
         schrift.setFontFamilies({druck.glPPLTxtFont});
@@ -58,6 +60,7 @@ void LangtextFormatieren(QTextDocument& doc, QString& text, qint16 raender) {
             rand.setRightMargin(kLangtextRandRechts / zk::rtf::kTwipsPerUnit);
             alles.mergeBlockFormat(rand);
         }
+        alles.endEditBlock();
     }
     text = AbsatzEndeSichern(zk::FromAnsi(zk::rtf::Write(doc)));
 }

@@ -51,6 +51,8 @@ inline std::vector<TypeCase> All() {
         Case<BMSatzG>("BMSatzG", 220, true),
         Case<BMSatzA>("BMSatzA", 220, false),
         Case<LVPosSatz>("LVPosSatz", 384, true),
+        Case<LVKopfSatz>("LVKopfSatz", 384, false),
+        Case<LVProjektSatz>("LVProjektSatz", 384, false),
         Case<PAVSatz>("PAVSatz", 128, false),
         Case<FolgeZeile>("FolgeZeile", 109, false),
         Case<ZahlenSatz>("ZahlenSatz", 105, false),

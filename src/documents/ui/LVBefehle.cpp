@@ -1,0 +1,39 @@
+#include "documents/ui/LVBefehle.h"
+
+#include <QWidget>
+
+#include "documents/core/B2063Import.h"
+#include "documents/core/LVExport.h"
+#include "documents/core/LVUebernahme.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace LVBefehleDetail {
+
+// Enables or disables the main window, when there is one.
+void Hauptfenster(bool an) {
+    if (QWidget* w = zk::HauptfensterWidget()) w->setEnabled(an);
+}
+
+}  // namespace LVBefehleDetail
+
+namespace LVBefehle {
+
+void LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
+                  zk::grid::GridModel& SS, const std::function<bool()>& neuesDokument) {
+    const modZk4_01::LVListe liste{SS, neuesDokument, &LVBefehleDetail::Hauptfenster};
+    // Every outcome but success has been told to the user where it arose.
+    (void)modZk4_01::LVInDokument(art, kopfKanal, folgeKanal, hoechster, liste);
+}
+
+bool B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
+                   zk::grid::GridModel& SS) {
+    return modZk4_01::B2063Einlesen(art, kopfKanal, folgeKanal, hoechster, SS) ==
+           modZk4_01::B2063Ergebnis::Eingelesen;
+}
+
+void DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
+                   const zk::grid::GridModel& SS) {
+    (void)modZk4_01::DokumentAlsLV(art, kopfKanal, folgeKanal, hoechster, SS);
+}
+
+}  // namespace LVBefehle

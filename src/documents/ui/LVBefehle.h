@@ -1,0 +1,34 @@
+// The bill-of-quantities commands of the quote, invoice and order lists, as
+// their data-exchange menus run them: the take-over into a new document with
+// the main window disabled while the rows are built, the import of a data
+// carrier into the marked document and the export of the marked document.
+//
+// Each takes what it needs of the list window: its kind letter, its grid,
+// its open header file and the project's open `.Z5F`, and for the take-over
+// its new-document command.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace zk::grid {
+class GridModel;
+}
+
+namespace LVBefehle {
+
+// "&Import LV von  Velmar Tavolin".
+void LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
+                  zk::grid::GridModel& SS, const std::function<bool()>& neuesDokument);
+
+// "&B2063 Datenträger importieren ...": true when the carrier was taken in
+// completely (the list then opens the document's positions).
+bool B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
+                   zk::grid::GridModel& SS);
+
+// "&Export Anbot nach Velmar Tavolin" and its siblings.
+void DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
+                   const zk::grid::GridModel& SS);
+
+}  // namespace LVBefehle
