@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "documents/core/B2063Import.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenFenster.h"
 #include "documents/core/LVExport.h"
 #include "documents/core/LVUebernahme.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -12,6 +14,13 @@ namespace LVBefehleDetail {
 // Enables or disables the main window, when there is one.
 void Hauptfenster(bool an) {
     if (QWidget* w = zk::HauptfensterWidget()) w->setEnabled(an);
+}
+
+// The positions letter of the list's kind ("A", "R", "G", ...), empty for a
+// kind without positions.
+QString Buchstabe(const zk::DokumentListenFenster& liste) {
+    const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(liste.DokumentArt());
+    return info ? QString::fromLatin1(info->kette) : QString();
 }
 
 }  // namespace LVBefehleDetail
@@ -34,6 +43,33 @@ bool B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qin
 void DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
                    const zk::grid::GridModel& SS) {
     (void)modZk4_01::DokumentAlsLV(art, kopfKanal, folgeKanal, hoechster, SS);
+}
+
+bool LVInDokument(zk::DokumentListenFenster& liste) {
+    const QString art = LVBefehleDetail::Buchstabe(liste);
+    if (art.isEmpty()) return false;
+    const auto neues = [&liste] {
+        const bool vorher = liste.UebernahmeMarke();
+        liste.UebernahmeMarkeSetzen(true);
+        const bool angelegt = liste.NeuesDokument();
+        liste.UebernahmeMarkeSetzen(vorher);
+        return angelegt;
+    };
+    LVInDokument(art, liste.KopfKanal(), liste.FolgeKanal(), liste.FolgeIndex(), liste.SS(), neues);
+    return true;
+}
+
+bool B2063Einlesen(zk::DokumentListenFenster& liste) {
+    const QString art = LVBefehleDetail::Buchstabe(liste);
+    return !art.isEmpty() &&
+           B2063Einlesen(art, liste.KopfKanal(), liste.FolgeKanal(), liste.FolgeIndex(), liste.SS());
+}
+
+bool DokumentAlsLV(zk::DokumentListenFenster& liste) {
+    const QString art = LVBefehleDetail::Buchstabe(liste);
+    if (art.isEmpty()) return false;
+    DokumentAlsLV(art, liste.KopfKanal(), liste.FolgeKanal(), liste.FolgeIndex(), liste.SS());
+    return true;
 }
 
 }  // namespace LVBefehle

@@ -15,6 +15,9 @@
 namespace zk::grid {
 class GridModel;
 }
+namespace zk {
+class DokumentListenFenster;
+}
 
 namespace LVBefehle {
 
@@ -30,5 +33,14 @@ bool B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qin
 // "&Export Anbot nach Velmar Tavolin" and its siblings.
 void DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
                    const zk::grid::GridModel& SS);
+
+// The same three as a list window runs them: its kind gives the letter, its
+// files and grid come from the window, and the take-over sets the window's
+// take-over mark around its new-document command, so the new document's
+// header window stays closed while the rows are built. False for a kind
+// without positions.
+bool LVInDokument(zk::DokumentListenFenster& liste);
+bool B2063Einlesen(zk::DokumentListenFenster& liste);
+bool DokumentAlsLV(zk::DokumentListenFenster& liste);
 
 }  // namespace LVBefehle
