@@ -82,6 +82,8 @@ protected:
 
 private:
     void SymbolleisteAufbauen();
+    // Frozen columns, caption spans, lazy reading and width changes of the grid.
+    void GitterVerbinden();
     void MenueAufbauen();
     void parken();
     void langtext();
