@@ -50,7 +50,8 @@ void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     if (!grid_ || !rect.isValid()) return;
     const int col = logicalIndex + 1;
     for (const int k : grid_->shownHeaderRows()) {
-        const QRect cell = spanRect(k, col);
+        // A span running out of view keeps its text over the part in view.
+        const QRect cell = spanRect(k, col).intersected(viewport()->rect());
         if (cell.isEmpty()) continue;
         const HeaderSpan span = grid_->headerSpan(k, col);
         QStyleOptionHeader opt;
