@@ -67,6 +67,10 @@ public:
     // The tooltip of a column's caption (shown when the mouse rests on it).
     QString headerToolTip(int col) const;
     void setHeaderToolTip(int col, const QString& text);
+    // The caption row whose cells show the tooltips (a cell spanning it
+    // included); -1, the default: every caption row.
+    int headerToolTipRow() const { return headerTipRow_; }
+    void setHeaderToolTipRow(int k) { headerTipRow_ = k; }
     // A caption cell over several columns and caption rows: its text is the
     // text of its first cell (header row `k`, column `col`). Setting a span
     // takes away the spans it overlaps; 1 x 1 removes the span at (k, col).
@@ -266,6 +270,7 @@ private:
     std::vector<HeaderSpan> headerSpans_;
     std::function<void(int)> rowFiller_;
     int frozenCols_ = 0;
+    int headerTipRow_ = -1;
     int maxCols_ = 0;
     CellStyle sheetStyle_;
     QFont font_;

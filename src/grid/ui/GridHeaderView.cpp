@@ -1,7 +1,9 @@
 #include "grid/ui/GridHeaderView.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 #include <algorithm>
 
 namespace zk::grid {
@@ -17,6 +19,30 @@ int GridHeaderView::headerRowAt(int y) const {
     if (shown.empty() || y < 0 || y >= height()) return -1;
     const size_t i = std::min(shown.size() - 1, static_cast<size_t>(y) * shown.size() / height());
     return shown[i];
+}
+
+QString GridHeaderView::toolTipAt(const QPoint& pos) const {
+    if (!grid_) return {};
+    const int logical = logicalIndexAt(pos);
+    if (logical < 0) return {};
+    const int col = logical + 1;
+    const int tipRow = grid_->headerToolTipRow();
+    if (tipRow >= 0) {
+        const HeaderSpan span = grid_->headerSpan(headerRowAt(pos.y()), col);
+        if (tipRow < span.headerRow || tipRow >= span.headerRow + span.rows) return {};
+    }
+    return grid_->headerToolTip(col);
+}
+
+bool GridHeaderView::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 QRect GridHeaderView::spanRect(int k, int col) const {

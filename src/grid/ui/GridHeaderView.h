@@ -25,9 +25,13 @@ public:
     QRect spanRect(int k, int col) const;
     // The caption row (counted from 0) at height `y`; -1 below the captions.
     int headerRowAt(int y) const;
+    // The tooltip shown with the mouse at `pos`: the column's caption
+    // tooltip, over the model's tooltip row only when it names one.
+    QString toolTipAt(const QPoint& pos) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     QPointer<GridModel> grid_;

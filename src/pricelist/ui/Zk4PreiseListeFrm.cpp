@@ -478,6 +478,7 @@ void Zk4PreiseListeFrm::GitterVerbinden() {
     model_.setHeaderSpan(0, L::EKPreis, 1, 2);
     model_.setHeaderSpan(0, L::LiPrLief, 1, 2);
     model_.setHeaderSpan(0, L::HatTx, 4);
+    model_.setHeaderToolTipRow(1);  // the tooltips name the column captions
     // A selected row the view has not reached yet is read when it is asked for.
     model_.setRowFiller([this](int row) { logik_.ArtikelZeileLesen(row); });
     // The editor follows a column's new width (not while rows are selected).

@@ -112,6 +112,26 @@ TEST_F(GridFrozenWidgetTest, ACaptionSpanIsDrawnOverItsColumnsInView) {
     w.grab();  // drawing the spans does not fail
 }
 
+// A caption tooltip belongs to the column captions' row: over the group
+// caption above it, and below the captions, the mouse shows none.
+TEST_F(GridFrozenWidgetTest, ACaptionTooltipShowsOverItsCaptionRowOnly) {
+    GridModel& g = w.grid();
+    g.setHeaderToolTip(5, QStringLiteral("Sonstiges"));
+    g.setHeaderToolTip(14, QStringLiteral("Einkauf"));
+    const int zeile = kopf().height() / 2;
+    const auto ueber = [&](int col, int y) {
+        return kopf().toolTipAt(QPoint(kopf().sectionViewportPosition(col - 1) + 2, y));
+    };
+    EXPECT_EQ(ueber(5, 2), QStringLiteral("Sonstiges"));  // every caption row by default
+    g.setHeaderToolTipRow(1);
+    EXPECT_EQ(ueber(5, zeile + 2), QStringLiteral("Sonstiges"));
+    EXPECT_TRUE(ueber(5, 2).isEmpty());          // over "Listenpreis"
+    EXPECT_TRUE(ueber(4, zeile + 2).isEmpty());  // a column without one
+    g.setLeftCol(10);
+    EXPECT_EQ(ueber(14, 2), QStringLiteral("Einkauf"));  // its caption spans both rows
+    EXPECT_EQ(ueber(14, zeile + 2), QStringLiteral("Einkauf"));
+}
+
 TEST_F(GridFrozenWidgetTest, AColumnResizedByTheUserIsReported) {
     std::vector<std::pair<int, double>> gemeldet;
     QObject::connect(&w.grid(), &GridModel::colWidthChanged,
