@@ -80,12 +80,20 @@ TEST_F(GridFrozenWidgetTest, TheCellEditorFollowsItsFrozenCellWhenTheGridScrolls
     w.horizontalScrollBar()->setValue(w.horizontalScrollBar()->maximum());
     EXPECT_EQ(edit.editor().geometry(), ueber);
     EXPECT_TRUE(edit.editor().isVisible());
-    // A scrolled column scrolled out of view takes the editor away.
+    // A move to a column right of the view scrolls it in beside the frozen
+    // columns, and the editor lies over it.
+    edit.gehe(20, 3);
+    EXPECT_GT(w.grid().leftCol(), 4);
+    EXPECT_EQ(edit.editor().geometry(), w.cellRect(20, 3).adjusted(0, 0, 1, 1));
+    EXPECT_LE(edit.editor().geometry().right(), w.viewport()->width());
+    EXPECT_EQ(w.cellRect(2, 3).left(), ueber.left());
+    // Its column scrolled out of view takes the editor away, and showing it
+    // again scrolls the column back in.
     w.horizontalScrollBar()->setValue(0);
-    edit.gehe(5, 3);
-    ASSERT_TRUE(edit.editor().isVisible());
-    w.horizontalScrollBar()->setValue(3);
     EXPECT_FALSE(edit.editor().isVisible());
+    edit.zeigen();
+    EXPECT_TRUE(edit.editor().isVisible());
+    EXPECT_EQ(edit.editor().geometry(), w.cellRect(20, 3).adjusted(0, 0, 1, 1));
 }
 
 TEST_F(GridFrozenWidgetTest, ACaptionSpanIsDrawnOverItsColumnsInView) {
