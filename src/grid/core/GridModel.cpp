@@ -263,14 +263,16 @@ double GridModel::colWidth(int col) const {
 }
 
 void GridModel::setColWidth(int col, double width) {
-    if (col == -1) {
-        for (int c = 1; c <= maxCols_; ++c) cols_[static_cast<size_t>(c)].width = std::max(0.0, width);
-    } else if (col >= 0 && col <= maxCols_) {
-        cols_[static_cast<size_t>(col)].width = std::max(0.0, width);
-    } else {
-        return;
+    if (col < -1 || col > maxCols_) return;
+    width = std::max(0.0, width);
+    std::vector<int> changed;
+    for (int c = col == -1 ? 1 : col; c <= (col == -1 ? maxCols_ : col); ++c) {
+        double& w = cols_[static_cast<size_t>(c)].width;
+        if (w != width) changed.push_back(c);
+        w = width;
     }
     emit columnsLayoutChanged();
+    for (const int c : changed) emit colWidthChanged(c, width);
 }
 
 bool GridModel::colHidden(int col) const {
@@ -427,13 +429,31 @@ void GridModel::setActiveCell(int col, int row) {
             }
         }
     }
-    if (col >= 1 && col <= maxCols_) {
-        if (col < leftCol_) setLeftCol(col);
-        // A column whose left edge is in view is not scrolled to: a wide
-        // column does not push the columns before it out of view.
-        while (leftCol_ < col && !colFullyVisible(col) && !colStartVisible(col)) setLeftCol(leftCol_ + 1);
-    }
+    scrollColIntoView(col);
     emit activeCellChanged(col, row);
+}
+
+void GridModel::scrollColIntoView(int col) {
+    if (col <= frozenCols_ || col > maxCols_) return;
+    if (col < leftCol_) setLeftCol(col);
+    // A column whose left edge is in view is not scrolled to: a wide
+    // column does not push the columns before it out of view.
+    while (leftCol_ < col && !colFullyVisible(col) && !colStartVisible(col)) {
+        const int before = leftCol_;
+        setLeftCol(leftCol_ + 1);
+        if (leftCol_ == before) break;
+    }
+}
+
+void GridModel::setFrozenCols(int count) {
+    count = std::clamp(count, 0, std::max(0, maxCols_ - 1));
+    if (count == frozenCols_) return;
+    frozenCols_ = count;
+    if (leftCol_ <= count) {
+        leftCol_ = count + 1;
+        emit leftColChanged(leftCol_);
+    }
+    emit columnsLayoutChanged();
 }
 
 void GridModel::setTopRow(int row) {
@@ -444,7 +464,7 @@ void GridModel::setTopRow(int row) {
 }
 
 void GridModel::setLeftCol(int col) {
-    col = std::clamp(col, 1, std::max(1, maxCols_));
+    col = std::clamp(col, std::min(frozenCols_ + 1, std::max(1, maxCols_)), std::max(1, maxCols_));
     if (col == leftCol_) return;
     leftCol_ = col;
     emit leftColChanged(col);
@@ -476,6 +496,23 @@ int GridModel::markedCount() const {
     return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.marked; }));
 }
 
+std::vector<int> GridModel::markedRows() const {
+    std::vector<int> out;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].marked) out.push_back(static_cast<int>(i) + 1);
+    return out;
+}
+
+void GridModel::fillRow(int row) {
+    if (rowFiller_ && row >= 1 && row <= maxRows()) rowFiller_(row);
+}
+
+std::vector<int> GridModel::markedRowsFilled() {
+    std::vector<int> out = markedRows();
+    for (const int row : out) fillRow(row);
+    return out;
+}
+
 // ---- Geometry ---------------------------------------------------------------------
 
 void GridModel::setClientSizeTwips(double width, double height) {
@@ -488,7 +525,9 @@ double GridModel::colWidthTwips(int col) const {
     return colWidth(col) * kTwipsPerCharUnit;
 }
 
-double GridModel::headerHeightTwips() const { return headerHeight_ * colHeaderRows(); }
+double GridModel::headerHeightTwips() const {
+    return headerHeight_ * std::max<size_t>(1, shownHeaderRows().size());
+}
 
 int GridModel::fullyVisibleRows() const {
     const double room = clientHeight_ - headerHeightTwips();
@@ -512,18 +551,28 @@ bool GridModel::rowFullyVisible(int row) const {
     return n < fullyVisibleRows();
 }
 
-bool GridModel::colFullyVisible(int col) const {
-    if (col < leftCol_ || col > maxCols_ || colHidden(col)) return false;
+std::optional<double> GridModel::colLeftTwips(int col) const {
+    if (col < 1 || col > maxCols_ || colHidden(col)) return std::nullopt;
+    const bool frozen = col <= frozenCols_;
+    if (!frozen && col < leftCol_) return std::nullopt;
     double x = colWidthTwips(0);
-    for (int c = leftCol_; c <= col; ++c) x += colWidthTwips(c);
-    return x <= clientWidth_ || col == leftCol_;
+    for (int c = 1; c <= std::min(frozenCols_, col - 1); ++c) x += colWidthTwips(c);
+    if (!frozen)
+        for (int c = std::max(leftCol_, frozenCols_ + 1); c < col; ++c) x += colWidthTwips(c);
+    return x;
+}
+
+bool GridModel::colFullyVisible(int col) const {
+    const std::optional<double> x = colLeftTwips(col);
+    if (!x) return false;
+    // The first column in view counts as visible however wide it is.
+    const int first = frozenCols_ > 0 ? 1 : leftCol_;
+    return *x + colWidthTwips(col) <= clientWidth_ || col == first;
 }
 
 bool GridModel::colStartVisible(int col) const {
-    if (col < leftCol_ || col > maxCols_ || colHidden(col)) return false;
-    double x = colWidthTwips(0);
-    for (int c = leftCol_; c < col; ++c) x += colWidthTwips(c);
-    return x < clientWidth_;
+    const std::optional<double> x = colLeftTwips(col);
+    return x && *x < clientWidth_;
 }
 
 bool GridModel::isCellFullyVisible(int col, int row) const {
@@ -531,15 +580,12 @@ bool GridModel::isCellFullyVisible(int col, int row) const {
 }
 
 std::optional<QRect> GridModel::cellRectTwips(int col, int row) const {
-    if (row < topRow_ || row > maxRows() || rowHidden(row) || col < leftCol_ || col > maxCols_ ||
-        colHidden(col))
-        return std::nullopt;
+    const std::optional<double> x = colLeftTwips(col);
+    if (!x || row < topRow_ || row > maxRows() || rowHidden(row)) return std::nullopt;
     double y = headerHeightTwips();
     for (int r = topRow_; r < row; ++r) y += rowHeightTwips(r);
-    double x = colWidthTwips(0);
-    for (int c = leftCol_; c < col; ++c) x += colWidthTwips(c);
-    if (y >= clientHeight_ || x >= clientWidth_) return std::nullopt;
-    return QRect(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+    if (y >= clientHeight_ || *x >= clientWidth_) return std::nullopt;
+    return QRect(static_cast<int>(std::lround(*x)), static_cast<int>(std::lround(y)),
                  static_cast<int>(std::lround(colWidthTwips(col))),
                  static_cast<int>(std::lround(rowHeightTwips(row))));
 }

@@ -26,6 +26,15 @@
 
 namespace zk::grid {
 
+// A caption cell and the columns and caption rows it covers.
+struct HeaderSpan {
+    int headerRow = 0;  // counted from 0, the first caption row
+    int col = 1;
+    int rows = 1;
+    int cols = 1;
+    bool operator==(const HeaderSpan&) const = default;
+};
+
 // A block of cells; -1 as column or row means all columns or all rows.
 struct CellRange {
     int col = -1;
@@ -58,6 +67,18 @@ public:
     // The tooltip of a column's caption (shown when the mouse rests on it).
     QString headerToolTip(int col) const;
     void setHeaderToolTip(int col, const QString& text);
+    // The caption row whose cells show the tooltips (a cell spanning it
+    // included); -1, the default: every caption row.
+    int headerToolTipRow() const { return headerTipRow_; }
+    void setHeaderToolTipRow(int k) { headerTipRow_ = k; }
+    // A caption cell over several columns and caption rows: its text is the
+    // text of its first cell (header row `k`, column `col`). Setting a span
+    // takes away the spans it overlaps; 1 x 1 removes the span at (k, col).
+    void setHeaderSpan(int k, int col, int cols, int rows = 1);
+    // The span covering caption row `k` of `col`; a cell of its own when none does.
+    HeaderSpan headerSpan(int k, int col) const;
+    // The shown caption rows in their order (hidden ones left out).
+    std::vector<int> shownHeaderRows() const;
 
     // ---- Texts --------------------------------------------------------------
     // The cell's text as written; row 0 or kHeaderRow + k is a header row,
@@ -115,8 +136,15 @@ public:
     void setActiveCell(int col, int row);
     int topRow() const { return topRow_; }
     void setTopRow(int row);
+    // The first column in view right of the frozen columns.
     int leftCol() const { return leftCol_; }
     void setLeftCol(int col);
+    // Columns 1 to `count` stay in view while the grid scrolls sideways; the
+    // left column is then always beyond them.
+    int frozenCols() const { return frozenCols_; }
+    void setFrozenCols(int count);
+    // Scrolls sideways until the column is in view (frozen columns always are).
+    void scrollColIntoView(int col);
     // Scrolls the row into the middle of the view.
     void showRowInMiddle(int row);
     int operationMode() const { return operationMode_; }
@@ -126,6 +154,15 @@ public:
     bool marked(int row) const;  // selected in the multi-row selection
     void setMarked(int row, bool marked);
     int markedCount() const;  // SelModeSelCount
+    // The marked rows in ascending order, every row of every selected block.
+    std::vector<int> markedRows() const;
+    // A grid whose rows are filled from their records as they come into view
+    // names the routine that fills one row (it returns at once for a row
+    // filled already). fillRow runs it; markedRowsFilled fills every marked
+    // row before handing the list back, so none of them reads as empty.
+    void setRowFiller(std::function<void(int row)> filler) { rowFiller_ = std::move(filler); }
+    void fillRow(int row);
+    std::vector<int> markedRowsFilled();
     bool leftButtonDown() const { return leftButtonDown_; }
     void setLeftButtonDown(bool down) { leftButtonDown_ = down; }
 
@@ -134,6 +171,10 @@ public:
     double clientHeightTwips() const { return clientHeight_; }
     void setClientSizeTwips(double width, double height);
     double colWidthTwips(int col) const;  // 0 for a hidden column
+    // The left edge of a column in view (frozen or from the left column on),
+    // from the grid's left edge, row header included; none for a column
+    // scrolled out to the left or hidden.
+    std::optional<double> colLeftTwips(int col) const;
     double headerHeightTwips() const;
     // The number of rows from the top row on that are fully in view, hidden
     // rows passed over.
@@ -182,6 +223,7 @@ public:
 
 signals:
     void columnsLayoutChanged();                  // widths or hidden columns
+    void colWidthChanged(int col, double width);  // a column took a new width (character units)
     void rowsLayoutChanged(int first, int last);  // heights or hidden rows
     void activeCellChanged(int col, int row);
     void topRowChanged(int row);
@@ -225,6 +267,10 @@ private:
     std::vector<std::vector<QString>> headers_;  // [header row][column]
     std::vector<bool> hiddenHeaders_;            // by header row; missing: shown
     std::map<int, QString> headerTips_;          // by column
+    std::vector<HeaderSpan> headerSpans_;
+    std::function<void(int)> rowFiller_;
+    int frozenCols_ = 0;
+    int headerTipRow_ = -1;
     int maxCols_ = 0;
     CellStyle sheetStyle_;
     QFont font_;

@@ -36,6 +36,9 @@ GridEditController::GridEditController(GridWidget& grid, const QString& windowNa
     connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (editor_) BIBModul01::SetSSEditBox(1, grid_.grid(), *editor_, 0, tabelle_);
     });
+    connect(&grid_, &GridWidget::sideScrolled, this, [this] {
+        if (editor_) BIBModul01::SetSSEditBox(1, grid_.grid(), *editor_, 0, tabelle_);
+    });
     editor_->keyDownHandler = [this](qint16& keyCode, qint16& shift) {
         const GridModel& g = grid_.grid();
         int col = g.col(), row = g.row();

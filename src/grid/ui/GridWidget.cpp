@@ -1,5 +1,7 @@
 #include "grid/ui/GridWidget.h"
 
+#include "grid/ui/GridHeaderView.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -34,6 +36,7 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     }
     grid_ = model;
     grid_->setDefaultFont(font());
+    setHorizontalHeader(new GridHeaderView(*grid_, this));
     setModel(grid_);
     setItemDelegate(new GridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,7 +77,9 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int pixels) {
         const int c = section + 1;
-        if (syncing_ || !grid_ || grid_->colHidden(c) || columnPixels(grid_->colWidth(c)) == pixels) return;
+        if (syncing_ || !grid_ || grid_->colHidden(c) || isColumnHidden(section) ||
+            columnPixels(grid_->colWidth(c)) == pixels)
+            return;
         syncing_ = true;
         grid_->setColWidth(c, pixels * kTwipsPerPixel / kTwipsPerCharUnit);
         syncing_ = false;
@@ -107,12 +112,25 @@ int GridWidget::rowPixels(double twips) {
 
 QRect GridWidget::cellRect(int col, int row) const { return visualRect(grid_->index(row - 1, col - 1)); }
 
-void GridWidget::syncColumns() {
-    if (syncing_) return;
+bool GridWidget::scrolledAway(int col) const {
+    return col > grid_->frozenCols() && col < grid_->leftCol() && grid_->frozenCols() > 0;
+}
+
+void GridWidget::applyColumns() {
+    const bool before = syncing_;
+    syncing_ = true;  // hiding a section reports it resized to 0
     for (int c = 1; c <= grid_->maxCols(); ++c) {
-        setColumnHidden(c - 1, grid_->colHidden(c));
+        const bool hidden = grid_->colHidden(c) || scrolledAway(c);
+        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
         if (!grid_->colHidden(c)) setColumnWidth(c - 1, columnPixels(grid_->colWidth(c)));
     }
+    syncing_ = before;
+    if (grid_->frozenCols() > 0) updateGeometries();
+}
+
+void GridWidget::syncColumns() {
+    if (syncing_) return;
+    applyColumns();
     if (grid_->colHidden(0)) {
         verticalHeader()->hide();
     } else {
@@ -157,6 +175,11 @@ void GridWidget::syncTopRow(int row) {
 }
 
 void GridWidget::syncLeftCol(int col) {
+    if (grid_->frozenCols() > 0) {
+        applyColumns();
+        emit sideScrolled();
+        return;
+    }
     if (syncing_) return;
     syncing_ = true;
     const int logical = col - 1;
@@ -207,7 +230,83 @@ void GridWidget::resizeEvent(QResizeEvent* e) {
     updateClientSize();
 }
 
+// With frozen columns the view never scrolls its contents sideways: the
+// columns between the frozen ones and the left column are hidden in the view
+// instead, and the horizontal scroll bar counts the columns scrolled out.
+int GridWidget::sideSteps() const {
+    // Every column right of the frozen ones not hidden in the model, and how
+    // many of them may be scrolled out while the rest still fills the view.
+    const int frozen = grid_->frozenCols();
+    int room = viewport()->width();
+    for (int c = 1; c <= frozen; ++c)
+        if (!grid_->colHidden(c)) room -= columnPixels(grid_->colWidth(c));
+    int steps = 0, used = 0, total = 0;
+    for (int c = grid_->maxCols(); c > frozen; --c) {
+        if (grid_->colHidden(c)) continue;
+        ++total;
+        used += columnPixels(grid_->colWidth(c));
+        if (used > room) ++steps;
+    }
+    return std::min(steps, std::max(0, total - 1));
+}
+
+int GridWidget::sideStepOf(int col) const {
+    int step = 0;
+    for (int c = grid_->frozenCols() + 1; c < col && c <= grid_->maxCols(); ++c)
+        if (!grid_->colHidden(c)) ++step;
+    return step;
+}
+
+int GridWidget::colOfSideStep(int step) const {
+    int c = grid_->frozenCols() + 1;
+    for (; c <= grid_->maxCols(); ++c) {
+        if (grid_->colHidden(c)) continue;
+        if (step-- <= 0) return c;
+    }
+    return std::min(c, grid_->maxCols());
+}
+
+void GridWidget::updateGeometries() {
+    if (!grid_ || grid_->frozenCols() <= 0 || frozenGeometry_) {
+        QTableView::updateGeometries();
+        return;
+    }
+    // The view sets the scroll bar for the columns it shows; the range and
+    // position that count are set right after.
+    frozenGeometry_ = true;
+    QTableView::updateGeometries();
+    horizontalHeader()->setOffset(0);
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setRange(0, sideSteps());
+    bar->setPageStep(1);
+    bar->setValue(sideStepOf(grid_->leftCol()));
+    frozenGeometry_ = false;
+}
+
+QModelIndex GridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if (grid_->frozenCols() > 0 && action == MoveLeft && current.isValid() &&
+        current.column() + 1 == grid_->leftCol()) {
+        // The column left of the left column is scrolled out, not gone.
+        for (int c = grid_->leftCol() - 1; c > grid_->frozenCols(); --c)
+            if (!grid_->colHidden(c)) return grid_->index(current.row(), c - 1);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (grid_->frozenCols() > 0) {
+        // Up and down as the view does, sideways by the model's left column.
+        QScrollBar* bar = horizontalScrollBar();
+        const int seite = bar->value();
+        frozenGeometry_ = true;
+        QTableView::scrollTo(index, hint);
+        bar->setValue(seite);
+        frozenGeometry_ = false;
+        horizontalHeader()->setOffset(0);
+        if (index.isValid()) grid_->scrollColIntoView(index.column() + 1);
+        return;
+    }
     const QRect cell = visualRect(index);
     const bool linksSichtbar =
         hint == EnsureVisible && index.isValid() && cell.left() >= 0 && cell.left() < viewport()->width();
@@ -232,13 +331,21 @@ void GridWidget::changeEvent(QEvent* e) {
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {
-    QTableView::scrollContentsBy(dx, dy);
+    const bool frozen = grid_->frozenCols() > 0;
+    QTableView::scrollContentsBy(frozen ? 0 : dx, dy);
+    if (frozen && dx != 0 && !frozenGeometry_) {
+        const int left = colOfSideStep(horizontalScrollBar()->value());
+        if (left != grid_->leftCol()) {
+            grid_->setLeftCol(left);  // the view's columns follow through syncLeftCol
+            return;
+        }
+    }
     if (syncing_) return;
     syncing_ = true;
     const int top = rowAt(0);
     if (top >= 0) grid_->setTopRow(top + 1);
     const int left = columnAt(0);
-    if (left >= 0) grid_->setLeftCol(left + 1);
+    if (left >= 0 && !frozen) grid_->setLeftCol(left + 1);
     syncing_ = false;
 }
 

@@ -55,6 +55,9 @@ public:
     // As the view's, but a cell whose left edge is in view is not scrolled
     // to sideways: a wide column does not push the columns before it out.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // A column the view hides because it is scrolled out left of the left
+    // column, between the frozen columns and it.
+    bool scrolledAway(int col) const;
 
     QString spaltenText() const override { return grid_ ? grid_->columnLayoutText() : QString(); }
     void spaltenSetzen(const QString& text) override {
@@ -67,12 +70,17 @@ signals:
     void headerClicked(int col);
     void cellDoubleClicked(int col, int row);
     void wheel(int direction);
+    // A grid with frozen columns was scrolled sideways (its cells moved
+    // under a cell editor that lies over them).
+    void sideScrolled();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -82,6 +90,7 @@ protected:
 
 private:
     void syncColumns();
+    void applyColumns();
     void syncRows(int first, int last);
     void syncActive(int col, int row);
     void syncTopRow(int row);
@@ -89,12 +98,16 @@ private:
     void syncMarked();
     void syncMode();
     void updateClientSize();
+    int sideSteps() const;
+    int sideStepOf(int col) const;
+    int colOfSideStep(int step) const;
 
     std::unique_ptr<GridModel> own_;
     QPointer<GridModel> grid_;  // the model may go before the view
     bool syncing_ = false;
     bool wheelReported_ = false;
     bool shown_ = false;
+    bool frozenGeometry_ = false;  // the scroll bar is being set, not moved by the user
     int lastMode_ = -1;
 };
 

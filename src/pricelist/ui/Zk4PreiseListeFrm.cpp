@@ -502,6 +502,7 @@ void Zk4PreiseListeFrm::symbolGeklickt(const QString& key) {
 bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, zk::Txt(93428) + prefix);
     if (!logik_.oeffnen(prefix, pZMPKan, pZMPInd, pZMPKanWasOpen)) return false;
+    GitterVerbinden();
     setWindowTitle(zk::Txt(93400) + QStringLiteral(" [") + modZk4_01::PreislistenWaehrung(pZMPKan) +
                    QStringLiteral("]"));
     // The rows are as tall as the editor laid over them needs.
@@ -541,6 +542,28 @@ void Zk4PreiseListeFrm::TextansichtenEinrichten() {
         ansicht->setFontName(schrift.family());
         ansicht->setFontSize(10);
     }
+}
+
+void Zk4PreiseListeFrm::GitterVerbinden() {
+    using L = Zk4PreiseListeLogik;
+    // Article number, name and unit stay in view; the group captions span
+    // their columns, those of 14 and 15 both caption rows.
+    model_.setFrozenCols(3);
+    model_.setHeaderSpan(0, L::ArtNr, 3);
+    model_.setHeaderSpan(0, L::Lo, 3);
+    model_.setHeaderSpan(0, L::RabProz, 7);
+    model_.setHeaderSpan(0, L::EKPreis, 1, 2);
+    model_.setHeaderSpan(0, L::LiPrLief, 1, 2);
+    model_.setHeaderSpan(0, L::HatTx, 4);
+    model_.setHeaderToolTipRow(1);  // the tooltips name the column captions
+    // A selected row the view has not reached yet is read when it is asked for.
+    model_.setRowFiller([this](int row) { logik_.ArtikelZeileLesen(row); });
+    // The editor follows a column's new width (not while rows are selected).
+    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, [this] {
+        if (geladen_ && model_.operationMode() == zk::grid::OperationMode::Normal &&
+            edit_->editor().isVisible())
+            edit_->gehe(model_.activeCol(), model_.activeRow());
+    });
 }
 
 void Zk4PreiseListeFrm::ZellEditorSchalten(int aktion) {

@@ -83,6 +83,8 @@ protected:
 private:
     void SymbolleisteAufbauen();
     void TextansichtenEinrichten();
+    // Frozen columns, caption spans, lazy reading and width changes of the grid.
+    void GitterVerbinden();
     void MenueAufbauen();
     void parken();
     void langtext();

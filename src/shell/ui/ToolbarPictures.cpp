@@ -6,6 +6,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
+#include "shell/ui/DrawnToolbarPictures.h"
 
 namespace zk {
 
@@ -48,6 +49,7 @@ constexpr Bild kBilder[] = {
 }  // namespace ToolbarPicturesDetail
 
 QIcon ToolbarPicture(int nummer) {
+    if (QIcon eigenes = DrawnToolbarPicture(nummer); !eigenes.isNull()) return eigenes;
     for (const auto& b : ToolbarPicturesDetail::kBilder) {
         if (b.nummer != nummer) continue;
         const QIcon thema = QIcon::fromTheme(QString::fromLatin1(b.thema));

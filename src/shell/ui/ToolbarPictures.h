@@ -1,7 +1,8 @@
 // The main window's picture source of the toolbars: the pictures behind the
 // numbers that the windows' toolbar tables name (30 create, 17 print, 34 help,
 // ...). The desktop's icon theme gives them where it has them, the widget
-// style's own pictures otherwise. The windows' symbols are the quick menu's
+// style's own pictures otherwise; 26, 29 and 35 the program draws itself
+// (DrawnToolbarPictures.h). The windows' symbols are the quick menu's
 // pictures of the same name in the program folder.
 #pragma once
 

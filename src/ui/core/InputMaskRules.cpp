@@ -2,9 +2,9 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "base/core/DateUtil.h"
@@ -313,7 +313,7 @@ QString FormatZahl(double wert, const QString& format) {
     if (wert < 0 && teile.size() >= 2 && !teile[1].isEmpty())
         return InputMaskRulesDetail::FormatAbschnitt(-wert, teile[1]);
     const QString text = InputMaskRulesDetail::FormatAbschnitt(std::fabs(wert), teile[0]);
-    const bool null = text.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) < 0;
+    const bool null = std::none_of(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return wert < 0 && !null ? u'-' + text : text;
 }
 
