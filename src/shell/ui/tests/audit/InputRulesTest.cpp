@@ -24,6 +24,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/records/AddressRecords.h"
 #include "base/records/PriceListRecords.h"
+#include "base/records/ProjectHeaderRecords.h"
 #include "base/storage/RecordFileStore.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -52,6 +53,7 @@ const Satzart kSatzarten[] = {
     {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
+    {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},
 };
 
 // The characters the bound fields "Satz.Feld1+Feld2" hold; -1 for a record
@@ -144,8 +146,8 @@ protected:
 TEST_F(InputRules, EveryBoundFieldTakesWhatItsRecordFieldHolds) {
     jedesFenster([this](const QString& name, QWidget& w) { pruefen(name, w); });
     // The walk reaches the windows whose fields were cut at saving before.
-    for (const char* feld :
-         {"Im(4): ADRSatz.Nam2", "Im3(8): AnspPersSatz.ApEmail", "TWaehrung: PLKopf.Waehrung"})
+    for (const char* feld : {"Im(4): ADRSatz.Nam2", "Im3(8): AnspPersSatz.ApEmail",
+                             "TWaehrung: PLKopf.Waehrung", "Im_3: ProjektKopfSatz.Waehrung"})
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
 }
 
