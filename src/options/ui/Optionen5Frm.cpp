@@ -174,6 +174,9 @@ void Optionen5Frm::aufbauen() {
             zk::Interaction::current().runWindow(*w);
     };
     connect(Command1, &QPushButton::clicked, this, [fenster] { fenster(kSignatureWindow); });
+    // A window not built yet leaves its button disabled.
+    Command1->setEnabled(zk::DialogRegistry::current().has(kSignatureWindow));
+    cmdBDBZugangsDaten->setEnabled(zk::DialogRegistry::current().has(kPriceDatabaseAccessWindow));
     connect(cmdBDBZugangsDaten, &QPushButton::clicked, this,
             [fenster] { fenster(kPriceDatabaseAccessWindow); });
 
