@@ -209,6 +209,7 @@ Zk4AnlegenFrm::Zk4AnlegenFrm(QWidget* parent)
         Cmd[size_t(i)]->setAutoDefault(false);
         knoepfe->addWidget(Cmd[size_t(i)]);
     }
+    Cmd[0]->setDefault(true);  // Enter confirms; in an input field it moves on
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(Frm[0]);

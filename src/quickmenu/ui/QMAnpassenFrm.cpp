@@ -69,6 +69,7 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     connect(Command1[0], &QPushButton::clicked, this, [this] { moveEntry(-1); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { moveEntry(1); });
     connect(QMCreateSUI, &QTableWidget::currentCellChanged, this, &QMAnpassenFrm::bewegenAbgleichen);
+    CMD1[0]->setDefault(true);
     connect(CMD1[0], &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(CMD1[1], &QPushButton::clicked, this, [this] {
         cancel_ = true;
