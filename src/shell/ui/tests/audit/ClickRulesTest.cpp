@@ -91,8 +91,6 @@ const OhneWirkung kOhneWirkung[] = {
     {"TextServerFrm", "-", "silent: the zoom does not change"},
     {"TextServerFrm", "+", "silent: the zoom does not change"},
     {"DatumSucheFrm", "März", "silent"},
-    {"ADRBearbeitenFrm", "ID_UP", "silent"},
-    {"ADRBearbeitenFrm", "ID_DOWN", "silent"},
     {"TBListeFrm", "Darüberliegendes Feld kopieren", "silent"},
     {"POBearbeitenFrm", "Alle", "silent"},
     {"POBearbeitenFrm", "ID_ANS2", "silent"},
