@@ -86,7 +86,6 @@ const OhneWirkung kOhneWirkung[] = {
     {"Zk4ProjVerwFrm", "ID_CHANGE", "the selected project is the current one"},
 
     {"SSToolsFrm", "Cmd0", "silent: sorting changes nothing the walk sees"},
-    {"Tq4RTFTextFrm", "ID_PRINT", "silent: prints nothing"},
     {"TextServerFrm", "Speichern", "silent"},
     {"TextServerFrm", "-", "silent: the zoom does not change"},
     {"TextServerFrm", "+", "silent: the zoom does not change"},
