@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -83,16 +84,15 @@ const OhneWirkung kOhneWirkung[] = {
     {"SSToolsFrm", "Cmd20", "the host grid has no row hidden"},
     {"SSToolsFrm", "Cmd21", "the host grid has no row hidden"},
     {"Zk4ProjVerwFrm", "menProj_8", "the selected project is the current one"},
+    {"POBearbeitenFrm", "Alle", "all entries are shown already"},
+    {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
     {"Zk4ProjVerwFrm", "ID_CHANGE", "the selected project is the current one"},
 
     {"SSToolsFrm", "Cmd0", "silent: sorting changes nothing the walk sees"},
     {"TextServerFrm", "Speichern", "silent"},
     {"TextServerFrm", "-", "silent: the zoom does not change"},
     {"TextServerFrm", "+", "silent: the zoom does not change"},
-    {"DatumSucheFrm", "März", "silent"},
     {"TBListeFrm", "Darüberliegendes Feld kopieren", "silent"},
-    {"POBearbeitenFrm", "Alle", "silent"},
-    {"POBearbeitenFrm", "ID_ANS2", "silent"},
     {"TXVorlManagerFrm", "Öffnen ...", "silent: no template is selected"},
     {"TXVorlManagerFrm", "Bildschirm", "silent: no template is selected"},
     {"TXVorlManagerFrm", "Drucker", "silent: no template is selected"},
@@ -355,6 +355,14 @@ struct Klickbar {
     }
 };
 
+// True for the toolkit's own controls of a calendar (its month menu and
+// arrows), which the walk leaves to the toolkit.
+bool ImKalender(const QObject* o) {
+    for (; o; o = o->parent())
+        if (qobject_cast<const QCalendarWidget*>(o)) return true;
+    return false;
+}
+
 // The clickables of `w` in a fixed order: its enabled buttons, then its
 // enabled entries that stand in a menu or toolbar.
 std::vector<Klickbar> Klickbare(QWidget& w) {
@@ -364,7 +372,7 @@ std::vector<Klickbar> Klickbare(QWidget& w) {
         // arrows), and a toolbar's buttons of entries: the entry is clicked.
         if (b->objectName().startsWith(QStringLiteral("qt_"))) continue;
         if (const auto* t = qobject_cast<const QToolButton*>(b); t && t->defaultAction()) continue;
-        if (b->inherits("QTableCornerButton")) continue;
+        if (b->inherits("QTableCornerButton") || ImKalender(b)) continue;
         // A chosen option stays chosen: its click has nothing to change.
         if (b->isCheckable() && b->isChecked() && b->autoExclusive()) continue;
         Klickbar k;
@@ -373,7 +381,7 @@ std::vector<Klickbar> Klickbare(QWidget& w) {
     }
     for (QAction* a : w.findChildren<QAction*>()) {
         if (a->associatedObjects().isEmpty() || a->menu() || a->isSeparator() ||
-            qobject_cast<QWidgetAction*>(a))
+            qobject_cast<QWidgetAction*>(a) || ImKalender(a))
             continue;
         Klickbar k;
         k.aktion = a;
