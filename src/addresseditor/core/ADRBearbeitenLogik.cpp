@@ -492,11 +492,16 @@ bool ADRBearbeitenLogik::ZeileLoeschen(zk::grid::GridModel& grid, int row) {
     return true;
 }
 
-bool ADRBearbeitenLogik::AnspVerschieben(int row, int richtung) {
+bool ADRBearbeitenLogik::AnspVerschiebbar(int row, int richtung) const {
     if (!editierbar_) return false;
     const int ziel = row + richtung;
     if (row < 1 || ziel < 1 || ziel > SSAnsp.maxRows()) return false;
-    if (richtung > 0 && SSAnsp.text(1, ziel).trimmed().isEmpty()) return false;
+    return richtung < 0 || !SSAnsp.text(1, ziel).trimmed().isEmpty();
+}
+
+bool ADRBearbeitenLogik::AnspVerschieben(int row, int richtung) {
+    if (!AnspVerschiebbar(row, richtung)) return false;
+    const int ziel = row + richtung;
     for (int c = 1; c <= SSAnsp.maxCols(); ++c) {
         const QString t = SSAnsp.text(c, row);
         SSAnsp.setText(c, row, SSAnsp.text(c, ziel));

@@ -113,6 +113,8 @@ public:
     bool ZeileLoeschen(zk::grid::GridModel& grid, int row);
     // Swaps contact-person rows `row` and `row + richtung` (ID_UP -1, ID_DOWN 1).
     bool AnspVerschieben(int row, int richtung);
+    // True when AnspVerschieben would move the person in `row` that way.
+    bool AnspVerschiebbar(int row, int richtung) const;
     // The detail field `index` (0..12) of the active contact person back into its
     // row; the first three also make the name column (joined by one blank each).
     void AnspFeldUebernehmen(int index, const QString& text);

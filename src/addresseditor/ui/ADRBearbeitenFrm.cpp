@@ -185,6 +185,7 @@ void ADRBearbeitenFrm::closeEvent(QCloseEvent* event) {
 void ADRBearbeitenFrm::RecordToScreen() {
     logik_.RecordToScreen();
     AnzeigeAuffrischen();
+    anspPfeileAbgleichen();
     const int tab = SSTab->currentIndex();
     if (tab >= 3 && tab <= 5 && isActiveWindow()) {
         QWidget* grids[] = {SSAnsp, SSwAdr, SSKont};

@@ -134,6 +134,8 @@ private:
     void wAdrZelleVerlassen(int col, int row, const QString& vorher);
     void wAdrTaste(qint16& keyCode, qint16& shift);
     void anspZeileGewechselt();
+    // Enables the arrows of the contact persons where the active one can move.
+    void anspPfeileAbgleichen();
     void kontZeileGewechselt();
     void zuordnungenAdresse();
     void zuordnungenAnsp();

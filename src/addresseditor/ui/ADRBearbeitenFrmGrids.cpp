@@ -2,7 +2,9 @@
 // keys, the rows of contact persons and contacts, inserting and deleting rows.
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QToolBar>
 
 #include "base/core/InputSettings.h"
 #include "grid/core/GridCells.h"
@@ -153,8 +155,19 @@ void ADRBearbeitenFrm::wAdrTaste(qint16& keyCode, qint16& shift) {
 // ---- Contact persons and contacts ---------------------------------------------------
 
 void ADRBearbeitenFrm::anspZeileGewechselt() {
-    logik_.AnspZeileAnzeigen(logik_.SSAnsp.activeRow());
+    const int zeile = logik_.SSAnsp.activeRow();
+    logik_.AnspZeileAnzeigen(zeile);
     for (int i = 0; i < 13; ++i) Im3[i]->setBoxText(logik_.maske.Im3[static_cast<std::size_t>(i)]);
+    anspPfeileAbgleichen();
+}
+
+void ADRBearbeitenFrm::anspPfeileAbgleichen() {
+    if (!TaBaAnspPers) return;
+    const int zeile = logik_.SSAnsp.activeRow();
+    if (QAction* auf = TaBaAnspPers->findChild<QAction*>(QStringLiteral("ID_UP")))
+        auf->setEnabled(logik_.AnspVerschiebbar(zeile, -1));
+    if (QAction* ab = TaBaAnspPers->findChild<QAction*>(QStringLiteral("ID_DOWN")))
+        ab->setEnabled(logik_.AnspVerschiebbar(zeile, 1));
 }
 
 void ADRBearbeitenFrm::kontZeileGewechselt() {

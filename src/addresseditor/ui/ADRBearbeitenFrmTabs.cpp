@@ -428,6 +428,9 @@ QWidget* ADRBearbeitenFrm::tab3() {
     QAction* ab = TaBaAnspPers->addAction(QStringLiteral("▼"));
     auf->setObjectName(QStringLiteral("ID_UP"));
     ab->setObjectName(QStringLiteral("ID_DOWN"));
+    // Off until a person is shown that can move (anspPfeileAbgleichen).
+    auf->setEnabled(false);
+    ab->setEnabled(false);
     connect(auf, &QAction::triggered, this, [this] {
         if (logik_.AnspVerschieben(logik_.SSAnsp.activeRow(), -1)) anspZeileGewechselt();
     });

@@ -140,6 +140,8 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     connect(CmdSuchen, &QPushButton::clicked, this, [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
     Cmd[0] = N::Button(this, zk::Txt(820), QStringLiteral("Cmd"), 0);
     Cmd[1] = N::Button(this, zk::Txt(815), QStringLiteral("Cmd"), 1);
+    // Enter confirms; in the search text it searches, in the notes it starts a new line.
+    Cmd[0]->setDefault(true);
     connect(Cmd[0], &QPushButton::clicked, this, &ADRSuchen3Frm::accept);
     connect(Cmd[1], &QPushButton::clicked, this, &ADRSuchen3Frm::reject);
     StatBar = N::Named(new QStatusBar(this), QStringLiteral("StatBar"));

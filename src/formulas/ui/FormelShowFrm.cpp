@@ -76,6 +76,7 @@ FormelShowFrm::FormelShowFrm(QWidget* parent) : QDialog(parent) {
         cmd_[i]->setAutoDefault(false);
         knoepfe->addWidget(cmd_[i]);
     }
+    cmd_[1]->setDefault(true);  // Enter chooses, as the dialog's keys do
     connect(cmd_[0], &QPushButton::clicked, this, [this] { drucken(); });
     connect(cmd_[1], &QPushButton::clicked, this, [this] { waehlen(); });
     connect(cmd_[2], &QPushButton::clicked, this, [this] {

@@ -39,6 +39,7 @@ Tq4ArrayViewerFrm::Tq4ArrayViewerFrm(QWidget* parent) : QDialog(parent) {
         cmd_[i]->setAutoDefault(false);
     }
     cmd_[2]->hide();
+    cmd_[0]->setDefault(true);  // Enter confirms, in the list as well
     auto* panel = new QHBoxLayout;
     panel->setContentsMargins(4, 2, 4, 2);
     panel->addWidget(label_);

@@ -114,6 +114,10 @@ void frmSortSS::laden() {
         default: break;
     }
     if (aktion_ >= 1 && aktion_ <= 3) panels_->setCurrentIndex(aktion_ - 1);
+    // Enter sorts on the sort page and confirms on the marked-rows page; the
+    // column page has no confirming button of its own.
+    if (aktion_ == 1) cmd_[0]->setDefault(true);
+    if (aktion_ == 3) cmd3_[0]->setDefault(true);
     BIBModul01::L_FormAnpassen(*this);
     BIBModul01::L_FormZentrieren(*this);
 }

@@ -50,6 +50,7 @@ POSelektionenFrm::POSelektionenFrm(QWidget* parent) : QDialog(parent) {
     Cmd[1] = new QPushButton(QStringLiteral("&Abbrechen"), this);
     Cmd[0]->setObjectName(QStringLiteral("Cmd0"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd1"));
+    Cmd[0]->setDefault(true);  // Enter confirms; in an input field it moves on
     connect(Cmd[0], &QPushButton::clicked, this, [this] { accept(); });
     connect(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
 

@@ -174,6 +174,9 @@ void Optionen5Frm::aufbauen() {
             zk::Interaction::current().runWindow(*w);
     };
     connect(Command1, &QPushButton::clicked, this, [fenster] { fenster(kSignatureWindow); });
+    // A window not built yet leaves its button disabled.
+    Command1->setEnabled(zk::DialogRegistry::current().has(kSignatureWindow));
+    cmdBDBZugangsDaten->setEnabled(zk::DialogRegistry::current().has(kPriceDatabaseAccessWindow));
     connect(cmdBDBZugangsDaten, &QPushButton::clicked, this,
             [fenster] { fenster(kPriceDatabaseAccessWindow); });
 
@@ -434,6 +437,8 @@ void Optionen5Frm::aufbauen() {
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     for (int i = 1; i >= 0; --i) knoepfe->addWidget(cmdBeenden[i] = new QPushButton);
+    // Enter confirms; in an input field it moves on, in the folder list it changes the folder.
+    cmdBeenden[1]->setDefault(true);
     haupt->addLayout(knoepfe);
     connect(cmdBeenden[0], &QPushButton::clicked, this, &Optionen5Frm::reject);
     connect(cmdBeenden[1], &QPushButton::clicked, this, &Optionen5Frm::accept);
@@ -749,7 +754,6 @@ void Optionen5Frm::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // no default button
     QDialog::keyPressEvent(event);
 }
 

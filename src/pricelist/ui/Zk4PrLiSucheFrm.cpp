@@ -119,6 +119,7 @@ Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     // The buttons at the right, the status panel at the bottom.
     for (int i = 0; i < 2; ++i)
         Cmd1[i] = N::Button(this, zk::Txt(i == 0 ? 820 : 815), QStringLiteral("Cmd1"), i);
+    Cmd1[0]->setDefault(true);  // Enter confirms; in the search text it searches
     connect(Cmd1[0], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::accept);
     connect(Cmd1[1], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::reject);
     SSPan1 = N::Named(new QStatusBar(this), QStringLiteral("SSPan1"));

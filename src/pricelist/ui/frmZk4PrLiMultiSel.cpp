@@ -38,6 +38,18 @@ QString Zahl(double v, int nk) {
     return InputMaskRules::FormatZahl(v, QStringLiteral("0.") + QString(nk, QLatin1Char('0')));
 }
 
+// Keeps Enter in the list: there it moves the cell editor on and never
+// reaches the dialog's default button.
+class EnterBleibtInDerListe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    }
+};
+
 }  // namespace frmZk4PrLiMultiSelDetail
 
 frmZk4PrLiMultiSel::frmZk4PrLiMultiSel(QWidget* parent) : QDialog(parent) {
@@ -120,6 +132,8 @@ frmZk4PrLiMultiSel::frmZk4PrLiMultiSel(QWidget* parent) : QDialog(parent) {
     CmdAbbrechen = new QPushButton(zk::Txt(815), this);
     CmdAbbrechen->setObjectName(QStringLiteral("CmdAbbrechen"));
     for (QPushButton* b : {CmdOk, CmdAbbrechen}) b->setAutoDefault(false);
+    CmdOk->setDefault(true);
+    SS->installEventFilter(new D::EnterBleibtInDerListe(SS));
     connect(CmdOk, &QPushButton::clicked, this, [this] { beenden(true); });
     connect(CmdAbbrechen, &QPushButton::clicked, this, [this] { beenden(false); });
 

@@ -104,6 +104,7 @@ frmZk4PreisGrLa::frmZk4PreisGrLa(QWidget* parent) : QDialog(parent) {
     CmdOk = new QPushButton(zk::Txt(820), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setAutoDefault(false);
+    CmdOk->setDefault(true);  // Enter confirms; in a value field it moves on
     connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

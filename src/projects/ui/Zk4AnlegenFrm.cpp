@@ -17,9 +17,11 @@
 #include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
+#include "base/records/ProjectHeaderRecords.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "ui/widgets/ElidingLabel.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -131,7 +133,8 @@ Zk4AnlegenFrm::Zk4AnlegenFrm(QWidget* parent)
         Im[size_t(i)]->setModus(QStringLiteral("M"));
     }
     Im[3]->setParent(eckdaten);
-    Im[3]->setMaxLength(3);
+    // The home currency is kept in the project header.
+    zk::FeldBinden(*Im[3], QStringLiteral("ProjektKopfSatz.Waehrung"), ProjektKopfLayout::kWaehrung.width);
     eck->addWidget(L[10], 0, 0);
     eck->addWidget(Spin[0], 0, 1, Qt::AlignLeft);
     eck->addWidget(L[11], 1, 0);
@@ -206,6 +209,7 @@ Zk4AnlegenFrm::Zk4AnlegenFrm(QWidget* parent)
         Cmd[size_t(i)]->setAutoDefault(false);
         knoepfe->addWidget(Cmd[size_t(i)]);
     }
+    Cmd[0]->setDefault(true);  // Enter confirms; in an input field it moves on
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(Frm[0]);

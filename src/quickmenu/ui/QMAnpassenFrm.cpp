@@ -68,6 +68,8 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     connect(cmdProfil[1], &QPushButton::clicked, this, &QMAnpassenFrm::loadProfile);
     connect(Command1[0], &QPushButton::clicked, this, [this] { moveEntry(-1); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { moveEntry(1); });
+    connect(QMCreateSUI, &QTableWidget::currentCellChanged, this, &QMAnpassenFrm::bewegenAbgleichen);
+    CMD1[0]->setDefault(true);
     connect(CMD1[0], &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(CMD1[1], &QPushButton::clicked, this, [this] {
         cancel_ = true;
@@ -156,6 +158,7 @@ void QMAnpassenFrm::fuellen() {
     }
     QMCreateSUI->resizeColumnToContents(0);
     if (sel >= 0) select(sel);
+    bewegenAbgleichen();
 }
 
 void QMAnpassenFrm::wertGeaendert(int place, const QString& value) { liste_.setValue(place, value); }
@@ -164,6 +167,13 @@ int QMAnpassenFrm::selected() const { return QMCreateSUI ? QMCreateSUI->currentR
 
 void QMAnpassenFrm::select(int place) {
     if (place >= 0 && place < QMCreateSUI->rowCount()) QMCreateSUI->selectRow(place);
+}
+
+void QMAnpassenFrm::bewegenAbgleichen() {
+    const int place = selected();
+    zk::QMAnpassenListe hinauf = liste_, hinab = liste_;
+    Command1[0]->setEnabled(place >= 0 && hinauf.moveUp(place) != place);
+    Command1[1]->setEnabled(place >= 0 && hinab.moveDown(place) != place);
 }
 
 void QMAnpassenFrm::moveEntry(int step) {

@@ -58,6 +58,9 @@ protected:
 
 private:
     void fuellen();
+    // "Nach oben" and "Nach unten" are enabled only when the selected entry
+    // can move that way.
+    void bewegenAbgleichen();
     void vorschau(const QString& bild);
     void wertGeaendert(int place, const QString& value);
 

@@ -55,6 +55,7 @@ Zk4InfoFrm::Zk4InfoFrm(zk::MainWindowHooks* host, QWidget* parent)
     Command1[0] = new QPushButton(QStringLiteral("&Ok"), this);
     Command1[1] = new QPushButton(QStringLiteral("&Drucken"), this);
     for (int i = 0; i < 2; ++i) Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    Command1[0]->setDefault(true);
     auto* oben = new QHBoxLayout;
     oben->addWidget(Image1, 0, Qt::AlignTop);
     oben->addWidget(Frm1, 1);

@@ -52,6 +52,8 @@ TextFrm::TextFrm(QWidget* parent) : zk::PlainDialog(parent) {
         Cmd[i]->setObjectName(QStringLiteral("Cmd%1").arg(i));
         Cmd[i]->setAutoDefault(false);
     }
+    // Enter confirms; in the text it starts a new paragraph.
+    Cmd[0]->setDefault(true);
     connect(Cmd[0], &QPushButton::clicked, this, [this] {
         ok_ = -1;
         done(Accepted);

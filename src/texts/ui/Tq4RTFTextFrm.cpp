@@ -14,6 +14,7 @@
 
 #include "base/core/InputSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "printengine/ui/PrinterOutput.h"
 #include "richtext/ui/ControlRtfText.h"
@@ -33,11 +34,14 @@
 
 namespace Tq4RTFTextFrmDetail {
 
-// The control's pages onto the default printer; errors are ignored.
+// The control's pages onto the default printer; without one the user is told.
 void AufDrucker(zk::richtext::RichTextControl& text) {
-    QPrinter printer(QPrinter::HighResolution);
     const QString name = QPrinterInfo::defaultPrinter().printerName();
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) {
+        zk::MsgBox(zk::Txt(95115), zk::MsgStyle::vbExclamation, zk::Txt(780));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(name);
     printer.setDocName(QStringLiteral("Tq4RTFTextForm"));
     (void)text.printPages(printer, 1, text.pageCount(), 1);
@@ -66,6 +70,8 @@ Tq4RTFTextFrm::Tq4RTFTextFrm(QWidget* parent) : zk::PlainDialog(parent) {
         Cmd[i]->setObjectName(QStringLiteral("Cmd%1").arg(i));
         Cmd[i]->setAutoDefault(false);
     }
+    // Enter confirms; in the text it starts a new paragraph.
+    Cmd[0]->setDefault(true);
     connect(Cmd[0], &QPushButton::clicked, this, [this] { zk::PlainDialog::done(Accepted); });
     connect(Cmd[1], &QPushButton::clicked, this, [this] {
         ok_ = 0;

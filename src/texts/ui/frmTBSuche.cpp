@@ -59,6 +59,7 @@ frmTBSuche::frmTBSuche(QWidget* parent) : zk::PlainDialog(parent) {
         Cmd[i]->setAutoDefault(false);
     }
     Cmd[2]->hide();
+    Cmd[0]->setDefault(true);  // Enter confirms, in the list as well
     connect(Cmd[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(Cmd[2], &QPushButton::clicked, this, [this] { allesAnzeigen(); });

@@ -538,6 +538,26 @@ TEST_F(Logik, CountryCodeCheck) {
     l.Schliessen(true);
 }
 
+// A person moves up from row 2 on and down only onto a row with a person;
+// the arrows are enabled by the same answer.
+TEST_F(Logik, ContactPersonsMoveOnlyWhereThereIsRoom) {
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.RecordToScreen();
+    ASSERT_EQ(l.SSAnsp.text(1, 3).trimmed(), QString());  // two persons
+    const struct {
+        int zeile, richtung;
+        bool geht;
+    } faelle[] = {{1, -1, false}, {1, 1, true}, {2, -1, true}, {2, 1, false}, {3, -1, true}, {0, 1, false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(l.AnspVerschiebbar(f.zeile, f.richtung), f.geht) << f.zeile << " " << f.richtung;
+    ASSERT_TRUE(l.AnspVerschieben(1, 1));
+    EXPECT_EQ(l.SSAnsp.text(1, 2), QStringLiteral("Herr Hans Maier"));
+    EXPECT_FALSE(l.AnspVerschieben(2, 1));
+    EXPECT_EQ(l.SSAnsp.text(1, 2), QStringLiteral("Herr Hans Maier"));
+    l.Schliessen(false);
+}
+
 TEST_F(Logik, ContactPersonsAreStoredByRow) {
     ADRBearbeitenLogik l;
     ASSERT_TRUE(l.Oeffnen());

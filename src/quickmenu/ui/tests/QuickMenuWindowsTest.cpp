@@ -71,6 +71,30 @@ TEST_F(QuickMenuWindows, CustomisingDialogStoresOnOkAndEscapeButNotOnCancel) {
     EXPECT_EQ(Get(QStringLiteral("Zk4_VW_02_Pos")), QStringLiteral("1"));
 }
 
+// "Nach oben" and "Nach unten" are enabled only where the selected entry can
+// move: not with nothing or a group selected, not past its group's ends.
+TEST_F(QuickMenuWindows, CustomisingDialogMovesOnlyWhereTheEntryCanGo) {
+    ui().expectWindow(QStringLiteral("QMAnpassenFrm"), [](QObject& w) {
+        auto& frm = static_cast<QMAnpassenFrm&>(w);
+        const auto knoepfe = [&frm] {
+            return std::pair{frm.Command1[0]->isEnabled(), frm.Command1[1]->isEnabled()};
+        };
+        EXPECT_EQ(knoepfe(), std::pair(false, false)) << "nothing selected";
+        const int erster = frm.liste().placeOf(QStringLiteral("Zk4_VW_01"));
+        frm.select(erster - 1);  // the group's header
+        EXPECT_EQ(knoepfe(), std::pair(false, false));
+        frm.select(erster);
+        EXPECT_EQ(knoepfe(), std::pair(false, true));
+        QTest::mouseClick(frm.Command1[1], Qt::LeftButton);  // down: now second
+        EXPECT_EQ(frm.selected(), erster + 1);
+        EXPECT_EQ(knoepfe(), std::pair(true, true));
+        QTest::mouseClick(frm.Command1[0], Qt::LeftButton);  // up: first again
+        EXPECT_EQ(knoepfe(), std::pair(false, true));
+        return 0;
+    });
+    zk::QMAnpassenZeigen();
+}
+
 // A group row spans both columns, an item row is one cell of its own: no
 // span of one cell is ever set (Qt refuses it with a warning), also when
 // the list is filled again after a move.

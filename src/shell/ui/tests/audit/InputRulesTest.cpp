@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -22,8 +24,10 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/records/AddressRecords.h"
 #include "base/records/PriceListRecords.h"
+#include "base/records/ProjectHeaderRecords.h"
 #include "base/storage/RecordFileStore.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -52,6 +56,7 @@ const Satzart kSatzarten[] = {
     {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
+    {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},
 };
 
 // The characters the bound fields "Satz.Feld1+Feld2" hold; -1 for a record
@@ -71,19 +76,24 @@ int Breite(const QString& bindung) {
     return -1;
 }
 
-// Dialogs whose Ok button is not their default yet: in each, Enter has a use
-// of its own (a search field, a grid, a text editor, a page with an Ok of
-// its own), to be weighed with the window before Enter becomes Ok there.
-const char* const kEnterEigen[] = {
-    "Tq4RTFTextFrm",   "TextFrm",       "frmTBSuche",    "Tq4ArrayViewerFrm",  "frmSortSS",
-    "ADRSuchen3Frm",   "FormelShowFrm", "Optionen5Frm",  "frmZk4PrLiMultiSel", "frmZk4PreisGrLa",
-    "Zk4PrLiSucheFrm", "Zk4AnlegenFrm", "QMAnpassenFrm", "Zk4InfoFrm",         "POSelektionenFrm",
+// Fields with a use of Enter of their own, in dialogs whose Ok is the
+// default button: Enter there keeps its use (a new paragraph, a search,
+// the next field or cell) and neither presses Ok nor closes the dialog.
+struct EnterFeld {
+    const char* dialog;
+    const char* feld;
+};
+const EnterFeld kEnterFelder[] = {
+    {"Tq4RTFTextFrm", "Txt1"},      {"TextFrm", "TXT1"},          {"ADRSuchen3Frm", "Im"},
+    {"Zk4PrLiSucheFrm", "I1"},      {"Zk4AnlegenFrm", "Im_0"},    {"POSelektionenFrm", "Im0"},
+    {"frmZk4PreisGrLa", "EZuLo_0"}, {"frmZk4PrLiMultiSel", "SS"},
 };
 
-bool EnterEigen(const QString& name) {
-    for (const char* n : kEnterEigen)
-        if (zk::WindowGallery::ClassOf(name) == QLatin1String(n)) return true;
-    return false;
+// The shown Ok button of `w`, or none.
+QPushButton* OkKnopf(QWidget& w) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == zk::Txt(820) && b->isVisible()) return b;
+    return nullptr;
 }
 
 // The number of connections to `signal` of `o`: what a click reaches.
@@ -144,23 +154,52 @@ protected:
 TEST_F(InputRules, EveryBoundFieldTakesWhatItsRecordFieldHolds) {
     jedesFenster([this](const QString& name, QWidget& w) { pruefen(name, w); });
     // The walk reaches the windows whose fields were cut at saving before.
-    for (const char* feld :
-         {"Im(4): ADRSatz.Nam2", "Im3(8): AnspPersSatz.ApEmail", "TWaehrung: PLKopf.Waehrung"})
+    for (const char* feld : {"Im(4): ADRSatz.Nam2", "Im3(8): AnspPersSatz.ApEmail",
+                             "TWaehrung: PLKopf.Waehrung", "Im_3: ProjektKopfSatz.Waehrung"})
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
 }
 
 TEST_F(InputRules, EnterConfirmsEveryDialogWithAnOkButton) {
     QStringList dialoge;
     jedesFenster([&dialoge](const QString& name, QWidget& w) {
-        if (!qobject_cast<QDialog*>(&w) || EnterEigen(name)) return;
-        for (const QPushButton* b : w.findChildren<QPushButton*>()) {
-            if (b->text() != zk::Txt(820)) continue;
-            EXPECT_TRUE(b->isDefault()) << name.toStdString() << "/" << b->objectName().toStdString();
+        if (!qobject_cast<QDialog*>(&w)) return;
+        w.show();
+        zk::test::Settle();
+        if (const QPushButton* ok = OkKnopf(w)) {
+            EXPECT_TRUE(ok->isDefault()) << name.toStdString() << "/" << ok->objectName().toStdString();
             dialoge << name;
         }
+        w.hide();
     });
-    for (const char* name : {"Zk4PrLiWaehFrm", "Zk4PrLiNkFrm", "ADRTelNrFrm"})
+    for (const char* name : {"Zk4PrLiWaehFrm", "Zk4PrLiNkFrm", "ADRTelNrFrm", "ADRSuchen3Frm", "Optionen5Frm",
+                             "frmSortSS: markierte Zeilen", "Zk4InfoFrm"})
         EXPECT_TRUE(dialoge.filter(QString::fromLatin1(name)).size() > 0) << name;
+}
+
+TEST_F(InputRules, EnterInAFieldWithAUseOfItsOwnKeepsThatUse) {
+    // The fields' own answers (a search that finds nothing) go unanswered.
+    zk::InteractionSlot::Scope<zk::NoUserInteraction> stumm;
+    QStringList geprueft;
+    jedesFenster([&geprueft](const QString& name, QWidget& w) {
+        for (const EnterFeld& e : kEnterFelder) {
+            if (zk::WindowGallery::ClassOf(name) != QLatin1String(e.dialog)) continue;
+            w.show();
+            zk::test::Settle();
+            auto* feld = w.findChild<QWidget*>(QString::fromLatin1(e.feld));
+            QPushButton* ok = OkKnopf(w);
+            ASSERT_TRUE(feld && ok) << name.toStdString();
+            feld->setFocus();
+            QSignalSpy gedrueckt(ok, &QPushButton::clicked);
+            QTest::keyClick(feld, Qt::Key_Return);
+            zk::test::Settle();
+            EXPECT_EQ(gedrueckt.count(), 0) << name.toStdString() << "/" << e.feld << " pressed Ok";
+            EXPECT_TRUE(w.isVisible()) << name.toStdString() << "/" << e.feld << " closed the dialog";
+            geprueft << QString::fromLatin1(e.dialog);
+            w.hide();
+        }
+    });
+    for (const EnterFeld& e : kEnterFelder)
+        EXPECT_TRUE(geprueft.contains(QString::fromLatin1(e.dialog))) << e.dialog;
 }
 
 TEST_F(InputRules, EveryEnabledButtonAndEntryAnswersAClick) {

@@ -1,7 +1,8 @@
 // main() of the window audit: one zoom a run (--zoom 1.0, 1.1 or 1.2), on an
 // offscreen screen of the size the audit asks for at that zoom, or of the
 // size given with --screen (1024x768); --long-texts gives the sample
-// project and price list names of 250 characters.
+// project and price list names of 250 characters; --on-display runs on the
+// display the environment gives (a real X server) instead.
 //
 // With --gallery DIR and no zoom it runs itself once per zoom with the
 // gallery folder, then writes the index page: `make gallery`.
@@ -66,8 +67,11 @@ int main(int argc, char** argv) {
     zk::test::PrepareTestProcess();
     bool zoomGiven = false;
     zk::test::AuditRun& run = zk::test::CurrentAuditRun();
-    for (int i = 1; i < argc; ++i)
+    bool onDisplay = false;
+    for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--long-texts") run.longTexts = true;
+        if (QByteArray(argv[i]) == "--on-display") onDisplay = true;
+    }
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--zoom") {
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     }
     if (!run.galleryDir.isEmpty() && !zoomGiven)
         return WindowAuditMainDetail::WholeGallery(argc, argv, run.galleryDir);
-    qputenv("QT_QPA_PLATFORM", WindowAuditMainDetail::Platform(run.screen()));
+    if (!onDisplay) qputenv("QT_QPA_PLATFORM", WindowAuditMainDetail::Platform(run.screen()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -50,9 +50,20 @@ protected:
              path(QStringLiteral("Projekte/Muster")));
     }
 
+    // Builds a window of the walk afresh each time it is called.
+    using Bauen = std::function<std::unique_ptr<QObject>()>;
+
     // Builds every window of the gallery, then those of the registry the
     // gallery has none of, runs `regel` over each and throws it away.
     void jedesFenster(const std::function<void(const QString&, QWidget&)>& regel) {
+        jedesFensterBauen([&regel](const QString& name, MDIMain&, const Bauen& bauen) {
+            einFenster(name, bauen(), regel);
+        });
+    }
+
+    // The same windows, each given to `regel` by its name with the main
+    // window and its builder, for rules that need a window more than once.
+    void jedesFensterBauen(const std::function<void(const QString&, MDIMain&, const Bauen&)>& regel) {
         zk::AddToolkitGallery(zk::WindowGallery::current());
         MDIMain main;
         ASSERT_TRUE(main.Form_Load());
@@ -64,12 +75,15 @@ protected:
         QStringList klassen;
         for (const QString& name : gallery.names()) {
             klassen << zk::WindowGallery::ClassOf(name);
-            einFenster(name, gallery.create(name), regel);
+            regel(name, main, [&gallery, name] { return gallery.create(name); });
         }
         const zk::DialogRegistry& registry = zk::DialogRegistry::current();
         for (const QString& name : registry.names())
-            if (!klassen.contains(name)) einFenster(name, registry.create(name), regel);
+            if (!klassen.contains(name))
+                regel(name, main, [&registry, name] { return registry.create(name); });
     }
+
+    RecordingPrograms& programs() { return *programs_; }
 
 private:
     static void einFenster(const QString& name, std::unique_ptr<QObject> object,

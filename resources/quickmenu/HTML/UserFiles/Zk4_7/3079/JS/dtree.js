@@ -47,7 +47,8 @@ function dtree_link(row, cls) {
 function dtree_init() {
   var root = document.getElementById('tmenu');
   if (!root || typeof tmenuItems === 'undefined') return;
-  if (typeof tmenuWidth !== 'undefined') root.style.width = tmenuWidth;
+  // The menu fills its pane; the style's width is the least it keeps.
+  if (typeof tmenuWidth !== 'undefined') root.style.minWidth = tmenuWidth;
   if (typeof QMHinterGrundPic !== 'undefined' && QMHinterGrundPic) {
     document.body.style.backgroundImage = 'url("' + encodeURI('file://' + dtree_text(QMHinterGrundPic)) + '")';
   }

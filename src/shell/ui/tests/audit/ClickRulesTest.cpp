@@ -1,0 +1,460 @@
+// Every click answers: each enabled button, toolbar item and menu entry of
+// every window of the walk is clicked once, on a window built afresh with
+// its sample data, and must have an effect the user notices: the window
+// changes (a value, a list, a page, what is shown or enabled) or closes, a
+// window or a message comes up, the status bar says something, a file or a
+// setting is written, a program or the clipboard gets something. A click
+// that does none of these is silent; a button whose command is not built
+// yet is disabled instead.
+//
+// The questions the clicks ask are answered as a user who backs out
+// (Abbrechen, Nein, no file); a window or menu that runs its own loop is
+// closed again by a guard, so that no click blocks the walk.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <gtest/gtest.h>
+
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "printengine/core/PrintOutput.h"
+#include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/audit/WindowWalk.h"
+
+namespace ClickRulesTestDetail {
+
+// Clicks that the walk finds without effect, with the reason. The first
+// kind acts on nothing in the sample data (one page, no selection, nothing
+// hidden or marked); the second is silent in its window and is left there
+// to be mended (disabled while it has nothing to act on, or saying why not).
+struct OhneWirkung {
+    const char* fenster;  // the window's class
+    const char* klick;    // the object name or the text (without "&") of the button or entry
+    const char* warum;
+};
+const OhneWirkung kOhneWirkung[] = {
+    {"PrintPreviewFrm", "ErsteSeite", "the sample document has one page"},
+    {"PrintPreviewFrm", "VorherigeSeite", "the sample document has one page"},
+    {"PrintPreviewFrm", "GanzeSeite", "the page is shown whole already"},
+    {"SSQuickPrintFrm", "TOSTART", "the sample printout has one page"},
+    {"SSQuickPrintFrm", "XTOSTART", "the sample printout has one page"},
+    {"SSQuickPrintFrm", "PREV", "the sample printout has one page"},
+    {"SSQuickPrintFrm", "NEXT", "the sample printout has one page"},
+    {"SSQuickPrintFrm", "XTOEND", "the sample printout has one page"},
+    {"SSQuickPrintFrm", "TOEND", "the sample printout has one page"},
+    {"SSQuickPrintFrm", "PRINT_PORTRAIT", "the page is upright already"},
+    {"TextFrm", "ID_CUT", "no text is selected"},
+    {"TextFrm", "ID_COPY", "no text is selected"},
+    {"TextFrm", "ID_PASTE", "the clipboard is empty"},
+    {"TextFrm", "ID_REDO", "nothing was undone"},
+    {"TextServerFrm", "Ausschneiden", "no text is selected"},
+    {"TextServerFrm", "Kopieren", "no text is selected"},
+    {"TextServerFrm", "Einfügen", "the clipboard is empty"},
+    {"TextServerFrm", "Wiederholen", "nothing was undone"},
+    {"TextServerFrm", "Links", "the paragraph is left-aligned already"},
+    {"Tq4RTFTextFrm", "Links", "the paragraph is left-aligned already"},
+    {"frmSortSS", "Cmd20", "the host grid has no row hidden"},
+    {"frmSortSS", "Cmd21", "the host grid has no row hidden"},
+    {"frmSortSS", "Cmd30", "the host grid has no row marked"},
+    {"SSToolsFrm", "Cmd20", "the host grid has no row hidden"},
+    {"SSToolsFrm", "Cmd21", "the host grid has no row hidden"},
+    {"Zk4ProjVerwFrm", "menProj_8", "the selected project is the current one"},
+    {"Zk4ProjVerwFrm", "ID_CHANGE", "the selected project is the current one"},
+    {"TBListeFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
+    {"POBearbeitenFrm", "Alle", "all entries are shown already"},
+    {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
+
+    {"SSToolsFrm", "Cmd0", "silent: sorting changes nothing the walk sees"},
+    {"TextServerFrm", "Speichern", "silent"},
+    {"TextServerFrm", "-", "silent: the zoom does not change"},
+    {"TextServerFrm", "+", "silent: the zoom does not change"},
+    {"TXVorlManagerFrm", "Öffnen ...", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "Bildschirm", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "Drucker", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "Kopieren", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "Umbenennen", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "Löschen", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "ID_OPEN", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "ID_DELETE", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "ID_COPY", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "ID_PRINT", "silent: no template is selected"},
+    {"TXVorlManagerFrm", "ID_PREVIEW", "silent: no template is selected"},
+    {"Zk4PreiseListeFrm", "Preiswartung ein", "silent"},
+    {"Zk4PreiseListeFrm", "ID_NEW", "silent"},
+    {"Zk4PreiseListeFrm", "ID_COPY", "silent"},
+    {"Zk4PreiseListeFrm", "ID_DEL", "silent"},
+    {"Zk4PreiseListeFrm", "ID_F9", "silent"},
+    {"Zk4PreiseListeFrm", "ID_SHIFT_F9", "silent"},
+    {"Zk4PreiseListeFrm", "ID_CALC", "silent"},
+};
+
+// The reason the click on `objekt` (`text`) in the window `name` may stay
+// without effect, or nothing.
+const char* Grund(const QString& name, const QString& objekt, QString text) {
+    text.remove(QLatin1Char('&'));
+    for (const OhneWirkung& o : kOhneWirkung)
+        if (zk::WindowGallery::ClassOf(name) == QLatin1String(o.fenster) &&
+            (objekt == QString::fromUtf8(o.klick) || text.trimmed() == QString::fromUtf8(o.klick)))
+            return o.warum;
+    return nullptr;
+}
+
+// Answers every question as a user who backs out, and counts them.
+class Rueckzieher : public zk::Interaction {
+public:
+    int messageBox(const zk::MessageRequest& request) override {
+        ++gefragt;
+        switch (request.style & 7) {
+            case zk::MsgStyle::vbOKOnly: return zk::MsgAnswer::vbOK;
+            case zk::MsgStyle::vbYesNo: return zk::MsgAnswer::vbNo;
+            case zk::MsgStyle::vbAbortRetryIgnore: return zk::MsgAnswer::vbAbort;
+            default: return zk::MsgAnswer::vbCancel;
+        }
+    }
+    std::optional<QString> inputBox(const zk::InputRequest&) override {
+        ++gefragt;
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFile(const zk::FileRequest&) override {
+        ++gefragt;
+        return std::nullopt;
+    }
+    int runWindow(QObject&) override {
+        ++gefragt;
+        return 0;
+    }
+    int gefragt = 0;
+};
+
+// Cancels every storage failure as the user would, and notes it with the
+// click that caused it: the user is told of each one.
+class Fehlerzaehler : public zk::StorageErrorHandler {
+public:
+    int handle(const zk::StorageError& error) override {
+        ++gemeldet;
+        std::printf("Storage failure at %s: %s\n", qPrintable(klick),
+                    qPrintable(error.errDescription + error.intErrMld));
+        return zk::ErrAnswer::Cancel;
+    }
+    int gemeldet = 0;
+    QString klick;
+};
+
+// Takes every print document, shown or printed, and counts them.
+class Druckzaehler : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument&, const zk::print::ViewerRequest&, bool*) override {
+        ++gedruckt;
+        return true;
+    }
+    bool Print(const zk::print::PrintDocument&, const zk::print::PrintJob&) override {
+        ++gedruckt;
+        return true;
+    }
+    QStringList Printers() const override { return {QStringLiteral("Drucker")}; }
+    int gedruckt = 0;
+};
+
+// Closes every menu and modal window other than `fenster` that comes up
+// while it is active, and counts them.
+class Waechter : public QObject {
+public:
+    explicit Waechter(const QWidget& fenster) : fenster_(fenster) {
+        connect(&timer_, &QTimer::timeout, this, &Waechter::pruefen);
+        timer_.start(10);
+    }
+    int geschlossen = 0;
+
+private:
+    void pruefen() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++geschlossen;
+            popup->close();
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != &fenster_) {
+            ++geschlossen;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    }
+    const QWidget& fenster_;
+    QTimer timer_;
+};
+
+// A short fingerprint of a model's first rows and columns.
+QByteArray ModellBild(const QAbstractItemModel& m) {
+    QCryptographicHash h(QCryptographicHash::Md5);
+    const int zeilen = std::min(m.rowCount(), 200), spalten = std::min(m.columnCount(), 40);
+    h.addData(QByteArray::number(m.rowCount()) + ' ' + QByteArray::number(m.columnCount()));
+    for (int r = 0; r < zeilen; ++r)
+        for (int c = 0; c < spalten; ++c) {
+            const QModelIndex i = m.index(r, c);
+            h.addData(m.data(i, Qt::DisplayRole).toString().toUtf8());
+            h.addData(m.data(i, Qt::CheckStateRole).toByteArray());
+            h.addData(QByteArray::number(int(m.flags(i))));
+        }
+    return h.result().toHex();
+}
+
+// What the user sees of `w`: every control's value, page, list and state.
+QStringList Ansicht(const QWidget& w) {
+    QStringList out{w.windowTitle(), QString::number(w.isVisible()), QString::number(w.width()),
+                    QString::number(w.height())};
+    for (const QWidget* c : w.findChildren<QWidget*>()) {
+        QString z = QString::fromLatin1(c->metaObject()->className()) + u' ' + c->objectName() + u' ' +
+                    QString::number(c->isVisibleTo(&w)) + QString::number(c->isEnabled());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+            z += b->text() + QString::number(b->isChecked()) + QString::number(b->icon().cacheKey());
+        else if (const auto* l = qobject_cast<const QLabel*>(c))
+            z += l->text() + QString::number(l->pixmap().cacheKey());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(c))
+            z += e->text() + QString::number(e->isReadOnly());
+        else if (const auto* cb = qobject_cast<const QComboBox*>(c))
+            z +=
+                QString::number(cb->currentIndex()) + u'/' + QString::number(cb->count()) + cb->currentText();
+        else if (const auto* s = qobject_cast<const QAbstractSpinBox*>(c))
+            z += s->text();
+        else if (const auto* t = qobject_cast<const QTextEdit*>(c))
+            z += QString::fromLatin1(
+                     QCryptographicHash::hash(t->toHtml().toUtf8(), QCryptographicHash::Md5).toHex()) +
+                 QString::number(t->textCursor().position());
+        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(c))
+            z += p->toPlainText();
+        else if (const auto* tb = qobject_cast<const QTabBar*>(c))
+            z += QString::number(tb->currentIndex()) + u'/' + QString::number(tb->count());
+        else if (const auto* st = qobject_cast<const QStackedWidget*>(c))
+            z += QString::number(st->currentIndex());
+        else if (const auto* sl = qobject_cast<const QAbstractSlider*>(c))
+            z += QString::number(sl->value());
+        if (const auto* v = qobject_cast<const QAbstractItemView*>(c); v && v->model()) {
+            z += QString::fromLatin1(ModellBild(*v->model()));
+            z +=
+                QString::number(v->currentIndex().row()) + u',' + QString::number(v->currentIndex().column());
+            if (v->selectionModel())
+                z += u'#' + QString::number(v->selectionModel()->selectedIndexes().size());
+        }
+        out << z;
+    }
+    for (const QAction* a : w.findChildren<QAction*>())
+        out << a->text() + QString::number(a->isEnabled()) + QString::number(a->isChecked()) +
+                   QString::number(a->isVisible());
+    return out;
+}
+
+// Every file below `ordner` with its content's fingerprint: records,
+// settings (the registry hives lie there too) and files written.
+QStringList Dateien(const QString& ordner) {
+    QStringList out;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        QFile f(datei);
+        QByteArray inhalt;
+        if (f.open(QIODevice::ReadOnly)) inhalt = f.readAll();
+        out << datei + u' ' +
+                   QString::fromLatin1(QCryptographicHash::hash(inhalt, QCryptographicHash::Md5).toHex());
+    }
+    out.sort();
+    return out;
+}
+
+// What a click may change outside the window.
+struct Umfeld {
+    QStringList ansicht;  // every window's controls
+    QStringList fenster;  // shown top-level windows and child windows of the main window
+    QStringList status;   // the main window's status bar
+    QStringList dateien;
+    QString zwischenablage;
+    size_t programme = 0;
+    bool operator==(const Umfeld&) const = default;
+};
+
+Umfeld UmfeldJetzt(MDIMain& main, const QString& ordner, const zk::test::RecordingPrograms& programme) {
+    Umfeld u;
+    for (const QWidget* t : QApplication::topLevelWidgets()) {
+        u.ansicht << Ansicht(*t);
+        // Lists a window holds without showing them (a dialog's host grid).
+        for (const QAbstractItemModel* m : t->findChildren<QAbstractItemModel*>())
+            u.ansicht << QString::fromLatin1(ModellBild(*m));
+    }
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            u.fenster << QString::fromLatin1(t->metaObject()->className()) + u' ' + t->objectName();
+    for (const QMdiSubWindow* s : main.mdiArea()->subWindowList())
+        u.fenster << QStringLiteral("mdi ") + s->windowTitle();
+    u.fenster.sort();
+    u.status << main.statusBarUI()->currentMessage();
+    for (const QLabel* l : main.statusBarUI()->findChildren<QLabel*>()) u.status << l->text();
+    u.dateien = Dateien(ordner);
+    u.zwischenablage = QApplication::clipboard()->text();
+    u.programme = programme.opened.size() + programme.started.size();
+    return u;
+}
+
+// True when the user can reach `c` in `fenster`: nothing above it is hidden,
+// but for the other pages of a tab or stack.
+bool Erreichbar(const QWidget* c, const QWidget& fenster) {
+    for (const QWidget* w = c; w && w != &fenster; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+    return true;
+}
+
+// One clickable of a window: a button, or an entry of a menu or toolbar.
+struct Klickbar {
+    QPointer<QAbstractButton> knopf;
+    QPointer<QAction> aktion;
+    QString objekt() const { return knopf ? knopf->objectName() : aktion ? aktion->objectName() : QString(); }
+    QString text() const { return knopf ? knopf->text() : aktion ? aktion->text() : QString(); }
+    QString name() const {
+        if (knopf)
+            return QStringLiteral("button ") + knopf->objectName() + u' ' + knopf->text() +
+                   QStringLiteral(" (") + knopf->toolTip() + QStringLiteral(") in ") +
+                   knopf->parentWidget()->objectName();
+        if (aktion)
+            return QStringLiteral("entry ") + aktion->objectName() + u' ' + aktion->text() +
+                   QStringLiteral(" (") + aktion->toolTip() + u')';
+        return QStringLiteral("(gone)");
+    }
+    bool bereit(const QWidget& fenster) const {
+        if (knopf) return knopf->isEnabled() && Erreichbar(knopf, fenster);
+        return aktion && aktion->isEnabled() && aktion->isVisible();
+    }
+    void klicken() const {
+        if (knopf)
+            knopf->click();
+        else if (aktion)
+            aktion->trigger();
+    }
+};
+
+// True for the toolkit's own controls of a calendar (its month menu and
+// arrows), which the walk leaves to the toolkit.
+bool ImKalender(const QObject* o) {
+    for (; o; o = o->parent())
+        if (qobject_cast<const QCalendarWidget*>(o)) return true;
+    return false;
+}
+
+// The clickables of `w` in a fixed order: its enabled buttons, then its
+// enabled entries that stand in a menu or toolbar.
+std::vector<Klickbar> Klickbare(QWidget& w) {
+    std::vector<Klickbar> out;
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+        // The toolkit's own buttons (a toolbar's overflow, a tab bar's
+        // arrows), and a toolbar's buttons of entries: the entry is clicked.
+        if (b->objectName().startsWith(QStringLiteral("qt_"))) continue;
+        if (const auto* t = qobject_cast<const QToolButton*>(b); t && t->defaultAction()) continue;
+        if (b->inherits("QTableCornerButton") || ImKalender(b)) continue;
+        // A chosen option stays chosen: its click has nothing to change.
+        if (b->isCheckable() && b->isChecked() && b->autoExclusive()) continue;
+        Klickbar k;
+        k.knopf = b;
+        if (k.bereit(w)) out.push_back(k);
+    }
+    for (QAction* a : w.findChildren<QAction*>()) {
+        if (a->associatedObjects().isEmpty() || a->menu() || a->isSeparator() ||
+            qobject_cast<QWidgetAction*>(a) || ImKalender(a))
+            continue;
+        Klickbar k;
+        k.aktion = a;
+        if (k.bereit(w)) out.push_back(k);
+    }
+    return out;
+}
+
+class ClickRules : public zk::test::WindowWalk {};
+
+TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
+    zk::InteractionSlot::Scope<Rueckzieher> fragen;
+    zk::StorageErrorHandlerSlot::Scope<Fehlerzaehler> fehler;
+    zk::print::PrintOutputSlot::Scope<Druckzaehler> druck;
+    QStringList stumm;
+    int geklickt = 0;
+    jedesFensterBauen([&](const QString& name, MDIMain& main, const Bauen& bauen) {
+        // The clickables of the window, counted on a first build.
+        int anzahl = 0;
+        {
+            std::unique_ptr<QObject> probe = bauen();
+            auto* w = qobject_cast<QWidget*>(probe.get());
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            anzahl = int(Klickbare(*w).size());
+            probe.reset();
+            zk::test::Settle();
+        }
+        for (int i = 0; i < anzahl; ++i) {
+            std::unique_ptr<QObject> objekt = bauen();
+            QPointer<QObject> lebt(objekt.get());
+            auto* fenster = qobject_cast<QWidget*>(objekt.get());
+            fenster->show();
+            zk::test::Settle();
+            const std::vector<Klickbar> klickbare = Klickbare(*fenster);
+            if (i >= int(klickbare.size())) break;
+            const Klickbar& k = klickbare[size_t(i)];
+            const QString wo = name + QStringLiteral(": ") + k.name();
+            const QStringList vorher = Ansicht(*fenster);
+            const Umfeld umfeldVorher = UmfeldJetzt(main, folder(), programs());
+            const int gefragt = fragen->gefragt + fehler->gemeldet + druck->gedruckt;
+            fehler->klick = wo;
+            int geschlossen = 0;
+            {
+                Waechter waechter(*fenster);
+                k.klicken();
+                zk::test::Settle();
+                geschlossen = waechter.geschlossen;
+            }
+            ++geklickt;
+            const bool antwort = !lebt || fragen->gefragt + fehler->gemeldet + druck->gedruckt != gefragt ||
+                                 geschlossen > 0 || Ansicht(*fenster) != vorher ||
+                                 !(UmfeldJetzt(main, folder(), programs()) == umfeldVorher);
+            if (!antwort) {
+                if (const char* warum = Grund(name, k.objekt(), k.text()))
+                    std::printf("Without effect (%s): %s\n", warum, qPrintable(wo));
+                else
+                    stumm << wo;
+            }
+            // What the click opened goes again before the next one.
+            main.mdiArea()->closeAllSubWindows();
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != &main && t != fenster && t->isVisible()) t->hide();
+            if (lebt) {
+                fenster->hide();
+                objekt.reset();
+            } else {
+                (void)objekt.release();  // the window closed itself for good
+            }
+            zk::test::Settle();
+        }
+    });
+    std::printf("Clicks: %d\n", geklickt);
+    for (const QString& s : stumm) ADD_FAILURE() << s.toStdString() << ": the click has no effect";
+}
+
+}  // namespace ClickRulesTestDetail
