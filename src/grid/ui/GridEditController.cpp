@@ -20,6 +20,7 @@ GridEditController::GridEditController(GridWidget& grid, const QString& windowNa
     connect(&grid_, &GridWidget::leaveCell, this, [this](int col, int row, int newCol, int newRow) {
         if (!editor_ || inputSettings().gSSBusy == -1 || !editor_->isVisible()) return;
         int c = newCol, r = newRow;
+        if (klickZiel && grid_.grid().leftButtonDown()) klickZiel(c, r);
         // A click on a cell the cursor may not stop on sends the cursor back
         // to the cell left (still the grid's current cell); the editor is laid
         // over that cell again, its text written back and loaded once more.

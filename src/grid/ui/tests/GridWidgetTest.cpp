@@ -157,6 +157,40 @@ TEST_F(GridWidgetTest, EditControllerMovesTheEditorByKeysAndClicks) {
     EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 5).topLeft());
 }
 
+// A window may send a click elsewhere in the row: the editor goes where it
+// says, the cell left takes the typed text, and the redirect is asked only
+// for clicks, not for keys.
+TEST_F(GridWidgetTest, EditControllerTakesAClickWhereTheWindowSendsIt) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(5);
+    g.setLocked(CellRange{3, -1, 3, -1}, true);
+    EditColumnTable table;
+    table.spalten = {{}, {"a", 10, {}}, {"a", 10, {}}, {"a", 10, {}}};
+    GridEditController ctl(w, QStringLiteral("TBListeFrm"), table);
+    int gefragt = 0;
+    ctl.klickZiel = [&](int& col, int&) {
+        ++gefragt;
+        if (col == 3) col = 1;
+    };
+    w.resize(400, 300);
+    w.show();
+    g.setActiveCell(2, 1);
+    g.setCurrentCell(2, 1);
+    ctl.zeigen();
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("ab"));
+    QTest::keyClick(&ctl.editor(), Qt::Key_Down);
+    EXPECT_EQ(gefragt, 0);
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("x"));
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.visualRect(g.index(3, 2)).center());
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 4).topLeft());
+}
+
 // A click on a locked cell sends the cursor and the editor back to the cell
 // being edited; the typed text goes into that cell and stays in the editor.
 TEST_F(GridWidgetTest, EditControllerStaysOnItsCellWhenALockedCellIsClicked) {
