@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -142,6 +143,10 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
     BIBModul01::L_FormAnpassen(*this);
     setMinimumSize(zk::DialogTwips::Px(6000), zk::DialogTwips::Px(5000));
+    if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
+        const QIcon symbol = benannt(QStringLiteral("QM_Zk_Preisliste"));
+        if (!symbol.isNull()) setWindowIcon(symbol);
+    }
 }
 
 Zk4PreiseListeFrm::~Zk4PreiseListeFrm() { logik_.schliessen(); }
@@ -674,7 +679,11 @@ void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
             logik_.setZeileGeaendert(true);  // before the text, so that its dependent values follow
             edit_->editor().setText(model_.text(t.col, t.row).trimmed());
             break;
-        case T::Geaendert: logik_.setZeileGeaendert(true); return;  // the editor handles the key in its text
+        case T::Geaendert:  // the editor handles the key in its text
+            logik_.setZeileGeaendert(true);
+            if (key == 89)
+                logik_.EditorGeaendert(model_.activeCol(), model_.activeRow(), edit_->editor().text());
+            return;
         case T::Anlegen: menBA_Click(0); break;
         case T::Loeschen:
             logik_.setZeileGeaendert(true);

@@ -294,7 +294,7 @@ TEST_F(Fenster, WhatIsTypedMovesItsDependentValuesBeforeTheCellIsLeft) {
     frm->close();
 }
 
-TEST_F(Fenster, F4TakesTheCellAboveAndItsDependentValuesFollow) {
+TEST_F(Fenster, F4AndCtrlYChangeTheCellAndItsDependentValuesFollow) {
     auto frm = oeffnen(3);
     frm->show();
     zk::grid::GridCellEditor& ed = frm->editor().editor();
@@ -310,8 +310,11 @@ TEST_F(Fenster, F4TakesTheCellAboveAndItsDependentValuesFollow) {
     EXPECT_EQ(ed.text(), QStringLiteral("2,00"));
     EXPECT_EQ(g.activeRow(), 3);
     EXPECT_DOUBLE_EQ(g.value(L::VK, 3), 2.5);
+    QTest::keyClick(&ed, Qt::Key_Y, Qt::ControlModifier);  // empties the wage
+    EXPECT_TRUE(ed.text().trimmed().isEmpty());
+    EXPECT_DOUBLE_EQ(g.value(L::VK, 3), 0.5);
     frm->close();
-    EXPECT_DOUBLE_EQ(satz(4).Lo, 2);
+    EXPECT_DOUBLE_EQ(satz(4).Lo, 0);
 }
 
 TEST_F(Fenster, AClickOnAnIndicatorColumnPutsTheEditorIntoThatRowsArticleText) {
