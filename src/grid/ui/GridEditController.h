@@ -44,6 +44,10 @@ public:
     // clicked cell is tested: a window may send a click on a cell the editor
     // never takes to another cell of the row. Unset: the clicked cell.
     std::function<void(int& col, int& row)> klickZiel;
+    // When set, a click on a cell that may take the editor brings back an
+    // editor that scrolling hid (SetSSEditBox 2), over the clicked cell; not
+    // while the grid selects rows (extended selection).
+    bool klickHoltEditor = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

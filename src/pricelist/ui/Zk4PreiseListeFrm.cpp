@@ -97,6 +97,7 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
         ZeilenTexteAnzeigen();
     });
     edit_->editor().keyDownHandler = [this](qint16& key, qint16& shift) { tasteGedrueckt(key, shift); };
+    edit_->klickHoltEditor = true;
     // A click on an indicator column puts the editor into the row's article text.
     edit_->klickZiel = [](int& col, int&) {
         if (col >= Zk4PreiseListeLogik::HatTx && col <= Zk4PreiseListeLogik::HatHbSo)

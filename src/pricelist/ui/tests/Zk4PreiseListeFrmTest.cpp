@@ -2,6 +2,7 @@
 // the file it names, and a failed export that says why and leaves no file.
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -361,6 +362,31 @@ TEST_F(Fenster, EscapeClosesTheEditorWhenTheSettingSaysSoAndTheTypingIsKept) {
     QTest::keyClick(&ed, Qt::Key_Escape);
     EXPECT_FALSE(frm->isVisible());
     EXPECT_DOUBLE_EQ(satz(2).Lo, 9);
+}
+
+TEST_F(Fenster, AfterTheEditorScrolledOutOfViewAClickBringsItBackOnTheClickedCell) {
+    auto frm = oeffnen(120);
+    frm->resize(1200, 600);
+    frm->show();
+    QApplication::processEvents();
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    zk::grid::GridWidget& gw = frm->grid();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("Neu"));
+    gw.verticalScrollBar()->setValue(gw.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_FALSE(ed.isVisible());  // row 1 is out of view
+    const int row = g.topRow() + 1;
+    const QRect r = gw.cellRect(L::Lo, row);
+    QTest::mouseClick(gw.viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(g.activeCol(), L::Lo);
+    EXPECT_EQ(g.activeRow(), row);
+    EXPECT_EQ(ed.geometry().topLeft(), r.topLeft());
+    EXPECT_EQ(satz(2).ArtBez.trimmed(), QStringLiteral("Neu"));  // the row left is written
+    frm->close();
 }
 
 }  // namespace Zk4PreiseListeFrmTest
