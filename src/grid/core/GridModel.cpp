@@ -41,6 +41,8 @@ void MergeStyle(CellStyle& into, const CellStyle& from) {
     Merge(into.borderTop, from.borderTop);
     Merge(into.borderBottom, from.borderBottom);
     Merge(into.borderRight, from.borderRight);
+    Merge(into.borderLeft, from.borderLeft);
+    Merge(into.borderRightDotted, from.borderRightDotted);
     Merge(into.maxLength, from.maxLength);
 }
 

@@ -75,12 +75,15 @@ struct CellStyle {
     std::optional<bool> borderTop;
     std::optional<bool> borderBottom;
     std::optional<bool> borderRight;
+    std::optional<bool> borderLeft;
+    // The right line drawn dotted.
+    std::optional<bool> borderRightDotted;
     std::optional<int> maxLength;  // one cell's own limit
 
     bool empty() const {
         return !locked && !bold && !italic && !underline && !strikeOut && !fontSize && !fontName &&
                !background && !foreground && !hAlign && !borderTop && !borderBottom && !borderRight &&
-               !maxLength;
+               !borderLeft && !borderRightDotted && !maxLength;
     }
 };
 

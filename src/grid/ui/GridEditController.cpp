@@ -18,8 +18,19 @@ GridEditController::GridEditController(GridWidget& grid, const QString& windowNa
       editor_(new GridCellEditor(grid, windowName)),
       tabelle_(std::move(tabelle)) {
     connect(&grid_, &GridWidget::leaveCell, this, [this](int col, int row, int newCol, int newRow) {
-        if (!editor_ || inputSettings().gSSBusy == -1 || !editor_->isVisible()) return;
+        if (!editor_ || inputSettings().gSSBusy == -1) return;
+        GridModel& g = grid_.grid();
         int c = newCol, r = newRow;
+        if (klickZiel && g.leftButtonDown()) klickZiel(c, r);
+        if (!editor_->isVisible()) {
+            if (!klickHoltEditor || !g.leftButtonDown() || g.operationMode() == OperationMode::Extended ||
+                !BIBModul01::CheckSSCellEditable(g, c, r))
+                return;
+            g.setActiveCell(c, r);
+            BIBModul01::SetSSEditBox(2, g, *editor_, 0, tabelle_);
+            emit zelleBetreten(g.col(), g.row());
+            return;
+        }
         // A click on a cell the cursor may not stop on sends the cursor back
         // to the cell left (still the grid's current cell); the editor is laid
         // over that cell again, its text written back and loaded once more.

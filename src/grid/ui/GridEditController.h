@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "grid/core/GridEditing.h"
 
@@ -38,6 +39,15 @@ public:
     void zeigen();
     // Leaves the editor's cell for (col, row); -1, -1 only writes back.
     void gehe(int col, int row);
+
+    // Where a mouse click on (col, row) sends the editor, asked before the
+    // clicked cell is tested: a window may send a click on a cell the editor
+    // never takes to another cell of the row. Unset: the clicked cell.
+    std::function<void(int& col, int& row)> klickZiel;
+    // When set, a click on a cell that may take the editor brings back an
+    // editor that scrolling hid (SetSSEditBox 2), over the clicked cell; not
+    // while the grid selects rows (extended selection).
+    bool klickHoltEditor = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -18,14 +18,24 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const auto* model = qobject_cast<const GridModel*>(index.model());
     if (!model) return;
     const CellStyle s = model->effectiveStyle(index.column() + 1, index.row() + 1);
-    if (!s.borderTop.value_or(false) && !s.borderBottom.value_or(false) && !s.borderRight.value_or(false))
+    const bool rechts = s.borderRight.value_or(false);
+    const bool gepunktet = s.borderRightDotted.value_or(false);
+    const bool links = s.borderLeft.value_or(false);
+    if (!s.borderTop.value_or(false) && !s.borderBottom.value_or(false) && !rechts && !gepunktet && !links)
         return;
     painter->save();
-    painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1));
+    const QColor farbe = option.palette.color(QPalette::WindowText);
+    painter->setPen(QPen(farbe, 1));
     if (s.borderTop.value_or(false)) painter->drawLine(option.rect.topLeft(), option.rect.topRight());
     if (s.borderBottom.value_or(false))
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    if (s.borderRight.value_or(false)) painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    if (links) painter->drawLine(option.rect.topLeft(), option.rect.bottomLeft());
+    if (rechts) {
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    } else if (gepunktet) {
+        painter->setPen(QPen(farbe, 1, Qt::DotLine));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    }
     painter->restore();
 }
 

@@ -9,6 +9,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/ValueUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Progress.h"
 #include "base/storage/ChainTexts.h"
@@ -283,6 +284,14 @@ void Zk4PreiseListeLogik::gitterEinrichten() {
     grid_.setLocked({VK, -1, RabProz, -1}, true);
     grid_.setLocked({Datum, -1, PtrHbSo, -1}, true);
     grid_.setStyle(&G::CellStyle::bold, {VK, -1}, true);
+    // Lines between the column groups: solid after the unit, around the
+    // purchase prices and after the date; dotted after the sales price and
+    // between the two purchase prices.
+    for (int c : {static_cast<int>(EH), static_cast<int>(LiPrLief), static_cast<int>(Datum)})
+        grid_.setStyle(&G::CellStyle::borderRight, {c, -1}, true);
+    grid_.setStyle(&G::CellStyle::borderLeft, {EKPreis, -1}, true);
+    for (int c : {static_cast<int>(VK), static_cast<int>(EKPreis)})
+        grid_.setStyle(&G::CellStyle::borderRightDotted, {c, -1}, true);
     for (int c = PtrTx; c <= PtrHbSo; ++c) grid_.setColHidden(c, true);
     grid_.setCurrentCell(ArtBez, 1);
     grid_.setActiveCell(ArtBez, 1);
@@ -430,6 +439,34 @@ void Zk4PreiseListeLogik::ZelleGeaendert(int col, int row) {
         }
         case Lo:
         case So: VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row); break;
+        case EKPreis:
+            grid_.setText(Datum, row,
+                          zk::Clock::current().now().date().toString(QStringLiteral("dd.MM.yyyy")));
+            break;
+        default: break;
+    }
+}
+
+void Zk4PreiseListeLogik::EditorGeaendert(int col, int row, const QString& text) {
+    if (!geaendert_ || row < 1 || row > grid_.maxRows()) return;
+    const auto wert = [](QChar typ, QString t) {
+        bool ok = false;
+        const QVariant v = BIBModul01::FeldKompakt(typ, t, &ok);
+        return ok ? v.toDouble() : 0.0;
+    };
+    switch (col) {
+        case EH: TextZeileSperren(text, row); break;
+        case Lo: VKPreisAnzeigen(wert(u'D', text), grid_.value(So, row), row); break;
+        case So: VKPreisAnzeigen(grid_.value(Lo, row), wert(u'D', text), row); break;
+        case RGr: {
+            const double p = BIBModul01::RabattProzentSuchen(
+                gruppen_, static_cast<qint16>(Zk4PreiseListeLogikDetail::Ganz(wert(u'I', text))));
+            grid_.setText(
+                RabProz, row,
+                p == 0.0 ? QString() : InputMaskRules::FormatZahl(p, QStringLiteral("#,0.00;;\\ \\")));
+            VKPreisAnzeigen(grid_.value(Lo, row), grid_.value(So, row), row);
+            break;
+        }
         case EKPreis:
             grid_.setText(Datum, row,
                           zk::Clock::current().now().date().toString(QStringLiteral("dd.MM.yyyy")));

@@ -132,6 +132,11 @@ public:
     // (sales price, discount percentage, text-row locks) and the row counts
     // as changed.
     void ZelleGeaendert(int col, int row);
+    // The inline editor's text changed while it lies over (col, row), before
+    // the cell takes it: the values depending on that cell follow at once
+    // (the text-row locks, the sales price, the discount percentage, the date
+    // of a purchase price). Nothing while the row-changed flag is clear.
+    void EditorGeaendert(int col, int row, const QString& text);
     // The inline editor entered (col, row): a changed text of the cell it
     // left counts as a change of that cell (ZelleGeaendert), and a left row
     // is written (ZeilenWechsel). (0, 0) only takes the left cell's change.

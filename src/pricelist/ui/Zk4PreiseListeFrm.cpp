@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextDocument>
@@ -38,6 +40,7 @@
 #include "pricelist/ui/Zk4PrLiWartenFrm.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextControl.h"
+#include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
@@ -45,6 +48,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/InputEvents.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4PreiseListeFrmDetail {
 
@@ -93,6 +97,24 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
         ZeilenTexteAnzeigen();
     });
     edit_->editor().keyDownHandler = [this](qint16& key, qint16& shift) { tasteGedrueckt(key, shift); };
+    edit_->klickHoltEditor = true;
+    // A click on an indicator column puts the editor into the row's article text.
+    edit_->klickZiel = [](int& col, int&) {
+        if (col >= Zk4PreiseListeLogik::HatTx && col <= Zk4PreiseListeLogik::HatHbSo)
+            col = Zk4PreiseListeLogik::ArtBez;
+    };
+    // A character the editor takes marks the row changed; what the editor
+    // then holds moves the values that depend on its cell at once.
+    zk::grid::GridCellEditor& ed = edit_->editor();
+    connect(&ed, &zk::MaskedLineEdit::changedFlag, this, [this](bool geaendert) {
+        if (geaendert) logik_.setZeileGeaendert(true);
+    });
+    connect(&ed, &QLineEdit::textEdited, this, [this] { logik_.setZeileGeaendert(true); });
+    connect(&ed, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!geladen_ || zk::inputSettings().gSSBusy == -1 || !edit_->editor().isVisible()) return;
+        logik_.EditorGeaendert(model_.activeCol(), model_.activeRow(), text);
+    });
+    SS->installEventFilter(this);
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, &Zk4PreiseListeFrm::doppelklick);
 
     SSPan = new QWidget(this);
@@ -122,6 +144,10 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
     BIBModul01::L_FormAnpassen(*this);
     setMinimumSize(zk::DialogTwips::Px(6000), zk::DialogTwips::Px(5000));
+    if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
+        const QIcon symbol = benannt(QStringLiteral("QM_Zk_Preisliste"));
+        if (!symbol.isNull()) setWindowIcon(symbol);
+    }
 }
 
 Zk4PreiseListeFrm::~Zk4PreiseListeFrm() { logik_.schliessen(); }
@@ -225,6 +251,10 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
     eintrag(4, 93434, QKeySequence(Qt::Key_F9));
     eintrag(5, 93435, QKeySequence(Qt::SHIFT | Qt::Key_F9));
     bearbeiten->addSeparator();
+    // The list printout is there once its window is registered.
+    eintrag(7, 280, QKeySequence(Qt::Key_F8));
+    menBA[7]->setVisible(zk::DialogRegistry::current().has(QStringLiteral("Zk4PrLiDruckenFrm")));
+    bearbeiten->addSeparator();
     eintrag(9, 93465, QKeySequence(Qt::Key_F6));
     menBA[9]->setCheckable(true);
     eintrag(10, 93467, QKeySequence(Qt::Key_F7));
@@ -245,6 +275,10 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
         menSU[i]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(menSU[i], &QAction::triggered, this, [this, i] { menSU_Click(i); });
     }
+    menHelp = menu->addAction(zk::Txt(93554));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    connect(menHelp, &QAction::triggered, this,
+            [this] { zk::MainWindowService::current().hilfe(objectName()); });
 }
 
 bool Zk4PreiseListeFrm::preiswartung() const { return menBA[9] && menBA[9]->isChecked(); }
@@ -385,6 +419,10 @@ void Zk4PreiseListeFrm::menBA_Click(int index) {
             break;
         }
         case 5: anmerkung(); break;
+        case 7:
+            if (!menBA[7]->isVisible()) return;
+            drucken();
+            return;
         case 12: {
             gehe(L::ArtBez, model_.activeRow());
             ZellEditorSchalten(2);
@@ -502,6 +540,7 @@ void Zk4PreiseListeFrm::symbolGeklickt(const QString& key) {
 bool Zk4PreiseListeFrm::Form_Load(const QString& prefix) {
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, zk::Txt(93428) + prefix);
     if (!logik_.oeffnen(prefix, pZMPKan, pZMPInd, pZMPKanWasOpen)) return false;
+    zk::MainWindowService::current().QMggfWeg();
     GitterVerbinden();
     setWindowTitle(zk::Txt(93400) + QStringLiteral(" [") + modZk4_01::PreislistenWaehrung(pZMPKan) +
                    QStringLiteral("]"));
@@ -602,10 +641,22 @@ void Zk4PreiseListeFrm::gehe(int col, int row) {
 }
 
 void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
+    if (key == 27) {  // Escape
+        key = 0;
+        BIBModul01::EscEntladen(*this);
+        return;
+    }
+    if (key == 112) {  // F1
+        key = 0;
+        zk::MainWindowService::current().hilfe(objectName());
+        return;
+    }
+    if (key == 45 && shift == 1) logik_.setZeileGeaendert(true);  // Shift+Insert pastes into the cell
     // The menu's keys, when the editor sees them first.
     int befehl = -1;
     if (key == 120 && (shift == 0 || shift == 1)) befehl = shift == 1 ? 5 : 4;   // F9, Shift+F9
     if (key == 115 && shift == 1) befehl = 1;                                    // Shift+F4
+    if (key == 119 && shift == 0 && menBA[7]->isVisible()) befehl = 7;           // F8
     if ((key == 117 || key == 118) && shift == 0) befehl = key == 117 ? 9 : 10;  // F6, F7
     if ((key == 113 || key == 114) && shift == 0) {                              // F2, F3
         const int eintrag = key == 113 ? 0 : 1;
@@ -626,10 +677,14 @@ void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
         case T::Keine: return;
         case T::Bewegen: gehe(t.col, t.row); break;
         case T::VonOben:
+            logik_.setZeileGeaendert(true);  // before the text, so that its dependent values follow
             edit_->editor().setText(model_.text(t.col, t.row).trimmed());
-            logik_.setZeileGeaendert(true);
             break;
-        case T::Geaendert: logik_.setZeileGeaendert(true); return;  // the editor handles the key in its text
+        case T::Geaendert:  // the editor handles the key in its text
+            logik_.setZeileGeaendert(true);
+            if (key == 89)
+                logik_.EditorGeaendert(model_.activeCol(), model_.activeRow(), edit_->editor().text());
+            return;
         case T::Anlegen: menBA_Click(0); break;
         case T::Loeschen:
             logik_.setZeileGeaendert(true);
@@ -638,6 +693,14 @@ void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
     }
     key = 0;
     shift = 0;
+}
+
+bool Zk4PreiseListeFrm::eventFilter(QObject* watched, QEvent* e) {
+    // The grid passes the focus on to the editor while the editor works.
+    if (watched == SS && e->type() == QEvent::FocusIn && geladen_ &&
+        model_.operationMode() == zk::grid::OperationMode::Normal && edit_->editor().isVisible())
+        edit_->editor().setFocus();
+    return QWidget::eventFilter(watched, e);
 }
 
 bool Zk4PreiseListeFrm::event(QEvent* e) {
@@ -654,6 +717,7 @@ void Zk4PreiseListeFrm::closeEvent(QCloseEvent* e) {
         if (zk::grid::gAllGem() == undo_) zk::grid::gAllGem().reset();
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
                                                   QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
+        zk::MainWindowService::current().QMggfHer();
     }
     QWidget::closeEvent(e);
 }

@@ -70,6 +70,7 @@ public:
     QMenuBar* menu = nullptr;
     QAction* menBA[15] = {};
     QAction* menSU[2] = {};
+    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     zk::grid::GridWidget* SS = nullptr;
     zk::richtext::RichTextControl* TxtView[2] = {nullptr, nullptr};
@@ -79,6 +80,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void SymbolleisteAufbauen();

@@ -43,6 +43,14 @@ Zk4RabBearbFrm::Zk4RabBearbFrm(QWidget* parent) : QWidget(parent) {
     SS->setObjectName(QStringLiteral("SS"));
     edit_ = new zk::grid::GridEditController(*SS, objectName(), D::Tabelle());
     edit_->editor().keyDownHandler = [this](qint16& key, qint16& shift) { tasteGedrueckt(key, shift); };
+    edit_->klickHoltEditor = true;
+    // A new column width and a double click lay the editor over its cell again.
+    const auto nachlegen = [this] {
+        if (geladen_ && !entladen_ && edit_->editor().isVisible())
+            gehe(model_.activeCol(), model_.activeRow());
+    };
+    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, nachlegen);
+    connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, nachlegen);
 
     SSPan = new QWidget(this);
     SSPan->setObjectName(QStringLiteral("SSPan"));

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -155,6 +156,79 @@ TEST_F(GridWidgetTest, EditControllerMovesTheEditorByKeysAndClicks) {
     EXPECT_EQ(g.activeRow(), 5);
     EXPECT_EQ(g.activeCol(), 1);
     EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 5).topLeft());
+}
+
+// A window may send a click elsewhere in the row: the editor goes where it
+// says, the cell left takes the typed text, and the redirect is asked only
+// for clicks, not for keys.
+TEST_F(GridWidgetTest, EditControllerTakesAClickWhereTheWindowSendsIt) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(5);
+    g.setLocked(CellRange{3, -1, 3, -1}, true);
+    EditColumnTable table;
+    table.spalten = {{}, {"a", 10, {}}, {"a", 10, {}}, {"a", 10, {}}};
+    GridEditController ctl(w, QStringLiteral("TBListeFrm"), table);
+    int gefragt = 0;
+    ctl.klickZiel = [&](int& col, int&) {
+        ++gefragt;
+        if (col == 3) col = 1;
+    };
+    w.resize(400, 300);
+    w.show();
+    g.setActiveCell(2, 1);
+    g.setCurrentCell(2, 1);
+    ctl.zeigen();
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("ab"));
+    QTest::keyClick(&ctl.editor(), Qt::Key_Down);
+    EXPECT_EQ(gefragt, 0);
+    QTest::keyClicks(&ctl.editor(), QStringLiteral("x"));
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.visualRect(g.index(3, 2)).center());
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 4).topLeft());
+}
+
+// An editor that scrolling hid comes back over the clicked cell when the
+// window asks for it, taking its text into the cell it left; not while the
+// grid selects rows.
+TEST_F(GridWidgetTest, EditControllerBringsBackAHiddenEditorOnAClickWhenAsked) {
+    for (const bool holen : {false, true}) {
+        GridWidget w;
+        GridModel& g = w.grid();
+        g.setMaxCols(2);
+        g.setMaxRows(100);
+        EditColumnTable table;
+        table.spalten = {{}, {"a", 10, {}}, {"a", 10, {}}};
+        GridEditController ctl(w, QStringLiteral("TBListeFrm"), table);
+        ctl.klickHoltEditor = holen;
+        w.resize(400, 300);
+        w.show();
+        g.setActiveCell(1, 1);
+        g.setCurrentCell(1, 1);
+        ctl.zeigen();
+        QTest::keyClicks(&ctl.editor(), QStringLiteral("ab"));
+        w.verticalScrollBar()->setValue(w.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(ctl.editor().isVisible());
+        EXPECT_EQ(g.text(1, 1), QStringLiteral("ab"));
+        const int row = g.topRow() + 1;
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.cellRect(2, row).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ctl.editor().isVisible(), holen);
+        if (!holen) continue;
+        EXPECT_EQ(g.activeCol(), 2);
+        EXPECT_EQ(g.activeRow(), row);
+        EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(2, row).topLeft());
+        // In extended row selection a click only selects.
+        g.setOperationMode(OperationMode::Extended);
+        ctl.editor().setVisible(false);
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, w.cellRect(1, row + 1).center());
+        EXPECT_FALSE(ctl.editor().isVisible());
+    }
 }
 
 // A click on a locked cell sends the cursor and the editor back to the cell

@@ -2,6 +2,7 @@
 // the file it names, and a failed export that says why and leaves no file.
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -9,6 +10,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
@@ -255,6 +257,135 @@ TEST_F(Fenster, TheIndicatorColumnsOpenWhatTheyShowOnADoubleClick) {
     EXPECT_EQ(Zk4PreiseListeLogik::DoppelklickAuswerten(L::HatTx), (L::Doppelklick{L::ArtBez, 4}));
     EXPECT_EQ(Zk4PreiseListeLogik::DoppelklickAuswerten(L::HatHbLo), (L::Doppelklick{L::Lo, 4}));
     EXPECT_EQ(Zk4PreiseListeLogik::DoppelklickAuswerten(L::Datum).befehl, -1);
+    frm->close();
+}
+
+TEST_F(Fenster, WhatIsTypedMovesItsDependentValuesBeforeTheCellIsLeft) {
+    auto frm = oeffnen(3);  // wages 1, 2 and 3, other 0.50
+    frm->show();
+    clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    ASSERT_EQ(g.activeCol(), L::Lo);
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("12"));
+    EXPECT_EQ(g.activeCol(), L::Lo);  // still in the cell
+    EXPECT_DOUBLE_EQ(g.value(L::VK, 1), 12.5);
+    EXPECT_EQ(g.text(L::Datum, 1), QStringLiteral("02.03.2026"));
+    QTest::keyClick(&ed, Qt::Key_X);  // refused by the number mask; the change still counts
+    QTest::keyClick(&ed, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 12);
+
+    // "--" as unit makes a text row at once; Tab then goes on to the next row.
+    QTest::keyClick(&ed, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_EQ(g.activeCol(), L::EH);
+    ASSERT_EQ(g.activeRow(), 2);
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("--"));
+    EXPECT_TRUE(g.text(L::Lo, 2).isEmpty());
+    EXPECT_TRUE(g.effectiveStyle(L::Lo, 2).locked.value_or(false));
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    EXPECT_EQ(g.activeCol(), L::ArtBez);
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(satz(3).EH.trimmed(), QStringLiteral("--"));
+    EXPECT_DOUBLE_EQ(satz(3).Lo, 0);
+
+    frm->close();
+}
+
+TEST_F(Fenster, F4AndCtrlYChangeTheCellAndItsDependentValuesFollow) {
+    auto frm = oeffnen(3);
+    frm->show();
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    QTest::keyClick(&ed, Qt::Key_F4);  // row 1: nothing above
+    EXPECT_EQ(ed.text(), QStringLiteral("1,00"));
+    QTest::keyClick(&ed, Qt::Key_Down);
+    QTest::keyClick(&ed, Qt::Key_Down);
+    ASSERT_EQ(g.activeRow(), 3);
+    QTest::keyClick(&ed, Qt::Key_F4);
+    EXPECT_EQ(ed.text(), QStringLiteral("2,00"));
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_DOUBLE_EQ(g.value(L::VK, 3), 2.5);
+    QTest::keyClick(&ed, Qt::Key_Y, Qt::ControlModifier);  // empties the wage
+    EXPECT_TRUE(ed.text().trimmed().isEmpty());
+    EXPECT_DOUBLE_EQ(g.value(L::VK, 3), 0.5);
+    frm->close();
+    EXPECT_DOUBLE_EQ(satz(4).Lo, 0);
+}
+
+TEST_F(Fenster, AClickOnAnIndicatorColumnPutsTheEditorIntoThatRowsArticleText) {
+    auto frm = oeffnen(3);
+    frm->resize(2400, 900);
+    frm->show();
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    zk::grid::GridWidget& gw = frm->grid();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("7"));
+    for (const int col : {static_cast<int>(L::HatTx), static_cast<int>(L::HatHbSo)}) {
+        const QRect r = gw.cellRect(col, 3);
+        ASSERT_TRUE(gw.viewport()->rect().contains(r.center())) << col;
+        QTest::mouseClick(gw.viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        EXPECT_EQ(g.activeCol(), L::ArtBez) << col;
+        EXPECT_EQ(g.activeRow(), 3) << col;
+        EXPECT_TRUE(ed.isVisible());
+    }
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 7);  // the row left was written
+    // A click on a locked cell of another kind leaves the editor where it is.
+    const QRect vk = gw.cellRect(L::VK, 1);
+    QTest::mouseClick(gw.viewport(), Qt::LeftButton, {}, vk.center());
+    QApplication::processEvents();
+    EXPECT_EQ(g.activeCol(), L::ArtBez);
+    EXPECT_EQ(g.activeRow(), 3);
+    frm->close();
+}
+
+TEST_F(Fenster, EscapeClosesTheEditorWhenTheSettingSaysSoAndTheTypingIsKept) {
+    auto frm = oeffnen(3);
+    frm->show();
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    QTest::keyClick(&ed, Qt::Key_Tab);
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("9"));
+    QTest::keyClick(&ed, Qt::Key_Escape);
+    EXPECT_TRUE(frm->isVisible());  // the setting is off
+    zk::inputSettings().MdiChildEscUnload = true;
+    QTest::keyClick(&ed, Qt::Key_Escape);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_DOUBLE_EQ(satz(2).Lo, 9);
+}
+
+TEST_F(Fenster, AfterTheEditorScrolledOutOfViewAClickBringsItBackOnTheClickedCell) {
+    auto frm = oeffnen(120);
+    frm->resize(1200, 600);
+    frm->show();
+    QApplication::processEvents();
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    zk::grid::GridWidget& gw = frm->grid();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    ed.selectAll();
+    QTest::keyClicks(&ed, QStringLiteral("Neu"));
+    gw.verticalScrollBar()->setValue(gw.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_FALSE(ed.isVisible());  // row 1 is out of view
+    const int row = g.topRow() + 1;
+    const QRect r = gw.cellRect(L::Lo, row);
+    QTest::mouseClick(gw.viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(g.activeCol(), L::Lo);
+    EXPECT_EQ(g.activeRow(), row);
+    EXPECT_EQ(ed.geometry().topLeft(), r.topLeft());
+    EXPECT_EQ(satz(2).ArtBez.trimmed(), QStringLiteral("Neu"));  // the row left is written
     frm->close();
 }
 

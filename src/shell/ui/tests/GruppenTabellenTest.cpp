@@ -137,4 +137,21 @@ TEST_F(GruppenTabellen, ASecondTableRequestBringsTheOpenEditorForwardUnchanged) 
     QApplication::processEvents();
 }
 
+TEST_F(GruppenTabellen, TheEditorFollowsANewColumnWidthWithWhatWasTyped) {
+    auto w = hauptfenster();
+    zk::ShellCommands::current().run(QStringLiteral("modZk4_01.PreislisteTabellenBearbeiten"), 1);
+    Zk4RabBearbFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    tippen(*frm, 1, 3, QStringLiteral("Fliesen"));
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    const int rand = frm->SS->cellRect(1, 3).width() - ed.geometry().width();
+    frm->model().setColWidth(1, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(ed.geometry().width(), frm->SS->cellRect(1, 3).width() - rand);
+    EXPECT_EQ(ed.text(), QStringLiteral("Fliesen"));
+    EXPECT_EQ(frm->model().text(1, 3), QStringLiteral("Fliesen"));  // taken into its cell on the way
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
 }  // namespace GruppenTabellenTestDetail
