@@ -32,6 +32,9 @@ TEST_F(Rahmen, TextsInTheFrameComeOutAsThroughTheDocument) {
         {"eine Zeile", true},
         {"zwei\nZeilen", true},
         {"CR LF\r\nund ein CR\rallein", true},
+        {"Absatz\xe2\x80\xa9"
+         "ende",
+         true},
         {"Umlaute \xc3\xa4\xc3\xb6\xc3\xbc \xc3\x9f \xc3\x84, Zeichen \\ { } und\tTab", true},
         {"3 m\xc2\xb2 \xc3\x97 12,50 \xc2\xb0"
          "C \xc2\xa7 4",
