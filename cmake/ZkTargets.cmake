@@ -94,7 +94,7 @@ function(zk_use_pch target kind)
   endif()
   if(TARGET zk_pch_${kind} AND NOT target STREQUAL "zk_pch_${kind}")
     target_precompile_headers(${target} REUSE_FROM zk_pch_${kind})
-    if(ZK_CCACHE)
+    if(ZK_PCH_CHECKSUMS)
       add_dependencies(${target} zk_pch_${kind}_sum)
     endif()
   endif()
@@ -102,9 +102,16 @@ endfunction()
 
 # With the compiler cache: for each shared precompiled header, the checksum
 # file the cache hashes in its place (cmake/ZkPchSum.cmake), made after the
-# header and before any target that reuses it (zk_use_pch).
+# header and before any target that reuses it (zk_use_pch). GCC only: the
+# step reads GCC's .gch and its -fpch-preprocess command; clang (the fuzz
+# build) writes a .pch, which the cache then simply does not share.
+if(ZK_CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(ZK_PCH_CHECKSUMS ON)
+else()
+  set(ZK_PCH_CHECKSUMS OFF)
+endif()
 function(zk_pch_checksums)
-  if(NOT ZK_CCACHE)
+  if(NOT ZK_PCH_CHECKSUMS)
     return()
   endif()
   foreach(_kind core core_test widgets widgets_test)

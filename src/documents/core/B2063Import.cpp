@@ -1,7 +1,6 @@
 #include "documents/core/B2063Import.h"
 
 #include <QFile>
-#include <QTextDocument>
 
 #include <cmath>
 
@@ -13,6 +12,7 @@
 #include "documents/core/B2063Leser.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/LangtextRahmen.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
 #include "grid/core/GridModel.h"
@@ -131,7 +131,7 @@ B2063Ergebnis B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeK
     D::Fortschritt fortschritt(int(std::lround(double(daten.size()) / B2063Leser::kSatzBytes)));
     QList<GLTyp::PosSatz> zeilen(DokumentFuellen::kMaxZeilen + 1);
     for (GLTyp::PosSatz& p : zeilen) PositionLeeren(p);
-    QTextDocument txt;
+    modZk4_01::LangtextFormatierer txt(-1);
     qint16 n = 0;
     for (const B2063Leser::Zeile& z : gelesen.zeilen) {
         GLTyp::PosSatz& p = zeilen[++n];

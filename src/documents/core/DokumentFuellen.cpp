@@ -1,7 +1,5 @@
 #include "documents/core/DokumentFuellen.h"
 
-#include <QTextDocument>
-
 #include <algorithm>
 
 #include "base/core/AnsiCodec.h"
@@ -19,7 +17,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentKopf.h"
-#include "documents/core/LangtextFormat.h"
+#include "documents/core/LangtextRahmen.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/Sperren.h"
 
@@ -64,10 +62,10 @@ bool SperreErlaubt(const QString& sperre) {
     return s.isEmpty() || (!ich.isEmpty() && s == ich);
 }
 
-bool LangtextSpeichern(QTextDocument& doc, QString text, qint16& folgeKanal, qint32& hoechster,
-                       qint32& ptrTx) {
+bool LangtextSpeichern(modZk4_01::LangtextFormatierer& formatierer, const QString& langtext,
+                       qint16& folgeKanal, qint32& hoechster, qint32& ptrTx) {
     namespace D = DokumentFuellenDetail;
-    modZk4_01::LangtextFormatieren(doc, text, -1);
+    QString text = formatierer.Formatieren(langtext);
     QList<qint32> bloecke(D::kLangtextBloecke, 0);
     const bool ok = BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')),
                                              folgeKanal, hoechster, bloecke, text, 32);

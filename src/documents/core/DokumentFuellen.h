@@ -16,7 +16,9 @@
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentArten.h"
 
-class QTextDocument;
+namespace modZk4_01 {
+class LangtextFormatierer;
+}
 
 namespace DokumentFuellen {
 
@@ -46,8 +48,8 @@ inline GLTyp::PosSatz SchlussZeile() {
 // Formats `text` as a position long text (margins on) and writes it as a new
 // "t" chain into the `.Z5F`; `ptrTx` receives its first block. False when the
 // storage layer refused the text or failed (it has said why).
-bool LangtextSpeichern(QTextDocument& doc, QString text, qint16& folgeKanal, qint32& hoechster,
-                       qint32& ptrTx);
+bool LangtextSpeichern(modZk4_01::LangtextFormatierer& formatierer, const QString& text, qint16& folgeKanal,
+                       qint32& hoechster, qint32& ptrTx);
 
 // What became of the entry of the rows.
 enum class Eintrag {

@@ -1,7 +1,5 @@
 #include "documents/core/LVUebernahme.h"
 
-#include <QTextDocument>
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +17,7 @@
 #include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/LangtextRahmen.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
 #include "grid/core/GridModel.h"
@@ -204,7 +203,7 @@ LVErgebnis LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal
     zk::Progress& fortschritt = zk::Progress::current();
     fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, D::kLetzterKopfSatz + 1, lv.letzter,
                                   QString());
-    QTextDocument txt;
+    modZk4_01::LangtextFormatierer txt(-1);
     bool ok = true;
     for (qint32 r = D::kLetzterKopfSatz + 1; r <= lv.letzter && ok; ++r) {
         QByteArray bytes;

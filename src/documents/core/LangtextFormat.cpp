@@ -39,26 +39,35 @@ QString AbsatzEndeSichern(const QString& rtf) {
 
 void LangtextFormatieren(QTextDocument& doc, QString& text, qint16 raender) {
     doc.clear();
-    if (text.startsWith(QLatin1String("{\\rtf"))) {
+    const zk::PrintSettings& druck = zk::printSettings();
+    const bool rtf = text.startsWith(QLatin1String("{\\rtf"));
+    if (rtf) {
         if (!zk::rtf::Read(zk::ToAnsi(text), doc).ok) doc.setPlainText(text);
-    } else {
+    } else if (druck.glPPFont.isEmpty()) {
         doc.setPlainText(text);
     }
-    const zk::PrintSettings& druck = zk::printSettings();
     if (!druck.glPPFont.isEmpty()) {
-        QTextCursor alles(&doc);
-        // One edit block: the cursor's moves then need no line layout.
-        alles.beginEditBlock();
-        alles.select(QTextCursor::Document);
         QTextCharFormat schrift;
         schrift.setFontFamilies({druck.glPPLTxtFont});
         schrift.setFontPointSize(10);
-        alles.mergeCharFormat(schrift);
+        QTextBlockFormat rand;
         if (raender == -1) {
-            QTextBlockFormat rand;
             rand.setLeftMargin(kLangtextRandLinks / zk::rtf::kTwipsPerUnit);
             rand.setRightMargin(kLangtextRandRechts / zk::rtf::kTwipsPerUnit);
+        }
+        QTextCursor alles(&doc);
+        // One edit block: the cursor's moves then need no line layout.
+        alles.beginEditBlock();
+        if (rtf) {
+            alles.select(QTextCursor::Document);
+            alles.mergeCharFormat(schrift);
+            if (raender == -1) alles.mergeBlockFormat(rand);
+        } else {
+            // Plain text goes in with its font and margins at once, as
+            // setting it and then formatting all of it would leave it (the
+            // take-over of a bill of quantities formats a thousand of them).
             alles.mergeBlockFormat(rand);
+            alles.insertText(text, schrift);
         }
         alles.endEditBlock();
     }

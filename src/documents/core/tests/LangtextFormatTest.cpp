@@ -2,6 +2,8 @@
 // applied, the last paragraph ended before the closing brace without losing
 // a character, and a second formatting that changes nothing.
 #include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -12,6 +14,7 @@
 #include "documents/core/LangtextFormat.h"
 #include "richtext/core/RichTextFormat.h"
 #include "richtext/core/RtfReader.h"
+#include "richtext/core/RtfWriter.h"
 #include "testsupport/Fixture.h"
 
 namespace LangtextFormatTest {
@@ -87,6 +90,48 @@ TEST_F(Langtext, WithoutMarginsTheIndentsStayAndWithoutPrintFontOnlyTheFormChang
     QTextCursor c(g2.begin());
     c.movePosition(QTextCursor::NextCharacter);
     EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), 15.0);
+}
+
+// What a plain text must come out as: set as it stands, then all of it given
+// the long-text font and (with -1) the margins.
+QString AlsGanzesFormatiert(const QString& text, qint16 raender) {
+    QTextDocument doc;
+    doc.setPlainText(text);
+    QTextCursor alles(&doc);
+    alles.select(QTextCursor::Document);
+    QTextCharFormat schrift;
+    schrift.setFontFamilies({zk::printSettings().glPPLTxtFont});
+    schrift.setFontPointSize(10);
+    alles.mergeCharFormat(schrift);
+    if (raender == -1) {
+        QTextBlockFormat rand;
+        rand.setLeftMargin(modZk4_01::kLangtextRandLinks / zk::rtf::kTwipsPerUnit);
+        rand.setRightMargin(modZk4_01::kLangtextRandRechts / zk::rtf::kTwipsPerUnit);
+        alles.mergeBlockFormat(rand);
+    }
+    return AbsatzEndeSichern(zk::FromAnsi(zk::rtf::Write(doc)));
+}
+
+TEST_F(Langtext, PlainTextComesOutAsIfSetAndThenFormattedAsAWhole) {
+    zk::printSettings().glPPLTxtFont = QStringLiteral("Times New Roman");
+    const char* const texte[] = {
+        "",
+        "eine Zeile",
+        "zwei\nZeilen",
+        "CR LF\r\nund ein CR\rallein",
+        "\n\nLeerzeilen davor und danach\n\n",
+        "Umlaute \xc3\xa4\xc3\xb6\xc3\xbc \xc3\x9f, Zeichen \\ { } und\tTab",
+        "\xe2\x82\xac 12,50 \xc3\x97 3 m\xc2\xb2",
+    };
+    for (const char* t : texte) {
+        for (const qint16 raender : {qint16(-1), qint16(0)}) {
+            SCOPED_TRACE(testing::Message() << t << " / " << raender);
+            QString text = QString::fromUtf8(t);
+            const QString erwartet = AlsGanzesFormatiert(text, raender);
+            modZk4_01::LangtextFormatieren(doc, text, raender);
+            EXPECT_EQ(text.toStdString(), erwartet.toStdString());
+        }
+    }
 }
 
 }  // namespace LangtextFormatTest
