@@ -89,14 +89,6 @@ const OhneWirkung kOhneWirkung[] = {
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
 
-    {"SSToolsFrm", "Cmd0", "silent: sorting changes nothing the walk sees"},
-    {"Zk4PreiseListeFrm", "Preiswartung ein", "silent"},
-    {"Zk4PreiseListeFrm", "ID_NEW", "silent"},
-    {"Zk4PreiseListeFrm", "ID_COPY", "silent"},
-    {"Zk4PreiseListeFrm", "ID_DEL", "silent"},
-    {"Zk4PreiseListeFrm", "ID_F9", "silent"},
-    {"Zk4PreiseListeFrm", "ID_SHIFT_F9", "silent"},
-    {"Zk4PreiseListeFrm", "ID_CALC", "silent"},
 };
 
 // The reason the click on `objekt` (`text`) in the window `name` may stay
