@@ -48,10 +48,10 @@
 
 namespace ClickRulesTestDetail {
 
-// Clicks that the walk finds without effect, with the reason. The first
-// kind acts on nothing in the sample data (one page, no selection, nothing
-// hidden or marked); the second is silent in its window and is left there
-// to be mended (disabled while it has nothing to act on, or saying why not).
+// Clicks that the walk finds without effect, with the reason: each acts on
+// nothing in the sample data (one page, no selection, nothing hidden or
+// marked). A click silent in its window is never listed here: it is
+// disabled while it has nothing to act on, or it says why not.
 struct OhneWirkung {
     const char* fenster;  // the window's class
     const char* klick;    // the object name or the text (without "&") of the button or entry
@@ -88,7 +88,6 @@ const OhneWirkung kOhneWirkung[] = {
     {"TBListeFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
-
 };
 
 // The reason the click on `objekt` (`text`) in the window `name` may stay
