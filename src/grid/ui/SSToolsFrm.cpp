@@ -47,6 +47,10 @@ SSToolsFrm::SSToolsFrm(QWidget* parent) : QDialog(parent) {
         logik_->sortieren(s, o);  // the window stays open
     });
     connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    // Sorting needs a key: without one the grid would stay as it is.
+    for (int i = 0; i < 3; ++i)
+        connect(cmb_[i], &QComboBox::currentIndexChanged, this, [this] { sortierbarZeigen(); });
+    sortierbarZeigen();
     connect(cmd2_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         listeUebernehmen();
@@ -70,6 +74,7 @@ void SSToolsFrm::laden() {
     if (aktion_ == 1) {
         setWindowTitle(zk::Txt(28480));
         for (int i = 0; i < 3; ++i) cmb_[i]->addItems(logik_->schluessel());
+        sortierbarZeigen();
         resize(D::Px(8000), D::Px(2400));
         panels_->setCurrentIndex(0);
     } else if (aktion_ == 2) {
@@ -80,6 +85,12 @@ void SSToolsFrm::laden() {
     }
     BIBModul01::L_FormAnpassen(*this);
     BIBModul01::L_FormZentrieren(*this);
+}
+
+void SSToolsFrm::sortierbarZeigen() {
+    bool schluessel = false;
+    for (int i = 0; i < 3; ++i) schluessel = schluessel || cmb_[i]->currentIndex() > 0;
+    cmd_[0]->setEnabled(schluessel);
 }
 
 void SSToolsFrm::listeZeigen() {

@@ -37,6 +37,8 @@ protected:
 private:
     void listeUebernehmen();
     void listeZeigen();
+    // Enables sorting while a key list holds a column.
+    void sortierbarZeigen();
 
     zk::grid::GridModel* grid_ = nullptr;
     int aktion_ = 0;

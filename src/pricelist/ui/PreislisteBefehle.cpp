@@ -5,6 +5,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -16,6 +17,13 @@
 namespace modZk4_01 {
 
 void ArtikelSuchen(int startTab, const QString& preisliste, const QString& artNr, bool& ok, qint32& satzNr) {
+    ok = false;
+    if (preisliste.trimmed().isEmpty()) {
+        // No list chosen: said as such, not as the storage's failure to open a file
+        zk::MsgBox(QStringLiteral("Für diese Funktion wird ein Projekt und eine Preisliste benötigt!"),
+                   zk::MsgStyle::vbInformation, zk::programIdentity().gProgName);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Zk4PrLiSucheFrm frm(zk::HauptfensterWidget());
     frm.pAktivTab = startTab;

@@ -11,6 +11,7 @@ namespace modZk4_01 {
 // `artNr`. `ok` becomes true and `satzNr` the chosen article's record in
 // the .ZMP when the user chose one (checked against the article number the
 // user saw); with no choice `ok` is false and `satzNr` is left as it was.
+// With no list (an empty name) the user is told one is needed first.
 void ArtikelSuchen(int startTab, const QString& preisliste, const QString& artNr, bool& ok, qint32& satzNr);
 
 // The open-file dialog for a price list, starting in the current list's

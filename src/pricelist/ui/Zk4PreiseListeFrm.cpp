@@ -281,10 +281,13 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
             [this] { zk::MainWindowService::current().hilfe(objectName()); });
 }
 
-bool Zk4PreiseListeFrm::preiswartung() const { return menBA[9] && menBA[9]->isChecked(); }
+bool Zk4PreiseListeFrm::preiswartung() const { return preiswartung_; }
 
+// The mode is the window's own: the entry's tick follows it, also when the
+// entry's own click has ticked it already.
 void Zk4PreiseListeFrm::PreiswartungUmschalten() {
-    const bool ein = !menBA[9]->isChecked();
+    const bool ein = !preiswartung_;
+    preiswartung_ = ein;
     menBA[9]->setChecked(ein);
     for (QAction* a : menBA)
         if (a) a->setEnabled(!ein);

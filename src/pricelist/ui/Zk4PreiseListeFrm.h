@@ -111,4 +111,5 @@ private:
     zk::grid::GridEditController* edit_ = nullptr;
     bool geladen_ = false;
     bool entladen_ = false;
+    bool preiswartung_ = false;  // the maintenance mode (F6) is on
 };

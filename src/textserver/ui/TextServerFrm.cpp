@@ -1,15 +1,18 @@
 #include "textserver/ui/TextServerFrm.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
 #include "richtext/ui/RichTextStatusBar.h"
+#include "shell/core/DialogRoutines.h"
 #include "ui/widgets/FormAdaptation.h"
 
 TextServerFrm::TextServerFrm(zk::textserver::TextServer& server, QWidget* parent)
@@ -26,6 +29,11 @@ TextServerFrm::TextServerFrm(zk::textserver::TextServer& server, QWidget* parent
     MenuInsert = menus->addMenu(zk::Txt(61002));
     MenuAddress = menus->addMenu(zk::Txt(61003));
     buildMenus();
+    connect(Status, &zk::richtext::RichTextStatusBar::zoomStep, this, [this](int schritt) {
+        Txt->setZoom(BIBModul01::ZoomSchrittWert(schritt, Txt->zoom()));
+        Status->refresh();
+        Ruler->update();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
@@ -41,10 +49,7 @@ TextServerFrm::~TextServerFrm() = default;
 
 void TextServerFrm::buildMenus() {
     ActSave = MenuFile->addAction(zk::Txt(61010), this, [this] { save(); });
-    ActSaveAs = MenuFile->addAction(zk::Txt(61011), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, zk::Txt(61011), server_.FileName());
-        if (!path.isEmpty()) saveAs(path);
-    });
+    ActSaveAs = MenuFile->addAction(zk::Txt(61011), this, [this] { askAndSaveAs(); });
     ActPrint = MenuFile->addAction(zk::Txt(61012), this, [this] { server_.Print(false); });
     ActPreview = MenuFile->addAction(zk::Txt(61013), this, [this] { server_.Print(true); });
     MenuFile->addSeparator();
@@ -105,12 +110,29 @@ void TextServerFrm::syncCursorToServer() { server_.Cursor() = Txt->textCursor();
 
 void TextServerFrm::syncCursorFromServer() { Txt->setTextCursor(server_.Cursor()); }
 
+// A document without a file yet asks for its name, as "Save as" does.
 bool TextServerFrm::save() {
-    if (server_.FileName().isEmpty()) return false;
-    return server_.Save();
+    if (server_.FileName().isEmpty()) return askAndSaveAs();
+    return reported(server_.Save());
 }
 
-bool TextServerFrm::saveAs(const QString& path) { return server_.SaveAs(path, zk::textserver::kFormatRtf); }
+bool TextServerFrm::saveAs(const QString& path) {
+    return reported(server_.SaveAs(path, zk::textserver::kFormatRtf));
+}
+
+bool TextServerFrm::askAndSaveAs() {
+    zk::FileRequest frage;
+    frage.kind = zk::FileRequest::Save;
+    frage.title = zk::Txt(61011).remove(QLatin1Char('&')).remove(QStringLiteral(" ...")).trimmed();
+    frage.fileName = server_.FileName();
+    const std::optional<QString> path = zk::Interaction::current().chooseFile(frage);
+    return path && !path->isEmpty() && saveAs(*path);
+}
+
+bool TextServerFrm::reported(bool saved) {
+    if (!saved) zk::MsgBox(zk::Txt(24225), zk::MsgStyle::vbExclamation);
+    return saved;
+}
 
 void TextServerFrm::insertField(int id) {
     syncCursorToServer();

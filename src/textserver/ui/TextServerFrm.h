@@ -57,9 +57,11 @@ public:
 
     // The actions of the field menu, one per committed field, by Name.
     QAction* fieldAction(const QString& name) const;
-    // What the editor's File entries do (the tests call them too).
+    // What the editor's File entries do (the tests call them too). A
+    // document without a file asks for one; a failed save is told.
     bool save();
     bool saveAs(const QString& path);
+    bool askAndSaveAs();
     void insertField(int id);
     void insertTextModule();
     void changeAddress();
@@ -72,6 +74,8 @@ private:
     void buildMenus();
     void syncCursorToServer();
     void syncCursorFromServer();
+    // Tells the user when `saved` is false; gives it back.
+    static bool reported(bool saved);
 
     zk::textserver::TextServer& server_;
 };

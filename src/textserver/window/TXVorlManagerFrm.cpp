@@ -39,24 +39,31 @@ void TXVorlManagerFrm::build() {
     auto* menus = new QMenuBar(this);
     menuDatei = menus->addMenu(zk::Txt(2295));
     menDateiNeu = menuDatei->addMenu(zk::Txt(2355));
-    menuDatei->addAction(zk::Txt(7150) + QStringLiteral(" ..."), this, [this] { OpenVorlage(); });
+    // The entries that act on the selected template: enabled only with one.
+    const auto mitAuswahl = [this](QAction* a) {
+        mitAuswahl_.push_back(a);
+        return a;
+    };
+    mitAuswahl(menuDatei->addAction(zk::Txt(7150) + QStringLiteral(" ..."), this, [this] { OpenVorlage(); }));
     menuDatei->addSeparator();
     QMenu* drucken = menuDatei->addMenu(zk::Txt(1085));
-    drucken->addAction(zk::Txt(4845), this, [this] { PrintVorlage(true); });
-    drucken->addAction(zk::Txt(4840), this, [this] { PrintVorlage(false); });
+    mitAuswahl(drucken->addAction(zk::Txt(4845), this, [this] { PrintVorlage(true); }));
+    mitAuswahl(drucken->addAction(zk::Txt(4840), this, [this] { PrintVorlage(false); }));
     menuDatei->addSeparator();
     menuDatei->addAction(zk::Txt(35), this, [this] { close(); });
     menuBearbeiten = menus->addMenu(zk::Txt(50));
-    menuBearbeiten->addAction(zk::Txt(1420), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                              [this] { CopyVorlage(); });
-    menuBearbeiten->addAction(zk::Txt(1430), QKeySequence(Qt::Key_F2), this, [this] { RenameVorlage(); });
-    menuBearbeiten->addAction(zk::Txt(1425), QKeySequence(Qt::Key_Delete), this, [this] { DeleteVorlage(); });
+    mitAuswahl(menuBearbeiten->addAction(zk::Txt(1420), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                                         [this] { CopyVorlage(); }));
+    mitAuswahl(menuBearbeiten->addAction(zk::Txt(1430), QKeySequence(Qt::Key_F2), this,
+                                         [this] { RenameVorlage(); }));
+    mitAuswahl(menuBearbeiten->addAction(zk::Txt(1425), QKeySequence(Qt::Key_Delete), this,
+                                         [this] { DeleteVorlage(); }));
     menuPopup = new QMenu(this);
-    menuPopup->addAction(zk::Txt(7150) + QStringLiteral(" ..."), this, [this] { OpenVorlage(); });
+    mitAuswahl(menuPopup->addAction(zk::Txt(7150) + QStringLiteral(" ..."), this, [this] { OpenVorlage(); }));
     menuPopup->addSeparator();
-    menuPopup->addAction(zk::Txt(1420), this, [this] { CopyVorlage(); });
-    menuPopup->addAction(zk::Txt(1430), this, [this] { RenameVorlage(); });
-    menuPopup->addAction(zk::Txt(1425), this, [this] { DeleteVorlage(); });
+    mitAuswahl(menuPopup->addAction(zk::Txt(1420), this, [this] { CopyVorlage(); }));
+    mitAuswahl(menuPopup->addAction(zk::Txt(1430), this, [this] { RenameVorlage(); }));
+    mitAuswahl(menuPopup->addAction(zk::Txt(1425), this, [this] { DeleteVorlage(); }));
 
     Toolbar = new QToolBar(this);
     const auto button = [this](const char* key, int tip, auto run) {
@@ -66,13 +73,13 @@ void TXVorlManagerFrm::build() {
         return a;
     };
     button("ID_NEW", 25485, [this] { NewVorlage(0); });
-    button("ID_OPEN", 2860, [this] { OpenVorlage(); });
+    mitAuswahl(button("ID_OPEN", 2860, [this] { OpenVorlage(); }));
     Toolbar->addSeparator();
-    button("ID_DELETE", 26300, [this] { DeleteVorlage(); });
-    button("ID_COPY", 26305, [this] { CopyVorlage(); });
+    mitAuswahl(button("ID_DELETE", 26300, [this] { DeleteVorlage(); }));
+    mitAuswahl(button("ID_COPY", 26305, [this] { CopyVorlage(); }));
     Toolbar->addSeparator();
-    button("ID_PRINT", 26310, [this] { PrintVorlage(false); });
-    button("ID_PREVIEW", 24955, [this] { PrintVorlage(true); });
+    mitAuswahl(button("ID_PRINT", 26310, [this] { PrintVorlage(false); }));
+    mitAuswahl(button("ID_PREVIEW", 24955, [this] { PrintVorlage(true); }));
 
     ListView = new QTreeWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
@@ -85,6 +92,8 @@ void TXVorlManagerFrm::build() {
     ListView->header()->setSectionsClickable(true);
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
     connect(ListView, &QTreeWidget::itemDoubleClicked, this, [this] { OpenVorlage(); });
+    connect(ListView, &QTreeWidget::itemSelectionChanged, this, [this] { updateActions(); });
+    connect(ListView, &QTreeWidget::currentItemChanged, this, [this] { updateActions(); });
     connect(ListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (ListView->itemAt(at)) menuPopup->popup(ListView->viewport()->mapToGlobal(at));
     });
@@ -129,6 +138,12 @@ void TXVorlManagerFrm::fillList() {
         item->setData(0, Qt::UserRole, z.key);
         if (z.key == selected) ListView->setCurrentItem(item);
     }
+    updateActions();
+}
+
+void TXVorlManagerFrm::updateActions() {
+    const bool ausgewaehlt = !selectedKey().isEmpty();
+    for (QAction* a : mitAuswahl_) a->setEnabled(ausgewaehlt);
 }
 
 void TXVorlManagerFrm::SortByColumn(int column) {

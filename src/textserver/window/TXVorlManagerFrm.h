@@ -4,6 +4,7 @@
 // text server's editor window; saving there re-reads this list.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <QToolBar>
@@ -58,8 +59,11 @@ private:
     QString selectedText() const;
     void keep(std::unique_ptr<TXAllgCls> handler);
     void transfer(bool move);
+    // Enables the entries that act on the selected template while one is.
+    void updateActions();
 
     int visible_ = 0;
     TXVorlManagerLogik logik_;
     std::vector<std::unique_ptr<TXAllgCls>> handlers_;
+    std::vector<QAction*> mitAuswahl_;  // owned by their menus and toolbar
 };

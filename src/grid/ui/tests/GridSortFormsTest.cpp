@@ -116,6 +116,26 @@ TEST_F(GridSortFormsTest, PriceListColumnChoice) {
     EXPECT_EQ(frm.SS()->item(0, 1)->checkState(), Qt::Checked);
 }
 
+TEST_F(GridSortFormsTest, PriceListSortNeedsAKeyAndStaysOpen) {
+    grid.setText(1, 0, QStringLiteral("|s|a|Name"));
+    grid.setText(2, 0, QStringLiteral("|s|a|Betrag"));
+    SSToolsFrm frm;
+    frm.SSTabelle(&grid);
+    frm.Aktion(1);
+    frm.HeaderRowToScan(0);
+    frm.show();
+    ASSERT_EQ(frm.Cmb(1)->count(), 3);  // no key, Name, Betrag
+    EXPECT_FALSE(frm.Cmd(0)->isEnabled());
+    frm.Cmb(1)->setCurrentIndex(2);  // Betrag as the second key
+    frm.Cmb(4)->setCurrentIndex(1);  // descending
+    EXPECT_TRUE(frm.Cmd(0)->isEnabled());
+    QTest::mouseClick(frm.Cmd(0), Qt::LeftButton);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(col(2), (QStringList{"100", "10", "9", ""}));
+    frm.Cmb(1)->setCurrentIndex(0);
+    EXPECT_FALSE(frm.Cmd(0)->isEnabled());
+}
+
 TEST_F(GridSortFormsTest, KeysOfTheToolWindows) {
     WindowHelpSlot::Scope<SortFormsHelp> help;
     {

@@ -99,6 +99,38 @@ TEST_F(Wartung, F6SwitchesTheModeAndF7ConvertsEverySelectedRow) {
     frm->close();
 }
 
+// The menu entry ticks itself before it runs: the mode still switches on,
+// and the next click switches it off.
+TEST_F(Wartung, TheMenuEntrySwitchesTheModeAsF6Does) {
+    auto frm = oeffnen(3);
+    zk::grid::GridModel& grid = frm->logik().grid();
+    frm->menBA[9]->trigger();
+    EXPECT_TRUE(frm->menBA[9]->isChecked());
+    EXPECT_EQ(frm->menBA[9]->text(), QStringLiteral("Preiswartung aus"));
+    EXPECT_TRUE(frm->menBA[10]->isEnabled());
+    EXPECT_EQ(grid.operationMode(), zk::grid::OperationMode::Extended);
+    frm->menBA[9]->trigger();
+    EXPECT_FALSE(frm->menBA[9]->isChecked());
+    EXPECT_EQ(frm->menBA[9]->text(), QStringLiteral("Preiswartung ein"));
+    EXPECT_FALSE(frm->menBA[10]->isEnabled());
+    EXPECT_NE(grid.operationMode(), zk::grid::OperationMode::Extended);
+    frm->close();
+}
+
+// With no list chosen the article searches say that one is needed, not
+// that a file name is too short.
+TEST_F(Wartung, TheSearchesWithNoListChosenSayOneIsNeeded) {
+    auto frm = oeffnen(3);
+    zk::currentProject().gPreisliste.clear();
+    for (QAction* suche : {frm->menSU[0], frm->menSU[1]}) {
+        SCOPED_TRACE(suche->text().toStdString());
+        ui().expectMessage(QStringLiteral("eine Preisliste benötigt"));
+        suche->trigger();
+        ui().verifyAllUsed();
+    }
+    frm->close();
+}
+
 TEST_F(Wartung, TheTransferDialogHandsBackItsChoice) {
     zk::currentProject().gPrLiNk = 3;
     Zk4PrLiWartenFrm dlg;

@@ -179,6 +179,57 @@ TEST_F(TXVorlManagerFrmTest, AsTheAddressEditorOpensIt) {
     ui().verifyAllUsed();
 }
 
+// Every entry that acts on the selected template is enabled only while one
+// is selected; creating and closing stay enabled.
+TEST_F(TXVorlManagerFrmTest, TemplateEntriesNeedASelection) {
+    for (const char* n : {"a.AdDrVo", "b.AdDrVo"}) {
+        QFile f(datei(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    TXVorlManagerFrm frm;
+    frm.show();
+    ASSERT_EQ(namen(frm), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    const QList<QAction*> auswahl = {frm.findChild<QAction*>(QStringLiteral("ID_OPEN")),
+                                     frm.findChild<QAction*>(QStringLiteral("ID_DELETE")),
+                                     frm.findChild<QAction*>(QStringLiteral("ID_COPY")),
+                                     frm.findChild<QAction*>(QStringLiteral("ID_PRINT")),
+                                     frm.findChild<QAction*>(QStringLiteral("ID_PREVIEW")),
+                                     frm.menuDatei->actions().at(1),
+                                     frm.menuBearbeiten->actions().at(0),
+                                     frm.menuBearbeiten->actions().at(1),
+                                     frm.menuBearbeiten->actions().at(2)};
+    QList<QAction*> alle = auswahl;
+    alle << frm.menuPopup->actions();
+    const QMenu* drucken = frm.menuDatei->actions().at(3)->menu();
+    ASSERT_TRUE(drucken);
+    alle << drucken->actions();
+    // the texts of the entries enabled (or disabled) now
+    const auto mitZustand = [&alle](bool an) {
+        QStringList out;
+        for (const QAction* a : alle)
+            if (a && !a->isSeparator() && a->isEnabled() == an) out << a->text();
+        return out;
+    };
+    const auto aktiv = [&] { return mitZustand(true); };
+    const auto gesperrt = [&] { return mitZustand(false); };
+    EXPECT_EQ(aktiv(), QStringList{});
+    EXPECT_TRUE(frm.findChild<QAction*>(QStringLiteral("ID_NEW"))->isEnabled());
+    EXPECT_TRUE(frm.menuDatei->actions().last()->isEnabled());  // close
+
+    waehlen(frm, QStringLiteral("b"));
+    EXPECT_EQ(gesperrt(), QStringList{});
+    // sorting keeps the selection and so the entries
+    frm.SortByColumn(0);
+    EXPECT_EQ(gesperrt(), QStringList{});
+    frm.ListView->clearSelection();
+    EXPECT_EQ(aktiv(), QStringList{});
+    // the shortcut of a disabled entry does nothing
+    frm.ListView->setFocus();
+    QTest::keyClick(frm.ListView, Qt::Key_Delete);
+    EXPECT_EQ(namen(frm).size(), 2);
+}
+
 TEST_F(TXVorlManagerFrmTest, ListSortsByNameThenDateWithoutDateFirst) {
     const auto schreiben = [this](const char* n, const QByteArray& info) {
         QFile f(datei(QString::fromLatin1(n)));

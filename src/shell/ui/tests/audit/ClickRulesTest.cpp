@@ -48,10 +48,10 @@
 
 namespace ClickRulesTestDetail {
 
-// Clicks that the walk finds without effect, with the reason. The first
-// kind acts on nothing in the sample data (one page, no selection, nothing
-// hidden or marked); the second is silent in its window and is left there
-// to be mended (disabled while it has nothing to act on, or saying why not).
+// Clicks that the walk finds without effect, with the reason: each acts on
+// nothing in the sample data (one page, no selection, nothing hidden or
+// marked). A click silent in its window is never listed here: it is
+// disabled while it has nothing to act on, or it says why not.
 struct OhneWirkung {
     const char* fenster;  // the window's class
     const char* klick;    // the object name or the text (without "&") of the button or entry
@@ -88,29 +88,6 @@ const OhneWirkung kOhneWirkung[] = {
     {"TBListeFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
-
-    {"SSToolsFrm", "Cmd0", "silent: sorting changes nothing the walk sees"},
-    {"TextServerFrm", "Speichern", "silent"},
-    {"TextServerFrm", "-", "silent: the zoom does not change"},
-    {"TextServerFrm", "+", "silent: the zoom does not change"},
-    {"TXVorlManagerFrm", "Öffnen ...", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "Bildschirm", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "Drucker", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "Kopieren", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "Umbenennen", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "Löschen", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "ID_OPEN", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "ID_DELETE", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "ID_COPY", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "ID_PRINT", "silent: no template is selected"},
-    {"TXVorlManagerFrm", "ID_PREVIEW", "silent: no template is selected"},
-    {"Zk4PreiseListeFrm", "Preiswartung ein", "silent"},
-    {"Zk4PreiseListeFrm", "ID_NEW", "silent"},
-    {"Zk4PreiseListeFrm", "ID_COPY", "silent"},
-    {"Zk4PreiseListeFrm", "ID_DEL", "silent"},
-    {"Zk4PreiseListeFrm", "ID_F9", "silent"},
-    {"Zk4PreiseListeFrm", "ID_SHIFT_F9", "silent"},
-    {"Zk4PreiseListeFrm", "ID_CALC", "silent"},
 };
 
 // The reason the click on `objekt` (`text`) in the window `name` may stay

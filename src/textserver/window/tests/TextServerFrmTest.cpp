@@ -1,0 +1,80 @@
+// The text server's editor window as a user works it: saving a document that
+// has no file yet asks for one, a save that fails says so, and the status
+// bar's zoom steps change the view's zoom.
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/core/TextCatalogue.h"
+#include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextStatusBar.h"
+#include "testsupport/Fixture.h"
+#include "textserver/core/TXAllgCls.h"
+#include "textserver/core/TextServer.h"
+#include "textserver/ui/TextServerFrm.h"
+
+namespace TextServerFrmTestDetail {
+
+class TextServerFrmTest : public zk::test::Fixture {
+protected:
+    TextServerFrmTest() {
+        // a new address print template, not saved yet
+        tx_.EditTxFile(2, {}, 128, false, {}, {}, server_, 2, true, {}, 0, true, 3, {}, {}, true, false);
+        server_->InsertText(QStringLiteral("Sehr geehrte Damen und Herren,"));
+        frm_ = std::make_unique<TextServerFrm>(*server_);
+        frm_->show();
+    }
+    TXAllgCls tx_;
+    std::shared_ptr<zk::textserver::TextServer> server_;
+    std::unique_ptr<TextServerFrm> frm_;
+};
+
+TEST_F(TextServerFrmTest, SavingANewDocumentAsksForItsFile) {
+    ASSERT_TRUE(server_->FileName().isEmpty());
+    // cancelled: nothing written, the document stays without a file
+    ui().expectFile(std::nullopt);
+    frm_->ActSave->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(server_->FileName().isEmpty());
+
+    const QString datei = path(QStringLiteral("Brief.AdDrVo"));
+    ui().expectFile(datei);
+    frm_->ActSave->trigger();
+    ui().verifyAllUsed();
+    EXPECT_EQ(server_->FileName(), datei);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Sehr geehrte"));
+    f.close();
+
+    // with its file now, the next save writes there without asking
+    QFile::remove(datei);
+    EXPECT_TRUE(frm_->save());
+    EXPECT_TRUE(QFile::exists(datei));
+}
+
+TEST_F(TextServerFrmTest, AFailedSaveIsTold) {
+    const QString ordnerFehlt = path(QStringLiteral("fehlt/weiter/Brief.AdDrVo"));
+    ui().expectMessage(zk::Txt(24225));
+    EXPECT_FALSE(frm_->saveAs(ordnerFehlt));
+    ui().verifyAllUsed();
+    EXPECT_TRUE(server_->FileName().isEmpty());
+}
+
+TEST_F(TextServerFrmTest, ZoomStepsChangeTheView) {
+    ASSERT_EQ(frm_->Txt->zoom(), 100);
+    QTest::mouseClick(frm_->Status->Groesser, Qt::LeftButton);
+    EXPECT_EQ(frm_->Txt->zoom(), 105);
+    EXPECT_EQ(frm_->Status->Zoom->text(), QStringLiteral("105 %"));
+    QTest::mouseClick(frm_->Status->Kleiner, Qt::LeftButton);
+    QTest::mouseClick(frm_->Status->Kleiner, Qt::LeftButton);
+    EXPECT_EQ(frm_->Txt->zoom(), 95);
+    EXPECT_EQ(frm_->Status->Zoom->text(), QStringLiteral("95 %"));
+}
+
+}  // namespace TextServerFrmTestDetail
