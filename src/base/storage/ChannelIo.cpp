@@ -140,7 +140,11 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     // the journal's copy first, so that the finish keeps it.
     std::optional<PendingMove> move;
     if (IoStatus s = PendingMoveUnderLock(channel, nullptr, move); !s) return s;
-    if (move && offset + buffer.size() > move->journalStart) {
+    // The finish of a short journal takes the bytes in its span as they stand,
+    // so a write there must wait for the finish as well.
+    const bool intoShortJournal = move && move->shift != 0 && offset < move->affectedEnd() &&
+                                  offset + buffer.size() > move->affectedStart();
+    if (move && (offset + buffer.size() > move->journalStart || intoShortJournal)) {
         onJournal = true;
         return {};
     }

@@ -12,8 +12,9 @@
 //   append: the record at N+1, then the header.
 // Every write over records in use that does not lie within one 4096-byte page
 // of the file (a chunk of the move, the new record) goes through the journal
-// of MoveJournal.h: its bytes beyond the records first, the move marker in the
-// header, the write, the marker cleared.
+// of MoveJournal.h: its bytes (for a chunk the short journal of
+// ShiftJournal.h) beyond the records first, the move marker in the header,
+// the write, the marker cleared.
 //
 // What a kill (SIGKILL, a crash of the program) at any moment leaves: the
 // system keeps every write made so far and cuts a write only at a 4096-byte
