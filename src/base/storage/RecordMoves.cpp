@@ -379,13 +379,19 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     // Records pos+1..to stand at pos..to-1, and record `to` also still at to
     // (at the start the deleted record itself).
     qint32 to = pos;
+    // From the first chunk's write to the cut, one record can stand twice in
+    // a row: the twin marker tells the next writer so (InsertionTwin.h).
+    const bool marks = pos < last && !file.insertionPending;
     const auto undo = [&] {
         if (s.unmark() && s.moveUp(pos, to - 1, perChunk) &&
-            (deleted.isEmpty() || s.overRecords(pos, deleted, {})) && s.journaled())
-            D::RestoreEnd(s, end);
+            (deleted.isEmpty() || s.overRecords(pos, deleted, {}))) {
+            if (s.journaled()) D::RestoreEnd(s, end);
+            if (marks) s.rest(NoMoveMarker());
+        }
         D::TraceUndone(file);
         return false;
     };
+    if (marks && !s.rest(InsertionMarker())) return false;
 
     const qint64 endByte = s.at(last + 1);
     Trace2(D::kModul, QStringLiteral("Start = {1}, Ende ={2}"), s.at(pos + 1), endByte, 4);
@@ -394,7 +400,11 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     QByteArray chunk;
     while (to < last) {
         const qint32 hi = std::min(last, to + perChunk);
-        if (!s.read(to, hi - to + 1, chunk)) return deleted.isEmpty() ? false : undo();
+        if (!s.read(to, hi - to + 1, chunk)) {
+            if (!deleted.isEmpty()) return undo();
+            if (marks) s.rest(NoMoveMarker());
+            return false;
+        }
         if (deleted.isEmpty()) deleted = chunk.first(length);
         const qsizetype moved = (hi - to) * length;
         bool written = false;
@@ -418,6 +428,11 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
         return undo();
     }
     Trace2(D::kModul, QStringLiteral("Nach ClipFile. Datei={1}, FileSize={2}"), file.path, s.tracedSize(), 4);
+    // The deletion is complete: no twin is left.
+    if (marks && !s.rest(NoMoveMarker())) {
+        s.header(last);
+        return undo();
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/RecordSort.h"
 #include "base/storage/tests/KeyedTestSupport.h"
 #include "base/storage/tests/StoreView.h"
 #include "testsupport/Fixture.h"
@@ -62,6 +63,41 @@ TEST_F(InsertionTwin, ARecordWrittenAcrossAPageKeepsTheMarkerForTheNextWriter) {
     StoreTest::Opened writer = StoreTest::Open(file, 200);  // the next writer
     StoreTest::Close(writer);
     EXPECT_EQ(zk::test::ReadFile(file), StoreTest::WithoutTwin(expected, g.length, g.first));
+}
+
+// A twin a kill left inside an insertion or a deletion (the same bytes: one
+// record twice in a row, counted, with the marker) outlives none of the next
+// writers, a sort and a header rewrite through a channel open before the
+// kill included.
+TEST_F(InsertionTwin, EveryNextWriterRemovesIt) {
+    enum class Next { OpenForWriting, Sort, HeaderRewrite };
+    for (const Next next : {Next::OpenForWriting, Next::Sort, Next::HeaderRewrite}) {
+        SCOPED_TRACE(int(next));
+        SetUp();
+        StoreTest::Opened early = StoreTest::Open(file, 100);
+        ASSERT_GT(early.channel, 0);
+        const QByteArray left = WithInsertionTwin(clean, g.length, 30);
+        zk::test::WriteFile(file, left);
+        qint32 first = g.first, last = KeyedTest::LastOf(left);
+        switch (next) {
+            case Next::OpenForWriting: {
+                StoreTest::Close(early);
+                StoreTest::Opened o = StoreTest::Open(file, 200);
+                StoreTest::Close(o);
+                break;
+            }
+            case Next::Sort:
+                StoreTest::Close(early);
+                EXPECT_TRUE(BIBModul01::DB_ShellSort(file, g.length, first, last, g.keyOffset + 1,
+                                                     g.keyLength, false, QStringLiteral("N")));
+                break;
+            case Next::HeaderRewrite:
+                EXPECT_TRUE(BIBModul01::DB_PutIndex(last, early.channel));
+                StoreTest::Close(early);
+                break;
+        }
+        EXPECT_EQ(zk::test::ReadFile(file), clean);
+    }
 }
 
 }  // namespace InsertionTwinTest
