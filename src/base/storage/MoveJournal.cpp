@@ -111,7 +111,8 @@ std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32
     if (shifting) {
         w.shift = D::Get<qint32>(bytes, D::kShiftAt);
         w.journalBytes = D::Get<qint64>(bytes, D::kJournalBytesAt);
-        if ((w.shift != recordLength && w.shift != -recordLength) ||
+        // A shifting write is one chunk of a move: at most 1 MiB.
+        if ((w.shift != recordLength && w.shift != -recordLength) || w.length > D::kCopyPiece ||
             w.journalBytes != ShiftJournalBytes({w.offset, w.length, w.shift}))
             return std::nullopt;
     }
