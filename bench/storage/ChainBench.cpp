@@ -1,9 +1,14 @@
 // Writing and reading a continuation chain of 2,000 lines in a .Z5F
 // (blocks of 160 bytes: owner key of 10 characters, lines of 139), by lines
-// (DB_Folgedaten) and as one text (DB_TextLines).
+// (DB_Folgedaten) and as one text (DB_TextLines); and the copy of 999 chains
+// of 9 lines into another file in one batch (DB_FolgedatenKopierenAlle), as a
+// document's take-over copies its positions' texts.
 //
 // A write rewrites the chain written before it, so it reuses its blocks in
 // place and the file keeps its size, as when a saved text is saved again.
+#include <vector>
+
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -124,6 +129,55 @@ void Chain(benchmark::State& state, Environment& env, Op op) {
     env.quiet(state);
 }
 
+constexpr int kCopiedChains = 999;
+constexpr int kCopiedLines = 9;
+
+// The batch copy of kCopiedChains chains; the target file is made anew
+// before each iteration, outside the time.
+void CopyAll(benchmark::State& state, Environment& env) {
+    ChainFile source(env.path(QStringLiteral("copysource.Z5F")));
+    if (!source.ok()) return state.SkipWithError("the source chain file did not open");
+    const QString art = QStringLiteral("L");
+    QStringList lines = Lines().mid(0, kCopiedLines + 1);
+    std::vector<qint32> heads;
+    for (int c = 0; c < kCopiedChains; ++c) {
+        QList<qint32> blocks(kCopiedLines + 2, 0);
+        qint16 count = kCopiedLines;
+        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kWidth, art, kOwner,
+                                       source.channel, source.highest, lines, blocks, count))
+            return state.SkipWithError("a source chain could not be written");
+        heads.push_back(blocks.at(1));
+    }
+    const QString target = env.path(QStringLiteral("copytarget.Z5F"));
+    OpMeter meter(env);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        std::vector<qint32> copied = heads;
+        std::vector<BIBModul01::KettenKopie> ketten;
+        for (qint32& head : copied)
+            ketten.push_back(
+                {&head, kWidth, art, qint16(kCopiedLines), kOwner, QStringLiteral("A000000007")});
+        bool ok = false;
+        {
+            ChainFile into(target);
+            state.ResumeTiming();
+            meter.begin();
+            ok = into.ok() && BIBModul01::DB_FolgedatenKopierenAlle(ketten, source.channel, source.highest,
+                                                                    into.channel, into.highest);
+            meter.end();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+        if (!ok || copied.back() <= 1) {
+            state.SkipWithError("the batch copy failed");
+            break;
+        }
+    }
+    meter.report(state);
+    env.quiet(state);
+}
+
 }  // namespace ChainBenchDetail
 
 void RegisterChainBenchmarks(Environment& env) {
@@ -137,6 +191,8 @@ void RegisterChainBenchmarks(Environment& env) {
                {"Store/DB_TextLines-read/2000_lines", D::Op::ReadText}};
     for (const auto& o : ops)
         Register(env, o.name, [&env, op = o.op](benchmark::State& s) { D::Chain(s, env, op); });
+    Register(env, "Store/DB_FolgedatenKopierenAlle/999_chains_of_9_lines",
+             [&env](benchmark::State& s) { D::CopyAll(s, env); });
 }
 
 }  // namespace StorageBench

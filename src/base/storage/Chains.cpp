@@ -251,11 +251,14 @@ inline constexpr qint64 kHeadRunBlocks = 16;
 // scattered over the file costs one read of about two blocks per line.
 class BlockRuns {
 public:
-    BlockRuns(const ChainFile& f, qint32 limit)
+    // `buffer`, when given, holds the runs instead of a buffer of its own: a
+    // copy of many chains reads them all through one.
+    BlockRuns(const ChainFile& f, qint32 limit, QByteArray* buffer = nullptr)
         : f_(f),
           limit_(limit),
           most_(std::max<qint64>(1, kReadAheadBytes / std::max(f.size, 1))),
-          next_(most_) {}
+          next_(most_),
+          bytes_(buffer != nullptr ? *buffer : own_) {}
 
     // The bytes of block `n` (2 to the limit), read with up to `wanted`
     // blocks from n on when not yet read; nullptr after a failed read.
@@ -280,7 +283,8 @@ private:
     qint32 limit_;
     qint64 most_;  // blocks of kReadAheadBytes
     qint64 next_;  // the longest next run
-    QByteArray bytes_;
+    QByteArray own_;
+    QByteArray& bytes_;
     qint32 first_ = 0;
     qint64 count_ = 0;
     qint64 used_ = 0;
@@ -307,11 +311,12 @@ bool ReadLimit(const ChainFile& f, qint32& hoechster, qint32& limit) {
 // checks of Chains.h, for at most `capacity` lines, or as many as its first
 // block counts: `grow(lines)` when that is more. `line(i, block, bytes)` takes
 // each line's block. `count` is the lines found; false after a failed read.
+// `runBuffer`, when given, holds the runs read (BlockRuns).
 template <class Grow, class Line>
 bool Walk(const ChainFile& f, qint32 head, int capacity, qint32 limit, std::vector<CheckFailure>& failures,
-          int& count, Grow grow, Line line) {
+          int& count, Grow grow, Line line, QByteArray* runBuffer = nullptr) {
     const int keyEnd = ChainFormat::kKey + int(f.key.size());
-    BlockRuns runs(f, limit);
+    BlockRuns runs(f, limit, runBuffer);
     qint32 storedCount = 0;
     qint32 current = head;
     count = 0;
@@ -577,6 +582,9 @@ BIBModul01::RohLesen ReadRaw(qint16 kanal, qint32& hoechster, std::vector<BIBMod
     qint32 limit = 0;
     if (!ReadLimit(any, hoechster, limit)) return RohLesen::Fehler;
     std::vector<CheckFailure> failures;
+    // One buffer for the runs of every chain, and each chain's lines in one
+    // allocation as soon as its head tells their count.
+    QByteArray runs;
     for (size_t c = 0; c < ketten.size(); ++c) {
         BIBModul01::RoheKette& k = ketten[c];
         const ChainFile& f = files[c];
@@ -584,8 +592,9 @@ BIBModul01::RohLesen ReadRaw(qint16 kanal, qint32& hoechster, std::vector<BIBMod
         int count = 0;
         k.zeilen.reserve(qsizetype(std::min<int>(k.kapazitaet, kHeadRunBlocks)) * f.width);
         const bool ok = Walk(
-            f, k.kopf, std::clamp<int>(k.kapazitaet, 0, 32767), limit, failures, count, [](int) {},
-            [&](int, qint32, const char* payload) { k.zeilen.append(payload, f.width); });
+            f, k.kopf, std::clamp<int>(k.kapazitaet, 0, 32767), limit, failures, count,
+            [&](int lines) { k.zeilen.reserve(qsizetype(lines) * f.width); },
+            [&](int, qint32, const char* payload) { k.zeilen.append(payload, f.width); }, &runs);
         if (!ok) return RohLesen::Fehler;
         if (!failures.empty()) return RohLesen::Beschaedigt;
         k.anzahl = qint16(count);

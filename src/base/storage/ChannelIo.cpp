@@ -64,6 +64,21 @@ int ReadFully(int fd, qint64 offset, char* data, qint64 length, qint64& got) {
     return 0;
 }
 
+// One read of up to `length` bytes (again after EINTR): `got` falls short of
+// `length` at the end of the file, and wherever the system stops early.
+int ReadOnce(int fd, qint64 offset, char* data, qint64 length, qint64& got) {
+    got = 0;
+    for (;;) {
+        const ssize_t n =
+            FileIo::current().pread(fd, data, static_cast<size_t>(length), static_cast<off_t>(offset));
+        if (n >= 0) {
+            got = n;
+            return 0;
+        }
+        if (errno != EINTR) return errno;
+    }
+}
+
 int WriteFully(int fd, qint64 offset, const char* data, qint64 length) {
     qint64 done = 0;
     while (done < length) {
@@ -140,7 +155,11 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     // the journal's copy first, so that the finish keeps it.
     std::optional<PendingMove> move;
     if (IoStatus s = PendingMoveUnderLock(channel, nullptr, move); !s) return s;
-    if (move && offset + buffer.size() > move->journalStart) {
+    // The finish of a short journal takes the bytes in its span as they stand,
+    // so a write there must wait for the finish as well.
+    const bool intoShortJournal = move && move->shift != 0 && offset < move->affectedEnd() &&
+                                  offset + buffer.size() > move->affectedStart();
+    if (move && (offset + buffer.size() > move->journalStart || intoShortJournal)) {
         onJournal = true;
         return {};
     }
@@ -149,34 +168,49 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
         if (IoStatus s = WriteIntoPendingMove(channel, *move, offset, buffer, journalBefore); !s) return s;
     }
     const int fd = ChannelTable::current().fd(channel);
+    const auto undoJournalCopy = [&] {
+        if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
+    };
     // What the caller knows holds only under its own write lock over the bytes.
     const bool trusted = lock.underHeldLock() && known.fileSize >= 0;
+    const qint64 end = offset + buffer.size();
     qint64 oldSize = trusted ? known.fileSize : -1;
-    if (oldSize < 0) {
-        if (const int err = SizeOf(fd, oldSize); err != 0) {
-            if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
-            return IoStatus::failure(err);
-        }
-    }
+    bool reachesEnd = oldSize >= end;  // the file holds every byte the write replaces
 
     // Keep what the write overwrites, so that a failed write can be undone.
-    const qint64 end = offset + buffer.size();
-    const qint64 replacedLength = std::max<qint64>(0, std::min(end, oldSize) - offset);
+    // Read at once, those bytes also tell whether the file reaches the end
+    // of the write: its size is asked only when it does not.
     QByteArray before;
     QByteArrayView restore;
     if (lock.underHeldLock() && known.scratch) {
         // nothing worth putting back
-    } else if (trusted && known.replaced && known.replaced->size() == replacedLength) {
+    } else if (trusted && known.replaced &&
+               known.replaced->size() == std::max<qint64>(0, std::min(end, oldSize) - offset)) {
         restore = *known.replaced;
-    } else if (replacedLength > 0) {
-        before.resize(static_cast<qsizetype>(replacedLength));
+    } else {
+        before.resize(buffer.size());
         qint64 got = 0;
-        if (const int err = ReadFully(fd, offset, before.data(), before.size(), got); err != 0) {
-            if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
+        int err = ReadOnce(fd, offset, before.data(), before.size(), got);
+        reachesEnd = err == 0 && got == before.size();
+        if (err == 0 && !reachesEnd && oldSize < 0) err = SizeOf(fd, oldSize);
+        const qint64 held = std::clamp<qint64>(oldSize - offset, 0, before.size());
+        if (err == 0 && !reachesEnd && got < held) {
+            qint64 rest = 0;
+            err = ReadFully(fd, offset + got, before.data() + got, held - got, rest);
+            got += rest;
+        }
+        if (err != 0) {
+            undoJournalCopy();
             return IoStatus::failure(err);
         }
         before.truncate(static_cast<qsizetype>(got));
         restore = before;
+    }
+    if (!reachesEnd && oldSize < 0) {
+        if (const int err = SizeOf(fd, oldSize); err != 0) {
+            undoJournalCopy();
+            return IoStatus::failure(err);
+        }
     }
     // A write across a page boundary is journaled, so that a kill cannot cut it.
     std::optional<RecordWriteJournal> journal;
@@ -187,9 +221,9 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     if (err == 0) return journal ? journal->end() : IoStatus{};
     if (!restore.isEmpty()) WriteFully(fd, offset, restore.data(), restore.size());
     if (journal) (void)journal->end();
-    if (move) UndoJournalCopy(channel, *move, offset, journalBefore);
+    undoJournalCopy();
     qint64 nowSize = 0;
-    if (end > oldSize && SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
+    if (!reachesEnd && SizeOf(fd, nowSize) == 0 && nowSize > oldSize)
         FileIo::current().ftruncate(fd, static_cast<off_t>(oldSize));
     return IoStatus::failure(err);
 }

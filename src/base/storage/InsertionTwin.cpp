@@ -44,8 +44,9 @@ bool FindTwin(const LockedFile& file, qint32 first, qint32 last, qint32& twin) {
 
 }  // namespace InsertionTwinDetail
 
-bool RemoveInsertionTwin(const LockedFile& file, qint32 first, qint32& last) {
+bool RemoveInsertionTwin(const LockedFile& file, qint32 first, qint32& last, qint32* removed) {
     namespace D = InsertionTwinDetail;
+    if (removed != nullptr) *removed = 0;
     BIBModul01::DB_Kopfsatz header;
     if (!StepWithRetry::Run([&] { return ReadHeader(file.channel, header); }, file.path, D::kButtons))
         return false;
@@ -57,13 +58,36 @@ bool RemoveInsertionTwin(const LockedFile& file, qint32 first, qint32& last) {
         marked.insertionPending = true;
         if (!DeleteRecord(marked, last, twin + 1)) return false;
         last -= 1;
+        if (removed != nullptr) *removed = twin + 1;
         BIBModul01::Trace2(D::kModul,
-                           QStringLiteral("Doppelter Satz {1} einer unterbrochenen Einfügung entfernt: {2}"),
+                           QStringLiteral("Doppelter Satz {1} einer unterbrochenen Änderung entfernt: {2}"),
                            twin + 1, file.path, 2);
     }
     return StepWithRetry::Run(
         [&] { return PutBytes(file.channel, Kopfsatz::kReserveOffset, NoMoveMarker()); }, file.path,
         D::kButtons);
+}
+
+bool RemoveMarkedTwin(qint16 channel, const QString& path, qint16 recordLength, qint32& removed) {
+    namespace D = InsertionTwinDetail;
+    removed = 0;
+    BIBModul01::DB_Kopfsatz header;
+    qint64 size = 0;
+    // A file shorter than the store's header has no marker.
+    const auto readBoth = [&] {
+        IoStatus s = ChannelFileSize(channel, size);
+        return s && size >= Kopfsatz::kSize ? ReadHeader(channel, header) : s;
+    };
+    if (!StepWithRetry::Run(readBoth, path, D::kButtons)) return false;
+    if (size < Kopfsatz::kSize) return true;
+    const qint32 length = header.recordLength;
+    if (!HasInsertionMarker(header) || length < Kopfsatz::kSize || length != recordLength) return true;
+    const qint32 first = std::max<qint32>(2, header.firstRecord);
+    qint32 last = header.lastRecord;
+    // A count the file cannot hold is for the checks of the next insertion
+    // or deletion to refuse; nothing is moved under it.
+    if (last < first - 1 || size < RecordOffset(last, length) + length) return true;
+    return RemoveInsertionTwin(LockedFile{channel, length, path, size}, first, last, &removed);
 }
 
 }  // namespace zk::storage

@@ -8,6 +8,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/PendingMoveReads.h"
+#include "base/storage/ShiftJournal.h"
 
 namespace zk::storage {
 
@@ -19,6 +20,13 @@ const QString kModul = QStringLiteral("BIBModul01");
 // length and last record number of the file, and a check of these 32 bytes.
 constexpr char kName[] = "ZKMOVE01";
 constexpr char kInsertionName[] = "ZKMOVI01";  // a write of a keyed insertion
+// The short journal of a shifting write (ShiftJournal.h): the shift and the
+// journal's length follow, with a check of the first 56 bytes.
+constexpr char kShiftName[] = "ZKSHFT01";
+constexpr char kShiftInsertionName[] = "ZKSHFI01";
+constexpr int kShiftAt = 40;
+constexpr int kJournalBytesAt = 48;
+constexpr int kShiftCheckAt = 56;
 constexpr int kNameBytes = 8;
 constexpr int kOffsetAt = 8;
 constexpr int kLengthAt = 16;
@@ -30,9 +38,9 @@ constexpr int kCheckAt = 32;
 constexpr qint64 kCopyPiece = qint64(1) << 20;
 
 // FNV-1a over the bytes before the check.
-quint64 CheckOf(const QByteArray& header) {
+quint64 CheckOf(const QByteArray& header, int checkAt = kCheckAt) {
     quint64 h = 14695981039346656037ULL;
-    for (int i = 0; i < kCheckAt; ++i) {
+    for (int i = 0; i < checkAt; ++i) {
         h ^= static_cast<uchar>(header[i]);
         h *= 1099511628211ULL;
     }
@@ -61,32 +69,57 @@ QByteArray InsertionMarker() { return QByteArrayLiteral("ZKIN"); }
 
 bool HasInsertionMarker(const BIBModul01::DB_Kopfsatz& header) { return header.reserve == InsertionMarker(); }
 
-QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last, bool insertion) {
+QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last, bool insertion,
+                         qint32 shift) {
     namespace D = MoveJournalDetail;
     QByteArray h(kJournalHeaderBytes, '\0');
-    h.replace(0, D::kNameBytes, insertion ? D::kInsertionName : D::kName);
+    if (shift != 0)
+        h.replace(0, D::kNameBytes, insertion ? D::kShiftInsertionName : D::kShiftName);
+    else
+        h.replace(0, D::kNameBytes, insertion ? D::kInsertionName : D::kName);
     D::Put<qint64>(h, D::kOffsetAt, offset);
     D::Put<qint64>(h, D::kLengthAt, length);
     D::Put<qint32>(h, D::kRecordLengthAt, recordLength);
     D::Put<qint32>(h, D::kLastAt, last);
     D::Put<quint64>(h, D::kCheckAt, D::CheckOf(h));
+    if (shift != 0) {
+        D::Put<qint32>(h, D::kShiftAt, shift);
+        D::Put<qint64>(h, D::kJournalBytesAt, ShiftJournalBytes({offset, length, shift}));
+        D::Put<quint64>(h, D::kShiftCheckAt, D::CheckOf(h, D::kShiftCheckAt));
+    }
     return h;
 }
 
 std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
                                                  qint64 fileSize) {
     namespace D = MoveJournalDetail;
-    if (bytes.size() < kJournalHeaderBytes ||
-        (bytes.left(D::kNameBytes) != D::kName && bytes.left(D::kNameBytes) != D::kInsertionName) ||
+    if (bytes.size() < kJournalHeaderBytes) return std::nullopt;
+    const QByteArray name = bytes.left(D::kNameBytes);
+    const bool shifting = name == D::kShiftName || name == D::kShiftInsertionName;
+    if ((name != D::kName && name != D::kInsertionName && !shifting) ||
         D::Get<quint64>(bytes, D::kCheckAt) != D::CheckOf(bytes) ||
+        (shifting && D::Get<quint64>(bytes, D::kShiftCheckAt) != D::CheckOf(bytes, D::kShiftCheckAt)) ||
         D::Get<qint32>(bytes, D::kRecordLengthAt) != recordLength ||
         D::Get<qint32>(bytes, D::kLastAt) != last)
         return std::nullopt;
-    const JournaledWrite w{D::Get<qint64>(bytes, D::kOffsetAt), D::Get<qint64>(bytes, D::kLengthAt),
-                           bytes.left(D::kNameBytes) == D::kInsertionName};
+    JournaledWrite w{D::Get<qint64>(bytes, D::kOffsetAt), D::Get<qint64>(bytes, D::kLengthAt),
+                     name == D::kInsertionName || name == D::kShiftInsertionName};
+    w.journalBytes = w.length;
+    if (w.length <= 0 || w.offset < 0 || w.length > JournalOffset(last, recordLength) ||
+        w.offset > JournalOffset(last, recordLength))
+        return std::nullopt;
+    if (shifting) {
+        w.shift = D::Get<qint32>(bytes, D::kShiftAt);
+        w.journalBytes = D::Get<qint64>(bytes, D::kJournalBytesAt);
+        // A shifting write is one chunk of a move: at most 1 MiB.
+        if ((w.shift != recordLength && w.shift != -recordLength) || w.length > D::kCopyPiece ||
+            w.journalBytes != ShiftJournalBytes({w.offset, w.length, w.shift}))
+            return std::nullopt;
+    }
+    const ShiftedWrite span{w.offset, w.length, w.shift};
     const qint64 journal = JournalOffset(last, recordLength);
-    if (w.length <= 0 || w.offset < recordLength || w.offset + w.length > journal ||
-        journal + kJournalHeaderBytes + w.length > fileSize)
+    if (span.spanStart() < recordLength || span.spanEnd() > journal ||
+        journal + kJournalHeaderBytes + w.journalBytes > fileSize)
         return std::nullopt;
     return w;
 }
@@ -98,11 +131,22 @@ std::optional<PendingMove> PendingMoveOf(const BIBModul01::DB_Kopfsatz& header, 
         ParseJournalHeader(journalHead, header.recordLength, header.lastRecord, fileSize);
     if (!w) return std::nullopt;
     const qint64 journal = JournalOffset(header.lastRecord, header.recordLength);
-    return PendingMove{w->offset, w->length, journal, journal + kJournalHeaderBytes};
+    return PendingMove{w->offset, w->length,      journal, journal + kJournalHeaderBytes,
+                       w->shift,  w->journalBytes};
 }
 
 IoStatus CopyJournalIntoPlace(qint16 channel, qint64 journalData, const JournaledWrite& w) {
     namespace D = MoveJournalDetail;
+    if (w.shift != 0) {
+        const ShiftedWrite shifted{w.offset, w.length, w.shift};
+        QByteArray span(static_cast<qsizetype>(shifted.spanLength()), Qt::Uninitialized);
+        QByteArray journal(static_cast<qsizetype>(w.journalBytes), Qt::Uninitialized);
+        if (IoStatus s = GetBytes(channel, shifted.spanStart(), span); !s) return s;
+        if (IoStatus s = GetBytes(channel, journalData, journal); !s) return s;
+        const QByteArray finished = FinishedShiftedWrite(shifted, span, journal);
+        if (finished.isEmpty()) return IoStatus::failure(StoreErr::Damaged);
+        return PutBytes(channel, w.offset, finished);
+    }
     QByteArray bytes;
     for (qint64 done = 0; done < w.length; done += bytes.size()) {
         bytes.resize(static_cast<qsizetype>(std::min(D::kCopyPiece, w.length - done)));

@@ -11,7 +11,9 @@
 // mixed from two. Every write over records in use that does not lie within
 // one 4096-byte page of the file therefore goes, under the structure lock:
 //   1. its bytes to the journal (JournalOffset, just beyond the records the
-//      header counts), then the journal's header naming where they belong;
+//      header counts; for a write that shifts records by one, the short
+//      journal of ShiftJournal.h), then the journal's header naming where
+//      they belong;
 //   2. the move marker into the header's 4 reserve bytes (offset 60);
 //   3. the write itself;
 //   4. the reserve bytes back to 0.
@@ -74,8 +76,10 @@ constexpr bool MarkedCountFitsFile(qint32 last, qint32 recordLength, qint64 file
 // The journal's header for a write of `length` bytes at `offset` in a file of
 // `recordLength`-byte records whose header counts `last` records; `insertion`
 // for a write of a keyed insertion (the finish then leaves InsertionMarker).
+// With a `shift`, the journal is the short one of a write that shifts the
+// bytes by one record (ShiftJournal.h), else the write's bytes themselves.
 QByteArray JournalHeader(qint64 offset, qint64 length, qint32 recordLength, qint32 last,
-                         bool insertion = false);
+                         bool insertion = false, qint32 shift = 0);
 
 // The write a journal's header names, when the header is whole and fits a
 // file of `fileSize` bytes whose header counts `last` records: the write lies
@@ -84,6 +88,8 @@ struct JournaledWrite {
     qint64 offset = 0;
     qint64 length = 0;
     bool insertion = false;
+    qint32 shift = 0;         // not 0: a short journal (ShiftJournal.h)
+    qint64 journalBytes = 0;  // what follows the journal's header
 };
 std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32 recordLength, qint32 last,
                                                  qint64 fileSize);
@@ -91,11 +97,19 @@ std::optional<JournaledWrite> ParseJournalHeader(const QByteArray& bytes, qint32
 // A write that a killed copy left unfinished, as a file's bytes show it: the
 // journal's bytes for [offset, offset + length) stand at journalData, and
 // everything from journalStart on is cut off when the move is finished.
+// With a shift, the journal is a short one (ShiftJournal.h) of journalBytes
+// bytes, and the bytes in place are those of the write's whole span.
 struct PendingMove {
     qint64 offset = 0;
     qint64 length = 0;
     qint64 journalStart = 0;
     qint64 journalData = 0;
+    qint32 shift = 0;
+    qint64 journalBytes = 0;
+
+    // The bytes whose contents the finish depends on.
+    qint64 affectedStart() const { return shift > 0 ? offset - shift : offset; }
+    qint64 affectedEnd() const { return shift < 0 ? offset + length - shift : offset + length; }
 };
 
 // The pending move of a file of `fileSize` bytes with `header`, whose bytes at
@@ -108,7 +122,10 @@ std::optional<PendingMove> PendingMoveOf(const BIBModul01::DB_Kopfsatz& header, 
 // Writes the journal's bytes, which stand at `journalData`, where `w` says
 // they belong, 1 MiB at a time; under the caller's structure lock, with the
 // marker set. A kill between two pieces leaves the marker, and the finish
-// writes them all again.
+// writes them all again. A short journal's write is made from it and the
+// bytes in place (FinishedShiftedWrite) and written in one piece: a cut of
+// that write leaves every page as the journal or the kill left it, and the
+// finish finds out again which.
 IoStatus CopyJournalIntoPlace(qint16 channel, qint64 journalData, const JournaledWrite& w);
 
 // Under the structure lock the caller holds through `channel` (open for

@@ -12,6 +12,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/MappedReads.h"
+#include "base/storage/ShiftJournal.h"
 
 namespace zk::storage {
 
@@ -105,6 +106,20 @@ Overlap OverlapOf(const PendingMove& move, qint64 offset, qint64 length) {
     return {std::max(offset, move.offset), std::min(offset + length, move.offset + move.length)};
 }
 
+// The part `o` of a short journal's write as the finish leaves it: made
+// from the bytes of the write's span and the journal (ShiftJournal.h).
+IoStatus ReadFinishedShift(int fd, const PendingMove& move, const Overlap& o, char* into) {
+    const ShiftedWrite w{move.offset, move.length, move.shift};
+    QByteArray span(static_cast<qsizetype>(w.spanLength()), Qt::Uninitialized);
+    QByteArray journal(static_cast<qsizetype>(move.journalBytes), Qt::Uninitialized);
+    if (IoStatus s = ReadRaw(fd, w.spanStart(), span.data(), span.size()); !s) return s;
+    if (IoStatus s = ReadRaw(fd, move.journalData, journal.data(), journal.size()); !s) return s;
+    const QByteArray finished = FinishedShiftedWrite(w, span, journal);
+    if (finished.isEmpty()) return IoStatus::failure(StoreErr::Damaged);
+    std::memcpy(into, finished.constData() + (o.from - move.offset), static_cast<size_t>(o.to - o.from));
+    return {};
+}
+
 }  // namespace PendingMoveReadsDetail
 
 IoStatus PendingMoveUnderLock(qint16 channel, const MappedFile* mapped, std::optional<PendingMove>& move) {
@@ -151,9 +166,13 @@ IoStatus PendingMoveUnderLock(qint16 channel, const MappedFile* mapped, std::opt
             seen.length = found->length;
             seen.journalStart = found->journalStart;
             seen.journalData = found->journalData;
+            seen.shift = found->shift;
+            seen.journalBytes = found->journalBytes;
         }
     }
-    if (seen.pending) move = PendingMove{seen.offset, seen.length, seen.journalStart, seen.journalData};
+    if (seen.pending)
+        move = PendingMove{seen.offset,      seen.length, seen.journalStart,
+                           seen.journalData, seen.shift,  seen.journalBytes};
     return {};
 }
 
@@ -168,7 +187,12 @@ IoStatus ReadThroughPendingMove(qint16 channel, const PendingMove& move, qint64 
                                 qint64& got) {
     namespace D = PendingMoveReadsDetail;
     const D::Overlap o = D::OverlapOf(move, offset, buffer.size());
-    if (!o.empty()) {
+    if (!o.empty() && move.shift != 0) {
+        if (IoStatus s = D::ReadFinishedShift(ChannelTable::current().fd(channel), move, o,
+                                              buffer.data() + (o.from - offset));
+            !s)
+            return s;
+    } else if (!o.empty()) {
         if (IoStatus s =
                 D::ReadRaw(ChannelTable::current().fd(channel), move.journalData + (o.from - move.offset),
                            buffer.data() + (o.from - offset), o.to - o.from);

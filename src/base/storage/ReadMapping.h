@@ -70,6 +70,8 @@ public:
         qint64 length = 0;
         qint64 journalStart = 0;
         qint64 journalData = 0;
+        qint32 shift = 0;
+        qint64 journalBytes = 0;
     };
     Move move;
 };

@@ -10,6 +10,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/FileClaim.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/InsertionTwin.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 
@@ -77,6 +78,11 @@ bool DB_PutIndex(qint32 last, qint16 channel) {
         } else {
             const StructureLock lock(channel);
             s = lock.ok() ? write() : lock.status();
+            // The twin an interrupted insertion or deletion left goes under
+            // the new count, so that no copy of a record outlives the rewrite.
+            qint32 removed = 0;
+            if (s && !RemoveMarkedTwin(channel, table.path(channel), table.recordLength(channel), removed))
+                return false;
         }
         if (s) return true;
         if (s.reported || ReportFailure(s, table.path(channel)) != zk::ErrAnswer::Retry) return false;

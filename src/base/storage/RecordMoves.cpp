@@ -8,6 +8,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/MoveJournal.h"
+#include "base/storage/ShiftJournal.h"
 #include "base/storage/StepWithRetry.h"
 
 namespace zk::storage {
@@ -66,11 +67,15 @@ public:
     // inside it by the journal (MoveJournal.h) unless it lies within one
     // page. `written` tells whether the write itself is on disk (a failure of
     // the step after it leaves it there).
-    bool overRecords(qint32 recNo, QByteArrayView bytes, QByteArrayView replaced,
-                     bool* written = nullptr) const {
+    // A chunk of a move shifts its bytes by one record (`shift`, with `span`
+    // the chunk's bytes and the record they move over): its journal is then
+    // the short one of ShiftJournal.h where that pays.
+    bool overRecords(qint32 recNo, QByteArrayView bytes, QByteArrayView replaced, bool* written = nullptr,
+                     qint32 shift = 0, QByteArrayView span = {}) const {
         if (written != nullptr) *written = false;
         if (!unmark()) return false;
-        if (!WithinOnePage(at(recNo), bytes.size()) && !(journal(at(recNo), bytes) && mark())) return false;
+        if (!WithinOnePage(at(recNo), bytes.size()) && !(journal(at(recNo), bytes, shift, span) && mark()))
+            return false;
         if (!writeOver(recNo, bytes, replaced)) {
             unmarkQuietly();
             return false;
@@ -168,14 +173,18 @@ public:
 
 private:
     // The bytes of a write at `offset` into the journal, then its header.
-    bool journal(qint64 offset, QByteArrayView bytes) const {
+    bool journal(qint64 offset, QByteArrayView bytes, qint32 shift, QByteArrayView span) const {
+        const ShiftedWrite shifted{offset, bytes.size(), shift};
+        const bool shortly = ShiftJournalPays(shifted) && span.size() == shifted.spanLength();
+        const QByteArray shortJournal = shortly ? ShiftJournalOf(shifted, span) : QByteArray();
+        const QByteArrayView body = shortly ? QByteArrayView(shortJournal) : bytes;
         const qint64 where = JournalOffset(headerLast_, length_);
-        const qint64 end = where + kJournalHeaderBytes + bytes.size();
-        const QByteArray head =
-            JournalHeader(offset, bytes.size(), length_, headerLast_, resting_ == InsertionMarker());
+        const qint64 end = where + kJournalHeaderBytes + body.size();
+        const QByteArray head = JournalHeader(offset, bytes.size(), length_, headerLast_,
+                                              resting_ == InsertionMarker(), shortly ? shift : 0);
         journaled_ = true;
         const bool ok =
-            run([&] { return PutBytes(file_.channel, where + kJournalHeaderBytes, bytes, scratch()); }) &&
+            run([&] { return PutBytes(file_.channel, where + kJournalHeaderBytes, body, scratch()); }) &&
             run([&] {
                 return PutBytes(file_.channel, where, head, scratch(size_ >= 0 ? std::max(size_, end) : -1));
             });
@@ -336,7 +345,7 @@ bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteAr
         const qsizetype moved = (from - lo) * length;
         bool written = false;
         if (!s.overRecords(lo + 1, QByteArrayView(chunk).first(moved), QByteArrayView(chunk).sliced(length),
-                           &written)) {
+                           &written, s.length(), chunk)) {
             if (written) from = lo;
             return undo();
         }
@@ -370,13 +379,19 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     // Records pos+1..to stand at pos..to-1, and record `to` also still at to
     // (at the start the deleted record itself).
     qint32 to = pos;
+    // From the first chunk's write to the cut, one record can stand twice in
+    // a row: the twin marker tells the next writer so (InsertionTwin.h).
+    const bool marks = pos < last && !file.insertionPending;
     const auto undo = [&] {
         if (s.unmark() && s.moveUp(pos, to - 1, perChunk) &&
-            (deleted.isEmpty() || s.overRecords(pos, deleted, {})) && s.journaled())
-            D::RestoreEnd(s, end);
+            (deleted.isEmpty() || s.overRecords(pos, deleted, {}))) {
+            if (s.journaled()) D::RestoreEnd(s, end);
+            if (marks) s.rest(NoMoveMarker());
+        }
         D::TraceUndone(file);
         return false;
     };
+    if (marks && !s.rest(InsertionMarker())) return false;
 
     const qint64 endByte = s.at(last + 1);
     Trace2(D::kModul, QStringLiteral("Start = {1}, Ende ={2}"), s.at(pos + 1), endByte, 4);
@@ -385,12 +400,16 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
     QByteArray chunk;
     while (to < last) {
         const qint32 hi = std::min(last, to + perChunk);
-        if (!s.read(to, hi - to + 1, chunk)) return deleted.isEmpty() ? false : undo();
+        if (!s.read(to, hi - to + 1, chunk)) {
+            if (!deleted.isEmpty()) return undo();
+            if (marks) s.rest(NoMoveMarker());
+            return false;
+        }
         if (deleted.isEmpty()) deleted = chunk.first(length);
         const qsizetype moved = (hi - to) * length;
         bool written = false;
         if (!s.overRecords(to, QByteArrayView(chunk).sliced(length), QByteArrayView(chunk).first(moved),
-                           &written)) {
+                           &written, -s.length(), chunk)) {
             if (written) to = hi;
             return undo();
         }
@@ -409,6 +428,11 @@ bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos) {
         return undo();
     }
     Trace2(D::kModul, QStringLiteral("Nach ClipFile. Datei={1}, FileSize={2}"), file.path, s.tracedSize(), 4);
+    // The deletion is complete: no twin is left.
+    if (marks && !s.rest(NoMoveMarker())) {
+        s.header(last);
+        return undo();
+    }
     return true;
 }
 

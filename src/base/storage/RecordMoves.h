@@ -12,8 +12,9 @@
 //   append: the record at N+1, then the header.
 // Every write over records in use that does not lie within one 4096-byte page
 // of the file (a chunk of the move, the new record) goes through the journal
-// of MoveJournal.h: its bytes beyond the records first, the move marker in the
-// header, the write, the marker cleared.
+// of MoveJournal.h: its bytes (for a chunk the short journal of
+// ShiftJournal.h) beyond the records first, the move marker in the header,
+// the write, the marker cleared.
 //
 // What a kill (SIGKILL, a crash of the program) at any moment leaves: the
 // system keeps every write made so far and cuts a write only at a 4096-byte
@@ -30,8 +31,8 @@
 // after a kill anywhere else at once): every record that was in the file is
 // there with its bytes, in order; at most one record stands twice in a row,
 // counted by the header (the record the move had reached, or an insertion's
-// last record), which the next writer removes after a keyed insertion
-// (InsertionTwin.h) and which stays after a deletion or a making of room;
+// last record), which the next writer removes after a keyed insertion or a
+// deletion (InsertionTwin.h) and which stays after a making of room;
 // an insertion's new record is there whole or not
 // at all, a deletion's record is gone or there whole. Beyond the records the
 // header counts, the file can keep the journal (the kill fell between
@@ -99,7 +100,9 @@ bool AppendRecord(const LockedFile& file, qint32 last, const QByteArray& record)
 bool InsertRecord(const LockedFile& file, qint32 last, qint32 pos, const QByteArray* record);
 
 // Moves records pos+1..last down by one, lowers the header's last record
-// number and cuts the file to last - 1 records. Needs 1 < pos <= last.
+// number and cuts the file to last - 1 records. Needs 1 < pos <= last. The
+// header carries the insertion marker from before the first chunk to the
+// cut, so that the next writer removes the twin a kill in between leaves.
 bool DeleteRecord(const LockedFile& file, qint32 last, qint32 pos);
 
 // Cuts a file longer than `last` records to `last` records.

@@ -18,6 +18,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/InsertionTwin.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/ShellSort.h"
 #include "base/storage/StorageFailure.h"
@@ -413,6 +414,12 @@ bool DB_ShellSort(const QString& pfad, qint16 satzLaenge, qint32& ersterSatz, qi
 
     // A move a killed copy left unfinished is finished before the records are looked at.
     if (!run.step([&] { return S::FinishPendingMove(guard.channel, pfad); })) return giveUp();
+    // So is the twin an interrupted insertion or deletion left: sorted, it
+    // could part from its record, and no later writer would find it.
+    qint32 removed = 0;
+    if (!S::RemoveMarkedTwin(guard.channel, pfad, satzLaenge, removed)) return giveUp();
+    if (removed > 0 && removed <= letzterSatz) letzterSatz -= 1;
+    if (removed > 0 && removed < ersterSatz) ersterSatz -= 1;
     qint64 size = 0;
     if (!run.step([&] { return S::ChannelFileSize(guard.channel, size); })) return giveUp();
     const qint64 whole = size / satzLaenge;

@@ -83,6 +83,8 @@ RecordWriteJournal::RecordWriteJournal(RecordWriteJournal&& other) noexcept
       journalStart_(other.journalStart_),
       oldSize_(other.oldSize_),
       keptBeyond_(std::move(other.keptBeyond_)),
+      resting_(std::move(other.resting_)),
+      grownSize_(other.grownSize_),
       marked_(other.marked_),
       locked_(other.locked_) {
     other.locked_ = false;
@@ -152,6 +154,8 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     QByteArray entry = JournalHeader(offset, bytes.size(), length, last, insertion);
     entry.append(bytes.data(), bytes.size());
     int err = D::WriteAll(fd, journalStart, entry.constData(), entry.size());
+    // The size the journal left: end() need not ask for it.
+    if (err == 0) j.grownSize_ = std::max(j.oldSize_, journalEnd);
     if (err == 0) {
         const QByteArray marker = MoveMarker();
         err = D::WriteAll(fd, Kopfsatz::kReserveOffset, marker.constData(), marker.size());
@@ -178,13 +182,15 @@ IoStatus RecordWriteJournal::end() {
             keptBeyond_.clear();
     }
     const qint64 size = std::max(oldSize_, journalStart_);
+    qint64 nowSize = grownSize_;
     struct stat st {};
-    if (status && ::fstat(fd_, &st) == 0 && st.st_size > size &&
-        FileIo::current().ftruncate(fd_, static_cast<off_t>(size)) != 0)
+    if (nowSize < 0 && ::fstat(fd_, &st) == 0) nowSize = st.st_size;
+    if (status && nowSize > size && FileIo::current().ftruncate(fd_, static_cast<off_t>(size)) != 0)
         status = IoStatus::failure(errno);
     if (marked_) {
-        const QByteArray none = NoMoveMarker();
-        if (const int err = D::WriteAll(fd_, Kopfsatz::kReserveOffset, none.constData(), none.size());
+        // Back to what the reserve bytes held: an insertion's marker stays
+        // for the next writer, which removes the twin it stands for.
+        if (const int err = D::WriteAll(fd_, Kopfsatz::kReserveOffset, resting_.constData(), resting_.size());
             err != 0)
             status = IoStatus::failure(err);
         else

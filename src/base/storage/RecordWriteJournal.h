@@ -61,6 +61,7 @@ private:
     qint64 oldSize_ = 0;
     QByteArray keptBeyond_;  // what stood from journalStart_ before the journal
     QByteArray resting_;     // the reserve bytes before the marker
+    qint64 grownSize_ = -1;  // the file's size once the journal stands; -1 when not known
     bool marked_ = false;
     bool locked_ = false;
 };

@@ -188,7 +188,7 @@ struct Trial {
     int done = 0;
     bool finished = false;          // the child ended before the kill
     bool finishedByOpener = false;  // the next step changed the file the kill left
-    bool twinLeft = false;          // an insertion's twin outlived the open for writing
+    bool twinLeft = false;          // a twin outlived the next step
 };
 
 class KillAtRandomTimes : public zk::test::Fixture, public testing::WithParamInterface<Case> {
@@ -263,23 +263,17 @@ protected:
         const QByteArray after = zk::test::ReadFile(file);
         t.finishedByOpener = after != left;
         const StoreTest::RawExpectation e = ExpectationOf(c, values, t.done);
-        // A sort and a header rewrite leave the twin of an interrupted
-        // insertion, and the header's insertion marker, to the next writer.
-        QByteArray checked = after;
-        if (next != Next::OpenForWriting && checked.mid(60, 4) == QByteArray("ZKIN"))
-            checked.replace(60, 4, QByteArray(4, '\0'));
-        t.findings = StoreTest::CheckRawFile(checked, e);
+        t.findings = StoreTest::CheckRawFile(after, e);
         // The header shows the marker of a pending move as it stands.
         QByteArray seenRecords = seen;
         if (seenRecords.size() >= 64) seenRecords.replace(60, 4, QByteArray(4, '\0'));
         t.seen = StoreTest::CheckRawFile(seenRecords, e);
-        // The open for writing also removes the twin an interrupted insertion left.
-        const bool removesTwin = next == Next::OpenForWriting;
-        t.seenOtherwise =
-            !StoreTest::SameRecords(seen, after, c.g.length, c.g.first) &&
-            !(removesTwin && StoreTest::SameRecords(StoreTest::WithoutTwin(seen, c.g.length, c.g.first),
-                                                    after, c.g.length, c.g.first));
-        t.twinLeft = removesTwin && Inserts(c.op) && t.findings.duplicates > 0;
+        // Every next step also removes the twin an interrupted insertion or
+        // deletion left (a sort sorts the rest).
+        t.seenOtherwise = !StoreTest::SameRecords(seen, after, c.g.length, c.g.first) &&
+                          !StoreTest::SameRecords(StoreTest::WithoutTwin(seen, c.g.length, c.g.first), after,
+                                                  c.g.length, c.g.first);
+        t.twinLeft = t.findings.duplicates > 0 || after.mid(60, 4) == QByteArray("ZKIN");
         return t;
     }
 };
@@ -314,8 +308,8 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
         byOpener += t.finishedByOpener ? 1 : 0;
         oneDuplicate += f.duplicates == 1 ? 1 : 0;
         if (t.twinLeft && ++twinsLeft <= 3)
-            ADD_FAILURE() << "trial " << n << " after " << t.done
-                          << " steps: a twin outlived the open for writing";
+            ADD_FAILURE() << "trial " << n << " after " << t.done << " steps: a twin outlived the "
+                          << NameOf(next);
         if (!f.faulty()) continue;
         ++faulty;
         lost += f.lost > 0 ? 1 : 0;
@@ -334,7 +328,7 @@ TEST_P(KillAtRandomTimes, EveryRecordSurvivesIntact) {
             << ", changed by the next step " << byOpener << ", child done before the kill " << finished
             << ", median steps before the kill " << (steps.empty() ? 0 : steps[steps.size() / 2])
             << "; the reader before the next step saw a fault in " << readerFaulty
-            << "; a twin outlived the open for writing " << twinsLeft;
+            << "; a twin outlived the next step " << twinsLeft;
     std::cout << "[ kill     ] " << summary.str() << std::endl;
     EXPECT_EQ(faulty, 0) << summary.str();
     EXPECT_EQ(readerFaulty, 0) << summary.str();

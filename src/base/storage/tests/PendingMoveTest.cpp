@@ -23,6 +23,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordSort.h"
 #include "base/storage/tests/ChainTestSupport.h"
@@ -110,12 +111,17 @@ protected:
         left = zk::test::ReadFile(file);
         ASSERT_TRUE(Marked(left));
         const QString copy = path(QStringLiteral("KOPIE.ADR"));
-        // A header rewrite through a channel open before finishes the move
-        // and leaves the rest to the next insertion or open for writing.
+        // The finish of the move alone, through a channel open before, under
+        // the structure lock: the twin the insertion left stays for the next
+        // writer.
         zk::test::WriteFile(copy, KeyedTest::FileOf(layout, KeyedTest::EvenValues(40)));
         StoreTest::Opened writer = StoreTest::Open(copy, 100);
         zk::test::WriteFile(copy, left);
-        ASSERT_TRUE(BIBModul01::DB_PutIndex(KeyedTest::LastOf(left), writer.channel));
+        {
+            const zk::storage::StructureLock lock(writer.channel);
+            ASSERT_TRUE(lock.ok());
+            ASSERT_TRUE(zk::storage::FinishPendingMove(writer.channel, copy));
+        }
         StoreTest::Close(writer);
         finished = zk::test::ReadFile(copy);
         ASSERT_FALSE(Marked(finished));
@@ -232,9 +238,11 @@ TEST_F(PendingMove, ASortAndAHeaderRewriteFinishItFirst) {
             EXPECT_TRUE(BIBModul01::DB_PutIndex(last, o.channel));
             StoreTest::Close(o);
         }
+        // Both also remove the twin the insertion left.
         const QByteArray after = zk::test::ReadFile(file);
         EXPECT_FALSE(Marked(after));
-        EXPECT_TRUE(StoreTest::SameRecords(after, finished, g.length, g.first));
+        EXPECT_TRUE(StoreTest::SameRecords(after, StoreTest::WithoutTwin(finished, g.length, g.first),
+                                           g.length, g.first));
     }
 }
 
