@@ -1,0 +1,58 @@
+// The engine's LV open step: it opens the current project's bill of
+// quantities and never creates a missing one.
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "a2063/core/ABFComCls.h"
+#include "a2063/core/EngineSteps.h"
+#include "base/core/CurrentProject.h"
+#include "base/storage/RecordFileStore.h"
+#include "testsupport/Fixture.h"
+
+namespace EngineStepsTest {
+
+using namespace zk::a2063;
+
+class EngineStepsFixture : public zk::test::Fixture {};
+
+TEST_F(EngineStepsFixture, TheOpenStepNeverCreatesAMissingFile) {
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau"));
+    const LVKanal lv = LVOeffnen(101);
+    EXPECT_EQ(lv.kanal, -1);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Bau.PLV"))));
+    zk::currentProject().gProjekt.clear();
+    EXPECT_EQ(LVOeffnen(101).kanal, -1);
+}
+
+TEST_F(EngineStepsFixture, TheOpenStepOpensAndSharesTheProjectsFile) {
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau"));
+    QString datei = path(QStringLiteral("Bau.PLV"));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(datei, 999, kanal, letzter, offen));
+    LVKanal lv = LVOeffnen(101);
+    ASSERT_GT(lv.kanal, 0);
+    EXPECT_FALSE(lv.warOffen);
+    EXPECT_GT(lv.letzterSatz, 0);
+    LVKanal zweiter = LVOeffnen(101);
+    EXPECT_EQ(zweiter.kanal, lv.kanal);
+    EXPECT_TRUE(zweiter.warOffen);
+    BIBModul01::DB_Close(zweiter.kanal, zweiter.warOffen);
+    BIBModul01::DB_Close(lv.kanal, lv.warOffen);
+}
+
+TEST_F(EngineStepsFixture, AnEngineCallsTheStepsItWasGiven) {
+    EngineSteps schritte;
+    int aufrufe = 0;
+    schritte.lvOeffnen = [&](qint16 modus) {
+        ++aufrufe;
+        return LVKanal{qint16(modus == 102 ? 7 : -1), 40, true};
+    };
+    ABFComCls engine(StandardFabrik(), schritte);
+    EXPECT_EQ(engine.schritte().lvOeffnen(102).kanal, 7);
+    EXPECT_EQ(aufrufe, 1);
+}
+
+}  // namespace EngineStepsTest
