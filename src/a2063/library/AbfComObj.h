@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 
 #include "a2063/library/AbfComProgress.h"
 #include "a2063/library/AbfComTypes.h"
@@ -88,6 +89,13 @@ public:
     virtual AbfComStatus OnlbExport(const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                                     const QString& datei) = 0;
     virtual AbfComExErgebnis ARExport(const AbfComPhase& phase, const QString& datei) = 0;
+
+    // "" when the formula evaluates with the variables ("NAME=expression"
+    // each) assigned first, else the objection.
+    virtual QString FormelPruefen(const QStringList& variablen, const QString& formel) = 0;
+    QString CheckONormFormel(const QStringList& variablen, const QString& formel) {
+        return FormelPruefen(variablen, formel);
+    }
 
     virtual AbfComProgress& Progress() = 0;
     AbfComProgress& Fortschritt() { return Progress(); }

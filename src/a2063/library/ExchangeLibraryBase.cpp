@@ -2,6 +2,7 @@
 #include "a2063/library/ExchangeLibraryBase.h"
 
 #include "a2063/library/AbfComFieldOps.h"
+#include "a2063/library/FormelPruefung.h"
 #include "a2063/library/PhaseChecks.h"
 
 namespace zk::a2063 {
@@ -98,6 +99,10 @@ AbfComExErgebnis ExchangeLibraryBase::ARExport(const AbfComPhase& phase, const Q
         ergebnis.ValidationResults->add(ergebnis.ValidationResults->Meldungen, 0, s.beschreibung);
     }
     return ergebnis;
+}
+
+QString ExchangeLibraryBase::FormelPruefen(const QStringList& variablen, const QString& formel) {
+    return zk::a2063::FormelPruefen(variablen, formel);
 }
 
 }  // namespace zk::a2063

@@ -30,6 +30,7 @@ public:
     AbfComStatus OnlbExport(const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                             const QString& datei) override;
     AbfComExErgebnis ARExport(const AbfComPhase& phase, const QString& datei) override;
+    QString FormelPruefen(const QStringList& variablen, const QString& formel) override;
     AbfComProgress& Progress() override { return progress_; }
 
 protected:
