@@ -6,9 +6,18 @@
 namespace zk::a2063 {
 
 bool HatLeereLuecke(const QString& langtext) {
-    static const char* const kMarken[] = {"<al/>", "<al></al>", "<al />", "<bl/>", "<bl></bl>", "<bl />"};
-    for (const char* marke : kMarken)
-        if (langtext.contains(QLatin1String(marke))) return true;
+    // One pass over the text for "<al" and "<bl", then the three forms of an
+    // empty element: "/>", " />" and "></al>" (or "></bl>").
+    const QStringView t(langtext);
+    for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 3 < t.size(); i = t.indexOf(u'<', i + 1)) {
+        const QChar art = t[i + 1];
+        if ((art != u'a' && art != u'b') || t[i + 2] != u'l') continue;
+        const QStringView rest = t.mid(i + 3);
+        if (rest.startsWith(u"/>") || rest.startsWith(u" />")) return true;
+        if (rest.startsWith(u"></") && rest.size() >= 6 && rest[3] == art && rest[4] == u'l' &&
+            rest[5] == u'>')
+            return true;
+    }
     return false;
 }
 

@@ -3,15 +3,20 @@
 // reported, and a failing close that never escapes the release.
 #include <memory>
 
+#include <fcntl.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/library/MemoryExchangeLibrary.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
 #include "testsupport/Fixture.h"
 
 namespace ABFComClsFrameTest {
@@ -95,6 +100,13 @@ TEST_F(ABFComClsFrame, ReleaseClosesTheExchangeObjectsOnceEach) {
 }
 
 TEST_F(ABFComClsFrame, AFailingCloseOnReleaseIsTracedNotThrown) {
+    BIBModul01::TraceStateScope trace;
+    trace->gTraceLevel = 3;
+    trace->gTraceMethoden = true;
+    trace->logFile = path(QStringLiteral("trace.log"));
+    trace->gTraceDatei = ::open(QFile::encodeName(trace->logFile).constData(),
+                                O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    trace->gTraceAktiv = trace->gTraceDatei >= 0;
     int schliessungen = 0;
     int xplv = 0;
     EXPECT_NO_THROW({
@@ -104,6 +116,16 @@ TEST_F(ABFComClsFrame, AFailingCloseOnReleaseIsTracedNotThrown) {
     });
     EXPECT_EQ(schliessungen, 1);
     EXPECT_EQ(xplv, 1);
+    QStringList texte;
+    for (const QString& zeile :
+         zk::FromAnsi(zk::test::ReadFile(trace->logFile)).split(QStringLiteral("\r\n")))
+        if (const qsizetype at = zeile.indexOf(QStringLiteral(" - ABFComCls: ")); at >= 0)
+            texte << zeile.mid(at + 14);
+    const QString fehler = QStringLiteral(" %1 - Platte weg, ABFComCls").arg(kFehlerAllgemein);
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("ABFComCls: Class_Initialize"),
+                                  QStringLiteral("~ABFComCls: Class_Initialize"),
+                                  QStringLiteral("AbfComObj.XPlvClose: Fehler") + fehler,
+                                  QStringLiteral("AbfComObj_XPLV.XPlvClose: Fehler") + fehler}));
 }
 
 TEST_F(ABFComClsFrame, AnExchangeObjectThatCannotBeMadeIsReported) {

@@ -126,4 +126,17 @@ TEST_F(PhaseAbschluss, ALoadReportsContentFindingsAsInternalMessages) {
     EXPECT_EQ(beimSchreiben.Meldungen.Count(), r->Meldungen.Count()) << "the written file was read back";
 }
 
+TEST_F(PhaseAbschluss, OnlyTheSixEmptyGapFormsCount) {
+    const struct {
+        const char* text;
+        bool leer;
+    } faelle[] = {
+        {"<al/>", true},           {"<al />", true},       {"<al></al>", true},        {"x<bl/>", true},
+        {"<bl />y", true},         {"<bl></bl>", true},    {"<al></bl>", false},       {"<al>x</al>", false},
+        {"<al Nr=\"1\"/>", false}, {"<blo/>", false},      {"<alt/>", false},          {"<al", false},
+        {"<al></al", false},       {"&lt;al/&gt;", false}, {"<p><b>x</b></p>", false}, {"", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(HatLeereLuecke(QString::fromUtf8(f.text)), f.leer) << f.text;
+}
+
 }  // namespace PhaseAbschlussTest
