@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "base/core/CurrentProject.h"
+#include "base/diag/Trace.h"
+#include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace zk::a2063 {
@@ -25,9 +27,28 @@ LVKanal LVOeffnen(qint16 modus) {
     return lv;
 }
 
+QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster) {
+    QString text = satz.Kurztext;
+    if (satz.Feld217 > 1) {
+        // A short text of a position is a few lines; 100 is ample room.
+        QList<qint32> bloecke(102, 0);
+        bloecke[1] = satz.Feld217;
+        QString rest;
+        if (BIBModul01::DB_TextLines(1, kKurztextZeile, QStringLiteral("K"), satz.PosNr, pltKanal, hoechster,
+                                     bloecke, rest, 32))
+            text += rest;
+        else
+            BIBModul01::Trace1(QStringLiteral("ABFComCls"), QStringLiteral("Kurztext {1}: chain not read"),
+                               satz.PosNr, 1);
+    }
+    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    return text;
+}
+
 EngineSteps EngineSteps::standard() {
     EngineSteps s;
     s.lvOeffnen = &LVOeffnen;
+    s.kurztext = &LVKurztext;
     return s;
 }
 

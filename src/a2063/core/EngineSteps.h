@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "base/records/BillOfQuantitiesRecords.h"
+
 namespace zk::a2063 {
 
 // The bill of quantities opened by the LV open step.
@@ -20,6 +22,9 @@ struct EngineSteps {
     // Opens the current project's ".PLV" with the storage mode `modus`;
     // never creates a missing file.
     std::function<LVKanal(qint16 modus)> lvOeffnen;
+    // The full short text of a position record, read from the project's
+    // ".PLT" on channel `pltKanal` (highest block `hoechster`).
+    std::function<QString(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster)> kurztext;
 
     // The table of the defaults.
     static EngineSteps standard();
@@ -27,5 +32,13 @@ struct EngineSteps {
 
 // The default LV open step: gProjekt & ".PLV" through DB_Open.
 LVKanal LVOeffnen(qint16 modus);
+
+// The default short-text step: the record's 43 characters followed by its
+// chain "K" (head at offset 217, lines of 103, owner key the position
+// number), trailing blanks removed. A chain that cannot be read leaves the
+// 43 characters (the storage layer has reported why).
+QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster);
+
+inline constexpr qint16 kKurztextZeile = 103;
 
 }  // namespace zk::a2063

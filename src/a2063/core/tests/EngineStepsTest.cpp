@@ -7,6 +7,8 @@
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/EngineSteps.h"
 #include "base/core/CurrentProject.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/Fixture.h"
 
@@ -53,6 +55,38 @@ TEST_F(EngineStepsFixture, AnEngineCallsTheStepsItWasGiven) {
     ABFComCls engine(StandardFabrik(), schritte);
     EXPECT_EQ(engine.schritte().lvOeffnen(102).kanal, 7);
     EXPECT_EQ(aufrufe, 1);
+}
+
+TEST_F(EngineStepsFixture, TheShortTextJoinsTheRecordAndItsChain) {
+    QString plt = path(QStringLiteral("Bau.PLT"));
+    qint16 kanal = 0;
+    qint32 hoechster = 0;
+    QStringList zeilen;
+    QList<qint32> leer(2, 0);
+    qint16 anzahl = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kKurztextZeile,
+                                          QStringLiteral("K"), {}, kanal, hoechster, zeilen, leer, anzahl,
+                                          &offen));
+    const QString voll = QString(43, u'a') + QStringLiteral("Fortsetzung auf60");
+    const QString posNr = QStringLiteral("01.02.03      ");
+    QString rest = voll.mid(43);
+    QList<qint32> bloecke(4, 0);
+    ASSERT_TRUE(BIBModul01::DB_TextLines(2, kKurztextZeile, QStringLiteral("K"), posNr, kanal, hoechster,
+                                         bloecke, rest, 32));
+    ASSERT_GT(bloecke[1], 1);
+
+    GLTyp::LVPosSatz satz;
+    satz.PosNr = posNr;
+    satz.Kurztext = voll.left(43);
+    EXPECT_EQ(LVKurztext(satz, kanal, hoechster), QString(43, u'a')) << "43 characters, no chain";
+    satz.Kurztext = QStringLiteral("Kurz") + QString(39, u' ');
+    EXPECT_EQ(LVKurztext(satz, kanal, hoechster), QStringLiteral("Kurz"));
+    satz.Kurztext = voll.left(43);
+    satz.Feld217 = bloecke[1];
+    EXPECT_EQ(LVKurztext(satz, kanal, hoechster), voll);
+    EXPECT_EQ(voll.size(), 60);
+    BIBModul01::DB_Close(kanal, offen);
 }
 
 }  // namespace EngineStepsTest
