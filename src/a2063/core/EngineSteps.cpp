@@ -45,10 +45,27 @@ QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechs
     return text;
 }
 
+bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal,
+                         qint32& hoechster) {
+    QString rest = kurztext.mid(kKurztextImSatz);
+    while (!rest.isEmpty() && rest.back() == u' ') rest.chop(1);
+    QList<qint32> bloecke(qsizetype(rest.size() / kKurztextZeile + 4), 0);
+    bloecke[1] = satz.Feld217;
+    // An empty rest writes nothing and gives head 0; an old chain's blocks
+    // are reused in line order by the storage layer.
+    if (!BIBModul01::DB_TextLines(2, kKurztextZeile, QStringLiteral("K"), satz.PosNr, pltKanal, hoechster,
+                                  bloecke, rest, 32))
+        return false;
+    satz.Kurztext = kurztext.left(kKurztextImSatz).leftJustified(kKurztextImSatz, u' ');
+    satz.Feld217 = rest.isEmpty() ? 0 : bloecke[1];
+    return true;
+}
+
 EngineSteps EngineSteps::standard() {
     EngineSteps s;
     s.lvOeffnen = &LVOeffnen;
     s.kurztext = &LVKurztext;
+    s.kurztextSchreiben = &LVKurztextSchreiben;
     return s;
 }
 

@@ -25,6 +25,10 @@ struct EngineSteps {
     // The full short text of a position record, read from the project's
     // ".PLT" on channel `pltKanal` (highest block `hoechster`).
     std::function<QString(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster)> kurztext;
+    // Puts a full short text into a position record: its first 43
+    // characters into the record, the rest as its chain.
+    std::function<bool(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal, qint32& hoechster)>
+        kurztextSchreiben;
 
     // The table of the defaults.
     static EngineSteps standard();
@@ -39,6 +43,13 @@ LVKanal LVOeffnen(qint16 modus);
 // 43 characters (the storage layer has reported why).
 QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster);
 
+// The default position-write step: the characters beyond the 43rd as chain
+// "K" (the record's chain reused), its head into the record's offset 217, 0
+// when there are none. False when the chain could not be written; the
+// record then keeps its old chain head.
+bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal, qint32& hoechster);
+
 inline constexpr qint16 kKurztextZeile = 103;
+inline constexpr qsizetype kKurztextImSatz = 43;
 
 }  // namespace zk::a2063

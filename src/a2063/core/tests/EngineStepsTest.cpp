@@ -89,4 +89,31 @@ TEST_F(EngineStepsFixture, TheShortTextJoinsTheRecordAndItsChain) {
     BIBModul01::DB_Close(kanal, offen);
 }
 
+TEST_F(EngineStepsFixture, AWrittenShortTextReadsBackAndReusesItsChain) {
+    QString plt = path(QStringLiteral("Bau.PLT"));
+    qint16 kanal = 0;
+    qint32 hoechster = 0;
+    QStringList zeilen;
+    QList<qint32> leer(2, 0);
+    qint16 anzahl = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kKurztextZeile,
+                                          QStringLiteral("K"), {}, kanal, hoechster, zeilen, leer, anzahl,
+                                          &offen));
+    GLTyp::LVPosSatz satz;
+    satz.PosNr = QStringLiteral("01.02.03      ");
+    const QString texte[] = {QString(43, u'b'), QString(43, u'c') + QString(17, u'd'),
+                             QString(43, u'e') + QString(250, u'f'), QStringLiteral("kurz")};
+    qint32 ersterKopf = 0;
+    for (const QString& text : texte) {
+        ASSERT_TRUE(LVKurztextSchreiben(satz, text, kanal, hoechster)) << text.size();
+        EXPECT_EQ(satz.Kurztext.size(), 43);
+        EXPECT_EQ(satz.Feld217 > 0, text.size() > 43);
+        if (satz.Feld217 > 0 && ersterKopf == 0) ersterKopf = satz.Feld217;
+        if (satz.Feld217 > 0) EXPECT_EQ(satz.Feld217, ersterKopf) << "the chain's head block is reused";
+        EXPECT_EQ(LVKurztext(satz, kanal, hoechster), text);
+    }
+    BIBModul01::DB_Close(kanal, offen);
+}
+
 }  // namespace EngineStepsTest
