@@ -1,6 +1,8 @@
 // The default steps of the exchange engine.
 #include "a2063/core/EngineSteps.h"
 
+#include "a2063/core/MengenVersionen.h"
+
 #include <QFileInfo>
 
 #include "base/core/CurrentProject.h"
@@ -66,6 +68,8 @@ EngineSteps EngineSteps::standard() {
     s.lvOeffnen = &LVOeffnen;
     s.kurztext = &LVKurztext;
     s.kurztextSchreiben = &LVKurztextSchreiben;
+    s.mengenVersionenLesen = &MengenVersionenLesen;
+    s.mengenVersionenSchreiben = &MengenVersionenSchreiben;
     return s;
 }
 

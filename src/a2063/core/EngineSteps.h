@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QString>
 
@@ -29,6 +30,13 @@ struct EngineSteps {
     // characters into the record, the rest as its chain.
     std::function<bool(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal, qint32& hoechster)>
         kurztextSchreiben;
+    // The quantity-version table of a position (MengenVersionen.h).
+    std::function<bool(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster,
+                       std::vector<GLTyp::ZahlenSatz>& eintraege)>
+        mengenVersionenLesen;
+    std::function<bool(GLTyp::LVPosSatz& satz, const std::vector<GLTyp::ZahlenSatz>& eintraege,
+                       qint16 pltKanal, qint32& hoechster)>
+        mengenVersionenSchreiben;
 
     // The table of the defaults.
     static EngineSteps standard();
