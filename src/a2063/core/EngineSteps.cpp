@@ -1,10 +1,9 @@
 // The default steps of the exchange engine.
 #include "a2063/core/EngineSteps.h"
 
-#include "a2063/core/MengenVersionen.h"
-
 #include <QFileInfo>
 
+#include "a2063/core/MengenVersionen.h"
 #include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ChainTexts.h"
