@@ -58,6 +58,7 @@ private:
     void classTerminate();
 
     EngineSteps schritte_;
+    std::unique_ptr<AbfComProgressAnzeige> anzeige_;
     qint16 rechnungDruckIsAktiv_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/AppHelper.h"
 #include "base/core/Paths.h"
+#include "base/core/ProcessWide.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -60,6 +61,8 @@ void ABFComCls::classInitialize(const AbfComFabrik& fabrik) {
                    MsgStyle::vbCritical, Txt(1110));
         return;
     }
+    if (const auto& neu = zk::ProcessWide<AbfComAnzeigeFabrik>::get().neu) anzeige_ = neu();
+    AbfComObj_->Progress().setAnzeige(anzeige_.get());
     AbfComPositionCollection_ = std::make_shared<AbfComPositionCollection>();
     AbfComPosition_ = std::make_shared<AbfComPosition>();
     // One level only; an existing folder or a missing document folder goes unnoticed.
@@ -82,6 +85,7 @@ void ABFComCls::classTerminate() {
         SchliessenUndFreigeben(AbfComObj_XPLV, "AbfComObj_XPLV");
         AbfComPhase_XPLV.reset();
     }
+    anzeige_.reset();
 }
 
 }  // namespace zk::a2063

@@ -2,6 +2,9 @@
 // installed by the user interface shows it. Closing twice is harmless.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QString>
 
 namespace zk::a2063 {
@@ -12,6 +15,12 @@ public:
     virtual ~AbfComProgressAnzeige() = default;
     virtual void zeigen(const QString& titel, const QString& text, int wert, int maximum) = 0;
     virtual void schliessen() = 0;
+};
+
+// What the user interface installs (process-wide) to show the progress of
+// each new exchange engine; empty, the progress is shown nowhere.
+struct AbfComAnzeigeFabrik {
+    std::function<std::unique_ptr<AbfComProgressAnzeige>()> neu;
 };
 
 class AbfComProgress {
