@@ -228,4 +228,48 @@ TEST_F(ExchangeLibrary, AnotherProgramHoldingTheFileExclusivelyMakesItInUse) {
     for (int fd : {zumKind[0], zumKind[1], zumElter[0], zumElter[1]}) ::close(fd);
 }
 
+TEST_F(ExchangeLibrary, AdditionalLvImportAndVersionOnWrite) {
+    const AbfComPhase voll = test::VollePhase();
+    for (auto& lib : beide()) {
+        AbfComValidationResults ergebnis;
+        AbfComExportOptionen optionen;
+        optionen.A2063Version = 1;
+        ASSERT_TRUE(lib->OnlvSave(voll, ergebnis, path("z.onlv"), optionen).ok());
+        EXPECT_EQ(voll.A2063Version, 2) << "the phase itself keeps its version";
+
+        std::shared_ptr<AbfComPhase> zusatz;
+        ASSERT_TRUE(lib->OnlvLoadZusatz(voll, ergebnis, path("z.onlv"), zusatz).ok());
+        ASSERT_TRUE(zusatz);
+        EXPECT_EQ(zusatz->A2063Version, 1);
+        zusatz->A2063Version = 2;
+        EXPECT_TRUE(GleicheWerte(*zusatz, voll));
+
+        // A file of another kind gives Nothing and its finding in the results.
+        ASSERT_TRUE(lib->OnlbSave(voll, ergebnis, path("z.onlb")).ok());
+        AbfComValidationResults befund;
+        ASSERT_TRUE(lib->OnlvLoadZusatz(voll, befund, path("z.onlb"), zusatz).ok());
+        EXPECT_FALSE(zusatz);
+        EXPECT_TRUE(befund.hatFehler());
+
+        std::shared_ptr<AbfComPhase> import;
+        ASSERT_TRUE(lib->PhaseImport(voll, ergebnis, import).ok());
+        ASSERT_TRUE(import);
+        EXPECT_TRUE(GleicheWerte(*import, voll));
+        EXPECT_NE(import->Header.get(), voll.Header.get())
+            << "the import shares nothing with the loaded phase";
+
+        // Price and invoice carriers read back as themselves.
+        const AbfComExErgebnis ar = lib->ARExport(voll, path("z.onre"));
+        EXPECT_EQ(ar.Status, 0);
+        ASSERT_TRUE(ar.ValidationResults);
+        EXPECT_FALSE(ar.ValidationResults->hatFehler());
+        AbfComPhase p;
+        std::shared_ptr<AbfComValidationResults> r;
+        ASSERT_TRUE(lib->OnreLoad(p, path("z.onre"), r).ok());
+        EXPECT_TRUE(GleicheWerte(p, voll));
+        ASSERT_TRUE(lib->OnprLoad(p, path("z.onre"), r).ok());
+        EXPECT_TRUE(r->hatFehler()) << "an ONRE file is no ONPR file";
+    }
+}
+
 }  // namespace ExchangeLibraryTest
