@@ -171,7 +171,11 @@ QByteArray SaveXml(const pugi::xml_document& doc, const XmlWriteOptions& options
 XmlResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, const XmlWriteOptions& options) {
     const QByteArray bytes = SaveXml(doc, options);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {XmlError::Write, file.errorString(), -1};
+    // Unbuffered, so a write the disk or the file size limit cuts short shows
+    // in the count written; buffered, the cut surfaced nowhere and the short
+    // file replaced the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {XmlError::Write, file.errorString(), -1};
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();
         file.cancelWriting();

@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -142,6 +147,27 @@ TEST_F(XmlDocument, ReadsTheDeclaredEncodingName) {
               "iso-8859-1");
     EXPECT_EQ(zk::xml::DeclaredEncoding("<?xml version=\"1.0\"?><a encoding=\"x\"/>"), "");
     EXPECT_EQ(zk::xml::DeclaredEncoding("<a/>"), "");
+}
+
+// A write cut short by the file size limit (as by a full disk) fails and
+// leaves the old file, and no temporary file, behind.
+TEST_F(XmlDocument, AWriteCutShortKeepsTheOldFile) {
+    pugi::xml_document doc;
+    doc.append_child("a").text().set(std::string(8000, 'x').c_str());
+    const QString file = path("out.xml");
+    WriteFile(file, "old");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const zk::xml::XmlResult result = zk::xml::SaveXmlFile(doc, file);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result.error, XmlError::Write);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("out.xml")});
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The exchange engine: one object per exchange run that owns the exchange
+// library's objects and moves a bill of quantities between the project's
+// files and the library's phase. Its operations stand in files by topic;
+// ABFComClsFrame.cpp holds creation and release.
+//
+// Creating an instance never fails towards the caller: an exchange object
+// that cannot be made is reported and the instance lives on without it.
+// Releasing it closes the exchange files; a failure there is traced, never
+// thrown.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "a2063/core/EngineSteps.h"
+#include "a2063/library/AbfComObj.h"
+
+class QObject;
+
+namespace zk::a2063 {
+
+// Makes the exchange object of a new engine; a failure gives Nothing and
+// the error in `status`.
+using AbfComFabrik = std::function<std::unique_ptr<AbfComObj>(AbfComStatus& status)>;
+
+// The default factory: the file-based library.
+AbfComFabrik StandardFabrik();
+
+class ABFComCls {
+public:
+    explicit ABFComCls(AbfComFabrik fabrik = StandardFabrik(),
+                       EngineSteps schritte = EngineSteps::standard());
+    ~ABFComCls();
+    ABFComCls(const ABFComCls&) = delete;
+    ABFComCls& operator=(const ABFComCls&) = delete;
+
+    qint16 RechnungDruckIsAktiv() const { return rechnungDruckIsAktiv_; }
+    void setRechnungDruckIsAktiv(qint16 wert) { rechnungDruckIsAktiv_ = wert; }
+
+    const EngineSteps& schritte() const { return schritte_; }
+
+    // The print run's component and legend painter (set by the printing operations).
+    std::shared_ptr<QObject> PP;
+    std::shared_ptr<QObject> Legende;
+    std::unique_ptr<AbfComObj> AbfComObj_;
+    std::unique_ptr<AbfComObj> AbfComExObj;
+    std::shared_ptr<AbfComPhase> AbfComPhase_;
+    std::shared_ptr<AbfComPositionCollection> AbfComPositionCollection_;
+    std::shared_ptr<AbfComPosition> AbfComPosition_;
+    std::shared_ptr<AbfComValidationResults> AbfComValidationResults_;
+    std::shared_ptr<AbfComInternValidationResult> AbfComValidationResult;
+    std::unique_ptr<AbfComObj> AbfComObj_XPLV;
+    std::shared_ptr<AbfComPhase> AbfComPhase_XPLV;
+    std::shared_ptr<QObject> AmblZeilenZusatzfelder;
+
+private:
+    void classInitialize(const AbfComFabrik& fabrik);
+    void classTerminate();
+
+    EngineSteps schritte_;
+    std::unique_ptr<AbfComProgressAnzeige> anzeige_;
+    qint16 rechnungDruckIsAktiv_ = 0;
+};
+
+}  // namespace zk::a2063

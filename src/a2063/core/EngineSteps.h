@@ -1,0 +1,63 @@
+// The steps the exchange engine calls at fixed points of its runs, one
+// table per engine so a test can put its own in. The defaults work on the
+// current project's bill-of-quantities files.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "base/records/BillOfQuantitiesRecords.h"
+
+namespace zk::a2063 {
+
+// The bill of quantities opened by the LV open step.
+struct LVKanal {
+    qint16 kanal = -1;  // -1 when the file could not be opened
+    qint32 letzterSatz = 0;
+    bool warOffen = false;
+};
+
+struct EngineSteps {
+    // Opens the current project's ".PLV" with the storage mode `modus`;
+    // never creates a missing file.
+    std::function<LVKanal(qint16 modus)> lvOeffnen;
+    // The full short text of a position record, read from the project's
+    // ".PLT" on channel `pltKanal` (highest block `hoechster`).
+    std::function<QString(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster)> kurztext;
+    // Puts a full short text into a position record: its first 43
+    // characters into the record, the rest as its chain.
+    std::function<bool(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal, qint32& hoechster)>
+        kurztextSchreiben;
+    // The quantity-version table of a position (MengenVersionen.h).
+    std::function<bool(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster,
+                       std::vector<GLTyp::ZahlenSatz>& eintraege)>
+        mengenVersionenLesen;
+    std::function<bool(GLTyp::LVPosSatz& satz, const std::vector<GLTyp::ZahlenSatz>& eintraege,
+                       qint16 pltKanal, qint32& hoechster)>
+        mengenVersionenSchreiben;
+
+    // The table of the defaults.
+    static EngineSteps standard();
+};
+
+// The default LV open step: gProjekt & ".PLV" through DB_Open.
+LVKanal LVOeffnen(qint16 modus);
+
+// The default short-text step: the record's 43 characters followed by its
+// chain "K" (head at offset 217, lines of 103, owner key the position
+// number), trailing blanks removed. A chain that cannot be read leaves the
+// 43 characters (the storage layer has reported why).
+QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechster);
+
+// The default position-write step: the characters beyond the 43rd as chain
+// "K" (the record's chain reused), its head into the record's offset 217, 0
+// when there are none. False when the chain could not be written; the
+// record then keeps its old chain head.
+bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal, qint32& hoechster);
+
+inline constexpr qint16 kKurztextZeile = 103;
+inline constexpr qsizetype kKurztextImSatz = 43;
+
+}  // namespace zk::a2063

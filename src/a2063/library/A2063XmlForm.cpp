@@ -1,0 +1,309 @@
+// Writer and checking reader of the exchange files' XML form.
+#include "a2063/library/A2063XmlForm.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+#include "a2063/library/AbfComFieldOps.h"
+
+namespace zk::a2063 {
+
+namespace A2063XmlFormDetail {
+
+// ---- writing ----------------------------------------------------------
+
+bool BrauchtBase64(const QString& text) {
+    bool nurLeer = true;
+    for (const QChar c : text) {
+        if (c == u'\r') return true;
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\t') return true;
+        if (!c.isSpace()) nurLeer = false;
+    }
+    return nurLeer;
+}
+
+void SchreibeText(pugi::xml_node el, const QString& text) {
+    if (BrauchtBase64(text)) {
+        el.append_attribute("Kodierung") = "base64";
+        el.text().set(text.toUtf8().toBase64().constData());
+    } else {
+        el.text().set(text.toUtf8().constData());
+    }
+}
+
+void SchreibeZahl(pugi::xml_node el, double wert) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, wert);
+    *r.ptr = '\0';
+    el.text().set(buf);
+}
+
+template <class T>
+void SchreibeObjekt(pugi::xml_node el, const T& obj);
+
+template <class M>
+void SchreibeWert(pugi::xml_node eltern, const char* name, const M& wert) {
+    using namespace AbfComFieldOpsDetail;
+    if constexpr (std::is_same_v<M, QString>) {
+        if (!wert.isEmpty()) SchreibeText(eltern.append_child(name), wert);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        eltern.append_child(name).text().set(wert ? "1" : "0");
+    } else if constexpr (std::is_same_v<M, qint32>) {
+        eltern.append_child(name).text().set(static_cast<int>(wert));
+    } else if constexpr (std::is_same_v<M, double>) {
+        SchreibeZahl(eltern.append_child(name), wert);
+    } else if constexpr (std::is_same_v<M, QDate>) {
+        if (wert.isValid())
+            eltern.append_child(name).text().set(wert.toString(u"yyyy-MM-dd").toUtf8().constData());
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        if (!wert.isEmpty()) eltern.append_child(name).text().set(wert.toBase64().constData());
+    } else if constexpr (std::is_same_v<M, AbfComLBStatus>) {
+        const char* text = wert == AbfComLBStatus::Entwurf    ? "Entwurf"
+                           : wert == AbfComLBStatus::Freigabe ? "Freigabe"
+                                                              : "Unbekannt";
+        eltern.append_child(name).text().set(text);
+    } else if constexpr (IsPtr<M>::value) {
+        if (wert) SchreibeObjekt(eltern.append_child(name), *wert);
+    } else if constexpr (IsList<M>::value) {
+        for (const auto& item : wert)
+            if (item) SchreibeObjekt(eltern.append_child(name), *item);
+    } else {
+        static_assert(sizeof(M) == 0, "member type without file form");
+    }
+}
+
+template <class T>
+void SchreibeObjekt(pugi::xml_node el, const T& obj) {
+    obj.forEachField([&](const char* name, const auto& wert) { SchreibeWert(el, name, wert); });
+}
+
+// ---- reading ------------------------------------------------------------
+
+struct Leser {
+    AbfComValidationResults& ergebnis;
+    bool fehler = false;
+
+    void melde(qint32 schwere, const QString& text, const pugi::xml_node& el) {
+        if (schwere == 0) fehler = true;
+        ergebnis.add(ergebnis.XsdMeldungen, schwere, text, QString::fromUtf8(el.name()), {},
+                     QString::fromUtf8(el.path('/').c_str()));
+    }
+    void falsch(const pugi::xml_node& el, const char* was) {
+        melde(0,
+              QStringLiteral("Das Element '%1' enthält %2.")
+                  .arg(QString::fromUtf8(el.name()), QLatin1String(was)),
+              el);
+    }
+};
+
+QByteArray RoherText(const pugi::xml_node& el) { return QByteArray(el.text().get()); }
+
+template <class Zahl>
+bool LiesZahl(const QByteArray& roh, Zahl& wert) {
+    const QByteArray t = roh.trimmed();
+    if (t.isEmpty()) return false;
+    const char* anfang = t.constData();
+    const char* ende = anfang + t.size();
+    const auto r = std::from_chars(anfang, ende, wert);
+    if (r.ec != std::errc() || r.ptr != ende) return false;
+    if constexpr (std::is_floating_point_v<Zahl>) return std::isfinite(wert);
+    return true;
+}
+
+qint32 ListenGrenze(const char* name) {
+    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
+    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
+    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
+        return A2063Grenzen::kZeilenJeBlatt;
+    return A2063Grenzen::kListe;
+}
+
+template <class T>
+void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser);
+
+template <class M>
+void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser) {
+    using namespace AbfComFieldOpsDetail;
+    if constexpr (std::is_same_v<M, QString>) {
+        QByteArray roh = RoherText(el);
+        if (std::strcmp(el.attribute("Kodierung").value(), "base64") == 0) {
+            auto dekodiert = QByteArray::fromBase64Encoding(roh, QByteArray::AbortOnBase64DecodingErrors);
+            if (!dekodiert) return leser.falsch(el, "kein gültiges base64");
+            roh = *dekodiert;
+        }
+        if (roh.size() > A2063Grenzen::kTextZeichen * 4) return leser.falsch(el, "einen zu langen Text");
+        wert = QString::fromUtf8(roh);
+        if (wert.size() > A2063Grenzen::kTextZeichen) {
+            wert.clear();
+            leser.falsch(el, "einen zu langen Text");
+        }
+    } else if constexpr (std::is_same_v<M, bool>) {
+        const QByteArray t = RoherText(el).trimmed();
+        if (t == "1")
+            wert = true;
+        else if (t == "0")
+            wert = false;
+        else
+            leser.falsch(el, "keinen Wahrheitswert");
+    } else if constexpr (std::is_same_v<M, qint32> || std::is_same_v<M, double>) {
+        if (!LiesZahl(RoherText(el), wert)) leser.falsch(el, "keine Zahl");
+    } else if constexpr (std::is_same_v<M, QDate>) {
+        const QString t = QString::fromUtf8(RoherText(el)).trimmed();
+        wert = QDate::fromString(t, u"yyyy-MM-dd");
+        if (!wert.isValid()) wert = QDate::fromString(t, u"dd.MM.yyyy");
+        if (!wert.isValid()) leser.falsch(el, "kein Datum");
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        const QByteArray roh = RoherText(el);
+        if (roh.size() / 4 * 3 > A2063Grenzen::kBildBytes + 3) return leser.falsch(el, "ein zu großes Bild");
+        auto dekodiert = QByteArray::fromBase64Encoding(roh, QByteArray::AbortOnBase64DecodingErrors);
+        if (!dekodiert) return leser.falsch(el, "kein gültiges base64");
+        if (dekodiert.decoded.size() > A2063Grenzen::kBildBytes)
+            return leser.falsch(el, "ein zu großes Bild");
+        wert = *dekodiert;
+    } else if constexpr (std::is_same_v<M, AbfComLBStatus>) {
+        const QByteArray t = RoherText(el).trimmed();
+        if (t == "Entwurf")
+            wert = AbfComLBStatus::Entwurf;
+        else if (t == "Freigabe")
+            wert = AbfComLBStatus::Freigabe;
+        else if (t == "Unbekannt")
+            wert = AbfComLBStatus::Unbekannt;
+        else
+            leser.falsch(el, "keinen Status");
+    } else if constexpr (IsPtr<M>::value) {
+        wert = std::make_shared<typename M::element_type>();
+        LiesObjekt(el, *wert, leser);
+    } else if constexpr (IsList<M>::value) {
+        if (wert.Count() >= ListenGrenze(name)) return leser.falsch(el, "mehr Einträge, als erlaubt sind");
+        LiesObjekt(el, *wert.Add(), leser);
+    } else {
+        static_assert(sizeof(M) == 0, "member type without file form");
+    }
+}
+
+template <class T>
+void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser) {
+    for (const pugi::xml_node kind : el.children()) {
+        if (kind.type() != pugi::node_element) continue;
+        if (leser.fehler) return;
+        bool bekannt = false;
+        obj.forEachField([&](const char* name, auto& wert) {
+            if (bekannt || std::strcmp(name, kind.name()) != 0) return;
+            bekannt = true;
+            LiesWert(kind, name, wert, leser);
+        });
+        if (!bekannt)
+            leser.melde(
+                1, QStringLiteral("Unbekanntes Element '%1' übergangen.").arg(QString::fromUtf8(kind.name())),
+                kind);
+    }
+}
+
+qint32 VersionAusJahr(const char* jahr) {
+    if (std::strcmp(jahr, "2009") == 0) return 1;
+    if (std::strcmp(jahr, "2015") == 0) return 2;
+    if (std::strcmp(jahr, "2021") == 0) return 3;
+    return 0;
+}
+
+}  // namespace A2063XmlFormDetail
+
+const char* TraegerName(TraegerArt art) {
+    switch (art) {
+        case TraegerArt::ONLV: return "ONLV";
+        case TraegerArt::ONLB: return "ONLB";
+        case TraegerArt::ONRE: return "ONRE";
+        case TraegerArt::ONPR: return "ONPR";
+        case TraegerArt::XPLV: return "XPLV";
+    }
+    return "ONLV";
+}
+
+int A2063Jahr(qint32 version) {
+    switch (version) {
+        case 1: return 2009;
+        case 2: return 2015;
+        default: return 2021;
+    }
+}
+
+void PhaseSchreiben(pugi::xml_document& doc, const AbfComPhase& phase, TraegerArt art) {
+    doc.reset();
+    pugi::xml_node wurzel = doc.append_child(TraegerName(art));
+    wurzel.append_attribute("Form") = kFormName;
+    wurzel.append_attribute("Formversion") = kFormVersion;
+    wurzel.append_attribute("A2063Version") = A2063Jahr(phase.A2063Version);
+    phase.forEachField([&](const char* name, const auto& wert) {
+        if (std::strcmp(name, "A2063Version") != 0) A2063XmlFormDetail::SchreibeWert(wurzel, name, wert);
+    });
+}
+
+QByteArray PhaseAlsXml(const AbfComPhase& phase, TraegerArt art) {
+    pugi::xml_document doc;
+    PhaseSchreiben(doc, phase, art);
+    return zk::xml::SaveXml(doc);
+}
+
+zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, TraegerArt art) {
+    pugi::xml_document doc;
+    PhaseSchreiben(doc, phase, art);
+    return zk::xml::SaveXmlFile(doc, pfad);
+}
+
+bool PhaseLesen(const pugi::xml_document& doc, TraegerArt art, AbfComPhase& phase,
+                AbfComValidationResults& ergebnis) {
+    using namespace A2063XmlFormDetail;
+    Leser leser{ergebnis};
+    const pugi::xml_node wurzel = doc.document_element();
+    if (std::strcmp(wurzel.name(), TraegerName(art)) != 0) {
+        leser.melde(0, QStringLiteral("Die Datei ist keine %1-Datei.").arg(QLatin1String(TraegerName(art))),
+                    wurzel);
+        return false;
+    }
+    if (std::strcmp(wurzel.attribute("Form").value(), kFormName) != 0 ||
+        wurzel.attribute("Formversion").as_int(-1) != kFormVersion) {
+        leser.melde(0, QStringLiteral("Die Datei hat nicht die Form dieses Programms."), wurzel);
+        return false;
+    }
+    AbfComPhase neu;
+    neu.A2063Version = VersionAusJahr(wurzel.attribute("A2063Version").value());
+    if (neu.A2063Version == 0) {
+        leser.melde(0,
+                    QStringLiteral("Die A 2063-Version '%1' ist unbekannt.")
+                        .arg(QString::fromUtf8(wurzel.attribute("A2063Version").value())),
+                    wurzel);
+        return false;
+    }
+    LiesObjekt(wurzel, neu, leser);
+    if (leser.fehler) return false;
+    if (neu.A2063Version == 0) neu.A2063Version = 3;
+    phase = std::move(neu);
+    return true;
+}
+
+bool PhaseAusXml(const QByteArray& bytes, TraegerArt art, AbfComPhase& phase,
+                 AbfComValidationResults& ergebnis) {
+    pugi::xml_document doc;
+    const zk::xml::XmlResult r = zk::xml::LoadXml(doc, bytes);
+    if (!r) {
+        ergebnis.add(ergebnis.XsdMeldungen, 0, r.message, {}, {}, QString::number(r.offset));
+        return false;
+    }
+    return PhaseLesen(doc, art, phase, ergebnis);
+}
+
+bool PhaseAusDatei(const QString& pfad, TraegerArt art, AbfComPhase& phase,
+                   AbfComValidationResults& ergebnis) {
+    pugi::xml_document doc;
+    const zk::xml::XmlResult r = zk::xml::LoadXmlFile(doc, pfad);
+    if (!r) {
+        ergebnis.add(ergebnis.XsdMeldungen, 0, r.message, {}, {}, QString::number(r.offset));
+        return false;
+    }
+    return PhaseLesen(doc, art, phase, ergebnis);
+}
+
+}  // namespace zk::a2063

@@ -1,0 +1,270 @@
+// The object model of one A 2063 bill of quantities (a phase) as plain value
+// types: header, positions, texts, prices, quantities, additional offers,
+// graphics, measurement sheets, validation results.
+//
+// Each type's members stand in one field list, from which the file form's
+// reader and writer (A2063XmlForm) and the deep copy and comparison
+// (AbfComFieldOps.h) are generated. Child objects are shared pointers (null
+// is Nothing), lists are AbfComList. A member nobody set is 0, empty or
+// Nothing. Other names under which callers know a member are one-line
+// aliases beside it.
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include "a2063/library/AbfComList.h"
+
+namespace zk::a2063 {
+
+// Status of a service description's key data, written by name.
+enum class AbfComLBStatus : qint32 { Entwurf = 0, Freigabe = 1, Unbekannt = 2 };
+
+// Declares the members of a field list and the visitors over them.
+#define ZK_A2063_MEMBER(type, name) type name{};
+#define ZK_A2063_VISIT(type, name) f(#name, name);
+#define ZK_A2063_FIELDS(FIELDS)      \
+    FIELDS(ZK_A2063_MEMBER)          \
+    template <class F>               \
+    void forEachField(F&& f) {       \
+        FIELDS(ZK_A2063_VISIT)       \
+    }                                \
+    template <class F>               \
+    void forEachField(F&& f) const { \
+        FIELDS(ZK_A2063_VISIT)       \
+    }
+
+// clang-format off
+
+// One validation message; Schwere 0 error, 1 warning.
+#define ZK_A2063_MELDUNG_FIELDS(X) \
+    X(QString, Text)               \
+    X(QString, Bezug)              \
+    X(QString, Stelle)             \
+    X(QString, Zusatz)             \
+    X(qint32, Schwere)
+struct AbfComMeldung {
+    ZK_A2063_FIELDS(ZK_A2063_MELDUNG_FIELDS)
+    QString& Meldung() { return Text; }
+    QString& Message() { return Text; }
+    QString& Subject() { return Bezug; }
+    QString& Detail() { return Zusatz; }
+    QString& Location() { return Stelle; }
+    QString& PositionsNummer() { return Stelle; }
+    qint32& Severity() { return Schwere; }
+};
+using AbfComInternValidationResult = AbfComMeldung;
+using AbfComXsdValidationResult = AbfComMeldung;
+
+#define ZK_A2063_VALIDATION_FIELDS(X)      \
+    X(AbfComList<AbfComMeldung>, Meldungen) \
+    X(AbfComList<AbfComMeldung>, XsdMeldungen)
+struct AbfComValidationResults {
+    ZK_A2063_FIELDS(ZK_A2063_VALIDATION_FIELDS)
+    AbfComList<AbfComMeldung>& InternValidationResults() { return Meldungen; }
+    AbfComList<AbfComMeldung>& ExternValidationResults() { return XsdMeldungen; }
+    AbfComList<AbfComMeldung>& XsdValidationResults() { return XsdMeldungen; }
+    // True when a message of either list has severity 0.
+    bool hatFehler() const;
+    void add(AbfComList<AbfComMeldung>& liste, qint32 schwere, const QString& text,
+             const QString& bezug = {}, const QString& stelle = {}, const QString& zusatz = {});
+    void append(const AbfComValidationResults& andere);
+};
+
+#define ZK_A2063_DATENTRAEGER_FIELDS(X) \
+    X(QDate, Datum)                     \
+    X(QString, Dateiname)               \
+    X(QString, Programm)                \
+    X(QString, Programmversion)
+struct AbfComDatentraeger { ZK_A2063_FIELDS(ZK_A2063_DATENTRAEGER_FIELDS) };
+using AbfComAngaben = AbfComDatentraeger;
+
+#define ZK_A2063_PRICEINFO_FIELDS(X) \
+    X(double, Gesamtpreis)           \
+    X(double, Angebotspreis)
+struct AbfComPriceInfo { ZK_A2063_FIELDS(ZK_A2063_PRICEINFO_FIELDS) };
+
+// One VAT rate in percent.
+#define ZK_A2063_UST_FIELDS(X) \
+    X(QString, Bezeichnung)    \
+    X(double, Satz)
+struct AbfComUSt { ZK_A2063_FIELDS(ZK_A2063_UST_FIELDS) };
+
+#define ZK_A2063_PREISANGABEN_FIELDS(X) \
+    X(QString, Anteilname1)             \
+    X(QString, Anteilname2)             \
+    X(bool, OhneAufgliederung)          \
+    X(QString, Waehrung)
+struct AbfComPreisangaben {
+    ZK_A2063_FIELDS(ZK_A2063_PREISANGABEN_FIELDS)
+    QString& Name1() { return Anteilname1; }
+    QString& Name2() { return Anteilname2; }
+    bool Aufgliederung() const { return !OhneAufgliederung; }
+    void SetAufgliederung(bool ja) { OhneAufgliederung = !ja; }
+};
+using AbfComLVDaten = AbfComPreisangaben;
+
+// A code with its title: AKZ, period, cost kind.
+#define ZK_A2063_AZ_FIELDS(X) \
+    X(QString, Code)          \
+    X(QString, Bezeichnung)
+struct AbfComAZ { ZK_A2063_FIELDS(ZK_A2063_AZ_FIELDS) };
+
+#define ZK_A2063_ZUSATZANGEBOT_FIELDS(X) \
+    X(qint32, Nummer)                    \
+    X(QString, Titel)                    \
+    X(QString, Kennzeichen)              \
+    X(QDate, Datum)
+struct AbfComZusatzangebot { ZK_A2063_FIELDS(ZK_A2063_ZUSATZANGEBOT_FIELDS) };
+
+#define ZK_A2063_GRAFIK_FIELDS(X) \
+    X(QString, Id)                \
+    X(QString, Ordner)            \
+    X(QString, Dateiname)         \
+    X(QString, Bezeichnung)       \
+    X(QByteArray, Daten)
+struct AbfComGrafik { ZK_A2063_FIELDS(ZK_A2063_GRAFIK_FIELDS) };
+
+#define ZK_A2063_LBKENNDATEN_FIELDS(X) \
+    X(QString, Bezeichnung)            \
+    X(QString, LBKennung)              \
+    X(QString, LBVersion)              \
+    X(QString, VersionsDatum)          \
+    X(AbfComLBStatus, Status)
+struct AbfComLBKenndaten { ZK_A2063_FIELDS(ZK_A2063_LBKENNDATEN_FIELDS) };
+
+// The six lengths of the numbering mask.
+#define ZK_A2063_GLIEDERUNG_FIELDS(X) \
+    X(qint32, Laenge1)                \
+    X(qint32, Laenge2)                \
+    X(qint32, Laenge3)                \
+    X(qint32, Laenge4)                \
+    X(qint32, Laenge5)                \
+    X(qint32, Laenge6)
+struct AbfComLVGliederung { ZK_A2063_FIELDS(ZK_A2063_GLIEDERUNG_FIELDS) };
+
+#define ZK_A2063_HEADER_FIELDS(X)                          \
+    X(QString, LVNummer)                                   \
+    X(QString, Bezeichnung)                                \
+    X(QString, Auftraggeber)                               \
+    X(double, Zuschlag)                                    \
+    X(std::shared_ptr<AbfComPreisangaben>, Preisangaben)   \
+    X(std::shared_ptr<AbfComPriceInfo>, PriceInfo)         \
+    X(std::shared_ptr<AbfComLBKenndaten>, LBKenndaten)     \
+    X(AbfComList<AbfComUSt>, UStListe)                     \
+    X(AbfComList<AbfComGrafik>, Grafiken)                  \
+    X(AbfComList<AbfComAZ>, AKZListe)                      \
+    X(AbfComList<AbfComAZ>, Zeitraeume)                    \
+    X(AbfComList<AbfComZusatzangebot>, Zusatzangebote)
+struct AbfComHeader {
+    ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
+    std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }
+    AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }
+};
+
+// The texts of a position; the changes text is `Aenderungstext`.
+#define ZK_A2063_TEXTDATEN_FIELDS(X) \
+    X(qint32, TextArt)               \
+    X(QString, Kurztext)             \
+    X(QString, Langtext)             \
+    X(QString, Aenderungstext)
+struct AbfComTextDaten {
+    ZK_A2063_FIELDS(ZK_A2063_TEXTDATEN_FIELDS)
+    qint32& Beschreibungsart() { return TextArt; }
+};
+using AbfComBeschreibung = AbfComTextDaten;
+
+#define ZK_A2063_POSITIONSPREIS_FIELDS(X) \
+    X(double, Anteil1)                    \
+    X(double, Anteil2)                    \
+    X(double, Einheitspreis)
+struct AbfComPositionPreis {
+    ZK_A2063_FIELDS(ZK_A2063_POSITIONSPREIS_FIELDS)
+    double& PreisAnteil1() { return Anteil1; }
+    double& PreisAnteil2() { return Anteil2; }
+    double& Preis() { return Einheitspreis; }
+};
+
+#define ZK_A2063_FORMEL_FIELDS(X) \
+    X(qint32, Nummer)             \
+    X(QString, FreieFormel)       \
+    X(QString, Variable)          \
+    X(double, Ergebnis)           \
+    X(bool, ONFormel)             \
+    X(QString, Werte)
+struct AbfComFormel {
+    ZK_A2063_FIELDS(ZK_A2063_FORMEL_FIELDS)
+    QString& Formeltext() { return FreieFormel; }
+    QString& VariablenName() { return Variable; }
+    double& VariablenWert() { return Ergebnis; }
+    bool& Standardformel() { return ONFormel; }
+    qint32& Formelnummer() { return Nummer; }
+    QString& Parameter() { return Werte; }
+};
+
+// One row of a quantity calculation or measurement sheet.
+#define ZK_A2063_ZEILE_FIELDS(X)              \
+    X(qint32, Zeilennummer)                   \
+    X(QString, PosNr)                         \
+    X(QString, Text)                          \
+    X(QString, AKZ)                           \
+    X(std::shared_ptr<AbfComFormel>, Inhalt)
+struct AbfComBerechnungszeile {
+    ZK_A2063_FIELDS(ZK_A2063_ZEILE_FIELDS)
+    std::shared_ptr<AbfComFormel>& Formel() { return Inhalt; }
+};
+
+#define ZK_A2063_AUFMASSBLATT_FIELDS(X) \
+    X(qint32, Nummer)                   \
+    X(QString, Bezeichnung)             \
+    X(AbfComList<AbfComBerechnungszeile>, Zeilen)
+struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
+
+// A position or structure level; `Art` 5 is a position, `Variantenart` 2
+// and 3 mark alternative and optional ones.
+#define ZK_A2063_POSITION_FIELDS(X)                          \
+    X(QString, PosNr)                                        \
+    X(qint32, Art)                                           \
+    X(qint32, Variantenart)                                  \
+    X(QString, Einheit)                                      \
+    X(double, Menge)                                         \
+    X(qint32, Zusatzangebot)                                 \
+    X(std::shared_ptr<AbfComTextDaten>, TextDaten)           \
+    X(std::shared_ptr<AbfComPositionPreis>, PositionsPreis)  \
+    X(AbfComList<AbfComGrafik>, Grafiken)                    \
+    X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)
+struct AbfComPosition {
+    ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
+    QString& Nummer() { return PosNr; }
+    std::shared_ptr<AbfComTextDaten>& Beschreibung() { return TextDaten; }
+    std::shared_ptr<AbfComPositionPreis>& Preis() { return PositionsPreis; }
+    AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }
+    std::shared_ptr<AbfComGrafik> GetGrafik(int index) const { return Grafiken.GetItem(index); }
+};
+using AbfComPositionCollection = AbfComList<AbfComPosition>;
+
+// A2063Version: 1 = 2009, 2 = 2015, 3 = 2021; written as the year.
+#define ZK_A2063_PHASE_FIELDS(X)                             \
+    X(qint32, A2063Version)                                  \
+    X(qint32, PhasenArt)                                     \
+    X(bool, DoppeltePositionsnummern)                        \
+    X(std::shared_ptr<AbfComHeader>, Header)                 \
+    X(std::shared_ptr<AbfComDatentraeger>, Datentraeger)     \
+    X(std::shared_ptr<AbfComLVGliederung>, LVGliederung)     \
+    X(AbfComPositionCollection, PositionsListe)              \
+    X(AbfComList<AbfComAufmassblatt>, Aufmassblaetter)
+struct AbfComPhase {
+    ZK_A2063_FIELDS(ZK_A2063_PHASE_FIELDS)
+    qint32& LVArt() { return PhasenArt; }
+    qint32& LvArt() { return PhasenArt; }
+    std::shared_ptr<AbfComDatentraeger>& Angaben() { return Datentraeger; }
+    // Completes a filled phase before it is saved or written (PhaseAbschluss.cpp).
+    void Abschliessen();
+};
+
+// clang-format on
+
+}  // namespace zk::a2063
