@@ -11,6 +11,7 @@
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"

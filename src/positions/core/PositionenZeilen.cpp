@@ -1,0 +1,104 @@
+#include "positions/core/PositionenZeilen.h"
+
+#include <cmath>
+
+#include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
+#include "grid/core/GridCells.h"
+#include "positions/core/PositionenSpalten.h"
+
+namespace PositionenZeilen {
+
+namespace PositionenZeilenDetail {
+
+namespace S = PositionenSpalten;
+
+// A quantity, price or discount as the grid shows it: empty when (almost) zero.
+QString Angezeigt(double wert) {
+    return BIBModul01::GetSSDisplayValue(wert).toString().isEmpty() ? QString() : ZahlText(wert);
+}
+
+// The field's width in the position line.
+int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
+
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, const char* feld) {
+    return grid.text(spalte, zeile).left(Breite(feld));
+}
+
+template <class T>
+T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    const double v = std::round(grid.value(spalte, zeile));
+    if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
+        v > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(v);
+}
+
+}  // namespace PositionenZeilenDetail
+
+QString ZahlText(double wert) {
+    QString t = QString::number(wert, 'g', 17);
+    const QString dec = zk::numberSettings().gDezimalTrenner;
+    t.replace(u'.', dec.isEmpty() ? QStringLiteral(",") : dec.left(1));
+    return t;
+}
+
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+    namespace D = PositionenZeilenDetail;
+    namespace S = PositionenSpalten;
+    grid.setText(S::Typ, zeile, p.ZTyp);
+    grid.setText(S::ArtNr, zeile, p.ArtNr);
+    grid.setText(S::ArtBez, zeile, p.ArtBez);
+    grid.setText(S::Wp, zeile, p.Wp);
+    grid.setText(S::Menge, zeile, D::Angezeigt(p.Mg));
+    grid.setText(S::EH, zeile, p.EH);
+    grid.setText(S::Lohn, zeile, D::Angezeigt(p.Lo));
+    grid.setText(S::Sonstiges, zeile, D::Angezeigt(p.So));
+    grid.setText(S::Preis, zeile, D::Angezeigt(p.EP));
+    grid.setText(S::Rabatt, zeile, D::Angezeigt(p.Rab));
+    grid.setText(S::PtrTx, zeile, QString::number(p.PtrTx));
+    grid.setText(S::PtrMg, zeile, QString::number(p.PtrMg));
+    grid.setText(S::PtrEp, zeile, QString::number(p.PtrEp));
+    grid.setText(S::WGr, zeile, QString::number(p.WGr));
+    grid.setText(S::KoA, zeile, QString::number(p.KoA));
+    grid.setText(S::EKPreis, zeile, D::Angezeigt(p.EKPreis));
+    grid.setText(S::UstGr, zeile, D::Angezeigt(p.UstGr));
+    grid.setText(S::Art, zeile, p.Art);
+}
+
+GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
+    namespace D = PositionenZeilenDetail;
+    namespace S = PositionenSpalten;
+    GLTyp::PosSatz p;
+    p.ZTyp = D::Feld(grid, S::Typ, zeile, "ZTyp");
+    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, "ArtNr");
+    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, "ArtBez");
+    p.Wp = D::Feld(grid, S::Wp, zeile, "Wp");
+    p.Mg = grid.value(S::Menge, zeile);
+    p.EH = D::Feld(grid, S::EH, zeile, "EH");
+    p.Lo = grid.value(S::Lohn, zeile);
+    p.So = grid.value(S::Sonstiges, zeile);
+    p.EP = grid.value(S::Preis, zeile);
+    p.Rab = grid.value(S::Rabatt, zeile);
+    p.PtrTx = D::Ganz<qint32>(grid, S::PtrTx, zeile);
+    p.PtrMg = D::Ganz<qint32>(grid, S::PtrMg, zeile);
+    p.PtrEp = D::Ganz<qint32>(grid, S::PtrEp, zeile);
+    p.WGr = D::Ganz<qint16>(grid, S::WGr, zeile);
+    p.KoA = D::Ganz<qint16>(grid, S::KoA, zeile);
+    p.VerArt = QString(QChar(0));
+    p.EKPreis = grid.value(S::EKPreis, zeile);
+    p.UstGr = D::Ganz<qint16>(grid, S::UstGr, zeile);
+    p.Art = D::Feld(grid, S::Art, zeile, "Art");
+    return p;
+}
+
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid) {
+    namespace S = PositionenSpalten;
+    for (int zeile = std::min(grid.maxRows(), S::kZeilen); zeile >= 1; --zeile)
+        if (!zk::QPRTrim(grid.text(S::Typ, zeile)).isEmpty() ||
+            !zk::QPRTrim(grid.text(S::ArtNr, zeile)).isEmpty())
+            return zeile;
+    return 0;
+}
+
+}  // namespace PositionenZeilen
