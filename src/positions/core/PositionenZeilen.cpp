@@ -18,6 +18,13 @@ QString Angezeigt(double wert) {
     return BIBModul01::GetSSDisplayValue(wert).toString().isEmpty() ? QString() : ZahlText(wert);
 }
 
+// A text field as the grid shows it: without the blanks that fill it.
+QString Text(const QString& feld) {
+    qsizetype n = feld.size();
+    while (n > 0 && feld.at(n - 1) == u' ') --n;
+    return feld.left(n);
+}
+
 // The field's width in the position line.
 int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
 
@@ -46,12 +53,12 @@ QString ZahlText(double wert) {
 void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
-    grid.setText(S::Typ, zeile, p.ZTyp);
-    grid.setText(S::ArtNr, zeile, p.ArtNr);
-    grid.setText(S::ArtBez, zeile, p.ArtBez);
-    grid.setText(S::Wp, zeile, p.Wp);
+    grid.setText(S::Typ, zeile, D::Text(p.ZTyp));
+    grid.setText(S::ArtNr, zeile, D::Text(p.ArtNr));
+    grid.setText(S::ArtBez, zeile, D::Text(p.ArtBez));
+    grid.setText(S::Wp, zeile, D::Text(p.Wp));
     grid.setText(S::Menge, zeile, D::Angezeigt(p.Mg));
-    grid.setText(S::EH, zeile, p.EH);
+    grid.setText(S::EH, zeile, D::Text(p.EH));
     grid.setText(S::Lohn, zeile, D::Angezeigt(p.Lo));
     grid.setText(S::Sonstiges, zeile, D::Angezeigt(p.So));
     grid.setText(S::Preis, zeile, D::Angezeigt(p.EP));
@@ -63,7 +70,7 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p)
     grid.setText(S::KoA, zeile, QString::number(p.KoA));
     grid.setText(S::EKPreis, zeile, D::Angezeigt(p.EKPreis));
     grid.setText(S::UstGr, zeile, D::Angezeigt(p.UstGr));
-    grid.setText(S::Art, zeile, p.Art);
+    grid.setText(S::Art, zeile, D::Text(p.Art));
 }
 
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {

@@ -5,7 +5,7 @@
 // decimals), so a price split into wage and other costs keeps all its
 // decimals through a save. A quantity, price, discount or purchase price of
 // (almost) zero shows as an empty cell; the chain and group columns show
-// their numbers as stored.
+// their numbers as stored; texts show without their filling blanks.
 #pragma once
 
 #include "base/records/DocumentRecords.h"

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
@@ -77,7 +78,7 @@ private:
             modZk4_01::DokumentKopf k(*art, bytes);
             k.setText(modZk4_01::KopfRolle::Titel, QStringLiteral("Sanierung Badezimmer"));
             k.setText(modZk4_01::KopfRolle::KdNr, QStringLiteral("HUBER"));
-            k.setI32(modZk4_01::KopfRolle::Datum, 46000);
+            k.setI32(modZk4_01::KopfRolle::Datum, BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
             k.setF64(modZk4_01::KopfRolle::Mwst, 20);
             k.setI32(modZk4_01::KopfRolle::Positionen, bloecke.value(1));
             (void)zk::storage::PutRecord(kopf, satz, k.bytes());

@@ -53,6 +53,7 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     SS = new zk::grid::GridWidget(this, &model_);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setFocusPolicy(Qt::NoFocus);  // keys reach the grid through the input box
+    SS->setTextElideMode(Qt::ElideNone);
     edit_ = new zk::grid::GridEditController(*SS, objectName(), PositionenSpalten::EingabeTabelle());
     logik_ = std::make_unique<Zk4AnReErfLogik>(model_, edit_->editor());
 
