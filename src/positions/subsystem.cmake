@@ -3,4 +3,5 @@
 zk_subsystem(positions
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER PositionenAnmelden positions/ui/PositionenAnmelden.h
-  GALLERY PositionenGalerie positions/gallery/PositionenGalerie.h)
+  GALLERY PositionenGalerie positions/gallery/PositionenGalerie.h
+  BENCH bench/positions)

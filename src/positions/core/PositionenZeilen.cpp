@@ -1,10 +1,10 @@
 #include "positions/core/PositionenZeilen.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
-#include "grid/core/GridCells.h"
 #include "positions/core/PositionenSpalten.h"
 
 namespace PositionenZeilen {
@@ -14,8 +14,13 @@ namespace PositionenZeilenDetail {
 namespace S = PositionenSpalten;
 
 // A quantity, price or discount as the grid shows it: empty when (almost) zero.
+// The display rule of number cells (BIBModul01::GetSSDisplayValue) for a
+// double, without its detour through a variant: a row filling takes 7 of
+// them per row.
 QString Angezeigt(double wert) {
-    return BIBModul01::GetSSDisplayValue(wert).toString().isEmpty() ? QString() : ZahlText(wert);
+    const double betrag = std::abs(wert);
+    if (betrag < 1e-9 || betrag > 1e20) return {};
+    return ZahlText(wert);
 }
 
 // A text field as the grid shows it: without the blanks that fill it.
@@ -25,6 +30,12 @@ QString Text(const QString& feld) {
     return feld.left(n);
 }
 
+// A whole number as a cell text; the common 0 shares one text.
+QString Ganzzahl(qint32 wert) {
+    static const QString kNull = QStringLiteral("0");
+    return wert == 0 ? kNull : QString::number(wert);
+}
+
 // The field's width in the position line.
 int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
 
@@ -32,9 +43,14 @@ QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, const char*
     return grid.text(spalte, zeile).left(Breite(feld));
 }
 
+// The number a cell holds; an empty cell (most of them) is 0 without parsing.
+double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    return grid.text(spalte, zeile).isEmpty() ? 0.0 : grid.value(spalte, zeile);
+}
+
 template <class T>
 T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
-    const double v = std::round(grid.value(spalte, zeile));
+    const double v = std::round(Zahl(grid, spalte, zeile));
     if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
         v > double(std::numeric_limits<T>::max()))
         return 0;
@@ -44,9 +60,14 @@ T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
 }  // namespace PositionenZeilenDetail
 
 QString ZahlText(double wert) {
-    QString t = QString::number(wert, 'g', 17);
-    const QString dec = zk::numberSettings().gDezimalTrenner;
-    t.replace(u'.', dec.isEmpty() ? QStringLiteral(",") : dec.left(1));
+    // The shortest text without an exponent that reads back as the same double.
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    if (fehler != std::errc()) return {};
+    const QString& dec = zk::numberSettings().gDezimalTrenner;
+    const QChar trenner = dec.isEmpty() ? QChar(u',') : dec.at(0);
+    QString t(qsizetype(ende - puffer), Qt::Uninitialized);
+    for (qsizetype i = 0; i < t.size(); ++i) t[i] = puffer[i] == '.' ? trenner : QChar(char16_t(puffer[i]));
     return t;
 }
 
@@ -63,11 +84,11 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p)
     grid.setText(S::Sonstiges, zeile, D::Angezeigt(p.So));
     grid.setText(S::Preis, zeile, D::Angezeigt(p.EP));
     grid.setText(S::Rabatt, zeile, D::Angezeigt(p.Rab));
-    grid.setText(S::PtrTx, zeile, QString::number(p.PtrTx));
-    grid.setText(S::PtrMg, zeile, QString::number(p.PtrMg));
-    grid.setText(S::PtrEp, zeile, QString::number(p.PtrEp));
-    grid.setText(S::WGr, zeile, QString::number(p.WGr));
-    grid.setText(S::KoA, zeile, QString::number(p.KoA));
+    grid.setText(S::PtrTx, zeile, D::Ganzzahl(p.PtrTx));
+    grid.setText(S::PtrMg, zeile, D::Ganzzahl(p.PtrMg));
+    grid.setText(S::PtrEp, zeile, D::Ganzzahl(p.PtrEp));
+    grid.setText(S::WGr, zeile, D::Ganzzahl(p.WGr));
+    grid.setText(S::KoA, zeile, D::Ganzzahl(p.KoA));
     grid.setText(S::EKPreis, zeile, D::Angezeigt(p.EKPreis));
     grid.setText(S::UstGr, zeile, D::Angezeigt(p.UstGr));
     grid.setText(S::Art, zeile, D::Text(p.Art));
@@ -81,19 +102,19 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     p.ArtNr = D::Feld(grid, S::ArtNr, zeile, "ArtNr");
     p.ArtBez = D::Feld(grid, S::ArtBez, zeile, "ArtBez");
     p.Wp = D::Feld(grid, S::Wp, zeile, "Wp");
-    p.Mg = grid.value(S::Menge, zeile);
+    p.Mg = D::Zahl(grid, S::Menge, zeile);
     p.EH = D::Feld(grid, S::EH, zeile, "EH");
-    p.Lo = grid.value(S::Lohn, zeile);
-    p.So = grid.value(S::Sonstiges, zeile);
-    p.EP = grid.value(S::Preis, zeile);
-    p.Rab = grid.value(S::Rabatt, zeile);
+    p.Lo = D::Zahl(grid, S::Lohn, zeile);
+    p.So = D::Zahl(grid, S::Sonstiges, zeile);
+    p.EP = D::Zahl(grid, S::Preis, zeile);
+    p.Rab = D::Zahl(grid, S::Rabatt, zeile);
     p.PtrTx = D::Ganz<qint32>(grid, S::PtrTx, zeile);
     p.PtrMg = D::Ganz<qint32>(grid, S::PtrMg, zeile);
     p.PtrEp = D::Ganz<qint32>(grid, S::PtrEp, zeile);
     p.WGr = D::Ganz<qint16>(grid, S::WGr, zeile);
     p.KoA = D::Ganz<qint16>(grid, S::KoA, zeile);
     p.VerArt = QString(QChar(0));
-    p.EKPreis = grid.value(S::EKPreis, zeile);
+    p.EKPreis = D::Zahl(grid, S::EKPreis, zeile);
     p.UstGr = D::Ganz<qint16>(grid, S::UstGr, zeile);
     p.Art = D::Feld(grid, S::Art, zeile, "Art");
     return p;

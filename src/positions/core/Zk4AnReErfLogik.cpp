@@ -372,8 +372,9 @@ void Zk4AnReErfLogik::kopfFehltMelden() const {
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
 }
 
-void Zk4AnReErfLogik::schliessen() {
-    if (kopf_ && geladen_) speichern(Anlass::Schliessen);
+Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::schliessen() {
+    const Gespeichert ergebnis = kopf_ && geladen_ ? speichern(Anlass::Schliessen) : Gespeichert::NurLesen;
     geladen_ = false;
     for (zk::OffenerKanal* k : {&kopfDatei_, &z5f_, &zmp_, &zmf_, &tbv_, &tbf_}) k->schliessen();
+    return ergebnis;
 }

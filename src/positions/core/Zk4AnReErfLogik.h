@@ -73,8 +73,8 @@ public:
     // Saves (nothing in read-only mode). At closing the user's lock is
     // removed; the saves that leave the window open keep it.
     Gespeichert speichern(Anlass anlass);
-    // The save at closing, then the channels are closed.
-    void schliessen();
+    // The save at closing (once), then the channels are closed; what the save came to.
+    Gespeichert schliessen();
     // Read-only from now on (after printing an invoice the print dialog marked as sent).
     void nurLesenSetzen(NurLesen grund);
 

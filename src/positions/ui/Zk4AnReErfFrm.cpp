@@ -144,7 +144,8 @@ void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {
     if (!geschlossen_) {
         geschlossen_ = true;
         if (!logik_->nurLesen() && edit_->editor().isVisible()) edit_->gehe(-1, -1);
-        logik_->schliessen();
+        // Closing cannot be cancelled: a failed save has been reported by the storage layer or a message.
+        (void)logik_->schliessen();
         pCurrSaNr = logik_->pCurrSaNr;
         BIBModul01::L_FormLayoutSpeichern(*this);
         if (zk::grid::gAllGem() == undo_) zk::grid::gAllGem().reset();

@@ -112,7 +112,7 @@ TEST_F(Speichern, AnEmptyGridGivesChainStartZero) {
     Zk4AnReErfLogik& l = oeffnen(6, satz);
     grid.setText(S::ArtNr, 1, QString());
     grid.setText(S::Menge, 3, QStringLiteral("4"));  // no row type, no article: not a used row
-    EXPECT_EQ(l.speichern(Anlass::Schliessen), Gespeichert::Ja);
+    EXPECT_EQ(l.schliessen(), Gespeichert::Ja);
     EXPECT_EQ(kopfZahl(6, satz, "PtrPos"), 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(Speichern, TheHeaderKeepsFieldsWrittenMeanwhile) {
     Zk4AnReErfLogik& l = oeffnen(6, satz);
     kopfFeldSetzen(6, satz, "Tit", QStringLiteral("Neuer Titel"));
     grid.setText(S::ArtNr, 1, QStringLiteral("1"));
-    ASSERT_EQ(l.speichern(Anlass::Schliessen), Gespeichert::Ja);
+    ASSERT_EQ(l.schliessen(), Gespeichert::Ja);
     EXPECT_EQ(kopfText(6, satz, "Tit").trimmed(), "Neuer Titel");
     EXPECT_GT(kopfZahl(6, satz, "PtrPos"), 0);
 }
@@ -307,6 +307,20 @@ TEST_F(Speichern, TwoProgramsOpeningOneDocumentGetOneEditor) {
     EXPECT_EQ(leser, kProgramme - 1);
     const QString sperre = kopfText(1, satz, "Lock").trimmed();
     EXPECT_TRUE(sperre == "U0" || sperre == "U1") << sperre.toStdString();
+}
+
+}  // namespace Zk4AnReErfLogikSpeichernTestDetail
+
+namespace Zk4AnReErfLogikSpeichernTestDetail {
+
+// A number put into a cell reads back as the same double, small and large alike.
+TEST(PositionenZahlen, ReadBackExactly) {
+    zk::grid::GridModel grid;
+    PositionenSpalten::Einrichten(grid);
+    for (double wert : {12.345678, 0.1, 1e-5, 2.5e-9, -3.5, 123456789012.25, 1e20}) {
+        grid.setText(S::Preis, 1, PositionenZeilen::ZahlText(wert));
+        EXPECT_EQ(grid.value(S::Preis, 1), wert) << grid.text(S::Preis, 1).toStdString();
+    }
 }
 
 }  // namespace Zk4AnReErfLogikSpeichernTestDetail
