@@ -116,6 +116,8 @@ bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht) {
         grid.setStyle(&zk::grid::CellStyle::hAlign, D::GanzeSpalte(c), int(zk::grid::HAlign::Centre));
     for (int c : {ArtBez, EH, Betrag})
         grid.setStyle(&zk::grid::CellStyle::borderRight, D::GanzeSpalte(c), true);
+    // Locked cells are painted in the settings' colours of locked cells (glHfgE, glVfgE).
+    grid.setLockColours(true);
     grid.setActiveCell(ArtNr, 1);
     grid.setCurrentCell(ArtNr, 1);
     return ekSpalten && !(grid.colHidden(EKPreis) && grid.colHidden(Deckung));

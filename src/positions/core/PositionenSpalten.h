@@ -74,7 +74,8 @@ struct Sicht {
 // Step 1: 20 columns, 999 rows, the header texts, widths and cell formats.
 void Einrichten(zk::grid::GridModel& grid);
 // Step 2, after the saved layout was applied: columns hidden and widened by
-// kind, the locked columns, centring and borders, row 1 column 2 active.
+// kind, the locked columns (painted in the colours of locked cells),
+// centring and borders, row 1 column 2 active.
 // Returns whether the purchase-price columns are on (neither hidden).
 bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht);
 

@@ -1,6 +1,7 @@
 #include "positions/ui/Zk4AnReErfFrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include "positions/core/PositionenSpalten.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -140,6 +143,17 @@ void Zk4AnReErfFrm::ZwischendurchSpeichern() {
     edit_->zeigen();
 }
 
+void Zk4AnReErfFrm::NebenfensterSchliessen() {
+    // The article search the editor opened goes with it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
+    // The address editor stays while the customer overview, which uses it too, is open.
+    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    if (std::unique_ptr<QObject> adressen =
+            zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm")))
+        QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
+}
+
 void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {
     if (!geschlossen_) {
         geschlossen_ = true;
@@ -148,6 +162,7 @@ void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {
         (void)logik_->schliessen();
         pCurrSaNr = logik_->pCurrSaNr;
         BIBModul01::L_FormLayoutSpeichern(*this);
+        NebenfensterSchliessen();
         if (zk::grid::gAllGem() == undo_) zk::grid::gAllGem().reset();
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
         zk::MainWindowService::current().QMggfHer();

@@ -63,6 +63,8 @@ protected:
 private:
     void KopfZeigen();
     void NurLesenZeigen();
+    // Closes the article search and, unless the customer overview needs it, the address editor.
+    void NebenfensterSchliessen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;

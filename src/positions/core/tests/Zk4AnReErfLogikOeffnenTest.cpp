@@ -58,6 +58,7 @@ TEST_F(Oeffnen, ShowsTheColumnsOfEachKindAndLocksTheComputedOnes) {
         for (int c = S::PtrTx; c <= S::KoA; ++c) EXPECT_TRUE(g.colHidden(c)) << c;
         for (int c : {S::Betrag, S::PtrTx, S::KoA, S::Deckung}) EXPECT_TRUE(g.locked(c, 500)) << c;
         for (int c : {S::Typ, S::ArtNr, S::Menge, S::Preis, S::EKPreis}) EXPECT_FALSE(g.locked(c, 1)) << c;
+        EXPECT_TRUE(g.lockColours());
         EXPECT_EQ(g.activeCol(), S::ArtNr);
         EXPECT_EQ(g.activeRow(), 1);
         EXPECT_EQ(g.text(S::ArtNr, 1).trimmed(), "100");

@@ -15,6 +15,7 @@
 #include "positions/core/tests/PositionenTestProjekt.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/AdressenAttrappe.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AnReErfFrmTestDetail {
@@ -96,6 +97,25 @@ TEST_F(Fenster, AReadOnlyDocumentShowsItsRowsAndOffersNoEditing) {
     aufraeumen();
     EXPECT_TRUE(liste.isVisible());
     EXPECT_EQ(zk::test::ReadFile(kopfDatei(6)), vorher);
+}
+
+// Closing takes the address editor along, unless the customer overview is open and still uses it.
+TEST_F(Fenster, ClosingUnloadsTheAddressEditorUnlessTheCustomerOverviewIsOpen) {
+    registry_->add(QStringLiteral("ADRBearbeitenFrm"),
+                   [] { return std::make_unique<PositionenTest::AdressenAttrappe>(); });
+    const qint32 satz = dokument(1, QStringLiteral("A1"));
+    PositionenTest::AdressenAttrappe::entladen = 0;
+    for (bool crm : {false, true}) {
+        SCOPED_TRACE(crm);
+        QWidget uebersicht;
+        if (crm) uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+        oeffnen(1, satz);
+        Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+        ASSERT_NE(frm, nullptr);
+        frm->close();
+        aufraeumen();
+        EXPECT_EQ(PositionenTest::AdressenAttrappe::entladen, 1);
+    }
 }
 
 TEST_F(Fenster, AnEditorThatCannotOpenShowsTheListAgain) {
