@@ -238,6 +238,24 @@ void Zk4AnReErfLogik::positionenLesen() {
     }
 }
 
+bool Zk4AnReErfLogik::kopfNeuLesen() {
+    namespace D = Zk4AnReErfLogikDetail;
+    if (!kopf_) return false;
+    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
+    qint32 satzNr = pCurrSaNr;
+    if (!BIBModul01::DB_SatzNrPruefen(kopfDatei_.nr, satzNr,
+                                      zk::ToAnsi(BIBModul01::PadRight(nummer(), nrFeld.width)), nrFeld.offset,
+                                      nrFeld.width))
+        return false;
+    QByteArray satz(art_->satzLaenge, '\0');
+    if (!zk::storage::GetRecord(kopfDatei_.nr, satzNr, satz).ok()) return false;
+    modZk4_01::DokumentKopf neu(*art_, satz);
+    if (neu.text(D::R::Nr) != nummer()) return false;  // moved again between the check and the read
+    pCurrSaNr = satzNr;
+    kopf_.emplace(std::move(neu));
+    return true;
+}
+
 void Zk4AnReErfLogik::nurLesenSetzen(NurLesen grund) {
     if (grund != NurLesen::Nein) nurLesen_ = grund;
 }

@@ -75,6 +75,10 @@ public:
     Gespeichert speichern(Anlass anlass);
     // The save at closing (once), then the channels are closed; what the save came to.
     Gespeichert schliessen();
+    // Reads the header again (after the print dialog changed it), at the
+    // record that holds its number now: `pCurrSaNr` follows it. False, and
+    // the copy left as it was, when no record holds the number any more.
+    bool kopfNeuLesen();
     // Read-only from now on (after printing an invoice the print dialog marked as sent).
     void nurLesenSetzen(NurLesen grund);
 

@@ -157,6 +157,24 @@ TEST_F(Speichern, FindsAHeaderMovedByAnotherCopyByItsNumber) {
     EXPECT_EQ(kopfText(1, satz + 1, "Lock").trimmed(), "TST");
 }
 
+// After printing the header is read again: at the record that holds its number now.
+TEST_F(Speichern, TheHeaderIsReadAgainByItsNumber) {
+    dokument(2, QStringLiteral("R1"));
+    const qint32 satz = dokument(2, QStringLiteral("R5"));
+    Zk4AnReErfLogik& l = oeffnen(2, satz);
+    ASSERT_EQ(dokument(2, QStringLiteral("R3")), satz);  // another copy's insertion moves R5 up
+    kopfFeldSetzen(2, satz + 1, "VersFlag", qint16(-1));
+    ASSERT_TRUE(l.kopfNeuLesen());
+    EXPECT_EQ(l.pCurrSaNr, satz + 1);
+    EXPECT_EQ(l.kopf().i16(l.kopf().feld("VersFlag")), -1);
+    EXPECT_EQ(l.nummer().trimmed(), "R5");
+    qint32 weg = satz + 1;
+    ASSERT_TRUE(BIBModul01::DB_Delete(kopfDatei(2), weg));
+    EXPECT_FALSE(l.kopfNeuLesen());
+    EXPECT_EQ(l.nummer().trimmed(), "R5") << "the copy stays";
+    ui().expectMessage(QStringLiteral("Die Rechnung mit der Nummer ´R5´"));
+}
+
 TEST_F(Speichern, ADeletedHeaderIsReportedAndTheHeaderFileStaysAsItIs) {
     struct Fall {
         qint16 aktion;

@@ -13,9 +13,12 @@
 #include "grid/ui/GridEditController.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
+#include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "positions/ui/tests/AdressenAttrappe.h"
+#include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommandNames.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AnReErfFrmTestDetail {
@@ -27,7 +30,7 @@ class Fenster : public PositionenTest::Projekt {
 protected:
     void SetUp() override {
         Projekt::SetUp();
-        registry_->add(QStringLiteral("Zk4AnReErfFrm"), [] { return std::make_unique<Zk4AnReErfAufruf>(); });
+        PositionenAnmelden(shell_);
     }
     // Opens the editor as the quote list will: through the registry, the list as the window to come back to.
     void oeffnen(qint16 aktion, qint32 satz) {
@@ -40,7 +43,10 @@ protected:
     }
     static void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    zk::ShellCommandsScope befehle_;
     zk::DialogRegistryScope registry_;
+    zk::WindowGalleryScope galerie_;
+    zk::test::TestShell shell_;
     std::unique_ptr<QObject> aufruf_;
     QWidget liste;
 };
@@ -60,6 +66,7 @@ TEST_F(Fenster, OpensThroughTheOpenerSavesInBetweenAndClosesBackToTheList) {
     EXPECT_EQ(frm->Lk[4]->text().trimmed(), "A-17");
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "KUPFERROHR");
     EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "TST");
+    EXPECT_EQ(shell_.window.log, QStringList{"Weg"}) << "the quick-menu panel goes while the editor is open";
 
     // A second opener gets the same editor.
     oeffnen(1, satz);
@@ -75,6 +82,7 @@ TEST_F(Fenster, OpensThroughTheOpenerSavesInBetweenAndClosesBackToTheList) {
     aufraeumen();
     EXPECT_EQ(Zk4AnReErfFenster::Offenes(), nullptr);
     EXPECT_TRUE(liste.isVisible()) << "the list comes back";
+    EXPECT_EQ(shell_.window.log, (QStringList{"Weg", "Her"}));
     const QList<QByteArray> zeilen =
         kette(QStringLiteral("A"), QStringLiteral("A-17"), kopfZahl(1, satz, "PtrPos"), 139);
     ASSERT_EQ(zeilen.size(), 3);
@@ -116,6 +124,16 @@ TEST_F(Fenster, ClosingUnloadsTheAddressEditorUnlessTheCustomerOverviewIsOpen) {
         aufraeumen();
         EXPECT_EQ(PositionenTest::AdressenAttrappe::entladen, 1);
     }
+}
+
+// The main menu runs the command after a price list was chosen.
+TEST_F(Fenster, TheClipboardCommandEmptiesTheRowClipboard) {
+    zk::currentProject().gPosZwischenablage.zeilen = {QStringList{"1", "A-100"}};
+    zk::currentProject().gPosZwischenablage.quelle = prefix() + QStringLiteral(".Z5F");
+    ASSERT_TRUE(zk::ShellCommands::current().has(zk::kClipboardClearCommand));
+    EXPECT_TRUE(zk::ShellCommands::current().run(zk::kClipboardClearCommand));
+    EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
+    EXPECT_EQ(zk::currentProject().gPosZwischenablage.quelle, "");
 }
 
 TEST_F(Fenster, AnEditorThatCannotOpenShowsTheListAgain) {
