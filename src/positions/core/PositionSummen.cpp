@@ -19,9 +19,20 @@ struct Paar {
     }
 };
 
+// A sum cell is written only when its text changes: a recomputation after
+// each keystroke then announces only the cells that show something new.
+void ZelleSetzen(grid::GridModel& grid, int col, int row, const QString& text) {
+    if (grid.text(col, row) != text) grid.setText(col, row, text);
+}
+
 void Schreiben(grid::GridModel& grid, int row, const Paar& p) {
-    grid.setText(Spalte::Betrag, row, ZellZahl(p.betrag));
-    grid.setText(Spalte::Deckung, row, ZellZahl(p.deckung));
+    ZelleSetzen(grid, Spalte::Betrag, row, ZellZahl(p.betrag));
+    ZelleSetzen(grid, Spalte::Deckung, row, ZellZahl(p.deckung));
+}
+
+void KursivSetzen(grid::GridModel& grid, int col, int row, bool kursiv) {
+    if (grid.effectiveStyle(col, row).italic.value_or(false) != kursiv)
+        grid.setStyle(&grid::CellStyle::italic, grid::CellRange{col, row, col, row}, kursiv);
 }
 
 }  // namespace PositionSummenDetail
@@ -45,8 +56,8 @@ void PositionSummen::neuRechnen() {
     const auto schliessen = [&] {
         if (kopf == 0) return;
         const bool kursiv = alternativ;
-        for (const int c : {static_cast<int>(Spalte::Betrag), static_cast<int>(Spalte::Deckung)})
-            grid_.setStyle(&grid::CellStyle::italic, grid::CellRange{c, kopf, c, kopf}, kursiv);
+        D::KursivSetzen(grid_, Spalte::Betrag, kopf, kursiv);
+        D::KursivSetzen(grid_, Spalte::Deckung, kopf, kursiv);
         if (!grid_.text(Spalte::ArtNr, kopf).trimmed().isEmpty()) D::Schreiben(grid_, kopf, gruppe);
         gruppe = {};
         kopf = 0;
