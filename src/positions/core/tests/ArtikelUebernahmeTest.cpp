@@ -255,3 +255,23 @@ TEST_F(ArtikelUebernahmeTest, TextModuleTakesTitleAndText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged long-text chain of the price list is reported by the storage
+// layer; the row gets what could be read.
+TEST_F(ArtikelUebernahmeTest, DamagedLongTextIsCopiedAsFarAsItWasRead) {
+    const QString zmf = path(QStringLiteral("Liste.ZMF"));
+    QByteArray kaputt = zk::test::ReadFile(zmf);
+    ASSERT_GE(kaputt.size(), 3 * 128);
+    kaputt.replace(2 * 128 + 10, 1, "X");  // the letter of the chain's second block
+    zk::test::WriteFile(zmf, kaputt);
+    ui().expectMessage(QStringLiteral("F002"));
+    ASSERT_EQ(tippen(1, QStringLiteral("1000")), P::Uebernahme::Artikel);
+    const qint32 kopf = static_cast<qint32>(grid_.value(S::PtrTx, 1));
+    ASSERT_GT(kopf, 0);
+    EXPECT_EQ(langtext(kopf), kLangtext.left(102));
+    EXPECT_EQ(grid_.value(S::Preis, 1), 17);
+}
+
+}  // namespace
