@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "base/core/PosZwischenablage.h"
 #include "base/core/ProcessWide.h"
 
 namespace zk {
@@ -41,7 +42,7 @@ struct CurrentProject {
     bool gDokuSysAktiv = false;                     // customer-documents link on
     QString gDokuSysStrukturDatei;                  // structure-definition file of the customer documents
     QString gDokuSysZielordner;                     // target folder of the customer documents
-    QStringList gPosZwischenablage;                 // position rows copied in the position editors
+    PosZwischenablage gPosZwischenablage;           // position rows copied in the position editors
     qint16 gPrLiNk = 2;                             // decimals of the current price list's prices
     QString gFmtBetrag = QStringLiteral("#,0.00");  // project amounts
     QString gFmtBetragLeer = QStringLiteral("#,0.00;;\\ \\");  // the same, zero blank

@@ -187,7 +187,6 @@ bool Zk4AnlegenLogik::projektAnlegen(const QString& datei) {
         return false;
     modZk4_01::ProjektOeffnen(prefix);
     projektAnzeigen();
-    zk::currentProject().gPosZwischenablage.clear();
     return true;
 }
 

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(BasicSettings, CreatesAProjectWithZeroedReservedRecords) {
-    zk::currentProject().gPosZwischenablage = QStringList{"Zeile"};
+    zk::currentProject().gPosZwischenablage.zeilen = {QStringList{"Zeile"}};
     Zk4AnlegenLogik w;
     w.laden();
     ASSERT_TRUE(w.projektAnlegen(prj("Neubau")));
@@ -49,7 +49,8 @@ TEST_F(BasicSettings, CreatesAProjectWithZeroedReservedRecords) {
     EXPECT_EQ(zk::currentProject().gRabBerArt, 1);
     EXPECT_EQ(w.waehrung, "EUR");
     EXPECT_FALSE(w.eckdatenGesperrt);
-    EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
+    // The clipboard names its source project: it is kept across a change of project.
+    EXPECT_FALSE(zk::currentProject().gPosZwischenablage.isEmpty());
 }
 
 // A point in a project's name is part of the name; only the program's own

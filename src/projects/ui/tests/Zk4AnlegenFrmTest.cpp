@@ -200,7 +200,7 @@ TEST_F(Anlegen, SelectsAProjectAndAPriceListAndLoadsAProfile) {
     ProjectTest::RecordFile(prj("Neu.Z5A"));
     befehle_->add("modZk4_01.PreislisteAnlegen",
                   [this](int) { zk::currentProject().gPreisliste = prj("Neue"); });
-    zk::currentProject().gPosZwischenablage = QStringList{"Zeile"};
+    zk::currentProject().gPosZwischenablage.zeilen = {QStringList{"Zeile"}};
     zk::test::WriteFile(path("p.ZkPR"), "[Zk4ProjektEinstellungen]\r\nProjekt=" + prj("Neu").toUtf8() +
                                             "\r\nPreisliste=" + prj("P2").toUtf8() +
                                             "\r\nAdressdaten=" + path("adr/").toUtf8() + "\r\n");

@@ -1,0 +1,194 @@
+// The position editor under load: a quote of 999 positions, each with a long
+// text and a 50-line quantity calculation, and 30 global variables, opened
+// (channels, header and lock, the grid laid out and filled) and saved at
+// closing (positions chain, chain "g", header), against reading and writing
+// the same positions chain and chain "g" through the storage layer. The
+// project is made here, in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/TextUtil.h"
+#include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/Positionen.h"
+#include "positions/core/Zk4AnReErfLogik.h"
+
+namespace PositionenBenchDetail {
+
+constexpr int kPositionen = 999;
+constexpr int kRechenzeilen = 50;
+constexpr int kVariablen = 30;
+const QString kNr = QStringLiteral("0001");
+
+class Editor : public zk::grid::CellEditorPort {
+public:
+    QString text() const override { return {}; }
+    void setText(const QString&) override {}
+    QString tag() const override { return {}; }
+    void setTag(const QString&) override {}
+    int maxLength() const override { return 0; }
+    void setMaxLength(int) override {}
+    QString inputPattern() const override { return {}; }
+    void setInputPattern(const QString&) override {}
+    bool readOnly() const override { return false; }
+    QString clipText() const override { return {}; }
+    bool insertMode() const override { return true; }
+    void setInsertMode(bool) override {}
+    void alignInsertMode() override {}
+    void setCursorPosition(int) override {}
+    void setColours(const QColor&, const QColor&) override {}
+    bool isVisible() const override { return true; }
+    void setVisible(bool) override {}
+    void bringToFront() override {}
+    void sendToBack() override {}
+    void placeOver(const zk::grid::GridModel&, int, int, const QRect&) override {}
+    void setFocus() override {}
+    QString parentWindowName() const override { return QStringLiteral("Zk4AnReErfFrm"); }
+};
+
+qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
+    QStringList z{QString()};
+    for (int i = 1; i <= n; ++i) z << QStringLiteral("Zeile %1").arg(i).leftJustified(breite, u' ');
+    QList<qint32> b(n + 2, 0);
+    qint16 anzahl = qint16(n);
+    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
+                              anzahl);
+    return b.at(1);
+}
+
+struct Projekt {
+    QTemporaryDir dir;
+    QString basis;
+    qint32 satz = 0, ptrPos = 0, ptrGlob = 0;
+    bool gebaut = false;
+
+    Projekt() {
+        basis = dir.filePath(QStringLiteral("Bau"));
+        QString kopf = basis + QStringLiteral(".Z5A"), folge = basis + QStringLiteral(".Z5F");
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        if (!BIBModul01::DB_Open(kopf, 100, k, last, ko) ||
+            !BIBModul01::DB_Open(folge, 201, f, hoechster, fo))
+            return;
+        QList<GLTyp::PosSatz> pos(kPositionen + 1);
+        const QString t14(14, QLatin1Char(' '));
+        for (int i = 1; i <= kPositionen; ++i) {
+            GLTyp::PosSatz& p = pos[i];
+            modZk4_01::PositionLeeren(p);
+            p.ArtNr = QStringLiteral("%1").arg(i);
+            p.ArtBez = QStringLiteral("Position %1").arg(i);
+            p.Mg = 1.5 * i;
+            p.EP = 12.345;
+            p.Lo = 4.125;
+            p.So = 8.22;
+            p.PtrTx = Kette(f, hoechster, "t", 135, t14, 3);
+            p.PtrMg = Kette(f, hoechster, "m", 149, QString(), kRechenzeilen);
+        }
+        QList<qint32> b(kPositionen + 2, 0);
+        qint16 n = kPositionen;
+        modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), kNr, f, hoechster, pos, b, n);
+        ptrPos = b.at(1);
+        QStringList g{QString()};
+        for (int i = 1; i <= kVariablen; ++i)
+            g << BIBModul01::PadRight(QStringLiteral("V%1=%1*2").arg(i), 40) +
+                     zk::FromAnsi(zk::MKD(2.0 * i)) + QString(101, QChar(0));
+        QList<qint32> gb(kVariablen + 2, 0);
+        qint16 gn = kVariablen;
+        BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("g"), QString(), f, hoechster, g, gb, gn);
+        ptrGlob = gb.at(1);
+        QString key = kNr;
+        bool done = false;
+        BIBModul01::DB_InsertKey(kopf, key, 100, k, last, satz, done);
+        QByteArray bytes(GLTyp::AnbotKopf::kSize, '\0');
+        GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(bytes);
+        if (done && zk::storage::GetRecord(k, satz, bytes).ok()) a = GLTyp::AnbotKopf::fromBytes(bytes);
+        a.PtrPos = ptrPos;
+        a.PtrGlob = ptrGlob;
+        a.pa = 1;
+        gebaut = done && zk::storage::PutRecord(k, satz, a.toBytes()).ok();
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
+    }
+};
+
+Projekt& DasProjekt() {
+    static Projekt p;
+    return p;
+}
+
+}  // namespace PositionenBenchDetail
+
+static void BM_EditorOeffnenSpeichern(benchmark::State& state) {
+    namespace D = PositionenBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::DasProjekt().basis;
+    zk::currentProject().gPreisliste.clear();
+    zk::folderSettings().gTextbausteinPf.clear();
+    zk::programIdentity().glUsr = QStringLiteral("BENCH");
+    D::Editor editor;
+    bool ok = true;
+    for (auto _ : state) {
+        zk::grid::GridModel grid;
+        Zk4AnReErfLogik logik(grid, editor);
+        logik.pAktion = 1;
+        logik.pCurrSaNr = D::DasProjekt().satz;
+        ok = ok && logik.oeffnen() && !logik.nurLesen();
+        ok = ok && logik.schliessen() == Zk4AnReErfLogik::Gespeichert::Ja;
+    }
+    if (!ok) state.SkipWithError("an open or save failed");
+}
+BENCHMARK(BM_EditorOeffnenSpeichern)->Unit(benchmark::kMillisecond);
+
+static void BM_KettenLesenSchreiben(benchmark::State& state) {
+    namespace D = PositionenBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+    qint16 f = 0;
+    qint32 hoechster = 0;
+    bool fo = false;
+    BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
+    QList<GLTyp::PosSatz> pos(D::kPositionen + 1);
+    bool ok = true;
+    for (auto _ : state) {
+        QList<qint32> b(D::kPositionen + 2, 0);
+        b[1] = D::DasProjekt().ptrPos;
+        qint16 n = 0;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
+        QStringList g(D::kVariablen + 2);
+        QList<qint32> gb(D::kVariablen + 2, 0);
+        gb[1] = D::DasProjekt().ptrGlob;
+        qint16 gn = 0;
+        ok = ok && BIBModul01::DB_Folgedaten(1, QString(), 149, QStringLiteral("g"), QString(), f, hoechster,
+                                             g, gb, gn);
+        ok = ok && BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("g"), QString(), f, hoechster,
+                                             g, gb, gn);
+        ok = ok && b.at(1) == D::DasProjekt().ptrPos && gb.at(1) == D::DasProjekt().ptrGlob;
+    }
+    BIBModul01::DB_Close(f, fo);
+    if (!ok) state.SkipWithError("a read or write failed, or a chain moved");
+}
+BENCHMARK(BM_KettenLesenSchreiben)->Unit(benchmark::kMillisecond);
+
+// The editor lets pending events run once while it opens.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

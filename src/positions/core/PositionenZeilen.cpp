@@ -1,0 +1,132 @@
+#include "positions/core/PositionenZeilen.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
+#include "positions/core/PositionenSpalten.h"
+
+namespace PositionenZeilen {
+
+namespace PositionenZeilenDetail {
+
+namespace S = PositionenSpalten;
+
+// A quantity, price or discount as the grid shows it: empty when (almost) zero.
+// The display rule of number cells (BIBModul01::GetSSDisplayValue) for a
+// double, without its detour through a variant: a row filling takes 7 of
+// them per row.
+QString Angezeigt(double wert) {
+    const double betrag = std::abs(wert);
+    if (betrag < 1e-9 || betrag > 1e20) return {};
+    return ZahlText(wert);
+}
+
+// A text field as the grid shows it: without the blanks that fill it.
+QString Text(const QString& feld) {
+    qsizetype n = feld.size();
+    while (n > 0 && feld.at(n - 1) == u' ') --n;
+    return feld.left(n);
+}
+
+// A whole number as a cell text; the common 0 shares one text.
+QString Ganzzahl(qint32 wert) {
+    static const QString kNull = QStringLiteral("0");
+    return wert == 0 ? kNull : QString::number(wert);
+}
+
+// The field's width in the position line.
+int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
+
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, const char* feld) {
+    return grid.text(spalte, zeile).left(Breite(feld));
+}
+
+// The number a cell holds; an empty cell (most of them) is 0 without parsing.
+double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    return grid.text(spalte, zeile).isEmpty() ? 0.0 : grid.value(spalte, zeile);
+}
+
+template <class T>
+T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    const double v = std::round(Zahl(grid, spalte, zeile));
+    if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
+        v > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(v);
+}
+
+}  // namespace PositionenZeilenDetail
+
+QString ZahlText(double wert) {
+    // The shortest text without an exponent that reads back as the same double.
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    if (fehler != std::errc()) return {};
+    const QString& dec = zk::numberSettings().gDezimalTrenner;
+    const QChar trenner = dec.isEmpty() ? QChar(u',') : dec.at(0);
+    QString t(qsizetype(ende - puffer), Qt::Uninitialized);
+    for (qsizetype i = 0; i < t.size(); ++i) t[i] = puffer[i] == '.' ? trenner : QChar(char16_t(puffer[i]));
+    return t;
+}
+
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+    namespace D = PositionenZeilenDetail;
+    namespace S = PositionenSpalten;
+    grid.setText(S::Typ, zeile, D::Text(p.ZTyp));
+    grid.setText(S::ArtNr, zeile, D::Text(p.ArtNr));
+    grid.setText(S::ArtBez, zeile, D::Text(p.ArtBez));
+    grid.setText(S::Wp, zeile, D::Text(p.Wp));
+    grid.setText(S::Menge, zeile, D::Angezeigt(p.Mg));
+    grid.setText(S::EH, zeile, D::Text(p.EH));
+    grid.setText(S::Lohn, zeile, D::Angezeigt(p.Lo));
+    grid.setText(S::Sonstiges, zeile, D::Angezeigt(p.So));
+    grid.setText(S::Preis, zeile, D::Angezeigt(p.EP));
+    grid.setText(S::Rabatt, zeile, D::Angezeigt(p.Rab));
+    grid.setText(S::PtrTx, zeile, D::Ganzzahl(p.PtrTx));
+    grid.setText(S::PtrMg, zeile, D::Ganzzahl(p.PtrMg));
+    grid.setText(S::PtrEp, zeile, D::Ganzzahl(p.PtrEp));
+    grid.setText(S::WGr, zeile, D::Ganzzahl(p.WGr));
+    grid.setText(S::KoA, zeile, D::Ganzzahl(p.KoA));
+    grid.setText(S::EKPreis, zeile, D::Angezeigt(p.EKPreis));
+    grid.setText(S::UstGr, zeile, D::Angezeigt(p.UstGr));
+    grid.setText(S::Art, zeile, D::Text(p.Art));
+}
+
+GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
+    namespace D = PositionenZeilenDetail;
+    namespace S = PositionenSpalten;
+    GLTyp::PosSatz p;
+    p.ZTyp = D::Feld(grid, S::Typ, zeile, "ZTyp");
+    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, "ArtNr");
+    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, "ArtBez");
+    p.Wp = D::Feld(grid, S::Wp, zeile, "Wp");
+    p.Mg = D::Zahl(grid, S::Menge, zeile);
+    p.EH = D::Feld(grid, S::EH, zeile, "EH");
+    p.Lo = D::Zahl(grid, S::Lohn, zeile);
+    p.So = D::Zahl(grid, S::Sonstiges, zeile);
+    p.EP = D::Zahl(grid, S::Preis, zeile);
+    p.Rab = D::Zahl(grid, S::Rabatt, zeile);
+    p.PtrTx = D::Ganz<qint32>(grid, S::PtrTx, zeile);
+    p.PtrMg = D::Ganz<qint32>(grid, S::PtrMg, zeile);
+    p.PtrEp = D::Ganz<qint32>(grid, S::PtrEp, zeile);
+    p.WGr = D::Ganz<qint16>(grid, S::WGr, zeile);
+    p.KoA = D::Ganz<qint16>(grid, S::KoA, zeile);
+    p.VerArt = QString(QChar(0));
+    p.EKPreis = D::Zahl(grid, S::EKPreis, zeile);
+    p.UstGr = D::Ganz<qint16>(grid, S::UstGr, zeile);
+    p.Art = D::Feld(grid, S::Art, zeile, "Art");
+    return p;
+}
+
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid) {
+    namespace S = PositionenSpalten;
+    for (int zeile = std::min(grid.maxRows(), S::kZeilen); zeile >= 1; --zeile)
+        if (!zk::QPRTrim(grid.text(S::Typ, zeile)).isEmpty() ||
+            !zk::QPRTrim(grid.text(S::ArtNr, zeile)).isEmpty())
+            return zeile;
+    return 0;
+}
+
+}  // namespace PositionenZeilen

@@ -1,0 +1,27 @@
+// One grid row of the position editor as a position of the document, and
+// back.
+//
+// Number cells hold the number itself (the grid shows it with the column's
+// decimals), so a price split into wage and other costs keeps all its
+// decimals through a save. A quantity, price, discount or purchase price of
+// (almost) zero shows as an empty cell; the chain and group columns show
+// their numbers as stored; texts show without their filling blanks.
+#pragma once
+
+#include "base/records/DocumentRecords.h"
+#include "grid/core/GridModel.h"
+
+namespace PositionenZeilen {
+
+// The text a number cell holds for `wert`, in the program's number notation.
+QString ZahlText(double wert);
+
+// Fills grid row `zeile` from `position` (the computed columns 11 and 18 are left as they are).
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& position);
+// The position of grid row `zeile`: texts cut to their fields, a number cell
+// that holds no number gives 0, `VerArt` one character of code 0.
+GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile);
+// The last row from 999 down whose row type or article number is not blank; 0 when none.
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid);
+
+}  // namespace PositionenZeilen

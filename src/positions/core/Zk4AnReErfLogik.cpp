@@ -1,0 +1,398 @@
+#include "positions/core/Zk4AnReErfLogik.h"
+
+#include <QCoreApplication>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
+#include "documents/core/Positionen.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
+#include "documents/core/Sperren.h"
+#include "positions/core/PositionenSpalten.h"
+#include "positions/core/PositionenZeilen.h"
+
+namespace Zk4AnReErfLogikDetail {
+
+using R = modZk4_01::KopfRolle;
+
+// What the editor says per kind.
+struct ArtTexte {
+    qint16 aktion;
+    const char* praefix;    // in front of the window caption
+    const char* nrLabel;    // Lk(0)
+    const char* titLabel;   // Lk(1)
+    const char* fehltText;  // "Das Anbot ", ... (the header is gone)
+};
+constexpr ArtTexte kArtTexte[] = {
+    {1, "Anbot ", "Anbotnummer", "Anbottitel", "Das Anbot "},
+    {2, "Rechnung ", "Rechn.Nr.", "Rechnungtitel", "Die Rechnung "},
+    {3, "Bestellung ", "Bestell.Nr.", "Bestellungstitel", "Die Bestellung "},
+    {6, "Auftrag ", "Auftrag Nr.", "Auftragtitel", "Der Auftrag "},
+};
+
+const ArtTexte* TexteVon(qint16 aktion) {
+    for (const ArtTexte& t : kArtTexte)
+        if (t.aktion == aktion) return &t;
+    return nullptr;
+}
+
+// The position list takes at most the grid's rows; a longer chain opens read-only.
+constexpr int kPositionen = PositionenSpalten::kZeilen;
+constexpr int kGlobBloecke = zk::GlobaleVariablen::kAnzahl + 1;
+constexpr qint16 kGlobalBuchstabe = 'g';
+
+QString Benutzer() { return zk::QPRTrim(zk::programIdentity().glUsr); }
+
+QString OhneEndBlanks(QString text) {
+    while (text.endsWith(u' ')) text.chop(1);
+    return text;
+}
+
+qint16 I16(const modZk4_01::DokumentKopf& k, const char* feld) { return k.i16(k.feld(feld)); }
+double F64(const modZk4_01::DokumentKopf& k, const char* feld) { return k.f64(k.feld(feld)); }
+
+}  // namespace Zk4AnReErfLogikDetail
+
+Zk4AnReErfLogik::Zk4AnReErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditorPort& editor)
+    : grid_(grid), editor_(editor), eingabe_(PositionenSpalten::EingabeTabelle()) {}
+
+Zk4AnReErfLogik::~Zk4AnReErfLogik() = default;
+
+QString Zk4AnReErfLogik::nummer() const { return kopf_ ? kopf_->text(modZk4_01::KopfRolle::Nr) : QString(); }
+
+QString Zk4AnReErfLogik::kettenBuchstabe() const {
+    return art_ ? QString::fromLatin1(art_->kette) : QString();
+}
+
+QString Zk4AnReErfLogik::fensterTitel() const {
+    const auto* t = Zk4AnReErfLogikDetail::TexteVon(pAktion);
+    return (t ? QString::fromUtf8(t->praefix) : QString()) + QStringLiteral("bearbeiten");
+}
+
+QString Zk4AnReErfLogik::kopfLabel(int index) const {
+    namespace D = Zk4AnReErfLogikDetail;
+    const auto* t = D::TexteVon(pAktion);
+    if (!t || !kopf_) return {};
+    switch (index) {
+        case 0: return QString::fromUtf8(t->nrLabel);
+        case 1: return QString::fromUtf8(t->titLabel);
+        case 4: return kopf_->text(D::R::Nr);
+        case 5: return kopf_->text(D::R::Titel);
+        case 6: return kopf_->text(D::R::KdNr);
+        case 7: {
+            const qint32 tag = kopf_->i32(D::R::Datum);
+            return tag == 0 ? QString() : BIBModul01::NumToDate(tag);
+        }
+        default: return {};
+    }
+}
+
+bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
+    namespace D = Zk4AnReErfLogikDetail;
+    namespace S = PositionenSpalten;
+    geladen_ = false;
+    standardRundung = 2;
+    const auto* texte = D::TexteVon(pAktion);
+    art_ = texte ? modZk4_01::DokumentArtVon(pAktion) : nullptr;
+    if (!art_) return false;
+    if (!kanaeleOeffnen() || !kopfLesen()) {
+        schliessen();
+        return false;
+    }
+    QCoreApplication::processEvents();
+
+    // The lock is not taken for a sent invoice under the invoicing law: such
+    // an invoice is never edited again, and a lock would stay in it for good.
+    if (pAktion == modZk4_01::DokumentArt::Rechnung && modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) &&
+        D::I16(*kopf_, "VersFlag") == -1) {
+        nurLesen_ = NurLesen::Gesendet;
+    } else {
+        GLTyp::AnbotKopf anbot;
+        GLTyp::RechnungKopf rechnung;
+        GLTyp::BestellungKopf bestellung;
+        GLTyp::AuftragKopf auftrag;
+        QString* sperre = nullptr;
+        switch (pAktion) {
+            case 1: anbot = GLTyp::AnbotKopf::fromBytes(kopf_->bytes()), sperre = &anbot.Lock; break;
+            case 2: rechnung = GLTyp::RechnungKopf::fromBytes(kopf_->bytes()), sperre = &rechnung.Lock; break;
+            case 3:
+                bestellung = GLTyp::BestellungKopf::fromBytes(kopf_->bytes()), sperre = &bestellung.Lock;
+                break;
+            default: auftrag = GLTyp::AuftragKopf::fromBytes(kopf_->bytes()), sperre = &auftrag.Lock; break;
+        }
+        const qint16 antwort = modZk4_01::KopfSperren(QString::fromLatin1(art_->sperre), kopfDatei_.nr,
+                                                      pCurrSaNr, anbot, rechnung, bestellung, auftrag);
+        kopf_->setText(D::R::Sperre, *sperre);
+        if (antwort == -1) nurLesen_ = NurLesen::Gesperrt;
+        sperreGenommen_ = eigeneSperre();
+    }
+
+    posBloecke_ = QList<qint32>(D::kPositionen + 2, 0);
+    posBloecke_[1] = kopf_->i32(D::R::Positionen);
+    menues_ = {};
+    if (pAktion == modZk4_01::DokumentArt::Anbot) {
+        menues_.globVarsDefinieren = true;
+        menues_.preiseSuchen = menues_.preiseAusListe = true;
+        globaleVariablenLesen();
+    } else if (pAktion == modZk4_01::DokumentArt::Rechnung) {
+        BasAnb = kopf_->text(kopf_->feld("BasAnb"));
+        menues_.basisanbot = menues_.preiseSuchen = true;
+    }
+    ZuLo = D::F64(*kopf_, "ZuLo");
+    ZuSo = D::F64(*kopf_, "ZuSo");
+    Mwst = kopf_->f64(D::R::Mwst);
+    pa = D::I16(*kopf_, "pa");
+    Rund = D::I16(*kopf_, "Rund");
+    RabJN = D::I16(*kopf_, "RabJN");
+    RabShow = D::I16(*kopf_, "RabShow");
+    if (pa > 0) menues_.preiseSuchen = menues_.preiseAusListe = false;
+
+    S::Einrichten(grid_);
+    if (layoutLaden) layoutLaden();
+    const bool ekAn =
+        S::NachArtEinstellen(grid_, {pAktion, pa, zk::programModes().gInternModus, internVerwaltung});
+    menues_.ekSpaltenMenue = pAktion == 1 || pAktion == 2;
+    menues_.ekSpaltenAn = ekAn;
+
+    positionenLesen();
+    geladen_ = true;
+    return true;
+}
+
+bool Zk4AnReErfLogik::kanaeleOeffnen() {
+    const zk::CurrentProject& p = zk::currentProject();
+    if (!p.gPreisliste.isEmpty()) {
+        if (!zmp_.oeffnen(p.gPreisliste + QStringLiteral(".ZMP"), 102) ||
+            !zmf_.oeffnen(p.gPreisliste + QStringLiteral(".ZMF"), 200))
+            return false;
+        BIBModul01::RabattGruppenLaden(rabattGruppen, zmp_.nr, zmf_.nr, zmf_.letzter);
+    }
+    if (!kopfDatei_.oeffnen(p.gProjekt + QString::fromLatin1(art_->endung), 100) ||
+        !z5f_.oeffnen(p.gProjekt + QStringLiteral(".Z5F"), 201))
+        return false;
+    const QString texte = zk::folderSettings().gTextbausteinPf;
+    if (!texte.isEmpty()) {
+        if (!tbv_.oeffnen(texte + QStringLiteral(".TBV"), 102) ||
+            !tbf_.oeffnen(texte + QStringLiteral(".TBF"), 202))
+            return false;
+    }
+    return true;
+}
+
+bool Zk4AnReErfLogik::kopfLesen() {
+    if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > kopfDatei_.letzter) {
+        BIBModul01::Trace2(QStringLiteral("Zk4AnReErfLogik"),
+                           QStringLiteral("Kopf {1} außerhalb der Datei ({2})"), QString::number(pCurrSaNr),
+                           QString::number(kopfDatei_.letzter), 2);
+        return false;
+    }
+    QByteArray satz(art_->satzLaenge, '\0');
+    if (!zk::storage::GetRecord(kopfDatei_.nr, pCurrSaNr, satz).ok()) return false;
+    kopf_.emplace(*art_, satz);
+    return true;
+}
+
+void Zk4AnReErfLogik::globaleVariablenLesen() {
+    namespace D = Zk4AnReErfLogikDetail;
+    globBloecke_ = QList<qint32>(D::kGlobBloecke + 1, 0);
+    globBloecke_[1] = kopf_->i32(D::R::Variablen);
+    QStringList zeilen(D::kGlobBloecke);
+    qint16 anzahl = 0;
+    // A damaged chain is reported by the storage layer; what was read is shown.
+    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                              zk::GlobaleVariablen::kZeilenBreite, QString(QChar(D::kGlobalBuchstabe)),
+                              QString(), z5f_.nr, z5f_.letzter, zeilen, globBloecke_, anzahl);
+    globVars = zk::GlobaleVariablen::AusZeilen(zeilen, anzahl);
+}
+
+void Zk4AnReErfLogik::positionenLesen() {
+    namespace D = Zk4AnReErfLogikDetail;
+    QList<GLTyp::PosSatz> positionen(D::kPositionen + 1);
+    qint16 anzahl = 0;
+    const modZk4_01::PositionenErgebnis ergebnis =
+        modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Lesen, kettenBuchstabe(), nummer(),
+                                            z5f_.nr, z5f_.letzter, positionen, posBloecke_, anzahl);
+    grid_.setRedraw(false);
+    for (int i = 1; i <= anzahl; ++i) PositionenZeilen::ZeileFuellen(grid_, i, positionen.at(i));
+    grid_.setRedraw(true);
+    if (ergebnis.unvollstaendig(anzahl)) {
+        // A save would cut the chain to what the grid holds: the document stays as it is.
+        nurLesen_ = NurLesen::Unvollstaendig;
+        zk::Interaction::current().messageBox(
+            {zk::Txt(28200)
+                 .replace(QStringLiteral("{1}"), QString::number(ergebnis.inKette))
+                 .replace(QStringLiteral("{2}"), QString::number(D::kPositionen)),
+             QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+    }
+}
+
+bool Zk4AnReErfLogik::kopfNeuLesen() {
+    namespace D = Zk4AnReErfLogikDetail;
+    if (!kopf_) return false;
+    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
+    qint32 satzNr = pCurrSaNr;
+    if (!BIBModul01::DB_SatzNrPruefen(kopfDatei_.nr, satzNr,
+                                      zk::ToAnsi(BIBModul01::PadRight(nummer(), nrFeld.width)), nrFeld.offset,
+                                      nrFeld.width))
+        return false;
+    QByteArray satz(art_->satzLaenge, '\0');
+    if (!zk::storage::GetRecord(kopfDatei_.nr, satzNr, satz).ok()) return false;
+    modZk4_01::DokumentKopf neu(*art_, satz);
+    if (neu.text(D::R::Nr) != nummer()) return false;  // moved again between the check and the read
+    pCurrSaNr = satzNr;
+    kopf_.emplace(std::move(neu));
+    return true;
+}
+
+void Zk4AnReErfLogik::nurLesenSetzen(NurLesen grund) {
+    if (grund != NurLesen::Nein) nurLesen_ = grund;
+}
+
+bool Zk4AnReErfLogik::eigeneSperre() const {
+    const QString ich = Zk4AnReErfLogikDetail::Benutzer();
+    return kopf_ && !ich.isEmpty() && zk::QPRTrim(kopf_->text(modZk4_01::KopfRolle::Sperre)) == ich;
+}
+
+Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::speichern(Anlass anlass) {
+    if (!kopf_) return Gespeichert::Fehler;
+    if (nurLesen()) {
+        // A window that became read-only while it held its lock gives the lock back.
+        if (anlass == Anlass::Schliessen && sperreGenommen_) eigeneSperreFreigeben();
+        return Gespeichert::NurLesen;
+    }
+    Gespeichert ergebnis = Gespeichert::Ja;
+    if (!ketteSchreiben(ergebnis)) {
+        if (anlass == Anlass::Schliessen && sperreGenommen_) eigeneSperreFreigeben();
+        return ergebnis;
+    }
+    return kopfSchreiben(anlass);
+}
+
+bool Zk4AnReErfLogik::ketteSchreiben(Gespeichert& ergebnis) {
+    namespace D = Zk4AnReErfLogikDetail;
+    const int n = PositionenZeilen::LetzteBenutzteZeile(grid_);
+    QList<GLTyp::PosSatz> positionen(D::kPositionen + 1);
+    for (int zeile = 1; zeile <= n; ++zeile)
+        positionen[zeile] = PositionenZeilen::PositionAusZeile(grid_, zeile);
+    qint16 anzahl = qint16(n);
+    if (!modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben, kettenBuchstabe(),
+                                             nummer(), z5f_.nr, z5f_.letzter, positionen, posBloecke_, anzahl)
+             .ok) {
+        ergebnis = Gespeichert::Fehler;
+        return false;
+    }
+    if (pAktion == modZk4_01::DokumentArt::Anbot) {
+        QStringList zeilen = globVars.Zeilen();
+        qint16 g = qint16(zeilen.size() - 1);
+        if (globBloecke_.size() < 2) globBloecke_ = QList<qint32>(D::kGlobBloecke + 1, 0);
+        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(),
+                                       zk::GlobaleVariablen::kZeilenBreite,
+                                       QString(QChar(D::kGlobalBuchstabe)), QString(), z5f_.nr, z5f_.letzter,
+                                       zeilen, globBloecke_, g)) {
+            ergebnis = Gespeichert::Fehler;
+            return false;
+        }
+        if (g <= 0) globBloecke_[1] = 0;
+    }
+    return true;
+}
+
+Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::kopfSchreiben(Anlass anlass) {
+    namespace D = Zk4AnReErfLogikDetail;
+    const qint32 ptrPos = posBloecke_.value(1);
+    const qint32 ptrGlob = globBloecke_.value(1);
+    const bool anbot = pAktion == modZk4_01::DokumentArt::Anbot;
+    kopf_->setI32(D::R::Positionen, ptrPos);
+    if (anbot) kopf_->setI32(D::R::Variablen, ptrGlob);
+    // The lock: kept while the window stays open, removed at closing.
+    QString sperre = kopf_->text(D::R::Sperre);
+    if (anlass == Anlass::Schliessen) modZk4_01::EigeneSperreLoeschen(sperre);
+    kopf_->setText(D::R::Sperre, sperre);
+
+    const QString nr = nummer();
+    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
+    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(nr, nrFeld.width)), nrFeld.offset,
+                                          nrFeld.width};
+    const qint16 kanal = kopfDatei_.nr;
+    const qint16 schluesselArt = art_->schluesselArt;
+    const auto suchen = [nr, kanal, schluesselArt]() -> qint32 {
+        QString key = nr;
+        qint32 letzter = 0, satz = 0;
+        bool gefunden = false;
+        return BIBModul01::DB_Seek(key, letzter, schluesselArt, kanal, satz, gefunden) && gefunden ? satz : 0;
+    };
+    // Only the fields the editor writes change: the record as it stands in the file keeps the rest.
+    const zk::storage::CheckedChange erfolg = zk::storage::ChangeCheckedRecord(
+        kanal, pCurrSaNr, schluessel,
+        [&](QByteArray& satz) {
+            modZk4_01::DokumentKopf neu(*art_, satz);
+            neu.setI32(D::R::Positionen, ptrPos);
+            if (anbot) neu.setI32(D::R::Variablen, ptrGlob);
+            QString aufDisk = neu.text(D::R::Sperre);
+            if (anlass == Anlass::Schliessen)
+                modZk4_01::EigeneSperreLoeschen(aufDisk);
+            else if (sperreGenommen_)
+                aufDisk = sperre;
+            neu.setText(D::R::Sperre, aufDisk);
+            satz = neu.bytes();
+            return true;
+        },
+        suchen);
+    switch (erfolg) {
+        case zk::storage::CheckedChange::Written:
+        case zk::storage::CheckedChange::Declined:
+            if (anlass == Anlass::Schliessen) sperreGenommen_ = false;
+            return Gespeichert::Ja;
+        case zk::storage::CheckedChange::Gone: kopfFehltMelden(); return Gespeichert::KopfFehlt;
+        case zk::storage::CheckedChange::Failed: break;
+    }
+    return Gespeichert::Fehler;
+}
+
+void Zk4AnReErfLogik::eigeneSperreFreigeben() {
+    namespace D = Zk4AnReErfLogikDetail;
+    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
+    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(nummer(), nrFeld.width)),
+                                          nrFeld.offset, nrFeld.width};
+    const zk::storage::CheckedChange erfolg =
+        zk::storage::ChangeCheckedRecord(kopfDatei_.nr, pCurrSaNr, schluessel, [&](QByteArray& satz) {
+            modZk4_01::DokumentKopf neu(*art_, satz);
+            QString sperre = neu.text(D::R::Sperre);
+            const QString vorher = sperre;
+            modZk4_01::EigeneSperreLoeschen(sperre);
+            if (sperre == vorher) return false;
+            neu.setText(D::R::Sperre, sperre);
+            satz = neu.bytes();
+            return true;
+        });
+    if (erfolg == zk::storage::CheckedChange::Written || erfolg == zk::storage::CheckedChange::Declined)
+        sperreGenommen_ = false;
+}
+
+void Zk4AnReErfLogik::kopfFehltMelden() const {
+    const auto* t = Zk4AnReErfLogikDetail::TexteVon(pAktion);
+    const QString text = QString::fromUtf8(t->fehltText) + QStringLiteral("mit der Nummer ´") +
+                         Zk4AnReErfLogikDetail::OhneEndBlanks(nummer()) +
+                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
+                         QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
+    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+}
+
+Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::schliessen() {
+    const Gespeichert ergebnis = kopf_ && geladen_ ? speichern(Anlass::Schliessen) : Gespeichert::NurLesen;
+    geladen_ = false;
+    for (zk::OffenerKanal* k : {&kopfDatei_, &z5f_, &zmp_, &zmf_, &tbv_, &tbf_}) k->schliessen();
+    return ergebnis;
+}

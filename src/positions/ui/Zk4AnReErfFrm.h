@@ -1,0 +1,74 @@
+// The position editor: the lines of one quote, invoice, purchase order or
+// order in a grid of 20 columns over the floating input box, the header's
+// number, title, customer and date above it, the total below it.
+//
+// The window holds the grid and its input box; the document, its opening and
+// its saving are Zk4AnReErfLogik's. It is opened by Zk4AnReErfFenster (the
+// list windows' opener), lives in the main window's window area, and shows
+// the opener's window again when it closes.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "grid/core/GridModel.h"
+#include "positions/core/Zk4AnReErfLogik.h"
+
+class AllGemCls;
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+namespace zk::grid {
+class GridEditController;
+class GridWidget;
+}  // namespace zk::grid
+
+class Zk4AnReErfFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit Zk4AnReErfFrm(QWidget* parent = nullptr);
+    ~Zk4AnReErfFrm() override;
+
+    // Window parameters, set by the opener before Form_Load.
+    qint16 pAktion = 1;
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+    // Opens the document; false (a file or the header could not be read) leaves nothing open.
+    bool Form_Load();
+    // "&Zwischendurch speichern": the input box's text goes into its cell, the save runs, editing goes on.
+    void ZwischendurchSpeichern();
+
+    Zk4AnReErfLogik& logik() { return *logik_; }
+    zk::grid::GridModel& model() { return model_; }
+    zk::grid::GridEditController& editor() { return *edit_; }
+
+    QMenuBar* menu = nullptr;
+    QMenu* menBearbeitenMenue = nullptr;
+    QAction* menBearbeiten[18] = {};
+    QWidget* SSPan[2] = {};
+    QLabel* Lk[8] = {};
+    QLabel* Lf[2] = {};
+    QLabel* PreislisteLbl = nullptr;
+    zk::grid::GridWidget* SS = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void KopfZeigen();
+    void NurLesenZeigen();
+    // Closes the article search and, unless the customer overview needs it, the address editor.
+    void NebenfensterSchliessen();
+
+    zk::grid::GridModel model_;
+    zk::grid::GridEditController* edit_ = nullptr;
+    std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
+    std::shared_ptr<AllGemCls> undo_;
+    bool geschlossen_ = false;
+};

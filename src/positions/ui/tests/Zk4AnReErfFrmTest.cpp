@@ -1,0 +1,148 @@
+// The position editor opened and closed as a list window does it: through
+// the dialog registry's opener, with the list hidden while the editor is open
+// and shown again after it; the intermediate save keeps the lock, closing
+// saves and gives it back.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "positions/core/PositionenSpalten.h"
+#include "positions/core/tests/PositionenTestProjekt.h"
+#include "positions/ui/PositionenAnmelden.h"
+#include "positions/ui/Zk4AnReErfFenster.h"
+#include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/AdressenAttrappe.h"
+#include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommandNames.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace Zk4AnReErfFrmTestDetail {
+
+namespace S = PositionenSpalten;
+using PositionenTest::Position;
+
+class Fenster : public PositionenTest::Projekt {
+protected:
+    void SetUp() override {
+        Projekt::SetUp();
+        PositionenAnmelden(shell_);
+    }
+    // Opens the editor as the quote list will: through the registry, the list as the window to come back to.
+    void oeffnen(qint16 aktion, qint32 satz) {
+        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
+        ASSERT_TRUE(aufruf_);
+        aufruf_->setProperty("pAktion", int(aktion));
+        aufruf_->setProperty("pCurrSaNr", int(satz));
+        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));
+        ASSERT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
+    }
+    static void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    zk::ShellCommandsScope befehle_;
+    zk::DialogRegistryScope registry_;
+    zk::WindowGalleryScope galerie_;
+    zk::test::TestShell shell_;
+    std::unique_ptr<QObject> aufruf_;
+    QWidget liste;
+};
+
+TEST_F(Fenster, OpensThroughTheOpenerSavesInBetweenAndClosesBackToTheList) {
+    GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 24, 12.5);
+    p.ArtBez = QStringLiteral("KUPFERROHR");
+    const qint32 satz = dokument(1, QStringLiteral("A-17"), {p});
+    liste.show();
+    oeffnen(1, satz);
+    Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_FALSE(liste.isVisible()) << "the list hides while the editor is open";
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(frm->windowTitle(), "Anbot bearbeiten");
+    EXPECT_EQ(frm->Lk[0]->text(), "Anbotnummer");
+    EXPECT_EQ(frm->Lk[4]->text().trimmed(), "A-17");
+    EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "KUPFERROHR");
+    EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "TST");
+    EXPECT_EQ(shell_.window.log, QStringList{"Weg"}) << "the quick-menu panel goes while the editor is open";
+
+    // A second opener gets the same editor.
+    oeffnen(1, satz);
+    EXPECT_EQ(Zk4AnReErfFenster::Offenes(), frm);
+
+    frm->model().setText(S::ArtNr, 2, QStringLiteral("1020"));
+    frm->menBearbeiten[17]->trigger();
+    ASSERT_EQ(kette(QStringLiteral("A"), QStringLiteral("A-17"), kopfZahl(1, satz, "PtrPos"), 139).size(), 2);
+    EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "TST") << "an intermediate save keeps the lock";
+
+    frm->model().setText(S::ArtNr, 3, QStringLiteral("1030"));
+    frm->close();
+    aufraeumen();
+    EXPECT_EQ(Zk4AnReErfFenster::Offenes(), nullptr);
+    EXPECT_TRUE(liste.isVisible()) << "the list comes back";
+    EXPECT_EQ(shell_.window.log, (QStringList{"Weg", "Her"}));
+    const QList<QByteArray> zeilen =
+        kette(QStringLiteral("A"), QStringLiteral("A-17"), kopfZahl(1, satz, "PtrPos"), 139);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[2].left(4), "1030");
+    EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "");
+}
+
+TEST_F(Fenster, AReadOnlyDocumentShowsItsRowsAndOffersNoEditing) {
+    const qint32 satz = dokument(6, QStringLiteral("G1"), {Position({}, QStringLiteral("1"))});
+    kopfFeldSetzen(6, satz, "Lock", QStringLiteral("XY"));
+    const QByteArray vorher = zk::test::ReadFile(kopfDatei(6));
+    liste.show();
+    oeffnen(6, satz);
+    Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_TRUE(frm->logik().nurLesen());
+    EXPECT_FALSE(frm->menBearbeitenMenue->isEnabled());
+    EXPECT_TRUE(frm->editor().editor().isReadOnly());
+    frm->close();
+    aufraeumen();
+    EXPECT_TRUE(liste.isVisible());
+    EXPECT_EQ(zk::test::ReadFile(kopfDatei(6)), vorher);
+}
+
+// Closing takes the address editor along, unless the customer overview is open and still uses it.
+TEST_F(Fenster, ClosingUnloadsTheAddressEditorUnlessTheCustomerOverviewIsOpen) {
+    registry_->add(QStringLiteral("ADRBearbeitenFrm"),
+                   [] { return std::make_unique<PositionenTest::AdressenAttrappe>(); });
+    const qint32 satz = dokument(1, QStringLiteral("A1"));
+    PositionenTest::AdressenAttrappe::entladen = 0;
+    for (bool crm : {false, true}) {
+        SCOPED_TRACE(crm);
+        QWidget uebersicht;
+        if (crm) uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+        oeffnen(1, satz);
+        Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+        ASSERT_NE(frm, nullptr);
+        frm->close();
+        aufraeumen();
+        EXPECT_EQ(PositionenTest::AdressenAttrappe::entladen, 1);
+    }
+}
+
+// The main menu runs the command after a price list was chosen.
+TEST_F(Fenster, TheClipboardCommandEmptiesTheRowClipboard) {
+    zk::currentProject().gPosZwischenablage.zeilen = {QStringList{"1", "A-100"}};
+    zk::currentProject().gPosZwischenablage.quelle = prefix() + QStringLiteral(".Z5F");
+    ASSERT_TRUE(zk::ShellCommands::current().has(zk::kClipboardClearCommand));
+    EXPECT_TRUE(zk::ShellCommands::current().run(zk::kClipboardClearCommand));
+    EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
+    EXPECT_EQ(zk::currentProject().gPosZwischenablage.quelle, "");
+}
+
+TEST_F(Fenster, AnEditorThatCannotOpenShowsTheListAgain) {
+    dokument(1, QStringLiteral("A1"));
+    liste.show();
+    oeffnen(1, 99);
+    aufraeumen();
+    EXPECT_EQ(Zk4AnReErfFenster::Offenes(), nullptr);
+    EXPECT_TRUE(liste.isVisible());
+}
+
+}  // namespace Zk4AnReErfFrmTestDetail
