@@ -12,6 +12,7 @@
 
 #include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
 #include "grid/core/AllGemCls.h"
 #include "grid/ui/GridCellEditor.h"
@@ -138,7 +139,10 @@ void Zk4AnReErfFrm::NurLesenZeigen() {
 void Zk4AnReErfFrm::ZwischendurchSpeichern() {
     if (logik_->nurLesen()) return;
     edit_->gehe(-1, -1);
-    logik_->speichern(Zk4AnReErfLogik::Anlass::Zwischendurch);
+    // A failed save has been told by the storage layer or a message; a
+    // good one says so in the status bar, as the window stays open.
+    if (logik_->speichern(Zk4AnReErfLogik::Anlass::Zwischendurch) == Zk4AnReErfLogik::Gespeichert::Ja)
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, zk::Txt(28205));
     pCurrSaNr = logik_->pCurrSaNr;
     edit_->zeigen();
 }
