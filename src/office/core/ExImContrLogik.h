@@ -1,0 +1,73 @@
+// The state of one exchange of the exchange window, without widgets.
+//
+// Holds the call parameters, the field table of the kind, the mapping and
+// file the field-mapping dialog returns, the record range, the current
+// record, the stop flags, the take-over options and the record buffers. The
+// window forwards to it; the run, the record routines, the stores and the
+// selection filter work on it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/records/PriceListRecords.h"
+#include "office/core/ExImFeldTabelle.h"
+#include "office/core/UebernahmeOptionen.h"
+
+namespace zk::office {
+
+class ExImContrLogik {
+public:
+    // Call parameters.
+    qint16 ExImArt = 0;
+    qint16 Richtung = 0;  // 0 import, 1 export
+    qint16 AufrufFlags = 0;
+    qint16 AufrufWert = 0;
+    qint32 AufrufZahl = 0;
+
+    // The field table of the kind and the work list of the mapping.
+    QStringList FeldNamen;
+    QStringList FeldTypen;
+    QStringList FeldZuordnung;
+
+    QString Titel;  // the window caption
+    QString ProjektPfad;
+    QString DateiName;
+    bool Abbruch = false;
+    bool Aktiviert = false;
+    bool AbbruchFrage = false;
+    qint32 VonSatz = -1;
+    qint32 BisSatz = -1;
+    qint32 AktSatzNr = 0;
+    std::vector<QVariant> VonWerte, BisWerte, ZusatzWerte;
+    QString SortFeld;
+    int MitEmail = 0;
+    std::unique_ptr<ADRV3Cls> AdrStamm;
+    QString AktSchluessel;
+    QString AdrAuswahl;
+    bool ZusatzZeilen = false;
+    QStringList AdrBranchen;  // kind 51: branch slots from index 1 (index 0 unused)
+    UebernahmeOptionen Optionen;
+
+    // Record buffers.
+    GLTyp::PLSatz ArtikelSatz{};
+
+    // The window's loading: copies places 1 to 5 of gParameter into the call
+    // parameters, empties gParameter, sets the caption and builds the field
+    // table of the kind with its work list (kinds 100 and 200 also take the
+    // current project path).
+    void Laden();
+
+    // Builds the state for the given call parameters as Laden does.
+    void Aufsetzen(qint16 exImArt, qint16 richtung, qint16 flags = 0, qint16 wert = 0, qint32 zahl = 0);
+
+    // The field table as one value.
+    ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
+};
+
+}  // namespace zk::office
