@@ -7,6 +7,8 @@
 // selection filter work on it.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/core/UebernahmeOptionen.h"
+#include "pricelist/core/RabattGruppen.h"
 
 namespace zk::office {
 
@@ -54,8 +57,16 @@ public:
     QStringList AdrBranchen;  // kind 51: branch slots from index 1 (index 0 unused)
     UebernahmeOptionen Optionen;
 
+    std::array<QString, 2> Label1;  // key and name of the record loaded last
+
     // Record buffers.
     GLTyp::PLSatz ArtikelSatz{};
+
+    // The address choice of an address export: shows the address print
+    // window in its choosing mode on the open store; it writes the chosen
+    // match codes to the file it is given, one a line, and no file when
+    // cancelled. Installed by the window; without one nothing is chosen.
+    std::function<void(ADRV3Cls& store, const QString& datei)> AdressenWaehlen;
 
     // The window's loading: copies places 1 to 5 of gParameter into the call
     // parameters, empties gParameter, sets the caption and builds the field
@@ -65,6 +76,24 @@ public:
 
     // Builds the state for the given call parameters as Laden does.
     void Aufsetzen(qint16 exImArt, qint16 richtung, qint16 flags = 0, qint16 wert = 0, qint32 zahl = 0);
+
+    // Opens what the kind needs and sets the range VonSatz..BisSatz; (-1, -1)
+    // means nothing to do. False when the exchange cannot go on (an import
+    // into a store that cannot be written; the message has been shown).
+    [[nodiscard]] bool PrepareExchange();
+    // Reads record `satzNr` of the kind into its buffer, sets AktSchluessel
+    // and the two labels. False when the record cannot be read.
+    bool LoadCurrentRecord(qint32& satzNr);
+    // Closes what the preparation opened.
+    void FinishExchange();
+
+    // The price list's channels (kind 500) and discount groups.
+    struct PreislisteKanaele {
+        qint16 zmp = 0, zmf = 0;
+        qint32 zmpLetzter = 0, zmfLetzter = 0;
+        bool zmpWarOffen = false, zmfWarOffen = false;
+    } Preisliste;
+    QList<BIBModul01::RabattGruppe> RabattGruppen;
 
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
