@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -55,6 +56,10 @@ public:
     QString AdrAuswahl;
     bool ZusatzZeilen = false;
     QStringList AdrBranchen;  // kind 51: branch slots from index 1 (index 0 unused)
+    // Texts of the imported line kept for the save, which writes their
+    // chains once the record's key is final: the address note, the
+    // article's long text and note.
+    std::optional<QString> NeueAnmerkung, NeuerLangtext, NeueNotiz;
     UebernahmeOptionen Optionen;
 
     std::array<QString, 2> Label1;  // key and name of the record loaded last
@@ -94,6 +99,17 @@ public:
         bool zmpWarOffen = false, zmfWarOffen = false;
     } Preisliste;
     QList<BIBModul01::RabattGruppe> RabattGruppen;
+
+    // Kind 51: one column value of an imported line into the current address
+    // of AdrStamm, under the take-over options; the value of one output
+    // column of the current address (an invalid value for a caption not in
+    // the table).
+    void ImportAddressRecord(const QString& feld, const UebernahmeOptionen& optionen, QString& wert);
+    QVariant ExportAddressRecord(const QString& feld);
+    // Kind 51: the slots of a line start empty (a new address) or as the
+    // address's 60 stored ones (an existing address, read by LoadCurrentRecord).
+    void AdrBranchenLeeren();
+    void AdrBranchenLesen();
 
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
