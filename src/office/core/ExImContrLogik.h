@@ -111,6 +111,20 @@ public:
     void AdrBranchenLeeren();
     void AdrBranchenLesen();
 
+    // Kind 500: one column value of an imported line into ArtikelSatz under
+    // the take-over options. False when the value cannot be stored (a whole
+    // number or a date outside its field); FeldFehler then says which field
+    // and value, and the import stops at this line.
+    [[nodiscard]] bool ImportArticleRecord(const QString& feld, const UebernahmeOptionen& optionen,
+                                           QString& wert);
+    // The value of one output column of ArtikelSatz: a text, a double, a
+    // 16-bit integer, or an invalid value for a caption not in the table.
+    QVariant ExportArticleRecord(const QString& feld);
+    // A number text: "0" for an empty text or a text that is no number in
+    // the program's locale; otherwise the value unchanged. `wert` takes the result.
+    static QString NumericOrZero(QString& wert);
+    QString FeldFehler;
+
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
 };
