@@ -125,6 +125,24 @@ public:
     static QString NumericOrZero(QString& wert);
     QString FeldFehler;
 
+    // Moves one field of the current record: direction 0 hands `wert` to the
+    // kind's import routine, 1 puts the kind's export value into `ergebnis`
+    // (an invalid value otherwise). False when the import refuses the line
+    // (FeldFehler says why).
+    [[nodiscard]] bool TransferRecord(qint16 richtung, const QString& feld,
+                                      const UebernahmeOptionen& optionen, QString& wert, QVariant& ergebnis);
+    // Looks the line's key up; `key` is folded as the keyed insert folds it
+    // and cut or padded to the kind's key length. Sets AktSatzNr (-1 when
+    // absent); true when the record exists.
+    bool FindExistingRecord(QString& key);
+    // Writes the current record of the kind: a new one (AktSatzNr -1) is
+    // inserted under its key first, then its texts are written under that
+    // key and the record at the place that holds the key now. A key another
+    // desk inserted meanwhile writes nothing of the line; the line is noted
+    // in Protokoll. False when a write failed.
+    [[nodiscard]] bool SaveRecord();
+    QStringList Protokoll;
+
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
 };
