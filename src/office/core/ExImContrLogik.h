@@ -100,6 +100,16 @@ public:
     } Preisliste;
     QList<BIBModul01::RabattGruppe> RabattGruppen;
 
+    // Kinds 4 to 7: the header table of the bill of quantities, one
+    // 117-character line each. On import a line sits at the index of its
+    // number (0 to the capacity) and a line numbered outside lies in
+    // ZeilenAusserhalb; on export the lines are at 1 to n in chain order.
+    std::vector<QString> Zeilentabelle;
+    QStringList ZeilenAusserhalb;
+    QString AktuelleZeile;
+    qint16 Pk7Kanal = 0;
+    qint32 Pk7Hoechster = 0;
+
     // Kind 51: one column value of an imported line into the current address
     // of AdrStamm, under the take-over options; the value of one output
     // column of the current address (an invalid value for a caption not in

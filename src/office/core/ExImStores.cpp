@@ -10,9 +10,14 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImZeilentabellen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::office {
+
+void ZeilentabelleVorbereiten(ExImContrLogik& s, const Zeilentabelle& t);
+bool ZeileLaden(ExImContrLogik& s, qint32 n);
+void ZeilentabelleAbschliessen(ExImContrLogik& s, const Zeilentabelle& t);
 
 namespace ExImStoresDetail {
 
@@ -101,9 +106,13 @@ bool ExImContrLogik::PrepareExchange() {
             VonSatz = 2;
             BisSatz = 0;
             return true;
+        case 4:
+        case 5:
+        case 6:
+        case 7: ZeilentabelleVorbereiten(*this, *ZeilentabelleVon(ExImArt)); return true;
         case 400: return true;
         default:
-            // The personnel store and the bill-of-quantities tables are not reachable here.
+            // The personnel store and the bill-of-quantities positions are not reachable here.
             VonSatz = BisSatz = -1;
             return true;
     }
@@ -124,6 +133,10 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
             Label1[0] = ArtikelSatz.ArtNr;
             Label1[1] = ArtikelSatz.ArtBez;
             return true;
+        case 4:
+        case 5:
+        case 6:
+        case 7: return ZeileLaden(*this, satzNr);
         default: return false;
     }
 }
@@ -137,6 +150,10 @@ void ExImContrLogik::FinishExchange() {
             BIBModul01::DB_Close(Preisliste.zmp, Preisliste.zmpWarOffen);
             BIBModul01::DB_Close(Preisliste.zmf, Preisliste.zmfWarOffen);
             break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: ZeilentabelleAbschliessen(*this, *ZeilentabelleVon(ExImArt)); break;
         default: break;
     }
 }
