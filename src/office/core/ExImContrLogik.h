@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/core/UebernahmeOptionen.h"
@@ -109,6 +110,22 @@ public:
     QString AktuelleZeile;
     qint16 Pk7Kanal = 0;
     qint32 Pk7Hoechster = 0;
+
+    // Kinds 100 and 200: the bill of quantities' files, its sorted mark and
+    // the current position.
+    struct LvKanaele {
+        qint16 plv = 0, plt = 0, pvf = 0;
+        qint32 plvLetzter = 0, pltLetzter = 0, pvfLetzter = 0;
+        bool plvWarOffen = false, pltWarOffen = false, pvfWarOffen = false;
+        qint16 sortiert = 0;
+        qint16 pvfSatzLaenge = 0;
+    } Lv;
+    GLTyp::LVPosSatz LVPosition{};
+
+    // Kind 400: the key and text table (188-byte entries, index 0 to 50 at the
+    // start) and its count.
+    std::vector<QByteArray> Tabelle400;
+    int Anzahl400 = 0;
 
     // Kind 51: one column value of an imported line into the current address
     // of AdrStamm, under the take-over options; the value of one output

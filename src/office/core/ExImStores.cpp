@@ -3,11 +3,13 @@
 // choice of an address export.
 #include <QFile>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImZeilentabellen.h"
@@ -110,7 +112,29 @@ bool ExImContrLogik::PrepareExchange() {
         case 5:
         case 6:
         case 7: ZeilentabelleVorbereiten(*this, *ZeilentabelleVon(ExImArt)); return true;
-        case 400: return true;
+        case 100:
+        case 200: {
+            ProjektPfad = currentProject().gProjekt;
+            QString plv = ProjektPfad + QStringLiteral(".PLV");
+            QString plt = ProjektPfad + QStringLiteral(".PLT");
+            BIBModul01::DB_Open(plv, 100, Lv.plv, Lv.plvLetzter, Lv.plvWarOffen);
+            BIBModul01::DB_Open(plt, 200, Lv.plt, Lv.pltLetzter, Lv.pltWarOffen);
+            QByteArray satz(GLTyp::LVKopfSatz::kSize, '\0');
+            if (Lv.plv > 0 && storage::GetRecord(Lv.plv, 2, satz).ok())
+                Lv.sortiert = GLTyp::LVKopfSatz::fromBytes(satz).Sortiert;
+            if (ExImArt == 200) {
+                QString pvf = ProjektPfad + QStringLiteral(".PVF");
+                BIBModul01::DB_Open(pvf, 201, Lv.pvf, Lv.pvfLetzter, Lv.pvfWarOffen);
+                BIBModul01::DB_KanalInfo(Lv.pvf, nullptr, &Lv.pvfSatzLaenge);
+            }
+            VonSatz = 41;
+            BisSatz = Lv.plvLetzter;
+            return true;
+        }
+        case 400:
+            Anzahl400 = 0;
+            Tabelle400.assign(51, QByteArray(188, ' '));
+            return true;
         default:
             // The personnel store and the bill-of-quantities positions are not reachable here.
             VonSatz = BisSatz = -1;
@@ -137,6 +161,23 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
         case 5:
         case 6:
         case 7: return ZeileLaden(*this, satzNr);
+        case 100: {
+            QByteArray satz(GLTyp::LVPosSatz::kSize, '\0');
+            if (Lv.plv < 1 || !storage::GetRecord(Lv.plv, satzNr, satz).ok()) return false;
+            LVPosition = GLTyp::LVPosSatz::fromBytes(satz);
+            AktSchluessel = LVPosition.PosNr;
+            Label1[0] = LVPosition.PosNr;
+            Label1[1] = LVPosition.Kurztext;
+            return true;  // the position's long texts are not read into the exchange
+        }
+        case 200: return true;
+        case 400:
+            if (Anzahl400 >= 2 && static_cast<size_t>(Anzahl400 - 1) < Tabelle400.size()) {
+                const QByteArray& e = Tabelle400[static_cast<size_t>(Anzahl400 - 1)];
+                Label1[0] = FromAnsi(e.left(14));
+                Label1[1] = FromAnsi(e.mid(16, 52));
+            }
+            return true;
         default: return false;
     }
 }
@@ -154,6 +195,17 @@ void ExImContrLogik::FinishExchange() {
         case 5:
         case 6:
         case 7: ZeilentabelleAbschliessen(*this, *ZeilentabelleVon(ExImArt)); break;
+        case 100:
+        case 200:
+            BIBModul01::DB_Close(Lv.plv, Lv.plvWarOffen);
+            BIBModul01::DB_Close(Lv.plt, Lv.pltWarOffen);
+            if (ExImArt == 200) BIBModul01::DB_Close(Lv.pvf, Lv.pvfWarOffen);
+            break;
+        case 400:
+            // The table goes to nobody in this program; it is emptied.
+            Tabelle400.clear();
+            Anzahl400 = 0;
+            break;
         default: break;
     }
 }

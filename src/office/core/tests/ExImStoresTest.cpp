@@ -11,6 +11,10 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/FieldAccess.h"
+#include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/FaultyFileIo.h"
@@ -135,6 +139,63 @@ TEST_F(ExImStoresTest, KindsWithoutReachableStores) {
         EXPECT_EQ(s.BisSatz, f.bis) << f.art;
         s.FinishExchange();
     }
+}
+
+TEST_F(ExImStoresTest, BillOfQuantitiesPositionsAndTheKeyTable) {
+    zk::currentProject().gProjekt = path(QStringLiteral("BAU"));
+    {
+        QString plv = path(QStringLiteral("BAU.PLV"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(plv, 100, kanal, letzter, offen));
+        GLTyp::LVPosSatz pos;
+        pos.PosNr = QStringLiteral("01.02.0030");
+        pos.Kurztext = QStringLiteral("Mauerwerk");
+        ASSERT_TRUE(zk::storage::PutRecord(kanal, 41, pos.toBytes()).ok());
+        ASSERT_TRUE(BIBModul01::DB_PutIndex(41, kanal));
+        const auto* sortiert = GLTyp::FindField(GLTyp::LVKopfSatz::kFields, "Sortiert");
+        ASSERT_TRUE(BIBModul01::DB_WriteByte(kanal, 2, 384, static_cast<qint16>(sortiert->offset + 1), 2,
+                                             QVariant::fromValue(qint16(-1))));
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    for (const qint16 art : {qint16(100), qint16(200)}) {
+        ExImContrLogik s;
+        s.Aufsetzen(art, 1);
+        ASSERT_TRUE(s.PrepareExchange());
+        EXPECT_EQ(s.ProjektPfad, path(QStringLiteral("BAU")));
+        EXPECT_EQ(s.VonSatz, 41);
+        EXPECT_EQ(s.BisSatz, 41);
+        EXPECT_EQ(s.Lv.sortiert, -1);
+        qint32 n = 41;
+        s.Label1 = {QStringLiteral("bleibt"), QStringLiteral("auch")};
+        ASSERT_TRUE(s.LoadCurrentRecord(n));
+        if (art == 100) {
+            EXPECT_EQ(s.AktSchluessel, QStringLiteral("01.02.0030").leftJustified(14));
+            EXPECT_EQ(s.Label1[1], QStringLiteral("Mauerwerk").leftJustified(43));
+        } else {
+            EXPECT_EQ(s.Label1[0], QStringLiteral("bleibt")) << "kind 200 never changes the labels";
+            EXPECT_GT(s.Lv.pvf, 0);
+        }
+        s.FinishExchange();
+    }
+
+    ExImContrLogik t;
+    t.Aufsetzen(400, 0);
+    ASSERT_TRUE(t.PrepareExchange());
+    EXPECT_EQ(t.Tabelle400.size(), 51u);
+    t.Tabelle400[1] =
+        QByteArray("K1").leftJustified(16, ' ') + QByteArray("Erster Text").leftJustified(172, ' ');
+    t.Anzahl400 = 1;
+    qint32 n = 0;
+    ASSERT_TRUE(t.LoadCurrentRecord(n));
+    EXPECT_EQ(t.Label1[0], QString()) << "nothing shown before the second entry";
+    t.Anzahl400 = 2;
+    ASSERT_TRUE(t.LoadCurrentRecord(n));
+    EXPECT_EQ(t.Label1[0], QStringLiteral("K1").leftJustified(14));
+    EXPECT_EQ(t.Label1[1], QStringLiteral("Erster Text").leftJustified(52));
+    t.FinishExchange();
+    EXPECT_TRUE(t.Tabelle400.empty());
 }
 
 }  // namespace ExImStoresTestDetail
