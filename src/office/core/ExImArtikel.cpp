@@ -7,11 +7,11 @@
 #include <QList>
 
 #include "base/core/AnsiCodec.h"
-#include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChainTexts.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImZahlen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/RabattGruppen.h"
 #include "richtext/core/RtfPlainText.h"
@@ -42,20 +42,7 @@ enum Position {
 constexpr qint16 kTextBreite = 102;  // line width of the article chains
 constexpr int kKettenZeilen = 1000;
 
-// The value of a number text in the program's locale; nothing when it is none.
-std::optional<double> Zahl(const QString& text) {
-    QString t = text.trimmed();
-    const auto& n = numberSettings();
-    if (!n.gTausenderTrenner.isEmpty()) t.remove(n.gTausenderTrenner);
-    t.replace(n.gDezimalTrenner, QStringLiteral("."));
-    if (t.isEmpty()) return std::nullopt;
-    for (const QChar c : t)
-        if (!c.isDigit() && c != u'.' && c != u'+' && c != u'-') return std::nullopt;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
+std::optional<double> Zahl(const QString& text) { return ZahlAusText(text); }
 
 QString AufBreite(const QString& text, int breite) {
     return text.leftJustified(breite, QLatin1Char(' '), true);

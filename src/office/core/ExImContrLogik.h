@@ -170,6 +170,12 @@ public:
     [[nodiscard]] bool SaveRecord();
     QStringList Protokoll;
 
+    // Whether the current record of an export is written: an address when
+    // its match code is among AdrAuswahl, a record of another kind when every
+    // field lies within its limits of VonWerte and BisWerte (an empty limit
+    // is no bound).
+    bool RecordSelected();
+
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
 };
