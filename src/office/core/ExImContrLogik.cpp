@@ -33,3 +33,19 @@ void ExImContrLogik::Aufsetzen(qint16 exImArt, qint16 richtung, qint16 flags, qi
 }
 
 }  // namespace zk::office
+
+namespace zk::office {
+
+void ExImContrLogik::SetExcelColumnFormats(const QString& caption, qint32 spalte,
+                                           modExpImp::ExcelMappe& blatt, QString& typ, qint16 modus) const {
+    for (int p = 0; p < FeldNamen.size(); ++p) {
+        if (FeldNamen.at(p) != caption) continue;
+        typ = FeldTypen.value(p);
+        const QString format = modExpImp::SpaltenFormatVonTyp(typ);
+        if (format.isEmpty() || (modus != 1 && modus != 2)) continue;
+        // Both modes reach the same column: by number, or by the range of its letters.
+        modExpImp::SpaltenFormatSetzen(blatt, spalte + 1, format);
+    }
+}
+
+}  // namespace zk::office

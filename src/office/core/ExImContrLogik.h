@@ -21,6 +21,7 @@
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
+#include "office/core/ExcelMappe.h"
 #include "office/core/UebernahmeOptionen.h"
 #include "pricelist/core/RabattGruppen.h"
 
@@ -175,6 +176,13 @@ public:
     // field lies within its limits of VonWerte and BisWerte (an empty limit
     // is no bound).
     bool RecordSelected();
+
+    // Sets the number format of the sheet's column `spalte` (from 0) by the
+    // type code of the field `caption`; `typ` takes that type code (unchanged
+    // for a caption not in the table). Access modes 1 and 2 set the format,
+    // every other mode none.
+    void SetExcelColumnFormats(const QString& caption, qint32 spalte, modExpImp::ExcelMappe& blatt,
+                               QString& typ, qint16 modus) const;
 
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }

@@ -166,6 +166,22 @@ void ExcelSetValue(ExcelMappe& obj, qint32 row, qint32 col, const QVariant& wert
     zeile[static_cast<size_t>(col - 1)] = wert;
 }
 
+void SpaltenFormatSetzen(ExcelMappe& obj, qint32 spalte, const QString& format) {
+    if (spalte < 1 || spalte > zk::workbook::kMaxCols) return;
+    if (obj.spaltenFormate.size() < static_cast<size_t>(spalte))
+        obj.spaltenFormate.resize(static_cast<size_t>(spalte));
+    obj.spaltenFormate[static_cast<size_t>(spalte - 1)] = format;
+}
+
+QString SpaltenFormatVonTyp(const QString& typ) {
+    if (typ.isEmpty()) return {};
+    const QChar erstes = typ.at(0).toUpper();
+    if (erstes == u'M' || erstes == u'A' || erstes == u'T') return QStringLiteral("@");
+    if (erstes == u'#' || erstes == u'0') return typ.section(QLatin1Char(';'), 0, 0);
+    if (erstes == u'D') return QStringLiteral("dd.mm.yyyy");
+    return {};
+}
+
 }  // namespace modExpImp
 
 namespace BIBModul01 {

@@ -22,6 +22,9 @@ struct ExcelMappe {
     zk::workbook::Workbook buch;
     int aktivesBlatt = 0;
     QString datei;  // the file it was read from; empty for a new workbook
+    // The number format of each column of the active sheet, from column A
+    // on; empty: the default. Kept for the workbook layer's writer.
+    std::vector<QString> spaltenFormate;
 
     zk::workbook::Sheet& aktiv();
     const zk::workbook::Sheet* aktiv() const;
@@ -62,6 +65,13 @@ QString ExcelGetValue(const ExcelMappe& obj, qint32 row, qint32 col, qint16 mode
 // nothing). A cell outside the limits or a text longer than a cell holds
 // shows the error and writes nothing.
 void ExcelSetValue(ExcelMappe& obj, qint32 row, qint32 col, const QVariant& wert, qint16 mode);
+
+// The number format of the whole column `spalte` (from 1) of the active sheet.
+void SpaltenFormatSetzen(ExcelMappe& obj, qint32 spalte, const QString& format);
+// The column format a type code of a field table asks for: "@" for texts,
+// the code up to its first ";" for numbers, "dd.mm.yyyy" for dates, empty
+// for yes/no flags and empty codes.
+QString SpaltenFormatVonTyp(const QString& typ);
 
 }  // namespace modExpImp
 
