@@ -52,9 +52,16 @@ struct CurrentProject {
     QString gLVBez2;                                           // second project description line
     QString gLVGewerk;                                         // trade
     LVKopf gLVKopf;                                            // header of the current bill of quantities
-    qint16 gLVJahr = 0;       // format version year of the current bill of quantities (2009, 2015, ...)
-    qint16 glUsrPrjAnz = 4;   // number of recent projects kept
-    QStringList gWaehrungen;  // currency codes (places 1..17, 0 empty)
+    qint16 gLVJahr = 0;         // format version year of the current bill of quantities (2009, 2015, ...)
+    qint16 gLVModus = 0;        // bill-of-quantities exchange mode (2: the exchange library's document)
+    qint16 gLVNamenAnzahl = 0;  // named price columns of the header read last (0 before any)
+    qint16 glUsrPrjAnz = 4;     // number of recent projects kept
+    QStringList gWaehrungen;    // currency codes (places 1..17, 0 empty)
+
+    // The folder part of gProjekt, with its closing "/", and its name part
+    // (empty without a project); derived, so they follow every change of gProjekt.
+    QString gProjektPf() const { return gProjekt.left(gProjekt.lastIndexOf(QLatin1Char('/')) + 1); }
+    QString gProjektName() const { return gProjekt.mid(gProjekt.lastIndexOf(QLatin1Char('/')) + 1); }
 
     static CurrentProject& current() { return ProcessWide<CurrentProject>::get(); }
 };

@@ -186,6 +186,15 @@ int QInstr2(int start, const QString& source, const QString& search) {
     return 0;
 }
 
+int InCount(const QString& source, const QString& search) {
+    if (search.isEmpty()) return 0;
+    int anzahl = 0;
+    for (int at = QInstr2(1, source, search); at > 0;
+         at = QInstr2(at + static_cast<int>(search.size()), source, search))
+        ++anzahl;
+    return anzahl;
+}
+
 QString UpperTbl(const QString& text, const QString& pairs) {
     QString out = text;
     for (QChar& c : out) {

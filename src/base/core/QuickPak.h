@@ -68,6 +68,10 @@ int InstrTblB(int start, const QString& source, const QString& table);
 // (Windows-1252 letters), "?" in `search` matching any one character; 0 when
 // not found or when `search` is empty.
 int QInstr2(int start, const QString& source, const QString& search);
+// How often `search` occurs in `source` without overlapping, matched as
+// QInstr2 matches (letter case ignored, "?" any one character); 0 for an
+// empty `search`.
+int InCount(const QString& source, const QString& search);
 
 // Upper-cases through a one-byte Windows-1252 table: a..z, à..þ, š, œ and ž
 // take their capitals one for one; ß, µ and ÿ (the highest code, which filter

@@ -105,11 +105,17 @@ struct LVKopfSatz {
     ZK_RECORD_DECLARE(LVKopfSatz, 384, ZK_LVKOPFSATZ_FIELDS)
 };
 
-// Header record 4 of a `.PLV`: the project name.
+// Header record 4 of a `.PLV`: the project name and the heads of the chains
+// of the four header tables in the `.PK7` (letters "H", "g", "k" and "B").
 // clang-format off
 #define ZK_LVPROJEKTSATZ_FIELDS(X)                                               \
     X(Projektname, 0, 43, Text)         /* project name */                       \
-    X(Unbenannt43, 43, 341, Bytes)
+    X(Unbenannt43, 43, 93, Bytes)                                                \
+    X(PtrTabelleH, 136, 4, I32)         /* chain "H" */                          \
+    X(PtrTabelleG, 140, 4, I32)         /* chain "g" */                          \
+    X(PtrTabelleK, 144, 4, I32)         /* chain "k" */                          \
+    X(PtrTabelleB, 148, 4, I32)         /* chain "B" */                          \
+    X(Unbenannt152, 152, 232, Bytes)
 // clang-format on
 
 struct LVProjektSatz {

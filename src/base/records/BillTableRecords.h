@@ -28,4 +28,19 @@ struct LVTabellenZeile {
     ZK_RECORD_DECLARE(LVTabellenZeile, 117, ZK_LVTABELLENZEILE_FIELDS)
 };
 
+// One 117-character line of the header tables kept in the chains "H", "g",
+// "k" and "B" of a project's ".PK7": its line number and its text.
+// clang-format off
+#define ZK_LVKOPFTABELLENZEILE_FIELDS(X)                                            \
+    X(Nr, 0, 2, I16)                    /* line number */                           \
+    X(Unbenannt2, 2, 4, Bytes)                                                      \
+    X(Text, 6, 40, Text)                /* the line's text */                       \
+    X(Unbenannt46, 46, 71, Bytes)
+// clang-format on
+
+struct LVKopfTabellenZeile {
+    ZK_LVKOPFTABELLENZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVKopfTabellenZeile, 117, ZK_LVKOPFTABELLENZEILE_FIELDS)
+};
+
 }  // namespace GLTyp

@@ -122,6 +122,18 @@ TEST(QuickPakTexts, QInstr2IgnoresCaseAndLetsTheQuestionMarkStandForOneCharacter
     for (const Case& c : cases) EXPECT_EQ(zk::QInstr2(c.start, U(c.source), U(c.search)), c.at) << c.source;
 }
 
+TEST(QuickPakTexts, InCountCountsMatchesWithoutOverlap) {
+    struct Case {
+        const char* source;
+        const char* search;
+        int count;
+    } const cases[] = {
+        {"abcabc", "ABC", 2}, {"aaaa", "aa", 2}, {"EL10  ", "EL??  ", 1}, {"EL1", "EL??", 0},
+        {"", "a", 0},         {"abc", "", 0},    {"Müller", "mü", 1},     {"x?x", "?", 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zk::InCount(U(c.source), U(c.search)), c.count) << c.source;
+}
+
 TEST(QuickPakTexts, UpperTblUsesAOneByteTableAndKeepsTheLength) {
     EXPECT_EQ(zk::UpperTbl(U("straße")), U("STRAßE"));
     EXPECT_EQ(zk::UpperTbl(U("äöü müller")), U("ÄÖÜ MÜLLER"));

@@ -9,6 +9,7 @@
 
 #include "base/records/AddressRecords.h"
 #include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/BillTableRecords.h"
 #include "base/records/CustomerModuleRecords.h"
 #include "base/records/DocumentRecords.h"
 #include "base/records/KeyKindRecords.h"
@@ -53,6 +54,7 @@ inline std::vector<TypeCase> All() {
         Case<LVPosSatz>("LVPosSatz", 384, true),
         Case<LVKopfSatz>("LVKopfSatz", 384, false),
         Case<LVProjektSatz>("LVProjektSatz", 384, false),
+        Case<LVKopfTabellenZeile>("LVKopfTabellenZeile", 117, false),
         Case<PAVSatz>("PAVSatz", 128, false),
         Case<FolgeZeile>("FolgeZeile", 109, false),
         Case<ZahlenSatz>("ZahlenSatz", 105, false),

@@ -1,0 +1,114 @@
+// Address fields moved between a line of an exchange file and the address
+// register, one field per call, found by caption.
+#include <QList>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/storage/KeyKinds.h"
+#include "office/core/ExImContrLogik.h"
+
+namespace zk::office {
+
+namespace ExImAdressenDetail {
+
+constexpr int kSchluessel = 0;
+constexpr int kLandName = 12;
+constexpr int kErsterAnsp = 17;
+constexpr int kLetzterAnsp = 19;
+constexpr int kErsteBranche = 20;
+constexpr int kLetzteBranche = 29;
+constexpr int kAnmerkung = 30;
+
+// The plain text fields by position: 1 to 11 and 13 to 16.
+using Setzer = void (ADRV3Cls::*)(const QString&);
+using Leser = QString (ADRV3Cls::*)() const;
+struct TextFeld {
+    int position;
+    Setzer setzen;
+    Leser lesen;
+};
+const TextFeld kTextFelder[] = {
+    {1, &ADRV3Cls::KdNr, &ADRV3Cls::KdNr},      {2, &ADRV3Cls::UIDNr, &ADRV3Cls::UIDNr},
+    {3, &ADRV3Cls::Anr, &ADRV3Cls::Anr},        {4, &ADRV3Cls::Nam1, &ADRV3Cls::Nam1},
+    {5, &ADRV3Cls::Nam2, &ADRV3Cls::Nam2},      {6, &ADRV3Cls::Nam3, &ADRV3Cls::Nam3},
+    {7, &ADRV3Cls::Str, &ADRV3Cls::Str},        {8, &ADRV3Cls::pf, &ADRV3Cls::pf},
+    {9, &ADRV3Cls::PLZ, &ADRV3Cls::PLZ},        {10, &ADRV3Cls::Ort, &ADRV3Cls::Ort},
+    {11, &ADRV3Cls::LndKen, &ADRV3Cls::LndKen}, {13, &ADRV3Cls::Tel1, &ADRV3Cls::Tel1},
+    {14, &ADRV3Cls::Tel2, &ADRV3Cls::Tel2},     {15, &ADRV3Cls::Fax, &ADRV3Cls::Fax},
+    {16, &ADRV3Cls::Email, &ADRV3Cls::Email},
+};
+
+const TextFeld* TextFeldAn(int position) {
+    for (const TextFeld& f : kTextFelder)
+        if (f.position == position) return &f;
+    return nullptr;
+}
+
+}  // namespace ExImAdressenDetail
+
+void ExImContrLogik::AdrBranchenLeeren() { AdrBranchen = QStringList(11, QString()); }
+
+void ExImContrLogik::AdrBranchenLesen() {
+    AdrBranchen = QStringList(ADRV3Cls::kBranchenSlots + 1, QString());
+    if (!AdrStamm) return;
+    QList<adr::AdrBranche> zeilen(ADRV3Cls::kBranchenSlots + 1);
+    qint16 anzahl = 0;
+    AdrStamm->GetAdrBra(zeilen, anzahl);
+    for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) AdrBranchen[j] = zeilen.at(j).nr;
+}
+
+void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOptionen& optionen,
+                                         QString& wert) {
+    namespace D = ExImAdressenDetail;
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
+    if (n < 0 || !AdrStamm) return;
+    ADRV3Cls& adr = *AdrStamm;
+    if (n == D::kSchluessel) {
+        // Folded as the keyed insert folds a key, so that the seek and the
+        // insert agree.
+        adr.Nr(storage::InsertionKeyText(wert));
+        return;
+    }
+    if (!FeldUebernehmen(optionen, n)) return;
+    if (const D::TextFeld* f = D::TextFeldAn(n)) {
+        (adr.*(f->setzen))(wert);
+    } else if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) {
+        (void)adr.apNam2(n - D::kErsterAnsp + 1, wert);
+    } else if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
+        const int slot = n - D::kErsteBranche + 1;
+        while (AdrBranchen.size() <= slot) AdrBranchen.append(QString());
+        AdrBranchen[slot] = wert;
+    } else if (n == D::kAnmerkung) {
+        NeueAnmerkung = wert;  // written by the save under the final key
+    }
+}
+
+QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
+    namespace D = ExImAdressenDetail;
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
+    if (n < 0 || !AdrStamm) return {};
+    ADRV3Cls& adr = *AdrStamm;
+    if (const D::TextFeld* f = D::TextFeldAn(n)) return (adr.*(f->lesen))().trimmed();
+    if (n == D::kSchluessel) return adr.Nr().trimmed();
+    if (n == D::kLandName) {
+        QString anderer;
+        return adr.GetLänderCodeName(1, adr.LndKen(), anderer).trimmed();
+    }
+    if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) {
+        qint16 anzahl = 0;
+        adr.GetAnspPers(anzahl);
+        const int i = n - D::kErsterAnsp + 1;
+        if (i > anzahl) return QString();
+        return QString(adr.apAnr(i) + QLatin1Char(' ') + adr.apNam1(i) + QLatin1Char(' ') + adr.apNam2(i))
+            .trimmed();
+    }
+    if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
+        QList<adr::AdrBranche> zeilen(ADRV3Cls::kBranchenSlots + 1);
+        qint16 anzahl = 0;
+        adr.GetAdrBra(zeilen, anzahl);
+        return zeilen.at(n - D::kErsteBranche + 1).nr.trimmed();
+    }
+    if (n == D::kAnmerkung) return adr.AnmTxt();
+    return {};
+}
+
+}  // namespace zk::office

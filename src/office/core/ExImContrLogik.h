@@ -1,0 +1,191 @@
+// The state of one exchange of the exchange window, without widgets.
+//
+// Holds the call parameters, the field table of the kind, the mapping and
+// file the field-mapping dialog returns, the record range, the current
+// record, the stop flags, the take-over options and the record buffers. The
+// window forwards to it; the run, the record routines, the stores and the
+// selection filter work on it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/PriceListRecords.h"
+#include "office/core/ExImFeldTabelle.h"
+#include "office/core/ExcelMappe.h"
+#include "office/core/UebernahmeOptionen.h"
+#include "pricelist/core/RabattGruppen.h"
+
+namespace zk::office {
+
+class ExImContrLogik {
+public:
+    // Call parameters.
+    qint16 ExImArt = 0;
+    qint16 Richtung = 0;  // 0 import, 1 export
+    qint16 AufrufFlags = 0;
+    qint16 AufrufWert = 0;
+    qint32 AufrufZahl = 0;
+
+    // The field table of the kind and the work list of the mapping.
+    QStringList FeldNamen;
+    QStringList FeldTypen;
+    QStringList FeldZuordnung;
+
+    QString Titel;  // the window caption
+    QString ProjektPfad;
+    QString DateiName;
+    bool Abbruch = false;
+    bool Aktiviert = false;
+    bool AbbruchFrage = false;
+    qint32 VonSatz = -1;
+    qint32 BisSatz = -1;
+    qint32 AktSatzNr = 0;
+    std::vector<QVariant> VonWerte, BisWerte, ZusatzWerte;
+    QString SortFeld;
+    int MitEmail = 0;
+    std::unique_ptr<ADRV3Cls> AdrStamm;
+    QString AktSchluessel;
+    QString AdrAuswahl;
+    bool ZusatzZeilen = false;
+    QStringList AdrBranchen;  // kind 51: branch slots from index 1 (index 0 unused)
+    // Texts of the imported line kept for the save, which writes their
+    // chains once the record's key is final: the address note, the
+    // article's long text and note.
+    std::optional<QString> NeueAnmerkung, NeuerLangtext, NeueNotiz;
+    UebernahmeOptionen Optionen;
+
+    std::array<QString, 2> Label1;  // key and name of the record loaded last
+
+    // Record buffers.
+    GLTyp::PLSatz ArtikelSatz{};
+
+    // The address choice of an address export: shows the address print
+    // window in its choosing mode on the open store; it writes the chosen
+    // match codes to the file it is given, one a line, and no file when
+    // cancelled. Installed by the window; without one nothing is chosen.
+    std::function<void(ADRV3Cls& store, const QString& datei)> AdressenWaehlen;
+
+    // The window's loading: copies places 1 to 5 of gParameter into the call
+    // parameters, empties gParameter, sets the caption and builds the field
+    // table of the kind with its work list (kinds 100 and 200 also take the
+    // current project path).
+    void Laden();
+
+    // Builds the state for the given call parameters as Laden does.
+    void Aufsetzen(qint16 exImArt, qint16 richtung, qint16 flags = 0, qint16 wert = 0, qint32 zahl = 0);
+
+    // Opens what the kind needs and sets the range VonSatz..BisSatz; (-1, -1)
+    // means nothing to do. False when the exchange cannot go on (an import
+    // into a store that cannot be written; the message has been shown).
+    [[nodiscard]] bool PrepareExchange();
+    // Reads record `satzNr` of the kind into its buffer, sets AktSchluessel
+    // and the two labels. False when the record cannot be read.
+    bool LoadCurrentRecord(qint32& satzNr);
+    // Closes what the preparation opened.
+    void FinishExchange();
+
+    // The price list's channels (kind 500) and discount groups.
+    struct PreislisteKanaele {
+        qint16 zmp = 0, zmf = 0;
+        qint32 zmpLetzter = 0, zmfLetzter = 0;
+        bool zmpWarOffen = false, zmfWarOffen = false;
+    } Preisliste;
+    QList<BIBModul01::RabattGruppe> RabattGruppen;
+
+    // Kinds 4 to 7: the header table of the bill of quantities, one
+    // 117-character line each. On import a line sits at the index of its
+    // number (0 to the capacity) and a line numbered outside lies in
+    // ZeilenAusserhalb; on export the lines are at 1 to n in chain order.
+    std::vector<QString> Zeilentabelle;
+    QStringList ZeilenAusserhalb;
+    QString AktuelleZeile;
+    qint16 Pk7Kanal = 0;
+    qint32 Pk7Hoechster = 0;
+
+    // Kinds 100 and 200: the bill of quantities' files, its sorted mark and
+    // the current position.
+    struct LvKanaele {
+        qint16 plv = 0, plt = 0, pvf = 0;
+        qint32 plvLetzter = 0, pltLetzter = 0, pvfLetzter = 0;
+        bool plvWarOffen = false, pltWarOffen = false, pvfWarOffen = false;
+        qint16 sortiert = 0;
+        qint16 pvfSatzLaenge = 0;
+    } Lv;
+    GLTyp::LVPosSatz LVPosition{};
+
+    // Kind 400: the key and text table (188-byte entries, index 0 to 50 at the
+    // start) and its count.
+    std::vector<QByteArray> Tabelle400;
+    int Anzahl400 = 0;
+
+    // Kind 51: one column value of an imported line into the current address
+    // of AdrStamm, under the take-over options; the value of one output
+    // column of the current address (an invalid value for a caption not in
+    // the table).
+    void ImportAddressRecord(const QString& feld, const UebernahmeOptionen& optionen, QString& wert);
+    QVariant ExportAddressRecord(const QString& feld);
+    // Kind 51: the slots of a line start empty (a new address) or as the
+    // address's 60 stored ones (an existing address, read by LoadCurrentRecord).
+    void AdrBranchenLeeren();
+    void AdrBranchenLesen();
+
+    // Kind 500: one column value of an imported line into ArtikelSatz under
+    // the take-over options. False when the value cannot be stored (a whole
+    // number or a date outside its field); FeldFehler then says which field
+    // and value, and the import stops at this line.
+    [[nodiscard]] bool ImportArticleRecord(const QString& feld, const UebernahmeOptionen& optionen,
+                                           QString& wert);
+    // The value of one output column of ArtikelSatz: a text, a double, a
+    // 16-bit integer, or an invalid value for a caption not in the table.
+    QVariant ExportArticleRecord(const QString& feld);
+    // A number text: "0" for an empty text or a text that is no number in
+    // the program's locale; otherwise the value unchanged. `wert` takes the result.
+    static QString NumericOrZero(QString& wert);
+    QString FeldFehler;
+
+    // Moves one field of the current record: direction 0 hands `wert` to the
+    // kind's import routine, 1 puts the kind's export value into `ergebnis`
+    // (an invalid value otherwise). False when the import refuses the line
+    // (FeldFehler says why).
+    [[nodiscard]] bool TransferRecord(qint16 richtung, const QString& feld,
+                                      const UebernahmeOptionen& optionen, QString& wert, QVariant& ergebnis);
+    // Looks the line's key up; `key` is folded as the keyed insert folds it
+    // and cut or padded to the kind's key length. Sets AktSatzNr (-1 when
+    // absent); true when the record exists.
+    bool FindExistingRecord(QString& key);
+    // Writes the current record of the kind: a new one (AktSatzNr -1) is
+    // inserted under its key first, then its texts are written under that
+    // key and the record at the place that holds the key now. A key another
+    // desk inserted meanwhile writes nothing of the line; the line is noted
+    // in Protokoll. False when a write failed.
+    [[nodiscard]] bool SaveRecord();
+    QStringList Protokoll;
+
+    // Whether the current record of an export is written: an address when
+    // its match code is among AdrAuswahl, a record of another kind when every
+    // field lies within its limits of VonWerte and BisWerte (an empty limit
+    // is no bound).
+    bool RecordSelected();
+
+    // Sets the number format of the sheet's column `spalte` (from 0) by the
+    // type code of the field `caption`; `typ` takes that type code (unchanged
+    // for a caption not in the table). Access modes 1 and 2 set the format,
+    // every other mode none.
+    void SetExcelColumnFormats(const QString& caption, qint32 spalte, modExpImp::ExcelMappe& blatt,
+                               QString& typ, qint16 modus) const;
+
+    // The field table as one value.
+    ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
+};
+
+}  // namespace zk::office

@@ -1,0 +1,178 @@
+// The record dispatch of the exchange and the finding and saving of
+// imported addresses and articles by their keys.
+#include <QList>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/KeyKinds.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
+#include "office/core/ExImContrLogik.h"
+#include "pricelist/core/PreislisteDatei.h"
+
+namespace zk::office {
+
+namespace ExImSpeichernDetail {
+
+const QString kModul = QStringLiteral("ExImContrFrm");
+constexpr int kAdrSchluessel = 10;
+constexpr qint16 kArtikelTextBreite = 102;
+constexpr int kKettenZeilen = 1000;
+
+// Writes `text` as a new chain of `art` under the article's key; the chain
+// start, or -1 when the chain layer refused it.
+qint32 ArtikelKette(ExImContrLogik& s, const QString& art, QString text) {
+    QList<qint32> bloecke(kKettenZeilen + 2, 0);
+    const bool ok =
+        BIBModul01::DB_TextLines(2, kArtikelTextBreite, art, pricelist::KettenSchluessel(s.ArtikelSatz.ArtNr),
+                                 s.Preisliste.zmf, s.Preisliste.zmfLetzter, bloecke, text, 32);
+    return ok ? bloecke[1] : -1;
+}
+
+QString Meldung(int nummer, const QString& schluessel) {
+    return Txt(nummer).replace(QStringLiteral("%1"), schluessel.trimmed());
+}
+
+}  // namespace ExImSpeichernDetail
+
+bool ExImContrLogik::TransferRecord(qint16 richtung, const QString& feld, const UebernahmeOptionen& optionen,
+                                    QString& wert, QVariant& ergebnis) {
+    ergebnis = QVariant();
+    if (richtung == 0) {
+        switch (ExImArt) {
+            case kArtAdressen: ImportAddressRecord(feld, optionen, wert); return true;
+            case kArtArtikel: return ImportArticleRecord(feld, optionen, wert);
+            default: return true;
+        }
+    }
+    if (richtung == 1) {
+        switch (ExImArt) {
+            case kArtAdressen: ergebnis = ExportAddressRecord(feld); break;
+            case kArtArtikel: ergebnis = ExportArticleRecord(feld); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+bool ExImContrLogik::FindExistingRecord(QString& key) {
+    namespace D = ExImSpeichernDetail;
+    AktSatzNr = -1;
+    switch (ExImArt) {
+        case kArtAdressen: {
+            if (!AdrStamm) return false;
+            key = storage::InsertionKeyText(key).left(D::kAdrSchluessel);
+            QString m = key;
+            const qint32 n = AdrStamm->AdrSatzNrvonMatch(m);
+            if (n > 1) AktSatzNr = n;
+            break;
+        }
+        case kArtArtikel: {
+            key = storage::InsertionKeyText(key);
+            qint32 recNo = 0;
+            bool found = false;
+            BIBModul01::DB_Seek(key, Preisliste.zmpLetzter, pricelist::kZmpKeyKind, Preisliste.zmp, recNo,
+                                found);
+            if (found) AktSatzNr = recNo;
+            break;
+        }
+        default: break;
+    }
+    return AktSatzNr != -1;
+}
+
+bool ExImContrLogik::SaveRecord() {
+    namespace D = ExImSpeichernDetail;
+    switch (ExImArt) {
+        case kArtArtikel: {
+            GLTyp::PLSatz& a = ArtikelSatz;
+            // The key as the file holds it: the seek found the record by this form.
+            a.ArtNr = storage::InsertionKeyText(a.ArtNr).leftJustified(pricelist::kArtNrLaenge,
+                                                                       QLatin1Char(' '), true);
+            Label1[0] = a.ArtNr;
+            Label1[1] = a.ArtBez;
+            if (AktSatzNr == -1) {
+                QString key = a.ArtNr;
+                QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");
+                qint32 recNo = 0;
+                bool done = false;
+                BIBModul01::DB_InsertKey(pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp,
+                                         Preisliste.zmpLetzter, recNo, done);
+                if (!done) {
+                    Protokoll << D::Meldung(6143, key);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
+                    return true;
+                }
+                a.ArtNr = key;
+                AktSatzNr = recNo;
+            }
+            if (NeuerLangtext) a.PtrTx = D::ArtikelKette(*this, QStringLiteral("T"), *NeuerLangtext);
+            if (NeueNotiz) a.PtrAnm = D::ArtikelKette(*this, QStringLiteral("A"), *NeueNotiz);
+            NeuerLangtext.reset();
+            NeueNotiz.reset();
+            const QByteArray neu = a.toBytes();
+            const storage::HeldKey gehalten{ToAnsi(a.ArtNr), pricelist::kArtNrOffset,
+                                            pricelist::kArtNrLaenge};
+            const qint16 kanal = Preisliste.zmp;
+            const auto suchen = [this, kanal, key = a.ArtNr]() mutable -> qint32 {
+                qint32 recNo = 0;
+                bool found = false;
+                BIBModul01::DB_Seek(key, Preisliste.zmpLetzter, pricelist::kZmpKeyKind, kanal, recNo, found);
+                return found ? recNo : 0;
+            };
+            const storage::CheckedChange r = storage::ChangeCheckedRecord(
+                kanal, AktSatzNr, gehalten,
+                [&neu](QByteArray& satz) {
+                    satz = neu;
+                    return true;
+                },
+                suchen);
+            if (r != storage::CheckedChange::Written) {
+                Protokoll << D::Meldung(6144, a.ArtNr);
+                BIBModul01::Trace1(D::kModul, QStringLiteral("article not written: {1}"), a.ArtNr, 2);
+                return false;
+            }
+            return true;
+        }
+        case kArtAdressen: {
+            if (!AdrStamm) return false;
+            ADRV3Cls& adr = *AdrStamm;
+            Label1[0] = adr.Nr();
+            Label1[1] = adr.Nam1();
+            if (AktSatzNr == -1) {
+                QString m = adr.Nr();
+                const qint32 n = adr.NewADR(m);
+                if (n <= 0) {
+                    Protokoll << D::Meldung(6143, m);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("address not inserted: {1}"), m, 2);
+                    NeueAnmerkung.reset();
+                    return true;
+                }
+                adr.Nr(m);
+                AktSatzNr = n;
+            }
+            bool ok = true;
+            if (NeueAnmerkung) {
+                adr.DimAnmTxtPtr();
+                if (!adr.AnmTxt(*NeueAnmerkung))
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("note not written: {1}"), adr.Nr(), 2);
+                NeueAnmerkung.reset();
+            }
+            ok = adr.PutAdrBra(AdrBranchen) && ok;
+            ok = adr.PutAnspPers() && ok;
+            ok = adr.PutADR() && ok;
+            if (!ok) {
+                Protokoll << D::Meldung(6144, adr.Nr());
+                BIBModul01::Trace1(D::kModul, QStringLiteral("address not written: {1}"), adr.Nr(), 2);
+            }
+            return ok;
+        }
+        default: return true;
+    }
+}
+
+}  // namespace zk::office

@@ -1,0 +1,118 @@
+// Reading and writing exchange text files.
+#include "office/core/ExImTextDatei.h"
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/TextCatalogue.h"
+
+namespace zk::office {
+
+bool TextLeser::oeffnen(const QString& pfad) {
+    datei_.setFileName(pfad);
+    if (!datei_.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bom = datei_.peek(3);
+    utf8_ = bom == QByteArray("\xEF\xBB\xBF", 3);
+    if (utf8_) {
+        datei_.skip(3);
+        gelesen_ = 3;
+    }
+    return true;
+}
+
+TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
+    if (datei_.atEnd()) return Ergebnis::Ende;
+    ++zeilenNr_;
+    // One byte more than the limit and the line end tell an overlong line.
+    QByteArray bytes = datei_.readLine(kMaxZeilenBytes + 3);
+    gelesen_ += bytes.size();
+    const bool ganz = bytes.endsWith('\n') || datei_.atEnd();
+    if (bytes.endsWith('\n')) bytes.chop(1);
+    if (bytes.endsWith('\r')) bytes.chop(1);
+    if (!ganz || bytes.size() > kMaxZeilenBytes) {
+        fehler = Txt(6145).replace(QStringLiteral("%1"), QString::number(zeilenNr_));
+        return Ergebnis::Fehler;
+    }
+    if (bytes.contains('\0')) {
+        fehler = Txt(6147).replace(QStringLiteral("%1"), QString::number(zeilenNr_));
+        return Ergebnis::Fehler;
+    }
+    zeile = utf8_ ? QString::fromUtf8(bytes) : FromAnsi(bytes);
+    return Ergebnis::Zeile;
+}
+
+QChar TrennerVon(const QString& kopf) {
+    if (!kopf.contains(QLatin1Char('\t')) && kopf.contains(QLatin1Char(';'))) return QLatin1Char(';');
+    return QLatin1Char('\t');
+}
+
+QStringList FelderTeilen(const QString& zeile, QChar trenner) {
+    if (trenner != u';') return zeile.split(trenner);
+    QStringList felder;
+    QString feld;
+    qsizetype i = 0;
+    const qsizetype n = zeile.size();
+    while (true) {
+        feld.clear();
+        const qsizetype anfang = i;
+        bool geschlossen = false;
+        if (i < n && zeile.at(i) == u'"') {
+            // A quoted field: up to the closing quote, "" is one quote.
+            ++i;
+            while (i < n) {
+                if (zeile.at(i) == u'"') {
+                    if (i + 1 < n && zeile.at(i + 1) == u'"') {
+                        feld += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    geschlossen = true;
+                    break;
+                }
+                feld += zeile.at(i++);
+            }
+            if (!geschlossen) {
+                // A quote that never closes is an ordinary character.
+                feld.clear();
+                i = anfang;
+            }
+        }
+        while (i < n && zeile.at(i) != u';') feld += zeile.at(i++);
+        felder << feld;
+        if (i >= n) break;
+        ++i;  // the separator
+    }
+    return felder;
+}
+
+int TrennerZaehlen(const QString& zeile, QChar trenner) {
+    return static_cast<int>(FelderTeilen(zeile, trenner).size()) - 1;
+}
+
+bool KopfPruefen(const QString& kopf, QChar trenner, QString& fehler) {
+    if (TrennerZaehlen(kopf, trenner) + 1 <= kMaxKopfSpalten) return true;
+    fehler = Txt(6146);
+    return false;
+}
+
+QString KopfName(const QString& name) { return name.trimmed().left(kKopfNamenLaenge); }
+
+QString ExportWert(const QString& wert) {
+    QString w = wert;
+    w.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    w.remove(QStringLiteral("\r\n"));
+    w.remove(QLatin1Char('\n'));
+    w.remove(QLatin1Char('\r'));
+    return w;
+}
+
+QByteArray ExportZeile(const QStringList& werte) {
+    QByteArray zeile;
+    for (const QString& w : werte) {
+        zeile += ToAnsi(ExportWert(w));
+        zeile += '\t';
+    }
+    zeile += "\r\n";
+    return zeile;
+}
+
+}  // namespace zk::office

@@ -1,0 +1,58 @@
+// Exchange text files: lines read with their limits and encodings, fields
+// cut at the separator, values and lines written for an export.
+//
+// A file is Windows-1252 with CR LF; a file that begins with the UTF-8
+// byte-order mark is read as UTF-8, and a line may also end in LF alone.
+// The header's separator is the Tab, or ";" when it has no Tab but a ";".
+// With ";" a field that starts with a double quote is quoted: "" inside is
+// one quote and a ";" inside stays in the field.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace zk::office {
+
+inline constexpr qint64 kMaxZeilenBytes = 1024 * 1024;  // one line of a file from outside
+inline constexpr int kMaxKopfSpalten = 1000;
+inline constexpr int kKopfNamenLaenge = 50;  // a column name as a pair line holds it
+
+class TextLeser {
+public:
+    enum class Ergebnis { Zeile, Ende, Fehler };
+
+    // Opens `pfad` for reading; false when it cannot be read.
+    bool oeffnen(const QString& pfad);
+    // The next line without its line end. Fehler for a line longer than
+    // kMaxZeilenBytes or holding a NUL (`fehler` names the line).
+    Ergebnis naechste(QString& zeile, QString& fehler);
+    qint64 zeilenNr() const { return zeilenNr_; }  // of the line read last, from 1
+    qint64 gelesen() const { return gelesen_; }    // bytes read so far
+
+private:
+    QFile datei_;
+    bool utf8_ = false;
+    qint64 zeilenNr_ = 0;
+    qint64 gelesen_ = 0;
+};
+
+// The separator of a file by its header.
+QChar TrennerVon(const QString& kopf);
+// The separators of `zeile` (with ";": those outside quotes).
+int TrennerZaehlen(const QString& zeile, QChar trenner);
+// The fields of `zeile`, one more than its separators.
+QStringList FelderTeilen(const QString& zeile, QChar trenner);
+// Whether a header may be taken: at most kMaxKopfSpalten columns; `fehler`
+// says why not.
+bool KopfPruefen(const QString& kopf, QChar trenner, QString& fehler);
+// A header column's name as a pair line holds it: trimmed, at most 50 characters.
+QString KopfName(const QString& name);
+
+// A value of an exported text line: a Tab becomes a blank, line breaks go.
+QString ExportWert(const QString& wert);
+// An exported line: every value followed by a Tab, then CR LF, in Windows-1252.
+QByteArray ExportZeile(const QStringList& werte);
+
+}  // namespace zk::office

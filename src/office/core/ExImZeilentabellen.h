@@ -1,0 +1,26 @@
+// The header tables of a bill of quantities that the exchange kinds 4 to 7
+// carry: their chain letters, the fields of record 4 of the ".PLV" that hold
+// the chains' heads, and their capacities.
+#pragma once
+
+#include <QString>
+
+#include "base/records/BillOfQuantitiesRecords.h"
+
+namespace zk::office {
+
+struct Zeilentabelle {
+    int art;
+    const char* buchstabe;
+    const GLTyp::FieldInfo* kopf;  // the head's field in LVProjektSatz
+    int kapazitaet;
+};
+
+// The table of kind `art` (4 to 7); nullptr for another kind.
+const Zeilentabelle* ZeilentabelleVon(int art);
+
+inline constexpr qint16 kZeilenBreite = 117;  // payload of a table line
+inline constexpr qint16 kPlvSatzLaenge = 384;
+inline constexpr qint32 kPlvKopfSatz = 4;  // the record that holds the heads
+
+}  // namespace zk::office

@@ -1,0 +1,142 @@
+// Address fields moved between a line and the register, both ways, under the
+// take-over rule.
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "addresses/core/tests/AdrTestSupport.h"
+#include "base/core/TextCatalogue.h"
+#include "office/core/ExImContrLogik.h"
+
+namespace ExImAdressenTestDetail {
+
+using zk::office::ExImContrLogik;
+using zk::office::UebernahmeOptionen;
+
+class ExImAdressenTest : public AdrTest::AdrFixture {
+protected:
+    void SetUp() override {
+        AdrTest::AdrFixture::SetUp();
+        s.Aufsetzen(51, 1);
+        s.AdrStamm = std::make_unique<ADRV3Cls>();
+        ASSERT_TRUE(s.AdrStamm->OpenADR(100));
+    }
+    void TearDown() override { s.AdrStamm->CloseADR(); }
+
+    ExImContrLogik s;
+
+    QString feld(int n) const { return s.FeldNamen.at(n); }
+    // A stored address with two contact persons, twelve branch slots and a note.
+    qint32 vollstaendig() {
+        ADRV3Cls& a = *s.AdrStamm;
+        qint32 n =
+            AdrTest::Add(a, QStringLiteral("MAIER"), QStringLiteral("Maier Bau"), QStringLiteral("Linz"));
+        a.GetADR(n);
+        a.KdNr(QStringLiteral("  4711"));
+        a.PLZ(QStringLiteral("4020"));
+        a.LndKen(QStringLiteral("AT"));
+        a.Email(QStringLiteral("office@maier.at"));
+        a.DimAnspPers();
+        EXPECT_TRUE(a.apAnr(1, QStringLiteral("Herr")));
+        EXPECT_TRUE(a.apNam1(1, QStringLiteral("Hans")));
+        EXPECT_TRUE(a.apNam2(1, QStringLiteral("Maier")));
+        EXPECT_TRUE(a.apNam2(2, QStringLiteral("Huber")));
+        EXPECT_TRUE(a.PutAnspPers());
+        QStringList plaetze(61);
+        for (int j = 1; j <= 12; ++j) plaetze[j] = j == 3 ? QString() : QStringLiteral("B%1").arg(j);
+        a.DimAdrBraPtr();
+        EXPECT_TRUE(a.PutAdrBra(plaetze));
+        a.DimAnmTxtPtr();
+        EXPECT_TRUE(a.AnmTxt(QStringLiteral("  erste Zeile\r\nzweite")));
+        EXPECT_TRUE(a.PutADR());
+        return n;
+    }
+};
+
+TEST_F(ExImAdressenTest, ExportGivesEveryPosition) {
+    qint32 n = vollstaendig();
+    s.AdrStamm->InitialisiereADRType();
+    ASSERT_TRUE(s.LoadCurrentRecord(n));
+    struct Fall {
+        int position;
+        QString wert;
+    };
+    const Fall faelle[] = {
+        {0, QStringLiteral("MAIER")},
+        {1, QStringLiteral("4711")},
+        {4, QStringLiteral("Maier Bau")},
+        {5, QString()},
+        {9, QStringLiteral("4020")},
+        {10, QStringLiteral("Linz")},
+        {11, QStringLiteral("AT")},
+        {16, QStringLiteral("office@maier.at")},
+        {17, QStringLiteral("Herr Hans Maier")},
+        {18, QStringLiteral("Huber")},
+        {19, QString()},
+        {20, QStringLiteral("B1")},
+        {22, QString()},  // a blank slot among the first ten
+        {29, QStringLiteral("B10")},
+        {30, QStringLiteral("  erste Zeile\r\nzweite")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(s.ExportAddressRecord(feld(f.position)).toString(), f.wert) << f.position;
+    QString anderer;
+    EXPECT_EQ(s.ExportAddressRecord(feld(12)).toString(),
+              s.AdrStamm->GetLänderCodeName(1, QStringLiteral("AT"), anderer).trimmed());
+    EXPECT_FALSE(s.ExportAddressRecord(QStringLiteral("kein Feld")).isValid());
+}
+
+TEST_F(ExImAdressenTest, ImportUnderTheTakeOverRule) {
+    struct Fall {
+        const char* fall;
+        bool neue, unveraendert, vorhanden;
+        std::vector<int> gewaehlt;
+        QString plz, ort;
+    };
+    const Fall faelle[] = {
+        {"new, all taken", true, false, false, {}, QStringLiteral("9999"), QStringLiteral("Neuort")},
+        {"new, not imported", false, false, false, {}, QString(), QString()},
+        {"existing, postcode chosen", true, false, true, {9}, QStringLiteral("9999"), QString()},
+        {"existing unchanged", true, true, true, {9, 10}, QString(), QString()},
+    };
+    for (const Fall& f : faelle) {
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, f.neue);
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, f.unveraendert);
+        o.set(UebernahmeOptionen::kVorhanden, f.vorhanden);
+        for (int g : f.gewaehlt) o.setFeld(g, true);
+        s.AdrStamm->InitialisiereADRType();
+        s.AdrBranchenLeeren();
+        s.NeueAnmerkung.reset();
+        QString m = QStringLiteral("müller-1"), plz = QStringLiteral("9999"), ort = QStringLiteral("Neuort"),
+                land = QStringLiteral("Irgendwo");
+        s.ImportAddressRecord(feld(0), o, m);
+        s.ImportAddressRecord(feld(9), o, plz);
+        s.ImportAddressRecord(feld(10), o, ort);
+        s.ImportAddressRecord(feld(12), o, land);
+        EXPECT_EQ(s.AdrStamm->Nr().trimmed(), QStringLiteral("MÜLLER-1")) << f.fall;
+        EXPECT_EQ(s.AdrStamm->PLZ().trimmed(), f.plz) << f.fall;
+        EXPECT_EQ(s.AdrStamm->Ort().trimmed(), f.ort) << f.fall;
+    }
+}
+
+TEST_F(ExImAdressenTest, ImportOfContactsBranchesAndNote) {
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    s.AdrStamm->InitialisiereADRType();
+    s.AdrStamm->DimAnspPers();
+    s.AdrBranchenLeeren();
+    QString kontakt = QStringLiteral("Frau Dr. Eva Sonnleitner-Hinterberger von Au");
+    QString branche = QStringLiteral("ELEKTRO1");
+    QString notiz = QStringLiteral("Notiz");
+    s.ImportAddressRecord(feld(30), o, notiz);  // before the key: kept for the save
+    s.ImportAddressRecord(feld(17), o, kontakt);
+    s.ImportAddressRecord(feld(21), o, branche);
+    EXPECT_EQ(s.AdrStamm->apNam2(1), kontakt.left(30));
+    EXPECT_EQ(s.AdrBranchen.value(2), branche);
+    ASSERT_TRUE(s.NeueAnmerkung.has_value());
+    EXPECT_EQ(*s.NeueAnmerkung, notiz);
+    EXPECT_EQ(s.AdrStamm->zAnm(), 0) << "no chain written before the key is final";
+}
+
+}  // namespace ExImAdressenTestDetail

@@ -1,0 +1,150 @@
+// The workbook helpers: range addresses, cell texts, cell access modes,
+// opening files and the price workbook check.
+#include <memory>
+
+#include <QDate>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include "base/core/TextCatalogue.h"
+#include "base/workbook/Workbook.h"
+#include "office/core/ExcelMappe.h"
+#include "testsupport/Fixture.h"
+
+namespace ExcelMappeTestDetail {
+
+using modExpImp::ExcelMappe;
+
+class ExcelMappeTest : public zk::test::Fixture {};
+
+TEST_F(ExcelMappeTest, RangeAddresses) {
+    struct Fall {
+        int row, col;
+        const char* adresse;
+    };
+    const Fall faelle[] = {{1, 1, "A1:A1"},     {7, 26, "Z7:Z7"},           {3, 27, "AA3:AA3"},
+                           {-1, 52, "AZ:AZ"},   {2, 53, "BA2:BA2"},         {1, 256, "IV1:IV1"},
+                           {1, 702, "ZZ1:ZZ1"}, {15999, 3, "C15999:C15999"}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(modExpImp::ExcelRange(f.row, f.col), QString::fromLatin1(f.adresse))
+            << f.row << "/" << f.col;
+}
+
+TEST_F(ExcelMappeTest, CellTextRule) {
+    struct Fall {
+        QVariant wert;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {QVariant(), ""},
+        {QVariant(QStringLiteral("  abc ")), "  abc "},
+        {QVariant(12.5), "12,5"},
+        {QVariant(0.1 + 0.2), "0,30000000000000004"},
+        {QVariant(1234567.0), "1234567"},
+        {QVariant(-0.0), "0"},
+        {QVariant(1e20), "100000000000000000000"},
+        {QVariant(42), "42"},
+        {QVariant(QDate(2024, 3, 5)), "05.03.2024"},
+        {QVariant(true), "WAHR"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(modExpImp::ZellText(f.wert), QString::fromUtf8(f.text)) << f.text;
+}
+
+TEST_F(ExcelMappeTest, CellsByModeAndTheirLimits) {
+    ExcelMappe m;
+    modExpImp::ExcelSetValue(m, 2, 3, QStringLiteral("  abc  "), 2);
+    modExpImp::ExcelSetValue(m, 1, 1, 7.25, 1);
+    modExpImp::ExcelSetValue(m, 1, 2, QStringLiteral("nicht"), 3);
+    modExpImp::ExcelSetValue(m, 1, 2, QStringLiteral("nicht"), 0);
+    EXPECT_EQ(modExpImp::ExcelGetValue(m, 2, 3, 2), QStringLiteral("abc"));
+    EXPECT_EQ(modExpImp::ExcelGetValue(m, 2, 3, 1), QStringLiteral("abc"));
+    EXPECT_EQ(modExpImp::ExcelGetValue(m, 2, 3, 0), QString());
+    EXPECT_EQ(modExpImp::ExcelGetValue(m, 1, 1, 2), QStringLiteral("7,25"));
+    EXPECT_EQ(m.aktiv().cell(0, 0).typeId(), QMetaType::Double) << "a number stays a number";
+    EXPECT_FALSE(m.aktiv().cell(0, 1).isValid());
+    EXPECT_TRUE(ui().shownMessages().empty());
+
+    ui().expectMessage(zk::Txt(2285));
+    EXPECT_EQ(modExpImp::ExcelGetValue(m, 1, 703, 2), QString());
+    ui().expectMessage(zk::Txt(1110));
+    modExpImp::ExcelSetValue(m, 0, 1, 1, 2);
+    ui().expectMessage(zk::Txt(1110));
+    modExpImp::ExcelSetValue(m, 1, 4, QString(zk::workbook::kMaxTextLength + 1, QLatin1Char('x')), 2);
+    EXPECT_FALSE(m.aktiv().cell(0, 3).isValid());
+    modExpImp::ExcelSetValue(m, 1, 4, QString(zk::workbook::kMaxTextLength, QLatin1Char('x')), 2);
+    EXPECT_EQ(modExpImp::ExcelGetValue(m, 1, 4, 2).size(), zk::workbook::kMaxTextLength);
+}
+
+TEST_F(ExcelMappeTest, OpeningNewAndWrittenWorkbooks) {
+    std::shared_ptr<modExpImp::ExcelAnwendung> xl;
+    std::shared_ptr<ExcelMappe> a, b;
+    ASSERT_TRUE(modExpImp::ExcelOpen(xl, a));
+    const auto* erste = xl.get();
+    ASSERT_TRUE(modExpImp::ExcelOpen(xl, b));
+    EXPECT_EQ(xl.get(), erste) << "the application given is used again";
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(xl->mappen.size(), 2u);
+
+    zk::workbook::Workbook buch;
+    buch.sheets.push_back(
+        {QStringLiteral("Daten"), {{QStringLiteral("Nr"), 3.5}, {QStringLiteral(" x ")}}, {}, true});
+    const QString datei = path(QStringLiteral("daten.xlsx"));
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(datei, buch));
+    std::shared_ptr<ExcelMappe> c;
+    ASSERT_TRUE(modExpImp::ExcelOpen(xl, c, datei));
+    EXPECT_EQ(modExpImp::ExcelGetValue(*c, 1, 1, 2), QStringLiteral("Nr"));
+    EXPECT_EQ(modExpImp::ExcelGetValue(*c, 1, 2, 2), QStringLiteral("3,5"));
+    EXPECT_EQ(modExpImp::ExcelGetValue(*c, 2, 1, 2), QStringLiteral("x"));
+    EXPECT_EQ(modExpImp::ExcelGetValue(*c, 9, 9, 2), QString());
+
+    modExpImp::ExcelQuit(xl, c);
+    EXPECT_FALSE(xl);
+    EXPECT_FALSE(c);
+}
+
+TEST_F(ExcelMappeTest, DamagedOrMissingWorkbookIsRefusedWithAMessage) {
+    const QString kaputt = path(QStringLiteral("kaputt.xlsx"));
+    zk::test::WriteFile(kaputt, QByteArray("PK\x03\x04 nothing of a package", 28));
+    const QString fremd = path(QStringLiteral("text.xlsx"));
+    zk::test::WriteFile(fremd, "Matchcode;Name\r\n");
+    for (const QString& datei : {kaputt, fremd, path(QStringLiteral("fehlt.xlsx"))}) {
+        std::shared_ptr<modExpImp::ExcelAnwendung> xl;
+        std::shared_ptr<ExcelMappe> m;
+        ui().expectMessage(zk::Txt(42520));
+        EXPECT_FALSE(modExpImp::ExcelOpen(xl, m, datei)) << datei.toStdString();
+        EXPECT_FALSE(m);
+    }
+}
+
+TEST_F(ExcelMappeTest, PriceWorkbookCheck) {
+    struct Fall {
+        std::vector<const char*> namen;
+        bool preisblatt;
+    };
+    const Fall faelle[] = {
+        {{"Angebotspreise"}, false},
+        {{" angebotspreise ", "Zusammenstellung"}, true},
+        {{"ANGEBOTSPREISE", "ZUSAMMENSTELLUNG", "Drittes"}, true},
+        {{"Zusammenstellung", "Angebotspreise"}, false},
+        {{"Preise", "Zusammenstellung"}, false},
+        {{}, false},
+    };
+    for (const Fall& f : faelle) {
+        ExcelMappe m;
+        for (const char* n : f.namen) m.buch.sheets.push_back({QString::fromUtf8(n), {}, {}, false});
+        EXPECT_EQ(BIBModul01::ExcelPreisblattPruefen(m), f.preisblatt) << f.namen.size();
+    }
+    zk::TextCatalogue::current().set(30320, QStringLiteral("Preise"));
+    ExcelMappe m;
+    m.buch.sheets.push_back({QStringLiteral("preise"), {}, {}, false});
+    m.buch.sheets.push_back({QStringLiteral("zusammenstellung"), {}, {}, false});
+    EXPECT_TRUE(BIBModul01::ExcelPreisblattPruefen(m));
+}
+
+TEST_F(ExcelMappeTest, VersionOffersTheNewerFileType) {
+    EXPECT_EQ(modExpImp::ExcelGetVersion(), 2);
+    EXPECT_GT(modExpImp::ExcelGetVersionExact().section(QLatin1Char('.'), 0, 0).toInt(), 11);
+}
+
+}  // namespace ExcelMappeTestDetail
