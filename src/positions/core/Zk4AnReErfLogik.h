@@ -23,6 +23,8 @@
 #include "grid/core/GridModel.h"
 #include "positions/core/GlobaleVariablen.h"
 #include "positions/core/OffenerKanal.h"
+#include "positions/core/PositionSummen.h"
+#include "positions/core/PositionenEingabe.h"
 #include "pricelist/core/RabattGruppen.h"
 
 class Zk4AnReErfLogik {
@@ -95,6 +97,11 @@ public:
     QString kopfLabel(int index) const;
     const Menues& menues() const { return menues_; }
     const zk::grid::EditColumnTable& eingabeTabelle() const { return eingabe_; }
+    // The sums of the grid and the cell entry over it.
+    zk::positions::PositionSummen& summen() { return summen_; }
+    zk::positions::PositionenEingabe& zellEingabe() { return zellEingabe_; }
+    // Every article row's amount and margin, then the sums (after opening).
+    void alleBetraegeRechnen();
     // Pricing values of the header.
     double ZuLo = 0, ZuSo = 0, Mwst = 0;
     qint16 pa = 0, Rund = 0, RabJN = 0, RabShow = 0;
@@ -125,6 +132,8 @@ private:
 
     zk::grid::GridModel& grid_;
     zk::grid::CellEditorPort& editor_;
+    zk::positions::PositionSummen summen_;
+    zk::positions::PositionenEingabe zellEingabe_;
     const modZk4_01::DokumentArtInfo* art_ = nullptr;
     std::optional<modZk4_01::DokumentKopf> kopf_;
     zk::grid::EditColumnTable eingabe_;
