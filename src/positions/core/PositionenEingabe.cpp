@@ -162,6 +162,7 @@ void PositionenEingabe::klammerOeffnen() {
 }
 
 Uebernahme PositionenEingabe::klammerSchliessen() {
+    if (!klammerOffen_) return Uebernahme::Keine;
     klammerOffen_ = false;
     const Uebernahme u = uebernahme_ ? uebernahme_(gemerkt_) : Uebernahme::Keine;
     if (u == Uebernahme::Artikel || u == Uebernahme::Textbaustein) boxNeuLegen();

@@ -25,6 +25,7 @@
 #include "positions/core/PositionenZeilen.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/ZeilenTypen.h"
+#include "texts/core/TextbausteinDateien.h"
 
 namespace Zk4AnReErfLogikDetail {
 
@@ -73,7 +74,9 @@ Zk4AnReErfLogik::Zk4AnReErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditor
       editor_(editor),
       summen_(grid),
       zellEingabe_(grid, editor, summen_),
-      eingabe_(PositionenSpalten::EingabeTabelle()) {}
+      eingabe_(PositionenSpalten::EingabeTabelle()) {
+    zellEingabe_.setUebernahme([this](const zk::positions::GemerkteZelle& z) { return uebernehmen(z); });
+}
 
 Zk4AnReErfLogik::~Zk4AnReErfLogik() = default;
 
@@ -409,6 +412,7 @@ Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::schliessen() {
     const Gespeichert ergebnis = kopf_ && geladen_ ? speichern(Anlass::Schliessen) : Gespeichert::NurLesen;
     geladen_ = false;
     zellEingabe_.setGeladen(false);
+    textbausteine_.reset();
     for (zk::OffenerKanal* k : {&kopfDatei_, &z5f_, &zmp_, &zmf_, &tbv_, &tbf_}) k->schliessen();
     return ergebnis;
 }
@@ -424,4 +428,28 @@ void Zk4AnReErfLogik::alleBetraegeRechnen() {
     }
     summen_.neuRechnen();
     grid_.setRedraw(true);
+}
+
+zk::positions::Uebernahme Zk4AnReErfLogik::uebernehmen(const zk::positions::GemerkteZelle& zelle) {
+    namespace P = zk::positions;
+    if (!geladen_ || nurLesen() || zelle.col != PositionenSpalten::ArtNr) return P::Uebernahme::Keine;
+    // The library, when the project has one (its channels were opened with the document).
+    if (!textbausteine_ && tbv_.nr > 0)
+        textbausteine_ =
+            std::make_unique<zk::texts::TextbausteinDateien>(zk::texts::TextbausteinDateien::Zugriff::Lesen);
+    P::UebernahmeDateien dateien;
+    dateien.zmpKanal = zmp_.nr;
+    dateien.zmfKanal = zmf_.nr;
+    dateien.zmfHoechster = zmf_.letzter;
+    dateien.rabattGruppen = rabattGruppen;
+    dateien.textbausteine = textbausteine_ && textbausteine_->offen() ? textbausteine_.get() : nullptr;
+    dateien.z5fKanal = z5f_.nr;
+    dateien.z5fHoechster = z5f_.letzter;
+    P::ArtikelUebernahme uebernahme(grid_, dateien, summen_);
+    uebernahme.setKalkulation({ZuLo, ZuSo, Rund, RabJN, RabShow});
+    uebernahme.setAktion(pAktion);
+    const P::Uebernahme ergebnis = uebernahme.uebernehmen(zelle);
+    // The copies grew the .Z5F: the save appends after them.
+    z5f_.letzter = dateien.z5fHoechster;
+    return ergebnis;
 }

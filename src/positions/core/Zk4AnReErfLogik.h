@@ -15,12 +15,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
+#include "positions/core/ArtikelUebernahme.h"
 #include "positions/core/GlobaleVariablen.h"
 #include "positions/core/OffenerKanal.h"
 #include "positions/core/PositionSummen.h"
@@ -102,6 +104,11 @@ public:
     zk::positions::PositionenEingabe& zellEingabe() { return zellEingabe_; }
     // Every article row's amount and margin, then the sums (after opening).
     void alleBetraegeRechnen();
+    // The take-over when the bracket closes: the article or text module
+    // whose number was typed into the remembered cell, priced by the
+    // header's values; the chains it copies are appended to the .Z5F.
+    // Nothing in read-only mode.
+    zk::positions::Uebernahme uebernehmen(const zk::positions::GemerkteZelle& zelle);
     // Pricing values of the header.
     double ZuLo = 0, ZuSo = 0, Mwst = 0;
     qint16 pa = 0, Rund = 0, RabJN = 0, RabShow = 0;
@@ -144,4 +151,5 @@ private:
     QList<qint32> posBloecke_;     // 0 .. 1000, element 1 the chain start
     QList<qint32> globBloecke_;    // 0 .. 31, element 1 the chain start
     zk::OffenerKanal kopfDatei_, z5f_, zmp_, zmf_, tbv_, tbf_;
+    std::unique_ptr<zk::texts::TextbausteinDateien> textbausteine_;  // opened at the first text take-over
 };
