@@ -87,6 +87,10 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
         SummeZeigen();
     });
     box.installEventFilter(this);
+    // A double click writes the box's text into its cell and lays the box over it again.
+    connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
+        if (logik_->geladen() && edit_->editor().isVisible()) edit_->gehe(model_.col(), model_.row());
+    });
 
     menPOP = new QMenu(this);
     menPOP->setObjectName(QStringLiteral("menPOP"));
