@@ -10,9 +10,11 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
+#include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionSummen.h"
+#include "positions/core/PositionenEingabe.h"
 #include "positions/core/Preisfindung.h"
 
 namespace PositionsBenchDetail {
@@ -44,18 +46,52 @@ void AnbotFuellen(zk::grid::GridModel& grid) {
     grid.setRedraw(true);
 }
 
+// The input box, without widgets: the commit reads its text.
+class Box : public zk::grid::CellEditorPort {
+public:
+    QString text() const override { return text_; }
+    void setText(const QString& t) override { text_ = t; }
+    QString tag() const override { return {}; }
+    void setTag(const QString&) override {}
+    int maxLength() const override { return 0; }
+    void setMaxLength(int) override {}
+    QString inputPattern() const override { return {}; }
+    void setInputPattern(const QString&) override {}
+    bool readOnly() const override { return false; }
+    QString clipText() const override { return text_; }
+    bool insertMode() const override { return true; }
+    void setInsertMode(bool) override {}
+    void alignInsertMode() override {}
+    void setCursorPosition(int) override {}
+    void setColours(const QColor&, const QColor&) override {}
+    bool isVisible() const override { return true; }
+    void setVisible(bool) override {}
+    void bringToFront() override {}
+    void sendToBack() override {}
+    void placeOver(const zk::grid::GridModel&, int, int, const QRect&) override {}
+    void setFocus() override {}
+    QString parentWindowName() const override { return QStringLiteral("Zk4AnReErfFrm"); }
+
+    QString text_;
+};
+
 void CommitInMenge(benchmark::State& state) {
     zk::grid::GridModel grid;
     AnbotFuellen(grid);
     P::PositionSummen summen(grid);
     summen.neuRechnen();
+    Box box;
+    P::PositionenEingabe eingabe(grid, box, summen);
+    eingabe.setGeladen(true);
+    constexpr int kZeile = 502;
+    grid.setCurrentCell(S::Menge, kZeile);
     int menge = 1;
     for (auto _ : state) {
-        constexpr int kZeile = 502;
+        // One key typed into "Menge": the box's text changed, the commit runs.
         menge = menge % 9 + 1;
-        grid.setText(S::Menge, kZeile, P::ZellZahl(menge));
-        P::ZeilenBetrag(grid, kZeile);
-        summen.neuRechnen();
+        box.setText(P::ZellZahl(menge));
+        eingabe.setEingabeGeaendert(true);
+        eingabe.commit();
         benchmark::DoNotOptimize(summen.dokumentSumme());
     }
     state.counters["rows"] = P::kZeilen;

@@ -1,6 +1,7 @@
 #include "positions/core/PositionSummen.h"
 
 #include "positions/core/PositionSpalten.h"
+#include "positions/core/PositionenZeilen.h"
 #include "positions/core/Preisfindung.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -37,15 +38,6 @@ void KursivSetzen(grid::GridModel& grid, int col, int row, bool kursiv) {
 
 }  // namespace PositionSummenDetail
 
-int LetzteBelegteZeile(const grid::GridModel& grid) {
-    for (int r = grid.maxRows(); r >= 1; --r) {
-        if (!grid.text(Spalte::Typ, r).trimmed().isEmpty() ||
-            !grid.text(Spalte::ArtNr, r).trimmed().isEmpty())
-            return r;
-    }
-    return 0;
-}
-
 void PositionSummen::neuRechnen() {
     namespace D = PositionSummenDetail;
     if (ausgesetzt_) return;
@@ -63,7 +55,7 @@ void PositionSummen::neuRechnen() {
         kopf = 0;
         alternativ = false;
     };
-    const int n = LetzteBelegteZeile(grid_);
+    const int n = PositionenZeilen::LetzteBenutzteZeile(grid_);
     for (int i = 1; i <= n; ++i) {
         const QString t = grid_.text(Spalte::Typ, i).trimmed();
         if (t == ZeilenTyp::Zwischensumme) {

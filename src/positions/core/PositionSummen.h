@@ -15,10 +15,6 @@
 
 namespace zk::positions {
 
-// The highest row, from the last down, whose column 1 or 2 (trimmed) is not
-// empty; 0 when there is none.
-int LetzteBelegteZeile(const grid::GridModel& grid);
-
 class PositionSummen {
 public:
     explicit PositionSummen(grid::GridModel& grid) : grid_(grid) {}

@@ -20,8 +20,12 @@
 #include "documents/core/Positionen.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Sperren.h"
+#include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/PositionenZeilen.h"
+#include "positions/core/Preisfindung.h"
+#include "positions/core/ZeilenTypen.h"
+#include "texts/core/TextbausteinDateien.h"
 
 namespace Zk4AnReErfLogikDetail {
 
@@ -66,7 +70,13 @@ double F64(const modZk4_01::DokumentKopf& k, const char* feld) { return k.f64(k.
 }  // namespace Zk4AnReErfLogikDetail
 
 Zk4AnReErfLogik::Zk4AnReErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditorPort& editor)
-    : grid_(grid), editor_(editor), eingabe_(PositionenSpalten::EingabeTabelle()) {}
+    : grid_(grid),
+      editor_(editor),
+      summen_(grid),
+      zellEingabe_(grid, editor, summen_),
+      eingabe_(PositionenSpalten::EingabeTabelle()) {
+    zellEingabe_.setUebernahme([this](const zk::positions::GemerkteZelle& z) { return uebernehmen(z); });
+}
 
 Zk4AnReErfLogik::~Zk4AnReErfLogik() = default;
 
@@ -103,6 +113,7 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
     namespace D = Zk4AnReErfLogikDetail;
     namespace S = PositionenSpalten;
     geladen_ = false;
+    zellEingabe_.setGeladen(false);
     standardRundung = 2;
     const auto* texte = D::TexteVon(pAktion);
     art_ = texte ? modZk4_01::DokumentArtVon(pAktion) : nullptr;
@@ -168,6 +179,10 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
 
     positionenLesen();
     geladen_ = true;
+    zellEingabe_.setTabelle(eingabe_);
+    zellEingabe_.setPreisArt(pa);
+    zellEingabe_.setGeladen(true);
+    alleBetraegeRechnen();
     return true;
 }
 
@@ -225,7 +240,10 @@ void Zk4AnReErfLogik::positionenLesen() {
         modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Lesen, kettenBuchstabe(), nummer(),
                                             z5f_.nr, z5f_.letzter, positionen, posBloecke_, anzahl);
     grid_.setRedraw(false);
-    for (int i = 1; i <= anzahl; ++i) PositionenZeilen::ZeileFuellen(grid_, i, positionen.at(i));
+    for (int i = 1; i <= anzahl; ++i) {
+        PositionenZeilen::ZeileFuellen(grid_, i, positionen.at(i));
+        zk::positions::ZeileFormatieren(grid_, i, false);  // while reading: the contents stay
+    }
     grid_.setRedraw(true);
     if (ergebnis.unvollstaendig(anzahl)) {
         // A save would cut the chain to what the grid holds: the document stays as it is.
@@ -393,6 +411,45 @@ void Zk4AnReErfLogik::kopfFehltMelden() const {
 Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::schliessen() {
     const Gespeichert ergebnis = kopf_ && geladen_ ? speichern(Anlass::Schliessen) : Gespeichert::NurLesen;
     geladen_ = false;
+    zellEingabe_.setGeladen(false);
+    textbausteine_.reset();
     for (zk::OffenerKanal* k : {&kopfDatei_, &z5f_, &zmp_, &zmf_, &tbv_, &tbf_}) k->schliessen();
+    return ergebnis;
+}
+
+void Zk4AnReErfLogik::alleBetraegeRechnen() {
+    namespace S = PositionenSpalten;
+    namespace P = zk::positions;
+    const int n = PositionenZeilen::LetzteBenutzteZeile(grid_);
+    grid_.setRedraw(false);
+    for (int r = 1; r <= n; ++r) {
+        const QString typ = grid_.text(S::Typ, r).trimmed();
+        if (typ.isEmpty() || typ == P::ZeilenTyp::Zusatz) P::ZeilenBetrag(grid_, r);
+    }
+    summen_.neuRechnen();
+    grid_.setRedraw(true);
+}
+
+zk::positions::Uebernahme Zk4AnReErfLogik::uebernehmen(const zk::positions::GemerkteZelle& zelle) {
+    namespace P = zk::positions;
+    if (!geladen_ || nurLesen() || zelle.col != PositionenSpalten::ArtNr) return P::Uebernahme::Keine;
+    // The library, when the project has one (its channels were opened with the document).
+    if (!textbausteine_ && tbv_.nr > 0)
+        textbausteine_ =
+            std::make_unique<zk::texts::TextbausteinDateien>(zk::texts::TextbausteinDateien::Zugriff::Lesen);
+    P::UebernahmeDateien dateien;
+    dateien.zmpKanal = zmp_.nr;
+    dateien.zmfKanal = zmf_.nr;
+    dateien.zmfHoechster = zmf_.letzter;
+    dateien.rabattGruppen = rabattGruppen;
+    dateien.textbausteine = textbausteine_ && textbausteine_->offen() ? textbausteine_.get() : nullptr;
+    dateien.z5fKanal = z5f_.nr;
+    dateien.z5fHoechster = z5f_.letzter;
+    P::ArtikelUebernahme uebernahme(grid_, dateien, summen_);
+    uebernahme.setKalkulation({ZuLo, ZuSo, Rund, RabJN, RabShow});
+    uebernahme.setAktion(pAktion);
+    const P::Uebernahme ergebnis = uebernahme.uebernehmen(zelle);
+    // The copies grew the .Z5F: the save appends after them.
+    z5f_.letzter = dateien.z5fHoechster;
     return ergebnis;
 }

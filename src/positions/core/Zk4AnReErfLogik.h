@@ -15,14 +15,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
+#include "positions/core/ArtikelUebernahme.h"
 #include "positions/core/GlobaleVariablen.h"
 #include "positions/core/OffenerKanal.h"
+#include "positions/core/PositionSummen.h"
+#include "positions/core/PositionenEingabe.h"
 #include "pricelist/core/RabattGruppen.h"
 
 class Zk4AnReErfLogik {
@@ -95,6 +99,16 @@ public:
     QString kopfLabel(int index) const;
     const Menues& menues() const { return menues_; }
     const zk::grid::EditColumnTable& eingabeTabelle() const { return eingabe_; }
+    // The sums of the grid and the cell entry over it.
+    zk::positions::PositionSummen& summen() { return summen_; }
+    zk::positions::PositionenEingabe& zellEingabe() { return zellEingabe_; }
+    // Every article row's amount and margin, then the sums (after opening).
+    void alleBetraegeRechnen();
+    // The take-over when the bracket closes: the article or text module
+    // whose number was typed into the remembered cell, priced by the
+    // header's values; the chains it copies are appended to the .Z5F.
+    // Nothing in read-only mode.
+    zk::positions::Uebernahme uebernehmen(const zk::positions::GemerkteZelle& zelle);
     // Pricing values of the header.
     double ZuLo = 0, ZuSo = 0, Mwst = 0;
     qint16 pa = 0, Rund = 0, RabJN = 0, RabShow = 0;
@@ -125,6 +139,8 @@ private:
 
     zk::grid::GridModel& grid_;
     zk::grid::CellEditorPort& editor_;
+    zk::positions::PositionSummen summen_;
+    zk::positions::PositionenEingabe zellEingabe_;
     const modZk4_01::DokumentArtInfo* art_ = nullptr;
     std::optional<modZk4_01::DokumentKopf> kopf_;
     zk::grid::EditColumnTable eingabe_;
@@ -135,4 +151,5 @@ private:
     QList<qint32> posBloecke_;     // 0 .. 1000, element 1 the chain start
     QList<qint32> globBloecke_;    // 0 .. 31, element 1 the chain start
     zk::OffenerKanal kopfDatei_, z5f_, zmp_, zmf_, tbv_, tbf_;
+    std::unique_ptr<zk::texts::TextbausteinDateien> textbausteine_;  // opened at the first text take-over
 };

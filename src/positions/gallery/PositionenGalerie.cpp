@@ -49,12 +49,14 @@ private:
             const char* eh;
             double preis;
         } zeilen[] = {
-            {"G", "", "Sanitärinstallation Bad", 0, "", 0},
+            {"*", "01", "Sanitärinstallation Bad", 0, "", 0},
             {"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M", 12.5},
             {"", "1020", "KUPFERROHR 3/4 ZOLL", 12, "M", 15.8},
             {"", "1040", "DICHTUNG 1/2", 40, "STK", 0.45},
             {"", "1060", "MONTAGE STUNDE", 16, "STD", 58},
-            {"Z", "", "Zwischensumme Bad", 0, "", 0},
+            {"SZ", "", "ZWISCHENSUMME", 0, "", 0},
+            {"T", "DANK", "Wir danken für Ihre Anfrage.", 0, "", 0},
+            {"SG", "", "GESAMTSUMME", 0, "", 0},
         };
         QList<GLTyp::PosSatz> positionen(1);
         for (const auto& z : zeilen) {

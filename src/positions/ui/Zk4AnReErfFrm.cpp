@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,13 +14,17 @@
 
 #include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/InputSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
 #include "grid/core/AllGemCls.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "positions/core/PositionSpalten.h"
+#include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
+#include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
@@ -58,8 +64,58 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     SS->setObjectName(QStringLiteral("SS"));
     SS->setFocusPolicy(Qt::NoFocus);  // keys reach the grid through the input box
     SS->setTextElideMode(Qt::ElideNone);
+    // A click moves the cell inside the take-over bracket: it opens before
+    // the edit controller (connected after this) leaves the cell, and
+    // closes when the controller has entered the new one.
+    connect(SS, &zk::grid::GridWidget::leaveCell, this, [this](int, int, int, int) {
+        if (!logik_ || zk::inputSettings().gSSBusy == -1 || !edit_->editor().isVisible()) return;
+        if (!logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerOeffnen();
+    });
     edit_ = new zk::grid::GridEditController(*SS, objectName(), PositionenSpalten::EingabeTabelle());
     logik_ = std::make_unique<Zk4AnReErfLogik>(model_, edit_->editor());
+    connect(edit_, &zk::grid::GridEditController::zelleBetreten, this, [this](int, int) {
+        if (logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerSchliessen();
+        SummeZeigen();
+    });
+    zk::grid::GridCellEditor& box = edit_->editor();
+    box.keyDownHandler = [this](qint16& keyCode, qint16& shift) { TasteUnten(keyCode, shift); };
+    connect(&box, &zk::MaskedLineEdit::changedFlag, this, [this](bool an) {
+        if (an) logik_->zellEingabe().setEingabeGeaendert(true);
+    });
+    connect(&box, &QLineEdit::textChanged, this, [this] {
+        if (!logik_->zellEingabe().eingabeGeaendert()) return;
+        logik_->zellEingabe().commit();
+        SummeZeigen();
+    });
+    box.installEventFilter(this);
+    // A double click writes the box's text into its cell and lays the box over it again.
+    connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
+        if (logik_->geladen() && edit_->editor().isVisible()) edit_->gehe(model_.col(), model_.row());
+    });
+
+    menPOP = new QMenu(this);
+    menPOP->setObjectName(QStringLiteral("menPOP"));
+    const char* popup[11] = {"Artikel nach &Nummern suchen",
+                             "Artikel nach &Text suchen",
+                             "Textbaustein &suchen",
+                             "-",
+                             "&Gruppenüberschrift",
+                             "&Textbaustein",
+                             "&Zusatzartikel",
+                             "Seiten&umbruch",
+                             "-",
+                             "Z&wischensumme",
+                             "G&esamtsumme"};
+    const char* typen[11] = {"", "", "", "", "*", "T", "Z", "U", "", "SZ", "SG"};
+    for (int i = 0; i < 11; ++i) {
+        const QString text = QString::fromUtf8(popup[i]);
+        menPupUp[i] = text == u"-" ? menPOP->addSeparator() : menPOP->addAction(text);
+        menPupUp[i]->setObjectName(QStringLiteral("menPupUp%1").arg(i));
+        const QString typ = QString::fromLatin1(typen[i]);
+        if (!typ.isEmpty()) connect(menPupUp[i], &QAction::triggered, this, [this, typ] { TypWaehlen(typ); });
+    }
+    // The searches come with the search windows.
+    for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled(false);
 
     // The bottom panel: the price list on the left, the caption of the total and the total on the right.
     SSPan[1] = new QWidget(this);
@@ -116,6 +172,7 @@ bool Zk4AnReErfFrm::Form_Load() {
     model_.setRedraw(true);
     edit_->setTabelle(logik_->eingabeTabelle());
     KopfZeigen();
+    SummeZeigen();
     NurLesenZeigen();
     if (!logik_->nurLesen()) edit_->zeigen();
     return true;
@@ -145,6 +202,87 @@ void Zk4AnReErfFrm::ZwischendurchSpeichern() {
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, zk::Txt(28205));
     pCurrSaNr = logik_->pCurrSaNr;
     edit_->zeigen();
+}
+
+void Zk4AnReErfFrm::SummeZeigen() { Lf[1]->setText(logik_->summen().summenText()); }
+
+int Zk4AnReErfFrm::SichtbareZeilen() const {
+    const int hoehe = std::max(1, SS->rowHeight(0));
+    return std::max(1, SS->viewport()->height() / hoehe);
+}
+
+void Zk4AnReErfFrm::TasteUnten(qint16& keyCode, qint16& shift) {
+    namespace P = zk::positions;
+    if (keyCode == 0 && shift == 0) return;
+    P::PositionenEingabe& eingabe = logik_->zellEingabe();
+    eingabe.setSichtbareZeilen(SichtbareZeilen());
+    // Shift+Down is F6 without Shift.
+    if (keyCode == 40 && shift == 1) keyCode = 117, shift = 0;
+    const P::TastenBefehl b =
+        eingabe.taste(keyCode, shift, edit_->editor().locked(), [this](P::TastenBefehl x) { Befehl(x); });
+    if (b == P::TastenBefehl::Keiner) return;
+    keyCode = 0;
+    shift = 0;
+    SummeZeigen();
+}
+
+void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
+    using zk::positions::TastenBefehl;
+    switch (befehl) {
+        case TastenBefehl::Schliessen: BIBModul01::EscEntladen(*this); break;
+        case TastenBefehl::Popup:
+            if (model_.col() == PositionenSpalten::ArtNr) {
+                const QWidget& box = edit_->editor();
+                PopupZeigen(box.mapToGlobal(QPoint(0, box.height())));
+            }
+            break;
+        default: break;  // the row and clipboard commands and the searches come with their windows
+    }
+}
+
+bool Zk4AnReErfFrm::PopupZeigen(const QPoint& wo) {
+    const int col = model_.col();
+    const std::optional<zk::positions::PopupPunkte> punkte =
+        zk::positions::PopupSichtbar(col, model_.text(PositionenSpalten::Typ, model_.row()));
+    if (!punkte || logik_->nurLesen()) return false;
+    for (int i = 0; i < 11; ++i) menPupUp[i]->setVisible((*punkte)[size_t(i)]);
+    menPOP->popup(wo);
+    return true;
+}
+
+void Zk4AnReErfFrm::TypWaehlen(const QString& typ) {
+    if (logik_->nurLesen() || !edit_->editor().isVisible()) return;
+    // The type belongs to column 1 of the active row.
+    if (model_.col() != PositionenSpalten::Typ)
+        logik_->zellEingabe().gehe(PositionenSpalten::Typ, model_.row());
+    if (model_.col() != PositionenSpalten::Typ) return;
+    logik_->zellEingabe().setEingabeGeaendert(true);
+    edit_->editor().setText(typ);
+    logik_->zellEingabe().commit();
+    SummeZeigen();
+}
+
+bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != &edit_->editor()) return QWidget::eventFilter(watched, e);
+    zk::grid::GridCellEditor& box = edit_->editor();
+    if (e->type() == QEvent::KeyPress) {
+        // Ctrl+Z puts the text of the box's last placement back, and the commit takes it.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Z && k->modifiers() == Qt::ControlModifier && !box.locked()) {
+            static_cast<QObject&>(box).event(e);
+            logik_->zellEingabe().taste(90, 2, false);
+            SummeZeigen();
+            return true;
+        }
+    } else if (e->type() == QEvent::ContextMenu) {
+        const auto* m = static_cast<QContextMenuEvent*>(e);
+        const int col = model_.col();
+        if (col == PositionenSpalten::Typ || col == PositionenSpalten::ArtNr) {
+            PopupZeigen(m->globalPos());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void Zk4AnReErfFrm::NebenfensterSchliessen() {

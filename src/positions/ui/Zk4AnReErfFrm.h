@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "grid/core/GridModel.h"
+#include "positions/core/EingabeTasten.h"
 #include "positions/core/Zk4AnReErfLogik.h"
 
 class AllGemCls;
@@ -48,6 +49,11 @@ public:
     zk::grid::GridModel& model() { return model_; }
     zk::grid::GridEditController& editor() { return *edit_; }
 
+    // The popup menu of the input box: article searches, the text-module
+    // search, the row types.
+    QMenu* menPOP = nullptr;
+    QAction* menPupUp[11] = {};
+
     QMenuBar* menu = nullptr;
     QMenu* menBearbeitenMenue = nullptr;
     QAction* menBearbeiten[18] = {};
@@ -59,8 +65,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The input box's keys after the common rules of input boxes.
+    void TasteUnten(qint16& keyCode, qint16& shift);
+    void Befehl(zk::positions::TastenBefehl befehl);
+    // Shows the popup menu for the active cell at `wo` (global); false when the cell has none.
+    bool PopupZeigen(const QPoint& wo);
+    // A row type chosen in the popup goes into the input box as if typed.
+    void TypWaehlen(const QString& typ);
+    void SummeZeigen();
+    int SichtbareZeilen() const;
     void KopfZeigen();
     void NurLesenZeigen();
     // Closes the article search and, unless the customer overview needs it, the address editor.

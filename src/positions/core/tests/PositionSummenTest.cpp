@@ -8,6 +8,7 @@
 #include "grid/core/GridModel.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionSummen.h"
+#include "positions/core/PositionenZeilen.h"
 #include "positions/core/Preisfindung.h"
 #include "testsupport/Fixture.h"
 
@@ -156,13 +157,13 @@ TEST_F(PositionSummenTest, RowsBelowTheLastUsedRowAreNotCounted) {
     fuellen({Pos(10), Typ("SG")});
     // An amount left in a row without type or number, below the last used row.
     grid_.setText(S::Betrag, 3, QStringLiteral("500"));
-    EXPECT_EQ(P::LetzteBelegteZeile(grid_), 2);
+    EXPECT_EQ(PositionenZeilen::LetzteBenutzteZeile(grid_), 2);
     summen_.neuRechnen();
     EXPECT_EQ(betrag(2), 10);
     grid_.clearBlock({});
-    EXPECT_EQ(P::LetzteBelegteZeile(grid_), 0);
+    EXPECT_EQ(PositionenZeilen::LetzteBenutzteZeile(grid_), 0);
     grid_.setText(S::ArtNr, P::kZeilen, QStringLiteral(" x "));
-    EXPECT_EQ(P::LetzteBelegteZeile(grid_), P::kZeilen);
+    EXPECT_EQ(PositionenZeilen::LetzteBenutzteZeile(grid_), P::kZeilen);
 }
 
 TEST_F(PositionSummenTest, SuspendedSumsStayUntilRecomputedAtTheEnd) {

@@ -3,6 +3,8 @@
 // variables read, and the cases that open read-only.
 #include <gtest/gtest.h>
 
+#include "positions/core/PositionenEingabe.h"
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FieldPacking.h"
@@ -140,6 +142,30 @@ TEST_F(Oeffnen, AnEmptyChainOpensAnEmptyGrid) {
     EXPECT_EQ(grid.activeCol(), S::ArtNr);
     EXPECT_EQ(grid.activeRow(), 1);
     EXPECT_FALSE(logik.nurLesen());
+    logik.schliessen();
+}
+
+TEST_F(Oeffnen, RowTypesFormatTheRowsAndKeepTheirContentsAndTheSumsAreComputed) {
+    const qint32 satz = dokument(1, QStringLiteral("A7"),
+                                 {Position(QStringLiteral("*"), QStringLiteral("01"), 3, 4),
+                                  Position(QString(), QStringLiteral("1000"), 2, 10),
+                                  Position(QStringLiteral("Z"), QStringLiteral("Z1"), 1, 5),
+                                  Position(QStringLiteral("SG"), QString())});
+    Zk4AnReErfLogik logik(grid, editor);
+    logik.pAktion = 1;
+    logik.pCurrSaNr = satz;
+    ASSERT_TRUE(logik.oeffnen());
+    // The heading keeps what was saved in it, and is locked and bold as a heading.
+    EXPECT_EQ(zk::positions::EingabeZahl(grid.text(S::Menge, 1)), 3);
+    EXPECT_EQ(zk::positions::EingabeZahl(grid.text(S::Preis, 1)), 4);
+    EXPECT_TRUE(grid.locked(S::Menge, 1));
+    EXPECT_TRUE(grid.effectiveStyle(S::ArtNr, 1).bold.value_or(false));
+    EXPECT_FALSE(grid.locked(S::Menge, 2));
+    // Amounts and sums follow at opening.
+    EXPECT_EQ(zk::positions::EingabeZahl(grid.text(S::Betrag, 2)), 20);
+    EXPECT_EQ(zk::positions::EingabeZahl(grid.text(S::Betrag, 3)), 5);
+    EXPECT_EQ(zk::positions::EingabeZahl(grid.text(S::Betrag, 1)), 25);  // the group's total
+    EXPECT_EQ(logik.summen().dokumentSumme(), 25);
     logik.schliessen();
 }
 

@@ -1,0 +1,226 @@
+#include "positions/core/PositionenEingabe.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+#include "base/core/Rounding.h"
+#include "base/core/ValueUtil.h"
+#include "positions/core/PositionSpalten.h"
+#include "positions/core/Preisfindung.h"
+#include "positions/core/ZeilenTypen.h"
+
+namespace zk::positions {
+
+namespace PositionenEingabeDetail {
+constexpr double kSchwelle = 0.0005;
+// The grid's operation modes.
+constexpr int kNormal = 0, kNurLesen = 1;
+}  // namespace PositionenEingabeDetail
+
+PreisTeile PreisAufteilen(double lohn, double sonst, double preis) {
+    const double anteil = sonst * BIBModul01::SichereDivision(100.0, lohn + sonst).toDouble();
+    PreisTeile t;
+    t.sonst = BIBModul01::RundenNachText(anteil * (preis / 100.0), QStringLiteral("2"));
+    t.lohn = preis - t.sonst;
+    return t;
+}
+
+double EingabeZahl(const QString& text) {
+    QString t = text;
+    return BIBModul01::FeldKompakt(u'D', t).toDouble();
+}
+
+void PositionenEingabe::werteLesen(int row) {
+    wp_ = grid_.text(Spalte::Wp, row).trimmed();
+    menge_ = EingabeZahl(grid_.text(Spalte::Menge, row));
+    lohn_ = EingabeZahl(grid_.text(Spalte::Lohn, row));
+    sonst_ = EingabeZahl(grid_.text(Spalte::Sonstiges, row));
+    preis_ = EingabeZahl(grid_.text(Spalte::Preis, row));
+    rabatt_ = EingabeZahl(grid_.text(Spalte::Rabatt, row));
+    ek_ = EingabeZahl(grid_.text(Spalte::EKPreis, row));
+}
+
+void PositionenEingabe::betragUndSummen(int row) {
+    ZeilenBetrag(grid_, row, wp_, menge_, preis_, rabatt_, ek_);
+    summen_.neuRechnen();
+}
+
+void PositionenEingabe::zahlSetzen(int col, int row, double wert) { grid_.setText(col, row, ZellZahl(wert)); }
+
+void PositionenEingabe::commit() {
+    if (!geaendert_) return;
+    const int col = grid_.col(), row = grid_.row();
+    const QString text = box_.text();
+    if (row >= 1 && row <= grid_.maxRows()) {
+        switch (col) {
+            case Spalte::Typ: typEingeben(row, text); break;
+            case Spalte::Wp:
+                werteLesen(row);
+                wp_ = text.trimmed();
+                grid_.setText(Spalte::Wp, row, text);
+                betragUndSummen(row);
+                break;
+            case Spalte::Menge:
+                werteLesen(row);
+                menge_ = EingabeZahl(text);
+                betragUndSummen(row);
+                break;
+            case Spalte::Lohn:
+            case Spalte::Sonstiges:
+                werteLesen(row);
+                (col == Spalte::Lohn ? lohn_ : sonst_) = EingabeZahl(text);
+                preis_ = lohn_ + sonst_;
+                zahlSetzen(Spalte::Preis, row, preis_);
+                betragUndSummen(row);
+                break;
+            case Spalte::Preis:
+                werteLesen(row);
+                preisEingeben(row, EingabeZahl(text));
+                break;
+            case Spalte::Rabatt:
+                werteLesen(row);
+                rabatt_ = EingabeZahl(text);
+                betragUndSummen(row);
+                break;
+            case Spalte::EKPreis:
+                werteLesen(row);
+                ek_ = EingabeZahl(text);
+                betragUndSummen(row);
+                break;
+            default: break;
+        }
+    }
+    geaendert_ = false;
+}
+
+void PositionenEingabe::typEingeben(int row, const QString& typ) {
+    if (typ.trimmed().isEmpty()) {
+        for (int c = 1; c <= kSpalten; ++c)
+            if (!grid_.text(c, row).isEmpty()) grid_.setText(c, row, QString());
+        ZeilenFormatZuruecksetzen(grid_, row);
+    }
+    ZeilenTypSetzen(grid_, row, typ, geladen_);
+    // A sum row set, a row emptied or its type changed: the sums follow.
+    summen_.neuRechnen();
+}
+
+void PositionenEingabe::preisEingeben(int row, double neu) {
+    namespace D = PositionenEingabeDetail;
+    const double alt = preis_;
+    if (std::abs(alt) > D::kSchwelle && std::abs(lohn_) > D::kSchwelle && std::abs(sonst_) > D::kSchwelle) {
+        lohn_ = lohn_ * neu / alt;
+        sonst_ = sonst_ * neu / alt;
+        zahlSetzen(Spalte::Lohn, row, lohn_);
+        zahlSetzen(Spalte::Sonstiges, row, sonst_);
+        zahlSetzen(Spalte::Preis, row, neu);
+    } else if (pa_ == 0) {
+        if (std::abs(lohn_) > D::kSchwelle) {
+            lohn_ = neu;
+            zahlSetzen(Spalte::Lohn, row, lohn_);
+        } else {
+            sonst_ = neu;
+            zahlSetzen(Spalte::Sonstiges, row, sonst_);
+        }
+    } else if (pa_ == 1) {
+        const PreisTeile t = PreisAufteilen(lohn_, sonst_, neu);
+        lohn_ = t.lohn;
+        sonst_ = t.sonst;
+        zahlSetzen(Spalte::Lohn, row, lohn_);
+        zahlSetzen(Spalte::Sonstiges, row, sonst_);
+        zahlSetzen(Spalte::Preis, row, neu);
+    }
+    preis_ = neu;
+    betragUndSummen(row);
+}
+
+void PositionenEingabe::bearbeitenBeginnen() {
+    namespace D = PositionenEingabeDetail;
+    if (grid_.maxRows() < 1) return;
+    grid_.setOperationMode(D::kNormal);
+    boxNeuLegen();
+    box_.setVisible(true);
+    box_.setFocus();
+}
+
+void PositionenEingabe::bearbeitenBeenden() {
+    namespace D = PositionenEingabeDetail;
+    int c = -1, r = -1;
+    BIBModul01::SetSSUnReDo(grid_, box_, grid_.col(), grid_.row(), c, r, tabelle_);
+    box_.setVisible(false);
+    grid_.setOperationMode(D::kNurLesen);
+}
+
+void PositionenEingabe::boxNeuLegen() {
+    int c = grid_.col(), r = grid_.row();
+    BIBModul01::SetSSUnReDo(grid_, box_, -1, -1, c, r, tabelle_);
+}
+
+void PositionenEingabe::klammerOeffnen() {
+    klammerOffen_ = true;
+    gemerkt_ = {grid_.col(), grid_.row(), grid_.text(grid_.col(), grid_.row())};
+}
+
+Uebernahme PositionenEingabe::klammerSchliessen() {
+    if (!klammerOffen_) return Uebernahme::Keine;
+    klammerOffen_ = false;
+    const Uebernahme u = uebernahme_ ? uebernahme_(gemerkt_) : Uebernahme::Keine;
+    if (u == Uebernahme::Artikel || u == Uebernahme::Textbaustein) boxNeuLegen();
+    return u;
+}
+
+Uebernahme PositionenEingabe::gehe(int col, int row) {
+    klammerOeffnen();
+    int c = col, r = row;
+    BIBModul01::SetSSUnReDo(grid_, box_, grid_.col(), grid_.row(), c, r, tabelle_);
+    return klammerSchliessen();
+}
+
+int PositionenEingabe::endeZeile() const {
+    for (int r = std::min(grid_.maxRows(), kZeilen); r >= 1; --r)
+        if (!grid_.text(Spalte::ArtNr, r).trimmed().isEmpty()) return std::min(r + 1, grid_.maxRows());
+    return 1;
+}
+
+TastenBefehl PositionenEingabe::taste(int keyCode, int shift, bool gesperrt, const BefehlFn& befehl) {
+    using enum TastenBefehl;
+    if (!gesperrt && TasteSetztMarke(keyCode, shift)) geaendert_ = true;
+    const TastenBefehl b = TasteAbbilden(keyCode, shift, gesperrt);
+    if (b == Keiner || b == Gesperrt || b == Schliessen || b == Hilfe) {
+        if ((b == Schliessen || b == Hilfe) && befehl) befehl(b);
+        return b;
+    }
+    klammerOeffnen();
+    const int col = grid_.col(), row = grid_.row();
+    const auto ziehen = [this](int c, int r) {
+        BIBModul01::SetSSUnReDo(grid_, box_, grid_.col(), grid_.row(), c, r, tabelle_);
+    };
+    switch (b) {
+        case Weiter:
+        case WeiterTab:
+            if (b == Weiter) geaendert_ = false;
+            ziehen(col + 1, row);
+            // Past the row's last cell the move goes on in column 1 of the next row: on to column 2.
+            if (grid_.col() == Spalte::Typ && grid_.row() != row) ziehen(Spalte::ArtNr, grid_.row());
+            break;
+        case Links: ziehen(col - 1, row); break;
+        case Runter: ziehen(col, row + 1); break;
+        case Hoch: ziehen(col, row - 1); break;
+        case SeiteRunter: ziehen(col, row + sichtbar_); break;
+        case SeiteHoch: ziehen(col, row - sichtbar_); break;
+        case Anfang: ziehen(Spalte::Typ, 1); break;
+        case Ende: ziehen(Spalte::Typ, endeZeile()); break;
+        case Leeren:
+        case Zurueck:
+            geaendert_ = true;
+            commit();
+            break;
+        default:
+            if (befehl) befehl(b);
+            break;
+    }
+    if (!KlammerBleibtOffen(b)) klammerSchliessen();
+    return b;
+}
+
+}  // namespace zk::positions

@@ -1,0 +1,111 @@
+// The cell entry of the position editor: the input box floating over the
+// active cell, moving from cell to cell, the take-over bracket around each
+// key, click or command, and the commit that makes the row amount and the
+// sums follow every change of the box's text in the calculating columns.
+//
+// Works on the grid and the box's port only; the window forwards the box's
+// text changes and keys and carries out the commands of later steps (row
+// insert and delete, searches, row selection, the row clipboard) that the
+// key map names.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "grid/core/GridEditing.h"
+#include "grid/core/GridModel.h"
+#include "positions/core/ArtikelUebernahme.h"
+#include "positions/core/EingabeTasten.h"
+#include "positions/core/PositionSummen.h"
+
+namespace zk::positions {
+
+// A price split into wage and other costs in their present proportion (price
+// kind 1): the other costs rounded to two decimals, the wage the rest.
+struct PreisTeile {
+    double lohn = 0.0;
+    double sonst = 0.0;
+};
+PreisTeile PreisAufteilen(double lohn, double sonst, double preis);
+
+// The number a cell or the box holds: blanks removed, 0 for a text that is no number.
+double EingabeZahl(const QString& text);
+
+class PositionenEingabe {
+public:
+    using UebernahmeFn = std::function<Uebernahme(const GemerkteZelle&)>;
+    using BefehlFn = std::function<void(TastenBefehl)>;
+
+    PositionenEingabe(grid::GridModel& grid, grid::CellEditorPort& box, PositionSummen& summen)
+        : grid_(grid), box_(box), summen_(summen) {}
+
+    void setTabelle(grid::EditColumnTable tabelle) { tabelle_ = std::move(tabelle); }
+    const grid::EditColumnTable& tabelle() const { return tabelle_; }
+    // The header's price kind pa (0 one unit price, 1 split into wage and other costs).
+    void setPreisArt(qint16 pa) { pa_ = pa; }
+    // The loaded flag: row types empty their cells only once the document is read.
+    void setGeladen(bool geladen) { geladen_ = geladen; }
+    bool geladen() const { return geladen_; }
+    // Runs when the take-over bracket closes (the article or text-module take-over).
+    void setUebernahme(UebernahmeFn fn) { uebernahme_ = std::move(fn); }
+    // The number of grid rows in view, for paging.
+    void setSichtbareZeilen(int n) { sichtbar_ = std::max(1, n); }
+
+    // The input-changed mark.
+    bool eingabeGeaendert() const { return geaendert_; }
+    void setEingabeGeaendert(bool an) { geaendert_ = an; }
+
+    // Processes the box's text by the active column (nothing unless the
+    // mark is set), then clears the mark.
+    void commit();
+
+    // Start and end of cell editing: the box laid over the active cell and
+    // the grid in normal operation; the box's text written back, the box
+    // hidden and the grid read-only.
+    void bearbeitenBeginnen();
+    void bearbeitenBeenden();
+
+    // A move of the active cell inside the take-over bracket.
+    Uebernahme gehe(int col, int row);
+    // Lays the box over the active cell again, with that cell's text.
+    void boxNeuLegen();
+
+    void klammerOeffnen();
+    Uebernahme klammerSchliessen();
+    bool klammerOffen() const { return klammerOffen_; }
+
+    // A key that reached the box (after the common rules of input boxes);
+    // `gesperrt` is the box's read-only state. Moves, Ctrl+Y and Ctrl+Z are
+    // done here; the other commands of the key map go to `befehl` inside the
+    // bracket. The command the key came to.
+    TastenBefehl taste(int keyCode, int shift, bool gesperrt, const BefehlFn& befehl = {});
+
+    // Column 1 of the row after the last one whose article number is not
+    // empty (searched from row 999 up); row 1 when there is none.
+    int endeZeile() const;
+
+private:
+    void werteLesen(int row);
+    void betragUndSummen(int row);
+    void zahlSetzen(int col, int row, double wert);
+    void preisEingeben(int row, double neu);
+    void typEingeben(int row, const QString& typ);
+
+    grid::GridModel& grid_;
+    grid::CellEditorPort& box_;
+    PositionSummen& summen_;
+    grid::EditColumnTable tabelle_;
+    UebernahmeFn uebernahme_;
+    qint16 pa_ = 0;
+    bool geladen_ = false;
+    bool geaendert_ = false;
+    bool klammerOffen_ = false;
+    GemerkteZelle gemerkt_;
+    int sichtbar_ = 20;
+    // The row's values as read by the commit.
+    QString wp_;
+    double menge_ = 0, lohn_ = 0, sonst_ = 0, preis_ = 0, rabatt_ = 0, ek_ = 0;
+};
+
+}  // namespace zk::positions

@@ -1,0 +1,144 @@
+// Typing a document into the position editor as a user does: keys into the
+// input box over the grid, the article taken from the price list, the
+// amount following each key, a grand-total row, and what closing writes.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "positions/core/PositionenEingabe.h"
+#include "positions/core/PositionenSpalten.h"
+#include "positions/core/tests/PositionenTestProjekt.h"
+#include "positions/ui/PositionenAnmelden.h"
+#include "positions/ui/Zk4AnReErfFenster.h"
+#include "positions/ui/Zk4AnReErfFrm.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "shell/core/tests/TestShell.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace Zk4AnReErfEingabeTestDetail {
+
+namespace S = PositionenSpalten;
+
+class Eingabe : public PositionenTest::Projekt {
+protected:
+    void SetUp() override {
+        Projekt::SetUp();
+        const QString liste = path(QStringLiteral("Liste"));
+        zk::test::WriteFile(
+            liste + QStringLiteral(".ZMP"),
+            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
+                                              QStringLiteral("M"))}));
+        PlTest::RabattGruppen(liste, {{1, 10.0}});
+        zk::currentProject().gPreisliste = liste;
+        PositionenAnmelden(shell_);
+    }
+    Zk4AnReErfFrm* oeffnen(qint32 satz) {
+        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
+        EXPECT_TRUE(aufruf_);
+        if (!aufruf_) return nullptr;
+        aufruf_->setProperty("pAktion", 1);
+        aufruf_->setProperty("pCurrSaNr", int(satz));
+        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
+        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
+        return Zk4AnReErfFenster::Offenes();
+    }
+    // Enter until the box stands in column `col` (at most one row's width).
+    void bisSpalte(Zk4AnReErfFrm& frm, int col) {
+        for (int i = 0; i < S::kSpalten && frm.model().col() != col; ++i)
+            QTest::keyClick(&frm.editor().editor(), Qt::Key_Return);
+        ASSERT_EQ(frm.model().col(), col);
+    }
+    double zahl(Zk4AnReErfFrm& frm, int col, int row) {
+        return zk::positions::EingabeZahl(frm.model().text(col, row));
+    }
+
+    zk::ShellCommandsScope befehle_;
+    zk::DialogRegistryScope registry_;
+    zk::WindowGalleryScope galerie_;
+    zk::test::TestShell shell_;
+    std::unique_ptr<QObject> aufruf_;
+    QWidget liste_;
+};
+
+TEST_F(Eingabe, ArticleQuantityPriceAndGrandTotalTypedThroughTheBox) {
+    const qint32 satz = dokument(1, QStringLiteral("A-20"));
+    liste_.show();
+    Zk4AnReErfFrm* frm = oeffnen(satz);
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_EQ(frm->model().col(), S::ArtNr);
+
+    // The article number taken over from the price list when the cell is left.
+    QTest::keyClicks(&box, QStringLiteral("2000"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "STAHLROHR");
+    EXPECT_EQ(zahl(*frm, S::Preis, 1), 100);
+
+    // The amount follows each key of the quantity.
+    bisSpalte(*frm, S::Menge);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("1"));
+    EXPECT_EQ(zahl(*frm, S::Betrag, 1), 100);
+    QTest::keyClicks(&box, QStringLiteral("2"));
+    EXPECT_EQ(zahl(*frm, S::Betrag, 1), 1200);
+
+    // A new price: the other costs take it (no wage), the amount follows.
+    bisSpalte(*frm, S::Preis);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("80"));
+    EXPECT_EQ(zahl(*frm, S::Betrag, 1), 960);
+    EXPECT_EQ(zahl(*frm, S::Sonstiges, 1), 80);
+
+    // Enter at the row's end lands in column 2 of the next row; Alt+Left to the row type.
+    bisSpalte(*frm, S::ArtNr);
+    EXPECT_EQ(frm->model().row(), 2);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_EQ(frm->model().col(), S::Typ);
+    QTest::keyClicks(&box, QStringLiteral("SG"));
+    EXPECT_EQ(frm->model().text(S::ArtBez, 2), "GESAMTSUMME");
+    EXPECT_EQ(zahl(*frm, S::Betrag, 2), 960);
+    EXPECT_EQ(frm->Lf[1]->text().trimmed(), "960,00");
+
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(liste_.isVisible());
+    const QList<QByteArray> zeilen =
+        kette(QStringLiteral("A"), QStringLiteral("A-20"), kopfZahl(1, satz, "PtrPos"), 139);
+    ASSERT_EQ(zeilen.size(), 2);
+    const GLTyp::PosSatz artikel = GLTyp::PosSatz::fromBytes(zeilen[0].left(GLTyp::PosSatz::kSize));
+    EXPECT_EQ(artikel.ArtNr.trimmed(), "2000");
+    EXPECT_EQ(artikel.ArtBez.trimmed(), "STAHLROHR");
+    EXPECT_EQ(artikel.Mg, 12);
+    EXPECT_EQ(artikel.EP, 80);
+    EXPECT_EQ(artikel.So, 80);
+    EXPECT_EQ(artikel.ZTyp.trimmed(), "");
+    const GLTyp::PosSatz summe = GLTyp::PosSatz::fromBytes(zeilen[1].left(GLTyp::PosSatz::kSize));
+    EXPECT_EQ(summe.ZTyp, "SG");
+    EXPECT_EQ(summe.ArtBez.trimmed(), "GESAMTSUMME");
+}
+
+TEST_F(Eingabe, AReadOnlyEditorMovesButTypesNothing) {
+    const qint32 satz =
+        dokument(1, QStringLiteral("A-21"), {PositionenTest::Position({}, QStringLiteral("1"), 2, 5)});
+    kopfFeldSetzen(1, satz, "Lock", QStringLiteral("XY"));
+    Zk4AnReErfFrm* frm = oeffnen(satz);
+    ASSERT_NE(frm, nullptr);
+    ASSERT_TRUE(frm->logik().nurLesen());
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    QTest::keyClicks(&box, QStringLiteral("99"));
+    EXPECT_EQ(frm->model().text(S::ArtNr, 1).trimmed(), "1");
+    EXPECT_EQ(zahl(*frm, S::Betrag, 1), 10);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(frm->model().row(), 2);
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace Zk4AnReErfEingabeTestDetail
