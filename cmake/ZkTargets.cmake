@@ -14,9 +14,10 @@
 
 set(ZK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
-# Environment of every test: no display, and nothing written outside the
-# temporary folders the test main creates.
-set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+# Environment of every test: no display, nothing written outside the
+# temporary folders the test main creates, and no print server, so a test
+# that presses a print button never sends a job to the desk's printer.
+set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;CUPS_SERVER=/nonexistent/zk-test-cups.sock")
 # The sanitizer build checks the kill and creation races' code paths for
 # memory faults, not their odds: two trials a case there, and the write-fault
 # tests take every write with a part of its cut points and faults in turn
