@@ -1,5 +1,6 @@
 #include "positions/core/PositionenZwischenablage.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/PosZwischenablage.h"
 #include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/ListenHelfer.h"
@@ -256,19 +258,22 @@ void PositionenZwischenablage::kettenKopieren(const QList<QStringList>& zeilen, 
         qint16 quellKanal = ziel.nr;
         qint32 quellHoechster = ziel.letzter;
         if (!D::GleicheDatei(quelle, kettenDatei_)) {
-            // Another project's chain file, read only.
-            if (fremd.oeffnen(quelle, 202)) {
+            // Another project's chain file, read only; a file that is gone is not created again.
+            if (QFileInfo::exists(quelle) && fremd.oeffnen(quelle, 202)) {
                 quellKanal = fremd.nr;
                 quellHoechster = fremd.letzter;
             } else {
                 quellKanal = 0;
+                D::Melden(zk::Txt(28212).replace(QStringLiteral("{1}"), QDir::toNativeSeparators(quelle)));
             }
         }
-        // A failure was reported by the storage layer; every chain it did not copy has the start 0.
-        if (quellKanal <= 0 ||
-            !BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, ziel.nr, ziel.letzter))
-            for (qint32& kopf : koepfe)
-                if (quellKanal <= 0) kopf = 0;
+        if (quellKanal <= 0)
+            std::fill(koepfe.begin(), koepfe.end(), 0);
+        else if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, ziel.nr,
+                                                        ziel.letzter))
+            // The storage layer showed why; a chain it could not copy has the start 0.
+            BIBModul01::Trace1(QStringLiteral("PositionenZwischenablage"),
+                               QStringLiteral("Ketten aus {1} nicht vollständig kopiert"), quelle, 2);
     } else {
         // Without the source's file no chain can be told apart from another file's.
         std::fill(koepfe.begin(), koepfe.end(), 0);

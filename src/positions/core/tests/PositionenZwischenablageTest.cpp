@@ -5,6 +5,7 @@
 // project's document.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,25 @@ TEST_F(Zwischenablage, RowsPastedIntoAnotherProjectTakeTheirChainsFromTheirOwnFi
     logik_->schliessen();
     EXPECT_EQ(LangtextLesen(path("B/Bau.Z5F"), kopie), QStringLiteral("aus dem ersten Projekt"));
     EXPECT_EQ(zk::test::ReadFile(quelle), vorher);
+}
+
+TEST_F(Zwischenablage, RowsWhoseChainFileIsGoneArePastedWithoutChains) {
+    GLTyp::PosSatz p = Position(QString(), QStringLiteral("L1"), 1, 1);
+    p.PtrTx = LangtextSchreiben(prefix() + ".Z5F", QStringLiteral("Langtext"));
+    Ablage& a = oeffnen(1, dokument(1, QStringLiteral("AN6"), {p}));
+    markieren({1});
+    a.kopieren();
+    const QString weg = path("Alt/Bau.Z5F");
+    zk::currentProject().gPosZwischenablage.quelle = weg;  // copied in a project since removed
+    gehe(2);
+    {
+        zk::test::InteractionScope ui;
+        ui->expectMessage(QStringLiteral("ist nicht mehr vorhanden"));
+        EXPECT_EQ(a.einfuegen({}), Eingefuegt::Ueberschrieben);
+    }
+    EXPECT_EQ(grid.text(S::ArtNr, 2).trimmed(), QStringLiteral("L1"));
+    EXPECT_EQ(grid.text(S::PtrTx, 2), QString());  // never a block of the wrong file
+    EXPECT_FALSE(QFileInfo::exists(weg));
 }
 
 }  // namespace PositionenZwischenablageTestDetail
