@@ -258,6 +258,22 @@ TEST_F(Zwischenablage, AnAlternativePositionPastedIntoAnOrderIsPricedAsAnArticle
     EXPECT_EQ(grid.text(S::Wp, 1).trimmed(), QStringLiteral("W"));
 }
 
+TEST_F(Zwischenablage, PastedRowsTakeTheirRowTypesAndTheSumsFollow) {
+    Ablage& a = oeffnen(1, dokument(1, QStringLiteral("AN7"),
+                                    {Position(QString(), QStringLiteral("A1"), 2, 10),
+                                     Position(QStringLiteral("SZ"), QString())}));
+    logik_->alleBetraegeRechnen();
+    markieren({1, 2});
+    a.kopieren();
+    Ablage& b = oeffnen(2, dokument(2, QStringLiteral("R1")));
+    gehe(1);
+    EXPECT_EQ(b.einfuegen({}), Eingefuegt::Ueberschrieben);
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Betrag, 1), 20.0);  // the copied amount
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Betrag, 2), 20.0);  // the subtotal over it
+    EXPECT_TRUE(grid.locked(S::Menge, 2));
+    EXPECT_FALSE(grid.locked(S::Menge, 1));
+}
+
 TEST_F(Zwischenablage, TheLastRowsOfTheGridTakeWhatFitsAndNameTheRest) {
     Ablage& a = oeffnen(1, anbot(3));
     markieren({1, 2, 3});
