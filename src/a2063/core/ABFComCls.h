@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 #include "a2063/core/EngineSteps.h"
+#include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
 
 class QObject;
@@ -38,6 +41,16 @@ public:
     void setRechnungDruckIsAktiv(qint16 wert) { rechnungDruckIsAktiv_ = wert; }
 
     const EngineSteps& schritte() const { return schritte_; }
+
+    // The LV kind of the phase held; 2 without one.
+    qint32 GetA2063LVArt() const;
+    // The number of additional offers recorded with the project at
+    // `strProjekt`; 0 for an empty path or a missing ".PLV".
+    qint16 GetLastZusatzangebotsNr(const QString& strProjekt) const;
+    // Fills `combo` with the project's additional offers and selects the
+    // last; disables it when there are none. An empty path or a missing
+    // ".PLV" leaves it as it was.
+    void FillComboZusatzangebote(const QString& strProjekt, AuswahlListe& combo) const;
 
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;

@@ -62,6 +62,13 @@ bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16
     return true;
 }
 
+bool ZusatzangeboteRegister(qint16 modus, const QString& projekt, std::vector<Zusatzangebot>& zeilen,
+                            qint32& kopf) {
+    if (modus == 1) return ZusatzangeboteLesen(projekt, kopf, zeilen);
+    if (modus == 2) return ZusatzangeboteSchreiben(projekt, zeilen, kopf);
+    return false;
+}
+
 EngineSteps EngineSteps::standard() {
     EngineSteps s;
     s.lvOeffnen = &LVOeffnen;
@@ -69,6 +76,7 @@ EngineSteps EngineSteps::standard() {
     s.kurztextSchreiben = &LVKurztextSchreiben;
     s.mengenVersionenLesen = &MengenVersionenLesen;
     s.mengenVersionenSchreiben = &MengenVersionenSchreiben;
+    s.zusatzangebote = &ZusatzangeboteRegister;
     return s;
 }
 

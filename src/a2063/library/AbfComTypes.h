@@ -251,6 +251,7 @@ using AbfComPositionCollection = AbfComList<AbfComPosition>;
     X(qint32, A2063Version)                                  \
     X(qint32, PhasenArt)                                     \
     X(bool, DoppeltePositionsnummern)                        \
+    X(bool, KaufmRunden)                                     \
     X(std::shared_ptr<AbfComHeader>, Header)                 \
     X(std::shared_ptr<AbfComDatentraeger>, Datentraeger)     \
     X(std::shared_ptr<AbfComLVGliederung>, LVGliederung)     \
