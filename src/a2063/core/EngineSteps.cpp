@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "a2063/core/MengenVersionen.h"
+#include "a2063/core/NeuePosition.h"
 #include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ChainTexts.h"
@@ -77,6 +78,7 @@ EngineSteps EngineSteps::standard() {
     s.mengenVersionenLesen = &MengenVersionenLesen;
     s.mengenVersionenSchreiben = &MengenVersionenSchreiben;
     s.zusatzangebote = &ZusatzangeboteRegister;
+    s.neuePosition = &LVNeuePosition;
     return s;
 }
 

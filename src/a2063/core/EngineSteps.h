@@ -44,6 +44,10 @@ struct EngineSteps {
     std::function<bool(qint16 modus, const QString& projekt, std::vector<Zusatzangebot>& zeilen,
                        qint32& kopf)>
         zusatzangebote;
+    // Inserts a blank position record with a number into the ".PLV" open on
+    // the channel; its record number, 0 when the file is in use
+    // (NeuePosition.h).
+    std::function<qint32(qint16 kanal, const QString& posNr)> neuePosition;
 
     // The table of the defaults.
     static EngineSteps standard();
