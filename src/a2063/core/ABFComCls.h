@@ -12,7 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 #include "a2063/core/EngineSteps.h"
+#include "a2063/core/XhtmlConverter.h"
+#include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
 
 class QObject;
@@ -38,6 +42,29 @@ public:
     void setRechnungDruckIsAktiv(qint16 wert) { rechnungDruckIsAktiv_ = wert; }
 
     const EngineSteps& schritte() const { return schritte_; }
+
+    // The LV kind of the phase held; 2 without one.
+    qint32 GetA2063LVArt() const;
+    // The number of additional offers recorded with the project at
+    // `strProjekt`; 0 for an empty path or a missing ".PLV".
+    qint16 GetLastZusatzangebotsNr(const QString& strProjekt) const;
+    // Fills `combo` with the project's additional offers and selects the
+    // last; disables it when there are none. An empty path or a missing
+    // ".PLV" leaves it as it was.
+    void FillComboZusatzangebote(const QString& strProjekt, AuswahlListe& combo) const;
+
+    // One XHTML text of a phase as RTF and plain text. The text is left as
+    // the control took it; a blank text gives two empty outputs and stays.
+    // Without a control both outputs are empty.
+    void OnHtml2RtfAndPlainAscii(QString& text, XhtmlConverter* control, QString& rtf, QString& ascii);
+    // One RTF text as XHTML into `ausgabe`; a failed conversion gives "" and
+    // a warning at `stelle` in the validation results.
+    void ConvertXHTMLText(const QString& rtf, XhtmlConverter* control, const QString& stelle,
+                          QString& ausgabe);
+    // The texts of a phase header, from XHTML to RTF (the remark stays)
+    // and back to XHTML (with the remark). Nothing for a missing header.
+    void ConvertHeaderTexteToRtf(AbfComHeader* header, XhtmlConverter* control);
+    void ConvertHeaderTexteToXHTML(AbfComHeader* header, XhtmlConverter* control);
 
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "a2063/core/MengenVersionen.h"
+#include "a2063/core/NeuePosition.h"
 #include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ChainTexts.h"
@@ -62,6 +63,13 @@ bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16
     return true;
 }
 
+bool ZusatzangeboteRegister(qint16 modus, const QString& projekt, std::vector<Zusatzangebot>& zeilen,
+                            qint32& kopf) {
+    if (modus == 1) return ZusatzangeboteLesen(projekt, kopf, zeilen);
+    if (modus == 2) return ZusatzangeboteSchreiben(projekt, zeilen, kopf);
+    return false;
+}
+
 EngineSteps EngineSteps::standard() {
     EngineSteps s;
     s.lvOeffnen = &LVOeffnen;
@@ -69,6 +77,8 @@ EngineSteps EngineSteps::standard() {
     s.kurztextSchreiben = &LVKurztextSchreiben;
     s.mengenVersionenLesen = &MengenVersionenLesen;
     s.mengenVersionenSchreiben = &MengenVersionenSchreiben;
+    s.zusatzangebote = &ZusatzangeboteRegister;
+    s.neuePosition = &LVNeuePosition;
     return s;
 }
 

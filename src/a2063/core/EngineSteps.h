@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "a2063/core/Zusatzangebote.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 
 namespace zk::a2063 {
@@ -37,6 +38,16 @@ struct EngineSteps {
     std::function<bool(GLTyp::LVPosSatz& satz, const std::vector<GLTyp::ZahlenSatz>& eintraege,
                        qint16 pltKanal, qint32& hoechster)>
         mengenVersionenSchreiben;
+    // The additional-offer register of the project at `projekt`: mode 1
+    // reads the rows written last from the chain at `kopf`, mode 2 writes
+    // `zeilen` there and sets `kopf` (Zusatzangebote.h).
+    std::function<bool(qint16 modus, const QString& projekt, std::vector<Zusatzangebot>& zeilen,
+                       qint32& kopf)>
+        zusatzangebote;
+    // Inserts a blank position record with a number into the ".PLV" open on
+    // the channel; its record number, 0 when the file is in use
+    // (NeuePosition.h).
+    std::function<qint32(qint16 kanal, const QString& posNr)> neuePosition;
 
     // The table of the defaults.
     static EngineSteps standard();
@@ -56,6 +67,11 @@ QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechs
 // when there are none. False when the chain could not be written; the
 // record then keeps its old chain head.
 bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16 pltKanal, qint32& hoechster);
+
+// The default register step: mode 1 reads, mode 2 writes; any other mode
+// does nothing and fails.
+bool ZusatzangeboteRegister(qint16 modus, const QString& projekt, std::vector<Zusatzangebot>& zeilen,
+                            qint32& kopf);
 
 inline constexpr qint16 kKurztextZeile = 103;
 inline constexpr qsizetype kKurztextImSatz = 43;

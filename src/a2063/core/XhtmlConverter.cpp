@@ -10,6 +10,10 @@ namespace zk::a2063 {
 // control put them there and take them back out as markup.
 QString XhtmlConverter::HtmlText() const {
     QString fehler;
+    return HtmlTextGeprueft(fehler);
+}
+
+QString XhtmlConverter::HtmlTextGeprueft(QString& fehler) const {
     return BIBModul01::Get_HTMLTextFormControl(this, {}, fehler);
 }
 

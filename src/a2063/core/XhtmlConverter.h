@@ -25,9 +25,12 @@ public:
     void setNumericSetting(int wert) { optionen_.setting = wert; }
 
     QString HtmlText() const;
+    // The content as the exchange's XHTML; empty with the reason in
+    // `fehler` when it cannot be converted.
+    virtual QString HtmlTextGeprueft(QString& fehler) const;
     void SetHtmlText(const QString& html);
     QByteArray RtfText() const;
-    void SetRtfText(const QByteArray& rtf);
+    virtual void SetRtfText(const QByteArray& rtf);
     // Paragraphs and line breaks as CR LF.
     QString AsciiText() const;
 

@@ -97,7 +97,8 @@ struct AbfComUSt { ZK_A2063_FIELDS(ZK_A2063_UST_FIELDS) };
     X(QString, Anteilname1)             \
     X(QString, Anteilname2)             \
     X(bool, OhneAufgliederung)          \
-    X(QString, Waehrung)
+    X(QString, Waehrung)                \
+    X(QString, Text)
 struct AbfComPreisangaben {
     ZK_A2063_FIELDS(ZK_A2063_PREISANGABEN_FIELDS)
     QString& Name1() { return Anteilname1; }
@@ -146,6 +147,27 @@ struct AbfComLBKenndaten { ZK_A2063_FIELDS(ZK_A2063_LBKENNDATEN_FIELDS) };
     X(qint32, Laenge6)
 struct AbfComLVGliederung { ZK_A2063_FIELDS(ZK_A2063_GLIEDERUNG_FIELDS) };
 
+// The texts of a position or a preliminary remark; the changes text is
+// `Aenderungstext`.
+#define ZK_A2063_TEXTDATEN_FIELDS(X) \
+    X(qint32, TextArt)               \
+    X(QString, Kurztext)             \
+    X(QString, Langtext)             \
+    X(QString, Aenderungstext)       \
+    X(QString, Zusatztext)           \
+    X(QString, Kommentar)
+struct AbfComTextDaten {
+    ZK_A2063_FIELDS(ZK_A2063_TEXTDATEN_FIELDS)
+    qint32& Beschreibungsart() { return TextArt; }
+};
+using AbfComBeschreibung = AbfComTextDaten;
+
+// The standing preliminary remarks of a service description.
+#define ZK_A2063_VORBEMERKUNG_FIELDS(X) \
+    X(QString, Langtext)                \
+    X(std::shared_ptr<AbfComTextDaten>, TextDaten)
+struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
+
 #define ZK_A2063_HEADER_FIELDS(X)                          \
     X(QString, LVNummer)                                   \
     X(QString, Bezeichnung)                                \
@@ -158,24 +180,14 @@ struct AbfComLVGliederung { ZK_A2063_FIELDS(ZK_A2063_GLIEDERUNG_FIELDS) };
     X(AbfComList<AbfComGrafik>, Grafiken)                  \
     X(AbfComList<AbfComAZ>, AKZListe)                      \
     X(AbfComList<AbfComAZ>, Zeitraeume)                    \
-    X(AbfComList<AbfComZusatzangebot>, Zusatzangebote)
+    X(AbfComList<AbfComZusatzangebot>, Zusatzangebote)    \
+    X(QString, Bemerkung)                                  \
+    X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }
     AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }
 };
-
-// The texts of a position; the changes text is `Aenderungstext`.
-#define ZK_A2063_TEXTDATEN_FIELDS(X) \
-    X(qint32, TextArt)               \
-    X(QString, Kurztext)             \
-    X(QString, Langtext)             \
-    X(QString, Aenderungstext)
-struct AbfComTextDaten {
-    ZK_A2063_FIELDS(ZK_A2063_TEXTDATEN_FIELDS)
-    qint32& Beschreibungsart() { return TextArt; }
-};
-using AbfComBeschreibung = AbfComTextDaten;
 
 #define ZK_A2063_POSITIONSPREIS_FIELDS(X) \
     X(double, Anteil1)                    \
@@ -251,6 +263,7 @@ using AbfComPositionCollection = AbfComList<AbfComPosition>;
     X(qint32, A2063Version)                                  \
     X(qint32, PhasenArt)                                     \
     X(bool, DoppeltePositionsnummern)                        \
+    X(bool, KaufmRunden)                                     \
     X(std::shared_ptr<AbfComHeader>, Header)                 \
     X(std::shared_ptr<AbfComDatentraeger>, Datentraeger)     \
     X(std::shared_ptr<AbfComLVGliederung>, LVGliederung)     \

@@ -1,8 +1,8 @@
 // Records of a bill of quantities and its measurement sheets.
 //
 // `LVPosSatz` is one position or structure level of a bill of quantities
-// (also of its price variant), `LVKopfSatz` and `LVProjektSatz` its header
-// records 2 and 4, `PAVSatz` one measurement sheet of the sheet
+// (also of its price variant), `LVKopfSatz`, `LVProjektSatz` and
+// `LVAustauschSatz` its header records 2, 4 and 17, `PAVSatz` one measurement sheet of the sheet
 // directory, `FolgeZeile` one line of a measurement sheet or list-text table
 // (kept in a chain, 109 characters), `ZahlenSatz` one entry of a position's
 // quantity-version table. Fields named `FeldN` are known by type only;
@@ -97,12 +97,29 @@ struct LVPosSatz {
     X(KopfText, 211, 10, Text)                                                   \
     X(Unbenannt221, 221, 66, Bytes)                                              \
     X(Sortiert, 287, 2, I16)            /* items sorted by position number; 0 not */ \
-    X(Unbenannt289, 289, 95, Bytes)
+    X(Unbenannt289, 289, 87, Bytes)                                              \
+    X(PtrZusatzangebote, 376, 4, I32)   /* chain "z": additional-offer register */ \
+    X(Unbenannt380, 380, 4, Bytes)
 // clang-format on
 
 struct LVKopfSatz {
     ZK_LVKOPFSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVKopfSatz, 384, ZK_LVKOPFSATZ_FIELDS)
+};
+
+// Header record 17 of a `.PLV`: the price-component flag and the A 2063
+// version year of an exchanged bill of quantities.
+// clang-format off
+#define ZK_LVAUSTAUSCHSATZ_FIELDS(X)                                             \
+    X(Unbenannt0, 0, 214, Bytes)                                                 \
+    X(MehrerePreisanteile, 214, 2, I16) /* 1: positions with several components */ \
+    X(A2063Version, 216, 2, I16)        /* 2009, 2015, 2021; 0 none */           \
+    X(Unbenannt218, 218, 166, Bytes)
+// clang-format on
+
+struct LVAustauschSatz {
+    ZK_LVAUSTAUSCHSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVAustauschSatz, 384, ZK_LVAUSTAUSCHSATZ_FIELDS)
 };
 
 // Header record 4 of a `.PLV`: the project name and the heads of the chains

@@ -1,5 +1,7 @@
 #include "textserver/core/TXLVKopf.h"
 
+#include "textserver/core/LVZusatzfelder.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -16,7 +18,6 @@ namespace TXLVKopfDetail {
 constexpr qint16 kSatzLaenge = 384;
 constexpr qint16 kModusNurLesen = 102;
 constexpr int kZusatzfelder = 20;
-constexpr qint16 kPltBreite = 117;
 }  // namespace TXLVKopfDetail
 
 TXLVKopf::TXLVKopf() {
@@ -58,37 +59,11 @@ qint32 TXLVKopf::zahl(qint32 satz, qint16 von) const {
 }
 
 QList<QPair<QString, QString>> TXLVKopf::Zusatzfelder(qint32 kettenAnfang) {
-    namespace D = TXLVKopfDetail;
-    QList<QPair<QString, QString>> felder(D::kZusatzfelder);
-    const QString projekt = zk::currentProject().gProjekt;
-    if (kettenAnfang < 1 || projekt.isEmpty()) return felder;
-    const QString pfad = projekt + QStringLiteral(".PLT");
-    if (!QFile::exists(pfad)) return felder;
-    qint16 kanal = 0;
-    qint32 hoechster = 0;
-    bool warOffen = false;
-    QStringList zeilen;
-    QList<qint32> bloecke;
-    qint16 anzahl = 0;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, pfad, D::kPltBreite, QString(),
-                                   QString(), kanal, hoechster, zeilen, bloecke, anzahl, &warOffen))
-        return felder;
-    zeilen.resize(D::kZusatzfelder + 1);
-    bloecke = QList<qint32>(D::kZusatzfelder + 2, 0);
+    QList<QPair<QString, QString>> felder(TXLVKopfDetail::kZusatzfelder);
+    QList<qint32> bloecke(TXLVKopfDetail::kZusatzfelder + 1, 0);
     bloecke[1] = kettenAnfang;
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), D::kPltBreite,
-                              QStringLiteral("i"), QString(), kanal, hoechster, zeilen, bloecke, anzahl);
-    BIBModul01::DB_Close(kanal, warOffen);
-    const auto rechtsGetrimmt = [](QString s) {
-        qsizetype e = s.size();
-        while (e > 0 && (s.at(e - 1) == QLatin1Char(' ') || s.at(e - 1) == QChar(0))) --e;
-        s.truncate(e);
-        return s;
-    };
-    for (int n = 1; n <= D::kZusatzfelder && n <= anzahl && n < zeilen.size(); ++n) {
-        felder[n - 1].first = rechtsGetrimmt(zeilen[n].mid(0, 30));
-        felder[n - 1].second = rechtsGetrimmt(zeilen[n].mid(30, 60));
-    }
+    // A chain that cannot be read leaves the fields it did not reach empty.
+    if (!BIBModul01::LVZusatzfelder(1, bloecke, felder)) felder.resize(TXLVKopfDetail::kZusatzfelder);
     return felder;
 }
 

@@ -28,8 +28,8 @@ public:
     qint32 zahl(qint32 satz, qint16 von) const;
 
     // The 20 additional fields (name, value) of the chain that starts at
-    // `kettenAnfang`; 20 empty pairs below 1 or without the ".PLT". The
-    // ".PLT" is only read, never created.
+    // `kettenAnfang` (BIBModul01::LVZusatzfelder mode 1); 20 empty pairs
+    // below 1 or without the ".PLT". The ".PLT" is only read, never created.
     static QList<QPair<QString, QString>> Zusatzfelder(qint32 kettenAnfang);
 
 private:

@@ -9,6 +9,7 @@ AbfComPhase VollePhase() {
     AbfComPhase p;
     p.A2063Version = 2;
     p.PhasenArt = 5;
+    p.KaufmRunden = true;
     p.DoppeltePositionsnummern = false;
     p.Datentraeger = std::make_shared<AbfComDatentraeger>();
     p.Datentraeger->Datum = QDate(2026, 3, 9);
@@ -33,6 +34,14 @@ AbfComPhase VollePhase() {
     h->Preisangaben->Anteilname2 = QStringLiteral("Sonstiges");
     h->Preisangaben->OhneAufgliederung = true;
     h->Preisangaben->Waehrung = QStringLiteral("EUR");
+    h->Preisangaben->Text = QStringLiteral("<p>Preise in <b>EUR</b></p>");
+    h->Bemerkung = QStringLiteral("<p>Bemerkung</p>");
+    h->LbStaendigeVorbemerkungen = std::make_shared<AbfComVorbemerkung>();
+    h->LbStaendigeVorbemerkungen->Langtext = QStringLiteral("<p>Vorbemerkung</p>");
+    h->LbStaendigeVorbemerkungen->TextDaten = std::make_shared<AbfComTextDaten>();
+    h->LbStaendigeVorbemerkungen->TextDaten->Zusatztext = QStringLiteral("<p>Zusatz</p>");
+    h->LbStaendigeVorbemerkungen->TextDaten->Kommentar = QStringLiteral("<p>Kommentar</p>");
+    h->LbStaendigeVorbemerkungen->TextDaten->Aenderungstext = QStringLiteral("<p>Änderung</p>");
     h->PriceInfo = std::make_shared<AbfComPriceInfo>();
     h->PriceInfo->Gesamtpreis = 1234.56;
     h->PriceInfo->Angebotspreis = 1481.47;
@@ -80,6 +89,8 @@ AbfComPhase VollePhase() {
         pos->TextDaten->Langtext =
             QStringLiteral("<p>Aushub <al Nr=\"1\">tief</al> in Böden, ]]> &amp; mehr\r\nzweite Zeile</p>");
         pos->TextDaten->Aenderungstext = QStringLiteral("geändert %1").arg(i);
+        pos->TextDaten->Zusatztext = QStringLiteral("Zusatz %1").arg(i);
+        pos->TextDaten->Kommentar = QStringLiteral("Kommentar %1").arg(i);
         pos->PositionsPreis = std::make_shared<AbfComPositionPreis>();
         pos->PositionsPreis->Anteil1 = 10.25 * i;
         pos->PositionsPreis->Anteil2 = 0.1 + i;

@@ -54,6 +54,7 @@ inline std::vector<TypeCase> All() {
         Case<LVPosSatz>("LVPosSatz", 384, true),
         Case<LVKopfSatz>("LVKopfSatz", 384, false),
         Case<LVProjektSatz>("LVProjektSatz", 384, false),
+        Case<LVAustauschSatz>("LVAustauschSatz", 384, false),
         Case<LVKopfTabellenZeile>("LVKopfTabellenZeile", 117, false),
         Case<PAVSatz>("PAVSatz", 128, false),
         Case<FolgeZeile>("FolgeZeile", 109, false),

@@ -65,6 +65,9 @@ TEST(RecordLayout, FieldsStandAtTheirOffsets) {
     using K = FieldKind;
     const Expected cases[] = {
         {PLSatz::kFields, "PLSatz", "Kenn", 0, 1, K::Text},
+        {LVKopfSatz::kFields, "LVKopfSatz", "PtrZusatzangebote", 376, 4, K::I32},
+        {LVAustauschSatz::kFields, "LVAustauschSatz", "MehrerePreisanteile", 214, 2, K::I16},
+        {LVAustauschSatz::kFields, "LVAustauschSatz", "A2063Version", 216, 2, K::I16},
         {PLSatz::kFields, "PLSatz", "ArtNr", 1, 14, K::Text},
         {PLSatz::kFields, "PLSatz", "Datum", 61, 2, K::I16},
         {PLSatz::kFields, "PLSatz", "Anleger", 63, 6, K::Text},
