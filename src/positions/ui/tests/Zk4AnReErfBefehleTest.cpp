@@ -100,6 +100,12 @@ TEST_F(Befehle, StatesFollowTheColumnAndRowAndAltInsertInsertsARow) {
     EXPECT_EQ(frm->model().text(S::ArtNr, 3).trimmed(), "2000");
     EXPECT_EQ(frm->model().maxRows(), S::kZeilen);
 
+    // F4 copies the cell above, processed as typed: the amount follows.
+    frm->editor().gehe(S::Menge, 2);
+    QTest::keyClick(&frm->editor().editor(), Qt::Key_F4);
+    EXPECT_EQ(frm->model().text(S::Menge, 2).trimmed(), frm->model().text(S::Menge, 1).trimmed());
+    EXPECT_EQ(frm->model().text(S::Menge, 2).trimmed(), "2,00");
+
     // The purchase-price columns: on, then off again.
     const bool vorher = frm->menBearbeiten[11]->isChecked();
     frm->menBearbeiten[11]->trigger();
