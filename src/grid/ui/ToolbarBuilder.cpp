@@ -88,6 +88,22 @@ void ToolbarUI::setCaption(Item& item, const QString& caption) {
     }
 }
 
+void ToolbarUI::setPicture(Item& item, const QIcon& icon) {
+    if (!item.action) return;
+    if (item.kind == 108) {
+        auto* label = qobject_cast<QLabel*>(widgetForAction(item.action));
+        if (!label) return;
+        if (icon.isNull()) {
+            label->setPixmap(QPixmap());
+            label->setText(item.caption);
+        } else {
+            label->setPixmap(icon.pixmap(iconSize()));
+        }
+    } else if (item.kind != 103 && item.kind != 104) {
+        item.action->setIcon(icon);
+    }
+}
+
 bool ToolbarUI::checked(const QString& key) const {
     for (const Item& it : items_)
         if (it.key == key && it.action) return it.action->isChecked();

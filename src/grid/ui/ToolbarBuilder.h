@@ -63,6 +63,8 @@ public:
     void setEnabled(Item& item, bool on);
     void setVisible(Item& item, int visibility);  // 0 hidden, 1 shown
     void setCaption(Item& item, const QString& caption);
+    // The picture of a button, or of a text field (an indicator); a null icon removes it.
+    void setPicture(Item& item, const QIcon& icon);
     bool checked(const QString& key) const;
 
 signals:

@@ -271,6 +271,10 @@ bool Zk4AnReErfLogik::kopfNeuLesen() {
     if (neu.text(D::R::Nr) != nummer()) return false;  // moved again between the check and the read
     pCurrSaNr = satzNr;
     kopf_.emplace(std::move(neu));
+    // An invoice the print dialog marked as sent is not changed any more.
+    if (pAktion == modZk4_01::DokumentArt::Rechnung && nurLesen_ == NurLesen::Nein &&
+        modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) && D::I16(*kopf_, "VersFlag") == -1)
+        nurLesen_ = NurLesen::NachDruck;
     return true;
 }
 

@@ -81,7 +81,9 @@ public:
     Gespeichert schliessen();
     // Reads the header again (after the print dialog changed it), at the
     // record that holds its number now: `pCurrSaNr` follows it. False, and
-    // the copy left as it was, when no record holds the number any more.
+    // the copy left as it was, when no record holds the number any more. An
+    // invoice marked as sent while the invoicing law is on makes the editor
+    // read-only.
     bool kopfNeuLesen();
     // Read-only from now on (after printing an invoice the print dialog marked as sent).
     void nurLesenSetzen(NurLesen grund);

@@ -21,6 +21,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
@@ -37,9 +38,7 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("bearbeiten"));
 
     menu = new QMenuBar(this);
-    menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    menBearbeiten[17] = menBearbeitenMenue->addAction(QStringLiteral("&Zwischendurch speichern"));
-    connect(menBearbeiten[17], &QAction::triggered, this, &Zk4AnReErfFrm::ZwischendurchSpeichern);
+    ToBa1 = new zk::grid::ToolbarUI(this);
 
     // The header panel: the number and title with their captions, the customer and the date.
     SSPan[0] = new QWidget(this);
@@ -73,9 +72,14 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     });
     edit_ = new zk::grid::GridEditController(*SS, objectName(), PositionenSpalten::EingabeTabelle());
     logik_ = std::make_unique<Zk4AnReErfLogik>(model_, edit_->editor());
+    befehle_ = std::make_unique<zk::positions::PositionenBefehle>(model_, edit_->editor(),
+                                                                  logik_->zellEingabe(), logik_->summen());
+    MenuesAufbauen();
     connect(edit_, &zk::grid::GridEditController::zelleBetreten, this, [this](int, int) {
         if (logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerSchliessen();
         SummeZeigen();
+        FreigabeSetzen();
+        MarkenZeigen();
     });
     zk::grid::GridCellEditor& box = edit_->editor();
     box.keyDownHandler = [this](qint16& keyCode, qint16& shift) { TasteUnten(keyCode, shift); };
@@ -138,6 +142,7 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(2);
     haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa1);
     haupt->addWidget(SSPan[0]);
     haupt->addWidget(SS, 1);
     haupt->addWidget(SSPan[1]);
@@ -153,6 +158,11 @@ Zk4AnReErfFrm::~Zk4AnReErfFrm() {
 bool Zk4AnReErfFrm::Form_Load() {
     undo_ = std::make_shared<AllGemCls>();
     zk::grid::gAllGem() = undo_;
+    SymbolleisteAufbauen();
+    // Redo follows the undo record.
+    connect(undo_.get(), &AllGemCls::ssReDo, this, [this](bool an) {
+        if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, an);
+    });
     setProperty("Tag", QString::number(pAktion));  // each kind keeps a layout of its own
     zk::MainWindowService::current().QMggfWeg();
     logik_->pAktion = pAktion;
@@ -173,8 +183,11 @@ bool Zk4AnReErfFrm::Form_Load() {
     edit_->setTabelle(logik_->eingabeTabelle());
     KopfZeigen();
     SummeZeigen();
+    MenuesNachArt();
     NurLesenZeigen();
     if (!logik_->nurLesen()) edit_->zeigen();
+    FreigabeSetzen();
+    MarkenZeigen();
     return true;
 }
 
@@ -190,6 +203,8 @@ void Zk4AnReErfFrm::NurLesenZeigen() {
     const bool nurLesen = logik_->nurLesen();
     edit_->editor().setLocked(nurLesen);
     menBearbeitenMenue->setEnabled(!nurLesen);
+    menSuchenMenue->setEnabled(!nurLesen);
+    ToBa1->QWidget::setEnabled(!nurLesen);
     if (nurLesen) edit_->editor().setVisible(false);
 }
 
@@ -236,7 +251,9 @@ void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
                 PopupZeigen(box.mapToGlobal(QPoint(0, box.height())));
             }
             break;
-        default: break;  // the row and clipboard commands and the searches come with their windows
+        case TastenBefehl::ZeileEinfuegen: menBearbeitenClick(4); break;
+        case TastenBefehl::ZeileLoeschen: menBearbeitenClick(5); break;
+        default: break;  // the clipboard commands and the searches come with their windows
     }
 }
 

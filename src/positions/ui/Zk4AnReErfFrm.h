@@ -15,6 +15,7 @@
 
 #include "grid/core/GridModel.h"
 #include "positions/core/EingabeTasten.h"
+#include "positions/core/PositionenBefehle.h"
 #include "positions/core/Zk4AnReErfLogik.h"
 
 class AllGemCls;
@@ -27,6 +28,7 @@ class QMenuBar;
 namespace zk::grid {
 class GridEditController;
 class GridWidget;
+class ToolbarUI;
 }  // namespace zk::grid
 
 class Zk4AnReErfFrm : public QWidget {
@@ -57,6 +59,18 @@ public:
     QMenuBar* menu = nullptr;
     QMenu* menBearbeitenMenue = nullptr;
     QAction* menBearbeiten[18] = {};
+    QMenu* menSuchenMenue = nullptr;
+    QAction* menSuchen[7] = {};
+    QAction* menHelp = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
+
+    // The commands, all through here: the menu items by index, the toolbar by key.
+    void menBearbeitenClick(int index);
+    void menSuchenClick(int& index);
+    void SymbolGeklickt(const QString& key);
+    // Menus and toolbar for the active column; the marks of the active row.
+    void FreigabeSetzen();
+    void MarkenZeigen();
     QWidget* SSPan[2] = {};
     QLabel* Lk[8] = {};
     QLabel* Lf[2] = {};
@@ -81,10 +95,16 @@ private:
     void NurLesenZeigen();
     // Closes the article search and, unless the customer overview needs it, the address editor.
     void NebenfensterSchliessen();
+    void MenuesAufbauen();
+    void SymbolleisteAufbauen();
+    void MenuesNachArt();
+    void ZeileEinfuegen();
+    void Drucken();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
     std::shared_ptr<AllGemCls> undo_;
+    std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
     bool geschlossen_ = false;
 };

@@ -101,5 +101,25 @@ TEST_F(ToolbarBuilderTest, ClicksComeBackAsKeysAndPicturesComeFromTheSource) {
     EXPECT_EQ(keys, QStringList{QStringLiteral("ID_F9")});
 }
 
+TEST_F(ToolbarBuilderTest, IndicatorItemsShowAndDropAPicture) {
+    std::vector<ToolbarZeile> t(3);
+    t[1] = ToolbarZeile{QVariant(), 1,         QStringLiteral("ID_TXT"), QString(), 0, 26, QString(),
+                        QVariant(), QVariant()};
+    t[2] = ToolbarZeile{QVariant(), 2, QString(), QString(), 4, QVariant(), QString(), QVariant(), 300};
+    ToolbarUI bar;
+    BIBModul01::L_ToolbarAufbauen(1, bar, t, QString());
+    auto* label = qobject_cast<QLabel*>(bar.widgetForAction(bar.item(2)->action));
+    ASSERT_NE(label, nullptr);
+    QPixmap p(16, 16);
+    p.fill(Qt::green);
+    bar.setPicture(*bar.item(2), QIcon(p));
+    EXPECT_FALSE(label->pixmap().isNull());
+    bar.setPicture(*bar.item(2), QIcon());
+    EXPECT_TRUE(label->pixmap().isNull());
+    // A button takes it as its icon.
+    bar.setPicture(*bar.item(1), QIcon(p));
+    EXPECT_FALSE(bar.item(1)->action->icon().isNull());
+}
+
 }  // namespace
 }  // namespace zk::grid

@@ -86,6 +86,8 @@ const OhneWirkung kOhneWirkung[] = {
     {"Zk4ProjVerwFrm", "menProj_8", "the selected project is the current one"},
     {"Zk4ProjVerwFrm", "ID_CHANGE", "the selected project is the current one"},
     {"TBListeFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
+    {"Zk4AnReErfFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
+    {"Zk4AnReErfFrm", "ID_PGUP", "the cursor stands in the first row"},
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
 };

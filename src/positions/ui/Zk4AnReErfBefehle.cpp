@@ -1,0 +1,297 @@
+// The position editor's menus and toolbar and the one dispatch of their
+// commands: the menu items by index, the toolbar items by key. Commands
+// whose windows or steps are not there yet stay disabled.
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+
+#include <array>
+#include <vector>
+
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "grid/core/AllGemCls.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "positions/core/PositionSpalten.h"
+#include "positions/core/PositionenBefehle.h"
+#include "positions/core/PositionenEingabe.h"
+#include "positions/ui/Zk4AnReErfFrm.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace Zk4AnReErfBefehleDetail {
+
+namespace S = zk::positions::Spalte;
+
+const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
+
+// The "&Bearbeiten" items whose commands are here; the others (the row
+// clipboard, deleting a row, the calculations, the list choice, the global
+// variables) come with their steps.
+constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true,  true, false,
+                                                    true,  true,  true,  false, true, true,
+                                                    true,  false, true,  false, true, true};
+// The toolbar items (1..33) whose commands are not here yet (the text-module
+// library waits for its window to close cleanly when opened from here).
+constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22, 27, 28};
+
+// The indicator items and the pointer column each shows.
+struct Marke {
+    int item;
+    int spalte;
+};
+constexpr Marke kMarken[] = {{17, S::PtrTx}, {20, S::PtrMg}, {23, S::PtrEp}};
+
+}  // namespace Zk4AnReErfBefehleDetail
+
+void Zk4AnReErfFrm::MenuesAufbauen() {
+    const char* bearbeiten[18] = {"Block &ausschneiden",
+                                  "Block &kopieren",
+                                  "Block &einfügen",
+                                  "-",
+                                  "Zeile einfü&gen   Alt+Einfg",
+                                  "Zeile &löschen    Alt+Entf",
+                                  "-",
+                                  "&Darüberliegendes Feld kopieren",
+                                  "-",
+                                  "Langtext/&Menge/Preis",
+                                  "-",
+                                  "&Spalten EK-Preis u. Deckungsbeitrag ein/aus",
+                                  "-",
+                                  "Listenaus&wahl",
+                                  "-",
+                                  "Globale &Variablen definieren",
+                                  "-",
+                                  "&Zwischendurch speichern"};
+    const char* tasten[18] = {"Ctrl+X", "Ctrl+C", "F7", "", "", "", "", "F4", "",
+                              "F9",     "",       "",   "", "", "", "", "",   ""};
+    menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
+    for (int i = 0; i < 18; ++i) {
+        const QString text = QString::fromUtf8(bearbeiten[i]);
+        QAction* a = text == u"-" ? menBearbeitenMenue->addSeparator() : menBearbeitenMenue->addAction(text);
+        a->setObjectName(QStringLiteral("menBearbeiten%1").arg(i));
+        if (*tasten[i]) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(tasten[i])));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, [this, i] { menBearbeitenClick(i); });
+        menBearbeiten[i] = a;
+    }
+    menBearbeiten[11]->setCheckable(true);
+
+    const char* suchen[7] = {"nach &Nummern suchen",
+                             "nach &Text suchen",
+                             "Textbaustein &suchen",
+                             "Suche in &Basisanbot",
+                             "-",
+                             "&Preise suchen + ersetzen",
+                             "Preise aus Preisliste ersetzen"};
+    menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
+    for (int i = 0; i < 7; ++i) {
+        const QString text = QString::fromUtf8(suchen[i]);
+        QAction* a = text == u"-" ? menSuchenMenue->addSeparator() : menSuchenMenue->addAction(text);
+        a->setObjectName(QStringLiteral("menSuchen%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] {
+            int index = i;
+            menSuchenClick(index);
+        });
+        menSuchen[i] = a;
+    }
+    menHelp = menu->addAction(QStringLiteral("&?"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    connect(menHelp, &QAction::triggered, this,
+            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+}
+
+void Zk4AnReErfFrm::MenuesNachArt() {
+    const Zk4AnReErfLogik::Menues& m = logik_->menues();
+    menBearbeiten[14]->setVisible(m.globVarsDefinieren);
+    menBearbeiten[15]->setVisible(m.globVarsDefinieren);
+    menBearbeiten[10]->setVisible(m.ekSpaltenMenue);
+    menBearbeiten[11]->setVisible(m.ekSpaltenMenue);
+    menBearbeiten[11]->setChecked(m.ekSpaltenAn);
+    menSuchen[3]->setVisible(m.basisanbot);
+    menSuchen[5]->setVisible(m.preiseSuchen);
+    menSuchen[6]->setVisible(m.preiseAusListe);
+}
+
+void Zk4AnReErfFrm::SymbolleisteAufbauen() {
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    int nr = 0;
+    const auto zeile = [&](const char* key, int art, int bild, const QString& tip, double breite = 0) {
+        zk::grid::ToolbarZeile z;
+        z[1] = ++nr;
+        z[2] = QString::fromLatin1(key);
+        z[3] = QString();
+        z[4] = art;
+        z[5] = bild;
+        z[6] = tip;
+        z[8] = breite;
+        tabelle.push_back(z);
+    };
+    const auto trenner = [&] { zeile("", 3, 0, QString()); };
+    zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
+    zeile("ID_COPY", 0, 5, QStringLiteral("Block Kopieren"));
+    zeile("ID_PASTE", 0, 7, QStringLiteral("Block Einfügen"));
+    trenner();
+    zeile("ID_F2", 0, 3, QStringLiteral("nach Nummer suchen F2"));
+    zeile("ID_F3", 0, 4, QStringLiteral("nach Text suchen F3"));
+    trenner();
+    zeile("ID_HOME", 0, 9, QStringLiteral("Beginn"));
+    zeile("ID_PGUP", 0, 10, QStringLiteral("zurück"));
+    zeile("ID_PGDN", 0, 11, QStringLiteral("nach vor"));
+    zeile("ID_END", 0, 12, QStringLiteral("Ende"));
+    trenner();
+    zeile("ID_DEL", 0, 13, QStringLiteral("Zeile löschen"));
+    zeile("ID_INSERT", 0, 14, QStringLiteral("Zeile einfügen"));
+    trenner();
+    zeile("ID_TXT", 0, 26, QStringLiteral("Langtext"));
+    zeile("", 4, 0, QString(), 300);
+    trenner();
+    zeile("ID_MG", 0, 29, QStringLiteral("Mengenberechnung"));
+    zeile("", 4, 0, QString(), 300);
+    trenner();
+    zeile("ID_PR", 0, 29, QStringLiteral("Preisberechnung"));
+    zeile("", 4, 0, QString(), 300);
+    trenner();
+    const char* art = pAktion == 2   ? "Rechnung"
+                      : pAktion == 3 ? "Bestellung"
+                      : pAktion == 6 ? "Auftrag"
+                                     : "Anbot";
+    zeile("ID_PRN", 0, 17, QString::fromLatin1(art) + QStringLiteral(" drucken"));
+    trenner();
+    zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
+    zeile("ID_TXTBST", 0, 35, QStringLiteral("Textbausteine"));
+    trenner();
+    zeile("ID_UNDO", 0, 19, QStringLiteral("Rückgängig"));
+    zeile("ID_REDO", 0, 20, QStringLiteral("Wiederholen"));
+    trenner();
+    zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, false);
+    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
+        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(Zk4AnReErfBefehleDetail::kDrucken));
+    for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
+        if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
+    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
+}
+
+void Zk4AnReErfFrm::FreigabeSetzen() {
+    namespace D = Zk4AnReErfBefehleDetail;
+    if (!logik_->geladen() || logik_->nurLesen()) return;
+    const int col = model_.col();
+    const zk::positions::BefehlsFreigabe f =
+        zk::positions::FreigabeFuer(col, model_.text(zk::positions::Spalte::Typ, model_.row()));
+    for (int i = 0; i < 18; ++i)
+        if (!menBearbeiten[i]->isSeparator())
+            menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)] && D::kBearbeitenGebaut[size_t(i)]);
+    // The searches come with their windows.
+    for (int i = 0; i < 7; ++i)
+        if (!menSuchen[i]->isSeparator()) menSuchen[i]->setEnabled(false);
+    if (f.maske.isEmpty()) return;
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, f.maske);
+    for (int i : D::kSymboleOffen)
+        if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
+    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
+        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+}
+
+void Zk4AnReErfFrm::MarkenZeigen() {
+    namespace D = Zk4AnReErfBefehleDetail;
+    const auto& bilder = zk::grid::ToolbarPictureSourceSlot::get();
+    const QIcon marke = bilder.picture ? bilder.picture(76) : QIcon();
+    for (const D::Marke& m : D::kMarken)
+        if (auto* item = ToBa1->item(m.item))
+            ToBa1->setPicture(
+                *item, zk::positions::EingabeZahl(model_.text(m.spalte, model_.row())) > 0 ? marke : QIcon());
+}
+
+void Zk4AnReErfFrm::menBearbeitenClick(int index) {
+    if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
+    switch (index) {
+        case 4: ZeileEinfuegen(); break;
+        case 7:
+            if (edit_->editor().isVisible()) befehle_->feldVonOben();
+            break;
+        case 11: {
+            bool haken = !menBearbeiten[11]->isChecked();  // the toolkit has reversed it already
+            befehle_->ekSpaltenUmschalten(haken);
+            menBearbeiten[11]->setChecked(haken);
+            break;
+        }
+        case 17: ZwischendurchSpeichern(); break;
+        default: return;  // the commands of later steps
+    }
+    SummeZeigen();
+    FreigabeSetzen();
+    MarkenZeigen();
+}
+
+void Zk4AnReErfFrm::menSuchenClick(int& index) {
+    (void)index;  // the searches come with their windows
+}
+
+void Zk4AnReErfFrm::ZeileEinfuegen() {
+    if (befehle_->zeileEinfuegen(undo_.get()) == zk::positions::Einfuegen::GridVoll)
+        zk::Interaction::current().messageBox(
+            {zk::Txt(28215), QStringLiteral("Zeile einfügen"), zk::MsgStyle::vbExclamation});
+}
+
+void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
+    if (logik_->nurLesen()) return;
+    zk::positions::PositionenEingabe& eingabe = logik_->zellEingabe();
+    const auto taste = [&](int code, int shift) {
+        eingabe.setSichtbareZeilen(SichtbareZeilen());
+        eingabe.taste(code, shift, edit_->editor().locked());
+    };
+    if (key == u"ID_HOME")
+        taste(36, 4);
+    else if (key == u"ID_PGUP")
+        taste(33, 0);
+    else if (key == u"ID_PGDN")
+        taste(34, 0);
+    else if (key == u"ID_END")
+        taste(35, 4);
+    else if (key == u"ID_INSERT")
+        ZeileEinfuegen();
+    else if (key == u"ID_PRN")
+        Drucken();
+    else if (key == u"ID_UNDO")
+        befehle_->rueckgaengig(*undo_);
+    else if (key == u"ID_REDO")
+        befehle_->wiederholen(*undo_);
+    else if (key == u"ID_Help")
+        zk::MainWindowService::current().hilfe(objectName());
+    else
+        return;  // the commands of later steps
+    SummeZeigen();
+    FreigabeSetzen();
+    MarkenZeigen();
+}
+
+void Zk4AnReErfFrm::Drucken() {
+    namespace D = Zk4AnReErfBefehleDetail;
+    if (!zk::DialogRegistry::current().has(D::kDrucken) || !modZk4_01::WaehrungPruefen()) return;
+    // The save before printing keeps the user's lock.
+    edit_->gehe(-1, -1);
+    (void)logik_->speichern(Zk4AnReErfLogik::Anlass::VorDruck);
+    pCurrSaNr = logik_->pCurrSaNr;
+    edit_->zeigen();
+    if (std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken)) {
+        druck->setProperty("pAktion", pAktion);
+        QMetaObject::invokeMethod(druck.get(), "exec");
+    }
+    // The dialog may have marked the document: the header again, found by its number.
+    if (logik_->kopfNeuLesen()) pCurrSaNr = logik_->pCurrSaNr;
+    KopfZeigen();
+    NurLesenZeigen();
+}
