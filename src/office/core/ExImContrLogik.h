@@ -184,6 +184,17 @@ public:
     void SetExcelColumnFormats(const QString& caption, qint32 spalte, modExpImp::ExcelMappe& blatt,
                                QString& typ, qint16 modus) const;
 
+    // One import or export from preparation to finishing: reads or writes
+    // DateiName line by line (a text file, or a workbook for ".xls"/".xlsx")
+    // and moves each line through TransferRecord under `optionen`, whose
+    // element 3 the run sets for every imported line. Messages and the
+    // closing message go through the interaction layer, progress through
+    // zk::Progress; after every line and record NachrichtenLaufen lets the
+    // window's messages run and Abbruch is read.
+    void RunExchange(UebernahmeOptionen& optionen);
+    std::function<void()> NachrichtenLaufen;
+    int BlaetterBenutzt = 0;  // worksheets filled by the last workbook export
+
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
 };

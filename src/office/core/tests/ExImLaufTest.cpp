@@ -1,0 +1,259 @@
+// The exchange run over text files and workbooks: export and import byte for
+// byte, the take-over decisions, the sheet change, stopping, and files from
+// outside that are refused with a message.
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include "addresses/core/tests/AdrTestSupport.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
+#include "base/records/PriceListRecords.h"
+#include "base/workbook/Workbook.h"
+#include "office/core/ExImContrLogik.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/ScriptedInteraction.h"
+
+namespace ExImLaufTestDetail {
+
+using zk::office::ExImContrLogik;
+using zk::office::UebernahmeOptionen;
+
+class ExImLaufTest : public AdrTest::AdrFixture {
+protected:
+    void preisliste(const QList<GLTyp::PLSatz>& artikel) {
+        const QString liste = path(QStringLiteral("Liste"));
+        zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel));
+        zk::test::WriteFile(liste + QStringLiteral(".ZMF"), QByteArray());
+        zk::currentProject().gPreisliste = liste;
+    }
+    QList<GLTyp::PLSatz> artikel() const {
+        const QByteArray zmp = zk::test::ReadFile(path(QStringLiteral("Liste.ZMP")));
+        QList<GLTyp::PLSatz> alle;
+        for (qsizetype at = 220; at + 220 <= zmp.size(); at += 220)
+            alle << GLTyp::PLSatz::fromBytes(zmp.mid(at, 220));
+        return alle;
+    }
+    // An article exchange of the captions key, text and wage.
+    void aufsetzen(ExImContrLogik& s, qint16 richtung, const QString& datei) {
+        s.Aufsetzen(500, richtung);
+        s.Titel = QStringLiteral("Artikel");
+        s.DateiName = path(datei);
+        if (richtung == 1) {
+            s.FeldZuordnung = {nr(), text(), lohn(), QString()};
+        } else {
+            s.FeldZuordnung = {nr() + QStringLiteral(" <==> Nr"), text() + QStringLiteral(" <==> Text"),
+                               lohn() + QStringLiteral(" <==> Lohn"), QString()};
+        }
+    }
+    // Imports `bytes` as a text file; the messages shown, by their texts.
+    QStringList textImport(const QByteArray& bytes, UebernahmeOptionen o, const QStringList& erwartet) {
+        zk::test::WriteFile(path(QStringLiteral("ein.txt")), bytes);
+        zk::test::InteractionScope antworten;
+        for (const QString& m : erwartet) antworten->expectMessage(m);
+        ExImContrLogik s;
+        aufsetzen(s, 0, QStringLiteral("ein.txt"));
+        s.RunExchange(o);
+        QStringList texte;
+        for (const auto& m : antworten->shownMessages()) texte << m.text;
+        return texte;
+    }
+    static QString nr() { return zk::Txt(39960); }
+    static QString text() { return zk::Txt(39965); }
+    static QString lohn() { return zk::Txt(39970); }
+    static UebernahmeOptionen alleNeuenUndText() {
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
+        o.setFeld(1, true);
+        return o;
+    }
+};
+
+TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Zwei\r\nZeilen\tmit Tab"), 1.25),
+                PlTest::Artikel(QStringLiteral("B2"), QStringLiteral("Müller"), 10)});
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(6150));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QStringLiteral("aus.txt"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    // Texts go out at their field widths (14 and 40), as the record holds them;
+    // the removed line break shortens the first text by its two characters.
+    const QByteArray erwartet = QByteArray("Artikelnummer\tArtikeltext\tLohnpreis\t\r\n") +
+                                "A1            \t" + QByteArray("ZweiZeilen mit Tab").leftJustified(38) +
+                                "\t1,25\t\r\n" + "B2            \t" +
+                                QByteArray("M\xFCller").leftJustified(40) + "\t10\t\r\n";
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("aus.txt"))).toStdString(), erwartet.toStdString());
+
+    // Read back into an empty list, the file as the export wrote it.
+    preisliste({});
+    QByteArray ein = erwartet;
+    ein.replace("Artikelnummer\tArtikeltext\tLohnpreis", "Nr\tText\tLohn");
+    textImport(ein, alleNeuenUndText(), {zk::Txt(6150)});
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("ZweiZeilen mit Tab"));
+    EXPECT_DOUBLE_EQ(a[0].Lo, 1.25);
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Müller"));
+}
+
+TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
+    struct Fall {
+        bool neue, unveraendert;
+        QString textAlt,
+            textNeu;  // the stored article's text after the import; the new one's, "" when absent
+    };
+    const Fall faelle[] = {
+        {false, false, QStringLiteral("Geändert"), QString()},
+        {true, false, QStringLiteral("Geändert"), QStringLiteral("Neu")},
+        {true, true, QStringLiteral("Alt"), QStringLiteral("Neu")},
+        {false, true, QStringLiteral("Alt"), QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.neue).arg(f.unveraendert).toStdString());
+        preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Alt"))});
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, f.neue);
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, f.unveraendert);
+        o.setFeld(1, true);
+        textImport("Nr\tText\r\nA1\tGe\xE4ndert\r\nN1\tNeu\r\n", o, {zk::Txt(6150)});
+        const QList<GLTyp::PLSatz> a = artikel();
+        ASSERT_GE(a.size(), 1);
+        EXPECT_EQ(a[0].ArtBez.trimmed(), f.textAlt);
+        ASSERT_EQ(a.size(), f.textNeu.isEmpty() ? 1 : 2);
+        if (a.size() == 2) EXPECT_EQ(a[1].ArtBez.trimmed(), f.textNeu);
+    }
+}
+
+TEST_F(ExImLaufTest, SemicolonFileWithQuotesAndPaddedHeader) {
+    preisliste({});
+    // The header names carry blanks and the values quotes as office suites write them.
+    textImport(
+        " Nr ;\"Text\";Lohn\r\n"
+        "A1;\"Rohr; 1\"\"\";5\r\n"
+        "A2;5\";2,5\n",
+        alleNeuenUndText(), {zk::Txt(6150)});
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("Rohr; 1\""));
+    EXPECT_DOUBLE_EQ(a[0].Lo, 5);
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("5\""));
+    EXPECT_DOUBLE_EQ(a[1].Lo, 2.5);
+}
+
+TEST_F(ExImLaufTest, BadLinesStopTheImportAndKeepTheLinesBefore) {
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        QString meldung;
+        int behalten;
+    };
+    const Fall faelle[] = {
+        {"separator count", "Nr\tText\r\nA1\tEins\r\nA2\tZwei\tDrei\r\nA3\tVier\r\n",
+         QStringLiteral("Zeile 3"), 1},
+        {"empty line", "Nr\tText\r\nA1\tEins\r\n\r\nA3\tVier\r\n", QStringLiteral("Zeile 3"), 1},
+        {"NUL", QByteArray("Nr\tText\r\nA1\tEins\r\nA2\tZ\0ei\r\n", 28), QStringLiteral("NUL"), 1},
+        {"no key column", "Name\tText\r\nA1\tEins\r\n", zk::Txt(39960), 0},
+        {"overlong line", "Nr\tText\r\nA1\tEins\r\nA2\t" + QByteArray(1024 * 1024 + 10, 'x') + "\r\n",
+         QStringLiteral("1 MB"), 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        preisliste({});
+        const QStringList texte = textImport(f.datei, alleNeuenUndText(), {f.meldung});
+        ASSERT_EQ(texte.size(), 1) << "no closing message";
+        EXPECT_EQ(artikel().size(), f.behalten);
+    }
+}
+
+TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
+    QList<GLTyp::PLSatz> viele;
+    for (int i = 0; i < 20000; ++i)
+        viele << PlTest::Artikel(QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0')),
+                                 QStringLiteral("Text %1").arg(i), i % 7);
+    preisliste(viele);
+    ExImContrLogik s;
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(45400));
+        aufsetzen(s, 1, QStringLiteral("Artikel.2024.xls"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    EXPECT_EQ(s.DateiName, path(QStringLiteral("Artikel.2024.xlsx")));
+    zk::workbook::Workbook buch;
+    ASSERT_TRUE(zk::workbook::ReadWorkbook(s.DateiName, buch));
+    ASSERT_EQ(buch.sheets.size(), 2u);
+    EXPECT_EQ(buch.sheets[0].rows.size(), 15999u);
+    EXPECT_EQ(buch.sheets[1].rows.size(), 4003u);
+    for (const auto& blatt : buch.sheets) EXPECT_EQ(blatt.cell(0, 0).toString(), nr());
+    EXPECT_EQ(buch.sheets[1].cell(1, 0).toString().trimmed(), QStringLiteral("N015998"));
+    EXPECT_EQ(buch.sheets[1].cell(4002, 1).toString().trimmed(), QStringLiteral("Text 19999"));
+
+    // Back in through the first sheet, whose data end at an empty key cell.
+    buch.sheets.resize(1);
+    buch.sheets[0].rows.resize(6);
+    buch.sheets[0].rows[0] = {QStringLiteral("Nr"), QStringLiteral("Text"), QStringLiteral("Lohn")};
+    buch.sheets[0].rows[3][0] = QVariant();
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ein.xlsx")), buch));
+    preisliste({});
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik e;
+    aufsetzen(e, 0, QStringLiteral("ein.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    e.RunExchange(o);
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[1].ArtNr.trimmed(), QStringLiteral("N000001"));
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Text 1"));
+    EXPECT_DOUBLE_EQ(a[1].Lo, 1);
+}
+
+TEST_F(ExImLaufTest, StopDuringExportAndImport) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Eins")),
+                PlTest::Artikel(QStringLiteral("A2"), QStringLiteral("Zwei")),
+                PlTest::Artikel(QStringLiteral("A3"), QStringLiteral("Drei"))});
+    for (const QString& datei : {QStringLiteral("aus.txt"), QStringLiteral("aus.xlsx")}) {
+        zk::test::InteractionScope antworten;
+        ExImContrLogik s;
+        aufsetzen(s, 1, datei);
+        int runden = 0;
+        s.NachrichtenLaufen = [&] { s.Abbruch = ++runden == 2; };
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+        EXPECT_TRUE(antworten->shownMessages().empty());
+        if (datei.endsWith(QStringLiteral(".txt")))
+            EXPECT_EQ(zk::test::ReadFile(path(datei)).count("\r\n"), 3) << "header and two records";
+        else
+            EXPECT_FALSE(QFile::exists(path(datei))) << "stopped before the save";
+    }
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Nr\tText\r\nN1\tEins\r\nN2\tZwei\r\nN3\tDrei\r\n");
+    zk::test::InteractionScope antworten;
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("ein.txt"));
+    s.NachrichtenLaufen = [&] { s.Abbruch = true; };
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    EXPECT_TRUE(antworten->shownMessages().empty());
+    EXPECT_EQ(artikel().size(), 4) << "the line before the stop is saved";
+}
+
+TEST_F(ExImLaufTest, DamagedWorkbookIsRefused) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Eins"))});
+    zk::test::WriteFile(path(QStringLiteral("kaputt.xlsx")), QByteArray("PK\x03\x04 nicht mehr", 16));
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(42520));
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("kaputt.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    EXPECT_EQ(antworten->shownMessages().size(), 1u);
+    ASSERT_EQ(artikel().size(), 1);
+    EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Eins"));
+}
+
+}  // namespace ExImLaufTestDetail
