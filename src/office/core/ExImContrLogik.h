@@ -47,8 +47,8 @@ public:
     bool Abbruch = false;
     bool Aktiviert = false;
     bool AbbruchFrage = false;
-    qint32 VonSatz = -1;
-    qint32 BisSatz = -1;
+    qint32 VonSatz = 0;  // unset: 0, as kind 400 and the address import leave it
+    qint32 BisSatz = 0;
     qint32 AktSatzNr = 0;
     std::vector<QVariant> VonWerte, BisWerte, ZusatzWerte;
     QString SortFeld;

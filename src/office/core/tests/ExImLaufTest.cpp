@@ -1,14 +1,18 @@
 // The exchange run over text files and workbooks: export and import byte for
 // byte, the take-over decisions, the sheet change, stopping, and files from
 // outside that are refused with a message.
+#include <QDir>
 #include <QList>
 
 #include <gtest/gtest.h>
 
 #include "addresses/core/tests/AdrTestSupport.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/records/PriceListRecords.h"
+#include "base/storage/tests/RecordingProgress.h"
 #include "base/workbook/Workbook.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
@@ -254,6 +258,63 @@ TEST_F(ExImLaufTest, DamagedWorkbookIsRefused) {
     EXPECT_EQ(antworten->shownMessages().size(), 1u);
     ASSERT_EQ(artikel().size(), 1);
     EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Eins"));
+}
+
+TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {
+    zk::folderSettings().glTmpPf = folder() + QStringLiteral("/tmp/");
+    QDir().mkpath(zk::folderSettings().glTmpPf);
+    {
+        ADRV3Cls store;
+        AdrTest::Opened o(store);
+        ASSERT_TRUE(o.ok);
+        AdrTest::Add(store, QStringLiteral("A1"), QStringLiteral("Erste"));
+        AdrTest::Add(store, QStringLiteral("B2"), QStringLiteral("Zweite"));
+        AdrTest::Add(store, QStringLiteral("C3"), QStringLiteral("Dritte"));
+    }
+    ExImContrLogik s;
+    s.Aufsetzen(51, 1);
+    s.Titel = QStringLiteral("Adressen");
+    s.DateiName = path(QStringLiteral("adr.txt"));
+    const QString match = s.FeldNamen.at(0), name = s.FeldNamen.at(4);
+    s.FeldZuordnung = {match, name, QString()};
+    s.AdressenWaehlen = [](ADRV3Cls&, const QString& datei) { zk::test::WriteFile(datei, "A1\r\nC3\r\n"); };
+    {
+        zk::test::RecordingProgressScope fortschritt;
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("ADR.TXT"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+        ASSERT_FALSE(fortschritt->calls.empty());
+        EXPECT_EQ(fortschritt->calls.front(), (zk::test::ProgressCall{1, s.VonSatz, s.BisSatz, s.Titel}));
+        EXPECT_EQ(fortschritt->calls.back().aktion, 3);
+    }
+    const QStringList zeilen = zk::FromAnsi(zk::test::ReadFile(s.DateiName)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen[0], match + QLatin1Char('\t') + name + QLatin1Char('\t'));
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("A1")));
+    EXPECT_TRUE(zeilen[2].startsWith(QStringLiteral("C3")));
+    EXPECT_TRUE(zeilen[2].contains(QStringLiteral("Dritte")));
+
+    // The name changed back in; existing addresses only, so X9 is not created.
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Kurz\tName\r\nc3\tNeu\r\nX9\tNie\r\n");
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {match + QStringLiteral(" <==> Kurz"), name + QStringLiteral(" <==> Name"), QString()};
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(6150));
+        UebernahmeOptionen o;
+        o.setFeld(4, true);
+        e.RunExchange(o);
+    }
+    ADRV3Cls store;
+    AdrTest::Opened o(store);
+    ASSERT_TRUE(o.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("C3")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Neu"));
+    EXPECT_FALSE(AdrTest::Load(store, QStringLiteral("X9")));
 }
 
 }  // namespace ExImLaufTestDetail
