@@ -287,6 +287,7 @@ void Lauf::blattAufsetzen(modExpImp::ExcelMappe& m) {
         s_.SetExcelColumnFormats(koepfe.at(k), k, m, typ, ExImLaufDetail::kModus);
         modExpImp::ExcelSetValue(m, 1, k + 1, koepfe.at(k), ExImLaufDetail::kModus);
     }
+    blatt.columnFormats = m.spaltenFormate;
 }
 
 void Lauf::exportieren(bool alsMappe) {
@@ -302,6 +303,8 @@ void Lauf::exportieren(bool alsMappe) {
         if (mappe->buch.sheets.empty())
             mappe->buch.sheets.push_back({QStringLiteral("Tabelle1"), {}, {}, false});
         mappe->aktivesBlatt = 0;
+        mappe->buch.fontName = QStringLiteral("Arial");
+        mappe->buch.fontSize = 10;
         blattAufsetzen(*mappe);
     } else {
         if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

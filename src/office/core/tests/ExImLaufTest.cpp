@@ -2,6 +2,8 @@
 // byte, the take-over decisions, the sheet change, stopping, and files from
 // outside that are refused with a message.
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/tests/RecordingProgress.h"
 #include "base/workbook/Workbook.h"
+#include "base/workbook/tests/OpenpyxlRead.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/ScriptedInteraction.h"
@@ -215,6 +218,39 @@ TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     EXPECT_EQ(a[1].ArtNr.trimmed(), QStringLiteral("N000001"));
     EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Text 1"));
     EXPECT_DOUBLE_EQ(a[1].Lo, 1);
+}
+
+TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Rohr"), 1.5),
+                PlTest::Artikel(QStringLiteral("B2"), QString(), 2)});
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("AUS.XLSX"));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QStringLiteral("aus.xlsx"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    QJsonArray sheets;
+    QString problem;
+    if (!zk::test::ReadWithOpenpyxl(path(QStringLiteral("aus.xlsx")), sheets, problem))
+        GTEST_SKIP() << "python3-openpyxl is not installed: " << problem.toStdString();
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonArray rows = sheets[0].toObject()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    auto cell = [&](int r, int c) { return rows[r].toArray()[c].toObject(); };
+    EXPECT_EQ(cell(0, 0)[QStringLiteral("v")].toString(), nr());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_TRUE(cell(0, c)[QStringLiteral("b")].toBool());
+        EXPECT_FALSE(cell(1, c)[QStringLiteral("b")].toBool());
+        EXPECT_EQ(cell(1, c)[QStringLiteral("f")].toString(), QStringLiteral("Arial"));
+        EXPECT_EQ(cell(1, c)[QStringLiteral("z")].toDouble(), 10.0);
+    }
+    EXPECT_EQ(cell(1, 0)[QStringLiteral("n")].toString(), QStringLiteral("@"));
+    EXPECT_EQ(cell(1, 2)[QStringLiteral("v")].toDouble(), 1.5);
+    EXPECT_NE(cell(1, 2)[QStringLiteral("n")].toString(), QStringLiteral("General"));
+    EXPECT_TRUE(cell(2, 1)[QStringLiteral("v")].isNull()) << "a blank value leaves its cell empty";
+    EXPECT_TRUE(sheets[0].toObject()[QStringLiteral("widths")].toObject().contains(QStringLiteral("B")));
 }
 
 TEST_F(ExImLaufTest, StopDuringExportAndImport) {
