@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/workbook/Workbook.h"
@@ -23,6 +25,7 @@ namespace ExImLaufDetail {
 
 inline constexpr int kZeilenJeBlatt = 16000;  // the row counter that opens the next sheet
 inline constexpr qint16 kModus = 2;           // the workbook helpers' access mode
+inline constexpr int kZeilenLaenge = 117;     // a line of the bill-of-quantities tables
 
 // One entry of the rebuilt work list of an import: a field and its column.
 struct Spalte {
@@ -88,7 +91,12 @@ private:
 
     bool schluesselSpalte(const std::vector<Spalte>& liste, int& spalte);
     bool nehmen(bool gefunden) const;
+    void satzLeeren();
+    // Searches the line's key and decides by the options and the kind's rules
+    // whether the line is taken; gefunden_ takes the search result.
+    bool zeileEntscheiden(const QString& schluessel, bool ausMappe);
     void zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte);
+    void bibliothekOeffnen();
     void textImport();
     void mappenImport();
     void exportieren(bool mappe);
@@ -99,6 +107,7 @@ private:
     UebernahmeOptionen& o_;
     QString ordner_, name_, ext_;
     qint64 zeile_ = 0;  // the line of the file in progress, from 1
+    bool gefunden_ = false;
 };
 
 bool Lauf::schluesselSpalte(const std::vector<Spalte>& liste, int& spalte) {
@@ -119,20 +128,57 @@ bool Lauf::nehmen(bool gefunden) const {
     return !o_[U::kVorhandeneUnveraendert];
 }
 
+void Lauf::satzLeeren() {
+    switch (s_.ExImArt) {
+        case kArtArtikel:
+        case 1: GLTyp::ArtikelLLeeren(s_.ArtikelSatz); break;
+        case kArtAdressen:
+            if (!s_.AdrStamm) break;
+            s_.AdrStamm->InitialisiereADRType();
+            s_.AdrStamm->DimAnspPers();
+            s_.AdrStamm->DimAdrBraPtr();
+            s_.AdrBranchenLeeren();
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: s_.AktuelleZeile = QString(ExImLaufDetail::kZeilenLaenge, QChar(0)); break;
+        case 100:
+        case 200: GLTyp::LVPositionLeeren(s_.LVPosition); break;
+        case 400:
+            // The next entry of the table, which grows by 50 when full.
+            ++s_.Anzahl400;
+            if (static_cast<size_t>(s_.Anzahl400) >= s_.Tabelle400.size())
+                s_.Tabelle400.resize(static_cast<size_t>(s_.Anzahl400) + 51, QByteArray(188, ' '));
+            break;
+        default: break;
+    }
+}
+
+bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
+    using U = UebernahmeOptionen;
+    if (s_.ExImArt == 400) {  // every line is taken, without a search
+        gefunden_ = false;
+        return true;
+    }
+    QString key = schluessel;
+    const bool gefunden = s_.FindExistingRecord(key);
+    // Material elements of a workbook: a ".#" key not on file is passed over.
+    if (ausMappe && s_.ExImArt == 2 && !gefunden && key.contains(QStringLiteral(".#"))) return false;
+    gefunden_ = gefunden;
+    if (!nehmen(gefunden)) return false;
+    o_.set(U::kVorhanden, gefunden);
+    return true;
+}
+
 void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte) {
     using U = UebernahmeOptionen;
     if (s_.Abbruch) return;
     s_.NeueAnmerkung.reset();
     s_.NeuerLangtext.reset();
     s_.NeueNotiz.reset();
-    if (s_.ExImArt == kArtArtikel) GLTyp::ArtikelLLeeren(s_.ArtikelSatz);
-    if (s_.ExImArt == kArtAdressen && s_.AdrStamm) {
-        s_.AdrStamm->InitialisiereADRType();
-        s_.AdrStamm->DimAnspPers();
-        s_.AdrStamm->DimAdrBraPtr();
-        s_.AdrBranchenLeeren();
-    }
-    if (gefunden && !o_[U::kVorhandeneUnveraendert]) {
+    satzLeeren();
+    if ((gefunden && !o_[U::kVorhandeneUnveraendert]) || s_.ExImArt == 400) {
         qint32 nr = s_.AktSatzNr;
         if (!s_.LoadCurrentRecord(nr)) {
             meldung(Txt(6144).replace(QStringLiteral("%1"), s_.AktSchluessel.trimmed()));
@@ -220,11 +266,12 @@ void Lauf::textImport() {
         werte.emplace_back(s_.FeldNamen.value(0), key);
         for (const Spalte& sp : liste)
             if (sp.feld != s_.FeldNamen.value(0)) werte.emplace_back(sp.feld, felder.value(sp.spalte));
-        const bool gefunden = s_.FindExistingRecord(key);
-        if (nehmen(gefunden)) {
-            o_.set(U::kVorhanden, gefunden);
-            zeileUebernehmen(gefunden, werte);
+        if (s_.ExImArt == 200) {
+            // Position amounts take no options: only existing records are updated.
+            o_.set(U::kNeueImportieren, false);
+            o_.set(U::kVorhandeneUnveraendert, false);
         }
+        if (zeileEntscheiden(key, false)) zeileUebernehmen(gefunden_, werte);
         nachrichten();
     }
 }
@@ -258,11 +305,7 @@ void Lauf::mappenImport() {
                 if (sp.feld != s_.FeldNamen.value(0))
                     werte.emplace_back(
                         sp.feld, modExpImp::ExcelGetValue(*mappe, j, sp.spalte + 1, ExImLaufDetail::kModus));
-            const bool gefunden = s_.FindExistingRecord(key);
-            if (nehmen(gefunden)) {
-                o_.set(U::kVorhanden, gefunden);
-                zeileUebernehmen(gefunden, werte);
-            }
+            if (zeileEntscheiden(key, true)) zeileUebernehmen(gefunden_, werte);
             nachrichten();
         }
     }
@@ -376,6 +419,21 @@ void Lauf::exportieren(bool alsMappe) {
     }
 }
 
+// The exchange library's document of the positions is not part of this
+// program: opening it fails, and the run goes on at its closing steps.
+void Lauf::bibliothekOeffnen() {
+    const QString datei = currentProject().gProjekt + QStringLiteral(".XPLV");
+    const int nummer = 429;  // the document object cannot be created
+    const QString beschreibung = QStringLiteral("Die Austauschbibliothek ist nicht vorhanden.");
+    BIBModul01::Trace3(QStringLiteral("ExImContrFrm"), QStringLiteral("Fehler {1} - {2}, {3}"), nummer,
+                       beschreibung, QStringLiteral("RunExchange"), 1);
+    QString text = Txt(46450) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+    text.replace(QStringLiteral("{1}"), datei)
+        .replace(QStringLiteral("{2}"), QString::number(nummer))
+        .replace(QStringLiteral("{3}"), beschreibung);
+    MsgBox(text, MsgStyle::vbCritical, Txt(1110));
+}
+
 void Lauf::ausfuehren() {
     if (!s_.PrepareExchange()) return;
     if (s_.VonSatz == -1 && s_.BisSatz == -1) return;
@@ -385,7 +443,9 @@ void Lauf::ausfuehren() {
     BIBModul01::PfadZerlegen(s_.DateiName, ordner_, name_, ext_, laufwerk);
     const QString e = ext_.toUpper().remove(QLatin1Char('.'));
     const bool alsMappe = e == QStringLiteral("XLS") || e == QStringLiteral("XLSX");
-    if (s_.Richtung == 1) {
+    if (s_.Richtung == 0 && s_.ExImArt == 100 && currentProject().gLVModus == 2) {
+        bibliothekOeffnen();
+    } else if (s_.Richtung == 1) {
         exportieren(alsMappe);
     } else if (alsMappe) {
         mappenImport();

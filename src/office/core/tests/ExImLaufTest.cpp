@@ -1,6 +1,8 @@
 // The exchange run over text files and workbooks: export and import byte for
 // byte, the take-over decisions, the sheet change, stopping, and files from
 // outside that are refused with a message.
+#include <vector>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -351,6 +353,42 @@ TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {
     ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("C3")));
     EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Neu"));
     EXPECT_FALSE(AdrTest::Load(store, QStringLiteral("X9")));
+}
+
+TEST_F(ExImLaufTest, KeyTableTakesEveryLineWithoutClosingMessage) {
+    zk::test::WriteFile(path(QStringLiteral("tab.txt")), "Nr\tText\r\nK1\tEins\r\nK1\tZwei\r\nK3\tDrei\r\n");
+    zk::test::InteractionScope antworten;
+    ExImContrLogik s;
+    s.Aufsetzen(400, 0);
+    s.DateiName = path(QStringLiteral("tab.txt"));
+    s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
+                       s.FeldNamen.at(1) + QStringLiteral(" <==> Text"), QString()};
+    std::vector<int> eintraege;  // the table's count after each line
+    s.NachrichtenLaufen = [&] { eintraege.push_back(s.Anzahl400); };
+    UebernahmeOptionen o;  // no option: the key table takes every line all the same
+    s.RunExchange(o);
+    EXPECT_EQ(eintraege, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(antworten->shownMessages().empty());
+}
+
+TEST_F(ExImLaufTest, PositionsThroughTheExchangeLibraryReportItsAbsence) {
+    zk::currentProject().gProjekt = path(QStringLiteral("BAU1"));
+    zk::currentProject().gLVModus = 2;
+    zk::test::WriteFile(path(QStringLiteral("lv.txt")), "Nr\r\n01.0010\r\n");
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("BAU1.XPLV"));
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    s.Aufsetzen(100, 0);
+    s.DateiName = path(QStringLiteral("lv.txt"));
+    s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"), QString()};
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    s.RunExchange(o);
+    EXPECT_FALSE(s.Abbruch);
+    ASSERT_EQ(antworten->shownMessages().size(), 2u);
+    EXPECT_EQ(antworten->shownMessages()[0].title, zk::Txt(1110));
+    zk::currentProject().gLVModus = 0;
 }
 
 }  // namespace ExImLaufTestDetail
