@@ -64,6 +64,12 @@ QString WertText(const QVariant& wert) {
     return wert.typeId() == QMetaType::QString ? wert.toString() : modExpImp::ZellText(wert);
 }
 
+workbook::Sheet NeuesBlatt(size_t nummer) {
+    workbook::Sheet blatt;
+    blatt.name = QStringLiteral("Tabelle%1").arg(nummer);
+    return blatt;
+}
+
 // Column widths from the longest text of each column.
 void BreitenAnpassen(workbook::Sheet& blatt) {
     blatt.columnWidths.clear();
@@ -277,7 +283,6 @@ void Lauf::textImport() {
 }
 
 void Lauf::mappenImport() {
-    using U = UebernahmeOptionen;
     std::shared_ptr<modExpImp::ExcelAnwendung> anw;
     std::shared_ptr<modExpImp::ExcelMappe> mappe;
     if (!modExpImp::ExcelOpen(anw, mappe, s_.DateiName)) {
@@ -343,8 +348,7 @@ void Lauf::exportieren(bool alsMappe) {
             s_.Abbruch = true;
             return;
         }
-        if (mappe->buch.sheets.empty())
-            mappe->buch.sheets.push_back({QStringLiteral("Tabelle1"), {}, {}, false});
+        if (mappe->buch.sheets.empty()) mappe->buch.sheets.push_back(ExImLaufDetail::NeuesBlatt(1));
         mappe->aktivesBlatt = 0;
         mappe->buch.fontName = QStringLiteral("Arial");
         mappe->buch.fontSize = 10;
@@ -374,9 +378,8 @@ void Lauf::exportieren(bool alsMappe) {
             zeile = 2;
             auto& blaetter = mappe->buch.sheets;
             if (static_cast<size_t>(mappe->aktivesBlatt) + 1 >= blaetter.size())
-                blaetter.insert(
-                    blaetter.begin() + mappe->aktivesBlatt + 1,
-                    workbook::Sheet{QStringLiteral("Tabelle%1").arg(blaetter.size() + 1), {}, {}, false});
+                blaetter.insert(blaetter.begin() + mappe->aktivesBlatt + 1,
+                                ExImLaufDetail::NeuesBlatt(blaetter.size() + 1));
             ++mappe->aktivesBlatt;
             s_.BlaetterBenutzt = mappe->aktivesBlatt + 1;
             blattAufsetzen(*mappe);
