@@ -355,6 +355,36 @@ TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {
     EXPECT_FALSE(AdrTest::Load(store, QStringLiteral("X9")));
 }
 
+TEST_F(ExImLaufTest, WorkbookWithoutKeyColumnOrWithTheLongestCell) {
+    zk::workbook::Workbook buch;
+    zk::workbook::Sheet blatt;
+    blatt.rows = {{QStringLiteral("Text"), QStringLiteral("Lohn")}, {QStringLiteral("Eins"), 1.0}};
+    buch.sheets = {blatt};
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ohne.xlsx")), buch));
+    buch.sheets[0].rows = {{QStringLiteral("Nr"), QStringLiteral("Text")},
+                           {QStringLiteral("L1"), QString(zk::workbook::kMaxTextLength, QLatin1Char('x'))}};
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("lang.xlsx")), buch));
+    preisliste({});
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(nr());
+        ExImContrLogik s;
+        aufsetzen(s, 0, QStringLiteral("ohne.xlsx"));
+        UebernahmeOptionen o = alleNeuenUndText();
+        s.RunExchange(o);
+        EXPECT_EQ(antworten->shownMessages().size(), 1u) << "refused before any line, no closing message";
+    }
+    EXPECT_TRUE(artikel().isEmpty());
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("lang.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    ASSERT_EQ(artikel().size(), 1);
+    EXPECT_EQ(artikel()[0].ArtBez, QString(40, QLatin1Char('x')));
+}
+
 TEST_F(ExImLaufTest, KeyTableTakesEveryLineWithoutClosingMessage) {
     zk::test::WriteFile(path(QStringLiteral("tab.txt")), "Nr\tText\r\nK1\tEins\r\nK1\tZwei\r\nK3\tDrei\r\n");
     zk::test::InteractionScope antworten;
