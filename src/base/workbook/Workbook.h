@@ -2,7 +2,8 @@
 //
 // A workbook is a list of sheets, a sheet a list of rows, a row a list of
 // QVariant cells: a text (QString), a number (any numeric type, read back as
-// double), a truth value (bool) or empty (an invalid QVariant; an empty text
+// double), a truth value (bool), a date (QDate, written as the formats' day
+// number shown as a date) or empty (an invalid QVariant; an empty text
 // counts as empty); writing takes any other value as its text. Writing makes
 // an .xlsx workbook; a name ending in ".xls" is written as an .xlsx workbook
 // under the name with ".xlsx" (XlsxPath).
@@ -29,6 +30,9 @@ struct Sheet {
     std::vector<double> columnWidths;
     // Writing only: the first row is set in bold (a title row).
     bool boldFirstRow = false;
+    // Writing only: the number format code of each column from the first
+    // ("@", "#,##0.00", "dd.mm.yyyy"); an empty code keeps the general format.
+    std::vector<QString> columnFormats;
 
     // The cell at row `row`, column `col` (both from 0); empty outside.
     QVariant cell(int row, int col) const;
@@ -36,7 +40,15 @@ struct Sheet {
 
 struct Workbook {
     std::vector<Sheet> sheets;
+    // Writing only: the font of every cell; an empty name or a size of 0
+    // or less keeps the format's default (Calibri 11).
+    QString fontName;
+    double fontSize = 0;
 };
+
+// How reading gives a cell shown as a date (a whole day number in a date
+// format): as that day number, or as the QDate.
+enum class DateCells { AsDayNumbers, AsDates };
 
 enum class WorkbookKind {
     Unknown,  // neither of the two kinds below, or the file cannot be read
@@ -88,8 +100,10 @@ WorkbookResult WriteWorkbook(const QString& path, const Workbook& book, QString*
 // Reads every sheet of the workbook `path` (.xlsx or .xls, by content). Rows
 // end after their last cell that holds something, the sheet after its last
 // row that holds something. Dates come back as day numbers of the workbook
-// format (DateFromSerial turns them into dates).
-WorkbookResult ReadWorkbook(const QString& path, Workbook& book);
+// format (DateFromSerial turns them into dates), or with DateCells::AsDates
+// a cell shown as a date as its QDate, told apart from the numbers; a date
+// with a time of day stays a day number.
+WorkbookResult ReadWorkbook(const QString& path, Workbook& book, DateCells dates = DateCells::AsDayNumbers);
 
 // The workbook formats' day numbers: day 1 is 01.01.1900; as those formats
 // count a 29.02.1900 as day 60, 01.03.1900 is day 61 and day 60 is no date.

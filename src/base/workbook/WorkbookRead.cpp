@@ -1,5 +1,7 @@
 // Reading a workbook: the kind by content, then the reader of that kind.
+#include <QDate>
 #include <QFileInfo>
+#include <QVariant>
 
 #include "base/workbook/WorkbookReaders.h"
 
@@ -35,7 +37,20 @@ WorkbookResult TooManyCells() {
     return {WorkbookError::TooLarge, QStringLiteral("Die Arbeitsmappe hat zu viele Zellen.")};
 }
 
-WorkbookResult ReadWorkbook(const QString& path, Workbook& book) {
+namespace WorkbookReadDetail {
+
+// The readers give a cell shown as a date as its QDate; as day numbers, it
+// reads as it did before dates were told apart.
+void DatesToDayNumbers(Workbook& book) {
+    for (Sheet& sheet : book.sheets)
+        for (Row& row : sheet.rows)
+            for (QVariant& cell : row)
+                if (cell.typeId() == QMetaType::QDate) cell = SerialFromDate(cell.toDate());
+}
+
+}  // namespace WorkbookReadDetail
+
+WorkbookResult ReadWorkbook(const QString& path, Workbook& book, DateCells dates) {
     book = {};
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
@@ -50,7 +65,9 @@ WorkbookResult ReadWorkbook(const QString& path, Workbook& book) {
             return {WorkbookError::Kind,
                     QStringLiteral("Die Datei \"%1\" ist keine Excel-Arbeitsmappe.").arg(path)};
     }
-    if (result) book = std::move(read);
+    if (!result) return result;
+    if (dates == DateCells::AsDayNumbers) WorkbookReadDetail::DatesToDayNumbers(read);
+    book = std::move(read);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <freexl.h>
 
 #include <QDataStream>
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -61,6 +62,10 @@ QVariant DateValue(const QString& text) {
             value = SerialFromDate(date);
         }
     }
+    const bool ganzerTag =
+        m.captured(4).isEmpty() ||
+        (m.captured(4).toInt() == 0 && m.captured(5).toInt() == 0 && m.captured(6).toInt() == 0);
+    if (!m.captured(1).isEmpty() && ganzerTag && value != 60) return DateFromSerial(value);
     if (!m.captured(4).isEmpty())
         value +=
             (m.captured(4).toInt() * 3600 + m.captured(5).toInt() * 60 + m.captured(6).toInt()) / 86400.0;

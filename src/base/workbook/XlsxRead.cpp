@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
@@ -290,13 +291,14 @@ bool CellValue(const pugi::xml_node& c, const SheetContext& context, QVariant& v
         problem = QStringLiteral("eine Zahl \"%1\"").arg(text);
         return false;
     }
-    if (context.date1904) {
-        const int style = AttrText(c, "s").toInt();
-        if (style >= 0 && style < static_cast<int>(context.dateStyles.size()) &&
-            context.dateStyles[static_cast<size_t>(style)])
-            number += 1462;  // day 0 of such workbooks is 01.01.1904
-    }
+    const int style = AttrText(c, "s").toInt();
+    const bool date = style >= 0 && style < static_cast<int>(context.dateStyles.size()) &&
+                      context.dateStyles[static_cast<size_t>(style)];
+    if (date && context.date1904) number += 1462;  // day 0 of such workbooks is 01.01.1904
     value = number;
+    // A whole day number shown as a date is a date (ReadWorkbook gives it as asked).
+    if (date && number == std::floor(number))
+        if (const QDate day = DateFromSerial(number); day.isValid()) value = day;
     return true;
 }
 

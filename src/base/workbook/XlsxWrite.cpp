@@ -110,27 +110,81 @@ WorkbookResult WriteFailure(lxw_error error) {
                                       .arg(QString::fromUtf8(lxw_strerror(error)))};
 }
 
-// Writes the cells of `sheet` into `ws`.
-lxw_error WriteSheet(lxw_worksheet* ws, const Sheet& sheet, lxw_format* bold) {
-    for (size_t c = 0; c < sheet.columnWidths.size() && c < static_cast<size_t>(kMaxCols); ++c) {
-        const double width = sheet.columnWidths[c];
-        if (width > 0) {
+inline constexpr const char* kDateFormat = "dd.mm.yyyy";
+
+// The cell formats of one workbook, one per bold flag and number format,
+// each in the workbook's font; nullptr stands for the default format.
+class Formats {
+public:
+    Formats(lxw_workbook* wb, const Workbook& book)
+        : wb_(wb), font_(book.fontName.toUtf8()), size_(book.fontSize) {}
+
+    lxw_format* get(bool bold, const QString& numberFormat) {
+        if (!bold && numberFormat.isEmpty() && font_.isEmpty() && size_ <= 0) return nullptr;
+        for (const Entry& e : entries_)
+            if (e.bold == bold && e.numberFormat == numberFormat) return e.format;
+        lxw_format* f = workbook_add_format(wb_);
+        if (!f) return nullptr;
+        if (bold) format_set_bold(f);
+        if (!numberFormat.isEmpty()) format_set_num_format(f, numberFormat.toUtf8().constData());
+        if (!font_.isEmpty()) format_set_font_name(f, font_.constData());
+        if (size_ > 0) format_set_font_size(f, size_);
+        entries_.push_back({bold, numberFormat, f});
+        return f;
+    }
+
+private:
+    struct Entry {
+        bool bold;
+        QString numberFormat;
+        lxw_format* format;
+    };
+    lxw_workbook* wb_;
+    QByteArray font_;
+    double size_;
+    std::vector<Entry> entries_;
+};
+
+// Writes the cells of `sheet` into `ws`: every column with its width and
+// number format, every cell in the workbook's font.
+lxw_error WriteSheet(lxw_worksheet* ws, const Sheet& sheet, Formats& formats) {
+    const size_t columns = std::min(std::max(sheet.columnWidths.size(), sheet.columnFormats.size()),
+                                    static_cast<size_t>(kMaxCols));
+    for (size_t c = 0; c < columns; ++c) {
+        const double width = c < sheet.columnWidths.size() ? sheet.columnWidths[c] : 0;
+        const QString code = c < sheet.columnFormats.size() ? sheet.columnFormats[c] : QString();
+        lxw_format* format = formats.get(false, code);
+        if (width > 0 || format) {
             const auto col = static_cast<lxw_col_t>(c);
-            if (const lxw_error e = worksheet_set_column(ws, col, col, std::min(width, 255.0), nullptr))
+            if (const lxw_error e = worksheet_set_column(
+                    ws, col, col, width > 0 ? std::min(width, 255.0) : LXW_DEF_COL_WIDTH, format))
                 return e;
         }
     }
     for (size_t r = 0; r < sheet.rows.size(); ++r) {
-        lxw_format* format = sheet.boldFirstRow && r == 0 ? bold : nullptr;
+        const bool bold = sheet.boldFirstRow && r == 0;
         const Row& row = sheet.rows[r];
         for (size_t c = 0; c < row.size(); ++c) {
             const QVariant& v = row[c];
             const auto wr = static_cast<lxw_row_t>(r);
             const auto wc = static_cast<lxw_col_t>(c);
+            const QString code = c < sheet.columnFormats.size() ? sheet.columnFormats[c] : QString();
+            lxw_format* format = formats.get(bold, code);
             lxw_error e = LXW_NO_ERROR;
             if (!v.isValid() || v.isNull()) continue;
             if (v.typeId() == QMetaType::Bool) {
                 e = worksheet_write_boolean(ws, wr, wc, v.toBool() ? 1 : 0, format);
+            } else if (v.typeId() == QMetaType::QDate) {
+                // A date shows as one: in its column's format, else as day.month.year.
+                const double serial = SerialFromDate(v.toDate());
+                lxw_format* date =
+                    code.isEmpty() ? formats.get(bold, QString::fromLatin1(kDateFormat)) : format;
+                if (serial >= 1)
+                    e = worksheet_write_number(ws, wr, wc, serial, date);
+                else if (v.toDate().isValid())  // before the formats' first day: as its text
+                    e = worksheet_write_string(
+                        ws, wr, wc, v.toDate().toString(QStringLiteral("dd.MM.yyyy")).toUtf8().constData(),
+                        format);
             } else if (IsNumber(v)) {
                 e = worksheet_write_number(ws, wr, wc, v.toDouble(), format);
             } else {
@@ -175,8 +229,7 @@ WorkbookResult WriteWorkbook(const QString& path, const Workbook& book, QString*
         ::unlink(temp.constData());
         return {WorkbookError::Write, QStringLiteral("Die Arbeitsmappe kann nicht angelegt werden.")};
     }
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
+    Formats formats(wb, book);
 
     const Sheet blank;
     std::vector<const Sheet*> sheets;
@@ -194,7 +247,7 @@ WorkbookResult WriteWorkbook(const QString& path, const Workbook& book, QString*
                       QStringLiteral("Der Tabellenname \"%1\" ist nicht zulässig.").arg(name)};
             break;
         }
-        if (const lxw_error e = WriteSheet(ws, sheet, bold)) result = WriteFailure(e);
+        if (const lxw_error e = WriteSheet(ws, sheet, formats)) result = WriteFailure(e);
     }
     // The workbook is closed in every case: that frees it (and writes it).
     const lxw_error closed = workbook_close(wb);

@@ -26,7 +26,7 @@ void ExImContrLogik::Aufsetzen(qint16 exImArt, qint16 richtung, qint16 flags, qi
     AufrufZahl = zahl;
     Titel = FensterTitel(ExImArt, Richtung);
     if (ExImArt == 100 || ExImArt == 200) ProjektPfad = currentProject().gProjekt;
-    ExImFeldTabelle t = FeldTabelleBauen(ExImArt);
+    ExImFeldTabelle t = FeldTabelleBauen(ExImArt, AufrufFlags);
     FeldNamen = std::move(t.FeldNamen);
     FeldTypen = std::move(t.FeldTypen);
     FeldZuordnung = FeldNamen;

@@ -47,8 +47,8 @@ public:
     bool Abbruch = false;
     bool Aktiviert = false;
     bool AbbruchFrage = false;
-    qint32 VonSatz = -1;
-    qint32 BisSatz = -1;
+    qint32 VonSatz = 0;  // unset: 0, as kind 400 and the address import leave it
+    qint32 BisSatz = 0;
     qint32 AktSatzNr = 0;
     std::vector<QVariant> VonWerte, BisWerte, ZusatzWerte;
     QString SortFeld;
@@ -183,6 +183,17 @@ public:
     // every other mode none.
     void SetExcelColumnFormats(const QString& caption, qint32 spalte, modExpImp::ExcelMappe& blatt,
                                QString& typ, qint16 modus) const;
+
+    // One import or export from preparation to finishing: reads or writes
+    // DateiName line by line (a text file, or a workbook for ".xls"/".xlsx")
+    // and moves each line through TransferRecord under `optionen`, whose
+    // element 3 the run sets for every imported line. Messages and the
+    // closing message go through the interaction layer, progress through
+    // zk::Progress; after every line and record NachrichtenLaufen lets the
+    // window's messages run and Abbruch is read.
+    void RunExchange(UebernahmeOptionen& optionen);
+    std::function<void()> NachrichtenLaufen;
+    int BlaetterBenutzt = 0;  // worksheets filled by the last workbook export
 
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }

@@ -68,11 +68,11 @@ QString ExImFeldTabelle::typVon(const QString& caption) const {
     return pos < 0 ? QString() : FeldTypen.value(pos);
 }
 
-ExImFeldTabelle FeldTabelleBauen(int exImArt) {
+ExImFeldTabelle FeldTabelleBauen(int exImArt, qint16 flags) {
     switch (exImArt) {
         case kArtAdressen: return ExImFeldTabelleDetail::AdressTabelle();
         case kArtArtikel: return ExImFeldTabelleDetail::ArtikelTabelle();
-        default: return {};  // the further kinds' tables are added with their record routines
+        default: return WeitereFeldTabelle(exImArt, flags);
     }
 }
 

@@ -29,8 +29,12 @@ struct ExImFeldTabelle {
 };
 
 // The table of kind `exImArt`; an empty table for a kind without one.
-// The price fields of the articles take the current price list's format.
-ExImFeldTabelle FeldTabelleBauen(int exImArt);
+// The price fields of the articles take the current price list's format;
+// kind 200 adds the fields the call flags `flags` choose (1: the named price
+// columns of the bill of quantities, 2: the unit price, 4: the total).
+ExImFeldTabelle FeldTabelleBauen(int exImArt, qint16 flags = 0);
+// The tables of the further kinds (1 to 7, 41, 100, 200, 300, 400).
+ExImFeldTabelle WeitereFeldTabelle(int exImArt, qint16 flags);
 
 // The text a kind appends to the window caption; empty for a kind without a
 // table. Kind 200's text starts with a blank of its own.

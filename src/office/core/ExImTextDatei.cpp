@@ -1,30 +1,46 @@
 // Reading and writing exchange text files.
 #include "office/core/ExImTextDatei.h"
 
+#include <QBuffer>
+#include <QFile>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextCatalogue.h"
 
 namespace zk::office {
 
-bool TextLeser::oeffnen(const QString& pfad) {
-    datei_.setFileName(pfad);
-    if (!datei_.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bom = datei_.peek(3);
+bool TextLeser::oeffnen(const QString& pfad) { return beginnen(std::make_unique<QFile>(pfad)); }
+
+void TextLeser::oeffnen(const QByteArray& bytes) {
+    auto puffer = std::make_unique<QBuffer>();
+    puffer->setData(bytes);
+    beginnen(std::move(puffer));
+}
+
+bool TextLeser::beginnen(std::unique_ptr<QIODevice> geraet) {
+    datei_ = std::move(geraet);
+    zeilenNr_ = 0;
+    gelesen_ = 0;
+    if (!datei_->open(QIODevice::ReadOnly)) {
+        datei_.reset();
+        return false;
+    }
+    const QByteArray bom = datei_->peek(3);
     utf8_ = bom == QByteArray("\xEF\xBB\xBF", 3);
     if (utf8_) {
-        datei_.skip(3);
+        datei_->skip(3);
         gelesen_ = 3;
     }
     return true;
 }
 
 TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
-    if (datei_.atEnd()) return Ergebnis::Ende;
+    if (!datei_ || datei_->atEnd()) return Ergebnis::Ende;
     ++zeilenNr_;
     // One byte more than the limit and the line end tell an overlong line.
-    QByteArray bytes = datei_.readLine(kMaxZeilenBytes + 3);
+    QByteArray bytes = datei_->readLine(kMaxZeilenBytes + 3);
     gelesen_ += bytes.size();
-    const bool ganz = bytes.endsWith('\n') || datei_.atEnd();
+    const bool ganz = bytes.endsWith('\n') || datei_->atEnd();
     if (bytes.endsWith('\n')) bytes.chop(1);
     if (bytes.endsWith('\r')) bytes.chop(1);
     if (!ganz || bytes.size() > kMaxZeilenBytes) {

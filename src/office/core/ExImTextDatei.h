@@ -8,8 +8,10 @@
 // one quote and a ";" inside stays in the field.
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,8 @@ public:
 
     // Opens `pfad` for reading; false when it cannot be read.
     bool oeffnen(const QString& pfad);
+    // Reads the lines of `bytes` as those of a file.
+    void oeffnen(const QByteArray& bytes);
     // The next line without its line end. Fehler for a line longer than
     // kMaxZeilenBytes or holding a NUL (`fehler` names the line).
     Ergebnis naechste(QString& zeile, QString& fehler);
@@ -32,7 +36,9 @@ public:
     qint64 gelesen() const { return gelesen_; }    // bytes read so far
 
 private:
-    QFile datei_;
+    bool beginnen(std::unique_ptr<QIODevice> geraet);
+
+    std::unique_ptr<QIODevice> datei_;
     bool utf8_ = false;
     qint64 zeilenNr_ = 0;
     qint64 gelesen_ = 0;

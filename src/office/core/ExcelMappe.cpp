@@ -60,7 +60,7 @@ bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMapp
     auto neu = std::make_shared<ExcelMappe>();
     if (!datNam.isEmpty()) {
         BIBModul01::Trace2(kModul, QStringLiteral("DatNam: {1}: {2}"), datNam, QString(), 2);
-        const zk::workbook::WorkbookResult r = zk::workbook::ReadWorkbook(datNam, neu->buch);
+        const zk::workbook::WorkbookResult r = zk::workbook::ReadWorkbook(datNam, neu->buch, zk::workbook::DateCells::AsDates);
         if (!r) {
             BIBModul01::Trace2(kModul, QStringLiteral("Fehler: {1}: {2}"), static_cast<int>(r.error),
                                r.message, 2);

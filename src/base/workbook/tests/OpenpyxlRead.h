@@ -11,7 +11,8 @@
 namespace zk::test {
 
 // The sheets of `path` as openpyxl reads them: an array of objects with
-// "name", "rows" (arrays of cells {"v": value, "b": bold}) and "widths"
+// "name", "rows" (arrays of cells {"v": value, a date as "yyyy-mm-dd", "b":
+// bold, "f": font name, "z": font size, "n": number format}) and "widths"
 // (column letter to width). False with `problem` set when no python3 with
 // openpyxl is found or reading fails.
 inline bool ReadWithOpenpyxl(const QString& path, QJsonArray& sheets, QString& problem) {
@@ -20,7 +21,11 @@ import json, sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 out = []
 for ws in wb.worksheets:
-    rows = [[{'v': c.value, 'b': bool(c.font is not None and c.font.b)} for c in row] for row in ws.iter_rows()]
+    rows = [[{'v': c.value.isoformat()[:10] if hasattr(c.value, 'isoformat') else c.value,
+              'b': bool(c.font is not None and c.font.b),
+              'f': c.font.name if c.font is not None else None,
+              'z': float(c.font.sz) if c.font is not None and c.font.sz else None,
+              'n': c.number_format} for c in row] for row in ws.iter_rows()]
     widths = {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth}
     out.append({'name': ws.title, 'rows': rows, 'widths': widths})
 sys.stdout.write(json.dumps(out))

@@ -1,5 +1,6 @@
 #include <zip.h>
 
+#include <QDate>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -160,6 +161,68 @@ TEST_F(WorkbookTest, WrittenWorkbookReadsBackWithOpenpyxl) {
     EXPECT_EQ(sheets[1].toObject()["name"].toString(), QStringLiteral("Übersicht"));
     const QJsonArray zweite = sheets[1].toObject()["rows"].toArray()[0].toArray();
     EXPECT_EQ(zweite[2].toObject()["v"].toString(), QStringLiteral("Zeile\nzwei\tTab"));
+}
+
+// A sheet in the font Arial 10 with a text, a number and a date column, as
+// an export sets it up.
+Workbook FormattedSample() {
+    Workbook book;
+    book.fontName = QStringLiteral("Arial");
+    book.fontSize = 10;
+    Sheet s;
+    s.name = QStringLiteral("Daten");
+    s.boldFirstRow = true;
+    s.columnFormats = {QStringLiteral("@"), QStringLiteral("#,##0.00"), QStringLiteral("dd.mm.yyyy"),
+                       QString()};
+    s.rows = {
+        {QStringLiteral("Nr"), QStringLiteral("Preis"), QStringLiteral("Datum"), QStringLiteral("Tag")},
+        {QStringLiteral("0815"), 12.5, QDate(2024, 2, 29), QDate(1980, 1, 1)},
+        {QStringLiteral("A2"), 3.0, 45292.0, QDate()},
+    };
+    book.sheets = {s};
+    return book;
+}
+
+TEST_F(WorkbookTest, FontColumnFormatsAndDatesReadBackWithOurReader) {
+    ASSERT_TRUE(WriteWorkbook(path("format.xlsx"), FormattedSample()));
+    Workbook tage, daten;
+    ASSERT_TRUE(ReadWorkbook(path("format.xlsx"), tage));
+    ASSERT_TRUE(ReadWorkbook(path("format.xlsx"), daten, DateCells::AsDates));
+    const Sheet& t = tage.sheets[0];
+    const Sheet& d = daten.sheets[0];
+    // Day numbers by default, as before; told apart when asked for.
+    EXPECT_EQ(t.cell(1, 2).typeId(), QMetaType::Double);
+    EXPECT_EQ(DateFromSerial(t.cell(1, 2).toDouble()), QDate(2024, 2, 29));
+    EXPECT_EQ(d.cell(1, 2).typeId(), QMetaType::QDate);
+    EXPECT_EQ(d.cell(1, 2).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(d.cell(1, 3).toDate(), QDate(1980, 1, 1)) << "a date outside a date column still shows as one";
+    EXPECT_EQ(d.cell(2, 2).toDate(), QDate(2024, 1, 1)) << "a number in a date column shows as a date";
+    EXPECT_EQ(d.cell(1, 1).typeId(), QMetaType::Double) << "a number format is no date";
+    EXPECT_EQ(d.cell(1, 0).toString(), QStringLiteral("0815"));
+    EXPECT_FALSE(d.cell(2, 3).isValid()) << "an invalid date is an empty cell";
+}
+
+TEST_F(WorkbookTest, FontColumnFormatsAndDatesReadBackWithOpenpyxl) {
+    ASSERT_TRUE(WriteWorkbook(path("format.xlsx"), FormattedSample()));
+    QJsonArray sheets;
+    QString problem;
+    if (!test::ReadWithOpenpyxl(path("format.xlsx"), sheets, problem))
+        GTEST_SKIP() << "python3-openpyxl is not installed: " << problem.toStdString();
+    const QJsonArray rows = sheets[0].toObject()["rows"].toArray();
+    auto cell = [&](int r, int c) { return rows[r].toArray()[c].toObject(); };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(cell(r, c)["f"].toString(), QStringLiteral("Arial")) << r << "," << c;
+            EXPECT_EQ(cell(r, c)["z"].toDouble(), 10.0) << r << "," << c;
+            EXPECT_EQ(cell(r, c)["b"].toBool(), r == 0);
+        }
+    EXPECT_EQ(cell(1, 0)["n"].toString(), QStringLiteral("@"));
+    EXPECT_EQ(cell(1, 1)["n"].toString(), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(cell(1, 2)["n"].toString(), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(cell(1, 2)["v"].toString(), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(cell(1, 3)["n"].toString(), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(cell(1, 3)["v"].toString(), QStringLiteral("1980-01-01"));
+    EXPECT_EQ(cell(1, 1)["v"].toDouble(), 12.5);
 }
 
 TEST_F(WorkbookTest, SheetNamesAreMadeAcceptable) {

@@ -46,6 +46,10 @@ TEST_F(XlsReadTest, CellsOfEveryKindAndSeveralSheets) {
     EXPECT_EQ(s.cell(2, 2).toDouble(), 0.0);
     EXPECT_EQ(s.cell(3, 4).typeId(), QMetaType::Double);
     EXPECT_EQ(DateFromSerial(s.cell(3, 4).toDouble()), QDate(2024, 1, 1));
+    Workbook daten;
+    ASSERT_TRUE(ReadWorkbook(path("liste.xls"), daten, DateCells::AsDates));
+    EXPECT_EQ(daten.sheets[0].cell(3, 4).toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(daten.sheets[0].cell(1, 1).typeId(), QMetaType::Double);
     EXPECT_EQ(book.sheets[1].name, QStringLiteral("Leer"));
     EXPECT_TRUE(book.sheets[1].rows.empty());
     EXPECT_EQ(book.sheets[2].name, QStringLiteral("Größen"));

@@ -85,7 +85,7 @@ TEST_F(ExImFeldTabelleTest, LoadingTakesTheCallParametersAndEmptiesThem) {
         {51, 1, Txt(6045) + QStringLiteral(" ") + Txt(3915), 31, false},
         {51, 0, Txt(6040) + QStringLiteral(" ") + Txt(3915), 31, false},
         {500, -1, Txt(6045) + QStringLiteral(" ") + Txt(39955), 16, false},
-        {200, 1, Txt(6045) + QStringLiteral("  ") + Txt(1930), 0, true},
+        {200, 1, Txt(6045) + QStringLiteral("  ") + Txt(1930), 5, true},  // flags 6: unit price and total
         {8, 1, Txt(6045) + QStringLiteral(" "), 0, false},
     };
     for (const Fall& f : faelle) {

@@ -1,0 +1,476 @@
+// The exchange run: one import or export of a text file or a workbook, line
+// by line through the record routines, from preparation to finishing.
+#include <algorithm>
+#include <vector>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/PathSplit.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "base/workbook/Workbook.h"
+#include "office/core/ExImContrLogik.h"
+#include "office/core/ExImTextDatei.h"
+#include "office/core/ExcelMappe.h"
+
+namespace zk::office {
+
+namespace ExImLaufDetail {
+
+inline constexpr int kZeilenJeBlatt = 16000;  // the row counter that opens the next sheet
+inline constexpr qint16 kModus = 2;           // the workbook helpers' access mode
+inline constexpr int kZeilenLaenge = 117;     // a line of the bill-of-quantities tables
+
+// One entry of the rebuilt work list of an import: a field and its column.
+struct Spalte {
+    QString feld;
+    int spalte = -1;  // from 0
+};
+
+// The field part and the column part of a pair line ("Feld <==> Spalte").
+bool PaarZerlegen(const QString& paar, QString& feld, QString& spalte) {
+    const qsizetype at = paar.indexOf(QStringLiteral("<==>"));
+    if (at < 0) return false;
+    feld = paar.left(at).trimmed();
+    spalte = paar.mid(at + 5).trimmed();
+    return true;
+}
+
+// The work list of an import in header order: for each header column the
+// first pair line whose column part is that name. The header names are
+// compared as a pair line holds them (trimmed, cut to 50 characters).
+std::vector<Spalte> Zuordnen(const QStringList& paare, const QStringList& kopf) {
+    std::vector<Spalte> liste;
+    for (int c = 0; c < kopf.size(); ++c) {
+        const QString name = KopfName(kopf.at(c));
+        for (const QString& paar : paare) {
+            QString feld, spalte;
+            if (!PaarZerlegen(paar, feld, spalte) || spalte != name) continue;
+            liste.push_back({feld, c});
+            break;
+        }
+    }
+    return liste;
+}
+
+QString WertText(const QVariant& wert) {
+    if (!wert.isValid() || wert.isNull()) return {};
+    return wert.typeId() == QMetaType::QString ? wert.toString() : modExpImp::ZellText(wert);
+}
+
+workbook::Sheet NeuesBlatt(size_t nummer) {
+    workbook::Sheet blatt;
+    blatt.name = QStringLiteral("Tabelle%1").arg(nummer);
+    return blatt;
+}
+
+// Column widths from the longest text of each column.
+void BreitenAnpassen(workbook::Sheet& blatt) {
+    blatt.columnWidths.clear();
+    for (const workbook::Row& zeile : blatt.rows) {
+        if (blatt.columnWidths.size() < zeile.size()) blatt.columnWidths.resize(zeile.size(), 0.0);
+        for (size_t c = 0; c < zeile.size(); ++c) {
+            const double laenge = static_cast<double>(WertText(zeile[c]).size());
+            blatt.columnWidths[c] = std::max(blatt.columnWidths[c], std::min(laenge + 2.0, 255.0));
+        }
+    }
+}
+
+// The run's parts, each working on the state of one exchange.
+class Lauf {
+public:
+    Lauf(ExImContrLogik& s, UebernahmeOptionen& o) : s_(s), o_(o) {}
+
+    void ausfuehren();
+
+private:
+    void nachrichten() {
+        if (s_.NachrichtenLaufen) s_.NachrichtenLaufen();
+    }
+    void meldung(const QString& text) { MsgBox(text, MsgStyle::vbOKOnly, Txt(780)); }
+
+    bool schluesselSpalte(const std::vector<Spalte>& liste, int& spalte);
+    bool nehmen(bool gefunden) const;
+    void satzLeeren();
+    // Searches the line's key and decides by the options and the kind's rules
+    // whether the line is taken; gefunden_ takes the search result.
+    bool zeileEntscheiden(const QString& schluessel, bool ausMappe);
+    void zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte);
+    void bibliothekOeffnen();
+    void textImport();
+    void mappenImport();
+    void exportieren(bool mappe);
+    void blattAufsetzen(modExpImp::ExcelMappe& m);
+    QStringList spaltenKoepfe() const;
+
+    ExImContrLogik& s_;
+    UebernahmeOptionen& o_;
+    QString ordner_, name_, ext_;
+    qint64 zeile_ = 0;  // the line of the file in progress, from 1
+    bool gefunden_ = false;
+};
+
+bool Lauf::schluesselSpalte(const std::vector<Spalte>& liste, int& spalte) {
+    const QString key = s_.FeldNamen.value(0);
+    for (const Spalte& e : liste) {
+        if (e.feld != key) continue;
+        spalte = e.spalte;
+        return true;
+    }
+    meldung(Txt(6148).replace(QStringLiteral("%1"), key));
+    s_.Abbruch = true;
+    return false;
+}
+
+bool Lauf::nehmen(bool gefunden) const {
+    using U = UebernahmeOptionen;
+    if (!gefunden) return o_[U::kNeueImportieren];
+    return !o_[U::kVorhandeneUnveraendert];
+}
+
+void Lauf::satzLeeren() {
+    switch (s_.ExImArt) {
+        case kArtArtikel:
+        case 1: GLTyp::ArtikelLLeeren(s_.ArtikelSatz); break;
+        case kArtAdressen:
+            if (!s_.AdrStamm) break;
+            s_.AdrStamm->InitialisiereADRType();
+            s_.AdrStamm->DimAnspPers();
+            s_.AdrStamm->DimAdrBraPtr();
+            s_.AdrBranchenLeeren();
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: s_.AktuelleZeile = QString(ExImLaufDetail::kZeilenLaenge, QChar(0)); break;
+        case 100:
+        case 200: GLTyp::LVPositionLeeren(s_.LVPosition); break;
+        case 400:
+            // The next entry of the table, which grows by 50 when full.
+            ++s_.Anzahl400;
+            if (static_cast<size_t>(s_.Anzahl400) >= s_.Tabelle400.size())
+                s_.Tabelle400.resize(static_cast<size_t>(s_.Anzahl400) + 51, QByteArray(188, ' '));
+            break;
+        default: break;
+    }
+}
+
+bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
+    using U = UebernahmeOptionen;
+    if (s_.ExImArt == 400) {  // every line is taken, without a search
+        gefunden_ = false;
+        return true;
+    }
+    QString key = schluessel;
+    const bool gefunden = s_.FindExistingRecord(key);
+    // Material elements of a workbook: a ".#" key not on file is passed over.
+    if (ausMappe && s_.ExImArt == 2 && !gefunden && key.contains(QStringLiteral(".#"))) return false;
+    gefunden_ = gefunden;
+    if (!nehmen(gefunden)) return false;
+    o_.set(U::kVorhanden, gefunden);
+    return true;
+}
+
+void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte) {
+    using U = UebernahmeOptionen;
+    if (s_.Abbruch) return;
+    s_.NeueAnmerkung.reset();
+    s_.NeuerLangtext.reset();
+    s_.NeueNotiz.reset();
+    satzLeeren();
+    if ((gefunden && !o_[U::kVorhandeneUnveraendert]) || s_.ExImArt == 400) {
+        qint32 nr = s_.AktSatzNr;
+        if (!s_.LoadCurrentRecord(nr)) {
+            meldung(Txt(6144).replace(QStringLiteral("%1"), s_.AktSchluessel.trimmed()));
+            s_.Abbruch = true;
+            return;
+        }
+        if (s_.ExImArt == kArtAdressen && s_.AdrStamm) {
+            qint16 anzahl = 0;
+            s_.AdrStamm->GetAnspPers(anzahl);
+            s_.AdrBranchenLesen();
+        }
+    }
+    for (const auto& [feld, text] : werte) {
+        QString wert = text;
+        QVariant leer;
+        if (!s_.TransferRecord(0, feld, o_, wert, leer)) {
+            meldung(Txt(6151)
+                        .replace(QStringLiteral("%1"), QString::number(zeile_))
+                        .replace(QStringLiteral("%2"), s_.FeldFehler));
+            s_.Abbruch = true;
+            return;
+        }
+    }
+    if (s_.Abbruch) return;
+    if (!s_.SaveRecord()) {
+        meldung(Txt(6144).replace(QStringLiteral("%1"), werte.empty() ? QString() : werte.front().second));
+        s_.Abbruch = true;
+    }
+}
+
+void Lauf::textImport() {
+    using U = UebernahmeOptionen;
+    TextLeser leser;
+    if (!leser.oeffnen(s_.DateiName)) {
+        meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
+        s_.Abbruch = true;
+        return;
+    }
+    Progress& fortschritt = Progress::current();
+    const qint64 laenge = QFile(s_.DateiName).size();
+    fortschritt.StatusBar_Handler(StatusAction::StartProgress, 1,
+                                  static_cast<int>(std::min<qint64>(laenge, INT_MAX)), s_.Titel);
+    QString kopf, fehler;
+    const TextLeser::Ergebnis erste = leser.naechste(kopf, fehler);
+    if (erste == TextLeser::Ergebnis::Fehler) {
+        meldung(fehler);
+        s_.Abbruch = true;
+        return;
+    }
+    const QChar trenner = TrennerVon(kopf);
+    if (!KopfPruefen(kopf, trenner, fehler)) {
+        meldung(fehler);
+        s_.Abbruch = true;
+        return;
+    }
+    const int anzahl = TrennerZaehlen(kopf, trenner);
+    const std::vector<Spalte> liste = ExImLaufDetail::Zuordnen(s_.FeldZuordnung, FelderTeilen(kopf, trenner));
+    int keySpalte = -1;
+    if (!schluesselSpalte(liste, keySpalte)) return;
+    s_.FeldZuordnung.clear();
+    for (const Spalte& e : liste) s_.FeldZuordnung << e.feld;
+    qint64 zeichen = 0;
+    QString zeile;
+    while (!s_.Abbruch) {
+        const TextLeser::Ergebnis e = leser.naechste(zeile, fehler);
+        if (e == TextLeser::Ergebnis::Ende) break;
+        zeile_ = leser.zeilenNr();
+        if (e == TextLeser::Ergebnis::Fehler) {
+            meldung(fehler);
+            s_.Abbruch = true;
+            break;
+        }
+        zeichen += zeile.size();
+        fortschritt.StatusBar_Handler(StatusAction::Step,
+                                      static_cast<int>(std::min<qint64>(zeichen, INT_MAX)), 0, QString());
+        if (TrennerZaehlen(zeile, trenner) != anzahl) {
+            meldung(Txt(6140).replace(QStringLiteral("%1"), QString::number(zeile_)));
+            s_.Abbruch = true;
+            break;
+        }
+        const QStringList felder = FelderTeilen(zeile, trenner);
+        std::vector<std::pair<QString, QString>> werte;
+        werte.reserve(liste.size() + 1);
+        QString key = felder.value(keySpalte);
+        werte.emplace_back(s_.FeldNamen.value(0), key);
+        for (const Spalte& sp : liste)
+            if (sp.feld != s_.FeldNamen.value(0)) werte.emplace_back(sp.feld, felder.value(sp.spalte));
+        if (s_.ExImArt == 200) {
+            // Position amounts take no options: only existing records are updated.
+            o_.set(U::kNeueImportieren, false);
+            o_.set(U::kVorhandeneUnveraendert, false);
+        }
+        if (zeileEntscheiden(key, false)) zeileUebernehmen(gefunden_, werte);
+        nachrichten();
+    }
+}
+
+void Lauf::mappenImport() {
+    std::shared_ptr<modExpImp::ExcelAnwendung> anw;
+    std::shared_ptr<modExpImp::ExcelMappe> mappe;
+    if (!modExpImp::ExcelOpen(anw, mappe, s_.DateiName)) {
+        s_.Abbruch = true;
+        return;
+    }
+    QStringList kopf;
+    for (qint32 c = 1; c <= workbook::kMaxCols; ++c) {
+        const QString name = modExpImp::ExcelGetValue(*mappe, 1, c, ExImLaufDetail::kModus);
+        if (name.isEmpty()) break;
+        kopf << name;
+    }
+    const std::vector<Spalte> liste = ExImLaufDetail::Zuordnen(s_.FeldZuordnung, kopf);
+    int keySpalte = -1;
+    if (schluesselSpalte(liste, keySpalte)) {
+        s_.FeldZuordnung.clear();
+        for (const Spalte& e : liste) s_.FeldZuordnung << e.feld;
+        for (qint32 j = 2; !s_.Abbruch && j <= workbook::kMaxRows; ++j) {
+            zeile_ = j;
+            QString key = modExpImp::ExcelGetValue(*mappe, j, keySpalte + 1, ExImLaufDetail::kModus);
+            if (key.isEmpty()) break;
+            std::vector<std::pair<QString, QString>> werte;
+            werte.emplace_back(s_.FeldNamen.value(0), key);
+            for (const Spalte& sp : liste)
+                if (sp.feld != s_.FeldNamen.value(0))
+                    werte.emplace_back(
+                        sp.feld, modExpImp::ExcelGetValue(*mappe, j, sp.spalte + 1, ExImLaufDetail::kModus));
+            if (zeileEntscheiden(key, true)) zeileUebernehmen(gefunden_, werte);
+            nachrichten();
+        }
+    }
+    modExpImp::ExcelQuit(anw, mappe);
+}
+
+QStringList Lauf::spaltenKoepfe() const {
+    const QString bestandteile = Txt(9675).toUpper();
+    QStringList koepfe;
+    for (const QString& feld : s_.FeldZuordnung)
+        if (!feld.isEmpty() && feld.trimmed().toUpper() != bestandteile) koepfe << feld;
+    return koepfe;
+}
+
+void Lauf::blattAufsetzen(modExpImp::ExcelMappe& m) {
+    workbook::Sheet& blatt = m.aktiv();
+    blatt.boldFirstRow = true;
+    m.spaltenFormate.clear();
+    const QStringList koepfe = spaltenKoepfe();
+    for (int k = 0; k < koepfe.size(); ++k) {
+        QString typ;
+        s_.SetExcelColumnFormats(koepfe.at(k), k, m, typ, ExImLaufDetail::kModus);
+        modExpImp::ExcelSetValue(m, 1, k + 1, koepfe.at(k), ExImLaufDetail::kModus);
+    }
+    blatt.columnFormats = m.spaltenFormate;
+}
+
+void Lauf::exportieren(bool alsMappe) {
+    const QStringList koepfe = spaltenKoepfe();
+    std::shared_ptr<modExpImp::ExcelAnwendung> anw;
+    std::shared_ptr<modExpImp::ExcelMappe> mappe;
+    QFile datei(s_.DateiName);
+    if (alsMappe) {
+        if (!modExpImp::ExcelOpen(anw, mappe)) {
+            s_.Abbruch = true;
+            return;
+        }
+        if (mappe->buch.sheets.empty()) mappe->buch.sheets.push_back(ExImLaufDetail::NeuesBlatt(1));
+        mappe->aktivesBlatt = 0;
+        mappe->buch.fontName = QStringLiteral("Arial");
+        mappe->buch.fontSize = 10;
+        blattAufsetzen(*mappe);
+    } else {
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
+            s_.Abbruch = true;
+            return;
+        }
+        datei.write(ExportZeile(koepfe));
+    }
+    s_.BlaetterBenutzt = 1;
+    Progress& fortschritt = Progress::current();
+    fortschritt.StatusBar_Handler(StatusAction::StartProgress, s_.VonSatz, s_.BisSatz, s_.Titel);
+    qint32 zeile = 1;
+    for (qint32 r = s_.VonSatz; r <= s_.BisSatz && !s_.Abbruch; ++r) {
+        if (r % 10 == 0) fortschritt.StatusBar_Handler(StatusAction::Step, r, 0, QString());
+        qint32 nr = r;
+        if (!s_.LoadCurrentRecord(nr) || !s_.RecordSelected()) {
+            nachrichten();
+            continue;
+        }
+        s_.ZusatzZeilen = false;
+        ++zeile;
+        if (alsMappe && zeile == ExImLaufDetail::kZeilenJeBlatt) {
+            zeile = 2;
+            auto& blaetter = mappe->buch.sheets;
+            if (static_cast<size_t>(mappe->aktivesBlatt) + 1 >= blaetter.size())
+                blaetter.insert(blaetter.begin() + mappe->aktivesBlatt + 1,
+                                ExImLaufDetail::NeuesBlatt(blaetter.size() + 1));
+            ++mappe->aktivesBlatt;
+            s_.BlaetterBenutzt = mappe->aktivesBlatt + 1;
+            blattAufsetzen(*mappe);
+        }
+        QStringList werte;
+        for (int k = 0; k < koepfe.size(); ++k) {
+            QString leer;
+            QVariant wert;
+            if (!s_.TransferRecord(1, koepfe.at(k), o_, leer, wert)) continue;
+            if (alsMappe) {
+                if (!ExImLaufDetail::WertText(wert).trimmed().isEmpty())
+                    modExpImp::ExcelSetValue(*mappe, zeile, k + 1, wert, ExImLaufDetail::kModus);
+            } else {
+                werte << ExImLaufDetail::WertText(wert);
+            }
+        }
+        if (!alsMappe && datei.write(ExportZeile(werte)) < 0) {
+            meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
+            s_.Abbruch = true;
+        }
+        nachrichten();
+    }
+    if (alsMappe) {
+        if (!s_.Abbruch) {
+            for (workbook::Sheet& blatt : mappe->buch.sheets) ExImLaufDetail::BreitenAnpassen(blatt);
+            QString geschrieben;
+            const workbook::WorkbookResult r =
+                workbook::WriteWorkbook(s_.DateiName, mappe->buch, &geschrieben);
+            if (!r) {
+                meldung(r.message);
+                s_.Abbruch = true;
+            } else {
+                s_.DateiName = geschrieben;
+            }
+        }
+        modExpImp::ExcelQuit(anw, mappe);
+    } else if (!datei.flush()) {
+        meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
+        s_.Abbruch = true;
+    }
+}
+
+// The exchange library's document of the positions is not part of this
+// program: opening it fails, and the run goes on at its closing steps.
+void Lauf::bibliothekOeffnen() {
+    const QString datei = currentProject().gProjekt + QStringLiteral(".XPLV");
+    const int nummer = 429;  // the document object cannot be created
+    const QString beschreibung = QStringLiteral("Die Austauschbibliothek ist nicht vorhanden.");
+    BIBModul01::Trace3(QStringLiteral("ExImContrFrm"), QStringLiteral("Fehler {1} - {2}, {3}"), nummer,
+                       beschreibung, QStringLiteral("RunExchange"), 1);
+    QString text = Txt(46450) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+    text.replace(QStringLiteral("{1}"), datei)
+        .replace(QStringLiteral("{2}"), QString::number(nummer))
+        .replace(QStringLiteral("{3}"), beschreibung);
+    MsgBox(text, MsgStyle::vbCritical, Txt(1110));
+}
+
+void Lauf::ausfuehren() {
+    if (!s_.PrepareExchange()) return;
+    if (s_.VonSatz == -1 && s_.BisSatz == -1) return;
+    s_.ZusatzZeilen = false;
+    s_.AbbruchFrage = true;
+    QString laufwerk;
+    BIBModul01::PfadZerlegen(s_.DateiName, ordner_, name_, ext_, laufwerk);
+    const QString e = ext_.toUpper().remove(QLatin1Char('.'));
+    const bool alsMappe = e == QStringLiteral("XLS") || e == QStringLiteral("XLSX");
+    if (s_.Richtung == 0 && s_.ExImArt == 100 && currentProject().gLVModus == 2) {
+        bibliothekOeffnen();
+    } else if (s_.Richtung == 1) {
+        exportieren(alsMappe);
+    } else if (alsMappe) {
+        mappenImport();
+    } else {
+        textImport();
+    }
+    Progress::current().StatusBar_Handler(StatusAction::EndProgress, 0, 0, QString());
+    if (!s_.Abbruch) {
+        QString text = s_.Titel + QLatin1Char(' ') + Txt(6150);
+        if (s_.Richtung == 1) {
+            text += QStringLiteral("\r\n") + Txt(6300) + QLatin1Char(' ') + s_.DateiName.toUpper() +
+                    QLatin1Char(' ') + Txt(6305);
+            if (alsMappe && s_.BlaetterBenutzt > 1) text += QStringLiteral("\r\n\r\n") + Txt(45400);
+        }
+        if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, MsgStyle::vbExclamation, s_.Titel);
+    }
+    s_.FinishExchange();
+}
+}  // namespace ExImLaufDetail
+
+void ExImContrLogik::RunExchange(UebernahmeOptionen& optionen) {
+    ExImLaufDetail::Lauf(*this, optionen).ausfuehren();
+}
+
+}  // namespace zk::office

@@ -1,0 +1,424 @@
+// The exchange run over text files and workbooks: export and import byte for
+// byte, the take-over decisions, the sheet change, stopping, and files from
+// outside that are refused with a message.
+#include <vector>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include "addresses/core/tests/AdrTestSupport.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "base/records/PriceListRecords.h"
+#include "base/storage/tests/RecordingProgress.h"
+#include "base/workbook/Workbook.h"
+#include "base/workbook/tests/OpenpyxlRead.h"
+#include "office/core/ExImContrLogik.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/ScriptedInteraction.h"
+
+namespace ExImLaufTestDetail {
+
+using zk::office::ExImContrLogik;
+using zk::office::UebernahmeOptionen;
+
+class ExImLaufTest : public AdrTest::AdrFixture {
+protected:
+    void preisliste(const QList<GLTyp::PLSatz>& artikel) {
+        const QString liste = path(QStringLiteral("Liste"));
+        zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel));
+        zk::test::WriteFile(liste + QStringLiteral(".ZMF"), QByteArray());
+        zk::currentProject().gPreisliste = liste;
+    }
+    QList<GLTyp::PLSatz> artikel() const {
+        const QByteArray zmp = zk::test::ReadFile(path(QStringLiteral("Liste.ZMP")));
+        QList<GLTyp::PLSatz> alle;
+        for (qsizetype at = 220; at + 220 <= zmp.size(); at += 220)
+            alle << GLTyp::PLSatz::fromBytes(zmp.mid(at, 220));
+        return alle;
+    }
+    // An article exchange of the captions key, text and wage.
+    void aufsetzen(ExImContrLogik& s, qint16 richtung, const QString& datei) {
+        s.Aufsetzen(500, richtung);
+        s.Titel = QStringLiteral("Artikel");
+        s.DateiName = path(datei);
+        if (richtung == 1) {
+            s.FeldZuordnung = {nr(), text(), lohn(), QString()};
+        } else {
+            s.FeldZuordnung = {nr() + QStringLiteral(" <==> Nr"), text() + QStringLiteral(" <==> Text"),
+                               lohn() + QStringLiteral(" <==> Lohn"), QString()};
+        }
+    }
+    // Imports `bytes` as a text file; the messages shown, by their texts.
+    QStringList textImport(const QByteArray& bytes, UebernahmeOptionen o, const QStringList& erwartet) {
+        zk::test::WriteFile(path(QStringLiteral("ein.txt")), bytes);
+        zk::test::InteractionScope antworten;
+        for (const QString& m : erwartet) antworten->expectMessage(m);
+        ExImContrLogik s;
+        aufsetzen(s, 0, QStringLiteral("ein.txt"));
+        s.RunExchange(o);
+        QStringList texte;
+        for (const auto& m : antworten->shownMessages()) texte << m.text;
+        return texte;
+    }
+    static QString nr() { return zk::Txt(39960); }
+    static QString text() { return zk::Txt(39965); }
+    static QString lohn() { return zk::Txt(39970); }
+    static UebernahmeOptionen alleNeuenUndText() {
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
+        o.setFeld(1, true);
+        return o;
+    }
+};
+
+TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Zwei\r\nZeilen\tmit Tab"), 1.25),
+                PlTest::Artikel(QStringLiteral("B2"), QStringLiteral("Müller"), 10)});
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(6150));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QStringLiteral("aus.txt"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    // Texts go out at their field widths (14 and 40), as the record holds them;
+    // the removed line break shortens the first text by its two characters.
+    const QByteArray erwartet = QByteArray("Artikelnummer\tArtikeltext\tLohnpreis\t\r\n") +
+                                "A1            \t" + QByteArray("ZweiZeilen mit Tab").leftJustified(38) +
+                                "\t1,25\t\r\n" + "B2            \t" +
+                                QByteArray("M\xFCller").leftJustified(40) + "\t10\t\r\n";
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("aus.txt"))).toStdString(), erwartet.toStdString());
+
+    // Read back into an empty list, the file as the export wrote it.
+    preisliste({});
+    QByteArray ein = erwartet;
+    ein.replace("Artikelnummer\tArtikeltext\tLohnpreis", "Nr\tText\tLohn");
+    textImport(ein, alleNeuenUndText(), {zk::Txt(6150)});
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("ZweiZeilen mit Tab"));
+    EXPECT_DOUBLE_EQ(a[0].Lo, 1.25);
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Müller"));
+}
+
+TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
+    struct Fall {
+        bool neue, unveraendert;
+        QString textAlt,
+            textNeu;  // the stored article's text after the import; the new one's, "" when absent
+    };
+    const Fall faelle[] = {
+        {false, false, QStringLiteral("Geändert"), QString()},
+        {true, false, QStringLiteral("Geändert"), QStringLiteral("Neu")},
+        {true, true, QStringLiteral("Alt"), QStringLiteral("Neu")},
+        {false, true, QStringLiteral("Alt"), QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.neue).arg(f.unveraendert).toStdString());
+        preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Alt"))});
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, f.neue);
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, f.unveraendert);
+        o.setFeld(1, true);
+        textImport("Nr\tText\r\nA1\tGe\xE4ndert\r\nN1\tNeu\r\n", o, {zk::Txt(6150)});
+        const QList<GLTyp::PLSatz> a = artikel();
+        ASSERT_GE(a.size(), 1);
+        EXPECT_EQ(a[0].ArtBez.trimmed(), f.textAlt);
+        ASSERT_EQ(a.size(), f.textNeu.isEmpty() ? 1 : 2);
+        if (a.size() == 2) EXPECT_EQ(a[1].ArtBez.trimmed(), f.textNeu);
+    }
+}
+
+TEST_F(ExImLaufTest, SemicolonFileWithQuotesAndPaddedHeader) {
+    preisliste({});
+    // The header names carry blanks and the values quotes as office suites write them.
+    textImport(
+        " Nr ;\"Text\";Lohn\r\n"
+        "A1;\"Rohr; 1\"\"\";5\r\n"
+        "A2;5\";2,5\n",
+        alleNeuenUndText(), {zk::Txt(6150)});
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("Rohr; 1\""));
+    EXPECT_DOUBLE_EQ(a[0].Lo, 5);
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("5\""));
+    EXPECT_DOUBLE_EQ(a[1].Lo, 2.5);
+}
+
+TEST_F(ExImLaufTest, BadLinesStopTheImportAndKeepTheLinesBefore) {
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        QString meldung;
+        int behalten;
+    };
+    const Fall faelle[] = {
+        {"separator count", "Nr\tText\r\nA1\tEins\r\nA2\tZwei\tDrei\r\nA3\tVier\r\n",
+         QStringLiteral("Zeile 3"), 1},
+        {"empty line", "Nr\tText\r\nA1\tEins\r\n\r\nA3\tVier\r\n", QStringLiteral("Zeile 3"), 1},
+        {"NUL", QByteArray("Nr\tText\r\nA1\tEins\r\nA2\tZ\0ei\r\n", 28), QStringLiteral("NUL"), 1},
+        {"no key column", "Name\tText\r\nA1\tEins\r\n", zk::Txt(39960), 0},
+        {"overlong line", "Nr\tText\r\nA1\tEins\r\nA2\t" + QByteArray(1024 * 1024 + 10, 'x') + "\r\n",
+         QStringLiteral("1 MB"), 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        preisliste({});
+        const QStringList texte = textImport(f.datei, alleNeuenUndText(), {f.meldung});
+        ASSERT_EQ(texte.size(), 1) << "no closing message";
+        EXPECT_EQ(artikel().size(), f.behalten);
+    }
+}
+
+TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
+    QList<GLTyp::PLSatz> viele;
+    for (int i = 0; i < 20000; ++i)
+        viele << PlTest::Artikel(QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0')),
+                                 QStringLiteral("Text %1").arg(i), i % 7);
+    preisliste(viele);
+    ExImContrLogik s;
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(45400));
+        aufsetzen(s, 1, QStringLiteral("Artikel.2024.xls"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    EXPECT_EQ(s.DateiName, path(QStringLiteral("Artikel.2024.xlsx")));
+    zk::workbook::Workbook buch;
+    ASSERT_TRUE(zk::workbook::ReadWorkbook(s.DateiName, buch));
+    ASSERT_EQ(buch.sheets.size(), 2u);
+    EXPECT_EQ(buch.sheets[0].rows.size(), 15999u);
+    EXPECT_EQ(buch.sheets[1].rows.size(), 4003u);
+    for (const auto& blatt : buch.sheets) EXPECT_EQ(blatt.cell(0, 0).toString(), nr());
+    EXPECT_EQ(buch.sheets[1].cell(1, 0).toString().trimmed(), QStringLiteral("N015998"));
+    EXPECT_EQ(buch.sheets[1].cell(4002, 1).toString().trimmed(), QStringLiteral("Text 19999"));
+
+    // Back in through the first sheet, whose data end at an empty key cell.
+    buch.sheets.resize(1);
+    buch.sheets[0].rows.resize(6);
+    buch.sheets[0].rows[0] = {QStringLiteral("Nr"), QStringLiteral("Text"), QStringLiteral("Lohn")};
+    buch.sheets[0].rows[3][0] = QVariant();
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ein.xlsx")), buch));
+    preisliste({});
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik e;
+    aufsetzen(e, 0, QStringLiteral("ein.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    e.RunExchange(o);
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[1].ArtNr.trimmed(), QStringLiteral("N000001"));
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Text 1"));
+    EXPECT_DOUBLE_EQ(a[1].Lo, 1);
+}
+
+TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Rohr"), 1.5),
+                PlTest::Artikel(QStringLiteral("B2"), QString(), 2)});
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("AUS.XLSX"));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QStringLiteral("aus.xlsx"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    QJsonArray sheets;
+    QString problem;
+    if (!zk::test::ReadWithOpenpyxl(path(QStringLiteral("aus.xlsx")), sheets, problem))
+        GTEST_SKIP() << "python3-openpyxl is not installed: " << problem.toStdString();
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonArray rows = sheets[0].toObject()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    auto cell = [&](int r, int c) { return rows[r].toArray()[c].toObject(); };
+    EXPECT_EQ(cell(0, 0)[QStringLiteral("v")].toString(), nr());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_TRUE(cell(0, c)[QStringLiteral("b")].toBool());
+        EXPECT_FALSE(cell(1, c)[QStringLiteral("b")].toBool());
+        EXPECT_EQ(cell(1, c)[QStringLiteral("f")].toString(), QStringLiteral("Arial"));
+        EXPECT_EQ(cell(1, c)[QStringLiteral("z")].toDouble(), 10.0);
+    }
+    EXPECT_EQ(cell(1, 0)[QStringLiteral("n")].toString(), QStringLiteral("@"));
+    EXPECT_EQ(cell(1, 2)[QStringLiteral("v")].toDouble(), 1.5);
+    EXPECT_NE(cell(1, 2)[QStringLiteral("n")].toString(), QStringLiteral("General"));
+    EXPECT_TRUE(cell(2, 1)[QStringLiteral("v")].isNull()) << "a blank value leaves its cell empty";
+    EXPECT_TRUE(sheets[0].toObject()[QStringLiteral("widths")].toObject().contains(QStringLiteral("B")));
+}
+
+TEST_F(ExImLaufTest, StopDuringExportAndImport) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Eins")),
+                PlTest::Artikel(QStringLiteral("A2"), QStringLiteral("Zwei")),
+                PlTest::Artikel(QStringLiteral("A3"), QStringLiteral("Drei"))});
+    for (const QString& datei : {QStringLiteral("aus.txt"), QStringLiteral("aus.xlsx")}) {
+        zk::test::InteractionScope antworten;
+        ExImContrLogik s;
+        aufsetzen(s, 1, datei);
+        int runden = 0;
+        s.NachrichtenLaufen = [&] { s.Abbruch = ++runden == 2; };
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+        EXPECT_TRUE(antworten->shownMessages().empty());
+        if (datei.endsWith(QStringLiteral(".txt")))
+            EXPECT_EQ(zk::test::ReadFile(path(datei)).count("\r\n"), 3) << "header and two records";
+        else
+            EXPECT_FALSE(QFile::exists(path(datei))) << "stopped before the save";
+    }
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Nr\tText\r\nN1\tEins\r\nN2\tZwei\r\nN3\tDrei\r\n");
+    zk::test::InteractionScope antworten;
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("ein.txt"));
+    s.NachrichtenLaufen = [&] { s.Abbruch = true; };
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    EXPECT_TRUE(antworten->shownMessages().empty());
+    EXPECT_EQ(artikel().size(), 4) << "the line before the stop is saved";
+}
+
+TEST_F(ExImLaufTest, DamagedWorkbookIsRefused) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Eins"))});
+    zk::test::WriteFile(path(QStringLiteral("kaputt.xlsx")), QByteArray("PK\x03\x04 nicht mehr", 16));
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(42520));
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("kaputt.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    EXPECT_EQ(antworten->shownMessages().size(), 1u);
+    ASSERT_EQ(artikel().size(), 1);
+    EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Eins"));
+}
+
+TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {
+    zk::folderSettings().glTmpPf = folder() + QStringLiteral("/tmp/");
+    QDir().mkpath(zk::folderSettings().glTmpPf);
+    {
+        ADRV3Cls store;
+        AdrTest::Opened o(store);
+        ASSERT_TRUE(o.ok);
+        AdrTest::Add(store, QStringLiteral("A1"), QStringLiteral("Erste"));
+        AdrTest::Add(store, QStringLiteral("B2"), QStringLiteral("Zweite"));
+        AdrTest::Add(store, QStringLiteral("C3"), QStringLiteral("Dritte"));
+    }
+    ExImContrLogik s;
+    s.Aufsetzen(51, 1);
+    s.Titel = QStringLiteral("Adressen");
+    s.DateiName = path(QStringLiteral("adr.txt"));
+    const QString match = s.FeldNamen.at(0), name = s.FeldNamen.at(4);
+    s.FeldZuordnung = {match, name, QString()};
+    s.AdressenWaehlen = [](ADRV3Cls&, const QString& datei) { zk::test::WriteFile(datei, "A1\r\nC3\r\n"); };
+    {
+        zk::test::RecordingProgressScope fortschritt;
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("ADR.TXT"));
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+        ASSERT_FALSE(fortschritt->calls.empty());
+        EXPECT_EQ(fortschritt->calls.front(), (zk::test::ProgressCall{1, s.VonSatz, s.BisSatz, s.Titel}));
+        EXPECT_EQ(fortschritt->calls.back().aktion, 3);
+    }
+    const QStringList zeilen = zk::FromAnsi(zk::test::ReadFile(s.DateiName)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen[0], match + QLatin1Char('\t') + name + QLatin1Char('\t'));
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("A1")));
+    EXPECT_TRUE(zeilen[2].startsWith(QStringLiteral("C3")));
+    EXPECT_TRUE(zeilen[2].contains(QStringLiteral("Dritte")));
+
+    // The name changed back in; existing addresses only, so X9 is not created.
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Kurz\tName\r\nc3\tNeu\r\nX9\tNie\r\n");
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {match + QStringLiteral(" <==> Kurz"), name + QStringLiteral(" <==> Name"), QString()};
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(6150));
+        UebernahmeOptionen o;
+        o.setFeld(4, true);
+        e.RunExchange(o);
+    }
+    ADRV3Cls store;
+    AdrTest::Opened o(store);
+    ASSERT_TRUE(o.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("C3")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Neu"));
+    EXPECT_FALSE(AdrTest::Load(store, QStringLiteral("X9")));
+}
+
+TEST_F(ExImLaufTest, WorkbookWithoutKeyColumnOrWithTheLongestCell) {
+    zk::workbook::Workbook buch;
+    zk::workbook::Sheet blatt;
+    blatt.rows = {{QStringLiteral("Text"), QStringLiteral("Lohn")}, {QStringLiteral("Eins"), 1.0}};
+    buch.sheets = {blatt};
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ohne.xlsx")), buch));
+    buch.sheets[0].rows = {{QStringLiteral("Nr"), QStringLiteral("Text")},
+                           {QStringLiteral("L1"), QString(zk::workbook::kMaxTextLength, QLatin1Char('x'))}};
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("lang.xlsx")), buch));
+    preisliste({});
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(nr());
+        ExImContrLogik s;
+        aufsetzen(s, 0, QStringLiteral("ohne.xlsx"));
+        UebernahmeOptionen o = alleNeuenUndText();
+        s.RunExchange(o);
+        EXPECT_EQ(antworten->shownMessages().size(), 1u) << "refused before any line, no closing message";
+    }
+    EXPECT_TRUE(artikel().isEmpty());
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("lang.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    ASSERT_EQ(artikel().size(), 1);
+    EXPECT_EQ(artikel()[0].ArtBez, QString(40, QLatin1Char('x')));
+}
+
+TEST_F(ExImLaufTest, KeyTableTakesEveryLineWithoutClosingMessage) {
+    zk::test::WriteFile(path(QStringLiteral("tab.txt")), "Nr\tText\r\nK1\tEins\r\nK1\tZwei\r\nK3\tDrei\r\n");
+    zk::test::InteractionScope antworten;
+    ExImContrLogik s;
+    s.Aufsetzen(400, 0);
+    s.DateiName = path(QStringLiteral("tab.txt"));
+    s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
+                       s.FeldNamen.at(1) + QStringLiteral(" <==> Text"), QString()};
+    std::vector<int> eintraege;  // the table's count after each line
+    s.NachrichtenLaufen = [&] { eintraege.push_back(s.Anzahl400); };
+    UebernahmeOptionen o;  // no option: the key table takes every line all the same
+    s.RunExchange(o);
+    EXPECT_EQ(eintraege, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(antworten->shownMessages().empty());
+}
+
+TEST_F(ExImLaufTest, PositionsThroughTheExchangeLibraryReportItsAbsence) {
+    zk::currentProject().gProjekt = path(QStringLiteral("BAU1"));
+    zk::currentProject().gLVModus = 2;
+    zk::test::WriteFile(path(QStringLiteral("lv.txt")), "Nr\r\n01.0010\r\n");
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("BAU1.XPLV"));
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    s.Aufsetzen(100, 0);
+    s.DateiName = path(QStringLiteral("lv.txt"));
+    s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"), QString()};
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    s.RunExchange(o);
+    EXPECT_FALSE(s.Abbruch);
+    ASSERT_EQ(antworten->shownMessages().size(), 2u);
+    EXPECT_EQ(antworten->shownMessages()[0].title, zk::Txt(1110));
+    zk::currentProject().gLVModus = 0;
+}
+
+}  // namespace ExImLaufTestDetail
