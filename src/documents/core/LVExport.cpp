@@ -23,6 +23,7 @@
 #include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/LVDateien.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/GridModel.h"
@@ -63,16 +64,7 @@ bool Schreiben(qint16 kanal, qint32 satz, std::span<const GLTyp::FieldInfo> feld
     return BIBModul01::DB_WriteByte(kanal, satz, kSatzLaenge, qint16(f->offset + 1), qint16(f->width), wert);
 }
 
-// The bill's files, open while the export writes them.
-struct LVDateien {
-    qint16 plv = 0, plt = 0;
-    bool plvOffen = false, pltOffen = false;
-    qint32 letzter = 0, pltHoechster = 0;
-    ~LVDateien() {
-        BIBModul01::DB_Close(plt, pltOffen);
-        BIBModul01::DB_Close(plv, plvOffen);
-    }
-};
+using LVDateien = modZk4_01::LVDateien;
 
 QString Wort(qint16 art, const char* anbot, const char* rechnung, const char* auftrag) {
     return QString::fromUtf8(art == modZk4_01::DokumentArt::Anbot      ? anbot

@@ -17,6 +17,7 @@
 #include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/LVDateien.h"
 #include "documents/core/LangtextRahmen.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
@@ -41,16 +42,7 @@ bool EinerVon(const QString& kenn, std::initializer_list<const char*> codes) {
     return false;
 }
 
-// The bill's two files, open for reading while the take-over runs.
-struct LVDateien {
-    qint16 plv = 0, plt = 0;
-    bool plvOffen = false, pltOffen = false;
-    qint32 letzter = 0, pltHoechster = 0;
-    ~LVDateien() {
-        BIBModul01::DB_Close(plt, pltOffen);
-        BIBModul01::DB_Close(plv, plvOffen);
-    }
-};
+using LVDateien = modZk4_01::LVDateien;
 
 // The main window disabled for the life of the guard.
 class HauptfensterAus {

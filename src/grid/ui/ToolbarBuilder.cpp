@@ -110,6 +110,19 @@ bool ToolbarUI::checked(const QString& key) const {
     return false;
 }
 
+ToolbarZeile ToolbarZeileVon(int nr, const QString& key, const QString& caption, int art, int bild,
+                             const QString& tip, double breite) {
+    ToolbarZeile z;
+    z[1] = nr;
+    z[2] = key;
+    z[3] = caption;
+    z[4] = art;
+    z[5] = bild;
+    z[6] = tip;
+    z[8] = breite;
+    return z;
+}
+
 }  // namespace zk::grid
 
 namespace BIBModul01 {

@@ -77,6 +77,11 @@ private:
 // One row of a definition table: fields 1..8 (index 0 unused).
 using ToolbarZeile = std::array<QVariant, 9>;
 
+// The row of item `nr`: its key, caption (empty: none), kind, picture number,
+// tooltip and width (fields 1 to 6 and 8).
+ToolbarZeile ToolbarZeileVon(int nr, const QString& key, const QString& caption, int art, int bild,
+                             const QString& tip, double breite);
+
 }  // namespace zk::grid
 
 namespace BIBModul01 {

@@ -127,15 +127,8 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
     int nr = 0;
     const auto zeile = [&](const char* key, int art, int bild, const QString& tip, double breite = 0) {
-        zk::grid::ToolbarZeile z;
-        z[1] = ++nr;
-        z[2] = QString::fromLatin1(key);
-        z[3] = QString();
-        z[4] = art;
-        z[5] = bild;
-        z[6] = tip;
-        z[8] = breite;
-        tabelle.push_back(z);
+        tabelle.push_back(
+            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, breite));
     };
     const auto trenner = [&] { zeile("", 3, 0, QString()); };
     zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
