@@ -24,6 +24,7 @@
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "shell/hooks/MainWindowService.h"
+#include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AnReErfBefehleDetail {
@@ -38,9 +39,17 @@ const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
 constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true,  true, false,
                                                     true,  true,  true,  false, true, true,
                                                     true,  false, true,  false, true, true};
-// The toolbar items (1..33) whose commands are not here yet (the text-module
-// library waits for its window to close cleanly when opened from here).
-constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22, 27, 28};
+// The toolbar items (1..33) whose commands are not here yet.
+constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22, 27};
+
+// The main window's command opening the text-module library.
+const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
+
+// The text-module button is on while the library's command is there.
+void TextbausteineFreigeben(zk::grid::ToolbarUI& leiste) {
+    if (auto* item = leiste.itemByKey(QStringLiteral("ID_TXTBST")))
+        leiste.setEnabled(*item, zk::ShellCommands::current().has(kTextbausteine));
+}
 
 // The indicator items and the pointer column each shows.
 struct Marke {
@@ -174,6 +183,7 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(Zk4AnReErfBefehleDetail::kDrucken));
     for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
         if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
+    Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
 }
 
@@ -196,6 +206,7 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
         if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+    D::TextbausteineFreigeben(*ToBa1);
 }
 
 void Zk4AnReErfFrm::MarkenZeigen() {
@@ -258,6 +269,9 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         ZeileEinfuegen();
     else if (key == u"ID_PRN")
         Drucken();
+    else if (key == u"ID_TXTBST")
+        // A missing command has been explained to the user.
+        static_cast<void>(zk::ShellCommands::current().runOrExplain(Zk4AnReErfBefehleDetail::kTextbausteine));
     else if (key == u"ID_UNDO")
         befehle_->rueckgaengig(*undo_);
     else if (key == u"ID_REDO")

@@ -80,8 +80,52 @@ void Berechnung(QPainter& p) {
         }
 }
 
+// 6: cut, an open pair of scissors.
+void Ausschneiden(QPainter& p) {
+    p.setPen(QPen(QColor(0x4a, 0x52, 0x5c), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 3), QPointF(20.5, 21));
+    p.drawLine(QPointF(22, 3), QPointF(11.5, 21));
+    p.setPen(QPen(QColor(0x80, 0x10, 0x10), 1.2));
+    p.setBrush(QColor(0xd8, 0x2a, 0x2a));
+    p.drawEllipse(QPointF(16, 13.5), 1.3, 1.3);
+    p.setPen(QPen(QColor(0xb0, 0x1c, 0x1c), 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(9, 24.5), 4.2, 4.2);
+    p.drawEllipse(QPointF(23, 24.5), 4.2, 4.2);
+}
+
+// 7: paste, a clipboard with a sheet on it.
+void Einfuegen(QPainter& p) {
+    p.setPen(QPen(QColor(0x6a, 0x48, 0x20), 1.2));
+    p.setBrush(QColor(0xc8, 0x94, 0x50));
+    p.drawRoundedRect(QRectF(4, 5, 19, 24), 2, 2);
+    p.setPen(QPen(QColor(0x44, 0x4a, 0x52), 1));
+    p.setBrush(QColor(0xa8, 0xb0, 0xba));
+    p.drawRoundedRect(QRectF(9, 2.5, 9, 5), 1.5, 1.5);
+    Blatt(p, QRectF(13, 11, 15, 19), QColor(0xff, 0xff, 0xff), QColor(0x4a, 0x5a, 0x70));
+    p.setPen(QPen(QColor(0x2f, 0x6f, 0xc0), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal y : {20.0, 23.0, 26.0}) p.drawLine(QPointF(15.5, y), QPointF(25, y));
+}
+
+// 14: insert a row, a green row pushed in between two rows with a plus.
+void ZeileEinfuegen(QPainter& p) {
+    p.setPen(QPen(QColor(0x4a, 0x5a, 0x70), 1.2));
+    p.setBrush(QColor(0xee, 0xf1, 0xf4));
+    p.drawRect(QRectF(3, 3.5, 26, 6));
+    p.drawRect(QRectF(3, 22.5, 26, 6));
+    p.setPen(QPen(QColor(0x2a, 0x6a, 0x2a), 1.2));
+    p.setBrush(QColor(0x9c, 0xd8, 0x8c));
+    p.drawRect(QRectF(9, 13, 20, 6));
+    p.setPen(QPen(QColor(0x1f, 0x8a, 0x2f), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(1.8, 16), QPointF(7.2, 16));
+    p.drawLine(QPointF(4.5, 13.3), QPointF(4.5, 18.7));
+}
+
 Zeichnung Zu(int nummer) {
     switch (nummer) {
+        case 6: return &Ausschneiden;
+        case 7: return &Einfuegen;
+        case 14: return &ZeileEinfuegen;
         case 26: return &Langtext;
         case 29: return &Berechnung;
         case 35: return &Anmerkung;

@@ -248,10 +248,11 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
     eingabe(true);
 }
 
-TBListeFrm::~TBListeFrm() {
-    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, {});
-    schnellmenueHer();
-}
+// The status bar and the quick menu are given back on closing: the main
+// window's handlers may run the event loop, which must not happen while this
+// window is being destroyed (its frame's pending deletion would delete it a
+// second time).
+TBListeFrm::~TBListeFrm() = default;
 
 void TBListeFrm::schnellmenueHer() {
     if (!schnellmenueWeg_) return;
@@ -558,6 +559,7 @@ void TBListeFrm::showEvent(QShowEvent* e) {
 void TBListeFrm::closeEvent(QCloseEvent* e) {
     eingabe(false);
     ZeileSpeichern();
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, {});
     schnellmenueHer();
     QWidget::closeEvent(e);
 }

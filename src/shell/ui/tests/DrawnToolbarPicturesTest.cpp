@@ -19,9 +19,9 @@ double Gedeckt(const QImage& bild) {
     return static_cast<double>(n) / (bild.width() * bild.height());
 }
 
-TEST_F(DrawnToolbarPictures, LongTextNoteAndCalculationAreDrawnAtEverySize) {
+TEST_F(DrawnToolbarPictures, EachDrawnPictureIsDrawnAtEverySizeAndDiffersFromTheOthers) {
     std::vector<QImage> bilder;
-    for (const int nummer : {26, 29, 35}) {
+    for (const int nummer : {6, 7, 14, 26, 29, 35}) {
         const QIcon icon = zk::ToolbarPicture(nummer);
         ASSERT_FALSE(icon.isNull()) << nummer;
         for (const int groesse : {16, 24, 32}) {
@@ -33,9 +33,8 @@ TEST_F(DrawnToolbarPictures, LongTextNoteAndCalculationAreDrawnAtEverySize) {
         }
         bilder.push_back(icon.pixmap(32, 32).toImage());
     }
-    EXPECT_NE(bilder[0], bilder[1]);
-    EXPECT_NE(bilder[0], bilder[2]);
-    EXPECT_NE(bilder[1], bilder[2]);
+    for (size_t i = 0; i < bilder.size(); ++i)
+        for (size_t j = i + 1; j < bilder.size(); ++j) EXPECT_NE(bilder[i], bilder[j]) << i << " and " << j;
     EXPECT_TRUE(zk::DrawnToolbarPicture(30).isNull());  // the theme's picture stays the theme's
     EXPECT_TRUE(zk::ToolbarPicture(999).isNull());
 }

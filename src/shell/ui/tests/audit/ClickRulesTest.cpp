@@ -42,6 +42,8 @@
 
 #include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/Zk4AnReErfFrm.h"
 #include "printengine/core/PrintOutput.h"
 #include "shell/ui/StatusBarUI.h"
 #include "shell/ui/tests/audit/WindowWalk.h"
@@ -434,6 +436,57 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
     });
     std::printf("Clicks: %d\n", geklickt);
     for (const QString& s : stumm) ADD_FAILURE() << s.toStdString() << ": the click has no effect";
+}
+
+// Answers every input with its proposal, so a library without modules gets its first.
+class Vorschlag : public Rueckzieher {
+public:
+    std::optional<QString> inputBox(const zk::InputRequest& request) override { return request.defaultText; }
+};
+
+// The text-module library opened from the position editor stays open when
+// the editor goes, and goes with the main window.
+TEST_F(ClickRules, TheTextModuleLibraryOpenedFromTheEditorOutlivesItAndGoesWithTheMainWindow) {
+    zk::InteractionSlot::Scope<Vorschlag> fragen;
+    bool gebaut = false;
+    jedesFensterBauen([&](const QString& name, MDIMain& main, const Bauen& bauen) {
+        if (name != u"Zk4AnReErfFrm") return;
+        gebaut = true;
+        std::unique_ptr<QObject> objekt = bauen();
+        auto* frm = qobject_cast<Zk4AnReErfFrm*>(objekt.get());
+        ASSERT_NE(frm, nullptr);
+        frm->show();
+        zk::test::Settle();
+        const zk::grid::ToolbarUI::Item* knopf = frm->ToBa1->itemByKey(QStringLiteral("ID_TXTBST"));
+        ASSERT_NE(knopf, nullptr);
+        ASSERT_TRUE(knopf->action->isEnabled());
+        knopf->action->trigger();
+        zk::test::Settle();
+        const auto offen = [&main] {
+            for (QMdiSubWindow* rahmen : main.mdiArea()->subWindowList())
+                if (rahmen->widget() && rahmen->widget()->objectName() == u"TBListeFrm") return true;
+            return false;
+        };
+        EXPECT_TRUE(offen());
+        objekt.reset();
+        zk::test::Settle();
+        EXPECT_TRUE(offen());
+        // Once more as the walk does it: the library goes first, then the editor.
+        objekt = bauen();
+        frm = qobject_cast<Zk4AnReErfFrm*>(objekt.get());
+        ASSERT_NE(frm, nullptr);
+        frm->show();
+        zk::test::Settle();
+        frm->ToBa1->itemByKey(QStringLiteral("ID_TXTBST"))->action->trigger();
+        zk::test::Settle();
+        main.mdiArea()->closeAllSubWindows();
+        zk::test::Settle();
+        EXPECT_FALSE(offen());
+        frm->hide();
+        objekt.reset();
+        zk::test::Settle();
+    });
+    EXPECT_TRUE(gebaut);
 }
 
 }  // namespace ClickRulesTestDetail
