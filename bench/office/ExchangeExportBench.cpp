@@ -12,6 +12,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
+#include "bench/support/BenchPriceLists.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExcelMappe.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -29,31 +30,16 @@ struct Liste {
 
     Liste() {
         prefix = dir.filePath(QStringLiteral("Preise"));
-        BIBModul01::DB_Kopfsatz h;
-        h.lastRecord = kArtikel + 1;
-        h.firstRecord = 2;
-        h.formatNumber = zk::storage::Kopfsatz::kFormatNumber;
-        h.recordLength = P::kZmpSatzLaenge;
-        GLTyp::PLKopf kopf;
-        kopf.Kopfsatz = h.toBytes();
-        kopf.Nachkomma = 2;
-        QByteArray bytes = kopf.toBytes();
-        for (int i = 0; i < kArtikel; ++i) {
-            GLTyp::PLSatz s;
-            GLTyp::ArtikelLLeeren(s);
+        const QByteArray bytes = BenchPriceLists::ZmpBytes(kArtikel, QString(), [](int i, GLTyp::PLSatz& s) {
             s.ArtNr = QStringLiteral("A%1").arg(i, 8, 10, QLatin1Char('0'));
             s.ArtBez = QStringLiteral("KUPFERROHR %1 ZOLL Nr %2").arg(i % 7).arg(i);
             s.EH = QStringLiteral("STK");
             s.Lo = i % 100;
             s.So = (i % 13) * 1.25;
             s.RGr = static_cast<qint16>(i % 5);
-            bytes += s.toBytes();
-        }
-        QFile zmp(prefix + QStringLiteral(".ZMP"));
-        zmp.open(QIODevice::WriteOnly);
-        zmp.write(bytes);
-        QFile zmf(prefix + QStringLiteral(".ZMF"));
-        zmf.open(QIODevice::WriteOnly);
+        });
+        BenchPriceLists::WriteFile(prefix + QStringLiteral(".ZMP"), bytes);
+        BenchPriceLists::WriteFile(prefix + QStringLiteral(".ZMF"), QByteArray());
         zk::currentProject().gPreisliste = prefix;
     }
 };

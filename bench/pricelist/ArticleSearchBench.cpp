@@ -13,6 +13,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchPriceLists.h"
 #include "bench/support/BenchRecordFiles.h"
 #include "pricelist/core/ArtikelTextSuche.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -41,28 +42,14 @@ struct Liste {
 
     Liste() {
         prefix = dir.filePath(QStringLiteral("Preise"));
-        BIBModul01::DB_Kopfsatz h;
-        h.lastRecord = kArtikel + 1;
-        h.firstRecord = 2;
-        h.formatNumber = zk::storage::Kopfsatz::kFormatNumber;
-        h.recordLength = P::kZmpSatzLaenge;
-        GLTyp::PLKopf kopf;
-        kopf.Kopfsatz = h.toBytes();
-        kopf.Nachkomma = 2;
-        QByteArray bytes = kopf.toBytes();
-        bytes.reserve(static_cast<qsizetype>(kArtikel + 1) * P::kZmpSatzLaenge);
-        for (int i = 0; i < kArtikel; ++i) {
-            GLTyp::PLSatz s;
-            GLTyp::ArtikelLLeeren(s);
+        const QByteArray bytes = BenchPriceLists::ZmpBytes(kArtikel, QString(), [](int i, GLTyp::PLSatz& s) {
             s.ArtNr = QStringLiteral("A%1").arg(i, 8, 10, QLatin1Char('0'));
             s.ArtBez = Text(i);
             s.EH = QStringLiteral("STK");
             s.Lo = i % 100;
             s.So = 1.5;
-            bytes += s.toBytes();
-        }
-        QFile f(prefix + QStringLiteral(".ZMP"));
-        built = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        });
+        built = BenchPriceLists::WriteFile(prefix + QStringLiteral(".ZMP"), bytes);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchPriceLists.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/RabattGruppen.h"
@@ -42,32 +43,18 @@ struct Liste {
 
     Liste() {
         prefix = dir.filePath(QStringLiteral("Preise"));
-        BIBModul01::DB_Kopfsatz h;
-        h.lastRecord = kArtikel + 1;
-        h.firstRecord = 2;
-        h.formatNumber = zk::storage::Kopfsatz::kFormatNumber;
-        h.recordLength = P::kZmpSatzLaenge;
-        GLTyp::PLKopf kopf;
-        kopf.Kopfsatz = h.toBytes();
-        kopf.Nachkomma = 2;
-        kopf.Waehrung = QStringLiteral("EUR");
-        QByteArray bytes = kopf.toBytes();
-        bytes.reserve(static_cast<qsizetype>(kArtikel + 1) * P::kZmpSatzLaenge);
-        for (int i = 0; i < kArtikel; ++i) {
-            GLTyp::PLSatz s;
-            GLTyp::ArtikelLLeeren(s);
-            s.ArtNr = QStringLiteral("A%1").arg(i, 8, 10, QLatin1Char('0'));
-            s.ArtBez = QStringLiteral("KUPFERROHR %1 ZOLL NR %2").arg(i % 7).arg(i);
-            s.EH = i % 25 == 0 ? QStringLiteral("--") : QStringLiteral("STK");
-            s.Lo = 10 + i % 100;
-            s.So = 1.5;
-            s.EKPreis = 7.25;
-            s.WGr = static_cast<qint16>(i % 40);
-            s.Datum = static_cast<qint16>(9000 + i % 300);
-            bytes += s.toBytes();
-        }
-        QFile zmp(prefix + QStringLiteral(".ZMP"));
-        built = zmp.open(QIODevice::WriteOnly) && zmp.write(bytes) == bytes.size();
+        const QByteArray bytes =
+            BenchPriceLists::ZmpBytes(kArtikel, QStringLiteral("EUR"), [](int i, GLTyp::PLSatz& s) {
+                s.ArtNr = QStringLiteral("A%1").arg(i, 8, 10, QLatin1Char('0'));
+                s.ArtBez = QStringLiteral("KUPFERROHR %1 ZOLL NR %2").arg(i % 7).arg(i);
+                s.EH = i % 25 == 0 ? QStringLiteral("--") : QStringLiteral("STK");
+                s.Lo = 10 + i % 100;
+                s.So = 1.5;
+                s.EKPreis = 7.25;
+                s.WGr = static_cast<qint16>(i % 40);
+                s.Datum = static_cast<qint16>(9000 + i % 300);
+            });
+        built = BenchPriceLists::WriteFile(prefix + QStringLiteral(".ZMP"), bytes);
     }
 };
 
