@@ -105,4 +105,14 @@ QString ExchangeLibraryBase::FormelPruefen(const QStringList& variablen, const Q
     return zk::a2063::FormelPruefen(variablen, formel);
 }
 
+AbfComStatus ExchangeLibraryBase::xplvSchreiben(const QString& datei, qint32 zugriff,
+                                                const AbfComPhase& phase) {
+    if (datei.isEmpty())
+        return AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral("Keine Datei geöffnet."));
+    if (zugriff == kXPlvLesen)
+        return AbfComStatus::fehler(kFehlerArgument,
+                                    QStringLiteral("Die Datei ist nicht zum Schreiben geöffnet."));
+    return schreiben(datei, phase, TraegerArt::XPLV);
+}
+
 }  // namespace zk::a2063

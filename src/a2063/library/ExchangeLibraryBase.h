@@ -44,6 +44,9 @@ protected:
     // Load with the content checks after a structurally sound read.
     AbfComStatus laden(TraegerArt art, AbfComPhase& phase, const QString& datei,
                        std::shared_ptr<AbfComValidationResults>& ergebnis);
+    // Writes `phase` to the open `.XPLV` `datei`; refused when none is open
+    // or it was opened for reading only (`zugriff`).
+    AbfComStatus xplvSchreiben(const QString& datei, qint32 zugriff, const AbfComPhase& phase);
     // Write, then read back and add the findings.
     AbfComStatus speichern(TraegerArt art, const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                            const QString& datei);

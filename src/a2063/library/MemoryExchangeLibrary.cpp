@@ -77,12 +77,7 @@ AbfComStatus MemoryExchangeLibrary::XPlvLoad(std::shared_ptr<AbfComPhase>& phase
 AbfComStatus MemoryExchangeLibrary::XPlvSave(const AbfComPhase& phase) {
     if (faellig(Fehlerstelle::Keine))
         return AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("Testfehler"));
-    if (datei_.isEmpty())
-        return AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral("Keine Datei geöffnet."));
-    if (zugriff_ == kXPlvLesen)
-        return AbfComStatus::fehler(kFehlerArgument,
-                                    QStringLiteral("Die Datei ist nicht zum Schreiben geöffnet."));
-    return schreiben(datei_, phase, TraegerArt::XPLV);
+    return xplvSchreiben(datei_, zugriff_, phase);
 }
 
 AbfComStatus MemoryExchangeLibrary::XPlvClose() {

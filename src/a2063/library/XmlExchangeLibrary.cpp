@@ -85,12 +85,7 @@ AbfComStatus XmlExchangeLibrary::XPlvLoad(std::shared_ptr<AbfComPhase>& phase) {
 }
 
 AbfComStatus XmlExchangeLibrary::XPlvSave(const AbfComPhase& phase) {
-    if (datei_.isEmpty())
-        return AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral("Keine Datei geöffnet."));
-    if (zugriff_ == kXPlvLesen)
-        return AbfComStatus::fehler(kFehlerArgument,
-                                    QStringLiteral("Die Datei ist nicht zum Schreiben geöffnet."));
-    return schreiben(datei_, phase, TraegerArt::XPLV);
+    return xplvSchreiben(datei_, zugriff_, phase);
 }
 
 AbfComStatus XmlExchangeLibrary::XPlvClose() {
