@@ -389,6 +389,7 @@ void Lauf::blattAufsetzen(modExpImp::ExcelMappe& m) {
 
 void Lauf::exportieren(bool alsMappe) {
     const QStringList koepfe = spaltenKoepfe();
+    const bool mitBestandteilen = this->mitBestandteilen();
     std::shared_ptr<modExpImp::ExcelAnwendung> anw;
     std::shared_ptr<modExpImp::ExcelMappe> mappe;
     QFile datei(s_.DateiName);
@@ -444,6 +445,13 @@ void Lauf::exportieren(bool alsMappe) {
             } else {
                 werte << ExImLaufDetail::WertText(wert);
             }
+        }
+        if (mitBestandteilen) {
+            // The component field has no column: its export asks for the component
+            // lines (an export never refuses a field).
+            QString leer;
+            QVariant wert;
+            (void)s_.TransferRecord(1, Txt(9675), o_, leer, wert);
         }
         if (!alsMappe && datei.write(ExportZeile(werte)) < 0) {
             meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));

@@ -101,8 +101,8 @@ public:
             return {};
         }
         const qsizetype pos = s.FeldNamen.indexOf(feld);
-        if (pos == 0) return s.AktSchluessel;
-        if (pos == 1) return s.Label1[1];
+        if (pos == 0) return s.AktSchluessel.trimmed();
+        if (pos == 1) return s.Label1[1].trimmed();
         return QString();
     }
 };
