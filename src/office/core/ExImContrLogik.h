@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -237,6 +238,19 @@ public:
 
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
+
+private:
+    // Kind 51 export: the contact persons and branches of the address loaded
+    // last, read from their chains once for all of its columns.
+    struct AdressKetten {
+        bool anspGelesen = false;
+        qint16 ansp = 0;
+        bool branchenGelesen = false;
+        QList<adr::AdrBranche> branchen;
+    } adrKetten_;
+    // The chosen match codes of AdrAuswahl as a set, and the text it was made of.
+    QString auswahlQuelle_;
+    QSet<QString> auswahlCodes_;
 };
 
 }  // namespace zk::office

@@ -147,6 +147,7 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
         case kArtAdressen:
             if (!AdrStamm) return false;
             AdrStamm->GetADR(satzNr);
+            adrKetten_ = {};  // the chains of another address
             AktSchluessel = AdrStamm->Nr();
             Label1[0] = AdrStamm->Nr();
             Label1[1] = AdrStamm->Nam1();

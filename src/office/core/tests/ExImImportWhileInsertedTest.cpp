@@ -45,7 +45,7 @@ public:
 };
 
 // The other desk: inserts articles "1…" in rising order, key then record,
-// until `stop` is readable; tells `started` after the first.
+// every 0.3 ms until `stop` is readable; tells `started` after the first.
 [[noreturn]] void AndererPlatz(const QString& zmp, int stop, int started) {
     int code = 0;
     {
@@ -76,6 +76,9 @@ public:
                 break;
             }
             if (n == 1 && ::write(started, "o", 1) != 1) code = 3;
+            // A busy desk, not a loop: a save that is overtaken five times
+            // in a row gives up with its message.
+            ::usleep(300);
         }
         StoreTest::Close(o);
     }
