@@ -14,6 +14,7 @@
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
 #include "office/core/ExImPositionen.h"
+#include "office/core/ExImZeilentabellen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::office {
@@ -86,6 +87,10 @@ bool ExImContrLogik::FindExistingRecord(QString& key) {
             if (found) AktSatzNr = recNo;
             break;
         }
+        case 4:
+        case 5:
+        case 6:
+        case 7: return ZeileSuchen(*this, key);
         case 100:
         case 200: return PositionSuchen(*this, key);
         default:
@@ -181,6 +186,10 @@ bool ExImContrLogik::SaveRecord() {
             }
             return ok;
         }
+        case 4:
+        case 5:
+        case 6:
+        case 7: return ZeileSpeichern(*this);
         case 100: return PositionSpeichern(*this);
         case 200: return MengenSpeichern(*this);
         default:
