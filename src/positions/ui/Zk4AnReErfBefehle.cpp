@@ -34,13 +34,12 @@ namespace S = zk::positions::Spalte;
 const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
 
 // The "&Bearbeiten" items whose commands are here; the others (the row
-// clipboard, deleting a row, the calculations, the list choice, the global
-// variables) come with their steps.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true,  true, false,
-                                                    true,  true,  true,  false, true, true,
-                                                    true,  false, true,  false, true, true};
+// clipboard, deleting a row, the list choice) come with their steps.
+constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false,
+                                                    true,  true,  true,  true, true, true,
+                                                    true,  false, true,  true, true, true};
 // The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22, 27};
+constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 27};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -185,6 +184,7 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
         if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
+    LangtextRechtsklickAnschliessen();
 }
 
 void Zk4AnReErfFrm::FreigabeSetzen() {
@@ -223,6 +223,8 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
     if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
     switch (index) {
         case 4: ZeileEinfuegen(); break;
+        case 9: Berechnen(); break;
+        case 15: GlobaleVariablenDefinieren(); break;
         case 7:
             if (edit_->editor().isVisible()) befehle_->feldVonOben();
             break;
@@ -267,6 +269,8 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         taste(35, 4);
     else if (key == u"ID_INSERT")
         ZeileEinfuegen();
+    else if (key == u"ID_TXT" || key == u"ID_MG" || key == u"ID_PR")
+        Berechnen();  // by the active column, not by the button
     else if (key == u"ID_PRN")
         Drucken();
     else if (key == u"ID_TXTBST")

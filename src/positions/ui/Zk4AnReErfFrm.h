@@ -25,6 +25,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
+namespace zk::positions {
+class PositionenBerechnung;
+}  // namespace zk::positions
+
 namespace zk::grid {
 class GridEditController;
 class GridWidget;
@@ -100,6 +104,13 @@ private:
     void MenuesNachArt();
     void ZeileEinfuegen();
     void Drucken();
+    // F9, the global variables, Ctrl+L and the long text's removal (Zk4AnReErfBerechnung.cpp).
+    zk::positions::PositionenBerechnung Berechnung();
+    void Berechnen();
+    void GlobaleVariablenDefinieren();
+    void LeerstelleSuchen();
+    void LangtextEntfernen();
+    void LangtextRechtsklickAnschliessen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
