@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/Rounding.h"
 #include "base/storage/ChainTexts.h"
@@ -30,6 +31,7 @@ constexpr qint16 kFuellzeichen = 32;
 const QString kTextArt = QStringLiteral("t");
 const QString kTextSchluessel(14, u' ');
 const QString kBlank = QStringLiteral("<$>");
+const QString kMengenArt(QChar(Berechnungszeilen::kMenge.buchstabe));
 
 // A calculation chain ("m" or "p") as read: its 149-byte lines and the block list its rewrite reuses.
 struct Kette {
@@ -299,21 +301,38 @@ bool PositionenBerechnung::alleMengenRechnen() {
     for (int r = 1; r <= std::min(grid_.maxRows(), kZeilen); ++r) {
         qint32 erster = D::Zeiger(grid_, Spalte::PtrMg, r);
         if (erster <= 0) continue;
-        D::Kette kette;
-        if (!D::KetteLesen(z5f, B::kMenge, erster, kette)) {
+        // The lines stay as read; only the 8 characters of each value change.
+        QStringList zeilen(B::kMenge.maxZeilen + 1);
+        QList<qint32> bloecke(B::kMenge.maxZeilen + 2, 0);
+        bloecke[1] = erster;
+        qint16 anzahl = 0;
+        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), B::kBreite,
+                                       D::kMengenArt, QString(), z5f.nr, z5f.letzter, zeilen, bloecke,
+                                       anzahl)) {
             alleGut = false;
             continue;
         }
-        const double reserve = kette.zeilen.empty() ? 0.0 : B::KopfLesen(kette.zeilen.front()).reserve;
-        const qint16 rundung = kette.zeilen.empty() ? 0 : B::KopfLesen(kette.zeilen.front()).rundung;
+        anzahl = qint16(std::min<int>(anzahl, B::kMenge.maxZeilen));
+        const B::Kopf kopf = anzahl > 0 ? B::KopfLesen(zk::ToAnsi(zeilen.at(1))) : B::Kopf{};
         double summe = 0;
-        for (QByteArray& z : kette.zeilen) {
-            text = B::Lesen(B::kMenge, z).formel;
+        for (int i = 1; i <= anzahl; ++i) {
+            QString& z = zeilen[i];
+            if (z.size() < B::kBreite) z = z.leftJustified(B::kBreite, QChar(0));
+            // The formula without the blanks that fill it to its width.
+            text = z.left(B::kMenge.formelBreite);
+            qsizetype n = text.size();
+            while (n > 0 && (text.at(n - 1) == u' ' || text.at(n - 1) == QChar(0))) --n;
+            text.truncate(n);
             FreieFormel::FormelRechnen(F::Auswerten, text, ergebnis, 2, code);
-            z = B::WertErsetzen(B::kMenge, z, ergebnis);
+            z.replace(B::kMenge.wertPosition - 1, 8, zk::FromAnsi(zk::MKD(ergebnis)));
             summe += ergebnis;
         }
-        if (!D::KetteSchreiben(z5f, B::kMenge, kette, erster)) alleGut = false;
+        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), B::kBreite,
+                                       D::kMengenArt, QString(), z5f.nr, z5f.letzter, zeilen, bloecke,
+                                       anzahl))
+            alleGut = false;
+        const double reserve = kopf.reserve;
+        const qint16 rundung = kopf.rundung;
         const double gesamt = summe + BIBModul01::SichereDivision(summe, 100.0).toDouble() * reserve;
         grid_.setText(
             Spalte::Menge, r,
