@@ -137,12 +137,14 @@ void PositionenBerechnung::langtext() {
     f.titel = QStringLiteral("Langtext eingeben");
     f.schrift = zk::printSettings().glPPLTxtFont.isEmpty() ? QStringLiteral("Arial")
                                                            : zk::printSettings().glPPLTxtFont;
-    if (bloecke[1] > 0)
-        BIBModul01::DB_TextLines(1, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr, z5f.letzter,
-                                 bloecke, f.text, D::kFuellzeichen);
+    // A chain that could not be read (the reader said so and gave what it
+    // read) is not written over.
+    const bool gelesen =
+        bloecke[1] <= 0 || BIBModul01::DB_TextLines(1, D::kTextBreite, D::kTextArt, D::kTextSchluessel,
+                                                    z5f.nr, z5f.letzter, bloecke, f.text, D::kFuellzeichen);
     // Refused as too long (the writer said so) or a failed write: the
     // position keeps its previous long text. An empty text gives block 0.
-    if (fenster_.langtext && fenster_.langtext(f) &&
+    if (fenster_.langtext && fenster_.langtext(f) && gelesen &&
         BIBModul01::DB_TextLines(2, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr, z5f.letzter,
                                  bloecke, f.text, D::kFuellzeichen))
         D::ZeigerSetzen(grid_, Spalte::PtrTx, row, bloecke.value(1));

@@ -461,6 +461,42 @@ TEST_F(Berechnung, ALongTextTheWriterRefusesKeepsThePreviousText) {
     EXPECT_EQ(textLesen(alt).size(), 135 * 10000);
 }
 
+// A chain the reader refuses (reported there) is not written over: the
+// position keeps its pointer and the file stays as it was; a confirmed
+// quantity is still taken.
+TEST_F(Berechnung, AChainThatCouldNotBeReadIsNotWrittenOver) {
+    for (int col : {int(S::ArtBez), int(S::Menge), int(S::Preis)}) {
+        GLTyp::PosSatz p = Position({}, QStringLiteral("A1"), 1, 1);
+        p.PtrTx = p.PtrMg = p.PtrEp = 9999;  // beyond the file
+        oeffnen(1, dokument(1, QStringLiteral("K%1").arg(col), {p}));
+        gehe(col, 1);
+        langtext = [](P::LangtextFenster& w) {
+            w.text = QStringLiteral("neu");
+            return true;
+        };
+        menge = [](P::MengenFenster& w) {
+            w.tabelle = Tabelle({{QStringLiteral("3"), QString(), QStringLiteral("3,00")}});
+            w.abbruch = false;
+            w.gesamt = 3;
+        };
+        blatt = [](QByteArrayList& zeilen, qint16& n, double& e) {
+            zeilen = {QByteArray(), BlattZeile(QStringLiteral("3"), 3)};
+            n = 1;
+            e = 3;
+            return true;
+        };
+        const QByteArray vorher = zk::test::ReadFile(z5f());
+        ui().expectMessage(QString());
+        rechnen_->f9();
+        EXPECT_EQ(zk::test::ReadFile(z5f()), vorher) << col;
+        EXPECT_EQ(zeiger(S::PtrTx, 1), 9999);
+        EXPECT_EQ(zeiger(S::PtrMg, 1), 9999);
+        EXPECT_EQ(zeiger(S::PtrEp, 1), 9999);
+        if (col == S::Menge) EXPECT_EQ(zahl(S::Menge, 1), 3);
+        if (col == S::Preis) EXPECT_EQ(zahl(S::Preis, 1), 3);
+    }
+}
+
 class GlobaleVariablen : public Berechnung {
 protected:
     // A quote whose rows 1, 2 and 4 have quantity calculations over L, row 3 none.
