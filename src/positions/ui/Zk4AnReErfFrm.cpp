@@ -122,8 +122,11 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
         const QString typ = QString::fromLatin1(typen[i]);
         if (!typ.isEmpty()) connect(menPupUp[i], &QAction::triggered, this, [this, typ] { TypWaehlen(typ); });
     }
-    for (int i = 0; i <= 2; ++i)
+    // The searches are offered once the popup is prepared for a cell that has them.
+    for (int i = 0; i <= 2; ++i) {
         connect(menPupUp[i], &QAction::triggered, this, [this, i] { PopupSuchen(i); });
+        menPupUp[i]->setEnabled(false);
+    }
 
     // The bottom panel: the price list on the left, the caption of the total and the total on the right.
     SSPan[1] = new QWidget(this);
@@ -272,6 +275,7 @@ bool Zk4AnReErfFrm::PopupZeigen(const QPoint& wo) {
         zk::positions::PopupSichtbar(col, model_.text(PositionenSpalten::Typ, model_.row()));
     if (!punkte || logik_->nurLesen()) return false;
     for (int i = 0; i < 11; ++i) menPupUp[i]->setVisible((*punkte)[size_t(i)]);
+    for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled((*punkte)[size_t(i)]);
     menPOP->popup(wo);
     return true;
 }
