@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -22,6 +23,7 @@
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "shell/core/tests/TestShell.h"
+#include "texts/core/tests/TextbausteinTestSupport.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AnReErfSuchenTestDetail {
@@ -109,6 +111,72 @@ TEST_F(Suchen, TheBaseQuoteSearchWaitsForItsWindow) {
     EXPECT_FALSE(frm->menSuchen[3]->isEnabled()) << "Zk4SucheInBasisAnbotFrm is not registered";
     EXPECT_TRUE(frm->menSuchen[5]->isEnabled());
     EXPECT_FALSE(frm->menSuchen[6]->isVisible()) << "prices from a list are for quotes";
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Suchen, F2AnywhereInATextRowRunsTheTextModuleSearch) {
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
+    TextbausteinTest::Anlegen({{QStringLiteral("DANK"), QStringLiteral("Dank für die Anfrage"),
+                                QStringLiteral("XXXXXXX"), QStringLiteral("{\\rtf1 Wir danken.}")}});
+    const qint32 satz = dokument(1, QStringLiteral("A-2"), {Position(QStringLiteral("T"), QString())});
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
+    ASSERT_NE(frm, nullptr);
+    // Column 3 has no search of its own: the key reaches the box, whose F2 is the text-module search.
+    frm->editor().gehe(S::ArtBez, 1);
+    EXPECT_FALSE(frm->menSuchen[0]->isEnabled());
+    QString filter;
+    ui().expectWindow(QStringLiteral("frmTBSuche"), [&filter](QObject& w) {
+        filter = w.property("pFilter").toString();
+        w.setProperty("pOk", -1);
+        w.setProperty("pSaNr", QStringLiteral("2"));
+        return 1;
+    });
+    QTest::keyClick(&frm->editor().editor(), Qt::Key_F2);
+    EXPECT_EQ(filter, QStringLiteral("X      "));
+    EXPECT_EQ(frm->model().text(S::ArtNr, 1).trimmed(), "DANK");
+    EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), QStringLiteral("Dank für die Anfrage"));
+    EXPECT_GT(zk::positions::EingabeZahl(frm->model().text(S::PtrTx, 1)), 0);
+    EXPECT_EQ(frm->model().col(), int(S::ArtNr));
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Suchen, ShiftF2TakesAPositionFromTheRegisteredBaseQuoteWindow) {
+    zk::DialogRegistry::current().add(QStringLiteral("Zk4SucheInBasisAnbotFrm"),
+                                      [] { return std::make_unique<QObject>(); });
+    const qint32 satz = dokument(2, QStringLiteral("R-2"), {Position({}, QStringLiteral("1000"), 2, 5)});
+    kopfFeldSetzen(2, satz, "BasAnb", QStringLiteral("A-9"));
+    Zk4AnReErfFrm* frm = oeffnen(2, satz);
+    ASSERT_NE(frm, nullptr);
+    frm->editor().gehe(S::ArtNr, 1);
+    EXPECT_TRUE(frm->menSuchen[3]->isEnabled());
+    QString anbot;
+    int kanal = 0;
+    ui().expectWindow(QStringLiteral("Zk4SucheInBasisAnbotFrm"), [&](QObject& w) {
+        anbot = w.property("VorLaAnbotNr").toString();
+        kanal = w.property("ZFFKan").toInt();
+        w.setProperty("Ok", true);
+        w.setProperty("p_ZType", QString());
+        w.setProperty("p_ArtNr", QStringLiteral("2000"));
+        w.setProperty("p_ArtBez", QStringLiteral("STAHLROHR IM ANBOT"));
+        w.setProperty("p_Eh", QStringLiteral("M"));
+        w.setProperty("p_Lo", 0.0);
+        w.setProperty("p_So", 80.0);
+        w.setProperty("p_Pr", 80.0);
+        w.setProperty("p_Rab", 0.0);
+        w.setProperty("p_EKP", 50.0);
+        w.setProperty("p_WGr", 3);
+        w.setProperty("p_KoA", 4);
+        return 1;
+    });
+    QTest::keyClick(&frm->editor().editor(), Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(anbot.trimmed(), "A-9");
+    EXPECT_EQ(kanal, frm->logik().kettenKanal().nr);
+    EXPECT_EQ(frm->model().text(S::ArtNr, 1).trimmed(), "2000");
+    EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "STAHLROHR IM ANBOT");
+    EXPECT_EQ(zk::positions::EingabeZahl(frm->model().text(S::Betrag, 1)), 160) << "2 x 80";
+    EXPECT_EQ(zk::positions::EingabeZahl(frm->model().text(S::KoA, 1)), 4);
     frm->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
