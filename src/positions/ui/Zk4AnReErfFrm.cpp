@@ -265,7 +265,7 @@ void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
             menSuchenClick(index);
             break;
         }
-        default: break;  // the clipboard commands and the searches come with their windows
+        default: break;  // the clipboard commands come with their steps
     }
 }
 
