@@ -27,6 +27,7 @@ class QMenuBar;
 
 namespace zk::positions {
 class PositionenBerechnung;
+class PositionenSuchen;
 }  // namespace zk::positions
 
 namespace zk::grid {
@@ -93,6 +94,8 @@ private:
     bool PopupZeigen(const QPoint& wo);
     // A row type chosen in the popup goes into the input box as if typed.
     void TypWaehlen(const QString& typ);
+    // The popup's searches: the box marked changed, then menSuchen(index).
+    void PopupSuchen(int index);
     void SummeZeigen();
     int SichtbareZeilen() const;
     void KopfZeigen();
@@ -117,5 +120,6 @@ private:
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
+    std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     bool geschlossen_ = false;
 };
