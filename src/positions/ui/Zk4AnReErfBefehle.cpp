@@ -21,6 +21,7 @@
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenBefehle.h"
 #include "positions/core/PositionenEingabe.h"
+#include "positions/ui/Zk4AnReErfDruckListe.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "shell/hooks/MainWindowService.h"
@@ -38,9 +39,9 @@ const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
 // variables) come with their steps.
 constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true,  true, false,
                                                     true,  true,  true,  false, true, true,
-                                                    true,  false, true,  false, true, true};
+                                                    true,  true,  true,  false, true, true};
 // The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22, 27};
+constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -184,6 +185,7 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
         if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
 }
 
@@ -207,6 +209,7 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
     D::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
 }
 
 void Zk4AnReErfFrm::MarkenZeigen() {
@@ -226,6 +229,7 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
         case 7:
             if (edit_->editor().isVisible()) befehle_->feldVonOben();
             break;
+        case 13: Listenauswahl(); break;
         case 11: {
             bool haken = !menBearbeiten[11]->isChecked();  // the toolkit has reversed it already
             befehle_->ekSpaltenUmschalten(haken);
@@ -269,6 +273,8 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         ZeileEinfuegen();
     else if (key == u"ID_PRN")
         Drucken();
+    else if (key == u"ID_ADR")
+        AdressenBearbeiten();
     else if (key == u"ID_TXTBST")
         // A missing command has been explained to the user.
         static_cast<void>(zk::ShellCommands::current().runOrExplain(Zk4AnReErfBefehleDetail::kTextbausteine));
@@ -295,6 +301,7 @@ void Zk4AnReErfFrm::Drucken() {
     edit_->zeigen();
     if (std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken)) {
         druck->setProperty("pAktion", pAktion);
+        const Zk4AnReErfDruckListe liste(*this, pAktion, pCurrSaNr);
         QMetaObject::invokeMethod(druck.get(), "exec");
     }
     // The dialog may have marked the document: the header again, found by its number.
