@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "base/core/AnsiCodec.h"
@@ -38,10 +39,24 @@ bool ReadShortDecimal(const char16_t* text, qsizetype size, double& value) {
         buffer[n++] = static_cast<char>(c);
     }
     if (!digitBeforePoint || (point && !digitAfterPoint)) return false;
-    double v = 0.0;
-    const auto [end, error] = std::from_chars(buffer, buffer + n, v);
-    if (error != std::errc() || end != buffer + n) return false;
-    value = v;
+    // The digits as one integer below 10^15 and the decimals as a power of
+    // ten up to 10^15: both exact doubles, so their quotient is the correctly
+    // rounded value, as a general conversion gives it.
+    static constexpr double kZehner[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t digitsValue = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (qsizetype k = buffer[0] == '-' ? 1 : 0; k < n; ++k) {
+        if (buffer[k] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digitsValue = digitsValue * 10 + (buffer[k] - '0');
+        if (afterPoint) ++decimals;
+    }
+    const double v = static_cast<double>(digitsValue) / kZehner[decimals];
+    value = buffer[0] == '-' ? -v : v;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "positions/core/PositionenSpalten.h"
+#include "positions/core/ZahlTexte.h"
 
 namespace PositionenZeilen {
 
@@ -23,11 +24,13 @@ QString Angezeigt(double wert) {
     return ZahlText(wert);
 }
 
-// A text field as the grid shows it: without the blanks that fill it.
-QString Text(const QString& feld) {
+// A text field as the grid shows it: without the blanks that fill it (taken
+// over, so that a field of its own is cut where it stands).
+QString Text(QString& feld) {
     qsizetype n = feld.size();
     while (n > 0 && feld.at(n - 1) == u' ') --n;
-    return feld.left(n);
+    feld.truncate(n);
+    return std::move(feld);
 }
 
 // A whole number as a cell text; the common 0 shares one text.
@@ -43,10 +46,8 @@ QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, const char*
     return grid.text(spalte, zeile).left(Breite(feld));
 }
 
-// The number a cell holds; an empty cell (most of them) is 0 without parsing.
-double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
-    return grid.text(spalte, zeile).isEmpty() ? 0.0 : grid.value(spalte, zeile);
-}
+// The number a cell holds; an empty cell (most of them) is 0 without parsing (GridModel::value).
+double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) { return grid.value(spalte, zeile); }
 
 template <class T>
 T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
@@ -60,18 +61,19 @@ T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
 }  // namespace PositionenZeilenDetail
 
 QString ZahlText(double wert) {
+    const QString& dec = zk::numberSettings().gDezimalTrenner;
+    const QChar trenner = dec.isEmpty() ? QChar(u',') : dec.at(0);
+    if (std::optional<QString> t = zk::positions::ZahlTexte::Kuerzest(wert, trenner)) return *std::move(t);
     // The shortest text without an exponent that reads back as the same double.
     char puffer[400];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
     if (fehler != std::errc()) return {};
-    const QString& dec = zk::numberSettings().gDezimalTrenner;
-    const QChar trenner = dec.isEmpty() ? QChar(u',') : dec.at(0);
     QString t(qsizetype(ende - puffer), Qt::Uninitialized);
     for (qsizetype i = 0; i < t.size(); ++i) t[i] = puffer[i] == '.' ? trenner : QChar(char16_t(puffer[i]));
     return t;
 }
 
-void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
     grid.setText(S::Typ, zeile, D::Text(p.ZTyp));
