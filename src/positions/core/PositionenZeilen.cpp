@@ -40,10 +40,12 @@ QString Ganzzahl(qint32 wert) {
 }
 
 // The field's width in the position line.
-int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
+constexpr int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
+constexpr int kBreiteZTyp = Breite("ZTyp"), kBreiteArtNr = Breite("ArtNr"), kBreiteArtBez = Breite("ArtBez"),
+              kBreiteWp = Breite("Wp"), kBreiteEH = Breite("EH"), kBreiteArt = Breite("Art");
 
-QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, const char* feld) {
-    return grid.text(spalte, zeile).left(Breite(feld));
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite) {
+    return grid.text(spalte, zeile).left(breite);
 }
 
 // The number a cell holds; an empty cell (most of them) is 0 without parsing (GridModel::value).
@@ -100,12 +102,12 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
     GLTyp::PosSatz p;
-    p.ZTyp = D::Feld(grid, S::Typ, zeile, "ZTyp");
-    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, "ArtNr");
-    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, "ArtBez");
-    p.Wp = D::Feld(grid, S::Wp, zeile, "Wp");
+    p.ZTyp = D::Feld(grid, S::Typ, zeile, D::kBreiteZTyp);
+    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, D::kBreiteArtNr);
+    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, D::kBreiteArtBez);
+    p.Wp = D::Feld(grid, S::Wp, zeile, D::kBreiteWp);
     p.Mg = D::Zahl(grid, S::Menge, zeile);
-    p.EH = D::Feld(grid, S::EH, zeile, "EH");
+    p.EH = D::Feld(grid, S::EH, zeile, D::kBreiteEH);
     p.Lo = D::Zahl(grid, S::Lohn, zeile);
     p.So = D::Zahl(grid, S::Sonstiges, zeile);
     p.EP = D::Zahl(grid, S::Preis, zeile);
@@ -118,7 +120,7 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     p.VerArt = QString(QChar(0));
     p.EKPreis = D::Zahl(grid, S::EKPreis, zeile);
     p.UstGr = D::Ganz<qint16>(grid, S::UstGr, zeile);
-    p.Art = D::Feld(grid, S::Art, zeile, "Art");
+    p.Art = D::Feld(grid, S::Art, zeile, D::kBreiteArt);
     return p;
 }
 
