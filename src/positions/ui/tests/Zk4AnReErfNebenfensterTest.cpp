@@ -124,6 +124,23 @@ TEST_F(Nebenfenster, TheListChoiceFillsTheFreeRowsWithTheMarkedArticles) {
         "R10");
 }
 
+// A list choice that cannot offer anything says why.
+TEST_F(Nebenfenster, TheListChoiceWithoutAListOrArticlesSaysWhy) {
+    const qint32 satz = dokument(1, QStringLiteral("L2"), {Position({}, QStringLiteral("X1"), 1, 1)});
+    const QString liste = zk::currentProject().gPreisliste;
+    zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
+    Zk4AnReErfFrm* frm = oeffnen(satz);
+    ASSERT_NE(frm, nullptr);
+    ui().expectMessage(QStringLiteral("enthält keine Artikel"));
+    frm->menBearbeiten[13]->trigger();
+    zk::currentProject().gPreisliste.clear();
+    ui().expectMessage(QStringLiteral("eine Preisliste benötigt"));
+    frm->menBearbeiten[13]->trigger();
+    EXPECT_EQ(frm->model().text(S::ArtNr, 2).trimmed(), "");
+    EXPECT_TRUE(frm->editor().editor().isVisible()) << "editing goes on";
+    schliessen(frm);
+}
+
 TEST_F(Nebenfenster, TheAddressButtonOpensTheCustomerAndDisablesTheEditorUntilTheAddressWindowGoes) {
     const qint32 satz = dokument(1, QStringLiteral("A1"));
     kopfFeldSetzen(1, satz, "KdNr", QStringLiteral("MAIER"));
