@@ -25,6 +25,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
+namespace zk::positions {
+class PositionenSuchen;
+}
+
 namespace zk::grid {
 class GridEditController;
 class GridWidget;
@@ -93,6 +97,8 @@ private:
     bool PopupZeigen(const QPoint& wo);
     // A row type chosen in the popup goes into the input box as if typed.
     void TypWaehlen(const QString& typ);
+    // The popup's searches: the box marked changed, then menSuchen(index).
+    void PopupSuchen(int index);
     void SummeZeigen();
     int SichtbareZeilen() const;
     void KopfZeigen();
@@ -113,6 +119,7 @@ private:
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
+    std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     bool geschlossen_ = false;
     std::unique_ptr<QObject> eAdrBearbeitenFrm;  // the address window's opener, once this window used it
 };
