@@ -37,13 +37,11 @@ namespace S = zk::positions::Spalte;
 const QString& kDrucken = Zk4AnReErfFensterNamen::kDrucken;
 
 // The "&Bearbeiten" items whose commands are here; the others (the row
-// clipboard, deleting a row, the calculations, the list choice, the global
-// variables) come with their steps.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true,  true, false,
-                                                    true,  true,  true,  false, true, true,
-                                                    true,  true,  true,  false, true, true};
+// clipboard, deleting a row) come with their steps.
+constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false, true, true, true,
+                                                    true,  true,  true,  true, true, true,  true, true, true};
 // The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 13, 16, 19, 22};
+constexpr int kSymboleOffen[] = {1, 2, 3, 13};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -195,6 +193,7 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
     AdressenKnopfZeigen();
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
+    LangtextRechtsklickAnschliessen();
 }
 
 void Zk4AnReErfFrm::FreigabeSetzen() {
@@ -237,6 +236,8 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
     if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
     switch (index) {
         case 4: ZeileEinfuegen(); break;
+        case 9: Berechnen(); break;
+        case 15: GlobaleVariablenDefinieren(); break;
         case 7:
             if (edit_->editor().isVisible()) befehle_->feldVonOben();
             break;
@@ -282,6 +283,8 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         return;
     } else if (key == u"ID_INSERT")
         ZeileEinfuegen();
+    else if (key == u"ID_TXT" || key == u"ID_MG" || key == u"ID_PR")
+        Berechnen();  // by the active column, not by the button
     else if (key == u"ID_PRN")
         Drucken();
     else if (key == u"ID_ADR")

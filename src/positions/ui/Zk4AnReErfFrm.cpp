@@ -64,6 +64,9 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     SS = new zk::grid::GridWidget(this, &model_);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setFocusPolicy(Qt::NoFocus);  // keys reach the grid through the input box
+    // Nor does the grid move its cell when the input box hides (the editing
+    // pause) and the focus passes on to it as a Tab would.
+    SS->setTabKeyNavigation(false);
     SS->setTextElideMode(Qt::ElideNone);
     // A click moves the cell inside the take-over bracket: it opens before
     // the edit controller (connected after this) leaves the cell, and
@@ -260,6 +263,7 @@ void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
             break;
         case TastenBefehl::ZeileEinfuegen: menBearbeitenClick(4); break;
         case TastenBefehl::ZeileLoeschen: menBearbeitenClick(5); break;
+        case TastenBefehl::Leerlauf: LeerstelleSuchen(); break;
         case TastenBefehl::TextSuche: {
             int index = zk::positions::SuchIndex::Textbaustein;
             menSuchenClick(index);

@@ -26,8 +26,9 @@ class QMenu;
 class QMenuBar;
 
 namespace zk::positions {
+class PositionenBerechnung;
 class PositionenSuchen;
-}
+}  // namespace zk::positions
 
 namespace zk::grid {
 class GridEditController;
@@ -113,6 +114,13 @@ private:
     // The address button: hidden under the customer overview, on while the address window is registered.
     void AdressenKnopfZeigen();
     Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
+    // F9, the global variables, Ctrl+L and the long text's removal (Zk4AnReErfBerechnung.cpp).
+    zk::positions::PositionenBerechnung Berechnung();
+    void Berechnen();
+    void GlobaleVariablenDefinieren();
+    void LeerstelleSuchen();
+    void LangtextEntfernen();
+    void LangtextRechtsklickAnschliessen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
