@@ -72,9 +72,10 @@ Umgebung& Daten() {
 
 void OnlvSave(benchmark::State& state) {
     XmlExchangeLibrary lib;
+    const Umgebung& u = Daten();  // the phase is built before the clock runs
     for (auto _ : state) {
         AbfComValidationResults r;
-        if (!lib.OnlvSave(Daten().phase, r, Daten().datei, {}).ok()) state.SkipWithError("OnlvSave failed");
+        if (!lib.OnlvSave(u.phase, r, u.datei, {}).ok()) state.SkipWithError("OnlvSave failed");
     }
 }
 BENCHMARK(OnlvSave)->Unit(benchmark::kMillisecond);

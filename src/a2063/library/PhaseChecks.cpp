@@ -35,6 +35,7 @@ bool HatDoppeltePositionsnummern(const AbfComPhase& phase) {
 
 void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
     QSet<QString> gesehen;
+    gesehen.reserve(phase.PositionsListe.Count());
     QSet<QString> gemeldet;
     phase.DoppeltePositionsnummern = false;
     int index = 0;
