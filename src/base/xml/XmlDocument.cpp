@@ -126,20 +126,27 @@ XmlResult Parse(pugi::xml_document& doc, const QByteArray& utf8, ParserBuffer* o
     return {};
 }
 
-// Hands pugixml's output straight to a file; the first failed write stops
-// the rest.
+// Hands pugixml's output to a file in large pieces; the first failed write
+// stops the rest.
 class FileWriter : public pugi::xml_writer {
 public:
-    explicit FileWriter(QIODevice& file) : file_(file) {}
+    explicit FileWriter(QIODevice& file) : file_(file) { buffer_.reserve(kPiece); }
     void write(const void* data, size_t size) override {
         if (failed_) return;
-        const auto n = static_cast<qint64>(size);
-        if (file_.write(static_cast<const char*>(data), n) != n) failed_ = true;
+        if (buffer_.size() + static_cast<qsizetype>(size) > kPiece) flush();
+        buffer_.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
-    bool failed() const { return failed_; }
+    // Writes what is held; false once a write failed.
+    bool flush() {
+        if (!failed_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) failed_ = true;
+        buffer_.resize(0);
+        return !failed_;
+    }
 
 private:
+    static constexpr qsizetype kPiece = qsizetype(1) << 20;
     QIODevice& file_;
+    QByteArray buffer_;
     bool failed_ = false;
 };
 
@@ -280,7 +287,7 @@ XmlResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, const 
         return {XmlError::Write, file.errorString(), -1};
     XmlDocumentDetail::FileWriter writer(file);
     XmlDocumentDetail::Print(doc, options, writer);
-    if (writer.failed()) {
+    if (!writer.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return {XmlError::Write, why, -1};
