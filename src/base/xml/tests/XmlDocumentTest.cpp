@@ -1,6 +1,8 @@
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +171,23 @@ TEST_F(XmlDocument, AFileReadsLikeItsBytes) {
         EXPECT_EQ(a.message, b.message) << bytes.left(60).toStdString();
         EXPECT_EQ(RootText(fromBytes), RootText(fromFile)) << bytes.left(60).toStdString();
     }
+}
+
+// A file whose size is not known before it is read (a pipe) is read to its
+// end all the same.
+TEST_F(XmlDocument, AFileOfUnknownSizeReadsToItsEnd) {
+    const QString pipe = path("pipe.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QByteArray bytes = QByteArray("<a>") + QByteArray(300000, 'x') + "</a>";
+    std::thread writer([&] {
+        QFile out(pipe);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) out.write(bytes);
+    });
+    pugi::xml_document doc;
+    const zk::xml::XmlResult result = zk::xml::LoadXmlFile(doc, pipe);
+    writer.join();
+    ASSERT_TRUE(result) << result.message.toStdString();
+    EXPECT_EQ(RootText(doc).size(), 300000);
 }
 
 // What a file receives is what SaveXml gives, for every form of writing.
