@@ -25,6 +25,11 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
+namespace zk::positions {
+class PositionenBerechnung;
+class PositionenSuchen;
+}  // namespace zk::positions
+
 namespace zk::grid {
 class GridEditController;
 class GridWidget;
@@ -89,6 +94,8 @@ private:
     bool PopupZeigen(const QPoint& wo);
     // A row type chosen in the popup goes into the input box as if typed.
     void TypWaehlen(const QString& typ);
+    // The popup's searches: the box marked changed, then menSuchen(index).
+    void PopupSuchen(int index);
     void SummeZeigen();
     int SichtbareZeilen() const;
     void KopfZeigen();
@@ -100,11 +107,19 @@ private:
     void MenuesNachArt();
     void ZeileEinfuegen();
     void Drucken();
+    // F9, the global variables, Ctrl+L and the long text's removal (Zk4AnReErfBerechnung.cpp).
+    zk::positions::PositionenBerechnung Berechnung();
+    void Berechnen();
+    void GlobaleVariablenDefinieren();
+    void LeerstelleSuchen();
+    void LangtextEntfernen();
+    void LangtextRechtsklickAnschliessen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
+    std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     bool geschlossen_ = false;
 };
