@@ -22,6 +22,7 @@
 #include "positions/core/PositionenBefehle.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSuchen.h"
+#include "positions/ui/Zk4AnReErfDruckListe.h"
 #include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "pricelist/core/WaehrungPruefen.h"
@@ -36,12 +37,11 @@ namespace S = zk::positions::Spalte;
 const QString& kDrucken = Zk4AnReErfFensterNamen::kDrucken;
 
 // The "&Bearbeiten" items whose commands are here; the others (the row
-// clipboard, deleting a row, the list choice) come with their steps.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false,
-                                                    true,  true,  true,  true, true, true,
-                                                    true,  false, true,  true, true, true};
+// clipboard, deleting a row) come with their steps.
+constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false, true, true, true,
+                                                    true,  true,  true,  true, true, true,  true, true, true};
 // The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 13, 27};
+constexpr int kSymboleOffen[] = {1, 2, 3, 13};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -191,6 +191,7 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
         if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
     LangtextRechtsklickAnschliessen();
 }
@@ -218,6 +219,7 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
     D::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
 }
 
 void Zk4AnReErfFrm::MarkenZeigen() {
@@ -239,6 +241,7 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
         case 7:
             if (edit_->editor().isVisible()) befehle_->feldVonOben();
             break;
+        case 13: Listenauswahl(); break;
         case 11: {
             bool haken = !menBearbeiten[11]->isChecked();  // the toolkit has reversed it already
             befehle_->ekSpaltenUmschalten(haken);
@@ -284,6 +287,8 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         Berechnen();  // by the active column, not by the button
     else if (key == u"ID_PRN")
         Drucken();
+    else if (key == u"ID_ADR")
+        AdressenBearbeiten();
     else if (key == u"ID_TXTBST")
         // A missing command has been explained to the user.
         static_cast<void>(zk::ShellCommands::current().runOrExplain(Zk4AnReErfBefehleDetail::kTextbausteine));
@@ -310,6 +315,7 @@ void Zk4AnReErfFrm::Drucken() {
     edit_->zeigen();
     if (std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken)) {
         druck->setProperty("pAktion", pAktion);
+        const Zk4AnReErfDruckListe liste(*this, pAktion, pCurrSaNr);
         QMetaObject::invokeMethod(druck.get(), "exec");
     }
     // The dialog may have marked the document: the header again, found by its number.
