@@ -69,6 +69,7 @@ IoStatus ChannelTable::open(const ChannelOpen& request, qint16& channel) {
     s.fd = fd;
     s.writable = writable;
     s.byRecord = request.mode < 199;
+    s.mappedReads = request.mappedReads;
     s.recordLength = request.recordLength;
     s.users = 1;
     s.network.reset();
@@ -146,6 +147,11 @@ bool ChannelTable::writable(qint16 channel) const {
 bool ChannelTable::byRecord(qint16 channel) const {
     const Slot* s = slot(channel);
     return s != nullptr && s->fd >= 0 && s->byRecord;
+}
+
+bool ChannelTable::mappedReads(qint16 channel) const {
+    const Slot* s = slot(channel);
+    return s != nullptr && s->fd >= 0 && s->mappedReads;
 }
 
 qint16 ChannelTable::recordLength(qint16 channel) const {

@@ -45,6 +45,10 @@ struct ChannelOpen {
     qint16 formatNumber = 0;
     bool listed = true;   // false: takes a number from the pool but DB_Open never shares it
     bool create = false;  // creates a missing file (the creation step only)
+    // false: reads never go through a mapping of the file, always by pread
+    // (a channel opened for one short look, where a mapping made and undone
+    // for a header costs more than the reads it would serve)
+    bool mappedReads = true;
 };
 
 class ChannelTable {
@@ -80,6 +84,7 @@ public:
     QString path(qint16 channel) const;
     bool writable(qint16 channel) const;
     bool byRecord(qint16 channel) const;        // modes below 199
+    bool mappedReads(qint16 channel) const;     // reads may be served from a mapping (MappedReads.h)
     qint16 recordLength(qint16 channel) const;  // L used for access by record (also for unlisted channels)
     // Whether the channel's file lies on a network file system, once it was
     // found out for the descriptor (IsNetworkFile); nothing before.
@@ -118,6 +123,7 @@ private:
         int fd = -1;
         bool writable = false;
         bool byRecord = false;
+        bool mappedReads = false;
         qint16 recordLength = 0;
         int users = 0;
         std::optional<bool> network;  // a property of the descriptor: its file system never changes

@@ -87,7 +87,7 @@ std::optional<MappedFile> MapForReading(qint16 channel) {
     namespace D = MappedReadsDetail;
     ChannelTable& table = ChannelTable::current();
     const auto& held = table.heldLock();
-    if (!held || held->channel != channel || held->write) return std::nullopt;
+    if (!held || held->channel != channel || held->write || !table.mappedReads(channel)) return std::nullopt;
     ReadMapping* m = table.mapping(channel);
     if (m == nullptr) return std::nullopt;
     const FileIo* io = &FileIo::current();

@@ -30,7 +30,8 @@
 //     GetBytes, which shows the move finished (PendingMoveReads.h);
 //   - files on network file systems (IsNetworkFile: a mapping there is not
 //     kept coherent with other hosts' writes the way reads are), a file I/O
-//     layer that makes no mapping, and a failed mmap use pread as before.
+//     layer that makes no mapping, a failed mmap and a channel opened
+//     without mapped reads (ChannelOpen::mappedReads) use pread as before.
 //
 // A search that found its record copies the record under its lock
 // (KeepFoundRecord), and the record read that follows at once (GetRecord of

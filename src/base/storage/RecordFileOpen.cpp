@@ -116,7 +116,8 @@ IoStatus IsUnfinishedCreation(qint16 ch, const zk::storage::DateiArt& art, qint6
 // runs under a read lock, so that a file another copy is creating (under its
 // structure lock) is waited for and seen whole; a file that a creation killed
 // before its end left (IsUnfinishedCreation) then counts as empty, to be
-// created anew.
+// created anew. The look reads by pread through a channel of its own that
+// makes no mapping: the open that follows maps the file once, for its reads.
 IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bool locked,
                        qint16& recordLength, bool& empty) {
     using namespace zk::storage;
@@ -124,7 +125,8 @@ IoStatus CheckExisting(const QString& path, const zk::storage::DateiArt& art, bo
     ChannelTable& table = ChannelTable::current();
     qint16 ch = 0;
     empty = false;
-    if (IoStatus s = table.open({path, 202, art.recordLength, art.firstRecord, 0, false, false}, ch); !s)
+    if (IoStatus s = table.open({path, 202, art.recordLength, art.firstRecord, 0, false, false, false}, ch);
+        !s)
         return s;
     IoStatus result;
     {
