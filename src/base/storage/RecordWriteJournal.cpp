@@ -16,6 +16,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/HeaderPage.h"
 #include "base/storage/LockWait.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/OfdLock.h"
@@ -84,6 +85,7 @@ RecordWriteJournal::RecordWriteJournal(RecordWriteJournal&& other) noexcept
       oldSize_(other.oldSize_),
       keptBeyond_(std::move(other.keptBeyond_)),
       resting_(std::move(other.resting_)),
+      page_(other.page_),
       grownSize_(other.grownSize_),
       marked_(other.marked_),
       locked_(other.locked_) {
@@ -114,11 +116,16 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     if (held && held->start == 0 && held->length >= kDataRangeEnd) return {};  // a structure lock
     const int fd = table.fd(channel);
 
-    // The header's count holds while the caller's lock keeps the structure lock out.
+    // The header's count holds while the caller's lock keeps the structure
+    // lock out. The header page serves the header and the marker (HeaderPage.h).
+    std::optional<HeaderPage> page = HeaderPage::Of(channel);
     QByteArray head(Kopfsatz::kSize, '\0');
-    qint64 got = 0;
-    if (const int err = D::ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
-        return IoStatus::failure(err);
+    qint64 got = head.size();
+    if (!page || !page->read(0, head.data(), head.size())) {
+        page.reset();
+        if (const int err = D::ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
+            return IoStatus::failure(err);
+    }
     // The reserve bytes go back to what they hold now: 0 bytes, or the
     // marker of an insertion a kill interrupted (its twin is for the next
     // writer to remove); a move a killed copy left is another matter.
@@ -130,16 +137,22 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     const qint32 length = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
     const qint64 journalStart = JournalOffset(last, length);
     if (length < Kopfsatz::kSize || offset < length || offset + bytes.size() > journalStart) return {};
-    // A held lock reaching beyond the records would be merged with this one.
-    if (held && held->start + held->length > journalStart) return {};
+    // A write's own lock from its first byte to the end of the data range
+    // holds the place of the journal already; any other held lock reaching
+    // beyond the records would be merged with the lock beyond them.
+    const bool holdsBeyond =
+        held && held->write && held->start <= journalStart && held->start + held->length >= kDataRangeEnd;
+    if (held && !holdsBeyond && held->start + held->length > journalStart) return {};
 
-    if (const int err = D::LockBeyond(channel, fd, journalStart); err != 0) {
+    if (const int err = holdsBeyond ? 0 : D::LockBeyond(channel, fd, journalStart); err != 0) {
         BIBModul01::Trace1(D::kModul, QStringLiteral("Sperre hinter den Sätzen verweigert: {1}"),
                            table.path(channel), 2);
         return IoStatus::failure(err);
     }
     RecordWriteJournal j(fd, journalStart, 0, {});
+    j.locked_ = !holdsBeyond;
     j.resting_ = resting;
+    j.page_ = page;
     struct stat st {};
     if (::fstat(fd, &st) != 0) return IoStatus::failure(errno);
     j.oldSize_ = st.st_size;
@@ -157,8 +170,7 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     // The size the journal left: end() need not ask for it.
     if (err == 0) j.grownSize_ = std::max(j.oldSize_, journalEnd);
     if (err == 0) {
-        const QByteArray marker = MoveMarker();
-        err = D::WriteAll(fd, Kopfsatz::kReserveOffset, marker.constData(), marker.size());
+        err = j.writeReserve(MoveMarker());
         j.marked_ = err == 0;
     }
     if (err != 0) {
@@ -167,6 +179,14 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     }
     journal.emplace(std::move(j));
     return {};
+}
+
+int RecordWriteJournal::writeReserve(const QByteArray& reserve) {
+    // One store through the header page; when it fails (EIO), by pwrite,
+    // which reports what the system says.
+    if (page_ && page_->write(Kopfsatz::kReserveOffset, reserve)) return 0;
+    return RecordWriteJournalDetail::WriteAll(fd_, Kopfsatz::kReserveOffset, reserve.constData(),
+                                              reserve.size());
 }
 
 IoStatus RecordWriteJournal::end() {
@@ -190,8 +210,7 @@ IoStatus RecordWriteJournal::end() {
     if (marked_) {
         // Back to what the reserve bytes held: an insertion's marker stays
         // for the next writer, which removes the twin it stands for.
-        if (const int err = D::WriteAll(fd_, Kopfsatz::kReserveOffset, resting_.constData(), resting_.size());
-            err != 0)
+        if (const int err = writeReserve(resting_); err != 0)
             status = IoStatus::failure(err);
         else
             marked_ = false;

@@ -9,7 +9,8 @@
 //      (which keeps every other journaled record write and every write
 //      beyond the records out; the records themselves stay open to others),
 //      its bytes and the journal's header to the journal, in one write;
-//   2. the move marker into the header;
+//   2. the move marker into the header (one store through the header page,
+//      HeaderPage.h, where there is one; else a pwrite);
 //   3. the write itself (by the caller);
 //   4. the journal cut off (the bytes that stood beyond the records before
 //      put back), then the marker cleared, the lock released.
@@ -26,6 +27,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "base/storage/HeaderPage.h"
 #include "base/storage/StorageFailure.h"
 
 namespace zk::storage {
@@ -55,13 +57,16 @@ public:
 private:
     RecordWriteJournal(int fd, qint64 journalStart, qint64 oldSize, QByteArray keptBeyond);
     void release();
+    // Writes the header's reserve bytes: 0 or the errno.
+    int writeReserve(const QByteArray& reserve);
 
     int fd_ = -1;
     qint64 journalStart_ = 0;
     qint64 oldSize_ = 0;
-    QByteArray keptBeyond_;  // what stood from journalStart_ before the journal
-    QByteArray resting_;     // the reserve bytes before the marker
-    qint64 grownSize_ = -1;  // the file's size once the journal stands; -1 when not known
+    QByteArray keptBeyond_;           // what stood from journalStart_ before the journal
+    QByteArray resting_;              // the reserve bytes before the marker
+    std::optional<HeaderPage> page_;  // the header page, when it serves (HeaderPage.h)
+    qint64 grownSize_ = -1;           // the file's size once the journal stands; -1 when not known
     bool marked_ = false;
     bool locked_ = false;
 };
