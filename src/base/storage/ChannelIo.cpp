@@ -180,6 +180,13 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     const qint64 ownLength = journalable ? kDataRangeEnd - offset : buffer.size();
     const CallLock lock(channel, offset, buffer.size(), true, ownLength);
     if (!lock.status()) return lock.status();
+    // Under a record lock the caller holds, a write across a page boundary
+    // first takes the place of its journal: a marker it then finds is no
+    // other copy's journaled write under way (RecordWriteJournal.h).
+    std::optional<JournalPlace> place;
+    if (journalable && lock.underHeldLock()) {
+        if (IoStatus s = JournalPlace::Take(channel, offset, buffer.size(), place); !s) return s;
+    }
     // A record written into the range of a move a killed copy left goes to
     // the journal's copy first, so that the finish keeps it.
     std::optional<PendingMove> move;
@@ -247,7 +254,10 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     // A write across a page boundary is journaled, so that a kill cannot cut it.
     std::optional<RecordWriteJournal> journal;
     if (!move) {
-        if (IoStatus s = RecordWriteJournal::Begin(channel, offset, buffer, journal); !s) return s;
+        if (IoStatus s =
+                RecordWriteJournal::Begin(channel, offset, buffer, journal, place ? &*place : nullptr);
+            !s)
+            return s;
     }
     const int err = WriteFully(fd, offset, buffer.data(), buffer.size());
     if (err == 0) return journal ? journal->end() : IoStatus{};

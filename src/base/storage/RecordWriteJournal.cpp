@@ -70,7 +70,67 @@ int LockBeyond(qint16 channel, int fd, qint64 start) {
     return err;
 }
 
+// The header as it stands now, through the header page when there is one;
+// `whole` is false for a file shorter than the header.
+IoStatus HeaderNow(qint16 channel, int fd, std::optional<HeaderPage>& page, QByteArray& head, bool& whole) {
+    page = HeaderPage::Of(channel);
+    head = QByteArray(Kopfsatz::kSize, '\0');
+    whole = true;
+    if (page && page->read(0, head.data(), head.size())) return {};
+    page.reset();
+    qint64 got = 0;
+    if (const int err = ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
+        return IoStatus::failure(err);
+    whole = got == head.size();
+    return {};
+}
+
+bool StructureLockHeld() {
+    const auto& held = ChannelTable::current().heldLock();
+    return held && held->start == 0 && held->length >= kDataRangeEnd;
+}
+
 }  // namespace RecordWriteJournalDetail
+
+JournalPlace::JournalPlace(JournalPlace&& other) noexcept
+    : fd_(other.fd_), start_(other.start_), locked_(other.locked_) {
+    other.locked_ = false;
+}
+
+JournalPlace::~JournalPlace() {
+    if (locked_ && TryOfdLock(fd_, start_, kDataRangeEnd - start_, F_UNLCK) != 0)
+        BIBModul01::Trace1(RecordWriteJournalDetail::kModul,
+                           QStringLiteral("Sperre hinter den Sätzen nicht freigegeben: {1}"), errno, 2);
+}
+
+IoStatus JournalPlace::Take(qint16 channel, qint64 offset, qint64 length,
+                            std::optional<JournalPlace>& place) {
+    namespace D = RecordWriteJournalDetail;
+    place.reset();
+    if (WithinOnePage(offset, length) || length > kLongestJournaledWrite || D::StructureLockHeld()) return {};
+    const ChannelTable& table = ChannelTable::current();
+    const auto& held = table.heldLock();
+    if (!held || held->channel != channel || held->start + held->length >= kDataRangeEnd) return {};
+    const int fd = table.fd(channel);
+    std::optional<HeaderPage> page;
+    QByteArray head;
+    bool whole = false;
+    if (IoStatus s = D::HeaderNow(channel, fd, page, head, whole); !s) return s;
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const qint32 last = qFromLittleEndian<qint32>(h + Kopfsatz::kLastRecordOffset);
+    const qint32 recordLength = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
+    const qint64 start = JournalOffset(last, recordLength);
+    if (!whole || recordLength < Kopfsatz::kSize || offset < recordLength || offset + length > start ||
+        held->start + held->length > start)
+        return {};
+    if (const int err = D::LockBeyond(channel, fd, start); err != 0) {
+        BIBModul01::Trace1(D::kModul, QStringLiteral("Sperre hinter den Sätzen verweigert: {1}"),
+                           table.path(channel), 2);
+        return IoStatus::failure(err);
+    }
+    place.emplace(JournalPlace(fd, start));
+    return {};
+}
 
 RecordWriteJournal::RecordWriteJournal(int fd, qint64 journalStart, qint64 oldSize, QByteArray keptBeyond)
     : fd_(fd),
@@ -107,31 +167,27 @@ void RecordWriteJournal::release() {
 }
 
 IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
-                                   std::optional<RecordWriteJournal>& journal) {
+                                   std::optional<RecordWriteJournal>& journal, const JournalPlace* place) {
     namespace D = RecordWriteJournalDetail;
     journal.reset();
     if (WithinOnePage(offset, bytes.size()) || bytes.size() > kLongestJournaledWrite) return {};
     const ChannelTable& table = ChannelTable::current();
     const auto& held = table.heldLock();
-    if (held && held->start == 0 && held->length >= kDataRangeEnd) return {};  // a structure lock
+    if (D::StructureLockHeld()) return {};
     const int fd = table.fd(channel);
 
     // The header's count holds while the caller's lock keeps the structure
     // lock out. The header page serves the header and the marker (HeaderPage.h).
-    std::optional<HeaderPage> page = HeaderPage::Of(channel);
-    QByteArray head(Kopfsatz::kSize, '\0');
-    qint64 got = head.size();
-    if (!page || !page->read(0, head.data(), head.size())) {
-        page.reset();
-        if (const int err = D::ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
-            return IoStatus::failure(err);
-    }
+    std::optional<HeaderPage> page;
+    QByteArray head;
+    bool whole = false;
+    if (IoStatus s = D::HeaderNow(channel, fd, page, head, whole); !s) return s;
     // The reserve bytes go back to what they hold now: 0 bytes, or the
     // marker of an insertion a kill interrupted (its twin is for the next
     // writer to remove); a move a killed copy left is another matter.
     const QByteArray resting = head.sliced(Kopfsatz::kReserveOffset, Kopfsatz::kReserveWidth);
     const bool insertion = resting == InsertionMarker();
-    if (got < head.size() || (resting != NoMoveMarker() && !insertion)) return {};
+    if (!whole || (resting != NoMoveMarker() && !insertion)) return {};
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     const qint32 last = qFromLittleEndian<qint32>(h + Kopfsatz::kLastRecordOffset);
     const qint32 length = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
@@ -141,7 +197,8 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     // holds the place of the journal already; any other held lock reaching
     // beyond the records would be merged with the lock beyond them.
     const bool holdsBeyond =
-        held && held->write && held->start <= journalStart && held->start + held->length >= kDataRangeEnd;
+        (held && held->write && held->start <= journalStart && held->start + held->length >= kDataRangeEnd) ||
+        (place != nullptr && place->start() == journalStart);
     if (held && !holdsBeyond && held->start + held->length > journalStart) return {};
 
     if (const int err = holdsBeyond ? 0 : D::LockBeyond(channel, fd, journalStart); err != 0) {
@@ -160,6 +217,7 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     const qint64 journalEnd = journalStart + kJournalHeaderBytes + bytes.size();
     if (j.oldSize_ > journalStart) {
         j.keptBeyond_.resize(static_cast<qsizetype>(std::min(j.oldSize_, journalEnd) - journalStart));
+        qint64 got = 0;
         if (const int err = D::ReadAll(fd, journalStart, j.keptBeyond_.data(), j.keptBeyond_.size(), got);
             err != 0)
             return IoStatus::failure(err);

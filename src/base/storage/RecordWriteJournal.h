@@ -35,6 +35,34 @@ namespace zk::storage {
 // The longest write that goes through this journal (a record is at most 32 KiB).
 inline constexpr qint64 kLongestJournaledWrite = qint64(1) << 20;
 
+// The lock on everything beyond the records the header counts, taken for
+// a write under a record lock the caller holds before it looks for a pending
+// move: another copy's journaled write holds that place from before it sets
+// the marker to after it cleared it, so a marker seen under the place
+// belongs to a killed copy, and the write is journaled as soon as another
+// copy's is done. (A write's own lock reaches to the end of the data range
+// and holds the place already.)
+class JournalPlace {
+public:
+    JournalPlace(JournalPlace&& other) noexcept;
+    JournalPlace& operator=(JournalPlace&&) = delete;
+    JournalPlace(const JournalPlace&) = delete;
+    ~JournalPlace();  // releases the lock
+
+    // Takes the place for a write of `bytes` at `offset` through `channel`
+    // that RecordWriteJournal::Begin would journal, under a held lock that
+    // does not reach beyond the records; `place` stays empty otherwise.
+    static IoStatus Take(qint16 channel, qint64 offset, qint64 length, std::optional<JournalPlace>& place);
+    qint64 start() const { return start_; }
+
+private:
+    JournalPlace(int fd, qint64 start) : fd_(fd), start_(start) {}
+
+    int fd_ = -1;
+    qint64 start_ = 0;
+    bool locked_ = true;
+};
+
 class RecordWriteJournal {
 public:
     RecordWriteJournal(RecordWriteJournal&& other) noexcept;
@@ -48,8 +76,9 @@ public:
     // counts, no move is pending and no structure lock is held. The reserve
     // bytes go back to what they held (0 bytes or an insertion's marker). `journal`
     // stays empty when it does not; on a failure nothing was changed.
+    // With a `place` taken for the write, its lock serves the journal.
     static IoStatus Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
-                          std::optional<RecordWriteJournal>& journal);
+                          std::optional<RecordWriteJournal>& journal, const JournalPlace* place = nullptr);
 
     // Step 4, after the write succeeded or failed (and was put back).
     IoStatus end();
