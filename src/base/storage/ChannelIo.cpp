@@ -152,6 +152,9 @@ const QString kModul = QStringLiteral("BIBModul01");
 // and no structural change alters the count under that lock. False when it
 // does not serve; the caller then reads them.
 bool ReplacedFromMapping(qint16 channel, qint64 offset, qint64 length, QByteArray& before) {
+    // Under the structure lock the count may be the holder's own, ahead of the file.
+    const auto& held = ChannelTable::current().heldLock();
+    if (!held || (held->start == 0 && held->length >= kDataRangeEnd)) return false;
     const std::optional<HeaderPage> page = HeaderPage::Of(channel);
     uchar head[Kopfsatz::kSize];
     if (!page || !page->read(0, reinterpret_cast<char*>(head), sizeof head)) return false;
