@@ -1,12 +1,14 @@
 // The position editor under load: a quote of 999 positions, each with a long
-// text and a 50-line quantity calculation, and 30 global variables, opened
-// (channels, header and lock, the grid laid out and filled) and saved at
-// closing (positions chain, chain "g", header), against reading and writing
-// the same positions chain and chain "g" through the storage layer. The
-// project is made here, in a temporary folder.
+// text and a 50-line quantity calculation over the quote's 30 global
+// variables. Opened (channels, header and lock, the grid laid out and
+// filled) and saved at closing (positions chain, chain "g", header), against
+// reading and writing the same positions chain and chain "g" through the
+// storage layer; and "Globale Variablen definieren" with all 999 quantity
+// calculations evaluated again, against reading and writing those 999
+// chains. The project is made here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "base/core/AnsiCodec.h"
@@ -20,6 +22,10 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
+#include "formulas/core/Berechnungszeilen.h"
+#include "positions/core/PositionSpalten.h"
+#include "positions/core/PositionenBerechnung.h"
+#include "positions/core/PositionenEingabe.h"
 #include "positions/core/Zk4AnReErfLogik.h"
 
 namespace PositionenBenchDetail {
@@ -65,10 +71,28 @@ qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, co
     return b.at(1);
 }
 
+// A quantity calculation of `n` lines over the variables, line 1 with a
+// reserve of 5 % and the rounding choice 0.
+qint32 Mengenkette(qint16 kanal, qint32& hoechster, int position, int n) {
+    std::vector<Berechnungszeilen::Zeile> zeilen;
+    for (int i = 1; i <= n; ++i)
+        zeilen.push_back({QStringLiteral("V%1*%2+0,5").arg((position + i) % kVariablen + 1).arg(i), 0});
+    QStringList z{QString()};
+    for (const QByteArray& b :
+         Berechnungszeilen::Schreibzeilen(Berechnungszeilen::kMenge, zeilen, Berechnungszeilen::Kopf{5, 0}))
+        z << zk::FromAnsi(b);
+    QList<qint32> b(n + 2, 0);
+    qint16 anzahl = qint16(n);
+    BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("m"), QString(), kanal, hoechster, z, b,
+                              anzahl);
+    return b.at(1);
+}
+
 struct Projekt {
     QTemporaryDir dir;
     QString basis;
     qint32 satz = 0, ptrPos = 0, ptrGlob = 0;
+    std::vector<qint32> mengen;  // the first block of each position's quantity calculation
     bool gebaut = false;
 
     Projekt() {
@@ -92,7 +116,8 @@ struct Projekt {
             p.Lo = 4.125;
             p.So = 8.22;
             p.PtrTx = Kette(f, hoechster, "t", 135, t14, 3);
-            p.PtrMg = Kette(f, hoechster, "m", 149, QString(), kRechenzeilen);
+            p.PtrMg = Mengenkette(f, hoechster, i, kRechenzeilen);
+            mengen.push_back(p.PtrMg);
         }
         QList<qint32> b(kPositionen + 2, 0);
         qint16 n = kPositionen;
@@ -182,12 +207,68 @@ static void BM_KettenLesenSchreiben(benchmark::State& state) {
 }
 BENCHMARK(BM_KettenLesenSchreiben)->Unit(benchmark::kMillisecond);
 
-// The editor lets pending events run once while it opens.
+static void BM_GlobaleVariablenDefinieren(benchmark::State& state) {
+    namespace D = PositionenBenchDetail;
+    namespace P = zk::positions;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::DasProjekt().basis;
+    zk::currentProject().gPreisliste.clear();
+    zk::folderSettings().gTextbausteinPf.clear();
+    zk::programIdentity().glUsr = QStringLiteral("BENCH");
+    D::Editor editor;
+    zk::grid::GridModel grid;
+    Zk4AnReErfLogik logik(grid, editor);
+    logik.pAktion = 1;
+    logik.pCurrSaNr = D::DasProjekt().satz;
+    if (!logik.oeffnen() || logik.nurLesen()) return state.SkipWithError("the quote did not open");
+    logik.zellEingabe().bearbeitenBeginnen();
+    // The definition window confirms the variables as they are.
+    P::BerechnungsFenster fenster;
+    fenster.variablen = [](P::VariablenFenster& w) { w.abbruch = false; };
+    P::PositionenBerechnung rechnen(grid, editor, logik, fenster);
+    bool ok = true;
+    for (auto _ : state) ok = ok && rechnen.globaleVariablenDefinieren();
+    const double menge = P::EingabeZahl(grid.text(P::Spalte::Menge, 1));
+    logik.schliessen();
+    if (!ok || menge <= 0) state.SkipWithError("the recalculation failed");
+}
+BENCHMARK(BM_GlobaleVariablenDefinieren)->Unit(benchmark::kMillisecond);
+
+static void BM_MengenKettenLesenSchreiben(benchmark::State& state) {
+    namespace D = PositionenBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+    qint16 f = 0;
+    qint32 hoechster = 0;
+    bool fo = false;
+    BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
+    bool ok = true;
+    for (auto _ : state) {
+        for (const qint32 start : D::DasProjekt().mengen) {
+            QStringList z(D::kRechenzeilen + 1);
+            QList<qint32> b(D::kRechenzeilen + 2, 0);
+            b[1] = start;
+            qint16 n = 0;
+            ok = ok && BIBModul01::DB_Folgedaten(1, QString(), 149, QStringLiteral("m"), QString(), f,
+                                                 hoechster, z, b, n);
+            ok = ok && BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("m"), QString(), f,
+                                                 hoechster, z, b, n);
+            ok = ok && n == D::kRechenzeilen && b.at(1) == start;
+        }
+    }
+    BIBModul01::DB_Close(f, fo);
+    if (!ok) state.SkipWithError("a read or write failed, or a chain moved");
+}
+BENCHMARK(BM_MengenKettenLesenSchreiben)->Unit(benchmark::kMillisecond);
+
+// The editor lets pending events run once while it opens; the input box's
+// colours need a QGuiApplication, the offscreen platform no display.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
+    QGuiApplication app(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

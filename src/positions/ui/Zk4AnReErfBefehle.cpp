@@ -21,6 +21,9 @@
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenBefehle.h"
 #include "positions/core/PositionenEingabe.h"
+#include "positions/core/PositionenSuchen.h"
+#include "positions/ui/Zk4AnReErfDruckListe.h"
+#include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "shell/hooks/MainWindowService.h"
@@ -31,16 +34,14 @@ namespace Zk4AnReErfBefehleDetail {
 
 namespace S = zk::positions::Spalte;
 
-const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
+const QString& kDrucken = Zk4AnReErfFensterNamen::kDrucken;
 
 // The "&Bearbeiten" items whose commands are here; the others (the row
-// clipboard, deleting a row, the calculations, the list choice, the global
-// variables) come with their steps.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true,  true, false,
-                                                    true,  true,  true,  false, true, true,
-                                                    true,  false, true,  false, true, true};
+// clipboard, deleting a row) come with their steps.
+constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false, true, true, true,
+                                                    true,  true,  true,  true, true, true,  true, true, true};
 // The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 5, 6, 13, 16, 19, 22, 27};
+constexpr int kSymboleOffen[] = {1, 2, 3, 13};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -103,11 +104,17 @@ void Zk4AnReErfFrm::MenuesAufbauen() {
                              "-",
                              "&Preise suchen + ersetzen",
                              "Preise aus Preisliste ersetzen"};
+    const char* suchTasten[7] = {"F2", "F3", "", "Shift+F2", "", "", ""};
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
     for (int i = 0; i < 7; ++i) {
         const QString text = QString::fromUtf8(suchen[i]);
         QAction* a = text == u"-" ? menSuchenMenue->addSeparator() : menSuchenMenue->addAction(text);
         a->setObjectName(QStringLiteral("menSuchen%1").arg(i));
+        if (*suchTasten[i]) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(suchTasten[i])));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
         connect(a, &QAction::triggered, this, [this, i] {
             int index = i;
             menSuchenClick(index);
@@ -184,7 +191,9 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
         if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
+    LangtextRechtsklickAnschliessen();
 }
 
 void Zk4AnReErfFrm::FreigabeSetzen() {
@@ -196,9 +205,12 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     for (int i = 0; i < 18; ++i)
         if (!menBearbeiten[i]->isSeparator())
             menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)] && D::kBearbeitenGebaut[size_t(i)]);
-    // The searches come with their windows.
+    // The base-quote search waits for its window.
     for (int i = 0; i < 7; ++i)
-        if (!menSuchen[i]->isSeparator()) menSuchen[i]->setEnabled(false);
+        if (!menSuchen[i]->isSeparator())
+            menSuchen[i]->setEnabled(f.suchen[size_t(i)] && (i != zk::positions::SuchIndex::Basisanbot ||
+                                                             zk::DialogRegistry::current().has(
+                                                                 Zk4AnReErfFensterNamen::kBasisanbot)));
     if (f.maske.isEmpty()) return;
     std::vector<zk::grid::ToolbarZeile> leer;
     BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, f.maske);
@@ -207,6 +219,7 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
     D::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
 }
 
 void Zk4AnReErfFrm::MarkenZeigen() {
@@ -223,9 +236,12 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
     if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
     switch (index) {
         case 4: ZeileEinfuegen(); break;
+        case 9: Berechnen(); break;
+        case 15: GlobaleVariablenDefinieren(); break;
         case 7:
             if (edit_->editor().isVisible()) befehle_->feldVonOben();
             break;
+        case 13: Listenauswahl(); break;
         case 11: {
             bool haken = !menBearbeiten[11]->isChecked();  // the toolkit has reversed it already
             befehle_->ekSpaltenUmschalten(haken);
@@ -238,10 +254,6 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
     SummeZeigen();
     FreigabeSetzen();
     MarkenZeigen();
-}
-
-void Zk4AnReErfFrm::menSuchenClick(int& index) {
-    (void)index;  // the searches come with their windows
 }
 
 void Zk4AnReErfFrm::ZeileEinfuegen() {
@@ -265,10 +277,18 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         taste(34, 0);
     else if (key == u"ID_END")
         taste(35, 4);
-    else if (key == u"ID_INSERT")
+    else if (key == u"ID_F2" || key == u"ID_F3") {
+        int index = key == u"ID_F2" ? zk::positions::SuchIndex::Nummer : zk::positions::SuchIndex::Text;
+        menSuchenClick(index);
+        return;
+    } else if (key == u"ID_INSERT")
         ZeileEinfuegen();
+    else if (key == u"ID_TXT" || key == u"ID_MG" || key == u"ID_PR")
+        Berechnen();  // by the active column, not by the button
     else if (key == u"ID_PRN")
         Drucken();
+    else if (key == u"ID_ADR")
+        AdressenBearbeiten();
     else if (key == u"ID_TXTBST")
         // A missing command has been explained to the user.
         static_cast<void>(zk::ShellCommands::current().runOrExplain(Zk4AnReErfBefehleDetail::kTextbausteine));
@@ -295,6 +315,7 @@ void Zk4AnReErfFrm::Drucken() {
     edit_->zeigen();
     if (std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken)) {
         druck->setProperty("pAktion", pAktion);
+        const Zk4AnReErfDruckListe liste(*this, pAktion, pCurrSaNr);
         QMetaObject::invokeMethod(druck.get(), "exec");
     }
     // The dialog may have marked the document: the header again, found by its number.

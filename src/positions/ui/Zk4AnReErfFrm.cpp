@@ -25,6 +25,8 @@
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
+#include "positions/core/PositionenSuchen.h"
+#include "positions/ui/Zk4AnReErfSuchFenster.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -62,6 +64,9 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     SS = new zk::grid::GridWidget(this, &model_);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setFocusPolicy(Qt::NoFocus);  // keys reach the grid through the input box
+    // Nor does the grid move its cell when the input box hides (the editing
+    // pause) and the focus passes on to it as a Tab would.
+    SS->setTabKeyNavigation(false);
     SS->setTextElideMode(Qt::ElideNone);
     // A click moves the cell inside the take-over bracket: it opens before
     // the edit controller (connected after this) leaves the cell, and
@@ -74,6 +79,8 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     logik_ = std::make_unique<Zk4AnReErfLogik>(model_, edit_->editor());
     befehle_ = std::make_unique<zk::positions::PositionenBefehle>(model_, edit_->editor(),
                                                                   logik_->zellEingabe(), logik_->summen());
+    suchen_ = std::make_unique<zk::positions::PositionenSuchen>(model_, edit_->editor(), *logik_,
+                                                                Zk4AnReErfSuchFenster::Dialoge(this));
     MenuesAufbauen();
     connect(edit_, &zk::grid::GridEditController::zelleBetreten, this, [this](int, int) {
         if (logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerSchliessen();
@@ -118,8 +125,11 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
         const QString typ = QString::fromLatin1(typen[i]);
         if (!typ.isEmpty()) connect(menPupUp[i], &QAction::triggered, this, [this, typ] { TypWaehlen(typ); });
     }
-    // The searches come with the search windows.
-    for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled(false);
+    // The searches are offered once the popup is prepared for a cell that has them.
+    for (int i = 0; i <= 2; ++i) {
+        connect(menPupUp[i], &QAction::triggered, this, [this, i] { PopupSuchen(i); });
+        menPupUp[i]->setEnabled(false);
+    }
 
     // The bottom panel: the price list on the left, the caption of the total and the total on the right.
     SSPan[1] = new QWidget(this);
@@ -253,7 +263,13 @@ void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
             break;
         case TastenBefehl::ZeileEinfuegen: menBearbeitenClick(4); break;
         case TastenBefehl::ZeileLoeschen: menBearbeitenClick(5); break;
-        default: break;  // the clipboard commands and the searches come with their windows
+        case TastenBefehl::Leerlauf: LeerstelleSuchen(); break;
+        case TastenBefehl::TextSuche: {
+            int index = zk::positions::SuchIndex::Textbaustein;
+            menSuchenClick(index);
+            break;
+        }
+        default: break;  // the clipboard commands come with their steps
     }
 }
 
@@ -263,6 +279,7 @@ bool Zk4AnReErfFrm::PopupZeigen(const QPoint& wo) {
         zk::positions::PopupSichtbar(col, model_.text(PositionenSpalten::Typ, model_.row()));
     if (!punkte || logik_->nurLesen()) return false;
     for (int i = 0; i < 11; ++i) menPupUp[i]->setVisible((*punkte)[size_t(i)]);
+    for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled((*punkte)[size_t(i)]);
     menPOP->popup(wo);
     return true;
 }
@@ -307,10 +324,10 @@ void Zk4AnReErfFrm::NebenfensterSchliessen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
     // The address editor stays while the customer overview, which uses it too, is open.
+    std::unique_ptr<QObject> adressen = std::move(eAdrBearbeitenFrm);  // detached when this returns
     if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
-    if (std::unique_ptr<QObject> adressen =
-            zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm")))
-        QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
+    if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
+    if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
 }
 
 void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {

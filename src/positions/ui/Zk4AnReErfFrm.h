@@ -25,6 +25,11 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
+namespace zk::positions {
+class PositionenBerechnung;
+class PositionenSuchen;
+}  // namespace zk::positions
+
 namespace zk::grid {
 class GridEditController;
 class GridWidget;
@@ -46,6 +51,10 @@ public:
     bool Form_Load();
     // "&Zwischendurch speichern": the input box's text goes into its cell, the save runs, editing goes on.
     void ZwischendurchSpeichern();
+    // "Listenaus&wahl": the articles marked in the price list's multiple selection into the rows.
+    void Listenauswahl();
+    // "ID_ADR": the address window on the header's customer; this window is disabled until it unloads.
+    void AdressenBearbeiten();
 
     Zk4AnReErfLogik& logik() { return *logik_; }
     zk::grid::GridModel& model() { return model_; }
@@ -89,6 +98,8 @@ private:
     bool PopupZeigen(const QPoint& wo);
     // A row type chosen in the popup goes into the input box as if typed.
     void TypWaehlen(const QString& typ);
+    // The popup's searches: the box marked changed, then menSuchen(index).
+    void PopupSuchen(int index);
     void SummeZeigen();
     int SichtbareZeilen() const;
     void KopfZeigen();
@@ -100,11 +111,23 @@ private:
     void MenuesNachArt();
     void ZeileEinfuegen();
     void Drucken();
+    // The address button: hidden under the customer overview, on while the address window is registered.
+    void AdressenKnopfZeigen();
+    Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
+    // F9, the global variables, Ctrl+L and the long text's removal (Zk4AnReErfBerechnung.cpp).
+    zk::positions::PositionenBerechnung Berechnung();
+    void Berechnen();
+    void GlobaleVariablenDefinieren();
+    void LeerstelleSuchen();
+    void LangtextEntfernen();
+    void LangtextRechtsklickAnschliessen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
+    std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     bool geschlossen_ = false;
+    std::unique_ptr<QObject> eAdrBearbeitenFrm;  // the address window's opener, once this window used it
 };

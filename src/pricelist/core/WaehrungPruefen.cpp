@@ -9,8 +9,9 @@
 
 namespace modZk4_01 {
 
-bool WaehrungPruefen() {
-    const QString prefix = zk::currentProject().gPreisliste;
+bool WaehrungPruefen() { return WaehrungPruefen(zk::currentProject().gPreisliste); }
+
+bool WaehrungPruefen(const QString& prefix) {
     if (prefix.trimmed().isEmpty()) return false;
     QString pfad = prefix + QStringLiteral(".ZMP");
     qint16 kanal = 0;

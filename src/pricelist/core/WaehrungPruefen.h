@@ -2,6 +2,8 @@
 // same currency, asked before prices of the list go into a document.
 #pragma once
 
+#include <QString>
+
 namespace modZk4_01 {
 
 // Opens the current price list read-only and compares its currency
@@ -10,5 +12,7 @@ namespace modZk4_01 {
 // No list, or one that cannot be opened: false without a message (the
 // storage layer reports why). A list another window holds stays open.
 bool WaehrungPruefen();
+// The same for the list `preisliste` (path without extension), current or not.
+bool WaehrungPruefen(const QString& preisliste);
 
 }  // namespace modZk4_01

@@ -73,7 +73,7 @@ TEST_F(Befehle, StatesFollowTheColumnAndRowAndAltInsertInsertsARow) {
 
     frm->editor().gehe(S::ArtNr, 1);
     EXPECT_TRUE(an(*frm, "ID_INSERT"));
-    EXPECT_TRUE(an(*frm, "ID_F2") == false) << "the searches come with their windows";
+    EXPECT_TRUE(an(*frm, "ID_F2")) << "the article search by number";
     EXPECT_TRUE(frm->menBearbeiten[4]->isEnabled());
     // Column 1: the toolbar's insert stays on, the menu's goes off.
     frm->editor().gehe(S::Typ, 1);

@@ -20,6 +20,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "options/ui/Optionen5Frm.h"
+#include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "quickmenu/core/QuickMenuTargets.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "shell/core/MainMenuCommands.h"
@@ -151,11 +152,13 @@ protected:
         }
         for (const QString& c : zk::QuickMenuCommands()) use(c, QStringLiteral("quick-menu dispatch"));
     }
-    // The windows the dialog wrappers and the options dialog open by class name.
+    // The windows the dialog wrappers, the options dialog and the position editor open by class name.
     void windows() {
         for (const QString& w : DialogWindows::WrapperWindows())
             use(w, QStringLiteral("dialog wrapper"), true);
         for (const QString& w : Optionen5Frm::OtherWindows()) use(w, QStringLiteral("options dialog"), true);
+        for (const QString& w : Zk4AnReErfFensterNamen::OtherWindows())
+            use(w, QStringLiteral("position editor"), true);
     }
     void collect() {
         mainMenu();

@@ -90,6 +90,7 @@ const OhneWirkung kOhneWirkung[] = {
     {"TBListeFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
     {"Zk4AnReErfFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
     {"Zk4AnReErfFrm", "ID_PGUP", "the cursor stands in the first row"},
+    {"Zk4AnReErfFrm", "ID_UNDO", "nothing was changed yet"},
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
 };
