@@ -7,8 +7,12 @@
 // (never the structure lock, whose holders journal their own writes), goes:
 //   1. under a write lock on everything beyond the records the header counts
 //      (which keeps every other journaled record write and every write
-//      beyond the records out; the records themselves stay open to others),
-//      its bytes and the journal's header to the journal, in one write;
+//      beyond the records out; the records before the write stay open to
+//      others), its bytes and the journal's header to the journal, in one
+//      write. The write's own short lock reaches from its first byte to the
+//      end of the data range and is that lock too; under a record lock the
+//      caller holds, JournalPlace takes it before the write looks for a
+//      pending move;
 //   2. the move marker into the header (one store through the header page,
 //      HeaderPage.h, where there is one; else a pwrite);
 //   3. the write itself (by the caller);
