@@ -122,7 +122,7 @@ bool CopyReplacedBytes(qint16 channel, qint64 offset, char* into, qint64 length)
     ReadMapping* m = table.mapping(channel);
     if (m == nullptr || length <= 0) return false;
     const FileIo* io = &FileIo::current();
-    if (m->refusedBy == io || IsNetworkFile(channel)) return false;
+    if (m->refusedBy == io || !table.mappedReads(channel) || IsNetworkFile(channel)) return false;
     const int fd = table.fd(channel);
     if (m->base == nullptr || m->madeBy != io || qint64(m->length) < end) {
         // Only the mapping's extent follows from the size: what it learnt
