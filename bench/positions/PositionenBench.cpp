@@ -5,7 +5,8 @@
 // reading and writing the same positions chain and chain "g" through the
 // storage layer; and "Globale Variablen definieren" with all 999 quantity
 // calculations evaluated again, against reading and writing those 999
-// chains. The project is made here, in a temporary folder.
+// chains; and the store's part of the open and close alone. The project is
+// made here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -206,6 +207,28 @@ static void BM_KettenLesenSchreiben(benchmark::State& state) {
     if (!ok) state.SkipWithError("a read or write failed, or a chain moved");
 }
 BENCHMARK(BM_KettenLesenSchreiben)->Unit(benchmark::kMillisecond);
+
+// What the editor's open and close cost of the store alone: the quote's
+// header file and its chain file opened as the editor opens them (the look
+// at each existing file, the channel, the header) and closed again.
+static void BM_DateienOeffnenSchliessen(benchmark::State& state) {
+    namespace D = PositionenBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    bool ok = true;
+    for (auto _ : state) {
+        QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5A");
+        QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
+             BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
+    }
+    if (!ok) state.SkipWithError("an open failed");
+}
+BENCHMARK(BM_DateienOeffnenSchliessen)->Unit(benchmark::kMicrosecond);
 
 static void BM_GlobaleVariablenDefinieren(benchmark::State& state) {
     namespace D = PositionenBenchDetail;
