@@ -153,6 +153,7 @@ void PositionenZwischenablage::zeileLoeschen() {
     logik_.summen().neuRechnen();
     eingabe.setEingabeGeaendert(false);
     eingabe.bearbeitenBeginnen();
+    klammerNeuMerken();
     if (const auto& undo = zk::grid::gAllGem()) undo->SSReUnDoInsDelRow(row, row, -1);
 }
 
@@ -199,6 +200,7 @@ PositionenZwischenablage::Eingefuegt PositionenZwischenablage::einfuegen(const F
     logik_.summen().neuRechnen();
     grid_.setRedraw(true);
     eingabe.bearbeitenBeginnen();
+    klammerNeuMerken();
     undoLeeren();
     return ergebnis;
 }
@@ -283,6 +285,16 @@ void PositionenZwischenablage::kettenKopieren(const QList<QStringList>& zeilen, 
             const qint32 kopf = koepfe[size_t(k * 3 + j)];
             grid_.setText(Spalte::PtrTx + j, erste + k, kopf > 0 ? QString::number(kopf) : QString());
         }
+}
+
+void PositionenZwischenablage::klammerNeuMerken() {
+    // The keys Alt+Delete and F7 leave the take-over bracket open. It
+    // remembers the active cell as it was before the rows moved: the next
+    // cell move would take the row's article over afresh from the price
+    // list, over the prices the row was pasted or moved with. It remembers
+    // the cell as it is now, so only a number typed after this is taken over.
+    PositionenEingabe& eingabe = logik_.zellEingabe();
+    if (eingabe.klammerOffen()) eingabe.klammerOeffnen();
 }
 
 void PositionenZwischenablage::undoLeeren() const {

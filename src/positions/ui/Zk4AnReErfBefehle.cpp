@@ -35,13 +35,12 @@ namespace S = zk::positions::Spalte;
 
 const QString& kDrucken = Zk4AnReErfFensterNamen::kDrucken;
 
-// The "&Bearbeiten" items whose commands are here; the others (the row
-// clipboard, deleting a row, the list choice) come with their steps.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false,
-                                                    true,  true,  true,  true, true, true,
-                                                    true,  false, true,  true, true, true};
+// The "&Bearbeiten" items whose commands are here; the other (the list
+// choice) comes with its step.
+constexpr std::array<bool, 18> kBearbeitenGebaut = {true, true, true, true, true,  true, true, true, true,
+                                                    true, true, true, true, false, true, true, true, true};
 // The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 13, 27};
+constexpr int kSymboleOffen[] = {27};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -232,7 +231,13 @@ void Zk4AnReErfFrm::MarkenZeigen() {
 
 void Zk4AnReErfFrm::menBearbeitenClick(int index) {
     if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
+    // Cut, copy and delete are the grid's keys; the other commands work on the input box's cell.
+    if (index != 0 && index != 1 && index != 5) ZeilenModusVerlassen();
     switch (index) {
+        case 0: GitterTaste(88, 2); break;
+        case 1: GitterTaste(67, 2); break;
+        case 2: BlockEinfuegen(); break;
+        case 5: GitterTaste(46, 4); break;
         case 4: ZeileEinfuegen(); break;
         case 9: Berechnen(); break;
         case 15: GlobaleVariablenDefinieren(); break;
@@ -261,6 +266,15 @@ void Zk4AnReErfFrm::ZeileEinfuegen() {
 
 void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
     if (logik_->nurLesen()) return;
+    if (key == u"ID_CUT" || key == u"ID_COPY" || key == u"ID_DEL") {
+        GitterTaste(key == u"ID_DEL" ? 46 : key == u"ID_CUT" ? 88 : 67, key == u"ID_DEL" ? 4 : 2);
+        return;
+    }
+    ZeilenModusVerlassen();
+    if (key == u"ID_PASTE") {
+        BlockEinfuegen();
+        return;
+    }
     zk::positions::PositionenEingabe& eingabe = logik_->zellEingabe();
     const auto taste = [&](int code, int shift) {
         eingabe.setSichtbareZeilen(SichtbareZeilen());

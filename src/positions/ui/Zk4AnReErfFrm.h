@@ -28,6 +28,7 @@ class QMenuBar;
 namespace zk::positions {
 class PositionenBerechnung;
 class PositionenSuchen;
+class PositionenZwischenablage;
 }  // namespace zk::positions
 
 namespace zk::grid {
@@ -114,6 +115,15 @@ private:
     void LeerstelleSuchen();
     void LangtextEntfernen();
     void LangtextRechtsklickAnschliessen();
+    // Row selection and the row clipboard (Zk4AnReErfZwischenablage.cpp):
+    // F6 marks rows, the grid's keys cut, copy and delete, F7 pastes.
+    void ZeilenModus();
+    void BearbeitenModusZeigen();
+    // Back to cell editing when rows are marked, before a command on the input box's cell.
+    void ZeilenModusVerlassen();
+    // A key as the grid receives it (key code and shift state of the input routines); true when taken.
+    bool GitterTaste(int keyCode, int shift);
+    void BlockEinfuegen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
@@ -121,5 +131,6 @@ private:
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
     std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
+    std::unique_ptr<zk::positions::PositionenZwischenablage> ablage_;  // made once the document is open
     bool geschlossen_ = false;
 };
