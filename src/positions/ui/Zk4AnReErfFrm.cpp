@@ -332,6 +332,19 @@ bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+bool Zk4AnReErfFrm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && logik_ && logik_->geladen() && !geschlossen_ &&
+        !logik_->nurLesen() && !(ablage_ && ablage_->imZeilenModus())) {
+        // A box that is shown keeps what is typed in it; one that scrolling hid comes back.
+        zk::grid::GridCellEditor& box = edit_->editor();
+        if (!box.isVisible()) edit_->zeigen();
+        box.setFocus();
+        FreigabeSetzen();
+        MarkenZeigen();
+    }
+    return QWidget::event(e);
+}
+
 void Zk4AnReErfFrm::NebenfensterSchliessen() {
     // The article search the editor opened goes with it.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -85,6 +85,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Activation starts cell editing again (the box over the active cell) and enables for its column.
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -126,6 +126,28 @@ TEST_F(Fenster, ClosingUnloadsTheAddressEditorUnlessTheCustomerOverviewIsOpen) {
     }
 }
 
+// Coming back to the editor starts cell editing again where scrolling had
+// hidden the box, and keeps what is typed in a box that is shown.
+TEST_F(Fenster, ActivationBringsTheBoxBackAndKeepsWhatIsTyped) {
+    GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 24, 12.5);
+    p.ArtBez = QStringLiteral("KUPFERROHR");
+    oeffnen(1, dokument(1, QStringLiteral("A-18"), {p}));
+    Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    frm->editor().gehe(S::ArtBez, 1);
+    box.setText(QStringLiteral("KUPFERROHR GETIPPT"));
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(frm, &aktiv);
+    EXPECT_EQ(box.text(), "KUPFERROHR GETIPPT");
+    box.setVisible(false);  // as scrolling the cell out of view leaves it
+    QApplication::sendEvent(frm, &aktiv);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(frm->model().col(), int(S::ArtBez));
+    frm->close();
+    aufraeumen();
+}
+
 // The main menu runs the command after a price list was chosen.
 TEST_F(Fenster, TheClipboardCommandEmptiesTheRowClipboard) {
     zk::currentProject().gPosZwischenablage.zeilen = {QStringList{"1", "A-100"}};

@@ -1,13 +1,14 @@
 // Row selection and the row clipboard in the position editor's window: F6
 // hands the keys to the grid, which marks rows; Enter copies, Esc goes
-// back; Ctrl+X typed in a cell does nothing; Alt+Delete in the box deletes
-// the active row; the toolbar's cut, copy, paste and delete follow the
-// column and reach the same commands; F7 below the positions pastes
-// without asking.
+// back; scrolling leaves the marks; Ctrl+X typed in a cell does nothing;
+// Alt+Delete in the box deletes the active row; the toolbar's cut, copy,
+// paste and delete follow the column and reach the same commands; F7 below
+// the positions pastes without asking.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,11 @@ TEST_F(Zeilen, F6MarksRowsEnterCopiesThemEscGoesBackAndCtrlXInACellDoesNothing) 
     EXPECT_TRUE(frm->SS->hasFocus());
     EXPECT_TRUE(frm->model().marked(2));
     frm->model().setMarked(3, true);
+    // Scrolling leaves the rows marked and the box hidden.
+    frm->SS->verticalScrollBar()->setValue(frm->SS->verticalScrollBar()->value() + 1);
+    frm->SS->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(frm->model().marked(3));
     QTest::keyClick(frm->SS, Qt::Key_Return);
     ASSERT_EQ(ablage().zeilen.size(), 2);
     EXPECT_EQ(ablage().zeilen.at(0).value(S::ArtNr - 1).trimmed(), "A2");
