@@ -2,6 +2,10 @@
 // quantity calculations): OnlvSave (build, write, read back and check) and
 // OnlvLoad (read and check) of the file library, against the floor of
 // writing and parsing the same element tree with pugixml alone.
+//
+// Each runs for at least two seconds: the first save of a process costs
+// several times the later ones (the heap is still growing), and timed on
+// its own it would be the only iteration measured.
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -72,12 +76,13 @@ Umgebung& Daten() {
 
 void OnlvSave(benchmark::State& state) {
     XmlExchangeLibrary lib;
+    const Umgebung& u = Daten();  // the phase is built before the clock runs
     for (auto _ : state) {
         AbfComValidationResults r;
-        if (!lib.OnlvSave(Daten().phase, r, Daten().datei, {}).ok()) state.SkipWithError("OnlvSave failed");
+        if (!lib.OnlvSave(u.phase, r, u.datei, {}).ok()) state.SkipWithError("OnlvSave failed");
     }
 }
-BENCHMARK(OnlvSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(OnlvSave)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void OnlvLoad(benchmark::State& state) {
     XmlExchangeLibrary lib;
@@ -90,7 +95,7 @@ void OnlvLoad(benchmark::State& state) {
             state.SkipWithError("OnlvLoad failed");
     }
 }
-BENCHMARK(OnlvLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(OnlvLoad)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The floor: the same element tree, already built, written to a file, and
 // that file parsed, by pugixml alone.
@@ -102,7 +107,7 @@ void PugixmlWrite(benchmark::State& state) {
         if (!doc.save_file(pfad.c_str(), "\t", pugi::format_default, pugi::encoding_utf8))
             state.SkipWithError("save failed");
 }
-BENCHMARK(PugixmlWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void PugixmlParse(benchmark::State& state) {
     pugi::xml_document doc;
@@ -114,7 +119,7 @@ void PugixmlParse(benchmark::State& state) {
         if (!gelesen.load_file(pfad.c_str())) state.SkipWithError("parse failed");
     }
 }
-BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace A2063Bench
 

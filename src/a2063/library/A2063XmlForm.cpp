@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 #include "a2063/library/AbfComFieldOps.h"
@@ -20,25 +22,28 @@ bool BrauchtBase64(const QString& text) {
     for (const QChar c : text) {
         if (c == u'\r') return true;
         if (c.unicode() < 0x20 && c != u'\n' && c != u'\t') return true;
-        if (!c.isSpace()) nurLeer = false;
+        if (nurLeer && !c.isSpace()) nurLeer = false;
     }
     return nurLeer;
+}
+
+void SetzeText(pugi::xml_node el, const QByteArray& bytes) {
+    el.text().set(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 void SchreibeText(pugi::xml_node el, const QString& text) {
     if (BrauchtBase64(text)) {
         el.append_attribute("Kodierung") = "base64";
-        el.text().set(text.toUtf8().toBase64().constData());
+        SetzeText(el, text.toUtf8().toBase64());
     } else {
-        el.text().set(text.toUtf8().constData());
+        SetzeText(el, text.toUtf8());
     }
 }
 
 void SchreibeZahl(pugi::xml_node el, double wert) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, wert);
-    *r.ptr = '\0';
-    el.text().set(buf);
+    el.text().set(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 template <class T>
@@ -101,11 +106,20 @@ struct Leser {
 
 QByteArray RoherText(const pugi::xml_node& el) { return QByteArray(el.text().get()); }
 
+// The element's text without the white space at either end (as
+// QByteArray::trimmed takes it), pointing into the document.
+std::string_view GetrimmterText(const pugi::xml_node& el) {
+    std::string_view t(el.text().get());
+    const auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!t.empty() && leer(t.front())) t.remove_prefix(1);
+    while (!t.empty() && leer(t.back())) t.remove_suffix(1);
+    return t;
+}
+
 template <class Zahl>
-bool LiesZahl(const QByteArray& roh, Zahl& wert) {
-    const QByteArray t = roh.trimmed();
-    if (t.isEmpty()) return false;
-    const char* anfang = t.constData();
+bool LiesZahl(std::string_view t, Zahl& wert) {
+    if (t.empty()) return false;
+    const char* anfang = t.data();
     const char* ende = anfang + t.size();
     const auto r = std::from_chars(anfang, ende, wert);
     if (r.ec != std::errc() || r.ptr != ende) return false;
@@ -128,20 +142,24 @@ template <class M>
 void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser) {
     using namespace AbfComFieldOpsDetail;
     if constexpr (std::is_same_v<M, QString>) {
-        QByteArray roh = RoherText(el);
-        if (std::strcmp(el.attribute("Kodierung").value(), "base64") == 0) {
-            auto dekodiert = QByteArray::fromBase64Encoding(roh, QByteArray::AbortOnBase64DecodingErrors);
+        const std::string_view text(el.text().get());
+        QByteArray roh;
+        QByteArrayView utf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (el.first_attribute() && std::strcmp(el.attribute("Kodierung").value(), "base64") == 0) {
+            auto dekodiert = QByteArray::fromBase64Encoding(QByteArray(utf8.data(), utf8.size()),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
             if (!dekodiert) return leser.falsch(el, "kein gültiges base64");
             roh = *dekodiert;
+            utf8 = roh;
         }
-        if (roh.size() > A2063Grenzen::kTextZeichen * 4) return leser.falsch(el, "einen zu langen Text");
-        wert = QString::fromUtf8(roh);
+        if (utf8.size() > A2063Grenzen::kTextZeichen * 4) return leser.falsch(el, "einen zu langen Text");
+        wert = QString::fromUtf8(utf8);
         if (wert.size() > A2063Grenzen::kTextZeichen) {
             wert.clear();
             leser.falsch(el, "einen zu langen Text");
         }
     } else if constexpr (std::is_same_v<M, bool>) {
-        const QByteArray t = RoherText(el).trimmed();
+        const std::string_view t = GetrimmterText(el);
         if (t == "1")
             wert = true;
         else if (t == "0")
@@ -149,7 +167,7 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
         else
             leser.falsch(el, "keinen Wahrheitswert");
     } else if constexpr (std::is_same_v<M, qint32> || std::is_same_v<M, double>) {
-        if (!LiesZahl(RoherText(el), wert)) leser.falsch(el, "keine Zahl");
+        if (!LiesZahl(GetrimmterText(el), wert)) leser.falsch(el, "keine Zahl");
     } else if constexpr (std::is_same_v<M, QDate>) {
         const QString t = QString::fromUtf8(RoherText(el)).trimmed();
         wert = QDate::fromString(t, u"yyyy-MM-dd");
@@ -164,7 +182,7 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
             return leser.falsch(el, "ein zu großes Bild");
         wert = *dekodiert;
     } else if constexpr (std::is_same_v<M, AbfComLBStatus>) {
-        const QByteArray t = RoherText(el).trimmed();
+        const std::string_view t = GetrimmterText(el);
         if (t == "Entwurf")
             wert = AbfComLBStatus::Entwurf;
         else if (t == "Freigabe")
@@ -184,17 +202,34 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
     }
 }
 
+// The index of the member named `name` in T's field list, or -1. The
+// search begins at `ab`: the writer puts the members in list order, so the
+// next element is mostly the member found last or one of those behind it.
+template <class T>
+int FeldIndex(const char* name, int ab) {
+    constexpr int n = static_cast<int>(std::size(T::kFeldNamen));
+    for (int k = 0; k < n; ++k) {
+        const int i = (ab + k) % n;
+        if (std::strcmp(T::kFeldNamen[i], name) == 0) return i;
+    }
+    return -1;
+}
+
 template <class T>
 void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser) {
+    int zuletzt = 0;
     for (const pugi::xml_node kind : el.children()) {
         if (kind.type() != pugi::node_element) continue;
         if (leser.fehler) return;
-        bool bekannt = false;
-        obj.forEachField([&](const char* name, auto& wert) {
-            if (bekannt || std::strcmp(name, kind.name()) != 0) return;
-            bekannt = true;
-            LiesWert(kind, name, wert, leser);
-        });
+        const int index = FeldIndex<T>(kind.name(), zuletzt);
+        const bool bekannt = index >= 0;
+        if (bekannt) {
+            zuletzt = index;
+            int i = 0;
+            obj.forEachField([&](const char* name, auto& wert) {
+                if (i++ == index) LiesWert(kind, name, wert, leser);
+            });
+        }
         if (!bekannt)
             leser.melde(
                 1, QStringLiteral("Unbekanntes Element '%1' übergangen.").arg(QString::fromUtf8(kind.name())),

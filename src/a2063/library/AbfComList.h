@@ -1,7 +1,8 @@
 // The lists of the exchange library's object model: items held by shared
 // pointer, counted and reached from index 0; a missing item is a null
-// pointer (Nothing). Lists of objects with a `PosNr` are also reached by
-// their number, compared trimmed.
+// pointer (Nothing). Lists of objects with a key (a position's `PosNr`, a
+// structure-plan entry's `Code`, a cost type's `Nr`) are also reached by
+// their key, compared trimmed.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,37 @@
 #include <QString>
 
 namespace zk::a2063 {
+
+namespace AbfComListDetail {
+
+template <class T>
+concept HatPosNr = requires(const T& t) {
+    t.PosNr;
+};
+template <class T>
+concept HatCode = requires(const T& t) {
+    t.Code;
+};
+template <class T>
+concept HatNr = requires(const T& t) {
+    t.Nr;
+};
+
+// The key of an item: its position number, else its code, else its number.
+template <class T>
+concept HatSchluessel = HatPosNr<T> || HatCode<T> || HatNr<T>;
+
+template <HatSchluessel T>
+const QString& Schluessel(const T& t) {
+    if constexpr (HatPosNr<T>)
+        return t.PosNr;
+    else if constexpr (HatCode<T>)
+        return t.Code;
+    else
+        return t.Nr;
+}
+
+}  // namespace AbfComListDetail
 
 template <class T>
 class AbfComList {
@@ -26,16 +58,16 @@ public:
         return items_[static_cast<size_t>(index)];
     }
 
-    // The first item whose number equals `nummer`, both trimmed, or Nothing.
-    Ptr GetItemByPosNr(const QString& nummer) const requires requires(const T& t) { t.PosNr; }
-    {
-        const QString gesucht = nummer.trimmed();
+    // The first item whose key equals `schluessel`, both trimmed, or Nothing.
+    Ptr Item(const QString& schluessel) const requires AbfComListDetail::HatSchluessel<T> {
+        const QString gesucht = schluessel.trimmed();
         for (const Ptr& item : items_)
-            if (item && item->PosNr.trimmed() == gesucht) return item;
+            if (item && AbfComListDetail::Schluessel(*item).trimmed() == gesucht) return item;
         return nullptr;
     }
-    Ptr Item(const QString& nummer) const requires requires(const T& t) { t.PosNr; }
-    { return GetItemByPosNr(nummer); }
+    Ptr GetItemByPosNr(const QString& nummer) const requires AbfComListDetail::HatPosNr<T> {
+        return Item(nummer);
+    }
 
     // Appends `item` (a new blank one when none is given) and returns it.
     Ptr Add(Ptr item = nullptr) {
@@ -50,12 +82,11 @@ public:
         items_.erase(items_.begin() + index);
         return true;
     }
-    // Removes the first item of the number `nummer`; false when there is none.
-    bool Remove(const QString& nummer) requires requires(const T& t) { t.PosNr; }
-    {
-        const QString gesucht = nummer.trimmed();
+    // Removes the first item of the key `schluessel`; false when there is none.
+    bool Remove(const QString& schluessel) requires AbfComListDetail::HatSchluessel<T> {
+        const QString gesucht = schluessel.trimmed();
         for (auto it = items_.begin(); it != items_.end(); ++it)
-            if (*it && (*it)->PosNr.trimmed() == gesucht) {
+            if (*it && AbfComListDetail::Schluessel(**it).trimmed() == gesucht) {
                 items_.erase(it);
                 return true;
             }

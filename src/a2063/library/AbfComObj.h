@@ -1,5 +1,6 @@
 // The one interface of the exchange library: the project's exchange file
-// (XPLV), the data carriers read and written, and the progress display.
+// (XPLV), the data carriers read and written, the progress display, and the
+// project's structure-plan store (WBS) with the performance report.
 //
 // Every operation returns its status; a failure carries the number and
 // description of a run-time error for the caller's handler. Findings of a
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include "a2063/library/AbfComProgress.h"
+#include "a2063/library/AbfComStrukturplan.h"
 #include "a2063/library/AbfComTypes.h"
 
 namespace zk::a2063 {
@@ -33,6 +35,7 @@ inline constexpr qint32 kFehlerAllgemein = qint32(0x80004005u);
 inline constexpr qint32 kFehlerNichtGeoeffnet = qint32(0x80070006u);
 inline constexpr qint32 kFehlerSchreiben = qint32(0x8007001Du);
 inline constexpr qint32 kFehlerArgument = qint32(0x80070057u);
+inline constexpr qint32 kFehlerNichtVerfuegbar = qint32(0x80004001u);  // an operation not offered
 
 // Access and share arguments of XPlvOpen.
 enum XPlvZugriff : qint32 { kXPlvLesen = 0, kXPlvSchreiben = 1, kXPlvLesenSchreiben = 2 };
@@ -96,6 +99,65 @@ public:
     QString CheckONormFormel(const QStringList& variablen, const QString& formel) {
         return FormelPruefen(variablen, formel);
     }
+
+    // The structure-plan store `wbs` (the project's ".WBS") and the values
+    // kept beside it. A getter gives Nothing, "" or 0 with a failure; a
+    // setter that fails stores nothing.
+    virtual AbfComStatus WbsGetPSPStruktur(const QString& wbs,
+                                           std::shared_ptr<AbfComProjektStrukturPlan>& struktur) = 0;
+    virtual AbfComStatus WbsGetPSPRisks(const QString& wbs, std::shared_ptr<AbfComPSPRisks>& risks) = 0;
+    virtual AbfComStatus WbsGetPSPStati(const QString& wbs, std::shared_ptr<AbfComPSPStati>& stati) = 0;
+    virtual AbfComStatus WbsGetTFTypes(const QString& wbs, std::shared_ptr<AbfComTFTypes>& typen) = 0;
+    // The PSP code the store gives an order kind ("Hauptauftrag", ...).
+    virtual AbfComStatus WbsGetDefaultPSPCode(const QString& schluessel, const QString& wbs,
+                                              QString& code) = 0;
+    // The PSP code assigned to the cost type `koa`; "" when none is.
+    virtual AbfComStatus WbsGetPSPNummerFromKOA(const QString& wbs, qint16 koa, QString& code) = 0;
+    virtual AbfComStatus WbsLoadAbgrenzungsKOAListe(const QString& wbs,
+                                                    std::shared_ptr<AbfComAbgrenzungsKOAListe>& liste) = 0;
+    virtual AbfComStatus WbsSaveAbgrenzungsKOAListe(const QString& wbs,
+                                                    const AbfComAbgrenzungsKOAListe& liste) = 0;
+    virtual AbfComStatus WbsGetAufwandAbgrenzung(
+        const QString& wbs, std::shared_ptr<AbfComAufwandAbgrenzungCollection>& liste) = 0;
+    virtual AbfComStatus WbsSetAufwandAbgrenzung(const QString& wbs,
+                                                 const AbfComAufwandAbgrenzungCollection& liste) = 0;
+    virtual AbfComStatus WbsGetMaterialbestand(const QString& wbs,
+                                               std::shared_ptr<AbfComMaterialbestandCollection>& liste) = 0;
+    virtual AbfComStatus WbsSetMaterialbestand(const QString& wbs,
+                                               const AbfComMaterialbestandCollection& liste) = 0;
+    virtual AbfComStatus WbsGetVergabeliste(const QString& wbs,
+                                            std::shared_ptr<AbfComVergabeliste>& liste) = 0;
+    virtual AbfComStatus WbsSetVergabeliste(const QString& wbs, const AbfComVergabeliste& liste) = 0;
+    virtual AbfComStatus WbsGetGarantierteMengen(const QString& wbs, qint32& option) = 0;
+    virtual AbfComStatus WbsSetGarantierteMengen(const QString& wbs, qint32 option) = 0;
+    // The cost-type list of the store at `pfad`, taken as it stands.
+    virtual AbfComStatus WbsGetKostenartenliste(const QString& pfad,
+                                                std::shared_ptr<AbfComKostenartenliste>& liste) = 0;
+    virtual AbfComStatus WbsSetKostenartenliste(const QString& wbs, const AbfComKostenartenliste& liste) = 0;
+    // Copies the store `quelle` to `ziel`.
+    virtual AbfComStatus WbsCopy(const QString& quelle, const QString& ziel) = 0;
+    // Stores the plans of `sammlung` in `wbs` and gives the structure as stored.
+    virtual AbfComStatus WbsUpdatePSPStruktur(const AbfComProjektStrukturPlanCollection& sammlung,
+                                              const QString& wbs,
+                                              std::shared_ptr<AbfComProjektStrukturPlan>& struktur) = 0;
+    // The plans of `sammlung` down to the highest node level of `phase`'s numbering.
+    virtual AbfComStatus CalcPSPHighestNodeLevel(
+        const AbfComProjektStrukturPlanCollection& sammlung, const AbfComPhase& phase,
+        std::shared_ptr<AbfComProjektStrukturPlanCollection>& ergebnis) = 0;
+    // The performance report of `phase` for the order `az`; the four prices
+    // and the decimals handed on as given.
+    virtual AbfComStatus CalcLeistungsmeldung(const AbfComPhase& phase, const AbfComAZ& az,
+                                              const AbfComProjektStrukturPlanCollection& sammlung,
+                                              const QString& wbs, double glEP1, double glEP2, double glEP3,
+                                              double glEP4, qint32 nachkommastellen,
+                                              std::shared_ptr<AbfComLeistungsmeldungResults>& ergebnis) = 0;
+    // Writes the performance report as the file `datei`.
+    virtual AbfComStatus WriteLeistungsmeldungXml(const QString& datei, qint32 sapId, const QString& waehrung,
+                                                  const AbfComProjektStrukturPlanCollection& sammlung,
+                                                  const AbfComPhase& phase) = 0;
+    // The project's running invoice number, kept in its exchange file `xplv`.
+    virtual AbfComStatus XPlvGetFortlaufendeRechnungsnummer(const QString& xplv, qint32& nummer) = 0;
+    virtual AbfComStatus XPlvSetFortlaufendeRechnungsnummer(const QString& xplv, qint32 nummer) = 0;
 
     virtual AbfComProgress& Progress() = 0;
     AbfComProgress& Fortschritt() { return Progress(); }

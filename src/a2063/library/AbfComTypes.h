@@ -23,18 +23,21 @@ namespace zk::a2063 {
 // Status of a service description's key data, written by name.
 enum class AbfComLBStatus : qint32 { Entwurf = 0, Freigabe = 1, Unbekannt = 2 };
 
-// Declares the members of a field list and the visitors over them.
+// Declares the members of a field list, their names in order and the
+// visitors over them.
 #define ZK_A2063_MEMBER(type, name) type name{};
+#define ZK_A2063_NAME(type, name) #name,
 #define ZK_A2063_VISIT(type, name) f(#name, name);
-#define ZK_A2063_FIELDS(FIELDS)      \
-    FIELDS(ZK_A2063_MEMBER)          \
-    template <class F>               \
-    void forEachField(F&& f) {       \
-        FIELDS(ZK_A2063_VISIT)       \
-    }                                \
-    template <class F>               \
-    void forEachField(F&& f) const { \
-        FIELDS(ZK_A2063_VISIT)       \
+#define ZK_A2063_FIELDS(FIELDS)                                          \
+    FIELDS(ZK_A2063_MEMBER)                                              \
+    static constexpr const char* kFeldNamen[] = {FIELDS(ZK_A2063_NAME)}; \
+    template <class F>                                                   \
+    void forEachField(F&& f) {                                           \
+        FIELDS(ZK_A2063_VISIT)                                           \
+    }                                                                    \
+    template <class F>                                                   \
+    void forEachField(F&& f) const {                                     \
+        FIELDS(ZK_A2063_VISIT)                                           \
     }
 
 // clang-format off

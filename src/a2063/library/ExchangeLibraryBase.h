@@ -2,6 +2,10 @@
 // and writing one file of a kind, which each implementation supplies: the
 // loads check the structure and then the content, the writes read the
 // written file back and add its findings.
+//
+// The structure-plan store and the performance report are not offered yet:
+// each of their operations fails with kFehlerNichtVerfuegbar, gives Nothing,
+// "" or 0 and touches no file (ExchangeLibraryStrukturplan.cpp).
 #pragma once
 
 #include "a2063/library/A2063XmlForm.h"
@@ -32,6 +36,49 @@ public:
     AbfComExErgebnis ARExport(const AbfComPhase& phase, const QString& datei) override;
     QString FormelPruefen(const QStringList& variablen, const QString& formel) override;
     AbfComProgress& Progress() override { return progress_; }
+
+    AbfComStatus WbsGetPSPStruktur(const QString& wbs,
+                                   std::shared_ptr<AbfComProjektStrukturPlan>& struktur) override;
+    AbfComStatus WbsGetPSPRisks(const QString& wbs, std::shared_ptr<AbfComPSPRisks>& risks) override;
+    AbfComStatus WbsGetPSPStati(const QString& wbs, std::shared_ptr<AbfComPSPStati>& stati) override;
+    AbfComStatus WbsGetTFTypes(const QString& wbs, std::shared_ptr<AbfComTFTypes>& typen) override;
+    AbfComStatus WbsGetDefaultPSPCode(const QString& schluessel, const QString& wbs, QString& code) override;
+    AbfComStatus WbsGetPSPNummerFromKOA(const QString& wbs, qint16 koa, QString& code) override;
+    AbfComStatus WbsLoadAbgrenzungsKOAListe(const QString& wbs,
+                                            std::shared_ptr<AbfComAbgrenzungsKOAListe>& liste) override;
+    AbfComStatus WbsSaveAbgrenzungsKOAListe(const QString& wbs,
+                                            const AbfComAbgrenzungsKOAListe& liste) override;
+    AbfComStatus WbsGetAufwandAbgrenzung(const QString& wbs,
+                                         std::shared_ptr<AbfComAufwandAbgrenzungCollection>& liste) override;
+    AbfComStatus WbsSetAufwandAbgrenzung(const QString& wbs,
+                                         const AbfComAufwandAbgrenzungCollection& liste) override;
+    AbfComStatus WbsGetMaterialbestand(const QString& wbs,
+                                       std::shared_ptr<AbfComMaterialbestandCollection>& liste) override;
+    AbfComStatus WbsSetMaterialbestand(const QString& wbs,
+                                       const AbfComMaterialbestandCollection& liste) override;
+    AbfComStatus WbsGetVergabeliste(const QString& wbs, std::shared_ptr<AbfComVergabeliste>& liste) override;
+    AbfComStatus WbsSetVergabeliste(const QString& wbs, const AbfComVergabeliste& liste) override;
+    AbfComStatus WbsGetGarantierteMengen(const QString& wbs, qint32& option) override;
+    AbfComStatus WbsSetGarantierteMengen(const QString& wbs, qint32 option) override;
+    AbfComStatus WbsGetKostenartenliste(const QString& pfad,
+                                        std::shared_ptr<AbfComKostenartenliste>& liste) override;
+    AbfComStatus WbsSetKostenartenliste(const QString& wbs, const AbfComKostenartenliste& liste) override;
+    AbfComStatus WbsCopy(const QString& quelle, const QString& ziel) override;
+    AbfComStatus WbsUpdatePSPStruktur(const AbfComProjektStrukturPlanCollection& sammlung, const QString& wbs,
+                                      std::shared_ptr<AbfComProjektStrukturPlan>& struktur) override;
+    AbfComStatus CalcPSPHighestNodeLevel(
+        const AbfComProjektStrukturPlanCollection& sammlung, const AbfComPhase& phase,
+        std::shared_ptr<AbfComProjektStrukturPlanCollection>& ergebnis) override;
+    AbfComStatus CalcLeistungsmeldung(const AbfComPhase& phase, const AbfComAZ& az,
+                                      const AbfComProjektStrukturPlanCollection& sammlung, const QString& wbs,
+                                      double glEP1, double glEP2, double glEP3, double glEP4,
+                                      qint32 nachkommastellen,
+                                      std::shared_ptr<AbfComLeistungsmeldungResults>& ergebnis) override;
+    AbfComStatus WriteLeistungsmeldungXml(const QString& datei, qint32 sapId, const QString& waehrung,
+                                          const AbfComProjektStrukturPlanCollection& sammlung,
+                                          const AbfComPhase& phase) override;
+    AbfComStatus XPlvGetFortlaufendeRechnungsnummer(const QString& xplv, qint32& nummer) override;
+    AbfComStatus XPlvSetFortlaufendeRechnungsnummer(const QString& xplv, qint32 nummer) override;
 
 protected:
     // Reads the file `datei` of the kind `art` into `phase` (unchanged on a

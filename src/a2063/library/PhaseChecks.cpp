@@ -1,6 +1,8 @@
 // Content checks of a phase.
 #include "a2063/library/PhaseChecks.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 namespace zk::a2063 {
@@ -9,7 +11,15 @@ bool HatLeereLuecke(const QString& langtext) {
     // One pass over the text for "<al" and "<bl", then the three forms of an
     // empty element: "/>", " />" and "></al>" (or "></bl>").
     const QStringView t(langtext);
-    for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 3 < t.size(); i = t.indexOf(u'<', i + 1)) {
+    const QChar* const anfang = t.data();
+    const QChar* const ende = anfang + t.size();
+    // A plain scan for the next "<": the texts hold many short tags, for
+    // which a library search costs more to start than to run.
+    const auto naechstes = [&](const QChar* ab) -> qsizetype {
+        const QChar* p = std::find(ab, ende, QChar(u'<'));
+        return p == ende ? -1 : p - anfang;
+    };
+    for (qsizetype i = naechstes(anfang); i >= 0 && i + 3 < t.size(); i = naechstes(anfang + i + 1)) {
         const QChar art = t[i + 1];
         if ((art != u'a' && art != u'b') || t[i + 2] != u'l') continue;
         const QStringView rest = t.mid(i + 3);
@@ -35,6 +45,7 @@ bool HatDoppeltePositionsnummern(const AbfComPhase& phase) {
 
 void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
     QSet<QString> gesehen;
+    gesehen.reserve(phase.PositionsListe.Count());
     QSet<QString> gemeldet;
     phase.DoppeltePositionsnummern = false;
     int index = 0;
@@ -42,11 +53,15 @@ void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
         ++index;
         if (!pos) continue;
         const QString nr = pos->PosNr.trimmed();
+        // One lookup: the set grows unless the number was there.
+        const qsizetype vorher = gesehen.size();
+        gesehen.insert(nr);
+        const bool schonDa = gesehen.size() == vorher;
         if (nr.isEmpty()) {
             ergebnis.add(ergebnis.Meldungen, 0,
                          QStringLiteral("Der Eintrag %1 hat keine Positionsnummer.").arg(index),
                          QStringLiteral("PosNr"));
-        } else if (gesehen.contains(nr)) {
+        } else if (schonDa) {
             phase.DoppeltePositionsnummern = true;
             if (!gemeldet.contains(nr))
                 ergebnis.add(ergebnis.Meldungen, 0,
@@ -54,7 +69,6 @@ void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
                              QStringLiteral("PosNr"), nr);
             gemeldet.insert(nr);
         }
-        gesehen.insert(nr);
         if (pos->TextDaten && HatLeereLuecke(pos->TextDaten->Langtext))
             ergebnis.add(ergebnis.Meldungen, 1,
                          QStringLiteral("Position '%1' enthält eine leere Lücke.").arg(nr),

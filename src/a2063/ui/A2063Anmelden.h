@@ -1,5 +1,6 @@
-// The A 2063 exchange's registration with the shell: the progress display of
-// the exchange engines. No command reaches the exchange yet.
+// The A 2063 exchange's registration with the shell: the host of the
+// exchange runs and the progress display of the exchange engines, both for
+// the life of the main window. No command reaches the exchange yet.
 #pragma once
 
 namespace zk {

@@ -1,5 +1,8 @@
 #include "base/xml/XmlDocument.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -46,6 +49,119 @@ void SetMessage(QString* message, const QString& text) {
     if (message) *message = text;
 }
 
+// A file's bytes in memory of the parser's allocator, so that a document
+// can be parsed in it and take it over. Frees it unless taken.
+class ParserBuffer {
+public:
+    ParserBuffer() = default;
+    ~ParserBuffer() {
+        if (data_) pugi::get_memory_deallocation_function()(data_);
+    }
+    ParserBuffer(const ParserBuffer&) = delete;
+    ParserBuffer& operator=(const ParserBuffer&) = delete;
+
+    char* data() const { return data_; }
+    qsizetype size() const { return size_; }
+    char* release() {
+        char* d = data_;
+        data_ = nullptr;
+        return d;
+    }
+
+    // Reads `file` to its end, at most kMaxXmlBytes + 1 bytes, so that a
+    // file that grew since its size was checked is caught too.
+    bool readAll(QFile& file) {
+        const qint64 limit = kMaxXmlBytes + 1;
+        qint64 capacity = std::min<qint64>(std::max<qint64>(file.size(), 0) + 1, limit);
+        if (!grow(capacity)) return false;
+        for (;;) {
+            if (size_ == capacity) {
+                if (capacity == limit) return true;
+                capacity = std::min<qint64>(capacity * 2, limit);
+                if (!grow(capacity)) return false;
+            }
+            const qint64 n = file.read(data_ + size_, capacity - size_);
+            if (n < 0) return false;
+            if (n == 0) return true;
+            size_ += static_cast<qsizetype>(n);
+        }
+    }
+
+private:
+    bool grow(qint64 capacity) {
+        char* neu = static_cast<char*>(pugi::get_memory_allocation_function()(static_cast<size_t>(capacity)));
+        if (!neu) return false;
+        if (data_) {
+            std::memcpy(neu, data_, static_cast<size_t>(size_));
+            pugi::get_memory_deallocation_function()(data_);
+        }
+        data_ = neu;
+        return true;
+    }
+
+    char* data_ = nullptr;
+    qsizetype size_ = 0;
+};
+
+// Parses the UTF-8 text `utf8` into `doc`; parsed in place and handed to
+// the document when `own` holds it. A refused document leaves `doc` empty.
+XmlResult Parse(pugi::xml_document& doc, const QByteArray& utf8, ParserBuffer* own) {
+    const unsigned flags = pugi::parse_default | pugi::parse_doctype;
+    const size_t size = static_cast<size_t>(utf8.size());
+    const pugi::xml_parse_result parsed =
+        own ? doc.load_buffer_inplace_own(own->release(), size, flags, pugi::encoding_utf8)
+            : doc.load_buffer(utf8.constData(), size, flags, pugi::encoding_utf8);
+    if (!parsed) {
+        const XmlResult failure{XmlError::Parse, QString::fromUtf8(parsed.description()),
+                                static_cast<qint64>(parsed.offset)};
+        doc.reset();
+        return failure;
+    }
+    for (const pugi::xml_node& child : doc.children()) {
+        if (child.type() == pugi::node_doctype) {
+            doc.reset();
+            return {XmlError::Doctype, QStringLiteral("XML-Dokumente mit DOCTYPE werden nicht gelesen."), -1};
+        }
+    }
+    return {};
+}
+
+// Hands pugixml's output to a file in large pieces; the first failed write
+// stops the rest.
+class FileWriter : public pugi::xml_writer {
+public:
+    explicit FileWriter(QIODevice& file) : file_(file) { buffer_.reserve(kPiece); }
+    void write(const void* data, size_t size) override {
+        if (failed_) return;
+        if (buffer_.size() + static_cast<qsizetype>(size) > kPiece) flush();
+        buffer_.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    // Writes what is held; false once a write failed.
+    bool flush() {
+        if (!failed_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) failed_ = true;
+        buffer_.resize(0);
+        return !failed_;
+    }
+
+private:
+    static constexpr qsizetype kPiece = qsizetype(1) << 20;
+    QIODevice& file_;
+    QByteArray buffer_;
+    bool failed_ = false;
+};
+
+void Print(const pugi::xml_document& doc, const XmlWriteOptions& options, pugi::xml_writer& writer) {
+    if (options.declaration) {
+        const char decl[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        writer.write(decl, sizeof decl - (options.indent ? 1 : 2));
+    }
+    const unsigned flags = options.indent ? pugi::format_indent : pugi::format_raw;
+    for (const pugi::xml_node& child : doc.children()) {
+        if (child.type() == pugi::node_declaration) continue;
+        child.print(writer, "\t", flags, pugi::encoding_utf8, 0);
+    }
+}
+
 }  // namespace XmlDocumentDetail
 
 QByteArray DeclaredEncoding(const QByteArray& bytes) {
@@ -88,6 +204,13 @@ bool TranscodeToUtf8(const QByteArray& bytes, QByteArray& utf8, QString* message
     }
     const QByteArray name = DeclaredEncoding(bytes);
     if (IsUtf8Name(name)) {
+        // Valid UTF-8 (no byte-order mark here) decodes and encodes back to
+        // the same bytes: take them as they are. What is not valid takes the
+        // decoder's way, which drops a sequence cut short at the end.
+        if (QByteArrayView(bytes).isValidUtf8()) {
+            utf8 = bytes;
+            return true;
+        }
         QStringDecoder dec(QStringConverter::Utf8);
         if (DecodeStrict(dec, bytes, utf8)) return true;
         SetMessage(message, QStringLiteral("Der Text ist kein gültiges UTF-8."));
@@ -121,62 +244,50 @@ XmlResult LoadXml(pugi::xml_document& doc, const QByteArray& bytes) {
     QByteArray utf8;
     QString message;
     if (!TranscodeToUtf8(bytes, utf8, &message)) return {XmlError::Encoding, message, -1};
-
-    const unsigned flags = pugi::parse_default | pugi::parse_doctype;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), flags, pugi::encoding_utf8);
-    if (!parsed) {
-        const XmlResult failure{XmlError::Parse, QString::fromUtf8(parsed.description()),
-                                static_cast<qint64>(parsed.offset)};
-        doc.reset();
-        return failure;
-    }
-    for (const pugi::xml_node& child : doc.children()) {
-        if (child.type() == pugi::node_doctype) {
-            doc.reset();
-            return {XmlError::Doctype, QStringLiteral("XML-Dokumente mit DOCTYPE werden nicht gelesen."), -1};
-        }
-    }
-    return {};
+    return XmlDocumentDetail::Parse(doc, utf8, nullptr);
 }
 
 XmlResult LoadXmlFile(pugi::xml_document& doc, const QString& path) {
+    using namespace XmlDocumentDetail;
     doc.reset();
     const QFileInfo info(path);
     if (info.isFile() && info.size() > kMaxXmlBytes)
         return {XmlError::TooLarge, QStringLiteral("Die XML-Datei ist größer als 64 MB."), -1};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {XmlError::FileOpen, file.errorString(), -1};
-    // Read one byte more than allowed, so a file that grew since the check is caught too.
-    const QByteArray bytes = file.read(kMaxXmlBytes + 1);
-    if (file.error() != QFileDevice::NoError) return {XmlError::FileOpen, file.errorString(), -1};
-    return LoadXml(doc, bytes);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {XmlError::FileOpen, file.errorString(), -1};
+    // The bytes go into a buffer of the parser's own, which a document in
+    // UTF-8 is then parsed in and kept by, without a copy.
+    ParserBuffer buffer;
+    if (!buffer.readAll(file)) return {XmlError::FileOpen, file.errorString(), -1};
+    const QByteArray bytes = QByteArray::fromRawData(buffer.data(), buffer.size());
+    if (bytes.size() > kMaxXmlBytes)
+        return {XmlError::TooLarge, QStringLiteral("Die XML-Datei ist größer als 64 MB."), -1};
+    QByteArray utf8;
+    QString message;
+    if (!TranscodeToUtf8(bytes, utf8, &message)) return {XmlError::Encoding, message, -1};
+    // The same bytes back: the file was UTF-8 already.
+    const bool unchanged = utf8.constData() == bytes.constData();
+    return Parse(doc, utf8, unchanged ? &buffer : nullptr);
 }
 
 QByteArray SaveXml(const pugi::xml_document& doc, const XmlWriteOptions& options) {
     QByteArray out;
-    if (options.declaration) {
-        out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        if (options.indent) out.append('\n');
-    }
     XmlDocumentDetail::ByteWriter writer(out);
-    const unsigned flags = options.indent ? pugi::format_indent : pugi::format_raw;
-    for (const pugi::xml_node& child : doc.children()) {
-        if (child.type() == pugi::node_declaration) continue;
-        child.print(writer, "\t", flags, pugi::encoding_utf8, 0);
-    }
+    XmlDocumentDetail::Print(doc, options, writer);
     return out;
 }
 
 XmlResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, const XmlWriteOptions& options) {
-    const QByteArray bytes = SaveXml(doc, options);
     QSaveFile file(path);
     // Unbuffered, so a write the disk or the file size limit cuts short shows
     // in the count written; buffered, the cut surfaced nowhere and the short
     // file replaced the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {XmlError::Write, file.errorString(), -1};
-    if (file.write(bytes) != bytes.size()) {
+    XmlDocumentDetail::FileWriter writer(file);
+    XmlDocumentDetail::Print(doc, options, writer);
+    if (!writer.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return {XmlError::Write, why, -1};

@@ -226,6 +226,11 @@ QString GridModel::displayText(int col, int row) const {
 
 double GridModel::value(int col, int row) const {
     double v = 0.0;
+    // A body cell is read where it stands; an empty one (most of them) is no number.
+    if (col >= 0 && col <= maxCols_ && row >= 1 && row <= maxRows() && headerIndex(row) < 0) {
+        const QString& t = cellsOf(row)[col];
+        return !t.isEmpty() && GridSort::ReadNumber(t, v) ? v : 0.0;
+    }
     return GridSort::ReadNumber(text(col, row), v) ? v : 0.0;
 }
 

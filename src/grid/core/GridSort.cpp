@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "base/core/AnsiCodec.h"
@@ -38,22 +39,74 @@ bool ReadShortDecimal(const char16_t* text, qsizetype size, double& value) {
         buffer[n++] = static_cast<char>(c);
     }
     if (!digitBeforePoint || (point && !digitAfterPoint)) return false;
-    double v = 0.0;
-    const auto [end, error] = std::from_chars(buffer, buffer + n, v);
-    if (error != std::errc() || end != buffer + n) return false;
-    value = v;
+    // The digits as one integer below 10^15 and the decimals as a power of
+    // ten up to 10^15: both exact doubles, so their quotient is the correctly
+    // rounded value, as a general conversion gives it.
+    static constexpr double kZehner[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t digitsValue = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (qsizetype k = buffer[0] == '-' ? 1 : 0; k < n; ++k) {
+        if (buffer[k] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digitsValue = digitsValue * 10 + (buffer[k] - '0');
+        if (afterPoint) ++decimals;
+    }
+    const double v = static_cast<double>(digitsValue) / kZehner[decimals];
+    value = buffer[0] == '-' ? -v : v;
+    return true;
+}
+
+// The common cell text in one pass: blanks, a sign first, digits with
+// thousands separators, and a decimal separator followed by digits, with
+// digits before it and at most 15 digits in all. Its value is the digits as
+// one integer divided by a power of ten: both exact doubles, so the quotient
+// is the correctly rounded value the general reading gives. False, with
+// `value` untouched, for any other text, which the general reading decides.
+bool ReadCommonNumber(const QString& text, QChar dec, QChar tsd, double& value) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    std::int64_t digitsValue = 0;
+    int digits = 0, decimals = 0;
+    bool negative = false, sign = false, point = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = p[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15) return false;
+            digitsValue = digitsValue * 10 + (c - u'0');
+            if (point) ++decimals;
+        } else if (c == u' ') {
+            continue;
+        } else if (c == dec.unicode()) {
+            if (point || digits == 0) return false;
+            point = true;
+        } else if (c == tsd.unicode() && !point) {
+            continue;
+        } else if ((c == u'-' || c == u'+') && digits == 0 && !sign && !point) {
+            sign = true;
+            negative = c == u'-';
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || (point && decimals == 0)) return false;
+    const double v = static_cast<double>(digitsValue) / kTens[decimals];
+    value = negative ? -v : v;
     return true;
 }
 
 }  // namespace GridSortDetail
 
 bool ReadNumber(const QString& text, double& value) {
-    const QChar dec = zk::numberSettings().gDezimalTrenner.isEmpty()
-                          ? QChar(u',')
-                          : zk::numberSettings().gDezimalTrenner.at(0);
-    const QChar tsd = zk::numberSettings().gTausenderTrenner.isEmpty()
-                          ? QChar(u'.')
-                          : zk::numberSettings().gTausenderTrenner.at(0);
+    const zk::NumberSettings& settings = zk::numberSettings();
+    const QChar dec = settings.gDezimalTrenner.isEmpty() ? QChar(u',') : settings.gDezimalTrenner.at(0);
+    const QChar tsd = settings.gTausenderTrenner.isEmpty() ? QChar(u'.') : settings.gTausenderTrenner.at(0);
+    if (GridSortDetail::ReadCommonNumber(text, dec, tsd, value)) return true;
     // The number in C notation; a cell's text is short, so it stays on the stack.
     QVarLengthArray<char16_t, 64> t;
     bool digit = false;

@@ -94,18 +94,23 @@ QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
         return adr.GetLänderCodeName(1, adr.LndKen(), anderer).trimmed();
     }
     if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) {
-        qint16 anzahl = 0;
-        adr.GetAnspPers(anzahl);
+        if (!adrKetten_.anspGelesen) {
+            adr.GetAnspPers(adrKetten_.ansp);
+            adrKetten_.anspGelesen = true;
+        }
         const int i = n - D::kErsterAnsp + 1;
-        if (i > anzahl) return QString();
+        if (i > adrKetten_.ansp) return QString();
         return QString(adr.apAnr(i) + QLatin1Char(' ') + adr.apNam1(i) + QLatin1Char(' ') + adr.apNam2(i))
             .trimmed();
     }
     if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
-        QList<adr::AdrBranche> zeilen(ADRV3Cls::kBranchenSlots + 1);
-        qint16 anzahl = 0;
-        adr.GetAdrBra(zeilen, anzahl);
-        return zeilen.at(n - D::kErsteBranche + 1).nr.trimmed();
+        if (!adrKetten_.branchenGelesen) {
+            adrKetten_.branchen = QList<adr::AdrBranche>(ADRV3Cls::kBranchenSlots + 1);
+            qint16 anzahl = 0;
+            adr.GetAdrBra(adrKetten_.branchen, anzahl);
+            adrKetten_.branchenGelesen = true;
+        }
+        return adrKetten_.branchen.at(n - D::kErsteBranche + 1).nr.trimmed();
     }
     if (n == D::kAnmerkung) return adr.AnmTxt();
     return {};

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,7 +24,10 @@
 #include "office/core/ExImFeldTabelle.h"
 #include "office/core/ExcelMappe.h"
 #include "office/core/UebernahmeOptionen.h"
+#include "office/core/WeitereArten.h"
 #include "pricelist/core/RabattGruppen.h"
+
+class QIODevice;
 
 namespace zk::office {
 
@@ -66,8 +70,21 @@ public:
 
     std::array<QString, 2> Label1;  // key and name of the record loaded last
 
-    // Record buffers.
+    // Record buffers: the article of kind 500 and the wage element of kind 1,
+    // the material, equipment and "A" elements of kinds 2, 3 and 41.
     GLTyp::PLSatz ArtikelSatz{};
+    GLTyp::BMSatzM MaterialSatz{};
+    GLTyp::BMSatzG GeraeteSatz{};
+    GLTyp::BMSatzA ASatz{};
+    // Kinds 1, 2, 3 and 41: the additional fields of the line in progress,
+    // made new for every taken line.
+    std::unique_ptr<ElementZusatzfelder> Zusatzfelder;
+
+    // The parts of the further kinds owned elsewhere (see WeitereArten.h);
+    // installed by the caller, not owned.
+    ElementDateien* Elemente = nullptr;
+    WeitereSatzRoutinen* SatzRoutinen = nullptr;
+    PositionsRaster* Raster = nullptr;
 
     // The address choice of an address export: shows the address print
     // window in its choosing mode on the open store; it writes the chosen
@@ -122,6 +139,20 @@ public:
         qint16 pvfSatzLaenge = 0;
     } Lv;
     GLTyp::LVPosSatz LVPosition{};
+    QString GespeicherteNummer;  // the found position's number as the file holds it
+    // Kind 100: the position's three long texts of the line and its long
+    // text in the second language.
+    std::array<QString, 3> LvTexte;
+    QString LvLangtextZweitsprache;
+    // Kind 200: the six amounts of a line (amount n at index n - 1), its
+    // marker, the text to append to the position's entry, and the grid row
+    // of the previous hit (0 at first).
+    struct PositionsMengen {
+        std::array<double, 6> Betrag{};
+        QString Marke;
+        QString Anfuegen;
+    } Mengen;
+    qint32 SuchZeile = 0;
 
     // Kind 400: the key and text table (188-byte entries, index 0 to 50 at the
     // start) and its count.
@@ -184,6 +215,16 @@ public:
     void SetExcelColumnFormats(const QString& caption, qint32 spalte, modExpImp::ExcelMappe& blatt,
                                QString& typ, qint16 modus) const;
 
+    // Kinds 1, 2, 3 and 41: after the row or line of the current element,
+    // one more for every component of its chain: the element's key, ".#" and
+    // the component's running number, then its eight values. A workbook
+    // (`mappe` -1) gets rows after `zeile`, which advances, with the key in
+    // column 1 and the values in columns `ersteSpalte` to `ersteSpalte` + 7;
+    // a text file gets Tab-ended lines in `datei`. False when the chain
+    // cannot be read or a line cannot be written.
+    [[nodiscard]] bool ExportComponentLines(qint32 satzNr, qint16 mappe, QIODevice* datei, qint32& zeile,
+                                            modExpImp::ExcelMappe* blatt, qint16 modus, qint16 ersteSpalte);
+
     // One import or export from preparation to finishing: reads or writes
     // DateiName line by line (a text file, or a workbook for ".xls"/".xlsx")
     // and moves each line through TransferRecord under `optionen`, whose
@@ -197,6 +238,19 @@ public:
 
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
+
+private:
+    // Kind 51 export: the contact persons and branches of the address loaded
+    // last, read from their chains once for all of its columns.
+    struct AdressKetten {
+        bool anspGelesen = false;
+        qint16 ansp = 0;
+        bool branchenGelesen = false;
+        QList<adr::AdrBranche> branchen;
+    } adrKetten_;
+    // The chosen match codes of AdrAuswahl as a set, and the text it was made of.
+    QString auswahlQuelle_;
+    QSet<QString> auswahlCodes_;
 };
 
 }  // namespace zk::office

@@ -36,9 +36,18 @@ bool ExImContrLogik::RecordSelected() {
     namespace D = ExImFilterDetail;
     if (ExImArt == kArtAdressen) {
         if (!AdrStamm) return false;
+        // The codes between the bars of AdrAuswahl, split once for the whole
+        // export: a text that shares its data with the one split is that one.
+        if (AdrAuswahl.constData() != auswahlQuelle_.constData() ||
+            AdrAuswahl.size() != auswahlQuelle_.size()) {
+            auswahlQuelle_ = AdrAuswahl;
+            auswahlCodes_.clear();
+            const QStringList teile = AdrAuswahl.split(QLatin1Char('|'));
+            for (qsizetype i = 1; i + 1 < teile.size(); ++i) auswahlCodes_.insert(teile.at(i));
+        }
         QString nr = AdrStamm->Nr();
         while (nr.endsWith(QLatin1Char(' '))) nr.chop(1);
-        return AdrAuswahl.contains(QLatin1Char('|') + nr + QLatin1Char('|'));
+        return auswahlCodes_.contains(nr);
     }
     bool ergebnis = true;
     const QString gruppe = Txt(5885).left(6);

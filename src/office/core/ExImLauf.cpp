@@ -16,6 +16,8 @@
 #include "base/platform/Progress.h"
 #include "base/workbook/Workbook.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImElemente.h"
+#include "office/core/ExImPositionen.h"
 #include "office/core/ExImTextDatei.h"
 #include "office/core/ExcelMappe.h"
 
@@ -26,6 +28,10 @@ namespace ExImLaufDetail {
 inline constexpr int kZeilenJeBlatt = 16000;  // the row counter that opens the next sheet
 inline constexpr qint16 kModus = 2;           // the workbook helpers' access mode
 inline constexpr int kZeilenLaenge = 117;     // a line of the bill-of-quantities tables
+// The captions of the component columns of a price-element workbook.
+inline constexpr const char* kBestandteilKoepfe[] = {"WK: BM-Nummer", "WK: Bezeichnung", "WK: Ansatz",
+                                                     "WK: Ergebnis",  "WK: Einheit",     "WK: Stunden",
+                                                     "WK: Kosten",    "WK: Preis"};
 
 // One entry of the rebuilt work list of an import: a field and its column.
 struct Spalte {
@@ -108,6 +114,8 @@ private:
     void exportieren(bool mappe);
     void blattAufsetzen(modExpImp::ExcelMappe& m);
     QStringList spaltenKoepfe() const;
+    // Whether the work list of a price-element export holds the component field.
+    bool mitBestandteilen() const;
 
     ExImContrLogik& s_;
     UebernahmeOptionen& o_;
@@ -136,8 +144,11 @@ bool Lauf::nehmen(bool gefunden) const {
 
 void Lauf::satzLeeren() {
     switch (s_.ExImArt) {
-        case kArtArtikel:
-        case 1: GLTyp::ArtikelLLeeren(s_.ArtikelSatz); break;
+        case kArtArtikel: GLTyp::ArtikelLLeeren(s_.ArtikelSatz); break;
+        case 1:
+        case 2:
+        case 3:
+        case 41: ElementLeeren(s_); break;
         case kArtAdressen:
             if (!s_.AdrStamm) break;
             s_.AdrStamm->InitialisiereADRType();
@@ -150,7 +161,14 @@ void Lauf::satzLeeren() {
         case 6:
         case 7: s_.AktuelleZeile = QString(ExImLaufDetail::kZeilenLaenge, QChar(0)); break;
         case 100:
-        case 200: GLTyp::LVPositionLeeren(s_.LVPosition); break;
+            GLTyp::LVPositionLeeren(s_.LVPosition);
+            s_.LvTexte = {};
+            s_.LvLangtextZweitsprache.clear();
+            break;
+        case 200:
+            s_.LVPosition.PosNr = QString(14, QLatin1Char(' '));
+            s_.Mengen = {};
+            break;
         case 400:
             // The next entry of the table, which grows by 50 when full.
             ++s_.Anzahl400;
@@ -300,9 +318,22 @@ void Lauf::mappenImport() {
     if (schluesselSpalte(liste, keySpalte)) {
         s_.FeldZuordnung.clear();
         for (const Spalte& e : liste) s_.FeldZuordnung << e.feld;
+        // Position amounts from a price sheet: rows without a key may name a
+        // position in their first cell, and only an empty first cell ends the data.
+        const qint32 preisSpalte = s_.ExImArt == 200 ? PreisblattSpalte(*mappe) : 0;
         for (qint32 j = 2; !s_.Abbruch && j <= workbook::kMaxRows; ++j) {
             zeile_ = j;
             QString key = modExpImp::ExcelGetValue(*mappe, j, keySpalte + 1, ExImLaufDetail::kModus);
+            if (key.isEmpty() && preisSpalte > 0) {
+                if (!PreisblattZeile(s_, *mappe, j, preisSpalte)) {
+                    meldung(Txt(6144).replace(QStringLiteral("%1"), s_.GespeicherteNummer.trimmed()));
+                    s_.Abbruch = true;
+                    break;
+                }
+                if (modExpImp::ExcelGetValue(*mappe, j, 1, ExImLaufDetail::kModus).isEmpty()) break;
+                nachrichten();
+                continue;
+            }
             if (key.isEmpty()) break;
             std::vector<std::pair<QString, QString>> werte;
             werte.emplace_back(s_.FeldNamen.value(0), key);
@@ -315,6 +346,14 @@ void Lauf::mappenImport() {
         }
     }
     modExpImp::ExcelQuit(anw, mappe);
+}
+
+bool Lauf::mitBestandteilen() const {
+    if (!IstElementArt(s_.ExImArt)) return false;
+    const QString bestandteile = Txt(9675).toUpper();
+    for (const QString& feld : s_.FeldZuordnung)
+        if (feld.trimmed().toUpper() == bestandteile) return true;
+    return false;
 }
 
 QStringList Lauf::spaltenKoepfe() const {
@@ -335,11 +374,22 @@ void Lauf::blattAufsetzen(modExpImp::ExcelMappe& m) {
         s_.SetExcelColumnFormats(koepfe.at(k), k, m, typ, ExImLaufDetail::kModus);
         modExpImp::ExcelSetValue(m, 1, k + 1, koepfe.at(k), ExImLaufDetail::kModus);
     }
+    if (mitBestandteilen()) {
+        // The component columns follow the last regular column.
+        const qint32 n = static_cast<qint32>(koepfe.size()) + 1;
+        for (int k = 0; k < static_cast<int>(std::size(ExImLaufDetail::kBestandteilKoepfe)); ++k) {
+            const QString kopf = QString::fromUtf8(ExImLaufDetail::kBestandteilKoepfe[k]);
+            QString typ;
+            s_.SetExcelColumnFormats(kopf, n - 1 + k, m, typ, ExImLaufDetail::kModus);
+            modExpImp::ExcelSetValue(m, 1, n + k, kopf, ExImLaufDetail::kModus);
+        }
+    }
     blatt.columnFormats = m.spaltenFormate;
 }
 
 void Lauf::exportieren(bool alsMappe) {
     const QStringList koepfe = spaltenKoepfe();
+    const bool mitBestandteilen = this->mitBestandteilen();
     std::shared_ptr<modExpImp::ExcelAnwendung> anw;
     std::shared_ptr<modExpImp::ExcelMappe> mappe;
     QFile datei(s_.DateiName);
@@ -374,7 +424,7 @@ void Lauf::exportieren(bool alsMappe) {
         }
         s_.ZusatzZeilen = false;
         ++zeile;
-        if (alsMappe && zeile == ExImLaufDetail::kZeilenJeBlatt) {
+        if (alsMappe && zeile >= ExImLaufDetail::kZeilenJeBlatt) {
             zeile = 2;
             auto& blaetter = mappe->buch.sheets;
             if (static_cast<size_t>(mappe->aktivesBlatt) + 1 >= blaetter.size())
@@ -396,7 +446,20 @@ void Lauf::exportieren(bool alsMappe) {
                 werte << ExImLaufDetail::WertText(wert);
             }
         }
+        if (mitBestandteilen) {
+            // The component field has no column: its export asks for the component
+            // lines (an export never refuses a field).
+            QString leer;
+            QVariant wert;
+            (void)s_.TransferRecord(1, Txt(9675), o_, leer, wert);
+        }
         if (!alsMappe && datei.write(ExportZeile(werte)) < 0) {
+            meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
+            s_.Abbruch = true;
+        }
+        if (!s_.Abbruch && s_.ZusatzZeilen &&
+            !s_.ExportComponentLines(r, alsMappe ? qint16(-1) : qint16(0), &datei, zeile, mappe.get(),
+                                     ExImLaufDetail::kModus, static_cast<qint16>(koepfe.size() + 1))) {
             meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
             s_.Abbruch = true;
         }

@@ -12,6 +12,9 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImElemente.h"
+#include "office/core/ExImPositionen.h"
+#include "office/core/ExImZeilentabellen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::office {
@@ -46,14 +49,18 @@ bool ExImContrLogik::TransferRecord(qint16 richtung, const QString& feld, const 
         switch (ExImArt) {
             case kArtAdressen: ImportAddressRecord(feld, optionen, wert); return true;
             case kArtArtikel: return ImportArticleRecord(feld, optionen, wert);
-            default: return true;
+            default:
+                if (SatzRoutinen) SatzRoutinen->ImportRecord(*this, feld, optionen, wert);
+                return true;
         }
     }
     if (richtung == 1) {
         switch (ExImArt) {
             case kArtAdressen: ergebnis = ExportAddressRecord(feld); break;
             case kArtArtikel: ergebnis = ExportArticleRecord(feld); break;
-            default: break;
+            default:
+                if (SatzRoutinen) ergebnis = SatzRoutinen->ExportRecord(*this, feld);
+                break;
         }
     }
     return true;
@@ -80,7 +87,15 @@ bool ExImContrLogik::FindExistingRecord(QString& key) {
             if (found) AktSatzNr = recNo;
             break;
         }
-        default: break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: return ZeileSuchen(*this, key);
+        case 100:
+        case 200: return PositionSuchen(*this, key);
+        default:
+            if (IstElementArt(ExImArt)) return ElementSuchen(*this, key);
+            break;
     }
     return AktSatzNr != -1;
 }
@@ -171,7 +186,15 @@ bool ExImContrLogik::SaveRecord() {
             }
             return ok;
         }
-        default: return true;
+        case 4:
+        case 5:
+        case 6:
+        case 7: return ZeileSpeichern(*this);
+        case 100: return PositionSpeichern(*this);
+        case 200: return MengenSpeichern(*this);
+        default:
+            if (IstElementArt(ExImArt)) return ElementSpeichern(*this);
+            return true;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImElemente.h"
 #include "office/core/ExImZeilentabellen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
@@ -104,9 +105,8 @@ bool ExImContrLogik::PrepareExchange() {
         case 2:
         case 3:
         case 41:
-            // Their element files are opened by nothing of this program: no record.
-            VonSatz = 2;
-            BisSatz = 0;
+            // Their element lists are opened by their owner: without one, no record.
+            ElementeVorbereiten(*this);
             return true;
         case 4:
         case 5:
@@ -147,6 +147,7 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
         case kArtAdressen:
             if (!AdrStamm) return false;
             AdrStamm->GetADR(satzNr);
+            adrKetten_ = {};  // the chains of another address
             AktSchluessel = AdrStamm->Nr();
             Label1[0] = AdrStamm->Nr();
             Label1[1] = AdrStamm->Nam1();
@@ -171,6 +172,10 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
             return true;  // the position's long texts are not read into the exchange
         }
         case 200: return true;
+        case 1:
+        case 2:
+        case 3:
+        case 41: return ElementLaden(*this, satzNr);
         case 400:
             if (Anzahl400 >= 2 && static_cast<size_t>(Anzahl400 - 1) < Tabelle400.size()) {
                 const QByteArray& e = Tabelle400[static_cast<size_t>(Anzahl400 - 1)];

@@ -1,12 +1,16 @@
-// The header tables of the exchange kinds 4 to 7: preparing, loading and
-// writing back their lines.
+// The header tables of the exchange kinds 4 to 7: preparing, loading,
+// finding and saving a line, and writing the lines back.
 #include "office/core/ExImZeilentabellen.h"
+
+#include <cmath>
+#include <optional>
 
 #include <QList>
 #include <QStringList>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
@@ -14,6 +18,7 @@
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImZahlen.h"
 
 namespace zk::office {
 
@@ -108,6 +113,29 @@ bool ZeileLaden(ExImContrLogik& s, qint32 n) {
     s.AktSchluessel = nr;
     s.Label1[0] = nr;
     s.Label1[1] = s.AktuelleZeile.mid(6, 40);
+    return true;
+}
+
+bool ZeileSuchen(ExImContrLogik& s, const QString& key) {
+    s.AktSatzNr = -1;
+    const std::optional<double> zahl = ZahlAusText(key.trimmed());
+    if (!zahl || std::abs(*zahl) > 32767.0) return false;
+    const auto n = static_cast<qint32>(std::nearbyint(*zahl));
+    if (n < 0 || static_cast<size_t>(n) >= s.Zeilentabelle.size()) return false;
+    if (s.Zeilentabelle[static_cast<size_t>(n)].trimmed().isEmpty()) return false;
+    s.AktSatzNr = n;
+    return true;
+}
+
+bool ZeileSpeichern(ExImContrLogik& s) {
+    namespace D = ExImZeilentabellenDetail;
+    if (s.AktSatzNr == -1) s.AktSatzNr = D::ZeilenNr(s.AktuelleZeile);
+    if (s.AktSatzNr < 0 || static_cast<size_t>(s.AktSatzNr) >= s.Zeilentabelle.size()) {
+        s.Protokoll << Txt(6144).replace(QStringLiteral("%1"), QString::number(s.AktSatzNr));
+        BIBModul01::Trace1(D::kModul, QStringLiteral("table line outside: {1}"), s.AktSatzNr, 2);
+        return false;
+    }
+    s.Zeilentabelle[static_cast<size_t>(s.AktSatzNr)] = s.AktuelleZeile;
     return true;
 }
 

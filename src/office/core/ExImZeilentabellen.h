@@ -9,6 +9,8 @@
 
 namespace zk::office {
 
+class ExImContrLogik;
+
 struct Zeilentabelle {
     int art;
     const char* buchstabe;
@@ -22,5 +24,12 @@ const Zeilentabelle* ZeilentabelleVon(int art);
 inline constexpr qint16 kZeilenBreite = 117;  // payload of a table line
 inline constexpr qint16 kPlvSatzLaenge = 384;
 inline constexpr qint32 kPlvKopfSatz = 4;  // the record that holds the heads
+
+// The line of the key's number (rounded to a whole number): found when its
+// entry holds a line. A number outside the table is not found.
+bool ZeileSuchen(ExImContrLogik& s, const QString& key);
+// Puts the current line into the table at AktSatzNr, a new one at the number
+// it carries; false (noted in Protokoll) for a number outside the table.
+[[nodiscard]] bool ZeileSpeichern(ExImContrLogik& s);
 
 }  // namespace zk::office

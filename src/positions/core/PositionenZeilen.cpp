@@ -6,6 +6,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "positions/core/PositionenSpalten.h"
+#include "positions/core/ZahlTexte.h"
 
 namespace PositionenZeilen {
 
@@ -23,11 +24,13 @@ QString Angezeigt(double wert) {
     return ZahlText(wert);
 }
 
-// A text field as the grid shows it: without the blanks that fill it.
-QString Text(const QString& feld) {
+// A text field as the grid shows it: without the blanks that fill it (taken
+// over, so that a field of its own is cut where it stands).
+QString Text(QString& feld) {
     qsizetype n = feld.size();
     while (n > 0 && feld.at(n - 1) == u' ') --n;
-    return feld.left(n);
+    feld.truncate(n);
+    return std::move(feld);
 }
 
 // A whole number as a cell text; the common 0 shares one text.
@@ -37,16 +40,16 @@ QString Ganzzahl(qint32 wert) {
 }
 
 // The field's width in the position line.
-int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
+constexpr int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz::kFields, feld)->width; }
+constexpr int kBreiteZTyp = Breite("ZTyp"), kBreiteArtNr = Breite("ArtNr"), kBreiteArtBez = Breite("ArtBez"),
+              kBreiteWp = Breite("Wp"), kBreiteEH = Breite("EH"), kBreiteArt = Breite("Art");
 
-QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, const char* feld) {
-    return grid.text(spalte, zeile).left(Breite(feld));
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite) {
+    return grid.text(spalte, zeile).left(breite);
 }
 
-// The number a cell holds; an empty cell (most of them) is 0 without parsing.
-double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
-    return grid.text(spalte, zeile).isEmpty() ? 0.0 : grid.value(spalte, zeile);
-}
+// The number a cell holds; an empty cell (most of them) is 0 without parsing (GridModel::value).
+double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) { return grid.value(spalte, zeile); }
 
 template <class T>
 T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
@@ -60,18 +63,19 @@ T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
 }  // namespace PositionenZeilenDetail
 
 QString ZahlText(double wert) {
+    const QString& dec = zk::numberSettings().gDezimalTrenner;
+    const QChar trenner = dec.isEmpty() ? QChar(u',') : dec.at(0);
+    if (std::optional<QString> t = zk::positions::ZahlTexte::Kuerzest(wert, trenner)) return *std::move(t);
     // The shortest text without an exponent that reads back as the same double.
     char puffer[400];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
     if (fehler != std::errc()) return {};
-    const QString& dec = zk::numberSettings().gDezimalTrenner;
-    const QChar trenner = dec.isEmpty() ? QChar(u',') : dec.at(0);
     QString t(qsizetype(ende - puffer), Qt::Uninitialized);
     for (qsizetype i = 0; i < t.size(); ++i) t[i] = puffer[i] == '.' ? trenner : QChar(char16_t(puffer[i]));
     return t;
 }
 
-void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
     grid.setText(S::Typ, zeile, D::Text(p.ZTyp));
@@ -98,12 +102,12 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
     GLTyp::PosSatz p;
-    p.ZTyp = D::Feld(grid, S::Typ, zeile, "ZTyp");
-    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, "ArtNr");
-    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, "ArtBez");
-    p.Wp = D::Feld(grid, S::Wp, zeile, "Wp");
+    p.ZTyp = D::Feld(grid, S::Typ, zeile, D::kBreiteZTyp);
+    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, D::kBreiteArtNr);
+    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, D::kBreiteArtBez);
+    p.Wp = D::Feld(grid, S::Wp, zeile, D::kBreiteWp);
     p.Mg = D::Zahl(grid, S::Menge, zeile);
-    p.EH = D::Feld(grid, S::EH, zeile, "EH");
+    p.EH = D::Feld(grid, S::EH, zeile, D::kBreiteEH);
     p.Lo = D::Zahl(grid, S::Lohn, zeile);
     p.So = D::Zahl(grid, S::Sonstiges, zeile);
     p.EP = D::Zahl(grid, S::Preis, zeile);
@@ -116,7 +120,7 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     p.VerArt = QString(QChar(0));
     p.EKPreis = D::Zahl(grid, S::EKPreis, zeile);
     p.UstGr = D::Ganz<qint16>(grid, S::UstGr, zeile);
-    p.Art = D::Feld(grid, S::Art, zeile, "Art");
+    p.Art = D::Feld(grid, S::Art, zeile, D::kBreiteArt);
     return p;
 }
 

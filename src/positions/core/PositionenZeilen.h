@@ -16,8 +16,9 @@ namespace PositionenZeilen {
 // The text a number cell holds for `wert`, in the program's number notation.
 QString ZahlText(double wert);
 
-// Fills grid row `zeile` from `position` (the computed columns 11 and 18 are left as they are).
-void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& position);
+// Fills grid row `zeile` from `position`, whose texts it takes over (the
+// computed columns 11 and 18 are left as they are).
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz position);
 // The position of grid row `zeile`: texts cut to their fields, a number cell
 // that holds no number gives 0, `VerArt` one character of code 0.
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile);

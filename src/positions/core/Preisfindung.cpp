@@ -6,6 +6,7 @@
 #include "documents/core/PositionBetrag.h"
 #include "grid/core/GridCells.h"
 #include "positions/core/PositionSpalten.h"
+#include "positions/core/ZahlTexte.h"
 
 namespace zk::positions {
 
@@ -49,11 +50,15 @@ ArtikelPreis PreisFinden(double lo, double so, qint16 gruppe, const QList<BIBMod
 }
 
 QString ZellZahl(double wert) {
-    if (BIBModul01::GetSSDisplayValue(wert).toString().isEmpty()) return {};
+    // The display rule of number cells (GetSSDisplayValue), without its detour through a variant.
+    const double betrag = std::abs(wert);
+    if (!(betrag >= 1e-9 && betrag <= 1e20)) return {};
+    const QString& dez = zk::numberSettings().gDezimalTrenner;
+    if (std::optional<QString> t = ZahlTexte::Gerundet(wert, dez.isEmpty() ? QChar(u'.') : dez.at(0)))
+        return *std::move(t);
     QString t = QString::number(wert, 'f', 10);
     while (t.endsWith(u'0')) t.chop(1);
     if (t.endsWith(u'.')) t.chop(1);
-    const QString& dez = zk::numberSettings().gDezimalTrenner;
     if (!dez.isEmpty()) t.replace(u'.', dez.at(0));
     return t;
 }

@@ -20,6 +20,8 @@ void Stil(grid::GridModel& grid, std::optional<bool> grid::CellStyle::*feld, int
 
 TypFormat FormatVon(const QString& typ) {
     const QString t = typ.trimmed();
+    // An article row (most rows) has no format of its own.
+    if (t.isEmpty()) return {};
     // Column 12 (the long text) is never emptied.
     const std::vector<SpaltenBereich> ohneLangtext2 = {{2, 11}, {13, 20}};
     if (t == ZeilenTyp::Gruppe) return {{{5, 11}, {13, 20}}, {{5, 20}}, {{2, 20}}};

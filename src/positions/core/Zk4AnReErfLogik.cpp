@@ -241,7 +241,7 @@ void Zk4AnReErfLogik::positionenLesen() {
                                             z5f_.nr, z5f_.letzter, positionen, posBloecke_, anzahl);
     grid_.setRedraw(false);
     for (int i = 1; i <= anzahl; ++i) {
-        PositionenZeilen::ZeileFuellen(grid_, i, positionen.at(i));
+        PositionenZeilen::ZeileFuellen(grid_, i, std::move(positionen[i]));
         zk::positions::ZeileFormatieren(grid_, i, false);  // while reading: the contents stay
     }
     grid_.setRedraw(true);

@@ -1,6 +1,6 @@
 // The position editor's menus and toolbar and the one dispatch of their
 // commands: the menu items by index, the toolbar items by key. Commands
-// whose windows or steps are not there yet stay disabled.
+// whose windows are not registered yet stay disabled.
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMetaObject>
 
-#include <array>
 #include <vector>
 
 #include "base/core/TextCatalogue.h"
@@ -22,6 +21,7 @@
 #include "positions/core/PositionenBefehle.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSuchen.h"
+#include "positions/ui/Zk4AnReErfDruckListe.h"
 #include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "pricelist/core/WaehrungPruefen.h"
@@ -34,13 +34,6 @@ namespace Zk4AnReErfBefehleDetail {
 namespace S = zk::positions::Spalte;
 
 const QString& kDrucken = Zk4AnReErfFensterNamen::kDrucken;
-
-// The "&Bearbeiten" items whose commands are here; the other (the list
-// choice) comes with its step.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {true, true, true, true, true,  true, true, true, true,
-                                                    true, true, true, true, false, true, true, true, true};
-// The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {27};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -187,9 +180,8 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, false);
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(Zk4AnReErfBefehleDetail::kDrucken));
-    for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
-        if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
     LangtextRechtsklickAnschliessen();
 }
@@ -201,8 +193,7 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     const zk::positions::BefehlsFreigabe f =
         zk::positions::FreigabeFuer(col, model_.text(zk::positions::Spalte::Typ, model_.row()));
     for (int i = 0; i < 18; ++i)
-        if (!menBearbeiten[i]->isSeparator())
-            menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)] && D::kBearbeitenGebaut[size_t(i)]);
+        if (!menBearbeiten[i]->isSeparator()) menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)]);
     // The base-quote search waits for its window.
     for (int i = 0; i < 7; ++i)
         if (!menSuchen[i]->isSeparator())
@@ -212,11 +203,10 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     if (f.maske.isEmpty()) return;
     std::vector<zk::grid::ToolbarZeile> leer;
     BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, f.maske);
-    for (int i : D::kSymboleOffen)
-        if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
     D::TextbausteineFreigeben(*ToBa1);
+    AdressenKnopfZeigen();
 }
 
 void Zk4AnReErfFrm::MarkenZeigen() {
@@ -244,6 +234,7 @@ void Zk4AnReErfFrm::menBearbeitenClick(int index) {
         case 7:
             if (edit_->editor().isVisible()) befehle_->feldVonOben();
             break;
+        case 13: Listenauswahl(); break;
         case 11: {
             bool haken = !menBearbeiten[11]->isChecked();  // the toolkit has reversed it already
             befehle_->ekSpaltenUmschalten(haken);
@@ -298,6 +289,8 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         Berechnen();  // by the active column, not by the button
     else if (key == u"ID_PRN")
         Drucken();
+    else if (key == u"ID_ADR")
+        AdressenBearbeiten();
     else if (key == u"ID_TXTBST")
         // A missing command has been explained to the user.
         static_cast<void>(zk::ShellCommands::current().runOrExplain(Zk4AnReErfBefehleDetail::kTextbausteine));
@@ -324,6 +317,7 @@ void Zk4AnReErfFrm::Drucken() {
     edit_->zeigen();
     if (std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken)) {
         druck->setProperty("pAktion", pAktion);
+        const Zk4AnReErfDruckListe liste(*this, pAktion, pCurrSaNr);
         QMetaObject::invokeMethod(druck.get(), "exec");
     }
     // The dialog may have marked the document: the header again, found by its number.

@@ -350,10 +350,10 @@ void Zk4AnReErfFrm::NebenfensterSchliessen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
     // The address editor stays while the customer overview, which uses it too, is open.
+    std::unique_ptr<QObject> adressen = std::move(eAdrBearbeitenFrm);  // detached when this returns
     if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
-    if (std::unique_ptr<QObject> adressen =
-            zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm")))
-        QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
+    if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
+    if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
 }
 
 void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {

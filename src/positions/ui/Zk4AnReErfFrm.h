@@ -52,6 +52,10 @@ public:
     bool Form_Load();
     // "&Zwischendurch speichern": the input box's text goes into its cell, the save runs, editing goes on.
     void ZwischendurchSpeichern();
+    // "Listenaus&wahl": the articles marked in the price list's multiple selection into the rows.
+    void Listenauswahl();
+    // "ID_ADR": the address window on the header's customer; this window is disabled until it unloads.
+    void AdressenBearbeiten();
 
     Zk4AnReErfLogik& logik() { return *logik_; }
     zk::grid::GridModel& model() { return model_; }
@@ -110,6 +114,9 @@ private:
     void MenuesNachArt();
     void ZeileEinfuegen();
     void Drucken();
+    // The address button: hidden under the customer overview, on while the address window is registered.
+    void AdressenKnopfZeigen();
+    Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
     // F9, the global variables, Ctrl+L and the long text's removal (Zk4AnReErfBerechnung.cpp).
     zk::positions::PositionenBerechnung Berechnung();
     void Berechnen();
@@ -135,4 +142,5 @@ private:
     std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     std::unique_ptr<zk::positions::PositionenZwischenablage> ablage_;  // made once the document is open
     bool geschlossen_ = false;
+    std::unique_ptr<QObject> eAdrBearbeitenFrm;  // the address window's opener, once this window used it
 };

@@ -1,4 +1,8 @@
-// New position records: at the start, in the middle and at the end.
+// New position records: at the start, in the middle and at the end, and
+// from two programs at once.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -7,13 +11,66 @@
 #include "a2063/core/EngineSteps.h"
 #include "a2063/core/NeuePosition.h"
 #include "a2063/core/ProjektLV.h"
+#include "base/core/Clock.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/Fixture.h"
 
 namespace NeuePositionTest {
 
 using namespace zk::a2063;
+
+constexpr int kJeProgramm = 120;
+
+// The numbers one program adds: the even or the odd ones, from the highest
+// down, so that every insertion moves the records of both programs.
+QString Nummer(int i) { return QStringLiteral("01.%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+class RetryingHandler : public zk::StorageErrorHandler {
+public:
+    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Retry; }
+};
+
+// Adds the positions of `erste` (0 or 1) through the channel `kanal`; the
+// number of those refused.
+int PositionenHinzufuegen(qint16 kanal, int erste) {
+    int abgelehnt = 0;
+    for (int i = 2 * kJeProgramm - 2 + erste; i >= 0; i -= 2)
+        if (LVNeuePosition(kanal, Nummer(i)) == 0) ++abgelehnt;
+    return abgelehnt;
+}
+
+// The other program: a channel table of its own, as another copy of the
+// program has, opens the bill of quantities for writing as the import does,
+// waits for `los` and adds the odd numbers.
+[[noreturn]] void AnderesProgramm(QString datei, int los) {
+    int code = 0;
+    {
+        zk::storage::ChannelTable table;
+        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
+        zk::Clock clock;
+        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
+        RetryingHandler handler;
+        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+        zk::NoUserInteraction nobody;
+        const zk::InteractionSlot::Borrow useNobody(nobody);
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        char c = 0;
+        if (!BIBModul01::DB_Open(datei, 100, kanal, letzter, offen))
+            code = 2;
+        else if (::read(los, &c, 1) != 1)
+            code = 3;
+        else if (PositionenHinzufuegen(kanal, 1) != 0)
+            code = 1;
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    ::_exit(code);
+}
 
 class NeuePosition : public zk::test::Fixture {
 protected:
@@ -68,6 +125,33 @@ TEST_F(NeuePosition, NewRecordsStandAtTheirPlaceInNumberOrder) {
     EXPECT_EQ(GLTyp::LVKopfSatz::fromBytes(kopf).Sortiert, -1);
     EXPECT_EQ(LVNeuePosition(0, QStringLiteral("01.60")), 0);
     EXPECT_EQ(EngineSteps::standard().neuePosition(kanal, QStringLiteral("01.05")), 41);
+}
+
+// Two programs add positions at once, each through its own channel: every
+// position stands in the file once, in number order, none lost.
+TEST_F(NeuePosition, TwoProgramsAddingAtOnceLoseNoPosition) {
+    zk::Clock realClock;  // each program waits for the other's locks in real time
+    const zk::ProcessWide<zk::Clock>::Borrow useClock(realClock);
+    RetryingHandler handler;
+    const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+    int los[2];
+    ASSERT_EQ(::pipe(los), 0);
+    const pid_t anderes = ::fork();
+    if (anderes == 0) {
+        ::close(los[1]);
+        AnderesProgramm(datei, los[0]);
+    }
+    ::close(los[0]);
+    ASSERT_EQ(::write(los[1], "l", 1), 1);
+    ::close(los[1]);
+    EXPECT_EQ(PositionenHinzufuegen(kanal, 0), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(anderes, &status, 0), anderes);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    QStringList erwartet;
+    for (int i = 0; i < 2 * kJeProgramm; ++i) erwartet << Nummer(i);
+    EXPECT_EQ(Nummern(), erwartet);
 }
 
 }  // namespace NeuePositionTest

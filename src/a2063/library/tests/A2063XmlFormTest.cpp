@@ -78,6 +78,11 @@ TEST_F(A2063XmlForm, TextsComeBackCharacterForCharacter) {
         QStringLiteral(" führende und folgende Leerzeichen \t"),
         QStringLiteral("Steuerzeichen \x01\x1f"),
         QString(1000000, QChar(u'ä')),
+        // One-, two- and three-byte characters, a pair of surrogates, and
+        // the lengths around what is converted on the stack.
+        QString::fromUtf8("a ß € \xF0\x9F\x98\x80 z"),
+        QString(256, QChar(u'€')),
+        QString(257, QChar(u'€')),
     };
     for (const QString& text : texte) {
         AbfComPhase p;
@@ -93,6 +98,24 @@ TEST_F(A2063XmlForm, TextsComeBackCharacterForCharacter) {
         ASSERT_TRUE(zurueck.PositionsListe.GetItem(0)->TextDaten);
         EXPECT_EQ(zurueck.PositionsListe.GetItem(0)->TextDaten->Langtext, text)
             << text.left(40).toStdString();
+    }
+}
+
+// A text is written as QString::toUtf8 gives it, also with a surrogate
+// standing alone.
+TEST_F(A2063XmlForm, TextsAreWrittenAsTheirUtf8) {
+    const QString texte[] = {
+        QString::fromUtf8("Maß 3 € \xF0\x9F\x98\x80"),
+        QStringLiteral("allein ") + QChar(0xD83D) + QStringLiteral(" dahinter"),
+        QStringLiteral("am Ende ") + QChar(0xDE00),
+    };
+    for (const QString& text : texte) {
+        AbfComPhase p;
+        auto pos = p.PositionsListe.Add();
+        pos->PosNr = QStringLiteral("01");
+        pos->Einheit = text;
+        EXPECT_TRUE(PhaseAlsXml(p, TraegerArt::ONLV).contains("<Einheit>" + text.toUtf8() + "</Einheit>"))
+            << text.toStdString();
     }
 }
 

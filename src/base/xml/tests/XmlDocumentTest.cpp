@@ -1,6 +1,8 @@
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +142,67 @@ TEST_F(XmlDocument, WritesUtf8WithItsOwnDeclarationAndReadsItBack) {
     zk::xml::SetXmlText(a.append_attribute("x"), QString::fromUtf8("\"€\""));
     const QByteArray raw = zk::xml::SaveXml(built, {.indent = false, .declaration = false});
     EXPECT_EQ(raw, QString::fromUtf8("<a x=\"&quot;€&quot;\">ä\"b</a>").toUtf8());
+}
+
+// A file is read as its bytes would be: the same tree, the same error and
+// offset, whether its text is taken as it stands or transcoded first.
+TEST_F(XmlDocument, AFileReadsLikeItsBytes) {
+    const QByteArray documents[] = {
+        QByteArray("<a>") + QString::fromUtf8("€ äöü").toUtf8() + "</a>",
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a><b/>x</a>"),
+        QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80 \xE4</a>"),
+        QByteArray("\xEF\xBB\xBF<a>bom</a>"),
+        QByteArray("<a><b></a>"),                              // not well-formed
+        QByteArray("<a>\xE4</a>"),                             // not UTF-8
+        QByteArray("<!DOCTYPE a><a/>"),                        // refused
+        QByteArray("<a>") + QByteArray(300000, 'x') + "</a>",  // beyond any first guess of a buffer
+        QByteArray(),
+    };
+    int n = 0;
+    for (const QByteArray& bytes : documents) {
+        const QString file = path(QStringLiteral("doc%1.xml").arg(n++));
+        WriteFile(file, bytes);
+        pugi::xml_document fromBytes;
+        pugi::xml_document fromFile;
+        const zk::xml::XmlResult a = zk::xml::LoadXml(fromBytes, bytes);
+        const zk::xml::XmlResult b = zk::xml::LoadXmlFile(fromFile, file);
+        EXPECT_EQ(a.error, b.error) << bytes.left(60).toStdString();
+        EXPECT_EQ(a.offset, b.offset) << bytes.left(60).toStdString();
+        EXPECT_EQ(a.message, b.message) << bytes.left(60).toStdString();
+        EXPECT_EQ(RootText(fromBytes), RootText(fromFile)) << bytes.left(60).toStdString();
+    }
+}
+
+// A file whose size is not known before it is read (a pipe) is read to its
+// end all the same.
+TEST_F(XmlDocument, AFileOfUnknownSizeReadsToItsEnd) {
+    const QString pipe = path("pipe.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QByteArray bytes = QByteArray("<a>") + QByteArray(300000, 'x') + "</a>";
+    std::thread writer([&] {
+        QFile out(pipe);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) out.write(bytes);
+    });
+    pugi::xml_document doc;
+    const zk::xml::XmlResult result = zk::xml::LoadXmlFile(doc, pipe);
+    writer.join();
+    ASSERT_TRUE(result) << result.message.toStdString();
+    EXPECT_EQ(RootText(doc).size(), 300000);
+}
+
+// What a file receives is what SaveXml gives, for every form of writing.
+TEST_F(XmlDocument, AFileHoldsWhatSaveXmlGives) {
+    pugi::xml_document doc;
+    pugi::xml_node a = doc.append_child("a");
+    zk::xml::SetXmlText(a.append_child("t"), QString::fromUtf8("äöü <&> ") + QString(20000, u'x'));
+    a.append_child("leer");
+    const zk::xml::XmlWriteOptions forms[] = {
+        {}, {.indent = false}, {.declaration = false}, {.indent = false, .declaration = false}};
+    for (const auto& form : forms) {
+        const QString file = path("out.xml");
+        ASSERT_TRUE(zk::xml::SaveXmlFile(doc, file, form));
+        EXPECT_EQ(ReadFile(file), zk::xml::SaveXml(doc, form)) << form.indent << form.declaration;
+    }
 }
 
 TEST_F(XmlDocument, ReadsTheDeclaredEncodingName) {

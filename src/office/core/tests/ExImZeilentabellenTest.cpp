@@ -110,6 +110,42 @@ TEST_F(ExImZeilentabellenTest, ImportPlacesLinesByNumberAndWritesThemInOrder) {
     EXPECT_EQ(nummern(4), (QList<int>{0, 2, 5}));
 }
 
+TEST_F(ExImZeilentabellenTest, LinesFoundAndSavedByTheirNumbers) {
+    projekt(7, {Zeile(5, QStringLiteral("fünf")), Zeile(2, QStringLiteral("zwei"))});
+    ExImContrLogik s;
+    s.Aufsetzen(7, 0);
+    ASSERT_TRUE(s.PrepareExchange());
+    struct Fall {
+        const char* key;
+        bool gefunden;
+        qint32 satz;
+    };
+    const Fall faelle[] = {{"5", true, 5},  {" 2 ", true, 2},   {"2,4", true, 2},     {"7", false, -1},
+                           {"", false, -1}, {"abc", false, -1}, {"10001", false, -1}, {"-3", false, -1}};
+    for (const Fall& f : faelle) {
+        QString key = QString::fromLatin1(f.key);
+        EXPECT_EQ(s.FindExistingRecord(key), f.gefunden) << f.key;
+        EXPECT_EQ(s.AktSatzNr, f.satz) << f.key;
+    }
+    // A found line is replaced where it is, a new one goes to its number.
+    QString key = QStringLiteral("5");
+    ASSERT_TRUE(s.FindExistingRecord(key));
+    s.AktuelleZeile = Zeile(5, QStringLiteral("FÜNF"));
+    ASSERT_TRUE(s.SaveRecord());
+    key = QStringLiteral("9");
+    ASSERT_FALSE(s.FindExistingRecord(key));
+    s.AktuelleZeile = Zeile(9, QStringLiteral("neun"));
+    ASSERT_TRUE(s.SaveRecord());
+    EXPECT_EQ(s.AktSatzNr, 9);
+    key = QStringLiteral("20000");
+    ASSERT_FALSE(s.FindExistingRecord(key));
+    s.AktuelleZeile = Zeile(20000, QStringLiteral("zu weit"));
+    EXPECT_FALSE(s.SaveRecord()) << "a number outside the table is an error";
+    EXPECT_EQ(s.Protokoll.size(), 1);
+    s.FinishExchange();
+    EXPECT_EQ(nummern(7), (QList<int>{2, 5, 9}));
+}
+
 TEST_F(ExImZeilentabellenTest, LinesNumberedOutsideAreKeptAndNoEmptyFirstLine) {
     projekt(5, {Zeile(12, QStringLiteral("zwölf")), Zeile(2, QStringLiteral("zwei")),
                 Zeile(-1, QStringLiteral("x"))});

@@ -2,7 +2,10 @@
 // bounds, discounts shown or taken off the price; and the row amount.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/core/CurrentProject.h"
+#include "base/core/NumberSettings.h"
 #include "grid/core/GridModel.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/Preisfindung.h"
@@ -130,6 +133,51 @@ TEST_F(Preisfindung, CellNumbersReadBackAsTheSameValue) {
     }
     EXPECT_TRUE(P::ZellZahl(0).isEmpty());
     EXPECT_TRUE(P::ZellZahl(5e-10).isEmpty());
+}
+
+// A cell's text is the value rounded to ten decimals as Qt's fixed notation
+// rounds it, without trailing zeros, with the session's decimal separator;
+// also for the values exactly halfway between two such texts.
+TEST_F(Preisfindung, CellNumbersAreTheValueRoundedToTenDecimals) {
+    const auto qt = [](double v) {
+        QString t = QString::number(v, 'f', 10);
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+        return t.replace(u'.', u',');
+    };
+    const struct {
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {12.5, "12,5"},
+        {-3.0, "-3"},
+        {1.0 / 3.0, "0,3333333333"},
+        {2.0 / 3.0, "0,6666666667"},
+        {1e20, "100000000000000000000"},
+        {1e-9, "0,000000001"},
+        {0.00048828125, nullptr},   // 2^-11: halfway at the tenth decimal
+        {-5.00146484375, nullptr},  // 10245 * 2^-11, negative
+        {7.0 / 2048.0 + 1000.0, nullptr},
+        {0.1 + 0.2, "0,3"},
+        {123456.789, "123456,789"},
+    };
+    zk::numberSettings().gDezimalTrenner = QStringLiteral(",");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        EXPECT_EQ(P::ZellZahl(f.wert), f.text ? QString::fromLatin1(f.text) : qt(f.wert));
+    }
+    // Amounts as a quantity times a price give: the same texts as Qt's.
+    std::mt19937_64 zufall(4711);
+    std::uniform_real_distribution<double> menge(0, 1000), preis(-500, 5000);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::round(menge(zufall) * 1000) / 1000 * (std::round(preis(zufall) * 100) / 100);
+        if (std::abs(v) < 1e-9) continue;
+        ASSERT_EQ(P::ZellZahl(v), qt(v)) << v;
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::ldexp(double(zufall() % (1u << 30)) + 1, -int(zufall() % 40));
+        ASSERT_EQ(P::ZellZahl(v), qt(v)) << v;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,309 @@
+// The office exchange against the layers below it:
+// - the workbook export of 100,000 addresses (all 31 fields, 7 sheets)
+//   through the exchange run, against writing the same cells with the same
+//   sheet set-up through the workbook layer directly;
+// - the text import of 100,000 articles into an empty price list (keys
+//   ascending, a long text on every tenth line) through the exchange run,
+//   against reading the same file and making the same keyed inserts, record
+//   writes and chains through the storage layer directly.
+// The register, the file and the lists are made here, from fixed patterns,
+// in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/records/AddressRecords.h"
+#include "base/records/PriceListRecords.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/workbook/Workbook.h"
+#include "bench/support/BenchPriceLists.h"
+#include "bench/support/BenchRecordFiles.h"
+#include "office/core/ExImContrLogik.h"
+#include "office/core/ExcelMappe.h"
+#include "pricelist/core/PreislisteDatei.h"
+
+namespace ExchangeBenchDetail {
+
+constexpr int kAdressen = 100000;
+constexpr int kArtikel = 100000;
+constexpr int kJeBlatt = 15998;
+
+const char* const kNamen[] = {"Maurer", "Tischlerei", "Elektro", "Installateur", "Dachdecker"};
+const char* const kOrte[] = {"Wien", "Graz", "Linz", "Salzburg", "Innsbruck", "Wels"};
+
+QString Match(int i) { return QStringLiteral("K%1").arg(i, 9, 10, QLatin1Char('0')); }
+
+// The register: every field of every address filled, with three contact
+// persons, ten branches and a note each; and the choice file that names
+// every address.
+struct Register {
+    QTemporaryDir dir;
+    QByteArray auswahl;
+    bool built = false;
+
+    Register() {
+        zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
+        zk::folderSettings().glExePf = dir.path() + QStringLiteral("/");
+        zk::folderSettings().glTmpPf = dir.path() + QStringLiteral("/");
+        zk::programIdentity().glUsr = QStringLiteral("BEN");
+        QFile::copy(QStringLiteral(ZK_RESOURCES_DIR "/ADR_Laendercodes.csv"),
+                    dir.filePath(QStringLiteral("ADR_Laendercodes.csv")));
+        QByteArray bytes;
+        bytes.reserve(static_cast<qsizetype>(kAdressen) * 896);
+        for (int i = 0; i < kAdressen; ++i) {
+            GLTyp::ADRSatz s;
+            s.Nr = Match(i);
+            s.KdNr = QStringLiteral("%1").arg(10000 + i);
+            s.UIDNr = QStringLiteral("ATU%1").arg(i, 8, 10, QLatin1Char('0'));
+            s.Anr = QStringLiteral("Firma");
+            s.Nam1 = QStringLiteral("%1 %2").arg(QString::fromLatin1(kNamen[i % 5])).arg(i);
+            s.Nam2 = QStringLiteral("Gesellschaft m.b.H.");
+            s.Nam3 = QStringLiteral("Abteilung %1").arg(i % 17);
+            s.Str = QStringLiteral("Hauptstraße %1").arg(i % 200);
+            s.pf = QStringLiteral("Postfach %1").arg(i % 50);
+            s.PLZ = QStringLiteral("%1").arg(1010 + i % 8000);
+            s.Ort = QString::fromLatin1(kOrte[(i / 10) % 6]);
+            s.LndKen = QStringLiteral("A");
+            s.Tel1 = QStringLiteral("+43 1 %1").arg(100000 + i);
+            s.Tel2 = QStringLiteral("+43 664 %1").arg(200000 + i);
+            s.Fax = QStringLiteral("+43 1 %1-9").arg(100000 + i);
+            s.Email = QStringLiteral("office%1@example.at").arg(i);
+            bytes += s.toBytes();
+            auswahl += zk::ToAnsi(Match(i)) + "\r\n";
+        }
+        if (!BenchRecordFiles::WriteRegister(dir.filePath(QStringLiteral("STAMM___.ADR")), 896, bytes,
+                                             kAdressen))
+            return;
+        ADRV3Cls store;
+        if (!store.OpenADR(100)) return;
+        store.BRAVerzInit();
+        bool ok = true;
+        for (qint32 n = ADRV3Cls::FirstSatz(); ok && n <= store.Ind(); ++n) {
+            store.GetADR(n);
+            const int i = n - ADRV3Cls::FirstSatz();
+            store.DimAnspPers();
+            for (int p = 1; p <= 3; ++p) {
+                ok = store.apAnr(p, p == 1 ? QStringLiteral("Herr") : QStringLiteral("Frau")) && ok;
+                ok = store.apNam1(p, QStringLiteral("Ing.")) && ok;
+                ok = store.apNam2(p, QStringLiteral("Person%1-%2").arg(p).arg(i)) && ok;
+            }
+            ok = store.PutAnspPers() && ok;
+            QStringList branchen(ADRV3Cls::kBranchenSlots + 1);
+            for (int b = 1; b <= 10; ++b) branchen[b] = QStringLiteral("%1").arg(100 + (i + b) % 400);
+            ok = store.PutAdrBra(branchen) && ok;
+            store.DimAnmTxtPtr();
+            ok = store.AnmTxt(QStringLiteral("Kunde seit %1, Zahlung pünktlich.").arg(1990 + i % 30)) && ok;
+            ok = store.PutADR() && ok;
+        }
+        store.CloseADR();
+        built = ok;
+    }
+};
+
+Register& TheRegister() {
+    static Register r;
+    return r;
+}
+
+// The article file: a header and kArtikel lines, keys ascending, a long
+// text on every tenth line.
+struct Artikeldatei {
+    QTemporaryDir dir;
+    QString datei;
+    QString liste;
+
+    Artikeldatei() {
+        datei = dir.filePath(QStringLiteral("artikel.txt"));
+        liste = dir.filePath(QStringLiteral("Preise"));
+        QByteArray bytes = "Nr\tText\tLohn\tLangtext\r\n";
+        bytes.reserve(static_cast<qsizetype>(kArtikel) * 64);
+        for (int i = 0; i < kArtikel; ++i) {
+            const QString nr = QStringLiteral("A%1").arg(i, 8, 10, QLatin1Char('0'));
+            QString zeile = nr + QStringLiteral("\tKupferrohr %1 Zoll Nr %2\t%3,%4\t")
+                                     .arg(i % 7)
+                                     .arg(i)
+                                     .arg(i % 100)
+                                     .arg(i % 10);
+            if (i % 10 == 0)
+                zeile += QStringLiteral(
+                             "Kupferrohr nach EN 1057, blank, in Stangen zu 5 m, für Trinkwasser- und "
+                             "Heizungsinstallationen, Außendurchmesser %1 mm, Wandstärke 1 mm.")
+                             .arg(10 + i % 30);
+            bytes += zk::ToAnsi(zeile) + "\r\n";
+        }
+        BenchPriceLists::WriteFile(datei, bytes);
+    }
+    // An empty price list to import into.
+    void leereListe() const {
+        BenchPriceLists::WriteFile(liste + QStringLiteral(".ZMP"),
+                                   BenchPriceLists::ZmpBytes(0, QString(), [](int, GLTyp::PLSatz&) {}));
+        BenchPriceLists::WriteFile(liste + QStringLiteral(".ZMF"), QByteArray());
+        zk::currentProject().gPreisliste = liste;
+    }
+};
+
+Artikeldatei& TheArtikeldatei() {
+    static Artikeldatei a;
+    return a;
+}
+
+}  // namespace ExchangeBenchDetail
+
+static void BM_RunExchangeAddressWorkbookExport(benchmark::State& state) {
+    namespace D = ExchangeBenchDetail;
+    D::Register& reg = D::TheRegister();
+    if (!reg.built) return state.SkipWithError("the register could not be written");
+    for (auto _ : state) {
+        zk::office::ExImContrLogik s;
+        s.Aufsetzen(51, 1);
+        s.FeldZuordnung = s.FeldNamen;
+        s.FeldZuordnung << QString();
+        s.DateiName = reg.dir.filePath(QStringLiteral("lauf.xlsx"));
+        s.AdressenWaehlen = [&reg](ADRV3Cls&, const QString& datei) {
+            QFile f(datei);
+            if (f.open(QIODevice::WriteOnly)) f.write(reg.auswahl);
+        };
+        zk::office::UebernahmeOptionen o;
+        s.RunExchange(o);
+        state.counters["sheets"] = s.BlaetterBenutzt;
+    }
+}
+BENCHMARK(BM_RunExchangeAddressWorkbookExport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
+    namespace D = ExchangeBenchDetail;
+    namespace W = zk::workbook;
+    D::Register& reg = D::TheRegister();
+    if (!reg.built) return state.SkipWithError("the register could not be written");
+    // The cells and the sheet set-up the run writes, made once outside the measurement.
+    zk::office::ExImContrLogik s;
+    s.Aufsetzen(51, 1);
+    s.AdrStamm = std::make_unique<ADRV3Cls>();
+    (void)s.AdrStamm->OpenADR(102);
+    s.AdrStamm->BRAVerzInit();
+    W::Workbook buch;
+    buch.fontName = QStringLiteral("Arial");
+    buch.fontSize = 10;
+    W::Row kopf;
+    std::vector<QString> formate;
+    for (int k = 0; k < s.FeldNamen.size(); ++k) {
+        kopf.push_back(s.FeldNamen.at(k));
+        formate.push_back(modExpImp::SpaltenFormatVonTyp(s.FeldTypen.at(k)));
+    }
+    for (qint32 r = ADRV3Cls::FirstSatz(); r <= s.AdrStamm->Ind(); ++r) {
+        if ((r - ADRV3Cls::FirstSatz()) % D::kJeBlatt == 0) {
+            W::Sheet blatt;
+            blatt.name = QStringLiteral("Tabelle%1").arg(buch.sheets.size() + 1);
+            blatt.rows = {kopf};
+            blatt.boldFirstRow = true;
+            blatt.columnFormats = formate;
+            buch.sheets.push_back(std::move(blatt));
+        }
+        qint32 nr = r;
+        (void)s.LoadCurrentRecord(nr);
+        W::Row zeile;
+        for (const QString& f : s.FeldNamen) {
+            QString leer;
+            QVariant wert;
+            (void)s.TransferRecord(1, f, s.Optionen, leer, wert);
+            zeile.push_back(modExpImp::ZellText(wert).trimmed().isEmpty() ? QVariant() : wert);
+        }
+        buch.sheets.back().rows.push_back(std::move(zeile));
+    }
+    s.AdrStamm->CloseADR();
+    for (W::Sheet& blatt : buch.sheets) {
+        for (const W::Row& zeile : blatt.rows) {
+            if (blatt.columnWidths.size() < zeile.size()) blatt.columnWidths.resize(zeile.size(), 0.0);
+            for (size_t c = 0; c < zeile.size(); ++c)
+                blatt.columnWidths[c] = std::max(
+                    blatt.columnWidths[c],
+                    std::min(static_cast<double>(modExpImp::ZellText(zeile[c]).size()) + 2.0, 255.0));
+        }
+    }
+    for (auto _ : state) {
+        const W::WorkbookResult r = W::WriteWorkbook(reg.dir.filePath(QStringLiteral("direkt.xlsx")), buch);
+        benchmark::DoNotOptimize(r.ok());
+    }
+    state.counters["sheets"] = static_cast<double>(buch.sheets.size());
+}
+BENCHMARK(BM_WorkbookLayerSameAddressCells)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+static void BM_RunExchangeArticleTextImport(benchmark::State& state) {
+    namespace D = ExchangeBenchDetail;
+    const D::Artikeldatei& a = D::TheArtikeldatei();
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.leereListe();
+        state.ResumeTiming();
+        zk::office::ExImContrLogik s;
+        s.Aufsetzen(500, 0);
+        s.DateiName = a.datei;
+        s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
+                           s.FeldNamen.at(1) + QStringLiteral(" <==> Text"),
+                           s.FeldNamen.at(3) + QStringLiteral(" <==> Lohn"),
+                           s.FeldNamen.at(14) + QStringLiteral(" <==> Langtext"), QString()};
+        zk::office::UebernahmeOptionen o;
+        o.set(zk::office::UebernahmeOptionen::kNeueImportieren, true);
+        s.RunExchange(o);
+        if (s.Abbruch) state.SkipWithError("the import stopped");
+    }
+}
+BENCHMARK(BM_RunExchangeArticleTextImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+static void BM_StorageLayerSameArticleImport(benchmark::State& state) {
+    namespace D = ExchangeBenchDetail;
+    namespace P = zk::pricelist;
+    const D::Artikeldatei& a = D::TheArtikeldatei();
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.leereListe();
+        state.ResumeTiming();
+        QString zmp = a.liste + QStringLiteral(".ZMP"), zmf = a.liste + QStringLiteral(".ZMF");
+        qint16 kp = 0, kf = 0;
+        qint32 lp = 0, lf = 0;
+        bool op = false, of = false;
+        BIBModul01::DB_Open(zmp, 101, kp, lp, op);
+        BIBModul01::DB_Open(zmf, 201, kf, lf, of);
+        QFile datei(a.datei);
+        bool ok = datei.open(QIODevice::ReadOnly);
+        (void)datei.readLine();
+        while (ok && !datei.atEnd()) {
+            QByteArray zeile = datei.readLine();
+            zeile.chop(2);
+            const QList<QByteArray> felder = zeile.split('\t');
+            QString key = zk::FromAnsi(felder.value(0));
+            qint32 recNo = 0;
+            bool done = false;
+            BIBModul01::DB_InsertKey(zmp, key, P::kZmpKeyKind, kp, lp, recNo, done);
+            GLTyp::PLSatz s;
+            GLTyp::ArtikelLLeeren(s);
+            s.ArtNr = key;
+            s.ArtBez = zk::FromAnsi(felder.value(1));
+            s.Lo =
+                QString::fromLatin1(felder.value(2)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            QString lang = zk::FromAnsi(felder.value(3));
+            if (!lang.isEmpty()) {
+                QList<qint32> bloecke(1002, 0);
+                ok = BIBModul01::DB_TextLines(2, 102, QStringLiteral("T"), P::KettenSchluessel(key), kf, lf,
+                                              bloecke, lang, 32);
+                s.PtrTx = bloecke[1];
+            }
+            ok = ok && done && zk::storage::PutRecord(kp, recNo, s.toBytes()).ok();
+        }
+        BIBModul01::DB_Close(kp, op);
+        BIBModul01::DB_Close(kf, of);
+        if (!ok) state.SkipWithError("an insert or write failed");
+    }
+}
+BENCHMARK(BM_StorageLayerSameArticleImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,71 @@
+#include "positions/ui/Zk4AnReErfDruckListe.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QMdiSubWindow>
+
+#include "documents/core/DokumentArten.h"
+#include "grid/ui/GridWidget.h"
+#include "shell/hooks/ShellCommands.h"
+#include "ui/widgets/ControlHelpers.h"
+
+namespace Zk4AnReErfDruckListeDetail {
+
+// The list of a kind is opened by its command, as the main menu opens it.
+const char* ListenBefehl(qint16 aktion) {
+    switch (aktion) {
+        case modZk4_01::DokumentArt::Anbot: return "modZk4_01.AnboteOeffnen";
+        case modZk4_01::DokumentArt::Rechnung: return "modZk4_01.RechnungenOeffnen";
+        case modZk4_01::DokumentArt::Bestellung: return "modZk4_01.BestellungenOeffnen";
+        case modZk4_01::DokumentArt::Auftrag: return "modZk4_01.AuftraegeOeffnen";
+        default: return nullptr;
+    }
+}
+
+// The loaded window of class `klasse`, or null.
+QWidget* Geladen(const QString& klasse) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        const bool fenster =
+            w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr;
+        if (fenster && w->objectName() == klasse) return w;
+    }
+    return nullptr;
+}
+
+// The frame of a child window, or the window itself.
+QWidget& Rahmen(QWidget& w) {
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    return rahmen ? *static_cast<QWidget*>(rahmen) : w;
+}
+
+// The header records start at this record; a list's grid shows record r in row r - (this - 1).
+constexpr qint32 kZeilenVersatz = modZk4_01::kErsterDokumentSatz - 1;
+
+}  // namespace Zk4AnReErfDruckListeDetail
+
+Zk4AnReErfDruckListe::Zk4AnReErfDruckListe(QWidget& editor, qint16 aktion, qint32 satzNr) {
+    namespace D = Zk4AnReErfDruckListeDetail;
+    const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(aktion);
+    const char* befehl = D::ListenBefehl(aktion);
+    if (!art || !befehl || !BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    const QString klasse = QString::fromLatin1(art->liste);
+    if (D::Geladen(klasse)) return;  // a list that is there already is the user's
+    if (!zk::ShellCommands::current().run(QString::fromLatin1(befehl))) return;
+    liste_ = D::Geladen(klasse);
+    if (!liste_) return;
+    D::Rahmen(*liste_).hide();
+    D::Rahmen(editor).showMaximized();
+    if (editor.layout()) editor.layout()->activate();
+    auto* tabelle = liste_->findChild<zk::grid::GridWidget*>();
+    const int zeile = int(satzNr - D::kZeilenVersatz);
+    if (!tabelle || zeile < 1 || zeile > tabelle->grid().maxRows()) return;
+    tabelle->grid().setCurrentCell(1, zeile);
+    tabelle->grid().setActiveCell(1, zeile);
+    if (QItemSelectionModel* auswahl = tabelle->selectionModel())
+        auswahl->setCurrentIndex(tabelle->model()->index(zeile - 1, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+Zk4AnReErfDruckListe::~Zk4AnReErfDruckListe() {
+    if (liste_) Zk4AnReErfDruckListeDetail::Rahmen(*liste_).close();
+}
