@@ -102,9 +102,14 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     });
     box.installEventFilter(this);
     SS->installEventFilter(this);  // the grid's keys while rows are marked
-    // A double click writes the box's text into its cell and lays the box over it again.
+    // A double click, and a column taking a new width, write the box's text
+    // into its cell and lay the box over it again.
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
         if (logik_->geladen() && edit_->editor().isVisible()) edit_->gehe(model_.col(), model_.row());
+    });
+    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, [this](int, double) {
+        if (logik_->geladen() && !geschlossen_ && edit_->editor().isVisible())
+            edit_->gehe(model_.col(), model_.row());
     });
 
     menPOP = new QMenu(this);

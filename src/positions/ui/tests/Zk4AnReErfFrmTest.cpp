@@ -4,6 +4,7 @@
 // saves and gives it back.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 
@@ -11,6 +12,7 @@
 
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
 #include "positions/ui/PositionenAnmelden.h"
@@ -143,6 +145,26 @@ TEST_F(Fenster, ActivationBringsTheBoxBackAndKeepsWhatIsTyped) {
     box.setVisible(false);  // as scrolling the cell out of view leaves it
     QApplication::sendEvent(frm, &aktiv);
     EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(frm->model().col(), int(S::ArtBez));
+    frm->close();
+    aufraeumen();
+}
+
+// A column widened by its header: the box lies over its cell again, with what was typed in the cell.
+TEST_F(Fenster, AWidenedColumnLaysTheBoxOverItsCellAgain) {
+    GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 24, 12.5);
+    p.ArtBez = QStringLiteral("KUPFERROHR");
+    oeffnen(1, dokument(1, QStringLiteral("A-19"), {p}));
+    Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    frm->editor().gehe(S::ArtBez, 1);
+    box.setText(QStringLiteral("MUFFE"));
+    QHeaderView* kopf = frm->SS->horizontalHeader();
+    kopf->resizeSection(S::ArtNr - 1, kopf->sectionSize(S::ArtNr - 1) + 40);
+    EXPECT_EQ(box.geometry().left(), frm->SS->cellRect(S::ArtBez, 1).left());
+    EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
+    EXPECT_EQ(box.text().trimmed(), "MUFFE");
     EXPECT_EQ(frm->model().col(), int(S::ArtBez));
     frm->close();
     aufraeumen();
