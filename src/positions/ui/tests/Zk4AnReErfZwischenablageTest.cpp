@@ -112,7 +112,11 @@ TEST_F(Zeilen, F6MarksRowsEnterCopiesThemEscGoesBackAndCtrlXInACellDoesNothing) 
     EXPECT_FALSE(box.isVisible());
     EXPECT_TRUE(frm->SS->hasFocus());
     EXPECT_TRUE(frm->model().marked(2));
-    frm->model().setMarked(3, true);
+    // Shift+Down in the grid marks the next row as well.
+    QTest::keyClick(frm->SS, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(frm->model().marked(2));
+    EXPECT_TRUE(frm->model().marked(3));
+    EXPECT_FALSE(box.isVisible());
     // Scrolling leaves the rows marked and the box hidden.
     frm->SS->verticalScrollBar()->setValue(frm->SS->verticalScrollBar()->value() + 1);
     frm->SS->verticalScrollBar()->setValue(0);
