@@ -33,6 +33,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "shell/core/tests/TestShell.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
@@ -66,10 +67,10 @@ QString Langtext(QString datei, qint32 kopf) {
     return text;
 }
 
-class GanzerAblauf : public PositionenTest::Projekt {
+class GanzerAblauf : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
+        EditorFensterTest::SetUp();
         const QString liste = path(QStringLiteral("Liste"));
         zk::test::WriteFile(
             liste + QStringLiteral(".ZMP"),
@@ -82,33 +83,11 @@ protected:
         zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
         TextbausteinTest::Anlegen({{QStringLiteral("DANK"), QStringLiteral("Dank für die Anfrage"),
                                     QStringLiteral("XXXXXXX"), QStringLiteral("{\\rtf1 Wir danken.}")}});
-        PositionenAnmelden(shell_);
         FormelnAnmelden(shell_);
     }
     void TearDown() override {
         zk::currentProject().gPosZwischenablage.clear();
-        Projekt::TearDown();
-    }
-    // Opens the editor as the list windows do: through the registry's opener, the list to come back to.
-    Zk4AnReErfFrm* oeffnen(qint16 aktion, qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", int(aktion));
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
-        return Zk4AnReErfFenster::Offenes();
-    }
-    static void schliessen(Zk4AnReErfFrm& frm) {
-        frm.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Enter until the box stands in column `col` (at most one row's width).
-    static void bisSpalte(Zk4AnReErfFrm& frm, int col) {
-        for (int i = 0; i < S::kSpalten && frm.model().col() != col; ++i)
-            QTest::keyClick(&frm.editor().editor(), Qt::Key_Return);
-        ASSERT_EQ(frm.model().col(), col);
+        EditorFensterTest::TearDown();
     }
     // The box's text replaced by `text`, typed key by key.
     static void tippen(Zk4AnReErfFrm& frm, const QString& text) {
@@ -121,9 +100,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
         frm.editor().editor().setFocus();
     }
-    static double zahl(Zk4AnReErfFrm& f, int col, int row) {
-        return zk::positions::EingabeZahl(f.model().text(col, row));
-    }
     static QStringList artikel(Zk4AnReErfFrm& f, int bis) {
         QStringList out;
         for (int r = 1; r <= bis; ++r)
@@ -135,12 +111,6 @@ protected:
     }
 
     FreieFormel::FormelZustandScope formeln_;
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
 };
 
 TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDisk) {
@@ -292,7 +262,7 @@ TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDi
     tippen(*frm, QStringLiteral("MUFFE"));
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
-    frm->ToBa1->itemByKey(QStringLiteral("ID_UNDO"))->action->trigger();
+    klick(*frm, "ID_UNDO");
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "KUPFERROHR");
 
     // The intermediate save keeps the lock and the window.
