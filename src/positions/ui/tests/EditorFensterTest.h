@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -26,6 +27,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
@@ -51,6 +53,17 @@ protected:
     void SetUp() override {
         Projekt::SetUp();
         PositionenAnmelden(shell_);
+    }
+
+    // The price list "Liste" in the test's folder with `artikel` and the
+    // discount groups `gruppen`, made the project's; its path without the extension.
+    QString preislisteAnlegen(const QList<GLTyp::PLSatz>& artikel,
+                              const QList<std::pair<qint16, double>>& gruppen) {
+        const QString liste = path(QStringLiteral("Liste"));
+        zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel));
+        PlTest::RabattGruppen(liste, gruppen);
+        zk::currentProject().gPreisliste = liste;
+        return liste;
     }
 
     // Opens the editor as the list windows do: document kind `aktion`, header

@@ -30,13 +30,9 @@ class Eingabe : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
         EditorFensterTest::SetUp();
-        const QString liste = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
-                                              QStringLiteral("M"))}));
-        PlTest::RabattGruppen(liste, {{1, 10.0}});
-        zk::currentProject().gPreisliste = liste;
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
+                                           QStringLiteral("M"))},
+                          {{1, 10.0}});
     }
 };
 

@@ -52,33 +52,14 @@ QByteArray Rechenzeile(const QByteArray& formel, double wert) {
     return z + QByteArray(149 - z.size(), '\0');
 }
 
-// The long text whose chain starts at `kopf` in the chain file `datei`.
-QString Langtext(QString datei, qint32 kopf) {
-    qint16 kanal = 0;
-    qint32 hoechster = 0;
-    bool offen = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
-    QList<qint32> bloecke(40, 0);
-    bloecke[1] = kopf;
-    QString text;
-    EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
-                                         hoechster, bloecke, text, 32));
-    BIBModul01::DB_Close(kanal, offen);
-    return text;
-}
-
 class GanzerAblauf : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
         EditorFensterTest::SetUp();
-        const QString liste = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5, 1),
-                              PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 2,
-                                              QStringLiteral("M"))}));
-        PlTest::RabattGruppen(liste, {{1, 10.0}, {2, 5.0}});
-        zk::currentProject().gPreisliste = liste;
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5, 1),
+                           PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 2,
+                                           QStringLiteral("M"))},
+                          {{1, 10.0}, {2, 5.0}});
         zk::currentProject().gPosZwischenablage.clear();
         zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
         TextbausteinTest::Anlegen({{QStringLiteral("DANK"), QStringLiteral("Dank für die Anfrage"),
@@ -309,8 +290,8 @@ TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDi
     EXPECT_EQ(zeile(pos[3]).ArtBez.trimmed(), "GESAMTSUMME");
 
     // The chains the rows point to: the module's long text, the two calculations, the variables.
-    EXPECT_TRUE(
-        Langtext(prefix() + QStringLiteral(".Z5F"), langtext).contains(QStringLiteral("Wir danken.")));
+    EXPECT_TRUE(PositionenTest::LangtextLesen(prefix() + QStringLiteral(".Z5F"), langtext)
+                    .contains(QStringLiteral("Wir danken.")));
     QByteArray mErste = QByteArray("L*2").leftJustified(52, ' ') + zk::MKD(5);
     mErste += QByteArray(149 - mErste.size(), '\0');
     const QList<QByteArray> m = kette(QStringLiteral("m"), QString(), mengeKopie, 149);

@@ -41,14 +41,10 @@ class Nebenfenster : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
         EditorFensterTest::SetUp();
-        const QString liste = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("R10"), QStringLiteral("ROHR"), 10, 2),
-                              PlTest::Artikel(QStringLiteral("R20"), QStringLiteral("BOGEN"), 4, 1),
-                              PlTest::Artikel(QStringLiteral("R30"), QStringLiteral("MUFFE"), 1, 1)}));
-        PlTest::RabattGruppen(liste, {});
-        zk::currentProject().gPreisliste = liste;
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("R10"), QStringLiteral("ROHR"), 10, 2),
+                           PlTest::Artikel(QStringLiteral("R20"), QStringLiteral("BOGEN"), 4, 1),
+                           PlTest::Artikel(QStringLiteral("R30"), QStringLiteral("MUFFE"), 1, 1)},
+                          {});
         zk::currentProject().gProjWaehrung = QStringLiteral("EUR");
         AdressFenster::geoeffnet = AdressFenster::entladen = 0;
         AdressFenster::letzterMatch.clear();

@@ -36,17 +36,11 @@ class Suchen : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
         EditorFensterTest::SetUp();
-        preisliste_ = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            preisliste_ + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5),
-                              PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
-                                              QStringLiteral("M"))}));
-        PlTest::RabattGruppen(preisliste_, {{1, 10.0}});
-        zk::currentProject().gPreisliste = preisliste_;
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5),
+                           PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
+                                           QStringLiteral("M"))},
+                          {{1, 10.0}});
     }
-
-    QString preisliste_;
 };
 
 TEST_F(Suchen, F2InTheArticleColumnTakesTheChosenArticleIntoTheRow) {
