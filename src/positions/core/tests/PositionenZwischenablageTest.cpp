@@ -20,6 +20,7 @@
 #include "positions/core/PositionenZwischenablage.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/ScriptedInteraction.h"
 
 namespace PositionenZwischenablageTestDetail {
@@ -44,20 +45,6 @@ qint32 LangtextSchreiben(QString datei, QString text) {
                                          hoechster, bloecke, text, 32));
     BIBModul01::DB_Close(kanal, offen);
     return bloecke.at(1);
-}
-
-QString LangtextLesen(QString datei, qint32 kopf) {
-    qint16 kanal = 0;
-    qint32 hoechster = 0;
-    bool offen = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
-    QList<qint32> bloecke(40, 0);
-    bloecke[1] = kopf;
-    QString text;
-    EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
-                                         hoechster, bloecke, text, 32));
-    BIBModul01::DB_Close(kanal, offen);
-    return text;
 }
 
 class Zwischenablage : public PositionenTest::Projekt {
@@ -163,6 +150,44 @@ TEST_F(Zwischenablage, CutAndDeleteNeedAnEditableDocumentAndRowSelection) {
     EXPECT_EQ(zk::currentProject().gPosZwischenablage.zeilen.size(), 1);
 }
 
+// Alt+Delete and F7 in the input box leave the take-over bracket open; the
+// row that moved under the box keeps the prices it has, not the price list's.
+TEST_F(Zwischenablage, RowsMovedUnderTheBoxByKeysAreNotTakenOverAgain) {
+    const QString liste = path(QStringLiteral("Liste"));
+    zk::test::WriteFile(
+        liste + QStringLiteral(".ZMP"),
+        PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("A2"), QStringLiteral("AUS DER LISTE"), 0, 99),
+                          PlTest::Artikel(QStringLiteral("A3"), QStringLiteral("AUS DER LISTE"), 0, 99)}));
+    zk::currentProject().gPreisliste = liste;
+    Ablage& a = oeffnen(1, anbot(3));
+    zk::positions::PositionenEingabe& e = logik_->zellEingabe();
+    const auto befehl = [&](zk::positions::TastenBefehl b) {
+        if (b == zk::positions::TastenBefehl::ZeileLoeschen) a.taste(kEntf, kAlt);
+        if (b == zk::positions::TastenBefehl::BlockEinfuegen)
+            a.einfuegen([] { return Antwort::Ueberschreiben; });
+    };
+    gehe(1);
+    e.taste(kEntf, kAlt, false, befehl);  // row 1 goes, A2 moves under the box
+    ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A3"}));
+    // The window closes the bracket once the box entered its next cell.
+    ASSERT_TRUE(e.klammerOffen());
+    EXPECT_EQ(e.klammerSchliessen(), zk::positions::Uebernahme::Keine);
+    EXPECT_EQ(grid.text(S::ArtBez, 1).trimmed(), QString()) << "not taken over from the list";
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Preis, 1), 10);
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Betrag, 1), 20);
+
+    // F7 over row 2: the pasted A2 stays as copied.
+    markieren({1});
+    a.kopieren();
+    a.bearbeitenModus();
+    gehe(2);
+    e.taste(118, 0, false, befehl);
+    ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A2"}));
+    EXPECT_EQ(e.klammerSchliessen(), zk::positions::Uebernahme::Keine);
+    EXPECT_EQ(grid.text(S::ArtBez, 2).trimmed(), QString());
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Preis, 2), 10);
+}
+
 TEST_F(Zwischenablage, PasteInsertsOverwritesOrLeavesTheRowsByTheAnswer) {
     struct Fall {
         Antwort antwort;
@@ -223,7 +248,7 @@ TEST_F(Zwischenablage, PastedRowsGetLongTextsOfTheirOwn) {
     ASSERT_GT(kopie, 0);
     EXPECT_NE(kopie, original);
     logik_->schliessen();  // the copies are saved with the rows
-    EXPECT_EQ(LangtextLesen(z5f, kopie), QStringLiteral("Kupferrohr verlegen"));
+    EXPECT_EQ(PositionenTest::LangtextLesen(z5f, kopie), QStringLiteral("Kupferrohr verlegen"));
     qint16 kanal = 0;
     qint32 hoechster = 0;
     bool offen = false;
@@ -235,7 +260,7 @@ TEST_F(Zwischenablage, PastedRowsGetLongTextsOfTheirOwn) {
     ASSERT_TRUE(BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
                                          hoechster, bloecke, neu, 32));
     BIBModul01::DB_Close(kanal, offen);
-    EXPECT_EQ(LangtextLesen(z5f, original), QStringLiteral("Kupferrohr verlegen"));
+    EXPECT_EQ(PositionenTest::LangtextLesen(z5f, original), QStringLiteral("Kupferrohr verlegen"));
 }
 
 TEST_F(Zwischenablage, AnAlternativePositionPastedIntoAnOrderIsPricedAsAnArticle) {
@@ -340,7 +365,8 @@ TEST_F(Zwischenablage, RowsPastedIntoAnotherProjectTakeTheirChainsFromTheirOwnFi
     const qint32 kopie = grid.text(S::PtrTx, 2).toInt();
     ASSERT_GT(kopie, falsch);
     logik_->schliessen();
-    EXPECT_EQ(LangtextLesen(path("B/Bau.Z5F"), kopie), QStringLiteral("aus dem ersten Projekt"));
+    EXPECT_EQ(PositionenTest::LangtextLesen(path("B/Bau.Z5F"), kopie),
+              QStringLiteral("aus dem ersten Projekt"));
     EXPECT_EQ(zk::test::ReadFile(quelle), vorher);
 }
 
