@@ -98,4 +98,9 @@ const char* FaultyFileIo::mapForReading(int, size_t) {
     return nullptr;
 }
 
+char* FaultyFileIo::mapForWriting(int, size_t) {
+    errno = ENODEV;
+    return nullptr;
+}
+
 }  // namespace zk::test

@@ -6,7 +6,7 @@
 // so a test can walk a failure through every step of an operation. A short
 // write writes half of the buffer (at least one byte less than asked) and makes
 // the next write fail with ENOSPC, as a filling disk does. It makes no
-// mappings, so every read of the store reaches its pread.
+// mappings, so every read and write of the store reaches its pread and pwrite.
 #pragma once
 
 #include <vector>
@@ -35,6 +35,7 @@ public:
     int fallocate(int fd, off_t offset, off_t length) override;
     int fdatasync(int fd) override;
     const char* mapForReading(int fd, size_t length) override;
+    char* mapForWriting(int fd, size_t length) override;
 
 private:
     struct Fault {

@@ -7,11 +7,14 @@
 #include <cerrno>
 #include <optional>
 
+#include <QtEndian>
+
 #include "base/diag/Trace.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/HeaderPage.h"
 #include "base/storage/MappedReads.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/PendingMoveReads.h"
@@ -22,10 +25,11 @@ namespace zk::storage {
 namespace ChannelIoDetail {
 
 // The lock one I/O call needs: none when the data lock the process holds
-// through this channel covers the bytes; else a short lock of its own.
+// through this channel covers the bytes; else a short lock of its own, on
+// `ownLength` bytes from `offset` when given (at least `length`).
 class CallLock {
 public:
-    CallLock(qint16 channel, qint64 offset, qint64 length, bool write) {
+    CallLock(qint16 channel, qint64 offset, qint64 length, bool write, qint64 ownLength = -1) {
         const auto& held = ChannelTable::current().heldLock();
         if (held) {
             const bool covers = held->channel == channel && offset >= held->start &&
@@ -35,7 +39,7 @@ public:
             return;
         }
         if (length <= 0) return;
-        lock_.emplace(channel, offset, length, write);
+        lock_.emplace(channel, offset, std::max(length, ownLength), write);
         if (!lock_->ok()) status_ = lock_->status();
     }
     const IoStatus& status() const { return status_; }
@@ -142,6 +146,27 @@ namespace ChannelIoDetail {
 
 const QString kModul = QStringLiteral("BIBModul01");
 
+// The `length` bytes at `offset` that a write under a record lock or its own
+// short lock replaces, copied from the file's mapping (MappedReads.h) when
+// the write lies within the records the header counts: the file holds them,
+// and no structural change alters the count under that lock. False when it
+// does not serve; the caller then reads them.
+bool ReplacedFromMapping(qint16 channel, qint64 offset, qint64 length, QByteArray& before) {
+    // Under the structure lock the count may be the holder's own, ahead of the file.
+    const auto& held = ChannelTable::current().heldLock();
+    if (!held || (held->start == 0 && held->length >= kDataRangeEnd)) return false;
+    const std::optional<HeaderPage> page = HeaderPage::Of(channel);
+    uchar head[Kopfsatz::kSize];
+    if (!page || !page->read(0, reinterpret_cast<char*>(head), sizeof head)) return false;
+    const qint32 last = qFromLittleEndian<qint32>(head + Kopfsatz::kLastRecordOffset);
+    const qint16 recordLength = qFromLittleEndian<qint16>(head + Kopfsatz::kRecordLengthOffset);
+    if (recordLength < Kopfsatz::kSize || recordLength != ChannelTable::current().recordLength(channel) ||
+        last < 1 || offset + length > JournalOffset(last, recordLength))
+        return false;
+    before.resize(static_cast<qsizetype>(length));
+    return CopyReplacedBytes(channel, offset, before.data(), length);
+}
+
 // The write of PutBytes under its call lock. A write that reaches the
 // journal of a move a killed copy left (from its start on, where the records
 // end) would destroy it: it writes nothing and sets `onJournal`, and the
@@ -149,8 +174,22 @@ const QString kModul = QStringLiteral("BIBModul01");
 IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer, const KnownBytes& known,
                             bool& onJournal) {
     onJournal = false;
-    const CallLock lock(channel, offset, buffer.size(), true);
+    // A write across a page boundary after the header under its own lock
+    // locks from its first byte to the end of the data range: that one lock
+    // also keeps the place of its journal beyond the records
+    // (RecordWriteJournal.h). It never starts at 0, where it would look like
+    // the structure lock.
+    const bool journalable = offset >= Kopfsatz::kSize && !WithinOnePage(offset, buffer.size());
+    const qint64 ownLength = journalable ? kDataRangeEnd - offset : buffer.size();
+    const CallLock lock(channel, offset, buffer.size(), true, ownLength);
     if (!lock.status()) return lock.status();
+    // Under a record lock the caller holds, a write across a page boundary
+    // first takes the place of its journal: a marker it then finds is no
+    // other copy's journaled write under way (RecordWriteJournal.h).
+    std::optional<JournalPlace> place;
+    if (journalable && lock.underHeldLock()) {
+        if (IoStatus s = JournalPlace::Take(channel, offset, buffer.size(), place); !s) return s;
+    }
     // A record written into the range of a move a killed copy left goes to
     // the journal's copy first, so that the finish keeps it.
     std::optional<PendingMove> move;
@@ -187,6 +226,9 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     } else if (trusted && known.replaced &&
                known.replaced->size() == std::max<qint64>(0, std::min(end, oldSize) - offset)) {
         restore = *known.replaced;
+    } else if (!move && ReplacedFromMapping(channel, offset, buffer.size(), before)) {
+        restore = before;
+        reachesEnd = true;
     } else {
         before.resize(buffer.size());
         qint64 got = 0;
@@ -215,7 +257,10 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     // A write across a page boundary is journaled, so that a kill cannot cut it.
     std::optional<RecordWriteJournal> journal;
     if (!move) {
-        if (IoStatus s = RecordWriteJournal::Begin(channel, offset, buffer, journal); !s) return s;
+        if (IoStatus s =
+                RecordWriteJournal::Begin(channel, offset, buffer, journal, place ? &*place : nullptr);
+            !s)
+            return s;
     }
     const int err = WriteFully(fd, offset, buffer.data(), buffer.size());
     if (err == 0) return journal ? journal->end() : IoStatus{};

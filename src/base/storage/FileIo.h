@@ -9,7 +9,10 @@
 // Reads under a read lock may be served from a mapping of the file
 // (MappedReads.h) made by mapForReading and read by readMapped: an
 // implementation that makes none (returns nullptr) has every read go through
-// its pread.
+// its pread. A record write by number looks at the header and sets the move
+// marker through a writable shared mapping of the file's first page
+// (HeaderPage.h) made by mapForWriting and written by writeMapped: an
+// implementation that makes none has those go through pread and pwrite.
 #pragma once
 
 #include <sys/types.h>
@@ -37,6 +40,13 @@ public:
     // of a mapping of the file `fd` made above, guarded (BusGuard.h): 0, or
     // the errno of a failed read (EIO).
     virtual int readMapped(int fd, const char* from, size_t count, void (*reads)(void*), void* context);
+    // A shared mapping for reading and writing of the first `length` bytes of
+    // the file (mmap), or nullptr with errno set. It is unmapped with munmap.
+    virtual char* mapForWriting(int fd, size_t length);
+    // Copies `count` bytes from `from` to `to`, within a mapping of the file
+    // `fd` made by mapForWriting, guarded (BusGuard.h): 0, or the errno of a
+    // failed access (EIO).
+    virtual int writeMapped(int fd, char* to, const void* from, size_t count);
 
     static FileIo& current() { return ProcessWide<FileIo>::get(); }
 };

@@ -111,6 +111,29 @@ std::optional<MappedFile> MapForReading(qint16 channel) {
     return file;
 }
 
+bool CopyReplacedBytes(qint16 channel, qint64 offset, char* into, qint64 length) {
+    namespace D = MappedReadsDetail;
+    ChannelTable& table = ChannelTable::current();
+    const auto& held = table.heldLock();
+    const qint64 end = offset + length;
+    if (!held || held->channel != channel || !held->write || offset < held->start ||
+        end > held->start + held->length || (held->start == 0 && held->length >= kDataRangeEnd))
+        return false;
+    ReadMapping* m = table.mapping(channel);
+    if (m == nullptr || length <= 0) return false;
+    const FileIo* io = &FileIo::current();
+    if (m->refusedBy == io || IsNetworkFile(channel)) return false;
+    const int fd = table.fd(channel);
+    if (m->base == nullptr || m->madeBy != io || qint64(m->length) < end) {
+        // Only the mapping's extent follows from the size: what it learnt
+        // under a read lock stays as it was.
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        if (size < end || !D::Remap(*m, fd, size)) return false;
+    }
+    qint64 got = 0;
+    return MappedFile(fd, m->base, end).read(offset, into, length, got) && got == length;
+}
+
 void KeepFoundRecord(qint16 channel, qint32 recNo) {
     ChannelTable& table = ChannelTable::current();
     ReadMapping* m = table.mapping(channel);

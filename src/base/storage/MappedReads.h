@@ -10,10 +10,12 @@
 //     test layer can refuse it or watch its reads;
 //   - it is read only while the process holds a read data lock through the
 //     channel that covers the bytes (ReadLock, or the short lock of one read,
-//     ChannelIo.h), never under a write lock: then no copy of this program
-//     changes the bytes or the size of the file, and the page cache the
-//     mapping shares with every write makes the last write of another desk
-//     visible;
+//     ChannelIo.h): then no copy of this program changes the bytes or the
+//     size of the file, and the page cache the mapping shares with every
+//     write makes the last write of another desk visible. Under a write lock
+//     only the bytes a record write replaces are copied from it
+//     (CopyReplacedBytes): nobody else writes them meanwhile, and they lie
+//     within the records the header counts;
 //   - under each lock the first mapped read learns the file's size with one
 //     lseek to the end (the store never reads or writes at the descriptor's
 //     offset, only by position); bytes at or beyond that size are never
@@ -74,6 +76,16 @@ private:
 // served from it now (a read lock held through the channel, a local file, a
 // mapping made); nothing when the caller reads with pread.
 std::optional<MappedFile> MapForReading(qint16 channel);
+
+// Copies the `length` bytes at `offset` that a write under the write lock
+// the process holds over them (a record lock, the short lock of one write;
+// not the structure lock) replaces, from the channel's mapping, mapped or
+// mapped anew for it: the copy that undoes the write when it fails. For
+// bytes the caller knows to lie within the file (the records its header
+// counts, which no structural change alters under that lock). False when
+// the mapping does not serve (as for MapForReading) or the copy failed: the
+// caller then reads them by pread.
+bool CopyReplacedBytes(qint16 channel, qint64 offset, char* into, qint64 length);
 
 // Keeps a copy of record `recNo` (of the channel's record length), read
 // through the mapping under the read lock held now; nothing without it.

@@ -11,6 +11,7 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/HeaderPage.h"
 #include "base/storage/MappedReads.h"
 #include "base/storage/ShiftJournal.h"
 
@@ -80,10 +81,13 @@ IoStatus Look(int fd, const MappedFile* mapped, qint64 offset, char* data, qint6
     return {};
 }
 
-// Whether the header's reserve bytes hold the move marker: one look at 4 bytes.
-IoStatus Marked(int fd, const MappedFile* mapped, bool& marked) {
+// Whether the header's reserve bytes hold the move marker: one look at 4
+// bytes, through the header page when one is given and serves (HeaderPage.h).
+IoStatus Marked(int fd, const MappedFile* mapped, bool& marked, const HeaderPage* page = nullptr) {
     char reserve[Kopfsatz::kReserveWidth];
-    IoStatus s = Look(fd, mapped, Kopfsatz::kReserveOffset, reserve, sizeof reserve);
+    IoStatus s;
+    if (page == nullptr || !page->read(Kopfsatz::kReserveOffset, reserve, sizeof reserve))
+        s = Look(fd, mapped, Kopfsatz::kReserveOffset, reserve, sizeof reserve);
     marked = s && MoveMarker() == QByteArrayView(reserve, sizeof reserve);
     return s;
 }
@@ -136,7 +140,9 @@ IoStatus PendingMoveUnderLock(qint16 channel, const MappedFile* mapped, std::opt
     if (seen.serial != held->serial) {
         const int fd = table.fd(channel);
         bool marked = false;
-        if (IoStatus s = D::Marked(fd, mapped, marked); !s) return s;
+        // Without the file's mapping (a record write), the look goes through the header page.
+        const std::optional<HeaderPage> page = mapped == nullptr ? HeaderPage::Of(channel) : std::nullopt;
+        if (IoStatus s = D::Marked(fd, mapped, marked, page ? &*page : nullptr); !s) return s;
         std::optional<BIBModul01::DB_Kopfsatz> header;
         if (marked) {
             if (IoStatus s = D::HeaderOf(fd, mapped, header); !s) return s;

@@ -15,7 +15,8 @@
 //
 // The state is learnt once per lock: the header (and, with the marker, the
 // journal's header and the file's size) read through the mapping when reads
-// are mapped, else by one pread (past the file I/O layer of FileIo.h, whose
+// are mapped, the marker through the header page (HeaderPage.h) on a channel
+// that can write, else by one pread (past the file I/O layer of FileIo.h, whose
 // failures and counts are those of an operation's own reads and writes). While a move is pending no read is
 // served from the mapping (MapForReading gives nothing), so every read goes through GetBytes, which lays the
 // journal over what it read. A record written by number under such a lock into the range goes to the

@@ -2,7 +2,8 @@
 // its file, the file's size as learnt under the current lock, the record a
 // search found, kept for the record read that follows it, and the move a
 // killed copy left pending as learnt under the current lock
-// (PendingMoveReads.h).
+// (PendingMoveReads.h), and the mapping of the file's first page for the
+// record writes' look at the header and their marker (HeaderPage.h).
 #pragma once
 
 #include <sys/mman.h>
@@ -19,7 +20,10 @@ class FileIo;
 class ReadMapping {
 public:
     ReadMapping() = default;
-    ~ReadMapping() { unmap(); }
+    ~ReadMapping() {
+        unmap();
+        unmapHead();
+    }
     ReadMapping(ReadMapping&& o) noexcept { *this = std::move(o); }
     ReadMapping& operator=(ReadMapping&& o) noexcept {
         if (this != &o) {
@@ -32,6 +36,11 @@ public:
             sizeSerial = o.sizeSerial;
             found = std::move(o.found);
             move = o.move;
+            unmapHead();
+            head = std::exchange(o.head, nullptr);
+            headLength = std::exchange(o.headLength, 0);
+            headMadeBy = std::exchange(o.headMadeBy, nullptr);
+            headRefusedBy = std::exchange(o.headRefusedBy, nullptr);
         }
         return *this;
     }
@@ -43,6 +52,13 @@ public:
         base = nullptr;
         length = 0;
         madeBy = nullptr;
+    }
+
+    void unmapHead() {
+        if (head != nullptr) ::munmap(head, headLength);
+        head = nullptr;
+        headLength = 0;
+        headMadeBy = nullptr;
     }
 
     const char* base = nullptr;  // the mapping of [0, length) of the file
@@ -74,6 +90,12 @@ public:
         qint64 journalBytes = 0;
     };
     Move move;
+
+    // The first page of the file, mapped for reading and writing (HeaderPage.h).
+    char* head = nullptr;
+    size_t headLength = 0;
+    const FileIo* headMadeBy = nullptr;
+    const FileIo* headRefusedBy = nullptr;  // the layer that made none, last time asked
 };
 
 }  // namespace zk::storage

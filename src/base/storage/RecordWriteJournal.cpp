@@ -16,6 +16,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/HeaderPage.h"
 #include "base/storage/LockWait.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/OfdLock.h"
@@ -69,7 +70,67 @@ int LockBeyond(qint16 channel, int fd, qint64 start) {
     return err;
 }
 
+// The header as it stands now, through the header page when there is one;
+// `whole` is false for a file shorter than the header.
+IoStatus HeaderNow(qint16 channel, int fd, std::optional<HeaderPage>& page, QByteArray& head, bool& whole) {
+    page = HeaderPage::Of(channel);
+    head = QByteArray(Kopfsatz::kSize, '\0');
+    whole = true;
+    if (page && page->read(0, head.data(), head.size())) return {};
+    page.reset();
+    qint64 got = 0;
+    if (const int err = ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
+        return IoStatus::failure(err);
+    whole = got == head.size();
+    return {};
+}
+
+bool StructureLockHeld() {
+    const auto& held = ChannelTable::current().heldLock();
+    return held && held->start == 0 && held->length >= kDataRangeEnd;
+}
+
 }  // namespace RecordWriteJournalDetail
+
+JournalPlace::JournalPlace(JournalPlace&& other) noexcept
+    : fd_(other.fd_), start_(other.start_), locked_(other.locked_) {
+    other.locked_ = false;
+}
+
+JournalPlace::~JournalPlace() {
+    if (locked_ && TryOfdLock(fd_, start_, kDataRangeEnd - start_, F_UNLCK) != 0)
+        BIBModul01::Trace1(RecordWriteJournalDetail::kModul,
+                           QStringLiteral("Sperre hinter den Sätzen nicht freigegeben: {1}"), errno, 2);
+}
+
+IoStatus JournalPlace::Take(qint16 channel, qint64 offset, qint64 length,
+                            std::optional<JournalPlace>& place) {
+    namespace D = RecordWriteJournalDetail;
+    place.reset();
+    if (WithinOnePage(offset, length) || length > kLongestJournaledWrite || D::StructureLockHeld()) return {};
+    const ChannelTable& table = ChannelTable::current();
+    const auto& held = table.heldLock();
+    if (!held || held->channel != channel || held->start + held->length >= kDataRangeEnd) return {};
+    const int fd = table.fd(channel);
+    std::optional<HeaderPage> page;
+    QByteArray head;
+    bool whole = false;
+    if (IoStatus s = D::HeaderNow(channel, fd, page, head, whole); !s) return s;
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const qint32 last = qFromLittleEndian<qint32>(h + Kopfsatz::kLastRecordOffset);
+    const qint32 recordLength = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
+    const qint64 start = JournalOffset(last, recordLength);
+    if (!whole || recordLength < Kopfsatz::kSize || offset < recordLength || offset + length > start ||
+        held->start + held->length > start)
+        return {};
+    if (const int err = D::LockBeyond(channel, fd, start); err != 0) {
+        BIBModul01::Trace1(D::kModul, QStringLiteral("Sperre hinter den Sätzen verweigert: {1}"),
+                           table.path(channel), 2);
+        return IoStatus::failure(err);
+    }
+    place.emplace(JournalPlace(fd, start));
+    return {};
+}
 
 RecordWriteJournal::RecordWriteJournal(int fd, qint64 journalStart, qint64 oldSize, QByteArray keptBeyond)
     : fd_(fd),
@@ -84,6 +145,7 @@ RecordWriteJournal::RecordWriteJournal(RecordWriteJournal&& other) noexcept
       oldSize_(other.oldSize_),
       keptBeyond_(std::move(other.keptBeyond_)),
       resting_(std::move(other.resting_)),
+      page_(other.page_),
       grownSize_(other.grownSize_),
       marked_(other.marked_),
       locked_(other.locked_) {
@@ -105,41 +167,49 @@ void RecordWriteJournal::release() {
 }
 
 IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
-                                   std::optional<RecordWriteJournal>& journal) {
+                                   std::optional<RecordWriteJournal>& journal, const JournalPlace* place) {
     namespace D = RecordWriteJournalDetail;
     journal.reset();
     if (WithinOnePage(offset, bytes.size()) || bytes.size() > kLongestJournaledWrite) return {};
     const ChannelTable& table = ChannelTable::current();
     const auto& held = table.heldLock();
-    if (held && held->start == 0 && held->length >= kDataRangeEnd) return {};  // a structure lock
+    if (D::StructureLockHeld()) return {};
     const int fd = table.fd(channel);
 
-    // The header's count holds while the caller's lock keeps the structure lock out.
-    QByteArray head(Kopfsatz::kSize, '\0');
-    qint64 got = 0;
-    if (const int err = D::ReadAll(fd, 0, head.data(), head.size(), got); err != 0)
-        return IoStatus::failure(err);
+    // The header's count holds while the caller's lock keeps the structure
+    // lock out. The header page serves the header and the marker (HeaderPage.h).
+    std::optional<HeaderPage> page;
+    QByteArray head;
+    bool whole = false;
+    if (IoStatus s = D::HeaderNow(channel, fd, page, head, whole); !s) return s;
     // The reserve bytes go back to what they hold now: 0 bytes, or the
     // marker of an insertion a kill interrupted (its twin is for the next
     // writer to remove); a move a killed copy left is another matter.
     const QByteArray resting = head.sliced(Kopfsatz::kReserveOffset, Kopfsatz::kReserveWidth);
     const bool insertion = resting == InsertionMarker();
-    if (got < head.size() || (resting != NoMoveMarker() && !insertion)) return {};
+    if (!whole || (resting != NoMoveMarker() && !insertion)) return {};
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     const qint32 last = qFromLittleEndian<qint32>(h + Kopfsatz::kLastRecordOffset);
     const qint32 length = qFromLittleEndian<qint16>(h + Kopfsatz::kRecordLengthOffset);
     const qint64 journalStart = JournalOffset(last, length);
     if (length < Kopfsatz::kSize || offset < length || offset + bytes.size() > journalStart) return {};
-    // A held lock reaching beyond the records would be merged with this one.
-    if (held && held->start + held->length > journalStart) return {};
+    // A write's own lock from its first byte to the end of the data range
+    // holds the place of the journal already; any other held lock reaching
+    // beyond the records would be merged with the lock beyond them.
+    const bool holdsBeyond =
+        (held && held->write && held->start <= journalStart && held->start + held->length >= kDataRangeEnd) ||
+        (place != nullptr && place->start() == journalStart);
+    if (held && !holdsBeyond && held->start + held->length > journalStart) return {};
 
-    if (const int err = D::LockBeyond(channel, fd, journalStart); err != 0) {
+    if (const int err = holdsBeyond ? 0 : D::LockBeyond(channel, fd, journalStart); err != 0) {
         BIBModul01::Trace1(D::kModul, QStringLiteral("Sperre hinter den Sätzen verweigert: {1}"),
                            table.path(channel), 2);
         return IoStatus::failure(err);
     }
     RecordWriteJournal j(fd, journalStart, 0, {});
+    j.locked_ = !holdsBeyond;
     j.resting_ = resting;
+    j.page_ = page;
     struct stat st {};
     if (::fstat(fd, &st) != 0) return IoStatus::failure(errno);
     j.oldSize_ = st.st_size;
@@ -147,6 +217,7 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     const qint64 journalEnd = journalStart + kJournalHeaderBytes + bytes.size();
     if (j.oldSize_ > journalStart) {
         j.keptBeyond_.resize(static_cast<qsizetype>(std::min(j.oldSize_, journalEnd) - journalStart));
+        qint64 got = 0;
         if (const int err = D::ReadAll(fd, journalStart, j.keptBeyond_.data(), j.keptBeyond_.size(), got);
             err != 0)
             return IoStatus::failure(err);
@@ -157,8 +228,7 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     // The size the journal left: end() need not ask for it.
     if (err == 0) j.grownSize_ = std::max(j.oldSize_, journalEnd);
     if (err == 0) {
-        const QByteArray marker = MoveMarker();
-        err = D::WriteAll(fd, Kopfsatz::kReserveOffset, marker.constData(), marker.size());
+        err = j.writeReserve(MoveMarker());
         j.marked_ = err == 0;
     }
     if (err != 0) {
@@ -167,6 +237,14 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
     }
     journal.emplace(std::move(j));
     return {};
+}
+
+int RecordWriteJournal::writeReserve(const QByteArray& reserve) {
+    // One store through the header page; when it fails (EIO), by pwrite,
+    // which reports what the system says.
+    if (page_ && page_->write(Kopfsatz::kReserveOffset, reserve)) return 0;
+    return RecordWriteJournalDetail::WriteAll(fd_, Kopfsatz::kReserveOffset, reserve.constData(),
+                                              reserve.size());
 }
 
 IoStatus RecordWriteJournal::end() {
@@ -190,8 +268,7 @@ IoStatus RecordWriteJournal::end() {
     if (marked_) {
         // Back to what the reserve bytes held: an insertion's marker stays
         // for the next writer, which removes the twin it stands for.
-        if (const int err = D::WriteAll(fd_, Kopfsatz::kReserveOffset, resting_.constData(), resting_.size());
-            err != 0)
+        if (const int err = writeReserve(resting_); err != 0)
             status = IoStatus::failure(err);
         else
             marked_ = false;

@@ -7,9 +7,14 @@
 // (never the structure lock, whose holders journal their own writes), goes:
 //   1. under a write lock on everything beyond the records the header counts
 //      (which keeps every other journaled record write and every write
-//      beyond the records out; the records themselves stay open to others),
-//      its bytes and the journal's header to the journal, in one write;
-//   2. the move marker into the header;
+//      beyond the records out; the records before the write stay open to
+//      others), its bytes and the journal's header to the journal, in one
+//      write. The write's own short lock reaches from its first byte to the
+//      end of the data range and is that lock too; under a record lock the
+//      caller holds, JournalPlace takes it before the write looks for a
+//      pending move;
+//   2. the move marker into the header (one store through the header page,
+//      HeaderPage.h, where there is one; else a pwrite);
 //   3. the write itself (by the caller);
 //   4. the journal cut off (the bytes that stood beyond the records before
 //      put back), then the marker cleared, the lock released.
@@ -26,12 +31,41 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "base/storage/HeaderPage.h"
 #include "base/storage/StorageFailure.h"
 
 namespace zk::storage {
 
 // The longest write that goes through this journal (a record is at most 32 KiB).
 inline constexpr qint64 kLongestJournaledWrite = qint64(1) << 20;
+
+// The lock on everything beyond the records the header counts, taken for
+// a write under a record lock the caller holds before it looks for a pending
+// move: another copy's journaled write holds that place from before it sets
+// the marker to after it cleared it, so a marker seen under the place
+// belongs to a killed copy, and the write is journaled as soon as another
+// copy's is done. (A write's own lock reaches to the end of the data range
+// and holds the place already.)
+class JournalPlace {
+public:
+    JournalPlace(JournalPlace&& other) noexcept;
+    JournalPlace& operator=(JournalPlace&&) = delete;
+    JournalPlace(const JournalPlace&) = delete;
+    ~JournalPlace();  // releases the lock
+
+    // Takes the place for a write of `bytes` at `offset` through `channel`
+    // that RecordWriteJournal::Begin would journal, under a held lock that
+    // does not reach beyond the records; `place` stays empty otherwise.
+    static IoStatus Take(qint16 channel, qint64 offset, qint64 length, std::optional<JournalPlace>& place);
+    qint64 start() const { return start_; }
+
+private:
+    JournalPlace(int fd, qint64 start) : fd_(fd), start_(start) {}
+
+    int fd_ = -1;
+    qint64 start_ = 0;
+    bool locked_ = true;
+};
 
 class RecordWriteJournal {
 public:
@@ -46,8 +80,9 @@ public:
     // counts, no move is pending and no structure lock is held. The reserve
     // bytes go back to what they held (0 bytes or an insertion's marker). `journal`
     // stays empty when it does not; on a failure nothing was changed.
+    // With a `place` taken for the write, its lock serves the journal.
     static IoStatus Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
-                          std::optional<RecordWriteJournal>& journal);
+                          std::optional<RecordWriteJournal>& journal, const JournalPlace* place = nullptr);
 
     // Step 4, after the write succeeded or failed (and was put back).
     IoStatus end();
@@ -55,13 +90,16 @@ public:
 private:
     RecordWriteJournal(int fd, qint64 journalStart, qint64 oldSize, QByteArray keptBeyond);
     void release();
+    // Writes the header's reserve bytes: 0 or the errno.
+    int writeReserve(const QByteArray& reserve);
 
     int fd_ = -1;
     qint64 journalStart_ = 0;
     qint64 oldSize_ = 0;
-    QByteArray keptBeyond_;  // what stood from journalStart_ before the journal
-    QByteArray resting_;     // the reserve bytes before the marker
-    qint64 grownSize_ = -1;  // the file's size once the journal stands; -1 when not known
+    QByteArray keptBeyond_;           // what stood from journalStart_ before the journal
+    QByteArray resting_;              // the reserve bytes before the marker
+    std::optional<HeaderPage> page_;  // the header page, when it serves (HeaderPage.h)
+    qint64 grownSize_ = -1;           // the file's size once the journal stands; -1 when not known
     bool marked_ = false;
     bool locked_ = false;
 };

@@ -298,6 +298,8 @@ void SetSSEditBox(qint16 aktion, GridModel& grid, CellEditorPort& editor, qint16
         return;
     }
     if (aktion != 1 || skip != 0) return;
+    // While whole rows are marked the editor stays hidden and the marking stays.
+    if (grid.operationMode() == zk::grid::OperationMode::Extended) return;
     if (!grid.isCellFullyVisible(grid.col(), grid.row())) {
         if (editor.geladenCol == grid.col() && editor.geladenRow == grid.row())
             grid.setText(grid.col(), grid.row(), editor.text());

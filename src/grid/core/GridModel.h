@@ -148,7 +148,11 @@ public:
     // Scrolls the row into the middle of the view.
     void showRowInMiddle(int row);
     int operationMode() const { return operationMode_; }
-    void setOperationMode(int mode) { operationMode_ = mode; }
+    void setOperationMode(int mode) {
+        if (mode == operationMode_) return;
+        operationMode_ = mode;
+        emit operationModeChanged(mode);
+    }
     int selectBlockOptions() const { return selectBlockOptions_; }
     void setSelectBlockOptions(int options) { selectBlockOptions_ = options; }
     bool marked(int row) const;  // selected in the multi-row selection
@@ -229,6 +233,7 @@ signals:
     void topRowChanged(int row);
     void leftColChanged(int col);
     void markedChanged();
+    void operationModeChanged(int mode);
 
 private:
     // What a row has besides its texts.

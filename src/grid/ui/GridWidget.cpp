@@ -67,6 +67,8 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     connect(grid_, &GridModel::topRowChanged, this, &GridWidget::syncTopRow);
     connect(grid_, &GridModel::leftColChanged, this, &GridWidget::syncLeftCol);
     connect(grid_, &GridModel::markedChanged, this, &GridWidget::syncMarked);
+    // Rows are marked with the keys as soon as the grid selects them, not only after a click.
+    connect(grid_, &GridModel::operationModeChanged, this, &GridWidget::syncMode);
     connect(grid_, &QAbstractItemModel::rowsInserted, this, [this] { syncRows(1, grid_->maxRows()); });
     // After a sort the marked rows stand elsewhere: the selection follows them.
     connect(grid_, &QAbstractItemModel::layoutChanged, this, [this] {
@@ -223,7 +225,11 @@ void GridWidget::syncMode() {
                                                     : QAbstractItemView::SelectItems);
     switch (mode) {
         case OperationMode::Multi: setSelectionMode(QAbstractItemView::MultiSelection); break;
-        case OperationMode::Extended: setSelectionMode(QAbstractItemView::ExtendedSelection); break;
+        case OperationMode::Extended:
+            setSelectionMode(QAbstractItemView::ExtendedSelection);
+            // The marking starts at the current cell: Shift with the arrow keys marks from there on.
+            if (currentIndex().isValid()) setCurrentIndex(currentIndex());
+            break;
         default: setSelectionMode(QAbstractItemView::SingleSelection); break;
     }
 }

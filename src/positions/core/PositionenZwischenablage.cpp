@@ -132,11 +132,13 @@ void PositionenZwischenablage::kopieren() { markierteKopieren(); }
 bool PositionenZwischenablage::ausschneiden() {
     const std::vector<int> zeilen = markierteKopieren();
     if (zeilen.empty()) return false;
+    const int col = grid_.activeCol(), row = grid_.activeRow();
     grid_.setRedraw(false);
     for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) {
         grid_.deleteRows(*it);
         grid_.insertRows(grid_.maxRows() + 1);  // the grid keeps its rows
     }
+    zelleHalten(col, row);
     logik_.summen().neuRechnen();
     grid_.setRedraw(true);
     bearbeitenModus();
@@ -147,12 +149,14 @@ bool PositionenZwischenablage::ausschneiden() {
 void PositionenZwischenablage::zeileLoeschen() {
     PositionenEingabe& eingabe = logik_.zellEingabe();
     eingabe.bearbeitenBeenden();
-    const int row = grid_.activeRow();
+    const int col = grid_.activeCol(), row = grid_.activeRow();
     grid_.deleteRows(row);
     grid_.insertRows(grid_.maxRows() + 1);
+    zelleHalten(col, row);
     logik_.summen().neuRechnen();
     eingabe.setEingabeGeaendert(false);
     eingabe.bearbeitenBeginnen();
+    klammerNeuMerken();
     if (const auto& undo = zk::grid::gAllGem()) undo->SSReUnDoInsDelRow(row, row, -1);
 }
 
@@ -164,7 +168,7 @@ PositionenZwischenablage::Eingefuegt PositionenZwischenablage::einfuegen(const F
     PositionenEingabe& eingabe = logik_.zellEingabe();
     eingabe.bearbeitenBeenden();
     grid_.setRedraw(false);
-    const int r = grid_.activeRow();
+    const int col = grid_.activeCol(), r = grid_.activeRow();
     const int n = int(ablage.zeilen.size());
     const int letzte = PositionenZeilen::LetzteBenutzteZeile(grid_);
     Eingefuegt ergebnis = Eingefuegt::Ueberschrieben;
@@ -196,9 +200,11 @@ PositionenZwischenablage::Eingefuegt PositionenZwischenablage::einfuegen(const F
                           .replace(QStringLiteral("{1}"), QString::number(platz + 1))
                           .replace(QStringLiteral("{2}"), QString::number(n)));
     }
+    zelleHalten(col, r);
     logik_.summen().neuRechnen();
     grid_.setRedraw(true);
     eingabe.bearbeitenBeginnen();
+    klammerNeuMerken();
     undoLeeren();
     return ergebnis;
 }
@@ -283,6 +289,24 @@ void PositionenZwischenablage::kettenKopieren(const QList<QStringList>& zeilen, 
             const qint32 kopf = koepfe[size_t(k * 3 + j)];
             grid_.setText(Spalte::PtrTx + j, erste + k, kopf > 0 ? QString::number(kopf) : QString());
         }
+}
+
+void PositionenZwischenablage::zelleHalten(int col, int row) {
+    // A view over the grid moves its cursor with the rows it sees go or
+    // come; editing goes on in the cell that was active, over the rows that
+    // moved into it.
+    if (grid_.activeCol() != col || grid_.activeRow() != row) grid_.setActiveCell(col, row);
+    grid_.setCurrentCell(col, row);
+}
+
+void PositionenZwischenablage::klammerNeuMerken() {
+    // The keys Alt+Delete and F7 leave the take-over bracket open. It
+    // remembers the active cell as it was before the rows moved: the next
+    // cell move would take the row's article over afresh from the price
+    // list, over the prices the row was pasted or moved with. It remembers
+    // the cell as it is now, so only a number typed after this is taken over.
+    PositionenEingabe& eingabe = logik_.zellEingabe();
+    if (eingabe.klammerOffen()) eingabe.klammerOeffnen();
 }
 
 void PositionenZwischenablage::undoLeeren() const {

@@ -64,6 +64,8 @@ private:
     std::vector<int> markierteKopieren();
     void zeileEinfuegen(const QStringList& zeile, int ziel);
     void kettenKopieren(const QList<QStringList>& zeilen, int erste, int anzahl, const QString& quelle);
+    void zelleHalten(int col, int row);
+    void klammerNeuMerken();
     void undoLeeren() const;
 
     grid::GridModel& grid_;

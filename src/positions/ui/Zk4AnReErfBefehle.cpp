@@ -1,6 +1,6 @@
 // The position editor's menus and toolbar and the one dispatch of their
 // commands: the menu items by index, the toolbar items by key. Commands
-// whose windows or steps are not there yet stay disabled.
+// whose windows are not registered yet stay disabled.
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMetaObject>
 
-#include <array>
 #include <vector>
 
 #include "base/core/TextCatalogue.h"
@@ -35,13 +34,6 @@ namespace Zk4AnReErfBefehleDetail {
 namespace S = zk::positions::Spalte;
 
 const QString& kDrucken = Zk4AnReErfFensterNamen::kDrucken;
-
-// The "&Bearbeiten" items whose commands are here; the others (the row
-// clipboard, deleting a row) come with their steps.
-constexpr std::array<bool, 18> kBearbeitenGebaut = {false, false, false, true, true, false, true, true, true,
-                                                    true,  true,  true,  true, true, true,  true, true, true};
-// The toolbar items (1..33) whose commands are not here yet.
-constexpr int kSymboleOffen[] = {1, 2, 3, 13};
 
 // The main window's command opening the text-module library.
 const QString kTextbausteine = QStringLiteral("Call02Bas.TextbausteineOeffnen");
@@ -188,8 +180,6 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
     if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, false);
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(Zk4AnReErfBefehleDetail::kDrucken));
-    for (int i : Zk4AnReErfBefehleDetail::kSymboleOffen)
-        if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
     AdressenKnopfZeigen();
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
@@ -203,8 +193,7 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     const zk::positions::BefehlsFreigabe f =
         zk::positions::FreigabeFuer(col, model_.text(zk::positions::Spalte::Typ, model_.row()));
     for (int i = 0; i < 18; ++i)
-        if (!menBearbeiten[i]->isSeparator())
-            menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)] && D::kBearbeitenGebaut[size_t(i)]);
+        if (!menBearbeiten[i]->isSeparator()) menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)]);
     // The base-quote search waits for its window.
     for (int i = 0; i < 7; ++i)
         if (!menSuchen[i]->isSeparator())
@@ -214,8 +203,6 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     if (f.maske.isEmpty()) return;
     std::vector<zk::grid::ToolbarZeile> leer;
     BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, f.maske);
-    for (int i : D::kSymboleOffen)
-        if (auto* item = ToBa1->item(i)) ToBa1->setEnabled(*item, false);
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
     D::TextbausteineFreigeben(*ToBa1);
@@ -234,7 +221,13 @@ void Zk4AnReErfFrm::MarkenZeigen() {
 
 void Zk4AnReErfFrm::menBearbeitenClick(int index) {
     if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
+    // Cut, copy and delete are the grid's keys; the other commands work on the input box's cell.
+    if (index != 0 && index != 1 && index != 5) ZeilenModusVerlassen();
     switch (index) {
+        case 0: GitterTaste(88, 2); break;
+        case 1: GitterTaste(67, 2); break;
+        case 2: BlockEinfuegen(); break;
+        case 5: GitterTaste(46, 4); break;
         case 4: ZeileEinfuegen(); break;
         case 9: Berechnen(); break;
         case 15: GlobaleVariablenDefinieren(); break;
@@ -264,6 +257,15 @@ void Zk4AnReErfFrm::ZeileEinfuegen() {
 
 void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
     if (logik_->nurLesen()) return;
+    if (key == u"ID_CUT" || key == u"ID_COPY" || key == u"ID_DEL") {
+        GitterTaste(key == u"ID_DEL" ? 46 : key == u"ID_CUT" ? 88 : 67, key == u"ID_DEL" ? 4 : 2);
+        return;
+    }
+    ZeilenModusVerlassen();
+    if (key == u"ID_PASTE") {
+        BlockEinfuegen();
+        return;
+    }
     zk::positions::PositionenEingabe& eingabe = logik_->zellEingabe();
     const auto taste = [&](int code, int shift) {
         eingabe.setSichtbareZeilen(SichtbareZeilen());

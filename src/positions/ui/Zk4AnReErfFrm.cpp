@@ -26,6 +26,7 @@
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/PositionenSuchen.h"
+#include "positions/core/PositionenZwischenablage.h"
 #include "positions/ui/Zk4AnReErfSuchFenster.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
@@ -34,6 +35,7 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/KeyCodes.h"
 
 Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zk4AnReErfFrm"));  // the grid routines keep undo entries by this name
@@ -99,9 +101,15 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
         SummeZeigen();
     });
     box.installEventFilter(this);
-    // A double click writes the box's text into its cell and lays the box over it again.
+    SS->installEventFilter(this);  // the grid's keys while rows are marked
+    // A double click, and a column taking a new width, write the box's text
+    // into its cell and lay the box over it again.
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
         if (logik_->geladen() && edit_->editor().isVisible()) edit_->gehe(model_.col(), model_.row());
+    });
+    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, [this](int, double) {
+        if (logik_->geladen() && !geschlossen_ && edit_->editor().isVisible())
+            edit_->gehe(model_.col(), model_.row());
     });
 
     menPOP = new QMenu(this);
@@ -184,6 +192,8 @@ bool Zk4AnReErfFrm::Form_Load() {
         return false;
     }
     pCurrSaNr = logik_->pCurrSaNr;
+    ablage_ = std::make_unique<zk::positions::PositionenZwischenablage>(
+        model_, edit_->editor(), *logik_, zk::currentProject().gProjekt + QStringLiteral(".Z5F"));
     // The rows are as tall as the input box laid over them needs.
     const double hoehe = std::max(zk::grid::kDefaultRowHeightTwips,
                                   edit_->editor().sizeHint().height() * zk::grid::kTwipsPerPixel);
@@ -262,14 +272,17 @@ void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
             }
             break;
         case TastenBefehl::ZeileEinfuegen: menBearbeitenClick(4); break;
-        case TastenBefehl::ZeileLoeschen: menBearbeitenClick(5); break;
+        // The grid's Alt+Delete, as the menu item sends it: it checks the lock itself.
+        case TastenBefehl::ZeileLoeschen: GitterTaste(46, 4); break;
+        case TastenBefehl::Markieren: ZeilenModus(); break;
+        case TastenBefehl::BlockEinfuegen: BlockEinfuegen(); break;
         case TastenBefehl::Leerlauf: LeerstelleSuchen(); break;
         case TastenBefehl::TextSuche: {
             int index = zk::positions::SuchIndex::Textbaustein;
             menSuchenClick(index);
             break;
         }
-        default: break;  // the clipboard commands come with their steps
+        default: break;
     }
 }
 
@@ -297,6 +310,11 @@ void Zk4AnReErfFrm::TypWaehlen(const QString& typ) {
 }
 
 bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == SS && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        return GitterTaste(KeyCodes::VonQt(k->key()), KeyCodes::Umschaltung(k->modifiers())) ||
+               QWidget::eventFilter(watched, e);
+    }
     if (watched != &edit_->editor()) return QWidget::eventFilter(watched, e);
     zk::grid::GridCellEditor& box = edit_->editor();
     if (e->type() == QEvent::KeyPress) {
@@ -317,6 +335,19 @@ bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+bool Zk4AnReErfFrm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && logik_ && logik_->geladen() && !geschlossen_ &&
+        !logik_->nurLesen() && !(ablage_ && ablage_->imZeilenModus())) {
+        // A box that is shown keeps what is typed in it; one that scrolling hid comes back.
+        zk::grid::GridCellEditor& box = edit_->editor();
+        if (!box.isVisible()) edit_->zeigen();
+        box.setFocus();
+        FreigabeSetzen();
+        MarkenZeigen();
+    }
+    return QWidget::event(e);
 }
 
 void Zk4AnReErfFrm::NebenfensterSchliessen() {

@@ -28,6 +28,7 @@ class QMenuBar;
 namespace zk::positions {
 class PositionenBerechnung;
 class PositionenSuchen;
+class PositionenZwischenablage;
 }  // namespace zk::positions
 
 namespace zk::grid {
@@ -88,6 +89,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Activation starts cell editing again (the box over the active cell) and enables for its column.
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -121,6 +124,15 @@ private:
     void LeerstelleSuchen();
     void LangtextEntfernen();
     void LangtextRechtsklickAnschliessen();
+    // Row selection and the row clipboard (Zk4AnReErfZwischenablage.cpp):
+    // F6 marks rows, the grid's keys cut, copy and delete, F7 pastes.
+    void ZeilenModus();
+    void BearbeitenModusZeigen();
+    // Back to cell editing when rows are marked, before a command on the input box's cell.
+    void ZeilenModusVerlassen();
+    // A key as the grid receives it (key code and shift state of the input routines); true when taken.
+    bool GitterTaste(int keyCode, int shift);
+    void BlockEinfuegen();
 
     zk::grid::GridModel model_;
     zk::grid::GridEditController* edit_ = nullptr;
@@ -128,6 +140,7 @@ private:
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
     std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
+    std::unique_ptr<zk::positions::PositionenZwischenablage> ablage_;  // made once the document is open
     bool geschlossen_ = false;
     std::unique_ptr<QObject> eAdrBearbeitenFrm;  // the address window's opener, once this window used it
 };

@@ -5,6 +5,7 @@
 
 void Zk4AnReErfFrm::menSuchenClick(int& index) {
     if (!logik_->geladen() || logik_->nurLesen() || index < 0 || index > 6) return;
+    ZeilenModusVerlassen();
     // What a search did not do has been said by it or needs no word (a cancelled dialog).
     (void)suchen_->suchen(index);
     SummeZeigen();

@@ -13,7 +13,8 @@
 // (where the kill falls inside a write by chance), and a child whose every
 // write goes in pieces that end at the file's page boundaries, stopped after
 // a random number of pieces and killed there (where a kill inside the system
-// call cuts a write). Records of 220 and 896 bytes, which straddle page
+// call cuts a write; the marker's stores into the header page count as
+// pieces too). Records of 220 and 896 bytes, which straddle page
 // boundaries. StressTrials trials per case (ZK_KILL_TRIALS); each prints its
 // counts.
 #include <signal.h>
@@ -73,7 +74,8 @@ int GenerationOf(const QByteArray& record, qint32 recNo) {
 }
 
 // Writes every write in pieces that end at 4096-byte boundaries of the
-// file; after each piece it says so on `progress` and waits for a byte on `go`.
+// file; after each piece, and after each store into the header page (the
+// marker set or cleared), it says so on `progress` and waits for a byte on `go`.
 class PageByPageIo : public zk::storage::FileIo {
 public:
     PageByPageIo(int progress, int go) : progress_(progress), go_(go) {}
@@ -85,13 +87,22 @@ public:
             const ssize_t n = FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, at);
             if (n <= 0) return done > 0 ? ssize_t(done) : n;
             done += size_t(n);
-            char c = 'p';
-            if (::write(progress_, &c, 1) == 1) (void)::read(go_, &c, 1);
+            pause();
         }
         return ssize_t(done);
     }
+    int writeMapped(int fd, char* to, const void* from, size_t count) override {
+        const int err = FileIo::writeMapped(fd, to, from, count);
+        pause();
+        return err;
+    }
 
 private:
+    void pause() const {
+        char c = 'p';
+        if (::write(progress_, &c, 1) == 1) (void)::read(go_, &c, 1);
+    }
+
     int progress_;
     int go_;
 };

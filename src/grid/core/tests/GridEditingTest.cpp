@@ -254,6 +254,21 @@ TEST_F(GridEditingTest, ScrollingHidesTheEditorWhenItsCellLeavesTheView) {
     EXPECT_EQ(grid.topRow(), 1);
 }
 
+TEST_F(GridEditingTest, ScrollingWhileRowsAreMarkedLeavesTheEditorHiddenAndTheMarks) {
+    grid.setMaxRows(100);
+    grid.setClientSizeTwips(20000, kDefaultRowHeightTwips * 11);  // ten rows
+    move(-1, -1, 1, 2);
+    editor.setVisible(false);
+    grid.setOperationMode(OperationMode::Extended);
+    grid.setMarked(2, true);
+    for (int richtung : {-1, 1}) {
+        BIBModul01::SetSSScroll(editor, grid, qint16(richtung), table);
+        EXPECT_FALSE(editor.isVisible()) << richtung;
+        EXPECT_EQ(grid.operationMode(), OperationMode::Extended);
+        EXPECT_TRUE(grid.marked(2));
+    }
+}
+
 TEST_F(GridEditingTest, ShowingTheEditorNeverCopiesItsTextIntoAnotherCell) {
     move(-1, -1, 1, 1);
     editor.setText(QStringLiteral("alt"));

@@ -105,6 +105,26 @@ TEST_F(GridWidgetTest, MarkedRowsFollowTheSelection) {
     EXPECT_FALSE(w.selectionModel()->isRowSelected(0, {}));
 }
 
+// A grid put into extended selection while it is shown marks with the keys at
+// once, from its active cell on.
+TEST_F(GridWidgetTest, ShiftAndTheArrowKeysMarkFromTheActiveRowOnceRowsAreSelected) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(6);
+    w.resize(400, 300);
+    w.show();
+    g.setActiveCell(1, 3);
+    g.setOperationMode(OperationMode::Extended);
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(g.markedCount(), 2);
+    EXPECT_TRUE(g.marked(3));
+    EXPECT_TRUE(g.marked(4));
+    g.setOperationMode(OperationMode::Normal);
+    EXPECT_EQ(w.selectionMode(), QAbstractItemView::SingleSelection);
+}
+
 TEST_F(GridWidgetTest, CellEditorSitsOverTheActiveCellAndWritesBack) {
     GridWidget w;
     GridModel& g = w.grid();

@@ -20,6 +20,7 @@
 #include "positions/core/PositionenZwischenablage.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/ScriptedInteraction.h"
 
 namespace PositionenZwischenablageTestDetail {
@@ -161,6 +162,44 @@ TEST_F(Zwischenablage, CutAndDeleteNeedAnEditableDocumentAndRowSelection) {
     EXPECT_EQ(artikel(1, 3), (QStringList{"A1", "A3", "A4"}));
     EXPECT_TRUE(ablage_->taste(kEnter, 0));  // copying still works
     EXPECT_EQ(zk::currentProject().gPosZwischenablage.zeilen.size(), 1);
+}
+
+// Alt+Delete and F7 in the input box leave the take-over bracket open; the
+// row that moved under the box keeps the prices it has, not the price list's.
+TEST_F(Zwischenablage, RowsMovedUnderTheBoxByKeysAreNotTakenOverAgain) {
+    const QString liste = path(QStringLiteral("Liste"));
+    zk::test::WriteFile(
+        liste + QStringLiteral(".ZMP"),
+        PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("A2"), QStringLiteral("AUS DER LISTE"), 0, 99),
+                          PlTest::Artikel(QStringLiteral("A3"), QStringLiteral("AUS DER LISTE"), 0, 99)}));
+    zk::currentProject().gPreisliste = liste;
+    Ablage& a = oeffnen(1, anbot(3));
+    zk::positions::PositionenEingabe& e = logik_->zellEingabe();
+    const auto befehl = [&](zk::positions::TastenBefehl b) {
+        if (b == zk::positions::TastenBefehl::ZeileLoeschen) a.taste(kEntf, kAlt);
+        if (b == zk::positions::TastenBefehl::BlockEinfuegen)
+            a.einfuegen([] { return Antwort::Ueberschreiben; });
+    };
+    gehe(1);
+    e.taste(kEntf, kAlt, false, befehl);  // row 1 goes, A2 moves under the box
+    ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A3"}));
+    // The window closes the bracket once the box entered its next cell.
+    ASSERT_TRUE(e.klammerOffen());
+    EXPECT_EQ(e.klammerSchliessen(), zk::positions::Uebernahme::Keine);
+    EXPECT_EQ(grid.text(S::ArtBez, 1).trimmed(), QString()) << "not taken over from the list";
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Preis, 1), 10);
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Betrag, 1), 20);
+
+    // F7 over row 2: the pasted A2 stays as copied.
+    markieren({1});
+    a.kopieren();
+    a.bearbeitenModus();
+    gehe(2);
+    e.taste(118, 0, false, befehl);
+    ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A2"}));
+    EXPECT_EQ(e.klammerSchliessen(), zk::positions::Uebernahme::Keine);
+    EXPECT_EQ(grid.text(S::ArtBez, 2).trimmed(), QString());
+    EXPECT_DOUBLE_EQ(zk::positions::ZellWert(grid, S::Preis, 2), 10);
 }
 
 TEST_F(Zwischenablage, PasteInsertsOverwritesOrLeavesTheRowsByTheAnswer) {

@@ -4,6 +4,7 @@
 // saves and gives it back.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 
@@ -11,6 +12,7 @@
 
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
 #include "positions/ui/PositionenAnmelden.h"
@@ -124,6 +126,48 @@ TEST_F(Fenster, ClosingUnloadsTheAddressEditorUnlessTheCustomerOverviewIsOpen) {
         aufraeumen();
         EXPECT_EQ(PositionenTest::AdressenAttrappe::entladen, 1);
     }
+}
+
+// Coming back to the editor starts cell editing again where scrolling had
+// hidden the box, and keeps what is typed in a box that is shown.
+TEST_F(Fenster, ActivationBringsTheBoxBackAndKeepsWhatIsTyped) {
+    GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 24, 12.5);
+    p.ArtBez = QStringLiteral("KUPFERROHR");
+    oeffnen(1, dokument(1, QStringLiteral("A-18"), {p}));
+    Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    frm->editor().gehe(S::ArtBez, 1);
+    box.setText(QStringLiteral("KUPFERROHR GETIPPT"));
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(frm, &aktiv);
+    EXPECT_EQ(box.text(), "KUPFERROHR GETIPPT");
+    box.setVisible(false);  // as scrolling the cell out of view leaves it
+    QApplication::sendEvent(frm, &aktiv);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(frm->model().col(), int(S::ArtBez));
+    frm->close();
+    aufraeumen();
+}
+
+// A column widened by its header: the box lies over its cell again, with what was typed in the cell.
+TEST_F(Fenster, AWidenedColumnLaysTheBoxOverItsCellAgain) {
+    GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 24, 12.5);
+    p.ArtBez = QStringLiteral("KUPFERROHR");
+    oeffnen(1, dokument(1, QStringLiteral("A-19"), {p}));
+    Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    frm->editor().gehe(S::ArtBez, 1);
+    box.setText(QStringLiteral("MUFFE"));
+    QHeaderView* kopf = frm->SS->horizontalHeader();
+    kopf->resizeSection(S::ArtNr - 1, kopf->sectionSize(S::ArtNr - 1) + 40);
+    EXPECT_EQ(box.geometry().left(), frm->SS->cellRect(S::ArtBez, 1).left());
+    EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
+    EXPECT_EQ(box.text().trimmed(), "MUFFE");
+    EXPECT_EQ(frm->model().col(), int(S::ArtBez));
+    frm->close();
+    aufraeumen();
 }
 
 // The main menu runs the command after a price list was chosen.

@@ -91,6 +91,12 @@ const OhneWirkung kOhneWirkung[] = {
     {"Zk4AnReErfFrm", "Darüberliegendes Feld kopieren", "the cursor stands in the first row"},
     {"Zk4AnReErfFrm", "ID_PGUP", "the cursor stands in the first row"},
     {"Zk4AnReErfFrm", "ID_UNDO", "nothing was changed yet"},
+    {"Zk4AnReErfFrm", "ID_CUT", "no row is marked"},
+    {"Zk4AnReErfFrm", "Block ausschneiden", "no row is marked"},
+    {"Zk4AnReErfFrm", "ID_COPY", "no row is marked"},
+    {"Zk4AnReErfFrm", "Block kopieren", "no row is marked"},
+    {"Zk4AnReErfFrm", "ID_PASTE", "the row clipboard is empty"},
+    {"Zk4AnReErfFrm", "Block einfügen", "the row clipboard is empty"},
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
 };
