@@ -18,6 +18,7 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace NeuePositionTest {
 
@@ -28,11 +29,6 @@ constexpr int kJeProgramm = 120;
 // The numbers one program adds: the even or the odd ones, from the highest
 // down, so that every insertion moves the records of both programs.
 QString Nummer(int i) { return QStringLiteral("01.%1").arg(i, 4, 10, QLatin1Char('0')); }
-
-class RetryingHandler : public zk::StorageErrorHandler {
-public:
-    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Retry; }
-};
 
 // Adds the positions of `erste` (0 or 1) through the channel `kanal`; the
 // number of those refused.
@@ -49,14 +45,7 @@ int PositionenHinzufuegen(qint16 kanal, int erste) {
 [[noreturn]] void AnderesProgramm(QString datei, int los) {
     int code = 0;
     {
-        zk::storage::ChannelTable table;
-        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
-        zk::Clock clock;
-        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
-        RetryingHandler handler;
-        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-        zk::NoUserInteraction nobody;
-        const zk::InteractionSlot::Borrow useNobody(nobody);
+        const zk::test::OtherProgram anderesProgramm;
         qint16 kanal = 0;
         qint32 letzter = 0;
         bool offen = false;
@@ -132,7 +121,7 @@ TEST_F(NeuePosition, NewRecordsStandAtTheirPlaceInNumberOrder) {
 TEST_F(NeuePosition, TwoProgramsAddingAtOnceLoseNoPosition) {
     zk::Clock realClock;  // each program waits for the other's locks in real time
     const zk::ProcessWide<zk::Clock>::Borrow useClock(realClock);
-    RetryingHandler handler;
+    zk::test::RetryingErrorHandler handler;
     const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
     int los[2];
     ASSERT_EQ(::pipe(los), 0);

@@ -30,6 +30,7 @@
 #include "base/storage/tests/KeyedTestSupport.h"
 #include "base/storage/tests/StressTrials.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace ConsistentCopyTest {
 
@@ -55,24 +56,12 @@ QByteArray BlankRecord(int value) {
     return *zk::storage::NewKeyedRecord(*zk::storage::FindKeyKind(kKind), QString::fromLatin1(KeyOf(value)));
 }
 
-class RetryingHandler : public zk::StorageErrorHandler {
-public:
-    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Retry; }
-};
-
 // The writer: inserts quotes 1, 2, 3, ... until `stop` becomes readable; tells
 // `started` once it has made its first insertion.
 [[noreturn]] void Writer(const QString& quotes, const QString& chains, int stop, int started) {
     int code = 0;
     {
-        zk::storage::ChannelTable table;
-        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
-        zk::Clock clock;
-        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
-        RetryingHandler handler;
-        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-        zk::NoUserInteraction nobody;
-        const zk::InteractionSlot::Borrow useNobody(nobody);
+        const zk::test::OtherProgram anderesProgramm;
         StoreTest::Opened q = StoreTest::Open(quotes, 100);
         qint16 kanal = 0;
         qint32 hoechster = 0;

@@ -25,6 +25,7 @@
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace ExImImportWhileInsertedTestDetail {
 
@@ -39,24 +40,12 @@ QString Nr(char vorne, int i) {
 }
 QString Langtext(const QString& nr) { return QStringLiteral("Langtext von ") + nr; }
 
-class RetryingHandler : public zk::StorageErrorHandler {
-public:
-    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Retry; }
-};
-
 // The other desk: inserts articles "1…" in rising order, key then record,
 // every 0.3 ms until `stop` is readable; tells `started` after the first.
 [[noreturn]] void AndererPlatz(const QString& zmp, int stop, int started) {
     int code = 0;
     {
-        zk::storage::ChannelTable table;
-        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
-        zk::Clock clock;
-        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
-        RetryingHandler handler;
-        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-        zk::NoUserInteraction nobody;
-        const zk::InteractionSlot::Borrow useNobody(nobody);
+        const zk::test::OtherProgram anderesProgramm;
         StoreTest::Opened o = StoreTest::Open(zmp, 100);
         if (o.channel <= 0) ::_exit(2);
         for (int n = 1;; ++n) {

@@ -16,6 +16,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextUtil.h"
 #include "base/records/DocumentRecords.h"
+#include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -60,6 +61,8 @@ public:
 
 // A position of row type `typ` with article `nr`, quantity and price.
 GLTyp::PosSatz Position(const QString& typ, const QString& nr, double menge = 0, double preis = 0);
+// The long text whose chain starts at `kopf` in the chain file `datei`.
+QString LangtextLesen(QString datei, qint32 kopf);
 
 class Projekt : public zk::test::Fixture {
 protected:
@@ -94,6 +97,20 @@ inline GLTyp::PosSatz Position(const QString& typ, const QString& nr, double men
     p.Mg = menge;
     p.EP = preis;
     return p;
+}
+
+inline QString LangtextLesen(QString datei, qint32 kopf) {
+    qint16 kanal = 0;
+    qint32 hoechster = 0;
+    bool offen = false;
+    EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
+    QList<qint32> bloecke(40, 0);
+    bloecke[1] = kopf;
+    QString text;
+    EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
+                                         hoechster, bloecke, text, 32));
+    BIBModul01::DB_Close(kanal, offen);
+    return text;
 }
 
 inline void Projekt::SetUp() {

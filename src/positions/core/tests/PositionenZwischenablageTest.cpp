@@ -47,20 +47,6 @@ qint32 LangtextSchreiben(QString datei, QString text) {
     return bloecke.at(1);
 }
 
-QString LangtextLesen(QString datei, qint32 kopf) {
-    qint16 kanal = 0;
-    qint32 hoechster = 0;
-    bool offen = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
-    QList<qint32> bloecke(40, 0);
-    bloecke[1] = kopf;
-    QString text;
-    EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
-                                         hoechster, bloecke, text, 32));
-    BIBModul01::DB_Close(kanal, offen);
-    return text;
-}
-
 class Zwischenablage : public PositionenTest::Projekt {
 protected:
     void SetUp() override {
@@ -262,7 +248,7 @@ TEST_F(Zwischenablage, PastedRowsGetLongTextsOfTheirOwn) {
     ASSERT_GT(kopie, 0);
     EXPECT_NE(kopie, original);
     logik_->schliessen();  // the copies are saved with the rows
-    EXPECT_EQ(LangtextLesen(z5f, kopie), QStringLiteral("Kupferrohr verlegen"));
+    EXPECT_EQ(PositionenTest::LangtextLesen(z5f, kopie), QStringLiteral("Kupferrohr verlegen"));
     qint16 kanal = 0;
     qint32 hoechster = 0;
     bool offen = false;
@@ -274,7 +260,7 @@ TEST_F(Zwischenablage, PastedRowsGetLongTextsOfTheirOwn) {
     ASSERT_TRUE(BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
                                          hoechster, bloecke, neu, 32));
     BIBModul01::DB_Close(kanal, offen);
-    EXPECT_EQ(LangtextLesen(z5f, original), QStringLiteral("Kupferrohr verlegen"));
+    EXPECT_EQ(PositionenTest::LangtextLesen(z5f, original), QStringLiteral("Kupferrohr verlegen"));
 }
 
 TEST_F(Zwischenablage, AnAlternativePositionPastedIntoAnOrderIsPricedAsAnArticle) {
@@ -379,7 +365,8 @@ TEST_F(Zwischenablage, RowsPastedIntoAnotherProjectTakeTheirChainsFromTheirOwnFi
     const qint32 kopie = grid.text(S::PtrTx, 2).toInt();
     ASSERT_GT(kopie, falsch);
     logik_->schliessen();
-    EXPECT_EQ(LangtextLesen(path("B/Bau.Z5F"), kopie), QStringLiteral("aus dem ersten Projekt"));
+    EXPECT_EQ(PositionenTest::LangtextLesen(path("B/Bau.Z5F"), kopie),
+              QStringLiteral("aus dem ersten Projekt"));
     EXPECT_EQ(zk::test::ReadFile(quelle), vorher);
 }
 

@@ -18,6 +18,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -26,46 +27,15 @@ namespace Zk4AnReErfBefehleTestDetail {
 namespace S = PositionenSpalten;
 using PositionenTest::Position;
 
-class Befehle : public PositionenTest::Projekt {
+class Befehle : public PositionenTest::EditorFensterTest {
 protected:
-    void SetUp() override {
-        Projekt::SetUp();
-        bilder_->picture = [](int) {
-            QPixmap p(16, 16);
-            p.fill(Qt::darkGreen);
-            return QIcon(p);
-        };
-        PositionenAnmelden(shell_);
-    }
-    Zk4AnReErfFrm* oeffnen(qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", 1);
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        QMetaObject::invokeMethod(aufruf_.get(), "Form_Open");
-        return Zk4AnReErfFenster::Offenes();
-    }
-    static bool an(Zk4AnReErfFrm& f, const char* key) {
-        return f.ToBa1->itemByKey(QString::fromLatin1(key))->action->isEnabled();
-    }
-    static QLabel* marke(Zk4AnReErfFrm& f, int item) {
-        return qobject_cast<QLabel*>(f.ToBa1->widgetForAction(f.ToBa1->item(item)->action));
-    }
-
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::grid::ToolbarPictureSourceSlot::Scope<> bilder_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
+    PositionenTest::GrueneKnopfbilder bilder_;
 };
 
 TEST_F(Befehle, StatesFollowTheColumnAndRowAndAltInsertInsertsARow) {
     GLTyp::PosSatz z = Position(QStringLiteral("Z"), QStringLiteral("2000"), 1, 5);
     const qint32 satz = dokument(1, QStringLiteral("A-3"), {Position({}, QStringLiteral("1010"), 2, 10), z});
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(frm->ToBa1->count(), 33);
     EXPECT_FALSE(an(*frm, "ID_REDO")) << "nothing to redo after opening";
@@ -114,15 +84,14 @@ TEST_F(Befehle, StatesFollowTheColumnAndRowAndAltInsertInsertsARow) {
     EXPECT_EQ(frm->model().col(), int(S::ArtNr));
     frm->menBearbeiten[11]->trigger();
     EXPECT_EQ(frm->model().colWidthTwips(S::EKPreis) > 0, vorher);
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 TEST_F(Befehle, UndoAndRedoThroughTheToolbar) {
     GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 2, 10);
     p.ArtBez = QStringLiteral("ROHR");
     const qint32 satz = dokument(1, QStringLiteral("A-4"), {p});
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     frm->editor().gehe(S::ArtBez, 1);
     zk::grid::GridCellEditor& box = frm->editor().editor();
@@ -130,14 +99,13 @@ TEST_F(Befehle, UndoAndRedoThroughTheToolbar) {
     QTest::keyClicks(&box, QStringLiteral("MUFFE"));
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
-    frm->ToBa1->itemByKey(QStringLiteral("ID_UNDO"))->action->trigger();
+    klick(*frm, "ID_UNDO");
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "ROHR");
     EXPECT_TRUE(an(*frm, "ID_REDO"));
-    frm->ToBa1->itemByKey(QStringLiteral("ID_REDO"))->action->trigger();
+    klick(*frm, "ID_REDO");
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
     EXPECT_FALSE(an(*frm, "ID_REDO"));
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 }  // namespace Zk4AnReErfBefehleTestDetail

@@ -27,6 +27,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -36,42 +37,15 @@ namespace S = PositionenSpalten;
 namespace B = Berechnungszeilen;
 using PositionenTest::Position;
 
-class Berechnung : public PositionenTest::Projekt {
+class Berechnung : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
-        bilder_->picture = [](int) {
-            QPixmap p(16, 16);
-            p.fill(Qt::darkGreen);
-            return QIcon(p);
-        };
-        PositionenAnmelden(shell_);
+        EditorFensterTest::SetUp();
         FormelnAnmelden(shell_);
-    }
-    Zk4AnReErfFrm* oeffnen(qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", 1);
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        QMetaObject::invokeMethod(aufruf_.get(), "Form_Open");
-        return Zk4AnReErfFenster::Offenes();
-    }
-    static double zahl(Zk4AnReErfFrm& f, int col, int row) {
-        return zk::positions::EingabeZahl(f.model().text(col, row));
-    }
-    static QLabel* marke(Zk4AnReErfFrm& f, int item) {
-        return qobject_cast<QLabel*>(f.ToBa1->widgetForAction(f.ToBa1->item(item)->action));
     }
 
     FreieFormel::FormelZustandScope formeln_;
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::grid::ToolbarPictureSourceSlot::Scope<> bilder_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
+    PositionenTest::GrueneKnopfbilder bilder_;
 };
 
 TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesTheChain) {
@@ -79,11 +53,11 @@ TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesThe
         dokument(1, QStringLiteral("A-9"),
                  {Position({}, QStringLiteral("1010"), 2, 10), Position(QStringLiteral("SG"), QString())},
                  {zk::FromAnsi(B::Packen(B::kGlobal, {QStringLiteral("L=2,5"), 2.5}))});
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     frm->editor().gehe(S::Menge, 1);
     EXPECT_TRUE(frm->menBearbeiten[9]->isEnabled());
-    EXPECT_TRUE(frm->ToBa1->itemByKey(QStringLiteral("ID_MG"))->action->isEnabled());
+    EXPECT_TRUE(an(*frm, "ID_MG"));
     EXPECT_TRUE(marke(*frm, 20)->pixmap().isNull()) << "no quantity calculation yet";
 
     ui().expectWindow(QStringLiteral("Tq4BermGlVarsFrm"), [](QObject& o) {
@@ -120,8 +94,7 @@ TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesThe
     EXPECT_EQ(zeilen[1], zweite + QByteArray(149 - zweite.size(), '\0'));
 
     // The save keeps the pointer and the quantity with the position.
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
     const QList<QByteArray> pos =
         kette(QStringLiteral("A"), QStringLiteral("A-9"), kopfZahl(1, satz, "PtrPos"), 139);
     ASSERT_EQ(pos.size(), 2);
@@ -135,7 +108,7 @@ TEST_F(Berechnung, CtrlLStopsAtTheBlankAndARightClickOnTheLongTextButtonRemovesT
     p.ArtBez = QStringLiteral("Tür <$> streichen");
     p.PtrTx = 7;
     Zk4AnReErfFrm* frm =
-        oeffnen(dokument(1, QStringLiteral("A-10"), {Position({}, QStringLiteral("1000"), 1, 1), p}));
+        oeffnen(1, dokument(1, QStringLiteral("A-10"), {Position({}, QStringLiteral("1000"), 1, 1), p}));
     ASSERT_NE(frm, nullptr);
     zk::grid::GridCellEditor& box = frm->editor().editor();
 
@@ -150,14 +123,13 @@ TEST_F(Berechnung, CtrlLStopsAtTheBlankAndARightClickOnTheLongTextButtonRemovesT
 
     // The long-text button's right click works on the active row, enabled or not.
     EXPECT_FALSE(marke(*frm, 17)->pixmap().isNull());
-    QWidget* knopf = frm->ToBa1->widgetForAction(frm->ToBa1->itemByKey(QStringLiteral("ID_TXT"))->action);
+    QWidget* knopf = frm->ToBa1->widgetForAction(EditorFensterTest::knopf(*frm, "ID_TXT"));
     ASSERT_NE(knopf, nullptr);
     QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(2, 2), knopf->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(knopf, &klick);
     EXPECT_EQ(frm->model().text(S::PtrTx, 2), QStringLiteral("0"));
     EXPECT_TRUE(marke(*frm, 17)->pixmap().isNull());
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 }  // namespace Zk4AnReErfBerechnungTestDetail

@@ -17,6 +17,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
@@ -25,51 +26,20 @@ namespace Zk4AnReErfEingabeTestDetail {
 
 namespace S = PositionenSpalten;
 
-class Eingabe : public PositionenTest::Projekt {
+class Eingabe : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
-        const QString liste = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
-                                              QStringLiteral("M"))}));
-        PlTest::RabattGruppen(liste, {{1, 10.0}});
-        zk::currentProject().gPreisliste = liste;
-        PositionenAnmelden(shell_);
+        EditorFensterTest::SetUp();
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
+                                           QStringLiteral("M"))},
+                          {{1, 10.0}});
     }
-    Zk4AnReErfFrm* oeffnen(qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", 1);
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
-        return Zk4AnReErfFenster::Offenes();
-    }
-    // Enter until the box stands in column `col` (at most one row's width).
-    void bisSpalte(Zk4AnReErfFrm& frm, int col) {
-        for (int i = 0; i < S::kSpalten && frm.model().col() != col; ++i)
-            QTest::keyClick(&frm.editor().editor(), Qt::Key_Return);
-        ASSERT_EQ(frm.model().col(), col);
-    }
-    double zahl(Zk4AnReErfFrm& frm, int col, int row) {
-        return zk::positions::EingabeZahl(frm.model().text(col, row));
-    }
-
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
 };
 
 TEST_F(Eingabe, ArticleQuantityPriceAndGrandTotalTypedThroughTheBox) {
     const qint32 satz = dokument(1, QStringLiteral("A-20"));
     liste_.show();
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     zk::grid::GridCellEditor& box = frm->editor().editor();
     ASSERT_TRUE(box.isVisible());
@@ -106,8 +76,7 @@ TEST_F(Eingabe, ArticleQuantityPriceAndGrandTotalTypedThroughTheBox) {
     EXPECT_EQ(zahl(*frm, S::Betrag, 2), 960);
     EXPECT_EQ(frm->Lf[1]->text().trimmed(), "960,00");
 
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
     EXPECT_TRUE(liste_.isVisible());
     const QList<QByteArray> zeilen =
         kette(QStringLiteral("A"), QStringLiteral("A-20"), kopfZahl(1, satz, "PtrPos"), 139);
@@ -128,7 +97,7 @@ TEST_F(Eingabe, AReadOnlyEditorMovesButTypesNothing) {
     const qint32 satz =
         dokument(1, QStringLiteral("A-21"), {PositionenTest::Position({}, QStringLiteral("1"), 2, 5)});
     kopfFeldSetzen(1, satz, "Lock", QStringLiteral("XY"));
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     ASSERT_TRUE(frm->logik().nurLesen());
     zk::grid::GridCellEditor& box = frm->editor().editor();
@@ -137,8 +106,7 @@ TEST_F(Eingabe, AReadOnlyEditorMovesButTypesNothing) {
     EXPECT_EQ(zahl(*frm, S::Betrag, 1), 10);
     QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(frm->model().row(), 2);
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 }  // namespace Zk4AnReErfEingabeTestDetail

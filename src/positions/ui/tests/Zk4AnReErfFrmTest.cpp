@@ -19,6 +19,7 @@
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "positions/ui/tests/AdressenAttrappe.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommandNames.h"
 #include "ui/core/DialogRegistry.h"
@@ -28,40 +29,17 @@ namespace Zk4AnReErfFrmTestDetail {
 namespace S = PositionenSpalten;
 using PositionenTest::Position;
 
-class Fenster : public PositionenTest::Projekt {
-protected:
-    void SetUp() override {
-        Projekt::SetUp();
-        PositionenAnmelden(shell_);
-    }
-    // Opens the editor as the quote list will: through the registry, the list as the window to come back to.
-    void oeffnen(qint16 aktion, qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        ASSERT_TRUE(aufruf_);
-        aufruf_->setProperty("pAktion", int(aktion));
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));
-        ASSERT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
-    }
-    static void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste;
-};
+class Fenster : public PositionenTest::EditorFensterTest {};
 
 TEST_F(Fenster, OpensThroughTheOpenerSavesInBetweenAndClosesBackToTheList) {
     GLTyp::PosSatz p = Position({}, QStringLiteral("1010"), 24, 12.5);
     p.ArtBez = QStringLiteral("KUPFERROHR");
     const qint32 satz = dokument(1, QStringLiteral("A-17"), {p});
-    liste.show();
+    liste_.show();
     oeffnen(1, satz);
     Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
     ASSERT_NE(frm, nullptr);
-    EXPECT_FALSE(liste.isVisible()) << "the list hides while the editor is open";
+    EXPECT_FALSE(liste_.isVisible()) << "the list hides while the editor is open";
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(frm->windowTitle(), "Anbot bearbeiten");
     EXPECT_EQ(frm->Lk[0]->text(), "Anbotnummer");
@@ -80,10 +58,9 @@ TEST_F(Fenster, OpensThroughTheOpenerSavesInBetweenAndClosesBackToTheList) {
     EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "TST") << "an intermediate save keeps the lock";
 
     frm->model().setText(S::ArtNr, 3, QStringLiteral("1030"));
-    frm->close();
-    aufraeumen();
+    schliessen(*frm);
     EXPECT_EQ(Zk4AnReErfFenster::Offenes(), nullptr);
-    EXPECT_TRUE(liste.isVisible()) << "the list comes back";
+    EXPECT_TRUE(liste_.isVisible()) << "the list comes back";
     EXPECT_EQ(shell_.window.log, (QStringList{"Weg", "Her"}));
     const QList<QByteArray> zeilen =
         kette(QStringLiteral("A"), QStringLiteral("A-17"), kopfZahl(1, satz, "PtrPos"), 139);
@@ -96,16 +73,15 @@ TEST_F(Fenster, AReadOnlyDocumentShowsItsRowsAndOffersNoEditing) {
     const qint32 satz = dokument(6, QStringLiteral("G1"), {Position({}, QStringLiteral("1"))});
     kopfFeldSetzen(6, satz, "Lock", QStringLiteral("XY"));
     const QByteArray vorher = zk::test::ReadFile(kopfDatei(6));
-    liste.show();
+    liste_.show();
     oeffnen(6, satz);
     Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
     ASSERT_NE(frm, nullptr);
     EXPECT_TRUE(frm->logik().nurLesen());
     EXPECT_FALSE(frm->menBearbeitenMenue->isEnabled());
     EXPECT_TRUE(frm->editor().editor().isReadOnly());
-    frm->close();
-    aufraeumen();
-    EXPECT_TRUE(liste.isVisible());
+    schliessen(*frm);
+    EXPECT_TRUE(liste_.isVisible());
     EXPECT_EQ(zk::test::ReadFile(kopfDatei(6)), vorher);
 }
 
@@ -146,8 +122,7 @@ TEST_F(Fenster, ActivationBringsTheBoxBackAndKeepsWhatIsTyped) {
     QApplication::sendEvent(frm, &aktiv);
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(frm->model().col(), int(S::ArtBez));
-    frm->close();
-    aufraeumen();
+    schliessen(*frm);
 }
 
 // A column widened by its header: the box lies over its cell again, with what was typed in the cell.
@@ -166,8 +141,7 @@ TEST_F(Fenster, AWidenedColumnLaysTheBoxOverItsCellAgain) {
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
     EXPECT_EQ(box.text().trimmed(), "MUFFE");
     EXPECT_EQ(frm->model().col(), int(S::ArtBez));
-    frm->close();
-    aufraeumen();
+    schliessen(*frm);
 }
 
 // The main menu runs the command after a price list was chosen.
@@ -182,11 +156,11 @@ TEST_F(Fenster, TheClipboardCommandEmptiesTheRowClipboard) {
 
 TEST_F(Fenster, AnEditorThatCannotOpenShowsTheListAgain) {
     dokument(1, QStringLiteral("A1"));
-    liste.show();
+    liste_.show();
     oeffnen(1, 99);
     aufraeumen();
     EXPECT_EQ(Zk4AnReErfFenster::Offenes(), nullptr);
-    EXPECT_TRUE(liste.isVisible());
+    EXPECT_TRUE(liste_.isVisible());
 }
 
 }  // namespace Zk4AnReErfFrmTestDetail

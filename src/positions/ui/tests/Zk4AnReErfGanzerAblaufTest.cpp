@@ -33,6 +33,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "shell/core/tests/TestShell.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
@@ -51,64 +52,23 @@ QByteArray Rechenzeile(const QByteArray& formel, double wert) {
     return z + QByteArray(149 - z.size(), '\0');
 }
 
-// The long text whose chain starts at `kopf` in the chain file `datei`.
-QString Langtext(QString datei, qint32 kopf) {
-    qint16 kanal = 0;
-    qint32 hoechster = 0;
-    bool offen = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
-    QList<qint32> bloecke(40, 0);
-    bloecke[1] = kopf;
-    QString text;
-    EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
-                                         hoechster, bloecke, text, 32));
-    BIBModul01::DB_Close(kanal, offen);
-    return text;
-}
-
-class GanzerAblauf : public PositionenTest::Projekt {
+class GanzerAblauf : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
-        const QString liste = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5, 1),
-                              PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 2,
-                                              QStringLiteral("M"))}));
-        PlTest::RabattGruppen(liste, {{1, 10.0}, {2, 5.0}});
-        zk::currentProject().gPreisliste = liste;
+        EditorFensterTest::SetUp();
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5, 1),
+                           PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 2,
+                                           QStringLiteral("M"))},
+                          {{1, 10.0}, {2, 5.0}});
         zk::currentProject().gPosZwischenablage.clear();
         zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Textbausteine"));
         TextbausteinTest::Anlegen({{QStringLiteral("DANK"), QStringLiteral("Dank für die Anfrage"),
                                     QStringLiteral("XXXXXXX"), QStringLiteral("{\\rtf1 Wir danken.}")}});
-        PositionenAnmelden(shell_);
         FormelnAnmelden(shell_);
     }
     void TearDown() override {
         zk::currentProject().gPosZwischenablage.clear();
-        Projekt::TearDown();
-    }
-    // Opens the editor as the list windows do: through the registry's opener, the list to come back to.
-    Zk4AnReErfFrm* oeffnen(qint16 aktion, qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", int(aktion));
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
-        return Zk4AnReErfFenster::Offenes();
-    }
-    static void schliessen(Zk4AnReErfFrm& frm) {
-        frm.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Enter until the box stands in column `col` (at most one row's width).
-    static void bisSpalte(Zk4AnReErfFrm& frm, int col) {
-        for (int i = 0; i < S::kSpalten && frm.model().col() != col; ++i)
-            QTest::keyClick(&frm.editor().editor(), Qt::Key_Return);
-        ASSERT_EQ(frm.model().col(), col);
+        EditorFensterTest::TearDown();
     }
     // The box's text replaced by `text`, typed key by key.
     static void tippen(Zk4AnReErfFrm& frm, const QString& text) {
@@ -121,9 +81,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
         frm.editor().editor().setFocus();
     }
-    static double zahl(Zk4AnReErfFrm& f, int col, int row) {
-        return zk::positions::EingabeZahl(f.model().text(col, row));
-    }
     static QStringList artikel(Zk4AnReErfFrm& f, int bis) {
         QStringList out;
         for (int r = 1; r <= bis; ++r)
@@ -135,12 +92,6 @@ protected:
     }
 
     FreieFormel::FormelZustandScope formeln_;
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
 };
 
 TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDisk) {
@@ -292,7 +243,7 @@ TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDi
     tippen(*frm, QStringLiteral("MUFFE"));
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "MUFFE");
-    frm->ToBa1->itemByKey(QStringLiteral("ID_UNDO"))->action->trigger();
+    klick(*frm, "ID_UNDO");
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "KUPFERROHR");
 
     // The intermediate save keeps the lock and the window.
@@ -339,8 +290,8 @@ TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDi
     EXPECT_EQ(zeile(pos[3]).ArtBez.trimmed(), "GESAMTSUMME");
 
     // The chains the rows point to: the module's long text, the two calculations, the variables.
-    EXPECT_TRUE(
-        Langtext(prefix() + QStringLiteral(".Z5F"), langtext).contains(QStringLiteral("Wir danken.")));
+    EXPECT_TRUE(PositionenTest::LangtextLesen(prefix() + QStringLiteral(".Z5F"), langtext)
+                    .contains(QStringLiteral("Wir danken.")));
     QByteArray mErste = QByteArray("L*2").leftJustified(52, ' ') + zk::MKD(5);
     mErste += QByteArray(149 - mErste.size(), '\0');
     const QList<QByteArray> m = kette(QStringLiteral("m"), QString(), mengeKopie, 149);

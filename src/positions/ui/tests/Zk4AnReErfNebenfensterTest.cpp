@@ -23,6 +23,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "positions/ui/tests/NebenfensterAttrappen.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
@@ -36,63 +37,31 @@ using PositionenTest::AdressFenster;
 using PositionenTest::DruckDialog;
 using PositionenTest::Position;
 
-class Nebenfenster : public PositionenTest::Projekt {
+class Nebenfenster : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
-        bilder_->picture = [](int) {
-            QPixmap p(16, 16);
-            p.fill(Qt::darkGreen);
-            return QIcon(p);
-        };
-        const QString liste = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("R10"), QStringLiteral("ROHR"), 10, 2),
-                              PlTest::Artikel(QStringLiteral("R20"), QStringLiteral("BOGEN"), 4, 1),
-                              PlTest::Artikel(QStringLiteral("R30"), QStringLiteral("MUFFE"), 1, 1)}));
-        PlTest::RabattGruppen(liste, {});
-        zk::currentProject().gPreisliste = liste;
+        EditorFensterTest::SetUp();
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("R10"), QStringLiteral("ROHR"), 10, 2),
+                           PlTest::Artikel(QStringLiteral("R20"), QStringLiteral("BOGEN"), 4, 1),
+                           PlTest::Artikel(QStringLiteral("R30"), QStringLiteral("MUFFE"), 1, 1)},
+                          {});
         zk::currentProject().gProjWaehrung = QStringLiteral("EUR");
         AdressFenster::geoeffnet = AdressFenster::entladen = 0;
         AdressFenster::letzterMatch.clear();
-        PositionenAnmelden(shell_);
     }
     void TearDown() override {
         DruckDialog::beimZeigen = nullptr;
-        Projekt::TearDown();
-    }
-    Zk4AnReErfFrm* oeffnen(qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", 1);
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        QMetaObject::invokeMethod(aufruf_.get(), "Form_Open");
-        return Zk4AnReErfFenster::Offenes();
-    }
-    static QAction* knopf(Zk4AnReErfFrm& f, const char* key) {
-        return f.ToBa1->itemByKey(QString::fromLatin1(key))->action;
-    }
-    static void schliessen(Zk4AnReErfFrm* f) {
-        f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EditorFensterTest::TearDown();
     }
 
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::grid::ToolbarPictureSourceSlot::Scope<> bilder_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
+    PositionenTest::GrueneKnopfbilder bilder_;
 };
 
 TEST_F(Nebenfenster, TheListChoiceFillsTheFreeRowsWithTheMarkedArticles) {
     const qint32 satz = dokument(1, QStringLiteral("L1"),
                                  {Position({}, QStringLiteral("X1"), 1, 1), Position({}, {}),
                                   Position({}, {}), Position({}, QStringLiteral("X4"), 1, 1)});
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     frm->editor().gehe(S::ArtNr, 2);
     ASSERT_TRUE(frm->menBearbeiten[13]->isEnabled());
@@ -118,7 +87,7 @@ TEST_F(Nebenfenster, TheListChoiceFillsTheFreeRowsWithTheMarkedArticles) {
     EXPECT_EQ(m.row(), 4);
     EXPECT_EQ(m.col(), int(S::ArtNr));
     EXPECT_TRUE(frm->editor().editor().isVisible());
-    schliessen(frm);
+    schliessen(*frm);
     EXPECT_EQ(
         kette(QStringLiteral("A"), QStringLiteral("L1"), kopfZahl(1, satz, "PtrPos"), 139).at(1).left(3),
         "R10");
@@ -129,7 +98,7 @@ TEST_F(Nebenfenster, TheListChoiceWithoutAListOrArticlesSaysWhy) {
     const qint32 satz = dokument(1, QStringLiteral("L2"), {Position({}, QStringLiteral("X1"), 1, 1)});
     const QString liste = zk::currentProject().gPreisliste;
     zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     ui().expectMessage(QStringLiteral("enthält keine Artikel"));
     frm->menBearbeiten[13]->trigger();
@@ -138,20 +107,20 @@ TEST_F(Nebenfenster, TheListChoiceWithoutAListOrArticlesSaysWhy) {
     frm->menBearbeiten[13]->trigger();
     EXPECT_EQ(frm->model().text(S::ArtNr, 2).trimmed(), "");
     EXPECT_TRUE(frm->editor().editor().isVisible()) << "editing goes on";
-    schliessen(frm);
+    schliessen(*frm);
 }
 
 TEST_F(Nebenfenster, TheAddressButtonOpensTheCustomerAndDisablesTheEditorUntilTheAddressWindowGoes) {
     const qint32 satz = dokument(1, QStringLiteral("A1"));
     kopfFeldSetzen(1, satz, "KdNr", QStringLiteral("MAIER"));
     {
-        Zk4AnReErfFrm* frm = oeffnen(satz);
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
         ASSERT_NE(frm, nullptr);
         EXPECT_FALSE(knopf(*frm, "ID_ADR")->isEnabled()) << "no address window registered";
-        schliessen(frm);
+        schliessen(*frm);
     }
     registry_->add(QStringLiteral("ADRBearbeitenFrm"), [] { return std::make_unique<AdressFenster>(); });
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     ASSERT_TRUE(knopf(*frm, "ID_ADR")->isEnabled());
     frm->editor().gehe(S::Menge, 1);
@@ -167,7 +136,7 @@ TEST_F(Nebenfenster, TheAddressButtonOpensTheCustomerAndDisablesTheEditorUntilTh
     EXPECT_FALSE(frm->isEnabled());
     EXPECT_EQ(AdressFenster::geoeffnet, 2);
     // Closing the editor unloads the address window.
-    schliessen(frm);
+    schliessen(*frm);
     EXPECT_EQ(AdressFenster::entladen, 2);
 }
 
@@ -176,14 +145,14 @@ TEST_F(Nebenfenster, UnderTheCustomerOverviewTheAddressButtonIsHidden) {
     QWidget uebersicht;
     uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
     const qint32 satz = dokument(1, QStringLiteral("A1"));
-    Zk4AnReErfFrm* frm = oeffnen(satz);
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
     EXPECT_FALSE(knopf(*frm, "ID_ADR")->isVisible());
     EXPECT_FALSE(frm->ToBa1->item(26)->action->isVisible()) << "its separator goes with it";
     frm->SymbolGeklickt(QStringLiteral("ID_ADR"));
     EXPECT_EQ(AdressFenster::geoeffnet, 0);
     EXPECT_TRUE(frm->isEnabled());
-    schliessen(frm);
+    schliessen(*frm);
     EXPECT_EQ(AdressFenster::entladen, 0) << "the overview still uses the address window";
 }
 
@@ -209,7 +178,7 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
         geoeffnet = 0;
         QWidget uebersicht;
         if (crm) uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
-        Zk4AnReErfFrm* frm = oeffnen(satz);
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
         ASSERT_NE(frm, nullptr);
         ASSERT_TRUE(knopf(*frm, "ID_PRN")->isEnabled());
         QPointer<QWidget> gesehen;
@@ -224,7 +193,7 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
             markiert = gesehen->findChild<zk::grid::GridWidget*>()->grid().row();
         };
         knopf(*frm, "ID_PRN")->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aufraeumen();
         if (crm) {
             EXPECT_EQ(geoeffnet, 1);
             ASSERT_TRUE(gefunden) << "the dialog finds the list";
@@ -235,7 +204,7 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
             EXPECT_EQ(geoeffnet, 0) << "a list window is behind the editor";
             EXPECT_FALSE(gefunden);
         }
-        schliessen(frm);
+        schliessen(*frm);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "shell/core/tests/TestShell.h"
@@ -31,38 +32,15 @@ namespace Zk4AnReErfSuchenTestDetail {
 namespace S = PositionenSpalten;
 using PositionenTest::Position;
 
-class Suchen : public PositionenTest::Projekt {
+class Suchen : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
-        liste_ = path(QStringLiteral("Liste"));
-        zk::test::WriteFile(
-            liste_ + QStringLiteral(".ZMP"),
-            PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5),
-                              PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
-                                              QStringLiteral("M"))}));
-        PlTest::RabattGruppen(liste_, {{1, 10.0}});
-        zk::currentProject().gPreisliste = liste_;
-        PositionenAnmelden(shell_);
+        EditorFensterTest::SetUp();
+        preislisteAnlegen({PlTest::Artikel(QStringLiteral("1000"), QStringLiteral("KUPFERROHR"), 10, 5),
+                           PlTest::Artikel(QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 0, 100, 0,
+                                           QStringLiteral("M"))},
+                          {{1, 10.0}});
     }
-    Zk4AnReErfFrm* oeffnen(qint16 aktion, qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", int(aktion));
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&listenFenster_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
-        return Zk4AnReErfFenster::Offenes();
-    }
-
-    QString liste_;
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget listenFenster_;
 };
 
 TEST_F(Suchen, F2InTheArticleColumnTakesTheChosenArticleIntoTheRow) {
@@ -71,7 +49,7 @@ TEST_F(Suchen, F2InTheArticleColumnTakesTheChosenArticleIntoTheRow) {
     ASSERT_NE(frm, nullptr);
     frm->editor().gehe(S::ArtNr, 1);
     EXPECT_TRUE(frm->menSuchen[0]->isEnabled());
-    EXPECT_TRUE(frm->ToBa1->itemByKey(QStringLiteral("ID_F2"))->action->isEnabled());
+    EXPECT_TRUE(an(*frm, "ID_F2"));
     EXPECT_FALSE(frm->menSuchen[2]->isEnabled()) << "no text row";
 
     zk::grid::GridCellEditor& box = frm->editor().editor();
@@ -98,8 +76,7 @@ TEST_F(Suchen, F2InTheArticleColumnTakesTheChosenArticleIntoTheRow) {
     frm->editor().gehe(S::ArtBez, 1);
     EXPECT_FALSE(frm->menSuchen[0]->isEnabled());
     EXPECT_FALSE(frm->menSuchen[3]->isVisible());
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 TEST_F(Suchen, TheBaseQuoteSearchWaitsForItsWindow) {
@@ -111,8 +88,7 @@ TEST_F(Suchen, TheBaseQuoteSearchWaitsForItsWindow) {
     EXPECT_FALSE(frm->menSuchen[3]->isEnabled()) << "Zk4SucheInBasisAnbotFrm is not registered";
     EXPECT_TRUE(frm->menSuchen[5]->isEnabled());
     EXPECT_FALSE(frm->menSuchen[6]->isVisible()) << "prices from a list are for quotes";
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 TEST_F(Suchen, F2AnywhereInATextRowRunsTheTextModuleSearch) {
@@ -138,8 +114,7 @@ TEST_F(Suchen, F2AnywhereInATextRowRunsTheTextModuleSearch) {
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), QStringLiteral("Dank für die Anfrage"));
     EXPECT_GT(zk::positions::EingabeZahl(frm->model().text(S::PtrTx, 1)), 0);
     EXPECT_EQ(frm->model().col(), int(S::ArtNr));
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 TEST_F(Suchen, ShiftF2TakesAPositionFromTheRegisteredBaseQuoteWindow) {
@@ -177,8 +152,7 @@ TEST_F(Suchen, ShiftF2TakesAPositionFromTheRegisteredBaseQuoteWindow) {
     EXPECT_EQ(frm->model().text(S::ArtBez, 1).trimmed(), "STAHLROHR IM ANBOT");
     EXPECT_EQ(zk::positions::EingabeZahl(frm->model().text(S::Betrag, 1)), 160) << "2 x 80";
     EXPECT_EQ(zk::positions::EingabeZahl(frm->model().text(S::KoA, 1)), 4);
-    frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schliessen(*frm);
 }
 
 }  // namespace Zk4AnReErfSuchenTestDetail

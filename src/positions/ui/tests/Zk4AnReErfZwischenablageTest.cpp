@@ -25,6 +25,7 @@
 #include "positions/ui/PositionenAnmelden.h"
 #include "positions/ui/Zk4AnReErfFenster.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
+#include "positions/ui/tests/EditorFensterTest.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -33,34 +34,22 @@ namespace Zk4AnReErfZwischenablageTestDetail {
 namespace S = PositionenSpalten;
 using PositionenTest::Position;
 
-class Zeilen : public PositionenTest::Projekt {
+class Zeilen : public PositionenTest::EditorFensterTest {
 protected:
     void SetUp() override {
-        Projekt::SetUp();
+        EditorFensterTest::SetUp();
         zk::currentProject().gPosZwischenablage.clear();
-        bilder_->picture = [](int) {
-            QPixmap p(16, 16);
-            p.fill(Qt::darkGreen);
-            return QIcon(p);
-        };
-        PositionenAnmelden(shell_);
     }
     void TearDown() override {
         zk::currentProject().gPosZwischenablage.clear();
-        Projekt::TearDown();
+        EditorFensterTest::TearDown();
     }
     // A quote of articles "A1" .. "An", each 1 x 10, opened as the quote list opens it.
     Zk4AnReErfFrm* oeffnen(int n) {
         QList<GLTyp::PosSatz> p;
         for (int i = 1; i <= n; ++i) p << Position(QString(), QStringLiteral("A%1").arg(i), 1, 10);
         satz_ = dokument(1, QStringLiteral("A-50"), p);
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", 1);
-        aufruf_->setProperty("pCurrSaNr", int(satz_));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        QMetaObject::invokeMethod(aufruf_.get(), "Form_Open");
-        Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
+        Zk4AnReErfFrm* frm = EditorFensterTest::oeffnen(1, satz_);
         if (frm) {
             frm->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(frm));
@@ -72,25 +61,9 @@ protected:
         for (int r = 1; r <= bis; ++r) out << f.model().text(S::ArtNr, r).trimmed();
         return out;
     }
-    static bool an(Zk4AnReErfFrm& f, const char* key) {
-        return f.ToBa1->itemByKey(QString::fromLatin1(key))->action->isEnabled();
-    }
-    static void klick(Zk4AnReErfFrm& f, const char* key) {
-        f.ToBa1->itemByKey(QString::fromLatin1(key))->action->trigger();
-    }
-    static void schliessen(Zk4AnReErfFrm& frm) {
-        frm.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     const zk::PosZwischenablage& ablage() const { return zk::currentProject().gPosZwischenablage; }
 
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::grid::ToolbarPictureSourceSlot::Scope<> bilder_;
-    zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
-    QWidget liste_;
+    PositionenTest::GrueneKnopfbilder bilder_;
     qint32 satz_ = 0;
 };
 

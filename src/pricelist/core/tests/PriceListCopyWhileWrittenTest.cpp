@@ -24,6 +24,7 @@
 #include "base/storage/tests/StressTrials.h"
 #include "pricelist/core/Zk4PrLiCopyLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/OtherProgram.h"
 
 namespace PriceListCopyWhileWrittenTest {
 
@@ -42,24 +43,12 @@ QByteArray ArticleOf(const QString& nr) {
 }
 QByteArray KeyOf(const QByteArray& record) { return record.mid(kKeyAt, kKeyLength); }
 
-class RetryingHandler : public zk::StorageErrorHandler {
-public:
-    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Retry; }
-};
-
 // The other desk: inserts articles 1, 2, 3, ... (the key, then the whole
 // record) until `stop` is readable; tells `started` after the first.
 [[noreturn]] void OtherDesk(const QString& zmp, int stop, int started) {
     int code = 0;
     {
-        zk::storage::ChannelTable table;
-        const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable(table);
-        zk::Clock clock;
-        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
-        RetryingHandler handler;
-        const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-        zk::NoUserInteraction nobody;
-        const zk::InteractionSlot::Borrow useNobody(nobody);
+        const zk::test::OtherProgram anderesProgramm;
         StoreTest::Opened o = StoreTest::Open(zmp, 100);
         if (o.channel <= 0) ::_exit(2);
         for (int n = 1;; ++n) {

@@ -1,0 +1,40 @@
+// What another copy of the program has of its own, for a test that forks one:
+// a channel table (so its locks are not the parent's), a clock, a storage
+// error handler that answers "retry" and no user to ask. Made in the child
+// right after the fork; it is in force until it goes out of scope, which the
+// child's code lets happen before it calls _exit.
+#pragma once
+
+#include "base/core/Clock.h"
+#include "base/core/ProcessWide.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/storage/ChannelTable.h"
+
+namespace zk::test {
+
+// Answers every storage error with "retry", as a user at another desk who
+// waits for the file would.
+class RetryingErrorHandler : public zk::StorageErrorHandler {
+public:
+    int handle(const zk::StorageError&) override { return zk::ErrAnswer::Retry; }
+};
+
+class OtherProgram {
+public:
+    OtherProgram() = default;
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+private:
+    zk::storage::ChannelTable table_;
+    const zk::ProcessWide<zk::storage::ChannelTable>::Borrow useTable_{table_};
+    zk::Clock clock_;
+    const zk::ProcessWide<zk::Clock>::Borrow useClock_{clock_};
+    RetryingErrorHandler handler_;
+    const zk::StorageErrorHandlerSlot::Borrow useHandler_{handler_};
+    zk::NoUserInteraction nobody_;
+    const zk::InteractionSlot::Borrow useNobody_{nobody_};
+};
+
+}  // namespace zk::test
