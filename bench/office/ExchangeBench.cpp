@@ -10,6 +10,8 @@
 // in a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,6 +107,12 @@ struct Register {
             ok = store.PutADR() && ok;
         }
         store.CloseADR();
+        // The register on disk before any measurement: otherwise the first
+        // run pays for writing back the pages just written.
+        for (const char* name : {"STAMM___.ADR", "STAMM___.ADF"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            ok = f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0 && ok;
+        }
         built = ok;
     }
 };

@@ -272,6 +272,22 @@ public:
     [[nodiscard]] bool AnmTxt(const QString& text);
     void GetWarnung(QString& capt, QString& msg, bool crLFWeg);
 
+    // ---- Several chains at once ---------------------------------------
+    // The chains of the current address that `wahl` names, read under one
+    // read lock of the related-data file: each with the result and the
+    // state (tables, block lists, note cache) that GetAnspPers, GetAdrBra
+    // with a list of kBranchenSlots + 1 entries, and AnmTxt give; a chain not
+    // named is not read and its outputs are left as they are. A damaged chain or a failed
+    // read makes it read the named chains one by one after all, through those
+    // routines (which show the messages).
+    struct KettenWahl {
+        bool ansp = false;
+        bool branchen = false;
+        bool anmerkung = false;
+    };
+    void GetKetten(const KettenWahl& wahl, qint16& anzAnsP, QList<zk::adr::AdrBranche>& adrBra,
+                   qint16& anzahlBranchen, QString& anmerkung);
+
     // ---- Contact persons ----------------------------------------------
     void GetAnspPers(qint16& anzAnsP);
     void DimAnspPers();
@@ -440,6 +456,10 @@ private:
     bool writeItems(const QString& art, QStringList& zeilen, qint16 anzahl, QList<qint32>& bloecke,
                     qint32& kopf);
     static QList<qint32> emptyList(int entries);
+    // The tables from the lines of a read chain (index 1 on).
+    void anspAusZeilen(const QStringList& zeilen, qint16 anzAnsP);
+    void braAusZeilen(const QStringList& zeilen, qint16 anzahl, QList<zk::adr::AdrBranche>& adrBra,
+                      qint16& anzahlBranchen) const;
     // True when `index` lies outside first..last; then traces run-time error 9 of `member`.
     static bool indexFails(const char* member, int index, int first, int last);
     // Contact person or contact `i`, or nullptr (traced) when out of range.
@@ -471,6 +491,10 @@ private:
     QList<zk::adr::PartnerEintrag> partner_;  // rows 1..n, row 0 empty
 
     AnspTabelle ansp_{};
+    // Entries above this one are in the blank form: only entries up to it are
+    // cleared before a read (the mutable `ap` and every read raise it).
+    int anspBenutzt_ = 0;
+    void anspLeeren();
     KontTabelle kont_{};
     QList<qint32> anmBloecke_;
     QList<qint32> braBloecke_;

@@ -92,6 +92,11 @@ void ADRV3Cls::GetAdrBra(QList<zk::adr::AdrBranche>& adrBra, qint16& anzahlBranc
     qint16 k = 0;
     readItems(QStringLiteral("b"), satz_.zBra, 1, braBloecke_, zeilen, k);
     braBloecke_.resize(3, 0);
+    braAusZeilen(zeilen, k, adrBra, anzahlBranchen);
+}
+
+void ADRV3Cls::braAusZeilen(const QStringList& zeilen, qint16 k, QList<zk::adr::AdrBranche>& adrBra,
+                            qint16& anzahlBranchen) const {
     const QString payload =
         k >= 1 ? zeilen.at(1).leftJustified(GLTyp::kADFZeilenBreite, QLatin1Char(' '), true) : QString();
     anzahlBranchen = 0;

@@ -1,5 +1,7 @@
 // The address store object: contact persons (chain "A", notes "a") and
 // contacts (chain "K", notes "k") of the current address.
+#include <algorithm>
+
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
@@ -28,7 +30,9 @@ const GLTyp::AnspPersSatz* ADRV3Cls::ap(int i, const char* member) const {
     return indexFails(member, i, 1, kAnzAnspPers) ? nullptr : &ansp_[static_cast<std::size_t>(i)];
 }
 GLTyp::AnspPersSatz* ADRV3Cls::ap(int i, const char* member) {
-    return indexFails(member, i, 1, kAnzAnspPers) ? nullptr : &ansp_[static_cast<std::size_t>(i)];
+    if (indexFails(member, i, 1, kAnzAnspPers)) return nullptr;
+    anspBenutzt_ = std::max(anspBenutzt_, i);
+    return &ansp_[static_cast<std::size_t>(i)];
 }
 const GLTyp::KontaktSatz* ADRV3Cls::ko(int i, const char* member) const {
     return indexFails(member, i, 1, kAnzKont) ? nullptr : &kont_[static_cast<std::size_t>(i)];
@@ -39,18 +43,31 @@ GLTyp::KontaktSatz* ADRV3Cls::ko(int i, const char* member) {
 
 // ---- Contact persons -----------------------------------------------------
 
+void ADRV3Cls::anspLeeren() {
+    // Entry 0 is never handed out; it is cleared with the others all the same.
+    const GLTyp::AnspPersSatz leer{};
+    for (int i = 0; i <= anspBenutzt_ && i <= kAnzAnspPers; ++i) ansp_[static_cast<std::size_t>(i)] = leer;
+    anspBenutzt_ = 0;
+}
+
 void ADRV3Cls::DimAnspPers() {
-    ansp_.fill(GLTyp::AnspPersSatz{});
+    anspLeeren();
     anspBloecke_ = emptyList(kAnzAnspPers + 1);
 }
 
 void ADRV3Cls::GetAnspPers(qint16& anzAnsP) {
-    ansp_.fill(GLTyp::AnspPersSatz{});
     QStringList zeilen;
     readItems(QStringLiteral("A"), satz_.zAnsp, kAnzAnspPers, anspBloecke_, zeilen, anzAnsP);
-    for (int i = 1; i <= anzAnsP && i <= kAnzAnspPers; ++i)
+    anspAusZeilen(zeilen, anzAnsP);
+}
+
+void ADRV3Cls::anspAusZeilen(const QStringList& zeilen, qint16 anzAnsP) {
+    anspLeeren();
+    const int n = std::clamp<int>(anzAnsP, 0, std::min<int>(kAnzAnspPers, int(zeilen.size()) - 1));
+    for (int i = 1; i <= n; ++i)
         ansp_[static_cast<std::size_t>(i)] =
             ADRV3ClsPersonsDetail::FromLine<GLTyp::AnspPersSatz>(zeilen.at(i));
+    anspBenutzt_ = n;
 }
 
 bool ADRV3Cls::PutAnspPers() {

@@ -1,7 +1,11 @@
 // The address store object: chain access of the related-data file, the note
 // with its warning, the outside ids and the fields of record 2.
+#include <algorithm>
+#include <vector>
+
 #include "addresses/core/ADRNotiz.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
@@ -169,4 +173,110 @@ void ADRV3Cls::PasswortERech(const QString& value) {
     if (adrKanal_ >= 1 && !fileReadOnly_)
         BIBModul01::DB_WriteByte(adrKanal_, 2, ADRSatzLen(), D::Position(D::kPasswort),
                                  D::Breite(D::kPasswort), QString(D::kPasswort.width, QLatin1Char(' ')));
+}
+
+// ---- Several chains at once ----------------------------------------------
+
+namespace ADRV3ClsRelatedDetail {
+
+// Line `i` (from 1) of a raw chain, as stored; valid while the chain lives.
+QByteArray Zeile(const BIBModul01::RoheKette& k, int i) {
+    return QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * kBreite, kBreite);
+}
+
+// The lines and the block list of a raw chain as a mode 1 read of
+// `kapazitaet` lines leaves them (a chain longer than that grows both).
+// Without `zeilen`, only the block list.
+void AlsGelesen(const BIBModul01::RoheKette& k, int kapazitaet, QStringList* zeilen, QList<qint32>& bloecke) {
+    const int n = std::max<int>(kapazitaet, k.anzahl);
+    if (zeilen != nullptr) *zeilen = QStringList(n + 1);
+    bloecke = QList<qint32>(n + 2, 0);
+    for (int i = 1; i <= k.anzahl; ++i) {
+        if (zeilen != nullptr) (*zeilen)[i] = zk::FromAnsi(Zeile(k, i));
+        bloecke[i] = k.bloecke.at(i);
+    }
+}
+
+}  // namespace ADRV3ClsRelatedDetail
+
+void ADRV3Cls::GetKetten(const KettenWahl& wahl, qint16& anzAnsP, QList<zk::adr::AdrBranche>& adrBra,
+                         qint16& anzahlBranchen, QString& anmerkung) {
+    namespace D = ADRV3ClsRelatedDetail;
+    struct Kette {
+        bool gewaehlt;
+        const char* art;
+        qint32 kopf;
+        int kapazitaet;
+    };
+    const Kette ketten[] = {{wahl.ansp, "A", satz_.zAnsp, kAnzAnspPers},
+                            {wahl.branchen, "b", satz_.zBra, 1},
+                            {wahl.anmerkung, "T", satz_.zAnm, kTextZeilen}};
+    std::vector<BIBModul01::RoheKette> roh;
+    for (const Kette& k : ketten) {
+        if (!k.gewaehlt || k.kopf <= 1) continue;
+        BIBModul01::RoheKette r;
+        r.kopf = k.kopf;
+        r.breite = D::kBreite;
+        r.art = QString::fromLatin1(k.art);
+        r.kapazitaet = static_cast<qint16>(k.kapazitaet);
+        r.schluessel = key10();
+        roh.push_back(std::move(r));
+    }
+    if (!roh.empty() &&
+        BIBModul01::DB_FolgedatenRohLesen(adfKanal_, adfHoechster_, roh) != BIBModul01::RohLesen::Gelesen) {
+        if (wahl.ansp) GetAnspPers(anzAnsP);
+        if (wahl.branchen) GetAdrBra(adrBra, anzahlBranchen);
+        if (wahl.anmerkung) anmerkung = AnmTxt();
+        return;
+    }
+    // The chains read, in the order of `ketten`; a chain without a head has no entry.
+    auto naechste = roh.cbegin();
+    const auto gelesen = [&](const Kette& k) -> const BIBModul01::RoheKette* {
+        if (!k.gewaehlt || k.kopf <= 1) return nullptr;
+        return &*naechste++;
+    };
+    QStringList zeilen;
+    if (wahl.ansp) {
+        const BIBModul01::RoheKette* r = gelesen(ketten[0]);
+        anzAnsP = 0;
+        // The persons straight from the stored bytes: decoding the lines and
+        // encoding them again gives the same bytes.
+        anspLeeren();
+        if (r != nullptr) {
+            D::AlsGelesen(*r, kAnzAnspPers, nullptr, anspBloecke_);
+            anzAnsP = r->anzahl;
+            anspBenutzt_ = std::min<int>(anzAnsP, kAnzAnspPers);
+            for (int i = 1; i <= anspBenutzt_; ++i)
+                ansp_[static_cast<std::size_t>(i)] = GLTyp::AnspPersSatz::fromBytes(D::Zeile(*r, i));
+        } else {
+            anspBloecke_ = emptyList(kAnzAnspPers + 1);
+            anspBloecke_[1] = satz_.zAnsp;
+        }
+    }
+    if (wahl.branchen) {
+        const BIBModul01::RoheKette* r = gelesen(ketten[1]);
+        qint16 k = 0;
+        if (r != nullptr) {
+            D::AlsGelesen(*r, 1, &zeilen, braBloecke_);
+            k = r->anzahl;
+        } else {
+            zeilen = QStringList(2);
+            braBloecke_ = emptyList(2);
+            braBloecke_[1] = satz_.zBra;
+        }
+        braBloecke_.resize(3, 0);
+        braAusZeilen(zeilen, k, adrBra, anzahlBranchen);
+    }
+    if (wahl.anmerkung) {
+        const BIBModul01::RoheKette* r = gelesen(ketten[2]);
+        anmerkung.clear();
+        if (r != nullptr) {
+            D::AlsGelesen(*r, kTextZeilen, &zeilen, anmBloecke_);
+            anmerkung = BIBModul01::DB_TextAusZeilen(zeilen, r->anzahl, 32);
+        } else {
+            anmBloecke_ = emptyList(kTextZeilen + 1);
+            anmBloecke_[1] = satz_.zAnm;
+        }
+        anmCache_ = anmerkung;
+    }
 }

@@ -336,7 +336,7 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
                     log.verworfen << key + QStringLiteral(": Ansprechperson ") + QString::number(n);
                     continue;
                 }
-                GLTyp::AnspPersSatz& e = store.ansp_[static_cast<std::size_t>(n)];
+                GLTyp::AnspPersSatz& e = *store.ap(n, "XML_Import");
                 QString text;
                 D::FelderLesen(e, p, kAnsprechperson, v4);
                 for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling())

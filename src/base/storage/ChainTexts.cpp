@@ -49,11 +49,7 @@ bool Read(qint16 breite, const QString& art, const QString& schluessel, qint16& 
     qint16 count = 0;
     const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
                                               schluessel, kanal, hoechster, lines, bloecke, count);
-    QString joined;
-    joined.reserve(qsizetype(count) * std::max<int>(breite, 0));
-    for (int i = 1; i <= count; ++i) joined += lines.at(i);
-    text = WithoutPadding(joined, FillChar(fuellZeichen));
-    if (!text.isEmpty() && text.back() == QChar(12)) text += QLatin1Char(' ');
+    text = BIBModul01::DB_TextAusZeilen(lines, count, fuellZeichen);
     return ok;
 }
 
@@ -95,6 +91,18 @@ bool Write(qint16 breite, const QString& art, const QString& schluessel, qint16&
 }  // namespace ChainTextsDetail
 
 namespace BIBModul01 {
+
+QString DB_TextAusZeilen(const QStringList& zeilen, qint16 anzahl, qint16 fuellZeichen) {
+    const int count = std::clamp<int>(anzahl, 0, std::max<int>(int(zeilen.size()) - 1, 0));
+    qsizetype size = 0;
+    for (int i = 1; i <= count; ++i) size += zeilen.at(i).size();
+    QString joined;
+    joined.reserve(size);
+    for (int i = 1; i <= count; ++i) joined += zeilen.at(i);
+    QString text = ChainTextsDetail::WithoutPadding(joined, ChainTextsDetail::FillChar(fuellZeichen));
+    if (!text.isEmpty() && text.back() == QChar(12)) text += QLatin1Char(' ');
+    return text;
+}
 
 bool DB_TextLines(qint16 modus, qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
                   qint32& hoechster, QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
@@ -153,7 +161,7 @@ bool DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& q
     for (const KettenKopie& k : ketten) {
         if (*k.kopf <= 0) continue;
         roh.push_back({*k.kopf, k.breite, k.art, qint16(std::max<int>(k.kapazitaet, 0)), k.quellSchluessel,
-                       QByteArray(), 0});
+                       QByteArray(), 0, QList<qint32>()});
         koepfe.push_back(k.kopf);
     }
     const auto allesNull = [&] {

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace BIBModul01 {
 
@@ -34,6 +35,10 @@ namespace BIBModul01 {
 // failure.
 bool DB_TextLines(qint16 modus, qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
                   qint32& hoechster, QList<qint32>& bloecke, QString& text, qint16 fuellZeichen);
+
+// The text of a chain's lines as a mode 1 read of DB_TextLines hands it
+// back: lines 1 to `anzahl` of `zeilen` joined, without the padding.
+QString DB_TextAusZeilen(const QStringList& zeilen, qint16 anzahl, qint16 fuellZeichen);
 
 // Copies the chain whose head is `kopf` (read with up to `kapazitaet` lines
 // from the source file) into a new chain of the target file under the target

@@ -572,6 +572,7 @@ BIBModul01::RohLesen ReadRaw(qint16 kanal, qint32& hoechster, std::vector<BIBMod
     for (BIBModul01::RoheKette& k : ketten) {
         k.zeilen.clear();
         k.anzahl = 0;
+        k.bloecke = QList<qint32>(1, 0);
     }
     std::vector<ChainFile> files;
     if (!BatchFiles(kanal, ketten, files)) return RohLesen::Fehler;
@@ -594,7 +595,11 @@ BIBModul01::RohLesen ReadRaw(qint16 kanal, qint32& hoechster, std::vector<BIBMod
         const bool ok = Walk(
             f, k.kopf, std::clamp<int>(k.kapazitaet, 0, 32767), limit, failures, count,
             [&](int lines) { k.zeilen.reserve(qsizetype(lines) * f.width); },
-            [&](int, qint32, const char* payload) { k.zeilen.append(payload, f.width); }, &runs);
+            [&](int, qint32 block, const char* payload) {
+                k.zeilen.append(payload, f.width);
+                k.bloecke.append(block);
+            },
+            &runs);
         if (!ok) return RohLesen::Fehler;
         if (!failures.empty()) return RohLesen::Beschaedigt;
         k.anzahl = qint16(count);

@@ -79,7 +79,8 @@ bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QStri
 // Many chains at once, their lines as stored (Windows-1252 bytes, which a
 // mode 1 read and a mode 2 write of them convert both ways unchanged): one
 // chain's head, line width, letter, most lines, owner key, and its lines
-// (anzahl lines of breite bytes, in line order).
+// (anzahl lines of breite bytes, in line order); after a read, the block of
+// each line too (index 1 to anzahl, as a mode 1 read lists them).
 struct RoheKette {
     qint32 kopf = 0;
     qint16 breite = 0;
@@ -88,6 +89,7 @@ struct RoheKette {
     QString schluessel;
     QByteArray zeilen;
     qint16 anzahl = 0;
+    QList<qint32> bloecke;
 };
 
 enum class RohLesen { Gelesen, Beschaedigt, Fehler };

@@ -82,6 +82,37 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
     }
 }
 
+void ExImContrLogik::adrKettenLesen(int feld) {
+    namespace D = ExImAdressenDetail;
+    const auto wahlVon = [](ADRV3Cls::KettenWahl& wahl, int n) {
+        if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) wahl.ansp = true;
+        if (n >= D::kErsteBranche && n <= D::kLetzteBranche) wahl.branchen = true;
+        if (n == D::kAnmerkung) wahl.anmerkung = true;
+    };
+    // The data pointers stay unique while the copies hold them: equal pointers are equal lists.
+    if (FeldZuordnung.constData() != adrKettenZuordnung_.constData() ||
+        FeldZuordnung.size() != adrKettenZuordnung_.size() ||
+        FeldNamen.constData() != adrKettenFelder_.constData() ||
+        FeldNamen.size() != adrKettenFelder_.size()) {
+        adrKettenZuordnung_ = FeldZuordnung;
+        adrKettenFelder_ = FeldNamen;
+        adrKettenWahl_ = {};
+        for (const QString& spalte : FeldZuordnung) wahlVon(adrKettenWahl_, int(FeldNamen.indexOf(spalte)));
+    }
+    // Every chain the columns ask for that is still unread, and the one asked for now.
+    ADRV3Cls::KettenWahl wahl = adrKettenWahl_;
+    wahlVon(wahl, feld);
+    wahl.ansp = wahl.ansp && !adrKetten_.anspGelesen;
+    wahl.branchen = wahl.branchen && !adrKetten_.branchenGelesen;
+    wahl.anmerkung = wahl.anmerkung && !adrKetten_.anmGelesen;
+    if (wahl.branchen) adrKetten_.branchen = QList<adr::AdrBranche>(ADRV3Cls::kBranchenSlots + 1);
+    qint16 branchen = 0;
+    AdrStamm->GetKetten(wahl, adrKetten_.ansp, adrKetten_.branchen, branchen, adrKetten_.anmerkung);
+    adrKetten_.anspGelesen = adrKetten_.anspGelesen || wahl.ansp;
+    adrKetten_.branchenGelesen = adrKetten_.branchenGelesen || wahl.branchen;
+    adrKetten_.anmGelesen = adrKetten_.anmGelesen || wahl.anmerkung;
+}
+
 QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
     namespace D = ExImAdressenDetail;
     const int n = static_cast<int>(FeldNamen.indexOf(feld));
@@ -94,25 +125,20 @@ QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
         return adr.GetLänderCodeName(1, adr.LndKen(), anderer).trimmed();
     }
     if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) {
-        if (!adrKetten_.anspGelesen) {
-            adr.GetAnspPers(adrKetten_.ansp);
-            adrKetten_.anspGelesen = true;
-        }
+        if (!adrKetten_.anspGelesen) adrKettenLesen(n);
         const int i = n - D::kErsterAnsp + 1;
         if (i > adrKetten_.ansp) return QString();
         return QString(adr.apAnr(i) + QLatin1Char(' ') + adr.apNam1(i) + QLatin1Char(' ') + adr.apNam2(i))
             .trimmed();
     }
     if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
-        if (!adrKetten_.branchenGelesen) {
-            adrKetten_.branchen = QList<adr::AdrBranche>(ADRV3Cls::kBranchenSlots + 1);
-            qint16 anzahl = 0;
-            adr.GetAdrBra(adrKetten_.branchen, anzahl);
-            adrKetten_.branchenGelesen = true;
-        }
+        if (!adrKetten_.branchenGelesen) adrKettenLesen(n);
         return adrKetten_.branchen.at(n - D::kErsteBranche + 1).nr.trimmed();
     }
-    if (n == D::kAnmerkung) return adr.AnmTxt();
+    if (n == D::kAnmerkung) {
+        if (!adrKetten_.anmGelesen) adrKettenLesen(n);
+        return adrKetten_.anmerkung;
+    }
     return {};
 }
 

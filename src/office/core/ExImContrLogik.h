@@ -240,14 +240,24 @@ public:
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
 
 private:
-    // Kind 51 export: the contact persons and branches of the address loaded
-    // last, read from their chains once for all of its columns.
+    // Kind 51 export: the contact persons, branches and note of the address
+    // loaded last, read from their chains once for all of its columns; the
+    // first chain column of an address reads every chain that a column of
+    // FeldZuordnung asks for, under one read lock.
     struct AdressKetten {
         bool anspGelesen = false;
         qint16 ansp = 0;
         bool branchenGelesen = false;
         QList<adr::AdrBranche> branchen;
+        bool anmGelesen = false;
+        QString anmerkung;
     } adrKetten_;
+    // The chains the columns of `adrKettenZuordnung_` ask for; copies of
+    // FeldZuordnung and FeldNamen, so that a change of either shows as other data.
+    QStringList adrKettenZuordnung_;
+    QStringList adrKettenFelder_;
+    ADRV3Cls::KettenWahl adrKettenWahl_;
+    void adrKettenLesen(int feld);
     // The chosen match codes of AdrAuswahl as a set, and the text it was made of.
     QString auswahlQuelle_;
     QSet<QString> auswahlCodes_;

@@ -1,5 +1,8 @@
 // Related data of an address: note and warning, contact persons, contacts,
 // further addresses, branch numbers and the branch directory, outside ids.
+#include <QFile>
+#include <QFileInfo>
+
 #include "addresses/core/ADRNotiz.h"
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/AppHelper.h"
@@ -133,6 +136,244 @@ TEST_F(Related, ContactPersonsUpToTheLastNamedOne) {
     EXPECT_EQ(ADRV3Cls::AnspPersLogik(QStringLiteral("w")), zk::Txt(40520));
     EXPECT_EQ(ADRV3Cls::AnspPersLogik(QStringLiteral("M")), QString());
     EXPECT_EQ(ADRV3Cls::AnspPersLogik_2(QStringLiteral("m")), zk::Txt(40525));
+}
+
+// Every field of every contact-person entry as text, for comparing tables.
+QStringList AnspTabelle(const ADRV3Cls& s) {
+    QStringList t;
+    for (int i = 1; i <= ADRV3Cls::kAnzAnspPers; ++i) {
+        t << s.apAnr(i) << s.apNam1(i) << s.apNam2(i) << s.apFkt(i) << s.apAbt(i) << s.apGDat(i)
+          << s.apTel1(i) << s.apTel2(i) << s.ApEmail(i) << s.apFax(i) << s.apSex(i) << s.apHob(i)
+          << s.apKenn(i) << QString::number(s.apzAnm(i));
+        for (int z = 1; z <= 10; ++z) t << QString::number(s.apZuo(i, z));
+    }
+    return t;
+}
+
+// A store that read or filled contact persons before gives the same table
+// as a fresh one: entries the next address does not have come back blank,
+// however far up the earlier ones were set.
+TEST_F(Related, ContactPersonTableIsBlankBeyondTheAddressesPersons) {
+    ADRV3Cls s;
+    Opened o(s);
+    const struct {
+        const char* match;
+        int personen;
+    } adressen[] = {{"K0", 0}, {"K2", 2}, {"K5", 5}};
+    for (const auto& a : adressen) {
+        Add(s, QString::fromLatin1(a.match));
+        ASSERT_TRUE(Load(s, QString::fromLatin1(a.match)));
+        s.DimAnspPers();
+        for (int p = 1; p <= a.personen; ++p) {
+            ASSERT_TRUE(s.apNam2(p, QStringLiteral("Person %1").arg(p)));
+            ASSERT_TRUE(s.apTel1(p, QStringLiteral("0664 %1").arg(p)));
+            ASSERT_TRUE(s.apZuo(p, 3, 1));
+        }
+        ASSERT_TRUE(s.PutAnspPers());
+        ASSERT_TRUE(s.PutADR());
+    }
+    // Entries set by hand: beyond the persons of any address, up to the last one.
+    const auto vonHand = [](ADRV3Cls& r) {
+        for (int i : {3, 7, 60, ADRV3Cls::kAnzAnspPers}) {
+            ASSERT_TRUE(r.apNam1(i, QStringLiteral("Hand %1").arg(i)));
+            ASSERT_TRUE(r.apGDat(i, QStringLiteral("01.02.1990")));
+            ASSERT_TRUE(r.apZuo(i, 10, 7));
+            ASSERT_TRUE(r.apzAnm(i, 99));
+        }
+    };
+    ADRV3Cls benutzt;
+    Opened ob(benutzt, 102);
+    const char* folge[] = {"K5", "K2", "K0", "K5", "K0", "K2"};
+    for (const char* m : folge) {
+        vonHand(benutzt);
+        ASSERT_TRUE(Load(benutzt, QString::fromLatin1(m)));
+        qint16 anz = -1;
+        benutzt.GetAnspPers(anz);
+        ADRV3Cls frisch;
+        Opened of(frisch, 102);
+        ASSERT_TRUE(Load(frisch, QString::fromLatin1(m)));
+        qint16 anzFrisch = -1;
+        frisch.GetAnspPers(anzFrisch);
+        EXPECT_EQ(anz, anzFrisch) << m;
+        EXPECT_EQ(AnspTabelle(benutzt), AnspTabelle(frisch)) << m;
+    }
+    // The clear of a new table forgets hand-set entries too.
+    vonHand(benutzt);
+    benutzt.DimAnspPers();
+    ADRV3Cls leer;
+    EXPECT_EQ(AnspTabelle(benutzt), AnspTabelle(leer));
+}
+
+// What the chains of the current address give: contact persons, branch
+// numbers with their names, the note.
+struct Ketten {
+    qint16 ansp = -1;
+    QStringList anspTabelle;
+    qint16 branchen = -1;
+    QStringList branchenNr;
+    QString anmerkung;
+    bool operator==(const Ketten&) const = default;
+};
+
+QStringList BranchenText(const QList<zk::adr::AdrBranche>& b) {
+    QStringList t;
+    for (const zk::adr::AdrBranche& e : b) t << e.nr + QLatin1Char('|') + e.name;
+    return t;
+}
+
+Ketten EinzelnGelesen(ADRV3Cls& s) {
+    Ketten k;
+    s.GetAnspPers(k.ansp);
+    k.anspTabelle = AnspTabelle(s);
+    QList<zk::adr::AdrBranche> b(ADRV3Cls::kBranchenSlots + 1);
+    s.GetAdrBra(b, k.branchen);
+    k.branchenNr = BranchenText(b);
+    k.anmerkung = s.AnmTxt();
+    return k;
+}
+
+Ketten ZusammenGelesen(ADRV3Cls& s, const ADRV3Cls::KettenWahl& wahl = {true, true, true}) {
+    Ketten k;
+    QList<zk::adr::AdrBranche> b(ADRV3Cls::kBranchenSlots + 1);
+    s.GetKetten(wahl, k.ansp, b, k.branchen, k.anmerkung);
+    k.anspTabelle = AnspTabelle(s);
+    k.branchenNr = BranchenText(b);
+    return k;
+}
+
+// Addresses with every mix of chains: none, contact persons only (up to the
+// most), branch numbers only, a note only (several lines, ending in a form
+// feed), all three.
+void KettenAdressenAnlegen(ADRV3Cls& s) {
+    const struct {
+        const char* match;
+        int personen;
+        int branchen;
+        const char16_t* anmerkung;
+    } adressen[] = {
+        {"E0", 0, 0, u""},
+        {"E1", 2, 0, u""},
+        {"E2", 0, 60, u""},
+        {"E3", 0, 0, u"Zeile\r\n\f"},
+        {"E4", ADRV3Cls::kAnzAnspPers, 3, u"Ständiger Kunde {[Achtung] Vorkasse}   "},
+        {"E5", 1, 1, u"x"},
+    };
+    for (const auto& a : adressen) {
+        Add(s, QString::fromLatin1(a.match), QStringLiteral("Name"));
+        ASSERT_TRUE(Load(s, QString::fromLatin1(a.match)));
+        s.DimAnspPers();
+        for (int p = 1; p <= a.personen; ++p) {
+            ASSERT_TRUE(s.apAnr(p, QStringLiteral("Frau")));
+            ASSERT_TRUE(s.apNam2(p, QStringLiteral("Person %1 € ").arg(p) + QChar(0x81)));
+            ASSERT_TRUE(s.apGDat(p, QStringLiteral("03.04.1975")));
+        }
+        ASSERT_TRUE(s.PutAnspPers());
+        QStringList bra(ADRV3Cls::kBranchenSlots + 1);
+        for (int b = 1; b <= a.branchen; ++b) bra[b] = QString::number(100 + b);
+        s.DimAdrBraPtr();
+        ASSERT_TRUE(s.PutAdrBra(bra));
+        QString note = QString::fromUtf16(a.anmerkung);
+        if (QLatin1String(a.match) == QLatin1String("E3")) note = QString(800, QLatin1Char('n')) + note;
+        s.DimAnmTxtPtr();
+        ASSERT_TRUE(s.AnmTxt(note));
+        ASSERT_TRUE(s.PutADR());
+    }
+}
+
+// The chains read together give what the reads one by one give, for any
+// choice of chains and in any order of addresses through one store.
+TEST_F(Related, ChainsReadTogetherAsOneByOne) {
+    ADRV3Cls s;
+    Opened o(s);
+    KettenAdressenAnlegen(s);
+    const char* folge[] = {"E4", "E0", "E1", "E4", "E2", "E3", "E5", "E4", "E1"};
+    ADRV3Cls zusammen;
+    Opened oz(zusammen, 102);
+    ADRV3Cls einzeln;
+    Opened oe(einzeln, 102);
+    for (const char* m : folge) {
+        ASSERT_TRUE(Load(zusammen, QString::fromLatin1(m)));
+        ASSERT_TRUE(Load(einzeln, QString::fromLatin1(m)));
+        const Ketten erwartet = EinzelnGelesen(einzeln);
+        EXPECT_TRUE(ZusammenGelesen(zusammen) == erwartet) << m;
+        EXPECT_EQ(ZusammenGelesen(zusammen).anspTabelle, erwartet.anspTabelle) << m;
+        // One chain chosen: that one is read, the outputs of the others stay.
+        Ketten nurNotiz;
+        QList<zk::adr::AdrBranche> b(ADRV3Cls::kBranchenSlots + 1);
+        zusammen.GetKetten({false, false, true}, nurNotiz.ansp, b, nurNotiz.branchen, nurNotiz.anmerkung);
+        EXPECT_EQ(nurNotiz.anmerkung, erwartet.anmerkung) << m;
+        EXPECT_EQ(nurNotiz.ansp, -1) << m;
+        EXPECT_EQ(nurNotiz.branchen, -1) << m;
+        EXPECT_EQ(BranchenText(b), BranchenText(QList<zk::adr::AdrBranche>(ADRV3Cls::kBranchenSlots + 1)));
+        const Ketten nurBranchen = ZusammenGelesen(zusammen, {false, true, false});
+        EXPECT_EQ(nurBranchen.branchen, erwartet.branchen) << m;
+        EXPECT_EQ(nurBranchen.branchenNr, erwartet.branchenNr) << m;
+        EXPECT_EQ(nurBranchen.anmerkung, QString()) << m;
+    }
+}
+
+// After the chains are read together, writing them back reuses their
+// blocks, as after the reads one by one: the related-data file keeps its size.
+TEST_F(Related, ChainsReadTogetherAreWrittenBackInTheirBlocks) {
+    ADRV3Cls s;
+    Opened o(s);
+    KettenAdressenAnlegen(s);
+    const QString adf = folder() + QStringLiteral("/STAMM___.ADF");
+    const qint64 groesse = QFileInfo(adf).size();
+    ASSERT_GT(groesse, 0);
+    for (const char* m : {"E4", "E5"}) {
+        ASSERT_TRUE(Load(s, QString::fromLatin1(m)));
+        const Ketten vorher = ZusammenGelesen(s);
+        ASSERT_TRUE(s.apNam1(1, QStringLiteral("Neu")));
+        ASSERT_TRUE(s.PutAnspPers());
+        QStringList bra(ADRV3Cls::kBranchenSlots + 1);
+        bra[1] = QStringLiteral("777");
+        ASSERT_TRUE(s.PutAdrBra(bra));
+        ASSERT_TRUE(s.AnmTxt(QString(vorher.anmerkung).replace(0, 1, QLatin1Char('Y'))));
+        ASSERT_TRUE(s.PutADR());
+        EXPECT_EQ(QFileInfo(adf).size(), groesse) << m;
+        ASSERT_TRUE(Load(s, QString::fromLatin1(m)));
+        const Ketten nachher = EinzelnGelesen(s);
+        EXPECT_EQ(nachher.anspTabelle.at(1), QStringLiteral("Neu")) << m;
+        EXPECT_EQ(nachher.branchenNr.at(1).left(3), QStringLiteral("777")) << m;
+        EXPECT_TRUE(nachher.anmerkung.startsWith(QLatin1Char('Y'))) << m;
+    }
+}
+
+// A damaged chain: the chains read together are read one by one after all,
+// which shows the check's message, and give what those reads give.
+TEST_F(Related, ChainsReadTogetherFallBackOnADamagedChain) {
+    ADRV3Cls s;
+    Opened o(s);
+    KettenAdressenAnlegen(s);
+    ASSERT_TRUE(Load(s, QStringLiteral("E5")));
+    qint16 anz = 0;
+    s.GetAnspPers(anz);
+    ASSERT_EQ(anz, 1);
+    const qint32 anmKopf = s.zAnm();
+    ASSERT_GT(anmKopf, 1);
+    s.CloseADR();
+    {
+        // The type letter of the note's first block.
+        QFile f(folder() + QStringLiteral("/STAMM___.ADF"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 block = 11 + 10 + GLTyp::kADFZeilenBreite;
+        ASSERT_TRUE(f.seek((anmKopf - 1) * block + 10));
+        ASSERT_EQ(f.write("X", 1), 1);
+    }
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Load(s, QStringLiteral("E5")));
+    ui().expectMessage(QStringLiteral("F002"));
+    const Ketten zusammen = ZusammenGelesen(s);
+    ui().expectMessage(QStringLiteral("F002"));
+    const Ketten einzeln = EinzelnGelesen(s);
+    EXPECT_TRUE(zusammen == einzeln);
+    EXPECT_EQ(zusammen.ansp, 1);
+    EXPECT_EQ(zusammen.anmerkung, QString());
+    // Without the note the others are read together, with no message.
+    const Ketten ohneNotiz = ZusammenGelesen(s, {true, true, false});
+    EXPECT_EQ(ohneNotiz.anspTabelle, einzeln.anspTabelle);
+    EXPECT_EQ(ohneNotiz.branchenNr, einzeln.branchenNr);
 }
 
 // The block of a contact person in the related-data file, byte for byte.

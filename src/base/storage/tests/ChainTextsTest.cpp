@@ -79,6 +79,29 @@ TEST_F(ChainTexts, TextsRoundTrip) {
             EXPECT_EQ(w.blocks.size(), c.lines);
         }
         EXPECT_EQ(readText(blocks.at(1), 100, c.fill), c.readBack);
+        if (c.lines == 0) continue;
+        // The raw read of the chain: the lines and blocks of a mode 1 read,
+        // and the text a mode 1 text read joins from them.
+        QStringList lines(101);
+        QList<qint32> gelesen(102, 0);
+        gelesen[1] = blocks.at(1);
+        qint16 anzahl = 0;
+        ASSERT_TRUE(BIBModul01::DB_Folgedaten(1, QString(), kWidth, QStringLiteral("t"), kKey, kanal,
+                                              hoechster, lines, gelesen, anzahl));
+        std::vector<BIBModul01::RoheKette> roh(1);
+        roh[0].kopf = blocks.at(1);
+        roh[0].breite = kWidth;
+        roh[0].art = QStringLiteral("t");
+        roh[0].kapazitaet = 100;
+        roh[0].schluessel = kKey;
+        ASSERT_EQ(BIBModul01::DB_FolgedatenRohLesen(kanal, hoechster, roh), BIBModul01::RohLesen::Gelesen);
+        ASSERT_EQ(roh[0].anzahl, anzahl);
+        ASSERT_EQ(roh[0].bloecke.size(), anzahl + 1);
+        for (int i = 1; i <= anzahl; ++i) {
+            EXPECT_EQ(roh[0].bloecke.at(i), gelesen.at(i)) << i;
+            EXPECT_EQ(zk::FromAnsi(roh[0].zeilen.mid(qsizetype(i - 1) * kWidth, kWidth)), lines.at(i)) << i;
+        }
+        EXPECT_EQ(BIBModul01::DB_TextAusZeilen(lines, anzahl, c.fill), c.readBack);
     }
 }
 

@@ -86,6 +86,52 @@ TEST_F(ExImAdressenTest, ExportGivesEveryPosition) {
     EXPECT_FALSE(s.ExportAddressRecord(QStringLiteral("kein Feld")).isValid());
 }
 
+// The chain columns of an export give the same values whichever columns the
+// mapping names (the chains it names are read together) and in any order of
+// addresses, also when the mapping changes between them.
+TEST_F(ExImAdressenTest, ExportOfChainColumnsUnderAnyMapping) {
+    (void)vollstaendig();
+    (void)AdrTest::Add(*s.AdrStamm, QStringLiteral("LEER"), QStringLiteral("Leer"));
+    // The record numbers after both inserts (the file is kept in key order).
+    QString m = QStringLiteral("MAIER");
+    const qint32 maier = s.AdrStamm->SucheADR(m);
+    m = QStringLiteral("LEER");
+    const qint32 leer = s.AdrStamm->SucheADR(m);
+    ASSERT_GT(maier, 0);
+    ASSERT_GT(leer, 0);
+    ASSERT_NE(maier, leer);
+    const auto erwartet = [](bool mitKetten, int position) -> QString {
+        if (!mitKetten) return QString();
+        if (position == 17) return QStringLiteral("Herr Hans Maier");
+        if (position == 18) return QStringLiteral("Huber");
+        if (position == 19 || position == 22) return QString();
+        if (position >= 20 && position <= 29) return QStringLiteral("B%1").arg(position - 19);
+        return QStringLiteral("  erste Zeile\r\nzweite");
+    };
+    const QList<int> zuordnungen[] = {
+        {}, {30}, {17, 30}, {20}, {0, 4, 17, 18, 19, 20, 25, 29, 30}, {5, 6},
+    };
+    const qint32 folge[] = {maier, leer, maier, maier, leer};
+    int schritt = 0;
+    for (const QList<int>& zuordnung : zuordnungen) {
+        for (const qint32 satz : folge) {
+            // A mapping of its own for every second address.
+            if (++schritt % 2 == 0) {
+                s.FeldZuordnung.clear();
+                for (int p : zuordnung) s.FeldZuordnung << feld(p);
+                s.FeldZuordnung << QString();
+            }
+            qint32 nr = satz;
+            ASSERT_TRUE(s.LoadCurrentRecord(nr));
+            // Chain columns named or not, each asked twice, in an order of their own.
+            for (int p : {30, 18, 25, 17, 19, 20, 29, 22, 30, 17, 20}) {
+                EXPECT_EQ(s.ExportAddressRecord(feld(p)).toString(), erwartet(satz == maier, p))
+                    << p << " " << satz << " " << schritt;
+            }
+        }
+    }
+}
+
 TEST_F(ExImAdressenTest, ImportUnderTheTakeOverRule) {
     struct Fall {
         const char* fall;
