@@ -350,6 +350,12 @@ TEST_F(B2063Import, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
             }
             if (n == 1 && ::write(started, "o", 1) != 1) code = 3;
         }
+        // Stays until told, also when it ran out of numbers first, so that this
+        // desk's stop never writes into a pipe that nobody reads any more.
+        struct pollfd p {
+            stop, POLLIN, 0
+        };
+        (void)::poll(&p, 1, -1);
         StoreTest::Close(o);
     }
     ::_exit(code);
