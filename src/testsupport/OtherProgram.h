@@ -5,6 +5,10 @@
 // child's code lets happen before it calls _exit.
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
+
 #include "base/core/Clock.h"
 #include "base/core/ProcessWide.h"
 #include "base/platform/Interaction.h"
@@ -35,6 +39,30 @@ private:
     const zk::StorageErrorHandlerSlot::Borrow useHandler_{handler_};
     zk::NoUserInteraction nobody_;
     const zk::InteractionSlot::Borrow useNobody_{nobody_};
+};
+
+// Another desk as a forked child: it runs `body(stop, started)`, which ends
+// the child with _exit, writes one byte to `started` once it is at work and
+// stops when `stop` becomes readable (poll it: its write end is closed to
+// stop it). The child first makes an OtherProgram of its own where the body
+// asks for one.
+class ForkedDesk {
+public:
+    explicit ForkedDesk(const std::function<void(int stop, int started)>& body);
+    ForkedDesk(const ForkedDesk&) = delete;
+    ForkedDesk& operator=(const ForkedDesk&) = delete;
+    ~ForkedDesk();
+
+    // Waits for the child's first byte; false when it ended without one.
+    bool started();
+    // Closes the stop pipe and waits for the child; its wait status, or -1.
+    int stop();
+
+private:
+    pid_t pid_ = -1;
+    int stop_ = -1;
+    int started_ = -1;
+    int status_ = -1;
 };
 
 }  // namespace zk::test

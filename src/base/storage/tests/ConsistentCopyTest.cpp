@@ -145,19 +145,8 @@ TEST_F(ConsistentCopy, APairCopiedWhileAWriterInsertsIsWholeAndFromOneMoment) {
         head.replace(0, 64, StoreTest::HeaderBytes(1, 2, 710, kBlock, 0, "TEST", "Firma"));
         zk::test::WriteFile(chains, head);
     }
-    int stop[2], started[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-        ::close(stop[1]);
-        ::close(started[0]);
-        Writer(quotes, chains, stop[0], started[1]);
-    }
-    ::close(stop[0]);
-    ::close(started[1]);
-    char c = 0;
-    ASSERT_EQ(::read(started[0], &c, 1), 1) << "the writer did not start";
+    zk::test::ForkedDesk writer([&](int stop, int started) { Writer(quotes, chains, stop, started); });
+    ASSERT_TRUE(writer.started()) << "the writer did not start";
 
     const int trials = StoreTest::StressTrials(20);
     int faulty = 0;
@@ -181,9 +170,7 @@ TEST_F(ConsistentCopy, APairCopiedWhileAWriterInsertsIsWholeAndFromOneMoment) {
         QFile::remove(to + QStringLiteral(".Z5A"));
         QFile::remove(to + QStringLiteral(".Z5F"));
     }
-    ::close(stop[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    const int status = writer.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const qint32 inserted = zk::CVL(zk::test::ReadFile(quotes).left(4)) - (kFirst - 1) - kOriginals;
     std::printf("[ copy     ] %d of %d copies faulty, the writer inserted %d quotes\n", faulty, copied,

@@ -19,6 +19,7 @@
 #include "documents/core/tests/LVTestSupport.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace B2063TestDetail {
 
@@ -350,8 +351,8 @@ TEST_F(B2063Import, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
             }
             if (n == 1 && ::write(started, "o", 1) != 1) code = 3;
         }
-        // Stays until told, also when it ran out of numbers first, so that this
-        // desk's stop never writes into a pipe that nobody reads any more.
+        // Stays until told, also when it ran out of numbers first, so that it
+        // never ends before this desk has done its imports.
         struct pollfd p {
             stop, POLLIN, 0
         };
@@ -366,19 +367,9 @@ TEST_F(B2063Import, AnotherDeskInsertingMeanwhileNeverGetsThePositions) {
                                           Position("1", "Eins"), Preis("100", "", "")}));
     LVTest::Liste liste(projekt, QStringLiteral("A"));
     liste.neu(QStringLiteral("Z000"));
-    int stop[2], started[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t platz = ::fork();
-    if (platz == 0) {
-        ::close(stop[1]);
-        ::close(started[0]);
-        AndererPlatz(projekt + QStringLiteral(".Z5A"), stop[0], started[1]);
-    }
-    ::close(stop[0]);
-    ::close(started[1]);
-    char c = 0;
-    ASSERT_EQ(::read(started[0], &c, 1), 1) << "the other desk did not start";
+    zk::test::ForkedDesk platz(
+        [&](int stop, int started) { AndererPlatz(projekt + QStringLiteral(".Z5A"), stop, started); });
+    ASSERT_TRUE(platz.started()) << "the other desk did not start";
     // A lock the other desk holds is waited for.
     StoreTest::CountingHandler warten(zk::ErrAnswer::Retry);
     const zk::StorageErrorHandlerSlot::Borrow useWarten(warten);
@@ -390,12 +381,8 @@ TEST_F(B2063Import, AnotherDeskInsertingMeanwhileNeverGetsThePositions) {
         ui().expectFile(traeger);
         EXPECT_EQ(einlesen(liste, QStringLiteral("A")), B2063Ergebnis::Eingelesen) << nr.toStdString();
     }
-    ASSERT_EQ(::write(stop[1], "x", 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(platz, &status, 0), platz);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ::close(stop[1]);
-    ::close(started[0]);
+    const int status = platz.stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     // Each of this desk's quotes holds its rows; none of the other desk's has any.
     for (const QString& nr : nummern) EXPECT_EQ(liste.positionen(nr).size(), 4) << nr.toStdString();
     ASSERT_TRUE(BIBModul01::DB_GetIndex(liste.letzter, liste.kopf));

@@ -99,19 +99,9 @@ TEST_F(ExImImportWhileInserted, EveryArticleIsWhereItsKeyIs) {
     }
     zk::test::WriteFile(path(QStringLiteral("ein.txt")), datei);
 
-    int stop[2], started[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t platz = ::fork();
-    if (platz == 0) {
-        ::close(stop[1]);
-        ::close(started[0]);
-        AndererPlatz(liste + QStringLiteral(".ZMP"), stop[0], started[1]);
-    }
-    ::close(stop[0]);
-    ::close(started[1]);
-    char c = 0;
-    ASSERT_EQ(::read(started[0], &c, 1), 1) << "the other desk did not start";
+    zk::test::ForkedDesk platz(
+        [&](int stop, int started) { AndererPlatz(liste + QStringLiteral(".ZMP"), stop, started); });
+    ASSERT_TRUE(platz.started()) << "the other desk did not start";
     {
         zk::test::InteractionScope antworten;
         antworten->expectMessage(zk::Txt(6150));
@@ -130,9 +120,7 @@ TEST_F(ExImImportWhileInserted, EveryArticleIsWhereItsKeyIs) {
         EXPECT_FALSE(s.Abbruch);
         EXPECT_TRUE(s.Protokoll.isEmpty()) << s.Protokoll.join(QLatin1Char('\n')).toStdString();
     }
-    ::close(stop[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(platz, &status, 0), platz);
+    const int status = platz.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
     const QByteArray zmp = zk::test::ReadFile(liste + QStringLiteral(".ZMP"));

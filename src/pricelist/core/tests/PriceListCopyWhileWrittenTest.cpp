@@ -112,19 +112,9 @@ TEST_F(PriceListCopyWhileWritten, EveryCopyIsTheListAsItStoodAtOneMoment) {
     zk::test::WriteFile(quelle + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel));
     PlTest::RabattGruppen(quelle, {{1, 10.0}});
 
-    int stop[2], started[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t desk = ::fork();
-    if (desk == 0) {
-        ::close(stop[1]);
-        ::close(started[0]);
-        OtherDesk(quelle + QStringLiteral(".ZMP"), stop[0], started[1]);
-    }
-    ::close(stop[0]);
-    ::close(started[1]);
-    char c = 0;
-    ASSERT_EQ(::read(started[0], &c, 1), 1) << "the other desk did not start";
+    zk::test::ForkedDesk desk(
+        [&](int stop, int started) { OtherDesk(quelle + QStringLiteral(".ZMP"), stop, started); });
+    ASSERT_TRUE(desk.started()) << "the other desk did not start";
 
     Zk4PrLiCopyLogik logik;
     logik.quelleGewaehlt(quelle + QStringLiteral(".ZMP"));
@@ -140,9 +130,7 @@ TEST_F(PriceListCopyWhileWritten, EveryCopyIsTheListAsItStoodAtOneMoment) {
         EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Ziel.ZMF"))).left(4),
                   zk::test::ReadFile(quelle + QStringLiteral(".ZMF")).left(4));
     }
-    ::close(stop[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(desk, &status, 0), desk);
+    const int status = desk.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     std::printf("[ copy     ] %d of %d price-list copies faulty\n", faulty, trials);
     EXPECT_EQ(faulty, 0) << first;
