@@ -24,6 +24,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
 #include "formulas/core/Berechnungszeilen.h"
+#include "grid/core/MemoryCellEditor.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenBerechnung.h"
 #include "positions/core/PositionenEingabe.h"
@@ -36,31 +37,7 @@ constexpr int kRechenzeilen = 50;
 constexpr int kVariablen = 30;
 const QString kNr = QStringLiteral("0001");
 
-class Editor : public zk::grid::CellEditorPort {
-public:
-    QString text() const override { return {}; }
-    void setText(const QString&) override {}
-    QString tag() const override { return {}; }
-    void setTag(const QString&) override {}
-    int maxLength() const override { return 0; }
-    void setMaxLength(int) override {}
-    QString inputPattern() const override { return {}; }
-    void setInputPattern(const QString&) override {}
-    bool readOnly() const override { return false; }
-    QString clipText() const override { return {}; }
-    bool insertMode() const override { return true; }
-    void setInsertMode(bool) override {}
-    void alignInsertMode() override {}
-    void setCursorPosition(int) override {}
-    void setColours(const QColor&, const QColor&) override {}
-    bool isVisible() const override { return true; }
-    void setVisible(bool) override {}
-    void bringToFront() override {}
-    void sendToBack() override {}
-    void placeOver(const zk::grid::GridModel&, int, int, const QRect&) override {}
-    void setFocus() override {}
-    QString parentWindowName() const override { return QStringLiteral("Zk4AnReErfFrm"); }
-};
+using Editor = zk::grid::MemoryCellEditor;
 
 qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
     QStringList z{QString()};

@@ -12,6 +12,7 @@
 #include "base/core/NumberSettings.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
+#include "grid/core/MemoryCellEditor.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionSummen.h"
 #include "positions/core/PositionenEingabe.h"
@@ -47,33 +48,7 @@ void AnbotFuellen(zk::grid::GridModel& grid) {
 }
 
 // The input box, without widgets: the commit reads its text.
-class Box : public zk::grid::CellEditorPort {
-public:
-    QString text() const override { return text_; }
-    void setText(const QString& t) override { text_ = t; }
-    QString tag() const override { return {}; }
-    void setTag(const QString&) override {}
-    int maxLength() const override { return 0; }
-    void setMaxLength(int) override {}
-    QString inputPattern() const override { return {}; }
-    void setInputPattern(const QString&) override {}
-    bool readOnly() const override { return false; }
-    QString clipText() const override { return text_; }
-    bool insertMode() const override { return true; }
-    void setInsertMode(bool) override {}
-    void alignInsertMode() override {}
-    void setCursorPosition(int) override {}
-    void setColours(const QColor&, const QColor&) override {}
-    bool isVisible() const override { return true; }
-    void setVisible(bool) override {}
-    void bringToFront() override {}
-    void sendToBack() override {}
-    void placeOver(const zk::grid::GridModel&, int, int, const QRect&) override {}
-    void setFocus() override {}
-    QString parentWindowName() const override { return QStringLiteral("Zk4AnReErfFrm"); }
-
-    QString text_;
-};
+using Box = zk::grid::MemoryCellEditor;
 
 void CommitInMenge(benchmark::State& state) {
     zk::grid::GridModel grid;

@@ -25,39 +25,13 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/GridEditing.h"
+#include "grid/core/MemoryCellEditor.h"
 #include "positions/core/Zk4AnReErfLogik.h"
 #include "testsupport/Fixture.h"
 
 namespace PositionenTest {
 
-class Editor : public zk::grid::CellEditorPort {
-public:
-    QString text() const override { return text_; }
-    void setText(const QString& t) override { text_ = t; }
-    QString tag() const override { return tag_; }
-    void setTag(const QString& t) override { tag_ = t; }
-    int maxLength() const override { return maxLength_; }
-    void setMaxLength(int l) override { maxLength_ = l; }
-    QString inputPattern() const override { return {}; }
-    void setInputPattern(const QString&) override {}
-    bool readOnly() const override { return false; }
-    QString clipText() const override { return text_; }
-    bool insertMode() const override { return true; }
-    void setInsertMode(bool) override {}
-    void alignInsertMode() override {}
-    void setCursorPosition(int) override {}
-    void setColours(const QColor&, const QColor&) override {}
-    bool isVisible() const override { return true; }
-    void setVisible(bool) override {}
-    void bringToFront() override {}
-    void sendToBack() override {}
-    void placeOver(const zk::grid::GridModel&, int, int, const QRect&) override {}
-    void setFocus() override {}
-    QString parentWindowName() const override { return QStringLiteral("Zk4AnReErfFrm"); }
-
-    QString text_, tag_;
-    int maxLength_ = 0;
-};
+using Editor = zk::grid::MemoryCellEditor;
 
 // A position of row type `typ` with article `nr`, quantity and price.
 GLTyp::PosSatz Position(const QString& typ, const QString& nr, double menge = 0, double preis = 0);
