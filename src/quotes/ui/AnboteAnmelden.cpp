@@ -1,0 +1,5 @@
+#include "quotes/ui/AnboteAnmelden.h"
+
+#include "shell/hooks/ShellHooks.h"
+
+void AnboteAnmelden(zk::ShellHooks& shell) { (void)shell; }
