@@ -134,8 +134,10 @@ public:
     void KsNr(const QString& wert);
     QString AdrMatch() const;
     void AdrMatch(const QString& wert);
-    // The current record as it would be written.
+    // The current record as it would be written, and all of it set at once
+    // (the exchange's column table fills it field by field).
     const GLTyp::PersonalstammSatz& Satz() const { return satz_; }
+    void SatzSetzen(const GLTyp::PersonalstammSatz& satz) { satz_ = satz; }
 
     // --- Hour reports -----------------------------------------------------
 

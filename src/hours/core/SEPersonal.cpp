@@ -128,6 +128,7 @@ bool SECls::GetPersonal(qint32& SatzNr) {
     if (SatzNr < kFirstPersonalSatz) SatzNr = kFirstPersonalSatz;
     if (persInd_ < kFirstPersonalSatz) {
         // No data records: the header is no person.
+        SatzNr = kFirstPersonalSatz;
         PersonalNeu();
         return false;
     }

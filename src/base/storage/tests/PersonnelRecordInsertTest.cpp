@@ -20,7 +20,7 @@ QByteArray Expected(const QByteArray& key) {
     r += key.leftJustified(8, ' ');
     r += QByteArray(10, '\0');
     r += QByteArray(4 + 40 + 8, ' ');
-    r += MKD(0.0) + MKD(0.0);
+    r += zk::MKD(0.0) + zk::MKD(0.0);
     r += QByteArray(20 + 10, ' ');
     r += QByteArray(76, '\0');
     return r;
