@@ -13,6 +13,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
+#include "office/core/WeitereArtenDienste.h"
 #include "office/core/ExImZeilentabellen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
@@ -135,8 +136,13 @@ bool ExImContrLogik::PrepareExchange() {
             Anzahl400 = 0;
             Tabelle400.assign(51, QByteArray(188, ' '));
             return true;
-        case kArtPersonal:
+        case kArtPersonal: {
             // The personnel file is opened through its owner: without one, no record.
+            const WeitereArtenDienste& dienste = WeitereArtenDienste::current();
+            if (!Personal && dienste.NeuePersonalDatei) {
+                PersonalBesitz = dienste.NeuePersonalDatei();
+                Personal = PersonalBesitz.get();
+            }
             if (!Personal || !Personal->OpenPersonal(100)) {
                 BIBModul01::Trace(D::kModul, QStringLiteral("personnel file not opened"), 2);
                 VonSatz = BisSatz = -1;
@@ -146,6 +152,7 @@ bool ExImContrLogik::PrepareExchange() {
             VonSatz = 2;
             BisSatz = Personal->PersInd();
             return true;
+        }
         default:
             // The bill-of-quantities positions are not reachable here.
             VonSatz = BisSatz = -1;
