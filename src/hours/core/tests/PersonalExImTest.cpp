@@ -10,6 +10,7 @@
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/PersonalSatzRoutinen.h"
 #include "hours/core/SECls.h"
+#include "hours/core/StundenDienste.h"
 #include "hours/core/tests/StundenTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/WeitereArtenDienste.h"
@@ -38,15 +39,7 @@ class PersonalExIm : public StundenTest::StundenFixture {
 protected:
     // Installs the routines and the making of the personnel file as the
     // registration does, for the life of the test.
-    PersonalExIm() : dienste_(dienste()), borrow_(dienste_) {}
-    static zk::office::WeitereArtenDienste dienste() {
-        auto routinen = std::make_shared<zk::hours::ExImSatzRoutinen>();
-        zk::hours::PersonalArtEinrichten(*routinen);
-        zk::office::WeitereArtenDienste d;
-        d.SatzRoutinen = routinen;
-        d.NeuePersonalDatei = [] { return std::make_unique<SECls>(); };
-        return d;
-    }
+    PersonalExIm() : dienste_(zk::hours::StundenDienste()), borrow_(dienste_) {}
     void ausfuehren(qint16 richtung, const QString& datei, const QStringList& zuordnung, UebernahmeOptionen o) {
         zk::test::InteractionScope antworten;
         antworten->expectMessage(zk::Txt(6150));
