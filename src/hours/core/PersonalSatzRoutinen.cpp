@@ -73,7 +73,8 @@ void PersonalArtEinrichten(ExImSatzRoutinen& routinen) {
     namespace D = PersonalSatzRoutinenDetail;
     routinen.ArtEinrichten(
         office::kArtPersonal,
-        [](office::ExImContrLogik& s, const QString& feld, const office::UebernahmeOptionen& o, QString& wert) {
+        [](office::ExImContrLogik& s, const QString& feld, const office::UebernahmeOptionen& o,
+           QString& wert) {
             SECls* se = D::PersonalVon(s);
             return se ? ImportPersonnelRecord(*se, s.FeldNamen, feld, o, wert) : Umwandlung{};
         },

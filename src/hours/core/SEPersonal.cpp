@@ -48,7 +48,8 @@ SECls::SECls()
 bool SECls::OpenPersonal(qint16 AccessMode) {
     QString pfad = personalStammDatei_;
     BIBModul01::DB_Open(pfad, AccessMode, persKanal_, persInd_, persWarOffen_);
-    if (persKanal_ < 1) BIBModul01::Trace1(SEPersonalDetail::kModul, QStringLiteral("not opened: {1}"), pfad, 2);
+    if (persKanal_ < 1)
+        BIBModul01::Trace1(SEPersonalDetail::kModul, QStringLiteral("not opened: {1}"), pfad, 2);
     return persKanal_ >= 1;
 }
 
@@ -159,7 +160,8 @@ bool SECls::PutPersonal() {
 bool SECls::PutPersonalSaNr(qint32 SatzNr) {
     if (SatzNr < 1) return false;
     const bool ok = storage::PutRecord(persKanal_, SatzNr, satz_.toBytes()).ok();
-    if (!ok) BIBModul01::Trace1(SEPersonalDetail::kModul, QStringLiteral("record not written: {1}"), SatzNr, 2);
+    if (!ok)
+        BIBModul01::Trace1(SEPersonalDetail::kModul, QStringLiteral("record not written: {1}"), SatzNr, 2);
     GetIndexPersonal();
     return ok;
 }

@@ -11,8 +11,8 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
-#include "base/storage/ChannelIo.h"
 #include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/SECls.h"
 
@@ -109,8 +109,8 @@ void SECls::basNamenLaden() {
     QStringList zeilen;
     QList<qint32> bloecke;
     qint16 anzahl = 0;
-    D::KetteLesen(QStringLiteral("B"), QString(), pk7Kanal, hoechster, kopf, D::kBasListeBreite, 10000, zeilen,
-                  bloecke, anzahl);
+    D::KetteLesen(QStringLiteral("B"), QString(), pk7Kanal, hoechster, kopf, D::kBasListeBreite, 10000,
+                  zeilen, bloecke, anzahl);
     BIBModul01::DB_Close(pk7Kanal, warOffen);
     Progress& fortschritt = Progress::current();
     for (qint16 i = 1; i <= anzahl; ++i) {
@@ -137,10 +137,11 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
         QStringList zeilen;
         QList<qint32> bloecke;
         qint16 n = 0;
-        const bool ok = D::KetteLesen(QStringLiteral("S"), Relink, pbfKanal_, pbfHoechster_, Ptr, kZeilenBreite,
-                                      kMaxStundenZeilen + 1, zeilen, bloecke, n);
+        const bool ok = D::KetteLesen(QStringLiteral("S"), Relink, pbfKanal_, pbfHoechster_, Ptr,
+                                      kZeilenBreite, kMaxStundenZeilen + 1, zeilen, bloecke, n);
         if (n > kMaxStundenZeilen) {
-            BIBModul01::Trace2(D::kModul, QStringLiteral("report {1}: {2} hour lines, not read"), Relink, n, 2);
+            BIBModul01::Trace2(D::kModul, QStringLiteral("report {1}: {2} hour lines, not read"), Relink, n,
+                               2);
             MsgBox(AppHelper::FillPlaceholders(Txt(28700), {Relink.trimmed(), kMaxStundenZeilen}),
                    MsgStyle::vbCritical, Txt(780));
             return StundenErgebnis::ZuLang;
@@ -199,10 +200,11 @@ StundenErgebnis SECls::BASDatenGetPut(qint16 Aktion, QString& Relink, qint32& Pt
         QStringList zeilen;
         QList<qint32> bloecke;
         qint16 n = 0;
-        const bool ok = D::KetteLesen(QStringLiteral("b"), Relink, pbfKanal_, pbfHoechster_, Ptr, kZeilenBreite,
-                                      kMaxBASZeilen + 1, zeilen, bloecke, n);
+        const bool ok = D::KetteLesen(QStringLiteral("b"), Relink, pbfKanal_, pbfHoechster_, Ptr,
+                                      kZeilenBreite, kMaxBASZeilen + 1, zeilen, bloecke, n);
         if (n > kMaxBASZeilen) {
-            BIBModul01::Trace2(D::kModul, QStringLiteral("hour line {1}: {2} BAS lines, not read"), Relink, n, 2);
+            BIBModul01::Trace2(D::kModul, QStringLiteral("hour line {1}: {2} BAS lines, not read"), Relink, n,
+                               2);
             MsgBox(AppHelper::FillPlaceholders(Txt(28701), {Relink.trimmed(), kMaxBASZeilen}),
                    MsgStyle::vbCritical, Txt(780));
             return StundenErgebnis::ZuLang;

@@ -22,25 +22,28 @@ const QString kModul = QStringLiteral("SECls");
 QString Besitzer(const QString& nr) { return QPTrim(nr).leftJustified(6, QLatin1Char(' '), true); }
 
 // Copies the BAS chain at `kopf` from one open report file into another
-// (both may be the same channel); the new chain's start, 0 for none or
-// after a failure (traced).
-qint32 BASKetteKopieren(qint32 kopf, const QString& quellBesitzer, qint16 quellKanal, qint32& quellHoechster,
-                        const QString& zielBesitzer, qint16 zielKanal, qint32& zielHoechster) {
-    if (kopf < 1) return 0;
+// (both may be the same channel) into `neu`: the new chain's start, 0 for
+// none. False after a failure (traced); `neu` is then 0.
+bool BASKetteKopieren(qint32 kopf, const QString& quellBesitzer, qint16 quellKanal, qint32& quellHoechster,
+                      const QString& zielBesitzer, qint16 zielKanal, qint32& zielHoechster, qint32& neu) {
+    neu = 0;
+    if (kopf < 1) return true;
     QString art = QStringLiteral("b");
     qint16 qk = quellKanal;
     qint16 zk = zielKanal;
     qint32 qh = quellHoechster;
     qint32 zh = zielHoechster;
     const bool selbe = quellKanal == zielKanal;
-    if (!BIBModul01::DB_FolgedatenKopieren(kopf, SECls::kZeilenBreite, art, SECls::kMaxBASZeilen, quellBesitzer,
-                                           qk, qh, zielBesitzer, zk, zh)) {
-        BIBModul01::Trace1(kModul, QStringLiteral("BAS lines not copied: {1}"), quellBesitzer, 2);
-        kopf = 0;
-    }
+    const bool ok = BIBModul01::DB_FolgedatenKopieren(kopf, SECls::kZeilenBreite, art, SECls::kMaxBASZeilen,
+                                                      quellBesitzer, qk, qh, zielBesitzer, zk, zh);
     zielHoechster = zh;
     quellHoechster = selbe ? zh : qh;
-    return kopf;
+    if (!ok) {
+        BIBModul01::Trace1(kModul, QStringLiteral("BAS lines not copied: {1}"), quellBesitzer, 2);
+        return false;
+    }
+    neu = kopf;
+    return true;
 }
 
 }  // namespace SEStundenKopienDetail
@@ -59,8 +62,10 @@ void SECls::InsertStundenZeile(QString& PersNr, QString& Betr, QString& Partie, 
     Quali = puffer_.Quali.leftJustified(8, QLatin1Char(' '), true);
     HrSum = puffer_.SummeHr;
     const QString besitzer = D::Besitzer(puffer_.PersNr);
-    BASPtr = D::BASKetteKopieren(puffer_.PtrBAS, besitzer, pbfKanal_, pbfHoechster_, besitzer, pbfKanal_,
-                                 pbfHoechster_);
+    // After a failed copy the line goes in without BAS lines, never sharing the buffer's.
+    if (!D::BASKetteKopieren(puffer_.PtrBAS, besitzer, pbfKanal_, pbfHoechster_, besitzer, pbfKanal_,
+                             pbfHoechster_, BASPtr))
+        BASPtr = 0;
     puffer_.PtrBAS = BASPtr;
 }
 
@@ -103,8 +108,8 @@ qint32 SECls::CopyStundenBericht(qint32 BTSaNrToCopy) {
     return ptr;
 }
 
-qint32 SECls::CopyStundenBerichtQuelleZiel(qint32 QPtr, const QString& QRelink, qint16 QPBFKan, qint32 QPBFInd,
-                                           qint16 ZPBFKan, qint32 ZPBFInd) {
+qint32 SECls::CopyStundenBerichtQuelleZiel(qint32 QPtr, const QString& QRelink, qint16 QPBFKan,
+                                           qint32 QPBFInd, qint16 ZPBFKan, qint32 ZPBFInd) {
     namespace D = SEStundenKopienDetail;
     if (QPtr < 1) return 0;
     const QString besitzer = QRelink.leftJustified(6, QLatin1Char(' '), true);
@@ -123,8 +128,11 @@ qint32 SECls::CopyStundenBerichtQuelleZiel(qint32 QPtr, const QString& QRelink, 
         return 0;
     for (qint16 i = 1; i <= n; ++i) {
         QByteArray b = ToAnsi(zeilen.at(i)).leftJustified(kZeilenBreite, '\0', true);
-        const qint32 neu =
-            D::BASKetteKopieren(CVL(b.mid(30, 4)), besitzer, QPBFKan, QPBFInd, besitzer, ZPBFKan, ZPBFInd);
+        qint32 neu = 0;
+        // A report whose BAS lines cannot all be copied is not copied.
+        if (!D::BASKetteKopieren(CVL(b.mid(30, 4)), besitzer, QPBFKan, QPBFInd, besitzer, ZPBFKan, ZPBFInd,
+                                 neu))
+            return 0;
         b.replace(30, 4, MKL(neu));
         zeilen[i] = FromAnsi(b);
     }

@@ -33,9 +33,9 @@ bool Lesen(const QString& art, const QString& besitzer, qint16 kanal, qint32& ho
     QList<qint32> bloecke(kapazitaet + 2, 0);
     bloecke[1] = kopf;
     qint16 anzahl = 0;
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad.trimmed(),
-                                              SECls::kZeilenBreite, art, besitzer, kanal, hoechster, liste,
-                                              bloecke, anzahl);
+    const bool ok =
+        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad.trimmed(), SECls::kZeilenBreite,
+                                  art, besitzer, kanal, hoechster, liste, bloecke, anzahl);
     zeilen.clear();
     for (qint16 i = 1; i <= anzahl && i < liste.size(); ++i) {
         if (!ok && (i >= bloecke.size() || bloecke.at(i) <= 1)) break;
@@ -105,8 +105,8 @@ void SECls::BASStundenSummenVonBis(QString& von, QString& Bis, std::vector<doubl
             QString text = s.nr;
             const int i = BIBModul01::FeldKompakt(QLatin1Char('I'), text).toInt();
             if (i < 0 || static_cast<size_t>(i) >= BASSummenArray.size()) {
-                BIBModul01::Trace2(D::kModul, QStringLiteral("BAS number outside the totals: {1} ({2})"), s.nr,
-                                   FromAnsi(nr), 2);
+                BIBModul01::Trace2(D::kModul, QStringLiteral("BAS number outside the totals: {1} ({2})"),
+                                   s.nr, FromAnsi(nr), 2);
                 continue;
             }
             BASSummenArray[static_cast<size_t>(i)] += s.stunden;

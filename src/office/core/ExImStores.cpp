@@ -13,8 +13,8 @@
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
-#include "office/core/WeitereArtenDienste.h"
 #include "office/core/ExImZeilentabellen.h"
+#include "office/core/WeitereArtenDienste.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::office {

@@ -40,7 +40,8 @@ protected:
     // Installs the routines and the making of the personnel file as the
     // registration does, for the life of the test.
     PersonalExIm() : dienste_(zk::hours::StundenDienste()), borrow_(dienste_) {}
-    void ausfuehren(qint16 richtung, const QString& datei, const QStringList& zuordnung, UebernahmeOptionen o) {
+    void ausfuehren(qint16 richtung, const QString& datei, const QStringList& zuordnung,
+                    UebernahmeOptionen o) {
         zk::test::InteractionScope antworten;
         antworten->expectMessage(zk::Txt(6150));
         ExImContrLogik s;
@@ -90,7 +91,8 @@ TEST_F(PersonalExIm, EachColumnIntoTheCurrentPerson) {
         {5, "1.234,25", Optionen(false, true, {5}), "1.234,25", [](Satz& s) { s.KVMLo = 1234.25; }},
         {6, "KS-4711", Optionen(true, false, {}), "KS-4711",
          [](Satz& s) { s.KsNr = QStringLiteral("KS-4711").leftJustified(20); }},
-        {7, "MAYER", Optionen(false, true, {7}), "MAYER", [](Satz& s) { s.AdrMatch = QStringLiteral("MAYER     "); }},
+        {7, "MAYER", Optionen(false, true, {7}), "MAYER",
+         [](Satz& s) { s.AdrMatch = QStringLiteral("MAYER     "); }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.spalte);
@@ -160,9 +162,9 @@ TEST_F(PersonalExIm, ImportOfThreePersonsThenTheExportReadBack) {
     const QStringList f = Felder();
     zk::test::WriteFile(path(QStringLiteral("personal.csv")),
                         "Nr;Firma;Name;Lohn\r\n"
-                        "300;W3;Neu Person;20,5\r\n"     // new: every column
+                        "300;W3;Neu Person;20,5\r\n"       // new: every column
                         "100;WX;Anton Ge\xE4ndert;99\r\n"  // existing: the name only
-                        "ab1;WY;Xaver Neu;1\r\n");        // its capitals are on file: that person
+                        "ab1;WY;Xaver Neu;1\r\n");         // its capitals are on file: that person
     const QStringList zuordnung = {f[0] + QStringLiteral(" <==> Nr"), f[1] + QStringLiteral(" <==> Firma"),
                                    f[2] + QStringLiteral(" <==> Name"), f[4] + QStringLiteral(" <==> Lohn"),
                                    QString()};
@@ -175,7 +177,8 @@ TEST_F(PersonalExIm, ImportOfThreePersonsThenTheExportReadBack) {
         const char* betr;
         const char* name;
         double lo;
-    } erwartet[] = {{"100", "W1", "Anton Geändert", 18.5}, {"300", "W3", "Neu Person", 20.5},
+    } erwartet[] = {{"100", "W1", "Anton Geändert", 18.5},
+                    {"300", "W3", "Neu Person", 20.5},
                     {"AB1", "W2", "Xaver Neu", 12.0}};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -190,9 +193,10 @@ TEST_F(PersonalExIm, ImportOfThreePersonsThenTheExportReadBack) {
     ausfuehren(1, QStringLiteral("aus.txt"), {f[0], f[1], f[2], f[4], QString()}, UebernahmeOptionen());
     const QByteArray text = zk::test::ReadFile(path(QStringLiteral("aus.txt")));
     const QByteArray kopf = zk::ToAnsi(f[0] + u'\t' + f[1] + u'\t' + f[2] + u'\t' + f[4] + u'\t');
-    EXPECT_EQ(text.toStdString(), (kopf + "\r\n100\tW1\tAnton Ge\xE4ndert\t18,5\t\r\n300\tW3\tNeu Person\t20,5\t\r\n"
-                                          "AB1\tW2\tXaver Neu\t12\t\r\n")
-                                      .toStdString());
+    EXPECT_EQ(text.toStdString(),
+              (kopf + "\r\n100\tW1\tAnton Ge\xE4ndert\t18,5\t\r\n300\tW3\tNeu Person\t20,5\t\r\n"
+                      "AB1\tW2\tXaver Neu\t12\t\r\n")
+                  .toStdString());
 }
 
 TEST_F(PersonalExIm, ExportThenImportGivesTheSameRecords) {

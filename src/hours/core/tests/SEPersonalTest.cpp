@@ -3,8 +3,8 @@
 // writing, looking up and the selection table.
 #include <gtest/gtest.h>
 
-#include "base/core/TextCatalogue.h"
 #include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
 #include "hours/core/Auswahlfenster.h"
 #include "hours/core/SECls.h"
 #include "hours/core/tests/StundenTestSupport.h"
@@ -63,8 +63,8 @@ TEST_F(SEPersonal, RecordBytesAfterInitAndWriteByNumber) {
     se.PersonalInit();
     se.Nr(QStringLiteral("200"));
     ASSERT_TRUE(se.PutPersonalSaNr(3));
-    QByteArray erwartet = QByteArray("200     ") + "RESERVIERT" + QByteArray(52, ' ') + zk::MKD(0) + zk::MKD(0) +
-                          QByteArray(30, ' ') + QByteArray(76, '\0');
+    QByteArray erwartet = QByteArray("200     ") + "RESERVIERT" + QByteArray(52, ' ') + zk::MKD(0) +
+                          zk::MKD(0) + QByteArray(30, ' ') + QByteArray(76, '\0');
     EXPECT_EQ(satz(3).toHex(' '), erwartet.toHex(' '));
     EXPECT_EQ(se.PersInd(), 4);
 }
@@ -85,7 +85,7 @@ TEST_F(SEPersonal, SeekInAnEmptyFileAndAroundTheNumbers) {
         bool gefunden;
         qint32 satzNr;
     } faelle[] = {
-        {"100", true, 2}, {"200", true, 3}, {"300", true, 4},
+        {"100", true, 2},  {"200", true, 3},  {"300", true, 4},
         {"050", false, 2}, {"150", false, 3}, {"999", false, 4},  // beyond the last: PersInd
     };
     for (const auto& f : faelle) {
@@ -138,7 +138,7 @@ TEST_F(SEPersonal, FieldsAreCutToTheirWidthsAndReadTrimmed) {
         void (SECls::*setzen)(const QString&);
         QString (SECls::*lesen)() const;
         int breite;
-    } felder[] = {{&SECls::Nr, &SECls::Nr, 8},     {&SECls::Betr, &SECls::Betr, 4},
+    } felder[] = {{&SECls::Nr, &SECls::Nr, 8},      {&SECls::Betr, &SECls::Betr, 4},
                   {&SECls::Name, &SECls::Name, 40}, {&SECls::Qual, &SECls::Qual, 8},
                   {&SECls::KsNr, &SECls::KsNr, 20}, {&SECls::AdrMatch, &SECls::AdrMatch, 10}};
     for (const auto& f : felder) {
@@ -163,12 +163,9 @@ TEST_F(SEPersonal, AddNewPersonalNewExistingAndInSmallLetters) {
         const char* danach;  // the caller's variable
         qint32 satzNr;
     } faelle[] = {
-        {"12", true, "12      ", 3},
-        {"12", false, "12      ", 0},
-        {"ab1", true, "AB1     ", 6},
+        {"12", true, "12      ", 3},     {"12", false, "12      ", 0},     {"ab1", true, "AB1     ", 6},
         {"Ab1", false, "Ab1     ", 0},  // the capitals are on file: refused, never written over
-        {"müller", true, "MÜLLER  ", 7},
-        {"MüLLER", false, "MüLLER  ", 0},
+        {"müller", true, "MÜLLER  ", 7}, {"MüLLER", false, "MüLLER  ", 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.nr);
@@ -251,7 +248,8 @@ TEST_F(SEPersonal, SelectionTableSortedByNumberAndTheChosenPerson) {
     EXPECT_EQ(w.text(0, 1), zk::Txt(4190).leftJustified(8));
     EXPECT_EQ(w.text(0, 2), zk::Txt(30710));
     EXPECT_EQ(w.text(0, 3), zk::Txt(1005).leftJustified(30));
-    const char* erwartet[][3] = {{"100", "W1", "Anton Berg"}, {"200", "W1", "Berta Horn"}, {"300", "W2", "Carla Ulm"}};
+    const char* erwartet[][3] = {
+        {"100", "W1", "Anton Berg"}, {"200", "W1", "Berta Horn"}, {"300", "W2", "Carla Ulm"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(w.text(r, c), QString::fromLatin1(erwartet[r - 1][c - 1]));
 

@@ -19,7 +19,8 @@ using zk::hours::StundenErgebnis;
 class SEStunden : public StundenTest::StundenFixture {
 protected:
     void SetUp() override {
-        personen({{"100", "W1", "Anton Berg", "FA", 18.5, 1.25}, {"200", "W2", "Berta Horn", "HI", 15.0, 0.5}});
+        personen(
+            {{"100", "W1", "Anton Berg", "FA", 18.5, 1.25}, {"200", "W2", "Berta Horn", "HI", 15.0, 0.5}});
         basListe({{12, "Aushub"}, {3, "Schalung"}});
     }
     void TearDown() override { se.CloseStunden(); }
@@ -187,7 +188,8 @@ TEST_F(SEStunden, GetBASBezReadsTheNumberOfTheText) {
         const char* text;
         const char* name;
     } faelle[] = {{"0012", "Aushub"}, {"12", "Aushub"}, {"", ""}, {"ABCD", "Allgemein"}, {"77", "?"}};
-    for (const auto& f : faelle) EXPECT_EQ(se.GetBASBez(QString::fromLatin1(f.text)), QString::fromLatin1(f.name));
+    for (const auto& f : faelle)
+        EXPECT_EQ(se.GetBASBez(QString::fromLatin1(f.text)), QString::fromLatin1(f.name));
     se.CloseStunden();
 
     basListe({{12, "Aushub"}});
@@ -227,9 +229,9 @@ TEST_F(SEStunden, ANumberTwiceInTheBASListKeepsTheFirst) {
 TEST_F(SEStunden, TotalsPerBASNumberOfOneReport) {
     const qint32 b1 = bas(QStringLiteral("100"), {BASZeile("0012", 2.5), BASZeile("0003", 1.0)});
     const qint32 b2 = bas(QStringLiteral("200"), {BASZeile("0012", 4.0), BASZeile("12  ", 0.5)});
-    const qint32 kopf = stunden(QStringLiteral("000001"), {StundenZeile("100", "", 3.5, b1, 0),
-                                                           StundenZeile("300", "", 0.0, 0, 0),
-                                                           StundenZeile("200", "", 4.5, b2, 0)});
+    const qint32 kopf = stunden(QStringLiteral("000001"),
+                                {StundenZeile("100", "", 3.5, b1, 0), StundenZeile("300", "", 0.0, 0, 0),
+                                 StundenZeile("200", "", 4.5, b2, 0)});
     ASSERT_TRUE(se.OpenStunden());
     const std::vector<zk::hours::BASSumme> mit = se.BASStundenSummen(QStringLiteral("000001"), kopf, true);
     ASSERT_EQ(mit.size(), 3u);
@@ -253,8 +255,12 @@ TEST_F(SEStunden, TotalsOverARangeOfReports) {
         const qint32 b = bas(besitzer, {BASZeile("0012", h), BASZeile("12  ", 1.0), BASZeile("0003", 2.0)});
         return std::make_pair(besitzer, stunden(besitzer, {StundenZeile("100", "", h, b, 0)}));
     };
-    berichte({bericht("000005", 100.0), bericht("000010", 10.0), bericht("000015", 20.0), bericht("000020", 40.0),
-              bericht("000025", 80.0), {QStringLiteral("000012"), 0}});
+    berichte({bericht("000005", 100.0),
+              bericht("000010", 10.0),
+              bericht("000015", 20.0),
+              bericht("000020", 40.0),
+              bericht("000025", 80.0),
+              {QStringLiteral("000012"), 0}});
     ASSERT_TRUE(se.OpenStunden());
     const struct {
         const char* von;
@@ -287,10 +293,12 @@ TEST_F(SEStunden, TotalsOverARangeOfReports) {
 }
 
 TEST_F(SEStunden, CopyOfAReportMakesNewChainsAndLeavesTheSource) {
-    const qint32 b1 = bas(QStringLiteral("100"), {BASZeile("0012", 1), BASZeile("0003", 2), BASZeile("0012", 3)});
-    const qint32 b2 = bas(QStringLiteral("200"), {BASZeile("0003", 4), BASZeile("0012", 5), BASZeile("0003", 6)});
-    const qint32 kopf = stunden(QStringLiteral("000001"),
-                                {StundenZeile("100", "P", 6, b1, 501), StundenZeile("200", "Q", 15, b2, 502)});
+    const qint32 b1 =
+        bas(QStringLiteral("100"), {BASZeile("0012", 1), BASZeile("0003", 2), BASZeile("0012", 3)});
+    const qint32 b2 =
+        bas(QStringLiteral("200"), {BASZeile("0003", 4), BASZeile("0012", 5), BASZeile("0003", 6)});
+    const qint32 kopf = stunden(QStringLiteral("000001"), {StundenZeile("100", "P", 6, b1, 501),
+                                                           StundenZeile("200", "Q", 15, b2, 502)});
     berichte({{QStringLiteral("000001"), kopf}});
     const std::vector<QByteArray> quelle = lesen(QStringLiteral("S"), kopf);
     const std::vector<QByteArray> quelleB1 = lesen(QStringLiteral("b"), b1);
@@ -336,7 +344,8 @@ TEST_F(SEStunden, CopyFromOneReportFileIntoAnother) {
     ASSERT_EQ(kopie.size(), 2u);
     const qint32 neuBas = zk::CVL(kopie[0].mid(30, 4));
     ASSERT_GT(neuBas, 1);
-    EXPECT_EQ(lesen(QStringLiteral("b"), neuBas), (std::vector<QByteArray>{BASZeile("0012", 1), BASZeile("0003", 2)}));
+    EXPECT_EQ(lesen(QStringLiteral("b"), neuBas),
+              (std::vector<QByteArray>{BASZeile("0012", 1), BASZeile("0003", 2)}));
     EXPECT_EQ(kopie[0].mid(34, 4), zk::MKL(901));
     EXPECT_EQ(kopie[1], quelle[1]);
 }
@@ -369,9 +378,9 @@ TEST_F(SEStunden, EveryInsertionOfABufferedLineGetsItsOwnBASLines) {
 }
 
 TEST_F(SEStunden, ADamagedChainGivesTheLinesReadUntilThen) {
-    const qint32 kopf = stunden(QStringLiteral("000001"), {StundenZeile("100", "", 1, 0, 0),
-                                                           StundenZeile("200", "", 2, 0, 0),
-                                                           StundenZeile("100", "", 3, 0, 0)});
+    const qint32 kopf =
+        stunden(QStringLiteral("000001"), {StundenZeile("100", "", 1, 0, 0), StundenZeile("200", "", 2, 0, 0),
+                                           StundenZeile("100", "", 3, 0, 0)});
     // The second block's sequence number spoiled.
     QByteArray datei = zk::test::ReadFile(projekt(".PBF"));
     datei.replace(qsizetype(kopf) * 128 + 8, 2, zk::MKI(7));

@@ -64,7 +64,9 @@ protected:
         zk::currentProject().gProjekt = folder() + QStringLiteral("/BAU1");
     }
 
-    QString projekt(const char* ext) const { return zk::currentProject().gProjekt + QString::fromLatin1(ext); }
+    QString projekt(const char* ext) const {
+        return zk::currentProject().gProjekt + QString::fromLatin1(ext);
+    }
 
     // The personnel file with `personen`, inserted as the storage layer inserts them.
     void personen(const std::vector<Person>& personen) {
@@ -104,8 +106,8 @@ protected:
         for (const QByteArray& z : zeilen) liste << zk::FromAnsi(z);
         QList<qint32> bloecke(qsizetype(zeilen.size()) + 2, 0);
         qint16 anzahl = static_cast<qint16>(zeilen.size());
-        EXPECT_TRUE(BIBModul01::DB_Folgedaten(2, p, breite, art, besitzer, kanal, hoechster, liste, bloecke,
-                                              anzahl));
+        EXPECT_TRUE(
+            BIBModul01::DB_Folgedaten(2, p, breite, art, besitzer, kanal, hoechster, liste, bloecke, anzahl));
         BIBModul01::DB_Close(kanal, warOffen);
         return zeilen.empty() ? 0 : bloecke[1];
     }

@@ -34,7 +34,8 @@ TEST_F(StundenAnmeldenTest, RoutinesPersonnelFileAndChooserLastAsLongAsTheShell)
         for (int art : {1, 2, 3, 41, 200, 300, 400}) EXPECT_TRUE(routinen->HatArt(art)) << art;
         ASSERT_TRUE(d.NeuePersonalDatei);
         EXPECT_NE(dynamic_cast<zk::hours::SECls*>(d.NeuePersonalDatei().get()), nullptr);
-        EXPECT_NE(dynamic_cast<zk::hours::ArrayViewerAuswahl*>(&zk::hours::AuswahlfensterSlot::get()), nullptr);
+        EXPECT_NE(dynamic_cast<zk::hours::ArrayViewerAuswahl*>(&zk::hours::AuswahlfensterSlot::get()),
+                  nullptr);
     }
     EXPECT_FALSE(WeitereArtenDienste::current().SatzRoutinen);
     EXPECT_EQ(dynamic_cast<zk::hours::ArrayViewerAuswahl*>(&zk::hours::AuswahlfensterSlot::get()), nullptr);
