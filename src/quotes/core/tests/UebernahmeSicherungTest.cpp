@@ -64,15 +64,33 @@ protected:
     bool freiErwartet = true;  // no other channel holds the quote file
 };
 
-TEST_F(Sicherung, ATakeOverThatWentThroughKeepsItsQuotesAndTheCopyOfBefore) {
-    Attrappe liste(projekt, 1);
-    uebernahme({"0004"});
-    ausfuehren(liste);
-    EXPECT_EQ(kopieWaehrenddessen, vorher);
-    EXPECT_EQ(zk::test::ReadFile(kopie()), vorher);
-    EXPECT_EQ(liste.zeilen(), (QStringList{"0001", "0002", "0003", "0004"}));
-    EXPECT_GT(liste.KopfKanal(), 0);
-    EXPECT_GT(liste.FolgeKanal(), 0);
+TEST_F(Sicherung, ATakeOverThatWentThroughOrTookNothingKeepsTheFileAndTheCopyOfBefore) {
+    const struct {
+        QStringList neu;
+        QStringList zeilen;
+    } cases[] = {
+        {{}, {"0001", "0002", "0003"}},  // the window closed without taking anything over
+        {{"0004"}, {"0001", "0002", "0003", "0004"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zeilen.size());
+        QuotesTest::KopfDateiSchreiben(datei(), 1, {"0001", "0002", "0003"});
+        vorher = zk::test::ReadFile(datei());
+        Attrappe liste(projekt, 1);
+        uebernahme(c.neu);
+        ausfuehren(liste);
+        EXPECT_TRUE(ui().shownMessages().empty());
+        EXPECT_EQ(kopieWaehrenddessen, vorher);
+        EXPECT_EQ(zk::test::ReadFile(kopie()), vorher);
+        if (c.neu.isEmpty()) {
+            EXPECT_EQ(zk::test::ReadFile(datei()), vorher);
+        }
+        EXPECT_EQ(liste.zeilen(), c.zeilen);
+        EXPECT_EQ(liste.SS().activeRow(), c.zeilen.size());
+        EXPECT_TRUE(liste.SS().marked(int(c.zeilen.size())));
+        EXPECT_GT(liste.KopfKanal(), 0);
+        EXPECT_GT(liste.FolgeKanal(), 0);
+    }
 }
 
 TEST_F(Sicherung, ATakeOverStoppedHalfWayPutsTheQuoteFileBackAndSaysSo) {
