@@ -1,7 +1,6 @@
 #include "quotes/core/AnbotsKopfLogik.h"
 
 #include <QList>
-#include <QLocale>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/Clock.h"
@@ -397,9 +396,9 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
         } else {
             const int i = anzahl + 1;
             const QDateTime jetzt = zk::Clock::current().now();
-            const QLocale ort;
-            a.koDat(i, ort.toString(jetzt.date(), QLocale::ShortFormat));
-            a.koZeit(i, ort.toString(jetzt.time(), QLocale::ShortFormat));
+            // The store keeps a day number and a time number: the texts it reads.
+            a.koDat(i, jetzt.date().toString(QStringLiteral("dd.MM.yyyy")));
+            a.koZeit(i, jetzt.time().toString(QStringLiteral("hh:mm")));
             a.koThem(i,
                      D::Rechts(k.text(k.feld("Tit"))) + QLatin1Char(' ') + D::Rechts(k.text(k.feld("Nr"))));
             a.koWer(i, D::Rechts(k.text(k.feld("Zei"))));
