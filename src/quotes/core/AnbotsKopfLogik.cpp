@@ -380,8 +380,9 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
     ADRV3Cls& a = z_->adressen;
     if (!statusVersandt_ || !a.IntLizVW() || !z_->kopf) return Kontakt::Keiner;
     const modZk4_01::DokumentKopf& k = *z_->kopf;
-    QString match = k.text(k.feld("KdNr")).trimmed();
-    if (match.isEmpty()) return Kontakt::Keiner;
+    const QString kunde = k.text(k.feld("KdNr")).trimmed();
+    if (kunde.isEmpty()) return Kontakt::Keiner;
+    QString match = kunde;  // padded by the search
     if (!a.OpenADR(100)) return Kontakt::Fehler;
     Kontakt ergebnis = Kontakt::Fehler;
     qint32 satzNr = a.SucheADR(match);
@@ -390,7 +391,7 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
         qint16 anzahl = 0;
         a.GetKont(anzahl);
         if (anzahl >= ADRV3Cls::pAnzKont()) {
-            zk::Interaction::current().messageBox({zk::Txt(28660).replace(QStringLiteral("{1}"), match),
+            zk::Interaction::current().messageBox({zk::Txt(28660).replace(QStringLiteral("{1}"), kunde),
                                                    QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
             ergebnis = Kontakt::Voll;
         } else {
