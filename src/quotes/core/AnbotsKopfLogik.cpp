@@ -155,7 +155,11 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     if (e != KopfNachNummer::Ergebnis::Ok) {
         BIBModul01::Trace2(D::kModul, QStringLiteral("Anbot {1} an Satz {2} nicht gefunden"), z_->nummer,
                            QString::number(pCurrSaNr), 2);
-        if (!z_->nummer.isEmpty()) D::FehltMelden(z_->nummer);
+        if (!z_->nummer.isEmpty())
+            D::FehltMelden(z_->nummer);
+        else
+            zk::Interaction::current().messageBox(
+                {zk::Txt(28662), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
         return Geladen::Fehlt;
     }
     // The lock: refused (another user, write protection) makes the window

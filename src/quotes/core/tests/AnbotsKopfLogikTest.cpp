@@ -439,4 +439,17 @@ TEST_F(AnbotsKopfLogikTest, AHeadTextTheChainRefusesKeepsItsOldPointer) {
     EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Titel gespeichert"));
 }
 
+TEST_F(AnbotsKopfLogikTest, ARecordNumberOutsideTheFileLoadsNothingAndSaysSo) {
+    for (const qint32 satzNr : {5, kSatz0030 + 1}) {
+        SCOPED_TRACE(satzNr);
+        const QByteArray vorher = zk::test::ReadFile(z5a);
+        Fenster f(satzNr);
+        ui().expectMessage(QStringLiteral("Das Anbot ist nicht mehr vorhanden"));
+        EXPECT_EQ(f.laden(), L::Geladen::Fehlt);
+        EXPECT_FALSE(f.logik.geladen());
+        EXPECT_EQ(f.ok(), L::Gespeichert::Fehler) << "nothing loaded, nothing to save";
+        EXPECT_EQ(zk::test::ReadFile(z5a), vorher);
+    }
+}
+
 }  // namespace AnbotsKopfLogikTestDetail
