@@ -36,8 +36,7 @@ protected:
     qint32 kette(const QString& art, const QString& besitzer, QString text) {
         zk::office::ElementDatei* d = listen_->Bestandteile();
         QList<qint32> bloecke(1002, 0);
-        EXPECT_TRUE(
-            BIBModul01::DB_TextLines(2, 102, art, besitzer, d->kanal, d->letzter, bloecke, text, 32));
+        EXPECT_TRUE(BIBModul01::DB_TextLines(2, 102, art, besitzer, d->kanal, d->letzter, bloecke, text, 32));
         return bloecke[1];
     }
     void aufsetzen(ExImContrLogik& s, int art) {
@@ -91,11 +90,39 @@ TEST_F(ElementAusgebenTest, MaterialElementColumns) {
     z->Setzen(Zusatzfeld::EinheitZweitSprache, QStringLiteral("pc"), 0);
 
     const QVariant soll[] = {
-        QStringLiteral("M-4711"), QStringLiteral("Ziegel"), QStringLiteral("Zwei Zeilen"), QStringLiteral("Stk"),
-        3.5, 12.5, QStringLiteral("AB  "), 1.25, 12.5, 2.0, 0.0, 1.5, F(0.5F), F(0.25F),
-        QStringLiteral("Liefer"), 1.0001, QStringLiteral("J"), QStringLiteral("N"), QStringLiteral("Hersteller"),
-        9.0, QStringLiteral("15.03.2024"), I(1234), I(123), I(2), QString(), I(7), 6.5, QStringLiteral("Notiz"),
-        QVariant(), QStringLiteral("J"), QStringLiteral("Brick"), QStringLiteral("pc"), QStringLiteral("AB    "),
+        QStringLiteral("M-4711"),
+        QStringLiteral("Ziegel"),
+        QStringLiteral("Zwei Zeilen"),
+        QStringLiteral("Stk"),
+        3.5,
+        12.5,
+        QStringLiteral("AB  "),
+        1.25,
+        12.5,
+        2.0,
+        0.0,
+        1.5,
+        F(0.5F),
+        F(0.25F),
+        QStringLiteral("Liefer"),
+        1.0001,
+        QStringLiteral("J"),
+        QStringLiteral("N"),
+        QStringLiteral("Hersteller"),
+        9.0,
+        QStringLiteral("15.03.2024"),
+        I(1234),
+        I(123),
+        I(2),
+        QString(),
+        I(7),
+        6.5,
+        QStringLiteral("Notiz"),
+        QVariant(),
+        QStringLiteral("J"),
+        QStringLiteral("Brick"),
+        QStringLiteral("pc"),
+        QStringLiteral("AB    "),
     };
     ASSERT_EQ(std::size(soll), static_cast<size_t>(s.FeldNamen.size()));
     for (int i = 0; i < s.FeldNamen.size(); ++i) {
@@ -111,10 +138,8 @@ TEST_F(ElementAusgebenTest, SurchargeIndicesAndSums) {
         QVariant z1, z2, z3, summe;
     };
     const Fall faelle[] = {
-        {2, -1, 7, I(2), QString(), I(7), 6.5},
-        {-1, -1, -1, QString(), QString(), QString(), 0.0},
-        {0, 5, 200, I(0), I(5), QString(), QString()},
-        {-2, 0, 0, QString(), I(0), I(0), QString()},
+        {2, -1, 7, I(2), QString(), I(7), 6.5},        {-1, -1, -1, QString(), QString(), QString(), 0.0},
+        {0, 5, 200, I(0), I(5), QString(), QString()}, {-2, 0, 0, QString(), I(0), I(0), QString()},
         {199, 2, 2, I(199), I(2), I(2), 10.0},
     };
     for (const Fall& f : faelle) {
@@ -157,10 +182,20 @@ TEST_F(ElementAusgebenTest, WageElementColumns) {
     const struct {
         int spalte;
         QVariant soll;
-    } faelle[] = {{0, QStringLiteral("L1")}, {2, QString()},  {4, 1.0},     {5, 2.0},
-                  {6, 3.0},                  {7, 4.0},        {8, QStringLiteral("N")},
-                  {9, 0.5},                  {10, QString()}, {11, I(11)},  {12, I(12)},
-                  {17, QString()},           {18, QVariant()}, {19, QStringLiteral("J")},
+    } faelle[] = {{0, QStringLiteral("L1")},
+                  {2, QString()},
+                  {4, 1.0},
+                  {5, 2.0},
+                  {6, 3.0},
+                  {7, 4.0},
+                  {8, QStringLiteral("N")},
+                  {9, 0.5},
+                  {10, QString()},
+                  {11, I(11)},
+                  {12, I(12)},
+                  {17, QString()},
+                  {18, QVariant()},
+                  {19, QStringLiteral("J")},
                   {22, QStringLiteral("      ")}};
     for (const auto& f : faelle) gleich(aus(s, f.spalte), f.soll, f.spalte);
     l.UstGr = 1;
@@ -209,9 +244,10 @@ TEST_F(ElementAusgebenTest, EquipmentCodesAndAdditionalFields) {
     const struct {
         int spalte;
         Zusatzfeld feld;
-    } zusatz[] = {{25, Zusatzfeld::AVMin},          {26, Zusatzfeld::AVMax},         {28, Zusatzfeld::monAVProz},
-                  {29, Zusatzfeld::monRepProz},     {34, Zusatzfeld::GemKostenAVP},  {35, Zusatzfeld::GemKostenRepLP},
-                  {36, Zusatzfeld::GemKostenRepSP}, {37, Zusatzfeld::AndKostenL},    {38, Zusatzfeld::AndKostenS}};
+    } zusatz[] = {
+        {25, Zusatzfeld::AVMin},          {26, Zusatzfeld::AVMax},        {28, Zusatzfeld::monAVProz},
+        {29, Zusatzfeld::monRepProz},     {34, Zusatzfeld::GemKostenAVP}, {35, Zusatzfeld::GemKostenRepLP},
+        {36, Zusatzfeld::GemKostenRepSP}, {37, Zusatzfeld::AndKostenL},   {38, Zusatzfeld::AndKostenS}};
     double wert = 1.0;
     for (const auto& f : zusatz) {
         z->Setzen(f.feld, QString(), wert);

@@ -60,7 +60,8 @@ TEST_F(ElementLangtextTest, LongTextsAndNotesBecomeChainsOfTheElement) {
         int art, schluessel, langtext, notiz;
         QChar kennung;
     };
-    const Fall faelle[] = {{1, 0, 2, 17, u'L'}, {2, 0, 2, 27, u'M'}, {3, 0, 2, 22, u'G'}, {41, 0, 2, -1, u'A'}};
+    const Fall faelle[] = {
+        {1, 0, 2, 17, u'L'}, {2, 0, 2, 27, u'M'}, {3, 0, 2, 22, u'G'}, {41, 0, 2, -1, u'A'}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
         ExImContrLogik s;
@@ -120,13 +121,15 @@ TEST_F(ElementLangtextTest, ATextTooLongKeepsTheFormerChain) {
     const QString tausend(102 * 1000, QLatin1Char('x'));
     ein(s, 17, tausend);
     EXPECT_GT(s.ArtikelSatz.PtrAnm, 0);
-    EXPECT_EQ(lesen(s.ArtikelSatz.PtrAnm, QStringLiteral("A"), QStringLiteral("L") + s.ArtikelSatz.ArtNr).size(),
-              tausend.size());
+    EXPECT_EQ(
+        lesen(s.ArtikelSatz.PtrAnm, QStringLiteral("A"), QStringLiteral("L") + s.ArtikelSatz.ArtNr).size(),
+        tausend.size());
 
     ui().expectMessage(QStringLiteral("L-1"));
     ein(s, 2, tausend + QLatin1Char('y'));
     EXPECT_EQ(s.ArtikelSatz.PtrTx, alt);
-    EXPECT_EQ(lesen(alt, QStringLiteral("T"), QStringLiteral("L") + s.ArtikelSatz.ArtNr), QStringLiteral("alt"));
+    EXPECT_EQ(lesen(alt, QStringLiteral("T"), QStringLiteral("L") + s.ArtikelSatz.ArtNr),
+              QStringLiteral("alt"));
 }
 
 }  // namespace ElementLangtextTestDetail

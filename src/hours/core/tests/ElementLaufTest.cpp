@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChainTexts.h"
@@ -35,7 +36,8 @@ protected:
     static qint16 SchluesselArt(int art) { return art == 41 ? 4 : static_cast<qint16>(art); }
     static QChar Kennung(int art) { return art == 1 ? u'L' : art == 2 ? u'M' : art == 3 ? u'G' : u'A'; }
 
-    static qint32 Kette(zk::office::ElementDatei& d, const QString& art, const QString& besitzer, QString text) {
+    static qint32 Kette(zk::office::ElementDatei& d, const QString& art, const QString& besitzer,
+                        QString text) {
         QList<qint32> bloecke(1002, 0);
         EXPECT_TRUE(BIBModul01::DB_TextLines(2, 102, art, besitzer, d.kanal, d.letzter, bloecke, text, 32));
         return bloecke[1];
@@ -51,7 +53,8 @@ protected:
         const qint32 tx = Kette(kette, QStringLiteral("T"), besitzer, QStringLiteral("Langtext %1").arg(n));
         const qint32 anm =
             art == 41 ? 0 : Kette(kette, QStringLiteral("A"), besitzer, QStringLiteral("Notiz %1").arg(n));
-        std::unique_ptr<zk::office::ElementZusatzfelder> zf = s.Elemente->NeueZusatzfelder(static_cast<qint16>(art));
+        std::unique_ptr<zk::office::ElementZusatzfelder> zf =
+            s.Elemente->NeueZusatzfelder(static_cast<qint16>(art));
         auto* z = dynamic_cast<zk::hours::ZusatzfeldZugriff*>(zf.get());
         z->Setzen(Zusatzfeld::BezeichnungZweitSprache, QStringLiteral("Second %1").arg(n), 0);
         z->Setzen(Zusatzfeld::EinheitZweitSprache, QStringLiteral("pc"), 0);
@@ -81,10 +84,12 @@ protected:
             }
             case 2: {
                 GLTyp::BMSatzM& m = s.MaterialSatz;
-                m.ArtNr = key, m.ArtBez = QStringLiteral("Material %1").arg(n).leftJustified(40), m.EH = "Stk ";
+                m.ArtNr = key, m.ArtBez = QStringLiteral("Material %1").arg(n).leftJustified(40),
+                m.EH = "Stk ";
                 m.Datum = static_cast<qint16>(zk::EDate2Num(QStringLiteral("15.03.2024")) + n);
                 m.Anleger = QStringLiteral("CD    "), m.Feld69 = QByteArray::fromHex("06000000");
-                m.Feld73 = 0.1 * x, m.PtrTx = tx, m.PtrAnm = anm, m.Feld109 = 2, m.Feld111 = -1, m.Feld113 = 0;
+                m.Feld73 = 0.1 * x, m.PtrTx = tx, m.PtrAnm = anm, m.Feld109 = 2, m.Feld111 = -1,
+                m.Feld113 = 0;
                 m.Feld115 = 1234, m.Feld117 = 123, m.Feld119 = 3.5 * x, m.Feld127 = 1250, m.Feld129 = 1.25;
                 m.Feld137 = 2.0, m.Feld153 = 1234, m.Feld155 = 0.1F, m.Feld159 = 0.25F;
                 m.Feld163 = QStringLiteral("Hersteller"), m.Feld173 = QStringLiteral("Liefer  "),
@@ -97,7 +102,8 @@ protected:
                 g.Datum = tag, g.Anleger = QStringLiteral("EF    ");
                 g.Feld69 = QByteArray::fromHex("00000800");  // code "0"
                 g.Feld73 = 0.5, g.PtrTx = tx, g.PtrAnm = anm, g.Feld109 = 1, g.Feld111 = 2, g.Feld113 = -1;
-                g.Feld115 = 1000, g.Feld119 = QStringLiteral("GL-4711").leftJustified(12), g.Feld131 = 200 * x;
+                g.Feld115 = 1000, g.Feld119 = QStringLiteral("GL-4711").leftJustified(12),
+                g.Feld131 = 200 * x;
                 g.Feld139 = 0.0, g.Feld147 = 0.0;  // derived when saved, from the additional percentages
                 g.Feld156 = QStringLiteral("a"), g.Feld157 = QStringLiteral("b"), g.Feld158 = 0.5F,
                 g.Feld166 = 1.5F, g.Feld170 = 2.5, g.Feld202 = QStringLiteral("AB"), g.Feld204 = 2000,
@@ -126,7 +132,8 @@ protected:
             QString key = QStringLiteral("E-%1").arg(n);
             qint32 recNo = 0;
             bool done = false;
-            ASSERT_TRUE(BIBModul01::DB_InsertKey(d->pfad, key, SchluesselArt(art), d->kanal, d->letzter, recNo, done));
+            ASSERT_TRUE(BIBModul01::DB_InsertKey(d->pfad, key, SchluesselArt(art), d->kanal, d->letzter,
+                                                 recNo, done));
             ASSERT_TRUE(done);
             ASSERT_TRUE(zk::storage::PutRecord(d->kanal, recNo, zk::office::ElementBytes(s)).ok());
         }
@@ -190,6 +197,54 @@ TEST_F(ElementLaufTest, ExportThenImportGivesTheSameFiles) {
             EXPECT_EQ(a.toHex().toStdString(), b.toHex().toStdString());
         }
     }
+}
+
+}  // namespace ElementLaufTestDetail
+
+namespace ElementLaufTestDetail {
+
+// A cell that cannot be converted leaves its line out: the run logs the
+// line with the column and value and goes on with the next line.
+TEST_F(ElementLaufTest, ALineWithACellThatDoesNotConvertIsLoggedAndLeftOut) {
+    const QString basis = path(QStringLiteral("Preise"));
+    ExImContrLogik kopf;
+    kopf.Aufsetzen(1, 0);
+    const QString nr = kopf.FeldNamen.at(0), text = kopf.FeldNamen.at(1), code = kopf.FeldNamen.at(11);
+    const QString inhalt = nr + u'\t' + text + u'\t' + code + QStringLiteral("\t\r\n") +
+                           QStringLiteral("E-1\tEins\t12\t\r\nE-2\tZwei\t40000\t\r\nE-3\tDrei\t13,5\t\r\n");
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), zk::ToAnsi(inhalt));
+
+    zk::hours::ElementListen listen(basis);
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    s.Aufsetzen(1, 0);
+    s.Elemente = &listen;
+    s.SatzRoutinen = &routinen_;
+    s.DateiName = path(QStringLiteral("ein.txt"));
+    for (const QString& f : {nr, text, code}) s.FeldZuordnung << f + QStringLiteral(" <==> ") + f;
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    s.RunExchange(o);
+    EXPECT_FALSE(s.Abbruch);
+    ASSERT_EQ(s.Protokoll.size(), 1);
+    EXPECT_TRUE(s.Protokoll.at(0).contains(code + QStringLiteral(": 40000")))
+        << s.Protokoll.at(0).toStdString();
+    EXPECT_TRUE(s.Protokoll.at(0).startsWith(QStringLiteral("Zeile 3:"))) << s.Protokoll.at(0).toStdString();
+
+    zk::office::ElementDatei* d = listen.Liste(1);
+    ASSERT_EQ(d->letzter, 3) << "two elements";
+    QStringList keys;
+    QList<qint16> codes;
+    for (qint32 n = 2; n <= d->letzter; ++n) {
+        QByteArray satz(220, '\0');
+        ASSERT_TRUE(zk::storage::GetRecord(d->kanal, n, satz).ok());
+        const GLTyp::PLSatz l = GLTyp::PLSatz::fromBytes(satz);
+        keys << l.ArtNr.trimmed();
+        codes << l.KoA;
+    }
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("E-1"), QStringLiteral("E-3")}));
+    EXPECT_EQ(codes, (QList<qint16>{12, 14}));
 }
 
 }  // namespace ElementLaufTestDetail

@@ -32,8 +32,8 @@ protected:
         QList<qint32> bloecke(102, 0);
         bloecke[1] = anfang;
         QString text;
-        EXPECT_TRUE(BIBModul01::DB_TextLines(1, 102, QStringLiteral("F"), besitzer, kette_.kanal, kette_.letzter,
-                                             bloecke, text, 0));
+        EXPECT_TRUE(BIBModul01::DB_TextLines(1, 102, QStringLiteral("F"), besitzer, kette_.kanal,
+                                             kette_.letzter, bloecke, text, 0));
         return text;
     }
 
