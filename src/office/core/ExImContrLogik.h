@@ -23,6 +23,7 @@
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/core/ExcelMappe.h"
+#include "office/core/PersonalDatei.h"
 #include "office/core/UebernahmeOptionen.h"
 #include "office/core/WeitereArten.h"
 #include "pricelist/core/RabattGruppen.h"
@@ -85,6 +86,11 @@ public:
     ElementDateien* Elemente = nullptr;
     WeitereSatzRoutinen* SatzRoutinen = nullptr;
     PositionsRaster* Raster = nullptr;
+    // Kind 300: the personnel master file, installed by the caller, not
+    // owned; or, when the caller gives none, made by PrepareExchange from the
+    // installed services (WeitereArtenDienste.h) and kept here.
+    PersonalDatei* Personal = nullptr;
+    std::unique_ptr<PersonalDatei> PersonalBesitz;
 
     // The address choice of an address export: shows the address print
     // window in its choosing mode on the open store; it writes the chosen

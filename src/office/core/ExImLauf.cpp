@@ -169,6 +169,9 @@ void Lauf::satzLeeren() {
             s_.LVPosition.PosNr = QString(14, QLatin1Char(' '));
             s_.Mengen = {};
             break;
+        case kArtPersonal:
+            if (s_.Personal) s_.Personal->PersonalNeu();
+            break;
         case 400:
             // The next entry of the table, which grows by 50 when full.
             ++s_.Anzahl400;
