@@ -1,0 +1,28 @@
+#include "hours/core/LVArten.h"
+
+#include "hours/core/ExImSatzRoutinen.h"
+#include "hours/core/LVTabellenZeilen.h"
+
+namespace zk::hours {
+
+void LVArtenEinrichten(ExImSatzRoutinen& routinen) {
+    using office::ExImContrLogik;
+    using office::UebernahmeOptionen;
+    routinen.ArtEinrichten(
+        4,
+        [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {
+            return ImportKind4Record(s, s.AktuelleZeile, f, o, w);
+        },
+        [](ExImContrLogik& s, const QString& f) { return ExportKind4Record(s, s.AktuelleZeile, f); });
+    for (int art : {5, 6, 7})
+        routinen.ArtEinrichten(
+            art,
+            [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {
+                return ImportKind5to7Record(s, s.AktuelleZeile, f, o, w);
+            },
+            [art](ExImContrLogik& s, const QString& f) {
+                return ExportKind5to7Record(s, s.AktuelleZeile, f, art);
+            });
+}
+
+}  // namespace zk::hours
