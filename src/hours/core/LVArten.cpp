@@ -1,6 +1,7 @@
 #include "hours/core/LVArten.h"
 
 #include "hours/core/ExImSatzRoutinen.h"
+#include "hours/core/LVPositionen.h"
 #include "hours/core/LVTabellenZeilen.h"
 
 namespace zk::hours {
@@ -23,6 +24,12 @@ void LVArtenEinrichten(ExImSatzRoutinen& routinen) {
             [art](ExImContrLogik& s, const QString& f) {
                 return ExportKind5to7Record(s, s.AktuelleZeile, f, art);
             });
+    routinen.ArtEinrichten(
+        100,
+        [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {
+            return ImportLVRecord(s, s.LVPosition, f, o, w);
+        },
+        [](ExImContrLogik& s, const QString& f) { return ExportLVRecord(s, s.LVPosition, f); });
 }
 
 }  // namespace zk::hours
