@@ -515,3 +515,29 @@ TEST_F(LVPositionenTest, SaveWritesTheAdditionalFieldsOfTheLineAtByte360) {
 }
 
 }  // namespace LVPositionenTestDetail
+
+namespace LVPositionenTestDetail {
+
+TEST_F(LVPositionenTest, BadCellsAreBoundedByTheirFields) {
+    const QString lang(10000, QLatin1Char('z'));
+    ExImContrLogik& s = lauf();
+    LVPosSatz p = Position(QString());
+    ASSERT_TRUE(ein(s, p, 0, lang));
+    EXPECT_EQ(p.PosNr, QString(14, QLatin1Char('z')));
+    ASSERT_TRUE(ein(s, p, 1, lang));
+    EXPECT_EQ(p.Kurztext, QString(43, QLatin1Char('z')));
+    EXPECT_EQ(kette(s, QStringLiteral("K"), p.Feld217), QString(10000 - 43, QLatin1Char('z')));
+    ASSERT_TRUE(ein(s, p, 2, QStringLiteral("Zeile 1\r\nZeile 2")));
+    EXPECT_EQ(kette(s, QStringLiteral("L"), p.Feld225), QStringLiteral("Zeile 1\r\nZeile 2"));
+    for (int spalte : {9, 12, 17, 23}) ASSERT_TRUE(ein(s, p, spalte, QStringLiteral("zwölf")));
+    EXPECT_DOUBLE_EQ(p.Menge, 0.0);
+    EXPECT_DOUBLE_EQ(p.Anteil1, 0.0);
+    ASSERT_TRUE(ein(s, p, 10, QStringLiteral("m\r\n2")));
+    EXPECT_EQ(p.Einheit, QStringLiteral("m\r\n2"));
+    ASSERT_TRUE(ein(s, p, 30, lang));
+    EXPECT_EQ(p.Feld90, QString(6, QLatin1Char('z')));
+    EXPECT_FALSE(ein(s, p, 32, lang));
+    EXPECT_EQ(p.toBytes().size(), 384);
+}
+
+}  // namespace LVPositionenTestDetail

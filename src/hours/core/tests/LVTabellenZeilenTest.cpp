@@ -285,3 +285,35 @@ TEST(LVTabellenZeilenZahl, NumbersReadAsPlainText) {
 }
 
 }  // namespace LVTabellenZeilenTestDetail
+
+namespace LVTabellenZeilenTestDetail {
+
+TEST_F(LVTabellenZeilenTest, BadCellsAreBoundedByTheirFields) {
+    const QString lang(10000, QLatin1Char('z'));
+    struct Fall {
+        qint16 art;
+        int spalte;
+        QString wert;
+        int at;
+        QByteArray erwartet;
+    };
+    const Fall faelle[] = {
+        {5, 1, QStringLiteral("a\r\nb"), 6, QByteArray("a\r\nb") + QByteArray(36, '\0')},
+        {5, 1, lang, 6, QByteArray(40, 'z') + QByteArray(71, '\0')},
+        {5, 2, QStringLiteral("zwölf"), 92, QByteArray(8, '\0')},
+        {6, 2, lang, 46, QByteArray("0\0\0", 3)},
+        {7, 2, lang, 104, QByteArray(11, 'z') + QByteArray(2, '\0')},
+        {7, 4, QStringLiteral("1\r\n2"), 92, QByteArray(8, '\0')},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.art) + "/" + std::to_string(f.spalte));
+        ExImContrLogik& s = lauf(f.art);
+        QString zeile = Zeile().nr(1).s();
+        ASSERT_TRUE(ein(s, zeile, f.spalte, f.wert));
+        const QByteArray b = zk::ToAnsi(zeile);
+        ASSERT_EQ(b.size(), 117);
+        EXPECT_EQ(b.mid(f.at, f.erwartet.size()), f.erwartet);
+    }
+}
+
+}  // namespace LVTabellenZeilenTestDetail
