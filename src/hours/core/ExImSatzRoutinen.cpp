@@ -17,19 +17,25 @@ ExImSatzRoutinen::ExImSatzRoutinen() {
         [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {
             return ImportWageRecord(s, s.ArtikelSatz, f, o, w);
         },
-        [](ExImContrLogik& s, const QString& f) { return ExportWageRecord(s, s.ArtikelSatz, f); });
+        [this](ExImContrLogik& s, const QString& f) {
+            return ExportWageRecord(s, s.ArtikelSatz, f, &Zuschlaege);
+        });
     ArtEinrichten(
         2,
         [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {
             return ImportMaterialRecord(s, s.MaterialSatz, f, o, w);
         },
-        [](ExImContrLogik& s, const QString& f) { return ExportMaterialRecord(s, s.MaterialSatz, f); });
+        [this](ExImContrLogik& s, const QString& f) {
+            return ExportMaterialRecord(s, s.MaterialSatz, f, &Zuschlaege);
+        });
     ArtEinrichten(
         3,
         [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {
             return ImportEquipmentRecord(s, s.GeraeteSatz, f, o, w);
         },
-        [](ExImContrLogik& s, const QString& f) { return ExportEquipmentRecord(s, s.GeraeteSatz, f); });
+        [this](ExImContrLogik& s, const QString& f) {
+            return ExportEquipmentRecord(s, s.GeraeteSatz, f, &Zuschlaege);
+        });
     ArtEinrichten(
         41,
         [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {

@@ -27,9 +27,18 @@ public:
     using Einleser = std::function<Umwandlung(office::ExImContrLogik& s, const QString& feld,
                                               const office::UebernahmeOptionen& optionen, QString& wert)>;
     using Ausgeber = std::function<QVariant(office::ExImContrLogik& s, const QString& feld)>;
+    // The rate of an entry of the current bill of quantities' surcharge
+    // table (entry 0 blank with rate 0, entries 1 to 200 its lines).
+    using ZuschlagSaetze = std::function<double(int eintrag)>;
+
+    // Where the surcharge sums of kinds 1, 2 and 3 take their rates; without
+    // it every rate is 0.
+    ZuschlagSaetze Zuschlaege;
 
     // With the routines of kinds 1, 2, 3, 41, 200 and 400.
     ExImSatzRoutinen();
+    ExImSatzRoutinen(const ExImSatzRoutinen&) = delete;
+    ExImSatzRoutinen& operator=(const ExImSatzRoutinen&) = delete;
 
     // Installs the routines of kind `art` (replacing any); an empty function
     // leaves that direction without fields.
@@ -65,11 +74,13 @@ public:
     [[nodiscard]] static Umwandlung ImportBARecord(office::ExImContrLogik& s, GLTyp::BMSatzA& satz,
                                                    const QString& feld,
                                                    const office::UebernahmeOptionen& optionen, QString& wert);
-    static QVariant ExportWageRecord(office::ExImContrLogik& s, GLTyp::PLSatz& satz, const QString& feld);
-    static QVariant ExportMaterialRecord(office::ExImContrLogik& s, GLTyp::BMSatzM& satz,
-                                         const QString& feld);
+    // The export routines; `saetze` gives the rates of the surcharge sums.
+    static QVariant ExportWageRecord(office::ExImContrLogik& s, GLTyp::PLSatz& satz, const QString& feld,
+                                     const ZuschlagSaetze* saetze = nullptr);
+    static QVariant ExportMaterialRecord(office::ExImContrLogik& s, GLTyp::BMSatzM& satz, const QString& feld,
+                                         const ZuschlagSaetze* saetze = nullptr);
     static QVariant ExportEquipmentRecord(office::ExImContrLogik& s, GLTyp::BMSatzG& satz,
-                                          const QString& feld);
+                                          const QString& feld, const ZuschlagSaetze* saetze = nullptr);
     static QVariant ExportBARecord(office::ExImContrLogik& s, GLTyp::BMSatzA& satz, const QString& feld);
 
     // The two code bits (20 and 21 of the flag field) of an equipment

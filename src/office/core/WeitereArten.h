@@ -101,7 +101,9 @@ public:
 // The import and export routines of the further kinds: one column value of
 // a line into the kind's current record of `s`, and one output value of it.
 // The export of the component field of kinds 1, 2, 3 and 41 gives no value
-// and sets `s.ZusatzZeilen`.
+// and sets `s.ZusatzZeilen`. An import of a cell that cannot be converted
+// stores nothing of it and says why in `s.FeldFehler` (which the control
+// empties before the call); the run then logs the line and leaves it out.
 class WeitereSatzRoutinen {
 public:
     virtual ~WeitereSatzRoutinen() = default;
