@@ -3,12 +3,15 @@
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVPositionen.h"
 #include "hours/core/LVTabellenZeilen.h"
+#include "hours/core/LVZuschlagTabelle.h"
 
 namespace zk::hours {
 
 void LVArtenEinrichten(ExImSatzRoutinen& routinen) {
     using office::ExImContrLogik;
     using office::UebernahmeOptionen;
+    // The surcharge sums of kinds 1, 2 and 3 take the rates of the current bill.
+    routinen.Zuschlaege = [](int eintrag) { return LVZuschlagTabelle(eintrag).Satz; };
     routinen.ArtEinrichten(
         4,
         [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {

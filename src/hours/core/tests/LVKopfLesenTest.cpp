@@ -15,6 +15,8 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "hours/core/ExImSatzRoutinen.h"
+#include "hours/core/LVArten.h"
 #include "hours/core/LVKopfLesen.h"
 #include "hours/core/LVZuschlagTabelle.h"
 #include "testsupport/Fixture.h"
@@ -201,6 +203,13 @@ TEST_F(LVKopfLesenTest, SurchargeTableAndItsSums) {
         {{0, 5, 200}, std::nullopt}, {{-2, 0, 0}, std::nullopt}, {{199, -1, -1}, 0.0},
     };
     for (const Fall& f : faelle) EXPECT_EQ(zk::hours::LVZuschlagSumme(f.indizes), f.summe);
+
+    // The rates the element kinds' surcharge sums take.
+    zk::hours::ExImSatzRoutinen routinen;
+    zk::hours::LVArtenEinrichten(routinen);
+    ASSERT_TRUE(routinen.Zuschlaege);
+    EXPECT_DOUBLE_EQ(routinen.Zuschlaege(2), 5.5);
+    EXPECT_DOUBLE_EQ(routinen.Zuschlaege(0), 0.0);
 }
 
 TEST_F(LVKopfLesenTest, SurchargeChainHeadBeyondTheFileIsClearedWithAWarning) {
