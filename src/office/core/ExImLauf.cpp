@@ -164,6 +164,7 @@ void Lauf::satzLeeren() {
             GLTyp::LVPositionLeeren(s_.LVPosition);
             s_.LvTexte = {};
             s_.LvLangtextZweitsprache.clear();
+            s_.LvZusatzfelder = s_.SatzRoutinen ? s_.SatzRoutinen->NeuePositionsZusatzfelder() : nullptr;
             break;
         case 200:
             s_.LVPosition.PosNr = QString(14, QLatin1Char(' '));

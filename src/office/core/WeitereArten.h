@@ -44,6 +44,26 @@ public:
     virtual double monRepProz() const { return 0.0; }
 };
 
+// The additional fields of one position of the bill of quantities (kind
+// 100): a record in the ".PLT" whose first block the position holds at
+// byte 360, owner key the position's 14-character number. One object per
+// line: a new position starts with empty fields, an existing one reads its
+// record first.
+class PositionsZusatzfelder {
+public:
+    virtual ~PositionsZusatzfelder() = default;
+    // Reads the fields from the chain at `anfang` of the ".PLT" open on
+    // `kanal`; `anfang` below 2 gives empty fields. `hoechster` takes the
+    // file's highest block when a chain was read.
+    virtual void ReadLVZuatzFelder(qint32 anfang, const QString& besitzer, qint16 kanal,
+                                   qint32& hoechster) = 0;
+    // Writes the fields as the chain of `besitzer`, reusing the chain at
+    // `anfang`, which takes the record's first block (0 when every field is
+    // empty). False when the write failed; `anfang` then stays as it was.
+    [[nodiscard]] virtual bool WriteLVZuatzFelder(const QString& besitzer, qint32& anfang, qint16 kanal,
+                                                  qint32& hoechster) = 0;
+};
+
 // One component of a price element as the export writes it.
 struct Bestandteil {
     QString nummer = QString(15, QLatin1Char(' '));
@@ -90,6 +110,9 @@ public:
     virtual void ImportRecord(ExImContrLogik& s, const QString& feld, const UebernahmeOptionen& optionen,
                               QString& wert) = 0;
     virtual QVariant ExportRecord(ExImContrLogik& s, const QString& feld) = 0;
+    // A new additional-field object for one position of kind 100; nullptr
+    // when the positions' additional fields are not kept.
+    virtual std::unique_ptr<PositionsZusatzfelder> NeuePositionsZusatzfelder() { return nullptr; }
 };
 
 // The grid of a window listing the positions of the bill of quantities:
