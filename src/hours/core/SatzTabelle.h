@@ -131,7 +131,7 @@ struct SatzSpalte {
     SatzFeld<Satz> feld{};    // the record field; for the bit rules the flag field
     Einlesen einlesen = Einlesen::Nichts;
     Ausgeben ausgeben = Ausgeben::Leer;
-    int breite = 0;  // the width of a text field
+    int breite = 0;  // the width of a text field; 0: a text of any length
     int bit = 0;     // the bit of the bit rules (SetBit/GetBit numbering)
     char kette = 0;  // the chain letter of a long text
     Zusatzfeld zusatz = Zusatzfeld::Keins;
@@ -231,7 +231,7 @@ template <class Satz>
             const QString v = sp->einlesen == Einlesen::TextGetrimmt      ? wert.trimmed()
                               : sp->einlesen == Einlesen::Grossbuchstaben ? SatzGross(wert)
                                                                           : wert;
-            *t = AufBreite(v, sp->breite);
+            *t = sp->breite > 0 ? AufBreite(v, sp->breite) : v;
             return {};
         }
         case Einlesen::Zahl:

@@ -150,6 +150,10 @@ public:
     // text in the second language.
     std::array<QString, 3> LvTexte;
     QString LvLangtextZweitsprache;
+    // Kind 100: the additional fields of the position in progress, made new
+    // for every line and every record read (SatzRoutinen makes them), read
+    // from the position's record for an existing one and written by its save.
+    std::unique_ptr<PositionsZusatzfelder> LvZusatzfelder;
     // Kind 200: the six amounts of a line (amount n at index n - 1), its
     // marker, the text to append to the position's entry, and the grid row
     // of the previous hit (0 at first).

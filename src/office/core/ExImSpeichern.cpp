@@ -50,8 +50,11 @@ bool ExImContrLogik::TransferRecord(qint16 richtung, const QString& feld, const 
             case kArtAdressen: ImportAddressRecord(feld, optionen, wert); return true;
             case kArtArtikel: return ImportArticleRecord(feld, optionen, wert);
             default:
+                // The routine of a further kind says in FeldFehler that a cell
+                // could not be converted (nothing of it stored).
+                FeldFehler.clear();
                 if (SatzRoutinen) SatzRoutinen->ImportRecord(*this, feld, optionen, wert);
-                return true;
+                return FeldFehler.isEmpty();
         }
     }
     if (richtung == 1) {

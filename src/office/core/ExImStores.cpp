@@ -187,6 +187,11 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
             AktSchluessel = LVPosition.PosNr;
             Label1[0] = LVPosition.PosNr;
             Label1[1] = LVPosition.Kurztext;
+            // The position's own additional fields, never those of the one before.
+            LvZusatzfelder = SatzRoutinen ? SatzRoutinen->NeuePositionsZusatzfelder() : nullptr;
+            if (LvZusatzfelder)
+                LvZusatzfelder->ReadLVZuatzFelder(LVPosition.Feld360, LVPosition.PosNr, Lv.plt,
+                                                  Lv.pltLetzter);
             return true;  // the position's long texts are not read into the exchange
         }
         case 200: return true;

@@ -242,7 +242,8 @@ TEST_F(ElementEinlesenTest, AdditionalFieldsTakeTrimmedTextsAndNumbers) {
         QVariant wert;
     };
     const Fall faelle[] = {
-        {1, 20, QStringLiteral("  Brickwork "), Zusatzfeld::BezeichnungZweitSprache, QStringLiteral("Brickwork")},
+        {1, 20, QStringLiteral("  Brickwork "), Zusatzfeld::BezeichnungZweitSprache,
+         QStringLiteral("Brickwork")},
         {1, 21, QStringLiteral("h"), Zusatzfeld::EinheitZweitSprache, QStringLiteral("h")},
         {2, 8, QStringLiteral("12,5"), Zusatzfeld::MatGemKosten, 12.5},
         {2, 10, QStringLiteral("abc"), Zusatzfeld::NebMat, 0.0},
@@ -314,8 +315,8 @@ TEST_F(ElementEinlesenTest, CaptionsDifferingInCaseOrByABlankMatchNothing) {
     ExImContrLogik s;
     leeren(s, 2);
     const QString text = s.FeldNamen.at(1);
-    const QString captions[] = {text.toUpper(), text.toLower(), text + QLatin1Char(' '), QLatin1Char(' ') + text,
-                                QString(), zk::Txt(6300)};
+    const QString captions[] = {text.toUpper(),          text.toLower(), text + QLatin1Char(' '),
+                                QLatin1Char(' ') + text, QString(),      zk::Txt(6300)};
     for (const QString& c : captions) {
         SCOPED_TRACE(c.toStdString());
         leeren(s, 2);
@@ -399,9 +400,9 @@ TEST_F(ElementEinlesenTest, EquipmentCodeBits) {
         bool b20, b21;
     };
     const Fall faelle[] = {
-        {QStringLiteral("1"), false, false},  {QStringLiteral(" 1 "), false, false},
-        {QStringLiteral("2"), false, true},   {QStringLiteral("0"), true, false},
-        {QStringLiteral("x"), true, false},   {QString(), true, false},
+        {QStringLiteral("1"), false, false}, {QStringLiteral(" 1 "), false, false},
+        {QStringLiteral("2"), false, true},  {QStringLiteral("0"), true, false},
+        {QStringLiteral("x"), true, false},  {QString(), true, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());

@@ -41,8 +41,15 @@ TEST_F(SatzWerteTest, IntegersRoundHalvesToEvenAndFailOutsideTheirRange) {
         std::optional<qint16> ganz;
     };
     const Fall faelle[] = {
-        {12.5, 12},      {13.5, 14},          {-2.5, -2},          {32767.0, 32767}, {32767.5, std::nullopt},
-        {-32768.0, -32768}, {-32768.6, std::nullopt}, {40000.0, std::nullopt}, {0.49, 0},
+        {12.5, 12},
+        {13.5, 14},
+        {-2.5, -2},
+        {32767.0, 32767},
+        {32767.5, std::nullopt},
+        {-32768.0, -32768},
+        {-32768.6, std::nullopt},
+        {40000.0, std::nullopt},
+        {0.49, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zahl);
@@ -74,7 +81,8 @@ TEST_F(SatzWerteTest, DatesKeepTheirDayNumberAndOnlyNoDateTakesToday) {
     }
     EXPECT_GT(zk::EDate2Num(QStringLiteral("15.03.2024")), 0);
     EXPECT_EQ(zk::hours::DatumText(0), QString());
-    EXPECT_EQ(zk::hours::DatumText(zk::EDate2Num(QStringLiteral("15.03.2024"))), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(zk::hours::DatumText(zk::EDate2Num(QStringLiteral("15.03.2024"))),
+              QStringLiteral("15.03.2024"));
 }
 
 TEST_F(SatzWerteTest, YesNoCodesCapitalsAndWidths) {
@@ -83,8 +91,8 @@ TEST_F(SatzWerteTest, YesNoCodesCapitalsAndWidths) {
         qint16 code;
     };
     const Fall faelle[] = {
-        {QStringLiteral("J"), 1}, {QStringLiteral("j"), 1}, {QStringLiteral("n"), 0},
-        {QStringLiteral("J "), 2}, {QString(), 2},          {QStringLiteral("ja"), 2},
+        {QStringLiteral("J"), 1},  {QStringLiteral("j"), 1}, {QStringLiteral("n"), 0},
+        {QStringLiteral("J "), 2}, {QString(), 2},           {QStringLiteral("ja"), 2},
     };
     for (const Fall& f : faelle) EXPECT_EQ(zk::hours::JaNeinCode(f.zelle), f.code) << f.zelle.toStdString();
     EXPECT_EQ(zk::hours::SatzGross(QStringLiteral("straße äöü")), QStringLiteral("STRAßE ÄÖÜ"));
