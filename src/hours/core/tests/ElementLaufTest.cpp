@@ -248,3 +248,33 @@ TEST_F(ElementLaufTest, ALineWithACellThatDoesNotConvertIsLoggedAndLeftOut) {
 }
 
 }  // namespace ElementLaufTestDetail
+
+namespace ElementLaufTestDetail {
+
+// A material element whose upper-case code was never written holds zero
+// bytes there (the blank form's): the export gives blanks, so the file holds
+// no NUL character that the import would refuse, and the element comes back
+// with a blank code.
+TEST_F(ElementLaufTest, ACodeOfZeroBytesGoesOutAsBlanks) {
+    const QString quelle = path(QStringLiteral("Quelle"));
+    const QString ziel = path(QStringLiteral("Ziel"));
+    const QString datei = path(QStringLiteral("elemente.txt"));
+    liste(2, quelle);
+    {
+        zk::hours::ElementListen listen(quelle);
+        zk::office::ElementDatei* d = listen.Liste(2);
+        QByteArray satz(220, '\0');
+        ASSERT_TRUE(zk::storage::GetRecord(d->kanal, 3, satz).ok());
+        satz.replace(203, 4, QByteArray(4, '\0'));
+        ASSERT_TRUE(zk::storage::PutRecord(d->kanal, 3, satz).ok());
+    }
+    exportieren(2, quelle, datei);
+    EXPECT_FALSE(zk::test::ReadFile(datei).contains('\0'));
+    importieren(2, ziel, datei);
+    QByteArray erwartet = zk::test::ReadFile(quelle + QStringLiteral(".BMM"));
+    erwartet.replace(2 * 220 + 203, 4, QByteArray(4, ' '));
+    EXPECT_EQ(zk::test::ReadFile(ziel + QStringLiteral(".BMM")).toHex().toStdString(),
+              erwartet.toHex().toStdString());
+}
+
+}  // namespace ElementLaufTestDetail
