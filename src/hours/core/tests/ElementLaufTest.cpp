@@ -88,7 +88,7 @@ protected:
                 m.EH = "Stk ";
                 m.Datum = static_cast<qint16>(zk::EDate2Num(QStringLiteral("15.03.2024")) + n);
                 m.Anleger = QStringLiteral("CD    "), m.Feld69 = QByteArray::fromHex("06000000");
-                m.Feld73 = 0.1 * x, m.PtrTx = tx, m.PtrAnm = anm, m.Feld109 = 2, m.Feld111 = -1,
+                m.Feld73 = 0.25 * x, m.PtrTx = tx, m.PtrAnm = anm, m.Feld109 = 2, m.Feld111 = -1,
                 m.Feld113 = 0;
                 m.Feld115 = 1234, m.Feld117 = 123, m.Feld119 = 3.5 * x, m.Feld127 = 1250, m.Feld129 = 1.25;
                 m.Feld137 = 2.0, m.Feld153 = 1234, m.Feld155 = 0.1F, m.Feld159 = 0.25F;
@@ -275,6 +275,29 @@ TEST_F(ElementLaufTest, ACodeOfZeroBytesGoesOutAsBlanks) {
     erwartet.replace(2 * 220 + 203, 4, QByteArray(4, ' '));
     EXPECT_EQ(zk::test::ReadFile(ziel + QStringLiteral(".BMM")).toHex().toStdString(),
               erwartet.toHex().toStdString());
+}
+
+}  // namespace ElementLaufTestDetail
+
+namespace ElementLaufTestDetail {
+
+// The same round trip through a workbook (its cells hold numbers of 15
+// significant digits, which every fixture value has).
+TEST_F(ElementLaufTest, ExportThenImportThroughAWorkbookGivesTheSameFiles) {
+    for (const int art : {2, 1, 3, 41}) {
+        SCOPED_TRACE(art);
+        const QString quelle = path(QStringLiteral("Quelle%1").arg(art));
+        const QString ziel = path(QStringLiteral("Ziel%1").arg(art));
+        const QString datei = path(QStringLiteral("elemente%1.xlsx").arg(art));
+        liste(art, quelle);
+        exportieren(art, quelle, datei);
+        importieren(art, ziel, datei);
+        for (const char* endung : kEndungen) {
+            SCOPED_TRACE(endung);
+            EXPECT_EQ(zk::test::ReadFile(ziel + QString::fromLatin1(endung)).toHex().toStdString(),
+                      zk::test::ReadFile(quelle + QString::fromLatin1(endung)).toHex().toStdString());
+        }
+    }
 }
 
 }  // namespace ElementLaufTestDetail
