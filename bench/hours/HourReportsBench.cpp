@@ -49,6 +49,7 @@ struct Monat {
     QTemporaryDir dir;
     QString pbf, muster;
     std::vector<std::pair<QString, qint32>> berichte;  // number and hour-line chain start
+    bool ok = true;                                    // every record written
 
     Monat() {
         zk::folderSettings().glStmPf = dir.path() + QStringLiteral("/");
@@ -102,11 +103,11 @@ struct Monat {
             bool done = false;
             BIBModul01::DB_InsertKey(pfad, key, 210, kanal, letzter, nr, done);
             QByteArray satz(192, '\0');
-            zk::storage::GetRecord(kanal, nr, satz);
+            ok = zk::storage::GetRecord(kanal, nr, satz).ok() && ok;
             GLTyp::PersonalstammSatz s = GLTyp::PersonalstammSatz::fromBytes(satz);
             s.Name = QStringLiteral("Person %1").arg(i).leftJustified(40);
             s.KVLo = 20.0 + i;
-            zk::storage::PutRecord(kanal, nr, s.toBytes());
+            ok = zk::storage::PutRecord(kanal, nr, s.toBytes()).ok() && ok;
         }
         BIBModul01::DB_Close(kanal, warOffen);
     }
@@ -132,9 +133,9 @@ struct Monat {
         qint32 letzter = 0;
         BIBModul01::DB_Open(plv, 100, kanal, letzter, warOffen);
         QByteArray satz(384, '\0');
-        zk::storage::GetRecord(kanal, 4, satz);
+        ok = zk::storage::GetRecord(kanal, 4, satz).ok() && ok;
         satz.replace(148, 4, zk::MKL(bloecke[1]));
-        zk::storage::PutRecord(kanal, 4, satz);
+        ok = zk::storage::PutRecord(kanal, 4, satz).ok() && ok;
         BIBModul01::DB_Close(kanal, warOffen);
     }
     void berichtSaetze() {
@@ -149,9 +150,9 @@ struct Monat {
             GLTyp::PBTSatzLeeren(s);
             s.Nr = nr;
             s.Feld460 = ptr;
-            zk::storage::PutRecord(kanal, ++n, s.toBytes());
+            ok = zk::storage::PutRecord(kanal, ++n, s.toBytes()).ok() && ok;
         }
-        BIBModul01::DB_PutIndex(n, kanal);
+        ok = BIBModul01::DB_PutIndex(n, kanal) && ok;
         BIBModul01::DB_Close(kanal, warOffen);
     }
     void zuruecksetzen() const {
@@ -183,6 +184,7 @@ qint16 Lesen(qint16 kanal, qint32& hoechster, const QString& pfad, const QString
 static void BM_SEClsHourMonth(benchmark::State& state) {
     namespace D = HourReportsBenchDetail;
     const D::Monat& m = D::TheMonat();
+    if (!m.ok) return state.SkipWithError("the month could not be written");
     double summe = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -220,6 +222,7 @@ BENCHMARK(BM_SEClsHourMonth)->Unit(benchmark::kMillisecond)->Repetitions(3);
 static void BM_ChainsDirectHourMonth(benchmark::State& state) {
     namespace D = HourReportsBenchDetail;
     const D::Monat& m = D::TheMonat();
+    if (!m.ok) return state.SkipWithError("the month could not be written");
     double summe = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -203,6 +204,13 @@ public:
 
 private:
     qint32 persSatzNrVonNr(QString& nr, bool ungefaehr);
+    // SuchePersonalSatz without re-reading the header first.
+    void personSuchen(QString& PersNr, QString& PersBetr, QString& PersName, QString& PersQuali,
+                      double& PersKVLo, double& PersKVMLo);
+    // The data records of the personnel file read in one piece under one
+    // read lock, sorted by number as the file keeps them; nothing when the
+    // file holds more than `hoechstens` persons or could not be read whole.
+    std::optional<std::vector<GLTyp::PersonalstammSatz>> personenLesen(qint32 hoechstens);
     bool satzLesen(qint32 satzNr, GLTyp::PersonalstammSatz& satz) const;
     void basNamenLaden();
     const StundenZeile* zeile(qint16 i) const;

@@ -9,6 +9,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/DataLocks.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
@@ -179,7 +180,17 @@ void SECls::PersonalNeu() {
 
 void SECls::SuchePersonalSatz(QString& PersNr, QString& PersBetr, QString& PersName, QString& PersQuali,
                               double& PersKVLo, double& PersKVMLo) {
-    const qint32 satzNr = persSatzNrVonNr(PersNr, false);
+    GetIndexPersonal();
+    personSuchen(PersNr, PersBetr, PersName, PersQuali, PersKVLo, PersKVMLo);
+}
+
+void SECls::personSuchen(QString& PersNr, QString& PersBetr, QString& PersName, QString& PersQuali,
+                         double& PersKVLo, double& PersKVMLo) {
+    PersNr = SEPersonalDetail::Feld(PersNr, kPersonalstammKeyLen);
+    qint32 satzNr = 0;
+    bool gefunden = false;
+    DB_SeekPersonal(PersNr, satzNr, gefunden);
+    if (!gefunden) satzNr = 0;
     GLTyp::PersonalstammSatz s;
     if (satzNr >= kFirstPersonalSatz && satzLesen(satzNr, s)) {
         PersBetr = s.Betr;
@@ -194,6 +205,28 @@ void SECls::SuchePersonalSatz(QString& PersNr, QString& PersBetr, QString& PersN
     PersQuali.clear();
     PersKVLo = 0.0;
     PersKVMLo = 0.0;
+}
+
+std::optional<std::vector<GLTyp::PersonalstammSatz>> SECls::personenLesen(qint32 hoechstens) {
+    GetIndexPersonal();
+    const qint32 anzahl = persInd_ - kFirstPersonalSatz + 1;
+    if (anzahl > hoechstens) return std::nullopt;
+    std::vector<GLTyp::PersonalstammSatz> personen;
+    if (anzahl <= 0) return personen;
+    QByteArray bytes(qsizetype(anzahl) * kPersonalstammSatzLen, '\0');
+    qint64 gelesen = 0;
+    {
+        const storage::ReadLock lock(persKanal_);
+        if (!lock.ok()) return std::nullopt;
+        const qint64 anfang = qint64(kFirstPersonalSatz - 1) * kPersonalstammSatzLen;
+        if (!storage::GetBytes(persKanal_, anfang, bytes, &gelesen).ok() || gelesen != bytes.size())
+            return std::nullopt;
+    }
+    personen.reserve(size_t(anzahl));
+    for (qint32 i = 0; i < anzahl; ++i)
+        personen.push_back(GLTyp::PersonalstammSatz::fromBytes(
+            bytes.mid(qsizetype(i) * kPersonalstammSatzLen, kPersonalstammSatzLen)));
+    return personen;
 }
 
 bool SECls::DeletePersonal(qint32 DelSaNr) {

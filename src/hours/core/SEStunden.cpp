@@ -1,6 +1,8 @@
 // The hour-report members of SECls: opening the report file with the BAS
 // list, reading and writing the hour lines of a report and the BAS lines of
 // an hour line, and their indexed fields.
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -13,6 +15,7 @@
 #include "base/platform/Progress.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyKinds.h"
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/SECls.h"
 
@@ -66,6 +69,35 @@ QByteArray BASZeileBytes(const BASZeile& z) {
     b.replace(0, 4, ToAnsi(Feld(z.BASNr, 4)));
     b.replace(4, 8, MKD(z.BASStd));
     return b;
+}
+
+// Persons read in one piece per hour line at most: a search reads a few
+// records per line, one piece of this many per line costs about as much.
+constexpr qint32 kPersonenJeZeile = 20;
+
+// The person of number `nr` (cut or padded to 8 in place) in the sorted
+// `personen`, as SuchePersonalSatz gives it.
+void PersonAusListe(const std::vector<GLTyp::PersonalstammSatz>& personen, QString& nr, QString& betr,
+                    QString& name, QString& quali, double& lo, double& mlo) {
+    nr = Feld(nr, SECls::kPersonalstammKeyLen);
+    const QByteArray key = storage::KeyBytes(storage::InsertionKeyText(nr), SECls::kPersonalstammKeyLen);
+    const auto it = std::lower_bound(personen.begin(), personen.end(), key,
+                                     [](const GLTyp::PersonalstammSatz& p, const QByteArray& k) {
+                                         return storage::CompareKeys(ToAnsi(p.Nr), k) < 0;
+                                     });
+    if (it != personen.end() && ToAnsi(it->Nr) == key) {
+        betr = it->Betr;
+        name = it->Name;
+        quali = it->Qual;
+        lo = it->KVLo;
+        mlo = it->KVMLo;
+        return;
+    }
+    betr.clear();
+    name = QStringLiteral("?");
+    quali.clear();
+    lo = 0.0;
+    mlo = 0.0;
 }
 
 }  // namespace SEStundenDetail
@@ -150,13 +182,19 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
         for (qint16 i = 1; i <= n + 1 && i < bloecke.size(); ++i) stdBloecke_[i] = bloecke.at(i);
         stdBloecke_[1] = Ptr;
         if (n > 0) stdBloecke_[1] = bloecke.at(1);
+        // The persons as the file holds them now: in one piece when that reads
+        // less than a search per line would, else searched line by line.
+        const auto personen = personenLesen(qint32(n) * D::kPersonenJeZeile);
         for (qint16 i = 1; i <= n; ++i) {
             const QByteArray b = ToAnsi(zeilen.at(i));
             StundenZeile& z = zeilen_[i];
             QString nr = QPRTrim(FromAnsi(b.left(18)));
             double lo = 0.0;
             double mlo = 0.0;
-            SuchePersonalSatz(nr, z.Betrieb, z.PersName, z.Quali, lo, mlo);
+            if (personen)
+                D::PersonAusListe(*personen, nr, z.Betrieb, z.PersName, z.Quali, lo, mlo);
+            else
+                personSuchen(nr, z.Betrieb, z.PersName, z.Quali, lo, mlo);
             z.PersNr = D::Feld(nr, 18);
             z.KVLoh = lo;
             z.KVMLoh = mlo;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "hours/core/ExImSatzRoutinen.h"
+#include "hours/core/LVArten.h"
 #include "hours/core/PersonalSatzRoutinen.h"
 #include "hours/core/SECls.h"
 
@@ -10,6 +11,7 @@ namespace zk::hours {
 
 office::WeitereArtenDienste StundenDienste() {
     auto routinen = std::make_shared<ExImSatzRoutinen>();
+    LVArtenEinrichten(*routinen);
     PersonalArtEinrichten(*routinen);
     office::WeitereArtenDienste dienste;
     dienste.SatzRoutinen = std::move(routinen);

@@ -82,6 +82,10 @@ TEST_F(PersonalExIm, EachColumnIntoTheCurrentPerson) {
         {2, "N12345678901234567890123456789012345678901234567890", Optionen(true, false, {}),
          "N12345678901234567890123456789012345678901234567890",
          [](Satz& s) { s.Name = QStringLiteral("N123456789012345678901234567890123456789"); }},
+        {2, "Zwei\r\nZeilen", Optionen(true, false, {}), "Zwei\r\nZeilen",
+         [](Satz& s) { s.Name = QStringLiteral("Zwei\r\nZeilen").leftJustified(40); }},
+        {6, nullptr, Optionen(true, false, {}), nullptr,
+         [](Satz& s) { s.KsNr = QStringLiteral("L").repeated(20); }},
         {3, "Vorarbeiter", Optionen(false, true, {3}), "Vorarbeiter",
          [](Satz& s) { s.Qual = QStringLiteral("Vorarbei"); }},
         {3, "Vorarbeiter", Optionen(false, true, {2}), "Vorarbeiter", [](Satz&) {}},  // not chosen
@@ -100,9 +104,11 @@ TEST_F(PersonalExIm, EachColumnIntoTheCurrentPerson) {
         se.PersonalNeu();
         Satz erwartet = se.Satz();
         f.erwartet(erwartet);
-        QString wert = QString::fromUtf8(f.wert);
+        // nullptr: a cell of 10,000 characters.
+        const QString zelle = f.wert ? QString::fromUtf8(f.wert) : QStringLiteral("L").repeated(10000);
+        QString wert = zelle;
         ASSERT_TRUE(zk::hours::ImportPersonnelRecord(se, felder, felder[f.spalte], f.optionen, wert));
-        EXPECT_EQ(wert, QString::fromUtf8(f.wertDanach));
+        EXPECT_EQ(wert, f.wertDanach ? QString::fromUtf8(f.wertDanach) : zelle);
         EXPECT_EQ(se.Satz().toBytes().toHex(' '), erwartet.toBytes().toHex(' '));
     }
 }

@@ -445,3 +445,43 @@ TEST_F(SEStunden, LinesOutsideTheLimitsGiveNothing) {
 }
 
 }  // namespace SEStundenTestDetail
+
+namespace SEStundenTestDetail {
+
+// A short report in a large personnel file looks its persons up one by
+// one, a long one reads the file in one piece: both give the same lines,
+// numbers in small letters found in capitals.
+TEST_F(SEStunden, PersonsOfALargeFileAsOfASmallOne) {
+    std::vector<StundenTest::Person> viele;
+    std::vector<std::string> nummern;
+    for (int i = 0; i < 45; ++i) nummern.push_back("X" + std::to_string(100 + i));
+    for (const std::string& nr : nummern) viele.push_back({nr.c_str(), "W9", "Viele", "Q", 1.0, 2.0});
+    personen(viele);
+    const qint32 kurz = stunden(QStringLiteral("000001"),
+                                {StundenZeile("200", "", 1, 0, 0), StundenZeile("x144", "", 1, 0, 0)});
+    std::vector<QByteArray> lang(3, StundenZeile("X144", "", 1, 0, 0));
+    lang[1] = StundenZeile("x144", "", 1, 0, 0);
+    lang.push_back(StundenZeile("200", "", 1, 0, 0));
+    const qint32 lange = stunden(QStringLiteral("000002"), lang);
+    ASSERT_TRUE(se.OpenStunden());
+    const struct {
+        qint32 kopf;
+        qint16 zeile;
+        const char* nr;
+        const char* name;
+    } faelle[] = {{kurz, 1, "200", "Berta Horn"},  {kurz, 2, "x144", "Viele"},
+                  {lange, 1, "X144", "Viele"},     {lange, 2, "x144", "Viele"},
+                  {lange, 4, "200", "Berta Horn"}, {lange, 3, "X144", "Viele"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nr);
+        QString relink = QStringLiteral("000001");
+        qint32 ptr = f.kopf;
+        qint16 n = 0;
+        ASSERT_EQ(se.StundenDatenGetPut(1, relink, ptr, n), StundenErgebnis::Erledigt);
+        EXPECT_EQ(se.PersNr(f.zeile), QString::fromLatin1(f.nr));
+        EXPECT_EQ(se.PersName(f.zeile), QString::fromLatin1(f.name));
+        EXPECT_EQ(se.KVLoh(f.zeile), f.name[0] == 'B' ? 15.0 : (f.name[0] == 'V' ? 1.0 : 0.0));
+    }
+}
+
+}  // namespace SEStundenTestDetail

@@ -31,7 +31,8 @@ TEST_F(StundenAnmeldenTest, RoutinesPersonnelFileAndChooserLastAsLongAsTheShell)
         const WeitereArtenDienste& d = WeitereArtenDienste::current();
         auto* routinen = dynamic_cast<zk::hours::ExImSatzRoutinen*>(d.SatzRoutinen.get());
         ASSERT_NE(routinen, nullptr);
-        for (int art : {1, 2, 3, 41, 200, 300, 400}) EXPECT_TRUE(routinen->HatArt(art)) << art;
+        for (int art : {1, 2, 3, 4, 5, 6, 7, 41, 100, 200, 300, 400})
+            EXPECT_TRUE(routinen->HatArt(art)) << art;
         ASSERT_TRUE(d.NeuePersonalDatei);
         EXPECT_NE(dynamic_cast<zk::hours::SECls*>(d.NeuePersonalDatei().get()), nullptr);
         EXPECT_NE(dynamic_cast<zk::hours::ArrayViewerAuswahl*>(&zk::hours::AuswahlfensterSlot::get()),
