@@ -91,17 +91,17 @@ private:
 };
 
 template <class Satz>
-Umwandlung Einlesen(std::span<const SatzSpalte<Satz>> tabelle, office::ExImContrLogik& s, Satz& satz,
-                    QChar kennung, qint32 zusatzAnfang, const QString& feld,
-                    const office::UebernahmeOptionen& o, QString& wert) {
+Umwandlung SpalteDesElementsEinlesen(std::span<const SatzSpalte<Satz>> tabelle, office::ExImContrLogik& s,
+                                     Satz& satz, QChar kennung, qint32 zusatzAnfang, const QString& feld,
+                                     const office::UebernahmeOptionen& o, QString& wert) {
     ElementUmfeld umfeld(s, kennung, satz.ArtNr, nullptr, zusatzAnfang);
     return SpalteEinlesen(tabelle, s.FeldNamen, umfeld, satz, feld, o, wert);
 }
 
 template <class Satz>
-QVariant Ausgeben(std::span<const SatzSpalte<Satz>> tabelle, office::ExImContrLogik& s, Satz& satz,
-                  QChar kennung, qint32 zusatzAnfang, const QString& feld,
-                  const ExImSatzRoutinen::ZuschlagSaetze* saetze) {
+QVariant SpalteDesElementsAusgeben(std::span<const SatzSpalte<Satz>> tabelle, office::ExImContrLogik& s,
+                                   Satz& satz, QChar kennung, qint32 zusatzAnfang, const QString& feld,
+                                   const ExImSatzRoutinen::ZuschlagSaetze* saetze) {
     ElementUmfeld umfeld(s, kennung, satz.ArtNr, saetze, zusatzAnfang);
     return SpalteAusgeben(tabelle, s.FeldNamen, umfeld, satz, feld);
 }
@@ -116,47 +116,48 @@ double ElementZuschlag(SatzUmfeld& umfeld, int eintrag) {
 Umwandlung ExImSatzRoutinen::ImportWageRecord(office::ExImContrLogik& s, GLTyp::PLSatz& satz,
                                               const QString& feld, const office::UebernahmeOptionen& optionen,
                                               QString& wert) {
-    return ElementSatzRoutinenDetail::Einlesen(LohnTabelle(), s, satz, QChar(u'L'), satz.Reserve10, feld,
-                                               optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(LohnTabelle(), s, satz, QChar(u'L'),
+                                                                satz.Reserve10, feld, optionen, wert);
 }
 Umwandlung ExImSatzRoutinen::ImportMaterialRecord(office::ExImContrLogik& s, GLTyp::BMSatzM& satz,
                                                   const QString& feld,
                                                   const office::UebernahmeOptionen& optionen, QString& wert) {
-    return ElementSatzRoutinenDetail::Einlesen(MaterialTabelle(), s, satz, QChar(u'M'), satz.Feld207, feld,
-                                               optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(MaterialTabelle(), s, satz, QChar(u'M'),
+                                                                satz.Feld207, feld, optionen, wert);
 }
 Umwandlung ExImSatzRoutinen::ImportEquipmentRecord(office::ExImContrLogik& s, GLTyp::BMSatzG& satz,
                                                    const QString& feld,
                                                    const office::UebernahmeOptionen& optionen,
                                                    QString& wert) {
-    return ElementSatzRoutinenDetail::Einlesen(GeraeteTabelle(), s, satz, QChar(u'G'), satz.Feld208, feld,
-                                               optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(GeraeteTabelle(), s, satz, QChar(u'G'),
+                                                                satz.Feld208, feld, optionen, wert);
 }
 Umwandlung ExImSatzRoutinen::ImportBARecord(office::ExImContrLogik& s, GLTyp::BMSatzA& satz,
                                             const QString& feld, const office::UebernahmeOptionen& optionen,
                                             QString& wert) {
-    return ElementSatzRoutinenDetail::Einlesen(ATabelle(), s, satz, QChar(u'A'), satz.Feld121, feld, optionen,
-                                               wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(ATabelle(), s, satz, QChar(u'A'),
+                                                                satz.Feld121, feld, optionen, wert);
 }
 
 QVariant ExImSatzRoutinen::ExportWageRecord(office::ExImContrLogik& s, GLTyp::PLSatz& satz,
                                             const QString& feld, const ZuschlagSaetze* saetze) {
-    return ElementSatzRoutinenDetail::Ausgeben(LohnTabelle(), s, satz, QChar(u'L'), satz.Reserve10, feld,
-                                               saetze);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(LohnTabelle(), s, satz, QChar(u'L'),
+                                                                satz.Reserve10, feld, saetze);
 }
 QVariant ExImSatzRoutinen::ExportMaterialRecord(office::ExImContrLogik& s, GLTyp::BMSatzM& satz,
                                                 const QString& feld, const ZuschlagSaetze* saetze) {
-    return ElementSatzRoutinenDetail::Ausgeben(MaterialTabelle(), s, satz, QChar(u'M'), satz.Feld207, feld,
-                                               saetze);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(MaterialTabelle(), s, satz, QChar(u'M'),
+                                                                satz.Feld207, feld, saetze);
 }
 QVariant ExImSatzRoutinen::ExportEquipmentRecord(office::ExImContrLogik& s, GLTyp::BMSatzG& satz,
                                                  const QString& feld, const ZuschlagSaetze* saetze) {
-    return ElementSatzRoutinenDetail::Ausgeben(GeraeteTabelle(), s, satz, QChar(u'G'), satz.Feld208, feld,
-                                               saetze);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(GeraeteTabelle(), s, satz, QChar(u'G'),
+                                                                satz.Feld208, feld, saetze);
 }
 QVariant ExImSatzRoutinen::ExportBARecord(office::ExImContrLogik& s, GLTyp::BMSatzA& satz,
                                           const QString& feld) {
-    return ElementSatzRoutinenDetail::Ausgeben(ATabelle(), s, satz, QChar(u'A'), satz.Feld121, feld, nullptr);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(ATabelle(), s, satz, QChar(u'A'),
+                                                                satz.Feld121, feld, nullptr);
 }
 
 void ExImSatzRoutinen::SetEquipmentCodeBits(GLTyp::BMSatzG& satz, const QString& text) {

@@ -52,8 +52,8 @@ enum class Einlesen : std::uint8_t {
 // How an export gives a field.
 enum class Ausgeben : std::uint8_t {
     Leer,            // an empty cell
-    Text,            // trimmed of blanks
-    TextUngetrimmt,  // as stored
+    Text,            // trimmed of blanks (zero bytes count as blanks)
+    TextUngetrimmt,  // as stored, zero bytes as blanks
     Zahl,            // the number as stored (Integer, Long, Single or Double)
     Hundertstel,     // an Integer divided by 100, as Double
     Datum,           // a day number as "dd.mm.yyyy"; an empty text for no date
@@ -304,7 +304,11 @@ QVariant SpalteAusgeben(std::span<const SatzSpalte<Satz>> tabelle, const QString
         case Ausgeben::TextUngetrimmt: {
             const QString* t = D::Zeiger<Satz, QString>(satz, sp->feld);
             if (!t) return {};
-            return sp->ausgeben == Ausgeben::Text ? t->trimmed() : *t;
+            // Zero bytes of a field never written (a blank form's code) go out
+            // as blanks: an exchange file holds no NUL character.
+            QString v = *t;
+            v.replace(QChar(u'\0'), QLatin1Char(' '));
+            return sp->ausgeben == Ausgeben::Text ? v.trimmed() : v;
         }
         case Ausgeben::Zahl: return D::ZahlVon(satz, sp->feld);
         case Ausgeben::Hundertstel: return static_cast<double>(D::GanzzahlVon(satz, sp->feld)) / 100.0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChainTexts.h"
 #include "hours/core/ElementListen.h"

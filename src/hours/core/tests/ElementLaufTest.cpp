@@ -88,7 +88,7 @@ protected:
                 m.EH = "Stk ";
                 m.Datum = static_cast<qint16>(zk::EDate2Num(QStringLiteral("15.03.2024")) + n);
                 m.Anleger = QStringLiteral("CD    "), m.Feld69 = QByteArray::fromHex("06000000");
-                m.Feld73 = 0.1 * x, m.PtrTx = tx, m.PtrAnm = anm, m.Feld109 = 2, m.Feld111 = -1,
+                m.Feld73 = 0.25 * x, m.PtrTx = tx, m.PtrAnm = anm, m.Feld109 = 2, m.Feld111 = -1,
                 m.Feld113 = 0;
                 m.Feld115 = 1234, m.Feld117 = 123, m.Feld119 = 3.5 * x, m.Feld127 = 1250, m.Feld129 = 1.25;
                 m.Feld137 = 2.0, m.Feld153 = 1234, m.Feld155 = 0.1F, m.Feld159 = 0.25F;
@@ -245,6 +245,59 @@ TEST_F(ElementLaufTest, ALineWithACellThatDoesNotConvertIsLoggedAndLeftOut) {
     }
     EXPECT_EQ(keys, (QStringList{QStringLiteral("E-1"), QStringLiteral("E-3")}));
     EXPECT_EQ(codes, (QList<qint16>{12, 14}));
+}
+
+}  // namespace ElementLaufTestDetail
+
+namespace ElementLaufTestDetail {
+
+// A material element whose upper-case code was never written holds zero
+// bytes there (the blank form's): the export gives blanks, so the file holds
+// no NUL character that the import would refuse, and the element comes back
+// with a blank code.
+TEST_F(ElementLaufTest, ACodeOfZeroBytesGoesOutAsBlanks) {
+    const QString quelle = path(QStringLiteral("Quelle"));
+    const QString ziel = path(QStringLiteral("Ziel"));
+    const QString datei = path(QStringLiteral("elemente.txt"));
+    liste(2, quelle);
+    {
+        zk::hours::ElementListen listen(quelle);
+        zk::office::ElementDatei* d = listen.Liste(2);
+        QByteArray satz(220, '\0');
+        ASSERT_TRUE(zk::storage::GetRecord(d->kanal, 3, satz).ok());
+        satz.replace(203, 4, QByteArray(4, '\0'));
+        ASSERT_TRUE(zk::storage::PutRecord(d->kanal, 3, satz).ok());
+    }
+    exportieren(2, quelle, datei);
+    EXPECT_FALSE(zk::test::ReadFile(datei).contains('\0'));
+    importieren(2, ziel, datei);
+    QByteArray erwartet = zk::test::ReadFile(quelle + QStringLiteral(".BMM"));
+    erwartet.replace(2 * 220 + 203, 4, QByteArray(4, ' '));
+    EXPECT_EQ(zk::test::ReadFile(ziel + QStringLiteral(".BMM")).toHex().toStdString(),
+              erwartet.toHex().toStdString());
+}
+
+}  // namespace ElementLaufTestDetail
+
+namespace ElementLaufTestDetail {
+
+// The same round trip through a workbook (its cells hold numbers of 15
+// significant digits, which every fixture value has).
+TEST_F(ElementLaufTest, ExportThenImportThroughAWorkbookGivesTheSameFiles) {
+    for (const int art : {2, 1, 3, 41}) {
+        SCOPED_TRACE(art);
+        const QString quelle = path(QStringLiteral("Quelle%1").arg(art));
+        const QString ziel = path(QStringLiteral("Ziel%1").arg(art));
+        const QString datei = path(QStringLiteral("elemente%1.xlsx").arg(art));
+        liste(art, quelle);
+        exportieren(art, quelle, datei);
+        importieren(art, ziel, datei);
+        for (const char* endung : kEndungen) {
+            SCOPED_TRACE(endung);
+            EXPECT_EQ(zk::test::ReadFile(ziel + QString::fromLatin1(endung)).toHex().toStdString(),
+                      zk::test::ReadFile(quelle + QString::fromLatin1(endung)).toHex().toStdString());
+        }
+    }
 }
 
 }  // namespace ElementLaufTestDetail
