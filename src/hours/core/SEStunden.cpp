@@ -71,6 +71,67 @@ QByteArray BASZeileBytes(const BASZeile& z) {
     return b;
 }
 
+// What sets the chain of a report's hour lines apart from that of an hour
+// line's BAS lines: its kind, how many lines it may hold and what is said
+// when it holds more or is not written.
+struct KettenArt {
+    QString art;
+    qint16 hoechstens = 0;
+    int zuLangText = 0;
+    QString zuLangSpur;
+    QString nichtGeschriebenSpur;
+};
+
+// Reads the lines of chain `k` of `relink` from `ptr` into `zeilen` (from 1,
+// `anzahl` of them) and its blocks into `kettenBloecke`. More lines than the
+// chain may hold are refused with a message (ZuLang, `kettenBloecke` kept);
+// Beschaedigt when the chain broke off, the lines read until then stand.
+StundenErgebnis KetteEinlesen(const KettenArt& k, const QString& relink, qint16 kanal, qint32& hoechster,
+                              qint32 ptr, QStringList& zeilen, qint16& anzahl, QList<qint32>& kettenBloecke) {
+    QList<qint32> bloecke;
+    const bool ok = KetteLesen(k.art, relink, kanal, hoechster, ptr, SECls::kZeilenBreite, k.hoechstens + 1,
+                               zeilen, bloecke, anzahl);
+    if (anzahl > k.hoechstens) {
+        BIBModul01::Trace2(kModul, k.zuLangSpur, relink, anzahl, 2);
+        MsgBox(AppHelper::FillPlaceholders(Txt(k.zuLangText), {relink.trimmed(), k.hoechstens}),
+               MsgStyle::vbCritical, Txt(780));
+        return StundenErgebnis::ZuLang;
+    }
+    kettenBloecke = QList<qint32>(k.hoechstens + 2, 0);
+    for (qint16 i = 1; i <= anzahl + 1 && i < bloecke.size(); ++i) kettenBloecke[i] = bloecke.at(i);
+    kettenBloecke[1] = anzahl > 0 ? bloecke.at(1) : ptr;
+    return ok ? StundenErgebnis::Erledigt : StundenErgebnis::Beschaedigt;
+}
+
+// Writes `zeilen` (from 1) as chain `k` of `relink` into `datei` over the
+// blocks `kettenBloecke`, which then hold the chain as written, and gives
+// its lines in `anzahl` and its head in `ptr`. Fehler (traced, nothing
+// changed) when the file refused the chain.
+StundenErgebnis KetteSchreiben(const KettenArt& k, const QString& datei, const QString& relink, qint16& kanal,
+                               qint32& hoechster, QStringList& zeilen, QList<qint32>& kettenBloecke,
+                               qint16& anzahl, qint32& ptr) {
+    const qint16 n = static_cast<qint16>(zeilen.size() - 1);
+    QList<qint32> bloecke = kettenBloecke;
+    if (bloecke.size() < n + 2) bloecke.resize(n + 2, 0);
+    qint16 geschrieben = n;
+    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, datei, SECls::kZeilenBreite, k.art,
+                                   relink, kanal, hoechster, zeilen, bloecke, geschrieben)) {
+        BIBModul01::Trace1(kModul, k.nichtGeschriebenSpur, relink, 2);
+        return StundenErgebnis::Fehler;
+    }
+    kettenBloecke = bloecke;
+    anzahl = n;
+    ptr = n > 0 ? kettenBloecke.at(1) : 0;
+    return StundenErgebnis::Erledigt;
+}
+
+const KettenArt kStundenKette{QStringLiteral("S"), SECls::kMaxStundenZeilen, 28700,
+                              QStringLiteral("report {1}: {2} hour lines, not read"),
+                              QStringLiteral("report {1}: hour lines not written")};
+const KettenArt kBASKette{QStringLiteral("b"), SECls::kMaxBASZeilen, 28701,
+                          QStringLiteral("hour line {1}: {2} BAS lines, not read"),
+                          QStringLiteral("hour line {1}: BAS lines not written")};
+
 // Persons read in one piece per hour line at most: a search reads a few
 // records per line, one piece of this many per line costs about as much.
 constexpr qint32 kPersonenJeZeile = 20;
@@ -167,21 +228,10 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
     if (Aktion == 1) {
         AnzStdRows = 0;
         QStringList zeilen;
-        QList<qint32> bloecke;
         qint16 n = 0;
-        const bool ok = D::KetteLesen(QStringLiteral("S"), Relink, pbfKanal_, pbfHoechster_, Ptr,
-                                      kZeilenBreite, kMaxStundenZeilen + 1, zeilen, bloecke, n);
-        if (n > kMaxStundenZeilen) {
-            BIBModul01::Trace2(D::kModul, QStringLiteral("report {1}: {2} hour lines, not read"), Relink, n,
-                               2);
-            MsgBox(AppHelper::FillPlaceholders(Txt(28700), {Relink.trimmed(), kMaxStundenZeilen}),
-                   MsgStyle::vbCritical, Txt(780));
-            return StundenErgebnis::ZuLang;
-        }
-        stdBloecke_ = QList<qint32>(kMaxStundenZeilen + 2, 0);
-        for (qint16 i = 1; i <= n + 1 && i < bloecke.size(); ++i) stdBloecke_[i] = bloecke.at(i);
-        stdBloecke_[1] = Ptr;
-        if (n > 0) stdBloecke_[1] = bloecke.at(1);
+        const StundenErgebnis gelesen =
+            D::KetteEinlesen(D::kStundenKette, Relink, pbfKanal_, pbfHoechster_, Ptr, zeilen, n, stdBloecke_);
+        if (gelesen == StundenErgebnis::ZuLang) return gelesen;
         // The persons as the file holds them now: in one piece when that reads
         // less than a search per line would, else searched line by line.
         const auto personen = personenLesen(qint32(n) * D::kPersonenJeZeile);
@@ -204,7 +254,7 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
             z.PtrLOA = CVL(b.mid(34, 4));
         }
         AnzStdRows = n;
-        return ok ? StundenErgebnis::Erledigt : StundenErgebnis::Beschaedigt;
+        return gelesen;
     }
     if (Aktion != 2) return StundenErgebnis::Erledigt;
     qint16 n = kMaxStundenZeilen;
@@ -213,19 +263,8 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
     zeilen.reserve(n + 1);
     zeilen << QString();
     for (qint16 i = 1; i <= n; ++i) zeilen << FromAnsi(D::StundenZeileBytes(zeilen_[i]));
-    QList<qint32> bloecke = stdBloecke_;
-    if (bloecke.size() < n + 2) bloecke.resize(n + 2, 0);
-    qint16 anzahl = n;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, stundenDatei_, kZeilenBreite,
-                                   QStringLiteral("S"), Relink, pbfKanal_, pbfHoechster_, zeilen, bloecke,
-                                   anzahl)) {
-        BIBModul01::Trace1(D::kModul, QStringLiteral("report {1}: hour lines not written"), Relink, 2);
-        return StundenErgebnis::Fehler;
-    }
-    stdBloecke_ = bloecke;
-    AnzStdRows = n;
-    Ptr = n > 0 ? stdBloecke_.at(1) : 0;
-    return StundenErgebnis::Erledigt;
+    return D::KetteSchreiben(D::kStundenKette, stundenDatei_, Relink, pbfKanal_, pbfHoechster_, zeilen,
+                             stdBloecke_, AnzStdRows, Ptr);
 }
 
 void SECls::StundenDatenPtrDel() { stdBloecke_ = QList<qint32>(kMaxStundenZeilen + 2, 0); }
@@ -236,20 +275,10 @@ StundenErgebnis SECls::BASDatenGetPut(qint16 Aktion, QString& Relink, qint32& Pt
     if (Aktion == 1) {
         AnzBASRows = 0;
         QStringList zeilen;
-        QList<qint32> bloecke;
         qint16 n = 0;
-        const bool ok = D::KetteLesen(QStringLiteral("b"), Relink, pbfKanal_, pbfHoechster_, Ptr,
-                                      kZeilenBreite, kMaxBASZeilen + 1, zeilen, bloecke, n);
-        if (n > kMaxBASZeilen) {
-            BIBModul01::Trace2(D::kModul, QStringLiteral("hour line {1}: {2} BAS lines, not read"), Relink, n,
-                               2);
-            MsgBox(AppHelper::FillPlaceholders(Txt(28701), {Relink.trimmed(), kMaxBASZeilen}),
-                   MsgStyle::vbCritical, Txt(780));
-            return StundenErgebnis::ZuLang;
-        }
-        basBloecke_ = QList<qint32>(kMaxBASZeilen + 2, 0);
-        for (qint16 i = 1; i <= n + 1 && i < bloecke.size(); ++i) basBloecke_[i] = bloecke.at(i);
-        basBloecke_[1] = n > 0 ? bloecke.at(1) : Ptr;
+        const StundenErgebnis gelesen =
+            D::KetteEinlesen(D::kBASKette, Relink, pbfKanal_, pbfHoechster_, Ptr, zeilen, n, basBloecke_);
+        if (gelesen == StundenErgebnis::ZuLang) return gelesen;
         for (qint16 i = 1; i <= n; ++i) {
             const QByteArray b = ToAnsi(zeilen.at(i));
             BASZeile& z = basZeilen_[i];
@@ -258,27 +287,17 @@ StundenErgebnis SECls::BASDatenGetPut(qint16 Aktion, QString& Relink, qint32& Pt
             z.BASBez = D::Feld(GetBASBez(QPRTrim(z.BASNr)), 40);
         }
         AnzBASRows = n;
-        return ok ? StundenErgebnis::Erledigt : StundenErgebnis::Beschaedigt;
+        return gelesen;
     }
     if (Aktion != 2) return StundenErgebnis::Erledigt;
     qint16 n = kMaxBASZeilen;
     while (n > 0 && QPTrim(basZeilen_[n].BASNr).isEmpty()) --n;
     QStringList zeilen;
+    zeilen.reserve(n + 1);
     zeilen << QString();
     for (qint16 i = 1; i <= n; ++i) zeilen << FromAnsi(D::BASZeileBytes(basZeilen_[i]));
-    QList<qint32> bloecke = basBloecke_;
-    if (bloecke.size() < n + 2) bloecke.resize(n + 2, 0);
-    qint16 anzahl = n;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, stundenDatei_, kZeilenBreite,
-                                   QStringLiteral("b"), Relink, pbfKanal_, pbfHoechster_, zeilen, bloecke,
-                                   anzahl)) {
-        BIBModul01::Trace1(D::kModul, QStringLiteral("hour line {1}: BAS lines not written"), Relink, 2);
-        return StundenErgebnis::Fehler;
-    }
-    basBloecke_ = bloecke;
-    AnzBASRows = n;
-    Ptr = n > 0 ? basBloecke_.at(1) : 0;
-    return StundenErgebnis::Erledigt;
+    return D::KetteSchreiben(D::kBASKette, stundenDatei_, Relink, pbfKanal_, pbfHoechster_, zeilen,
+                             basBloecke_, AnzBASRows, Ptr);
 }
 
 void SECls::BASDatenPtrDel() { basBloecke_ = QList<qint32>(kMaxBASZeilen + 2, 0); }
