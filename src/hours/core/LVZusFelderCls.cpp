@@ -20,12 +20,7 @@ constexpr int kBlockListe = 100;  // lines the block list has room for
 struct Text {
     int pos, breite;
 };
-constexpr Text kAuftragsNummer{1, 30}, kBestellNummer{31, 30}, kSdAuftrag{61, 30}, kSdAuftragPos{91, 30},
-    kSapBestellnr{121, 30}, kZizoGliederung{151, 2}, kZizoPNr{161, 14}, kZizoVariante{181, 1},
-    kCoAuftrag{195, 30}, kVidivuPsp{241, 15}, kVidivuStatus{256, 2}, kVidivuRisk{258, 2},
-    kLBErweiterung{260, 23};
-constexpr int kZizoExcelZeile = 191, kKommentarPtr = 225, kLangtextPtr = 229, kAenderungenPtr = 233,
-              kLangtextZwSprPtr = 237;
+constexpr int kZizoExcelZeile = 191;
 
 // A text field; the part of it the record holds, without trailing blanks.
 QString TextLesen(const QByteArray& satz, Text f) {
@@ -74,6 +69,35 @@ LVZusFelderCls::LVZusFelderCls()
     : zizuReg_(LVZusFelderClsDetail::Schalter(QStringLiteral("VUVFeatures"))),
       vidivuReg_(LVZusFelderClsDetail::Schalter(QStringLiteral("VIDIVUFeatures"))) {}
 
+const std::array<LVZusFelderCls::TextFeld, 13>& LVZusFelderCls::TextFelder() {
+    static constexpr std::array<TextFeld, 13> kFelder{{
+        {&LVZusFelderCls::auftragsNummer_, 1, 30},
+        {&LVZusFelderCls::bestellNummer_, 31, 30},
+        {&LVZusFelderCls::sdAuftrag_, 61, 30},
+        {&LVZusFelderCls::sdAuftragPos_, 91, 30},
+        {&LVZusFelderCls::sapBestellnr_, 121, 30},
+        {&LVZusFelderCls::zizoGliederung_, 151, 2},
+        {&LVZusFelderCls::zizoPNr_, 161, 14},
+        {&LVZusFelderCls::zizoVariante_, 181, 1},
+        {&LVZusFelderCls::coAuftrag_, 195, 30},
+        {&LVZusFelderCls::vidivuPsp_, 241, 15},
+        {&LVZusFelderCls::vidivuStatus_, 256, 2},
+        {&LVZusFelderCls::vidivuRisk_, 258, 2},
+        {&LVZusFelderCls::lbErweiterung_, 260, 23},
+    }};
+    return kFelder;
+}
+
+const std::array<LVZusFelderCls::ZeigerFeld, 4>& LVZusFelderCls::ZeigerFelder() {
+    static constexpr std::array<ZeigerFeld, 4> kFelder{{
+        {&LVZusFelderCls::kommentarPtr_, 225},
+        {&LVZusFelderCls::langtextPtr_, 229},
+        {&LVZusFelderCls::aenderungenPtr_, 233},
+        {&LVZusFelderCls::langtextZwSprPtr_, 237},
+    }};
+    return kFelder;
+}
+
 QByteArray LVZusFelderCls::LeererSatz() {
     QByteArray satz(kSatzLaenge, ' ');
     satz.replace(190, 4, QByteArray(4, '\0'));
@@ -109,25 +133,10 @@ void LVZusFelderCls::ReadLVZuatzFelder(qint32 Ptr, const QString& Relink, qint16
     // A damaged chain has been reported by the chain layer; the fields come
     // from the lines it could read.
     (void)SatzLesen(Ptr, Relink, PLTKan, PLTInd, bloecke, s);
-    auftragsNummer_ = D::TextLesen(s, D::kAuftragsNummer);
-    bestellNummer_ = D::TextLesen(s, D::kBestellNummer);
-    sdAuftrag_ = D::TextLesen(s, D::kSdAuftrag);
-    sdAuftragPos_ = D::TextLesen(s, D::kSdAuftragPos);
-    sapBestellnr_ = D::TextLesen(s, D::kSapBestellnr);
-    zizoGliederung_ = D::TextLesen(s, D::kZizoGliederung);
-    zizoPNr_ = D::TextLesen(s, D::kZizoPNr);
-    zizoVariante_ = D::TextLesen(s, D::kZizoVariante);
+    for (const TextFeld& f : TextFelder()) this->*f.wert = D::TextLesen(s, {f.pos, f.breite});
+    for (const ZeigerFeld& f : ZeigerFelder()) this->*f.wert = D::ZeigerLesen(s, f.pos);
     zizoExcelZeile_ =
         s.mid(D::kZizoExcelZeile - 1, 4) == QByteArray(4, ' ') ? 0 : D::LongLesen(s, D::kZizoExcelZeile);
-    coAuftrag_ = D::TextLesen(s, D::kCoAuftrag);
-    kommentarPtr_ = D::ZeigerLesen(s, D::kKommentarPtr);
-    langtextPtr_ = D::ZeigerLesen(s, D::kLangtextPtr);
-    aenderungenPtr_ = D::ZeigerLesen(s, D::kAenderungenPtr);
-    langtextZwSprPtr_ = D::ZeigerLesen(s, D::kLangtextZwSprPtr);
-    vidivuPsp_ = D::TextLesen(s, D::kVidivuPsp);
-    vidivuStatus_ = D::TextLesen(s, D::kVidivuStatus);
-    vidivuRisk_ = D::TextLesen(s, D::kVidivuRisk);
-    lbErweiterung_ = D::TextLesen(s, D::kLBErweiterung);
 }
 
 bool LVZusFelderCls::WriteLVZuatzFelder(const QString& Relink, qint32& Ptr, qint16 PLTKan, qint32& PLTInd) {
@@ -137,24 +146,9 @@ bool LVZusFelderCls::WriteLVZuatzFelder(const QString& Relink, qint32& Ptr, qint
     if (!SatzLesen(Ptr, Relink, PLTKan, PLTInd, bloecke, s)) return false;
     // A record shorter than its length is completed from the blank form.
     if (s.size() < kSatzLaenge) s += LeererSatz().mid(s.size());
-    D::TextSetzen(s, D::kAuftragsNummer, auftragsNummer_);
-    D::TextSetzen(s, D::kBestellNummer, bestellNummer_);
-    D::TextSetzen(s, D::kSdAuftrag, sdAuftrag_);
-    D::TextSetzen(s, D::kSdAuftragPos, sdAuftragPos_);
-    D::TextSetzen(s, D::kSapBestellnr, sapBestellnr_);
-    D::TextSetzen(s, D::kZizoGliederung, zizoGliederung_);
-    D::TextSetzen(s, D::kZizoPNr, zizoPNr_);
-    D::TextSetzen(s, D::kZizoVariante, zizoVariante_);
+    for (const TextFeld& f : TextFelder()) D::TextSetzen(s, {f.pos, f.breite}, this->*f.wert);
+    for (const ZeigerFeld& f : ZeigerFelder()) D::LongSetzen(s, f.pos, this->*f.wert);
     D::LongSetzen(s, D::kZizoExcelZeile, zizoExcelZeile_);
-    D::TextSetzen(s, D::kCoAuftrag, coAuftrag_);
-    D::LongSetzen(s, D::kKommentarPtr, kommentarPtr_);
-    D::LongSetzen(s, D::kLangtextPtr, langtextPtr_);
-    D::LongSetzen(s, D::kAenderungenPtr, aenderungenPtr_);
-    D::LongSetzen(s, D::kLangtextZwSprPtr, langtextZwSprPtr_);
-    D::TextSetzen(s, D::kVidivuPsp, vidivuPsp_);
-    D::TextSetzen(s, D::kVidivuStatus, vidivuStatus_);
-    D::TextSetzen(s, D::kVidivuRisk, vidivuRisk_);
-    D::TextSetzen(s, D::kLBErweiterung, lbErweiterung_);
     const QString text = zk::FromAnsi(s);
     if (zk::QPTrim(text).isEmpty()) {
         Ptr = 0;  // an empty record is not written; an old chain stays unlinked

@@ -102,6 +102,21 @@ public:
     static QByteArray LeererSatz();
 
 private:
+    // A text field of the record and a chain start (a Long, negative read
+    // as 0): the member, its position from 1 and its width.
+    struct TextFeld {
+        QString LVZusFelderCls::*wert;
+        int pos, breite;
+    };
+    struct ZeigerFeld {
+        qint32 LVZusFelderCls::*wert;
+        int pos;
+    };
+    // The record's text fields and chain starts; the Excel row, which reads
+    // four blanks as 0, is kept apart.
+    static const std::array<TextFeld, 13>& TextFelder();
+    static const std::array<ZeigerFeld, 4>& ZeigerFelder();
+
     // The record at `Ptr` as stored (empty when there is none), its blocks in
     // `bloecke`; false when the chain could not be read.
     static bool SatzLesen(qint32 Ptr, const QString& Relink, qint16 kanal, qint32& hoechster,
