@@ -3,6 +3,8 @@
 // exported to a text file with every column of its kind, the file is
 // imported into empty lists, and the two sets of files are compared byte
 // by byte.
+#include <utility>
+
 #include <QDate>
 #include <QList>
 
@@ -173,21 +175,21 @@ protected:
         EXPECT_TRUE(s.Protokoll.isEmpty()) << s.Protokoll.join(QLatin1Char('\n')).toStdString();
     }
 
-    ExImSatzRoutinen routinen_;
-};
-
-// Every kind, and among them the material list (kind 2) that the
-// exchange's run test asks for: export, import into empty lists, the same
-// bytes in every file.
-TEST_F(ElementLaufTest, ExportThenImportGivesTheSameFiles) {
-    for (const int art : {2, 1, 3, 41}) {
-        SCOPED_TRACE(art);
+    // Lists of three elements of kind `art` in "Quelle<art>", exported to the
+    // file "elemente<art><endung>" and imported from it into empty lists
+    // "Ziel<art>"; the two bases.
+    std::pair<QString, QString> rundlauf(int art, const QString& endung) {
         const QString quelle = path(QStringLiteral("Quelle%1").arg(art));
         const QString ziel = path(QStringLiteral("Ziel%1").arg(art));
-        const QString datei = path(QStringLiteral("elemente%1.txt").arg(art));
+        const QString datei = path(QStringLiteral("elemente%1").arg(art) + endung);
         liste(art, quelle);
         exportieren(art, quelle, datei);
         importieren(art, ziel, datei);
+        return {quelle, ziel};
+    }
+
+    // Every file of the lists `ziel` holds the bytes of that of `quelle`.
+    static void gleicheDateien(const QString& quelle, const QString& ziel) {
         for (const char* endung : kEndungen) {
             SCOPED_TRACE(endung);
             const QByteArray a = zk::test::ReadFile(quelle + QString::fromLatin1(endung));
@@ -197,11 +199,20 @@ TEST_F(ElementLaufTest, ExportThenImportGivesTheSameFiles) {
             EXPECT_EQ(a.toHex().toStdString(), b.toHex().toStdString());
         }
     }
+
+    ExImSatzRoutinen routinen_;
+};
+
+// Every kind, and among them the material list (kind 2) that the
+// exchange's run test asks for: export, import into empty lists, the same
+// bytes in every file.
+TEST_F(ElementLaufTest, ExportThenImportGivesTheSameFiles) {
+    for (const int art : {2, 1, 3, 41}) {
+        SCOPED_TRACE(art);
+        const auto [quelle, ziel] = rundlauf(art, QStringLiteral(".txt"));
+        gleicheDateien(quelle, ziel);
+    }
 }
-
-}  // namespace ElementLaufTestDetail
-
-namespace ElementLaufTestDetail {
 
 // A cell that cannot be converted leaves its line out: the run logs the
 // line with the column and value and goes on with the next line.
@@ -247,10 +258,6 @@ TEST_F(ElementLaufTest, ALineWithACellThatDoesNotConvertIsLoggedAndLeftOut) {
     EXPECT_EQ(codes, (QList<qint16>{12, 14}));
 }
 
-}  // namespace ElementLaufTestDetail
-
-namespace ElementLaufTestDetail {
-
 // A material element whose upper-case code was never written holds zero
 // bytes there (the blank form's): the export gives blanks, so the file holds
 // no NUL character that the import would refuse, and the element comes back
@@ -277,26 +284,13 @@ TEST_F(ElementLaufTest, ACodeOfZeroBytesGoesOutAsBlanks) {
               erwartet.toHex().toStdString());
 }
 
-}  // namespace ElementLaufTestDetail
-
-namespace ElementLaufTestDetail {
-
 // The same round trip through a workbook (its cells hold numbers of 15
 // significant digits, which every fixture value has).
 TEST_F(ElementLaufTest, ExportThenImportThroughAWorkbookGivesTheSameFiles) {
     for (const int art : {2, 1, 3, 41}) {
         SCOPED_TRACE(art);
-        const QString quelle = path(QStringLiteral("Quelle%1").arg(art));
-        const QString ziel = path(QStringLiteral("Ziel%1").arg(art));
-        const QString datei = path(QStringLiteral("elemente%1.xlsx").arg(art));
-        liste(art, quelle);
-        exportieren(art, quelle, datei);
-        importieren(art, ziel, datei);
-        for (const char* endung : kEndungen) {
-            SCOPED_TRACE(endung);
-            EXPECT_EQ(zk::test::ReadFile(ziel + QString::fromLatin1(endung)).toHex().toStdString(),
-                      zk::test::ReadFile(quelle + QString::fromLatin1(endung)).toHex().toStdString());
-        }
+        const auto [quelle, ziel] = rundlauf(art, QStringLiteral(".xlsx"));
+        gleicheDateien(quelle, ziel);
     }
 }
 
