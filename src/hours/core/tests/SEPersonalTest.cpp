@@ -11,6 +11,7 @@
 
 namespace SEPersonalTestDetail {
 
+using StundenTest::Waehler;
 using zk::hours::SECls;
 
 class SEPersonal : public StundenTest::StundenFixture {
@@ -33,22 +34,6 @@ protected:
         return b;
     }
     SECls se;
-};
-
-// Records the chooser's table and answers with a row (0: cancelled).
-class Waehler : public zk::hours::Auswahlfenster {
-public:
-    bool Zeigen(qint16 a, const QString& c, const zk::grid::WerteFeld& w, qint32& zeile) override {
-        aktion = a;
-        caption = c;
-        werte = w;
-        zeile = antwort;
-        return antwort > 0;
-    }
-    qint32 antwort = 0;
-    qint16 aktion = 0;
-    QString caption;
-    zk::grid::WerteFeld werte;
 };
 
 TEST_F(SEPersonal, RecordBytesAfterInitAndWriteByNumber) {

@@ -13,6 +13,7 @@ namespace SEStundenTestDetail {
 
 using StundenTest::BASZeile;
 using StundenTest::StundenZeile;
+using StundenTest::Waehler;
 using zk::hours::SECls;
 using zk::hours::StundenErgebnis;
 
@@ -25,21 +26,6 @@ protected:
     }
     void TearDown() override { se.CloseStunden(); }
     SECls se;
-};
-
-class Waehler : public zk::hours::Auswahlfenster {
-public:
-    bool Zeigen(qint16 a, const QString& c, const zk::grid::WerteFeld& w, qint32& zeile) override {
-        aktion = a;
-        caption = c;
-        werte = w;
-        zeile = antwort;
-        return antwort > 0;
-    }
-    qint32 antwort = 0;
-    qint16 aktion = 0;
-    QString caption;
-    zk::grid::WerteFeld werte;
 };
 
 TEST_F(SEStunden, ReadGivesTheLinesWithTheirPersons) {

@@ -1,7 +1,8 @@
 // Fixtures of the hour-report and personnel tests: a personnel file, a
 // project's BAS list (.PLV header and .PK7 chain), daily report records
 // (.PBT) and raw hour and BAS chains in the report file (.PBF), written with
-// the storage layer as other parts of the program write them.
+// the storage layer as other parts of the program write them; and a chooser
+// that records the table it is shown.
 #pragma once
 
 #include <utility>
@@ -23,6 +24,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "hours/core/Auswahlfenster.h"
 #include "testsupport/Fixture.h"
 
 namespace StundenTest {
@@ -55,6 +57,22 @@ inline QByteArray BASZeile(const QByteArray& nr, double stunden) {
     b.replace(4, 8, zk::MKD(stunden));
     return b;
 }
+
+// Records the chooser's table and answers with a row (0: cancelled).
+class Waehler : public zk::hours::Auswahlfenster {
+public:
+    bool Zeigen(qint16 a, const QString& c, const zk::grid::WerteFeld& w, qint32& zeile) override {
+        aktion = a;
+        caption = c;
+        werte = w;
+        zeile = antwort;
+        return antwort > 0;
+    }
+    qint32 antwort = 0;
+    qint16 aktion = 0;
+    QString caption;
+    zk::grid::WerteFeld werte;
+};
 
 class StundenFixture : public zk::test::Fixture {
 protected:
