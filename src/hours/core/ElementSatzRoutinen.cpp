@@ -90,20 +90,50 @@ private:
     qint32 zusatzAnfang_;
 };
 
+// What tells the price-element kinds apart for their record routines: the
+// column table, the letter before the key in the owner key of the element's
+// chains, and the field holding the first block of its additional fields.
 template <class Satz>
-Umwandlung SpalteDesElementsEinlesen(std::span<const SatzSpalte<Satz>> tabelle, office::ExImContrLogik& s,
-                                     Satz& satz, QChar kennung, qint32 zusatzAnfang, const QString& feld,
+struct ElementArt;
+template <>
+struct ElementArt<GLTyp::PLSatz> {
+    static std::span<const SatzSpalte<GLTyp::PLSatz>> Tabelle() { return LohnTabelle(); }
+    static constexpr char16_t kKennung = u'L';
+    static constexpr auto kZusatz = &GLTyp::PLSatz::Reserve10;
+};
+template <>
+struct ElementArt<GLTyp::BMSatzM> {
+    static std::span<const SatzSpalte<GLTyp::BMSatzM>> Tabelle() { return MaterialTabelle(); }
+    static constexpr char16_t kKennung = u'M';
+    static constexpr auto kZusatz = &GLTyp::BMSatzM::Feld207;
+};
+template <>
+struct ElementArt<GLTyp::BMSatzG> {
+    static std::span<const SatzSpalte<GLTyp::BMSatzG>> Tabelle() { return GeraeteTabelle(); }
+    static constexpr char16_t kKennung = u'G';
+    static constexpr auto kZusatz = &GLTyp::BMSatzG::Feld208;
+};
+template <>
+struct ElementArt<GLTyp::BMSatzA> {
+    static std::span<const SatzSpalte<GLTyp::BMSatzA>> Tabelle() { return ATabelle(); }
+    static constexpr char16_t kKennung = u'A';
+    static constexpr auto kZusatz = &GLTyp::BMSatzA::Feld121;
+};
+
+template <class Satz>
+Umwandlung SpalteDesElementsEinlesen(office::ExImContrLogik& s, Satz& satz, const QString& feld,
                                      const office::UebernahmeOptionen& o, QString& wert) {
-    ElementUmfeld umfeld(s, kennung, satz.ArtNr, nullptr, zusatzAnfang);
-    return SpalteEinlesen(tabelle, s.FeldNamen, umfeld, satz, feld, o, wert);
+    using Art = ElementArt<Satz>;
+    ElementUmfeld umfeld(s, QChar(Art::kKennung), satz.ArtNr, nullptr, satz.*Art::kZusatz);
+    return SpalteEinlesen(Art::Tabelle(), s.FeldNamen, umfeld, satz, feld, o, wert);
 }
 
 template <class Satz>
-QVariant SpalteDesElementsAusgeben(std::span<const SatzSpalte<Satz>> tabelle, office::ExImContrLogik& s,
-                                   Satz& satz, QChar kennung, qint32 zusatzAnfang, const QString& feld,
+QVariant SpalteDesElementsAusgeben(office::ExImContrLogik& s, Satz& satz, const QString& feld,
                                    const ExImSatzRoutinen::ZuschlagSaetze* saetze) {
-    ElementUmfeld umfeld(s, kennung, satz.ArtNr, saetze, zusatzAnfang);
-    return SpalteAusgeben(tabelle, s.FeldNamen, umfeld, satz, feld);
+    using Art = ElementArt<Satz>;
+    ElementUmfeld umfeld(s, QChar(Art::kKennung), satz.ArtNr, saetze, satz.*Art::kZusatz);
+    return SpalteAusgeben(Art::Tabelle(), s.FeldNamen, umfeld, satz, feld);
 }
 
 }  // namespace ElementSatzRoutinenDetail
@@ -116,48 +146,40 @@ double ElementZuschlag(SatzUmfeld& umfeld, int eintrag) {
 Umwandlung ExImSatzRoutinen::ImportWageRecord(office::ExImContrLogik& s, GLTyp::PLSatz& satz,
                                               const QString& feld, const office::UebernahmeOptionen& optionen,
                                               QString& wert) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(LohnTabelle(), s, satz, QChar(u'L'),
-                                                                satz.Reserve10, feld, optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(s, satz, feld, optionen, wert);
 }
 Umwandlung ExImSatzRoutinen::ImportMaterialRecord(office::ExImContrLogik& s, GLTyp::BMSatzM& satz,
                                                   const QString& feld,
                                                   const office::UebernahmeOptionen& optionen, QString& wert) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(MaterialTabelle(), s, satz, QChar(u'M'),
-                                                                satz.Feld207, feld, optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(s, satz, feld, optionen, wert);
 }
 Umwandlung ExImSatzRoutinen::ImportEquipmentRecord(office::ExImContrLogik& s, GLTyp::BMSatzG& satz,
                                                    const QString& feld,
                                                    const office::UebernahmeOptionen& optionen,
                                                    QString& wert) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(GeraeteTabelle(), s, satz, QChar(u'G'),
-                                                                satz.Feld208, feld, optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(s, satz, feld, optionen, wert);
 }
 Umwandlung ExImSatzRoutinen::ImportBARecord(office::ExImContrLogik& s, GLTyp::BMSatzA& satz,
                                             const QString& feld, const office::UebernahmeOptionen& optionen,
                                             QString& wert) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(ATabelle(), s, satz, QChar(u'A'),
-                                                                satz.Feld121, feld, optionen, wert);
+    return ElementSatzRoutinenDetail::SpalteDesElementsEinlesen(s, satz, feld, optionen, wert);
 }
 
 QVariant ExImSatzRoutinen::ExportWageRecord(office::ExImContrLogik& s, GLTyp::PLSatz& satz,
                                             const QString& feld, const ZuschlagSaetze* saetze) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(LohnTabelle(), s, satz, QChar(u'L'),
-                                                                satz.Reserve10, feld, saetze);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(s, satz, feld, saetze);
 }
 QVariant ExImSatzRoutinen::ExportMaterialRecord(office::ExImContrLogik& s, GLTyp::BMSatzM& satz,
                                                 const QString& feld, const ZuschlagSaetze* saetze) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(MaterialTabelle(), s, satz, QChar(u'M'),
-                                                                satz.Feld207, feld, saetze);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(s, satz, feld, saetze);
 }
 QVariant ExImSatzRoutinen::ExportEquipmentRecord(office::ExImContrLogik& s, GLTyp::BMSatzG& satz,
                                                  const QString& feld, const ZuschlagSaetze* saetze) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(GeraeteTabelle(), s, satz, QChar(u'G'),
-                                                                satz.Feld208, feld, saetze);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(s, satz, feld, saetze);
 }
 QVariant ExImSatzRoutinen::ExportBARecord(office::ExImContrLogik& s, GLTyp::BMSatzA& satz,
                                           const QString& feld) {
-    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(ATabelle(), s, satz, QChar(u'A'),
-                                                                satz.Feld121, feld, nullptr);
+    return ElementSatzRoutinenDetail::SpalteDesElementsAusgeben(s, satz, feld, nullptr);
 }
 
 void ExImSatzRoutinen::SetEquipmentCodeBits(GLTyp::BMSatzG& satz, const QString& text) {
