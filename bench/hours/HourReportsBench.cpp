@@ -10,6 +10,8 @@
 // are made here, in a temporary folder; each run starts from the same file.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -179,17 +181,29 @@ qint16 Lesen(qint16 kanal, qint32& hoechster, const QString& pfad, const QString
     return n;
 }
 
-}  // namespace HourReportsBenchDetail
-
-static void BM_SEClsHourMonth(benchmark::State& state) {
-    namespace D = HourReportsBenchDetail;
-    const D::Monat& m = D::TheMonat();
+// Times `lauf` over the month, each round on a fresh copy of the report
+// file; the hours of the totals it gives stand as the counter "hours".
+template <class Lauf>
+void MonatMessen(benchmark::State& state, Lauf&& lauf) {
+    const Monat& m = TheMonat();
     if (!m.ok) return state.SkipWithError("the month could not be written");
     double summe = 0;
     for (auto _ : state) {
         state.PauseTiming();
         m.zuruecksetzen();
         state.ResumeTiming();
+        const std::vector<double> summen = lauf(m);
+        summe = 0;
+        for (double s : summen) summe += s;
+    }
+    state.counters["hours"] = summe;
+}
+
+}  // namespace HourReportsBenchDetail
+
+static void BM_SEClsHourMonth(benchmark::State& state) {
+    namespace D = HourReportsBenchDetail;
+    D::MonatMessen(state, [](const D::Monat& m) {
         zk::hours::SECls se;
         se.OpenStunden();
         for (const auto& [nummer, kopf] : m.berichte) {
@@ -212,22 +226,14 @@ static void BM_SEClsHourMonth(benchmark::State& state) {
         std::vector<double> summen(D::kBasNummern, 0.0);
         se.BASStundenSummenVonBis(von, bis, summen);
         se.CloseStunden();
-        summe = 0;
-        for (double s : summen) summe += s;
-    }
-    state.counters["hours"] = summe;
+        return summen;
+    });
 }
 BENCHMARK(BM_SEClsHourMonth)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 static void BM_ChainsDirectHourMonth(benchmark::State& state) {
     namespace D = HourReportsBenchDetail;
-    const D::Monat& m = D::TheMonat();
-    if (!m.ok) return state.SkipWithError("the month could not be written");
-    double summe = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        m.zuruecksetzen();
-        state.ResumeTiming();
+    D::MonatMessen(state, [](const D::Monat& m) {
         QString pfad = m.pbf;
         qint16 kanal = 0;
         qint32 hoechster = 0;
@@ -274,10 +280,8 @@ static void BM_ChainsDirectHourMonth(benchmark::State& state) {
             }
         }
         BIBModul01::DB_Close(kanal, warOffen);
-        summe = 0;
-        for (double s : summen) summe += s;
-    }
-    state.counters["hours"] = summe;
+        return summen;
+    });
 }
 BENCHMARK(BM_ChainsDirectHourMonth)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
