@@ -18,6 +18,7 @@
 #include "base/storage/KeyKinds.h"
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/SECls.h"
+#include "hours/core/StundenKetten.h"
 
 namespace zk::hours {
 
@@ -28,31 +29,6 @@ constexpr qint16 kBasListeBreite = 117;
 constexpr int kSchluessel = 6;
 
 QString Feld(const QString& wert, int breite) { return wert.leftJustified(breite, QLatin1Char(' '), true); }
-
-// The lines of a chain the read filled: those up to the first entry without a block.
-qint16 GeleseneZeilen(const QList<qint32>& bloecke, qint16 anzahl) {
-    qint16 n = 0;
-    while (n < anzahl && n + 1 < bloecke.size() && bloecke.at(n + 1) > 1) ++n;
-    return n;
-}
-
-// Reads a chain of `art` from `kopf` on `kanal`, as many lines as it holds.
-// False when the chain was refused or the file failed (the storage layer has
-// said so); `zeilen` then holds the lines read until then.
-bool KetteLesen(const QString& art, const QString& schluessel, qint16 kanal, qint32& hoechster, qint32 kopf,
-                qint16 breite, int kapazitaet, QStringList& zeilen, QList<qint32>& bloecke, qint16& anzahl) {
-    QString pfad;
-    BIBModul01::DB_KanalInfo(kanal, &pfad);
-    zeilen = QStringList();
-    zeilen.resize(kapazitaet + 1);
-    bloecke = QList<qint32>(kapazitaet + 2, 0);
-    bloecke[1] = kopf;
-    anzahl = 0;
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad.trimmed(), breite, art,
-                                              schluessel, kanal, hoechster, zeilen, bloecke, anzahl);
-    if (!ok) anzahl = GeleseneZeilen(bloecke, anzahl);
-    return ok;
-}
 
 QByteArray StundenZeileBytes(const StundenZeile& z) {
     QByteArray b = QByteArray(22, ' ') + QByteArray(89, '\0');
@@ -89,8 +65,8 @@ struct KettenArt {
 StundenErgebnis KetteEinlesen(const KettenArt& k, const QString& relink, qint16 kanal, qint32& hoechster,
                               qint32 ptr, QStringList& zeilen, qint16& anzahl, QList<qint32>& kettenBloecke) {
     QList<qint32> bloecke;
-    const bool ok = KetteLesen(k.art, relink, kanal, hoechster, ptr, SECls::kZeilenBreite, k.hoechstens + 1,
-                               zeilen, bloecke, anzahl);
+    const bool ok = StundenKetteLesen(k.art, relink, kanal, hoechster, ptr, SECls::kZeilenBreite,
+                                      k.hoechstens + 1, zeilen, bloecke, anzahl);
     if (anzahl > k.hoechstens) {
         BIBModul01::Trace2(kModul, k.zuLangSpur, relink, anzahl, 2);
         MsgBox(AppHelper::FillPlaceholders(Txt(k.zuLangText), {relink.trimmed(), k.hoechstens}),
@@ -123,6 +99,21 @@ StundenErgebnis KetteSchreiben(const KettenArt& k, const QString& datei, const Q
     anzahl = n;
     ptr = n > 0 ? kettenBloecke.at(1) : 0;
     return StundenErgebnis::Erledigt;
+}
+
+// The lines `zeilen` (from 1) up to the last of the `hoechstens` whose
+// number is not blank, as `bytes` packs them, in the form a chain write takes
+// (an unused entry before the first).
+template <class Zeile>
+QStringList BelegteZeilen(const std::vector<Zeile>& zeilen, qint16 hoechstens, QString Zeile::*nummer,
+                          QByteArray (*bytes)(const Zeile&)) {
+    qint16 n = hoechstens;
+    while (n > 0 && QPTrim(zeilen[n].*nummer).isEmpty()) --n;
+    QStringList liste;
+    liste.reserve(n + 1);
+    liste << QString();
+    for (qint16 i = 1; i <= n; ++i) liste << FromAnsi(bytes(zeilen[i]));
+    return liste;
 }
 
 const KettenArt kStundenKette{QStringLiteral("S"), SECls::kMaxStundenZeilen, 28700,
@@ -202,8 +193,9 @@ void SECls::basNamenLaden() {
     QStringList zeilen;
     QList<qint32> bloecke;
     qint16 anzahl = 0;
-    D::KetteLesen(QStringLiteral("B"), QString(), pk7Kanal, hoechster, kopf, D::kBasListeBreite, 10000,
-                  zeilen, bloecke, anzahl);
+    // A list the chain layer refused (it has said so) gives the names read until then.
+    (void)StundenKetteLesen(QStringLiteral("B"), QString(), pk7Kanal, hoechster, kopf, D::kBasListeBreite,
+                            10000, zeilen, bloecke, anzahl);
     BIBModul01::DB_Close(pk7Kanal, warOffen);
     Progress& fortschritt = Progress::current();
     for (qint16 i = 1; i <= anzahl; ++i) {
@@ -257,12 +249,8 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
         return gelesen;
     }
     if (Aktion != 2) return StundenErgebnis::Erledigt;
-    qint16 n = kMaxStundenZeilen;
-    while (n > 0 && QPTrim(zeilen_[n].PersNr).isEmpty()) --n;
-    QStringList zeilen;
-    zeilen.reserve(n + 1);
-    zeilen << QString();
-    for (qint16 i = 1; i <= n; ++i) zeilen << FromAnsi(D::StundenZeileBytes(zeilen_[i]));
+    QStringList zeilen =
+        D::BelegteZeilen(zeilen_, kMaxStundenZeilen, &StundenZeile::PersNr, D::StundenZeileBytes);
     return D::KetteSchreiben(D::kStundenKette, stundenDatei_, Relink, pbfKanal_, pbfHoechster_, zeilen,
                              stdBloecke_, AnzStdRows, Ptr);
 }
@@ -290,12 +278,7 @@ StundenErgebnis SECls::BASDatenGetPut(qint16 Aktion, QString& Relink, qint32& Pt
         return gelesen;
     }
     if (Aktion != 2) return StundenErgebnis::Erledigt;
-    qint16 n = kMaxBASZeilen;
-    while (n > 0 && QPTrim(basZeilen_[n].BASNr).isEmpty()) --n;
-    QStringList zeilen;
-    zeilen.reserve(n + 1);
-    zeilen << QString();
-    for (qint16 i = 1; i <= n; ++i) zeilen << FromAnsi(D::BASZeileBytes(basZeilen_[i]));
+    QStringList zeilen = D::BelegteZeilen(basZeilen_, kMaxBASZeilen, &BASZeile::BASNr, D::BASZeileBytes);
     return D::KetteSchreiben(D::kBASKette, stundenDatei_, Relink, pbfKanal_, pbfHoechster_, zeilen,
                              basBloecke_, AnzBASRows, Ptr);
 }

@@ -12,6 +12,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/SECls.h"
+#include "hours/core/StundenKetten.h"
 
 namespace zk::hours {
 
@@ -113,18 +114,13 @@ qint32 SECls::CopyStundenBerichtQuelleZiel(qint32 QPtr, const QString& QRelink, 
     namespace D = SEStundenKopienDetail;
     if (QPtr < 1) return 0;
     const QString besitzer = QRelink.leftJustified(6, QLatin1Char(' '), true);
-    QString quelle;
     QString ziel;
-    BIBModul01::DB_KanalInfo(QPBFKan, &quelle);
     BIBModul01::DB_KanalInfo(ZPBFKan, &ziel);
     QStringList zeilen;
-    zeilen.resize(kMaxStundenZeilen + 1);
-    QList<qint32> bloecke(kMaxStundenZeilen + 2, 0);
-    bloecke[1] = QPtr;
+    QList<qint32> bloecke;
     qint16 n = 0;
-    qint16 qk = QPBFKan;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, quelle.trimmed(), kZeilenBreite,
-                                   QStringLiteral("S"), besitzer, qk, QPBFInd, zeilen, bloecke, n))
+    if (!StundenKetteLesen(QStringLiteral("S"), besitzer, QPBFKan, QPBFInd, QPtr, kZeilenBreite,
+                           kMaxStundenZeilen, zeilen, bloecke, n))
         return 0;
     for (qint16 i = 1; i <= n; ++i) {
         QByteArray b = ToAnsi(zeilen.at(i)).leftJustified(kZeilenBreite, '\0', true);

@@ -14,6 +14,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/ShellSort.h"
 #include "hours/core/SECls.h"
+#include "hours/core/StundenKetten.h"
 
 namespace zk::hours {
 
@@ -26,21 +27,14 @@ constexpr qint32 kErsterBericht = 11;
 // it was refused or the file failed (the lines read until then are used).
 bool Lesen(const QString& art, const QString& besitzer, qint16 kanal, qint32& hoechster, qint32 kopf,
            int kapazitaet, std::vector<QByteArray>& zeilen) {
-    QString pfad;
-    BIBModul01::DB_KanalInfo(kanal, &pfad);
     QStringList liste;
-    liste.resize(kapazitaet + 1);
-    QList<qint32> bloecke(kapazitaet + 2, 0);
-    bloecke[1] = kopf;
+    QList<qint32> bloecke;
     qint16 anzahl = 0;
-    const bool ok =
-        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad.trimmed(), SECls::kZeilenBreite,
-                                  art, besitzer, kanal, hoechster, liste, bloecke, anzahl);
+    const bool ok = StundenKetteLesen(art, besitzer, kanal, hoechster, kopf, SECls::kZeilenBreite, kapazitaet,
+                                      liste, bloecke, anzahl);
     zeilen.clear();
-    for (qint16 i = 1; i <= anzahl && i < liste.size(); ++i) {
-        if (!ok && (i >= bloecke.size() || bloecke.at(i) <= 1)) break;
+    for (qint16 i = 1; i <= anzahl && i < liste.size(); ++i)
         zeilen.push_back(ToAnsi(liste.at(i)).leftJustified(SECls::kZeilenBreite, '\0', true));
-    }
     return ok;
 }
 
