@@ -141,15 +141,22 @@ protected:
         }
     }
 
+    // A run of kind `art` (direction 0: import, 1: export) between the lists
+    // `listen` and the file `datei`, through this test's record routines.
+    void aufsetzen(ExImContrLogik& s, zk::hours::ElementListen& listen, int art, qint16 richtung,
+                   const QString& datei) {
+        s.Aufsetzen(static_cast<qint16>(art), richtung);
+        s.Elemente = &listen;
+        s.SatzRoutinen = &routinen_;
+        s.DateiName = datei;
+    }
+
     void exportieren(int art, const QString& basis, const QString& datei) {
         zk::hours::ElementListen listen(basis);
         zk::test::InteractionScope antworten;
         antworten->expectMessage(zk::Txt(6150));
         ExImContrLogik s;
-        s.Aufsetzen(static_cast<qint16>(art), 1);
-        s.Elemente = &listen;
-        s.SatzRoutinen = &routinen_;
-        s.DateiName = datei;
+        aufsetzen(s, listen, art, 1, datei);
         s.FeldZuordnung = s.FeldNamen;
         s.FeldZuordnung << QString();
         UebernahmeOptionen o;
@@ -162,10 +169,7 @@ protected:
         zk::test::InteractionScope antworten;
         antworten->expectMessage(zk::Txt(6150));
         ExImContrLogik s;
-        s.Aufsetzen(static_cast<qint16>(art), 0);
-        s.Elemente = &listen;
-        s.SatzRoutinen = &routinen_;
-        s.DateiName = datei;
+        aufsetzen(s, listen, art, 0, datei);
         for (const QString& f : s.FeldNamen) s.FeldZuordnung << f + QStringLiteral(" <==> ") + f;
         s.FeldZuordnung << QString();
         UebernahmeOptionen o;
@@ -229,10 +233,7 @@ TEST_F(ElementLaufTest, ALineWithACellThatDoesNotConvertIsLoggedAndLeftOut) {
     zk::test::InteractionScope antworten;
     antworten->expectMessage(zk::Txt(6150));
     ExImContrLogik s;
-    s.Aufsetzen(1, 0);
-    s.Elemente = &listen;
-    s.SatzRoutinen = &routinen_;
-    s.DateiName = path(QStringLiteral("ein.txt"));
+    aufsetzen(s, listen, 1, 0, path(QStringLiteral("ein.txt")));
     for (const QString& f : {nr, text, code}) s.FeldZuordnung << f + QStringLiteral(" <==> ") + f;
     UebernahmeOptionen o;
     o.set(UebernahmeOptionen::kNeueImportieren, true);
