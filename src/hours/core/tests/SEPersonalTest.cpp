@@ -24,13 +24,9 @@ protected:
     }
     QByteArray satz(qint32 nr) {
         QByteArray b(192, '\0');
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool warOffen = false;
-        QString p = se.PersonalStammDatei();
-        EXPECT_TRUE(BIBModul01::DB_Open(p, 102, kanal, letzter, warOffen));
-        EXPECT_TRUE(zk::storage::GetRecord(kanal, nr, b).ok());
-        BIBModul01::DB_Close(kanal, warOffen);
+        StundenTest::OffeneDatei pps(se.PersonalStammDatei(), 102);
+        EXPECT_TRUE(pps.offen);
+        EXPECT_TRUE(zk::storage::GetRecord(pps.kanal, nr, b).ok());
         return b;
     }
     SECls se;

@@ -313,16 +313,15 @@ TEST_F(SEStunden, CopyFromOneReportFileIntoAnother) {
     const qint32 kopf = stunden(QStringLiteral("000001"),
                                 {StundenZeile("100", "P", 3, b1, 901), StundenZeile("200", "", 1, 0, 0)});
     const std::vector<QByteArray> quelle = lesen(QStringLiteral("S"), kopf);
-    QString qPfad = projekt(".PBF");
-    QString zPfad = folder() + QStringLiteral("/BAU2.PBF");
-    qint16 qk = 0, zk = 0;
-    qint32 qh = 0, zh = 0;
-    bool qo = false, zo = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(qPfad, 200, qk, qh, qo));
-    ASSERT_TRUE(BIBModul01::DB_Open(zPfad, 200, zk, zh, zo));
-    const qint32 neu = se.CopyStundenBerichtQuelleZiel(kopf, QStringLiteral("000001"), qk, qh, zk, zh);
-    BIBModul01::DB_Close(qk, qo);
-    BIBModul01::DB_Close(zk, zo);
+    qint32 neu = 0;
+    {
+        StundenTest::OffeneDatei q(projekt(".PBF"), 200);
+        StundenTest::OffeneDatei z(folder() + QStringLiteral("/BAU2.PBF"), 200);
+        ASSERT_TRUE(q.offen);
+        ASSERT_TRUE(z.offen);
+        neu = se.CopyStundenBerichtQuelleZiel(kopf, QStringLiteral("000001"), q.kanal, q.letzter, z.kanal,
+                                              z.letzter);
+    }
     ASSERT_GT(neu, 1);
     EXPECT_EQ(lesen(QStringLiteral("S"), kopf), quelle);
     zk::currentProject().gProjekt = folder() + QStringLiteral("/BAU2");

@@ -58,6 +58,22 @@ inline QByteArray BASZeile(const QByteArray& nr, double stunden) {
     return b;
 }
 
+// A file of the test open for the life of the object; `offen` says whether
+// the storage layer opened it.
+struct OffeneDatei {
+    QString pfad;
+    qint16 kanal = 0;
+    qint32 letzter = 0;  // the last record, or for a chain file the last block
+    bool warOffen = false;
+    bool offen = false;
+    OffeneDatei(const QString& p, qint16 modus) : pfad(p) {
+        offen = BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen);
+    }
+    ~OffeneDatei() { BIBModul01::DB_Close(kanal, warOffen); }
+    OffeneDatei(const OffeneDatei&) = delete;
+    OffeneDatei& operator=(const OffeneDatei&) = delete;
+};
+
 // Records the chooser's table and answers with a row (0: cancelled).
 class Waehler : public zk::hours::Auswahlfenster {
 public:
@@ -88,45 +104,37 @@ protected:
 
     // The personnel file with `personen`, inserted as the storage layer inserts them.
     void personen(const std::vector<Person>& personen) {
-        QString pfad = folder() + QStringLiteral("/Personalstamm.PPS");
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool warOffen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen));
+        OffeneDatei pps(folder() + QStringLiteral("/Personalstamm.PPS"), 100);
+        ASSERT_TRUE(pps.offen);
         for (const Person& p : personen) {
             QString key = QString::fromLatin1(p.nr);
             qint32 nr = 0;
             bool done = false;
-            ASSERT_TRUE(BIBModul01::DB_InsertKey(pfad, key, 210, kanal, letzter, nr, done));
+            ASSERT_TRUE(BIBModul01::DB_InsertKey(pps.pfad, key, 210, pps.kanal, pps.letzter, nr, done));
             QByteArray satz(192, '\0');
-            ASSERT_TRUE(zk::storage::GetRecord(kanal, nr, satz).ok());
+            ASSERT_TRUE(zk::storage::GetRecord(pps.kanal, nr, satz).ok());
             GLTyp::PersonalstammSatz s = GLTyp::PersonalstammSatz::fromBytes(satz);
             s.Betr = QString::fromLatin1(p.betr).leftJustified(4);
             s.Name = QString::fromUtf8(p.name).leftJustified(40);
             s.Qual = QString::fromLatin1(p.qual).leftJustified(8);
             s.KVLo = p.lo;
             s.KVMLo = p.mlo;
-            ASSERT_TRUE(zk::storage::PutRecord(kanal, nr, s.toBytes()).ok());
+            ASSERT_TRUE(zk::storage::PutRecord(pps.kanal, nr, s.toBytes()).ok());
         }
-        BIBModul01::DB_Close(kanal, warOffen);
     }
 
     // Writes `zeilen` as a new chain of `art` under `besitzer` into the
     // chain file `pfad` (lines of `breite` bytes); its first block.
     qint32 kette(const QString& pfad, const QString& art, const QString& besitzer, qint16 breite,
                  const std::vector<QByteArray>& zeilen) {
-        QString p = pfad;
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool warOffen = false;
-        EXPECT_TRUE(BIBModul01::DB_Open(p, 200, kanal, hoechster, warOffen));
+        OffeneDatei d(pfad, 200);
+        EXPECT_TRUE(d.offen);
         QStringList liste{QString()};
         for (const QByteArray& z : zeilen) liste << zk::FromAnsi(z);
         QList<qint32> bloecke(qsizetype(zeilen.size()) + 2, 0);
         qint16 anzahl = static_cast<qint16>(zeilen.size());
-        EXPECT_TRUE(
-            BIBModul01::DB_Folgedaten(2, p, breite, art, besitzer, kanal, hoechster, liste, bloecke, anzahl));
-        BIBModul01::DB_Close(kanal, warOffen);
+        EXPECT_TRUE(BIBModul01::DB_Folgedaten(2, d.pfad, breite, art, besitzer, d.kanal, d.letzter, liste,
+                                              bloecke, anzahl));
         return zeilen.empty() ? 0 : bloecke[1];
     }
 
@@ -140,16 +148,12 @@ protected:
             zeilen.push_back(z);
         }
         const qint32 kopf = kette(projekt(".PK7"), QStringLiteral("B"), QString(), 117, zeilen);
-        QString plv = projekt(".PLV");
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool warOffen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(plv, 100, kanal, letzter, warOffen));
+        OffeneDatei plv(projekt(".PLV"), 100);
+        ASSERT_TRUE(plv.offen);
         QByteArray satz(384, '\0');
-        ASSERT_TRUE(zk::storage::GetRecord(kanal, 4, satz).ok());
+        ASSERT_TRUE(zk::storage::GetRecord(plv.kanal, 4, satz).ok());
         satz.replace(148, 4, zk::MKL(kopf));
-        ASSERT_TRUE(zk::storage::PutRecord(kanal, 4, satz).ok());
-        BIBModul01::DB_Close(kanal, warOffen);
+        ASSERT_TRUE(zk::storage::PutRecord(plv.kanal, 4, satz).ok());
     }
 
     // Hour lines of report `nr` in the .PBF file: its chain start.
@@ -163,39 +167,33 @@ protected:
     // Daily reports in the .PBT file from record 11 on, in the order given:
     // their numbers and hour-line chain starts.
     void berichte(const std::vector<std::pair<QString, qint32>>& liste) {
-        QString pbt = projekt(".PBT");
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool warOffen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(pbt, 100, kanal, letzter, warOffen));
-        qint32 n = letzter;
+        OffeneDatei pbt(projekt(".PBT"), 100);
+        ASSERT_TRUE(pbt.offen);
+        qint32 n = pbt.letzter;
         for (const auto& [nr, ptr] : liste) {
             GLTyp::PBTSatz s;
             GLTyp::PBTSatzLeeren(s);
             s.Nr = nr.leftJustified(6);
             s.Feld460 = ptr;
             ++n;
-            ASSERT_TRUE(zk::storage::PutRecord(kanal, n, s.toBytes()).ok());
+            ASSERT_TRUE(zk::storage::PutRecord(pbt.kanal, n, s.toBytes()).ok());
         }
-        ASSERT_TRUE(BIBModul01::DB_PutIndex(n, kanal));
-        BIBModul01::DB_Close(kanal, warOffen);
+        ASSERT_TRUE(BIBModul01::DB_PutIndex(n, pbt.kanal));
     }
 
     // The chain at `kopf` of the .PBF file as stored, line by line.
     std::vector<QByteArray> lesen(const QString& art, qint32 kopf) {
-        QString p = projekt(".PBF");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool warOffen = false;
-        EXPECT_TRUE(BIBModul01::DB_Open(p, 202, kanal, hoechster, warOffen));
         QStringList liste;
         liste.resize(400);
         QList<qint32> bloecke(402, 0);
         bloecke[1] = kopf;
         qint16 anzahl = 0;
-        EXPECT_TRUE(BIBModul01::DB_Folgedaten(1, p, 111, art, QString(6, QLatin1Char(' ')), kanal, hoechster,
-                                              liste, bloecke, anzahl));
-        BIBModul01::DB_Close(kanal, warOffen);
+        {
+            OffeneDatei pbf(projekt(".PBF"), 202);
+            EXPECT_TRUE(pbf.offen);
+            EXPECT_TRUE(BIBModul01::DB_Folgedaten(1, pbf.pfad, 111, art, QString(6, QLatin1Char(' ')),
+                                                  pbf.kanal, pbf.letzter, liste, bloecke, anzahl));
+        }
         std::vector<QByteArray> zeilen;
         for (qint16 i = 1; i <= anzahl; ++i) zeilen.push_back(zk::ToAnsi(liste.at(i)));
         return zeilen;
