@@ -22,6 +22,7 @@
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVArten.h"
 #include "hours/core/LVZusFelderCls.h"
+#include "hours/core/tests/LVTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImZeilentabellen.h"
 #include "testsupport/Fixture.h"
@@ -30,6 +31,8 @@
 namespace LVLaufTestDetail {
 
 using GLTyp::LVPosSatz;
+using LVTest::Position;
+using LVTest::PositionenSchreiben;
 using zk::office::ExImContrLogik;
 using zk::office::UebernahmeOptionen;
 
@@ -42,28 +45,9 @@ protected:
     }
     void projekt(const QString& name) { zk::currentProject().gProjekt = path(name); }
 
-    struct Datei {
-        QString pfad;
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool offen = false;
-        Datei(const QString& p, qint16 modus) : pfad(p) {
-            EXPECT_TRUE(BIBModul01::DB_Open(pfad, modus, kanal, letzter, offen));
-        }
-        ~Datei() { BIBModul01::DB_Close(kanal, offen); }
-    };
+    using Datei = HoursTest::OffeneDatei;
     QString datei(const char* endung) const {
         return zk::currentProject().gProjekt + QString::fromLatin1(endung);
-    }
-
-    // The project's ".PLV" with `liste` from record 41.
-    void positionen(const QList<LVPosSatz>& liste) {
-        Datei plv(datei(".PLV"), 100);
-        qint32 n = 41;
-        for (const LVPosSatz& p : liste)
-            ASSERT_TRUE(zk::storage::PutRecord(plv.kanal, n++, p.toBytes()).ok());
-        if (liste.isEmpty()) ASSERT_TRUE(zk::storage::PutRecord(plv.kanal, 40, QByteArray(384, ' ')).ok());
-        ASSERT_TRUE(BIBModul01::DB_PutIndex(n - 1, plv.kanal));
     }
 
     // One run over `csv` with every column of the kind mapped.
@@ -178,7 +162,7 @@ TEST_F(LVLaufTest, TableLinesThroughATextFile) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
         projekt(QStringLiteral("A%1").arg(f.art));
-        positionen({});
+        PositionenSchreiben({});
         QStringList zeilen = f.zeilen;
         if (f.art == 4) {
             // Line 3 with a long text of two lines.
@@ -192,7 +176,7 @@ TEST_F(LVLaufTest, TableLinesThroughATextFile) {
         lauf(static_cast<qint16>(f.art), 1, csv);
 
         projekt(QStringLiteral("B%1").arg(f.art));
-        positionen({});
+        PositionenSchreiben({});
         lauf(static_cast<qint16>(f.art), 0, csv);
         const QStringList neu = tabelle(f.art);
         ASSERT_EQ(neu.size(), zeilen.size());
@@ -214,15 +198,8 @@ TEST_F(LVLaufTest, TableLinesThroughATextFile) {
 }
 
 TEST_F(LVLaufTest, PositionsThroughATextFile) {
-    const auto position = [](const char* nr, const char* kenn) {
-        LVPosSatz p;
-        GLTyp::LVPositionLeeren(p);
-        p.PosNr = QString::fromLatin1(nr).leftJustified(14);
-        p.Kenn = QString::fromLatin1(kenn).leftJustified(2);
-        return p;
-    };
     projekt(QStringLiteral("A"));
-    LVPosSatz p = position("01.0010", "");
+    LVPosSatz p = Position(QStringLiteral("01.0010"));
     p.Feld63 = QStringLiteral("W");
     zk::SetBit(p.Feld100, 12, true);
     zk::SetBit(p.Feld100, 16, true);
@@ -243,15 +220,15 @@ TEST_F(LVLaufTest, PositionsThroughATextFile) {
         ASSERT_TRUE(z.WriteLVZuatzFelder(p.PosNr, ptr, plt.kanal, plt.letzter));
         p.Feld360 = ptr;
     }
-    LVPosSatz q = position("02", "LG");
+    LVPosSatz q = Position(QStringLiteral("02"), QStringLiteral("LG"));
     zk::SetBit(q.Feld100, 33, false);
-    positionen({p, q});
+    PositionenSchreiben({p, q});
     const QString csv = path(QStringLiteral("positionen.txt"));
     lauf(100, 1, csv);
 
     // The other project holds the same positions without their values.
     projekt(QStringLiteral("B"));
-    positionen({position("01.0010", ""), position("02", "")});
+    PositionenSchreiben({Position(QStringLiteral("01.0010")), Position(QStringLiteral("02"))});
     lauf(100, 0, csv);
     const QByteArray plv = zk::test::ReadFile(datei(".PLV"));
     LVPosSatz p2 = LVPosSatz::fromBytes(plv.mid(40 * 384, 384));

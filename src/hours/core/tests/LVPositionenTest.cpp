@@ -26,6 +26,7 @@
 #include "hours/core/LVArten.h"
 #include "hours/core/LVPositionen.h"
 #include "hours/core/LVZusFelderCls.h"
+#include "hours/core/tests/LVTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/ScriptedInteraction.h"
@@ -33,6 +34,8 @@
 namespace LVPositionenTestDetail {
 
 using GLTyp::LVPosSatz;
+using LVTest::Position;
+using LVTest::PositionenSchreiben;
 using zk::hours::Umwandlung;
 using zk::office::ExImContrLogik;
 using zk::office::UebernahmeOptionen;
@@ -45,14 +48,6 @@ UebernahmeOptionen Neu() {
     return o;
 }
 
-LVPosSatz Position(const QString& nr, const QString& kenn = {}) {
-    LVPosSatz p;
-    GLTyp::LVPositionLeeren(p);
-    p.PosNr = nr.leftJustified(14);
-    p.Kenn = kenn.leftJustified(2);
-    return p;
-}
-
 class LVPositionenTest : public zk::test::Fixture {
 protected:
     void SetUp() override {
@@ -63,21 +58,8 @@ protected:
     void TearDown() override {
         for (auto& s : laeufe_) s->FinishExchange();
     }
-    // The project's bill of quantities with `liste` from record 41.
-    void positionen(const QList<LVPosSatz>& liste) {
-        QString p = zk::currentProject().gProjekt + QStringLiteral(".PLV");
-        qint16 k = 0;
-        qint32 l = 0;
-        bool o = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(p, 100, k, l, o));
-        qint32 n = 41;
-        for (const LVPosSatz& pos : liste) ASSERT_TRUE(zk::storage::PutRecord(k, n++, pos.toBytes()).ok());
-        if (liste.isEmpty()) ASSERT_TRUE(zk::storage::PutRecord(k, 40, QByteArray(384, ' ')).ok());
-        ASSERT_TRUE(BIBModul01::DB_PutIndex(n - 1, k));
-        BIBModul01::DB_Close(k, o);
-    }
     ExImContrLogik& lauf(qint16 richtung = 0) {
-        if (!zk::Exist(zk::currentProject().gProjekt + QStringLiteral(".PLV"))) positionen({});
+        if (!zk::Exist(zk::currentProject().gProjekt + QStringLiteral(".PLV"))) PositionenSchreiben({});
         auto& s = *laeufe_.emplace_back(std::make_unique<ExImContrLogik>());
         s.Aufsetzen(100, richtung);
         EXPECT_TRUE(s.PrepareExchange());
@@ -448,7 +430,7 @@ TEST_F(LVPositionenTest, PositionsExportedAndImportedAgainGiveTheSameBytes) {
         zellen[37] = f.ohnePreis ? QStringLiteral("J") : QStringLiteral("N");
 
         zk::currentProject().gProjekt = path(QStringLiteral("A%1").arg(f.nr));
-        positionen({});
+        PositionenSchreiben({});
         ExImContrLogik& a = lauf(0);
         const LVPosSatz erste = zeile(a, zellen);
         ExImContrLogik& aus1 = lauf(1);
@@ -462,7 +444,7 @@ TEST_F(LVPositionenTest, PositionsExportedAndImportedAgainGiveTheSameBytes) {
                             : v.toString());
         }
         zk::currentProject().gProjekt = path(QStringLiteral("B%1").arg(f.nr));
-        positionen({});
+        PositionenSchreiben({});
         ExImContrLogik& b = lauf(0);
         const LVPosSatz zweite = zeile(b, zurueck);
         EXPECT_EQ(zweite.toBytes().toHex(), erste.toBytes().toHex());
@@ -473,7 +455,7 @@ TEST_F(LVPositionenTest, PositionsExportedAndImportedAgainGiveTheSameBytes) {
 }
 
 TEST_F(LVPositionenTest, SaveWritesTheAdditionalFieldsOfTheLineAtByte360) {
-    positionen({Position(QStringLiteral("01.0010")), Position(QStringLiteral("01.0020"))});
+    PositionenSchreiben({Position(QStringLiteral("01.0010")), Position(QStringLiteral("01.0020"))});
     zk::hours::ExImSatzRoutinen routinen;
     zk::hours::LVArtenEinrichten(routinen);
     zk::test::WriteFile(path(QStringLiteral("lb.csv")),
@@ -499,19 +481,15 @@ TEST_F(LVPositionenTest, SaveWritesTheAdditionalFieldsOfTheLineAtByte360) {
     EXPECT_EQ(eins.Feld83, QStringLiteral("1234567"));
     ASSERT_GE(eins.Feld360, 2);
     EXPECT_EQ(zwei.Feld83, QStringLiteral("7654321"));
-    QString plt = path(QStringLiteral("BAU.PLT"));
-    qint16 k = 0;
-    qint32 h = 0;
-    bool o = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(plt, 202, k, h, o));
+    HoursTest::OffeneDatei plt(path(QStringLiteral("BAU.PLT")), 202);
+    ASSERT_TRUE(plt.offen);
     LVZusFelderCls z;
-    z.ReadLVZuatzFelder(eins.Feld360, eins.PosNr, k, h);
+    z.ReadLVZuatzFelder(eins.Feld360, eins.PosNr, plt.kanal, plt.letzter);
     EXPECT_EQ(z.LBPosNrErweiterung(), QStringLiteral("89AB"));
     EXPECT_EQ(z.GetExtendedLBNummer(eins.Feld83), QStringLiteral("123456789AB   "));
     // The second line's record holds its own blank extension, not the first line's.
-    z.ReadLVZuatzFelder(zwei.Feld360, zwei.PosNr, k, h);
+    z.ReadLVZuatzFelder(zwei.Feld360, zwei.PosNr, plt.kanal, plt.letzter);
     EXPECT_EQ(z.LBPosNrErweiterung(), QString());
-    BIBModul01::DB_Close(k, o);
 }
 
 }  // namespace LVPositionenTestDetail

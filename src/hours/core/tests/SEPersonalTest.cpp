@@ -25,7 +25,6 @@ protected:
     QByteArray satz(qint32 nr) {
         QByteArray b(192, '\0');
         StundenTest::OffeneDatei pps(se.PersonalStammDatei(), 102);
-        EXPECT_TRUE(pps.offen);
         EXPECT_TRUE(zk::storage::GetRecord(pps.kanal, nr, b).ok());
         return b;
     }

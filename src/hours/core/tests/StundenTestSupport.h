@@ -25,6 +25,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/Auswahlfenster.h"
+#include "hours/core/tests/OffeneDatei.h"
 #include "testsupport/Fixture.h"
 
 namespace StundenTest {
@@ -58,21 +59,7 @@ inline QByteArray BASZeile(const QByteArray& nr, double stunden) {
     return b;
 }
 
-// A file of the test open for the life of the object; `offen` says whether
-// the storage layer opened it.
-struct OffeneDatei {
-    QString pfad;
-    qint16 kanal = 0;
-    qint32 letzter = 0;  // the last record, or for a chain file the last block
-    bool warOffen = false;
-    bool offen = false;
-    OffeneDatei(const QString& p, qint16 modus) : pfad(p) {
-        offen = BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen);
-    }
-    ~OffeneDatei() { BIBModul01::DB_Close(kanal, warOffen); }
-    OffeneDatei(const OffeneDatei&) = delete;
-    OffeneDatei& operator=(const OffeneDatei&) = delete;
-};
+using HoursTest::OffeneDatei;
 
 // Records the chooser's table and answers with a row (0: cancelled).
 class Waehler : public zk::hours::Auswahlfenster {
@@ -128,7 +115,6 @@ protected:
     qint32 kette(const QString& pfad, const QString& art, const QString& besitzer, qint16 breite,
                  const std::vector<QByteArray>& zeilen) {
         OffeneDatei d(pfad, 200);
-        EXPECT_TRUE(d.offen);
         QStringList liste{QString()};
         for (const QByteArray& z : zeilen) liste << zk::FromAnsi(z);
         QList<qint32> bloecke(qsizetype(zeilen.size()) + 2, 0);
@@ -190,7 +176,6 @@ protected:
         qint16 anzahl = 0;
         {
             OffeneDatei pbf(projekt(".PBF"), 202);
-            EXPECT_TRUE(pbf.offen);
             EXPECT_TRUE(BIBModul01::DB_Folgedaten(1, pbf.pfad, 111, art, QString(6, QLatin1Char(' ')),
                                                   pbf.kanal, pbf.letzter, liste, bloecke, anzahl));
         }
