@@ -47,6 +47,22 @@ qint32 Kette(qint16 kanal, qint32& hoechster, const QString& pfad, const QString
     return bloecke[1];
 }
 
+// A file of the month open for the life of the object; `offen` says
+// whether the storage layer opened it.
+struct Offen {
+    QString pfad;
+    qint16 kanal = 0;
+    qint32 letzter = 0;  // the last record, or for a chain file the last block
+    bool warOffen = false;
+    bool offen = false;
+    Offen(const QString& p, qint16 modus) : pfad(p) {
+        offen = BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen);
+    }
+    ~Offen() { BIBModul01::DB_Close(kanal, warOffen); }
+    Offen(const Offen&) = delete;
+    Offen& operator=(const Offen&) = delete;
+};
+
 struct Monat {
     QTemporaryDir dir;
     QString pbf, muster;
@@ -60,11 +76,16 @@ struct Monat {
         muster = dir.path() + QStringLiteral("/muster.PBF");
         personal();
         basListe();
-        QString p = pbf;
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool warOffen = false;
-        BIBModul01::DB_Open(p, 200, kanal, hoechster, warOffen);
+        berichtKetten();
+        berichtSaetze();
+        QFile::copy(pbf, muster);
+    }
+    // The hour lines of every report, each with its BAS lines, in the report file.
+    void berichtKetten() {
+        Offen datei(pbf, 200);
+        ok = datei.offen && ok;
+        qint16& kanal = datei.kanal;
+        qint32& hoechster = datei.letzter;
         for (int r = 0; r < kBerichte; ++r) {
             std::vector<QByteArray> zeilen;
             for (int d = 0; d < kZeilen; ++d) {
@@ -89,36 +110,24 @@ struct Monat {
             berichte.emplace_back(BerichtNr(r),
                                   Kette(kanal, hoechster, pbf, QStringLiteral("S"), BerichtNr(r), zeilen));
         }
-        BIBModul01::DB_Close(kanal, warOffen);
-        berichtSaetze();
-        QFile::copy(pbf, muster);
     }
     void personal() {
-        QString pfad = dir.path() + QStringLiteral("/Personalstamm.PPS");
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool warOffen = false;
-        BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen);
+        Offen pps(dir.path() + QStringLiteral("/Personalstamm.PPS"), 100);
+        ok = pps.offen && ok;
         for (int i = 0; i < kZeilen; ++i) {
             QString key = PersNr(i);
             qint32 nr = 0;
             bool done = false;
-            BIBModul01::DB_InsertKey(pfad, key, 210, kanal, letzter, nr, done);
+            BIBModul01::DB_InsertKey(pps.pfad, key, 210, pps.kanal, pps.letzter, nr, done);
             QByteArray satz(192, '\0');
-            ok = zk::storage::GetRecord(kanal, nr, satz).ok() && ok;
+            ok = zk::storage::GetRecord(pps.kanal, nr, satz).ok() && ok;
             GLTyp::PersonalstammSatz s = GLTyp::PersonalstammSatz::fromBytes(satz);
             s.Name = QStringLiteral("Person %1").arg(i).leftJustified(40);
             s.KVLo = 20.0 + i;
-            ok = zk::storage::PutRecord(kanal, nr, s.toBytes()).ok() && ok;
+            ok = zk::storage::PutRecord(pps.kanal, nr, s.toBytes()).ok() && ok;
         }
-        BIBModul01::DB_Close(kanal, warOffen);
     }
     void basListe() {
-        QString pk7 = zk::currentProject().gProjekt + QStringLiteral(".PK7");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool warOffen = false;
-        BIBModul01::DB_Open(pk7, 200, kanal, hoechster, warOffen);
         QStringList liste{QString()};
         for (int i = 0; i < kBasNummern; ++i) {
             QByteArray z(117, '\0');
@@ -127,35 +136,32 @@ struct Monat {
             liste << zk::FromAnsi(z);
         }
         QList<qint32> bloecke(kBasNummern + 2, 0);
-        qint16 n = kBasNummern;
-        BIBModul01::DB_Folgedaten(2, pk7, 117, QStringLiteral("B"), QString(), kanal, hoechster, liste,
-                                  bloecke, n);
-        BIBModul01::DB_Close(kanal, warOffen);
-        QString plv = zk::currentProject().gProjekt + QStringLiteral(".PLV");
-        qint32 letzter = 0;
-        BIBModul01::DB_Open(plv, 100, kanal, letzter, warOffen);
+        {
+            Offen pk7(zk::currentProject().gProjekt + QStringLiteral(".PK7"), 200);
+            ok = pk7.offen && ok;
+            qint16 n = kBasNummern;
+            BIBModul01::DB_Folgedaten(2, pk7.pfad, 117, QStringLiteral("B"), QString(), pk7.kanal,
+                                      pk7.letzter, liste, bloecke, n);
+        }
+        Offen plv(zk::currentProject().gProjekt + QStringLiteral(".PLV"), 100);
+        ok = plv.offen && ok;
         QByteArray satz(384, '\0');
-        ok = zk::storage::GetRecord(kanal, 4, satz).ok() && ok;
+        ok = zk::storage::GetRecord(plv.kanal, 4, satz).ok() && ok;
         satz.replace(148, 4, zk::MKL(bloecke[1]));
-        ok = zk::storage::PutRecord(kanal, 4, satz).ok() && ok;
-        BIBModul01::DB_Close(kanal, warOffen);
+        ok = zk::storage::PutRecord(plv.kanal, 4, satz).ok() && ok;
     }
     void berichtSaetze() {
-        QString pbt = zk::currentProject().gProjekt + QStringLiteral(".PBT");
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool warOffen = false;
-        BIBModul01::DB_Open(pbt, 100, kanal, letzter, warOffen);
-        qint32 n = letzter;
+        Offen pbt(zk::currentProject().gProjekt + QStringLiteral(".PBT"), 100);
+        ok = pbt.offen && ok;
+        qint32 n = pbt.letzter;
         for (const auto& [nr, ptr] : berichte) {
             GLTyp::PBTSatz s;
             GLTyp::PBTSatzLeeren(s);
             s.Nr = nr;
             s.Feld460 = ptr;
-            ok = zk::storage::PutRecord(kanal, ++n, s.toBytes()).ok() && ok;
+            ok = zk::storage::PutRecord(pbt.kanal, ++n, s.toBytes()).ok() && ok;
         }
-        ok = BIBModul01::DB_PutIndex(n, kanal) && ok;
-        BIBModul01::DB_Close(kanal, warOffen);
+        ok = BIBModul01::DB_PutIndex(n, pbt.kanal) && ok;
     }
     void zuruecksetzen() const {
         QFile::remove(pbf);
