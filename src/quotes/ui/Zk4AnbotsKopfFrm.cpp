@@ -22,9 +22,8 @@
 
 #include <vector>
 
-#include "addresses/core/ADRV3Cls.h"
-#include "base/records/DocumentRecords.h"
 #include "base/core/TextCatalogue.h"
+#include "base/records/DocumentRecords.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
@@ -32,6 +31,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
 #include "richtext/ui/RichTextStatusBar.h"
+#include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FeldBindung.h"
@@ -51,23 +51,47 @@ struct Feld {
 };
 // By box index 0..22; the dates carry their input pattern, the numbers their format.
 constexpr Feld kFelder[23] = {
-    {"Tit", 40, "a"},     {"Zei", 10, "a"},        {"AOrt", 15, "a"},       {"", 10, "d"},
-    {"KdNr", 10, "M"},    {"Adr1", 40, "a"},       {"Adr2", 40, "a"},       {"Adr3", 40, "a"},
-    {"Str", 40, "a"},     {"Plz", 7, "A"},         {"Ort1", 40, "a"},       {"Ort2", 40, "a"},
-    {"", 10, "#,0.00;;\\ \\"}, {"", 10, "#,0.00;;\\ \\"}, {"", 10, "#,0.00;;\\ \\"},
-    {"BauVorh", 10, "M"}, {"", 10, "d"},           {"Adr4", 40, "a"},       {"LandID", 2, "M"},
+    {"Tit", 40, "a"},
+    {"Zei", 10, "a"},
+    {"AOrt", 15, "a"},
+    {"", 10, "d"},
+    {"KdNr", 10, "M"},
+    {"Adr1", 40, "a"},
+    {"Adr2", 40, "a"},
+    {"Adr3", 40, "a"},
+    {"Str", 40, "a"},
+    {"Plz", 7, "A"},
+    {"Ort1", 40, "a"},
+    {"Ort2", 40, "a"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"BauVorh", 10, "M"},
+    {"", 10, "d"},
+    {"Adr4", 40, "a"},
+    {"LandID", 2, "M"},
     {"FWaeh", 3, "A"},
     // The factor shows five decimals ("1,00000"): the box takes what it shows.
     {"", 10, "#,0.00000;;\\ \\"},
-    {"ZusNr", 10, "a"},   {"", 10, "d"},
+    {"ZusNr", 10, "a"},
+    {"", 10, "d"},
 };
 
 // The labels: the captions of the fields, and the value labels 2, 18, 21, 22.
-constexpr const char* kLabels[27] = {
-    "Nummer", "Titel",           "",          "Zeichen",   "Ort",         "Datum",           "Nummer",
-    "Name",   "Straße",          "PLZ / Ort", "Lohn in %", "Sonstiges  in %", "USt  in %", "Fremdwährung",
-    "Faktor", "Preisaufteilung", "Rundung",   "Bauvor-\nhaben", "",       "Erinnerungs-\ndatum", "Land",
-    "",       "",                "Status",    "Währung",   "Freige. von", "Freige. am"};
+constexpr const char* kLabels[27] = {"Nummer",    "Titel",
+                                     "",          "Zeichen",
+                                     "Ort",       "Datum",
+                                     "Nummer",    "Name",
+                                     "Straße",    "PLZ / Ort",
+                                     "Lohn in %", "Sonstiges  in %",
+                                     "USt  in %", "Fremdwährung",
+                                     "Faktor",    "Preisaufteilung",
+                                     "Rundung",   "Bauvor-\nhaben",
+                                     "",          "Erinnerungs-\ndatum",
+                                     "Land",      "",
+                                     "",          "Status",
+                                     "Währung",   "Freige. von",
+                                     "Freige. am"};
 
 bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
@@ -92,10 +116,13 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
     setWindowTitle(QStringLiteral("Anbotskopfdaten"));
     logik_ = std::make_unique<AnbotsKopfLogik>();
-    adr_ = std::make_unique<ADRV3Cls>();
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
-    for (int i : {4, 15, 1, 9, 19, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int i : {4, 15, 1, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    Im[9]->setMinimumWidth(zk::DialogTwips::Zoomed(900));
+    Im[18]->setMinimumWidth(zk::DialogTwips::Zoomed(450));
+    Im[9]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Im[18]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int i : {0, 5, 6, 7, 8, 10, 11, 17}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));
     for (int i : {3, 16, 22}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     for (int k = 0; k < 2; ++k) Txt1[size_t(k)]->setMinimumSize(zk::DialogTwips::Zoomed(3000, 1500));
@@ -193,6 +220,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
             box->setMaxLength(f.laenge);
         }
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     for (int i = 1; i <= 3; ++i) {
@@ -204,8 +232,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     Cmb1[2]->addItems(AnbotsKopfRegeln::Rundungen());
     Cmb1[3]->addItems(AnbotsKopfRegeln::Status());
     // Only a choice of the user counts: the status the load step shows is no click.
-    connect(Cmb1[3], &QComboBox::activated, this,
-            [this](int index) { StatusVersandt_ = index == AnbotsKopfRegeln::kStatusVersandt; });
+    connect(Cmb1[3], &QComboBox::activated, this, [this](int index) { logik_->StatusGewaehlt(index); });
     Chk = new QCheckBox(QStringLiteral("Rabatt &berechnen"), seite);
     Chk->setObjectName(QStringLiteral("Chk"));
     Chk1 = new QCheckBox(QStringLiteral("Rabatt &darstellen"), seite);
@@ -256,15 +283,17 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     b->addWidget(L[8], zeileNr, 0);
     b->addWidget(Im[8], zeileNr++, 1, 1, 3);
     b->addWidget(L[9], zeileNr, 0);
-    b->addWidget(Im[9], zeileNr, 1);
-    b->addWidget(Im[10], zeileNr++, 2, 1, 2);
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(Im[9]);
+    ort->addWidget(Im[10], 1);
+    b->addLayout(ort, zeileNr++, 1, 1, 3);
     b->addWidget(Im[11], zeileNr++, 1, 1, 3);
     b->addWidget(L[20], zeileNr, 0);
-    b->addWidget(Im[18], zeileNr, 1);
     auto* land = new QHBoxLayout;
+    land->addWidget(Im[18]);
     land->addWidget(CSCmd[1]);
     land->addWidget(L[21], 1);
-    b->addLayout(land, zeileNr++, 2, 1, 2);
+    b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
     b->setRowStretch(zeileNr, 1);
     List = new QListWidget(Frm[1]);
@@ -282,7 +311,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
         QWidget* w;
         int row, col;
     } zuschlaege[] = {
-        {10, Im[12], 0, 0}, {11, Im[13], 1, 0}, {12, Im[14], 2, 0}, {13, Im[19], 0, 2},
+        {10, Im[12], 0, 0}, {11, Im[13], 1, 0}, {12, Im[14], 2, 0},  {13, Im[19], 0, 2},
         {14, Im[20], 1, 2}, {24, L[22], 2, 2},  {15, Cmb1[1], 0, 4}, {16, Cmb1[2], 1, 4},
     };
     for (const auto& z : zuschlaege) {
@@ -375,14 +404,16 @@ void Zk4AnbotsKopfFrm::menueAufbauen() {
     });
     menHelp = menu->addAction(QStringLiteral("&?"));
     menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this, [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    connect(menHelp, &QAction::triggered, this,
+            [this] { zk::MainWindowService::current().hilfe(objectName()); });
 }
 
 void Zk4AnbotsKopfFrm::ToolbarAufbauen() {
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
     int nr = 0;
     const auto zeile = [&](const char* key, int art, int bild, const QString& tip) {
-        tabelle.push_back(zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, 0));
+        tabelle.push_back(
+            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, 0));
     };
     const auto trenner = [&] { zeile("", 3, 0, QString()); };
     zeile("ID_F2", 0, 3, QStringLiteral("Adresse nach Nummer suchen"));

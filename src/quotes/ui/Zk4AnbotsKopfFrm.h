@@ -19,14 +19,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class ADRV3Cls;
-class AnbotsKopfLogik;
+#include "quotes/core/AnbotsKopfLogik.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -77,6 +78,8 @@ public:
     void Form_Activate();
     // True once the record was read.
     bool geladen() const { return geladen_; }
+    // True from a good Form_Load until the window closes.
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
     // True when the lock was refused and the window shows the quote read-only.
     bool nurLesen() const;
     AnbotsKopfLogik& logik() { return *logik_; }
@@ -98,6 +101,10 @@ public:
     void BefehleFreigeben();
     // The calendar export ("&Export Outlook").
     void cmdExpOutlook_Click();
+
+    // The blank walk's step for this window, run at the end of every
+    // activation (the walk selects the head text and its first blank).
+    std::function<void(Zk4AnbotsKopfFrm&)> LueckenSchritt;
 
     // Controls (the given names; arrays by their index).
     QMenuBar* menu = nullptr;
@@ -140,9 +147,10 @@ private:
     void filterInstallieren();
 
     // The record and the texts (Zk4AnbotsKopfFrmAblauf.cpp).
-    void KopfLesen();
-    // The save step: false when the quote is no longer in the file.
-    bool KopfSpeichern();
+    // The save step: the controls into the header, written by the logic.
+    AnbotsKopfLogik::Gespeichert KopfSpeichern(AnbotsKopfLogik::Anlass anlass);
+    // The window is the active child window of the main window (or, alone, the active window).
+    bool istAktiv() const;
     void maskeZeigen();
     void maskeLesen();
     void nurLesenZeigen();
@@ -162,7 +170,7 @@ private:
     void adressverwaltung();
     void rechtschreibung(int k);
     void listeWaehlen(bool nehmen);
-    bool feldTaste(int im, QKeyEvent& k);
+    void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool textTaste(int k, QKeyEvent& taste);
     bool fensterTaste(QKeyEvent& k);
     int feldIndex(const QObject* o) const;
@@ -171,15 +179,16 @@ private:
     void fokusVerloren(QObject* o);
 
     std::unique_ptr<AnbotsKopfLogik> logik_;
-    std::unique_ptr<ADRV3Cls> adr_;
+    AnbotsKopfWerte werte_;                      // what the controls show, as the logic reads and writes it
+    std::unique_ptr<QObject> adressverwaltung_;  // the address editor's opener, once used
     bool FormGeladen_ = false;
     bool geladen_ = false;
-    bool neuLaden_ = true;  // the next activation reads the record
+    bool verloren_ = false;  // the quote could not be read: closing writes nothing
     bool SpeichernJN_ = true;
     bool geschlossen_ = false;
-    bool StatusVersandt_ = false;
     bool zeigt_ = false;  // the controls are being filled: no change marks
     std::array<bool, 2> TxtGeaendert_{};
+    std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
     int tabVorher_ = 1;
     QString KdNrAlt_;
     QString BauVorhAlt_;
