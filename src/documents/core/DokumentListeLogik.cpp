@@ -33,6 +33,7 @@ bool DokumentListeLogik::oeffnen() {
     const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(art_);
     if (!info) return false;
     const QString projekt = currentProject().gProjekt;
+    if (projekt.trimmed().isEmpty()) return false;  // no project: no files to make
     QString kopf = projekt + QString::fromLatin1(info->endung);
     QString folge = projekt + QStringLiteral(".Z5F");
     if (!BIBModul01::DB_Open(kopf, DokumentListeLogikDetail::kKopfModus, k_.kopfKanal, k_.kopfLetzter,
@@ -52,7 +53,10 @@ void DokumentListeLogik::schliessen() {
     k_ = DokumentListeKanaele{};
 }
 
-bool DokumentListeLogik::projektAnders() const { return currentProject().gProjekt != projekt_; }
+bool DokumentListeLogik::projektAnders() const {
+    const QString& jetzt = currentProject().gProjekt;
+    return !jetzt.trimmed().isEmpty() && jetzt != projekt_;
+}
 
 bool DokumentListeLogik::projektNachziehen() {
     if (!projektAnders()) return false;

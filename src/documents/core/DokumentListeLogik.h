@@ -45,15 +45,16 @@ public:
     static int ZeilenFuer(qint32 letzter);
 
     // Opens the kind's header file and the continuation file of the current
-    // project (closing those it held); false when one of them did not open
-    // (both are closed then).
+    // project (closing those it held); false without a current project and
+    // when one of them did not open (both are closed then).
     bool oeffnen();
     // Closes both files when open.
     void schliessen();
     bool offen() const { return k_.kopfKanal > 0 && k_.folgeKanal > 0; }
     // The project the files belong to (gProjekt when they were opened).
     const QString& projekt() const { return projekt_; }
-    // True when gProjekt names another project than the one of the files.
+    // True when gProjekt names another project than the one of the files
+    // (no current project names none).
     bool projektAnders() const;
     // Reopens the files when the current project is another one; true when
     // it did (the list must load again).
