@@ -213,6 +213,12 @@ void GridModel::setText(int col, int row, QString text) {
         announceCells(col, row, col, row);
 }
 
+QString GridModel::cellTip(int col, int row) const {
+    if (col < 1 || col > maxCols_ || row < 1 || row > maxRows()) return {};
+    if (cellTipSource_) return cellTipSource_(col, row);
+    return cellTips_ ? displayText(col, row).trimmed() : QString();
+}
+
 QString GridModel::displayText(int col, int row) const {
     const QString t = text(col, row);
     if (row < 1 || col < 1) return t;

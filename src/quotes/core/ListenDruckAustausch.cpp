@@ -1,0 +1,315 @@
+#include "quotes/core/ListenDruckAustausch.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramModes.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/RecordFileStore.h"
+#include "crm/core/CrmVerbindung.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "quotes/core/UebernahmeSicherung.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace ListenDruckAustauschDetail {
+
+using ListenDruckAustausch::Eintrag;
+using ListenDruckAustausch::Schalter;
+
+// What an item needs to be shown and enabled: a switch, a registered window
+// or an installed CRM link.
+enum class Bedingung : quint8 { Immer, KundenDokumente, Crm, InternMitKundenDokumenten, Nie };
+
+struct Zeile {
+    qint16 index;
+    int text;  // 0: a separator
+    const char* taste;
+    Bedingung sichtbar;
+    const QString* fenster;  // the window it opens, nullptr for none
+    bool crmLink;            // needs an installed CRM link
+};
+
+const QString* const kKein = nullptr;
+
+// The quote list's data-exchange menu.
+const Zeile kAnbotAustausch[] = {
+    {0, 28640, "", Bedingung::Immer, kKein, false},  // "&Import LV von  Velmar Tavolin"
+    {1, 28641, "", Bedingung::Immer, kKein, false},  // "&Export Anbot nach Velmar Tavolin"
+    {2, 0, "", Bedingung::Immer, kKein, false},
+    {3, 28642, "", Bedingung::Immer, kKein, false},  // "&B2063 Datenträger importieren ..."
+    {4, 0, "", Bedingung::Immer, kKein, false},
+    {5, 28643, "", Bedingung::Immer, &ListenDruckAustausch::kDatentraeger,
+     false},  // "Anbote exportieren ..."
+    {6, 28644, "", Bedingung::Immer, &ListenDruckAustausch::kDatentraeger,
+     false},  // "Anbote importieren ..."
+    {7, 0, "", Bedingung::Immer, kKein, false},
+    {8, 28645, "", Bedingung::Immer, &ListenDruckAustausch::kUebernahme,
+     false},  // "Anbote von Zk4-Projekten ..."
+    {9, 0, "", Bedingung::KundenDokumente, kKein, false},
+    {10, 28646, "", Bedingung::KundenDokumente, kKein, false},  // "Übergabe an Kundendokumente"
+    {11, 28647, "", Bedingung::Crm, kKein, true},               // "CRM Massenexport"
+};
+
+// The quote list's print menu.
+const Zeile kAnbotDruck[] = {
+    {0, 28648, "F8", Bedingung::Immer, &ListenDruckAustausch::kDruckDialog, false},  // "&Anbot(e)"
+    {1, 28649, "", Bedingung::InternMitKundenDokumenten, kKein, false},  // "Seriendruck der Anbote"
+    {2, 0, "", Bedingung::Immer, kKein, false},
+    {3, 28650, "", Bedingung::Immer, &ListenDruckAustausch::kListenDruck, false},  // "Anbots&listen"
+    {4, 28651, "", Bedingung::Immer, &ListenDruckAustausch::kDBListe, false},      // "&Deckungsbeitragsliste"
+    {5, 0, "", Bedingung::Immer, kKein, false},
+    {6, 28652, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},  // "&Statistik"
+};
+
+// The quote list's context menu.
+const Zeile kAnbotPopup[] = {
+    {0, 28653, "", Bedingung::Immer, &ListenDruckAustausch::kDruckDialog, false},  // "&Anbote drucken"
+    {1, 28654, "", Bedingung::Immer, &ListenDruckAustausch::kListenDruck, false},  // "Anbots&listen drucken"
+    {2, 28655, "", Bedingung::Immer, &ListenDruckAustausch::kDBListe, false},  // "&Deckungsbeitragsliste ..."
+    {3, 28656, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},  // "&Statistik drucken"
+    {4, 0, "", Bedingung::Immer, kKein, false},
+    {5, 28643, "", Bedingung::Immer, &ListenDruckAustausch::kDatentraeger,
+     false},  // "Anbote exportieren ..."
+};
+
+// The order list's items as the handlers know them (its captions come with
+// the order list): data exchange 0, 1, 3; print 0, 1, 3 (never shown), 5.
+const Zeile kAuftragAustausch[] = {
+    {0, 0, "", Bedingung::Immer, kKein, false},
+    {1, 0, "", Bedingung::Immer, kKein, false},
+    {2, 0, "", Bedingung::Immer, kKein, false},
+    {3, 0, "", Bedingung::Immer, &ListenDruckAustausch::kUebernahme, false},
+};
+const Zeile kAuftragDruck[] = {
+    {0, 0, "F8", Bedingung::Immer, &ListenDruckAustausch::kDruckDialog, false},
+    {1, 0, "", Bedingung::InternMitKundenDokumenten, kKein, false},
+    {2, 0, "", Bedingung::Nie, kKein, false},
+    {3, 0, "", Bedingung::Nie, kKein, false},
+    {4, 0, "", Bedingung::Immer, kKein, false},
+    {5, 0, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},
+};
+
+std::span<const Zeile> Tabelle(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue menue) {
+    using ListenDruckAustausch::Liste;
+    using ListenDruckAustausch::Menue;
+    if (liste == Liste::Anbote) switch (menue) {
+            case Menue::Datenaustausch: return kAnbotAustausch;
+            case Menue::Drucken: return kAnbotDruck;
+            case Menue::Popup: return kAnbotPopup;
+        }
+    switch (menue) {
+        case Menue::Datenaustausch: return kAuftragAustausch;
+        case Menue::Drucken: return kAuftragDruck;
+        case Menue::Popup: break;  // the order list shows no context menu
+    }
+    return {};
+}
+
+bool Sichtbar(Bedingung b, const Schalter& s) {
+    switch (b) {
+        case Bedingung::Immer: return true;
+        case Bedingung::KundenDokumente: return s.kundenDokumente;
+        case Bedingung::Crm: return s.crm;
+        case Bedingung::InternMitKundenDokumenten: return s.intern && s.kundenDokumente;
+        case Bedingung::Nie: return false;
+    }
+    return false;
+}
+
+Eintrag EintragVon(const Zeile& z, const Schalter& s, const zk::DialogRegistry& dialoge) {
+    Eintrag e;
+    e.index = z.index;
+    e.text = z.text;
+    e.taste = QString::fromLatin1(z.taste);
+    e.sichtbar = Sichtbar(z.sichtbar, s);
+    e.freigegeben = (!z.fenster || dialoge.has(*z.fenster)) && (!z.crmLink || s.crmAngebunden);
+    return e;
+}
+
+// The item `index` of the table when it is shown and enabled.
+bool Ausfuehrbar(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue menue, qint16 index,
+                 const zk::DialogRegistry& dialoge) {
+    const Schalter s = ListenDruckAustausch::SchalterLesen();
+    for (const Zeile& z : Tabelle(liste, menue))
+        if (z.index == index) {
+            const Eintrag e = EintragVon(z, s, dialoge);
+            return e.sichtbar && e.freigegeben;
+        }
+    return false;
+}
+
+// A fresh window of `klasse` from the list's registry, with `werte` set as
+// its properties, shown modally through the list's answerer. False when
+// nothing is registered under the name.
+bool Zeigen(ListenDruckAustausch::ListenMenueFenster& fenster, const QString& klasse,
+            std::initializer_list<std::pair<const char*, QVariant>> werte) {
+    std::unique_ptr<QObject> w = fenster.Dialoge().create(klasse);
+    if (!w) return false;
+    for (const auto& [name, wert] : werte) w->setProperty(name, wert);
+    (void)fenster.Antworten().runWindow(*w);
+    return true;
+}
+
+// The row count from the header file as it stands now, every row loaded again.
+void NeuLaden(ListenDruckAustausch::ListenMenueFenster& fenster) {
+    qint32 letzter = 0;
+    if (BIBModul01::DB_GetIndex(letzter, fenster.KopfKanal())) fenster.KopfLetzter() = letzter;
+    fenster.ListeLaden();
+}
+
+// After a take-over: the last row current and marked.
+void LetzteZeileMarkieren(zk::grid::GridModel& ss) {
+    const int letzte = ss.maxRows();
+    if (letzte < 1) return;
+    ss.setActiveCell(1, letzte);
+    ss.setMarked(letzte, true);
+}
+
+// Clears the take-over mark of the list whatever the import did.
+class MarkeGesetzt {
+public:
+    explicit MarkeGesetzt(zk::DokumentListenFenster& liste) : liste_(liste) {
+        liste_.UebernahmeMarkeSetzen(true);
+    }
+    ~MarkeGesetzt() { liste_.UebernahmeMarkeSetzen(false); }
+    MarkeGesetzt(const MarkeGesetzt&) = delete;
+    MarkeGesetzt& operator=(const MarkeGesetzt&) = delete;
+
+private:
+    zk::DokumentListenFenster& liste_;
+};
+
+// Takes documents over from another project (Zk4DatUebernFrm): quotes under
+// the safeguard of the header file, orders without; then the list shows
+// every document of the file and the last row becomes current and marked.
+void Uebernehmen(ListenDruckAustausch::ListenMenueFenster& fenster, bool anbote) {
+    using ListenDruckAustausch::UebernahmeSicherung;
+    if (anbote) {
+        const Schalter s = ListenDruckAustausch::SchalterLesen();
+        UebernahmeSicherung sicherung(fenster, s.intern && s.kundenDokumente);
+        if (sicherung.UebernahmeSichern(1) == UebernahmeSicherung::Ergebnis::NichtGesichert) return;
+        (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", 1}});
+        (void)sicherung.UebernahmeSichern(2);
+    } else {
+        (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", 3}});
+    }
+    NeuLaden(fenster);
+    LetzteZeileMarkieren(fenster.SS());
+}
+
+// The print dialog for the document in the active row, once its record is
+// found and the project's currency is that of the price list.
+void AktivesDrucken(ListenDruckAustausch::ListenMenueFenster& fenster,
+                    const ListenDruckAustausch::Dienste& dienste) {
+    const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(fenster.DokumentArt());
+    if (!art) return;
+    zk::grid::GridModel& ss = fenster.SS();
+    const qint32 satzNr = modZk4_01::SatzNrVonZeile(ss, ss.activeRow(), fenster.KopfLetzter(),
+                                                    art->schluesselArt, fenster.KopfKanal());
+    if (satzNr < modZk4_01::kErsterDokumentSatz) return;                // said by the lookup
+    if (dienste.waehrungPruefen && !dienste.waehrungPruefen()) return;  // said by the check
+    (void)Zeigen(fenster, ListenDruckAustausch::kDruckDialog, {{"pAktion", int(art->art)}});
+}
+
+}  // namespace ListenDruckAustauschDetail
+
+namespace ListenDruckAustausch {
+
+zk::DialogRegistry& ListenMenueFenster::Dialoge() { return zk::DialogRegistry::current(); }
+zk::Interaction& ListenMenueFenster::Antworten() { return zk::Interaction::current(); }
+
+Schalter SchalterLesen() {
+    Schalter s;
+    s.kundenDokumente = zk::currentProject().gDokuSysAktiv;
+    s.crm = zk::programModes().glCRMSupportEnabled;
+    s.crmAngebunden = zk::crm::CrmAnbindung::current().Installiert();
+    s.intern = ADRV3ClsIntern::IntLizVWLesen();
+    return s;
+}
+
+std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalter,
+                               const zk::DialogRegistry& dialoge) {
+    namespace D = ListenDruckAustauschDetail;
+    std::vector<Eintrag> eintraege;
+    // The order list's captions come with the order list.
+    if (liste != Liste::Anbote) return eintraege;
+    for (const D::Zeile& z : D::Tabelle(liste, menue))
+        eintraege.push_back(D::EintragVon(z, schalter, dialoge));
+    return eintraege;
+}
+
+void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fenster, const Dienste& dienste) {
+    namespace D = ListenDruckAustauschDetail;
+    if (!D::Ausfuehrbar(liste, menue, index, fenster.Dialoge())) return;
+    const bool anbote = liste == Liste::Anbote;
+    const QString buchstabe = anbote ? QStringLiteral("A") : QStringLiteral("G");
+    zk::grid::GridModel& ss = fenster.SS();
+    switch (menue) {
+        case Menue::Popup: {
+            // Each item runs the print or data-exchange item of the same name.
+            static constexpr struct {
+                qint16 popup;
+                Menue menue;
+                qint16 index;
+            } kZiele[] = {{0, Menue::Drucken, 0},
+                          {1, Menue::Drucken, 3},
+                          {2, Menue::Drucken, 4},
+                          {3, Menue::Drucken, 6},
+                          {5, Menue::Datenaustausch, 5}};
+            for (const auto& z : kZiele)
+                if (z.popup == index) Ausfuehren(liste, z.menue, z.index, fenster, dienste);
+            return;
+        }
+        case Menue::Datenaustausch:
+            switch (anbote ? index : qint16(index == 3 ? 8 : index)) {
+                case 0: {
+                    // The header window of the document the import creates stays closed.
+                    const D::MarkeGesetzt marke(fenster);
+                    if (dienste.lvImport) (void)dienste.lvImport(fenster);
+                    return;
+                }
+                case 1:
+                    if (dienste.lvExport) (void)dienste.lvExport(fenster);
+                    return;
+                case 3:
+                    if (dienste.b2063Import && dienste.b2063Import(fenster)) fenster.PositionenOeffnen();
+                    return;
+                case 5: (void)D::Zeigen(fenster, kDatentraeger, {{"pAktion", 3}}); return;
+                case 6:
+                    if (D::Zeigen(fenster, kDatentraeger, {{"pAktion", 4}})) D::NeuLaden(fenster);
+                    return;
+                case 8: D::Uebernehmen(fenster, anbote); return;
+                case 10:
+                    if (dienste.kundenDokumente)
+                        (void)dienste.kundenDokumente(ss, modZk4_01::DokumentArt::Anbot);
+                    return;
+                case 11: fenster.CRMMassExport(); return;
+                default: return;
+            }
+        case Menue::Drucken:
+            switch (anbote ? index : qint16(index == 5 ? 6 : index)) {
+                case 0: D::AktivesDrucken(fenster, dienste); return;
+                case 1:
+                    if (dienste.serienDruck) (void)dienste.serienDruck(fenster.DokumentArt(), ss);
+                    return;
+                case 3:
+                    (void)D::Zeigen(fenster, kListenDruck,
+                                    {{"ZFAKan", fenster.KopfKanal()},
+                                     {"ZFFKan", fenster.FolgeKanal()},
+                                     {"ZFFInd", fenster.FolgeIndex()}});
+                    return;
+                case 4:
+                    (void)D::Zeigen(fenster, kDBListe,
+                                    {{"pAktion", buchstabe}, {"pSS", QVariant::fromValue<QObject*>(&ss)}});
+                    return;
+                case 6: (void)D::Zeigen(fenster, kStatistikDruck, {{"pAktion", buchstabe}}); return;
+                default: return;
+            }
+    }
+}
+
+}  // namespace ListenDruckAustausch

@@ -1,0 +1,105 @@
+// The print, data-exchange and context menus of the quote and order lists:
+// which entries each list shows, and what each entry starts with which
+// arguments.
+//
+// The entries are thin dispatchers: the services of other units (the bill of
+// quantities, the customer documents, the serial print) come in as Dienste,
+// the dialogs of later units (print dialog, list printouts, contribution
+// margins, data carrier, statistics) from the dialog registry, shown through
+// the list's answerer. An entry whose window is not registered is shown
+// disabled. The one procedure of their own is the safeguard around taking
+// quotes over from another project (UebernahmeSicherung.h).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "documents/core/DokumentListenFenster.h"
+
+namespace zk {
+class DialogRegistry;
+class Interaction;
+}  // namespace zk
+namespace zk::grid {
+class GridModel;
+}
+
+namespace ListenDruckAustausch {
+
+// The two lists that carry these menus.
+enum class Liste : quint8 { Anbote, Auftraege };
+// The menus: `menDatAust`, `menDr` and the context menu `menPop`.
+enum class Menue : quint8 { Datenaustausch, Drucken, Popup };
+
+// The class names under which the windows the entries open are registered.
+inline const QString kDruckDialog = QStringLiteral("Zk4AnReDruckenFrm");         // pAktion 1 quote, 6 order
+inline const QString kListenDruck = QStringLiteral("Zk4AnListDrFrm");            // ZFAKan, ZFFKan, ZFFInd
+inline const QString kDBListe = QStringLiteral("Zk4DruckenCls.DBListeDrucken");  // pAktion letter, pSS grid
+inline const QString kDatentraeger = QStringLiteral("Zk4LiefExpImpFrm");         // pAktion 3 export, 4 import
+inline const QString kStatistikDruck = QStringLiteral("Zk4StatistikDrFrm");      // pAktion letter
+inline const QString kUebernahme = QStringLiteral("Zk4DatUebernFrm");            // pAktion 1 quotes, 3 orders
+
+// The switches that decide which entries are shown.
+struct Schalter {
+    bool kundenDokumente = false;  // the project's customer-documents link (g_SaveToDokuSys)
+    bool crm = false;              // the CRM support setting (glCRMSupportEnabled)
+    bool crmAngebunden = false;    // a CRM link is installed
+    bool intern = false;           // the maker-internal mode
+};
+// The switches as they stand now.
+Schalter SchalterLesen();
+
+// One item of a menu.
+struct Eintrag {
+    qint16 index = 0;  // its index in the menu (the handler's argument)
+    int text = 0;      // the number of its caption; 0 for a separator
+    QString taste;     // its key as a key sequence text ("F8"), empty for none
+    bool sichtbar = true;
+    bool freigegeben = true;
+};
+
+// The items of `menue` of `liste`, every index from 0 on, with their
+// visibility under `schalter` and enabled when what they start is there.
+std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalter,
+                               const zk::DialogRegistry& dialoge);
+
+// What the entries need of the list window, beyond the document list's own
+// interface (grid, open files, new-document command and its mark).
+class ListenMenueFenster : public zk::DokumentListenFenster {
+public:
+    // The project prefix the list opened its files for.
+    virtual QString Projekt() const = 0;
+    // The already-open flags DB_Open gave back for the header file and the
+    // project's `.Z5F`; the take-over safeguard closes and reopens both.
+    virtual bool& KopfWarOffen() = 0;
+    virtual bool& FolgeWarOffen() = 0;
+    // Sets the grid's row count to KopfLetzter() - 5 and loads every row again.
+    virtual void ListeLaden() = 0;
+    // The positions command of the edit menu (F9): the active row's document
+    // in the position editor.
+    virtual void PositionenOeffnen() = 0;
+    // The CRM mass export of the marked quotes.
+    virtual void CRMMassExport() = 0;
+    // Where the entries find the windows of later units, and who answers.
+    virtual zk::DialogRegistry& Dialoge();
+    virtual zk::Interaction& Antworten();
+};
+
+// The routines of other units the entries start. An empty one leaves its
+// entry doing nothing.
+struct Dienste {
+    std::function<bool(zk::DokumentListenFenster&)> lvImport;           // LVInDokument
+    std::function<bool(zk::DokumentListenFenster&)> lvExport;           // DokumentAlsLV
+    std::function<bool(zk::DokumentListenFenster&)> b2063Import;        // B2063Einlesen: true when read in
+    std::function<bool(zk::grid::GridModel&, qint16)> kundenDokumente;  // SaveAlltoDokuSys(grid, kind)
+    std::function<bool(qint16, zk::grid::GridModel&)> serienDruck;      // MarkierteDruckenSchacht(kind, grid)
+    std::function<bool()> waehrungPruefen;                              // WaehrungPruefen
+};
+
+// Runs item `index` of `menue` of `liste` (the menus' click handlers); a
+// separator, a hidden item or an unknown index does nothing.
+void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fenster, const Dienste& dienste);
+
+}  // namespace ListenDruckAustausch

@@ -1,0 +1,102 @@
+#include "quotes/ui/AnbotsListeMenues.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "base/core/TextCatalogue.h"
+#include "documents/core/SerienDruck.h"
+#include "documents/ui/LVBefehle.h"
+#include "documents/ui/SerienDruckBefehle.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ControlHelpers.h"
+
+namespace AnbotsListeMenuesDetail {
+
+using ListenDruckAustausch::Liste;
+using ListenDruckAustausch::Menue;
+
+// Fills `menu` with the items of `menue`, each running its entry on `fenster`.
+QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, AnbotsListeMenueFenster& fenster) {
+    QList<QAction*> aktionen;
+    const ListenDruckAustausch::Dienste dienste = ProgrammDienste();
+    for (const ListenDruckAustausch::Eintrag& e : ListenDruckAustausch::Eintraege(
+             liste, menue, ListenDruckAustausch::SchalterLesen(), fenster.Dialoge())) {
+        if (e.text == 0) {
+            aktionen.append(menu.addSeparator());
+            continue;
+        }
+        QAction* a = menu.addAction(zk::Txt(e.text));
+        a->setObjectName(QStringLiteral("%1_%2")
+                             .arg(menue == Menue::Datenaustausch ? QStringLiteral("menDatAust")
+                                  : menue == Menue::Drucken      ? QStringLiteral("menDr")
+                                                                 : QStringLiteral("menPop"))
+                             .arg(e.index));
+        if (!e.taste.isEmpty()) {
+            a->setShortcut(QKeySequence(e.taste));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        const qint16 index = e.index;
+        QObject::connect(a, &QAction::triggered, &menu, [liste, menue, index, &fenster, dienste] {
+            ListenDruckAustausch::Ausfuehren(liste, menue, index, fenster, dienste);
+            // The quote list gives the focus back to its grid after a data-exchange item.
+            if (menue == Menue::Datenaustausch && liste == Liste::Anbote)
+                BIBModul01::SetFocusSafe(fenster.Gitter());
+        });
+        aktionen.append(a);
+    }
+    return aktionen;
+}
+
+void Schalten(const QList<QAction*>& aktionen, Liste liste, Menue menue) {
+    const std::vector<ListenDruckAustausch::Eintrag> eintraege = ListenDruckAustausch::Eintraege(
+        liste, menue, ListenDruckAustausch::SchalterLesen(), zk::DialogRegistry::current());
+    for (const ListenDruckAustausch::Eintrag& e : eintraege) {
+        if (e.index < 0 || e.index >= aktionen.size()) continue;
+        aktionen[e.index]->setVisible(e.sichtbar);
+        aktionen[e.index]->setEnabled(e.freigegeben);
+    }
+}
+
+}  // namespace AnbotsListeMenuesDetail
+
+AnbotsListeMenues AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste liste, QMenu& datenaustausch,
+                                           QMenu& drucken, QMenu* popup, AnbotsListeMenueFenster& fenster) {
+    namespace D = AnbotsListeMenuesDetail;
+    using ListenDruckAustausch::Menue;
+    AnbotsListeMenues m;
+    m.liste = liste;
+    m.menDatAust = D::Fuellen(datenaustausch, liste, Menue::Datenaustausch, fenster);
+    m.menDr = D::Fuellen(drucken, liste, Menue::Drucken, fenster);
+    if (popup) m.menPop = D::Fuellen(*popup, liste, Menue::Popup, fenster);
+    AnbotsListeMenuesSchalten(m);
+    // A window registered meanwhile or another project's switches show
+    // before the menu opens.
+    for (QMenu* menu : {&datenaustausch, &drucken, popup})
+        if (menu) QObject::connect(menu, &QMenu::aboutToShow, menu, [m] { AnbotsListeMenuesSchalten(m); });
+    return m;
+}
+
+void AnbotsListeMenuesSchalten(const AnbotsListeMenues& menues) {
+    namespace D = AnbotsListeMenuesDetail;
+    using ListenDruckAustausch::Menue;
+    D::Schalten(menues.menDatAust, menues.liste, Menue::Datenaustausch);
+    D::Schalten(menues.menDr, menues.liste, Menue::Drucken);
+    D::Schalten(menues.menPop, menues.liste, Menue::Popup);
+}
+
+ListenDruckAustausch::Dienste ProgrammDienste() {
+    ListenDruckAustausch::Dienste d;
+    d.lvImport = [](zk::DokumentListenFenster& l) { return LVBefehle::LVInDokument(l); };
+    d.lvExport = [](zk::DokumentListenFenster& l) { return LVBefehle::DokumentAlsLV(l); };
+    d.b2063Import = [](zk::DokumentListenFenster& l) { return LVBefehle::B2063Einlesen(l); };
+    d.kundenDokumente = [](zk::grid::GridModel& ss, qint16 art) {
+        return modZk4_01::SaveAlltoDokuSys(ss, art);
+    };
+    d.serienDruck = [](qint16 art, zk::grid::GridModel& ss) {
+        return modZk4_01::MarkierteDruckenSchacht(art, ss);
+    };
+    d.waehrungPruefen = [] { return modZk4_01::WaehrungPruefen(); };
+    return d;
+}
