@@ -1,7 +1,6 @@
 #include "quotes/core/AnbotsKopfLogik.h"
 
 #include <QList>
-#include <QLocale>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/Clock.h"
@@ -156,7 +155,11 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     if (e != KopfNachNummer::Ergebnis::Ok) {
         BIBModul01::Trace2(D::kModul, QStringLiteral("Anbot {1} an Satz {2} nicht gefunden"), z_->nummer,
                            QString::number(pCurrSaNr), 2);
-        if (!z_->nummer.isEmpty()) D::FehltMelden(z_->nummer);
+        if (!z_->nummer.isEmpty())
+            D::FehltMelden(z_->nummer);
+        else
+            zk::Interaction::current().messageBox(
+                {zk::Txt(28662), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
         return Geladen::Fehlt;
     }
     // The lock: refused (another user, write protection) makes the window
@@ -381,8 +384,9 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
     ADRV3Cls& a = z_->adressen;
     if (!statusVersandt_ || !a.IntLizVW() || !z_->kopf) return Kontakt::Keiner;
     const modZk4_01::DokumentKopf& k = *z_->kopf;
-    QString match = k.text(k.feld("KdNr")).trimmed();
-    if (match.isEmpty()) return Kontakt::Keiner;
+    const QString kunde = k.text(k.feld("KdNr")).trimmed();
+    if (kunde.isEmpty()) return Kontakt::Keiner;
+    QString match = kunde;  // padded by the search
     if (!a.OpenADR(100)) return Kontakt::Fehler;
     Kontakt ergebnis = Kontakt::Fehler;
     qint32 satzNr = a.SucheADR(match);
@@ -391,15 +395,15 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
         qint16 anzahl = 0;
         a.GetKont(anzahl);
         if (anzahl >= ADRV3Cls::pAnzKont()) {
-            zk::Interaction::current().messageBox({zk::Txt(28660).replace(QStringLiteral("{1}"), match),
+            zk::Interaction::current().messageBox({zk::Txt(28660).replace(QStringLiteral("{1}"), kunde),
                                                    QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
             ergebnis = Kontakt::Voll;
         } else {
             const int i = anzahl + 1;
             const QDateTime jetzt = zk::Clock::current().now();
-            const QLocale ort;
-            a.koDat(i, ort.toString(jetzt.date(), QLocale::ShortFormat));
-            a.koZeit(i, ort.toString(jetzt.time(), QLocale::ShortFormat));
+            // The store keeps a day number and a time number: the texts it reads.
+            a.koDat(i, jetzt.date().toString(QStringLiteral("dd.MM.yyyy")));
+            a.koZeit(i, jetzt.time().toString(QStringLiteral("hh:mm")));
             a.koThem(i,
                      D::Rechts(k.text(k.feld("Tit"))) + QLatin1Char(' ') + D::Rechts(k.text(k.feld("Nr"))));
             a.koWer(i, D::Rechts(k.text(k.feld("Zei"))));
