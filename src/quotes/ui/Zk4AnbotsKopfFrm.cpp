@@ -129,7 +129,9 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : QWidget(parent) {
     resize(zk::DialogTwips::Zoomed(8600, 6700));
 }
 
-Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() = default;
+Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() {
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+}
 
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = new QMenuBar(this);

@@ -10,7 +10,8 @@
 // The record is read and locked at the first activation, and again only
 // after this window saved it for the positions (F9), the address editor or
 // the calendar export: a plain switch to another window and back keeps what
-// the user typed. Both texts stay in the window until the save step writes
+// the user typed. The blank walk (Zk4LueckenSerachCls) takes its step for
+// quotes at the end of every activation. Both texts stay in the window until the save step writes
 // them with the header, so "&Abbrechen" leaves the texts on disk as they were.
 //
 // Members by topic: Zk4AnbotsKopfFrm.cpp (the controls and their layout),
@@ -26,6 +27,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 
 class QAction;
@@ -53,7 +55,7 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4AnbotsKopfFrm : public QWidget {
+class Zk4AnbotsKopfFrm : public QWidget, public Zk4LueckenKopf {
     Q_OBJECT
     Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
     Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
@@ -102,9 +104,8 @@ public:
     // The calendar export ("&Export Outlook").
     void cmdExpOutlook_Click();
 
-    // The blank walk's step for this window, run at the end of every
-    // activation (the walk selects the head text and its first blank).
-    std::function<void(Zk4AnbotsKopfFrm&)> LueckenSchritt;
+    // The blank walk: the head-text tab selected, its control.
+    zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
     QMenuBar* menu = nullptr;

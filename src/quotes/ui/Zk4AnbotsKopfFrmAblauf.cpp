@@ -88,9 +88,16 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     for (int i : {25, 26}) L[size_t(i)]->setVisible(intern);
     for (int i : {21, 22}) Im[size_t(i)]->setVisible(intern);
     zk::MainWindowService::current().QMggfWeg();
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
+        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
     FormGeladen_ = true;
     BefehleFreigeben();
     return true;
+}
+
+zk::richtext::RichTextControl* Zk4AnbotsKopfFrm::LueckenKopftext() {
+    TabWaehlen(AnbotsKopfRegeln::kTabKopftext);
+    return Txt1[0];
 }
 
 void Zk4AnbotsKopfFrm::Form_Activate() {
@@ -121,7 +128,12 @@ void Zk4AnbotsKopfFrm::Form_Activate() {
     BIBModul01::SetFocusSafe(Im[1]);
     BIBModul01::SetFocusSafe(Im[0]);
     BefehleFreigeben();
-    if (LueckenSchritt) LueckenSchritt(*this);
+    // The walk through the blanks goes on: in the step after the list opened
+    // this window it selects the head text and its first blank.
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
+        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
+        walk->SearchInAnbot();
+    }
 }
 
 bool Zk4AnbotsKopfFrm::event(QEvent* e) {
@@ -304,6 +316,7 @@ void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
             (void)KopfSpeichern(AnbotsKopfLogik::Anlass::Schliessen);
         }
         logik_->schliessen();
+        if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
         BIBModul01::L_FormLayoutSpeichern(*this);
         // The address editor goes with this window, unless the customer overview uses it.
         if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {

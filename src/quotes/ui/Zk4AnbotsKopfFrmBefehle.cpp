@@ -381,7 +381,7 @@ bool Zk4AnbotsKopfFrm::textTaste(int k, QKeyEvent& taste) {
         case Qt::Key_L:
             if (mod != Qt::ControlModifier || k != 0) return false;
             // The user's step in the blank walk: the next blank, or Ok when none is left.
-            if (t.find(QStringLiteral("<$>")) < 0) Cmd_Click(0);
+            if (Zk4LueckenSerachCls::SearchInTextControl(t) < 0) Cmd_Click(0);
             return true;
         default: return false;
     }
