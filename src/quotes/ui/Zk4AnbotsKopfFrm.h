@@ -145,6 +145,8 @@ private:
     void menueAufbauen();
     void ToolbarAufbauen();
     void tabReihenfolge();
+    // Applies a state text to the toolbar; commands whose windows are not there stay off.
+    void leisteSetzen(const QString& zustand);
     void filterInstallieren();
 
     // The record and the texts (Zk4AnbotsKopfFrmAblauf.cpp).

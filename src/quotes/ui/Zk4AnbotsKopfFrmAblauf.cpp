@@ -91,6 +91,10 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
         walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
     FormGeladen_ = true;
+    // The toolbar starts with the states of no particular focus.
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(
+        2, *ToBa1, leer, AnbotsKopfRegeln::BefehleFuer(AnbotsKopfRegeln::Fokus::Sonstiges, true).leiste);
     BefehleFreigeben();
     return true;
 }
@@ -236,8 +240,7 @@ void Zk4AnbotsKopfFrm::TabStrip1_Click(int tab) {
     SSPan[size_t(tab)]->setEnabled(true);
     SSPan[size_t(tab)]->raise();
     setProperty("HelpContextID", AnbotsKopfRegeln::HilfeThema(tab));
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, AnbotsKopfRegeln::LeisteFuerTab(tab));
+    leisteSetzen(AnbotsKopfRegeln::LeisteFuerTab(tab));
     if (tab == AnbotsKopfRegeln::kTabKopfdaten) {
         BIBModul01::SetFocusSafe(Im[0]);
         BefehleFreigeben();

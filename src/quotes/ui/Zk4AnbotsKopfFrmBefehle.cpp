@@ -89,13 +89,18 @@ void Zk4AnbotsKopfFrm::BefehleFreigeben() {
     menBA[1]->setEnabled(b.textSuchen);
     const zk::DialogRegistry& registry = zk::DialogRegistry::current();
     menBA[3]->setEnabled(registry.has(D::kPositionen));
-    if (b.leiste.isEmpty()) return;
+    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+}
+
+void Zk4AnbotsKopfFrm::leisteSetzen(const QString& zustand) {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
     std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, b.leiste);
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, zustand);
     // A command whose window is not there stays off; a read-only text is not checked.
     const auto aus = [this](const char* key) {
         if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, false);
     };
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
     if (!registry.has(D::kPositionen)) aus("ID_F9");
     if (!registry.has(D::kAdressen)) aus("ID_ADR");
     if (logik_->nurLesen()) aus("ID_RPR");

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace Zk4AnbotsKopfFrmTestDetail {
 
@@ -74,6 +77,62 @@ TEST_F(KopfFenster, OpensOnTheQuoteLockedForTheUserAndOkWritesItWithTheLockBlank
     EXPECT_EQ(k.RabJN, 0);
     EXPECT_EQ(k.Stat, 2);
     EXPECT_EQ(t(k.Lock), QString());
+}
+
+TEST_F(KopfFenster, AsAChildWindowOfTheMainWindowItLoadsOnActivationAndItsFrameGoesWithIt) {
+    fuellen();
+    QMdiArea flaeche;
+    flaeche.resize(1000, 750);
+    flaeche.show();
+    flaeche.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&flaeche));
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst;
+    dienst->flaeche = &flaeche;
+    std::unique_ptr<QObject> aufruf =
+        zk::DialogRegistry::current().create(QStringLiteral("Zk4AnbotsKopfFrm"));
+    ASSERT_TRUE(aufruf);
+    aufruf->setProperty("pCurrSaNr", int(kSatz0020));
+    aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
+    liste_.show();
+    ASSERT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
+    frm_ = Zk4AnbotsKopfFenster::Offenes();
+    ASSERT_TRUE(frm_);
+    QMdiSubWindow* rahmen = zk::KindFensterRahmen(*frm_);
+    ASSERT_TRUE(rahmen);
+    EXPECT_FALSE(rahmen->windowFlags() & Qt::WindowMinimizeButtonHint) << "no minimise button";
+    QTRY_VERIFY(frm_->geladen());
+    EXPECT_EQ(t(satz(kSatz0020).Lock), QStringLiteral("TST"));
+    EXPECT_EQ(frm_->Im[L::ImTit]->boxText(), QStringLiteral("Dachsanierung"));
+    EXPECT_TRUE(dienst->log.contains(QStringLiteral("Weg"))) << "the quick menu out of the way";
+    frm_->Im[L::ImTit]->setBoxText(QStringLiteral("Im Rahmen"));
+    ok();
+    QTRY_VERIFY(flaeche.subWindowList().isEmpty());
+    EXPECT_FALSE(frm_);
+    EXPECT_TRUE(liste_.isVisible());
+    EXPECT_EQ(dienst->log.last(), QStringLiteral("Her"));
+    EXPECT_EQ(t(satz(kSatz0020).Tit), QStringLiteral("Im Rahmen"));
+    EXPECT_EQ(t(satz(kSatz0020).Lock), QString());
+}
+
+TEST_F(KopfFenster, EnterDownAndUpMoveThroughTheFieldsInTabOrder) {
+    Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    ASSERT_TRUE(frm->Im[L::ImTit]->hasFocus());
+    const struct {
+        Qt::Key taste;
+        int danach;
+    } schritte[] = {{Qt::Key_Return, L::ImBauVorh},
+                    {Qt::Key_Down, L::ImZei},
+                    {Qt::Key_Return, L::ImAOrt},
+                    {Qt::Key_Up, L::ImZei},
+                    {Qt::Key_Up, L::ImBauVorh}};
+    for (const auto& s : schritte) {
+        QTest::keyClick(QApplication::focusWidget(), s.taste);
+        QCoreApplication::processEvents();  // the sent Tab goes after the key
+        EXPECT_TRUE(frm->Im[size_t(s.danach)]->hasFocus())
+            << "after " << s.taste << ": Im(" << s.danach << ")";
+    }
+    abbrechen();
 }
 
 TEST_F(KopfFenster, ACustomerMatchCodeTakesTheAddressOverWhenTheBoxIsLeft) {
