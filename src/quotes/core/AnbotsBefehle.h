@@ -43,6 +43,7 @@ struct AnbotsDateien {
     qint32 letzter = 0;     // its last record number (5: no quote)
     qint16 folgeKanal = 0;  // <project>.Z5F
     qint32 hoechster = 0;   // its highest block
+    bool kopfWarOffen = false, folgeWarOffen = false;  // DB_Open's flags, for DB_Close
 
     QString kopfPfad() const { return projekt + QStringLiteral(".Z5A"); }
     QString folgePfad() const { return projekt + QStringLiteral(".Z5F"); }
@@ -56,10 +57,19 @@ struct ListenZeile {
     QString nummer;
 };
 
-// Where a command asks and what time it is; nullptr: the process-wide ones.
+// Asks for a new quote number: window title, prompt and proposal; the text
+// entered (outer blanks removed), empty after Cancel. The window passes its
+// input box (at most 10 characters, upper-case entry).
+using NummerAbfrage =
+    std::function<QString(const QString& caption, const QString& prompt, const QString& vorschlag)>;
+
+// Where a command asks and what time it is; nullptr or empty: the
+// process-wide interaction layer and clock (the number then through its
+// input box).
 struct BefehlsUmgebung {
     zk::Interaction* fragen = nullptr;
     const zk::Clock* uhr = nullptr;
+    NummerAbfrage nummerAbfrage;
 };
 
 // What the create step came to.
@@ -125,9 +135,11 @@ public:
     // number, "0001" for a file without quotes, empty when the increment does
     // not fit 10 characters.
     QString NummerVorschlag() const;
-    // The create step: asks for the number (window title `caption`), inserts
-    // the header at its sorted place with the defaults, and before 31.03.2002
-    // the print options 5 and 30 as 0.
+    // The create step: asks for the number (window title `caption`), checks
+    // it against the file as it is now (quotes other users added count) and
+    // inserts the whole header with the defaults at its sorted place in one
+    // step; before 31.03.2002 (by the clock) the new quote also gets print
+    // options 5 and 30 as 0.
     AnlegenErgebnis AnbotAnlegen(const QString& caption);
     // The create command: the create step with "Anbot anlegen". When it
     // created a quote the window runs the header command for it (unless the
@@ -136,15 +148,19 @@ public:
 
     // --- copy ---------------------------------------------------------------
     // Copies the quote of `quelle` (record checked by its number) into a new
-    // quote whose number the user gives: every chain duplicated, number,
-    // date, sign, lock, status and CRM link of a new quote.
+    // quote whose number the user gives: every chain duplicated (the print
+    // form too; a missing chain stays missing), number, date, sign, lock,
+    // status and CRM link of a new quote. The header goes in whole after its
+    // chains: a failed chain copy leaves no new quote.
     KopieErgebnis AnbotKopieren(const ListenZeile& quelle);
 
     // --- delete -------------------------------------------------------------
     // Asks and deletes: `aktiv` when at most one row is marked, else every
     // row of `markiert` from the last to the first. A quote write-protected
-    // or held by another user is shown and kept. Nothing at all while the
-    // file holds no quote.
+    // or held by another user is shown and kept. Each quote is found by its
+    // number, its lock field looked at and the record deleted under one lock
+    // of the quote file. The list's count is read afresh afterwards, never
+    // written back. Nothing at all while the file holds no quote.
     LoeschErgebnis AnboteLoeschen(const ListenZeile& aktiv, const std::vector<ListenZeile>& markiert);
 
     // --- write protection ----------------------------------------------------
@@ -186,6 +202,17 @@ public:
     const AnbotsDateien& dateien() const { return dateien_; }
 
 private:
+    zk::Interaction& fragen() const;
+    qint32 heute() const;  // today's day number
+    // Asks for the number of a new quote and checks that it is free: the
+    // number (stored form) when the caller may insert it; `ergebnis` tells
+    // what happened otherwise.
+    std::optional<QString> FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis);
+    // Inserts the whole header `kopf` for `nummer` at its sorted place.
+    void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
+    // Deletes the quote of `zeile` unless it is locked; true when deleted.
+    bool LoeschSchritt(ListenZeile zeile);
+
     AnbotsDateien& dateien_;
     BefehlsUmgebung umgebung_;
 };
