@@ -167,7 +167,9 @@ TEST_F(KopfBefehle, F2AndF3OpenTheSearchOfTheFocusedControl) {
         ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [taste, start](QObject& w) {
             auto& suche = static_cast<ADRSuchen3Frm&>(w);
             EXPECT_EQ(suche.pF2F3Key, taste);
-            if (taste == 113) EXPECT_EQ(suche.pStartMatch, QString::fromLatin1(start));
+            if (taste == 113) {
+                EXPECT_EQ(suche.pStartMatch, QString::fromLatin1(start));
+            }
             return 0;
         });
     };
