@@ -43,6 +43,7 @@ struct AnbotsDateien {
     qint32 letzter = 0;     // its last record number (5: no quote)
     qint16 folgeKanal = 0;  // <project>.Z5F
     qint32 hoechster = 0;   // its highest block
+    bool kopfWarOffen = false, folgeWarOffen = false;  // DB_Open's flags, for DB_Close
 
     QString kopfPfad() const { return projekt + QStringLiteral(".Z5A"); }
     QString folgePfad() const { return projekt + QStringLiteral(".Z5F"); }
@@ -56,10 +57,19 @@ struct ListenZeile {
     QString nummer;
 };
 
-// Where a command asks and what time it is; nullptr: the process-wide ones.
+// Asks for a new quote number: window title, prompt and proposal; the text
+// entered (outer blanks removed), empty after Cancel. The window passes its
+// input box (at most 10 characters, upper-case entry).
+using NummerAbfrage =
+    std::function<QString(const QString& caption, const QString& prompt, const QString& vorschlag)>;
+
+// Where a command asks and what time it is; nullptr or empty: the
+// process-wide interaction layer and clock (the number then through its
+// input box).
 struct BefehlsUmgebung {
     zk::Interaction* fragen = nullptr;
     const zk::Clock* uhr = nullptr;
+    NummerAbfrage nummerAbfrage;
 };
 
 // What the create step came to.
@@ -186,6 +196,17 @@ public:
     const AnbotsDateien& dateien() const { return dateien_; }
 
 private:
+    zk::Interaction& fragen() const;
+    qint32 heute() const;  // today's day number
+    // Asks for the number of a new quote and checks that it is free: the
+    // number (stored form) when the caller may insert it; `ergebnis` tells
+    // what happened otherwise.
+    std::optional<QString> FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis);
+    // Inserts the whole header `kopf` for `nummer` at its sorted place.
+    void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
+    // Deletes the quote of `zeile` unless it is locked; true when deleted.
+    bool LoeschSchritt(ListenZeile zeile);
+
     AnbotsDateien& dateien_;
     BefehlsUmgebung umgebung_;
 };
