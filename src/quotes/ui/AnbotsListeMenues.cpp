@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "base/core/TextCatalogue.h"
 #include "documents/core/SerienDruck.h"
@@ -16,6 +17,14 @@ namespace AnbotsListeMenuesDetail {
 
 using ListenDruckAustausch::Liste;
 using ListenDruckAustausch::Menue;
+
+// The window the menu belongs to: the first parent that is neither a menu
+// nor a menu bar.
+QWidget* Besitzer(const QMenu& menu) {
+    QWidget* w = menu.parentWidget();
+    while (w && (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))) w = w->parentWidget();
+    return w;
+}
 
 // Fills `menu` with the items of `menue`, each running its entry on `fenster`.
 QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, AnbotsListeMenueFenster& fenster) {
@@ -35,7 +44,10 @@ QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, AnbotsListeMenueF
                              .arg(e.index));
         if (!e.taste.isEmpty()) {
             a->setShortcut(QKeySequence(e.taste));
+            // The key works wherever the focus stands in the list window,
+            // and only there (several lists may be open at once).
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            if (QWidget* besitzer = Besitzer(menu)) besitzer->addAction(a);
         }
         const qint16 index = e.index;
         QObject::connect(a, &QAction::triggered, &menu, [liste, menue, index, &fenster, dienste] {

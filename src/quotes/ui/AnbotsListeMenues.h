@@ -35,7 +35,8 @@ struct AnbotsListeMenues {
 // Fills `datenaustausch` ("D&atenaustausch") and `drucken` ("&Drucken") and,
 // when given, the context menu `popup` of `liste`; the items run their entry
 // on `fenster` with the program's services (ProgrammDienste). The keys of the
-// items (F8) work in the whole window the menus belong to.
+// items (F8) work wherever the focus stands in the window the menus belong
+// to (the first parent of a menu that is neither a menu nor a menu bar).
 AnbotsListeMenues AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste liste, QMenu& datenaustausch,
                                            QMenu& drucken, QMenu* popup, AnbotsListeMenueFenster& fenster);
 
