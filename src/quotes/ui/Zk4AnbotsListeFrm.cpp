@@ -1,9 +1,9 @@
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
 
@@ -26,6 +26,7 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 
@@ -116,7 +117,15 @@ Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
 
 zk::quotes::AnbotsBefehle& Zk4AnbotsListeFrm::befehle() {
-    if (!befehle_) befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_);
+    if (!befehle_) {
+        zk::quotes::BefehlsUmgebung umgebung;
+        umgebung.nummerAbfrage = [](const QString& caption, const QString& prompt, const QString& vorschlag) {
+            qint16 ok = 0;
+            return FreieFormel::InputBoxZeigen(caption, prompt, vorschlag, 10, QStringLiteral("M"), ok)
+                .trimmed();
+        };
+        befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
+    }
     DateienHolen();
     return *befehle_;
 }
@@ -128,6 +137,8 @@ void Zk4AnbotsListeFrm::DateienHolen() {
     dateien_.letzter = k.kopfLetzter;
     dateien_.folgeKanal = k.folgeKanal;
     dateien_.hoechster = k.folgeIndex;
+    dateien_.kopfWarOffen = k.kopfWarOffen;
+    dateien_.folgeWarOffen = k.folgeWarOffen;
 }
 
 void Zk4AnbotsListeFrm::DateienZurueck() {
@@ -164,8 +175,8 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
     punkt(5, QStringLiteral("An&bot"), QKeySequence(Qt::Key_F9));
     punkt(6, QString());
     const Zk4AnbotsListeLogik::Menueregeln regeln = Zk4AnbotsListeLogik::MenueregelnVon(
-        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv, zk::programModes().glCRMSupportEnabled,
-        ADRV3Cls().IntLizVW());
+        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv,
+        zk::programModes().glCRMSupportEnabled, ADRV3Cls().IntLizVW());
     punkt(7, regeln.langtextCaption);
     menBA[6]->setVisible(regeln.langtextSchrift);
     menBA[7]->setVisible(regeln.langtextSchrift);
@@ -181,18 +192,19 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
     TabellenMenueAufbauen();
     menDr = MenueHinzufuegen(QStringLiteral("&Drucken"));
     menDr->setObjectName(QStringLiteral("menDr"));
-    menues_->menues = AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste::Anbote, *menDatAust, *menDr, menPopup,
-                                               *menues_);
+    menues_->menues = AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste::Anbote, *menDatAust, *menDr,
+                                               menPopup, *menues_);
     HilfeMenueAufbauen();
 }
 
 void Zk4AnbotsListeFrm::SymbolleisteAufbauen() {
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4AnbotsListeLogik::Symbol& s : Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled)) {
+    for (const Zk4AnbotsListeLogik::Symbol& s :
+         Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled)) {
         const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr)
-                                                                  : QString::fromLatin1(s.key),
-                                                    QString(), trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
     }
     ToolbarAufbauen(tabelle);
 }
@@ -319,15 +331,9 @@ void Zk4AnbotsListeFrm::menBA_Click(int index) {
         case 2: key = 46, shift = 4; break;
         case 4: KopfBefehl(); return;
         case 5: PositionenBefehl(); return;
-        case 7:
-            (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this);
-            return;
-        case 9:
-            befehle().SchreibschutzEin(SS());
-            return;
-        case 10:
-            befehle().SchreibschutzAus(SS());
-            return;
+        case 7: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
+        case 9: befehle().SchreibschutzEin(SS()); return;
+        case 10: befehle().SchreibschutzAus(SS()); return;
         case 12: ProjektWechseln(); return;
         default: return;
     }
@@ -390,7 +396,8 @@ void Zk4AnbotsListeFrm::Loeschen() {
     if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
 }
 
-bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion) {
+bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
+                                       int aktion) {
     std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
     if (!objekt) return false;
     if (aktion > 0) objekt->setProperty("pAktion", aktion);
@@ -457,30 +464,31 @@ void Zk4AnbotsListeFrm::NachAktivierung() {
 void Zk4AnbotsListeFrm::ProjektWechseln() {
     const std::optional<QString> projekt = befehle().ProjektAuswaehlen();
     if (!projekt) return;
-    // The commands' files are the frame's: they close here and open on the new project there.
-    logik().schliessen();
-    dateien_ = zk::quotes::AnbotsDateien{};
-    if (!befehle_) befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_);
-    const bool offen = befehle_->ProjektWechseln(*projekt);
-    if (dateien_.offen()) {
-        // Only the commands' files were opened: the frame opens its own and they go again.
-        qint16 kopf = dateien_.kopfKanal, folge = dateien_.folgeKanal;
-        BIBModul01::DB_Close(folge, false);
-        BIBModul01::DB_Close(kopf, false);
-    }
-    (void)offen;
-    ProjektNeuLaden();
-    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
-                                              QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
+    // The command closes the list's files and opens those of the new project,
+    // which the list then holds as its own.
+    (void)befehle().ProjektWechseln(*projekt);
+    zk::DokumentListeKanaele k;
+    k.kopfKanal = dateien_.kopfKanal;
+    k.kopfLetzter = dateien_.letzter;
+    k.kopfWarOffen = dateien_.kopfWarOffen;
+    k.folgeKanal = dateien_.folgeKanal;
+    k.folgeIndex = dateien_.hoechster;
+    k.folgeWarOffen = dateien_.folgeWarOffen;
+    logik().uebernehmen(k, dateien_.projekt);
+    SS().setMaxRows(0);
+    ListeLaden();
+    ZeileAktivieren(1);
 }
 
 void Zk4AnbotsListeFrm::AdressenOeffnen() {
     std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
     if (!aufruf) return;
-    const QString match = SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
+    const QString match =
+        SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
     eAdrBearbeitenFrm = std::move(aufruf);
     if (eAdrBearbeitenFrm->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(eAdrBearbeitenFrm.get(), SIGNAL(OnFormUnload()), this, SLOT(eAdrBearbeitenFrm_OnFormUnload()));
+        connect(eAdrBearbeitenFrm.get(), SIGNAL(OnFormUnload()), this,
+                SLOT(eAdrBearbeitenFrm_OnFormUnload()));
     setEnabled(false);
     eAdrBearbeitenFrm->setProperty("StartMatch", match);
     QMetaObject::invokeMethod(eAdrBearbeitenFrm.get(), "Form_Open", Qt::DirectConnection);
@@ -492,11 +500,10 @@ void Zk4AnbotsListeFrm::ExcelExport() {
     const bool intern = ADRV3Cls().IntLizVW();
     if (!intern) return;
     const AnbotsListeD::Sanduhr sanduhr;
-    (void)befehle().ExcelExport(SS(), intern,
-                                [](const zk::grid::GridModel& grid, const QString& datei, const QString& blatt,
-                                   QString* geschrieben) {
-                                    return zk::grid::ExportToExcel(grid, datei, blatt, geschrieben);
-                                });
+    (void)befehle().ExcelExport(
+        SS(), intern,
+        [](const zk::grid::GridModel& grid, const QString& datei, const QString& blatt,
+           QString* geschrieben) { return zk::grid::ExportToExcel(grid, datei, blatt, geschrieben); });
 }
 
 void Zk4AnbotsListeFrm::LueckenStarten() {
