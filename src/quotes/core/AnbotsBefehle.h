@@ -135,9 +135,11 @@ public:
     // number, "0001" for a file without quotes, empty when the increment does
     // not fit 10 characters.
     QString NummerVorschlag() const;
-    // The create step: asks for the number (window title `caption`), inserts
-    // the header at its sorted place with the defaults, and before 31.03.2002
-    // the print options 5 and 30 as 0.
+    // The create step: asks for the number (window title `caption`), checks
+    // it against the file as it is now (quotes other users added count) and
+    // inserts the whole header with the defaults at its sorted place in one
+    // step; before 31.03.2002 (by the clock) the new quote also gets print
+    // options 5 and 30 as 0.
     AnlegenErgebnis AnbotAnlegen(const QString& caption);
     // The create command: the create step with "Anbot anlegen". When it
     // created a quote the window runs the header command for it (unless the
@@ -146,15 +148,19 @@ public:
 
     // --- copy ---------------------------------------------------------------
     // Copies the quote of `quelle` (record checked by its number) into a new
-    // quote whose number the user gives: every chain duplicated, number,
-    // date, sign, lock, status and CRM link of a new quote.
+    // quote whose number the user gives: every chain duplicated (the print
+    // form too; a missing chain stays missing), number, date, sign, lock,
+    // status and CRM link of a new quote. The header goes in whole after its
+    // chains: a failed chain copy leaves no new quote.
     KopieErgebnis AnbotKopieren(const ListenZeile& quelle);
 
     // --- delete -------------------------------------------------------------
     // Asks and deletes: `aktiv` when at most one row is marked, else every
     // row of `markiert` from the last to the first. A quote write-protected
-    // or held by another user is shown and kept. Nothing at all while the
-    // file holds no quote.
+    // or held by another user is shown and kept. Each quote is found by its
+    // number, its lock field looked at and the record deleted under one lock
+    // of the quote file. The list's count is read afresh afterwards, never
+    // written back. Nothing at all while the file holds no quote.
     LoeschErgebnis AnboteLoeschen(const ListenZeile& aktiv, const std::vector<ListenZeile>& markiert);
 
     // --- write protection ----------------------------------------------------

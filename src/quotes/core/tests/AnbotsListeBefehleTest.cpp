@@ -9,8 +9,8 @@
 #include "base/core/ProgramModes.h"
 #include "base/storage/ChainTexts.h"
 #include "crm/core/CrmVerbindung.h"
+#include "grid/core/GridExport.h"
 #include "grid/core/GridModel.h"
-#include "grid/ui/GridExcelExport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
 
@@ -270,7 +270,14 @@ TEST_F(AnbotsListe, TheExcelExportOnlyInTheMakerInternalMode) {
     const zk::quotes::ExcelSchreiber schreiber = [&](const zk::grid::GridModel& g, const QString& name,
                                                      const QString& sheet, QString* geschrieben) {
         blatt = sheet;
-        return zk::grid::ExportToExcel(g, name, sheet, geschrieben);
+        // A workbook writer as the grid component's export is one.
+        zk::workbook::Sheet s;
+        s.name = sheet;
+        const zk::grid::GridExport::Tabelle zellen = zk::grid::GridExport::Zellen(g);
+        s.rows.assign(zellen.begin(), zellen.end());
+        zk::workbook::Workbook book;
+        book.sheets.push_back(std::move(s));
+        return zk::workbook::WriteWorkbook(name, book, geschrieben);
     };
     EXPECT_FALSE(befehle.ExcelExport(grid, false, schreiber));
     EXPECT_FALSE(QFile::exists(datei));
