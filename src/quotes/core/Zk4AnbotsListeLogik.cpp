@@ -6,6 +6,8 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "grid/core/GridModel.h"
 
 namespace Zk4AnbotsListeLogikDetail {
 
@@ -87,6 +89,24 @@ bool Zk4AnbotsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKop
     const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
     kopf = GLTyp::AnbotKopf::fromBytes(puffer);
     return status.ok();
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter) {
+    Schutz s;
+    if (kanal < 1) return s;
+    for (int row : grid.markedRows()) {
+        if (grid.rowHidden(row)) continue;
+        QString nummer = grid.text(kSpalteNr, row);
+        qint32 satz = 0;
+        bool gefunden = false;
+        if (!BIBModul01::DB_Seek(nummer, letzter, 100, kanal, satz, gefunden) || !gefunden) continue;
+        s.ein = true;
+        GLTyp::AnbotKopf kopf;
+        if (KopfLesen(kanal, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty()) s.aus = true;
+        if (s.aus) break;
+    }
+    return s;
 }
 
 Zk4AnbotsListeLogik::Menueregeln Zk4AnbotsListeLogik::MenueregelnVon(const QString& langtextSchrift,

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QTimer>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
@@ -112,6 +113,15 @@ Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
     SymbolleisteAufbauen();
     Form_Load();
     FreigabenSetzen();
+    // Marking many rows at once asks the headers once, after the marking.
+    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
+        if (schutzAusstehend_) return;
+        schutzAusstehend_ = true;
+        QTimer::singleShot(0, this, [this] {
+            schutzAusstehend_ = false;
+            SchutzFreigaben();
+        });
+    });
 }
 
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
@@ -194,6 +204,7 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
     menDr->setObjectName(QStringLiteral("menDr"));
     menues_->menues = AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste::Anbote, *menDatAust, *menDr,
                                                menPopup, *menues_);
+    FensterMenueAufbauen();
     HilfeMenueAufbauen();
 }
 
@@ -213,7 +224,8 @@ void Zk4AnbotsListeFrm::SymbolleisteAufbauen() {
 void Zk4AnbotsListeFrm::FreigabenSetzen() {
     const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
     const bool kopf = dialoge.has(kKopfFenster);
-    const bool positionen = dialoge.has(kPositionen);
+    // The positions need the editor and a price list the currency check can read.
+    const bool positionen = dialoge.has(kPositionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
     menBA[4]->setEnabled(kopf);
     menBA[5]->setEnabled(positionen);
     const auto schalten = [this](const char* key, bool an) {
@@ -225,7 +237,23 @@ void Zk4AnbotsListeFrm::FreigabenSetzen() {
     // The CRM link is not installed in this program: its buttons stay off.
     schalten("ID_CRMUpload", false);
     schalten("ID_CRMInfo", false);
-    if (menues_) AnbotsListeMenuesSchalten(menues_->menues);
+    if (menues_) {
+        AnbotsListeMenuesSchalten(menues_->menues);
+        const QList<QAction*>& drucken = menues_->menues.menDr;
+        schalten("ID_PRN",
+                 !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
+    }
+    SchutzFreigaben();
+}
+
+// Write protection on while a marked quote may take it, off while one has
+// it (or the user's own mark): read from the marked rows' headers.
+void Zk4AnbotsListeFrm::SchutzFreigaben() {
+    if (!menBA[9] || !menBA[10]) return;
+    const Zk4AnbotsListeLogik::Schutz s =
+        Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
+    menBA[9]->setEnabled(s.ein);
+    menBA[10]->setEnabled(s.aus);
 }
 
 void Zk4AnbotsListeFrm::ToolbarKlick(const QString& key) {
@@ -332,8 +360,14 @@ void Zk4AnbotsListeFrm::menBA_Click(int index) {
         case 4: KopfBefehl(); return;
         case 5: PositionenBefehl(); return;
         case 7: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
-        case 9: befehle().SchreibschutzEin(SS()); return;
-        case 10: befehle().SchreibschutzAus(SS()); return;
+        case 9:
+            befehle().SchreibschutzEin(SS());
+            SchutzFreigaben();
+            return;
+        case 10:
+            befehle().SchreibschutzAus(SS());
+            SchutzFreigaben();
+            return;
         case 12: ProjektWechseln(); return;
         default: return;
     }
@@ -457,6 +491,7 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
 }
 
 void Zk4AnbotsListeFrm::NachAktivierung() {
+    FreigabenSetzen();
     Zk4LueckenSerachCls* walk = Luecken();
     if (walk && walk->aktiv() && walk->schritt() == 2) walk->SearchInAnbot();
 }
