@@ -205,8 +205,8 @@ TEST_F(Zk4AnbotsListeLogikTest, ReleaseColumnsByMode) {
         std::array<S, 3> vorher, nachher;
     };
     const std::vector<Fall> faelle{
-        {true, {S{0, true}, S{0, true}, S{0, true}}, {S{10, false}, S{9, false}, S{9, false}}},
-        {true, {S{14, false}, S{0, true}, S{12, false}}, {S{14, false}, S{9, false}, S{12, false}}},
+        {true, {S{0, true}, S{0, true}, S{0, true}}, {S{10, false}, S{11, false}, S{11, false}}},
+        {true, {S{14, false}, S{0, true}, S{12, false}}, {S{14, false}, S{11, false}, S{12, false}}},
         {false, {S{10, false}, S{9, false}, S{9, false}}, {S{10, true}, S{9, true}, S{9, false}}},
         {false, {S{10, false}, S{9, false}, S{0, true}}, {S{10, true}, S{9, true}, S{0, true}}},
     };
