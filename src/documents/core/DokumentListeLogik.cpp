@@ -53,6 +53,11 @@ void DokumentListeLogik::schliessen() {
     k_ = DokumentListeKanaele{};
 }
 
+void DokumentListeLogik::uebernehmen(const DokumentListeKanaele& kanaele, const QString& projekt) {
+    k_ = kanaele;
+    projekt_ = projekt;
+}
+
 bool DokumentListeLogik::projektAnders() const {
     const QString& jetzt = currentProject().gProjekt;
     return !jetzt.trimmed().isEmpty() && jetzt != projekt_;

@@ -60,6 +60,10 @@ public:
     // it did (the list must load again).
     bool projektNachziehen();
 
+    // Takes over files another routine opened for `projekt` (after it
+    // closed the list's own): the list holds and closes them from now on.
+    void uebernehmen(const DokumentListeKanaele& kanaele, const QString& projekt);
+
     DokumentListeKanaele& kanaele() { return k_; }
     const DokumentListeKanaele& kanaele() const { return k_; }
 

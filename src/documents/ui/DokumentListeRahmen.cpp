@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -202,6 +203,26 @@ void DokumentListeRahmen::TabellenMenueAufbauen() {
     }
     // The sums window belongs to a later part of the program: its item waits for it.
     menTabellePunkte[5]->setEnabled(zk::DialogRegistry::current().has(RahmenD::kStatistik));
+}
+
+void DokumentListeRahmen::FensterMenueAufbauen() {
+    menWin = Menue->addMenu(QStringLiteral("&Fenster"));
+    menWin->setObjectName(QStringLiteral("menWin"));
+    connect(menWin, &QMenu::aboutToShow, this, [this] {
+        menWin->clear();
+        QMdiArea* flaeche = zk::KindFensterFlaeche();
+        if (!flaeche) return;
+        for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
+            if (!rahmen->isVisible()) continue;
+            QAction* a = menWin->addAction(rahmen->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(rahmen == flaeche->activeSubWindow());
+            QPointer<QMdiSubWindow> ziel(rahmen);
+            connect(a, &QAction::triggered, this, [ziel] {
+                if (ziel && ziel->widget()) zk::NachVorn(*ziel->widget());
+            });
+        }
+    });
 }
 
 void DokumentListeRahmen::HilfeMenueAufbauen() {

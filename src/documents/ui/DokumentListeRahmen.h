@@ -90,6 +90,10 @@ public:
     // The table menu ("S&ortieren", "&Spalten ein/aus", "&Zeilen ein/aus",
     // "Optimale &Breite", "-", "S&tatistik") at this place of the menu bar.
     void TabellenMenueAufbauen();
+    // The window menu "&Fenster" at this place of the menu bar: the open
+    // child windows of the main window, the chosen one brought forward.
+    void FensterMenueAufbauen();
+    QMenu* menWin = nullptr;
     // The help item "&?" at this place of the menu bar.
     void HilfeMenueAufbauen();
     // 0..2 the grid tools (sort, columns, rows), 3 the best widths, 5 the

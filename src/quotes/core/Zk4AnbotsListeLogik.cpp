@@ -6,24 +6,29 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "grid/core/GridModel.h"
 
 namespace Zk4AnbotsListeLogikDetail {
 
+// The widths in characters of the grid font; the date columns and the
+// postcode take two characters more than the designed 9 and 6, so that
+// "yyyy.mm.dd" and "AT-1010" show whole in this grid's font.
 const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten> kSpalten{{
     {"Anbotnr.", 11, false, false, false},
     {"Anbottitel", 12, false, false, true},
     {"Bauvorh.", 12, false, false, true},
     {"Kundennr.", 12, false, false, false},
     {"Name", 22, false, false, false},
-    {"PLZ", 6, false, false, false},
+    {"PLZ", 8, false, false, false},
     {"Ort", 17, false, false, true},
     {"Betrag", 13, true, false, false},
-    {"Datum", 9, false, false, true},
+    {"Datum", 11, false, false, true},
     {"Zeichen", 10, false, false, false},
     {"Status", 13, false, false, false},
     {"Freige. von", 10, false, false, false},
-    {"Freige. am", 9, false, false, false},
-    {"E-Datum", 9, false, false, false},
+    {"Freige. am", 11, false, false, false},
+    {"E-Datum", 11, false, false, false},
     {" SaNr", 5, false, true, false},
 }};
 
@@ -32,7 +37,7 @@ const std::array<const char*, 12> kStatus{"Offen",      "Auftrag",      "Hoffnun
                                           "Versandt",   "Verloren",     "Freigegeben", "Nachgerufen"};
 
 // The default widths of columns 12, 13 and 14.
-constexpr std::array<double, 3> kFreigabeBreiten{10, 9, 9};
+constexpr std::array<double, 3> kFreigabeBreiten{10, 11, 11};
 
 QString R(const QString& text) { return zk::QPRTrim(text); }
 
@@ -87,6 +92,24 @@ bool Zk4AnbotsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKop
     const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
     kopf = GLTyp::AnbotKopf::fromBytes(puffer);
     return status.ok();
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter) {
+    Schutz s;
+    if (kanal < 1) return s;
+    for (int row : grid.markedRows()) {
+        if (grid.rowHidden(row)) continue;
+        QString nummer = grid.text(kSpalteNr, row);
+        qint32 satz = 0;
+        bool gefunden = false;
+        if (!BIBModul01::DB_Seek(nummer, letzter, 100, kanal, satz, gefunden) || !gefunden) continue;
+        s.ein = true;
+        GLTyp::AnbotKopf kopf;
+        if (KopfLesen(kanal, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty()) s.aus = true;
+        if (s.aus) break;
+    }
+    return s;
 }
 
 Zk4AnbotsListeLogik::Menueregeln Zk4AnbotsListeLogik::MenueregelnVon(const QString& langtextSchrift,

@@ -17,6 +17,10 @@
 
 #include "base/records/DocumentRecords.h"
 
+namespace zk::grid {
+class GridModel;
+}
+
 class Zk4AnbotsListeLogik {
 public:
     static constexpr int kSpalten = 15;
@@ -54,6 +58,17 @@ public:
     // Reads header `satzNr` of the open `.Z5A` `kanal`; false when it could
     // not be read (the record is then blank).
     static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKopf& kopf);
+
+    // Whether write protection on and off have a marked quote to act on (or
+    // to say why not): "on" for any marked quote, "off" for a marked quote
+    // whose lock field is not blank. The marked rows of `grid` that are not
+    // hidden, their headers found by the number in column 1 in the open
+    // `.Z5A` `kanal` (last record `letzter`).
+    struct Schutz {
+        bool ein = false;
+        bool aus = false;
+    };
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter);
 
     // The menu items the list shows.
     struct Menueregeln {

@@ -7,6 +7,7 @@
 
 void AnboteAnmelden(zk::ShellHooks& shell) {
     // The quote list, which the documents' opener (Bearbeiten -> "&Anbote") shows.
-    shell.dialogs().add(QStringLiteral("Zk4AnbotsListeFrm"), [] { return std::make_unique<Zk4AnbotsListeFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AnbotsListeFrm"),
+                        [] { return std::make_unique<Zk4AnbotsListeFrm>(); });
     AnbotsKopfAnmelden(shell);
 }

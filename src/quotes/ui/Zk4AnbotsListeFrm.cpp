@@ -1,11 +1,12 @@
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QTimer>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
@@ -26,6 +27,7 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 
@@ -111,12 +113,29 @@ Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
     SymbolleisteAufbauen();
     Form_Load();
     FreigabenSetzen();
+    // Marking many rows at once asks the headers once, after the marking.
+    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
+        if (schutzAusstehend_) return;
+        schutzAusstehend_ = true;
+        QTimer::singleShot(0, this, [this] {
+            schutzAusstehend_ = false;
+            SchutzFreigaben();
+        });
+    });
 }
 
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
 
 zk::quotes::AnbotsBefehle& Zk4AnbotsListeFrm::befehle() {
-    if (!befehle_) befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_);
+    if (!befehle_) {
+        zk::quotes::BefehlsUmgebung umgebung;
+        umgebung.nummerAbfrage = [](const QString& caption, const QString& prompt, const QString& vorschlag) {
+            qint16 ok = 0;
+            return FreieFormel::InputBoxZeigen(caption, prompt, vorschlag, 10, QStringLiteral("M"), ok)
+                .trimmed();
+        };
+        befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
+    }
     DateienHolen();
     return *befehle_;
 }
@@ -128,6 +147,8 @@ void Zk4AnbotsListeFrm::DateienHolen() {
     dateien_.letzter = k.kopfLetzter;
     dateien_.folgeKanal = k.folgeKanal;
     dateien_.hoechster = k.folgeIndex;
+    dateien_.kopfWarOffen = k.kopfWarOffen;
+    dateien_.folgeWarOffen = k.folgeWarOffen;
 }
 
 void Zk4AnbotsListeFrm::DateienZurueck() {
@@ -164,8 +185,8 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
     punkt(5, QStringLiteral("An&bot"), QKeySequence(Qt::Key_F9));
     punkt(6, QString());
     const Zk4AnbotsListeLogik::Menueregeln regeln = Zk4AnbotsListeLogik::MenueregelnVon(
-        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv, zk::programModes().glCRMSupportEnabled,
-        ADRV3Cls().IntLizVW());
+        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv,
+        zk::programModes().glCRMSupportEnabled, ADRV3Cls().IntLizVW());
     punkt(7, regeln.langtextCaption);
     menBA[6]->setVisible(regeln.langtextSchrift);
     menBA[7]->setVisible(regeln.langtextSchrift);
@@ -181,18 +202,20 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
     TabellenMenueAufbauen();
     menDr = MenueHinzufuegen(QStringLiteral("&Drucken"));
     menDr->setObjectName(QStringLiteral("menDr"));
-    menues_->menues = AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste::Anbote, *menDatAust, *menDr, menPopup,
-                                               *menues_);
+    menues_->menues = AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste::Anbote, *menDatAust, *menDr,
+                                               menPopup, *menues_);
+    FensterMenueAufbauen();
     HilfeMenueAufbauen();
 }
 
 void Zk4AnbotsListeFrm::SymbolleisteAufbauen() {
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4AnbotsListeLogik::Symbol& s : Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled)) {
+    for (const Zk4AnbotsListeLogik::Symbol& s :
+         Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled)) {
         const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr)
-                                                                  : QString::fromLatin1(s.key),
-                                                    QString(), trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
     }
     ToolbarAufbauen(tabelle);
 }
@@ -201,7 +224,8 @@ void Zk4AnbotsListeFrm::SymbolleisteAufbauen() {
 void Zk4AnbotsListeFrm::FreigabenSetzen() {
     const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
     const bool kopf = dialoge.has(kKopfFenster);
-    const bool positionen = dialoge.has(kPositionen);
+    // The positions need the editor and a price list the currency check can read.
+    const bool positionen = dialoge.has(kPositionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
     menBA[4]->setEnabled(kopf);
     menBA[5]->setEnabled(positionen);
     const auto schalten = [this](const char* key, bool an) {
@@ -213,7 +237,23 @@ void Zk4AnbotsListeFrm::FreigabenSetzen() {
     // The CRM link is not installed in this program: its buttons stay off.
     schalten("ID_CRMUpload", false);
     schalten("ID_CRMInfo", false);
-    if (menues_) AnbotsListeMenuesSchalten(menues_->menues);
+    if (menues_) {
+        AnbotsListeMenuesSchalten(menues_->menues);
+        const QList<QAction*>& drucken = menues_->menues.menDr;
+        schalten("ID_PRN",
+                 !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
+    }
+    SchutzFreigaben();
+}
+
+// Write protection on while a marked quote may take it, off while one has
+// it (or the user's own mark): read from the marked rows' headers.
+void Zk4AnbotsListeFrm::SchutzFreigaben() {
+    if (!menBA[9] || !menBA[10]) return;
+    const Zk4AnbotsListeLogik::Schutz s =
+        Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
+    menBA[9]->setEnabled(s.ein);
+    menBA[10]->setEnabled(s.aus);
 }
 
 void Zk4AnbotsListeFrm::ToolbarKlick(const QString& key) {
@@ -319,14 +359,14 @@ void Zk4AnbotsListeFrm::menBA_Click(int index) {
         case 2: key = 46, shift = 4; break;
         case 4: KopfBefehl(); return;
         case 5: PositionenBefehl(); return;
-        case 7:
-            (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this);
-            return;
+        case 7: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
         case 9:
             befehle().SchreibschutzEin(SS());
+            SchutzFreigaben();
             return;
         case 10:
             befehle().SchreibschutzAus(SS());
+            SchutzFreigaben();
             return;
         case 12: ProjektWechseln(); return;
         default: return;
@@ -390,7 +430,8 @@ void Zk4AnbotsListeFrm::Loeschen() {
     if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
 }
 
-bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion) {
+bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
+                                       int aktion) {
     std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
     if (!objekt) return false;
     if (aktion > 0) objekt->setProperty("pAktion", aktion);
@@ -450,6 +491,7 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
 }
 
 void Zk4AnbotsListeFrm::NachAktivierung() {
+    FreigabenSetzen();
     Zk4LueckenSerachCls* walk = Luecken();
     if (walk && walk->aktiv() && walk->schritt() == 2) walk->SearchInAnbot();
 }
@@ -457,30 +499,31 @@ void Zk4AnbotsListeFrm::NachAktivierung() {
 void Zk4AnbotsListeFrm::ProjektWechseln() {
     const std::optional<QString> projekt = befehle().ProjektAuswaehlen();
     if (!projekt) return;
-    // The commands' files are the frame's: they close here and open on the new project there.
-    logik().schliessen();
-    dateien_ = zk::quotes::AnbotsDateien{};
-    if (!befehle_) befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_);
-    const bool offen = befehle_->ProjektWechseln(*projekt);
-    if (dateien_.offen()) {
-        // Only the commands' files were opened: the frame opens its own and they go again.
-        qint16 kopf = dateien_.kopfKanal, folge = dateien_.folgeKanal;
-        BIBModul01::DB_Close(folge, false);
-        BIBModul01::DB_Close(kopf, false);
-    }
-    (void)offen;
-    ProjektNeuLaden();
-    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0,
-                                              QStringLiteral("Projekt ") + zk::currentProject().gProjekt);
+    // The command closes the list's files and opens those of the new project,
+    // which the list then holds as its own.
+    (void)befehle().ProjektWechseln(*projekt);
+    zk::DokumentListeKanaele k;
+    k.kopfKanal = dateien_.kopfKanal;
+    k.kopfLetzter = dateien_.letzter;
+    k.kopfWarOffen = dateien_.kopfWarOffen;
+    k.folgeKanal = dateien_.folgeKanal;
+    k.folgeIndex = dateien_.hoechster;
+    k.folgeWarOffen = dateien_.folgeWarOffen;
+    logik().uebernehmen(k, dateien_.projekt);
+    SS().setMaxRows(0);
+    ListeLaden();
+    ZeileAktivieren(1);
 }
 
 void Zk4AnbotsListeFrm::AdressenOeffnen() {
     std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
     if (!aufruf) return;
-    const QString match = SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
+    const QString match =
+        SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
     eAdrBearbeitenFrm = std::move(aufruf);
     if (eAdrBearbeitenFrm->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(eAdrBearbeitenFrm.get(), SIGNAL(OnFormUnload()), this, SLOT(eAdrBearbeitenFrm_OnFormUnload()));
+        connect(eAdrBearbeitenFrm.get(), SIGNAL(OnFormUnload()), this,
+                SLOT(eAdrBearbeitenFrm_OnFormUnload()));
     setEnabled(false);
     eAdrBearbeitenFrm->setProperty("StartMatch", match);
     QMetaObject::invokeMethod(eAdrBearbeitenFrm.get(), "Form_Open", Qt::DirectConnection);
@@ -492,11 +535,10 @@ void Zk4AnbotsListeFrm::ExcelExport() {
     const bool intern = ADRV3Cls().IntLizVW();
     if (!intern) return;
     const AnbotsListeD::Sanduhr sanduhr;
-    (void)befehle().ExcelExport(SS(), intern,
-                                [](const zk::grid::GridModel& grid, const QString& datei, const QString& blatt,
-                                   QString* geschrieben) {
-                                    return zk::grid::ExportToExcel(grid, datei, blatt, geschrieben);
-                                });
+    (void)befehle().ExcelExport(
+        SS(), intern,
+        [](const zk::grid::GridModel& grid, const QString& datei, const QString& blatt,
+           QString* geschrieben) { return zk::grid::ExportToExcel(grid, datei, blatt, geschrieben); });
 }
 
 void Zk4AnbotsListeFrm::LueckenStarten() {

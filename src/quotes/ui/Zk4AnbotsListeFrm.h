@@ -71,6 +71,7 @@ private:
     void MenueAufbauen();
     void SymbolleisteAufbauen();
     void FreigabenSetzen();
+    void SchutzFreigaben();
     zk::quotes::ListenZeile AktiveZeile();
     std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
     // The commands' files taken from the frame's, and given back after a command.
@@ -94,4 +95,5 @@ private:
     zk::quotes::CrmStatusMerker crm_;
     std::unique_ptr<QObject> eAdrBearbeitenFrm;
     std::unique_ptr<AnbotsListeMenuesHaken> menues_;
+    bool schutzAusstehend_ = false;
 };

@@ -4,6 +4,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
 #include "testsupport/Fixture.h"
@@ -128,6 +129,46 @@ TEST_F(Zk4AnbotsListeLogikTest, HeadersReadFromTheQuoteFile) {
     EXPECT_EQ(gelesen, (QStringList{"0001|10,00|Offen|6", "0002||12|7", "0003||Offen|8"}));
 }
 
+// Write protection on and off offered by the locks of the marked quotes.
+TEST_F(Zk4AnbotsListeLogikTest, ProtectionEntriesFollowTheMarkedQuotes) {
+    const QString prefix = path(QStringLiteral("P"));
+    GLTyp::AnbotKopf geschuetzt = zk::quotes::test::Anbot("0002");
+    geschuetzt.Lock = QStringLiteral("******");
+    GLTyp::AnbotKopf fremd = zk::quotes::test::Anbot("0003");
+    fremd.Lock = QStringLiteral("XY");
+    ASSERT_TRUE(
+        zk::quotes::test::AnboteSchreiben(prefix, {zk::quotes::test::Anbot("0001"), geschuetzt, fremd}));
+    QString datei = prefix + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
+    zk::grid::GridModel g;
+    g.setMaxCols(15);
+    g.setMaxRows(4);
+    const QStringList nummern{"0001", "0002", "0003", "0009"};  // "0009" is not in the file
+    for (int r = 1; r <= 4; ++r) g.setText(1, r, nummern[r - 1]);
+    struct Fall {
+        std::vector<int> markiert;
+        std::vector<int> versteckt;
+        bool ein, aus;
+    };
+    const std::vector<Fall> faelle{
+        {{}, {}, false, false},     {{1}, {}, true, false},  {{2}, {}, true, true},    {{3}, {}, true, true},
+        {{1, 2}, {2}, true, false}, {{4}, {}, false, false}, {{2, 4}, {}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        for (int r = 1; r <= 4; ++r) {
+            g.setMarked(r, std::find(f.markiert.begin(), f.markiert.end(), r) != f.markiert.end());
+            g.setRowHidden(r, std::find(f.versteckt.begin(), f.versteckt.end(), r) != f.versteckt.end());
+        }
+        const Logik::Schutz s = Logik::SchutzDerZeilen(g, kanal, letzter);
+        EXPECT_EQ(s.ein, f.ein) << f.markiert.size() << " marked";
+        EXPECT_EQ(s.aus, f.aus) << f.markiert.size() << " marked";
+    }
+    BIBModul01::DB_Close(kanal, offen);
+}
+
 // The menu items shown by the settings.
 TEST_F(Zk4AnbotsListeLogikTest, MenuRules) {
     struct Fall {
@@ -164,8 +205,8 @@ TEST_F(Zk4AnbotsListeLogikTest, ReleaseColumnsByMode) {
         std::array<S, 3> vorher, nachher;
     };
     const std::vector<Fall> faelle{
-        {true, {S{0, true}, S{0, true}, S{0, true}}, {S{10, false}, S{9, false}, S{9, false}}},
-        {true, {S{14, false}, S{0, true}, S{12, false}}, {S{14, false}, S{9, false}, S{12, false}}},
+        {true, {S{0, true}, S{0, true}, S{0, true}}, {S{10, false}, S{11, false}, S{11, false}}},
+        {true, {S{14, false}, S{0, true}, S{12, false}}, {S{14, false}, S{11, false}, S{12, false}}},
         {false, {S{10, false}, S{9, false}, S{9, false}}, {S{10, true}, S{9, true}, S{9, false}}},
         {false, {S{10, false}, S{9, false}, S{0, true}}, {S{10, true}, S{9, true}, S{0, true}}},
     };
