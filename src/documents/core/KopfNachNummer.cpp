@@ -1,0 +1,198 @@
+#include "documents/core/KopfNachNummer.h"
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordCheck.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/Sperren.h"
+
+namespace KopfNachNummer {
+
+namespace KopfNachNummerDetail {
+
+using R = modZk4_01::KopfRolle;
+using modZk4_01::DokumentArtInfo;
+using modZk4_01::DokumentKopf;
+
+const QString kModul = QStringLiteral("KopfNachNummer");
+constexpr int kVersuche = 5;
+
+zk::storage::HeldKey Schluessel(const DokumentArtInfo& art, const QString& nummer) {
+    const GLTyp::FieldInfo& nr = *art.rolle(R::Nr);
+    return {zk::ToAnsi(BIBModul01::PadRight(nummer, nr.width)), nr.offset, nr.width};
+}
+
+QString Benutzer() { return zk::QPRTrim(zk::programIdentity().glUsr); }
+
+// The lock field of a record as the file holds it, trimmed; empty for a kind without one.
+QString SperreIn(const DokumentArtInfo& art, const QByteArray& satz) {
+    return zk::QPRTrim(DokumentKopf(art, satz).text(R::Sperre));
+}
+
+Ergebnis Von(zk::storage::CheckedChange c, bool abgelehnt) {
+    switch (c) {
+        case zk::storage::CheckedChange::Written: return Ergebnis::Ok;
+        case zk::storage::CheckedChange::Declined: return abgelehnt ? Ergebnis::Gesperrt : Ergebnis::Ok;
+        case zk::storage::CheckedChange::Gone: return Ergebnis::Fehlt;
+        case zk::storage::CheckedChange::Failed: break;
+    }
+    return Ergebnis::Fehler;
+}
+
+// Changes the header of `nummer` by `aendern` under the record's lock;
+// `satzNr` follows it and stays as it was when the header is gone.
+Ergebnis Aendern(const DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
+                 const std::function<bool(DokumentKopf&, bool& abgelehnt)>& aendern) {
+    bool abgelehnt = false;
+    qint32 nr = satzNr;
+    const zk::storage::CheckedChange c =
+        zk::storage::ChangeCheckedRecord(kanal, nr, Schluessel(art, nummer), [&](QByteArray& satz) {
+            DokumentKopf k(art, satz);
+            abgelehnt = false;
+            if (!aendern(k, abgelehnt)) return false;
+            satz.replace(0, std::min<qsizetype>(satz.size(), k.bytes().size()), k.bytes().left(satz.size()));
+            return true;
+        });
+    if (c != zk::storage::CheckedChange::Gone) satzNr = nr;
+    const Ergebnis e = Von(c, abgelehnt);
+    if (e == Ergebnis::Fehlt || e == Ergebnis::Fehler)
+        BIBModul01::Trace2(kModul, QStringLiteral("{1} {2} nicht geschrieben"), QString::fromUtf8(art.wort),
+                           zk::QPRTrim(nummer), 2);
+    return e;
+}
+
+}  // namespace KopfNachNummerDetail
+
+QString Nummer(const modZk4_01::DokumentKopf& kopf) { return kopf.text(modZk4_01::KopfRolle::Nr); }
+
+Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
+               std::optional<modZk4_01::DokumentKopf>& kopf) {
+    namespace D = KopfNachNummerDetail;
+    const zk::storage::HeldKey k = D::Schluessel(art, nummer);
+    // A header that another copy keeps moving is followed a few times.
+    for (int versuch = 0; versuch < D::kVersuche; ++versuch) {
+        qint32 nr = satzNr;
+        if (nummer.isEmpty()) {
+            qint32 letzter = 0;
+            if (!BIBModul01::DB_GetIndex(letzter, kanal)) return Ergebnis::Fehler;
+            if (nr < modZk4_01::kErsterDokumentSatz || nr > letzter) return Ergebnis::Fehlt;
+        } else if (!BIBModul01::DB_SatzNrPruefen(kanal, nr, k.key, k.offset, k.length)) {
+            // The whole file as it is now was searched: its last record number is read afresh.
+            return Ergebnis::Fehlt;
+        }
+        QByteArray satz(art.satzLaenge, '\0');
+        qint64 gelesen = 0;
+        if (!zk::storage::GetRecord(kanal, nr, satz, &gelesen).ok()) return Ergebnis::Fehler;
+        if (gelesen != satz.size()) {
+            if (nummer.isEmpty()) return Ergebnis::Fehlt;
+            continue;
+        }
+        modZk4_01::DokumentKopf neu(art, satz);
+        // Moved again between the check and the read: searched once more.
+        if (!nummer.isEmpty() && zk::ToAnsi(Nummer(neu)) != k.key) continue;
+        satzNr = nr;
+        kopf.emplace(std::move(neu));
+        return Ergebnis::Ok;
+    }
+    return Ergebnis::Fehler;
+}
+
+bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {
+    namespace D = KopfNachNummerDetail;
+    const modZk4_01::DokumentArtInfo& art = kopf.art();
+    if (!kopf.hat(D::R::Sperre) || !*art.sperre) return true;
+    GLTyp::AnbotKopf anbot;
+    GLTyp::RechnungKopf rechnung;
+    GLTyp::BestellungKopf bestellung;
+    GLTyp::AuftragKopf auftrag;
+    QString* sperre = nullptr;
+    switch (art.art) {
+        case modZk4_01::DokumentArt::Anbot:
+            anbot = GLTyp::AnbotKopf::fromBytes(kopf.bytes()), sperre = &anbot.Lock;
+            break;
+        case modZk4_01::DokumentArt::Rechnung:
+            rechnung = GLTyp::RechnungKopf::fromBytes(kopf.bytes()), sperre = &rechnung.Lock;
+            break;
+        case modZk4_01::DokumentArt::Bestellung:
+            bestellung = GLTyp::BestellungKopf::fromBytes(kopf.bytes()), sperre = &bestellung.Lock;
+            break;
+        default: auftrag = GLTyp::AuftragKopf::fromBytes(kopf.bytes()), sperre = &auftrag.Lock; break;
+    }
+    const qint16 antwort = modZk4_01::KopfSperren(QString::fromLatin1(art.sperre), kanal, satzNr, anbot,
+                                                  rechnung, bestellung, auftrag);
+    kopf.setText(D::R::Sperre, *sperre);
+    return antwort == 0;
+}
+
+bool EigeneSperre(const modZk4_01::DokumentKopf& kopf) {
+    namespace D = KopfNachNummerDetail;
+    const QString ich = D::Benutzer();
+    return !ich.isEmpty() && zk::QPRTrim(kopf.text(D::R::Sperre)) == ich;
+}
+
+Ergebnis Schreiben(qint16 kanal, qint32& satzNr, const modZk4_01::DokumentKopf& kopf, SperreNachher sperre) {
+    namespace D = KopfNachNummerDetail;
+    const modZk4_01::DokumentArtInfo& art = kopf.art();
+    return D::Aendern(art, kanal, satzNr, Nummer(kopf), [&](modZk4_01::DokumentKopf& k, bool& abgelehnt) {
+        if (!k.hat(D::R::Sperre)) {
+            k = kopf;
+            return true;
+        }
+        QString aufDisk = D::SperreIn(art, k.bytes());
+        if (modZk4_01::SatzGesperrt(aufDisk)) {
+            abgelehnt = true;
+            return false;
+        }
+        if (sperre == SperreNachher::Loeschen) modZk4_01::EigeneSperreLoeschen(aufDisk);
+        k = kopf;
+        k.setText(D::R::Sperre, aufDisk);
+        return true;
+    });
+}
+
+Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                       const QString& nummer, const GLTyp::FieldInfo* feld, const QByteArray& wert,
+                       bool sperreAchten) {
+    namespace D = KopfNachNummerDetail;
+    if (!feld) return Ergebnis::Fehler;
+    return D::Aendern(art, kanal, satzNr, nummer, [&](modZk4_01::DokumentKopf& k, bool& abgelehnt) {
+        if (sperreAchten && modZk4_01::SatzGesperrt(D::SperreIn(art, k.bytes()))) {
+            abgelehnt = true;
+            return false;
+        }
+        k.setRoh(feld, wert);
+        return true;
+    });
+}
+
+Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                       const QString& nummer, const GLTyp::FieldInfo* feld, qint16 wert, bool sperreAchten) {
+    return FeldSchreiben(art, kanal, satzNr, nummer, feld, zk::MKI(wert), sperreAchten);
+}
+
+Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                       const QString& nummer, const GLTyp::FieldInfo* feld, qint32 wert, bool sperreAchten) {
+    return FeldSchreiben(art, kanal, satzNr, nummer, feld, zk::MKL(wert), sperreAchten);
+}
+
+Ergebnis EigeneSperreEntfernen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                               const QString& nummer) {
+    namespace D = KopfNachNummerDetail;
+    if (!art.rolle(D::R::Sperre)) return Ergebnis::Ok;
+    return D::Aendern(art, kanal, satzNr, nummer, [&](modZk4_01::DokumentKopf& k, bool&) {
+        QString sperre = k.text(D::R::Sperre);
+        const QString vorher = sperre;
+        modZk4_01::EigeneSperreLoeschen(sperre);
+        if (sperre == vorher) return false;
+        k.setText(D::R::Sperre, sperre);
+        return true;
+    });
+}
+
+}  // namespace KopfNachNummer

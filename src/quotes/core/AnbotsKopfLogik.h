@@ -1,0 +1,192 @@
+// The logic of the quote header window Zk4AnbotsKopfFrm: loading the header
+// of one quote under the user's lock into the window's values, saving them
+// back, the head text and the notes, the customer take-over by match code
+// and the contact a sent quote leaves in the customer's address.
+//
+// The window holds the record number of its quote (`pCurrSaNr`) while the
+// user works; the header is read at the first activation and again only
+// after a save that left the window open, each time at the record that
+// holds the quote's number now. The lock taken at loading stays through the
+// saves that leave the window open; only closing (Ok, the close box) and
+// Cancel remove it. A header held by another user or write-protected opens
+// read-only and is never written. The head text and the notes the user
+// edited are kept here and written with the header; Cancel writes neither.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "documents/core/DokumentKopf.h"
+
+class ADRV3Cls;
+
+// What the window shows: the texts of the input boxes Im(0) .. Im(22), the
+// value labels, the list indexes of Cmb1(1) (price display), Cmb1(2)
+// (rounding) and Cmb1(3) (status) and the values of the check boxes Chk
+// ("Rabatt berechnen") and Chk1 ("Rabatt darstellen"), 1 ticked, 0 clear.
+struct AnbotsKopfWerte {
+    static constexpr int kEingaben = 23;
+    std::array<QString, kEingaben> Im;
+    QString L2;                 // the quote number, 10 characters
+    QString L18;                // first name line of the building-site address
+    QString L21;                // country name of the country code
+    QString L22;                // the project currency
+    std::array<int, 4> Cmb1{};  // index 1 .. 3 as the lists are numbered; 0 unused
+    int Chk = 0;
+    int Chk1 = 0;
+};
+
+// What the window enables after loading.
+struct AnbotsKopfFreigaben {
+    // Held by another user or write-protected: every input box read-only;
+    // CSCmd(0), CSCmd(1), the lists, cmdExpOutlook, both text controls, Chk,
+    // Chk1 and "Abbrechen" disabled.
+    bool nurLesen = false;
+    // Chk1 follows Chk: enabled only while Chk is ticked (and never read-only).
+    bool Chk1 = false;
+};
+
+class AnbotsKopfLogik {
+public:
+    // The input boxes by the field they show (Im(i)).
+    enum Eingabe : int {
+        ImTit = 0,
+        ImZei = 1,
+        ImAOrt = 2,
+        ImDat = 3,
+        ImKdNr = 4,
+        ImAdr1 = 5,
+        ImAdr2 = 6,
+        ImAdr3 = 7,
+        ImStr = 8,
+        ImPlz = 9,
+        ImOrt1 = 10,
+        ImOrt2 = 11,
+        ImZuLo = 12,
+        ImZuSo = 13,
+        ImMwst = 14,
+        ImBauVorh = 15,
+        ImEriDat = 16,
+        ImNam3 = 17,
+        ImLandID = 18,
+        ImFremdWaeh = 19,
+        ImFaktor = 20,
+        ImFreigVon = 21,
+        ImFreigAm = 22,
+    };
+    // The lists Cmb1(i).
+    enum Liste : int { CmbPa = 1, CmbRund = 2, CmbStat = 3 };
+    // The texts of the tabs 2 and 3.
+    enum Text : int { Kopftext = 0, Notizen = 1 };
+    // The status "Versandt".
+    static constexpr int kStatusVersandt = 8;
+
+    // What a load came to.
+    enum class Geladen {
+        Ja,            // the values are the header's (read-only or not: freigaben())
+        Unveraendert,  // not due: the window keeps what the user typed
+        Fehlt,         // the quote is no longer in the file (nothing read)
+        Fehler,        // a file could not be read (the storage layer reported it)
+    };
+    // Why a save runs.
+    enum class Anlass {
+        Zwischendurch,  // F9, "ID_ADR", the calendar export: the window stays open, the lock stays
+        Schliessen,     // Ok, the close box, Cancel: the lock is removed
+    };
+    // What a save came to.
+    enum class Gespeichert {
+        Ja,         // the header was written
+        NurSperre,  // Cancel: only the user's own lock was removed
+        NurLesen,   // read-only window: nothing written
+        Fehlt,      // the quote is no longer in the file: message shown, nothing written
+        Gesperrt,   // another user took the header meanwhile: message shown, nothing written
+        Fehler,     // a write failed (the storage layer reported it)
+    };
+    // What the contact step did.
+    enum class Kontakt {
+        Keiner,       // not due (not chosen "Versandt" here, not the maker-internal mode, no customer)
+        Eingetragen,  // one contact added to the customer's address
+        Voll,         // the address holds the most contacts it can: none added, message shown
+        Fehler,       // the address is not there or could not be written
+    };
+
+    AnbotsKopfLogik();
+    ~AnbotsKopfLogik();
+    AnbotsKopfLogik(const AnbotsKopfLogik&) = delete;
+    AnbotsKopfLogik& operator=(const AnbotsKopfLogik&) = delete;
+
+    // Window parameters and state.
+    qint32 pCurrSaNr = 0;     // the header's record; follows the quote when it moves
+    bool SpeichernJN = true;  // closing saves; Cancel sets it false, Ok true
+
+    // Loading of the window: the project's quote file (.Z5A, by record) and
+    // continuation file (.Z5F, by byte position). False when one could not be opened.
+    bool oeffnen();
+    // Closes both files (after the save of closing); a channel open before stays open.
+    void schliessen();
+    bool offen() const;
+
+    // The window became active: loads the header when it is due (the first
+    // activation, or after a save that left the window open), else Unveraendert.
+    Geladen aktivieren(AnbotsKopfWerte& werte);
+    // Loading itself: reads the header (at the first load the record
+    // pCurrSaNr, then the record that holds its number now), takes the lock
+    // and fills `werte`; the lists and check boxes from the record.
+    Geladen KopfLesen(AnbotsKopfWerte& werte);
+    // Saving: takes `werte` into the header and writes it (with SpeichernJN
+    // and not read-only), with the texts kept by TextMerken, then runs the
+    // contact step; with SpeichernJN false only removes the user's own lock.
+    Gespeichert KopfSchreiben(const AnbotsKopfWerte& werte, Anlass anlass);
+
+    bool geladen() const;
+    AnbotsKopfFreigaben freigaben() const;
+    bool nurLesen() const;
+    // The header as loaded and last saved.
+    const modZk4_01::DokumentKopf* kopf() const;
+    QString nummer() const;  // 10 characters as stored; empty before the first load
+
+    // The text of tab 2 (Kopftext, rich or plain text) or tab 3 (Notizen):
+    // the one kept here when the user left the tab with a change, else the
+    // stored chain ("a" or "n", read afresh).
+    QString TextLesen(Text k);
+    // The tab of text `k` is left with the control holding `text`: a text
+    // that is blank after trimming is kept as "no text" (changed or not); a
+    // changed one is kept to be written at the next save; an unchanged one
+    // leaves what is kept.
+    void TextMerken(Text k, const QString& text, bool geaendert);
+    // Whether a text is kept for the next save.
+    bool TextGemerkt(Text k) const;
+
+    // The user chose entry `index` of the status list (not when the load sets it).
+    void StatusGewaehlt(int index);
+    bool StatusVersandt() const { return statusVersandt_; }
+    // The contact after a sent quote (run by the save step after the header
+    // was written); the customer is the header's KdNr, the subject its
+    // title and number, "who" its sign.
+    Kontakt KontaktEintragen();
+
+    // The customer take-over: fills Im(4) .. Im(10), Im(17), Im(18) and L(21)
+    // from address record `satzNr` (Im(7) emptied, Im(11) kept). False when
+    // the address store could not be opened.
+    bool AdresseUebernehmen(qint32 satzNr, AnbotsKopfWerte& werte);
+    // Leaving the customer box: takes the address of the typed match code
+    // over when it differs from `vorher` and exists. True when taken over.
+    bool KundeVerlassen(const QString& vorher, AnbotsKopfWerte& werte);
+    // The country name of `code` in the interface language; empty when none.
+    QString LaenderName(const QString& code) const;
+    // The first name line of the address with match code `match`; empty when none.
+    static QString BauvorhabenName(const QString& match);
+
+    // The window's address store (created with the logic).
+    ADRV3Cls& adressen();
+    // The quote file's channel while open, 0 otherwise.
+    qint16 kopfKanal() const;
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> z_;
+    bool statusVersandt_ = false;
+};

@@ -1,0 +1,176 @@
+// The quote header at two desks: another copy of the program, a process of
+// its own, holds the same quote, inserts quotes in front of it or deletes it
+// while this desk's header window is open.
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "quotes/core/tests/AnbotsKopfTestSupport.h"
+
+namespace AnbotsKopfZweiPlaetzeTestDetail {
+
+using AnbotsKopfTest::Fenster;
+using AnbotsKopfTest::kSatz0020;
+using AnbotsKopfTest::kSatz0030;
+using L = AnbotsKopfLogik;
+
+// Exit codes of the other desk.
+enum Ende : int { Gut = 0, NichtGeladen = 10, FalschGesperrt = 11, NichtGespeichert = 12, DateiFehler = 13 };
+
+void Melden(int started) {
+    if (::write(started, "o", 1) != 1) ::_exit(DateiFehler);
+}
+
+void Warten(int stop) {
+    struct pollfd p {
+        stop, POLLIN, 0
+    };
+    (void)::poll(&p, 1, -1);
+}
+
+int Ergebnis(zk::test::ForkedDesk& platz) {
+    const int status = platz.stop();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class AnbotsKopfZweiPlaetze : public AnbotsKopfTest::Projekt {};
+
+// The other desk opens quote `satzNr` as user `benutzer`, reports, and on
+// `stop` saves it with the title `titel` (when it may edit it).
+[[noreturn]] void HeaderAmAnderenPlatz(qint32 satzNr, const QString& benutzer, bool erwartetNurLesen,
+                                       const QString& titel, int stop, int started) {
+    int code = Gut;
+    {
+        zk::test::OtherProgram andere;
+        zk::programIdentity().glUsr = benutzer;
+        AnbotsKopfLogik logik;
+        logik.pCurrSaNr = satzNr;
+        AnbotsKopfWerte werte;
+        if (!logik.oeffnen() || logik.aktivieren(werte) != L::Geladen::Ja) {
+            code = NichtGeladen;
+        } else if (logik.nurLesen() != erwartetNurLesen) {
+            code = FalschGesperrt;
+        }
+        Melden(started);
+        Warten(stop);
+        if (code == Gut) {
+            werte.Im[L::ImTit] = titel;
+            const L::Gespeichert g = logik.KopfSchreiben(werte, L::Anlass::Schliessen);
+            if (g != (erwartetNurLesen ? L::Gespeichert::NurLesen : L::Gespeichert::Ja))
+                code = NichtGespeichert;
+        }
+        logik.schliessen();
+    }
+    ::_exit(code);
+}
+
+TEST_F(AnbotsKopfZweiPlaetze, OfTwoDesksOpeningOneQuoteOnlyOneGetsTheLock) {
+    // The other desk first: it holds the quote, this desk reads it only.
+    {
+        zk::test::ForkedDesk platz([&](int stop, int started) {
+            HeaderAmAnderenPlatz(kSatz0020, QStringLiteral("XY"), false, QStringLiteral("Vom anderen Platz"),
+                                 stop, started);
+        });
+        ASSERT_TRUE(platz.started());
+        EXPECT_EQ(satz(kSatz0020).Lock, QStringLiteral("XY    "));
+        Fenster f(kSatz0020);
+        ASSERT_EQ(f.laden(), L::Geladen::Ja);
+        EXPECT_TRUE(f.logik.nurLesen());
+        f.werte.Im[L::ImTit] = QStringLiteral("Von hier");
+        EXPECT_EQ(Ergebnis(platz), Gut);
+        EXPECT_EQ(f.ok(), L::Gespeichert::NurLesen);
+        EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Vom anderen Platz"));
+        EXPECT_EQ(satz(kSatz0020).Lock, QStringLiteral("      "));
+    }
+    // This desk first: the other one opens it read-only and writes nothing.
+    Fenster f(kSatz0020);
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    EXPECT_FALSE(f.logik.nurLesen());
+    zk::test::ForkedDesk platz([&](int stop, int started) {
+        HeaderAmAnderenPlatz(kSatz0020, QStringLiteral("XY"), true, QStringLiteral("Darf nicht"), stop,
+                             started);
+    });
+    ASSERT_TRUE(platz.started());
+    EXPECT_EQ(Ergebnis(platz), Gut);
+    f.werte.Im[L::ImTit] = QStringLiteral("Von hier");
+    ASSERT_EQ(f.ok(), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Von hier"));
+    EXPECT_EQ(satz(kSatz0020).Lock, QStringLiteral("      "));
+}
+
+// The other desk changes the quote file (`aendern` with its channel), then reports and waits.
+[[noreturn]] void DateiAmAnderenPlatz(const QString& z5a,
+                                      const std::function<bool(const QString&, qint16)>& aendern, int stop,
+                                      int started) {
+    int code = Gut;
+    {
+        zk::test::OtherProgram andere;
+        QString pfad = z5a;
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen) || !aendern(pfad, kanal))
+            code = DateiFehler;
+        BIBModul01::DB_Close(kanal, offen);
+        Melden(started);
+        Warten(stop);
+    }
+    ::_exit(code);
+}
+
+TEST_F(AnbotsKopfZweiPlaetze, AQuoteMovedByAnotherDesksInsertionIsSavedWhereItStandsNow) {
+    Fenster f(kSatz0030);  // the last quote of the file
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    zk::test::ForkedDesk platz([&](int stop, int started) {
+        DateiAmAnderenPlatz(
+            z5a,
+            [](const QString& pfad, qint16 kanal) {
+                for (const char* nr : {"0001", "0002"}) {
+                    QString key = QString::fromLatin1(nr);
+                    qint32 satz = 0, letzter = 0;
+                    bool done = false;
+                    if (!BIBModul01::DB_InsertKey(pfad, key, 100, kanal, letzter, satz, done) || !done)
+                        return false;
+                }
+                return true;
+            },
+            stop, started);
+    });
+    ASSERT_TRUE(platz.started());
+    EXPECT_EQ(Ergebnis(platz), Gut);
+    f.werte.Im[L::ImTit] = QStringLiteral("Am neuen Platz");
+    ASSERT_EQ(f.ok(), L::Gespeichert::Ja);
+    EXPECT_EQ(f.logik.pCurrSaNr, kSatz0030 + 2);
+    const GLTyp::AnbotKopf k = satz(kSatz0030 + 2);
+    EXPECT_EQ(k.Nr.trimmed(), QStringLiteral("0030"));
+    EXPECT_EQ(k.Tit.trimmed(), QStringLiteral("Am neuen Platz"));
+    EXPECT_EQ(k.Lock, QStringLiteral("      "));
+    for (qint32 r = 6; r < kSatz0030 + 2; ++r) EXPECT_EQ(satz(r).Tit.trimmed(), QString()) << r;
+}
+
+TEST_F(AnbotsKopfZweiPlaetze, AQuoteAnotherDeskDeletedIsReportedAndTheFilesStayAsTheyWere) {
+    Fenster f(kSatz0020);
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    f.logik.TextMerken(L::Kopftext, QStringLiteral("Kopftext"), true);
+    zk::test::ForkedDesk platz([&](int stop, int started) {
+        DateiAmAnderenPlatz(
+            z5a,
+            [](const QString& pfad, qint16) {
+                qint32 weg = kSatz0020;
+                return BIBModul01::DB_Delete(pfad, weg);
+            },
+            stop, started);
+    });
+    ASSERT_TRUE(platz.started());
+    EXPECT_EQ(Ergebnis(platz), Gut);
+    const QByteArray a = zk::test::ReadFile(z5a), fdatei = zk::test::ReadFile(z5f);
+    f.werte.Im[L::ImTit] = QStringLiteral("Verloren");
+    ui().expectMessage(QStringLiteral("Das Anbot mit der Nummer ´0020´ ist nicht mehr vorhanden !"));
+    EXPECT_EQ(f.ok(), L::Gespeichert::Fehlt);
+    EXPECT_EQ(zk::test::ReadFile(z5a), a);
+    EXPECT_EQ(zk::test::ReadFile(z5f), fdatei);
+}
+
+}  // namespace AnbotsKopfZweiPlaetzeTestDetail
