@@ -434,11 +434,24 @@ void GridModel::setActiveCell(int col, int row) {
     if (row >= 1 && row <= maxRows()) {
         if (row < topRow_) {
             setTopRow(row);
-        } else {
-            while (topRow_ < row && !rowFullyVisible(row)) {
-                const int before = topRow_;
-                setTopRow(topRow_ + 1);
-                if (topRow_ == before || fullyVisibleRows() == 0) break;
+        } else if (!rowFullyVisible(row)) {
+            // The lowest top row that shows `row` whole: the rows from it down
+            // to `row` fit into the room, found in one walk up from `row`.
+            const double room = clientHeight_ - headerHeightTwips();
+            if (rowHeightTwips(row) > room) {
+                while (topRow_ < row && !rowFullyVisible(row)) {
+                    const int before = topRow_;
+                    setTopRow(topRow_ + 1);
+                    if (topRow_ == before || fullyVisibleRows() == 0) break;
+                }
+            } else {
+                double used = rowHeightTwips(row);
+                int top = row;
+                while (top - 1 > topRow_ && used + rowHeightTwips(top - 1) <= room) {
+                    --top;
+                    used += rowHeightTwips(top);
+                }
+                setTopRow(top);
             }
         }
     }
