@@ -213,6 +213,12 @@ void GridModel::setText(int col, int row, QString text) {
         announceCells(col, row, col, row);
 }
 
+QString GridModel::cellTip(int col, int row) const {
+    if (col < 1 || col > maxCols_ || row < 1 || row > maxRows()) return {};
+    if (cellTipSource_) return cellTipSource_(col, row);
+    return cellTips_ ? displayText(col, row).trimmed() : QString();
+}
+
 QString GridModel::displayText(int col, int row) const {
     const QString t = text(col, row);
     if (row < 1 || col < 1) return t;
@@ -428,11 +434,24 @@ void GridModel::setActiveCell(int col, int row) {
     if (row >= 1 && row <= maxRows()) {
         if (row < topRow_) {
             setTopRow(row);
-        } else {
-            while (topRow_ < row && !rowFullyVisible(row)) {
-                const int before = topRow_;
-                setTopRow(topRow_ + 1);
-                if (topRow_ == before || fullyVisibleRows() == 0) break;
+        } else if (!rowFullyVisible(row)) {
+            // The lowest top row that shows `row` whole: the rows from it down
+            // to `row` fit into the room, found in one walk up from `row`.
+            const double room = clientHeight_ - headerHeightTwips();
+            if (rowHeightTwips(row) > room) {
+                while (topRow_ < row && !rowFullyVisible(row)) {
+                    const int before = topRow_;
+                    setTopRow(topRow_ + 1);
+                    if (topRow_ == before || fullyVisibleRows() == 0) break;
+                }
+            } else {
+                double used = rowHeightTwips(row);
+                int top = row;
+                while (top - 1 > topRow_ && used + rowHeightTwips(top - 1) <= room) {
+                    --top;
+                    used += rowHeightTwips(top);
+                }
+                setTopRow(top);
             }
         }
     }

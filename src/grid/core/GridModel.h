@@ -200,6 +200,18 @@ public:
     int printOrientation() const { return printOrientation_; }
     void setPrintOrientation(int orientation) { printOrientation_ = orientation; }
 
+    // ---- Cell tips ------------------------------------------------------------
+    // The tip of a data cell, shown when the mouse rests on it (the grid
+    // widget waits kCellTipDelayMs): the tip source's text when one is set,
+    // else with cell tips on the cell's own shown text; empty: no tip. Off
+    // and without a source, the default, no cell shows a tip.
+    bool cellTips() const { return cellTips_; }
+    void setCellTips(bool on) { cellTips_ = on; }
+    void setCellTipSource(std::function<QString(int col, int row)> source) {
+        cellTipSource_ = std::move(source);
+    }
+    QString cellTip(int col, int row) const;
+
     // ---- Drawing and hooks --------------------------------------------------
     // Off: changes are not announced one by one; on again: one announcement of all.
     bool redraw() const { return redraw_; }
@@ -274,6 +286,8 @@ private:
     std::map<int, QString> headerTips_;          // by column
     std::vector<HeaderSpan> headerSpans_;
     std::function<void(int)> rowFiller_;
+    std::function<QString(int, int)> cellTipSource_;
+    bool cellTips_ = false;
     int frozenCols_ = 0;
     int headerTipRow_ = -1;
     int maxCols_ = 0;

@@ -87,6 +87,9 @@ struct CellStyle {
     }
 };
 
+// How long the mouse rests on a cell before its tip shows.
+inline constexpr int kCellTipDelayMs = 250;
+
 // One sort key: column and order (1 ascending, 2 descending); column 0 no key.
 struct SortKey {
     int col = 0;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -60,6 +61,10 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setHighlightSections(false);
+    viewport()->setMouseTracking(true);
+    tipTimer_.setSingleShot(true);
+    tipTimer_.setInterval(kCellTipDelayMs);
+    connect(&tipTimer_, &QTimer::timeout, this, &GridWidget::showCellTip);
 
     connect(grid_, &GridModel::columnsLayoutChanged, this, &GridWidget::syncColumns);
     connect(grid_, &GridModel::rowsLayoutChanged, this, &GridWidget::syncRows);
@@ -414,6 +419,50 @@ void GridWidget::selectionChanged(const QItemSelection& selected, const QItemSel
     for (const QItemSelectionRange& range : selected)
         for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, true);
     syncing_ = false;
+}
+
+}  // namespace zk::grid
+
+namespace zk::grid {
+
+bool GridWidget::viewportEvent(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseMove: {
+            const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+            const QModelIndex at = indexAt(pos);
+            if (at != tipIndex_) {
+                hideCellTip();
+                tipIndex_ = at;
+                if (at.isValid() && grid_) tipTimer_.start();
+            }
+            tipPos_ = pos;
+            break;
+        }
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            hideCellTip();
+            tipIndex_ = QModelIndex();
+            break;
+        case QEvent::ToolTip: return true;  // the cells' tips come from the timer alone
+        default: break;
+    }
+    return QTableView::viewportEvent(e);
+}
+
+void GridWidget::showCellTip() {
+    if (!grid_ || !tipIndex_.isValid() || indexAt(tipPos_) != tipIndex_) return;
+    const QString tip = grid_->cellTip(tipIndex_.column() + 1, tipIndex_.row() + 1);
+    if (tip.isEmpty()) return;
+    shownTip_ = tip;
+    QToolTip::showText(viewport()->mapToGlobal(tipPos_), tip, viewport(), visualRect(tipIndex_));
+}
+
+void GridWidget::hideCellTip() {
+    tipTimer_.stop();
+    if (shownTip_.isEmpty()) return;
+    shownTip_.clear();
+    QToolTip::hideText();
 }
 
 }  // namespace zk::grid

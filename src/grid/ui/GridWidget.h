@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <memory>
 
 #include "grid/core/GridModel.h"
@@ -59,6 +60,11 @@ public:
     // column, between the frozen columns and it.
     bool scrolledAway(int col) const;
 
+    // The cell tip shown now (empty when none): a data cell's tip
+    // (GridModel::cellTip) shows once the mouse rested on it for
+    // kCellTipDelayMs, and goes when the mouse leaves the cell or the grid.
+    QString shownCellTip() const { return shownTip_; }
+
     QString spaltenText() const override { return grid_ ? grid_->columnLayoutText() : QString(); }
     void spaltenSetzen(const QString& text) override {
         if (grid_) grid_->applyColumnLayoutText(text);
@@ -85,11 +91,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void syncColumns();
+    void showCellTip();
+    void hideCellTip();
     void applyColumns();
     void syncRows(int first, int last);
     void syncActive(int col, int row);
@@ -109,6 +118,10 @@ private:
     bool shown_ = false;
     bool frozenGeometry_ = false;  // the scroll bar is being set, not moved by the user
     int lastMode_ = -1;
+    QTimer tipTimer_;
+    QPoint tipPos_;
+    QModelIndex tipIndex_;
+    QString shownTip_;
 };
 
 }  // namespace zk::grid

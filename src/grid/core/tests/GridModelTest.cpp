@@ -30,6 +30,43 @@ protected:
     }
 };
 
+// A cell below the view made active takes the lowest top row that shows its
+// row whole, with rows of other heights and hidden rows on the way (the
+// top row found step by step, as the view scrolls row by row).
+TEST_F(GridModelTest, ActiveCellBelowTheViewTakesTheLowestTopRow) {
+    struct Fall {
+        int ziel;
+        std::vector<int> versteckt;
+        std::vector<std::pair<int, double>> hoehen;
+    };
+    const std::vector<Fall> faelle{
+        {40, {}, {}},
+        {40, {36, 37, 38}, {}},
+        {40, {}, {{39, 600}, {35, 300}}},
+        {40, {33}, {{40, 900}}},
+        {12, {10, 11}, {{9, 400}}},
+        {60, {}, {{60, 5000}}},  // taller than the view
+    };
+    for (const Fall& f : faelle) {
+        GridModel g, schrittweise;
+        for (GridModel* m : {&g, &schrittweise}) {
+            m->setMaxCols(1);
+            m->setMaxRows(60);
+            m->setClientSizeTwips(3000, kDefaultRowHeightTwips * 8 + 10);
+            for (int r : f.versteckt) m->setRowHidden(r, true);
+            for (const auto& [r, h] : f.hoehen) m->setRowHeightTwips(r, h);
+        }
+        while (schrittweise.topRow() < f.ziel && !schrittweise.rowFullyVisible(f.ziel)) {
+            const int vorher = schrittweise.topRow();
+            schrittweise.setTopRow(vorher + 1);
+            if (schrittweise.topRow() == vorher || schrittweise.fullyVisibleRows() == 0) break;
+        }
+        g.setActiveCell(1, f.ziel);
+        EXPECT_EQ(g.topRow(), schrittweise.topRow()) << "row " << f.ziel;
+        if (f.ziel != 60) EXPECT_TRUE(g.rowFullyVisible(f.ziel)) << "row " << f.ziel;
+    }
+}
+
 TEST_F(GridModelTest, TextsOfCellsHeadersAndOutsideTheGrid) {
     GridModel g;
     g.setMaxCols(2);

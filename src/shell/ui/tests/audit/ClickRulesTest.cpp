@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -32,6 +33,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -80,6 +82,7 @@ const OhneWirkung kOhneWirkung[] = {
     {"TextServerFrm", "Wiederholen", "nothing was undone"},
     {"TextServerFrm", "Links", "the paragraph is left-aligned already"},
     {"Tq4RTFTextFrm", "Links", "the paragraph is left-aligned already"},
+    {"Zk4AnbotsKopfFrm", "Links", "the paragraph is left-aligned already"},
     {"frmSortSS", "Cmd20", "the host grid has no row hidden"},
     {"frmSortSS", "Cmd21", "the host grid has no row hidden"},
     {"frmSortSS", "Cmd30", "the host grid has no row marked"},
@@ -249,6 +252,10 @@ QStringList Ansicht(const QWidget& w) {
             if (v->selectionModel())
                 z += u'#' + QString::number(v->selectionModel()->selectedIndexes().size());
         }
+        // The column widths of a table (a best-width command changes only them).
+        if (const auto* t = qobject_cast<const QTableView*>(c))
+            for (int s = 0; s < std::min(t->horizontalHeader()->count(), 40); ++s)
+                z += u'|' + QString::number(t->horizontalHeader()->sectionSize(s));
         out << z;
     }
     for (const QAction* a : w.findChildren<QAction*>())

@@ -1,0 +1,447 @@
+#include "documents/ui/DokumentListeRahmen.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ListenSuche.h"
+#include "documents/core/SummeMarkierte.h"
+#include "grid/core/GridCells.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "grid/ui/frmSortSS.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace DokumentListeRahmenDetail {
+
+constexpr int kRahmenBreite = 9400;  // twips
+constexpr int kRahmenHoehe = 5800;
+const QString kStatistik = QStringLiteral("Zk4StatistikFrm");
+
+// The grid tools dialog on `grid` with `aktion` (1 sort, 2 columns, 3 rows).
+void GitterWerkzeug(zk::grid::GridModel& grid, int aktion, QWidget* eltern) {
+    zk::grid::SortSSRef& ref = zk::grid::SortSSSlot::get();
+    ref.gSortSS = &grid;
+    {
+        frmSortSS fenster(eltern);
+        fenster.Aktion(aktion);
+        fenster.laden();
+        zk::Interaction::current().runWindow(fenster);
+    }
+    ref.gSortSS = nullptr;
+}
+
+// Every action of the menu bar and its menus, depth first.
+void Aktionen(const QList<QAction*>& liste, std::vector<QAction*>& aus) {
+    for (QAction* a : liste) {
+        aus.push_back(a);
+        if (a->menu()) Aktionen(a->menu()->actions(), aus);
+    }
+}
+
+}  // namespace DokumentListeRahmenDetail
+
+namespace RahmenD = DokumentListeRahmenDetail;
+
+DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent)
+    : QWidget(parent), einrichtung_(std::move(einrichtung)), logik_(einrichtung_.art) {
+    setWindowTitle(einrichtung_.titel);
+    Menue = new QMenuBar(this);
+    Menue->setObjectName(QStringLiteral("Menue"));
+    ToBa1 = new zk::grid::ToolbarUI(this);
+    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    SSFeld = new zk::grid::GridWidget(this);
+    SSFeld->setObjectName(QStringLiteral("SS"));
+    menPopup = new QMenu(this);
+    menPopup->setObjectName(QStringLiteral("menPopup"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(Menue);
+    layout->addWidget(ToBa1);
+    layout->addWidget(SSFeld, 1);
+
+    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+        if (!GitterBewegen(key)) ToolbarKlick(key);
+    });
+    connect(SSFeld, &zk::grid::GridWidget::headerClicked, this,
+            [this](int col) { SpaltenkopfSortieren(col); });
+    connect(SSFeld, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int row) {
+        if (row > 0) ZeileDoppelklick(row);
+    });
+    connect(SSFeld, &zk::grid::GridWidget::leaveCell, this,
+            [this](int col, int row, int newCol, int newRow) { ZelleVerlassen(col, row, newCol, newRow); });
+    SSFeld->installEventFilter(this);
+    SSFeld->viewport()->installEventFilter(this);
+    SS().setCellTips(true);  // a cell's tip is its own text
+}
+
+DokumentListeRahmen::~DokumentListeRahmen() { SchliessenAusfuehren(); }
+
+// ---- Loading -------------------------------------------------------------------------
+
+bool DokumentListeRahmen::Form_Load() {
+    geladen_ = false;
+    logik_.setListeAktualisieren(false);
+    zk::MainWindowService::current().QMggfWeg();
+    resize(zk::DialogTwips::Px(RahmenD::kRahmenBreite), zk::DialogTwips::Px(RahmenD::kRahmenHoehe));
+    BIBModul01::L_FormAnpassen(*this);
+    if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
+        const QIcon symbol = benannt(einrichtung_.symbol);
+        if (!symbol.isNull()) setWindowIcon(symbol);
+    }
+    luecken_ = Zk4LueckenSerachCls::Neu();
+    if (einrichtung_.luecken) luecken_->ListeAnmelden(*einrichtung_.luecken, this);
+    if (!logik_.oeffnen()) return false;
+    GitterEinrichten();
+    BIBModul01::L_FormLayoutLaden(*this);
+    SS().setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+    SpaltenEinrichten();
+    for (int c = 1; c <= int(einrichtung_.spalten.size()); ++c)
+        if (einrichtung_.spalten[size_t(c - 1)].versteckt) SS().setColHidden(c, true);
+    ListeLaden();
+    ZeileAktivieren(SS().maxRows());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    geladen_ = true;
+    return true;
+}
+
+void DokumentListeRahmen::GitterEinrichten() {
+    zk::grid::GridModel& g = SS();
+    logik_.sortFolgeZuruecksetzen();
+    g.setRedraw(false);
+    const int spalten = int(einrichtung_.spalten.size());
+    g.setMaxCols(spalten);
+    g.setMaxRows(zk::DokumentListeLogik::ZeilenFuer(logik_.kanaele().kopfLetzter));
+    g.setLockColours(true);
+    g.setOperationMode(zk::grid::OperationMode::Extended);
+    g.setColHidden(0, true);
+    for (int c = 1; c <= spalten; ++c) {
+        const Spalte& s = einrichtung_.spalten[size_t(c - 1)];
+        g.setText(c, 0, s.titel);
+        g.setColWidth(c, s.breite);
+        if (s.linie) g.setStyle(&zk::grid::CellStyle::borderRight, {c, -1, c, -1}, true);
+        zk::grid::ColumnFormat f;
+        switch (s.art) {
+            case SpaltenArt::Betrag:
+                f.cellType = zk::grid::CellType::Float;
+                f.decimals = 2;
+                f.thousands = true;
+                f.maxValue = 999999999999.0;
+                g.setColFormat(c, f);
+                break;
+            case SpaltenArt::SatzNr:
+                f.cellType = zk::grid::CellType::Number;
+                f.decimals = 0;
+                f.maxValue = 99999999.0;
+                g.setColFormat(c, f);
+                break;
+            case SpaltenArt::Text: break;
+        }
+    }
+    g.setLocked({-1, -1, -1, -1}, true);
+    g.setRedraw(true);
+}
+
+void DokumentListeRahmen::ListeLaden() {
+    zk::grid::GridModel& g = SS();
+    const qint32 letzter = logik_.kanaele().kopfLetzter;
+    g.setMaxRows(zk::DokumentListeLogik::ZeilenFuer(letzter));
+    g.setRedraw(false);
+    zk::Progress& fortschritt = zk::Progress::current();
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, modZk4_01::kErsterDokumentSatz, letzter,
+                                  QStringLiteral("%1 werden geladen ...").arg(einrichtung_.mehrzahl));
+    for (qint32 r = modZk4_01::kErsterDokumentSatz; r <= letzter; ++r) {
+        if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
+        ZeileAnzeigen(r, int(r - (modZk4_01::kErsterDokumentSatz - 1)));
+    }
+    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+    g.setRedraw(true);
+}
+
+// ---- Menus and toolbar -------------------------------------------------------------------
+
+QMenu* DokumentListeRahmen::MenueHinzufuegen(const QString& titel) { return Menue->addMenu(titel); }
+
+void DokumentListeRahmen::TabellenMenueAufbauen() {
+    menTabelle = Menue->addMenu(QStringLiteral("&Tabelle"));
+    menTabelle->setObjectName(QStringLiteral("menTabelle"));
+    const QString texte[6] = {QStringLiteral("S&ortieren"),
+                              QStringLiteral("&Spalten ein/aus"),
+                              QStringLiteral("&Zeilen ein/aus"),
+                              QStringLiteral("Optimale &Breite"),
+                              QString(),
+                              QStringLiteral("S&tatistik")};
+    for (int i = 0; i < 6; ++i) {
+        if (texte[i].isEmpty()) {
+            menTabellePunkte[i] = menTabelle->addSeparator();
+            continue;
+        }
+        QAction* a = menTabelle->addAction(texte[i]);
+        connect(a, &QAction::triggered, this, [this, i] { menTabelle_Click(i); });
+        menTabellePunkte[i] = a;
+    }
+    // The sums window belongs to a later part of the program: its item waits for it.
+    menTabellePunkte[5]->setEnabled(zk::DialogRegistry::current().has(RahmenD::kStatistik));
+}
+
+void DokumentListeRahmen::FensterMenueAufbauen() {
+    menWin = Menue->addMenu(QStringLiteral("&Fenster"));
+    menWin->setObjectName(QStringLiteral("menWin"));
+    connect(menWin, &QMenu::aboutToShow, this, [this] {
+        menWin->clear();
+        QMdiArea* flaeche = zk::KindFensterFlaeche();
+        if (!flaeche) return;
+        for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
+            if (!rahmen->isVisible()) continue;
+            QAction* a = menWin->addAction(rahmen->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(rahmen == flaeche->activeSubWindow());
+            QPointer<QMdiSubWindow> ziel(rahmen);
+            connect(a, &QAction::triggered, this, [ziel] {
+                if (ziel && ziel->widget()) zk::NachVorn(*ziel->widget());
+            });
+        }
+    });
+}
+
+void DokumentListeRahmen::HilfeMenueAufbauen() {
+    QAction* hilfe = Menue->addAction(QStringLiteral("&?"));
+    hilfe->setObjectName(QStringLiteral("menHelp"));
+    connect(hilfe, &QAction::triggered, this, [this] { HilfeZeigen(); });
+}
+
+void DokumentListeRahmen::HilfeZeigen() { zk::MainWindowService::current().hilfe(objectName()); }
+
+void DokumentListeRahmen::menTabelle_Click(int index) {
+    zk::grid::GridModel& g = SS();
+    switch (index) {
+        case 0:
+        case 1:
+        case 2: RahmenD::GitterWerkzeug(g, index + 1, this); break;
+        case 3: BIBModul01::SetSSAutoColWidth(g); break;
+        case 5: {
+            std::unique_ptr<QObject> fenster = zk::DialogRegistry::current().create(RahmenD::kStatistik);
+            if (!fenster) break;
+            fenster->setProperty("pAktion", 1);
+            fenster->setProperty("pSS", QVariant::fromValue<QObject*>(&g));
+            zk::Interaction::current().runWindow(*fenster);
+            break;
+        }
+        default: return;
+    }
+    ZeileAktivieren(g.activeRow());
+}
+
+void DokumentListeRahmen::ToolbarAufbauen(std::vector<zk::grid::ToolbarZeile>& tabelle) {
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+}
+
+bool DokumentListeRahmen::GitterBewegen(const QString& key) {
+    zk::grid::GridModel& g = SS();
+    const int zeilen = g.maxRows();
+    const int seite = std::max<int>(1, BIBModul01::GetSSVisibleRows(g));
+    int ziel = 0;
+    if (key == QLatin1String("ID_HOME"))
+        ziel = 1;
+    else if (key == QLatin1String("ID_END"))
+        ziel = zeilen;
+    else if (key == QLatin1String("ID_PGUP"))
+        ziel = g.activeRow() - seite;
+    else if (key == QLatin1String("ID_PGDN"))
+        ziel = g.activeRow() + seite;
+    else
+        return false;
+    if (zeilen < 1) return true;
+    const int row = std::clamp(ziel, 1, zeilen);
+    g.setActiveCell(g.activeCol() >= 1 ? g.activeCol() : 1, row);
+    g.setCurrentCell(g.activeCol(), row);
+    if (!g.rowFullyVisible(row))
+        g.setTopRow(key == QLatin1String("ID_PGDN") || key == QLatin1String("ID_END")
+                        ? std::max(1, row - seite + 1)
+                        : row);
+    SSFeld->setFocus();
+    return true;
+}
+
+// ---- Grid ------------------------------------------------------------------------------
+
+zk::grid::GridModel& DokumentListeRahmen::SS() { return SSFeld->grid(); }
+
+void DokumentListeRahmen::ZeileAktivieren(int row) {
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1) return;
+    row = std::clamp(row, 1, g.maxRows());
+    g.setActiveCell(1, row);
+    g.setCurrentCell(1, row);
+    for (int r : g.markedRows()) g.setMarked(r, false);
+    g.setMarked(row, true);
+    if (!g.rowFullyVisible(row)) g.showRowInMiddle(row);
+}
+
+void DokumentListeRahmen::SpaltenkopfSortieren(int col) { logik_.sortierung().sort(SS(), col); }
+
+void DokumentListeRahmen::MarkierteSumme() {
+    if (einrichtung_.betragSpalte > 0)
+        (void)modZk4_01::SummeMarkierte(SS(), einrichtung_.betragSpalte, einrichtung_.mehrzahl);
+}
+
+void DokumentListeRahmen::ZelleVerlassen(int, int, int newCol, int newRow) {
+    if (SS().markedCount() < 2)
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    if (newCol > 0 && newRow > 0) LueckenBeenden();
+}
+
+void DokumentListeRahmen::MausGedrueckt(QMouseEvent* e) {
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    MarkierteSumme();
+    if (e->button() == Qt::RightButton && SS().markedCount() > 1 && !menPopup->isEmpty())
+        menPopup->popup(e->globalPosition().toPoint());
+}
+
+Zk4LueckenSerachCls* DokumentListeRahmen::Luecken() {
+    Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell();
+    if (walk && einrichtung_.luecken) walk->ListeAnmelden(*einrichtung_.luecken, this);
+    return walk;
+}
+
+void DokumentListeRahmen::LueckenBeenden() {
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->EndSearch();
+}
+
+// ---- Refresh and project -------------------------------------------------------------------
+
+bool DokumentListeRahmen::istAktiv() const {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this)) {
+        QMdiArea* flaeche = rahmen->mdiArea();
+        return flaeche && flaeche->activeSubWindow() == rahmen;
+    }
+    return isActiveWindow();
+}
+
+void DokumentListeRahmen::Aktiviert() {
+    if (!geladen_) return;
+    if (!isMaximized() && zk::KindFensterRahmen(*this)) setWindowState(windowState() | Qt::WindowMaximized);
+    if (logik_.projektNachziehen()) {
+        // The files of the current project are open now: the rows of the old one go.
+        logik_.setListeAktualisieren(false);
+        if (logik_.offen()) {
+            ListeLaden();
+            ZeileAktivieren(1);
+        } else {
+            SS().setMaxRows(0);
+        }
+        return;
+    }
+    zk::grid::GridModel& g = SS();
+    const int row = g.activeRow();
+    qint32 satzNr = 0;
+    const zk::DokumentListeLogik::Auffrischen was = logik_.auffrischen(
+        [&](qint32 letzter) {
+            return g.maxRows() >= 1 ? modZk4_01::SatzNrVonZeile(g, row, letzter, logik_.schluesselArt(),
+                                                                logik_.kanaele().kopfKanal)
+                                    : 0;
+        },
+        satzNr);
+    switch (was) {
+        case zk::DokumentListeLogik::Auffrischen::Nichts: return;
+        case zk::DokumentListeLogik::Auffrischen::Zeile: ZeileAnzeigen(satzNr, row); break;
+        case zk::DokumentListeLogik::Auffrischen::Liste:
+            ListeLaden();
+            ZeileAktivieren(row);
+            break;
+    }
+    NachAuffrischen(satzNr);
+}
+
+bool DokumentListeRahmen::ProjektNeuLaden() {
+    const bool offen = logik_.oeffnen();
+    SS().setMaxRows(0);
+    if (!offen) return false;
+    ListeLaden();
+    ZeileAktivieren(1);
+    return true;
+}
+
+// ---- Events ------------------------------------------------------------------------------
+
+bool DokumentListeRahmen::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && geladen_ && !entladen_) {
+        Aktiviert();
+        NachAktivierung();
+    }
+    return QWidget::event(e);
+}
+
+bool DokumentListeRahmen::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == SSFeld && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (e->type() == QEvent::ShortcutOverride) {
+            // Every key reaches the dispatcher first; the menu's keys follow it.
+            e->accept();
+            return true;
+        }
+        qint16 key = qint16(KeyCodes::VonQt(k->key()));
+        qint16 shift = qint16(KeyCodes::Umschaltung(k->modifiers()));
+        SS_KeyDown(key, shift);
+        if (key == 0) return true;
+        const QKeySequence taste(k->keyCombination());
+        std::vector<QAction*> aktionen;
+        RahmenD::Aktionen(Menue->actions(), aktionen);
+        for (QAction* a : aktionen) {
+            if (a->isEnabled() && a->isVisible() && !a->menu() && a->shortcut() == taste) {
+                a->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (watched == SSFeld->viewport() && e->type() == QEvent::MouseButtonRelease)
+        MausGedrueckt(static_cast<QMouseEvent*>(e));
+    return QWidget::eventFilter(watched, e);
+}
+
+void DokumentListeRahmen::closeEvent(QCloseEvent* e) {
+    SchliessenAusfuehren();
+    QWidget::closeEvent(e);
+}
+
+void DokumentListeRahmen::SchliessenAusfuehren() {
+    if (entladen_) return;
+    entladen_ = true;
+    Entladen();
+    const bool aktiv = geladen_ && istAktiv();
+    // The files go in every case: a list left open on them would keep the
+    // project from being deleted or packed.
+    logik_.schliessen();
+    if (aktiv) BIBModul01::L_FormLayoutSpeichern(*this);
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    if (luecken_) {
+        luecken_->EndSearch();
+        luecken_->ListeAbmelden(this);
+        Zk4LueckenSerachCls::Freigeben(luecken_);
+        luecken_.reset();
+    }
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->ListeAbmelden(this);
+    if (geladen_) zk::MainWindowService::current().QMggfHer();
+}

@@ -1,0 +1,187 @@
+// The frame every document list window shares (quotes, orders, invoices,
+// purchase orders, delivery notes): the grid of one document a row, the
+// toolbar, the table menu, the sort by a header click, the marked-rows sum,
+// the refresh on activation, the project re-sync and the closing.
+//
+// A list window derives from it, describes its columns, builds its own
+// menus and toolbar table, fills a row from a record (ZeileAnzeigen) and
+// serves its keys (SS_KeyDown) and toolbar keys (ToolbarKlick). The frame
+// keeps the files (DokumentListeLogik): it opens them at loading, follows a
+// change of the current project at each activation and closes them when
+// the window goes, whatever window is active then; the window's layout is
+// saved only when it is the active window at that moment.
+//
+// The toolbar's moving buttons (ID_HOME, ID_PGUP, ID_PGDN, ID_END) move the
+// grid's active row directly. Keys reach SS_KeyDown before the grid; a key
+// the handler leaves (key code not 0) goes on to the grid.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "documents/core/DokumentListeLogik.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "grid/ui/ToolbarBuilder.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QMouseEvent;
+
+namespace zk::grid {
+class GridModel;
+class GridWidget;
+}  // namespace zk::grid
+
+class DokumentListeRahmen : public QWidget, public zk::DokumentListenFenster, public Zk4LueckenListe {
+    Q_OBJECT
+public:
+    // How a column shows its cells.
+    enum class SpaltenArt { Text, Betrag, SatzNr };
+    struct Spalte {
+        QString titel;
+        double breite = 10;  // characters of the grid font
+        SpaltenArt art = SpaltenArt::Text;
+        bool linie = false;      // a solid line on its right edge
+        bool versteckt = false;  // always hidden
+    };
+    struct Einrichtung {
+        qint16 art = 0;  // modZk4_01::DokumentArt
+        QString titel;   // the window caption
+        QString symbol;  // the window's symbol in the main window's pictures
+        std::vector<Spalte> spalten;
+        int betragSpalte = 0;  // the amount column the marked-rows sum adds, 0: none
+        QString mehrzahl;      // the kind word of that sum ("Anbote")
+        std::optional<Zk4LueckenSerachCls::Art> luecken;  // the blank walk this list takes part in
+    };
+
+    DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent = nullptr);
+    ~DokumentListeRahmen() override;
+
+    // ---- Loading ------------------------------------------------------------
+    // The loading steps after the derived window built its menus and
+    // toolbar: opens the files, sets up the grid by the column table,
+    // restores the saved layout, calls SpaltenEinrichten, loads the list and
+    // makes the last row active and marked. False when the files did not open.
+    bool Form_Load();
+    bool geladen() const { return geladen_; }
+    // Fills every row from its record (row n from record n + 5).
+    void ListeLaden();
+    // Fills `row` from the header at record `satzNr`.
+    virtual void ZeileAnzeigen(qint32 satzNr, int row) = 0;
+
+    // ---- The parts ------------------------------------------------------------
+    QMenuBar* Menue = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
+    zk::grid::GridWidget* SSFeld = nullptr;  // the grid widget, object name "SS"
+    QMenu* menTabelle = nullptr;
+    QAction* menTabellePunkte[6] = {};
+    // The context menu shown on a right click over more than one marked
+    // block; the derived window fills it (empty: none is shown).
+    QMenu* menPopup = nullptr;
+
+    // Adds a menu to the menu bar.
+    QMenu* MenueHinzufuegen(const QString& titel);
+    // The table menu ("S&ortieren", "&Spalten ein/aus", "&Zeilen ein/aus",
+    // "Optimale &Breite", "-", "S&tatistik") at this place of the menu bar.
+    void TabellenMenueAufbauen();
+    // The window menu "&Fenster" at this place of the menu bar: the open
+    // child windows of the main window, the chosen one brought forward.
+    void FensterMenueAufbauen();
+    QMenu* menWin = nullptr;
+    // The help item "&?" at this place of the menu bar.
+    void HilfeMenueAufbauen();
+    // 0..2 the grid tools (sort, columns, rows), 3 the best widths, 5 the
+    // sums window; afterwards the active row is active again in column 1 and marked.
+    void menTabelle_Click(int index);
+    // The window's help page.
+    void HilfeZeigen();
+
+    // Builds the toolbar from `tabelle` (L_ToolbarAufbauen); its clicks go to
+    // the grid moves or ToolbarKlick.
+    void ToolbarAufbauen(std::vector<zk::grid::ToolbarZeile>& tabelle);
+    // The moving keys of the toolbar; false for another key.
+    bool GitterBewegen(const QString& key);
+
+    // ---- Grid ------------------------------------------------------------------
+    zk::grid::GridModel& SS() override;
+    // Makes `row` the active row with column 1 active, marks it alone and
+    // scrolls it into view.
+    void ZeileAktivieren(int row);
+    // The sort by a header click on `col` (descending first, then alternating).
+    void SpaltenkopfSortieren(int col);
+    int SortFolge() const { return logik_.sortFolge(); }
+    // The marked-rows sum in the status bar (with more than one marked row).
+    void MarkierteSumme();
+
+    // ---- Refresh and project -------------------------------------------------
+    zk::DokumentListeLogik& logik() { return logik_; }
+    const zk::DokumentListeLogik& logik() const { return logik_; }
+    void setListeAktualisieren(bool an) { logik_.setListeAktualisieren(an); }
+    // The refresh of an activation: the project re-sync, then with the
+    // refresh mark the active row refilled, or the list loaded again when the
+    // file grew or shrank or the row's document is no longer found.
+    void Aktiviert();
+    // Reopens the files of the current project and loads the list again,
+    // row 1 active and marked (after a project change).
+    bool ProjektNeuLaden();
+    // True when this is the active window (the active child window, or the
+    // active top-level window without a window area).
+    bool istAktiv() const;
+
+    // ---- The document-list interface ------------------------------------------
+    qint16 DokumentArt() const override { return logik_.art(); }
+    qint16& KopfKanal() override { return logik_.kanaele().kopfKanal; }
+    qint32& KopfLetzter() override { return logik_.kanaele().kopfLetzter; }
+    qint16& FolgeKanal() override { return logik_.kanaele().folgeKanal; }
+    qint32& FolgeIndex() override { return logik_.kanaele().folgeIndex; }
+    bool UebernahmeMarke() const override { return uebernahme_; }
+    void UebernahmeMarkeSetzen(bool gesetzt) override { uebernahme_ = gesetzt; }
+
+    // ---- Blank walk --------------------------------------------------------------
+    bool LueckenListeSichtbar() const override { return isVisible(); }
+    // The process-wide walk, with this list taking part in it (a newer list
+    // may have replaced the one this list made); null when none is loaded.
+    Zk4LueckenSerachCls* Luecken();
+    void LueckenBeenden();
+
+    // The grid's key handler: the derived window's command dispatcher.
+    virtual void SS_KeyDown(qint16& key, qint16& shift) = 0;
+
+protected:
+    // A toolbar key other than the moving ones.
+    virtual void ToolbarKlick(const QString& key) = 0;
+    // After the grid is set up and the layout restored, before the list loads.
+    virtual void SpaltenEinrichten() {}
+    // A double click on data row `row`.
+    virtual void ZeileDoppelklick(int row) { (void)row; }
+    // After an activation's refresh of the active row's record `satzNr` (0:
+    // the list was loaded again for a document no longer found).
+    virtual void NachAuffrischen(qint32 satzNr) { (void)satzNr; }
+    // At the end of every activation's refresh (also when nothing was refreshed).
+    virtual void NachAktivierung() {}
+    // The derived window's closing steps, before the files are closed.
+    virtual void Entladen() {}
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void GitterEinrichten();
+    void ZelleVerlassen(int col, int row, int newCol, int newRow);
+    void MausGedrueckt(QMouseEvent* e);
+    void SchliessenAusfuehren();
+
+    Einrichtung einrichtung_;
+    zk::DokumentListeLogik logik_;
+    std::shared_ptr<Zk4LueckenSerachCls> luecken_;
+    bool geladen_ = false;
+    bool entladen_ = false;
+    bool uebernahme_ = false;
+};

@@ -1,0 +1,323 @@
+// The frame of the document lists over a small list of its own: the files
+// closed however the list goes, the layout saved only from the active list,
+// the project followed at activation, the refresh of a row or of the list,
+// the toolbar's moves, the header sort, the keys and the blank walk.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/ui/DokumentListeRahmen.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace DokumentListeRahmenTestDetail {
+
+// A list of quotes with two columns, number and title; it records its keys.
+class ProbeListe : public DokumentListeRahmen {
+public:
+    ProbeListe() : DokumentListeRahmen(Einrichtung()) {
+        setObjectName(QStringLiteral("ProbeListe"));
+        QMenu* ba = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
+        neun = ba->addAction(QStringLiteral("An&bot"));
+        neun->setShortcut(Qt::Key_F9);
+        connect(neun, &QAction::triggered, this, [this] { ++f9; });
+        TabellenMenueAufbauen();
+        std::vector<zk::grid::ToolbarZeile> t(1);
+        const char* keys[] = {"ID_HOME", "ID_PGUP", "ID_PGDN", "ID_END", "ID_X"};
+        for (int i = 0; i < 5; ++i)
+            t.push_back(zk::grid::ToolbarZeileVon(i + 1, QString::fromLatin1(keys[i]), QString(), 0, 9,
+                                                  QString(), 0));
+        ToolbarAufbauen(t);
+        resize(500, 300);
+        geoeffnet = Form_Load();
+    }
+    static Einrichtung Einrichtung() {
+        DokumentListeRahmen::Einrichtung e;
+        e.art = modZk4_01::DokumentArt::Anbot;
+        e.titel = QStringLiteral("Probe");
+        e.spalten = {{QStringLiteral("Nr."), 10}, {QStringLiteral("Titel"), 20, SpaltenArt::Text, true}};
+        e.mehrzahl = QStringLiteral("Anbote");
+        e.luecken = Zk4LueckenSerachCls::Art::Anbot;
+        return e;
+    }
+    void ZeileAnzeigen(qint32 satzNr, int row) override {
+        QByteArray b(GLTyp::AnbotKopf::kSize, '\0');
+        (void)zk::storage::GetRecord(KopfKanal(), satzNr, b);
+        const GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(b);
+        SS().setText(1, row, k.Nr.trimmed());
+        SS().setText(2, row, k.Tit.trimmed());
+        ++gefuellt;
+    }
+    void SS_KeyDown(qint16& key, qint16& shift) override {
+        tasten.push_back({key, shift});
+        if (key == 115) key = 0;  // F4 served
+    }
+    bool NeuesDokument() override { return false; }
+    void menBA_Click(int index) override { klicks.push_back(index); }
+    void ToolbarKlick(const QString& key) override { andere << key; }
+
+    bool geoeffnet = false;
+    int gefuellt = 0;
+    int f9 = 0;
+    QAction* neun = nullptr;
+    std::vector<std::pair<qint16, qint16>> tasten;
+    std::vector<int> klicks;
+    QStringList andere;
+};
+
+class DokumentListeRahmenTest : public zk::test::Fixture {
+protected:
+    // Quotes "0001" .. into `projekt`, titled "<prefix> <n>".
+    void anbote(const QString& projekt, int anzahl, const QString& titel) {
+        for (int i = 1; i <= anzahl; ++i)
+            einfuegen(projekt, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                      titel + QStringLiteral(" %1").arg(i));
+    }
+    void einfuegen(const QString& projekt, QString nr, const QString& titel) {
+        QString datei = projekt + QStringLiteral(".Z5A"), folge = projekt + QStringLiteral(".Z5F");
+        qint16 kanal = 0, fk = 0;
+        qint32 letzter = 0, fi = 0, satz = 0;
+        bool offen = false, fOffen = false, done = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
+        ASSERT_TRUE(BIBModul01::DB_Open(folge, 200, fk, fi, fOffen));
+        ASSERT_TRUE(BIBModul01::DB_InsertKey(datei, nr, 100, kanal, letzter, satz, done) && done);
+        GLTyp::AnbotKopf k;
+        k.Nr = nr;
+        k.Tit = titel;
+        EXPECT_TRUE(zk::storage::PutRecord(kanal, satz, k.toBytes()).ok());
+        BIBModul01::DB_Close(fk, fOffen);
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    // Writes `nr` and `titel` over record `satz` of `projekt`.Z5A.
+    void ueberschreiben(const QString& projekt, qint32 satz, const QString& nr, const QString& titel) {
+        QString datei = projekt + QStringLiteral(".Z5A");
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
+        GLTyp::AnbotKopf k;
+        k.Nr = nr;
+        k.Tit = titel;
+        EXPECT_TRUE(zk::storage::PutRecord(kanal, satz, k.toBytes()).ok());
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    static void aktivieren(QWidget& w) {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &e);
+    }
+    QStringList spalte(ProbeListe& l, int c) {
+        QStringList out;
+        for (int r = 1; r <= l.SS().maxRows(); ++r) out << l.SS().text(c, r);
+        return out;
+    }
+    bool kanalOffen(qint16 k) { return k > 0 && channels().isOpen(k); }
+
+    QString a = path(QStringLiteral("A"));
+    QString b = path(QStringLiteral("B"));
+};
+
+TEST_F(DokumentListeRahmenTest, LoadsEveryRowWithTheLastOneActiveAndMarked) {
+    anbote(a, 3, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    ASSERT_TRUE(l.geoeffnet);
+    EXPECT_EQ(spalte(l, 1), (QStringList{"0001", "0002", "0003"}));
+    EXPECT_EQ(l.SS().activeRow(), 3);
+    EXPECT_EQ(l.SS().markedRows(), std::vector<int>{3});
+    EXPECT_EQ(l.SortFolge(), 2);
+    EXPECT_EQ(l.SS().text(1, 0), QStringLiteral("Nr."));
+    EXPECT_NE(Zk4LueckenSerachCls::Aktuell(), nullptr) << "the list made the walk object";
+}
+
+// A list closed while another window is active closes its files all the
+// same (they would keep the project from being deleted or packed); only the
+// active list saves its layout.
+TEST_F(DokumentListeRahmenTest, ClosingClosesTheFilesAlwaysAndSavesTheLayoutOnlyWhenActive) {
+    anbote(a, 2, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    QMdiArea flaeche;
+    flaeche.resize(800, 600);
+    flaeche.show();
+    const auto oeffnen = [&] {
+        auto* l = new ProbeListe;
+        l->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* r = flaeche.addSubWindow(l);
+        r->show();
+        return l;
+    };
+    QMdiSubWindow* anderes = flaeche.addSubWindow(new QWidget);
+    anderes->show();
+
+    ProbeListe* erste = oeffnen();
+    const qint16 kopf = erste->KopfKanal(), folge = erste->FolgeKanal();
+    erste->SS().setColWidth(2, 31);
+    flaeche.setActiveSubWindow(anderes);
+    ASSERT_FALSE(erste->istAktiv());
+    erste->close();
+    EXPECT_FALSE(kanalOffen(kopf));
+    EXPECT_FALSE(kanalOffen(folge));
+
+    ProbeListe* zweite = oeffnen();
+    EXPECT_EQ(zweite->SS().colWidth(2), 20) << "the inactive list saved no layout";
+    zweite->SS().setColWidth(2, 27);
+    flaeche.setActiveSubWindow(flaeche.subWindowList().last());
+    ASSERT_TRUE(zweite->istAktiv());
+    zweite->close();
+    QCoreApplication::processEvents();
+
+    ProbeListe* dritte = oeffnen();
+    EXPECT_EQ(dritte->SS().colWidth(2), 27) << "the active list saved its layout";
+    EXPECT_TRUE(kanalOffen(dritte->KopfKanal()));
+    delete dritte->parentWidget();
+    EXPECT_EQ(Zk4LueckenSerachCls::Aktuell(), nullptr) << "the walk object goes with the list";
+}
+
+// At activation a list whose project is no longer the current one closes
+// its files, opens the current project's and loads again.
+TEST_F(DokumentListeRahmenTest, ActivationFollowsAnotherCurrentProject) {
+    anbote(a, 2, QStringLiteral("Alt"));
+    anbote(b, 3, QStringLiteral("Neu"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    const qint16 alt = l.KopfKanal();
+    aktivieren(l);
+    EXPECT_EQ(spalte(l, 2), (QStringList{"Alt 1", "Alt 2"})) << "same project: nothing reloaded";
+
+    zk::currentProject().gProjekt = b;
+    l.setListeAktualisieren(true);
+    aktivieren(l);
+    EXPECT_EQ(l.logik().projekt(), b);
+    EXPECT_EQ(spalte(l, 2), (QStringList{"Neu 1", "Neu 2", "Neu 3"}));
+    EXPECT_EQ(l.KopfLetzter(), 8);
+    EXPECT_EQ(l.SS().activeRow(), 1);
+    EXPECT_FALSE(l.logik().listeAktualisieren());
+    QString datei;
+    BIBModul01::DB_KanalInfo(l.KopfKanal(), &datei);
+    EXPECT_EQ(datei.trimmed(), b + QStringLiteral(".Z5A"));
+    EXPECT_TRUE(alt == l.KopfKanal() || !kanalOffen(alt));
+}
+
+// With the refresh mark: the active row alone when the file kept its count,
+// the whole list after another desk's insert, and the whole list when the
+// row's document is no longer found.
+TEST_F(DokumentListeRahmenTest, RefreshOnActivation) {
+    anbote(a, 3, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    l.ZeileAktivieren(2);
+
+    ueberschreiben(a, 7, QStringLiteral("0002"), QStringLiteral("Geändert"));
+    ueberschreiben(a, 8, QStringLiteral("0003"), QStringLiteral("Auch geändert"));
+    aktivieren(l);
+    EXPECT_EQ(l.SS().text(2, 2), QStringLiteral("Bau 2")) << "no mark, no refresh";
+
+    l.setListeAktualisieren(true);
+    aktivieren(l);
+    EXPECT_EQ(spalte(l, 2), (QStringList{"Bau 1", "Geändert", "Bau 3"})) << "the active row alone";
+
+    einfuegen(a, QStringLiteral("0000"), QStringLiteral("Von nebenan"));
+    l.setListeAktualisieren(true);
+    aktivieren(l);
+    EXPECT_EQ(spalte(l, 1), (QStringList{"0000", "0001", "0002", "0003"}));
+    EXPECT_EQ(spalte(l, 2).last(), QStringLiteral("Auch geändert"));
+
+    l.ZeileAktivieren(2);  // "0001" at record 7
+    ueberschreiben(a, 7, QStringLiteral("0001A"), QStringLiteral("Umbenannt"));
+    ui().expectMessage(QStringLiteral("Angebot ´0001´ nicht gefunden !"));
+    l.setListeAktualisieren(true);
+    aktivieren(l);
+    EXPECT_EQ(l.SS().text(1, 2), QStringLiteral("0001A")) << "the list was loaded again";
+}
+
+// The moving buttons move the active row directly; other buttons reach the list.
+TEST_F(DokumentListeRahmenTest, ToolbarMovesTheGrid) {
+    anbote(a, 40, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    l.show();
+    QCoreApplication::processEvents();
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_HOME"));
+    EXPECT_EQ(l.SS().activeRow(), 1);
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_PGDN"));
+    const int seite = l.SS().activeRow();
+    EXPECT_GT(seite, 1);
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_PGUP"));
+    EXPECT_EQ(l.SS().activeRow(), 1);
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_END"));
+    EXPECT_EQ(l.SS().activeRow(), 40);
+    EXPECT_TRUE(l.SS().rowFullyVisible(40));
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_PGDN"));
+    EXPECT_EQ(l.SS().activeRow(), 40);
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_X"));
+    EXPECT_EQ(l.andere, QStringList{"ID_X"});
+}
+
+// A header click sorts by its column, descending first, then alternating.
+TEST_F(DokumentListeRahmenTest, HeaderClicksAlternate) {
+    anbote(a, 3, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    emit l.SSFeld->headerClicked(1);
+    EXPECT_EQ(spalte(l, 1), (QStringList{"0003", "0002", "0001"}));
+    emit l.SSFeld->headerClicked(2);
+    EXPECT_EQ(spalte(l, 2), (QStringList{"Bau 1", "Bau 2", "Bau 3"}));
+    EXPECT_EQ(l.SS().markedCount(), 1);
+}
+
+// Keys reach the list's handler first; a key it leaves goes to the menu's
+// entry of that key.
+TEST_F(DokumentListeRahmenTest, KeysGoToTheHandlerThenToTheMenu) {
+    anbote(a, 2, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    l.show();
+    l.SSFeld->setFocus();
+    QTest::keyClick(l.SSFeld, Qt::Key_F4);
+    QTest::keyClick(l.SSFeld, Qt::Key_F9);
+    QTest::keyClick(l.SSFeld, Qt::Key_Insert, Qt::ControlModifier | Qt::AltModifier);
+    // The modifier keys come as keys of their own (16 Shift, 17 Ctrl, 18 Alt).
+    std::erase_if(l.tasten, [](const auto& t) { return t.first >= 16 && t.first <= 18; });
+    ASSERT_EQ(l.tasten.size(), 3u);
+    EXPECT_EQ(l.tasten[0], (std::pair<qint16, qint16>{115, 0}));
+    EXPECT_EQ(l.tasten[1], (std::pair<qint16, qint16>{120, 0}));
+    EXPECT_EQ(l.tasten[2], (std::pair<qint16, qint16>{45, 6}));
+    EXPECT_EQ(l.f9, 1) << "F9 was left by the handler and runs the menu item";
+}
+
+// The table menu's sums window waits for its window; the item is enabled once it is registered.
+TEST_F(DokumentListeRahmenTest, SumsItemWaitsForItsWindow) {
+    anbote(a, 1, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    zk::DialogRegistryScope dialoge;
+    {
+        ProbeListe l;
+        EXPECT_FALSE(l.menTabellePunkte[5]->isEnabled());
+    }
+    dialoge->add(QStringLiteral("Zk4StatistikFrm"), [] { return std::make_unique<QObject>(); });
+    ProbeListe l;
+    ASSERT_TRUE(l.menTabellePunkte[5]->isEnabled());
+    ui().expectWindow(QStringLiteral("Zk4StatistikFrm"), [&](QObject& o) {
+        EXPECT_EQ(o.property("pAktion").toInt(), 1);
+        EXPECT_EQ(o.property("pSS").value<QObject*>(), &l.SS());
+        return 1;
+    });
+    l.menTabelle_Click(5);
+    EXPECT_EQ(l.SS().markedRows(), std::vector<int>{1});
+}
+
+}  // namespace DokumentListeRahmenTestDetail

@@ -1,0 +1,192 @@
+#include "quotes/core/Zk4AnbotsListeLogik.h"
+
+#include <cmath>
+
+#include "base/core/DateUtil.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "grid/core/GridModel.h"
+
+namespace Zk4AnbotsListeLogikDetail {
+
+// The widths in characters of the grid font; the date columns and the
+// postcode take two characters more than the designed 9 and 6, so that
+// "yyyy.mm.dd" and "AT-1010" show whole in this grid's font.
+const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten> kSpalten{{
+    {"Anbotnr.", 11, false, false, false},
+    {"Anbottitel", 12, false, false, true},
+    {"Bauvorh.", 12, false, false, true},
+    {"Kundennr.", 12, false, false, false},
+    {"Name", 22, false, false, false},
+    {"PLZ", 8, false, false, false},
+    {"Ort", 17, false, false, true},
+    {"Betrag", 13, true, false, false},
+    {"Datum", 11, false, false, true},
+    {"Zeichen", 10, false, false, false},
+    {"Status", 13, false, false, false},
+    {"Freige. von", 10, false, false, false},
+    {"Freige. am", 11, false, false, false},
+    {"E-Datum", 11, false, false, false},
+    {" SaNr", 5, false, true, false},
+}};
+
+const std::array<const char*, 12> kStatus{"Offen",      "Auftrag",      "Hoffnung 1",  "Hoffnung 2",
+                                          "Hoffnung 3", "Fremdvergabe", "Ersetzt",     "Erledigt",
+                                          "Versandt",   "Verloren",     "Freigegeben", "Nachgerufen"};
+
+// The default widths of columns 12, 13 and 14.
+constexpr std::array<double, 3> kFreigabeBreiten{10, 11, 11};
+
+QString R(const QString& text) { return zk::QPRTrim(text); }
+
+}  // namespace Zk4AnbotsListeLogikDetail
+
+namespace ListeD = Zk4AnbotsListeLogikDetail;
+
+const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten>& Zk4AnbotsListeLogik::Spalten() {
+    return ListeD::kSpalten;
+}
+
+QString Zk4AnbotsListeLogik::StatusText(qint16 status) {
+    if (status < 0) status = 0;
+    if (status < qint16(ListeD::kStatus.size())) return QString::fromUtf8(ListeD::kStatus[size_t(status)]);
+    return QString::number(status);
+}
+
+QString Zk4AnbotsListeLogik::SortierDatum(qint32 tag) {
+    const QString d = BIBModul01::NumToDate(tag).leftJustified(10, QLatin1Char(' '), true);
+    if (tag == 0) return QStringLiteral("..");
+    return d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
+}
+
+QString Zk4AnbotsListeLogik::BetragText(double betrag) {
+    const double m = std::abs(betrag);
+    if (!(m >= 1e-9) || m > 1e20) return {};
+    return QString::number(betrag, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
+}
+
+Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf& k, qint32 satzNr) {
+    Zeile z;
+    z[0] = ListeD::R(k.Nr);
+    z[1] = ListeD::R(k.Tit);
+    z[2] = ListeD::R(k.BauVorh);
+    z[3] = ListeD::R(k.KdNr);
+    z[4] = ListeD::R(k.Adr1);
+    z[5] = ListeD::R(k.LandID.trimmed().isEmpty() ? k.Plz : k.LandID + QLatin1Char('-') + k.Plz);
+    z[6] = ListeD::R(k.Ort1);
+    z[7] = BetragText(k.Bet);
+    z[8] = SortierDatum(k.Dat);
+    z[9] = k.Zei;
+    z[10] = StatusText(k.Stat);
+    z[11] = ListeD::R(k.ZusNr);
+    z[12] = SortierDatum(k.ZusDat);
+    z[13] = SortierDatum(k.EriDat);
+    z[14] = QString::number(satzNr);
+    return z;
+}
+
+bool Zk4AnbotsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKopf& kopf) {
+    QByteArray puffer(GLTyp::AnbotKopf::kSize, '\0');
+    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
+    kopf = GLTyp::AnbotKopf::fromBytes(puffer);
+    return status.ok();
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter) {
+    Schutz s;
+    if (kanal < 1) return s;
+    for (int row : grid.markedRows()) {
+        if (grid.rowHidden(row)) continue;
+        QString nummer = grid.text(kSpalteNr, row);
+        qint32 satz = 0;
+        bool gefunden = false;
+        if (!BIBModul01::DB_Seek(nummer, letzter, 100, kanal, satz, gefunden) || !gefunden) continue;
+        s.ein = true;
+        GLTyp::AnbotKopf kopf;
+        if (KopfLesen(kanal, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty()) s.aus = true;
+        if (s.aus) break;
+    }
+    return s;
+}
+
+Zk4AnbotsListeLogik::Menueregeln Zk4AnbotsListeLogik::MenueregelnVon(const QString& langtextSchrift,
+                                                                     bool dokuSys, bool crm, bool intern) {
+    Menueregeln m;
+    m.langtextSchrift = !langtextSchrift.isEmpty();
+    m.langtextCaption =
+        QStringLiteral("Schriftart der Langtexte auf ´") + langtextSchrift + QStringLiteral("´ &ändern");
+    m.dokuSys = dokuSys;
+    m.crmExport = crm;
+    m.seriendruck = intern && dokuSys;
+    return m;
+}
+
+void Zk4AnbotsListeLogik::FreigabeSpalten(bool intern, std::array<SpaltenZustand, 3>& s) {
+    if (intern) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i].breite <= 0 || s[i].versteckt) {
+                if (s[i].breite <= 0) s[i].breite = ListeD::kFreigabeBreiten[i];
+                s[i].versteckt = false;
+            }
+        }
+        return;
+    }
+    s[0].versteckt = true;
+    s[1].versteckt = true;
+}
+
+std::vector<Zk4AnbotsListeLogik::Symbol> Zk4AnbotsListeLogik::Symbole(bool crm) {
+    std::vector<Symbol> t{
+        {1, "ID_NEW", 30, "Anbot anlegen"},
+        {2, "ID_COPY", 5, "Anbot kopieren"},
+        {3, "ID_DEL", 25, "Anbot löschen"},
+        {4, "", 0, ""},
+        {5, "ID_HOME", 9, "zum Beginn"},
+        {6, "ID_PGUP", 10, "Eine Seite zurück"},
+        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
+        {8, "ID_END", 12, "zum Ende"},
+        {9, "", 0, ""},
+        {10, "ID_AK", 18, "Anbotskopfdaten bearbeiten"},
+        {11, "ID_AL", 2, "Anbot bearbeiten"},
+        {12, "", 0, ""},
+        {13, "ID_PRN", 17, "Anbot drucken"},
+        {14, "", 0, ""},
+        {15, "ID_ADR", 43, "Adressenverwaltung"},
+        {16, "", 0, ""},
+        {17, "ID_PRJW", 31, "Projekt wechseln"},
+        {18, "", 0, ""},
+        {19, "ID_Help", 34, "F1 - Hilfe"},
+    };
+    if (crm) {
+        t.push_back({20, "ID_CRMUpload", 78, "CRM-Upload"});
+        t.push_back({21, "ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen"});
+    }
+    return t;
+}
+
+Zk4AnbotsListeLogik::Befehl Zk4AnbotsListeLogik::BefehlVon(qint16 key, qint16 shift) {
+    switch (key) {
+        case 13: return Befehl::Positionen;
+        case 45:
+            if (shift == 4) return Befehl::Anlegen;
+            if (shift == 1) return Befehl::Schlucken;
+            return Befehl::Keiner;
+        case 115: return shift == 0 ? Befehl::Kopieren : Befehl::Keiner;
+        case 46:
+            if (shift == 4) return Befehl::Loeschen;
+            if (shift == 1) return Befehl::Schlucken;
+            return Befehl::Keiner;
+        case 27: return Befehl::Entladen;
+        case 112: return Befehl::Hilfe;
+        case 118:
+        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
+        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
+        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
+        case 117: return Befehl::ExcelExport;
+        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
+        default: return Befehl::Keiner;
+    }
+}

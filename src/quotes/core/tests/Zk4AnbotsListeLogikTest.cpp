@@ -1,0 +1,262 @@
+// The quote list's rows, menu and column rules, toolbar table and key table.
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
+#include "quotes/core/tests/AnboteTestprojekt.h"
+#include "testsupport/Fixture.h"
+
+namespace Zk4AnbotsListeLogikTestDetail {
+
+using Logik = Zk4AnbotsListeLogik;
+
+class Zk4AnbotsListeLogikTest : public zk::test::Fixture {};
+
+GLTyp::AnbotKopf Voll() {
+    GLTyp::AnbotKopf k;
+    k.Nr = QStringLiteral("0007");
+    k.Tit = QStringLiteral("Dachsanierung");
+    k.BauVorh = QStringLiteral("BV-12");
+    k.KdNr = QStringLiteral("HUBER");
+    k.Adr1 = QStringLiteral("Huber Bau GmbH");
+    k.LandID = QStringLiteral("AT");
+    k.Plz = QStringLiteral("1010");
+    k.Ort1 = QStringLiteral("Wien");
+    k.Bet = 12345.5;
+    k.Dat = BIBModul01::DateToNum(QStringLiteral("14.03.2026"));
+    k.Zei = QStringLiteral("HB");
+    k.Stat = 8;
+    k.ZusNr = QStringLiteral("MK");
+    k.ZusDat = BIBModul01::DateToNum(QStringLiteral("02.01.2026"));
+    k.EriDat = 0;
+    return k;
+}
+
+// Each column of a full row, and the record number in column 15.
+TEST_F(Zk4AnbotsListeLogikTest, FullRowShowsEveryColumn) {
+    const Logik::Zeile z = Logik::ZeileVon(Voll(), 17);
+    const Logik::Zeile erwartet{"0007",
+                                "Dachsanierung",
+                                "BV-12",
+                                "HUBER",
+                                "Huber Bau GmbH",
+                                "AT-1010",
+                                "Wien",
+                                "12345,50",
+                                "2026.03.14",
+                                "HB",
+                                "Versandt",
+                                "MK",
+                                "2026.01.02",
+                                "..",
+                                "17"};
+    for (int c = 0; c < Logik::kSpalten; ++c)
+        EXPECT_EQ(z[size_t(c)], erwartet[size_t(c)]) << "column " << c + 1;
+}
+
+// The cells whose content depends on a rule, one field changed at a time.
+TEST_F(Zk4AnbotsListeLogikTest, CellRules) {
+    struct Fall {
+        const char* was;
+        std::function<void(GLTyp::AnbotKopf&)> aendern;
+        int spalte;
+        QString text;
+    };
+    const std::vector<Fall> faelle{
+        {"no country code", [](GLTyp::AnbotKopf& k) { k.LandID = QStringLiteral("  "); }, 6, "1010"},
+        {"country code without postcode", [](GLTyp::AnbotKopf& k) { k.Plz.clear(); }, 6, "AT-"},
+        {"amount 0", [](GLTyp::AnbotKopf& k) { k.Bet = 0; }, 8, ""},
+        {"amount below 1e-9", [](GLTyp::AnbotKopf& k) { k.Bet = 1e-10; }, 8, ""},
+        {"amount above 1e20", [](GLTyp::AnbotKopf& k) { k.Bet = 2e20; }, 8, ""},
+        {"negative amount", [](GLTyp::AnbotKopf& k) { k.Bet = -3.25; }, 8, "-3,25"},
+        {"date 0", [](GLTyp::AnbotKopf& k) { k.Dat = 0; }, 9, ".."},
+        {"last date kept", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag; }, 9, "2099.12.31"},
+        {"date out of range", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag + 1; }, 9,
+         "    .  .  "},
+        {"status -1", [](GLTyp::AnbotKopf& k) { k.Stat = -1; }, 11, "Offen"},
+        {"status 0", [](GLTyp::AnbotKopf& k) { k.Stat = 0; }, 11, "Offen"},
+        {"status 11", [](GLTyp::AnbotKopf& k) { k.Stat = 11; }, 11, "Nachgerufen"},
+        {"status 12", [](GLTyp::AnbotKopf& k) { k.Stat = 12; }, 11, "12"},
+        {"status 400", [](GLTyp::AnbotKopf& k) { k.Stat = 400; }, 11, "400"},
+        {"trailing blanks", [](GLTyp::AnbotKopf& k) { k.Tit = QStringLiteral("Fassade   "); }, 2, "Fassade"},
+    };
+    for (const Fall& f : faelle) {
+        GLTyp::AnbotKopf k = Voll();
+        f.aendern(k);
+        EXPECT_EQ(Logik::ZeileVon(k, 6)[size_t(f.spalte - 1)], f.text) << f.was;
+    }
+}
+
+// Every status text, in its order.
+TEST_F(Zk4AnbotsListeLogikTest, StatusTexts) {
+    const QStringList texte{"Offen",   "Auftrag",  "Hoffnung 1", "Hoffnung 2", "Hoffnung 3",  "Fremdvergabe",
+                            "Ersetzt", "Erledigt", "Versandt",   "Verloren",   "Freigegeben", "Nachgerufen"};
+    for (int s = 0; s < texte.size(); ++s) EXPECT_EQ(Logik::StatusText(qint16(s)), texte[s]);
+}
+
+// Date texts sort as text in the order of the dates.
+TEST_F(Zk4AnbotsListeLogikTest, SortableDatesSortByDate) {
+    const QStringList daten{"31.12.1999", "01.01.2000", "15.06.2026", "02.07.2026", "31.12.2099"};
+    for (int i = 1; i < daten.size(); ++i)
+        EXPECT_LT(Logik::SortierDatum(BIBModul01::DateToNum(daten[i - 1])),
+                  Logik::SortierDatum(BIBModul01::DateToNum(daten[i])))
+            << daten[i].toStdString();
+}
+
+// Headers read from the file where they stand, in the order of the file.
+TEST_F(Zk4AnbotsListeLogikTest, HeadersReadFromTheQuoteFile) {
+    const QString prefix = path(QStringLiteral("P"));
+    ASSERT_TRUE(zk::quotes::test::AnboteSchreiben(
+        prefix, {zk::quotes::test::Anbot("0003", "Drei"), zk::quotes::test::Anbot("0001", "Eins", 10),
+                 zk::quotes::test::Anbot("0002", "Zwei", 0, 12)}));
+    QString datei = prefix + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(datei, 102, kanal, letzter, offen));
+    ASSERT_EQ(letzter, 8);
+    QStringList gelesen;
+    for (qint32 r = 6; r <= letzter; ++r) {
+        GLTyp::AnbotKopf k;
+        EXPECT_TRUE(Logik::KopfLesen(kanal, r, k));
+        const Logik::Zeile z = Logik::ZeileVon(k, r);
+        gelesen << z[0] + QLatin1Char('|') + z[7] + QLatin1Char('|') + z[10] + QLatin1Char('|') + z[14];
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    EXPECT_EQ(gelesen, (QStringList{"0001|10,00|Offen|6", "0002||12|7", "0003||Offen|8"}));
+}
+
+// Write protection on and off offered by the locks of the marked quotes.
+TEST_F(Zk4AnbotsListeLogikTest, ProtectionEntriesFollowTheMarkedQuotes) {
+    const QString prefix = path(QStringLiteral("P"));
+    GLTyp::AnbotKopf geschuetzt = zk::quotes::test::Anbot("0002");
+    geschuetzt.Lock = QStringLiteral("******");
+    GLTyp::AnbotKopf fremd = zk::quotes::test::Anbot("0003");
+    fremd.Lock = QStringLiteral("XY");
+    ASSERT_TRUE(
+        zk::quotes::test::AnboteSchreiben(prefix, {zk::quotes::test::Anbot("0001"), geschuetzt, fremd}));
+    QString datei = prefix + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
+    zk::grid::GridModel g;
+    g.setMaxCols(15);
+    g.setMaxRows(4);
+    const QStringList nummern{"0001", "0002", "0003", "0009"};  // "0009" is not in the file
+    for (int r = 1; r <= 4; ++r) g.setText(1, r, nummern[r - 1]);
+    struct Fall {
+        std::vector<int> markiert;
+        std::vector<int> versteckt;
+        bool ein, aus;
+    };
+    const std::vector<Fall> faelle{
+        {{}, {}, false, false},     {{1}, {}, true, false},  {{2}, {}, true, true},    {{3}, {}, true, true},
+        {{1, 2}, {2}, true, false}, {{4}, {}, false, false}, {{2, 4}, {}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        for (int r = 1; r <= 4; ++r) {
+            g.setMarked(r, std::find(f.markiert.begin(), f.markiert.end(), r) != f.markiert.end());
+            g.setRowHidden(r, std::find(f.versteckt.begin(), f.versteckt.end(), r) != f.versteckt.end());
+        }
+        const Logik::Schutz s = Logik::SchutzDerZeilen(g, kanal, letzter);
+        EXPECT_EQ(s.ein, f.ein) << f.markiert.size() << " marked";
+        EXPECT_EQ(s.aus, f.aus) << f.markiert.size() << " marked";
+    }
+    BIBModul01::DB_Close(kanal, offen);
+}
+
+// The menu items shown by the settings.
+TEST_F(Zk4AnbotsListeLogikTest, MenuRules) {
+    struct Fall {
+        QString schrift;
+        bool dokuSys, crm, intern;
+        bool langtext, austausch, crmExport, seriendruck;
+    };
+    const std::vector<Fall> faelle{
+        {"", false, false, false, false, false, false, false},
+        {"Arial", false, false, false, true, false, false, false},
+        {"", true, false, false, false, true, false, false},
+        {"", true, false, true, false, true, false, true},
+        {"", false, false, true, false, false, false, false},
+        {"", false, true, false, false, false, true, false},
+    };
+    for (const Fall& f : faelle) {
+        const Logik::Menueregeln m = Logik::MenueregelnVon(f.schrift, f.dokuSys, f.crm, f.intern);
+        EXPECT_EQ(m.langtextSchrift, f.langtext);
+        EXPECT_EQ(m.dokuSys, f.austausch);
+        EXPECT_EQ(m.crmExport, f.crmExport);
+        EXPECT_EQ(m.seriendruck, f.seriendruck);
+    }
+    EXPECT_EQ(Logik::MenueregelnVon(QStringLiteral("Verdana"), false, false, false).langtextCaption,
+              QStringLiteral("Schriftart der Langtexte auf ´Verdana´ &ändern"));
+}
+
+// Columns 12 to 14 after the saved layout: shown in the maker-internal mode
+// (a width of 0 takes the default), 12 and 13 hidden outside it even when
+// the layout showed them.
+TEST_F(Zk4AnbotsListeLogikTest, ReleaseColumnsByMode) {
+    using S = Logik::SpaltenZustand;
+    struct Fall {
+        bool intern;
+        std::array<S, 3> vorher, nachher;
+    };
+    const std::vector<Fall> faelle{
+        {true, {S{0, true}, S{0, true}, S{0, true}}, {S{10, false}, S{11, false}, S{11, false}}},
+        {true, {S{14, false}, S{0, true}, S{12, false}}, {S{14, false}, S{11, false}, S{12, false}}},
+        {false, {S{10, false}, S{9, false}, S{9, false}}, {S{10, true}, S{9, true}, S{9, false}}},
+        {false, {S{10, false}, S{9, false}, S{0, true}}, {S{10, true}, S{9, true}, S{0, true}}},
+    };
+    for (const Fall& f : faelle) {
+        std::array<S, 3> s = f.vorher;
+        Logik::FreigabeSpalten(f.intern, s);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(s[i].breite, f.nachher[i].breite) << "column " << 12 + i << (f.intern ? " intern" : "");
+            EXPECT_EQ(s[i].versteckt, f.nachher[i].versteckt)
+                << "column " << 12 + i << (f.intern ? " intern" : "");
+        }
+    }
+}
+
+// 19 entries, 21 with the CRM link; the commands' keys at their places.
+TEST_F(Zk4AnbotsListeLogikTest, ToolbarTable) {
+    const auto ohne = Logik::Symbole(false);
+    const auto mit = Logik::Symbole(true);
+    ASSERT_EQ(ohne.size(), 19u);
+    ASSERT_EQ(mit.size(), 21u);
+    QStringList keys;
+    for (const auto& s : mit) keys << QString::fromLatin1(s.key);
+    EXPECT_EQ(keys, (QStringList{
+                        "ID_NEW", "ID_COPY", "ID_DEL",  "",      "ID_HOME", "ID_PGUP",      "ID_PGDN",
+                        "ID_END", "",        "ID_AK",   "ID_AL", "",        "ID_PRN",       "",
+                        "ID_ADR", "",        "ID_PRJW", "",      "ID_Help", "ID_CRMUpload", "ID_CRMInfo"}));
+    for (size_t i = 0; i < mit.size(); ++i) EXPECT_EQ(mit[i].nr, int(i + 1));
+}
+
+// The key table: the shift state is compared whole.
+TEST_F(Zk4AnbotsListeLogikTest, KeyTable) {
+    using B = Logik::Befehl;
+    struct Fall {
+        qint16 key, shift;
+        B befehl;
+    };
+    const std::vector<Fall> faelle{
+        {13, 0, B::Positionen},   {13, 1, B::Positionen}, {45, 4, B::Anlegen},   {45, 6, B::Keiner},
+        {45, 0, B::Keiner},       {45, 1, B::Schlucken},  {115, 0, B::Kopieren}, {115, 1, B::Keiner},
+        {115, 4, B::Keiner},      {46, 4, B::Loeschen},   {46, 2, B::Keiner},    {46, 1, B::Schlucken},
+        {46, 6, B::Keiner},       {27, 0, B::Entladen},   {112, 2, B::Hilfe},    {118, 2, B::Schlucken},
+        {118, 0, B::Keiner},      {120, 2, B::Schlucken}, {120, 0, B::Keiner},   {120, 1, B::Keiner},
+        {35, 4, B::Ende},         {35, 2, B::Keiner},     {36, 4, B::Anfang},    {117, 0, B::ExcelExport},
+        {117, 3, B::ExcelExport}, {76, 2, B::Luecken},    {76, 0, B::Keiner},    {76, 6, B::Keiner},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl) << f.key << " with " << f.shift;
+    EXPECT_FALSE(Logik::BeendetLuecken(76));
+    EXPECT_TRUE(Logik::BeendetLuecken(13));
+    EXPECT_TRUE(Logik::BeendetLuecken(40));
+}
+
+}  // namespace Zk4AnbotsListeLogikTestDetail

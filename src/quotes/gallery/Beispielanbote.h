@@ -1,0 +1,28 @@
+// A sample project of a few quotes for the quote windows of the gallery:
+// made in a folder of its own when the object is made, the current project
+// as long as it lasts, and gone with it. A factory makes it before the
+// window that reads it and hands it to the window as a child.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zk::quotes {
+
+class Beispielanbote : public QObject {
+public:
+    explicit Beispielanbote(QObject* parent = nullptr);
+    ~Beispielanbote() override;
+
+    // False when the quote file could not be written.
+    bool angelegt() const { return angelegt_; }
+    QString prefix() const { return dir_.filePath(QStringLiteral("Wohnhausanlage")); }
+
+private:
+    QTemporaryDir dir_;
+    QString vorher_;
+    bool angelegt_ = false;
+};
+
+}  // namespace zk::quotes

@@ -1,0 +1,99 @@
+// The quote list "Anbotsliste": the quotes of the current project, one row
+// a quote header, as a child window of the main window.
+//
+// The frame shared by the document lists (DokumentListeRahmen) keeps the
+// grid, the files, the table menu, the header sort and the refresh; this
+// window adds the quote columns (Zk4AnbotsListeLogik), its edit menu,
+// toolbar and keys, and runs the quote commands (zk::quotes::AnbotsBefehle).
+// The header window ("Zk4AnbotsKopfFrm") and the position editor
+// ("Zk4AnReErfFrm") come from the dialog registry; the list hides itself
+// while they are open and refreshes when it is shown again.
+#pragma once
+
+#include <QPointer>
+
+#include <memory>
+
+#include "documents/ui/DokumentListeRahmen.h"
+#include "quotes/core/AnbotsBefehle.h"
+
+class QMenu;
+class AnbotsListeMenuesHaken;
+
+namespace zk::richtext {
+class RichTextControl;
+}
+
+class Zk4AnbotsListeFrm : public DokumentListeRahmen {
+    Q_OBJECT
+public:
+    explicit Zk4AnbotsListeFrm(QWidget* parent = nullptr);
+    ~Zk4AnbotsListeFrm() override;
+
+    // The edit menu (0 create, 1 copy, 2 delete, 4 header window,
+    // 5 positions, 7 long-text font, 9/10 write protection on/off, 12 change
+    // project); 0 to 2 go through the key handler.
+    void menBA_Click(int index) override;
+    // The command dispatcher of the grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt,
+    // compared whole); a key it serves or swallows comes back as 0.
+    void SS_KeyDown(qint16& key, qint16& shift) override;
+    // The address editor closed: the list takes input again.
+    Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
+
+    void ZeileAnzeigen(qint32 satzNr, int row) override;
+    bool NeuesDokument() override;
+
+    QMenu* menBAMenue = nullptr;
+    QAction* menBA[13] = {};
+    QMenu* menDatAust = nullptr;
+    QMenu* menDr = nullptr;
+    // The invisible work area of the data-exchange entries.
+    zk::richtext::RichTextControl* TXT = nullptr;
+
+    // The commands as the window runs them (their files follow the window's).
+    zk::quotes::AnbotsBefehle& befehle();
+    const zk::quotes::CrmStatusMerker& crmMerker() const { return crm_; }
+
+    static const QString kKopfFenster;
+    static const QString kPositionen;
+    static const QString kAdressen;
+
+protected:
+    void ToolbarKlick(const QString& key) override;
+    void SpaltenEinrichten() override;
+    void ZeileDoppelklick(int row) override;
+    void NachAuffrischen(qint32 satzNr) override;
+    // Shown again after its header window: the blank walk goes on to the positions.
+    void NachAktivierung() override;
+    void Entladen() override;
+
+private:
+    void MenueAufbauen();
+    void SymbolleisteAufbauen();
+    void FreigabenSetzen();
+    void SchutzFreigaben();
+    zk::quotes::ListenZeile AktiveZeile();
+    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
+    // The commands' files taken from the frame's, and given back after a command.
+    void DateienHolen();
+    void DateienZurueck();
+    void Anlegen();
+    void Kopieren();
+    void Loeschen();
+    void KopfBefehl();
+    void PositionenBefehl();
+    void ProjektWechseln();
+    void AdressenOeffnen();
+    void ExcelExport();
+    void LueckenStarten();
+    // Opens the registered window `klasse` without waiting, this list as the
+    // window to come back to; false when nothing is registered.
+    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion);
+
+    zk::quotes::AnbotsDateien dateien_;
+    std::unique_ptr<zk::quotes::AnbotsBefehle> befehle_;
+    zk::quotes::CrmStatusMerker crm_;
+    std::unique_ptr<QObject> eAdrBearbeitenFrm;
+    std::unique_ptr<AnbotsListeMenuesHaken> menues_;
+    bool schutzAusstehend_ = false;
+};

@@ -1,0 +1,220 @@
+// The quote list window: its columns and toolbar, the entries that wait for
+// their windows, the keys that run nothing, the address editor and the
+// change of project.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/InputSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/core/tests/AnboteTestprojekt.h"
+#include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace Zk4AnbotsListeFrmTestDetail {
+
+// The address editor's opener as the list reaches it: it keeps the match
+// code and says when the editor closes.
+class AdressenAufruf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString StartMatch MEMBER startMatch)
+public:
+    Q_INVOKABLE void Form_Open() { ++geoeffnet; }
+    QString startMatch;
+    int geoeffnet = 0;
+signals:
+    void OnFormUnload();
+};
+
+class Zk4AnbotsListeFrmTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        prefix = path(QStringLiteral("Bau"));
+        GLTyp::AnbotKopf a = zk::quotes::test::Anbot("0001", "Rohbau", 10);
+        a.KdNr = QStringLiteral("HUBER");
+        ASSERT_TRUE(zk::quotes::test::AnboteSchreiben(prefix, {a, zk::quotes::test::Anbot("0002", "Dach")}));
+        zk::currentProject().gProjekt = prefix;
+    }
+    QString prefix;
+    zk::DialogRegistryScope dialogs_;
+};
+
+TEST_F(Zk4AnbotsListeFrmTest, ColumnsAndToolbar) {
+    Zk4AnbotsListeFrm l;
+    const zk::grid::GridModel& g = l.SS();
+    ASSERT_EQ(g.maxCols(), 15);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("Anbotnr."));
+    EXPECT_EQ(g.text(15, 0), QStringLiteral(" SaNr"));
+    EXPECT_TRUE(g.colHidden(15));
+    EXPECT_TRUE(g.colHidden(12)) << "outside the maker-internal mode";
+    EXPECT_TRUE(g.colHidden(13));
+    EXPECT_FALSE(g.colHidden(14));
+    EXPECT_EQ(g.text(15, 1), QStringLiteral("6"));
+    EXPECT_EQ(g.displayText(8, 1), QStringLiteral("10,00"));
+    EXPECT_EQ(g.text(8, 2), QString()) << "an amount of 0 shows an empty cell";
+    EXPECT_EQ(l.ToBa1->count(), 19);
+    EXPECT_EQ(l.windowTitle(), QStringLiteral("Anbotsliste"));
+}
+
+// The long-text font item names the font, and is hidden without one.
+TEST_F(Zk4AnbotsListeFrmTest, LongTextFontItem) {
+    zk::printSettings().glPPLTxtFont = QStringLiteral("Verdana");
+    {
+        Zk4AnbotsListeFrm l;
+        EXPECT_TRUE(l.menBA[7]->isVisible());
+        EXPECT_EQ(l.menBA[7]->text(), QStringLiteral("Schriftart der Langtexte auf ´Verdana´ &ändern"));
+    }
+    zk::printSettings().glPPLTxtFont.clear();
+    Zk4AnbotsListeFrm l;
+    EXPECT_FALSE(l.menBA[6]->isVisible());
+    EXPECT_FALSE(l.menBA[7]->isVisible());
+}
+
+// The header window, the position editor and the address editor are
+// reached through the dialog registry: their entries wait for them.
+TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
+    {
+        Zk4AnbotsListeFrm l;
+        EXPECT_FALSE(l.menBA[4]->isEnabled());
+        EXPECT_FALSE(l.menBA[5]->isEnabled());
+        EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_AK"))->enabled);
+        EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR"))->enabled);
+    }
+    zk::currentProject().gPreisliste = path(QStringLiteral("Preise"));  // the positions check a price list
+    for (const QString& k :
+         {Zk4AnbotsListeFrm::kKopfFenster, Zk4AnbotsListeFrm::kPositionen, Zk4AnbotsListeFrm::kAdressen})
+        dialogs_->add(k, [] { return std::make_unique<QObject>(); });
+    Zk4AnbotsListeFrm l;
+    EXPECT_TRUE(l.menBA[4]->isEnabled());
+    EXPECT_TRUE(l.menBA[5]->isEnabled());
+    zk::currentProject().gPreisliste.clear();
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&l, &aktiv);
+    EXPECT_FALSE(l.menBA[5]->isEnabled()) << "without a price list the positions wait for one";
+    EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_AL"))->enabled);
+    EXPECT_TRUE(l.ToBa1->itemByKey(QStringLiteral("ID_AK"))->enabled);
+    EXPECT_TRUE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR"))->enabled);
+}
+
+// Keys outside the key table run nothing: no question, no file change.
+TEST_F(Zk4AnbotsListeFrmTest, KeysThatRunNothing) {
+    Zk4AnbotsListeFrm l;
+    const QByteArray vorher = zk::test::ReadFile(prefix + QStringLiteral(".Z5A"));
+    struct Taste {
+        qint16 key, shift;
+        bool geschluckt;
+    };
+    const std::vector<Taste> tasten{{45, 6, false}, {115, 1, false}, {46, 2, false}, {117, 0, true},
+                                    {45, 1, true},  {46, 1, true},   {118, 2, true}, {120, 2, true}};
+    for (const Taste& t : tasten) {
+        qint16 key = t.key, shift = t.shift;
+        l.SS_KeyDown(key, shift);
+        EXPECT_EQ(key == 0, t.geschluckt) << t.key << " with " << t.shift;
+    }
+    EXPECT_EQ(zk::test::ReadFile(prefix + QStringLiteral(".Z5A")), vorher);
+    EXPECT_TRUE(l.isEnabled());
+}
+
+// Alt+End and Alt+Home move to the last and the first row; Esc closes the
+// list when the setting says so.
+TEST_F(Zk4AnbotsListeFrmTest, MovingKeysAndEsc) {
+    Zk4AnbotsListeFrm l;
+    l.show();
+    qint16 key = 36, shift = 4;
+    l.SS_KeyDown(key, shift);
+    EXPECT_EQ(l.SS().activeRow(), 1);
+    key = 35, shift = 4;
+    l.SS_KeyDown(key, shift);
+    EXPECT_EQ(l.SS().activeRow(), 2);
+    zk::inputSettings().MdiChildEscUnload = false;
+    key = 27, shift = 0;
+    l.SS_KeyDown(key, shift);
+    EXPECT_TRUE(l.isVisible());
+    zk::inputSettings().MdiChildEscUnload = true;
+    key = 27, shift = 0;
+    l.SS_KeyDown(key, shift);
+    EXPECT_FALSE(l.isVisible());
+}
+
+// ID_ADR: the address editor on the active row's customer; the list takes
+// no input until the editor closes.
+TEST_F(Zk4AnbotsListeFrmTest, AddressEditorOnTheCustomer) {
+    AdressenAufruf* aufruf = nullptr;
+    dialogs_->add(Zk4AnbotsListeFrm::kAdressen, [&aufruf] {
+        auto a = std::make_unique<AdressenAufruf>();
+        aufruf = a.get();
+        return a;
+    });
+    Zk4AnbotsListeFrm l;
+    l.ZeileAktivieren(1);
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_ADR"));
+    ASSERT_NE(aufruf, nullptr);
+    EXPECT_EQ(aufruf->geoeffnet, 1);
+    EXPECT_EQ(aufruf->startMatch, QStringLiteral("HUBER"));
+    EXPECT_FALSE(l.isEnabled());
+    emit aufruf->OnFormUnload();
+    EXPECT_TRUE(l.isEnabled());
+}
+
+// Write protection on the marked rows, set up before the list is shown (as
+// the gallery does); "aus" is offered once a marked quote is protected.
+TEST_F(Zk4AnbotsListeFrmTest, WriteProtectionOfTheMarkedRow) {
+    Zk4AnbotsListeFrm l;
+    l.ZeileAktivieren(2);
+    l.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(l.menBA[9]->isEnabled());
+    EXPECT_FALSE(l.menBA[10]->isEnabled()) << "nothing marked is protected";
+    l.menBA[9]->trigger();
+    const QByteArray datei = zk::test::ReadFile(prefix + QStringLiteral(".Z5A"));
+    EXPECT_EQ(GLTyp::AnbotKopf::fromBytes(datei.mid(6 * 512, 512)).Lock, QStringLiteral("******"));
+    EXPECT_EQ(GLTyp::AnbotKopf::fromBytes(datei.mid(5 * 512, 512)).Lock.trimmed(), QString());
+    EXPECT_TRUE(l.menBA[10]->isEnabled());
+    l.menBA[10]->trigger();
+    EXPECT_EQ(
+        GLTyp::AnbotKopf::fromBytes(zk::test::ReadFile(prefix + QStringLiteral(".Z5A")).mid(6 * 512, 512))
+            .Lock.trimmed(),
+        QString());
+    EXPECT_FALSE(l.menBA[10]->isEnabled());
+    for (int r : l.SS().markedRows()) l.SS().setMarked(r, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.menBA[9]->isEnabled()) << "nothing marked";
+}
+
+// "Projekt &wechseln": the list changes to the chosen project; cancelling
+// leaves the list and the current project as they were.
+TEST_F(Zk4AnbotsListeFrmTest, ChangeOfProject) {
+    const QString andere = path(QStringLiteral("Anderes"));
+    ASSERT_TRUE(zk::quotes::test::AnboteSchreiben(
+        andere, {zk::quotes::test::Anbot("0101", "Halle"), zk::quotes::test::Anbot("0102", "Büro"),
+                 zk::quotes::test::Anbot("0103", "Lager")}));
+    Zk4AnbotsListeFrm l;
+    ui().expectFile(std::nullopt);
+    l.menBA_Click(12);
+    EXPECT_EQ(zk::currentProject().gProjekt, prefix);
+    EXPECT_EQ(l.SS().maxRows(), 2);
+
+    ui().expectFile(andere + QStringLiteral(".Z5A"));
+    l.menBA_Click(12);
+    EXPECT_EQ(zk::currentProject().gProjekt, andere);
+    EXPECT_EQ(l.logik().projekt(), andere);
+    ASSERT_EQ(l.SS().maxRows(), 3);
+    EXPECT_EQ(l.SS().text(1, 1), QStringLiteral("0101"));
+    EXPECT_EQ(l.SS().activeRow(), 1);
+    EXPECT_EQ(l.SS().markedRows(), std::vector<int>{1});
+    QString datei;
+    BIBModul01::DB_KanalInfo(l.KopfKanal(), &datei);
+    EXPECT_EQ(datei.trimmed(), andere + QStringLiteral(".Z5A"));
+}
+
+}  // namespace Zk4AnbotsListeFrmTestDetail
+
+#include "Zk4AnbotsListeFrmTest.moc"

@@ -1,0 +1,198 @@
+// Bearbeiten -> "&Anbote" on a project with three quotes: the quote list
+// creates, copies, deletes and write-protects quotes, opens the header
+// window and the position editor (stand-ins for both) and walks to the
+// blanks, each through its key or menu entry.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "pricelist/core/PreislisteDatei.h"
+#include "quotes/core/tests/AnboteTestprojekt.h"
+#include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/ui/MDIMain.h"
+#include "shell/ui/tests/MainWindowFixture.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace AnbotsListeTestDetail {
+
+class AnbotsListeTest : public zk::test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        prefix = path(QStringLiteral("P1"));
+        ASSERT_TRUE(zk::quotes::test::AnboteSchreiben(
+            prefix,
+            {zk::quotes::test::Anbot("0001", "Rohbau", 1000), zk::quotes::test::Anbot("0002", "Dach", 200),
+             zk::quotes::test::Anbot("0003", "Fassade", 30)}));
+        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"), prefix);
+        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkZei"), QStringLiteral("HB"));
+    }
+    // The quote headers of the file, in its order.
+    std::vector<GLTyp::AnbotKopf> koepfe() {
+        std::vector<GLTyp::AnbotKopf> out;
+        const QByteArray datei = zk::test::ReadFile(prefix + QStringLiteral(".Z5A"));
+        for (qsizetype pos = 5 * 512; pos + 512 <= datei.size(); pos += 512)
+            out.push_back(GLTyp::AnbotKopf::fromBytes(datei.mid(pos, 512)));
+        return out;
+    }
+    QStringList nummern() {
+        QStringList out;
+        for (const GLTyp::AnbotKopf& k : koepfe()) out << k.Nr.trimmed();
+        return out;
+    }
+    // A stand-in window of `klasse` that keeps what it was given.
+    void platzhalter(const QString& klasse) {
+        zk::DialogRegistry::current().add(klasse, [this, klasse] {
+            auto w = std::make_unique<QWidget>();
+            w->setObjectName(klasse);
+            geoeffnet << klasse;
+            zuletzt = w.get();
+            return w;
+        });
+    }
+    // Types `nummer` into the program's input box and confirms it.
+    void nummerEingeben(const QString& nummer, const QString& vorschlag) {
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [nummer, vorschlag](QObject& o) {
+            auto& frm = static_cast<Tq4InputBoxFrm&>(o);
+            frm.show();
+            EXPECT_EQ(frm.Im->text().trimmed(), vorschlag);
+            frm.Im->setText(nummer);
+            QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
+            return 1;
+        });
+    }
+    // The stand-in is closed and the list shown and activated again.
+    void zurueck(Zk4AnbotsListeFrm& liste) {
+        if (zuletzt) zuletzt->close();
+        liste.show();
+        QEvent aktiv(QEvent::WindowActivate);
+        QApplication::sendEvent(&liste, &aktiv);
+    }
+    int zeileVon(Zk4AnbotsListeFrm& liste, const QString& nr) {
+        for (int r = 1; r <= liste.SS().maxRows(); ++r)
+            if (liste.SS().text(1, r) == nr) return r;
+        return 0;
+    }
+
+    QString prefix;
+    QStringList geoeffnet;
+    QPointer<QWidget> zuletzt;
+    zk::ShellCommandsScope commands_;
+    zk::test::RecordingProgramsScope programs_;
+    zk::DialogRegistryScope dialogs_;
+};
+
+TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    platzhalter(Zk4AnbotsListeFrm::kKopfFenster);
+    platzhalter(Zk4AnbotsListeFrm::kPositionen);
+    // A price list in the project's currency, which the positions command checks.
+    {
+        QString liste = path(QStringLiteral("PL.ZMP"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(liste, 100, kanal, letzter, offen));
+        zk::currentProject().gProjWaehrung = modZk4_01::PreislistenWaehrung(kanal);
+        BIBModul01::DB_Close(kanal, offen);
+        zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
+    }
+    QAction* anbote = w.entry(QStringLiteral("menBA"), 0);
+    ASSERT_TRUE(anbote->isEnabled());
+    anbote->trigger();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    auto* liste = qobject_cast<Zk4AnbotsListeFrm*>(w.mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("Anbotsliste"));
+    EXPECT_EQ(liste->SS().maxRows(), 3);
+    EXPECT_EQ(liste->SS().activeRow(), 3);
+    zk::grid::GridWidget* ss = liste->SSFeld;
+    ss->setFocus();
+
+    // Alt+Insert: the new quote at its place, its header window opened.
+    nummerEingeben(QStringLiteral("0004"), QStringLiteral("0004"));
+    QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
+    EXPECT_EQ(nummern(), (QStringList{"0001", "0002", "0003", "0004"}));
+    ASSERT_EQ(geoeffnet, QStringList{Zk4AnbotsListeFrm::kKopfFenster});
+    ASSERT_TRUE(zuletzt);
+    EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 9);
+    EXPECT_EQ(zuletzt->property("pBackForm").value<QWidget*>(), liste);
+    EXPECT_FALSE(liste->isVisible()) << "the list hides while its header window is open";
+    zurueck(*liste);
+    EXPECT_EQ(liste->SS().maxRows(), 4);
+    EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
+
+    // F4: a copy of the active quote under a new number.
+    ss->setFocus();
+    nummerEingeben(QStringLiteral("0005"), QStringLiteral("0005"));
+    QTest::keyClick(ss, Qt::Key_F4);
+    EXPECT_EQ(nummern(), (QStringList{"0001", "0002", "0003", "0004", "0005"}));
+    EXPECT_EQ(geoeffnet.size(), 1) << "a copy opens no header window";
+
+    // Alt+Delete over two marked rows.
+    zk::grid::GridModel& g = liste->SS();
+    for (int r : g.markedRows()) g.setMarked(r, false);
+    g.setMarked(zeileVon(*liste, QStringLiteral("0001")), true);
+    g.setMarked(zeileVon(*liste, QStringLiteral("0002")), true);
+    ui().expectMessage(QStringLiteral("Wollen Sie die markierten Anbote wirklich löschen?"),
+                       zk::MsgAnswer::vbYes);
+    QTest::keyClick(ss, Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(nummern(), (QStringList{"0003", "0004", "0005"}));
+    EXPECT_EQ(g.maxRows(), 3);
+
+    // Schreibschutz ein and aus on the marked row.
+    liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("0003")));
+    liste->menBA[9]->trigger();
+    EXPECT_EQ(koepfe()[0].Lock.trimmed(), QStringLiteral("******"));
+    liste->menBA[10]->trigger();
+    EXPECT_EQ(koepfe()[0].Lock.trimmed(), QString());
+
+    // Ctrl+L: the header window, then (after it) the positions of the same quote.
+    ss->setFocus();
+    QTest::keyClick(ss, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kKopfFenster);
+    Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell();
+    ASSERT_NE(walk, nullptr);
+    walk->SearchInAnbot();  // the header window's activation
+    EXPECT_EQ(walk->schritt(), 2);
+    zurueck(*liste);
+    ASSERT_EQ(geoeffnet.size(), 3);
+    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
+    EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
+    EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 6);
+    EXPECT_FALSE(walk->aktiv());
+
+    // F9: the position editor on the active quote, as a quote.
+    zurueck(*liste);
+    liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("0005")));
+    ss->setFocus();
+    QTest::keyClick(ss, Qt::Key_F9);
+    ASSERT_EQ(geoeffnet.size(), 4);
+    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
+    EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
+    EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 8);
+    zurueck(*liste);
+
+    // Closing the list closes its files.
+    const qint16 kanal = liste->KopfKanal();
+    w.mdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(channels().isOpen(kanal));
+}
+
+}  // namespace AnbotsListeTestDetail
