@@ -156,6 +156,8 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
 
     // Schreibschutz ein and aus on the marked row.
     liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("0003")));
+    QCoreApplication::processEvents();  // the entries follow the marked rows
+    ASSERT_TRUE(liste->menBA[9]->isEnabled());
     liste->menBA[9]->trigger();
     EXPECT_EQ(koepfe()[0].Lock.trimmed(), QStringLiteral("******"));
     liste->menBA[10]->trigger();
