@@ -82,6 +82,7 @@ const OhneWirkung kOhneWirkung[] = {
     {"TextServerFrm", "Wiederholen", "nothing was undone"},
     {"TextServerFrm", "Links", "the paragraph is left-aligned already"},
     {"Tq4RTFTextFrm", "Links", "the paragraph is left-aligned already"},
+    {"Zk4AnbotsKopfFrm", "Links", "the paragraph is left-aligned already"},
     {"frmSortSS", "Cmd20", "the host grid has no row hidden"},
     {"frmSortSS", "Cmd21", "the host grid has no row hidden"},
     {"frmSortSS", "Cmd30", "the host grid has no row marked"},

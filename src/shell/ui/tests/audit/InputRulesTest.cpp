@@ -26,6 +26,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/records/AddressRecords.h"
+#include "base/records/DocumentRecords.h"
 #include "base/records/PriceListRecords.h"
 #include "base/records/ProjectHeaderRecords.h"
 #include "base/storage/RecordFileStore.h"
@@ -54,6 +55,7 @@ struct Satzart {
 const Satzart kSatzarten[] = {
     {"ADRSatz", GLTyp::ADRSatz::kFields},
     {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
+    {"AnbotKopf", GLTyp::AnbotKopf::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
     {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},

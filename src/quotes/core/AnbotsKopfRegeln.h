@@ -1,0 +1,95 @@
+// The rules of the quote header window that need no widgets: the list
+// entries, the commands and toolbar states by the control that has the
+// focus, which search F2 and F3 start, the Delete key of the two text
+// controls, the help topic of each tab, the country list as the window
+// offers it and the subject of the calendar export.
+//
+// The window (quotes/ui/Zk4AnbotsKopfFrm) asks here and applies the answer
+// to its controls; the header record's load and save are AnbotsKopfLogik's.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "addresses/core/CountryTable.h"
+
+namespace AnbotsKopfRegeln {
+
+// The tabs, as the window numbers them.
+inline constexpr int kTabKopfdaten = 1;
+inline constexpr int kTabKopftext = 2;
+inline constexpr int kTabNotizen = 3;
+
+// The entries of the price-kind, rounding and status lists; the list
+// position is the stored value.
+QStringList Preisaufteilungen();
+QStringList Rundungen();
+QStringList Status();
+// The status "Versandt", after which a contact is noted with the customer.
+inline constexpr int kStatusVersandt = 8;
+
+// The window's help topic for tab `tab` (1..3); 0 for another number.
+qint32 HilfeThema(int tab);
+
+// What kind of control has the focus, as the commands read it.
+enum class Fokus {
+    Sonstiges,  // any other control, or none
+    Adresse,    // a box of the customer address (Im 4 to 11) or the building-site code (Im 15)
+    Datum,      // the quote date or the reminder date (Im 3, Im 16)
+    Text,       // one of the two text controls
+};
+// The kind of input box `im` (its index 0..22).
+Fokus FokusVonFeld(int im);
+
+// The commands' states for the focus `fokus`: the toolbar's state text (one
+// character an item, "1" on, "0" off, "|" at the separators), whether the two
+// search items of the edit menu are enabled, and the caption of the first.
+struct Befehle {
+    QString leiste;
+    bool nummerSuchen = false;  // "Adresse nach &Nummer suchen" (F2)
+    bool textSuchen = false;    // "Adresse nach &Text suchen" (F3)
+    QString nummerText;         // its caption
+};
+// `aktiv`: the window is the screen's active window; when it is not, the
+// toolbar keeps its states (`leiste` empty) and both items are disabled.
+Befehle BefehleFuer(Fokus fokus, bool aktiv);
+
+// The toolbar's states a tab sets before the focus decides: "ID_F9" on and
+// "ID_STR", "ID_RPR" off on tab 1, the reverse on the text tabs; the other
+// items keep theirs ("-").
+QString LeisteFuerTab(int tab);
+
+// What F2 (and F3) opens for the focused control.
+enum class Suche {
+    Keine,
+    Kunde,         // the address search, taken over into the customer address
+    Bauvorhaben,   // the address search, taken into the building-site code
+    Datum,         // the date picker at the field
+    Textbaustein,  // the text-module search, inserted into the text
+    Land,          // the country list (F2 in the country box)
+};
+// `im` the index of the focused input box, -1 for none; `text` whether a
+// text control has the focus. F3 opens only the address searches.
+Suche SucheFuer(int im, bool text, bool f3);
+
+// The Delete key in a text control that protects the line end closing the
+// text: `text` the control's text (line ends CR LF), `selStart` and
+// `selLength` its selection in control positions.
+struct Entfernen {
+    bool abbrechen = false;  // the key is swallowed
+    int selLength = -1;      // the selection's new length; -1: unchanged
+};
+Entfernen EntfTaste(const QString& text, int selStart, int selLength);
+
+// The country table (rows 1.., row 0 unused) as the window's country list
+// shows it: the first row's code padded to 5 and its name to 40 characters,
+// the others as they are. Empty when the table has fewer than two countries:
+// there is nothing to choose then.
+QList<zk::adr::LandZeile> LaenderListe(const QList<zk::adr::LandZeile>& tabelle);
+
+// The subject of the calendar item of quote `nr` (as the window shows it)
+// with title `titel`.
+QString KalenderBetreff(const QString& nr, const QString& titel);
+
+}  // namespace AnbotsKopfRegeln

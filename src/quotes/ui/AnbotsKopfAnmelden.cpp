@@ -1,0 +1,12 @@
+#include "quotes/ui/AnbotsKopfAnmelden.h"
+
+#include <memory>
+
+#include "quotes/ui/Zk4AnbotsKopfFenster.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/DialogRegistry.h"
+
+void AnbotsKopfAnmelden(zk::ShellHooks& shell) {
+    shell.dialogs().add(QStringLiteral("Zk4AnbotsKopfFrm"),
+                        [] { return std::make_unique<Zk4AnbotsKopfAufruf>(); });
+}

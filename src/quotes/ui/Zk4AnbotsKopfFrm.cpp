@@ -1,0 +1,468 @@
+// The quote header window: its controls, their layout, the menu and the
+// toolbar. Loading, the tabs and saving are in Zk4AnbotsKopfFrmAblauf.cpp,
+// the commands and keys in Zk4AnbotsKopfFrmBefehle.cpp.
+#include "quotes/ui/Zk4AnbotsKopfFrm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "base/core/TextCatalogue.h"
+#include "base/records/DocumentRecords.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "quotes/core/AnbotsKopfLogik.h"
+#include "quotes/core/AnbotsKopfRegeln.h"
+#include "richtext/ui/RichTextButtonBar.h"
+#include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextRuler.h"
+#include "richtext/ui/RichTextStatusBar.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/FittingScrollArea.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4AnbotsKopfFrmDetail {
+
+// An input box of the header: its record field (empty for none), the most
+// characters it takes and its input code.
+struct Feld {
+    const char* feld;
+    int laenge;
+    const char* code;
+};
+// By box index 0..22; the dates carry their input pattern, the numbers their format.
+constexpr Feld kFelder[23] = {
+    {"Tit", 40, "a"},
+    {"Zei", 10, "a"},
+    {"AOrt", 15, "a"},
+    {"", 10, "d"},
+    {"KdNr", 10, "M"},
+    {"Adr1", 40, "a"},
+    {"Adr2", 40, "a"},
+    {"Adr3", 40, "a"},
+    {"Str", 40, "a"},
+    {"Plz", 7, "A"},
+    {"Ort1", 40, "a"},
+    {"Ort2", 40, "a"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"BauVorh", 10, "M"},
+    {"", 10, "d"},
+    {"Adr4", 40, "a"},
+    {"LandID", 2, "M"},
+    {"FWaeh", 3, "A"},
+    // The factor shows five decimals ("1,00000"): the box takes what it shows.
+    {"", 10, "#,0.00000;;\\ \\"},
+    {"ZusNr", 10, "a"},
+    {"", 10, "d"},
+};
+
+// The labels: the captions of the fields, and the value labels 2, 18, 21, 22.
+constexpr const char* kLabels[27] = {"Nummer",    "Titel",
+                                     "",          "Zeichen",
+                                     "Ort",       "Datum",
+                                     "Nummer",    "Name",
+                                     "Straße",    "PLZ / Ort",
+                                     "Lohn in %", "Sonstiges  in %",
+                                     "USt  in %", "Fremdwährung",
+                                     "Faktor",    "Preisaufteilung",
+                                     "Rundung",   "Bauvor-\nhaben",
+                                     "",          "Erinnerungs-\ndatum",
+                                     "Land",      "",
+                                     "",          "Status",
+                                     "Währung",   "Freige. von",
+                                     "Freige. am"};
+
+bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
+
+// A small picture button of the address block: the main window's picture 2, "..." without one.
+QToolButton* Knopf(QWidget* parent, int index, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("CSCmd_%1").arg(index));
+    b->setProperty("Index", index);
+    b->setToolTip(tip);
+    b->setText(QStringLiteral("..."));
+    if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture) {
+        const QIcon bild = quelle(2);
+        if (!bild.isNull()) b->setIcon(bild);
+    }
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+}  // namespace Zk4AnbotsKopfFrmDetail
+
+Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
+    setWindowTitle(QStringLiteral("Anbotskopfdaten"));
+    logik_ = std::make_unique<AnbotsKopfLogik>();
+    aufbauen();
+    BIBModul01::L_FormAnpassen(*this);
+    for (int i : {4, 15, 1, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    // The postcode and the country code are as wide as what they hold, in the adapted font.
+    for (const auto& [i, muster] : {std::pair{9, "MMMMMMM"}, std::pair{18, "MMM"}}) {
+        zk::MaskedLineEdit& box = *Im[size_t(i)];
+        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                           4 * box.fontMetrics().averageCharWidth();
+        box.setMinimumWidth(breite);
+        box.setMaximumWidth(breite);
+    }
+    // The lists show their longest entry whole.
+    for (int i = 1; i <= 3; ++i) Cmb1[size_t(i)]->setMinimumWidth(Cmb1[size_t(i)]->sizeHint().width());
+    for (int i : {0, 5, 6, 7, 8, 10, 11, 17}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));
+    for (int i : {3, 16, 22}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int k = 0; k < 2; ++k) Txt1[size_t(k)]->setMinimumSize(zk::DialogTwips::Zoomed(3000, 1500));
+    resize(zk::DialogTwips::Zoomed(8600, 6700));
+}
+
+Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() {
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+}
+
+void Zk4AnbotsKopfFrm::aufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    ToBa1 = new zk::grid::ToolbarUI(this);
+    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    menueAufbauen();
+    ToolbarAufbauen();
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    SSPan[1] = kopfdatenSeite();
+    SSPan[2] = textSeite(0);
+    SSPan[3] = textSeite(1);
+    const char* titel[4] = {"", "&1 - Kopfdaten", "&2 - Kopftext", "&3 - Notizen"};
+    for (int t = 1; t <= 3; ++t) {
+        SSPan[size_t(t)]->setObjectName(QStringLiteral("SSPan_%1").arg(t));
+        SSPan[size_t(t)]->setProperty("Index", t);
+        SSPan[size_t(t)]->setEnabled(false);  // the tab switch enables the panel it shows
+        TabStrip1->addTab(SSPan[size_t(t)], QString::fromUtf8(titel[t]));
+    }
+
+    Cmd[0] = new QPushButton(zk::Txt(820), this);
+    Cmd[1] = new QPushButton(zk::Txt(815), this);
+    for (int i = 0; i < 2; ++i) {
+        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        Cmd[size_t(i)]->setProperty("Index", i);
+        Cmd[size_t(i)]->setAutoDefault(false);
+        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Cmd[0]);
+    knoepfe->addWidget(Cmd[1]);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa1);
+    haupt->addWidget(TabStrip1, 1);
+    auto* unten = new QHBoxLayout;
+    unten->setContentsMargins(4, 0, 4, 0);
+    unten->addLayout(knoepfe);
+    haupt->addLayout(unten);
+
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!FormGeladen_ || zeigt_) return;
+        // The text of the tab left is kept before the new one shows.
+        TabStrip1_BeforeClick(tabVorher_);
+        tabVorher_ = index + 1;
+        TabStrip1_Click(index + 1);
+    });
+    tabReihenfolge();
+    filterInstallieren();
+}
+
+QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
+    namespace D = Zk4AnbotsKopfFrmDetail;
+    auto* seite = new QWidget;
+    for (int i = 0; i < 27; ++i) {
+        L[size_t(i)] = new QLabel(QString::fromUtf8(D::kLabels[i]), seite);
+        L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
+        L[size_t(i)]->setProperty("Index", i);
+        if (D::IstWertLabel(i)) {
+            L[size_t(i)]->setFrameShape(QFrame::StyledPanel);
+            L[size_t(i)]->setFrameShadow(QFrame::Sunken);
+        }
+    }
+    L[2]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    L[21]->setMinimumWidth(zk::DialogTwips::Zoomed(1800));
+    L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
+    // The value labels are as tall as a line of text, also while empty.
+    for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
+    for (int i = 0; i < 23; ++i) {
+        auto* box = new zk::MaskedLineEdit(seite);
+        box->setObjectName(QStringLiteral("Im_%1").arg(i));
+        box->setProperty("Index", i);
+        const D::Feld& f = D::kFelder[i];
+        box->setTag(QString::fromLatin1(f.code));
+        box->setModus(QStringLiteral("M"));
+        box->setFillChar(u'_');
+        if (*f.feld) {
+            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::AnbotKopf::kFields, f.feld);
+            zk::FeldBinden(*box, QStringLiteral("AnbotKopf.") + QString::fromLatin1(f.feld),
+                           std::min(f.laenge, feld ? feld->width : f.laenge));
+        } else {
+            box->setMaxLength(f.laenge);
+        }
+        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
+        Im[size_t(i)] = box;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        Cmb1[size_t(i)] = new QComboBox(seite);
+        Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
+        Cmb1[size_t(i)]->setProperty("Index", i);
+    }
+    Cmb1[1]->addItems(AnbotsKopfRegeln::Preisaufteilungen());
+    Cmb1[2]->addItems(AnbotsKopfRegeln::Rundungen());
+    Cmb1[3]->addItems(AnbotsKopfRegeln::Status());
+    // Only a choice of the user counts: the status the load step shows is no click.
+    connect(Cmb1[3], &QComboBox::activated, this, [this](int index) { logik_->StatusGewaehlt(index); });
+    Chk = new QCheckBox(QStringLiteral("Rabatt &berechnen"), seite);
+    Chk->setObjectName(QStringLiteral("Chk"));
+    Chk1 = new QCheckBox(QStringLiteral("Rabatt &darstellen"), seite);
+    Chk1->setObjectName(QStringLiteral("Chk1"));
+    connect(Chk, &QCheckBox::clicked, this, [this] { Chk_Click(); });
+    CSCmd[0] = D::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
+    CSCmd[1] = D::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
+    connect(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
+    connect(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
+    cmdExpOutlook = new QPushButton(QStringLiteral("&Export Outlook"), seite);
+    cmdExpOutlook->setObjectName(QStringLiteral("cmdExpOutlook"));
+    cmdExpOutlook->setAutoDefault(false);
+    connect(cmdExpOutlook, &QPushButton::clicked, this, [this] { cmdExpOutlook_Click(); });
+
+    // Frame "Anbot".
+    Frm[0] = new QGroupBox(QStringLiteral("Anbot"), seite);
+    auto* a = new QGridLayout(Frm[0]);
+    int r = 0;
+    const auto zeile = [&r](QGridLayout* g, QLabel* l, QWidget* w, int span = 1) {
+        if (l) g->addWidget(l, r, 0);
+        g->addWidget(w, r, 1, 1, span);
+        ++r;
+    };
+    zeile(a, L[0], L[2]);
+    zeile(a, L[1], Im[0], 2);
+    zeile(a, L[17], Im[15]);
+    zeile(a, nullptr, L[18], 2);
+    zeile(a, L[3], Im[1]);
+    zeile(a, L[4], Im[2]);
+    zeile(a, L[5], Im[3]);
+    zeile(a, L[23], Cmb1[3]);
+    zeile(a, L[25], Im[21]);
+    zeile(a, L[26], Im[22]);
+    zeile(a, L[19], Im[16]);
+    a->setColumnStretch(2, 1);
+    a->setRowStretch(r, 1);
+
+    // Frame "Anbotadresse": the list of contact persons lies over the lines under the third.
+    Frm[1] = new QGroupBox(QStringLiteral("Anbotadresse"), seite);
+    auto* b = new QGridLayout(Frm[1]);
+    b->addWidget(L[6], 0, 0);
+    b->addWidget(Im[4], 0, 1);
+    b->addWidget(L[7], 1, 0);
+    int zeileNr = 1;
+    for (int i : {5, 6, 17}) b->addWidget(Im[size_t(i)], zeileNr++, 1, 1, 3);
+    b->addWidget(Im[7], zeileNr, 1, 1, 3);
+    b->addWidget(CSCmd[0], zeileNr++, 4);
+    b->addWidget(L[8], zeileNr, 0);
+    b->addWidget(Im[8], zeileNr++, 1, 1, 3);
+    b->addWidget(L[9], zeileNr, 0);
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(Im[9]);
+    ort->addWidget(Im[10], 1);
+    b->addLayout(ort, zeileNr++, 1, 1, 3);
+    b->addWidget(Im[11], zeileNr++, 1, 1, 3);
+    b->addWidget(L[20], zeileNr, 0);
+    auto* land = new QHBoxLayout;
+    land->addWidget(Im[18]);
+    land->addWidget(CSCmd[1]);
+    land->addWidget(L[21], 1);
+    b->addLayout(land, zeileNr++, 1, 1, 3);
+    b->setColumnStretch(3, 1);
+    b->setRowStretch(zeileNr, 1);
+    List = new QListWidget(Frm[1]);
+    List->setObjectName(QStringLiteral("List"));
+    List->setVisible(false);
+    b->addWidget(List, 5, 1, 5, 3);
+    List->raise();
+    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+
+    // Frame "Zuschläge + Optionen".
+    Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
+    auto* c = new QGridLayout(Frm[2]);
+    const struct {
+        int label;
+        QWidget* w;
+        int row, col;
+    } zuschlaege[] = {
+        {10, Im[12], 0, 0}, {11, Im[13], 1, 0}, {12, Im[14], 2, 0},  {13, Im[19], 0, 2},
+        {14, Im[20], 1, 2}, {24, L[22], 2, 2},  {15, Cmb1[1], 0, 4}, {16, Cmb1[2], 1, 4},
+    };
+    for (const auto& z : zuschlaege) {
+        c->addWidget(L[size_t(z.label)], z.row, z.col);
+        c->addWidget(z.w, z.row, z.col + 1);
+    }
+    c->addWidget(Chk, 2, 4, 1, 2);
+    c->addWidget(Chk1, 3, 4, 1, 2);
+    c->addWidget(cmdExpOutlook, 3, 0, 1, 2, Qt::AlignLeft);
+    for (int col : {1, 3, 5}) c->setColumnStretch(col, 1);
+    for (int i : {12, 13, 14, 19, 20}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1100));
+
+    for (int i : {25, 26}) L[size_t(i)]->setVisible(false);
+    for (int i : {21, 22}) Im[size_t(i)]->setVisible(false);
+
+    auto* g = new QGridLayout(seite);
+    g->addWidget(Frm[0], 0, 0);
+    g->addWidget(Frm[1], 0, 1);
+    g->addWidget(Frm[2], 1, 0, 1, 2);
+    g->setColumnStretch(0, 2);
+    g->setColumnStretch(1, 3);
+    g->setRowStretch(0, 1);
+    return seite;
+}
+
+QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
+    auto* seite = new QWidget;
+    auto* v = new QVBoxLayout(seite);
+    v->setContentsMargins(zk::DialogTwips::FramePx(32), 0, zk::DialogTwips::FramePx(32), 0);
+    v->setSpacing(0);
+    Txt1[size_t(k)] = new zk::richtext::RichTextControl(seite);
+    Txt1[size_t(k)]->setObjectName(QStringLiteral("Txt1_%1").arg(k));
+    Txt1[size_t(k)]->setProperty("Index", k);
+    TXRuler1[size_t(k)] = new zk::richtext::RichTextRuler(seite);
+    TXRuler1[size_t(k)]->setObjectName(QStringLiteral("TXRuler1_%1").arg(k));
+    TXStatBar1[size_t(k)] = new zk::richtext::RichTextStatusBar(seite);
+    TXStatBar1[size_t(k)]->setObjectName(QStringLiteral("TXStatBar1_%1").arg(k));
+    if (k == 0) {
+        TxtBut1 = new zk::richtext::RichTextButtonBar(seite);
+        TxtBut1->setObjectName(QStringLiteral("TxtBut1_0"));
+        v->addWidget(TxtBut1);
+    } else {
+        // The notes have no button bar; their band stays empty, as high as the head text's.
+        auto* band = new QWidget(seite);
+        band->setObjectName(QStringLiteral("TxtBand_1"));
+        band->setMinimumHeight(TxtBut1 ? TxtBut1->sizeHint().height() : 0);
+        v->addWidget(band);
+    }
+    v->addWidget(TXRuler1[size_t(k)]);
+    v->addWidget(Txt1[size_t(k)], 1);
+    v->addWidget(TXStatBar1[size_t(k)]);
+    connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
+        if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+    });
+    connect(TXStatBar1[size_t(k)], &zk::richtext::RichTextStatusBar::zoomStep, this, [this, k](int schritt) {
+        zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+        t.setZoom(BIBModul01::ZoomSchrittWert(schritt, t.zoom()));
+        TXStatBar1[size_t(k)]->refresh();
+        TXRuler1[size_t(k)]->update();
+    });
+    return seite;
+}
+
+void Zk4AnbotsKopfFrm::menueAufbauen() {
+    menBAMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
+    menBAMenue->setObjectName(QStringLiteral("menBAMenue"));
+    // The keys are the window's own (its event filter); the menu shows them.
+    const char* texte[4] = {"Adresse nach &Nummer suchen\tF2", "Adresse nach &Text suchen\tF3", "-",
+                            "&Anbot erfassen\tF9"};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = QString::fromUtf8(texte[i]);
+        QAction* a = text == u"-" ? menBAMenue->addSeparator() : menBAMenue->addAction(text);
+        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
+        menBA[size_t(i)] = a;
+    }
+    menWin = menu->addMenu(QStringLiteral("&Fenster"));
+    menWin->setObjectName(QStringLiteral("menWin"));
+    // The open child windows of the main window; the chosen one comes to the front.
+    connect(menWin, &QMenu::aboutToShow, this, [this] {
+        menWin->clear();
+        QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
+        if (!flaeche) return;
+        for (QMdiSubWindow* sub : flaeche->subWindowList()) {
+            QAction* a = menWin->addAction(sub->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(sub == flaeche->activeSubWindow());
+            connect(a, &QAction::triggered, sub, [flaeche, sub] { flaeche->setActiveSubWindow(sub); });
+        }
+    });
+    menHelp = menu->addAction(QStringLiteral("&?"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    connect(menHelp, &QAction::triggered, this,
+            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+}
+
+void Zk4AnbotsKopfFrm::ToolbarAufbauen() {
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    int nr = 0;
+    const auto zeile = [&](const char* key, int art, int bild, const QString& tip) {
+        tabelle.push_back(
+            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, 0));
+    };
+    const auto trenner = [&] { zeile("", 3, 0, QString()); };
+    zeile("ID_F2", 0, 3, QStringLiteral("Adresse nach Nummer suchen"));
+    zeile("ID_F3", 0, 4, QStringLiteral("Adresse nach Text suchen"));
+    trenner();
+    zeile("ID_F9", 0, 2, QStringLiteral("Anbot bearbeiten"));
+    trenner();
+    zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
+    trenner();
+    zeile("ID_STR", 1, 36, QStringLiteral("Steuerzeichen"));
+    zeile("ID_RPR", 0, 57, QStringLiteral("Rechtschreibprüfung"));
+    trenner();
+    zeile("ID_Help", 0, 34, zk::Txt(2270));
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+        // The click acts on the control that had the focus before the toolbar took it.
+        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
+        werkzeug(key);
+    });
+}
+
+void Zk4AnbotsKopfFrm::tabReihenfolge() {
+    const int folge[] = {0, 15, 1, 2, 3, 21, 22, 16, 4, 5, 6, 17, 7, 8, 9, 10, 11, 18, 12, 13, 14, 19, 20};
+    QWidget* vorher = nullptr;
+    const auto weiter = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    for (int i : folge) {
+        weiter(Im[size_t(i)]);
+        if (i == 3) weiter(Cmb1[3]);  // the status stands after the date
+    }
+    weiter(Cmb1[1]);
+    weiter(Cmb1[2]);
+    weiter(Chk);
+    weiter(Chk1);
+    weiter(cmdExpOutlook);
+}
+
+void Zk4AnbotsKopfFrm::filterInstallieren() {
+    // The window sees every key and focus change of its controls first.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
+}

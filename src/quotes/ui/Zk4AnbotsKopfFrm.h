@@ -1,0 +1,199 @@
+// The quote header window "Anbotskopfdaten": one quote header of the
+// project's quote file edited under the user's lock, on three tabs: the
+// header fields, the head text and the notes.
+//
+// The window shows and takes back what AnbotsKopfLogik (quotes/core) reads
+// and writes; the rules without widgets are AnbotsKopfRegeln's. It is a
+// child window of the main window, sees every key of its controls first
+// (its event filter), and shows pBackForm again when it closes.
+//
+// The record is read and locked at the first activation, and again only
+// after this window saved it for the positions (F9), the address editor or
+// the calendar export: a plain switch to another window and back keeps what
+// the user typed. The blank walk (Zk4LueckenSerachCls) takes its step for
+// quotes at the end of every activation. Both texts stay in the window until the save step writes
+// them with the header, so "&Abbrechen" leaves the texts on disk as they were.
+//
+// Members by topic: Zk4AnbotsKopfFrm.cpp (the controls and their layout),
+// Zk4AnbotsKopfFrmAblauf.cpp (loading, activation, tabs, saving, closing),
+// Zk4AnbotsKopfFrmBefehle.cpp (commands, searches, keys).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "quotes/core/AnbotsKopfLogik.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace zk {
+class MaskedLineEdit;
+namespace grid {
+class ToolbarUI;
+}
+namespace richtext {
+class RichTextButtonBar;
+class RichTextControl;
+class RichTextRuler;
+class RichTextStatusBar;
+}  // namespace richtext
+}  // namespace zk
+
+class Zk4AnbotsKopfFrm : public QWidget, public Zk4LueckenKopf {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
+public:
+    explicit Zk4AnbotsKopfFrm(QWidget* parent = nullptr);
+    ~Zk4AnbotsKopfFrm() override;
+
+    // Window parameters, set by the caller before Form_Load.
+    int currSaNr() const { return pCurrSaNr; }
+    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
+    QWidget* backForm() const { return pBackForm; }
+    void setBackForm(QWidget* form) { pBackForm = form; }
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+    // Opens the quote and continuation files and builds what does not depend
+    // on the record; false (nothing left open) when a file cannot be opened.
+    bool Form_Load();
+    // The activation of the window: the record is read and locked the first
+    // time and after this window's own saves, tab 1 is selected, the title
+    // gets the focus and the blank walk takes its next step.
+    void Form_Activate();
+    // True once the record was read.
+    bool geladen() const { return geladen_; }
+    // True from a good Form_Load until the window closes.
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    // True when the lock was refused and the window shows the quote read-only.
+    bool nurLesen() const;
+    AnbotsKopfLogik& logik() { return *logik_; }
+
+    // The commands (menu and toolbar end here).
+    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
+    void werkzeug(const QString& key);
+    // "&Ok" (0) and "&Abbrechen" (1).
+    void Cmd_Click(int index);
+    // Selects tab `tab` (1..3) as a click would: the text of the tab left is
+    // kept, the new tab's text shown.
+    void TabWaehlen(int tab);
+    int aktuellerTab() const;
+    // The address of record `satzNr` of the address register into the customer boxes.
+    void AdresseUebernehmen(qint32 satzNr);
+    // The contact persons of the customer in the list under the third address line.
+    void CSCmd_Click(int index);
+    // The enabled states of the menu items and the toolbar by the focused control.
+    void BefehleFreigeben();
+    // The calendar export ("&Export Outlook").
+    void cmdExpOutlook_Click();
+
+    // The blank walk: the head-text tab selected, its control.
+    zk::richtext::RichTextControl* LueckenKopftext() override;
+
+    // Controls (the given names; arrays by their index).
+    QMenuBar* menu = nullptr;
+    QMenu* menBAMenue = nullptr;
+    std::array<QAction*, 4> menBA{};
+    QMenu* menWin = nullptr;
+    QAction* menHelp = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    std::array<QWidget*, 4> SSPan{};  // 1..3
+    std::array<QGroupBox*, 3> Frm{};  // "Anbot", "Anbotadresse", "Zuschläge + Optionen"
+    std::array<zk::MaskedLineEdit*, 23> Im{};
+    std::array<QLabel*, 27> L{};
+    std::array<QComboBox*, 4> Cmb1{};  // 1..3
+    QCheckBox* Chk = nullptr;
+    QCheckBox* Chk1 = nullptr;
+    QListWidget* List = nullptr;
+    std::array<QToolButton*, 2> CSCmd{};
+    std::array<zk::richtext::RichTextControl*, 2> Txt1{};
+    std::array<zk::richtext::RichTextRuler*, 2> TXRuler1{};
+    std::array<zk::richtext::RichTextStatusBar*, 2> TXStatBar1{};
+    zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
+    QPushButton* cmdExpOutlook = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Building (Zk4AnbotsKopfFrm.cpp).
+    void aufbauen();
+    QWidget* kopfdatenSeite();
+    QWidget* textSeite(int k);
+    void menueAufbauen();
+    void ToolbarAufbauen();
+    void tabReihenfolge();
+    // Applies a state text to the toolbar; commands whose windows are not there stay off.
+    void leisteSetzen(const QString& zustand);
+    void filterInstallieren();
+
+    // The record and the texts (Zk4AnbotsKopfFrmAblauf.cpp).
+    // The save step: the controls into the header, written by the logic.
+    AnbotsKopfLogik::Gespeichert KopfSpeichern(AnbotsKopfLogik::Anlass anlass);
+    // The window is the active child window of the main window (or, alone, the active window).
+    bool istAktiv() const;
+    void maskeZeigen();
+    void maskeLesen();
+    void nurLesenZeigen();
+    void TabStrip1_BeforeClick(int tab);
+    void TabStrip1_Click(int tab);
+    void textLaden(int k);
+    void textMerken(int k);
+    void Chk_Click();
+    void schliessen();
+
+    // Commands and keys (Zk4AnbotsKopfFrmBefehle.cpp).
+    void adresseSuchen(int taste, bool bauvorhaben);
+    void datumSuchen(zk::MaskedLineEdit& box);
+    void textbausteinEinfuegen();
+    void laenderSuchen();
+    void positionen();
+    void adressverwaltung();
+    void rechtschreibung(int k);
+    void listeWaehlen(bool nehmen);
+    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    bool textTaste(int k, QKeyEvent& taste);
+    bool fensterTaste(QKeyEvent& k);
+    int feldIndex(const QObject* o) const;
+    int textIndex(const QObject* o) const;
+    void fokusErhalten(QObject* o);
+    void fokusVerloren(QObject* o);
+
+    std::unique_ptr<AnbotsKopfLogik> logik_;
+    AnbotsKopfWerte werte_;                      // what the controls show, as the logic reads and writes it
+    std::unique_ptr<QObject> adressverwaltung_;  // the address editor's opener, once used
+    bool FormGeladen_ = false;
+    bool geladen_ = false;
+    bool verloren_ = false;  // the quote could not be read: closing writes nothing
+    bool SpeichernJN_ = true;
+    bool geschlossen_ = false;
+    bool zeigt_ = false;  // the controls are being filled: no change marks
+    std::array<bool, 2> TxtGeaendert_{};
+    std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
+    int tabVorher_ = 1;
+    QString KdNrAlt_;
+    QString BauVorhAlt_;
+    QPointer<QWidget> LetzterFokus_;
+};

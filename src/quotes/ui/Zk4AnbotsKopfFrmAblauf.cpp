@@ -1,0 +1,344 @@
+// The quote header window's course: loading, activation, the values into
+// the controls and back, the tab switch with the two texts, the save step
+// and closing.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <vector>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/InputSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Progress.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "quotes/core/AnbotsKopfLogik.h"
+#include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/ui/Zk4AnbotsKopfFrm.h"
+#include "richtext/ui/ControlRtfText.h"
+#include "richtext/ui/RichTextButtonBar.h"
+#include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextRuler.h"
+#include "richtext/ui/RichTextStatusBar.h"
+#include "shell/hooks/MainWindowService.h"
+#include "texts/core/Tq4RTFTextLogik.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4AnbotsKopfFrmAblaufDetail {
+
+// The calendar-export window of the dialog registry.
+const QString kKalender = QStringLiteral("Termin2CDOFrm");
+
+}  // namespace Zk4AnbotsKopfFrmAblaufDetail
+
+// ---- Loading and activation -------------------------------------------------------
+
+bool Zk4AnbotsKopfFrm::Form_Load() {
+    FormGeladen_ = false;
+    SpeichernJN_ = true;
+    logik_->pCurrSaNr = pCurrSaNr;
+    logik_->SpeichernJN = true;
+    if (!logik_->oeffnen()) return false;
+    BIBModul01::L_FormZentrieren(*this);
+    BIBModul01::L_FormLayoutLaden(*this);
+
+    // Both text controls: an A4 page, 10 points, no tab stops, the window's zoom.
+    for (int k = 0; k < 2; ++k) {
+        zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+        t.setPageWidth(11906);
+        t.setPageHeight(16837);
+        t.setFontSize(10);
+        for (int i = zk::richtext::RichTextControl::kTabStops; i >= 1; --i) {
+            t.setCurrentTab(i);
+            t.setTabPosition(0);
+        }
+        t.setZoom(qRound(t.zoom() * zk::inputSettings().gZoomFaktor));
+        TXRuler1[size_t(k)]->setControl(&t);
+        TXStatBar1[size_t(k)]->setControl(&t);
+        TXStatBar1[size_t(k)]->setCaptions(zk::Txt(2290), zk::Txt(2285), zk::Txt(2280));
+        TXStatBar1[size_t(k)]->refresh();
+    }
+    TxtBut1->setControl(Txt1[0]);
+    if (!zk::printSettings().glPPLTxtFont.isEmpty()) Txt1[0]->setFontName(zk::printSettings().glPPLTxtFont);
+    Txt1[1]->setFontName(QStringLiteral("Arial"));
+    TxtBut1->refresh();
+
+    // The calendar export is offered where its window is there.
+    cmdExpOutlook->setVisible(zk::DialogRegistry::current().has(Zk4AnbotsKopfFrmAblaufDetail::kKalender));
+    // Opened from the customer overview: that window has the address editor.
+    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
+        for (int i : {6, 7})
+            if (auto* item = ToBa1->item(i)) ToBa1->setVisible(*item, 0);
+    }
+    const bool intern = logik_->adressen().IntLizVW();
+    for (int i : {25, 26}) L[size_t(i)]->setVisible(intern);
+    for (int i : {21, 22}) Im[size_t(i)]->setVisible(intern);
+    zk::MainWindowService::current().QMggfWeg();
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
+        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
+    FormGeladen_ = true;
+    // The toolbar starts with the states of no particular focus.
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(
+        2, *ToBa1, leer, AnbotsKopfRegeln::BefehleFuer(AnbotsKopfRegeln::Fokus::Sonstiges, true).leiste);
+    BefehleFreigeben();
+    return true;
+}
+
+zk::richtext::RichTextControl* Zk4AnbotsKopfFrm::LueckenKopftext() {
+    TabWaehlen(AnbotsKopfRegeln::kTabKopftext);
+    return Txt1[0];
+}
+
+void Zk4AnbotsKopfFrm::Form_Activate() {
+    if (!FormGeladen_ || geschlossen_) return;
+    zk::MainWindowService::current().QMggfWeg();
+    AnbotsKopfWerte werte;
+    switch (logik_->aktivieren(werte)) {
+        case AnbotsKopfLogik::Geladen::Ja:
+            zeigt_ = true;
+            for (bool& g : TxtGeaendert_) g = false;
+            textGeladen_ = {};
+            werte_ = werte;
+            maskeZeigen();
+            nurLesenZeigen();
+            zeigt_ = false;
+            geladen_ = true;
+            break;
+        case AnbotsKopfLogik::Geladen::Unveraendert: break;
+        case AnbotsKopfLogik::Geladen::Fehlt:
+        case AnbotsKopfLogik::Geladen::Fehler:
+            // Nothing to edit: the window goes without saving (the user was told why).
+            verloren_ = true;
+            QTimer::singleShot(0, this, [this] { schliessen(); });
+            return;
+    }
+    pCurrSaNr = logik_->pCurrSaNr;
+    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+    BIBModul01::SetFocusSafe(Im[1]);
+    BIBModul01::SetFocusSafe(Im[0]);
+    BefehleFreigeben();
+    // The walk through the blanks goes on: in the step after the list opened
+    // this window it selects the head text and its first blank.
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
+        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
+        walk->SearchInAnbot();
+    }
+}
+
+bool Zk4AnbotsKopfFrm::event(QEvent* e) {
+    const bool erledigt = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate && FormGeladen_ && !geschlossen_ && istAktiv()) Form_Activate();
+    return erledigt;
+}
+
+bool Zk4AnbotsKopfFrm::istAktiv() const {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this)) {
+        QMdiArea* flaeche = rahmen->mdiArea();
+        return flaeche && flaeche->activeSubWindow() == rahmen && rahmen->isActiveWindow();
+    }
+    return isActiveWindow();
+}
+
+// ---- The values in and out --------------------------------------------------------
+
+void Zk4AnbotsKopfFrm::maskeZeigen() {
+    const bool vorher = zeigt_;
+    zeigt_ = true;
+    for (int i = 0; i < AnbotsKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    L[2]->setText(werte_.L2);
+    L[18]->setText(werte_.L18);
+    L[21]->setText(werte_.L21);
+    L[22]->setText(werte_.L22);
+    for (int i = 1; i <= 3; ++i) {
+        QComboBox& c = *Cmb1[size_t(i)];
+        const int index = werte_.Cmb1[size_t(i)];
+        // A stored value outside the list shows its number.
+        if (index >= c.count() && i == AnbotsKopfLogik::CmbStat) {
+            c.setEditable(false);
+            c.setCurrentIndex(-1);
+            c.setPlaceholderText(QString::number(index));
+        } else {
+            c.setCurrentIndex(index >= 0 && index < c.count() ? index : -1);
+        }
+    }
+    Chk->setChecked(werte_.Chk == 1);
+    Chk1->setChecked(werte_.Chk1 == 1);
+    Chk1->setEnabled(Chk->isChecked() && !logik_->nurLesen());
+    zeigt_ = vorher;
+}
+
+void Zk4AnbotsKopfFrm::maskeLesen() {
+    for (int i = 0; i < AnbotsKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    werte_.L18 = L[18]->text();
+    werte_.L21 = L[21]->text();
+    for (int i = 1; i <= 3; ++i) {
+        // A list the user never touched keeps a stored number outside it.
+        if (Cmb1[size_t(i)]->currentIndex() >= 0) werte_.Cmb1[size_t(i)] = Cmb1[size_t(i)]->currentIndex();
+    }
+    werte_.Chk = Chk->isChecked() ? 1 : 0;
+    werte_.Chk1 = Chk1->isChecked() ? 1 : 0;
+}
+
+bool Zk4AnbotsKopfFrm::nurLesen() const { return logik_->nurLesen(); }
+
+void Zk4AnbotsKopfFrm::nurLesenZeigen() {
+    const bool aus = logik_->nurLesen();
+    for (zk::MaskedLineEdit* box : Im) box->setLocked(aus);
+    for (QWidget* w : std::initializer_list<QWidget*>{CSCmd[0], CSCmd[1], Cmb1[1], Cmb1[2], Cmb1[3],
+                                                      cmdExpOutlook, Chk, Chk1, Cmd[1]})
+        if (aus) w->setEnabled(false);
+    for (auto* t : Txt1) t->setReadOnly(aus);
+    if (aus) Chk1->setEnabled(false);
+}
+
+void Zk4AnbotsKopfFrm::Chk_Click() {
+    if (Chk->isChecked()) {
+        Chk1->setEnabled(!logik_->nurLesen());
+    } else {
+        Chk1->setEnabled(false);
+        Chk1->setChecked(false);
+    }
+}
+
+// ---- Tabs and texts ---------------------------------------------------------------
+
+int Zk4AnbotsKopfFrm::aktuellerTab() const { return TabStrip1->currentIndex() + 1; }
+
+void Zk4AnbotsKopfFrm::TabWaehlen(int tab) {
+    if (tab < 1 || tab > 3) return;
+    if (aktuellerTab() == tab) {
+        // The tab shown chosen again runs as a click: its text is kept and shown anew.
+        TabStrip1_BeforeClick(tab);
+        TabStrip1_Click(tab);
+        return;
+    }
+    TabStrip1->setCurrentIndex(tab - 1);  // currentChanged runs both steps
+}
+
+void Zk4AnbotsKopfFrm::TabStrip1_BeforeClick(int tab) {
+    if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen) textMerken(tab - 2);
+    if (tab >= 1 && tab <= 3) SSPan[size_t(tab)]->setEnabled(false);
+}
+
+void Zk4AnbotsKopfFrm::TabStrip1_Click(int tab) {
+    if (tab < 1 || tab > 3) return;
+    SSPan[size_t(tab)]->setEnabled(true);
+    SSPan[size_t(tab)]->raise();
+    setProperty("HelpContextID", AnbotsKopfRegeln::HilfeThema(tab));
+    leisteSetzen(AnbotsKopfRegeln::LeisteFuerTab(tab));
+    if (tab == AnbotsKopfRegeln::kTabKopfdaten) {
+        BIBModul01::SetFocusSafe(Im[0]);
+        BefehleFreigeben();
+        return;
+    }
+    textLaden(tab - 2);
+}
+
+void Zk4AnbotsKopfFrm::textLaden(int k) {
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    QString text = logik_->TextLesen(AnbotsKopfLogik::Text(k));
+    zeigt_ = true;
+    // The control shows the text anew; an empty text leaves it empty.
+    t.resetContents();
+    if (k == 0) {
+        if (!text.isEmpty()) {
+            BIBModul01::Set_RTFTextToControl(t, text, false);
+            t.setSelStart(0);
+        }
+    } else if (!text.isEmpty()) {
+        t.setText(text);
+    }
+    t.setModified(false);
+    zeigt_ = false;
+    TxtGeaendert_[size_t(k)] = false;
+    textGeladen_[size_t(k)] = true;
+    TXStatBar1[size_t(k)]->refresh();
+    if (k == 0) TxtBut1->refresh();
+    BIBModul01::SetFocusSafe(&t);
+    BefehleFreigeben();
+}
+
+void Zk4AnbotsKopfFrm::textMerken(int k) {
+    // Kept once per showing: what the control holds afterwards is no text of the quote.
+    if (!textGeladen_[size_t(k)]) return;
+    textGeladen_[size_t(k)] = false;
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    const QString klar = t.text();
+    QString text;
+    if (!klar.trimmed().isEmpty() && !Tq4RTFTextLogik::NurZeilenende(klar))
+        text = k == 0 ? BIBModul01::Get_RTFTextFromControl(t, false) : klar;
+    if (!logik_->nurLesen()) logik_->TextMerken(AnbotsKopfLogik::Text(k), text, TxtGeaendert_[size_t(k)]);
+    zeigt_ = true;
+    t.resetContents();
+    zeigt_ = false;
+    TxtGeaendert_[size_t(k)] = false;
+}
+
+// ---- Saving and closing -----------------------------------------------------------
+
+AnbotsKopfLogik::Gespeichert Zk4AnbotsKopfFrm::KopfSpeichern(AnbotsKopfLogik::Anlass anlass) {
+    maskeLesen();
+    logik_->SpeichernJN = SpeichernJN_;
+    const AnbotsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, anlass);
+    pCurrSaNr = logik_->pCurrSaNr;
+    return g;
+}
+
+void Zk4AnbotsKopfFrm::schliessen() {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
+        rahmen->close();
+    else
+        close();
+}
+
+void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
+    if (geschlossen_) {
+        e->accept();
+        return;
+    }
+    geschlossen_ = true;
+    if (FormGeladen_) {
+        if (geladen_ && !verloren_) {
+            if (SpeichernJN_) TabStrip1_BeforeClick(aktuellerTab());
+            // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
+            (void)KopfSpeichern(AnbotsKopfLogik::Anlass::Schliessen);
+        }
+        logik_->schliessen();
+        if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+        BIBModul01::L_FormLayoutSpeichern(*this);
+        // The address editor goes with this window, unless the customer overview uses it.
+        if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
+            std::unique_ptr<QObject> adressen = std::move(adressverwaltung_);
+            if (!adressen && zk::DialogRegistry::current().has(QStringLiteral("ADRBearbeitenFrm")))
+                adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
+            if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
+        }
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+        zk::MainWindowService::current().QMggfHer();
+        if (pBackForm) pBackForm->show();
+    }
+    e->accept();
+    // Closed from inside (Ok, Esc): the frame of the child window goes too.
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
+        QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
+}
+
+void Zk4AnbotsKopfFrm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
+}

@@ -1,0 +1,460 @@
+// The quote header window's commands and keys: the enabled states by the
+// focused control, F2 and F3 (address, date, text module, country), the
+// positions, the address editor, the control characters, the spell check,
+// the calendar export, the contact persons, and the event filter through
+// which the window sees every key of its controls first.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <vector>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "addresses/ui/AdressFenster.h"
+#include "addresses/ui/TextControlHelpers.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
+#include "documents/core/TerminDatum.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "quotes/core/AnbotsKopfLogik.h"
+#include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/ui/Zk4AnbotsKopfFrm.h"
+#include "richtext/ui/ControlRtfText.h"
+#include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/SpellCheckFrm.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "texts/core/Tq4RTFTextLogik.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Call02BasDialogs.h"
+#include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4AnbotsKopfFrmBefehleDetail {
+
+const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+const QString kKalender = QStringLiteral("Termin2CDOFrm");
+
+// The modifiers that count for the keys of the window.
+Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k) {
+    return k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+}  // namespace Zk4AnbotsKopfFrmBefehleDetail
+
+// ---- Enabled states ---------------------------------------------------------------
+
+int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const {
+    for (int i = 0; i < int(Im.size()); ++i)
+        if (Im[size_t(i)] == o) return i;
+    return -1;
+}
+
+int Zk4AnbotsKopfFrm::textIndex(const QObject* o) const {
+    for (int k = 0; k < 2; ++k)
+        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
+    return -1;
+}
+
+void Zk4AnbotsKopfFrm::BefehleFreigeben() {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() != window()) fokus = nullptr;
+    AnbotsKopfRegeln::Fokus art = AnbotsKopfRegeln::Fokus::Sonstiges;
+    if (const int im = feldIndex(fokus); im >= 0) art = AnbotsKopfRegeln::FokusVonFeld(im);
+    if (textIndex(fokus) >= 0) art = AnbotsKopfRegeln::Fokus::Text;
+    const AnbotsKopfRegeln::Befehle b = AnbotsKopfRegeln::BefehleFuer(art, istAktiv());
+    menBA[0]->setEnabled(b.nummerSuchen);
+    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
+    menBA[1]->setEnabled(b.textSuchen);
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+    menBA[3]->setEnabled(registry.has(D::kPositionen));
+    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+}
+
+void Zk4AnbotsKopfFrm::leisteSetzen(const QString& zustand) {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, zustand);
+    // A command whose window is not there stays off; a read-only text is not checked.
+    const auto aus = [this](const char* key) {
+        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, false);
+    };
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+    if (!registry.has(D::kPositionen)) aus("ID_F9");
+    if (!registry.has(D::kAdressen)) aus("ID_ADR");
+    if (logik_->nurLesen()) aus("ID_RPR");
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+void Zk4AnbotsKopfFrm::menBA_Click(int index) {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
+    if (index == 3) {
+        positionen();
+        return;
+    }
+    if (index != 0 && index != 1) return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    const int im = feldIndex(fokus);
+    switch (AnbotsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
+        case AnbotsKopfRegeln::Suche::Kunde: adresseSuchen(index == 0 ? 113 : 114, false); break;
+        case AnbotsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(index == 0 ? 113 : 114, true); break;
+        case AnbotsKopfRegeln::Suche::Datum: datumSuchen(*Im[size_t(im)]); break;
+        case AnbotsKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(); break;
+        case AnbotsKopfRegeln::Suche::Land: laenderSuchen(); break;
+        case AnbotsKopfRegeln::Suche::Keine: break;
+    }
+}
+
+void Zk4AnbotsKopfFrm::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_F9") {
+        menBA_Click(3);
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_STR") {
+        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
+    } else if (key == u"ID_RPR") {
+        const int tab = aktuellerTab();
+        if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
+            rechtschreibung(tab - 2);
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
+}
+
+void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
+    SpeichernJN_ = index == 0;
+    schliessen();
+}
+
+void Zk4AnbotsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
+    zk::MaskedLineEdit& box = *Im[bauvorhaben ? AnbotsKopfLogik::ImBauVorh : AnbotsKopfLogik::ImKdNr];
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
+    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return;
+    if (bauvorhaben) {
+        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
+        BauVorhAlt_ = box.boxText();
+        L[18]->setText(zk::QPRTrim(wahl.pAdrName));
+    } else {
+        AdresseUebernehmen(wahl.pAdrSaNr);
+    }
+}
+
+void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
+    maskeLesen();
+    if (logik_->AdresseUebernehmen(satzNr, werte_)) maskeZeigen();
+}
+
+void Zk4AnbotsKopfFrm::datumSuchen(zk::MaskedLineEdit& box) {
+    qint32 x = zk::DialogTwips::Twips(box.width());
+    qint32 y = 0;
+    const QString datum = Call02Bas::DatumSuchen(box.boxText(), &box, 2, x, y);
+    if (!datum.isEmpty()) box.setBoxText(datum);
+    BIBModul01::SetFocusSafe(&box);
+}
+
+void Zk4AnbotsKopfFrm::textbausteinEinfuegen() {
+    const int tab = aktuellerTab();
+    if (tab != AnbotsKopfRegeln::kTabKopftext && tab != AnbotsKopfRegeln::kTabNotizen) return;
+    zk::richtext::RichTextControl& t = *Txt1[size_t(tab - 2)];
+    if (t.isReadOnly()) return;
+    qint16 ok = 0;
+    qint32 satzNr = 0;
+    // The modules marked for quotes: an "X" in the first of the seven usage places.
+    Call02Bas::TextbausteinSuchen(QString(), QStringLiteral("X      "), ok, satzNr, 0);
+    if (ok && satzNr > 1) {
+        if (std::optional<QString> text = Tq4RTFTextLogik::TextbausteinText(satzNr))
+            BIBModul01::Set_RTFTextToControl(t, *text, true);
+    }
+    BIBModul01::SetFocusSafe(&t);
+}
+
+void Zk4AnbotsKopfFrm::laenderSuchen() {
+    zk::MaskedLineEdit& box = *Im[AnbotsKopfLogik::ImLandID];
+    const QList<zk::adr::LandZeile> tabelle = logik_->adressen().GetLänderCodeTabelle(1);
+    const QList<zk::adr::LandZeile> liste = AnbotsKopfRegeln::LaenderListe(tabelle);
+    if (liste.isEmpty()) return;  // no choice: the focus stays where it is
+    zk::grid::WerteFeld werte;
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        werte.zeilen.push_back({liste.at(i).code, liste.at(i).name, liste.at(i).id3});
+    qint32 nr = 0;
+    qint16 ok = 0;
+    FreieFormel::ArrayViewerZeigen(2, QStringLiteral("Ländercode suchen"), werte, nr, ok);
+    if (ok != 0 && nr >= 1 && nr < tabelle.size()) {
+        box.setBoxText(zk::QPRTrim(tabelle.at(nr).code));
+        L[21]->setText(zk::QPRTrim(tabelle.at(nr).name));
+    }
+    BIBModul01::SetFocusSafe(&box);
+}
+
+void Zk4AnbotsKopfFrm::CSCmd_Click(int index) {
+    if (index == 1) {
+        laenderSuchen();
+        return;
+    }
+    AdTx01::AnspPersListe(logik_->adressen(), Im[AnbotsKopfLogik::ImKdNr]->boxText(), *List,
+                          Im[AnbotsKopfLogik::ImAdr3]);
+    List->raise();
+}
+
+void Zk4AnbotsKopfFrm::listeWaehlen(bool nehmen) {
+    if (nehmen && List->currentItem()) Im[AnbotsKopfLogik::ImAdr3]->setBoxText(List->currentItem()->text());
+    BIBModul01::SetFocusSafe(Im[AnbotsKopfLogik::ImAdr3]);
+}
+
+void Zk4AnbotsKopfFrm::positionen() {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
+    TabStrip1_BeforeClick(aktuellerTab());
+    const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
+    // The quote gone, taken by another user, or not written: the window stays (the user was told).
+    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) {
+        TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+        return;
+    }
+    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+    // Without a price list there is no currency to differ.
+    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
+    if (!editor) return;
+    QWidget* zurueck = zk::KindFensterRahmen(*this);
+    if (!zurueck) zurueck = this;
+    editor->setProperty("pAktion", 1);
+    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
+    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
+    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+void Zk4AnbotsKopfFrm::adressverwaltung() {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
+    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    TabStrip1_BeforeClick(aktuellerTab());
+    const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
+    TabWaehlen(aktuellerTab());
+    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
+    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressverwaltung_) return;
+    adressverwaltung_->setProperty("StartMatch", Im[AnbotsKopfLogik::ImKdNr]->boxText());
+    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+}
+
+void Zk4AnbotsKopfFrm::rechtschreibung(int k) {
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    if (t.isReadOnly()) return;
+    zk::richtext::RechtschreibungPruefen(t, *t.document());
+    TxtGeaendert_[size_t(k)] = true;
+}
+
+void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
+    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
+    if (!zk::DialogRegistry::current().has(D::kKalender)) return;
+    TabStrip1_BeforeClick(aktuellerTab());
+    const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
+    TabWaehlen(aktuellerTab());
+    if (g != AnbotsKopfLogik::Gespeichert::Ja) return;
+    const QDateTime d = TerminDatum::Datum_Zeit(Im[AnbotsKopfLogik::ImEriDat]->boxText(), QString());
+    const QString notizen = logik_->TextLesen(AnbotsKopfLogik::Notizen);
+    std::unique_ptr<QObject> kalender = zk::DialogRegistry::current().create(D::kKalender);
+    if (!kalender) return;
+    const auto setzen = [&kalender](const char* name, const QVariant& wert) {
+        kalender->setProperty(name, wert);
+    };
+    setzen("CDO_Subject",
+           AnbotsKopfRegeln::KalenderBetreff(L[2]->text(), Im[AnbotsKopfLogik::ImTit]->boxText()));
+    for (const char* name : {"CDO_StartDate", "CDO_EndDate", "CDO_ReminderDate", "CDO_TaskDate"})
+        setzen(name, d);
+    setzen("CDO_Reminder", true);
+    setzen("CDO_RemindMinBefore", 0);
+    setzen("CDO_WholeDay", false);
+    setzen("CDO_BusyStatus", 0);
+    setzen("CDO_Lokation", Im[AnbotsKopfLogik::ImAOrt]->boxText());
+    setzen("CDO_Text", notizen);
+    for (const char* name : {"CDO_PerCentDone", "CDO_Priority", "CDO_State"}) setzen(name, 0);
+    setzen("CDO_UsageAll", QString());
+    setzen("CDO_UsageReal", QString());
+    zk::Interaction::current().runWindow(*kalender);
+}
+
+// ---- Keys and focus ---------------------------------------------------------------
+
+bool Zk4AnbotsKopfFrm::fensterTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = Zk4AnbotsKopfFrmBefehleDetail::Umschaltung(k);
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier) return false;
+            if (aktuellerTab() == AnbotsKopfRegeln::kTabKopfdaten)
+                BIBModul01::EscEntladen(*this);
+            else
+                TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        case Qt::Key_F2:
+        case Qt::Key_F3: {
+            if (mod != Qt::NoModifier) return false;
+            QAction* a = menBA[k.key() == Qt::Key_F2 ? 0 : 1];
+            // A disabled item leaves the key to the box (the country code, the release date).
+            if (!a->isEnabled()) return false;
+            a->trigger();
+            return true;
+        }
+        case Qt::Key_F9:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[3]->isEnabled()) menBA[3]->trigger();
+            return true;
+        default: return false;
+    }
+}
+
+// A box's keys after the shared rules of input boxes.
+void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
+    const auto geschluckt = [&keyCode, &shift] { keyCode = 0, shift = 0; };
+    if (keyCode == 13) {
+        // Enter moves on to the next field.
+        qint16 tab = 9;
+        BIBModul01::SendeTaste(tab);
+        geschluckt();
+    } else if (im == AnbotsKopfLogik::ImLandID && keyCode == 89 && shift == 2) {
+        // The shared rule empties the box; the country name goes with it.
+        L[21]->clear();
+    } else if (im == AnbotsKopfLogik::ImLandID && keyCode == 113 && shift == 0) {
+        CSCmd_Click(1);
+        geschluckt();
+    } else if (im == AnbotsKopfLogik::ImFreigAm && keyCode == 113 && shift == 0) {
+        datumSuchen(*Im[size_t(im)]);
+        geschluckt();
+    }
+}
+
+bool Zk4AnbotsKopfFrm::textTaste(int k, QKeyEvent& taste) {
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    const Qt::KeyboardModifiers mod = Zk4AnbotsKopfFrmBefehleDetail::Umschaltung(taste);
+    switch (taste.key()) {
+        case Qt::Key_Insert:
+            if (mod == Qt::NoModifier) {
+                t.setOverwriteMode(!t.overwriteMode());
+                return true;
+            }
+            if (mod != Qt::ShiftModifier) return false;
+            [[fallthrough]];
+        case Qt::Key_V: {
+            if (taste.key() == Qt::Key_V && mod != Qt::ControlModifier) return false;
+            const QMimeData* daten = QApplication::clipboard()->mimeData();
+            // Nothing that is no plain text is pasted, without a word.
+            return !daten || !daten->hasText();
+        }
+        case Qt::Key_R:
+            if (mod != Qt::ControlModifier) return false;
+            rechtschreibung(k);
+            return true;
+        case Qt::Key_Delete: {
+            if (t.isReadOnly()) return false;
+            const AnbotsKopfRegeln::Entfernen e =
+                AnbotsKopfRegeln::EntfTaste(t.text(), t.selStart(), t.selLength());
+            if (e.abbrechen) return true;
+            if (e.selLength >= 0) {
+                const int start = t.selStart();
+                t.setSelStart(start);
+                t.setSelLength(e.selLength);
+            }
+            return false;
+        }
+        case Qt::Key_L:
+            if (mod != Qt::ControlModifier || k != 0) return false;
+            // The user's step in the blank walk: the next blank, or Ok when none is left.
+            if (Zk4LueckenSerachCls::SearchInTextControl(t) < 0) Cmd_Click(0);
+            return true;
+        default: return false;
+    }
+}
+
+void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    const int im = feldIndex(o);
+    if (im == AnbotsKopfLogik::ImKdNr) KdNrAlt_ = Im[size_t(im)]->boxText();
+    if (im == AnbotsKopfLogik::ImBauVorh) BauVorhAlt_ = Im[size_t(im)]->boxText();
+    if (o == List) CSCmd[0]->setEnabled(false);
+    if (im >= 0 || o == Chk || textIndex(o) >= 0) BefehleFreigeben();
+}
+
+void Zk4AnbotsKopfFrm::fokusVerloren(QObject* o) {
+    const int im = feldIndex(o);
+    if (im == AnbotsKopfLogik::ImKdNr && !zeigt_) {
+        // A changed match code of an existing address takes that address over.
+        maskeLesen();
+        if (logik_->KundeVerlassen(KdNrAlt_, werte_)) maskeZeigen();
+    } else if (im == AnbotsKopfLogik::ImBauVorh && !zeigt_) {
+        const QString text = Im[size_t(im)]->boxText();
+        if (text != BauVorhAlt_) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
+    }
+    if (o == List) {
+        List->setVisible(false);
+        if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
+    }
+    if (im >= 0) BefehleFreigeben();
+}
+
+bool Zk4AnbotsKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn: fokusErhalten(watched); break;
+        case QEvent::FocusOut: {
+            if (feldIndex(watched) >= 0) {
+                // The box tidies and checks its text first (a wrong date is refused there).
+                static_cast<QObject*>(watched)->event(e);
+                fokusVerloren(watched);
+                return true;
+            }
+            fokusVerloren(watched);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (watched == List) {
+                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+                    listeWaehlen(true);
+                    return true;
+                }
+                if (k.key() == Qt::Key_Escape) {
+                    listeWaehlen(false);
+                    return true;
+                }
+            }
+            if (fensterTaste(k)) return true;
+            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
+            for (int i = 1; i <= 3; ++i) {
+                if (watched != Cmb1[size_t(i)]) continue;
+                qint16 code = qint16(KeyCodes::VonQt(k.key()));
+                BIBModul01::ComboPfeilTaste(*Cmb1[size_t(i)], code);
+                return code == 0;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
