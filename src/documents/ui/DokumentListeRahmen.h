@@ -16,6 +16,8 @@
 // the handler leaves (key code not 0) goes on to the grid.
 #pragma once
 
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -177,6 +179,8 @@ private:
     void ZelleVerlassen(int col, int row, int newCol, int newRow);
     void MausGedrueckt(QMouseEvent* e);
     void SchliessenAusfuehren();
+    void AktivierungAusfuehren();
+    void KindRahmenVerbinden();
 
     Einrichtung einrichtung_;
     zk::DokumentListeLogik logik_;
@@ -184,4 +188,5 @@ private:
     bool geladen_ = false;
     bool entladen_ = false;
     bool uebernahme_ = false;
+    QPointer<QMdiSubWindow> kindRahmen_;
 };

@@ -244,6 +244,34 @@ TEST_F(DokumentListeRahmenTest, RefreshOnActivation) {
     EXPECT_EQ(l.SS().text(1, 2), QStringLiteral("0001A")) << "the list was loaded again";
 }
 
+// A list in the main window's area refreshes when its frame becomes the
+// active child window again, as after its header window closed (the main
+// window itself stays the active window meanwhile).
+TEST_F(DokumentListeRahmenTest, RefreshWhenItsChildWindowIsActivatedAgain) {
+    anbote(a, 2, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    QMdiArea flaeche;
+    flaeche.resize(800, 600);
+    flaeche.show();
+    flaeche.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&flaeche));
+    auto* l = new ProbeListe;
+    QMdiSubWindow* rahmen = flaeche.addSubWindow(l);
+    rahmen->show();
+    QMdiSubWindow* anderes = flaeche.addSubWindow(new QWidget);
+    anderes->show();
+    flaeche.setActiveSubWindow(anderes);
+    QCoreApplication::processEvents();
+
+    ueberschreiben(a, 7, QStringLiteral("0002"), QStringLiteral("Geändert"));
+    l->ZeileAktivieren(2);
+    l->setListeAktualisieren(true);
+    flaeche.setActiveSubWindow(rahmen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->SS().text(2, 2), QStringLiteral("Geändert"));
+    EXPECT_FALSE(l->logik().listeAktualisieren());
+}
+
 // The moving buttons move the active row directly; other buttons reach the list.
 TEST_F(DokumentListeRahmenTest, ToolbarMovesTheGrid) {
     anbote(a, 40, QStringLiteral("Bau"));

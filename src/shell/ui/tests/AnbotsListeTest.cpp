@@ -2,8 +2,11 @@
 // creates, copies, deletes and write-protects quotes, opens the header
 // window and the position editor (stand-ins for both) and walks to the
 // blanks, each through its key or menu entry.
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "base/core/CurrentProject.h"
@@ -16,7 +19,10 @@
 #include "grid/ui/GridWidget.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
+#include "quotes/ui/Zk4AnbotsKopfFenster.h"
+#include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
@@ -80,6 +86,37 @@ protected:
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(&liste, &aktiv);
     }
+    // A price list in the project's currency, which the positions command checks.
+    void preisliste() {
+        QString liste = path(QStringLiteral("PL.ZMP"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(liste, 100, kanal, letzter, offen));
+        zk::currentProject().gProjWaehrung = modZk4_01::PreislistenWaehrung(kanal);
+        BIBModul01::DB_Close(kanal, offen);
+        zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
+    }
+    // Lets the events run until `bedingung` holds (at most a few seconds).
+    static bool warten(const std::function<bool()>& bedingung) {
+        QElapsedTimer t;
+        t.start();
+        while (!bedingung() && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return bedingung();
+    }
+    // The user leaves the program for another window and comes back: the
+    // main window becomes the active window again.
+    static void zurueckInsProgramm(QWidget& hauptfenster) {
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        (void)QTest::qWaitForWindowActive(&anderes);
+        hauptfenster.activateWindow();
+        (void)QTest::qWaitForWindowActive(&hauptfenster);
+    }
     int zeileVon(Zk4AnbotsListeFrm& liste, const QString& nr) {
         for (int r = 1; r <= liste.SS().maxRows(); ++r)
             if (liste.SS().text(1, r) == nr) return r;
@@ -100,17 +137,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     w.show();
     platzhalter(Zk4AnbotsListeFrm::kKopfFenster);
     platzhalter(Zk4AnbotsListeFrm::kPositionen);
-    // A price list in the project's currency, which the positions command checks.
-    {
-        QString liste = path(QStringLiteral("PL.ZMP"));
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool offen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(liste, 100, kanal, letzter, offen));
-        zk::currentProject().gProjWaehrung = modZk4_01::PreislistenWaehrung(kanal);
-        BIBModul01::DB_Close(kanal, offen);
-        zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
-    }
+    preisliste();
     QAction* anbote = w.entry(QStringLiteral("menBA"), 0);
     ASSERT_TRUE(anbote->isEnabled());
     anbote->trigger();
@@ -156,6 +183,8 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
 
     // Schreibschutz ein and aus on the marked row.
     liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("0003")));
+    QCoreApplication::processEvents();  // the entries follow the marked rows
+    ASSERT_TRUE(liste->menBA[9]->isEnabled());
     liste->menBA[9]->trigger();
     EXPECT_EQ(koepfe()[0].Lock.trimmed(), QStringLiteral("******"));
     liste->menBA[10]->trigger();
@@ -193,6 +222,76 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     w.mdiArea()->closeAllSubWindows();
     QCoreApplication::processEvents();
     EXPECT_FALSE(channels().isOpen(kanal));
+}
+
+// With the program's own header window: a new quote gets its head text
+// there, and the blank walk goes from the list over that head text (Ctrl+L
+// in it until no blank is left, which closes it with Ok) to the positions.
+TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(zk::DialogRegistry::current().has(Zk4AnbotsListeFrm::kKopfFenster));
+    platzhalter(Zk4AnbotsListeFrm::kPositionen);
+    preisliste();
+    w.entry(QStringLiteral("menBA"), 0)->trigger();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    auto* liste = qobject_cast<Zk4AnbotsListeFrm*>(w.mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(liste, nullptr);
+    const auto aufraeumen = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+
+    // Alt+Insert: the header window of the new quote; its head text, Ok.
+    liste->SSFeld->setFocus();
+    nummerEingeben(QStringLiteral("0004"), QStringLiteral("0004"));
+    QTest::keyClick(liste->SSFeld, Qt::Key_Insert, Qt::AltModifier);
+    aufraeumen();
+    Zk4AnbotsKopfFrm* kopf = Zk4AnbotsKopfFenster::Offenes();
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_FALSE(liste->isVisible());
+    w.activateWindow();  // the input box had the focus
+    ASSERT_TRUE(warten([&] { return kopf->geladen(); })) << "the header is read at the window's activation";
+    kopf->TabStrip1->setCurrentIndex(1);
+    kopf->Txt1[0]->setFocus();
+    QTest::keyClicks(kopf->Txt1[0], QStringLiteral("Menge <$> m"));
+    kopf->Cmd[0]->click();
+    aufraeumen();
+    EXPECT_EQ(Zk4AnbotsKopfFenster::Offenes(), nullptr);
+    EXPECT_TRUE(liste->isVisible()) << "the header window shows the list again";
+    const GLTyp::AnbotKopf neu = koepfe().back();
+    EXPECT_EQ(neu.Nr.trimmed(), QStringLiteral("0004"));
+    EXPECT_NE(neu.PtrTxA, 0) << "the head text is written";
+    EXPECT_EQ(neu.Lock.trimmed(), QString()) << "the lock goes with the window";
+
+    // Ctrl+L on that quote: its header window at the first blank.
+    liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("0004")));
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_L, Qt::ControlModifier);
+    aufraeumen();
+    kopf = Zk4AnbotsKopfFenster::Offenes();
+    ASSERT_NE(kopf, nullptr);
+    // The header window reads its record when the main window is activated
+    // (its turn among the child windows alone does not reach it yet).
+    zurueckInsProgramm(w);
+    ASSERT_TRUE(warten([&] { return kopf->geladen(); }));
+    ASSERT_TRUE(warten([&] { return kopf->Txt1[0]->selText() == QLatin1String("<$>"); }));
+    EXPECT_EQ(kopf->aktuellerTab(), 2);
+    QTest::keyClicks(kopf->Txt1[0], QStringLiteral("12"));
+    QTest::keyClick(kopf->Txt1[0], Qt::Key_L, Qt::ControlModifier);  // none left: Ok
+    aufraeumen();
+    EXPECT_EQ(Zk4AnbotsKopfFenster::Offenes(), nullptr);
+    ASSERT_TRUE(warten([&] { return !geoeffnet.isEmpty(); })) << "the walk goes on to the positions";
+    EXPECT_EQ(geoeffnet, QStringList{Zk4AnbotsListeFrm::kPositionen});
+    ASSERT_TRUE(zuletzt);
+    EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
+    EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 9);
+    w.mdiArea()->closeAllSubWindows();
+    aufraeumen();
 }
 
 }  // namespace AnbotsListeTestDetail
