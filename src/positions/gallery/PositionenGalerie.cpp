@@ -1,46 +1,23 @@
 #include "positions/gallery/PositionenGalerie.h"
 
-#include <QTemporaryDir>
-
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
+#include "documents/gallery/Beispielprojekt.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 namespace PositionenGalerieDetail {
 
-// A project with one quote of a few positions, as long as the window showing it.
-class Beispielprojekt : public QObject {
-public:
-    explicit Beispielprojekt(QObject* fenster) : QObject(fenster) { anlegen(); }
-    QString prefix() const { return dir_.filePath(QStringLiteral("Bad")); }
-    qint32 satz = 0;
-
-private:
-    void anlegen() {
-        QString kopfPfad = prefix() + QStringLiteral(".Z5A");
-        QString kettenPfad = prefix() + QStringLiteral(".Z5F");
-        qint16 kopf = 0, ketten = 0;
-        qint32 letzter = 0, hoechster = 0;
-        bool offen = false, kOffen = false;
-        if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, offen)) return;
-        if (!BIBModul01::DB_Open(kettenPfad, 201, ketten, hoechster, kOffen)) {
-            BIBModul01::DB_Close(kopf, offen);
-            return;
-        }
-        QString nr = QStringLiteral("A-0017");
-        bool done = false;
-        BIBModul01::DB_InsertKey(kopfPfad, nr, 100, kopf, letzter, satz, done);
-
+// Quote "A-0017" of a few positions; its record, 0 when it could not be written.
+qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
+    QList<qint32> bloecke;
+    const auto ketten = [&bloecke](zk::documents::Beispielprojekt::Dateien& offen, const QString& nr) {
         const struct {
             const char* typ;
             const char* nr;
@@ -70,27 +47,20 @@ private:
             p.EP = z.preis;
             positionen << p;
         }
-        QList<qint32> bloecke(positionen.size() + 1, 0);
+        bloecke = QList<qint32>(positionen.size() + 1, 0);
         qint16 anzahl = qint16(positionen.size() - 1);
         modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben, QStringLiteral("A"), nr,
-                                            ketten, hoechster, positionen, bloecke, anzahl);
-        const auto* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-        QByteArray bytes(art->satzLaenge, '\0');
-        if (done && zk::storage::GetRecord(kopf, satz, bytes).ok()) {
-            modZk4_01::DokumentKopf k(*art, bytes);
-            k.setText(modZk4_01::KopfRolle::Titel, QStringLiteral("Sanierung Badezimmer"));
-            k.setText(modZk4_01::KopfRolle::KdNr, QStringLiteral("HUBER"));
-            k.setI32(modZk4_01::KopfRolle::Datum, BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
-            k.setF64(modZk4_01::KopfRolle::Mwst, 20);
-            k.setI32(modZk4_01::KopfRolle::Positionen, bloecke.value(1));
-            (void)zk::storage::PutRecord(kopf, satz, k.bytes());
-        }
-        BIBModul01::DB_Close(ketten, kOffen);
-        BIBModul01::DB_Close(kopf, offen);
-    }
-
-    QTemporaryDir dir_;
-};
+                                            offen.ketten, offen.hoechster, positionen, bloecke, anzahl);
+    };
+    const auto kopf = [&bloecke](modZk4_01::DokumentKopf& k) {
+        k.setText(modZk4_01::KopfRolle::Titel, QStringLiteral("Sanierung Badezimmer"));
+        k.setText(modZk4_01::KopfRolle::KdNr, QStringLiteral("HUBER"));
+        k.setI32(modZk4_01::KopfRolle::Datum, BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
+        k.setF64(modZk4_01::KopfRolle::Mwst, 20);
+        k.setI32(modZk4_01::KopfRolle::Positionen, bloecke.value(1));
+    };
+    return zk::documents::AnbotEinfuegen(d, QStringLiteral("A-0017"), ketten, kopf);
+}
 
 }  // namespace PositionenGalerieDetail
 
@@ -98,8 +68,16 @@ void PositionenGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4AnReErfFrm"), []() -> std::unique_ptr<QObject> {
         namespace D = PositionenGalerieDetail;
         auto frm = std::make_unique<Zk4AnReErfFrm>();
-        auto* projekt = new D::Beispielprojekt(frm.get());
-        if (projekt->satz < modZk4_01::kErsterDokumentSatz) return nullptr;
+        // A project with one quote of a few positions, as long as the window showing it.
+        qint32 satz = 0;
+        auto* projekt = new zk::documents::Beispielprojekt(
+            QStringLiteral("Bad"), 201,
+            [&satz](zk::documents::Beispielprojekt::Dateien& d) {
+                satz = D::AnbotSchreiben(d);
+                return true;
+            },
+            frm.get());
+        if (satz < modZk4_01::kErsterDokumentSatz) return nullptr;
         // The editor takes the current project and price list at opening.
         zk::CurrentProject& p = zk::currentProject();
         const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
@@ -108,7 +86,7 @@ void PositionenGalerie(zk::ShellHooks& shell) {
         p.gPreisliste.clear();
         zk::folderSettings().gTextbausteinPf.clear();
         frm->pAktion = 1;
-        frm->pCurrSaNr = projekt->satz;
+        frm->pCurrSaNr = satz;
         const bool ok = frm->Form_Load();
         p.gProjekt = projektVorher;
         p.gPreisliste = listeVorher;

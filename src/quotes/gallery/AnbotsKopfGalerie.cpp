@@ -1,92 +1,62 @@
 #include "quotes/gallery/AnbotsKopfGalerie.h"
 
-#include <QTemporaryDir>
-
 #include "addresses/gallery/Beispieladressen.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/TextUtil.h"
-#include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/gallery/Beispielprojekt.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
 namespace AnbotsKopfGalerieDetail {
 
-// A project with one quote and its two texts, as long as the window showing it.
-class Beispielprojekt : public QObject {
-public:
-    explicit Beispielprojekt(QObject* fenster) : QObject(fenster) { anlegen(); }
-    QString prefix() const { return dir_.filePath(QStringLiteral("Bad")); }
-    qint32 satz = 0;
-
-private:
-    void anlegen() {
-        QString kopfPfad = prefix() + QStringLiteral(".Z5A");
-        QString kettenPfad = prefix() + QStringLiteral(".Z5F");
-        qint16 kopf = 0, ketten = 0;
-        qint32 letzter = 0, hoechster = 0;
-        bool offen = false, kOffen = false;
-        if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, offen)) return;
-        if (!BIBModul01::DB_Open(kettenPfad, 201, ketten, hoechster, kOffen)) {
-            BIBModul01::DB_Close(kopf, offen);
-            return;
-        }
-        QString nr = QStringLiteral("A-0017");
-        bool done = false;
-        BIBModul01::DB_InsertKey(kopfPfad, nr, 100, kopf, letzter, satz, done);
+// Quote "A-0017" with its head text and notes; its record, 0 when it could not be written.
+qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
+    qint32 kopftext = 0, notiz = 0;
+    const auto ketten = [&](zk::documents::Beispielprojekt::Dateien& offen, const QString&) {
         const auto kette = [&](const char* art, QString text) {
             QList<qint32> bloecke(1002, 0);
-            const bool ok = BIBModul01::DB_TextLines(
-                2, modZk4_01::kTextKettenBreite, QString::fromLatin1(art),
-                BIBModul01::PadRight(QStringLiteral("A-0017"), 10), ketten, hoechster, bloecke, text, 32);
+            const bool ok =
+                BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QString::fromLatin1(art),
+                                         BIBModul01::PadRight(QStringLiteral("A-0017"), 10), offen.ketten,
+                                         offen.hoechster, bloecke, text, 32);
             return ok ? bloecke.value(1) : 0;
         };
-        const qint32 kopftext = kette("a", QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
-                                                          "Wir danken f\\'fcr Ihre Anfrage und bieten Ihnen "
-                                                          "die Sanierung des Badezimmers an.\\par }"));
-        const qint32 notiz =
-            kette("n", QStringLiteral("Termin mit Frau Huber am Freitag.\r\nFliesen bemustern."));
-        const auto* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-        QByteArray bytes(art->satzLaenge, '\0');
-        if (done && zk::storage::GetRecord(kopf, satz, bytes).ok()) {
-            modZk4_01::DokumentKopf k(*art, bytes);
-            const auto text = [&k](const char* feld, const char* wert) {
-                k.setText(k.feld(feld), QString::fromUtf8(wert));
-            };
-            text("Tit", "Sanierung Badezimmer");
-            text("KdNr", "HUBER");
-            text("Adr1", "Huber Dach und Wand");
-            text("Adr3", "z. H. Frau Eva Huber");
-            text("Str", "Hauptstraße 12");
-            text("Plz", "1010");
-            text("Ort1", "Wien");
-            text("LandID", "AT");
-            text("Zei", "MK");
-            text("AOrt", "Wien");
-            text("BauVorh", "BERGER");
-            k.setI32(k.feld("Dat"), BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
-            k.setI32(k.feld("EriDat"), BIBModul01::DateToNum(QStringLiteral("28.03.2026")));
-            k.setF64(k.feld("Mwst"), 20);
-            k.setF64(k.feld("ZuLo"), 5);
-            k.setI16(k.feld("Stat"), 2);
-            k.setI16(k.feld("RabJN"), -1);
-            k.setI32(k.feld("PtrTxA"), kopftext);
-            k.setI32(k.feld("PtrNotiz"), notiz);
-            (void)zk::storage::PutRecord(kopf, satz, k.bytes());
-        }
-        BIBModul01::DB_Close(ketten, kOffen);
-        BIBModul01::DB_Close(kopf, offen);
-    }
-
-    QTemporaryDir dir_;
-};
+        kopftext = kette("a", QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+                                             "Wir danken f\\'fcr Ihre Anfrage und bieten Ihnen "
+                                             "die Sanierung des Badezimmers an.\\par }"));
+        notiz = kette("n", QStringLiteral("Termin mit Frau Huber am Freitag.\r\nFliesen bemustern."));
+    };
+    const auto kopf = [&](modZk4_01::DokumentKopf& k) {
+        const auto text = [&k](const char* feld, const char* wert) {
+            k.setText(k.feld(feld), QString::fromUtf8(wert));
+        };
+        text("Tit", "Sanierung Badezimmer");
+        text("KdNr", "HUBER");
+        text("Adr1", "Huber Dach und Wand");
+        text("Adr3", "z. H. Frau Eva Huber");
+        text("Str", "Hauptstraße 12");
+        text("Plz", "1010");
+        text("Ort1", "Wien");
+        text("LandID", "AT");
+        text("Zei", "MK");
+        text("AOrt", "Wien");
+        text("BauVorh", "BERGER");
+        k.setI32(k.feld("Dat"), BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
+        k.setI32(k.feld("EriDat"), BIBModul01::DateToNum(QStringLiteral("28.03.2026")));
+        k.setF64(k.feld("Mwst"), 20);
+        k.setF64(k.feld("ZuLo"), 5);
+        k.setI16(k.feld("Stat"), 2);
+        k.setI16(k.feld("RabJN"), -1);
+        k.setI32(k.feld("PtrTxA"), kopftext);
+        k.setI32(k.feld("PtrNotiz"), notiz);
+    };
+    return zk::documents::AnbotEinfuegen(d, QStringLiteral("A-0017"), ketten, kopf);
+}
 
 }  // namespace AnbotsKopfGalerieDetail
 
@@ -97,12 +67,20 @@ void AnbotsKopfGalerie(zk::ShellHooks& shell) {
         auto* adressen = new zk::adr::Beispieladressen;
         auto frm = std::make_unique<Zk4AnbotsKopfFrm>();
         adressen->setParent(frm.get());
-        auto* projekt = new D::Beispielprojekt(frm.get());
-        if (projekt->satz < modZk4_01::kErsterDokumentSatz) return nullptr;
+        // A project with one quote and its two texts, as long as the window showing it.
+        qint32 satz = 0;
+        auto* projekt = new zk::documents::Beispielprojekt(
+            QStringLiteral("Bad"), 201,
+            [&satz](zk::documents::Beispielprojekt::Dateien& d) {
+                satz = D::AnbotSchreiben(d);
+                return true;
+            },
+            frm.get());
+        if (satz < modZk4_01::kErsterDokumentSatz) return nullptr;
         zk::CurrentProject& p = zk::currentProject();
         const QString vorher = p.gProjekt;
         p.gProjekt = projekt->prefix();
-        frm->pCurrSaNr = projekt->satz;
+        frm->pCurrSaNr = satz;
         const bool ok = frm->Form_Load();
         p.gProjekt = vorher;
         if (!ok) return nullptr;

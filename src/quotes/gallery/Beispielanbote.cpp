@@ -5,7 +5,6 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
-#include "base/storage/RecordFileStore.h"
 
 namespace zk::quotes {
 
@@ -38,24 +37,15 @@ const Zeile kZeilen[] = {
      9, ""},
 };
 
-}  // namespace BeispielanboteDetail
-
-Beispielanbote::Beispielanbote(QObject* parent) : QObject(parent), vorher_(currentProject().gProjekt) {
-    if (!dir_.isValid()) return;
-    QString kopfPfad = prefix() + QStringLiteral(".Z5A");
-    QString folgePfad = prefix() + QStringLiteral(".Z5F");
-    qint16 kopf = 0, folge = 0;
-    qint32 letzter = 0, hoechster = 0;
-    bool kopfOffen = false, folgeOffen = false;
-    if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, kopfOffen)) return;
-    bool ok = BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, folgeOffen);
-    for (const BeispielanboteDetail::Zeile& z : BeispielanboteDetail::kZeilen) {
-        if (!ok) break;
+// Writes the quotes of the table into the open header file.
+bool AnboteSchreiben(documents::Beispielprojekt::Dateien& d) {
+    for (const Zeile& z : kZeilen) {
         QString nr = QString::fromLatin1(z.nr);
         qint32 satz = 0;
         bool eingefuegt = false;
-        ok = BIBModul01::DB_InsertKey(kopfPfad, nr, 100, kopf, letzter, satz, eingefuegt) && eingefuegt;
-        if (!ok) break;
+        if (!BIBModul01::DB_InsertKey(d.kopfPfad, nr, 100, d.kopf, d.letzter, satz, eingefuegt) ||
+            !eingefuegt)
+            return false;
         GLTyp::AnbotKopf k;
         k.Nr = nr;
         k.Tit = QString::fromUtf8(z.titel);
@@ -70,16 +60,22 @@ Beispielanbote::Beispielanbote(QObject* parent) : QObject(parent), vorher_(curre
         k.EriDat = BIBModul01::DateToNum(QString::fromLatin1(z.erinnerung));
         k.Zei = QStringLiteral("HB");
         k.Stat = z.status;
-        ok = zk::storage::PutRecord(kopf, satz, k.toBytes()).ok();
+        if (!zk::storage::PutRecord(d.kopf, satz, k.toBytes()).ok()) return false;
     }
-    if (folge > 0) BIBModul01::DB_Close(folge, folgeOffen);
-    BIBModul01::DB_Close(kopf, kopfOffen);
-    angelegt_ = ok;
-    if (ok) currentProject().gProjekt = prefix();
+    return true;
+}
+
+}  // namespace BeispielanboteDetail
+
+Beispielanbote::Beispielanbote(QObject* parent)
+    : QObject(parent),
+      vorher_(currentProject().gProjekt),
+      projekt_(QStringLiteral("Wohnhausanlage"), 200, BeispielanboteDetail::AnboteSchreiben) {
+    if (angelegt()) currentProject().gProjekt = prefix();
 }
 
 Beispielanbote::~Beispielanbote() {
-    if (angelegt_) currentProject().gProjekt = vorher_;
+    if (angelegt()) currentProject().gProjekt = vorher_;
 }
 
 }  // namespace zk::quotes

@@ -6,7 +6,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "documents/gallery/Beispielprojekt.h"
 
 namespace zk::quotes {
 
@@ -16,13 +17,12 @@ public:
     ~Beispielanbote() override;
 
     // False when the quote file could not be written.
-    bool angelegt() const { return angelegt_; }
-    QString prefix() const { return dir_.filePath(QStringLiteral("Wohnhausanlage")); }
+    bool angelegt() const { return projekt_.angelegt(); }
+    QString prefix() const { return projekt_.prefix(); }
 
 private:
-    QTemporaryDir dir_;
     QString vorher_;
-    bool angelegt_ = false;
+    documents::Beispielprojekt projekt_;
 };
 
 }  // namespace zk::quotes

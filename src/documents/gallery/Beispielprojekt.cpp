@@ -1,0 +1,47 @@
+#include "documents/gallery/Beispielprojekt.h"
+
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
+
+namespace zk::documents {
+
+Beispielprojekt::Beispielprojekt(const QString& name, qint16 kettenModus, const Fuellen& fuellen,
+                                 QObject* parent)
+    : QObject(parent), name_(name) {
+    if (!dir_.isValid()) return;
+    Dateien d;
+    d.kopfPfad = prefix() + QStringLiteral(".Z5A");
+    bool kopfOffen = false, kettenOffen = false;
+    if (!BIBModul01::DB_Open(d.kopfPfad, 100, d.kopf, d.letzter, kopfOffen)) return;
+    QString kettenPfad = prefix() + QStringLiteral(".Z5F");
+    if (!BIBModul01::DB_Open(kettenPfad, kettenModus, d.ketten, d.hoechster, kettenOffen)) {
+        BIBModul01::DB_Close(d.kopf, kopfOffen);
+        return;
+    }
+    angelegt_ = fuellen(d);
+    BIBModul01::DB_Close(d.ketten, kettenOffen);
+    BIBModul01::DB_Close(d.kopf, kopfOffen);
+}
+
+qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
+                      const std::function<void(Beispielprojekt::Dateien&, const QString& nr)>& ketten,
+                      const std::function<void(modZk4_01::DokumentKopf&)>& kopf) {
+    qint32 satz = 0;
+    bool eingefuegt = false;
+    const bool ok =
+        BIBModul01::DB_InsertKey(d.kopfPfad, nr, 100, d.kopf, d.letzter, satz, eingefuegt) && eingefuegt;
+    ketten(d, nr);
+    const auto* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
+    QByteArray bytes(art->satzLaenge, '\0');
+    if (ok && zk::storage::GetRecord(d.kopf, satz, bytes).ok()) {
+        modZk4_01::DokumentKopf k(*art, bytes);
+        kopf(k);
+        (void)zk::storage::PutRecord(d.kopf, satz, k.bytes());
+    }
+    return ok ? satz : 0;
+}
+
+}  // namespace zk::documents

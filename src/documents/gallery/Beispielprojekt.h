@@ -1,0 +1,53 @@
+// A sample project for the document windows of the gallery: its header file
+// (.Z5A) and chain file (.Z5F) made in a folder of its own when the object is
+// made, filled by the caller while both are open, and gone with the object.
+// A factory makes it as a child of the window that reads it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace modZk4_01 {
+class DokumentKopf;
+}
+
+namespace zk::documents {
+
+class Beispielprojekt : public QObject {
+public:
+    // The project's two files, open while they are filled.
+    struct Dateien {
+        QString kopfPfad;
+        qint16 kopf = 0;
+        qint32 letzter = 0;
+        qint16 ketten = 0;
+        qint32 hoechster = 0;
+    };
+    // Writes the documents into the open files; false when one could not be written.
+    using Fuellen = std::function<bool(Dateien&)>;
+
+    // `name` is the project's file name in its folder, `kettenModus` the
+    // mode the chain file is opened with.
+    Beispielprojekt(const QString& name, qint16 kettenModus, const Fuellen& fuellen,
+                    QObject* parent = nullptr);
+
+    // False when the folder or a file could not be made, or `fuellen` failed.
+    bool angelegt() const { return angelegt_; }
+    QString prefix() const { return dir_.filePath(name_); }
+
+private:
+    QTemporaryDir dir_;
+    QString name_;
+    bool angelegt_ = false;
+};
+
+// Inserts quote `nr` into the open header file, lets `ketten` write its
+// chains (given the key as the file keeps it) and then `kopf` fill its header. The quote's record, 0 when its
+// key could not be inserted.
+qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
+                      const std::function<void(Beispielprojekt::Dateien&, const QString& nr)>& ketten,
+                      const std::function<void(modZk4_01::DokumentKopf&)>& kopf);
+
+}  // namespace zk::documents
