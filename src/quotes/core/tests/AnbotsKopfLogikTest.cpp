@@ -57,6 +57,15 @@ protected:
         schreiben(kSatz0020, k);
         return k;
     }
+
+    // Quote "0020" with the head text `text` in a chain of its own; the chain's first block.
+    qint32 kopftextSetzen(const QString& text) {
+        const qint32 block = ketteSchreiben(QStringLiteral("a"), QStringLiteral("0020"), text);
+        GLTyp::AnbotKopf k = satz(kSatz0020);
+        k.PtrTxA = block;
+        schreiben(kSatz0020, k);
+        return block;
+    }
 };
 
 TEST_F(AnbotsKopfLogikTest, LoadingFillsEveryControlFromTheRecord) {
@@ -267,11 +276,7 @@ TEST_F(AnbotsKopfLogikTest, WithoutAUserCodeAnotherUsersLaterLockIsNotOverwritte
 
 TEST_F(AnbotsKopfLogikTest, CancelWritesOnlyTheLockField) {
     voll();
-    const qint32 alterText =
-        ketteSchreiben(QStringLiteral("a"), QStringLiteral("0020"), QStringLiteral("Alt"));
-    GLTyp::AnbotKopf k = satz(kSatz0020);
-    k.PtrTxA = alterText;
-    schreiben(kSatz0020, k);
+    const qint32 alterText = kopftextSetzen(QStringLiteral("Alt"));
     Fenster f(kSatz0020);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     const QByteArray gesperrt = zk::test::ReadFile(z5a), fdatei = zk::test::ReadFile(z5f);
@@ -377,11 +382,7 @@ TEST_F(AnbotsKopfLogikTest, AQuoteDeletedMeanwhileIsReportedAndNothingIsWritten)
 }
 
 TEST_F(AnbotsKopfLogikTest, TheTextsAreKeptInTheWindowAndWrittenWithTheHeader) {
-    const qint32 alt =
-        ketteSchreiben(QStringLiteral("a"), QStringLiteral("0020"), QStringLiteral("Alter Kopftext"));
-    GLTyp::AnbotKopf k = satz(kSatz0020);
-    k.PtrTxA = alt;
-    schreiben(kSatz0020, k);
+    const qint32 alt = kopftextSetzen(QStringLiteral("Alter Kopftext"));
     Fenster f(kSatz0020);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     EXPECT_EQ(f.logik.TextLesen(L::Kopftext), QStringLiteral("Alter Kopftext"));
@@ -423,10 +424,7 @@ TEST_F(AnbotsKopfLogikTest, ABlankTextLeavesTheHeaderWithoutText) {
 }
 
 TEST_F(AnbotsKopfLogikTest, AHeadTextTheChainRefusesKeepsItsOldPointer) {
-    const qint32 alt = ketteSchreiben(QStringLiteral("a"), QStringLiteral("0020"), QStringLiteral("Bleibt"));
-    GLTyp::AnbotKopf k = satz(kSatz0020);
-    k.PtrTxA = alt;
-    schreiben(kSatz0020, k);
+    const qint32 alt = kopftextSetzen(QStringLiteral("Bleibt"));
     Fenster f(kSatz0020);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     // More lines than the chain's block list holds.

@@ -19,40 +19,36 @@
 
 namespace QuotesTest {
 
-// Writes a header file `datei` of kind `art` holding one header per number
-// (an empty number writes a header without one), from record 6 on.
-inline void KopfDateiSchreiben(const QString& datei, qint16 art, const QStringList& nummern) {
+// Writes one header of kind `art` per number into the header file `datei`
+// from record `ab` on (0: after its last record), the last one written
+// becoming the file's last record.
+inline void KoepfeSchreiben(const QString& datei, qint16 art, const QStringList& nummern, qint32 ab) {
     const modZk4_01::DokumentArtInfo& a = *modZk4_01::DokumentArtVon(art);
     QString pfad = datei;
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool offen = false;
     ASSERT_TRUE(BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen));
-    for (int i = 0; i < nummern.size(); ++i) {
+    qint32 satz = ab > 0 ? ab : letzter + 1;
+    for (const QString& nr : nummern) {
         modZk4_01::DokumentKopf k = modZk4_01::DokumentKopf::Leer(a);
-        k.setText(modZk4_01::KopfRolle::Nr, nummern.at(i));
-        ASSERT_TRUE(zk::storage::PutRecord(kanal, modZk4_01::kErsterDokumentSatz + i, k.bytes()).ok());
+        k.setText(modZk4_01::KopfRolle::Nr, nr);
+        ASSERT_TRUE(zk::storage::PutRecord(kanal, satz++, k.bytes()).ok());
     }
-    ASSERT_TRUE(BIBModul01::DB_PutIndex(modZk4_01::kErsterDokumentSatz - 1 + qint32(nummern.size()), kanal));
+    ASSERT_TRUE(BIBModul01::DB_PutIndex(satz - 1, kanal));
     BIBModul01::DB_Close(kanal, offen);
+}
+
+// Writes a header file `datei` of kind `art` holding one header per number
+// (an empty number writes a header without one), from record 6 on.
+inline void KopfDateiSchreiben(const QString& datei, qint16 art, const QStringList& nummern) {
+    KoepfeSchreiben(datei, art, nummern, modZk4_01::kErsterDokumentSatz);
 }
 
 // Appends headers to the header file `datei` of kind `art`, as a take-over
 // or an import does (an empty number: a take-over that stopped half-way).
 inline void KopfAnhaengen(const QString& datei, qint16 art, const QStringList& nummern) {
-    const modZk4_01::DokumentArtInfo& a = *modZk4_01::DokumentArtVon(art);
-    QString pfad = datei;
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool offen = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen));
-    for (const QString& nr : nummern) {
-        modZk4_01::DokumentKopf k = modZk4_01::DokumentKopf::Leer(a);
-        k.setText(modZk4_01::KopfRolle::Nr, nr);
-        ASSERT_TRUE(zk::storage::PutRecord(kanal, ++letzter, k.bytes()).ok());
-    }
-    ASSERT_TRUE(BIBModul01::DB_PutIndex(letzter, kanal));
-    BIBModul01::DB_Close(kanal, offen);
+    KoepfeSchreiben(datei, art, nummern, 0);
 }
 
 // The numbers of the headers of `datei`, in file order.
