@@ -20,6 +20,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchChains.h"
 #include "documents/core/PositionBetrag.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/Zk4DatUebernLogik.h"
@@ -30,15 +31,7 @@ constexpr int kPositionen = 999;
 constexpr int kBlock = 160;
 const QString kNr = QStringLiteral("0001      ");
 
-qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
-    QStringList z{QString()};
-    for (int i = 1; i <= n; ++i) z << QStringLiteral("Zeile %1").arg(i).leftJustified(breite, u' ');
-    QList<qint32> b(n + 2, 0);
-    qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
-                              anzahl);
-    return b.at(1);
-}
+using BenchChains::Kette;
 
 // The source project: quote 0001 with 999 positions, each with a 3-line long
 // text and a 5-line quantity calculation, and a header text.

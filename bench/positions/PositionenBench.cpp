@@ -22,6 +22,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchChains.h"
 #include "documents/core/Positionen.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "grid/core/MemoryCellEditor.h"
@@ -39,15 +40,7 @@ const QString kNr = QStringLiteral("0001");
 
 using Editor = zk::grid::MemoryCellEditor;
 
-qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
-    QStringList z{QString()};
-    for (int i = 1; i <= n; ++i) z << QStringLiteral("Zeile %1").arg(i).leftJustified(breite, u' ');
-    QList<qint32> b(n + 2, 0);
-    qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
-                              anzahl);
-    return b.at(1);
-}
+using BenchChains::Kette;
 
 // A quantity calculation of `n` lines over the variables, line 1 with a
 // reserve of 5 % and the rounding choice 0.

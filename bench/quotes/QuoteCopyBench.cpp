@@ -15,6 +15,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchChains.h"
 #include "documents/core/Positionen.h"
 #include "quotes/core/AnbotsBefehle.h"
 
@@ -23,15 +24,9 @@ namespace QuoteCopyBenchDetail {
 constexpr int kPositionen = 999;
 const QString kNr = QStringLiteral("0001");
 
+// A chain whose lines start with its kind.
 qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
-    QStringList z{QString()};
-    for (int i = 1; i <= n; ++i)
-        z << QStringLiteral("%1 Zeile %2").arg(QLatin1String(art)).arg(i).leftJustified(breite, u' ');
-    QList<qint32> b(n + 2, 0);
-    qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
-                              anzahl);
-    return b.at(1);
+    return BenchChains::Kette(kanal, hoechster, art, breite, key, n, QLatin1String(art) + u' ');
 }
 
 struct Projekt {
