@@ -44,4 +44,17 @@ qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
     return ok ? satz : 0;
 }
 
+EinAnbot EinAnbotProjekt(QObject* fenster,
+                         const std::function<qint32(Beispielprojekt::Dateien&)>& schreiben) {
+    EinAnbot e;
+    e.projekt = new Beispielprojekt(
+        QStringLiteral("Bad"), 201,
+        [&](Beispielprojekt::Dateien& d) {
+            e.satz = schreiben(d);
+            return true;
+        },
+        fenster);
+    return e;
+}
+
 }  // namespace zk::documents

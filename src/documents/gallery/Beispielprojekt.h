@@ -1,6 +1,7 @@
 // A sample project for the document windows of the gallery: its header file
 // (.Z5A) and chain file (.Z5F) made in a folder of its own when the object is
-// made, filled by the caller while both are open, and gone with the object.
+// made, filled by the caller while both are open, and gone with the object;
+// and the project of one quote that the header and position windows show.
 // A factory makes it as a child of the window that reads it.
 #pragma once
 
@@ -49,5 +50,14 @@ private:
 qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
                       const std::function<void(Beispielprojekt::Dateien&, const QString& nr)>& ketten,
                       const std::function<void(modZk4_01::DokumentKopf&)>& kopf);
+
+// A project "Bad" of the one quote `schreiben` writes (returning its
+// record), a child of `fenster`, and that quote's record (0 when it could
+// not be written).
+struct EinAnbot {
+    Beispielprojekt* projekt = nullptr;
+    qint32 satz = 0;
+};
+EinAnbot EinAnbotProjekt(QObject* fenster, const std::function<qint32(Beispielprojekt::Dateien&)>& schreiben);
 
 }  // namespace zk::documents

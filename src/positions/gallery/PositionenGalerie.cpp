@@ -69,24 +69,17 @@ void PositionenGalerie(zk::ShellHooks& shell) {
         namespace D = PositionenGalerieDetail;
         auto frm = std::make_unique<Zk4AnReErfFrm>();
         // A project with one quote of a few positions, as long as the window showing it.
-        qint32 satz = 0;
-        auto* projekt = new zk::documents::Beispielprojekt(
-            QStringLiteral("Bad"), 201,
-            [&satz](zk::documents::Beispielprojekt::Dateien& d) {
-                satz = D::AnbotSchreiben(d);
-                return true;
-            },
-            frm.get());
-        if (satz < modZk4_01::kErsterDokumentSatz) return nullptr;
+        const zk::documents::EinAnbot projekt = zk::documents::EinAnbotProjekt(frm.get(), D::AnbotSchreiben);
+        if (projekt.satz < modZk4_01::kErsterDokumentSatz) return nullptr;
         // The editor takes the current project and price list at opening.
         zk::CurrentProject& p = zk::currentProject();
         const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
         const QString texteVorher = zk::folderSettings().gTextbausteinPf;
-        p.gProjekt = projekt->prefix();
+        p.gProjekt = projekt.projekt->prefix();
         p.gPreisliste.clear();
         zk::folderSettings().gTextbausteinPf.clear();
         frm->pAktion = 1;
-        frm->pCurrSaNr = satz;
+        frm->pCurrSaNr = projekt.satz;
         const bool ok = frm->Form_Load();
         p.gProjekt = projektVorher;
         p.gPreisliste = listeVorher;

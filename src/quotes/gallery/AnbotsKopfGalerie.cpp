@@ -68,19 +68,12 @@ void AnbotsKopfGalerie(zk::ShellHooks& shell) {
         auto frm = std::make_unique<Zk4AnbotsKopfFrm>();
         adressen->setParent(frm.get());
         // A project with one quote and its two texts, as long as the window showing it.
-        qint32 satz = 0;
-        auto* projekt = new zk::documents::Beispielprojekt(
-            QStringLiteral("Bad"), 201,
-            [&satz](zk::documents::Beispielprojekt::Dateien& d) {
-                satz = D::AnbotSchreiben(d);
-                return true;
-            },
-            frm.get());
-        if (satz < modZk4_01::kErsterDokumentSatz) return nullptr;
+        const zk::documents::EinAnbot projekt = zk::documents::EinAnbotProjekt(frm.get(), D::AnbotSchreiben);
+        if (projekt.satz < modZk4_01::kErsterDokumentSatz) return nullptr;
         zk::CurrentProject& p = zk::currentProject();
         const QString vorher = p.gProjekt;
-        p.gProjekt = projekt->prefix();
-        frm->pCurrSaNr = satz;
+        p.gProjekt = projekt.projekt->prefix();
+        frm->pCurrSaNr = projekt.satz;
         const bool ok = frm->Form_Load();
         p.gProjekt = vorher;
         if (!ok) return nullptr;
