@@ -421,10 +421,6 @@ void GridWidget::selectionChanged(const QItemSelection& selected, const QItemSel
     syncing_ = false;
 }
 
-}  // namespace zk::grid
-
-namespace zk::grid {
-
 bool GridWidget::viewportEvent(QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseMove: {
