@@ -5,4 +5,5 @@
 zk_subsystem(quotes
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER AnboteAnmelden quotes/ui/AnboteAnmelden.h
-  GALLERY AnboteGalerie quotes/gallery/AnboteGalerie.h)
+  GALLERY AnboteGalerie quotes/gallery/AnboteGalerie.h
+  BENCH bench/quotes)

@@ -1,0 +1,98 @@
+// A project for the tests of the quote list commands: quotes whose every
+// chain is filled (the take-over tests' projects), the list's two files
+// opened as the list window opens them, and the commands over them with this
+// test's answerer and clock.
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/Session.h"
+#include "base/platform/Registry.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/tests/UebernahmeTestSupport.h"
+#include "quotes/core/AnbotsBefehle.h"
+#include "testsupport/Fixture.h"
+
+namespace AnbotsTest {
+
+inline const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().front(); }
+
+// The files of the list, open for as long as it lives.
+class Liste {
+public:
+    explicit Liste(const QString& projekt) {
+        d.projekt = projekt;
+        QString k = d.kopfPfad(), f = d.folgePfad();
+        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, d.kopfWarOffen));
+        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, d.folgeWarOffen));
+    }
+    ~Liste() {
+        BIBModul01::DB_Close(d.folgeKanal, d.folgeWarOffen);
+        BIBModul01::DB_Close(d.kopfKanal, d.kopfWarOffen);
+    }
+    Liste(const Liste&) = delete;
+    Liste& operator=(const Liste&) = delete;
+
+    zk::quotes::AnbotsDateien d;
+};
+
+class Fixture : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        projekt = path(QStringLiteral("Bau"));
+        zk::currentProject().gProjekt = projekt;
+        zk::programIdentity().glUsr = QStringLiteral("ICH");
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 QStringLiteral("ZkZei"), QStringLiteral("Ing. ICH"));
+        // Both files exist from the start, as in every project.
+        QString k = projekt + QStringLiteral(".Z5A"), f = projekt + QStringLiteral(".Z5F");
+        qint16 c = 0;
+        qint32 l = 0;
+        bool o = false;
+        BIBModul01::DB_Open(k, 999, c, l, o);
+        BIBModul01::DB_Open(f, 999, c, l, o);
+    }
+
+    // Quotes `nummern` with every chain filled (three positions each) and the lock field `lock`.
+    void anbote(const QStringList& nummern, const QByteArray& lock = "") {
+        UebernahmeTest::Projekt p(projekt, Anbote());
+        for (const QString& n : nummern) p.dokument(n, 3, lock);
+    }
+    // The quote header at record `satz`, read from the file.
+    GLTyp::AnbotKopf kopf(qint32 satz) {
+        UebernahmeTest::Projekt p(projekt, Anbote());
+        return GLTyp::AnbotKopf::fromBytes(p.satz(satz));
+    }
+    // The record of quote `nr`, 0 when none.
+    qint32 suchen(const QString& nr) {
+        UebernahmeTest::Projekt p(projekt, Anbote());
+        return p.suchen(nr);
+    }
+    // The numbers of the quotes in file order.
+    QStringList nummern() {
+        UebernahmeTest::Projekt p(projekt, Anbote());
+        QStringList n;
+        for (qint32 r = 6; r <= p.letzter; ++r) n << GLTyp::AnbotKopf::fromBytes(p.satz(r)).Nr.trimmed();
+        return n;
+    }
+    QByteArray z5a() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5A")); }
+    QByteArray z5f() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5F")); }
+
+    zk::quotes::BefehlsUmgebung umgebung() { return {&ui(), &clock(), {}}; }
+
+    // The list row of quote `nr` as the window finds it.
+    zk::quotes::ListenZeile zeile(const QString& nr) { return {suchen(nr), nr}; }
+
+    QString projekt;
+};
+
+}  // namespace AnbotsTest
