@@ -94,11 +94,18 @@ void Zk4SucheInBasisAnbotLogik::GridEinrichten() {
     grid_.setMaxCols(kSpalten);
     grid_.setMaxRows(0);
     grid_.setOperationMode(zk::grid::OperationMode::Single);
+    for (int c = 1; c <= kSpalten; ++c) {
+        grid_.setText(c, 0, QString::fromUtf8(D::kSpalten[c - 1].kopf));
+        grid_.setColWidth(c, D::kSpalten[c - 1].breite);
+    }
+    StilSetzen();
+}
+
+void Zk4SucheInBasisAnbotLogik::StilSetzen() {
+    namespace D = Zk4SucheInBasisAnbotLogikDetail;
     const qint16 projektStellen = zk::currentProject().gProjNk;
     for (int c = 1; c <= kSpalten; ++c) {
         const D::SpaltenArt& s = D::kSpalten[c - 1];
-        grid_.setText(c, 0, QString::fromUtf8(s.kopf));
-        grid_.setColWidth(c, s.breite);
         zk::grid::ColumnFormat f;
         f.cellType = s.art;
         if (s.art == zk::grid::CellType::Number) {
@@ -110,7 +117,7 @@ void Zk4SucheInBasisAnbotLogik::GridEinrichten() {
         }
         grid_.setColFormat(c, f);
     }
-    grid_.setRowHeightTwips(0, grid_.rowHeightTwips(0) * D::kKopfHoehe);
+    grid_.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * D::kKopfHoehe);
     grid_.setStyle(&zk::grid::CellStyle::bold, {Preis, -1, Preis, -1}, true);
     grid_.setStyle(&zk::grid::CellStyle::borderRight, {EH, -1, EH, -1}, true);
     const bool intern = zk::programModes().gInternModus;

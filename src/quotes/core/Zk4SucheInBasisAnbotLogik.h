@@ -54,10 +54,14 @@ public:
     // "Basisanbot Nr.: " and the number as given, "fehlt" for a blank one.
     QString caption() const;
 
-    // The columns, their headers, widths, kinds and styles; columns 11 and 12
-    // only in the maker-internal mode. The window loads its stored layout
-    // after this and then calls PositionenLaden.
+    // The columns, their headers and widths, then StilSetzen. The window loads
+    // its stored layout after this, then calls StilSetzen again and
+    // PositionenLaden.
     void GridEinrichten();
+    // The header row's height, the cell kinds, the bold price column, the line
+    // after the unit, columns 11 and 12 shown only in the maker-internal mode,
+    // the active cell at row 1, column 1: what a stored layout must not change.
+    void StilSetzen();
 
     // Lists the base quote's positions from the project's quote file
     // (gProjekt); an unknown or blank number, or a quote without positions,

@@ -1,5 +1,6 @@
 #include "quotes/gallery/AnboteGalerie.h"
 
+#include "quotes/gallery/AnboteDialogeGalerie.h"
 #include "shell/hooks/ShellHooks.h"
 
-void AnboteGalerie(zk::ShellHooks& shell) { (void)shell; }
+void AnboteGalerie(zk::ShellHooks& shell) { AnboteDialogeGalerie(shell); }

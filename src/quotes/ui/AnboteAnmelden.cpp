@@ -1,5 +1,6 @@
 #include "quotes/ui/AnboteAnmelden.h"
 
+#include "quotes/ui/AnboteDialogeAnmelden.h"
 #include "shell/hooks/ShellHooks.h"
 
-void AnboteAnmelden(zk::ShellHooks& shell) { (void)shell; }
+void AnboteAnmelden(zk::ShellHooks& shell) { AnboteDialogeAnmelden(shell); }
