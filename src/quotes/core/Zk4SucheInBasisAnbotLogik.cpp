@@ -8,6 +8,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"

@@ -18,6 +18,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
 #include "base/platform/Registry.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
