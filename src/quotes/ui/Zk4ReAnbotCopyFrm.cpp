@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "grid/core/GridCells.h"
+#include "base/core/InputSettings.h"
+#include "grid/core/GridTypes.h"
 #include "grid/ui/ResizeReportingGrid.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -87,6 +89,7 @@ Zk4ReAnbotCopyFrm::Zk4ReAnbotCopyFrm(QWidget* parent)
         connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 
+    Cmd[0]->setDefault(true);  // Enter confirms
     auto* haupt = new QVBoxLayout(this);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
     haupt->addWidget(frm[0], 1);
@@ -116,6 +119,14 @@ void Zk4ReAnbotCopyFrm::showEvent(QShowEvent* event) {
     // Loaded at every showing, unless the caller loaded it just before.
     if (!geladen_) Form_Load();
     QDialog::showEvent(event);
+    // Once the layout has given the grid its size.
+    QTimer::singleShot(0, this, [this] { spaltenFuellen(); });
+}
+
+void Zk4ReAnbotCopyFrm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The title column fills the grid's visible width whenever the window becomes active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) spaltenFuellen();
 }
 
 void Zk4ReAnbotCopyFrm::Form_Load() {
@@ -135,6 +146,9 @@ void Zk4ReAnbotCopyFrm::Form_Load() {
     for (QRadioButton* b : optBtn) b->setVisible(t.rechnungsText);
     logik_.TippenLeeren();
     logik_.ListeFuellen();
+    // The designed widths are at zoom 1: the numbers keep their room at the window's zoom.
+    for (const int c : {1, 2})
+        logik_.grid().setColWidth(c, logik_.grid().colWidth(c) * zk::inputSettings().gZoomFaktor);
     Im->setBoxText(vorschlag_);
     layout()->activate();
     spaltenFuellen();
@@ -142,7 +156,13 @@ void Zk4ReAnbotCopyFrm::Form_Load() {
     SS->setFocus();
 }
 
-void Zk4ReAnbotCopyFrm::spaltenFuellen() { BIBModul01::SetSSFillColumn(logik_.grid(), 3); }
+void Zk4ReAnbotCopyFrm::spaltenFuellen() {
+    // The title column takes what the view has left beside the first two.
+    zk::grid::GridModel& g = logik_.grid();
+    const int frei = SS->viewport()->width() - zk::grid::GridWidget::columnPixels(g.colWidth(1)) -
+                     zk::grid::GridWidget::columnPixels(g.colWidth(2));
+    g.setColWidth(3, std::max(3.0, frei * zk::grid::kTwipsPerPixel / zk::grid::kTwipsPerCharUnit - 0.1));
+}
 
 void Zk4ReAnbotCopyFrm::SS_DblClick(int row) {
     const QString nummer = logik_.ZeilenNummer(row);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/core/InputSettings.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -32,6 +33,7 @@ Zk4SucheInBasisAnbotFrm::Zk4SucheInBasisAnbotFrm(QWidget* parent)
         Cmd[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1155));
         unten->addWidget(Cmd[size_t(i)]);
     }
+    Cmd[0]->setDefault(true);  // Enter confirms
     connect(Cmd[0], &QPushButton::clicked, this, [this] { ZeileUebernehmen(); });
     connect(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) { ZeileUebernehmen(); });
@@ -40,7 +42,7 @@ Zk4SucheInBasisAnbotFrm::Zk4SucheInBasisAnbotFrm(QWidget* parent)
     haupt->addWidget(SS, 1);
     haupt->addLayout(unten);
     logik_.GridEinrichten();
-    // Room for the shown columns at their designed widths and a few rows.
+    // Room for the first columns and a few rows; the others scroll.
     SS->setMinimumSize(zk::DialogTwips::Zoomed(9000), zk::DialogTwips::Zoomed(3000));
 }
 
@@ -58,6 +60,9 @@ void Zk4SucheInBasisAnbotFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     setWindowTitle(logik_.caption());
     logik_.GridEinrichten();
+    // The designed widths are at zoom 1; a stored layout brings the user's own.
+    for (int c = 1; c <= Zk4SucheInBasisAnbotLogik::kSpalten; ++c)
+        logik_.grid().setColWidth(c, logik_.grid().colWidth(c) * zk::inputSettings().gZoomFaktor);
     layout()->activate();
     BIBModul01::L_FormZentrieren(*this);
     BIBModul01::L_FormLayoutLaden(*this);
