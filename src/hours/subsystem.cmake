@@ -4,4 +4,5 @@
 # registration (ui).
 zk_subsystem(hours
   LIBRARIES core 2 ui 4
-  REGISTER StundenAnmelden hours/ui/StundenAnmelden.h)
+  REGISTER StundenAnmelden hours/ui/StundenAnmelden.h
+  BENCH bench/hours)

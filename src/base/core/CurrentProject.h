@@ -32,6 +32,15 @@ struct LVKopf {
     std::array<QString, 4> anteilTitel;  // titles of price components 1 to 4, trimmed
 };
 
+// One entry of the surcharge table of the current bill of quantities (a
+// line of its chain "Z" in the project's ".PK7"); entry 0 is always blank.
+struct LVZuschlag {
+    QString Bez;                   // name, 40 characters
+    double Satz = 0.0;             // surcharge rate
+    QString Art;                   // one character
+    std::array<double, 5> Wert{};  // Wert2 to Wert6
+};
+
 struct CurrentProject {
     QString gProjekt;            // current project: path prefix without extension
     QString gPreisliste;         // current price list: path prefix without extension
@@ -55,8 +64,10 @@ struct CurrentProject {
     qint16 gLVJahr = 0;         // format version year of the current bill of quantities (2009, 2015, ...)
     qint16 gLVModus = 0;        // bill-of-quantities exchange mode (2: the exchange library's document)
     qint16 gLVNamenAnzahl = 0;  // named price columns of the header read last (0 before any)
-    qint16 glUsrPrjAnz = 4;     // number of recent projects kept
-    QStringList gWaehrungen;    // currency codes (places 1..17, 0 empty)
+    QString gLVGliederung;      // numbering mask of the current bill of quantities
+    std::array<LVZuschlag, 201> gLVZuschlaege{};  // its surcharge table, entries 0 to 200
+    qint16 glUsrPrjAnz = 4;                       // number of recent projects kept
+    QStringList gWaehrungen;                      // currency codes (places 1..17, 0 empty)
 
     // The folder part of gProjekt, with its closing "/", and its name part
     // (empty without a project); derived, so they follow every change of gProjekt.

@@ -104,9 +104,10 @@ std::optional<QByteArray> NewKeyedRecord(const KeyKind& kind, const QString& key
         case 190: return keyed(Cleared(GLTyp::Satz190Leeren)).take();
         case 200: return keyed(Cleared(GLTyp::PBUSatzLeeren)).take();
         case 210:
-            // A new personnel record as its owner prepares one: the cleared
-            // record with the personnel number.
-            return keyed(GLTyp::PersonalstammSatz{}.toBytes()).take();
+            // A new personnel record as its owner prepares one: texts blank,
+            // rates 0, the reserved field after the number and the reserve at
+            // the end 0 bytes.
+            return keyed(GLTyp::PersonalstammSatz{}.toBytes()).fill(8, 17, '\0').take();
         default: return std::nullopt;
     }
 }

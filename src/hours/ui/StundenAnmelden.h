@@ -1,6 +1,7 @@
 // The registration of the hour reports and personnel with the shell: the
-// record procedures of the further exchange kinds, installed into the
-// office exchange's dispatch.
+// record routines of every further exchange kind and the making of the
+// personnel file, installed for the office exchange, and the array viewer
+// as the chooser of the selection windows of persons and BAS entries.
 #pragma once
 
 namespace zk {

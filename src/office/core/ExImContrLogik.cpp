@@ -3,6 +3,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/ModalParameters.h"
+#include "office/core/WeitereArtenDienste.h"
 #include "ui/core/MessageBoxParams.h"
 
 namespace zk::office {
@@ -30,6 +31,8 @@ void ExImContrLogik::Aufsetzen(qint16 exImArt, qint16 richtung, qint16 flags, qi
     FeldNamen = std::move(t.FeldNamen);
     FeldTypen = std::move(t.FeldTypen);
     FeldZuordnung = FeldNamen;
+    // The record routines their owners installed, unless the caller set its own.
+    if (!SatzRoutinen) SatzRoutinen = WeitereArtenDienste::current().SatzRoutinen.get();
 }
 
 }  // namespace zk::office

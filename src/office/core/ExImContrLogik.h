@@ -23,6 +23,7 @@
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/core/ExcelMappe.h"
+#include "office/core/PersonalDatei.h"
 #include "office/core/UebernahmeOptionen.h"
 #include "office/core/WeitereArten.h"
 #include "pricelist/core/RabattGruppen.h"
@@ -85,6 +86,11 @@ public:
     ElementDateien* Elemente = nullptr;
     WeitereSatzRoutinen* SatzRoutinen = nullptr;
     PositionsRaster* Raster = nullptr;
+    // Kind 300: the personnel master file, installed by the caller, not
+    // owned; or, when the caller gives none, made by PrepareExchange from the
+    // installed services (WeitereArtenDienste.h) and kept here.
+    PersonalDatei* Personal = nullptr;
+    std::unique_ptr<PersonalDatei> PersonalBesitz;
 
     // The address choice of an address export: shows the address print
     // window in its choosing mode on the open store; it writes the chosen
@@ -144,6 +150,10 @@ public:
     // text in the second language.
     std::array<QString, 3> LvTexte;
     QString LvLangtextZweitsprache;
+    // Kind 100: the additional fields of the position in progress, made new
+    // for every line and every record read (SatzRoutinen makes them), read
+    // from the position's record for an existing one and written by its save.
+    std::unique_ptr<PositionsZusatzfelder> LvZusatzfelder;
     // Kind 200: the six amounts of a line (amount n at index n - 1), its
     // marker, the text to append to the position's entry, and the grid row
     // of the previous hit (0 at first).

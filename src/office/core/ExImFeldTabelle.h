@@ -15,6 +15,8 @@ namespace zk::office {
 // Exchange kinds started by this program's menus.
 inline constexpr int kArtAdressen = 51;
 inline constexpr int kArtArtikel = 500;
+// The further kind of the personnel master file.
+inline constexpr int kArtPersonal = 300;
 
 struct ExImFeldTabelle {
     QStringList FeldNamen;  // captions, position 0 the key

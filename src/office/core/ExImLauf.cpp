@@ -164,10 +164,14 @@ void Lauf::satzLeeren() {
             GLTyp::LVPositionLeeren(s_.LVPosition);
             s_.LvTexte = {};
             s_.LvLangtextZweitsprache.clear();
+            s_.LvZusatzfelder = s_.SatzRoutinen ? s_.SatzRoutinen->NeuePositionsZusatzfelder() : nullptr;
             break;
         case 200:
             s_.LVPosition.PosNr = QString(14, QLatin1Char(' '));
             s_.Mengen = {};
+            break;
+        case kArtPersonal:
+            if (s_.Personal) s_.Personal->PersonalNeu();
             break;
         case 400:
             // The next entry of the table, which grows by 50 when full.
@@ -219,6 +223,15 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         QString wert = text;
         QVariant leer;
         if (!s_.TransferRecord(0, feld, o_, wert, leer)) {
+            if (s_.ExImArt != kArtAdressen && s_.ExImArt != kArtArtikel) {
+                // A further kind: the line is logged and left out, the run goes on.
+                s_.Protokoll << Txt(28720)
+                                    .replace(QStringLiteral("%1"), QString::number(zeile_))
+                                    .replace(QStringLiteral("%2"), s_.FeldFehler);
+                BIBModul01::Trace1(QStringLiteral("ExImContrFrm"), QStringLiteral("line left out: {1}"),
+                                   s_.FeldFehler, 2);
+                return;
+            }
             meldung(Txt(6151)
                         .replace(QStringLiteral("%1"), QString::number(zeile_))
                         .replace(QStringLiteral("%2"), s_.FeldFehler));

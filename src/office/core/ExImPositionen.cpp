@@ -140,6 +140,16 @@ bool PositionSpeichern(ExImContrLogik& s) {
         BIBModul01::Trace1(D::kModul, QStringLiteral("new position not written: {1}"), p.PosNr, 2);
         return true;
     }
+    if (s.LvZusatzfelder) {
+        // The additional fields first: the position keeps their record's first block.
+        qint32 anfang = p.Feld360;
+        const QString besitzer = p.PosNr.leftJustified(D::kNummerLaenge, QLatin1Char(' '), true);
+        if (!s.LvZusatzfelder->WriteLVZuatzFelder(besitzer, anfang, s.Lv.plt, s.Lv.pltLetzter)) {
+            BIBModul01::Trace1(D::kModul, QStringLiteral("additional fields not written: {1}"), p.PosNr, 2);
+            return false;
+        }
+        p.Feld360 = anfang;
+    }
     return D::Schreiben(s, p.toBytes());
 }
 

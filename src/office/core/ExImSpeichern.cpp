@@ -50,8 +50,11 @@ bool ExImContrLogik::TransferRecord(qint16 richtung, const QString& feld, const 
             case kArtAdressen: ImportAddressRecord(feld, optionen, wert); return true;
             case kArtArtikel: return ImportArticleRecord(feld, optionen, wert);
             default:
+                // The routine of a further kind says in FeldFehler that a cell
+                // could not be converted (nothing of it stored).
+                FeldFehler.clear();
                 if (SatzRoutinen) SatzRoutinen->ImportRecord(*this, feld, optionen, wert);
-                return true;
+                return FeldFehler.isEmpty();
         }
     }
     if (richtung == 1) {
@@ -93,6 +96,16 @@ bool ExImContrLogik::FindExistingRecord(QString& key) {
         case 7: return ZeileSuchen(*this, key);
         case 100:
         case 200: return PositionSuchen(*this, key);
+        case kArtPersonal: {
+            if (!Personal) return false;
+            // The number as the file holds it: capitals, umlauts folded.
+            key = storage::InsertionKeyText(key).leftJustified(8, QLatin1Char(' '), true);
+            qint32 recNo = 0;
+            bool found = false;
+            Personal->DB_SeekPersonal(key, recNo, found);
+            if (found) AktSatzNr = recNo;
+            break;
+        }
         default:
             if (IstElementArt(ExImArt)) return ElementSuchen(*this, key);
             break;
@@ -192,6 +205,28 @@ bool ExImContrLogik::SaveRecord() {
         case 7: return ZeileSpeichern(*this);
         case 100: return PositionSpeichern(*this);
         case 200: return MengenSpeichern(*this);
+        case kArtPersonal: {
+            if (!Personal) return false;
+            Label1[0] = Personal->Nr();
+            Label1[1] = Personal->Name();
+            if (AktSatzNr == -1) {
+                QString nr = Personal->Nr();
+                qint32 recNo = 0;
+                if (!Personal->AddNewPersonal(nr, recNo)) {
+                    Protokoll << D::Meldung(6143, nr);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("person not inserted: {1}"), nr, 2);
+                    return true;
+                }
+                Personal->Nr(nr);
+                AktSatzNr = recNo;
+            }
+            if (!Personal->PutPersonal()) {
+                Protokoll << D::Meldung(6144, Personal->Nr());
+                BIBModul01::Trace1(D::kModul, QStringLiteral("person not written: {1}"), Personal->Nr(), 2);
+                return false;
+            }
+            return true;
+        }
         default:
             if (IstElementArt(ExImArt)) return ElementSpeichern(*this);
             return true;

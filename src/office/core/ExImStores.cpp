@@ -14,6 +14,7 @@
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
 #include "office/core/ExImZeilentabellen.h"
+#include "office/core/WeitereArtenDienste.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::office {
@@ -135,8 +136,25 @@ bool ExImContrLogik::PrepareExchange() {
             Anzahl400 = 0;
             Tabelle400.assign(51, QByteArray(188, ' '));
             return true;
+        case kArtPersonal: {
+            // The personnel file is opened through its owner: without one, no record.
+            const WeitereArtenDienste& dienste = WeitereArtenDienste::current();
+            if (!Personal && dienste.NeuePersonalDatei) {
+                PersonalBesitz = dienste.NeuePersonalDatei();
+                Personal = PersonalBesitz.get();
+            }
+            if (!Personal || !Personal->OpenPersonal(100)) {
+                BIBModul01::Trace(D::kModul, QStringLiteral("personnel file not opened"), 2);
+                VonSatz = BisSatz = -1;
+                return true;
+            }
+            Personal->GetIndexPersonal();
+            VonSatz = 2;
+            BisSatz = Personal->PersInd();
+            return true;
+        }
         default:
-            // The personnel store and the bill-of-quantities positions are not reachable here.
+            // The bill-of-quantities positions are not reachable here.
             VonSatz = BisSatz = -1;
             return true;
     }
@@ -169,9 +187,21 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
             AktSchluessel = LVPosition.PosNr;
             Label1[0] = LVPosition.PosNr;
             Label1[1] = LVPosition.Kurztext;
+            // The position's own additional fields, never those of the one before.
+            LvZusatzfelder = SatzRoutinen ? SatzRoutinen->NeuePositionsZusatzfelder() : nullptr;
+            if (LvZusatzfelder)
+                LvZusatzfelder->ReadLVZuatzFelder(LVPosition.Feld360, LVPosition.PosNr, Lv.plt,
+                                                  Lv.pltLetzter);
             return true;  // the position's long texts are not read into the exchange
         }
         case 200: return true;
+        case kArtPersonal:
+            if (!Personal || satzNr < 2 || satzNr > Personal->PersInd() || !Personal->GetPersonal(satzNr))
+                return false;
+            AktSchluessel = Personal->Nr();
+            Label1[0] = Personal->Nr();
+            Label1[1] = Personal->Name();
+            return true;
         case 1:
         case 2:
         case 3:
@@ -205,6 +235,9 @@ void ExImContrLogik::FinishExchange() {
             BIBModul01::DB_Close(Lv.plv, Lv.plvWarOffen);
             BIBModul01::DB_Close(Lv.plt, Lv.pltWarOffen);
             if (ExImArt == 200) BIBModul01::DB_Close(Lv.pvf, Lv.pvfWarOffen);
+            break;
+        case kArtPersonal:
+            if (Personal) Personal->ClosePersonal();
             break;
         case 400:
             // The table goes to nobody in this program; it is emptied.

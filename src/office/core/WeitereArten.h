@@ -44,6 +44,26 @@ public:
     virtual double monRepProz() const { return 0.0; }
 };
 
+// The additional fields of one position of the bill of quantities (kind
+// 100): a record in the ".PLT" whose first block the position holds at
+// byte 360, owner key the position's 14-character number. One object per
+// line: a new position starts with empty fields, an existing one reads its
+// record first.
+class PositionsZusatzfelder {
+public:
+    virtual ~PositionsZusatzfelder() = default;
+    // Reads the fields from the chain at `anfang` of the ".PLT" open on
+    // `kanal`; `anfang` below 2 gives empty fields. `hoechster` takes the
+    // file's highest block when a chain was read.
+    virtual void ReadLVZuatzFelder(qint32 anfang, const QString& besitzer, qint16 kanal,
+                                   qint32& hoechster) = 0;
+    // Writes the fields as the chain of `besitzer`, reusing the chain at
+    // `anfang`, which takes the record's first block (0 when every field is
+    // empty). False when the write failed; `anfang` then stays as it was.
+    [[nodiscard]] virtual bool WriteLVZuatzFelder(const QString& besitzer, qint32& anfang, qint16 kanal,
+                                                  qint32& hoechster) = 0;
+};
+
 // One component of a price element as the export writes it.
 struct Bestandteil {
     QString nummer = QString(15, QLatin1Char(' '));
@@ -81,13 +101,18 @@ public:
 // The import and export routines of the further kinds: one column value of
 // a line into the kind's current record of `s`, and one output value of it.
 // The export of the component field of kinds 1, 2, 3 and 41 gives no value
-// and sets `s.ZusatzZeilen`.
+// and sets `s.ZusatzZeilen`. An import of a cell that cannot be converted
+// stores nothing of it and says why in `s.FeldFehler` (which the control
+// empties before the call); the run then logs the line and leaves it out.
 class WeitereSatzRoutinen {
 public:
     virtual ~WeitereSatzRoutinen() = default;
     virtual void ImportRecord(ExImContrLogik& s, const QString& feld, const UebernahmeOptionen& optionen,
                               QString& wert) = 0;
     virtual QVariant ExportRecord(ExImContrLogik& s, const QString& feld) = 0;
+    // A new additional-field object for one position of kind 100; nullptr
+    // when the positions' additional fields are not kept.
+    virtual std::unique_ptr<PositionsZusatzfelder> NeuePositionsZusatzfelder() { return nullptr; }
 };
 
 // The grid of a window listing the positions of the bill of quantities:

@@ -227,7 +227,7 @@ TEST_F(KeyedFile, NewRecordFieldsByKind) {
         {150, "", {{10, zk::MKI(0)}}},
         {170, "A", {{10, zk::MKI(0)}, {83, day32}}},
         {170, "ABC", {{10, zk::MKI(1)}}},
-        {210, "p7", {{0, "P7      "}, {8, QByteArray(10, ' ')}}},
+        {210, "p7", {{0, "P7      "}, {8, QByteArray(10, '\0')}}},  // the reserved field zero bytes
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.kind);

@@ -19,6 +19,7 @@
 #include "office/core/ExImElemente.h"
 #include "office/core/tests/WeitereArtenFakes.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/ScriptedInteraction.h"
 
 namespace ExImWeitereSpeichernTestDetail {
 
@@ -252,6 +253,41 @@ TEST_F(ExImWeitereSpeichernTest, PositionsWrittenWhereTheirNumbersAreNewOnesNot)
     EXPECT_EQ(gespeichert(43).Kurztext.trimmed(), QStringLiteral("Geändert"));
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("BAU.PLV"))).size(), 43 * 384)
         << "a new position is not written";
+}
+
+TEST_F(ExImWeitereSpeichernTest, PositionsAdditionalFieldsNewForEveryLineAndKeptAtByte360) {
+    GLTyp::LVPosSatz mitFeldern = position(QStringLiteral("A.0010"));
+    mitFeldern.Feld360 = 77;
+    positionen({mitFeldern, position(QStringLiteral("A.0020"))});
+    zk::test::WriteFile(path(QStringLiteral("pos.csv")), "Nr;Zusatz\r\nA.0010;neu\r\nA.0020;\r\n");
+    WeitereTest::SatzRoutinen routinen;
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(6150));
+        ExImContrLogik s;
+        s.Aufsetzen(100, 0);
+        s.SatzRoutinen = &routinen;
+        s.DateiName = path(QStringLiteral("pos.csv"));
+        s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
+                           s.FeldNamen.at(1) + QStringLiteral(" <==> Zusatz")};
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
+        o.setFeld(1, true);
+        s.RunExchange(o);
+        ASSERT_FALSE(s.Abbruch);
+    }
+    const auto& p = routinen.positionen;
+    using Lesen = std::pair<QString, qint32>;
+    EXPECT_EQ(p.gelesen, (std::vector<Lesen>{{QStringLiteral("A.0010").leftJustified(14), 77},
+                                             {QStringLiteral("A.0020").leftJustified(14), 0}}));
+    ASSERT_EQ(p.geschrieben.size(), 2u);
+    EXPECT_EQ(p.geschrieben[0].besitzer, QStringLiteral("A.0010").leftJustified(14));
+    EXPECT_EQ(p.geschrieben[0].anfang, 77);
+    EXPECT_EQ(p.geschrieben[0].wert, QStringLiteral("neu"));
+    EXPECT_EQ(p.geschrieben[1].anfang, 0);
+    EXPECT_EQ(p.geschrieben[1].wert, QStringLiteral("gelesen A.0020")) << "nothing of the line before";
+    EXPECT_EQ(gespeichert(41).Feld360, 77) << "an existing record keeps its first block";
+    EXPECT_EQ(gespeichert(42).Feld360, 900) << "a new record's first block is kept";
 }
 
 TEST_F(ExImWeitereSpeichernTest, PositionAmountsByTheCallFlags) {

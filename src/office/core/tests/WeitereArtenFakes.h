@@ -70,6 +70,39 @@ public:
     }
 };
 
+// What the additional-field objects of the positions were asked to do, and
+// the chain start a write of a new record answers.
+struct PositionsProtokoll {
+    std::vector<std::pair<QString, qint32>> gelesen;  // owner, chain start
+    struct Schreiben {
+        QString besitzer;
+        qint32 anfang;
+        QString wert;  // what the object held then
+    };
+    std::vector<Schreiben> geschrieben;
+    qint32 neuerAnfang = 900;
+};
+
+// The additional fields of one position: one value, set by a read to
+// "gelesen " and the owner, and by the record routines' field 1.
+class PositionsZusatzfelder : public zk::office::PositionsZusatzfelder {
+public:
+    explicit PositionsZusatzfelder(PositionsProtokoll& p) : p_(p) {}
+    QString wert;
+    void ReadLVZuatzFelder(qint32 anfang, const QString& besitzer, qint16, qint32&) override {
+        p_.gelesen.emplace_back(besitzer, anfang);
+        wert = QStringLiteral("gelesen ") + besitzer.trimmed();
+    }
+    bool WriteLVZuatzFelder(const QString& besitzer, qint32& anfang, qint16, qint32&) override {
+        p_.geschrieben.push_back({besitzer, anfang, wert});
+        if (anfang < 2) anfang = p_.neuerAnfang;
+        return true;
+    }
+
+private:
+    PositionsProtokoll& p_;
+};
+
 // Record routines: field 0 is the key, field 1 the text of an element; the
 // component field of an export asks for the component lines. Kind 200 takes
 // its note as the text to append and its remark as the marker.
@@ -78,6 +111,13 @@ public:
     void ImportRecord(ExImContrLogik& s, const QString& feld, const zk::office::UebernahmeOptionen&,
                       QString& wert) override {
         const qsizetype pos = s.FeldNamen.indexOf(feld);
+        if (s.ExImArt == 100) {
+            // Field 1 is a value of the position's additional fields.
+            if (pos == 0) s.LVPosition.PosNr = wert.leftJustified(14, QLatin1Char(' '), true);
+            auto* z = dynamic_cast<PositionsZusatzfelder*>(s.LvZusatzfelder.get());
+            if (pos == 1 && z && !wert.isEmpty()) z->wert = wert;
+            return;
+        }
         if (s.ExImArt == 200) {
             if (pos == 0) s.LVPosition.PosNr = wert.leftJustified(14, QLatin1Char(' '), true);
             if (pos == 1) s.Mengen.Anfuegen = wert;
@@ -104,6 +144,10 @@ public:
         if (pos == 0) return s.AktSchluessel.trimmed();
         if (pos == 1) return s.Label1[1].trimmed();
         return QString();
+    }
+    PositionsProtokoll positionen;
+    std::unique_ptr<zk::office::PositionsZusatzfelder> NeuePositionsZusatzfelder() override {
+        return std::make_unique<PositionsZusatzfelder>(positionen);
     }
 };
 
