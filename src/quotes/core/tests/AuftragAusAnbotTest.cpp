@@ -266,6 +266,29 @@ TEST_F(AuftragAusAnbot, AQuoteHeldByAnotherUserOrWriteProtectedIsRefusedWithNoth
     }
 }
 
+TEST_F(AuftragAusAnbot, AQuoteAnotherUserOpensWhileTheOrderIsMadeKeepsHisLockAndItsStatus) {
+    const qint32 s = anbot(QStringLiteral("0001"), {Pos{}}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    DialogeTest::AuftragsListe liste(projekt);
+    const zk::quotes::AnbotsAuswahl wahl{s, QStringLiteral("0001"), QStringLiteral("G1"), true, true};
+    ui().expectMessage(QStringLiteral("´MAX´ bearbeitet"));
+    const auto e = zk::quotes::AuftragAusAnbot(
+        liste.d, wahl,
+        [&](const QString& n) {
+            // Another user opens the quote's header meanwhile.
+            GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s));
+            a.Lock = BIBModul01::PadRight(QStringLiteral("MAX"), 6);
+            DialogeTest::Offen k(z5a(), 100);
+            EXPECT_TRUE(zk::storage::PutRecord(k.kanal, s, a.toBytes()).ok());
+            return zk::quotes::AuftragEinfuegen(liste.d, n, &ui());
+        },
+        &ui());
+    EXPECT_EQ(e.stand, AuftragAusAnbotStand::Angelegt) << "the order stands";
+    EXPECT_FALSE(e.anbotMarkiert);
+    const GLTyp::AnbotKopf a = anbotKopf(QStringLiteral("0001"));
+    EXPECT_EQ(a.Stat, 2);
+    EXPECT_EQ(a.Lock.trimmed(), QStringLiteral("MAX"));
+}
+
 TEST_F(AuftragAusAnbot, TheQuoteIsFoundByItsNumberWhenAnotherQuoteWasInsertedBeforeIt) {
     anbot(QStringLiteral("0010"));
     const qint32 gewaehlt = anbot(QStringLiteral("0020"), {Pos{}});
