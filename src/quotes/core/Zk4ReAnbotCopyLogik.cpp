@@ -1,5 +1,7 @@
 #include "quotes/core/Zk4ReAnbotCopyLogik.h"
 
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"

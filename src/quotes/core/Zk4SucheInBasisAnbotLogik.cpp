@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include <cmath>
-
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
 #include "base/core/ProgramModes.h"

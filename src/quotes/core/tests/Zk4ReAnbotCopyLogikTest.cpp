@@ -111,7 +111,7 @@ TEST_F(Liste, TypeAheadMovesToTheFirstMatchingRowUntilANavigationKeyEmptiesTheBu
         {QStringLiteral("ab"), QStringLiteral("AB"), 5},        // upper-cased
         {QStringLiteral("0\t\x01"
                         "2"),
-         QStringLiteral("02"), 4},                            // control characters ignored
+         QStringLiteral("02"), 4},                          // control characters ignored
         {QStringLiteral("002|X"), QStringLiteral("X"), 2},  // a new buffer after the key
         {QStringLiteral("0029|0200"), QStringLiteral("0200"), 4},
     };
