@@ -2,6 +2,7 @@
 
 #include "quotes/gallery/AnboteDialogeGalerie.h"
 #include "quotes/gallery/AnbotsKopfGalerie.h"
+#include "quotes/gallery/AuftragsListeGalerie.h"
 #include "quotes/gallery/Beispielanbote.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -25,4 +26,5 @@ void AnboteGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4AnbotsListeFrm"), AnboteGalerieDetail::AnbotsListe);
     AnbotsKopfGalerie(shell);
     AnboteDialogeGalerie(shell);
+    AuftragsListeGalerie(shell);
 }

@@ -2,6 +2,7 @@
 
 #include "quotes/ui/AnboteDialogeAnmelden.h"
 #include "quotes/ui/AnbotsKopfAnmelden.h"
+#include "quotes/ui/AuftragsListeAnmelden.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -12,4 +13,5 @@ void AnboteAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4AnbotsListeFrm>(); });
     AnbotsKopfAnmelden(shell);
     AnboteDialogeAnmelden(shell);
+    AuftragsListeAnmelden(shell);
 }
