@@ -8,15 +8,17 @@
 
 namespace Zk4AuftragsListeLogikDetail {
 
-// The widths in characters of the grid font; the date column takes two
-// characters more than the designed 9, as in the quote list.
+// The widths in characters of the grid font; the date column and the
+// postcode take two characters more than the designed 9 and 6, as in the
+// quote list, so that "dd.mm.yyyy" and a postcode of seven characters show
+// whole in this grid's font.
 const std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten> kSpalten{{
     {"Auftragnr.", 11, false, false, false},
     {"Auftragtitel", 12, false, false, true},
     {"Bauvorh.", 12, false, false, true},
     {"Kundennr.", 12, false, false, false},
     {"Name", 22, false, false, false},
-    {"PLZ", 6, false, false, false},
+    {"PLZ", 8, false, false, false},
     {"Ort", 17, false, false, true},
     {"Betrag", 13, true, false, false},
     {"Datum", 11, false, false, true},
