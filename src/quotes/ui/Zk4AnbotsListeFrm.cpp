@@ -1,8 +1,6 @@
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -28,9 +26,7 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
-#include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/KeyCodes.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
 const QString Zk4AnbotsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
