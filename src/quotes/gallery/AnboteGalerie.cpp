@@ -1,6 +1,8 @@
 #include "quotes/gallery/AnboteGalerie.h"
 
+#include "quotes/gallery/AnboteDialogeGalerie.h"
 #include "quotes/gallery/AnbotsKopfGalerie.h"
+#include "quotes/gallery/AuftragsListeGalerie.h"
 #include "quotes/gallery/Beispielanbote.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -23,4 +25,6 @@ std::unique_ptr<QObject> AnbotsListe() {
 void AnboteGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4AnbotsListeFrm"), AnboteGalerieDetail::AnbotsListe);
     AnbotsKopfGalerie(shell);
+    AnboteDialogeGalerie(shell);
+    AuftragsListeGalerie(shell);
 }

@@ -1,8 +1,6 @@
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -23,13 +21,12 @@
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
 #include "quotes/ui/AnbotsListeMenues.h"
+#include "quotes/ui/ListenFenster.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
-#include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/KeyCodes.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
 const QString Zk4AnbotsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
@@ -129,11 +126,7 @@ Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
 zk::quotes::AnbotsBefehle& Zk4AnbotsListeFrm::befehle() {
     if (!befehle_) {
         zk::quotes::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = [](const QString& caption, const QString& prompt, const QString& vorschlag) {
-            qint16 ok = 0;
-            return FreieFormel::InputBoxZeigen(caption, prompt, vorschlag, 10, QStringLiteral("M"), ok)
-                .trimmed();
-        };
+        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
         befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
     }
     DateienHolen();
@@ -432,33 +425,7 @@ void Zk4AnbotsListeFrm::Loeschen() {
 
 bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
                                        int aktion) {
-    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
-    if (!objekt) return false;
-    if (aktion > 0) objekt->setProperty("pAktion", aktion);
-    objekt->setProperty(satzFeld, satzNr);
-    objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(this));
-    const AnbotsListeD::Sanduhr sanduhr;
-    const bool oeffner = objekt->metaObject()->indexOfMethod("Form_Open()") >= 0;
-    auto* fenster = qobject_cast<QWidget*>(objekt.get());
-    if (oeffner) {
-        // An opener shows the window itself (and hides the list, when it hides its caller).
-        hide();
-        QMetaObject::invokeMethod(objekt.get(), "Form_Open", Qt::DirectConnection);
-        if (fenster) objekt.release();  // the window is open now and goes when it closes
-        return true;
-    }
-    if (!fenster) return false;
-    objekt.release();
-    hide();
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
-        QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        rahmen->show();
-    } else {
-        fenster->show();
-    }
-    return true;
+    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, aktion);
 }
 
 void Zk4AnbotsListeFrm::KopfBefehl() {
