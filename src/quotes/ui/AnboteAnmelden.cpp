@@ -1,6 +1,7 @@
 #include "quotes/ui/AnboteAnmelden.h"
 
 #include "quotes/ui/AnbotsKopfAnmelden.h"
+#include "quotes/ui/AuftragsKopfAnmelden.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -10,4 +11,5 @@ void AnboteAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4AnbotsListeFrm"),
                         [] { return std::make_unique<Zk4AnbotsListeFrm>(); });
     AnbotsKopfAnmelden(shell);
+    AuftragsKopfAnmelden(shell);
 }

@@ -263,4 +263,18 @@ bool IstAktiv(const QWidget& w) {
     return w.isActiveWindow();
 }
 
+void KindFensterZeigen(QWidget& fenster) {
+    if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
+        QMdiSubWindow* rahmen =
+            flaeche->addSubWindow(&fenster, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        rahmen->setAttribute(Qt::WA_DeleteOnClose);
+        rahmen->show();
+        flaeche->setActiveSubWindow(rahmen);
+    } else {
+        fenster.show();
+        fenster.activateWindow();
+    }
+}
+
 }  // namespace KopfFensterTeile

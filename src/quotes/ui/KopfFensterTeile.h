@@ -96,4 +96,8 @@ Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
 // area, or, outside one, the active window.
 bool IstAktiv(const QWidget& w);
 
+// Shows an opened header window as a child window of the main window's area
+// (without a minimise button) and gives it its turn; outside one as a window of its own.
+void KindFensterZeigen(QWidget& fenster);
+
 }  // namespace KopfFensterTeile
