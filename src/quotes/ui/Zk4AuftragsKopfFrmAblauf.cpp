@@ -72,12 +72,6 @@ zk::richtext::RichTextControl* Zk4AuftragsKopfFrm::LueckenKopftext() {
 void Zk4AuftragsKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
-    // The walk through the blanks goes on: in the step after the list opened
-    // this window it selects the head text and its first blank.
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Auftrag, this);
-        walk->SearchInAuftrag();
-    }
     AuftragsKopfWerte werte;
     switch (logik_->aktivieren(werte)) {
         case AuftragsKopfLogik::Geladen::Ja:
@@ -96,6 +90,12 @@ void Zk4AuftragsKopfFrm::Form_Activate() {
     }
     pCurrSaNr = logik_->pCurrSaNr;
     BefehleFreigeben();
+    // The walk through the blanks goes on (on the header as loaded): in the
+    // step after the list opened this window it selects the head text and its first blank.
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
+        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Auftrag, this);
+        walk->SearchInAuftrag();
+    }
 }
 
 void Zk4AuftragsKopfFrm::KindRahmenVerbinden() {

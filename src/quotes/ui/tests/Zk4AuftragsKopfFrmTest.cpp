@@ -337,4 +337,44 @@ TEST_F(AuftragsKopfFenster, TheVatCheckOpensTheMachineWideWebAddressOrTheBuiltIn
     abbrechen();
 }
 
+// The order list's side of the blank walk: its header command opens the window.
+class WalkListe : public Zk4LueckenListe {
+public:
+    std::function<void()> kopf;
+    void menBA_Click(int index) override {
+        if (index == 4 && kopf) kopf();
+    }
+    bool LueckenListeSichtbar() const override { return false; }
+};
+
+TEST_F(AuftragsKopfFenster, TheBlankWalkShowsTheFirstBlankOfTheLoadedHeadTextAndCtrlLGoesOnToOk) {
+    GLTyp::AuftragKopf k = auftrag(kSatz0020);
+    k.PtrTxD = ketteSchreiben(QStringLiteral("d"), QStringLiteral("0020"),
+                              QStringLiteral("Menge <$> m, Preis <$> EUR"));
+    auftragSchreiben(kSatz0020, k);
+    Zk4LueckenSerachSlot::Scope<> slot;
+    std::shared_ptr<Zk4LueckenSerachCls> walk = Zk4LueckenSerachCls::Neu();
+    WalkListe liste;
+    liste.kopf = [this] { oeffnen(kSatz0020); };
+    walk->ListeAnmelden(Zk4LueckenSerachCls::Art::Auftrag, &liste);
+    walk->StartSearch();
+    walk->SearchInAuftrag();
+    ASSERT_TRUE(frm_);
+    QTRY_COMPARE(frm_->aktuellerTab(), 2);
+    zk::richtext::RichTextControl& text = *frm_->Txt1[0];
+    EXPECT_EQ(text.selText(), QStringLiteral("<$>")) << "the first blank of the text as loaded";
+    EXPECT_EQ(text.selStart(), 6);
+    QTest::keyClicks(&text, QStringLiteral("12"));
+    QTest::keyClick(&text, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(text.selText(), QStringLiteral("<$>")) << "the next blank";
+    QTest::keyClicks(&text, QStringLiteral("80"));
+    QTest::keyClick(&text, Qt::Key_L, Qt::ControlModifier);
+    aufraeumen();
+    EXPECT_FALSE(frm_) << "no blank left: Ok";
+    EXPECT_TRUE(kette(QStringLiteral("d"), QStringLiteral("0020"), auftrag(kSatz0020).PtrTxD)
+                    .contains(QStringLiteral("Menge 12 m, Preis 80 EUR")));
+    walk->ListeAbmelden(&liste);
+    Zk4LueckenSerachCls::Freigeben(walk);
+}
+
 }  // namespace Zk4AuftragsKopfFrmTestDetail
