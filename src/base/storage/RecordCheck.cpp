@@ -34,16 +34,11 @@ bool HoldsKey(qint16 channel, qint32 recNo, const QByteArray& key, int keyPos, I
     return status.ok() && got == record.size() && record.mid(keyPos, key.size()) == key;
 }
 
-// The record that holds `key`, searched under one read lock over the data
-// records; 0 when none does. A linear pass: it finds the key in sorted and
-// unsorted files alike. It ends at the last whole record in the file, whatever
-// a damaged header claims: records beyond the end are no records.
-qint32 SeekKey(qint16 channel, const QByteArray& key, int keyPos, IoStatus& status) {
-    const zk::storage::ReadLock lock(channel);
-    if (!lock.ok()) {
-        status = lock.status();
-        return 0;
-    }
+// The record that holds `key`, searched under the read lock the caller holds
+// over the data records; 0 when none does. A linear pass: it finds the key in
+// sorted and unsorted files alike. It ends at the last whole record in the
+// file, whatever a damaged header claims: records beyond the end are no records.
+qint32 SeekKeyLocked(qint16 channel, const QByteArray& key, int keyPos, IoStatus& status) {
     DB_Kopfsatz header;
     status = zk::storage::ReadHeader(channel, header);
     qint64 size = 0;
@@ -59,6 +54,16 @@ qint32 SeekKey(qint16 channel, const QByteArray& key, int keyPos, IoStatus& stat
         if (!status) return 0;
     }
     return 0;
+}
+
+// The same search under a read lock of its own.
+qint32 SeekKey(qint16 channel, const QByteArray& key, int keyPos, IoStatus& status) {
+    const zk::storage::ReadLock lock(channel);
+    if (!lock.ok()) {
+        status = lock.status();
+        return 0;
+    }
+    return SeekKeyLocked(channel, key, keyPos, status);
 }
 
 }  // namespace RecordCheckDetail
@@ -121,6 +126,27 @@ CheckedChange ChangeCheckedRecord(qint16 channel, qint32& recNo, const HeldKey& 
         }
     }
     return CheckedChange::Failed;
+}
+
+CheckedRead ReadCheckedRecord(qint16 channel, qint32& recNo, const HeldKey& key, QByteArray& record) {
+    namespace D = BIBModul01::RecordCheckDetail;
+    const QByteArray k = D::Padded(key.key, key.length);
+    const ReadLock lock(channel);
+    if (!lock.ok()) return CheckedRead::Failed;
+    IoStatus status;
+    if (!D::HoldsKey(channel, recNo, k, key.offset, status)) {
+        if (recNo > 0 && !status.ok()) return CheckedRead::Failed;
+        recNo = D::SeekKeyLocked(channel, k, key.offset, status);
+        if (!status.ok()) {
+            recNo = 0;
+            return CheckedRead::Failed;
+        }
+        if (recNo <= 0) {
+            recNo = 0;
+            return CheckedRead::Gone;
+        }
+    }
+    return GetRecord(channel, recNo, record).ok() ? CheckedRead::Found : CheckedRead::Failed;
 }
 
 }  // namespace zk::storage

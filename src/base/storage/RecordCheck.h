@@ -74,4 +74,20 @@ using KeySeek = std::function<qint32()>;
 [[nodiscard]] CheckedChange ChangeCheckedRecord(qint16 channel, qint32& recNo, const HeldKey& key,
                                                 const RecordChange& change, const KeySeek& seek = {});
 
+// What became of a checked read.
+enum class CheckedRead {
+    Found,   // `record` is the record holding the key
+    Gone,    // no record holds the key (any more): recNo 0
+    Failed,  // the lock, a read or the search failed
+};
+
+// Reads the record of `key` that `recNo` held into `record`: the record at
+// `recNo` when it holds the key, else the one a pass over the data records
+// finds; `recNo` ends there (0 when gone). Check, search and read run under
+// one read lock over the data records, so another program inserting or
+// deleting records meanwhile cannot move the record between them (it waits
+// for the lock), however often it does.
+[[nodiscard]] CheckedRead ReadCheckedRecord(qint16 channel, qint32& recNo, const HeldKey& key,
+                                            QByteArray& record);
+
 }  // namespace zk::storage

@@ -46,7 +46,7 @@ QString Nummer(const modZk4_01::DokumentKopf& kopf);
 Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
                std::optional<modZk4_01::DokumentKopf>& kopf);
 
-// Takes the current user's lock on the header read in `kopf` (D1's
+// Takes the current user's lock on the header read in `kopf` (the documents'
 // KopfSperren, at the record checked against its number): true when the
 // user may edit it. The lock field of `kopf` receives what the file holds
 // now; `satzNr` follows the document. A kind without a lock is always

@@ -331,13 +331,7 @@ void DokumentListeRahmen::LueckenBeenden() {
 
 // ---- Refresh and project -------------------------------------------------------------------
 
-bool DokumentListeRahmen::istAktiv() const {
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this)) {
-        QMdiArea* flaeche = rahmen->mdiArea();
-        return flaeche && flaeche->activeSubWindow() == rahmen;
-    }
-    return isActiveWindow();
-}
+bool DokumentListeRahmen::istAktiv() const { return aktivierung_.aktiv(); }
 
 void DokumentListeRahmen::Aktiviert() {
     if (!geladen_) return;
@@ -385,34 +379,11 @@ bool DokumentListeRahmen::ProjektNeuLaden() {
 
 // ---- Events ------------------------------------------------------------------------------
 
-void DokumentListeRahmen::AktivierungAusfuehren() {
-    if (!geladen_ || entladen_) return;
+bool DokumentListeRahmen::AktivierungAusfuehren() {
+    if (!geladen_ || entladen_) return false;
     Aktiviert();
     NachAktivierung();
-}
-
-void DokumentListeRahmen::KindRahmenVerbinden() {
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (rahmen == kindRahmen_) return;
-    if (kindRahmen_) disconnect(kindRahmen_, nullptr, this, nullptr);
-    kindRahmen_ = rahmen;
-    if (!rahmen) return;
-    // Inside the main window's area the main window stays the active window
-    // while its child windows take turns: the list hears of its turn from
-    // its frame.
-    connect(rahmen, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates alt, Qt::WindowStates neu) {
-                if (neu.testFlag(Qt::WindowActive) && !alt.testFlag(Qt::WindowActive))
-                    AktivierungAusfuehren();
-            });
-}
-
-bool DokumentListeRahmen::event(QEvent* e) {
-    if (e->type() == QEvent::ParentChange) KindRahmenVerbinden();
-    // The main window's activation reaches every child window: the active one
-    // alone refreshes.
-    if (e->type() == QEvent::WindowActivate && (!kindRahmen_ || istAktiv())) AktivierungAusfuehren();
-    return QWidget::event(e);
+    return true;
 }
 
 bool DokumentListeRahmen::eventFilter(QObject* watched, QEvent* e) {

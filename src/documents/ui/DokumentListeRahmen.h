@@ -29,6 +29,7 @@
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QMenu;
@@ -170,7 +171,6 @@ protected:
     // The derived window's closing steps, before the files are closed.
     virtual void Entladen() {}
 
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -179,8 +179,8 @@ private:
     void ZelleVerlassen(int col, int row, int newCol, int newRow);
     void MausGedrueckt(QMouseEvent* e);
     void SchliessenAusfuehren();
-    void AktivierungAusfuehren();
-    void KindRahmenVerbinden();
+    // The refresh of the window's turn; false while it is not loaded.
+    bool AktivierungAusfuehren();
 
     Einrichtung einrichtung_;
     zk::DokumentListeLogik logik_;
@@ -188,5 +188,6 @@ private:
     bool geladen_ = false;
     bool entladen_ = false;
     bool uebernahme_ = false;
-    QPointer<QMdiSubWindow> kindRahmen_;
+    // Last: it may call back into the list as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] { return AktivierungAusfuehren(); }};
 };

@@ -58,21 +58,18 @@ qint32 AnbotsBefehle::heute() const {
 
 bool AnbotsBefehle::KopfLesen(ListenZeile& zeile, GLTyp::AnbotKopf& kopf) const {
     if (zk::QPRTrim(zeile.nummer).isEmpty() || dateien_.kopfKanal < 1) return false;
-    const QByteArray schluessel = AnbotsSchluessel::Bytes(zeile.nummer);
-    // Another copy may move the quote between the check and the read: the
-    // record read must still hold the number.
-    for (int versuch = 0; versuch < 5; ++versuch) {
-        if (!BIBModul01::DB_SatzNrPruefen(dateien_.kopfKanal, zeile.satzNr, schluessel,
-                                          AnbotsSchluessel::kOffset, AnbotsSchluessel::kLaenge))
-            return false;
-        QByteArray satz;
-        if (!zk::storage::GetRecord(dateien_.kopfKanal, zeile.satzNr, satz).ok()) return false;
-        if (satz.mid(AnbotsSchluessel::kOffset, AnbotsSchluessel::kLaenge) == schluessel) {
-            kopf = GLTyp::AnbotKopf::fromBytes(satz);
-            return true;
-        }
+    // Another desk may insert or delete quotes all the time, moving this one:
+    // the check of the number and the read stand under one read lock, so the
+    // record read is the one holding the number.
+    const zk::storage::HeldKey schluessel{AnbotsSchluessel::Bytes(zeile.nummer), AnbotsSchluessel::kOffset,
+                                          AnbotsSchluessel::kLaenge};
+    QByteArray satz;
+    switch (zk::storage::ReadCheckedRecord(dateien_.kopfKanal, zeile.satzNr, schluessel, satz)) {
+        case zk::storage::CheckedRead::Found: kopf = GLTyp::AnbotKopf::fromBytes(satz); return true;
+        case zk::storage::CheckedRead::Gone: return false;
+        case zk::storage::CheckedRead::Failed: break;
     }
-    BIBModul01::Trace1(AnbotsBefehleDetail::Modul(), QStringLiteral("KopfLesen: {1} bewegt sich"),
+    BIBModul01::Trace1(AnbotsBefehleDetail::Modul(), QStringLiteral("KopfLesen: {1} nicht lesbar"),
                        zeile.nummer, 2);
     return false;
 }

@@ -29,6 +29,7 @@
 
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AnbotsKopfLogik.h"
+#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QCheckBox;
@@ -132,7 +133,6 @@ public:
     std::array<QPushButton*, 2> Cmd{};
 
 protected:
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -196,4 +196,12 @@ private:
     QString KdNrAlt_;
     QString BauVorhAlt_;
     QPointer<QWidget> LetzterFokus_;
+    // Runs the activation at each of the window's turns, also as a child
+    // window taking its turn while the main window stays active. Last: it
+    // may call back as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
 };

@@ -125,12 +125,6 @@ void Zk4AnbotsKopfFrm::Form_Activate() {
     }
 }
 
-bool Zk4AnbotsKopfFrm::event(QEvent* e) {
-    const bool erledigt = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && FormGeladen_ && !geschlossen_ && istAktiv()) Form_Activate();
-    return erledigt;
-}
-
 bool Zk4AnbotsKopfFrm::istAktiv() const {
     if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this)) {
         QMdiArea* flaeche = rahmen->mdiArea();

@@ -190,4 +190,29 @@ TEST_F(CheckedChangeFile, ARecordThatKeepsMovingFails) {
     EXPECT_EQ(bytes(), before);
 }
 
+// The checked read gives the record of the caller's key wherever another copy
+// moved it, and says so when no record holds the key.
+TEST_F(CheckedChangeFile, TheReadFindsTheRecordOfTheKeyOrSaysItIsGone) {
+    ASSERT_EQ(insertElsewhere(3), 0);  // records 3..6 hold 2, 3, 4, 6
+    struct Case {
+        qint32 held;
+        int key;
+        zk::storage::CheckedRead outcome;
+        qint32 found;
+    } const cases[] = {
+        {4, 3, zk::storage::CheckedRead::Found, 4},   // still at its number
+        {4, 4, zk::storage::CheckedRead::Found, 5},   // moved by the insert in front of it
+        {0, 6, zk::storage::CheckedRead::Found, 6},   // no number held: searched at once
+        {99, 2, zk::storage::CheckedRead::Found, 3},  // a number beyond the file
+        {5, 5, zk::storage::CheckedRead::Gone, 0},    // no record holds it
+    };
+    for (const Case& c : cases) {
+        qint32 held = c.held;
+        QByteArray got;
+        EXPECT_EQ(zk::storage::ReadCheckedRecord(channel(), held, Held(c.key), got), c.outcome) << c.key;
+        EXPECT_EQ(held, c.found) << c.key;
+        if (c.found > 0) EXPECT_EQ(got, record(c.found)) << c.key;
+    }
+}
+
 }  // namespace CheckedChangeTestDetail

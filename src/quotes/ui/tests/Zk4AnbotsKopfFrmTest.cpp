@@ -114,6 +114,64 @@ TEST_F(KopfFenster, AsAChildWindowOfTheMainWindowItLoadsOnActivationAndItsFrameG
     EXPECT_EQ(t(satz(kSatz0020).Lock), QString());
 }
 
+// Opened from a list inside the main window's area while the main window is
+// the active window: no window activation comes, the window's turn in the
+// area alone reads the quote; and so does its next turn after F9.
+TEST_F(KopfFenster, OpenedFromAListInTheActiveMainWindowItsFieldsAreFilledAtOnce) {
+    fuellen();
+    AnbotsKopfFensterTest::Oeffner::Protokoll editor;
+    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    QMdiArea flaeche;
+    flaeche.resize(1000, 750);
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst;
+    dienst->flaeche = &flaeche;
+    auto* liste = new QWidget;
+    QMdiSubWindow* listenRahmen = flaeche.addSubWindow(liste);
+    listenRahmen->show();
+    QMdiSubWindow* anderes = flaeche.addSubWindow(new QWidget);
+    anderes->show();
+    flaeche.show();
+    flaeche.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&flaeche));
+    flaeche.setActiveSubWindow(listenRahmen);
+    QCoreApplication::processEvents();
+
+    std::unique_ptr<QObject> aufruf =
+        zk::DialogRegistry::current().create(QStringLiteral("Zk4AnbotsKopfFrm"));
+    ASSERT_TRUE(aufruf);
+    aufruf->setProperty("pCurrSaNr", int(kSatz0020));
+    aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(liste));
+    ASSERT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
+    frm_ = Zk4AnbotsKopfFenster::Offenes();
+    ASSERT_TRUE(frm_);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(flaeche.isActiveWindow()) << "the main window stayed the active window";
+    ASSERT_EQ(flaeche.activeSubWindow(), zk::KindFensterRahmen(*frm_));
+    EXPECT_TRUE(frm_->geladen());
+    EXPECT_EQ(frm_->Im[L::ImTit]->boxText(), QStringLiteral("Dachsanierung"));
+    EXPECT_EQ(frm_->L[21]->text(), QStringLiteral("Österreich"));
+    EXPECT_EQ(t(satz(kSatz0020).Lock), QStringLiteral("TST"));
+    EXPECT_TRUE(frm_->Im[L::ImTit]->hasFocus());
+
+    // F9 saves; another desk changes the title; another child window takes
+    // its turn, then the header window again: that turn reads the title.
+    QTest::keyClick(frm_->Im[L::ImTit], Qt::Key_F9);
+    ASSERT_EQ(editor.geoeffnet, 1);
+    GLTyp::AnbotKopf k = satz(kSatz0020);
+    k.Tit = BIBModul01::PadRight(QStringLiteral("Vom Editor"), 40);
+    schreiben(kSatz0020, k);
+    QMdiSubWindow* kopfRahmen = zk::KindFensterRahmen(*frm_);
+    flaeche.setActiveSubWindow(anderes);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_->Im[L::ImTit]->boxText(), QStringLiteral("Dachsanierung")) << "not its turn";
+    flaeche.setActiveSubWindow(kopfRahmen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_->Im[L::ImTit]->boxText(), QStringLiteral("Vom Editor"));
+    abbrechen();
+    QTRY_VERIFY(!frm_);
+    EXPECT_TRUE(liste->isVisible()) << "the list is shown again";
+}
+
 TEST_F(KopfFenster, EnterDownAndUpMoveThroughTheFieldsInTabOrder) {
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);

@@ -107,16 +107,6 @@ protected:
         }
         return bedingung();
     }
-    // The user leaves the program for another window and comes back: the
-    // main window becomes the active window again.
-    static void zurueckInsProgramm(QWidget& hauptfenster) {
-        QWidget anderes;
-        anderes.show();
-        anderes.activateWindow();
-        (void)QTest::qWaitForWindowActive(&anderes);
-        hauptfenster.activateWindow();
-        (void)QTest::qWaitForWindowActive(&hauptfenster);
-    }
     int zeileVon(Zk4AnbotsListeFrm& liste, const QString& nr) {
         for (int r = 1; r <= liste.SS().maxRows(); ++r)
             if (liste.SS().text(1, r) == nr) return r;
@@ -275,9 +265,8 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     aufraeumen();
     kopf = Zk4AnbotsKopfFenster::Offenes();
     ASSERT_NE(kopf, nullptr);
-    // The header window reads its record when the main window is activated
-    // (its turn among the child windows alone does not reach it yet).
-    zurueckInsProgramm(w);
+    // Its turn in the main window's area reads the record (the main window
+    // stays the active window).
     ASSERT_TRUE(warten([&] { return kopf->geladen(); }));
     ASSERT_TRUE(warten([&] { return kopf->Txt1[0]->selText() == QLatin1String("<$>"); }));
     EXPECT_EQ(kopf->aktuellerTab(), 2);
