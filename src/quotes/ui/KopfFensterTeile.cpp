@@ -255,14 +255,6 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
     }
 }
 
-bool IstAktiv(const QWidget& w) {
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(w)) {
-        QMdiArea* flaeche = rahmen->mdiArea();
-        return flaeche && flaeche->activeSubWindow() == rahmen && rahmen->isActiveWindow();
-    }
-    return w.isActiveWindow();
-}
-
 void KindFensterZeigen(QWidget& fenster) {
     if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
         QMdiSubWindow* rahmen =

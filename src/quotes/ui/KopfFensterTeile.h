@@ -3,8 +3,8 @@
 // text controls' page and zoom, a text into a control and back, the picture
 // buttons of the address block, the toolbar, the "&Fenster" menu, the date
 // picker at a box, the text-module insertion, the spell check, the country
-// list, the keys of a text control, and whether a window has its turn in the
-// main window's area.
+// list, the keys of a text control, and showing a header window in the main
+// window's area.
 #pragma once
 
 #include <QString>
@@ -91,10 +91,6 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste);
 
 // The modifiers that count for the window's keys (the keypad's not).
 Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
-
-// Whether `w` has its turn: the active child window of the main window's
-// area, or, outside one, the active window.
-bool IstAktiv(const QWidget& w);
 
 // Shows an opened header window as a child window of the main window's area
 // (without a minimise button) and gives it its turn; outside one as a window of its own.

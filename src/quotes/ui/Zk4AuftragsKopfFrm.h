@@ -13,7 +13,7 @@
 // the window comes back from the position editor (F9): a switch to another
 // window, the address editor included, keeps what the user typed. Inside the
 // main window's area the window hears of its turn from its child-window
-// frame. Both texts stay in their controls until the save step writes the
+// frame (zk::FensterAktivierung). Both texts stay in their controls until the save step writes the
 // changed ones with the header; "&Abbrechen" writes only the lock field.
 //
 // Members by topic: Zk4AuftragsKopfFrm.cpp (the controls and their layout),
@@ -30,6 +30,7 @@
 
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AuftragsKopfLogik.h"
+#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QCheckBox;
@@ -37,7 +38,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -127,7 +127,6 @@ signals:
     void OnFormUnload();
 
 protected:
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -140,7 +139,6 @@ private:
     void tabReihenfolge();
 
     // The course (Zk4AuftragsKopfFrmAblauf.cpp).
-    void KindRahmenVerbinden();
     AuftragsKopfLogik::Gespeichert KopfSpeichern(AuftragsKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();
@@ -167,7 +165,6 @@ private:
     std::unique_ptr<AuftragsKopfLogik> logik_;
     AuftragsKopfWerte werte_;
     std::unique_ptr<QObject> adressverwaltung_;
-    QPointer<QMdiSubWindow> kindRahmen_;
     bool FormGeladen_ = false;
     bool geladen_ = false;
     bool verloren_ = false;  // the order could not be read: closing writes nothing
@@ -176,4 +173,12 @@ private:
     bool zeigt_ = false;  // the controls are being filled: no change marks
     std::array<bool, 2> TxtGeaendert_{};
     QPointer<QWidget> LetzterFokus_;
+    // Runs the activation at each of the window's turns, also as a child
+    // window taking its turn while the main window stays active. Last: it
+    // may call back as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
 };

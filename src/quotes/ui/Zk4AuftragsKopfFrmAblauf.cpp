@@ -60,7 +60,6 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
     FormGeladen_ = true;
     SSTab->setCurrentIndex(0);
     SSTab_Click(AnbotsKopfRegeln::kTabKopfdaten);
-    KindRahmenVerbinden();
     return true;
 }
 
@@ -96,32 +95,6 @@ void Zk4AuftragsKopfFrm::Form_Activate() {
         walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Auftrag, this);
         walk->SearchInAuftrag();
     }
-}
-
-void Zk4AuftragsKopfFrm::KindRahmenVerbinden() {
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (rahmen == kindRahmen_) return;
-    if (kindRahmen_) disconnect(kindRahmen_, nullptr, this, nullptr);
-    kindRahmen_ = rahmen;
-    if (!rahmen) return;
-    // Inside the main window's area the main window stays the active window
-    // while its child windows take turns: this window hears of its turn from its frame.
-    connect(rahmen, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates alt, Qt::WindowStates neu) {
-                if (neu.testFlag(Qt::WindowActive) && !alt.testFlag(Qt::WindowActive) && FormGeladen_ &&
-                    !geschlossen_)
-                    Form_Activate();
-            });
-}
-
-bool Zk4AuftragsKopfFrm::event(QEvent* e) {
-    if (e->type() == QEvent::ParentChange) KindRahmenVerbinden();
-    const bool erledigt = QWidget::event(e);
-    // A window of its own (no main window's area) has its turn when it becomes the active window.
-    if (e->type() == QEvent::WindowActivate && !kindRahmen_ && FormGeladen_ && !geschlossen_ &&
-        KopfFensterTeile::IstAktiv(*this))
-        Form_Activate();
-    return erledigt;
 }
 
 // ---- The values in and out --------------------------------------------------------

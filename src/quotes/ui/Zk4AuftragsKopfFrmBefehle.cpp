@@ -66,8 +66,7 @@ void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
     if (const int im = feldIndex(fokus); im >= 0) art = AuftragsKopfRegeln::FokusVonFeld(im);
     if (textIndex(fokus) >= 0) art = AuftragsKopfRegeln::Fokus::Text;
-    const AuftragsKopfRegeln::Befehle b =
-        AuftragsKopfRegeln::BefehleFuer(art, KopfFensterTeile::IstAktiv(*this));
+    const AuftragsKopfRegeln::Befehle b = AuftragsKopfRegeln::BefehleFuer(art, aktivierung_.aktiv());
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
