@@ -16,19 +16,26 @@
 
 #include <functional>
 
+#include <QTemporaryDir>
+
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AuftragsKopfTestSupport.h"
 #include "quotes/ui/AnboteAnmelden.h"
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
 #include "quotes/ui/Zk4AuftragsKopfFrm.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
+#include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/SpellCheckFrm.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
+#include "texts/core/tests/TextbausteinTestSupport.h"
+#include "texts/ui/frmTBSuche.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -375,6 +382,76 @@ TEST_F(AuftragsKopfFenster, TheBlankWalkShowsTheFirstBlankOfTheLoadedHeadTextAnd
                     .contains(QStringLiteral("Menge 12 m, Preis 80 EUR")));
     walk->ListeAbmelden(&liste);
     Zk4LueckenSerachCls::Freigeben(walk);
+}
+
+TEST_F(AuftragsKopfFenster, TextModulesMarkedForOrdersGoIntoTheTextOfTheTabShown) {
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Texte"));
+    using Modul = TextbausteinTest::Modul;
+    TextbausteinTest::Anlegen({
+        Modul(QStringLiteral("1"), QStringLiteral("Rtf"), QStringLiteral("  X    "),
+              QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b frei Baustelle}}")),
+        Modul(QStringLiteral("2"), QStringLiteral("Plain"), QStringLiteral("  X    "),
+              QStringLiteral("Nur Text")),
+        Modul(QStringLiteral("3"), QStringLiteral("Anbot"), QStringLiteral("X      "), QStringLiteral("A")),
+    });
+    zk::DialogRegistry::current().add(QStringLiteral("frmTBSuche"),
+                                      [] { return std::make_unique<frmTBSuche>(); });
+    const auto waehlen = [this](const char* nummer) {
+        ui().expectWindow(QStringLiteral("frmTBSuche"), [nummer](QObject& w) {
+            auto& such = static_cast<frmTBSuche&>(w);
+            EXPECT_EQ(such.property("pFilter").toString(), QStringLiteral("  X    "));
+            such.show();
+            EXPECT_EQ(such.SS->grid().maxRows(), 2) << "the modules marked for orders";
+            QTest::keyClicks(such.SS, QString::fromLatin1(nummer));
+            QTest::keyClick(such.SS, Qt::Key_Return);
+            return such.result();
+        });
+    };
+    Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(2);
+    zk::richtext::RichTextControl& kopf = *frm->Txt1[0];
+    kopf.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&kopf, QStringLiteral(" "));
+    waehlen("1");
+    QTest::keyClick(&kopf, Qt::Key_F2);
+    EXPECT_EQ(kopf.text(), QStringLiteral("Alter Kopf frei Baustelle"));
+    frm->TabWaehlen(3);
+    waehlen("2");
+    QTest::keyClick(frm->Txt1[1], Qt::Key_F2);
+    EXPECT_EQ(frm->Txt1[1]->text(), QStringLiteral("Nur Text"));
+    ok();
+    const GLTyp::AuftragKopf k = auftrag(kSatz0020);
+    EXPECT_TRUE(kette(QStringLiteral("d"), QStringLiteral("0020"), k.PtrTxD)
+                    .contains(QStringLiteral("frei Baustelle")));
+    EXPECT_EQ(kette(QStringLiteral("e"), QStringLiteral("0020"), k.PtrTxE), QStringLiteral("Nur Text"));
+}
+
+TEST_F(AuftragsKopfFenster, TheSpellCheckOfTheNotesIsWrittenWithTheHeader) {
+    QTemporaryDir dir;
+    const QString ordner = dir.path();
+    zk::richtext::SpellCheckServiceSlot::Scope<> service;
+    service->open = [ordner] { return SpellTest::SmallDictionary(ordner); };
+    GLTyp::AuftragKopf k = auftrag(kSatz0020);
+    k.PtrTxE = ketteSchreiben(QStringLiteral("e"), QStringLiteral("0020"), QStringLiteral("Dach frie Haus"));
+    auftragSchreiben(kSatz0020, k);
+    Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    frm->werkzeug(QStringLiteral("ID_RPR"));  // on the first tab: nothing
+    frm->TabWaehlen(3);
+    ui().expectWindow(QStringLiteral("SpellCheckFrm"), [](QObject& w) {
+        auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
+        check.show();
+        EXPECT_EQ(check.Wort->text(), QStringLiteral("frie"));
+        check.Ersetzen->click();
+        return check.result();
+    });
+    ui().expectMessage(QStringLiteral("abgeschlossen"));
+    QTest::keyClick(frm->Txt1[1], Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(frm->Txt1[1]->text(), QStringLiteral("Dach frei Haus"));
+    ok();
+    EXPECT_EQ(kette(QStringLiteral("e"), QStringLiteral("0020"), auftrag(kSatz0020).PtrTxE),
+              QStringLiteral("Dach frei Haus"));
 }
 
 }  // namespace Zk4AuftragsKopfFrmTestDetail
