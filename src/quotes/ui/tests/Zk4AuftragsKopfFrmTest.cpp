@@ -20,6 +20,7 @@
 
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "grid/ui/GridWidget.h"
@@ -452,6 +453,25 @@ TEST_F(AuftragsKopfFenster, TheSpellCheckOfTheNotesIsWrittenWithTheHeader) {
     ok();
     EXPECT_EQ(kette(QStringLiteral("e"), QStringLiteral("0020"), auftrag(kSatz0020).PtrTxE),
               QStringLiteral("Dach frei Haus"));
+}
+
+TEST_F(AuftragsKopfFenster, EscOnTheNotesGoesBackToTheFirstTabAndOnTheHeadTextClosesBySetting) {
+    Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(3);
+    QTest::keyClick(frm->Txt1[1], Qt::Key_Escape);
+    EXPECT_EQ(frm->aktuellerTab(), 1) << "Esc on the notes goes back to the first tab";
+    frm->TabWaehlen(2);
+    zk::inputSettings().MdiChildEscUnload = false;
+    QTest::keyClick(frm->Txt1[0], Qt::Key_Escape);
+    EXPECT_TRUE(frm_) << "closes only when the setting says so";
+    EXPECT_EQ(frm->aktuellerTab(), 2);
+    zk::inputSettings().MdiChildEscUnload = true;
+    frm->Im[L::ImTit]->setBoxText(QStringLiteral("Mit Esc"));
+    QTest::keyClick(frm->Txt1[0], Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_FALSE(frm_);
+    EXPECT_EQ(T(auftrag(kSatz0020).Tit), QStringLiteral("Mit Esc")) << "closing with Esc saves";
 }
 
 }  // namespace Zk4AuftragsKopfFrmTestDetail
