@@ -1,4 +1,4 @@
-// The pieces the quote and the order header logic share: the window's two
+// What the quote and the order header logic share: the window's two
 // files, how the boxes' texts become field values (dates, numbers), the
 // message for a header that is gone, and the text chains of the head text
 // and the notes read and written through a block list.
