@@ -18,6 +18,7 @@
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
+#include "quotes/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace AnbotsKopfLogikDetail {
@@ -26,28 +27,14 @@ using R = modZk4_01::KopfRolle;
 using L = AnbotsKopfLogik;
 
 const QString kModul = QStringLiteral("AnbotsKopfLogik");
-// The display formats of the number boxes: a zero shows blank.
-const QString kProzentFormat = QStringLiteral("#,0.00;;\\ \\");
-const QString kFaktorFormat = QStringLiteral("#,0.00000;;\\ \\");
-// The text chains of the head text and the notes: line width, block list, fill.
-constexpr int kTextBloecke = 1002;  // indices 0 .. 1001
-constexpr qint16 kFuellZeichen = 32;
-constexpr int kRundungen = 5;  // "D - Dynamisch", "0 - Nachkomma" .. "3 - Nachkomma"
-
-// One of the window's files, opened while the window is loaded.
-struct Datei {
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool warOffen = false;
-
-    bool oeffnen(QString pfad, qint16 modus) {
-        return BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen) && kanal > 0;
-    }
-    void schliessen() {
-        if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);
-        kanal = 0;
-    }
-};
+using KopfBausteine::Datei;
+using KopfBausteine::Datum;
+using KopfBausteine::kFaktorFormat;
+using KopfBausteine::kProzentFormat;
+using KopfBausteine::kRundungen;
+using KopfBausteine::Rechts;
+using KopfBausteine::Tag;
+using KopfBausteine::Zahl;
 
 // The chain of text `k`: its letter and the header field holding its first block.
 struct TextKette {
@@ -56,32 +43,7 @@ struct TextKette {
 };
 constexpr TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};
 
-QString Rechts(const QString& s) { return zk::QPRTrim(s); }
-
-QString Datum(qint32 tag) { return BIBModul01::NumToDate(tag); }
-
-// The day number of a date box's text: an empty box (blanks, the mask's fill
-// characters and its points only) stores 0, as does a text that is no date.
-qint32 Tag(const QString& text) {
-    QString rest = text;
-    rest.remove(QLatin1Char('_')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-    if (rest.isEmpty()) return 0;
-    bool ok = true;
-    const int tag = BIBModul01::DateToNum(text.trimmed(), &ok);
-    return ok ? tag : 0;
-}
-
-double Zahl(const QString& text) {
-    QString t = text;
-    return BIBModul01::FeldKompakt(QLatin1Char('D'), t).toDouble();
-}
-
-void FehltMelden(const QString& nummer) {
-    const QString text = QStringLiteral("Das Anbot mit der Nummer ´") + Rechts(nummer) +
-                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
-                         QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
-    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-}
+void FehltMelden(const QString& nummer) { KopfBausteine::FehltMelden(QStringLiteral("Das Anbot"), nummer); }
 
 }  // namespace AnbotsKopfLogikDetail
 
@@ -300,19 +262,13 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
             neu.setI32(feld, 0);
             continue;
         }
-        QList<qint32> bloecke(D::kTextBloecke, 0);
-        bloecke[1] = neu.i32(feld);
+        QList<qint32> bloecke = KopfBausteine::Bloecke(neu.i32(feld));
         const QString buchstabe = QString::fromLatin1(kette.buchstabe);
-        if (bloecke[1] != 0) {
-            QString alt;
-            if (!BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, buchstabe, z_->nummer,
-                                          z_->z5f.kanal, z_->z5f.letzter, bloecke, alt, D::kFuellZeichen)) {
-                // A damaged old chain is not written over: the text gets new blocks.
-                bloecke = QList<qint32>(D::kTextBloecke, 0);
-            }
-        }
-        if (BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, buchstabe, z_->nummer, z_->z5f.kanal,
-                                     z_->z5f.letzter, bloecke, t, D::kFuellZeichen))
+        QString alt;
+        // A damaged old chain is not written over: the text gets new blocks.
+        if (!KopfBausteine::KetteLesen(buchstabe, z_->nummer, z_->z5f, bloecke, alt))
+            bloecke = KopfBausteine::Bloecke();
+        if (KopfBausteine::KetteSchreiben(buchstabe, z_->nummer, z_->z5f, bloecke, t))
             neu.setI32(feld, bloecke.value(1));
     }
 
@@ -355,14 +311,10 @@ QString AnbotsKopfLogik::TextLesen(Text k) {
     if (z_->texte[k]) return *z_->texte[k];
     if (!z_->kopf || !offen()) return {};
     const D::TextKette& kette = D::kTextKetten[k];
-    QList<qint32> bloecke(D::kTextBloecke, 0);
-    bloecke[1] = z_->kopf->i32(z_->kopf->feld(kette.feld));
-    if (bloecke[1] == 0) return {};
+    QList<qint32> bloecke = KopfBausteine::Bloecke(z_->kopf->i32(z_->kopf->feld(kette.feld)));
     QString text;
     // A damaged chain is reported by the storage layer; what was read is shown.
-    if (!BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, QString::fromLatin1(kette.buchstabe),
-                                  z_->nummer, z_->z5f.kanal, z_->z5f.letzter, bloecke, text,
-                                  D::kFuellZeichen))
+    if (!KopfBausteine::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->z5f, bloecke, text))
         BIBModul01::Trace2(D::kModul, QStringLiteral("Text {1} von {2} nicht gelesen"),
                            QString::fromLatin1(kette.buchstabe), z_->nummer, 2);
     return text;

@@ -2,6 +2,7 @@
 
 #include "quotes/gallery/AnboteDialogeGalerie.h"
 #include "quotes/gallery/AnbotsKopfGalerie.h"
+#include "quotes/gallery/AuftragsKopfGalerie.h"
 #include "quotes/gallery/AuftragsListeGalerie.h"
 #include "quotes/gallery/Beispielanbote.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
@@ -27,4 +28,5 @@ void AnboteGalerie(zk::ShellHooks& shell) {
     AnbotsKopfGalerie(shell);
     AnboteDialogeGalerie(shell);
     AuftragsListeGalerie(shell);
+    AuftragsKopfGalerie(shell);
 }

@@ -2,6 +2,7 @@
 
 #include "quotes/ui/AnboteDialogeAnmelden.h"
 #include "quotes/ui/AnbotsKopfAnmelden.h"
+#include "quotes/ui/AuftragsKopfAnmelden.h"
 #include "quotes/ui/AuftragsListeAnmelden.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -14,4 +15,5 @@ void AnboteAnmelden(zk::ShellHooks& shell) {
     AnbotsKopfAnmelden(shell);
     AnboteDialogeAnmelden(shell);
     AuftragsListeAnmelden(shell);
+    AuftragsKopfAnmelden(shell);
 }

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "quotes/ui/KopfFensterTeile.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -31,17 +32,7 @@ Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
         return nullptr;
     }
     if (zurueck) zurueck->hide();
-    if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
-        QMdiSubWindow* rahmen =
-            flaeche->addSubWindow(frm, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        rahmen->show();
-        flaeche->setActiveSubWindow(rahmen);
-    } else {
-        frm->show();
-        frm->activateWindow();
-    }
+    KopfFensterTeile::KindFensterZeigen(*frm);
     return frm;
 }
 

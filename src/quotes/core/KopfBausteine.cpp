@@ -1,0 +1,80 @@
+#include "quotes/core/KopfBausteine.h"
+
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+#include "base/core/ValueUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+
+namespace KopfBausteineDetail {
+constexpr int kTextBloecke = 1002;  // indices 0 .. 1001
+constexpr qint16 kFuellZeichen = 32;
+}  // namespace KopfBausteineDetail
+
+namespace KopfBausteine {
+
+bool Datei::oeffnen(QString pfad, qint16 modus) {
+    if (BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen) && kanal > 0) return true;
+    kanal = 0;
+    return false;
+}
+
+void Datei::schliessen() {
+    if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);
+    kanal = 0;
+}
+
+QString Rechts(const QString& s) { return zk::QPRTrim(s); }
+
+QString Datum(qint32 tag) { return BIBModul01::NumToDate(tag); }
+
+qint32 Tag(const QString& text) {
+    QString rest = text;
+    rest.remove(QLatin1Char('_')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    if (rest.isEmpty()) return 0;
+    bool ok = true;
+    const int tag = BIBModul01::DateToNum(text.trimmed(), &ok);
+    return ok ? tag : 0;
+}
+
+double Zahl(const QString& text) {
+    QString t = text;
+    return BIBModul01::FeldKompakt(QLatin1Char('D'), t).toDouble();
+}
+
+void FehltMelden(const QString& art, const QString& nummer) {
+    const QString text = art + QStringLiteral(" mit der Nummer ´") + Rechts(nummer) +
+                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
+                         QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
+    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+}
+
+QList<qint32> Bloecke(qint32 kopf) {
+    QList<qint32> b(KopfBausteineDetail::kTextBloecke, 0);
+    b[1] = kopf;
+    return b;
+}
+
+bool KetteLesen(const QString& buchstabe, const QString& nummer, Datei& z5f, QList<qint32>& bloecke,
+                QString& text) {
+    text.clear();
+    if (bloecke.value(1) == 0) return true;
+    return BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, buchstabe, nummer, z5f.kanal,
+                                    z5f.letzter, bloecke, text, KopfBausteineDetail::kFuellZeichen);
+}
+
+bool KetteSchreiben(const QString& buchstabe, const QString& nummer, Datei& z5f, QList<qint32>& bloecke,
+                    const QString& text) {
+    QList<qint32> neu = bloecke;
+    QString t = text;
+    if (!BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, buchstabe, nummer, z5f.kanal, z5f.letzter,
+                                  neu, t, KopfBausteineDetail::kFuellZeichen))
+        return false;
+    bloecke = std::move(neu);
+    return true;
+}
+
+}  // namespace KopfBausteine

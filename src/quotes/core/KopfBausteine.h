@@ -1,0 +1,55 @@
+// What the quote and the order header logic share: the window's two
+// files, how the boxes' texts become field values (dates, numbers), the
+// message for a header that is gone, and the text chains of the head text
+// and the notes read and written through a block list.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace KopfBausteine {
+
+// The display formats of the number boxes: a zero shows blank.
+inline const QString kProzentFormat = QStringLiteral("#,0.00;;\\ \\");
+inline const QString kFaktorFormat = QStringLiteral("#,0.00000;;\\ \\");
+// The rounding list: "D - Dynamisch", "0 - Nachkomma" .. "3 - Nachkomma".
+inline constexpr int kRundungen = 5;
+
+// One of a header window's files, opened while the window is loaded.
+struct Datei {
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+
+    // False (nothing open) when the file cannot be opened.
+    bool oeffnen(QString pfad, qint16 modus);
+    // A channel open before this one was opened stays open.
+    void schliessen();
+};
+
+// Right-trimmed, as the boxes show texts.
+QString Rechts(const QString& s);
+// A day number as a date box shows it.
+QString Datum(qint32 tag);
+// The day number of a date box's text: an empty box (blanks, the mask's fill
+// characters and its points only) stores 0, as does a text that is no date.
+qint32 Tag(const QString& text);
+// The value of a number box (compacted as type "D": "abc" is 0).
+double Zahl(const QString& text);
+// Tells the user the header is no longer in the file; `art` is "Das Anbot", "Der Auftrag".
+void FehltMelden(const QString& art, const QString& nummer);
+
+// A block list of a text chain: indices 0 .. 1001, element 1 the first block.
+QList<qint32> Bloecke(qint32 kopf = 0);
+// Reads chain `buchstabe` of document `nummer` through `bloecke` (element 1
+// its first block) from the continuation file; empty for no chain. False
+// when the chain is damaged (the storage layer said so; what was read is in `text`).
+bool KetteLesen(const QString& buchstabe, const QString& nummer, Datei& z5f, QList<qint32>& bloecke,
+                QString& text);
+// Writes `text` as chain `buchstabe` through `bloecke`, reusing its blocks;
+// element 1 then holds the first block. False when the chain writer refused
+// (the storage layer said why; `bloecke` then holds what it held).
+bool KetteSchreiben(const QString& buchstabe, const QString& nummer, Datei& z5f, QList<qint32>& bloecke,
+                    const QString& text);
+
+}  // namespace KopfBausteine
