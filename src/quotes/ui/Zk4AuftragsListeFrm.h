@@ -1,9 +1,8 @@
 // The order list "Auftragsliste": the orders of the current project, one row
 // an order header, as a child window of the main window.
 //
-// Built as the quote list over the frame shared by the document lists
-// (DokumentListeRahmen): the order columns (Zk4AuftragsListeLogik), its edit
-// menu, toolbar and keys, the commands of the quote list run for orders
+// Built as the quote list over the frame the two share (AnbotsListenRahmen): the order columns
+// (Zk4AuftragsListeLogik), its edit menu, toolbar and keys, the commands of the quote list run for orders
 // (zk::quotes::AnbotsBefehle over the order files) and the order made from
 // a quote ("Anbot kopieren", Shift+F4, through the copy-source dialog). The
 // order header window ("Zk4AuftragsKopfFrm") and the position editor
@@ -15,13 +14,9 @@
 
 #include <memory>
 
-#include "documents/ui/DokumentListeRahmen.h"
-#include "quotes/core/AnbotsBefehle.h"
+#include "quotes/ui/AnbotsListenRahmen.h"
 
-class QMenu;
-class AuftragsListeMenuesHaken;
-
-class Zk4AuftragsListeFrm : public DokumentListeRahmen {
+class Zk4AuftragsListeFrm : public AnbotsListenRahmen {
     Q_OBJECT
 public:
     explicit Zk4AuftragsListeFrm(QWidget* parent = nullptr);
@@ -37,19 +32,10 @@ public:
     void SS_KeyDown(qint16& key, qint16& shift) override;
     // The order header window unloaded: the active row again, or the list.
     Q_SLOT void eZk4AuftragsKopfFrm_OnFormUnload();
-    // The address editor closed: the list takes input again.
-    Q_SLOT void eADRBearbeiten_OnFormUnload();
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
     bool NeuesDokument() override;
 
-    QMenu* menBAMenue = nullptr;
-    QAction* menBA[13] = {};
-    QMenu* menDatAust = nullptr;
-    QMenu* menDr = nullptr;
-
-    // The commands as the window runs them (their files follow the window's).
-    zk::quotes::AnbotsBefehle& befehle();
     // The last record number of the order file when the header window opened.
     qint32 AnzahlVorher() const { return anzahlVorher_; }
 
@@ -60,18 +46,11 @@ public:
 protected:
     void ToolbarKlick(const QString& key) override;
     void ZeileDoppelklick(int row) override;
-    void NachAktivierung() override;
-    void Entladen() override;
+    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:
     void MenueAufbauen();
-    void SymbolleisteAufbauen();
-    void FreigabenSetzen();
-    void SchutzFreigaben();
-    zk::quotes::ListenZeile AktiveZeile();
-    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
-    void DateienHolen();
-    void DateienZurueck();
     // The create step's result shown: the list loaded, the new order active.
     void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
     void AuftragAnlegen();
@@ -80,13 +59,6 @@ private:
     void KopfdatenOeffnen();
     void PositionenOeffnen();
     void AuftragAusAnbot();
-    void AdressenOeffnen();
-    void LueckenStarten();
 
-    zk::quotes::AnbotsDateien dateien_;
-    std::unique_ptr<zk::quotes::AnbotsBefehle> befehle_;
-    std::unique_ptr<QObject> eADRBearbeiten;
-    std::unique_ptr<AuftragsListeMenuesHaken> menues_;
     qint32 anzahlVorher_ = 0;
-    bool schutzAusstehend_ = false;
 };
