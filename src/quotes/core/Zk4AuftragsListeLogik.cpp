@@ -41,10 +41,7 @@ Zk4AuftragsListeLogik::Spalten() {
 }
 
 QString Zk4AuftragsListeLogik::StatusText(qint16 status) {
-    if (status < 0) status = 0;
-    if (status < qint16(AuftragsListeD::kStatus.size()))
-        return QString::fromUtf8(AuftragsListeD::kStatus[size_t(status)]);
-    return QString::number(status);
+    return Zk4AnbotsListeLogik::StatusAusTexten(status, AuftragsListeD::kStatus);
 }
 
 QString Zk4AuftragsListeLogik::Datum(qint32 tag) {
@@ -79,20 +76,11 @@ bool Zk4AuftragsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::Auftra
 
 Zk4AnbotsListeLogik::Schutz Zk4AuftragsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
                                                                    qint16 kanal, qint32 letzter) {
-    Zk4AnbotsListeLogik::Schutz s;
-    if (kanal < 1) return s;
-    for (int row : grid.markedRows()) {
-        if (grid.rowHidden(row)) continue;
-        QString nummer = grid.text(kSpalteNr, row);
-        qint32 satz = 0;
-        bool gefunden = false;
-        if (!BIBModul01::DB_Seek(nummer, letzter, 106, kanal, satz, gefunden) || !gefunden) continue;
-        s.ein = true;
+    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
+    return Zk4AnbotsListeLogik::SchutzDerZeilen(grid, kanal, letzter, 106, [](qint16 k, qint32 satz) {
         GLTyp::AuftragKopf kopf;
-        if (KopfLesen(kanal, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty()) s.aus = true;
-        if (s.aus) break;
-    }
-    return s;
+        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
+    });
 }
 
 Zk4AuftragsListeLogik::Menueregeln Zk4AuftragsListeLogik::MenueregelnVon(const QString& langtextSchrift,

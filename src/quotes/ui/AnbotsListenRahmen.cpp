@@ -41,6 +41,16 @@ private:
     AnbotsListenRahmen& l_;
 };
 
+DokumentListeRahmen::Spalte AnbotsListenRahmen::SpalteVon(const Zk4AnbotsListeLogik::Spalte& s) {
+    Spalte sp;
+    sp.titel = QString::fromUtf8(s.titel);
+    sp.breite = s.breite;
+    sp.art = s.betrag ? SpaltenArt::Betrag : s.satzNr ? SpaltenArt::SatzNr : SpaltenArt::Text;
+    sp.linie = s.linie;
+    sp.versteckt = s.satzNr;
+    return sp;
+}
+
 AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent)
     : DokumentListeRahmen(std::move(einrichtung), parent),
       teile_(std::move(teile)),

@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
         int schutzEin = 0;  // edit menu index of "Schreibschutz ein"
         int schutzAus = 0;  // edit menu index of "Schreibschutz aus"
     };
+
+    // The frame's columns from a list logic's column table: an amount, a
+    // text, or the hidden record-number column.
+    template <size_t N>
+    static void SpaltenUebernehmen(const std::array<Zk4AnbotsListeLogik::Spalte, N>& spalten,
+                                   Einrichtung& e) {
+        for (const Zk4AnbotsListeLogik::Spalte& s : spalten) e.spalten.push_back(SpalteVon(s));
+    }
+    static Spalte SpalteVon(const Zk4AnbotsListeLogik::Spalte& s);
 
     AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent);
     ~AnbotsListenRahmen() override;

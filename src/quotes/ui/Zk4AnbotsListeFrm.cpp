@@ -37,17 +37,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Anbot;
     e.titel = QStringLiteral("Anbotsliste");
     e.symbol = QStringLiteral("QM_Zk_Angebot");
-    for (const Logik::Spalte& s : Logik::Spalten()) {
-        DokumentListeRahmen::Spalte sp;
-        sp.titel = QString::fromUtf8(s.titel);
-        sp.breite = s.breite;
-        sp.art = s.betrag   ? DokumentListeRahmen::SpaltenArt::Betrag
-                 : s.satzNr ? DokumentListeRahmen::SpaltenArt::SatzNr
-                            : DokumentListeRahmen::SpaltenArt::Text;
-        sp.linie = s.linie;
-        sp.versteckt = s.satzNr;
-        e.spalten.push_back(sp);
-    }
+    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
     e.betragSpalte = Logik::kSpalteBetrag;
     e.mehrzahl = QStringLiteral("Anbote");
     e.luecken = Zk4LueckenSerachCls::Art::Anbot;

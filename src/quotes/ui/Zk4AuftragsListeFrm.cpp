@@ -31,17 +31,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Auftrag;
     e.titel = QStringLiteral("Auftragsliste");
     e.symbol = QStringLiteral("QM_Zk_Auftrag");
-    for (const Logik::Spalte& s : Logik::Spalten()) {
-        DokumentListeRahmen::Spalte sp;
-        sp.titel = QString::fromUtf8(s.titel);
-        sp.breite = s.breite;
-        sp.art = s.betrag   ? DokumentListeRahmen::SpaltenArt::Betrag
-                 : s.satzNr ? DokumentListeRahmen::SpaltenArt::SatzNr
-                            : DokumentListeRahmen::SpaltenArt::Text;
-        sp.linie = s.linie;
-        sp.versteckt = s.satzNr;
-        e.spalten.push_back(sp);
-    }
+    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
     // Marking rows shows no sum in the order list.
     e.betragSpalte = 0;
     e.mehrzahl = QStringLiteral("Aufträge");
