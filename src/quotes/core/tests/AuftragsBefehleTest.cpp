@@ -11,6 +11,7 @@
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
+#include "quotes/core/tests/KopieKettenTestSupport.h"
 
 namespace AuftragsBefehleTestDetail {
 
@@ -146,12 +147,7 @@ TEST_F(AuftragsBefehle, TheCreateStepWithAGivenNumberAsksNothing) {
     EXPECT_EQ(auftragsNummern(), (QStringList{"0001", "0002"}));
 }
 
-struct Kette {
-    const char* feld;
-    const char* art;
-    qint16 breite;
-    bool nrSchluessel;
-};
+using KopieKettenTest::Kette;
 const Kette kAuftragsKetten[] = {
     {"PtrTxD", "d", 139, true},
     {"PtrTxE", "e", 139, true},
@@ -160,7 +156,7 @@ const Kette kAuftragsKetten[] = {
 };
 
 qint32 Feld(const QByteArray& satz, const char* name) {
-    return zk::CVL(satz.mid(GLTyp::FindField(GLTyp::AuftragKopf::kFields, name)->offset, 4));
+    return KopieKettenTest::Feld<GLTyp::AuftragKopf>(satz, name);
 }
 
 // A copied order owns a copy of every chain: head text, notes, positions
@@ -197,15 +193,8 @@ TEST_F(AuftragsBefehle, TheCopyOfAnOrderHasItsOwnCopyOfEveryChain) {
 
     std::set<qint32> quellBloecke, kopieBloecke;
     const QString k1 = QStringLiteral("0002      "), k2 = QStringLiteral("0010      ");
-    for (const Kette& c : kAuftragsKetten) {
-        SCOPED_TRACE(c.feld);
-        ASSERT_NE(Feld(a, c.feld), 0);
-        const QStringList alt = p.lesen(Feld(a, c.feld), c.art, c.breite, c.nrSchluessel ? k1 : QString());
-        quellBloecke.insert(p.blocks.begin(), p.blocks.end());
-        ASSERT_FALSE(alt.isEmpty());
-        EXPECT_EQ(p.lesen(Feld(b, c.feld), c.art, c.breite, c.nrSchluessel ? k2 : QString()), alt);
-        for (const qint32 blk : p.blocks) EXPECT_TRUE(kopieBloecke.insert(blk).second) << blk;
-    }
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KettenGleichUndEigen<GLTyp::AuftragKopf>(
+        p, kAuftragsKetten, a, b, k1, k2, quellBloecke, kopieBloecke));
     QList<GLTyp::PosSatz> pa(10), pb(10);
     qint16 na = 0, nb = 0;
     QList<qint32> ba{0, q.PtrPos}, bb{0, k.PtrPos};
@@ -215,26 +204,7 @@ TEST_F(AuftragsBefehle, TheCopyOfAnOrderHasItsOwnCopyOfEveryChain) {
     ASSERT_EQ(nb, 3);
     for (qsizetype i = 1; i < bb.size(); ++i)
         if (bb[i] > 0) EXPECT_EQ(quellBloecke.count(bb[i]), 0u) << "positions block " << bb[i];
-    const QString t14(14, QLatin1Char(' '));
-    for (int i = 1; i <= 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(pb[i].ArtNr, pa[i].ArtNr);
-        struct Pos {
-            qint32 quelle, kopie;
-            const char* art;
-            qint16 breite;
-            QString schluessel;
-        };
-        for (const Pos& c :
-             {Pos{pa[i].PtrTx, pb[i].PtrTx, "t", 135, t14}, Pos{pa[i].PtrMg, pb[i].PtrMg, "m", 149, {}},
-              Pos{pa[i].PtrEp, pb[i].PtrEp, "p", 149, {}}}) {
-            const QStringList alt = p.lesen(c.quelle, c.art, c.breite, c.schluessel);
-            quellBloecke.insert(p.blocks.begin(), p.blocks.end());
-            ASSERT_FALSE(alt.isEmpty()) << c.art;
-            EXPECT_EQ(p.lesen(c.kopie, c.art, c.breite, c.schluessel), alt) << c.art;
-            for (const qint32 blk : p.blocks) EXPECT_TRUE(kopieBloecke.insert(blk).second) << c.art << blk;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
     for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/core/DateUtil.h"
 #include "quotes/core/Zk4AuftragsListeLogik.h"
+#include "quotes/core/tests/ListenKopfTestSupport.h"
 #include "testsupport/Fixture.h"
 
 namespace Zk4AuftragsListeLogikTestDetail {
@@ -11,22 +12,7 @@ using Logik = Zk4AuftragsListeLogik;
 
 class Zk4AuftragsListeLogikTest : public zk::test::Fixture {};
 
-GLTyp::AuftragKopf Voll() {
-    GLTyp::AuftragKopf k;
-    k.Nr = QStringLiteral("0007");
-    k.Tit = QStringLiteral("Dachsanierung");
-    k.BauVorh = QStringLiteral("BV-12");
-    k.KdNr = QStringLiteral("HUBER");
-    k.Adr1 = QStringLiteral("Huber Bau GmbH");
-    k.LandID = QStringLiteral("AT");
-    k.Plz = QStringLiteral("1010");
-    k.Ort1 = QStringLiteral("Wien");
-    k.Bet = 12345.5;
-    k.Dat = BIBModul01::DateToNum(QStringLiteral("14.03.2026"));
-    k.Zei = QStringLiteral("HB");
-    k.Stat = 1;
-    return k;
-}
+GLTyp::AuftragKopf Voll() { return zk::quotes::test::VollerListenKopf<GLTyp::AuftragKopf>(1); }
 
 TEST_F(Zk4AuftragsListeLogikTest, TheTwelveColumnsAndTheirCaptions) {
     const char* titel[] = {"Auftragnr.", "Auftragtitel", "Bauvorh.", "Kundennr.", "Name",   "PLZ",
