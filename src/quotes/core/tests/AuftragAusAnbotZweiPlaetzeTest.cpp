@@ -12,6 +12,7 @@
 #include "documents/core/Sperren.h"
 #include "quotes/core/AuftragAusAnbot.h"
 #include "quotes/core/Zk4ReAnbotCopyLogik.h"
+#include "quotes/core/tests/AndererPlatzTestSupport.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
 #include "testsupport/OtherProgram.h"
 
@@ -20,12 +21,7 @@ namespace AuftragAusAnbotZweiPlaetzeTestDetail {
 using DialogeTest::Pos;
 using zk::quotes::AuftragAusAnbotStand;
 
-void Warten(int stop) {
-    struct pollfd p {
-        stop, POLLIN, 0
-    };
-    (void)::poll(&p, 1, -1);
-}
+using AndererPlatzTest::Warten;
 
 // Inserts the quotes `nummern` as another desk, then waits to be stopped.
 [[noreturn]] void Einfuegen(const QString& z5a, const QStringList& nummern, int stop, int started) {
@@ -47,30 +43,9 @@ void Warten(int stop) {
     ::_exit(code);
 }
 
-// Takes the edit lock of quote `nr` as user MAX and keeps it until told to stop.
+// Holds quote `nr` open as user MAX until told to stop.
 [[noreturn]] void Offenhalten(const QString& z5a, const QString& nr, int stop, int started) {
-    int code = 0;
-    {
-        const zk::test::OtherProgram anderes;
-        zk::programIdentity().glUsr = QStringLiteral("MAX");
-        StoreTest::Opened o = StoreTest::Open(z5a, 100);
-        if (o.channel <= 0) ::_exit(2);
-        QString key = nr;
-        qint32 last = o.last, satz = 0;
-        bool found = false;
-        GLTyp::AnbotKopf a;
-        GLTyp::RechnungKopf r;
-        GLTyp::BestellungKopf b;
-        GLTyp::AuftragKopf g;
-        a.Nr = nr;
-        if (!BIBModul01::DB_Seek(key, last, 100, o.channel, satz, found) || !found ||
-            modZk4_01::KopfSperren(QStringLiteral("A"), o.channel, satz, a, r, b, g) != 0)
-            code = 1;
-        if (::write(started, "o", 1) != 1) code = 3;
-        Warten(stop);
-        StoreTest::Close(o);
-    }
-    ::_exit(code);
+    AndererPlatzTest::AnbotOffenhalten(z5a, nr, stop, started);
 }
 
 class AuftragZweiPlaetze : public DialogeTest::Projekt {
