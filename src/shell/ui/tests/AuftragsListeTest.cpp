@@ -22,7 +22,7 @@
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
-#include "shell/ui/tests/MainWindowFixture.h"
+#include "shell/ui/tests/DokumentListenFixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -43,7 +43,7 @@ void Entladen(QPointer<QWidget>& kopf) {
         delete kopf.data();
 }
 
-class AuftragsListeTest : public zk::test::MainWindowFixture {
+class AuftragsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -57,8 +57,7 @@ protected:
             UebernahmeTest::Projekt g(prefix, Auftraege());
             g.dokument(QStringLiteral("A-01"), 1, "");
         }
-        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"), prefix);
-        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkZei"), QStringLiteral("HB"));
+        ProjektAnmelden();
     }
     // Stand-ins of the order header window and the position editor, in
     // place of what the main window registered.
@@ -78,14 +77,6 @@ protected:
             return w;
         });
     }
-    template <class Kopf>
-    std::vector<Kopf> koepfe(const char* endung) {
-        std::vector<Kopf> out;
-        const QByteArray datei = zk::test::ReadFile(prefix + QString::fromLatin1(endung));
-        for (qsizetype pos = 5 * Kopf::kSize; pos + Kopf::kSize <= datei.size(); pos += Kopf::kSize)
-            out.push_back(Kopf::fromBytes(datei.mid(pos, Kopf::kSize)));
-        return out;
-    }
     QStringList auftraege() {
         QStringList out;
         for (const auto& k : koepfe<GLTyp::AuftragKopf>(".Z5G")) out << k.Nr.trimmed();
@@ -101,27 +92,6 @@ protected:
             if (k.Nr.trimmed() == nr) return k;
         return {};
     }
-    void nummerEingeben(const QString& nummer, const QString& vorschlag, const QString& titel) {
-        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [nummer, vorschlag, titel](QObject& o) {
-            auto& frm = static_cast<Tq4InputBoxFrm&>(o);
-            frm.show();
-            EXPECT_EQ(frm.Im->text().trimmed(), vorschlag);
-            EXPECT_EQ(frm.windowTitle(), titel);
-            frm.Im->setText(nummer);
-            QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
-            return 1;
-        });
-    }
-    void preisliste() {
-        QString liste = path(QStringLiteral("PL.ZMP"));
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool offen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(liste, 100, kanal, letzter, offen));
-        zk::currentProject().gProjWaehrung = modZk4_01::PreislistenWaehrung(kanal);
-        BIBModul01::DB_Close(kanal, offen);
-        zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
-    }
     // Writes `titel` into the order at record `satz` behind the list's back.
     void titelAendern(qint32 satz, const QString& titel) {
         UebernahmeTest::Projekt g(prefix, Auftraege());
@@ -129,19 +99,9 @@ protected:
         k.Tit = titel;
         ASSERT_TRUE(zk::storage::PutRecord(g.kopf, satz, k.toBytes()).ok());
     }
-    static int zeileVon(Zk4AuftragsListeFrm& liste, const QString& nr) {
-        for (int r = 1; r <= liste.SS().maxRows(); ++r)
-            if (liste.SS().text(1, r) == nr) return r;
-        return 0;
-    }
 
-    QString prefix;
-    QStringList geoeffnet;
     QPointer<QWidget> kopf;
     QPointer<QWidget> editor;
-    zk::ShellCommandsScope commands_;
-    zk::test::RecordingProgramsScope programs_;
-    zk::DialogRegistryScope dialogs_;
 };
 
 TEST_F(AuftragsListeTest, TheOrderListThroughTheMainMenu) {
