@@ -15,22 +15,13 @@
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/ui/Zk4AuftragsListeFrm.h"
+#include "quotes/ui/tests/AdressenAufruf.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AuftragsListeFrmTestDetail {
 
-// The address editor's opener as the list reaches it.
-class AdressenAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString StartMatch MEMBER startMatch)
-public:
-    Q_INVOKABLE void Form_Open() { ++geoeffnet; }
-    QString startMatch;
-    int geoeffnet = 0;
-signals:
-    void OnFormUnload();
-};
+using ListenTest::AdressenAufruf;
 
 class Zk4AuftragsListeFrmTest : public zk::test::Fixture {
 protected:
@@ -150,11 +141,7 @@ TEST_F(Zk4AuftragsListeFrmTest, KeysThatDoNothingSpecial) {
 // no input until the editor closes, and nothing is reloaded.
 TEST_F(Zk4AuftragsListeFrmTest, AddressEditorOnTheCustomer) {
     AdressenAufruf* aufruf = nullptr;
-    dialogs_->add(Zk4AuftragsListeFrm::kAdressen, [&aufruf] {
-        auto a = std::make_unique<AdressenAufruf>();
-        aufruf = a.get();
-        return a;
-    });
+    ListenTest::AdressenAufrufAnmelden(*dialogs_, Zk4AuftragsListeFrm::kAdressen, aufruf);
     Zk4AuftragsListeFrm l;
     l.ZeileAktivieren(2);
     ASSERT_NE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR")), nullptr);
@@ -169,5 +156,3 @@ TEST_F(Zk4AuftragsListeFrmTest, AddressEditorOnTheCustomer) {
 }
 
 }  // namespace Zk4AuftragsListeFrmTestDetail
-
-#include "Zk4AuftragsListeFrmTest.moc"
