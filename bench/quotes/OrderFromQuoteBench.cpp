@@ -17,24 +17,14 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/quotes/QuoteBenchProject.h"
 #include "documents/core/Positionen.h"
 #include "quotes/core/AuftragAusAnbot.h"
 
 namespace OrderFromQuoteBenchDetail {
 
-constexpr int kPositionen = 999;
-const QString kNr = QStringLiteral("0001");
-
-qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
-    QStringList z{QString()};
-    for (int i = 1; i <= n; ++i)
-        z << QStringLiteral("%1 Zeile %2").arg(QLatin1String(art)).arg(i).leftJustified(breite, u' ');
-    QList<qint32> b(n + 2, 0);
-    qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
-                              anzahl);
-    return b.at(1);
-}
+using QuoteBench::kNr;
+using QuoteBench::kPositionen;
 
 struct Projekt {
     QTemporaryDir dir;
@@ -56,27 +46,7 @@ struct Projekt {
             !BIBModul01::DB_Open(gp, 100, g, gl, go))
             return;
         BIBModul01::DB_Close(g, go);
-        const QString k10 = BIBModul01::PadRight(kNr, 10), t14(14, QLatin1Char(' '));
-        QList<GLTyp::PosSatz> pos(kPositionen + 1);
-        for (int i = 1; i <= kPositionen; ++i) {
-            GLTyp::PosSatz& p = pos[i];
-            modZk4_01::PositionLeeren(p);
-            p.ArtNr = QStringLiteral("%1").arg(i);
-            p.ArtBez = QStringLiteral("Position %1").arg(i);
-            p.Mg = 1.5 * i;
-            p.EP = 12.345;
-            p.PtrTx = Kette(f, hoechster, "t", 135, t14, 3);
-            p.PtrMg = Kette(f, hoechster, "m", 149, QString(), 5);
-        }
-        QList<qint32> b(kPositionen + 2, 0);
-        qint16 n = kPositionen;
-        modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), k10, f, hoechster, pos, b, n);
-        QString key = kNr;
-        bool done = false;
-        BIBModul01::DB_InsertKey(kp, key, 100, k, last, satz, done);
-        QByteArray bytes;
-        if (done && zk::storage::GetRecord(k, satz, bytes).ok()) kopf = GLTyp::AnbotKopf::fromBytes(bytes);
-        kopf.PtrPos = b.at(1);
+        const bool done = QuoteBench::AnbotMitPositionen(kp, k, last, f, hoechster, satz, kopf);
         kopf.KdNr = QStringLiteral("HUBER");
         gebaut = done && zk::storage::PutRecord(k, satz, kopf.toBytes()).ok();
         BIBModul01::DB_Close(f, fo);
@@ -139,39 +109,14 @@ static void BM_KettenKopieren(benchmark::State& state) {
     qint16& f = dateien.d.folgeKanal;
     qint32& hoechster = dateien.d.hoechster;
     const GLTyp::AnbotKopf& q = D::DasProjekt().kopf;
-    const QString quelle = BIBModul01::PadRight(D::kNr, 10), t14(14, QLatin1Char(' '));
-    bool ok = true;
-    const auto kopie = [&](qint32 kopf, qint16 breite, const char* buchstabe, qint16 zeilen,
-                           const QString& qk, const QString& zk_) {
-        QString art = QString::fromLatin1(buchstabe);
-        qint16 qkanal = f;
-        qint32 qh = hoechster;
-        ok =
-            BIBModul01::DB_FolgedatenKopieren(kopf, breite, art, zeilen, qk, qkanal, qh, zk_, f, hoechster) &&
-            ok;
-        return kopf;
-    };
+    QuoteBench::KettenKopie kopie(f, hoechster);
     for (auto _ : state) {
         const QString ziel =
             BIBModul01::PadRight(QStringLiteral("L%1").arg(++D::Zaehler(), 6, 10, QLatin1Char('0')), 10);
-        QList<GLTyp::PosSatz> pos(D::kPositionen + 1);
-        QList<qint32> b{0, q.PtrPos};
-        qint16 n = 0;
-        ok =
-            modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), quelle, f, hoechster, pos, b, n).ok &&
-            ok;
-        for (int i = 1; i <= n; ++i) {
-            pos[i].PtrTx = kopie(pos[i].PtrTx, 135, "t", 10000, t14, t14);
-            pos[i].PtrMg = kopie(pos[i].PtrMg, 149, "m", 50, {}, {});
-            pos[i].PtrEp = kopie(pos[i].PtrEp, 149, "p", 50, {}, {});
-        }
-        QList<qint32> neu{0, 0};
-        ok =
-            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("G"), ziel, f, hoechster, pos, neu, n).ok &&
-            ok;
-        ok = ok && n == D::kPositionen;
+        const qint16 n = kopie.Positionen(q.PtrPos, ziel, QStringLiteral("G"));
+        kopie.ok = kopie.ok && n == D::kPositionen;
     }
-    if (!ok) state.SkipWithError("a chain copy failed");
+    if (!kopie.ok) state.SkipWithError("a chain copy failed");
 }
 BENCHMARK(BM_KettenKopieren)->Unit(benchmark::kMillisecond);
 
