@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -157,6 +158,32 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip) {
     trenner();
     zeile("ID_Help", 0, 34, zk::Txt(2270));
     BIBModul01::L_ToolbarAufbauen(1, leiste, tabelle, QString());
+}
+
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
+                     const std::function<void(int)>& klick) {
+    Menues m;
+    m.bearbeiten = menu.addMenu(QStringLiteral("&Bearbeiten"));
+    m.bearbeiten->setObjectName(bearbeitenName);
+    // The keys are the window's own (its event filter); the menu shows them.
+    const QString texte[4] = {QStringLiteral("Adresse nach &Nummer suchen\tF2"),
+                              QStringLiteral("Adresse nach &Text suchen\tF3"), QStringLiteral("-"),
+                              erfassen + QStringLiteral("\tF9")};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = texte[i] == u"-" ? m.bearbeiten->addSeparator() : m.bearbeiten->addAction(texte[i]);
+        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        if (!a->isSeparator()) QObject::connect(a, &QAction::triggered, &fenster, [klick, i] { klick(i); });
+        m.eintraege[size_t(i)] = a;
+    }
+    m.fenster = menu.addMenu(QStringLiteral("&Fenster"));
+    m.fenster->setObjectName(QStringLiteral("menWin"));
+    FensterMenue(*m.fenster);
+    m.hilfe = menu.addAction(QStringLiteral("&?"));
+    m.hilfe->setObjectName(QStringLiteral("menHelp"));
+    QWidget* w = &fenster;
+    QObject::connect(m.hilfe, &QAction::triggered, w,
+                     [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
+    return m;
 }
 
 void FensterMenue(QMenu& menWin) {

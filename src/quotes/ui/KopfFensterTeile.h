@@ -11,11 +11,14 @@
 #include <Qt>
 
 #include <array>
+#include <functional>
 
 class ADRV3Cls;
 class QKeyEvent;
 class QLabel;
+class QAction;
 class QMenu;
+class QMenuBar;
 class QMdiSubWindow;
 class QObject;
 class QToolButton;
@@ -66,6 +69,18 @@ QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 // The header toolbar (F2, F3, F9 with `f9Tip`, the address editor, control
 // characters, spell check, help).
 void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
+
+// A header window's menus: "&Bearbeiten" (object name `bearbeitenName`) with
+// the address searches by F2 and F3 and `erfassen` (F9), "&Fenster" and "&?"
+// (the help of `fenster`). A click on item i calls `klick(i)`.
+struct Menues {
+    QMenu* bearbeiten = nullptr;
+    std::array<QAction*, 4> eintraege{};
+    QMenu* fenster = nullptr;
+    QAction* hilfe = nullptr;
+};
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
+                     const std::function<void(int)>& klick);
 
 // Fills `menWin` with the open child windows of the main window each time it opens.
 void FensterMenue(QMenu& menWin);
