@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Progress.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
@@ -184,6 +186,24 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
     QObject::connect(m.hilfe, &QAction::triggered, w,
                      [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
     return m;
+}
+
+void Schliessen(QWidget& fenster) {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
+        rahmen->close();
+    else
+        fenster.close();
+}
+
+void Abgemeldet(QWidget* zurueck) {
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    zk::MainWindowService::current().QMggfHer();
+    if (zurueck) zurueck->show();
+}
+
+void RahmenNachziehen(QWidget& fenster) {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
+        QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
 }
 
 void FensterMenue(QMenu& menWin) {

@@ -82,6 +82,16 @@ struct Menues {
 Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
                      const std::function<void(int)>& klick);
 
+// Closes header window `fenster`: its child window frame in the main
+// window's area, else the window itself.
+void Schliessen(QWidget& fenster);
+// After a header window's close: the status bar's comment cleared, the main
+// window told, and the opener's window `zurueck` shown again.
+void Abgemeldet(QWidget* zurueck);
+// A window closed from inside (Ok, Esc): its child window frame goes too, once
+// the close event is over.
+void RahmenNachziehen(QWidget& fenster);
+
 // Fills `menWin` with the open child windows of the main window each time it opens.
 void FensterMenue(QMenu& menWin);
 
