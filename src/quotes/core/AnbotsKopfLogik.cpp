@@ -27,7 +27,8 @@ using R = modZk4_01::KopfRolle;
 using L = AnbotsKopfLogik;
 
 const QString kModul = QStringLiteral("AnbotsKopfLogik");
-const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Anbot"), QStringLiteral("Das Anbot"), 28662};
+const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Anbot"), QStringLiteral("Das Anbot"), 28662,
+                                      28661};
 using KopfBausteine::Datum;
 using KopfBausteine::kFaktorFormat;
 using KopfBausteine::kProzentFormat;
@@ -247,30 +248,11 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
     }
 
     const bool schliessen = anlass == Anlass::Schliessen;
-    const KopfNachNummer::Ergebnis e = KopfNachNummer::Schreiben(
-        kanal, pCurrSaNr, neu,
-        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten);
-    switch (e) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
-        case KopfNachNummer::Ergebnis::Gesperrt: {
-            // Read afresh to name who holds it now.
-            std::optional<modZk4_01::DokumentKopf> jetzt;
-            QString sperre;
-            if (KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, jetzt) ==
-                KopfNachNummer::Ergebnis::Ok)
-                sperre = jetzt->text(D::R::Sperre);
-            if (modZk4_01::SatzSperreMelden(sperre) == 0)
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28661), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-            return Gespeichert::Gesperrt;
-        }
-        case KopfNachNummer::Ergebnis::Fehler: return Gespeichert::Fehler;
-    }
-    if (schliessen) {
-        QString sperre = neu.text(D::R::Sperre);
-        modZk4_01::EigeneSperreLoeschen(sperre);
-        neu.setText(D::R::Sperre, sperre);
+    switch (KopfBausteine::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, schliessen)) {
+        case KopfBausteine::Abgelegt::Ja: break;
+        case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
+        case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
+        case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
     z_->kopf = std::move(neu);
     z_->texte = {};

@@ -24,7 +24,7 @@ using R = modZk4_01::KopfRolle;
 
 const QString kModul = QStringLiteral("AuftragsKopfLogik");
 const QString kArt = QStringLiteral("Der Auftrag");
-const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Auftrag"), kArt, 28821};
+const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Auftrag"), kArt, 28821, 28820};
 
 // The chain of text `k`: its letter and the header field holding its first block.
 struct TextKette {
@@ -240,28 +240,11 @@ AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKo
     }
 
     const bool schliessen = anlass == Anlass::Schliessen;
-    switch (KopfNachNummer::Schreiben(
-        kanal, pCurrSaNr, neu,
-        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt: B::FehltMelden(D::kArt, z_->nummer); return Gespeichert::Fehlt;
-        case KopfNachNummer::Ergebnis::Gesperrt: {
-            std::optional<modZk4_01::DokumentKopf> jetzt;
-            QString sperre;
-            if (KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, jetzt) ==
-                KopfNachNummer::Ergebnis::Ok)
-                sperre = jetzt->text(D::R::Sperre);
-            if (modZk4_01::SatzSperreMelden(sperre) == 0)
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28820), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-            return Gespeichert::Gesperrt;
-        }
-        case KopfNachNummer::Ergebnis::Fehler: return Gespeichert::Fehler;
-    }
-    if (schliessen) {
-        QString sperre = neu.text(D::R::Sperre);
-        modZk4_01::EigeneSperreLoeschen(sperre);
-        neu.setText(D::R::Sperre, sperre);
+    switch (KopfBausteine::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, schliessen)) {
+        case KopfBausteine::Abgelegt::Ja: break;
+        case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
+        case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
+        case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
     z_->kopf = std::move(neu);
     z_->bloecke = std::move(bloecke);

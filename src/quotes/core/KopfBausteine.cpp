@@ -12,6 +12,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfNachNummer.h"
+#include "documents/core/Sperren.h"
 
 namespace KopfBausteineDetail {
 constexpr int kTextBloecke = 1002;  // indices 0 .. 1001
@@ -65,6 +66,36 @@ Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& sat
     kopf = std::move(neu);
     if (nummer.isEmpty()) nummer = KopfNachNummer::Nummer(*kopf);
     return Holen::Ok;
+}
+
+Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                     const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
+                     bool schliessen) {
+    using R = modZk4_01::KopfRolle;
+    switch (KopfNachNummer::Schreiben(
+        kanal, satzNr, neu,
+        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten)) {
+        case KopfNachNummer::Ergebnis::Ok: break;
+        case KopfNachNummer::Ergebnis::Fehlt: FehltMelden(namen.art, nummer); return Abgelegt::Fehlt;
+        case KopfNachNummer::Ergebnis::Gesperrt: {
+            // Read afresh to name who holds it now.
+            std::optional<modZk4_01::DokumentKopf> jetzt;
+            QString sperre;
+            if (KopfNachNummer::Lesen(art, kanal, satzNr, nummer, jetzt) == KopfNachNummer::Ergebnis::Ok)
+                sperre = jetzt->text(R::Sperre);
+            if (modZk4_01::SatzSperreMelden(sperre) == 0)
+                zk::Interaction::current().messageBox(
+                    {zk::Txt(namen.gesperrt), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            return Abgelegt::Gesperrt;
+        }
+        case KopfNachNummer::Ergebnis::Fehler: return Abgelegt::Fehler;
+    }
+    if (schliessen) {
+        QString sperre = neu.text(R::Sperre);
+        modZk4_01::EigeneSperreLoeschen(sperre);
+        neu.setText(R::Sperre, sperre);
+    }
+    return Abgelegt::Ja;
 }
 
 QString Rechts(const QString& s) { return zk::QPRTrim(s); }

@@ -48,6 +48,7 @@ struct KopfNamen {
     QString wort;        // "Anbot", "Auftrag" (trace)
     QString art;         // "Das Anbot", "Der Auftrag" (message)
     int ohneNummer = 0;  // the message's text when the first load finds no header
+    int gesperrt = 0;    // the message's text when a lock stands that names no one
 };
 
 // What became of a header load.
@@ -60,6 +61,17 @@ enum class Holen { Ok, Fehlt, Fehler };
 // (Fehlt). On Ok `kopf` holds the header and an empty `nummer` its number.
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
                 QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen);
+
+// What became of writing a header back.
+enum class Abgelegt { Ja, Fehlt, Gesperrt, Fehler };
+
+// Writes header `neu` of `nummer` back to file `kanal` at `satzNr`
+// (KopfNachNummer::Schreiben); on close (`schliessen`) the user's own lock
+// goes from the record and from `neu`, else it stays. A header no longer
+// there and a lock that stands are told to the user.
+Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                     const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
+                     bool schliessen);
 
 // Right-trimmed, as the boxes show texts.
 QString Rechts(const QString& s);
