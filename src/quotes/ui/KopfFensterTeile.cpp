@@ -206,6 +206,16 @@ void RahmenNachziehen(QWidget& fenster) {
         QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
 }
 
+void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
+                         const std::function<void(const QString&)>& werkzeug) {
+    const QPointer<QWidget>* fokus = &letzterFokus;
+    QObject::connect(&leiste, &zk::grid::ToolbarUI::itemClicked, &fenster,
+                     [fokus, werkzeug](const QString& key) {
+                         if (*fokus) (*fokus)->setFocus(Qt::OtherFocusReason);
+                         werkzeug(key);
+                     });
+}
+
 void FensterMenue(QMenu& menWin) {
     QMenu* menue = &menWin;
     // The open child windows of the main window; the chosen one comes to the front.

@@ -7,6 +7,7 @@
 // window's area.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <Qt>
 
@@ -91,6 +92,12 @@ void Abgemeldet(QWidget* zurueck);
 // A window closed from inside (Ok, Esc): its child window frame goes too, once
 // the close event is over.
 void RahmenNachziehen(QWidget& fenster);
+
+// A click on toolbar `leiste` of `fenster` gives the focus back to the
+// control `letzterFokus` that had it before the toolbar took it, then calls
+// `werkzeug` with the button's key. `letzterFokus` lives as long as `fenster`.
+void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
+                         const std::function<void(const QString&)>& werkzeug);
 
 // Fills `menWin` with the open child windows of the main window each time it opens.
 void FensterMenue(QMenu& menWin);

@@ -355,11 +355,8 @@ void Zk4AnbotsKopfFrm::menueAufbauen() {
 
 void Zk4AnbotsKopfFrm::ToolbarAufbauen() {
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
-        // The click acts on the control that had the focus before the toolbar took it.
-        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
-        werkzeug(key);
-    });
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
 }
 
 void Zk4AnbotsKopfFrm::tabReihenfolge() {

@@ -113,11 +113,8 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     ToBa->setObjectName(QStringLiteral("ToBa"));
     menueAufbauen();
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
-    connect(ToBa, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
-        // The click acts on the control that had the focus before the toolbar took it.
-        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
-        werkzeug(key);
-    });
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
