@@ -27,7 +27,8 @@ using R = modZk4_01::KopfRolle;
 using L = AnbotsKopfLogik;
 
 const QString kModul = QStringLiteral("AnbotsKopfLogik");
-using KopfBausteine::Datei;
+const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Anbot"), QStringLiteral("Das Anbot"), 28662,
+                                      28661};
 using KopfBausteine::Datum;
 using KopfBausteine::kFaktorFormat;
 using KopfBausteine::kProzentFormat;
@@ -49,7 +50,7 @@ void FehltMelden(const QString& nummer) { KopfBausteine::FehltMelden(QStringLite
 
 struct AnbotsKopfLogik::Zustand {
     const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-    AnbotsKopfLogikDetail::Datei z5a, z5f;
+    KopfBausteine::Dateien dateien;
     ADRV3Cls adressen;
     std::optional<modZk4_01::DokumentKopf> kopf;
     QString nummer;            // the quote's number from the first load
@@ -63,24 +64,13 @@ AnbotsKopfLogik::AnbotsKopfLogik() : z_(std::make_unique<Zustand>()) {}
 
 AnbotsKopfLogik::~AnbotsKopfLogik() { schliessen(); }
 
-bool AnbotsKopfLogik::oeffnen() {
-    const QString projekt = zk::currentProject().gProjekt;
-    if (!z_->z5a.oeffnen(projekt + QStringLiteral(".Z5A"), 100) ||
-        !z_->z5f.oeffnen(projekt + QStringLiteral(".Z5F"), 200)) {
-        schliessen();
-        return false;
-    }
-    return true;
-}
+bool AnbotsKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5A")); }
 
-void AnbotsKopfLogik::schliessen() {
-    z_->z5f.schliessen();
-    z_->z5a.schliessen();
-}
+void AnbotsKopfLogik::schliessen() { z_->dateien.schliessen(); }
 
-bool AnbotsKopfLogik::offen() const { return z_->z5a.kanal > 0 && z_->z5f.kanal > 0; }
+bool AnbotsKopfLogik::offen() const { return z_->dateien.offen(); }
 
-qint16 AnbotsKopfLogik::kopfKanal() const { return z_->z5a.kanal; }
+qint16 AnbotsKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
 
 ADRV3Cls& AnbotsKopfLogik::adressen() { return z_->adressen; }
 
@@ -110,25 +100,10 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     if (!offen()) return Geladen::Fehler;
     // The first load takes the record it was opened for; every later one the
     // record that holds that quote's number now.
-    std::optional<modZk4_01::DokumentKopf> neu;
-    const KopfNachNummer::Ergebnis e =
-        KopfNachNummer::Lesen(*z_->art, z_->z5a.kanal, pCurrSaNr, z_->nummer, neu);
-    if (e == KopfNachNummer::Ergebnis::Fehler) return Geladen::Fehler;
-    if (e != KopfNachNummer::Ergebnis::Ok) {
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Anbot {1} an Satz {2} nicht gefunden"), z_->nummer,
-                           QString::number(pCurrSaNr), 2);
-        if (!z_->nummer.isEmpty())
-            D::FehltMelden(z_->nummer);
-        else
-            zk::Interaction::current().messageBox(
-                {zk::Txt(28662), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-        return Geladen::Fehlt;
-    }
-    // The lock: refused (another user, write protection) makes the window
-    // read-only until it closes.
-    if (!KopfNachNummer::Sperren(z_->z5a.kanal, pCurrSaNr, *neu)) z_->nurLesen = true;
-    z_->kopf = std::move(neu);
-    if (z_->nummer.isEmpty()) z_->nummer = KopfNachNummer::Nummer(*z_->kopf);
+    const KopfBausteine::Holen h = KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr,
+                                                            D::kNamen, z_->nummer, z_->kopf, z_->nurLesen);
+    if (h == KopfBausteine::Holen::Fehler) return Geladen::Fehler;
+    if (h == KopfBausteine::Holen::Fehlt) return Geladen::Fehlt;
     z_->geladen = true;
     z_->ladenFaellig = false;
 
@@ -181,7 +156,7 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
     if (!z_->kopf || !offen()) return Gespeichert::Fehler;
     if (z_->nurLesen) return Gespeichert::NurLesen;
     const modZk4_01::DokumentArtInfo& art = *z_->art;
-    const qint16 kanal = z_->z5a.kanal;
+    const qint16 kanal = z_->dateien.kopf.kanal;
 
     if (!SpeichernJN) {
         // Cancel: the stored quote keeps its content, only the user's own
@@ -266,37 +241,18 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
         const QString buchstabe = QString::fromLatin1(kette.buchstabe);
         QString alt;
         // A damaged old chain is not written over: the text gets new blocks.
-        if (!KopfBausteine::KetteLesen(buchstabe, z_->nummer, z_->z5f, bloecke, alt))
+        if (!KopfBausteine::KetteLesen(buchstabe, z_->nummer, z_->dateien.z5f, bloecke, alt))
             bloecke = KopfBausteine::Bloecke();
-        if (KopfBausteine::KetteSchreiben(buchstabe, z_->nummer, z_->z5f, bloecke, t))
+        if (KopfBausteine::KetteSchreiben(buchstabe, z_->nummer, z_->dateien.z5f, bloecke, t))
             neu.setI32(feld, bloecke.value(1));
     }
 
     const bool schliessen = anlass == Anlass::Schliessen;
-    const KopfNachNummer::Ergebnis e = KopfNachNummer::Schreiben(
-        kanal, pCurrSaNr, neu,
-        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten);
-    switch (e) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
-        case KopfNachNummer::Ergebnis::Gesperrt: {
-            // Read afresh to name who holds it now.
-            std::optional<modZk4_01::DokumentKopf> jetzt;
-            QString sperre;
-            if (KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, jetzt) ==
-                KopfNachNummer::Ergebnis::Ok)
-                sperre = jetzt->text(D::R::Sperre);
-            if (modZk4_01::SatzSperreMelden(sperre) == 0)
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28661), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-            return Gespeichert::Gesperrt;
-        }
-        case KopfNachNummer::Ergebnis::Fehler: return Gespeichert::Fehler;
-    }
-    if (schliessen) {
-        QString sperre = neu.text(D::R::Sperre);
-        modZk4_01::EigeneSperreLoeschen(sperre);
-        neu.setText(D::R::Sperre, sperre);
+    switch (KopfBausteine::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, schliessen)) {
+        case KopfBausteine::Abgelegt::Ja: break;
+        case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
+        case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
+        case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
     z_->kopf = std::move(neu);
     z_->texte = {};
@@ -314,7 +270,8 @@ QString AnbotsKopfLogik::TextLesen(Text k) {
     QList<qint32> bloecke = KopfBausteine::Bloecke(z_->kopf->i32(z_->kopf->feld(kette.feld)));
     QString text;
     // A damaged chain is reported by the storage layer; what was read is shown.
-    if (!KopfBausteine::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->z5f, bloecke, text))
+    if (!KopfBausteine::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f, bloecke,
+                                   text))
         BIBModul01::Trace2(D::kModul, QStringLiteral("Text {1} von {2} nicht gelesen"),
                            QString::fromLatin1(kette.buchstabe), z_->nummer, 2);
     return text;

@@ -24,6 +24,7 @@ using R = modZk4_01::KopfRolle;
 
 const QString kModul = QStringLiteral("AuftragsKopfLogik");
 const QString kArt = QStringLiteral("Der Auftrag");
+const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Auftrag"), kArt, 28821, 28820};
 
 // The chain of text `k`: its letter and the header field holding its first block.
 struct TextKette {
@@ -39,7 +40,7 @@ QString Gespeichert(const QString& text) { return text == QStringLiteral("\n") ?
 
 struct AuftragsKopfLogik::Zustand {
     const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag);
-    KopfBausteine::Datei z5g, z5f;
+    KopfBausteine::Dateien dateien;
     ADRV3Cls adressen;
     std::optional<modZk4_01::DokumentKopf> kopf;
     QString nummer;  // the order's number from the first load
@@ -54,24 +55,13 @@ AuftragsKopfLogik::AuftragsKopfLogik() : z_(std::make_unique<Zustand>()) {}
 
 AuftragsKopfLogik::~AuftragsKopfLogik() { schliessen(); }
 
-bool AuftragsKopfLogik::oeffnen() {
-    const QString projekt = zk::currentProject().gProjekt;
-    if (!z_->z5g.oeffnen(projekt + QStringLiteral(".Z5G"), 100) ||
-        !z_->z5f.oeffnen(projekt + QStringLiteral(".Z5F"), 200)) {
-        schliessen();
-        return false;
-    }
-    return true;
-}
+bool AuftragsKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5G")); }
 
-void AuftragsKopfLogik::schliessen() {
-    z_->z5f.schliessen();
-    z_->z5g.schliessen();
-}
+void AuftragsKopfLogik::schliessen() { z_->dateien.schliessen(); }
 
-bool AuftragsKopfLogik::offen() const { return z_->z5g.kanal > 0 && z_->z5f.kanal > 0; }
+bool AuftragsKopfLogik::offen() const { return z_->dateien.offen(); }
 
-qint16 AuftragsKopfLogik::kopfKanal() const { return z_->z5g.kanal; }
+qint16 AuftragsKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
 
 ADRV3Cls& AuftragsKopfLogik::adressen() { return z_->adressen; }
 
@@ -100,24 +90,10 @@ AuftragsKopfLogik::Geladen AuftragsKopfLogik::KopfLesen(AuftragsKopfWerte& werte
     namespace D = AuftragsKopfLogikDetail;
     namespace B = KopfBausteine;
     if (!offen()) return Geladen::Fehler;
-    std::optional<modZk4_01::DokumentKopf> neu;
-    const KopfNachNummer::Ergebnis e =
-        KopfNachNummer::Lesen(*z_->art, z_->z5g.kanal, pCurrSaNr, z_->nummer, neu);
-    if (e == KopfNachNummer::Ergebnis::Fehler) return Geladen::Fehler;
-    if (e != KopfNachNummer::Ergebnis::Ok) {
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Auftrag {1} an Satz {2} nicht gefunden"), z_->nummer,
-                           QString::number(pCurrSaNr), 2);
-        if (!z_->nummer.isEmpty())
-            B::FehltMelden(D::kArt, z_->nummer);
-        else
-            zk::Interaction::current().messageBox(
-                {zk::Txt(28821), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-        return Geladen::Fehlt;
-    }
-    // A refused lock (another user, write protection) makes the window read-only until it closes.
-    if (!KopfNachNummer::Sperren(z_->z5g.kanal, pCurrSaNr, *neu)) z_->nurLesen = true;
-    z_->kopf = std::move(neu);
-    if (z_->nummer.isEmpty()) z_->nummer = KopfNachNummer::Nummer(*z_->kopf);
+    const KopfBausteine::Holen h = KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr,
+                                                            D::kNamen, z_->nummer, z_->kopf, z_->nurLesen);
+    if (h == KopfBausteine::Holen::Fehler) return Geladen::Fehler;
+    if (h == KopfBausteine::Holen::Fehlt) return Geladen::Fehlt;
     z_->geladen = true;
 
     const modZk4_01::DokumentKopf& k = *z_->kopf;
@@ -162,7 +138,7 @@ AuftragsKopfLogik::Geladen AuftragsKopfLogik::KopfLesen(AuftragsKopfWerte& werte
     for (int i = 0; i < 2; ++i) {
         const D::TextKette& kette = D::kTextKetten[i];
         z_->bloecke[i] = B::Bloecke(k.i32(k.feld(kette.feld)));
-        if (!B::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->z5f, z_->bloecke[i],
+        if (!B::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f, z_->bloecke[i],
                            werte.Txt[i])) {
             // A damaged chain (the storage layer said so) is not written over: new blocks at the save.
             BIBModul01::Trace2(D::kModul, QStringLiteral("Text {1} von {2} nicht gelesen"),
@@ -181,7 +157,7 @@ AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKo
     if (!z_->kopf || !offen()) return Gespeichert::Fehler;
     if (z_->nurLesen) return Gespeichert::NurLesen;
     const modZk4_01::DokumentArtInfo& art = *z_->art;
-    const qint16 kanal = z_->z5g.kanal;
+    const qint16 kanal = z_->dateien.kopf.kanal;
 
     if (!SpeichernJN) {
         // Cancel: only the user's own lock goes; texts and fields stay as stored.
@@ -258,33 +234,17 @@ AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKo
             neu.setI32(feld, 0);
             continue;
         }
-        if (B::KetteSchreiben(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->z5f, bloecke[i], t))
+        if (B::KetteSchreiben(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f, bloecke[i],
+                              t))
             neu.setI32(feld, bloecke[i].value(1));
     }
 
     const bool schliessen = anlass == Anlass::Schliessen;
-    switch (KopfNachNummer::Schreiben(
-        kanal, pCurrSaNr, neu,
-        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt: B::FehltMelden(D::kArt, z_->nummer); return Gespeichert::Fehlt;
-        case KopfNachNummer::Ergebnis::Gesperrt: {
-            std::optional<modZk4_01::DokumentKopf> jetzt;
-            QString sperre;
-            if (KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, jetzt) ==
-                KopfNachNummer::Ergebnis::Ok)
-                sperre = jetzt->text(D::R::Sperre);
-            if (modZk4_01::SatzSperreMelden(sperre) == 0)
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28820), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-            return Gespeichert::Gesperrt;
-        }
-        case KopfNachNummer::Ergebnis::Fehler: return Gespeichert::Fehler;
-    }
-    if (schliessen) {
-        QString sperre = neu.text(D::R::Sperre);
-        modZk4_01::EigeneSperreLoeschen(sperre);
-        neu.setText(D::R::Sperre, sperre);
+    switch (KopfBausteine::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, schliessen)) {
+        case KopfBausteine::Abgelegt::Ja: break;
+        case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
+        case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
+        case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
     z_->kopf = std::move(neu);
     z_->bloecke = std::move(bloecke);

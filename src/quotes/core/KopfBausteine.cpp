@@ -1,13 +1,18 @@
 #include "quotes/core/KopfBausteine.h"
 
+#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/core/ValueUtil.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfNachNummer.h"
+#include "documents/core/Sperren.h"
 
 namespace KopfBausteineDetail {
 constexpr int kTextBloecke = 1002;  // indices 0 .. 1001
@@ -25,6 +30,72 @@ bool Datei::oeffnen(QString pfad, qint16 modus) {
 void Datei::schliessen() {
     if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);
     kanal = 0;
+}
+
+bool Dateien::oeffnen(const QString& endung) {
+    const QString projekt = zk::currentProject().gProjekt;
+    if (!kopf.oeffnen(projekt + endung, 100) || !z5f.oeffnen(projekt + QStringLiteral(".Z5F"), 200)) {
+        schliessen();
+        return false;
+    }
+    return true;
+}
+
+void Dateien::schliessen() {
+    z5f.schliessen();
+    kopf.schliessen();
+}
+
+Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
+                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen) {
+    std::optional<modZk4_01::DokumentKopf> neu;
+    const KopfNachNummer::Ergebnis e = KopfNachNummer::Lesen(art, kanal, satzNr, nummer, neu);
+    if (e == KopfNachNummer::Ergebnis::Fehler) return Holen::Fehler;
+    if (e != KopfNachNummer::Ergebnis::Ok) {
+        BIBModul01::Trace2(namen.modul, namen.wort + QStringLiteral(" {1} an Satz {2} nicht gefunden"),
+                           nummer, QString::number(satzNr), 2);
+        if (!nummer.isEmpty())
+            FehltMelden(namen.art, nummer);
+        else
+            zk::Interaction::current().messageBox(
+                {zk::Txt(namen.ohneNummer), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+        return Holen::Fehlt;
+    }
+    // A refused lock (another user, write protection) makes the window read-only until it closes.
+    if (!KopfNachNummer::Sperren(kanal, satzNr, *neu)) nurLesen = true;
+    kopf = std::move(neu);
+    if (nummer.isEmpty()) nummer = KopfNachNummer::Nummer(*kopf);
+    return Holen::Ok;
+}
+
+Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                     const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
+                     bool schliessen) {
+    using R = modZk4_01::KopfRolle;
+    switch (KopfNachNummer::Schreiben(
+        kanal, satzNr, neu,
+        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten)) {
+        case KopfNachNummer::Ergebnis::Ok: break;
+        case KopfNachNummer::Ergebnis::Fehlt: FehltMelden(namen.art, nummer); return Abgelegt::Fehlt;
+        case KopfNachNummer::Ergebnis::Gesperrt: {
+            // Read afresh to name who holds it now.
+            std::optional<modZk4_01::DokumentKopf> jetzt;
+            QString sperre;
+            if (KopfNachNummer::Lesen(art, kanal, satzNr, nummer, jetzt) == KopfNachNummer::Ergebnis::Ok)
+                sperre = jetzt->text(R::Sperre);
+            if (modZk4_01::SatzSperreMelden(sperre) == 0)
+                zk::Interaction::current().messageBox(
+                    {zk::Txt(namen.gesperrt), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            return Abgelegt::Gesperrt;
+        }
+        case KopfNachNummer::Ergebnis::Fehler: return Abgelegt::Fehler;
+    }
+    if (schliessen) {
+        QString sperre = neu.text(R::Sperre);
+        modZk4_01::EigeneSperreLoeschen(sperre);
+        neu.setText(R::Sperre, sperre);
+    }
+    return Abgelegt::Ja;
 }
 
 QString Rechts(const QString& s) { return zk::QPRTrim(s); }

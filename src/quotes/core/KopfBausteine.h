@@ -6,6 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
+
+#include "documents/core/DokumentKopf.h"
 
 namespace KopfBausteine {
 
@@ -26,6 +29,49 @@ struct Datei {
     // A channel open before this one was opened stays open.
     void schliessen();
 };
+
+// The two files of a header window: the project's header file and the
+// continuation file of the texts.
+struct Dateien {
+    Datei kopf, z5f;
+
+    // Opens the project's header file (ending `endung`, ".Z5A") and the
+    // continuation file; false, with both closed, when one cannot be opened.
+    bool oeffnen(const QString& endung);
+    void schliessen();
+    bool offen() const { return kopf.kanal > 0 && z5f.kanal > 0; }
+};
+
+// How a header window names its document where a load fails.
+struct KopfNamen {
+    QString modul;       // the trace's unit
+    QString wort;        // "Anbot", "Auftrag" (trace)
+    QString art;         // "Das Anbot", "Der Auftrag" (message)
+    int ohneNummer = 0;  // the message's text when the first load finds no header
+    int gesperrt = 0;    // the message's text when a lock stands that names no one
+};
+
+// What became of a header load.
+enum class Holen { Ok, Fehlt, Fehler };
+
+// Reads the header of kind `art` from file `kanal` (KopfNachNummer::Lesen:
+// record `satzNr` on the first load, with `nummer` empty; otherwise the
+// record that holds `nummer` now) and takes its lock: a refused lock sets
+// `nurLesen`. A header no longer there is traced and told to the user
+// (Fehlt). On Ok `kopf` holds the header and an empty `nummer` its number.
+Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
+                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen);
+
+// What became of writing a header back.
+enum class Abgelegt { Ja, Fehlt, Gesperrt, Fehler };
+
+// Writes header `neu` of `nummer` back to file `kanal` at `satzNr`
+// (KopfNachNummer::Schreiben); on close (`schliessen`) the user's own lock
+// goes from the record and from `neu`, else it stays. A header no longer
+// there and a lock that stands are told to the user.
+Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                     const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
+                     bool schliessen);
 
 // Right-trimmed, as the boxes show texts.
 QString Rechts(const QString& s);

@@ -8,7 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Progress.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
@@ -157,6 +160,60 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip) {
     trenner();
     zeile("ID_Help", 0, 34, zk::Txt(2270));
     BIBModul01::L_ToolbarAufbauen(1, leiste, tabelle, QString());
+}
+
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
+                     const std::function<void(int)>& klick) {
+    Menues m;
+    m.bearbeiten = menu.addMenu(QStringLiteral("&Bearbeiten"));
+    m.bearbeiten->setObjectName(bearbeitenName);
+    // The keys are the window's own (its event filter); the menu shows them.
+    const QString texte[4] = {QStringLiteral("Adresse nach &Nummer suchen\tF2"),
+                              QStringLiteral("Adresse nach &Text suchen\tF3"), QStringLiteral("-"),
+                              erfassen + QStringLiteral("\tF9")};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = texte[i] == u"-" ? m.bearbeiten->addSeparator() : m.bearbeiten->addAction(texte[i]);
+        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        if (!a->isSeparator()) QObject::connect(a, &QAction::triggered, &fenster, [klick, i] { klick(i); });
+        m.eintraege[size_t(i)] = a;
+    }
+    m.fenster = menu.addMenu(QStringLiteral("&Fenster"));
+    m.fenster->setObjectName(QStringLiteral("menWin"));
+    FensterMenue(*m.fenster);
+    m.hilfe = menu.addAction(QStringLiteral("&?"));
+    m.hilfe->setObjectName(QStringLiteral("menHelp"));
+    QWidget* w = &fenster;
+    QObject::connect(m.hilfe, &QAction::triggered, w,
+                     [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
+    return m;
+}
+
+void Schliessen(QWidget& fenster) {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
+        rahmen->close();
+    else
+        fenster.close();
+}
+
+void Abgemeldet(QWidget* zurueck) {
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
+    zk::MainWindowService::current().QMggfHer();
+    if (zurueck) zurueck->show();
+}
+
+void RahmenNachziehen(QWidget& fenster) {
+    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
+        QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
+}
+
+void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
+                         const std::function<void(const QString&)>& werkzeug) {
+    const QPointer<QWidget>* fokus = &letzterFokus;
+    QObject::connect(&leiste, &zk::grid::ToolbarUI::itemClicked, &fenster,
+                     [fokus, werkzeug](const QString& key) {
+                         if (*fokus) (*fokus)->setFocus(Qt::OtherFocusReason);
+                         werkzeug(key);
+                     });
 }
 
 void FensterMenue(QMenu& menWin) {

@@ -7,15 +7,19 @@
 // window's area.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <Qt>
 
 #include <array>
+#include <functional>
 
 class ADRV3Cls;
 class QKeyEvent;
 class QLabel;
+class QAction;
 class QMenu;
+class QMenuBar;
 class QMdiSubWindow;
 class QObject;
 class QToolButton;
@@ -66,6 +70,34 @@ QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 // The header toolbar (F2, F3, F9 with `f9Tip`, the address editor, control
 // characters, spell check, help).
 void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
+
+// A header window's menus: "&Bearbeiten" (object name `bearbeitenName`) with
+// the address searches by F2 and F3 and `erfassen` (F9), "&Fenster" and "&?"
+// (the help of `fenster`). A click on item i calls `klick(i)`.
+struct Menues {
+    QMenu* bearbeiten = nullptr;
+    std::array<QAction*, 4> eintraege{};
+    QMenu* fenster = nullptr;
+    QAction* hilfe = nullptr;
+};
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
+                     const std::function<void(int)>& klick);
+
+// Closes header window `fenster`: its child window frame in the main
+// window's area, else the window itself.
+void Schliessen(QWidget& fenster);
+// After a header window's close: the status bar's comment cleared, the main
+// window told, and the opener's window `zurueck` shown again.
+void Abgemeldet(QWidget* zurueck);
+// A window closed from inside (Ok, Esc): its child window frame goes too, once
+// the close event is over.
+void RahmenNachziehen(QWidget& fenster);
+
+// A click on toolbar `leiste` of `fenster` gives the focus back to the
+// control `letzterFokus` that had it before the toolbar took it, then calls
+// `werkzeug` with the button's key. `letzterFokus` lives as long as `fenster`.
+void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
+                         const std::function<void(const QString&)>& werkzeug);
 
 // Fills `menWin` with the open child windows of the main window each time it opens.
 void FensterMenue(QMenu& menWin);

@@ -344,34 +344,19 @@ QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
 }
 
 void Zk4AnbotsKopfFrm::menueAufbauen() {
-    menBAMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    menBAMenue->setObjectName(QStringLiteral("menBAMenue"));
-    // The keys are the window's own (its event filter); the menu shows them.
-    const char* texte[4] = {"Adresse nach &Nummer suchen\tF2", "Adresse nach &Text suchen\tF3", "-",
-                            "&Anbot erfassen\tF9"};
-    for (int i = 0; i < 4; ++i) {
-        const QString text = QString::fromUtf8(texte[i]);
-        QAction* a = text == u"-" ? menBAMenue->addSeparator() : menBAMenue->addAction(text);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
-        menBA[size_t(i)] = a;
-    }
-    menWin = menu->addMenu(QStringLiteral("&Fenster"));
-    menWin->setObjectName(QStringLiteral("menWin"));
-    KopfFensterTeile::FensterMenue(*menWin);
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    const KopfFensterTeile::Menues m =
+        KopfFensterTeile::MenueAufbauen(*menu, *this, QStringLiteral("menBAMenue"),
+                                        QStringLiteral("&Anbot erfassen"), [this](int i) { menBA_Click(i); });
+    menBAMenue = m.bearbeiten;
+    menBA = m.eintraege;
+    menWin = m.fenster;
+    menHelp = m.hilfe;
 }
 
 void Zk4AnbotsKopfFrm::ToolbarAufbauen() {
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
-        // The click acts on the control that had the focus before the toolbar took it.
-        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
-        werkzeug(key);
-    });
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
 }
 
 void Zk4AnbotsKopfFrm::tabReihenfolge() {

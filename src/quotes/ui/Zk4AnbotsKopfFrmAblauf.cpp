@@ -266,12 +266,7 @@ AnbotsKopfLogik::Gespeichert Zk4AnbotsKopfFrm::KopfSpeichern(AnbotsKopfLogik::An
     return g;
 }
 
-void Zk4AnbotsKopfFrm::schliessen() {
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
-        rahmen->close();
-    else
-        close();
-}
+void Zk4AnbotsKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
 
 void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
@@ -295,14 +290,10 @@ void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
                 adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
             if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
         }
-        zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
-        zk::MainWindowService::current().QMggfHer();
-        if (pBackForm) pBackForm->show();
+        KopfFensterTeile::Abgemeldet(pBackForm);
     }
     e->accept();
-    // Closed from inside (Ok, Esc): the frame of the child window goes too.
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
-        QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
+    KopfFensterTeile::RahmenNachziehen(*this);
 }
 
 void Zk4AnbotsKopfFrm::resizeEvent(QResizeEvent* e) {

@@ -113,11 +113,8 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     ToBa->setObjectName(QStringLiteral("ToBa"));
     menueAufbauen();
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
-    connect(ToBa, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
-        // The click acts on the control that had the focus before the toolbar took it.
-        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
-        werkzeug(key);
-    });
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
@@ -316,25 +313,13 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
 }
 
 void Zk4AuftragsKopfFrm::menueAufbauen() {
-    menBearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    menBearbeiten->setObjectName(QStringLiteral("menBearbeiten"));
-    // The keys are the window's own (its event filter); the menu shows them.
-    const char* texte[4] = {"Adresse nach &Nummer suchen\tF2", "Adresse nach &Text suchen\tF3", "-",
-                            "&Auftrag erfassen\tF9"};
-    for (int i = 0; i < 4; ++i) {
-        const QString text = QString::fromUtf8(texte[i]);
-        QAction* a = text == u"-" ? menBearbeiten->addSeparator() : menBearbeiten->addAction(text);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
-        menBA[size_t(i)] = a;
-    }
-    menWin = menu->addMenu(QStringLiteral("&Fenster"));
-    menWin->setObjectName(QStringLiteral("menWin"));
-    KopfFensterTeile::FensterMenue(*menWin);
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
+        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Auftrag erfassen"),
+        [this](int i) { menBA_Click(i); });
+    menBearbeiten = m.bearbeiten;
+    menBA = m.eintraege;
+    menWin = m.fenster;
+    menHelp = m.hilfe;
 }
 
 void Zk4AuftragsKopfFrm::tabReihenfolge() {

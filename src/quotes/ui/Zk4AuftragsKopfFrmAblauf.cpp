@@ -193,12 +193,7 @@ AuftragsKopfLogik::Gespeichert Zk4AuftragsKopfFrm::KopfSpeichern(AuftragsKopfLog
     return g;
 }
 
-void Zk4AuftragsKopfFrm::schliessen() {
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
-        rahmen->close();
-    else
-        close();
-}
+void Zk4AuftragsKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
 
 void Zk4AuftragsKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
@@ -212,15 +207,11 @@ void Zk4AuftragsKopfFrm::closeEvent(QCloseEvent* e) {
         logik_->schliessen();
         if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
         BIBModul01::L_FormLayoutSpeichern(*this);
-        zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
-        zk::MainWindowService::current().QMggfHer();
-        if (pBackForm) pBackForm->show();
+        KopfFensterTeile::Abgemeldet(pBackForm);
         emit OnFormUnload();
     }
     e->accept();
-    // Closed from inside (Ok, Esc): the frame of the child window goes too.
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
-        QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
+    KopfFensterTeile::RahmenNachziehen(*this);
 }
 
 void Zk4AuftragsKopfFrm::resizeEvent(QResizeEvent* e) {
