@@ -15,19 +15,16 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/quotes/QuoteBenchProject.h"
 #include "bench/support/BenchChains.h"
 #include "documents/core/Positionen.h"
 #include "quotes/core/AnbotsBefehle.h"
 
 namespace QuoteCopyBenchDetail {
 
-constexpr int kPositionen = 999;
-const QString kNr = QStringLiteral("0001");
-
-// A chain whose lines start with its kind.
-qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 breite, const QString& key, int n) {
-    return BenchChains::Kette(kanal, hoechster, art, breite, key, n, QLatin1String(art) + u' ');
-}
+using QuoteBench::Kette;
+using QuoteBench::kNr;
+using QuoteBench::kPositionen;
 
 struct Projekt {
     QTemporaryDir dir;
@@ -44,27 +41,8 @@ struct Projekt {
         bool ko = false, fo = false;
         if (!BIBModul01::DB_Open(kp, 100, k, last, ko) || !BIBModul01::DB_Open(fp, 200, f, hoechster, fo))
             return;
-        const QString k10 = BIBModul01::PadRight(kNr, 10), t14(14, QLatin1Char(' '));
-        QList<GLTyp::PosSatz> pos(kPositionen + 1);
-        for (int i = 1; i <= kPositionen; ++i) {
-            GLTyp::PosSatz& p = pos[i];
-            modZk4_01::PositionLeeren(p);
-            p.ArtNr = QStringLiteral("%1").arg(i);
-            p.ArtBez = QStringLiteral("Position %1").arg(i);
-            p.Mg = 1.5 * i;
-            p.EP = 12.345;
-            p.PtrTx = Kette(f, hoechster, "t", 135, t14, 3);
-            p.PtrMg = Kette(f, hoechster, "m", 149, QString(), 5);
-        }
-        QList<qint32> b(kPositionen + 2, 0);
-        qint16 n = kPositionen;
-        modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), k10, f, hoechster, pos, b, n);
-        QString key = kNr;
-        bool done = false;
-        BIBModul01::DB_InsertKey(kp, key, 100, k, last, satz, done);
-        QByteArray bytes;
-        if (done && zk::storage::GetRecord(k, satz, bytes).ok()) kopf = GLTyp::AnbotKopf::fromBytes(bytes);
-        kopf.PtrPos = b.at(1);
+        const bool done = QuoteBench::AnbotMitPositionen(kp, k, last, f, hoechster, satz, kopf);
+        const QString k10 = BIBModul01::PadRight(kNr, 10);
         kopf.PtrTxA = Kette(f, hoechster, "a", 139, k10, 20);
         kopf.PtrNotiz = Kette(f, hoechster, "n", 139, k10, 5);
         kopf.PtrDrOpt = Kette(f, hoechster, " ", 149, QString(), 2);
@@ -144,44 +122,20 @@ static void BM_KettenKopieren(benchmark::State& state) {
     qint16& f = dateien.d.folgeKanal;
     qint32& hoechster = dateien.d.hoechster;
     const GLTyp::AnbotKopf& q = D::DasProjekt().kopf;
-    const QString quelle = BIBModul01::PadRight(D::kNr, 10), t14(14, QLatin1Char(' '));
-    bool ok = true;
-    const auto kopie = [&](qint32 kopf, qint16 breite, const char* buchstabe, qint16 zeilen,
-                           const QString& qk, const QString& zk_) {
-        QString art = QString::fromLatin1(buchstabe);
-        qint16 qkanal = f;
-        qint32 qh = hoechster;
-        ok =
-            BIBModul01::DB_FolgedatenKopieren(kopf, breite, art, zeilen, qk, qkanal, qh, zk_, f, hoechster) &&
-            ok;
-        return kopf;
-    };
+    const QString quelle = BIBModul01::PadRight(D::kNr, 10);
+    QuoteBench::KettenKopie kopie(f, hoechster);
     for (auto _ : state) {
         const QString ziel =
             BIBModul01::PadRight(QStringLiteral("L%1").arg(++D::Zaehler(), 6, 10, QLatin1Char('0')), 10);
         benchmark::DoNotOptimize(kopie(q.PtrTxA, 139, "a", 1000, quelle, ziel));
         benchmark::DoNotOptimize(kopie(q.PtrNotiz, 139, "n", 1000, quelle, ziel));
-        QList<GLTyp::PosSatz> pos(D::kPositionen + 1);
-        QList<qint32> b{0, q.PtrPos};
-        qint16 n = 0;
-        ok =
-            modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), quelle, f, hoechster, pos, b, n).ok &&
-            ok;
-        for (int i = 1; i <= n; ++i) {
-            pos[i].PtrTx = kopie(pos[i].PtrTx, 135, "t", 10000, t14, t14);
-            pos[i].PtrMg = kopie(pos[i].PtrMg, 149, "m", 50, {}, {});
-            pos[i].PtrEp = kopie(pos[i].PtrEp, 149, "p", 50, {}, {});
-        }
-        QList<qint32> neu{0, 0};
-        ok =
-            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), ziel, f, hoechster, pos, neu, n).ok &&
-            ok;
+        const qint16 n = kopie.Positionen(q.PtrPos, ziel, QStringLiteral("A"));
         benchmark::DoNotOptimize(kopie(q.PtrDrOpt, 149, " ", 2, {}, {}));
         benchmark::DoNotOptimize(kopie(q.PtrDrForm, 149, " ", 1, {}, {}));
         benchmark::DoNotOptimize(kopie(q.PtrGlob, 149, "g", 30, {}, {}));
-        ok = ok && n == D::kPositionen;
+        kopie.ok = kopie.ok && n == D::kPositionen;
     }
-    if (!ok) state.SkipWithError("a chain copy failed");
+    if (!kopie.ok) state.SkipWithError("a chain copy failed");
 }
 BENCHMARK(BM_KettenKopieren)->Unit(benchmark::kMillisecond);
 

@@ -84,8 +84,9 @@ DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* paren
     connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (!GitterBewegen(key)) ToolbarKlick(key);
     });
-    connect(SSFeld, &zk::grid::GridWidget::headerClicked, this,
-            [this](int col) { SpaltenkopfSortieren(col); });
+    connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) {
+        if (einrichtung_.kopfSortierung) SpaltenkopfSortieren(col);
+    });
     connect(SSFeld, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int row) {
         if (row > 0) ZeileDoppelklick(row);
     });
@@ -93,7 +94,7 @@ DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* paren
             [this](int col, int row, int newCol, int newRow) { ZelleVerlassen(col, row, newCol, newRow); });
     SSFeld->installEventFilter(this);
     SSFeld->viewport()->installEventFilter(this);
-    SS().setCellTips(true);  // a cell's tip is its own text
+    SS().setCellTips(einrichtung_.zellTips);  // a cell's tip is its own text
 }
 
 DokumentListeRahmen::~DokumentListeRahmen() { SchliessenAusfuehren(); }

@@ -61,6 +61,8 @@ public:
         int betragSpalte = 0;  // the amount column the marked-rows sum adds, 0: none
         QString mehrzahl;      // the kind word of that sum ("Anbote")
         std::optional<Zk4LueckenSerachCls::Art> luecken;  // the blank walk this list takes part in
+        bool kopfSortierung = true;                       // a header click sorts the rows
+        bool zellTips = true;                             // a cell shows its own text as its tip
     };
 
     DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent = nullptr);

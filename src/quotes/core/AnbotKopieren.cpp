@@ -12,6 +12,7 @@
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/Positionen.h"
 #include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 
@@ -93,17 +94,20 @@ KopieErgebnis AnbotsBefehle::AnbotKopieren(const ListenZeile& quelle) {
     KopieErgebnis ergebnis;
     if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return ergebnis;
     ListenZeile q = quelle;
-    GLTyp::AnbotKopf quellKopf;
-    if (!KopfLesen(q, quellKopf)) return ergebnis;
-    const std::optional<QString> nummer = FreieNummer(
-        QStringLiteral("Anbot ´") + zk::QPRTrim(quelle.nummer) + QStringLiteral("´ kopieren"), ergebnis.neu);
+    QByteArray quellSatz;
+    if (!KopfBytesLesen(q, quellSatz)) return ergebnis;
+    const ListenArtTexte::Texte& texte = ListenArtTexte::Von(dateien_.art);
+    const std::optional<QString> nummer =
+        FreieNummer(QString::fromUtf8(texte.kopierenVor) + zk::QPRTrim(quelle.nummer).trimmed() +
+                        QString::fromUtf8(texte.kopierenNach),
+                    ergebnis.neu);
     if (!nummer) return ergebnis;
 
-    const modZk4_01::DokumentArtInfo& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-    D::DokumentKopf kopf(art, quellKopf.toBytes());
+    const modZk4_01::DokumentArtInfo& art = ListenArtTexte::Info(dateien_.art);
+    D::DokumentKopf kopf(art, quellSatz);
     // The chains are owned by the number as the insertion will store it.
     const QString zielNr = BIBModul01::PadRight(zk::storage::InsertionKeyText(*nummer), 10);
-    const QString quellNr = quellKopf.Nr;
+    const QString quellNr = kopf.text(D::R::Nr);
     kopf.setText(D::R::Nr, zielNr);
     kopf.setI32(D::R::Datum, heute());
     kopf.setText(D::R::Zeichen, modZk4_01::NeuerDokumentKopf(art, *nummer).text(D::R::Zeichen));

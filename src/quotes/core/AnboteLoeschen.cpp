@@ -11,9 +11,11 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordMoves.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "documents/core/Sperren.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "quotes/core/AnbotsSchluessel.h"
+#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 
@@ -29,11 +31,12 @@ struct Loeschung {
 // Deletes the quote of key `schluessel` that `satzNr` held. Everything from
 // the look at the record to the last move runs under one structure lock, so
 // no other copy can move the quote or take its lock in between.
-Loeschung GeprueftLoeschen(qint16 kanal, const QString& pfad, qint32 satzNr, const QByteArray& schluessel) {
+Loeschung GeprueftLoeschen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, const QString& pfad,
+                           qint32 satzNr, const QByteArray& schluessel) {
     namespace S = zk::storage;
     const S::StructureLock lock(kanal);
     if (!lock.ok()) return {};
-    constexpr qint16 laenge = GLTyp::AnbotKopf::kSize;
+    const qint16 laenge = art.satzLaenge;
     qint32 letzter = 0;
     qint64 groesse = 0;
     if (!S::LockedLastRecord(kanal, pfad, modZk4_01::kErsterDokumentSatz, laenge, letzter, groesse))
@@ -52,7 +55,7 @@ Loeschung GeprueftLoeschen(qint16 kanal, const QString& pfad, qint32 satzNr, con
         satzNr = o.recNo;
         if (!liest(satzNr) || !traegt()) return {};
     }
-    const QString sperre = zk::QPRTrim(GLTyp::AnbotKopf::fromBytes(satz).Lock);
+    const QString sperre = zk::QPRTrim(modZk4_01::DokumentKopf(art, satz).text(modZk4_01::KopfRolle::Sperre));
     if (modZk4_01::SatzGesperrt(sperre)) return {Ausgang::Gesperrt, sperre};
     const S::LockedFile datei{kanal, laenge, pfad, groesse};
     if (!S::DeleteRecord(datei, letzter, satzNr)) return {};
@@ -64,8 +67,9 @@ Loeschung GeprueftLoeschen(qint16 kanal, const QString& pfad, qint32 satzNr, con
 bool AnbotsBefehle::LoeschSchritt(ListenZeile zeile) {
     namespace D = AnboteLoeschenDetail;
     if (zeile.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPRTrim(zeile.nummer).isEmpty()) return false;
-    D::Loeschung l = D::GeprueftLoeschen(dateien_.kopfKanal, dateien_.kopfPfad(), zeile.satzNr,
-                                         AnbotsSchluessel::Bytes(zeile.nummer));
+    D::Loeschung l =
+        D::GeprueftLoeschen(ListenArtTexte::Info(dateien_.art), dateien_.kopfKanal, dateien_.kopfPfad(),
+                            zeile.satzNr, AnbotsSchluessel::Bytes(zeile.nummer));
     switch (l.ausgang) {
         case D::Ausgang::Geloescht: return true;
         case D::Ausgang::Gesperrt:
@@ -86,9 +90,10 @@ LoeschErgebnis AnbotsBefehle::AnboteLoeschen(const ListenZeile& aktiv,
     LoeschErgebnis ergebnis;
     if (dateien_.letzter < modZk4_01::kErsterDokumentSatz) return ergebnis;
     const bool einzeln = markiert.size() <= 1;
-    const QString frage = einzeln ? QStringLiteral("Wollen Sie das Anbot ´") + zk::QPRTrim(aktiv.nummer) +
+    const ListenArtTexte::Texte& texte = ListenArtTexte::Von(dateien_.art);
+    const QString frage = einzeln ? QString::fromUtf8(texte.frageEinzeln) + zk::QPRTrim(aktiv.nummer) +
                                         QStringLiteral("´ wirklich löschen?")
-                                  : QStringLiteral("Wollen Sie die markierten Anbote wirklich löschen?");
+                                  : QString::fromUtf8(texte.frageMehrere);
     ergebnis.gefragt = true;
     const int antwort = fragen().messageBox(
         {frage, QStringLiteral("Achtung"),

@@ -16,10 +16,12 @@
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDefaults.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "quotes/core/AnbotsSchluessel.h"
+#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 
@@ -44,6 +46,11 @@ const QString& Modul() {
 
 }  // namespace AnbotsBefehleDetail
 
+QString AnbotsDateien::kopfPfad() const {
+    const modZk4_01::DokumentArtInfo* a = modZk4_01::DokumentArtVon(art);
+    return projekt + QString::fromLatin1(a ? a->endung : ".Z5A");
+}
+
 AnbotsBefehle::AnbotsBefehle(AnbotsDateien& dateien, BefehlsUmgebung umgebung)
     : dateien_(dateien), umgebung_(std::move(umgebung)) {}
 
@@ -57,15 +64,21 @@ qint32 AnbotsBefehle::heute() const {
 }
 
 bool AnbotsBefehle::KopfLesen(ListenZeile& zeile, GLTyp::AnbotKopf& kopf) const {
+    QByteArray satz;
+    if (!KopfBytesLesen(zeile, satz)) return false;
+    kopf = GLTyp::AnbotKopf::fromBytes(satz);
+    return true;
+}
+
+bool AnbotsBefehle::KopfBytesLesen(ListenZeile& zeile, QByteArray& satz) const {
     if (zk::QPRTrim(zeile.nummer).isEmpty() || dateien_.kopfKanal < 1) return false;
-    // Another desk may insert or delete quotes all the time, moving this one:
-    // the check of the number and the read stand under one read lock, so the
-    // record read is the one holding the number.
+    // Another desk may insert or delete documents all the time, moving this
+    // one: the check of the number and the read stand under one read lock, so
+    // the record read is the one holding the number.
     const zk::storage::HeldKey schluessel{AnbotsSchluessel::Bytes(zeile.nummer), AnbotsSchluessel::kOffset,
                                           AnbotsSchluessel::kLaenge};
-    QByteArray satz;
     switch (zk::storage::ReadCheckedRecord(dateien_.kopfKanal, zeile.satzNr, schluessel, satz)) {
-        case zk::storage::CheckedRead::Found: kopf = GLTyp::AnbotKopf::fromBytes(satz); return true;
+        case zk::storage::CheckedRead::Found: return true;
         case zk::storage::CheckedRead::Gone: return false;
         case zk::storage::CheckedRead::Failed: break;
     }
@@ -80,13 +93,14 @@ QString AnbotsBefehle::NummerVorschlag() const {
     if (letzter < modZk4_01::kErsterDokumentSatz) return QStringLiteral("0001");
     QByteArray satz;
     if (!zk::storage::GetRecord(dateien_.kopfKanal, letzter, satz).ok()) return {};
-    const QString naechste = zk::QPRTrim(zk::Sequence(GLTyp::AnbotKopf::fromBytes(satz).Nr));
+    const modZk4_01::DokumentKopf kopf(ListenArtTexte::Info(dateien_.art), satz);
+    const QString naechste = zk::QPRTrim(zk::Sequence(kopf.text(modZk4_01::KopfRolle::Nr)));
     // A number that outgrew its field would be cut on insertion: no proposal.
     return naechste.size() > AnbotsSchluessel::kLaenge ? QString() : naechste;
 }
 
 std::optional<QString> AnbotsBefehle::FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis) {
-    const QString prompt = QStringLiteral("Neue Anbotnummer eingeben");
+    const QString prompt = QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerFrage);
     const QString vorschlag = NummerVorschlag();
     QString nummer;
     if (umgebung_.nummerAbfrage) {
@@ -95,9 +109,14 @@ std::optional<QString> AnbotsBefehle::FreieNummer(const QString& caption, Anlege
         nummer =
             fragen().inputBox({prompt, caption, vorschlag, AnbotsSchluessel::kLaenge}).value_or(QString());
     }
+    return NummerPruefen(nummer, ergebnis);
+}
+
+std::optional<QString> AnbotsBefehle::NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis) {
     nummer = nummer.trimmed().left(AnbotsSchluessel::kLaenge).trimmed();
     if (nummer.isEmpty()) return std::nullopt;
     ergebnis.nummer = nummer;
+    const qint16 schluesselArt = ListenArtTexte::Info(dateien_.art).schluesselArt;
 
     // Quotes another user inserted meanwhile count.
     qint32 letzter = 0;
@@ -105,12 +124,13 @@ std::optional<QString> AnbotsBefehle::FreieNummer(const QString& caption, Anlege
     QString schluessel = nummer;
     qint32 satzNr = 0;
     bool gefunden = false;
-    if (!BIBModul01::DB_Seek(schluessel, dateien_.letzter, AnbotsSchluessel::kSchluesselArt,
-                             dateien_.kopfKanal, satzNr, gefunden))
+    if (!BIBModul01::DB_Seek(schluessel, dateien_.letzter, schluesselArt, dateien_.kopfKanal, satzNr,
+                             gefunden))
         return std::nullopt;
     if (gefunden) {
         fragen().messageBox(
-            {QStringLiteral("Anbotsnummer ´") + zk::QPRTrim(nummer) +
+            {QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort) + QStringLiteral(" ´") +
+                 zk::QPRTrim(nummer) +
                  QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
              QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
         ergebnis.vorhanden = true;
@@ -120,8 +140,8 @@ std::optional<QString> AnbotsBefehle::FreieNummer(const QString& caption, Anlege
 }
 
 void AnbotsBefehle::Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis) {
-    const zk::storage::KeyedInsertion e =
-        zk::storage::InsertKeyedRecord(dateien_.kopfKanal, AnbotsSchluessel::kSchluesselArt, nummer, kopf);
+    const zk::storage::KeyedInsertion e = zk::storage::InsertKeyedRecord(
+        dateien_.kopfKanal, ListenArtTexte::Info(dateien_.art).schluesselArt, nummer, kopf);
     switch (e.outcome) {
         case zk::storage::KeyedInsert::Inserted:
             ergebnis.nummer = zk::QPRTrim(nummer);
@@ -138,35 +158,39 @@ void AnbotsBefehle::Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErg
 }
 
 AnlegenErgebnis AnbotsBefehle::AnbotAnlegen(const QString& caption) {
-    namespace D = AnbotsBefehleDetail;
     AnlegenErgebnis ergebnis;
     const std::optional<QString> nummer = FreieNummer(caption, ergebnis);
-    if (!nummer) return ergebnis;
+    if (nummer) NeuEinfuegen(*nummer, ergebnis);
+    return ergebnis;
+}
 
-    GLTyp::AnbotKopf kopf;
-    GLTyp::RechnungKopf rechnung;
-    GLTyp::BestellungKopf bestellung;
-    GLTyp::LieferscheinKopf lieferschein;
-    GLTyp::TerminKopf termin;
-    GLTyp::AuftragKopf auftrag;
-    modZk4_01::KopfDefaultsSetzen(modZk4_01::DokumentArt::Anbot, kopf, rechnung, bestellung, lieferschein,
-                                  termin, auftrag, *nummer);
-    kopf.Dat = heute();
-    if (kopf.Dat < zk::EDate2Num(QString::fromLatin1(D::kOhneDruckOptionenAb))) {
-        // The printout currency and option 30 start as the home currency.
+AnlegenErgebnis AnbotsBefehle::NummerAnlegen(const QString& nummer) {
+    AnlegenErgebnis ergebnis;
+    const std::optional<QString> frei = NummerPruefen(nummer, ergebnis);
+    if (frei) NeuEinfuegen(*frei, ergebnis);
+    return ergebnis;
+}
+
+void AnbotsBefehle::NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis) {
+    namespace D = AnbotsBefehleDetail;
+    modZk4_01::DokumentKopf kopf = modZk4_01::NeuerDokumentKopf(ListenArtTexte::Info(dateien_.art), nummer);
+    kopf.setI32(modZk4_01::KopfRolle::Datum, heute());
+    // Only quotes: before 31.03.2002 the printout currency and option 30
+    // start as the home currency.
+    if (dateien_.art == modZk4_01::DokumentArt::Anbot &&
+        kopf.i32(modZk4_01::KopfRolle::Datum) < zk::EDate2Num(QString::fromLatin1(D::kOhneDruckOptionenAb))) {
         QList<QVariant> optionen(modZk4_01::kDruckOptAnzahl + 1);
-        qint32 start = kopf.PtrDrOpt;
+        qint32 start = kopf.i32(modZk4_01::KopfRolle::DruckOptionen);
         if (modZk4_01::DruckOptionenLesenSchreiben(1, start, dateien_.folgeKanal, dateien_.hoechster,
                                                    optionen)) {
             optionen[5] = QVariant::fromValue(qint16(0));
             optionen[30] = QVariant::fromValue(qint16(0));
             if (modZk4_01::DruckOptionenLesenSchreiben(2, start, dateien_.folgeKanal, dateien_.hoechster,
                                                        optionen))
-                kopf.PtrDrOpt = start;
+                kopf.setI32(modZk4_01::KopfRolle::DruckOptionen, start);
         }
     }
-    Einfuegen(*nummer, kopf.toBytes(), ergebnis);
-    return ergebnis;
+    Einfuegen(nummer, kopf.bytes(), ergebnis);
 }
 
 bool AnbotsBefehle::KopfBefehlErlaubt(ListenZeile& zeile, bool lvImportLaeuft, CrmStatusMerker& crm) {

@@ -4,6 +4,11 @@
 // the status kept for the CRM stage update, the Excel export of the list and
 // the change of the project the list works in.
 //
+// The order list runs the same create, copy, delete, write-protection and
+// positions commands for orders: its files name the order kind
+// (AnbotsDateien::art), and the commands take the kind's file, key kind,
+// chains and words from it.
+//
 // The window holds the files of its list (AnbotsDateien) and passes what the
 // user pointed at: the active row and the marked rows, each as the record
 // number the list found for it and the quote number it shows. A record
@@ -38,6 +43,7 @@ namespace zk::quotes {
 // <project>.Z5F (chains, mode 200), with their last record and highest block
 // as the list knows them. The commands keep both numbers up to date.
 struct AnbotsDateien {
+    qint16 art = 1;         // the document kind (modZk4_01::DokumentArt): 1 quotes, 6 orders
     QString projekt;        // the project these files belong to (gProjekt when opened)
     qint16 kopfKanal = 0;   // <project>.Z5A
     qint32 letzter = 0;     // its last record number (5: no quote)
@@ -45,7 +51,7 @@ struct AnbotsDateien {
     qint32 hoechster = 0;   // its highest block
     bool kopfWarOffen = false, folgeWarOffen = false;  // DB_Open's flags, for DB_Close
 
-    QString kopfPfad() const { return projekt + QStringLiteral(".Z5A"); }
+    QString kopfPfad() const;  // <project> + the kind's header extension (".Z5A", ".Z5G")
     QString folgePfad() const { return projekt + QStringLiteral(".Z5F"); }
     bool offen() const { return kopfKanal > 0 && folgeKanal > 0; }
 };
@@ -145,6 +151,9 @@ public:
     // created a quote the window runs the header command for it (unless the
     // LV import runs).
     AnlegenErgebnis AnbotNeu() { return AnbotAnlegen(QStringLiteral("Anbot anlegen")); }
+    // The create step without the question: the number as given (the order
+    // made from a quote), checked and inserted as above. Empty: nothing.
+    AnlegenErgebnis NummerAnlegen(const QString& nummer);
 
     // --- copy ---------------------------------------------------------------
     // Copies the quote of `quelle` (record checked by its number) into a new
@@ -198,16 +207,23 @@ public:
     // Reads the header at `zeile` checked by its number; `zeile.satzNr`
     // follows the quote. False when the quote is gone or the read failed.
     bool KopfLesen(ListenZeile& zeile, GLTyp::AnbotKopf& kopf) const;
+    // The same for a header of the files' kind, as its record bytes.
+    bool KopfBytesLesen(ListenZeile& zeile, QByteArray& satz) const;
 
     const AnbotsDateien& dateien() const { return dateien_; }
 
 private:
     zk::Interaction& fragen() const;
-    qint32 heute() const;  // today's day number
+    QString SperrBuchstabe() const;  // "A" for quotes, "G" for orders
+    qint32 heute() const;            // today's day number
     // Asks for the number of a new quote and checks that it is free: the
     // number (stored form) when the caller may insert it; `ergebnis` tells
     // what happened otherwise.
     std::optional<QString> FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis);
+    // Checks that `nummer` (as entered) is free; the number when it is.
+    std::optional<QString> NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis);
+    // Inserts a new header with the kind's defaults for `nummer`.
+    void NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis);
     // Inserts the whole header `kopf` for `nummer` at its sorted place.
     void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
     // Deletes the quote of `zeile` unless it is locked; true when deleted.

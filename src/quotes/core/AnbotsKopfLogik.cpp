@@ -18,6 +18,7 @@
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
+#include "quotes/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace AnbotsKopfLogikDetail {
@@ -26,28 +27,15 @@ using R = modZk4_01::KopfRolle;
 using L = AnbotsKopfLogik;
 
 const QString kModul = QStringLiteral("AnbotsKopfLogik");
-// The display formats of the number boxes: a zero shows blank.
-const QString kProzentFormat = QStringLiteral("#,0.00;;\\ \\");
-const QString kFaktorFormat = QStringLiteral("#,0.00000;;\\ \\");
-// The text chains of the head text and the notes: line width, block list, fill.
-constexpr int kTextBloecke = 1002;  // indices 0 .. 1001
-constexpr qint16 kFuellZeichen = 32;
-constexpr int kRundungen = 5;  // "D - Dynamisch", "0 - Nachkomma" .. "3 - Nachkomma"
-
-// One of the window's files, opened while the window is loaded.
-struct Datei {
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool warOffen = false;
-
-    bool oeffnen(QString pfad, qint16 modus) {
-        return BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen) && kanal > 0;
-    }
-    void schliessen() {
-        if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);
-        kanal = 0;
-    }
-};
+const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Anbot"), QStringLiteral("Das Anbot"), 28662,
+                                      28661};
+using KopfBausteine::Datum;
+using KopfBausteine::kFaktorFormat;
+using KopfBausteine::kProzentFormat;
+using KopfBausteine::kRundungen;
+using KopfBausteine::Rechts;
+using KopfBausteine::Tag;
+using KopfBausteine::Zahl;
 
 // The chain of text `k`: its letter and the header field holding its first block.
 struct TextKette {
@@ -56,38 +44,13 @@ struct TextKette {
 };
 constexpr TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};
 
-QString Rechts(const QString& s) { return zk::QPRTrim(s); }
-
-QString Datum(qint32 tag) { return BIBModul01::NumToDate(tag); }
-
-// The day number of a date box's text: an empty box (blanks, the mask's fill
-// characters and its points only) stores 0, as does a text that is no date.
-qint32 Tag(const QString& text) {
-    QString rest = text;
-    rest.remove(QLatin1Char('_')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-    if (rest.isEmpty()) return 0;
-    bool ok = true;
-    const int tag = BIBModul01::DateToNum(text.trimmed(), &ok);
-    return ok ? tag : 0;
-}
-
-double Zahl(const QString& text) {
-    QString t = text;
-    return BIBModul01::FeldKompakt(QLatin1Char('D'), t).toDouble();
-}
-
-void FehltMelden(const QString& nummer) {
-    const QString text = QStringLiteral("Das Anbot mit der Nummer ´") + Rechts(nummer) +
-                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
-                         QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
-    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-}
+void FehltMelden(const QString& nummer) { KopfBausteine::FehltMelden(QStringLiteral("Das Anbot"), nummer); }
 
 }  // namespace AnbotsKopfLogikDetail
 
 struct AnbotsKopfLogik::Zustand {
     const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-    AnbotsKopfLogikDetail::Datei z5a, z5f;
+    KopfBausteine::Dateien dateien;
     ADRV3Cls adressen;
     std::optional<modZk4_01::DokumentKopf> kopf;
     QString nummer;            // the quote's number from the first load
@@ -101,24 +64,13 @@ AnbotsKopfLogik::AnbotsKopfLogik() : z_(std::make_unique<Zustand>()) {}
 
 AnbotsKopfLogik::~AnbotsKopfLogik() { schliessen(); }
 
-bool AnbotsKopfLogik::oeffnen() {
-    const QString projekt = zk::currentProject().gProjekt;
-    if (!z_->z5a.oeffnen(projekt + QStringLiteral(".Z5A"), 100) ||
-        !z_->z5f.oeffnen(projekt + QStringLiteral(".Z5F"), 200)) {
-        schliessen();
-        return false;
-    }
-    return true;
-}
+bool AnbotsKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5A")); }
 
-void AnbotsKopfLogik::schliessen() {
-    z_->z5f.schliessen();
-    z_->z5a.schliessen();
-}
+void AnbotsKopfLogik::schliessen() { z_->dateien.schliessen(); }
 
-bool AnbotsKopfLogik::offen() const { return z_->z5a.kanal > 0 && z_->z5f.kanal > 0; }
+bool AnbotsKopfLogik::offen() const { return z_->dateien.offen(); }
 
-qint16 AnbotsKopfLogik::kopfKanal() const { return z_->z5a.kanal; }
+qint16 AnbotsKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
 
 ADRV3Cls& AnbotsKopfLogik::adressen() { return z_->adressen; }
 
@@ -148,25 +100,10 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     if (!offen()) return Geladen::Fehler;
     // The first load takes the record it was opened for; every later one the
     // record that holds that quote's number now.
-    std::optional<modZk4_01::DokumentKopf> neu;
-    const KopfNachNummer::Ergebnis e =
-        KopfNachNummer::Lesen(*z_->art, z_->z5a.kanal, pCurrSaNr, z_->nummer, neu);
-    if (e == KopfNachNummer::Ergebnis::Fehler) return Geladen::Fehler;
-    if (e != KopfNachNummer::Ergebnis::Ok) {
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Anbot {1} an Satz {2} nicht gefunden"), z_->nummer,
-                           QString::number(pCurrSaNr), 2);
-        if (!z_->nummer.isEmpty())
-            D::FehltMelden(z_->nummer);
-        else
-            zk::Interaction::current().messageBox(
-                {zk::Txt(28662), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-        return Geladen::Fehlt;
-    }
-    // The lock: refused (another user, write protection) makes the window
-    // read-only until it closes.
-    if (!KopfNachNummer::Sperren(z_->z5a.kanal, pCurrSaNr, *neu)) z_->nurLesen = true;
-    z_->kopf = std::move(neu);
-    if (z_->nummer.isEmpty()) z_->nummer = KopfNachNummer::Nummer(*z_->kopf);
+    const KopfBausteine::Holen h = KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr,
+                                                            D::kNamen, z_->nummer, z_->kopf, z_->nurLesen);
+    if (h == KopfBausteine::Holen::Fehler) return Geladen::Fehler;
+    if (h == KopfBausteine::Holen::Fehlt) return Geladen::Fehlt;
     z_->geladen = true;
     z_->ladenFaellig = false;
 
@@ -219,7 +156,7 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
     if (!z_->kopf || !offen()) return Gespeichert::Fehler;
     if (z_->nurLesen) return Gespeichert::NurLesen;
     const modZk4_01::DokumentArtInfo& art = *z_->art;
-    const qint16 kanal = z_->z5a.kanal;
+    const qint16 kanal = z_->dateien.kopf.kanal;
 
     if (!SpeichernJN) {
         // Cancel: the stored quote keeps its content, only the user's own
@@ -300,47 +237,22 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
             neu.setI32(feld, 0);
             continue;
         }
-        QList<qint32> bloecke(D::kTextBloecke, 0);
-        bloecke[1] = neu.i32(feld);
+        QList<qint32> bloecke = KopfBausteine::Bloecke(neu.i32(feld));
         const QString buchstabe = QString::fromLatin1(kette.buchstabe);
-        if (bloecke[1] != 0) {
-            QString alt;
-            if (!BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, buchstabe, z_->nummer,
-                                          z_->z5f.kanal, z_->z5f.letzter, bloecke, alt, D::kFuellZeichen)) {
-                // A damaged old chain is not written over: the text gets new blocks.
-                bloecke = QList<qint32>(D::kTextBloecke, 0);
-            }
-        }
-        if (BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, buchstabe, z_->nummer, z_->z5f.kanal,
-                                     z_->z5f.letzter, bloecke, t, D::kFuellZeichen))
+        QString alt;
+        // A damaged old chain is not written over: the text gets new blocks.
+        if (!KopfBausteine::KetteLesen(buchstabe, z_->nummer, z_->dateien.z5f, bloecke, alt))
+            bloecke = KopfBausteine::Bloecke();
+        if (KopfBausteine::KetteSchreiben(buchstabe, z_->nummer, z_->dateien.z5f, bloecke, t))
             neu.setI32(feld, bloecke.value(1));
     }
 
     const bool schliessen = anlass == Anlass::Schliessen;
-    const KopfNachNummer::Ergebnis e = KopfNachNummer::Schreiben(
-        kanal, pCurrSaNr, neu,
-        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten);
-    switch (e) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
-        case KopfNachNummer::Ergebnis::Gesperrt: {
-            // Read afresh to name who holds it now.
-            std::optional<modZk4_01::DokumentKopf> jetzt;
-            QString sperre;
-            if (KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, jetzt) ==
-                KopfNachNummer::Ergebnis::Ok)
-                sperre = jetzt->text(D::R::Sperre);
-            if (modZk4_01::SatzSperreMelden(sperre) == 0)
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28661), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-            return Gespeichert::Gesperrt;
-        }
-        case KopfNachNummer::Ergebnis::Fehler: return Gespeichert::Fehler;
-    }
-    if (schliessen) {
-        QString sperre = neu.text(D::R::Sperre);
-        modZk4_01::EigeneSperreLoeschen(sperre);
-        neu.setText(D::R::Sperre, sperre);
+    switch (KopfBausteine::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, schliessen)) {
+        case KopfBausteine::Abgelegt::Ja: break;
+        case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
+        case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
+        case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
     z_->kopf = std::move(neu);
     z_->texte = {};
@@ -355,14 +267,11 @@ QString AnbotsKopfLogik::TextLesen(Text k) {
     if (z_->texte[k]) return *z_->texte[k];
     if (!z_->kopf || !offen()) return {};
     const D::TextKette& kette = D::kTextKetten[k];
-    QList<qint32> bloecke(D::kTextBloecke, 0);
-    bloecke[1] = z_->kopf->i32(z_->kopf->feld(kette.feld));
-    if (bloecke[1] == 0) return {};
+    QList<qint32> bloecke = KopfBausteine::Bloecke(z_->kopf->i32(z_->kopf->feld(kette.feld)));
     QString text;
     // A damaged chain is reported by the storage layer; what was read is shown.
-    if (!BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, QString::fromLatin1(kette.buchstabe),
-                                  z_->nummer, z_->z5f.kanal, z_->z5f.letzter, bloecke, text,
-                                  D::kFuellZeichen))
+    if (!KopfBausteine::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f, bloecke,
+                                   text))
         BIBModul01::Trace2(D::kModul, QStringLiteral("Text {1} von {2} nicht gelesen"),
                            QString::fromLatin1(kette.buchstabe), z_->nummer, 2);
     return text;

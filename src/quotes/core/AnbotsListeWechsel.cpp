@@ -13,17 +13,21 @@
 #include "documents/core/ProjektOeffnen.h"
 #include "documents/core/Sperren.h"
 #include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 
+QString AnbotsBefehle::SperrBuchstabe() const {
+    return QString::fromLatin1(ListenArtTexte::Info(dateien_.art).sperre);
+}
+
 void AnbotsBefehle::SchreibschutzEin(zk::grid::GridModel& grid) {
-    modZk4_01::SchreibschutzSetzen(QStringLiteral("A"), grid, QString::fromLatin1(modZk4_01::kSchreibschutz),
+    modZk4_01::SchreibschutzSetzen(SperrBuchstabe(), grid, QString::fromLatin1(modZk4_01::kSchreibschutz),
                                    dateien_.letzter, dateien_.kopfKanal);
 }
 
 void AnbotsBefehle::SchreibschutzAus(zk::grid::GridModel& grid) {
-    modZk4_01::SchreibschutzSetzen(QStringLiteral("A"), grid, QString(), dateien_.letzter,
-                                   dateien_.kopfKanal);
+    modZk4_01::SchreibschutzSetzen(SperrBuchstabe(), grid, QString(), dateien_.letzter, dateien_.kopfKanal);
 }
 
 QString AnbotsBefehle::ExcelDateiName() const {

@@ -76,21 +76,22 @@ const Zeile kAnbotPopup[] = {
      false},  // "Anbote exportieren ..."
 };
 
-// The order list's items as the handlers know them (its captions come with
-// the order list): data exchange 0, 1, 3; print 0, 1, 3 (never shown), 5.
+// The order list's data-exchange menu.
 const Zeile kAuftragAustausch[] = {
-    {0, 0, "", Bedingung::Immer, kKein, false},
-    {1, 0, "", Bedingung::Immer, kKein, false},
+    {0, 28640, "", Bedingung::Immer, kKein, false},  // "&Import LV von  Velmar Tavolin"
+    {1, 28800, "", Bedingung::Immer, kKein, false},  // "&Export Auftrag nach Velmar Tavolin"
     {2, 0, "", Bedingung::Immer, kKein, false},
-    {3, 0, "", Bedingung::Immer, &ListenDruckAustausch::kUebernahme, false},
+    {3, 28801, "", Bedingung::Immer, &ListenDruckAustausch::kUebernahme,
+     false},  // "&Aufträge von Zk4-Projekten übernehmen ..."
 };
+// The order list's print menu (the order lists are never shown).
 const Zeile kAuftragDruck[] = {
-    {0, 0, "F8", Bedingung::Immer, &ListenDruckAustausch::kDruckDialog, false},
-    {1, 0, "", Bedingung::InternMitKundenDokumenten, kKein, false},
+    {0, 28802, "F8", Bedingung::Immer, &ListenDruckAustausch::kDruckDialog, false},  // "&Auftrag"
+    {1, 28803, "", Bedingung::InternMitKundenDokumenten, kKein, false},  // "Seriendruck der Aufträge"
     {2, 0, "", Bedingung::Nie, kKein, false},
-    {3, 0, "", Bedingung::Nie, kKein, false},
+    {3, 28804, "", Bedingung::Nie, kKein, false},  // "Auftrags&listen"
     {4, 0, "", Bedingung::Immer, kKein, false},
-    {5, 0, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},
+    {5, 28652, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},  // "&Statistik"
 };
 
 std::span<const Zeile> Tabelle(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue menue) {
@@ -235,8 +236,6 @@ std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalte
                                const zk::DialogRegistry& dialoge) {
     namespace D = ListenDruckAustauschDetail;
     std::vector<Eintrag> eintraege;
-    // The order list's captions come with the order list.
-    if (liste != Liste::Anbote) return eintraege;
     for (const D::Zeile& z : D::Tabelle(liste, menue))
         eintraege.push_back(D::EintragVon(z, schalter, dialoge));
     return eintraege;

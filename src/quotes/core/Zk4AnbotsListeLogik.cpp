@@ -49,11 +49,13 @@ const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten>& Zk
     return ListeD::kSpalten;
 }
 
-QString Zk4AnbotsListeLogik::StatusText(qint16 status) {
+QString Zk4AnbotsListeLogik::StatusAusTexten(qint16 status, std::span<const char* const> texte) {
     if (status < 0) status = 0;
-    if (status < qint16(ListeD::kStatus.size())) return QString::fromUtf8(ListeD::kStatus[size_t(status)]);
+    if (size_t(status) < texte.size()) return QString::fromUtf8(texte[size_t(status)]);
     return QString::number(status);
 }
+
+QString Zk4AnbotsListeLogik::StatusText(qint16 status) { return StatusAusTexten(status, ListeD::kStatus); }
 
 QString Zk4AnbotsListeLogik::SortierDatum(qint32 tag) {
     const QString d = BIBModul01::NumToDate(tag).leftJustified(10, QLatin1Char(' '), true);
@@ -96,6 +98,16 @@ bool Zk4AnbotsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKop
 
 Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
                                                                  qint16 kanal, qint32 letzter) {
+    return SchutzDerZeilen(grid, kanal, letzter, 100, [](qint16 k, qint32 satz) {
+        GLTyp::AnbotKopf kopf;
+        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
+    });
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter,
+                                                                 qint16 schluesselArt,
+                                                                 const GesperrtLesen& gesperrt) {
     Schutz s;
     if (kanal < 1) return s;
     for (int row : grid.markedRows()) {
@@ -103,10 +115,10 @@ Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid:
         QString nummer = grid.text(kSpalteNr, row);
         qint32 satz = 0;
         bool gefunden = false;
-        if (!BIBModul01::DB_Seek(nummer, letzter, 100, kanal, satz, gefunden) || !gefunden) continue;
+        if (!BIBModul01::DB_Seek(nummer, letzter, schluesselArt, kanal, satz, gefunden) || !gefunden)
+            continue;
         s.ein = true;
-        GLTyp::AnbotKopf kopf;
-        if (KopfLesen(kanal, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty()) s.aus = true;
+        if (gesperrt(kanal, satz)) s.aus = true;
         if (s.aus) break;
     }
     return s;

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
@@ -49,6 +51,10 @@ public:
     // below 0 shows "Offen", one above 11 its number.
     static Zeile ZeileVon(const GLTyp::AnbotKopf& kopf, qint32 satzNr);
     static QString StatusText(qint16 status);
+    // The status text of `status` from `texte` (index 0 for a status below
+    // 0), its number for a status past the table: the rule of the quote and
+    // the order list.
+    static QString StatusAusTexten(qint16 status, std::span<const char* const> texte);
     // "yyyy.mm.dd" of a day number; ".." for 0.
     static QString SortierDatum(qint32 tag);
     // The amount as a number cell's text (session separators), empty for
@@ -69,6 +75,12 @@ public:
         bool aus = false;
     };
     static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter);
+    // The same rule over another document file: its headers found with key
+    // kind `schluesselArt`, `gesperrt` telling whether header `satz` of
+    // `kanal` could be read and carries a lock.
+    using GesperrtLesen = std::function<bool(qint16 kanal, qint32 satz)>;
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
+                                  qint16 schluesselArt, const GesperrtLesen& gesperrt);
 
     // The menu items the list shows.
     struct Menueregeln {

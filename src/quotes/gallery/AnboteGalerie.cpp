@@ -1,6 +1,9 @@
 #include "quotes/gallery/AnboteGalerie.h"
 
+#include "quotes/gallery/AnboteDialogeGalerie.h"
 #include "quotes/gallery/AnbotsKopfGalerie.h"
+#include "quotes/gallery/AuftragsKopfGalerie.h"
+#include "quotes/gallery/AuftragsListeGalerie.h"
 #include "quotes/gallery/Beispielanbote.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -23,4 +26,7 @@ std::unique_ptr<QObject> AnbotsListe() {
 void AnboteGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4AnbotsListeFrm"), AnboteGalerieDetail::AnbotsListe);
     AnbotsKopfGalerie(shell);
+    AnboteDialogeGalerie(shell);
+    AuftragsListeGalerie(shell);
+    AuftragsKopfGalerie(shell);
 }

@@ -27,6 +27,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -94,21 +95,6 @@ constexpr const char* kLabels[27] = {"Nummer",    "Titel",
                                      "Freige. am"};
 
 bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
-
-// A small picture button of the address block: the main window's picture 2, "..." without one.
-QToolButton* Knopf(QWidget* parent, int index, const QString& tip) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("CSCmd_%1").arg(index));
-    b->setProperty("Index", index);
-    b->setToolTip(tip);
-    b->setText(QStringLiteral("..."));
-    if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture) {
-        const QIcon bild = quelle(2);
-        if (!bild.isNull()) b->setIcon(bild);
-    }
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 }  // namespace Zk4AnbotsKopfFrmDetail
 
@@ -246,8 +232,8 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     Chk1 = new QCheckBox(QStringLiteral("Rabatt &darstellen"), seite);
     Chk1->setObjectName(QStringLiteral("Chk1"));
     connect(Chk, &QCheckBox::clicked, this, [this] { Chk_Click(); });
-    CSCmd[0] = D::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
-    CSCmd[1] = D::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
+    CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
+    CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
     connect(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
     connect(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
     cmdExpOutlook = new QPushButton(QStringLiteral("&Export Outlook"), seite);
@@ -346,101 +332,31 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
 }
 
 QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
-    auto* seite = new QWidget;
-    auto* v = new QVBoxLayout(seite);
-    v->setContentsMargins(zk::DialogTwips::FramePx(32), 0, zk::DialogTwips::FramePx(32), 0);
-    v->setSpacing(0);
-    Txt1[size_t(k)] = new zk::richtext::RichTextControl(seite);
-    Txt1[size_t(k)]->setObjectName(QStringLiteral("Txt1_%1").arg(k));
-    Txt1[size_t(k)]->setProperty("Index", k);
-    TXRuler1[size_t(k)] = new zk::richtext::RichTextRuler(seite);
-    TXRuler1[size_t(k)]->setObjectName(QStringLiteral("TXRuler1_%1").arg(k));
-    TXStatBar1[size_t(k)] = new zk::richtext::RichTextStatusBar(seite);
-    TXStatBar1[size_t(k)]->setObjectName(QStringLiteral("TXStatBar1_%1").arg(k));
-    if (k == 0) {
-        TxtBut1 = new zk::richtext::RichTextButtonBar(seite);
-        TxtBut1->setObjectName(QStringLiteral("TxtBut1_0"));
-        v->addWidget(TxtBut1);
-    } else {
-        // The notes have no button bar; their band stays empty, as high as the head text's.
-        auto* band = new QWidget(seite);
-        band->setObjectName(QStringLiteral("TxtBand_1"));
-        band->setMinimumHeight(TxtBut1 ? TxtBut1->sizeHint().height() : 0);
-        v->addWidget(band);
-    }
-    v->addWidget(TXRuler1[size_t(k)]);
-    v->addWidget(Txt1[size_t(k)], 1);
-    v->addWidget(TXStatBar1[size_t(k)]);
+    const KopfFensterTeile::TextSeite s = KopfFensterTeile::TextSeiteBauen(k, TxtBut1);
+    Txt1[size_t(k)] = s.text;
+    TXRuler1[size_t(k)] = s.lineal;
+    TXStatBar1[size_t(k)] = s.status;
+    if (k == 0) TxtBut1 = s.knoepfe;
     connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
         if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
     });
-    connect(TXStatBar1[size_t(k)], &zk::richtext::RichTextStatusBar::zoomStep, this, [this, k](int schritt) {
-        zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-        t.setZoom(BIBModul01::ZoomSchrittWert(schritt, t.zoom()));
-        TXStatBar1[size_t(k)]->refresh();
-        TXRuler1[size_t(k)]->update();
-    });
-    return seite;
+    return s.seite;
 }
 
 void Zk4AnbotsKopfFrm::menueAufbauen() {
-    menBAMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    menBAMenue->setObjectName(QStringLiteral("menBAMenue"));
-    // The keys are the window's own (its event filter); the menu shows them.
-    const char* texte[4] = {"Adresse nach &Nummer suchen\tF2", "Adresse nach &Text suchen\tF3", "-",
-                            "&Anbot erfassen\tF9"};
-    for (int i = 0; i < 4; ++i) {
-        const QString text = QString::fromUtf8(texte[i]);
-        QAction* a = text == u"-" ? menBAMenue->addSeparator() : menBAMenue->addAction(text);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
-        menBA[size_t(i)] = a;
-    }
-    menWin = menu->addMenu(QStringLiteral("&Fenster"));
-    menWin->setObjectName(QStringLiteral("menWin"));
-    // The open child windows of the main window; the chosen one comes to the front.
-    connect(menWin, &QMenu::aboutToShow, this, [this] {
-        menWin->clear();
-        QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
-        if (!flaeche) return;
-        for (QMdiSubWindow* sub : flaeche->subWindowList()) {
-            QAction* a = menWin->addAction(sub->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(sub == flaeche->activeSubWindow());
-            connect(a, &QAction::triggered, sub, [flaeche, sub] { flaeche->setActiveSubWindow(sub); });
-        }
-    });
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    const KopfFensterTeile::Menues m =
+        KopfFensterTeile::MenueAufbauen(*menu, *this, QStringLiteral("menBAMenue"),
+                                        QStringLiteral("&Anbot erfassen"), [this](int i) { menBA_Click(i); });
+    menBAMenue = m.bearbeiten;
+    menBA = m.eintraege;
+    menWin = m.fenster;
+    menHelp = m.hilfe;
 }
 
 void Zk4AnbotsKopfFrm::ToolbarAufbauen() {
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    int nr = 0;
-    const auto zeile = [&](const char* key, int art, int bild, const QString& tip) {
-        tabelle.push_back(
-            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, 0));
-    };
-    const auto trenner = [&] { zeile("", 3, 0, QString()); };
-    zeile("ID_F2", 0, 3, QStringLiteral("Adresse nach Nummer suchen"));
-    zeile("ID_F3", 0, 4, QStringLiteral("Adresse nach Text suchen"));
-    trenner();
-    zeile("ID_F9", 0, 2, QStringLiteral("Anbot bearbeiten"));
-    trenner();
-    zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
-    trenner();
-    zeile("ID_STR", 1, 36, QStringLiteral("Steuerzeichen"));
-    zeile("ID_RPR", 0, 57, QStringLiteral("Rechtschreibprüfung"));
-    trenner();
-    zeile("ID_Help", 0, 34, zk::Txt(2270));
-    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
-        // The click acts on the control that had the focus before the toolbar took it.
-        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
-        werkzeug(key);
-    });
+    KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
 }
 
 void Zk4AnbotsKopfFrm::tabReihenfolge() {

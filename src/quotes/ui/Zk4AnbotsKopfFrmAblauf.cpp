@@ -23,6 +23,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/ui/KopfFensterTeile.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextButtonBar.h"
@@ -57,25 +58,9 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     BIBModul01::L_FormLayoutLaden(*this);
 
     // Both text controls: an A4 page, 10 points, no tab stops, the window's zoom.
-    for (int k = 0; k < 2; ++k) {
-        zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-        t.setPageWidth(11906);
-        t.setPageHeight(16837);
-        t.setFontSize(10);
-        for (int i = zk::richtext::RichTextControl::kTabStops; i >= 1; --i) {
-            t.setCurrentTab(i);
-            t.setTabPosition(0);
-        }
-        t.setZoom(qRound(t.zoom() * zk::inputSettings().gZoomFaktor));
-        TXRuler1[size_t(k)]->setControl(&t);
-        TXStatBar1[size_t(k)]->setControl(&t);
-        TXStatBar1[size_t(k)]->setCaptions(zk::Txt(2290), zk::Txt(2285), zk::Txt(2280));
-        TXStatBar1[size_t(k)]->refresh();
-    }
-    TxtBut1->setControl(Txt1[0]);
-    if (!zk::printSettings().glPPLTxtFont.isEmpty()) Txt1[0]->setFontName(zk::printSettings().glPPLTxtFont);
-    Txt1[1]->setFontName(QStringLiteral("Arial"));
-    TxtBut1->refresh();
+    KopfFensterTeile::TexteVorbereiten(
+        {KopfFensterTeile::TextSeite{nullptr, Txt1[0], TXRuler1[0], TXStatBar1[0], TxtBut1},
+         KopfFensterTeile::TextSeite{nullptr, Txt1[1], TXRuler1[1], TXStatBar1[1], nullptr}});
 
     // The calendar export is offered where its window is there.
     cmdExpOutlook->setVisible(zk::DialogRegistry::current().has(Zk4AnbotsKopfFrmAblaufDetail::kKalender));
@@ -248,16 +233,7 @@ void Zk4AnbotsKopfFrm::textLaden(int k) {
     QString text = logik_->TextLesen(AnbotsKopfLogik::Text(k));
     zeigt_ = true;
     // The control shows the text anew; an empty text leaves it empty.
-    t.resetContents();
-    if (k == 0) {
-        if (!text.isEmpty()) {
-            BIBModul01::Set_RTFTextToControl(t, text, false);
-            t.setSelStart(0);
-        }
-    } else if (!text.isEmpty()) {
-        t.setText(text);
-    }
-    t.setModified(false);
+    KopfFensterTeile::TextZeigen(t, text, k == 0);
     zeigt_ = false;
     TxtGeaendert_[size_t(k)] = false;
     textGeladen_[size_t(k)] = true;
@@ -272,10 +248,7 @@ void Zk4AnbotsKopfFrm::textMerken(int k) {
     if (!textGeladen_[size_t(k)]) return;
     textGeladen_[size_t(k)] = false;
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    const QString klar = t.text();
-    QString text;
-    if (!klar.trimmed().isEmpty() && !Tq4RTFTextLogik::NurZeilenende(klar))
-        text = k == 0 ? BIBModul01::Get_RTFTextFromControl(t, false) : klar;
+    const QString text = KopfFensterTeile::TextNehmen(t, k == 0);
     if (!logik_->nurLesen()) logik_->TextMerken(AnbotsKopfLogik::Text(k), text, TxtGeaendert_[size_t(k)]);
     zeigt_ = true;
     t.resetContents();
@@ -293,12 +266,7 @@ AnbotsKopfLogik::Gespeichert Zk4AnbotsKopfFrm::KopfSpeichern(AnbotsKopfLogik::An
     return g;
 }
 
-void Zk4AnbotsKopfFrm::schliessen() {
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
-        rahmen->close();
-    else
-        close();
-}
+void Zk4AnbotsKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
 
 void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
@@ -322,14 +290,10 @@ void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
                 adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
             if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
         }
-        zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
-        zk::MainWindowService::current().QMggfHer();
-        if (pBackForm) pBackForm->show();
+        KopfFensterTeile::Abgemeldet(pBackForm);
     }
     e->accept();
-    // Closed from inside (Ok, Esc): the frame of the child window goes too.
-    if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this))
-        QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
+    KopfFensterTeile::RahmenNachziehen(*this);
 }
 
 void Zk4AnbotsKopfFrm::resizeEvent(QResizeEvent* e) {

@@ -32,6 +32,7 @@
 #include "pricelist/core/WaehrungPruefen.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/ui/KopfFensterTeile.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextControl.h"
@@ -55,10 +56,7 @@ const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString kKalender = QStringLiteral("Termin2CDOFrm");
 
-// The modifiers that count for the keys of the window.
-Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k) {
-    return k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-}
+using KopfFensterTeile::Umschaltung;
 
 }  // namespace Zk4AnbotsKopfFrmBefehleDetail
 
@@ -171,46 +169,17 @@ void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
     if (logik_->AdresseUebernehmen(satzNr, werte_)) maskeZeigen();
 }
 
-void Zk4AnbotsKopfFrm::datumSuchen(zk::MaskedLineEdit& box) {
-    qint32 x = zk::DialogTwips::Twips(box.width());
-    qint32 y = 0;
-    const QString datum = Call02Bas::DatumSuchen(box.boxText(), &box, 2, x, y);
-    if (!datum.isEmpty()) box.setBoxText(datum);
-    BIBModul01::SetFocusSafe(&box);
-}
+void Zk4AnbotsKopfFrm::datumSuchen(zk::MaskedLineEdit& box) { KopfFensterTeile::DatumSuchen(box); }
 
 void Zk4AnbotsKopfFrm::textbausteinEinfuegen() {
     const int tab = aktuellerTab();
     if (tab != AnbotsKopfRegeln::kTabKopftext && tab != AnbotsKopfRegeln::kTabNotizen) return;
-    zk::richtext::RichTextControl& t = *Txt1[size_t(tab - 2)];
-    if (t.isReadOnly()) return;
-    qint16 ok = 0;
-    qint32 satzNr = 0;
     // The modules marked for quotes: an "X" in the first of the seven usage places.
-    Call02Bas::TextbausteinSuchen(QString(), QStringLiteral("X      "), ok, satzNr, 0);
-    if (ok && satzNr > 1) {
-        if (std::optional<QString> text = Tq4RTFTextLogik::TextbausteinText(satzNr))
-            BIBModul01::Set_RTFTextToControl(t, *text, true);
-    }
-    BIBModul01::SetFocusSafe(&t);
+    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(tab - 2)], QStringLiteral("X      "));
 }
 
 void Zk4AnbotsKopfFrm::laenderSuchen() {
-    zk::MaskedLineEdit& box = *Im[AnbotsKopfLogik::ImLandID];
-    const QList<zk::adr::LandZeile> tabelle = logik_->adressen().GetLänderCodeTabelle(1);
-    const QList<zk::adr::LandZeile> liste = AnbotsKopfRegeln::LaenderListe(tabelle);
-    if (liste.isEmpty()) return;  // no choice: the focus stays where it is
-    zk::grid::WerteFeld werte;
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        werte.zeilen.push_back({liste.at(i).code, liste.at(i).name, liste.at(i).id3});
-    qint32 nr = 0;
-    qint16 ok = 0;
-    FreieFormel::ArrayViewerZeigen(2, QStringLiteral("Ländercode suchen"), werte, nr, ok);
-    if (ok != 0 && nr >= 1 && nr < tabelle.size()) {
-        box.setBoxText(zk::QPRTrim(tabelle.at(nr).code));
-        L[21]->setText(zk::QPRTrim(tabelle.at(nr).name));
-    }
-    BIBModul01::SetFocusSafe(&box);
+    KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[AnbotsKopfLogik::ImLandID], *L[21]);
 }
 
 void Zk4AnbotsKopfFrm::CSCmd_Click(int index) {
@@ -264,10 +233,7 @@ void Zk4AnbotsKopfFrm::adressverwaltung() {
 }
 
 void Zk4AnbotsKopfFrm::rechtschreibung(int k) {
-    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    if (t.isReadOnly()) return;
-    zk::richtext::RechtschreibungPruefen(t, *t.document());
-    TxtGeaendert_[size_t(k)] = true;
+    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
 }
 
 void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
@@ -353,36 +319,12 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 bool Zk4AnbotsKopfFrm::textTaste(int k, QKeyEvent& taste) {
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
     const Qt::KeyboardModifiers mod = Zk4AnbotsKopfFrmBefehleDetail::Umschaltung(taste);
+    if (KopfFensterTeile::TextTaste(t, taste)) return true;
     switch (taste.key()) {
-        case Qt::Key_Insert:
-            if (mod == Qt::NoModifier) {
-                t.setOverwriteMode(!t.overwriteMode());
-                return true;
-            }
-            if (mod != Qt::ShiftModifier) return false;
-            [[fallthrough]];
-        case Qt::Key_V: {
-            if (taste.key() == Qt::Key_V && mod != Qt::ControlModifier) return false;
-            const QMimeData* daten = QApplication::clipboard()->mimeData();
-            // Nothing that is no plain text is pasted, without a word.
-            return !daten || !daten->hasText();
-        }
         case Qt::Key_R:
             if (mod != Qt::ControlModifier) return false;
             rechtschreibung(k);
             return true;
-        case Qt::Key_Delete: {
-            if (t.isReadOnly()) return false;
-            const AnbotsKopfRegeln::Entfernen e =
-                AnbotsKopfRegeln::EntfTaste(t.text(), t.selStart(), t.selLength());
-            if (e.abbrechen) return true;
-            if (e.selLength >= 0) {
-                const int start = t.selStart();
-                t.setSelStart(start);
-                t.setSelLength(e.selLength);
-            }
-            return false;
-        }
         case Qt::Key_L:
             if (mod != Qt::ControlModifier || k != 0) return false;
             // The user's step in the blank walk: the next blank, or Ok when none is left.

@@ -1,12 +1,7 @@
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMetaMethod>
-#include <QTimer>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
@@ -22,14 +17,12 @@
 #include "grid/ui/GridExcelExport.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
-#include "quotes/ui/AnbotsListeMenues.h"
+#include "quotes/ui/ListenFenster.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
-#include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/KeyCodes.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
 const QString Zk4AnbotsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
@@ -44,17 +37,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Anbot;
     e.titel = QStringLiteral("Anbotsliste");
     e.symbol = QStringLiteral("QM_Zk_Angebot");
-    for (const Logik::Spalte& s : Logik::Spalten()) {
-        DokumentListeRahmen::Spalte sp;
-        sp.titel = QString::fromUtf8(s.titel);
-        sp.breite = s.breite;
-        sp.art = s.betrag   ? DokumentListeRahmen::SpaltenArt::Betrag
-                 : s.satzNr ? DokumentListeRahmen::SpaltenArt::SatzNr
-                            : DokumentListeRahmen::SpaltenArt::Text;
-        sp.linie = s.linie;
-        sp.versteckt = s.satzNr;
-        e.spalten.push_back(sp);
-    }
+    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
     e.betragSpalte = Logik::kSpalteBetrag;
     e.mehrzahl = QStringLiteral("Anbote");
     e.luecken = Zk4LueckenSerachCls::Art::Anbot;
@@ -74,108 +57,25 @@ public:
 
 namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
-// What the print and data-exchange menus reach of the list: the list's own
-// interface, passed through.
-class AnbotsListeMenuesHaken : public AnbotsListeMenueFenster {
-public:
-    explicit AnbotsListeMenuesHaken(Zk4AnbotsListeFrm& liste) : l_(liste) {}
-    qint16 DokumentArt() const override { return l_.DokumentArt(); }
-    zk::grid::GridModel& SS() override { return l_.SS(); }
-    qint16& KopfKanal() override { return l_.KopfKanal(); }
-    qint32& KopfLetzter() override { return l_.KopfLetzter(); }
-    qint16& FolgeKanal() override { return l_.FolgeKanal(); }
-    qint32& FolgeIndex() override { return l_.FolgeIndex(); }
-    bool NeuesDokument() override { return l_.NeuesDokument(); }
-    bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
-    void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
-    QString Projekt() const override { return l_.logik().projekt(); }
-    bool& KopfWarOffen() override { return l_.logik().kanaele().kopfWarOffen; }
-    bool& FolgeWarOffen() override { return l_.logik().kanaele().folgeWarOffen; }
-    void ListeLaden() override { l_.ListeLaden(); }
-    void PositionenOeffnen() override { l_.menBA_Click(5); }
-    void CRMMassExport() override {}  // the CRM link is not installed: its item stays disabled
-    QWidget* Gitter() override { return l_.SSFeld; }
-
-    AnbotsListeMenues menues;
-
-private:
-    Zk4AnbotsListeFrm& l_;
-};
-
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
-    : DokumentListeRahmen(AnbotsListeD::Einrichtung(), parent) {
+    : AnbotsListenRahmen(AnbotsListeD::Einrichtung(), {kKopfFenster, kPositionen, kAdressen, 9, 10}, parent) {
     setObjectName(QStringLiteral("Zk4AnbotsListeFrm"));
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
-    menues_ = std::make_unique<AnbotsListeMenuesHaken>(*this);
     MenueAufbauen();
-    SymbolleisteAufbauen();
-    Form_Load();
-    FreigabenSetzen();
-    // Marking many rows at once asks the headers once, after the marking.
-    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
-        if (schutzAusstehend_) return;
-        schutzAusstehend_ = true;
-        QTimer::singleShot(0, this, [this] {
-            schutzAusstehend_ = false;
-            SchutzFreigaben();
-        });
-    });
+    SymbolleisteAufbauen(Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
+    Einrichten();
 }
 
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
 
-zk::quotes::AnbotsBefehle& Zk4AnbotsListeFrm::befehle() {
-    if (!befehle_) {
-        zk::quotes::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = [](const QString& caption, const QString& prompt, const QString& vorschlag) {
-            qint16 ok = 0;
-            return FreieFormel::InputBoxZeigen(caption, prompt, vorschlag, 10, QStringLiteral("M"), ok)
-                .trimmed();
-        };
-        befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
-}
-
-void Zk4AnbotsListeFrm::DateienHolen() {
-    const zk::DokumentListeKanaele& k = logik().kanaele();
-    dateien_.projekt = logik().projekt();
-    dateien_.kopfKanal = k.kopfKanal;
-    dateien_.letzter = k.kopfLetzter;
-    dateien_.folgeKanal = k.folgeKanal;
-    dateien_.hoechster = k.folgeIndex;
-    dateien_.kopfWarOffen = k.kopfWarOffen;
-    dateien_.folgeWarOffen = k.folgeWarOffen;
-}
-
-void Zk4AnbotsListeFrm::DateienZurueck() {
-    zk::DokumentListeKanaele& k = logik().kanaele();
-    k.kopfLetzter = dateien_.letzter;
-    k.folgeIndex = dateien_.hoechster;
-}
-
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void Zk4AnbotsListeFrm::MenueAufbauen() {
-    menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
-    menBAMenue->setObjectName(QStringLiteral("menBA"));
+    BearbeitenMenueBeginnen();
     const auto punkt = [this](int index, const QString& text, const QKeySequence& taste = {}) {
-        if (text.isEmpty()) {
-            menBA[index] = menBAMenue->addSeparator();
-            return;
-        }
-        QAction* a = menBAMenue->addAction(text);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(index));
-        if (!taste.isEmpty()) {
-            a->setShortcut(taste);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        connect(a, &QAction::triggered, this, [this, index] { menBA_Click(index); });
-        menBA[index] = a;
+        MenuePunkt(index, text, taste);
     };
     punkt(0, QStringLiteral("Anbot &anlegen  Alt+Einfg"));
     punkt(1, QStringLiteral("Anbot &kopieren"), QKeySequence(Qt::Key_F4));
@@ -195,65 +95,13 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
     punkt(10, QStringLiteral("Schreibschutz aus"));
     punkt(11, QString());
     punkt(12, QStringLiteral("Projekt &wechseln"));
-    connect(menBAMenue, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
-
-    menDatAust = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
-    menDatAust->setObjectName(QStringLiteral("menDatAust"));
-    TabellenMenueAufbauen();
-    menDr = MenueHinzufuegen(QStringLiteral("&Drucken"));
-    menDr->setObjectName(QStringLiteral("menDr"));
-    menues_->menues = AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste::Anbote, *menDatAust, *menDr,
-                                               menPopup, *menues_);
-    FensterMenueAufbauen();
-    HilfeMenueAufbauen();
-}
-
-void Zk4AnbotsListeFrm::SymbolleisteAufbauen() {
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4AnbotsListeLogik::Symbol& s :
-         Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled)) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
-    ToolbarAufbauen(tabelle);
-}
-
-// Entries whose windows belong to later parts of the program wait for them.
-void Zk4AnbotsListeFrm::FreigabenSetzen() {
-    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
-    const bool kopf = dialoge.has(kKopfFenster);
-    // The positions need the editor and a price list the currency check can read.
-    const bool positionen = dialoge.has(kPositionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
-    menBA[4]->setEnabled(kopf);
-    menBA[5]->setEnabled(positionen);
-    const auto schalten = [this](const char* key, bool an) {
-        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
-    };
-    schalten("ID_AK", kopf);
-    schalten("ID_AL", positionen);
-    schalten("ID_ADR", dialoge.has(kAdressen));
-    // The CRM link is not installed in this program: its buttons stay off.
-    schalten("ID_CRMUpload", false);
-    schalten("ID_CRMInfo", false);
-    if (menues_) {
-        AnbotsListeMenuesSchalten(menues_->menues);
-        const QList<QAction*>& drucken = menues_->menues.menDr;
-        schalten("ID_PRN",
-                 !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
-    }
-    SchutzFreigaben();
+    WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
 }
 
 // Write protection on while a marked quote may take it, off while one has
 // it (or the user's own mark): read from the marked rows' headers.
-void Zk4AnbotsListeFrm::SchutzFreigaben() {
-    if (!menBA[9] || !menBA[10]) return;
-    const Zk4AnbotsListeLogik::Schutz s =
-        Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-    menBA[9]->setEnabled(s.ein);
-    menBA[10]->setEnabled(s.aus);
+Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeFrm::SchutzDerZeilen() {
+    return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
 }
 
 void Zk4AnbotsListeFrm::ToolbarKlick(const QString& key) {
@@ -267,10 +115,9 @@ void Zk4AnbotsListeFrm::ToolbarKlick(const QString& key) {
         menBA_Click(4);
     else if (key == QLatin1String("ID_AL"))
         menBA_Click(5);
-    else if (key == QLatin1String("ID_PRN")) {
-        if (!menues_->menues.menDr.isEmpty() && menues_->menues.menDr.first()->isEnabled())
-            menues_->menues.menDr.first()->trigger();
-    } else if (key == QLatin1String("ID_ADR"))
+    else if (key == QLatin1String("ID_PRN"))
+        DruckKlick();
+    else if (key == QLatin1String("ID_ADR"))
         AdressenOeffnen();
     else if (key == QLatin1String("ID_PRJW"))
         ProjektWechseln();
@@ -301,29 +148,6 @@ void Zk4AnbotsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
     const Zk4AnbotsListeLogik::Zeile z = Zk4AnbotsListeLogik::ZeileVon(kopf, satzNr);
     zk::grid::GridModel& g = SS();
     for (int c = 1; c <= Zk4AnbotsListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
-}
-
-zk::quotes::ListenZeile Zk4AnbotsListeFrm::AktiveZeile() {
-    zk::quotes::ListenZeile z;
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1) return z;
-    const int row = g.activeRow();
-    z.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
-}
-
-std::vector<zk::quotes::ListenZeile> Zk4AnbotsListeFrm::MarkierteZeilen() {
-    std::vector<zk::quotes::ListenZeile> out;
-    zk::grid::GridModel& g = SS();
-    for (int row : g.markedRows()) {
-        if (g.rowHidden(row)) continue;
-        zk::quotes::ListenZeile z;
-        z.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
-        z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-        out.push_back(z);
-    }
-    return out;
 }
 
 // ---- Commands ------------------------------------------------------------------------------
@@ -360,14 +184,8 @@ void Zk4AnbotsListeFrm::menBA_Click(int index) {
         case 4: KopfBefehl(); return;
         case 5: PositionenBefehl(); return;
         case 7: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
-        case 9:
-            befehle().SchreibschutzEin(SS());
-            SchutzFreigaben();
-            return;
-        case 10:
-            befehle().SchreibschutzAus(SS());
-            SchutzFreigaben();
-            return;
+        case 9: SchutzSchalten(true); return;
+        case 10: SchutzSchalten(false); return;
         case 12: ProjektWechseln(); return;
         default: return;
     }
@@ -411,54 +229,11 @@ void Zk4AnbotsListeFrm::Kopieren() {
     ZeileAktivieren(SS().activeRow());
 }
 
-void Zk4AnbotsListeFrm::Loeschen() {
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
-    zk::grid::GridModel& g = SS();
-    const int row = g.activeRow();
-    zk::quotes::ListenZeile aktiv;
-    aktiv.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
-    std::vector<zk::quotes::ListenZeile> markiert;
-    if (g.markedCount() <= 1) {
-        aktiv = AktiveZeile();
-    } else {
-        markiert = MarkierteZeilen();
-    }
-    const zk::quotes::LoeschErgebnis e = befehle().AnboteLoeschen(aktiv, markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) ListeLaden();
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
-}
+void Zk4AnbotsListeFrm::Loeschen() { ZeilenLoeschen(); }
 
 bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
                                        int aktion) {
-    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
-    if (!objekt) return false;
-    if (aktion > 0) objekt->setProperty("pAktion", aktion);
-    objekt->setProperty(satzFeld, satzNr);
-    objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(this));
-    const AnbotsListeD::Sanduhr sanduhr;
-    const bool oeffner = objekt->metaObject()->indexOfMethod("Form_Open()") >= 0;
-    auto* fenster = qobject_cast<QWidget*>(objekt.get());
-    if (oeffner) {
-        // An opener shows the window itself (and hides the list, when it hides its caller).
-        hide();
-        QMetaObject::invokeMethod(objekt.get(), "Form_Open", Qt::DirectConnection);
-        if (fenster) objekt.release();  // the window is open now and goes when it closes
-        return true;
-    }
-    if (!fenster) return false;
-    objekt.release();
-    hide();
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
-        QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        rahmen->show();
-    } else {
-        fenster->show();
-    }
-    return true;
+    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, aktion);
 }
 
 void Zk4AnbotsListeFrm::KopfBefehl() {
@@ -490,11 +265,7 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     DateienZurueck();
 }
 
-void Zk4AnbotsListeFrm::NachAktivierung() {
-    FreigabenSetzen();
-    Zk4LueckenSerachCls* walk = Luecken();
-    if (walk && walk->aktiv() && walk->schritt() == 2) walk->SearchInAnbot();
-}
+void Zk4AnbotsListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInAnbot(); }
 
 void Zk4AnbotsListeFrm::ProjektWechseln() {
     const std::optional<QString> projekt = befehle().ProjektAuswaehlen();
@@ -515,22 +286,6 @@ void Zk4AnbotsListeFrm::ProjektWechseln() {
     ZeileAktivieren(1);
 }
 
-void Zk4AnbotsListeFrm::AdressenOeffnen() {
-    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
-    if (!aufruf) return;
-    const QString match =
-        SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
-    eAdrBearbeitenFrm = std::move(aufruf);
-    if (eAdrBearbeitenFrm->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(eAdrBearbeitenFrm.get(), SIGNAL(OnFormUnload()), this,
-                SLOT(eAdrBearbeitenFrm_OnFormUnload()));
-    setEnabled(false);
-    eAdrBearbeitenFrm->setProperty("StartMatch", match);
-    QMetaObject::invokeMethod(eAdrBearbeitenFrm.get(), "Form_Open", Qt::DirectConnection);
-}
-
-void Zk4AnbotsListeFrm::eAdrBearbeitenFrm_OnFormUnload() { setEnabled(true); }
-
 void Zk4AnbotsListeFrm::ExcelExport() {
     const bool intern = ADRV3Cls().IntLizVW();
     if (!intern) return;
@@ -539,16 +294,4 @@ void Zk4AnbotsListeFrm::ExcelExport() {
         SS(), intern,
         [](const zk::grid::GridModel& grid, const QString& datei, const QString& blatt,
            QString* geschrieben) { return zk::grid::ExportToExcel(grid, datei, blatt, geschrieben); });
-}
-
-void Zk4AnbotsListeFrm::LueckenStarten() {
-    Zk4LueckenSerachCls* walk = Luecken();
-    if (!walk) return;
-    walk->StartSearch();
-    walk->SearchInAnbot();
-}
-
-void Zk4AnbotsListeFrm::Entladen() {
-    if (eAdrBearbeitenFrm) disconnect(eAdrBearbeitenFrm.get(), nullptr, this, nullptr);
-    eAdrBearbeitenFrm.reset();
 }

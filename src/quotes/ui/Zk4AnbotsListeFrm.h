@@ -2,8 +2,9 @@
 // a quote header, as a child window of the main window.
 //
 // The frame shared by the document lists (DokumentListeRahmen) keeps the
-// grid, the files, the table menu, the header sort and the refresh; this
-// window adds the quote columns (Zk4AnbotsListeLogik), its edit menu,
+// grid, the files, the table menu, the header sort and the refresh, the one
+// it shares with the order list (AnbotsListenRahmen) the commands, menus and
+// toolbar both have; this window adds the quote columns (Zk4AnbotsListeLogik), its edit menu,
 // toolbar and keys, and runs the quote commands (zk::quotes::AnbotsBefehle).
 // The header window ("Zk4AnbotsKopfFrm") and the position editor
 // ("Zk4AnReErfFrm") come from the dialog registry; the list hides itself
@@ -14,17 +15,13 @@
 
 #include <memory>
 
-#include "documents/ui/DokumentListeRahmen.h"
-#include "quotes/core/AnbotsBefehle.h"
-
-class QMenu;
-class AnbotsListeMenuesHaken;
+#include "quotes/ui/AnbotsListenRahmen.h"
 
 namespace zk::richtext {
 class RichTextControl;
 }
 
-class Zk4AnbotsListeFrm : public DokumentListeRahmen {
+class Zk4AnbotsListeFrm : public AnbotsListenRahmen {
     Q_OBJECT
 public:
     explicit Zk4AnbotsListeFrm(QWidget* parent = nullptr);
@@ -37,21 +34,13 @@ public:
     // The command dispatcher of the grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt,
     // compared whole); a key it serves or swallows comes back as 0.
     void SS_KeyDown(qint16& key, qint16& shift) override;
-    // The address editor closed: the list takes input again.
-    Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
     bool NeuesDokument() override;
 
-    QMenu* menBAMenue = nullptr;
-    QAction* menBA[13] = {};
-    QMenu* menDatAust = nullptr;
-    QMenu* menDr = nullptr;
     // The invisible work area of the data-exchange entries.
     zk::richtext::RichTextControl* TXT = nullptr;
 
-    // The commands as the window runs them (their files follow the window's).
-    zk::quotes::AnbotsBefehle& befehle();
     const zk::quotes::CrmStatusMerker& crmMerker() const { return crm_; }
 
     static const QString kKopfFenster;
@@ -63,37 +52,21 @@ protected:
     void SpaltenEinrichten() override;
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;
-    // Shown again after its header window: the blank walk goes on to the positions.
-    void NachAktivierung() override;
-    void Entladen() override;
+    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:
     void MenueAufbauen();
-    void SymbolleisteAufbauen();
-    void FreigabenSetzen();
-    void SchutzFreigaben();
-    zk::quotes::ListenZeile AktiveZeile();
-    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
-    // The commands' files taken from the frame's, and given back after a command.
-    void DateienHolen();
-    void DateienZurueck();
     void Anlegen();
     void Kopieren();
     void Loeschen();
     void KopfBefehl();
     void PositionenBefehl();
     void ProjektWechseln();
-    void AdressenOeffnen();
     void ExcelExport();
-    void LueckenStarten();
     // Opens the registered window `klasse` without waiting, this list as the
     // window to come back to; false when nothing is registered.
     bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion);
 
-    zk::quotes::AnbotsDateien dateien_;
-    std::unique_ptr<zk::quotes::AnbotsBefehle> befehle_;
     zk::quotes::CrmStatusMerker crm_;
-    std::unique_ptr<QObject> eAdrBearbeitenFrm;
-    std::unique_ptr<AnbotsListeMenuesHaken> menues_;
-    bool schutzAusstehend_ = false;
 };

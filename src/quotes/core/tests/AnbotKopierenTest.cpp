@@ -8,6 +8,7 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/Chains.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
+#include "quotes/core/tests/KopieKettenTestSupport.h"
 
 namespace AnbotKopierenTestDetail {
 
@@ -42,19 +43,14 @@ protected:
     }
 };
 
-struct Kette {
-    const char* feld;
-    const char* art;
-    qint16 breite;
-    bool nrSchluessel;
-};
+using KopieKettenTest::Kette;
 const Kette kKetten[] = {
     {"PtrTxA", "a", 139, true},     {"PtrNotiz", "n", 139, true}, {"PtrDrOpt", " ", 149, false},
     {"PtrDrForm", " ", 149, false}, {"PtrGlob", "g", 149, false},
 };
 
 qint32 Feld(const QByteArray& satz, const char* name) {
-    return zk::CVL(satz.mid(GLTyp::FindField(GLTyp::AnbotKopf::kFields, name)->offset, 4));
+    return KopieKettenTest::Feld<GLTyp::AnbotKopf>(satz, name);
 }
 
 TEST_F(AnbotKopieren, TheCopyHasItsOwnFieldsAndItsOwnCopyOfEveryChain) {
@@ -86,15 +82,8 @@ TEST_F(AnbotKopieren, TheCopyHasItsOwnFieldsAndItsOwnCopyOfEveryChain) {
     // Each chain: the same lines in blocks of its own, owned by the new number.
     std::set<qint32> quellBloecke, kopieBloecke;
     const QString k1 = QStringLiteral("0002      "), k2 = QStringLiteral("0010      ");
-    for (const Kette& c : kKetten) {
-        SCOPED_TRACE(c.feld);
-        ASSERT_NE(Feld(a, c.feld), 0);
-        const QStringList alt = p.lesen(Feld(a, c.feld), c.art, c.breite, c.nrSchluessel ? k1 : QString());
-        quellBloecke.insert(p.blocks.begin(), p.blocks.end());
-        ASSERT_FALSE(alt.isEmpty());
-        EXPECT_EQ(p.lesen(Feld(b, c.feld), c.art, c.breite, c.nrSchluessel ? k2 : QString()), alt);
-        for (const qint32 blk : p.blocks) EXPECT_TRUE(kopieBloecke.insert(blk).second) << blk;
-    }
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KettenGleichUndEigen<GLTyp::AnbotKopf>(
+        p, kKetten, a, b, k1, k2, quellBloecke, kopieBloecke));
     // The positions with their long texts and calculations.
     QList<GLTyp::PosSatz> pa(10), pb(10);
     qint16 na = 0, nb = 0;
@@ -103,27 +92,8 @@ TEST_F(AnbotKopieren, TheCopyHasItsOwnFieldsAndItsOwnCopyOfEveryChain) {
     ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "A", k2, p.folge, p.hoechster, pb, bb, nb).ok);
     ASSERT_EQ(nb, 3);
     EXPECT_NE(k.PtrPos, q.PtrPos);
-    const QString t14(14, QLatin1Char(' '));
-    for (int i = 1; i <= 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(pb[i].ArtNr, pa[i].ArtNr);
-        EXPECT_EQ(pb[i].Mg, pa[i].Mg);
-        struct Pos {
-            qint32 quelle, kopie;
-            const char* art;
-            qint16 breite;
-            QString schluessel;
-        };
-        for (const Pos& c :
-             {Pos{pa[i].PtrTx, pb[i].PtrTx, "t", 135, t14}, Pos{pa[i].PtrMg, pb[i].PtrMg, "m", 149, {}},
-              Pos{pa[i].PtrEp, pb[i].PtrEp, "p", 149, {}}}) {
-            const QStringList alt = p.lesen(c.quelle, c.art, c.breite, c.schluessel);
-            quellBloecke.insert(p.blocks.begin(), p.blocks.end());
-            ASSERT_FALSE(alt.isEmpty()) << c.art;
-            EXPECT_EQ(p.lesen(c.kopie, c.art, c.breite, c.schluessel), alt) << c.art;
-            for (const qint32 blk : p.blocks) EXPECT_TRUE(kopieBloecke.insert(blk).second) << c.art << blk;
-        }
-    }
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(pb[i].Mg, pa[i].Mg) << "position " << i;
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
     for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
 }
 

@@ -11,6 +11,7 @@
 #include "documents/core/Sperren.h"
 #include "grid/core/GridModel.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
+#include "quotes/core/tests/AndererPlatzTestSupport.h"
 #include "testsupport/OtherProgram.h"
 
 namespace AnbotsZweiPlaetzeTestDetail {
@@ -25,12 +26,7 @@ bool Aufgehalten(int stop) {
     return ::poll(&p, 1, 0) != 0;
 }
 
-void Warten(int stop) {
-    struct pollfd p {
-        stop, POLLIN, 0
-    };
-    (void)::poll(&p, 1, -1);
-}
+using AndererPlatzTest::Warten;
 
 // Inserts quotes "0001", "0002", ... (before every "Y" and "Z" number) until told to stop.
 [[noreturn]] void Einfuegen(const QString& z5a, int stop, int started) {
@@ -55,30 +51,9 @@ void Warten(int stop) {
     ::_exit(code);
 }
 
-// Opens quote `nr` for editing as user MAX and keeps it until told to stop.
+// Holds quote `nr` open as user MAX until told to stop.
 [[noreturn]] void Offenhalten(const QString& z5a, const QString& nr, int stop, int started) {
-    int code = 0;
-    {
-        const zk::test::OtherProgram anderes;
-        zk::programIdentity().glUsr = QStringLiteral("MAX");
-        StoreTest::Opened o = StoreTest::Open(z5a, 100);
-        if (o.channel <= 0) ::_exit(2);
-        QString key = nr;
-        qint32 last = o.last, satz = 0;
-        bool found = false;
-        GLTyp::AnbotKopf a;
-        GLTyp::RechnungKopf r;
-        GLTyp::BestellungKopf b;
-        GLTyp::AuftragKopf g;
-        a.Nr = nr;
-        if (!BIBModul01::DB_Seek(key, last, 100, o.channel, satz, found) || !found ||
-            modZk4_01::KopfSperren(QStringLiteral("A"), o.channel, satz, a, r, b, g) != 0)
-            code = 1;
-        if (::write(started, "o", 1) != 1) code = 3;
-        Warten(stop);
-        BIBModul01::DB_Close(o.channel, o.wasOpen);
-    }
-    ::_exit(code);
+    AndererPlatzTest::AnbotOffenhalten(z5a, nr, stop, started);
 }
 
 class ZweiPlaetze : public AnbotsTest::Fixture {

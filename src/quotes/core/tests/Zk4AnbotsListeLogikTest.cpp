@@ -7,6 +7,7 @@
 #include "grid/core/GridModel.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
+#include "quotes/core/tests/ListenKopfTestSupport.h"
 #include "testsupport/Fixture.h"
 
 namespace Zk4AnbotsListeLogikTestDetail {
@@ -16,19 +17,7 @@ using Logik = Zk4AnbotsListeLogik;
 class Zk4AnbotsListeLogikTest : public zk::test::Fixture {};
 
 GLTyp::AnbotKopf Voll() {
-    GLTyp::AnbotKopf k;
-    k.Nr = QStringLiteral("0007");
-    k.Tit = QStringLiteral("Dachsanierung");
-    k.BauVorh = QStringLiteral("BV-12");
-    k.KdNr = QStringLiteral("HUBER");
-    k.Adr1 = QStringLiteral("Huber Bau GmbH");
-    k.LandID = QStringLiteral("AT");
-    k.Plz = QStringLiteral("1010");
-    k.Ort1 = QStringLiteral("Wien");
-    k.Bet = 12345.5;
-    k.Dat = BIBModul01::DateToNum(QStringLiteral("14.03.2026"));
-    k.Zei = QStringLiteral("HB");
-    k.Stat = 8;
+    GLTyp::AnbotKopf k = zk::quotes::test::VollerListenKopf<GLTyp::AnbotKopf>(8);
     k.ZusNr = QStringLiteral("MK");
     k.ZusDat = BIBModul01::DateToNum(QStringLiteral("02.01.2026"));
     k.EriDat = 0;

@@ -15,23 +15,13 @@
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "quotes/ui/tests/AdressenAufruf.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AnbotsListeFrmTestDetail {
 
-// The address editor's opener as the list reaches it: it keeps the match
-// code and says when the editor closes.
-class AdressenAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString StartMatch MEMBER startMatch)
-public:
-    Q_INVOKABLE void Form_Open() { ++geoeffnet; }
-    QString startMatch;
-    int geoeffnet = 0;
-signals:
-    void OnFormUnload();
-};
+using ListenTest::AdressenAufruf;
 
 class Zk4AnbotsListeFrmTest : public zk::test::Fixture {
 protected:
@@ -148,11 +138,7 @@ TEST_F(Zk4AnbotsListeFrmTest, MovingKeysAndEsc) {
 // no input until the editor closes.
 TEST_F(Zk4AnbotsListeFrmTest, AddressEditorOnTheCustomer) {
     AdressenAufruf* aufruf = nullptr;
-    dialogs_->add(Zk4AnbotsListeFrm::kAdressen, [&aufruf] {
-        auto a = std::make_unique<AdressenAufruf>();
-        aufruf = a.get();
-        return a;
-    });
+    ListenTest::AdressenAufrufAnmelden(*dialogs_, Zk4AnbotsListeFrm::kAdressen, aufruf);
     Zk4AnbotsListeFrm l;
     l.ZeileAktivieren(1);
     emit l.ToBa1->itemClicked(QStringLiteral("ID_ADR"));
@@ -216,5 +202,3 @@ TEST_F(Zk4AnbotsListeFrmTest, ChangeOfProject) {
 }
 
 }  // namespace Zk4AnbotsListeFrmTestDetail
-
-#include "Zk4AnbotsListeFrmTest.moc"

@@ -26,14 +26,14 @@
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
-#include "shell/ui/tests/MainWindowFixture.h"
+#include "shell/ui/tests/DokumentListenFixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace AnbotsListeTestDetail {
 
-class AnbotsListeTest : public zk::test::MainWindowFixture {
+class AnbotsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -42,16 +42,12 @@ protected:
             prefix,
             {zk::quotes::test::Anbot("0001", "Rohbau", 1000), zk::quotes::test::Anbot("0002", "Dach", 200),
              zk::quotes::test::Anbot("0003", "Fassade", 30)}));
-        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"), prefix);
-        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkZei"), QStringLiteral("HB"));
+        ProjektAnmelden();
     }
     // The quote headers of the file, in its order.
     std::vector<GLTyp::AnbotKopf> koepfe() {
-        std::vector<GLTyp::AnbotKopf> out;
-        const QByteArray datei = zk::test::ReadFile(prefix + QStringLiteral(".Z5A"));
-        for (qsizetype pos = 5 * 512; pos + 512 <= datei.size(); pos += 512)
-            out.push_back(GLTyp::AnbotKopf::fromBytes(datei.mid(pos, 512)));
-        return out;
+        static_assert(GLTyp::AnbotKopf::kSize == 512);
+        return DokumentListenFixture::koepfe<GLTyp::AnbotKopf>(".Z5A");
     }
     QStringList nummern() {
         QStringList out;
@@ -68,34 +64,12 @@ protected:
             return w;
         });
     }
-    // Types `nummer` into the program's input box and confirms it.
-    void nummerEingeben(const QString& nummer, const QString& vorschlag) {
-        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [nummer, vorschlag](QObject& o) {
-            auto& frm = static_cast<Tq4InputBoxFrm&>(o);
-            frm.show();
-            EXPECT_EQ(frm.Im->text().trimmed(), vorschlag);
-            frm.Im->setText(nummer);
-            QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
-            return 1;
-        });
-    }
     // The stand-in is closed and the list shown and activated again.
     void zurueck(Zk4AnbotsListeFrm& liste) {
         if (zuletzt) zuletzt->close();
         liste.show();
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(&liste, &aktiv);
-    }
-    // A price list in the project's currency, which the positions command checks.
-    void preisliste() {
-        QString liste = path(QStringLiteral("PL.ZMP"));
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool offen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(liste, 100, kanal, letzter, offen));
-        zk::currentProject().gProjWaehrung = modZk4_01::PreislistenWaehrung(kanal);
-        BIBModul01::DB_Close(kanal, offen);
-        zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
     }
     // Lets the events run until `bedingung` holds (at most a few seconds).
     static bool warten(const std::function<bool()>& bedingung) {
@@ -107,18 +81,8 @@ protected:
         }
         return bedingung();
     }
-    int zeileVon(Zk4AnbotsListeFrm& liste, const QString& nr) {
-        for (int r = 1; r <= liste.SS().maxRows(); ++r)
-            if (liste.SS().text(1, r) == nr) return r;
-        return 0;
-    }
 
-    QString prefix;
-    QStringList geoeffnet;
     QPointer<QWidget> zuletzt;
-    zk::ShellCommandsScope commands_;
-    zk::test::RecordingProgramsScope programs_;
-    zk::DialogRegistryScope dialogs_;
 };
 
 TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {

@@ -56,6 +56,7 @@ const Satzart kSatzarten[] = {
     {"ADRSatz", GLTyp::ADRSatz::kFields},
     {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
     {"AnbotKopf", GLTyp::AnbotKopf::kFields},
+    {"AuftragKopf", GLTyp::AuftragKopf::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
     {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},

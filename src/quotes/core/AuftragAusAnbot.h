@@ -1,0 +1,91 @@
+// The order made from a quote, without widgets: what the order list runs once
+// the user has chosen the quote and the new order's number in the copy-source
+// dialog.
+//
+// The quote is looked up by the number the dialog listed for the chosen row,
+// starting at the record it stood at then (another desk may have inserted or
+// deleted quotes meanwhile). A quote that another user holds or that is
+// write-protected is refused with the lock message before anything is
+// written. The order then gets the quote's customer, address and commercial
+// terms, a head text naming the quote, every position with its own copies of
+// the long texts and calculations, and the quote's CRM opportunity; its
+// header is written whole, and only then the quote's status alone is set to
+// "Auftrag" (1), checked against the quote's lock at that moment.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "quotes/core/AnbotsBefehle.h"
+
+namespace zk {
+class Interaction;
+}
+
+namespace zk::quotes {
+
+// The order list's two files: <project>.Z5G (headers, mode 100) and
+// <project>.Z5F (chains, mode 200), with their last record and highest block
+// as the list knows them; the run keeps both numbers up to date.
+struct AuftragsDateien {
+    qint16 kopfKanal = 0;
+    qint32 letzter = 0;
+    qint16 folgeKanal = 0;
+    qint32 hoechster = 0;
+};
+
+// What the user chose in the copy-source dialog.
+struct AnbotsAuswahl {
+    qint32 satzNr = 0;      // the chosen quote's record when the list was read; 0: the list was empty
+    QString anbotNr;        // the chosen quote's number as listed
+    QString nummer;         // the new order's number as entered
+    bool mengen = true;     // the quantities are taken (else every quantity is 0)
+    bool mengenBer = true;  // the quantity calculations are taken
+};
+
+// The order list's create step: makes the order `nummer` with the defaults of
+// an order at its sorted place (the list shows it) or says why not.
+using AuftragAnlegenSchritt = std::function<AnlegenErgebnis(const QString& nummer)>;
+
+// How a run ended.
+enum class AuftragAusAnbotStand {
+    Nichts,         // no quote chosen or no number: nothing written
+    AnbotFehlt,     // the chosen quote is no longer in the file (said so): nothing written
+    AnbotGesperrt,  // another user holds the quote or it is write-protected (said so): nothing written
+    NichtAngelegt,  // the create step made no order (it said why): nothing written
+    Fehler,         // a file failed after the order was created (the storage layer said so);
+                    // the order keeps what was written, the quote is not marked
+    Angelegt,       // the order is complete
+};
+
+struct AuftragAusAnbotErgebnis {
+    AuftragAusAnbotStand stand = AuftragAusAnbotStand::Nichts;
+    AnlegenErgebnis neu;         // the create step's result
+    bool anbotMarkiert = false;  // the quote's status was set to 1
+};
+
+// The number proposed for the new order: the increment of the last order's
+// number, "0001" for a file without orders, empty when it does not fit.
+QString AuftragsNummerVorschlag(const AuftragsDateien& dateien);
+
+// A create step without the list: refuses an existing number with the
+// order's message ("Auftragsnummer ´...´ bereits vorhanden."), else inserts
+// the whole header with the order defaults at its sorted place.
+AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer,
+                                 zk::Interaction* fragen = nullptr);
+
+// The run for the choice `wahl` in the current project (gProjekt): the quote
+// file is opened for the run and closed again. Messages go to `fragen`
+// (nullptr: the process-wide interaction); the lock message is the one of
+// the header locks.
+AuftragAusAnbotErgebnis AuftragAusAnbot(AuftragsDateien& dateien, const AnbotsAuswahl& wahl,
+                                        const AuftragAnlegenSchritt& anlegen,
+                                        zk::Interaction* fragen = nullptr);
+
+// The head text of the order: "Auf der Basis des Anbotes <number> vom <date>"
+// with the number without outer blanks and the date "dd.mm.yyyy" (empty for
+// day 0), ended by CR LF.
+QString AuftragKopfText(const QString& anbotNr, qint32 anbotDatum);
+
+}  // namespace zk::quotes

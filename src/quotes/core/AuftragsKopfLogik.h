@@ -1,0 +1,151 @@
+// The logic of the order header window Zk4AuftragsKopfFrm: loading the
+// header of one order under the user's lock into the window's values with
+// its head text and notes, saving them back, the customer take-over with the
+// VAT number, and the address of the VAT-number check.
+//
+// The window holds the record number of its order (`pCurrSaNr`); the header
+// is read at the first activation and again only when the window comes back
+// from the position editor (`KopfNeuLaden`), each time at the record that
+// holds the order's number now, so a record moved by another copy of the
+// program is still found. The lock taken at loading stays through the saves
+// that leave the window open; closing (Ok, the close box) and Cancel remove
+// it, Cancel writing nothing but the lock field. A header held by another
+// user or write-protected opens read-only and is never written. The texts
+// stay in the window; the save writes each one whose changed flag is set,
+// through the block list its load read, after checking the order is still
+// in the file.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "documents/core/DokumentKopf.h"
+
+class ADRV3Cls;
+
+// What the window shows: the texts of the input boxes Im(0) .. Im(20), the
+// value labels, the list indexes of Cmb1(0) (status), Cmb1(2) (price split)
+// and Cmb1(3) (rounding), the check boxes Chk(0) ("Rabatt berechnen") and
+// Chk(1) ("Rabatt darstellen"), 1 ticked, 0 clear, and the two texts.
+struct AuftragsKopfWerte {
+    static constexpr int kEingaben = 21;
+    std::array<QString, kEingaben> Im;
+    QString L1;                 // the order number, 10 characters
+    QString L4;                 // first name line of the building-site address
+    QString L15;                // country name of the country code
+    QString L22;                // the project currency
+    std::array<int, 4> Cmb1{};  // index 0, 2, 3 as the lists are numbered; 1 unused
+    std::array<int, 2> Chk{};
+    std::array<QString, 2> Txt;  // head text (rich or plain), notes (plain)
+};
+
+class AuftragsKopfLogik {
+public:
+    // The input boxes by the field they show (Im(i)).
+    enum Eingabe : int {
+        ImTit = 0,
+        ImBauVorh = 1,
+        ImZei = 2,
+        ImAOrt = 3,
+        ImDat = 4,
+        ImKdNr = 5,
+        ImUIDNr = 6,
+        ImAdr1 = 7,
+        ImAdr2 = 8,
+        ImAdr3 = 9,
+        ImAdr4 = 10,
+        ImStr = 11,
+        ImPlz = 12,
+        ImOrt1 = 13,
+        ImOrt2 = 14,
+        ImLandID = 15,
+        ImZuLo = 16,
+        ImZuSo = 17,
+        ImMwst = 18,
+        ImFremdWaeh = 19,
+        ImFaktor = 20,
+    };
+    // The lists Cmb1(i).
+    enum Liste : int { CmbStat = 0, CmbPa = 2, CmbRund = 3 };
+    // The texts of the tabs 2 and 3.
+    enum Text : int { Kopftext = 0, Notizen = 1 };
+
+    enum class Geladen {
+        Ja,            // the values are the header's (read-only or not: nurLesen())
+        Unveraendert,  // not due: the window keeps what the user typed
+        Fehlt,         // the order is no longer in the file (nothing read, message shown)
+        Fehler,        // a file could not be read (the storage layer reported it)
+    };
+    enum class Anlass {
+        Zwischendurch,  // F9, "ID_ADR": the window stays open, the lock stays
+        Schliessen,     // Ok, the close box, Cancel: the lock is removed
+    };
+    enum class Gespeichert {
+        Ja,         // the header and the changed texts were written
+        NurSperre,  // Cancel: only the user's own lock was removed
+        NurLesen,   // read-only window: nothing written
+        Fehlt,      // the order is no longer in the file: message shown, nothing written
+        Gesperrt,   // another user took the header meanwhile: message shown, nothing written
+        Fehler,     // a write failed (the storage layer reported it)
+    };
+
+    AuftragsKopfLogik();
+    ~AuftragsKopfLogik();
+    AuftragsKopfLogik(const AuftragsKopfLogik&) = delete;
+    AuftragsKopfLogik& operator=(const AuftragsKopfLogik&) = delete;
+
+    qint32 pCurrSaNr = 0;       // the header's record; follows the order when it moves
+    bool SpeichernJN = true;    // closing saves; Cancel sets it false, Ok true
+    bool KopfNeuLaden = false;  // the window opened the position editor: the next activation loads
+
+    // The project's order file (.Z5G) and continuation file (.Z5F); false
+    // (nothing left open) when one could not be opened.
+    bool oeffnen();
+    void schliessen();
+    bool offen() const;
+
+    // The window became active: loads at the first activation and when
+    // KopfNeuLaden is set (then clears it), else Unveraendert.
+    Geladen aktivieren(AuftragsKopfWerte& werte);
+    // Reads the header and both texts, takes the lock, fills `werte`.
+    Geladen KopfLesen(AuftragsKopfWerte& werte);
+    // Takes `werte` into the header and writes it with the texts whose flag
+    // in `geaendert` is set (SpeichernJN, not read-only); with SpeichernJN
+    // false only removes the user's own lock.
+    Gespeichert KopfSchreiben(const AuftragsKopfWerte& werte, const std::array<bool, 2>& geaendert,
+                              Anlass anlass);
+
+    bool geladen() const;
+    bool nurLesen() const;
+    // Chk(1) follows Chk(0) at loading: enabled only while it is ticked (never read-only).
+    bool Chk1Frei() const;
+    // The status as the last load read it, and whether the list index `gewaehlt` differs from it.
+    int StatusBeimLaden() const;
+    bool StatusChanged(int gewaehlt) const { return geladen() && gewaehlt != StatusBeimLaden(); }
+    const modZk4_01::DokumentKopf* kopf() const;
+    QString nummer() const;  // 10 characters as stored; empty before the first load
+
+    // The customer take-over from address record `satzNr`: number, VAT
+    // number, name lines 1 to 3, street, postcode, town line 1, country code
+    // and its name; Adr4 and Ort2 keep their text. False when the address
+    // store could not be opened.
+    bool AdresseUebernehmen(qint32 satzNr, AuftragsKopfWerte& werte);
+    QString LaenderName(const QString& code) const;
+    static QString BauvorhabenName(const QString& match);
+
+    // The page the VAT-number check opens: the machine-wide setting
+    // UIDNrCheck when it is an http or https address, else the built-in
+    // address (which is not written back).
+    static QString UidNrAdresse();
+    static QString UidNrAdresseEingebaut();
+
+    ADRV3Cls& adressen();
+    qint16 kopfKanal() const;
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> z_;
+};

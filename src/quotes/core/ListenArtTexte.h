@@ -1,0 +1,48 @@
+// The words the list commands use for the kind of their list: the number
+// prompt, the word of the "already there" message, the copy's window title
+// and the delete questions, for quotes and for orders.
+#pragma once
+
+#include <QString>
+
+#include "documents/core/DokumentArten.h"
+
+namespace zk::quotes::ListenArtTexte {
+
+struct Texte {
+    const char* nummerFrage;   // "Neue Anbotnummer eingeben"
+    const char* nummerWort;    // "Anbotsnummer" (" ´...´ bereits vorhanden.")
+    const char* anlegen;       // "Anbot anlegen"
+    const char* kopierenVor;   // "Anbot ´" (the copy's title before the number)
+    const char* kopierenNach;  // "´ kopieren"
+    const char* frageEinzeln;  // "Wollen Sie das Anbot ´"
+    const char* frageMehrere;  // "Wollen Sie die markierten Anbote wirklich löschen?"
+};
+
+// The words of kind `art` (modZk4_01::DokumentArt); a kind without a list of
+// its own here has the quote's.
+inline const Texte& Von(qint16 art) {
+    static const Texte anbot{"Neue Anbotnummer eingeben",
+                             "Anbotsnummer",
+                             "Anbot anlegen",
+                             "Anbot ´",
+                             "´ kopieren",
+                             "Wollen Sie das Anbot ´",
+                             "Wollen Sie die markierten Anbote wirklich löschen?"};
+    static const Texte auftrag{"Neue Auftragsnummer eingeben",
+                               "Auftragsnummer",
+                               "Auftrag anlegen",
+                               "Auftrag '",
+                               "' kopieren",
+                               "Wollen Sie den Auftrag ´",
+                               "Wollen Sie die markierten Aufträge wirklich löschen?"};
+    return art == modZk4_01::DokumentArt::Auftrag ? auftrag : anbot;
+}
+
+// The kind's row; the quote's for a number outside the kinds.
+inline const modZk4_01::DokumentArtInfo& Info(qint16 art) {
+    const modZk4_01::DokumentArtInfo* a = modZk4_01::DokumentArtVon(art);
+    return a ? *a : *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
+}
+
+}  // namespace zk::quotes::ListenArtTexte

@@ -1,0 +1,128 @@
+#include "quotes/core/Zk4AuftragsListeLogik.h"
+
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "grid/core/GridModel.h"
+
+namespace Zk4AuftragsListeLogikDetail {
+
+// The widths in characters of the grid font; the date column and the
+// postcode take two characters more than the designed 9 and 6, as in the
+// quote list, so that "dd.mm.yyyy" and a postcode of seven characters show
+// whole in this grid's font.
+const std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten> kSpalten{{
+    {"Auftragnr.", 11, false, false, false},
+    {"Auftragtitel", 12, false, false, true},
+    {"Bauvorh.", 12, false, false, true},
+    {"Kundennr.", 12, false, false, false},
+    {"Name", 22, false, false, false},
+    {"PLZ", 8, false, false, false},
+    {"Ort", 17, false, false, true},
+    {"Betrag", 13, true, false, false},
+    {"Datum", 11, false, false, true},
+    {"Zeichen", 10, false, false, false},
+    {"Status", 13, false, false, false},
+    {" SaNr", 5, false, true, false},
+}};
+
+constexpr std::array<const char*, 2> kStatus{"Offen", "Beauftragt"};
+
+QString R(const QString& text) { return zk::QPRTrim(text); }
+
+}  // namespace Zk4AuftragsListeLogikDetail
+
+namespace AuftragsListeD = Zk4AuftragsListeLogikDetail;
+
+const std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten>&
+Zk4AuftragsListeLogik::Spalten() {
+    return AuftragsListeD::kSpalten;
+}
+
+QString Zk4AuftragsListeLogik::StatusText(qint16 status) {
+    return Zk4AnbotsListeLogik::StatusAusTexten(status, AuftragsListeD::kStatus);
+}
+
+QString Zk4AuftragsListeLogik::Datum(qint32 tag) {
+    if (tag == 0) return {};
+    return BIBModul01::NumToDate(tag);
+}
+
+Zk4AuftragsListeLogik::Zeile Zk4AuftragsListeLogik::ZeileVon(const GLTyp::AuftragKopf& k, qint32 satzNr) {
+    namespace D = AuftragsListeD;
+    Zeile z;
+    z[0] = D::R(k.Nr);
+    z[1] = D::R(k.Tit);
+    z[2] = D::R(k.BauVorh);
+    z[3] = D::R(k.KdNr);
+    z[4] = D::R(k.Adr1);
+    z[5] = D::R(k.Plz);
+    z[6] = D::R(k.Ort1);
+    z[7] = Zk4AnbotsListeLogik::BetragText(k.Bet);
+    z[8] = Datum(k.Dat);
+    z[9] = D::R(k.Zei);
+    z[10] = StatusText(k.Stat);
+    z[11] = QString::number(satzNr);
+    return z;
+}
+
+bool Zk4AuftragsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AuftragKopf& kopf) {
+    QByteArray puffer(GLTyp::AuftragKopf::kSize, '\0');
+    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
+    kopf = GLTyp::AuftragKopf::fromBytes(puffer);
+    return status.ok();
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AuftragsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                   qint16 kanal, qint32 letzter) {
+    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
+    return Zk4AnbotsListeLogik::SchutzDerZeilen(grid, kanal, letzter, 106, [](qint16 k, qint32 satz) {
+        GLTyp::AuftragKopf kopf;
+        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
+    });
+}
+
+Zk4AuftragsListeLogik::Menueregeln Zk4AuftragsListeLogik::MenueregelnVon(const QString& langtextSchrift,
+                                                                         bool dokuSys, bool intern) {
+    const Zk4AnbotsListeLogik::Menueregeln a =
+        Zk4AnbotsListeLogik::MenueregelnVon(langtextSchrift, dokuSys, false, intern);
+    return {a.langtextSchrift, a.langtextCaption, a.seriendruck};
+}
+
+std::vector<Zk4AuftragsListeLogik::Symbol> Zk4AuftragsListeLogik::Symbole(bool crm) {
+    std::vector<Symbol> t{
+        {1, "ID_NEW", 30, "Auftrag anlegen"},
+        {2, "ID_COPY", 5, "Auftrag kopieren"},
+        {3, "ID_DEL", 25, "Auftrag löschen"},
+        {4, "", 0, ""},
+        {5, "ID_HOME", 9, "zum Beginn"},
+        {6, "ID_PGUP", 10, "Eine Seite zurück"},
+        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
+        {8, "ID_END", 12, "zum Ende"},
+        {9, "", 0, ""},
+        {10, "ID_AK", 18, "Auftragskopfdaten bearbeiten"},
+        {11, "ID_AL", 2, "Auftrag bearbeiten"},
+        {12, "", 0, ""},
+        {13, "ID_PRN", 17, "Auftrag drucken"},
+        {14, "", 0, ""},
+        {15, "ID_ADR", 43, "Adressenverwaltung"},
+        {16, "", 0, ""},
+        {17, "ID_Help", 34, "F1 - Hilfe"},
+    };
+    if (crm) {
+        t.push_back({18, "ID_CRMUpload", 78, "CRM-Upload"});
+        t.push_back({19, "ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen"});
+    }
+    return t;
+}
+
+Zk4AuftragsListeLogik::Befehl Zk4AuftragsListeLogik::BefehlVon(qint16 key, qint16 shift) {
+    switch (key) {
+        case 13: return Befehl::Positionen;
+        case 45: return shift == 4 ? Befehl::Anlegen : Befehl::Keiner;
+        case 46: return shift == 4 ? Befehl::Loeschen : Befehl::Keiner;
+        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
+        default: return Befehl::Keiner;
+    }
+}

@@ -1,0 +1,74 @@
+// What the order list shows and offers, without its widgets: the twelve
+// columns of an order row and their texts, its menu rules, its toolbar
+// table and the command each key of the grid runs.
+//
+// A row shows one order header of the project's `.Z5G`: number, title,
+// site, customer, name, postcode (without the country code), town, amount
+// (an amount of 0 shows an empty cell), date "dd.mm.yyyy" (empty for no
+// date), sign, status text and the record number in the hidden column 12.
+// The amount cell and the long-text font rule are the quote list's.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "base/records/DocumentRecords.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
+
+class Zk4AuftragsListeLogik {
+public:
+    static constexpr int kSpalten = 12;
+    static constexpr int kSpalteNr = 1;
+    static constexpr int kSpalteKdNr = 4;
+    static constexpr int kSpalteBetrag = 8;
+    static constexpr int kSpalteSatzNr = 12;
+
+    using Spalte = Zk4AnbotsListeLogik::Spalte;
+    static const std::array<Spalte, kSpalten>& Spalten();
+
+    using Zeile = std::array<QString, kSpalten>;  // columns 1..12 at 0..11
+
+    // The texts of a row for header `kopf` at record `satzNr`. A status
+    // below 0 shows "Offen", one above 1 its number.
+    static Zeile ZeileVon(const GLTyp::AuftragKopf& kopf, qint32 satzNr);
+    static QString StatusText(qint16 status);
+    // "dd.mm.yyyy" of a day number; empty for 0.
+    static QString Datum(qint32 tag);
+
+    // Reads header `satzNr` of the open `.Z5G` `kanal`; false when it could
+    // not be read (the record is then blank).
+    static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AuftragKopf& kopf);
+
+    // Whether write protection on and off have a marked order to act on:
+    // the quote list's rule over the order file (key kind 106).
+    static Zk4AnbotsListeLogik::Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
+                                                       qint32 letzter);
+
+    // The menu items the list shows: the long-text font items (edit 8 and 9)
+    // and the serial print (print item 1), as in the quote list.
+    struct Menueregeln {
+        bool langtextSchrift = false;
+        QString langtextCaption;
+        bool seriendruck = false;
+    };
+    static Menueregeln MenueregelnVon(const QString& langtextSchrift, bool dokuSys, bool intern);
+
+    using Symbol = Zk4AnbotsListeLogik::Symbol;
+    // 17 entries, 19 with the CRM link on; no project change.
+    static std::vector<Symbol> Symbole(bool crm);
+
+    // What a key of the grid runs. F4 (copy), Shift+F4 (order from a quote),
+    // F9 and Shift+F9 are the edit menu's shortcuts, F1 the window's help.
+    enum class Befehl {
+        Keiner,      // left to the grid (and the menu shortcuts)
+        Positionen,  // Enter, whatever the shift state
+        Anlegen,     // Alt+Insert
+        Loeschen,    // Alt+Delete
+        Luecken,     // Ctrl+L
+    };
+    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
+    static Befehl BefehlVon(qint16 key, qint16 shift);
+    static bool BeendetLuecken(qint16 key) { return Zk4AnbotsListeLogik::BeendetLuecken(key); }
+};

@@ -1,0 +1,363 @@
+// The order made from a quote: the fields the order takes, its head text,
+// the positions under the two take-over options, the CRM opportunity, and
+// the quote looked up by its number and refused while another user holds it.
+#include <gtest/gtest.h>
+
+#include "base/core/Clock.h"
+#include "base/core/DateUtil.h"
+#include "quotes/core/AuftragAusAnbot.h"
+#include "quotes/core/tests/DialogeTestSupport.h"
+
+namespace AuftragAusAnbotTestDetail {
+
+using DialogeTest::Pos;
+using zk::quotes::AnbotsAuswahl;
+using zk::quotes::AuftragAusAnbotStand;
+
+class AuftragAusAnbot : public DialogeTest::Projekt {
+protected:
+    // Runs the command for the quote listed at `satzNr` as `anbotNr` with the order list's own create step.
+    zk::quotes::AuftragAusAnbotErgebnis ausfuehren(qint32 satzNr, const QString& anbotNr,
+                                                   const QString& nummer, bool mengen = true,
+                                                   bool mengenBer = true) {
+        DialogeTest::AuftragsListe liste(projekt);
+        AnbotsAuswahl wahl{satzNr, anbotNr, nummer, mengen, mengenBer};
+        return zk::quotes::AuftragAusAnbot(
+            liste.d, wahl,
+            [&liste, this](const QString& n) { return zk::quotes::AuftragEinfuegen(liste.d, n, &ui()); },
+            &ui());
+    }
+    qint32 heute() { return zk::Date2Num(zk::Clock::current().now().date()); }
+};
+
+TEST_F(AuftragAusAnbot, TheOrderTakesTheQuotesCustomerAddressAndTermsAndNothingElse) {
+    adresse(QStringLiteral("HUBER"), QStringLiteral("ATU12345678901234"));
+    const qint32 s = anbot(QStringLiteral("0005"), {Pos{}}, [this](GLTyp::AnbotKopf& a) {
+        a.Tit = BIBModul01::PadRight(QStringLiteral("Anbotstitel"), 40);
+        a.Adr1 = BIBModul01::PadRight(QStringLiteral("Name 1"), 40);
+        a.Adr2 = BIBModul01::PadRight(QStringLiteral("Name 2"), 40);
+        a.Adr3 = BIBModul01::PadRight(QStringLiteral("Freie Zeile"), 40);
+        a.Adr4 = BIBModul01::PadRight(QStringLiteral("Name 3"), 40);
+        a.Str = BIBModul01::PadRight(QStringLiteral("Gartenweg 4"), 40);
+        a.Plz = BIBModul01::PadRight(QStringLiteral("4020"), 7);
+        a.Ort1 = BIBModul01::PadRight(QStringLiteral("Linz"), 40);
+        a.Ort2 = BIBModul01::PadRight(QStringLiteral("Urfahr"), 40);
+        a.Zei = BIBModul01::PadRight(QStringLiteral("ALT"), 10);
+        a.Dat = 1000;
+        a.AOrt = BIBModul01::PadRight(QStringLiteral("Wels"), 15);
+        a.ZuLo = 12.5, a.ZuSo = 7.25, a.Mwst = 20, a.Waeh = 1, a.pa = 1, a.Rund = 2, a.RabJN = -1;
+        a.Bet = 999.5;
+        a.Stat = 3;
+        a.RabShow = -1;
+        a.BauVorh = BIBModul01::PadRight(QStringLiteral("BV-7"), 10);
+        a.LandID = QStringLiteral("AT");
+        a.PtrTxA = kette("a", 139, BIBModul01::PadRight(QStringLiteral("0005"), 10),
+                         {QString(), QStringLiteral("Alt")});
+        a.PtrNotiz = kette("n", 139, BIBModul01::PadRight(QStringLiteral("0005"), 10),
+                           {QString(), QStringLiteral("N")});
+    });
+    const auto e = ausfuehren(s, QStringLiteral("0005"), QStringLiteral("G-1"));
+    EXPECT_EQ(e.stand, AuftragAusAnbotStand::Angelegt);
+    EXPECT_TRUE(e.anbotMarkiert);
+    const GLTyp::AuftragKopf g = auftragKopf(QStringLiteral("G-1"));
+
+    // What the order takes from the quote, field by field.
+    const struct {
+        const char* feld;
+        QString ist, soll;
+    } texte[] = {
+        {"Nr", g.Nr, BIBModul01::PadRight(QStringLiteral("G-1"), 10)},
+        {"Tit", zk::QPRTrim(g.Tit), QStringLiteral("Auftrag")},
+        {"KdNr", g.KdNr, BIBModul01::PadRight(QStringLiteral("HUBER"), 10)},
+        {"UIDNr", g.UIDNr, QStringLiteral("ATU12345678901")},
+        {"Adr1", zk::QPRTrim(g.Adr1), QStringLiteral("Name 1")},
+        {"Adr2", zk::QPRTrim(g.Adr2), QStringLiteral("Name 2")},
+        {"Adr3", zk::QPRTrim(g.Adr3), QStringLiteral("Name 3")},
+        {"Adr4", zk::QPRTrim(g.Adr4), QStringLiteral("Freie Zeile")},
+        {"Str", zk::QPRTrim(g.Str), QStringLiteral("Gartenweg 4")},
+        {"Plz", zk::QPRTrim(g.Plz), QStringLiteral("4020")},
+        {"Ort1", zk::QPRTrim(g.Ort1), QStringLiteral("Linz")},
+        {"Ort2", zk::QPRTrim(g.Ort2), QStringLiteral("Urfahr")},
+        {"Zei", zk::QPRTrim(g.Zei), QStringLiteral("Ing.ICH")},
+        {"BauVorh", zk::QPRTrim(g.BauVorh), QStringLiteral("BV-7")},
+        {"LandID", g.LandID, QStringLiteral("AT")},
+    };
+    for (const auto& t : texte) EXPECT_EQ(t.ist, t.soll) << t.feld;
+    const struct {
+        const char* feld;
+        double ist, soll;
+    } zahlen[] = {
+        {"ZuLo", g.ZuLo, 12.5},
+        {"ZuSo", g.ZuSo, 7.25},
+        {"Mwst", g.Mwst, 20},
+        {"Waeh", double(g.Waeh), 1},
+        {"pa", double(g.pa), 1},
+        {"Rund", double(g.Rund), 2},
+        {"RabJN", double(g.RabJN), -1},
+        {"Stat", double(g.Stat), 0},
+        {"RabShow", double(g.RabShow), -1},
+        {"Bet", g.Bet, 0},
+        {"Dat", double(g.Dat), double(heute())},
+        {"PtrTxE", double(g.PtrTxE), 0},
+        {"PtrCRM", double(g.PtrCRM), 0},
+    };
+    for (const auto& z : zahlen) EXPECT_EQ(z.ist, z.soll) << z.feld;
+    EXPECT_NE(g.PtrTxD, anbotKopf(QStringLiteral("0005")).PtrTxA) << "the quote's head text is not taken";
+    EXPECT_EQ(zk::QPRTrim(g.Lock), QString());
+}
+
+TEST_F(AuftragAusAnbot, WithoutAnAddressOfTheCustomerTheVatNumberStaysBlank) {
+    adresse(QStringLiteral("MAYER"), QStringLiteral("ATU99"));
+    const qint32 s = anbot(QStringLiteral("0001"));
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("1")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    EXPECT_EQ(zk::QPRTrim(auftragKopf(QStringLiteral("1")).UIDNr), QString());
+    EXPECT_EQ(zk::QPRTrim(auftragKopf(QStringLiteral("1")).KdNr), QStringLiteral("HUBER"));
+}
+
+TEST_F(AuftragAusAnbot, TheHeadTextNamesTheQuoteAndItsDateOnOneLine) {
+    const struct {
+        QString nr;
+        qint32 dat;
+        QString soll;
+    } faelle[] = {
+        {QStringLiteral("0005"), zk::EDate2Num(QStringLiteral("14.03.2003")),
+         QStringLiteral("Auf der Basis des Anbotes 0005 vom 14.03.2003")},
+        {QStringLiteral("  A 7"), 0, QStringLiteral("Auf der Basis des Anbotes A 7 vom")},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        const qint32 s = anbot(f.nr, {}, [&f](GLTyp::AnbotKopf& a) { a.Dat = f.dat; });
+        const QString auftrag = QStringLiteral("G%1").arg(++n);
+        const QString listed = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s)).Nr;
+        ASSERT_EQ(ausfuehren(s, listed, auftrag).stand, AuftragAusAnbotStand::Angelegt) << f.nr.toStdString();
+        const GLTyp::AuftragKopf g = auftragKopf(auftrag);
+        EXPECT_EQ(lesen(g.PtrTxD, "d", 139, g.Nr), QStringList{f.soll}) << f.nr.toStdString();
+    }
+    EXPECT_EQ(zk::quotes::AuftragKopfText(QStringLiteral(" 0005 "), 0),
+              QStringLiteral("Auf der Basis des Anbotes 0005 vom \r\n"));
+}
+
+TEST_F(AuftragAusAnbot, QuantitiesAndCalculationsFollowTheTwoOptions) {
+    const QList<Pos> pos{Pos{{}, QStringLiteral("A1"), 3}, Pos{QStringLiteral("T"), QStringLiteral("T1"), 0},
+                         Pos{QStringLiteral("SZ"), {}, 2},
+                         Pos{{}, QStringLiteral("A2"), 5, 10, 0, 0, 0, 0, 0, 0, QStringLiteral("M"), false}};
+    const struct {
+        bool mengen, berechnung;
+    } faelle[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        const QString anbotNr = QStringLiteral("A%1").arg(++n);
+        const QString auftragNr = QStringLiteral("G%1").arg(n);
+        const qint32 s = anbot(anbotNr, pos);
+        ASSERT_EQ(ausfuehren(s, anbotNr, auftragNr, f.mengen, f.berechnung).stand,
+                  AuftragAusAnbotStand::Angelegt);
+        const QList<GLTyp::PosSatz> quelle = positionen("A", anbotNr, anbotKopf(anbotNr).PtrPos);
+        const GLTyp::AuftragKopf g = auftragKopf(auftragNr);
+        const QList<GLTyp::PosSatz> ziel = positionen("G", auftragNr, g.PtrPos);
+        const std::string fall = std::to_string(f.mengen) + "/" + std::to_string(f.berechnung);
+        ASSERT_EQ(ziel.size(), quelle.size()) << fall;
+        for (int i = 0; i < ziel.size(); ++i) {
+            const GLTyp::PosSatz &q = quelle.at(i), &z = ziel.at(i);
+            EXPECT_EQ(z.ArtNr, q.ArtNr) << fall << " row " << i;
+            EXPECT_EQ(z.Mg, f.mengen ? q.Mg : 0.0) << fall << " row " << i;
+            EXPECT_EQ(z.EP, q.EP) << fall << " row " << i;
+            // Every chain the order keeps is a copy of its own.
+            const struct {
+                qint32 q, z;
+                const char* art;
+                qint16 breite;
+                QString schluessel;
+                bool kopiert;
+            } ketten[] = {{q.PtrTx, z.PtrTx, "t", 135, QString(14, u' '), true},
+                          {q.PtrMg, z.PtrMg, "m", 149, QString(), f.berechnung},
+                          {q.PtrEp, z.PtrEp, "p", 149, QString(), true}};
+            for (const auto& k : ketten) {
+                if (q.PtrTx == 0) {
+                    EXPECT_EQ(k.z, 0) << fall << " row " << i << " " << k.art << ": nothing to copy";
+                    continue;
+                }
+                if (!k.kopiert) {
+                    EXPECT_EQ(k.z, 0) << fall << " row " << i << " " << k.art;
+                    continue;
+                }
+                EXPECT_NE(k.z, k.q) << fall << " row " << i << " " << k.art;
+                EXPECT_GT(k.z, 0) << fall << " row " << i << " " << k.art;
+                EXPECT_EQ(lesen(k.z, k.art, k.breite, k.schluessel),
+                          lesen(k.q, k.art, k.breite, k.schluessel))
+                    << fall << " row " << i << " " << k.art;
+            }
+        }
+    }
+}
+
+TEST_F(AuftragAusAnbot, TheCrmOpportunityIdIsCarriedOverWhenTheQuoteHasOne) {
+    const struct {
+        const char* name;
+        std::optional<QString> id;
+        QString soll;
+    } faelle[] = {{"with an id", QStringLiteral("OPP-4711"), QStringLiteral("OPP-4711")},
+                  {"with an id in blanks", QStringLiteral("  OPP-9  "), QStringLiteral("OPP-9")},
+                  {"blank id", QStringLiteral("   "), QString()},
+                  {"no opportunity", std::nullopt, QString()}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        const QString anbotNr = QStringLiteral("A%1").arg(++n), auftragNr = QStringLiteral("G%1").arg(n);
+        const qint32 kopf = f.id ? crmKette(*f.id) : 0;
+        const qint32 s = anbot(anbotNr, {}, [kopf](GLTyp::AnbotKopf& a) { a.PtrCRM = kopf; });
+        ASSERT_EQ(ausfuehren(s, anbotNr, auftragNr).stand, AuftragAusAnbotStand::Angelegt) << f.name;
+        const GLTyp::AuftragKopf g = auftragKopf(auftragNr);
+        if (f.soll.isEmpty()) {
+            EXPECT_EQ(g.PtrCRM, 0) << f.name;
+            continue;
+        }
+        EXPECT_GT(g.PtrCRM, 0) << f.name;
+        EXPECT_NE(g.PtrCRM, kopf) << f.name << ": a chain of its own";
+        EXPECT_EQ(crmId(g.PtrCRM).trimmed(), f.soll) << f.name;
+    }
+}
+
+TEST_F(AuftragAusAnbot, TheQuoteGetsStatusOneAndNoOtherByteChanges) {
+    anbot(QStringLiteral("0001"));
+    const qint32 s = anbot(QStringLiteral("0002"), {Pos{}}, [](GLTyp::AnbotKopf& a) {
+        a.Stat = 1;  // already ordered once: it may be chosen again
+        a.Lock = BIBModul01::PadRight(QStringLiteral("ICH"), 6);
+    });
+    const QByteArray vorher = satz(z5a(), s);
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0002"), QStringLiteral("G1")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0002"), QStringLiteral("G2")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    QByteArray erwartet = vorher;
+    GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(vorher);
+    a.Stat = 1;
+    erwartet = a.toBytes();
+    EXPECT_EQ(satz(z5a(), s), erwartet) << "only Stat is written; the user's own lock stays";
+
+    // Another status is replaced by 1 and nothing else.
+    const qint32 s3 = anbot(QStringLiteral("0003"), {}, [](GLTyp::AnbotKopf& k) { k.Stat = 4; });
+    QByteArray roh = satz(z5a(), s3);
+    ASSERT_EQ(ausfuehren(s3, QStringLiteral("0003"), QStringLiteral("G3")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    GLTyp::AnbotKopf b = GLTyp::AnbotKopf::fromBytes(roh);
+    b.Stat = 1;
+    EXPECT_EQ(satz(z5a(), s3), b.toBytes());
+}
+
+TEST_F(AuftragAusAnbot, AQuoteHeldByAnotherUserOrWriteProtectedIsRefusedWithNothingWritten) {
+    const struct {
+        const char* lock;
+        const char* meldung;
+    } faelle[] = {{"MAX", "´MAX´ bearbeitet"}, {"******", "schreibgeschützt"}};
+    for (const auto& f : faelle) {
+        const QString nr = QString::fromLatin1(f.lock).left(3);
+        const qint32 s = anbot(nr, {Pos{}}, [&f](GLTyp::AnbotKopf& a) {
+            a.Lock = BIBModul01::PadRight(QString::fromLatin1(f.lock), 6);
+            a.Stat = 2;
+        });
+        const QByteArray z5aVorher = datei(z5a()), z5gVorher = datei(z5g()), z5fVorher = datei(z5f());
+        ui().expectMessage(QString::fromUtf8(f.meldung));
+        const auto e = ausfuehren(s, nr, QStringLiteral("G-NEU"));
+        EXPECT_EQ(e.stand, AuftragAusAnbotStand::AnbotGesperrt) << f.lock;
+        EXPECT_FALSE(e.anbotMarkiert);
+        EXPECT_EQ(datei(z5a()), z5aVorher) << f.lock;
+        EXPECT_EQ(datei(z5g()), z5gVorher) << f.lock << ": no order";
+        EXPECT_EQ(datei(z5f()), z5fVorher) << f.lock;
+    }
+}
+
+TEST_F(AuftragAusAnbot, AQuoteAnotherUserOpensWhileTheOrderIsMadeKeepsHisLockAndItsStatus) {
+    const qint32 s = anbot(QStringLiteral("0001"), {Pos{}}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    DialogeTest::AuftragsListe liste(projekt);
+    const zk::quotes::AnbotsAuswahl wahl{s, QStringLiteral("0001"), QStringLiteral("G1"), true, true};
+    ui().expectMessage(QStringLiteral("´MAX´ bearbeitet"));
+    const auto e = zk::quotes::AuftragAusAnbot(
+        liste.d, wahl,
+        [&](const QString& n) {
+            // Another user opens the quote's header meanwhile.
+            GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s));
+            a.Lock = BIBModul01::PadRight(QStringLiteral("MAX"), 6);
+            DialogeTest::Offen k(z5a(), 100);
+            EXPECT_TRUE(zk::storage::PutRecord(k.kanal, s, a.toBytes()).ok());
+            return zk::quotes::AuftragEinfuegen(liste.d, n, &ui());
+        },
+        &ui());
+    EXPECT_EQ(e.stand, AuftragAusAnbotStand::Angelegt) << "the order stands";
+    EXPECT_FALSE(e.anbotMarkiert);
+    const GLTyp::AnbotKopf a = anbotKopf(QStringLiteral("0001"));
+    EXPECT_EQ(a.Stat, 2);
+    EXPECT_EQ(a.Lock.trimmed(), QStringLiteral("MAX"));
+}
+
+TEST_F(AuftragAusAnbot, TheQuoteIsFoundByItsNumberWhenAnotherQuoteWasInsertedBeforeIt) {
+    anbot(QStringLiteral("0010"));
+    const qint32 gewaehlt = anbot(QStringLiteral("0020"), {Pos{}});
+    // The list was read; then a quote is inserted before the chosen one.
+    anbot(QStringLiteral("0005"), {},
+          [](GLTyp::AnbotKopf& a) { a.KdNr = BIBModul01::PadRight(QStringLiteral("FALSCH"), 10); });
+    ASSERT_EQ(suchen(z5a(), 100, QStringLiteral("0010")), gewaehlt)
+        << "record SSRow + 5 now holds another quote";
+    ASSERT_EQ(ausfuehren(gewaehlt, QStringLiteral("0020"), QStringLiteral("G1")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0020")).Stat, 1);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0010")).Stat, 0) << "the quote now at the old record stays as it was";
+    EXPECT_EQ(zk::QPRTrim(auftragKopf(QStringLiteral("G1")).KdNr), QStringLiteral("HUBER"));
+    EXPECT_EQ(positionen("G", QStringLiteral("G1"), auftragKopf(QStringLiteral("G1")).PtrPos).size(), 1);
+}
+
+TEST_F(AuftragAusAnbot, AQuoteDeletedMeanwhileIsReportedAndNothingIsCreated) {
+    anbot(QStringLiteral("0010"));
+    const qint32 s = anbot(QStringLiteral("0020"));
+    qint32 nr = s;
+    ASSERT_TRUE(BIBModul01::DB_Delete(z5a(), nr));
+    const QByteArray z5gVorher = datei(z5g());
+    ui().expectMessage(QStringLiteral("´0020´ ist nicht mehr vorhanden"));
+    EXPECT_EQ(ausfuehren(s, QStringLiteral("0020"), QStringLiteral("G1")).stand,
+              AuftragAusAnbotStand::AnbotFehlt);
+    EXPECT_EQ(datei(z5g()), z5gVorher);
+}
+
+TEST_F(AuftragAusAnbot, NothingHappensWithoutAChosenQuoteOrWithoutANumber) {
+    const qint32 s = anbot(QStringLiteral("0001"));
+    const QByteArray z5aVorher = datei(z5a()), z5gVorher = datei(z5g());
+    const struct {
+        const char* name;
+        qint32 satzNr;
+        QString anbotNr, nummer;
+    } faelle[] = {{"empty list", 0, QString(), QStringLiteral("G1")},
+                  {"row beyond an empty file", 6, QString(), QStringLiteral("G1")},
+                  {"no number", s, QStringLiteral("0001"), QStringLiteral("   ")}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(ausfuehren(f.satzNr, f.anbotNr, f.nummer).stand, AuftragAusAnbotStand::Nichts) << f.name;
+        EXPECT_EQ(datei(z5a()), z5aVorher) << f.name;
+        EXPECT_EQ(datei(z5g()), z5gVorher) << f.name;
+    }
+}
+
+TEST_F(AuftragAusAnbot, AnExistingOrderNumberIsRefusedAndTheQuoteKeepsItsStatus) {
+    const qint32 s = anbot(QStringLiteral("0001"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("G1")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    const qint32 s2 = anbot(QStringLiteral("0002"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    const QByteArray z5gVorher = datei(z5g());
+    ui().expectMessage(QStringLiteral("Auftragsnummer ´G1´ bereits vorhanden."));
+    const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("g1"));
+    EXPECT_EQ(e.stand, AuftragAusAnbotStand::NichtAngelegt);
+    EXPECT_TRUE(e.neu.vorhanden);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Stat, 2);
+    EXPECT_EQ(datei(z5g()), z5gVorher);
+}
+
+TEST_F(AuftragAusAnbot, TheProposalFollowsTheHighestOrderNumber) {
+    {
+        DialogeTest::AuftragsListe liste(projekt);
+        EXPECT_EQ(zk::quotes::AuftragsNummerVorschlag(liste.d), QStringLiteral("0001"));
+    }
+    const qint32 s = anbot(QStringLiteral("0001"));
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("2026-009")).stand,
+              AuftragAusAnbotStand::Angelegt);
+    DialogeTest::AuftragsListe liste(projekt);
+    EXPECT_EQ(zk::quotes::AuftragsNummerVorschlag(liste.d), QStringLiteral("2026-010"));
+}
+
+}  // namespace AuftragAusAnbotTestDetail

@@ -1,0 +1,357 @@
+// The quote list's commands run for the order list: creating an order (its
+// prompt and message, no print-option rule, no question for the order made
+// from a quote), copying one with its own copy of every chain, the print
+// form included, deleting one or several (an order held by another user
+// stays; the count is only read again) and the write protection of orders.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "base/core/QuickPak.h"
+#include "documents/core/DokumentArten.h"
+#include "grid/core/GridModel.h"
+#include "quotes/core/tests/AnbotsTestSupport.h"
+#include "quotes/core/tests/KopieKettenTestSupport.h"
+
+namespace AuftragsBefehleTestDetail {
+
+using zk::quotes::AnbotsBefehle;
+using zk::quotes::ListenZeile;
+
+const UebernahmeTest::Art& Auftraege() { return UebernahmeTest::Arten().at(2); }
+
+// The order list's two files, open for as long as it lives.
+class Liste {
+public:
+    explicit Liste(const QString& projekt) {
+        d.art = modZk4_01::DokumentArt::Auftrag;
+        d.projekt = projekt;
+        QString k = d.kopfPfad(), f = d.folgePfad();
+        EXPECT_TRUE(k.endsWith(QLatin1String(".Z5G")));
+        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, d.kopfWarOffen));
+        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, d.folgeWarOffen));
+    }
+    ~Liste() {
+        BIBModul01::DB_Close(d.folgeKanal, d.folgeWarOffen);
+        BIBModul01::DB_Close(d.kopfKanal, d.kopfWarOffen);
+    }
+    Liste(const Liste&) = delete;
+    Liste& operator=(const Liste&) = delete;
+
+    zk::quotes::AnbotsDateien d;
+};
+
+class AuftragsBefehle : public AnbotsTest::Fixture {
+protected:
+    void SetUp() override {
+        AnbotsTest::Fixture::SetUp();
+        QString g = projekt + QStringLiteral(".Z5G");
+        qint16 c = 0;
+        qint32 l = 0;
+        bool o = false;
+        BIBModul01::DB_Open(g, 999, c, l, o);
+    }
+    void auftrag(const QString& nr, const QByteArray& lock = "", int npos = 1) {
+        UebernahmeTest::Projekt p(projekt, Auftraege());
+        p.dokument(nr, npos, lock);
+    }
+    GLTyp::AuftragKopf kopfVon(const QString& nr) {
+        UebernahmeTest::Projekt p(projekt, Auftraege());
+        const qint32 s = p.suchen(nr);
+        return s > 0 ? GLTyp::AuftragKopf::fromBytes(p.satz(s)) : GLTyp::AuftragKopf{};
+    }
+    QStringList auftragsNummern() {
+        UebernahmeTest::Projekt p(projekt, Auftraege());
+        QStringList n;
+        for (qint32 r = 6; r <= p.letzter; ++r) n << GLTyp::AuftragKopf::fromBytes(p.satz(r)).Nr.trimmed();
+        return n;
+    }
+    ListenZeile auftragsZeile(const QString& nr) {
+        UebernahmeTest::Projekt p(projekt, Auftraege());
+        return {p.suchen(nr), nr};
+    }
+    QByteArray z5g() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5G")); }
+};
+
+TEST_F(AuftragsBefehle, CreatingAnOrderAsksWithTheOrdersWordsAndInsertsItInItsPlace) {
+    struct Fall {
+        const char* name;
+        QStringList vorher;
+        const char* vorschlag;
+        std::optional<QString> antwort;
+        const char* meldung;  // nullptr: none
+        QStringList danach;
+    };
+    const Fall faelle[] = {
+        {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
+        {"sorted place", {"0002", "0009"}, "0010", QStringLiteral("0005"), nullptr, {"0002", "0005", "0009"}},
+        {"cancel", {"0002"}, "0003", std::nullopt, nullptr, {"0002"}},
+        {"empty", {"0002"}, "0003", QStringLiteral("   "), nullptr, {"0002"}},
+        {"existing",
+         {"0002"},
+         "0003",
+         QStringLiteral("0002"),
+         "Auftragsnummer ´0002´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !",
+         {"0002"}},
+    };
+    clock().set(QDateTime(QDate(2001, 5, 2), QTime(9, 0)));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(projekt + QStringLiteral(".Z5G"));
+        for (const QString& n : f.vorher) auftrag(n);
+        const QByteArray vorher = z5g();
+        Liste liste(projekt);
+        AnbotsBefehle befehle(liste.d, umgebung());
+        EXPECT_EQ(befehle.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
+        ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), f.antwort);
+        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
+        const zk::quotes::AnlegenErgebnis e = befehle.AnbotAnlegen(QStringLiteral("Auftrag anlegen"));
+        ui().verifyAllUsed();
+        EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Auftrag anlegen"));
+        EXPECT_EQ(ui().askedInputs().back().defaultText, QString::fromLatin1(f.vorschlag));
+        if (f.meldung) {
+            EXPECT_EQ(ui().shownMessages().back().title, QStringLiteral("Hinweis"));
+            EXPECT_EQ(zk::MsgStyle::IconOf(ui().shownMessages().back().style), zk::MsgStyle::vbExclamation);
+        }
+        EXPECT_EQ(auftragsNummern(), f.danach);
+        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
+        if (f.danach.size() == f.vorher.size()) {
+            EXPECT_FALSE(e.angelegt());
+            EXPECT_EQ(z5g(), vorher) << "nothing written";
+            continue;
+        }
+        ASSERT_TRUE(e.angelegt());
+        const GLTyp::AuftragKopf k = kopfVon(*f.antwort);
+        EXPECT_EQ(e.satzNr, auftragsZeile(*f.antwort).satzNr);
+        EXPECT_EQ(k.Dat, zk::Date2Num(QDate(2001, 5, 2)));
+        EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("Ing. ICH"));
+        EXPECT_EQ(k.Stat, 0);
+        // Orders know no print-option rule for dates before 31.03.2002.
+        EXPECT_EQ(k.PtrDrOpt, 0);
+    }
+}
+
+// The order made from a quote hands its number over: no question.
+TEST_F(AuftragsBefehle, TheCreateStepWithAGivenNumberAsksNothing) {
+    auftrag(QStringLiteral("0002"));
+    Liste liste(projekt);
+    AnbotsBefehle befehle(liste.d, umgebung());
+    const zk::quotes::AnlegenErgebnis neu = befehle.NummerAnlegen(QStringLiteral(" 0001 "));
+    EXPECT_TRUE(neu.angelegt());
+    EXPECT_EQ(neu.satzNr, 6);
+    EXPECT_TRUE(befehle.NummerAnlegen(QString()).nummer.isEmpty());
+    ui().expectMessage(QStringLiteral("Auftragsnummer ´0002´ bereits vorhanden."));
+    EXPECT_TRUE(befehle.NummerAnlegen(QStringLiteral("0002")).vorhanden);
+    ui().verifyAllUsed();
+    EXPECT_TRUE(ui().askedInputs().empty());
+    EXPECT_EQ(auftragsNummern(), (QStringList{"0001", "0002"}));
+}
+
+using KopieKettenTest::Kette;
+const Kette kAuftragsKetten[] = {
+    {"PtrTxD", "d", 139, true},
+    {"PtrTxE", "e", 139, true},
+    {"PtrDrOpt", " ", 149, false},
+    {"PtrDrForm", " ", 149, false},
+};
+
+qint32 Feld(const QByteArray& satz, const char* name) {
+    return KopieKettenTest::Feld<GLTyp::AuftragKopf>(satz, name);
+}
+
+// A copied order owns a copy of every chain: head text, notes, positions
+// with their long texts and calculations, print options and print form. No
+// block is shared with the source; the copy is neither protected nor held
+// and is linked to no opportunity.
+TEST_F(AuftragsBefehle, TheCopyOfAnOrderHasItsOwnCopyOfEveryChain) {
+    clock().set(QDateTime(QDate(2026, 6, 1), QTime(11, 0)));
+    auftrag(QStringLiteral("0001"), "******", 3);
+    auftrag(QStringLiteral("0002"), "MAX", 3);
+    {
+        Liste liste(projekt);
+        AnbotsBefehle befehle(liste.d, umgebung());
+        ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), QStringLiteral("0010"));
+        const zk::quotes::KopieErgebnis e = befehle.AnbotKopieren(auftragsZeile(QStringLiteral("0002")));
+        ui().verifyAllUsed();
+        EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Auftrag '0002' kopieren"));
+        ASSERT_TRUE(e.kopiert);
+        EXPECT_EQ(e.neu.satzNr, 8);
+        EXPECT_EQ(liste.d.letzter, 8);
+    }
+    UebernahmeTest::Projekt p(projekt, Auftraege());
+    const QByteArray a = p.satz(7), b = p.satz(8);
+    const GLTyp::AuftragKopf q = GLTyp::AuftragKopf::fromBytes(a), k = GLTyp::AuftragKopf::fromBytes(b);
+    EXPECT_EQ(k.Nr, QStringLiteral("0010      "));
+    EXPECT_EQ(k.Dat, zk::Date2Num(QDate(2026, 6, 1)));
+    EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("Ing. ICH"));
+    EXPECT_EQ(k.Lock.trimmed(), QString()) << "the copy of a held order is not held";
+    EXPECT_EQ(k.Stat, 0);
+    EXPECT_EQ(k.PtrCRM, 0);
+    EXPECT_NE(q.PtrCRM, 0);
+    EXPECT_EQ(k.Tit, q.Tit);
+    EXPECT_EQ(k.KdNr, q.KdNr);
+
+    std::set<qint32> quellBloecke, kopieBloecke;
+    const QString k1 = QStringLiteral("0002      "), k2 = QStringLiteral("0010      ");
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KettenGleichUndEigen<GLTyp::AuftragKopf>(
+        p, kAuftragsKetten, a, b, k1, k2, quellBloecke, kopieBloecke));
+    QList<GLTyp::PosSatz> pa(10), pb(10);
+    qint16 na = 0, nb = 0;
+    QList<qint32> ba{0, q.PtrPos}, bb{0, k.PtrPos};
+    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "G", k1, p.folge, p.hoechster, pa, ba, na).ok);
+    quellBloecke.insert(ba.begin() + 1, ba.end());
+    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "G", k2, p.folge, p.hoechster, pb, bb, nb).ok);
+    ASSERT_EQ(nb, 3);
+    for (qsizetype i = 1; i < bb.size(); ++i)
+        if (bb[i] > 0) EXPECT_EQ(quellBloecke.count(bb[i]), 0u) << "positions block " << bb[i];
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
+    for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
+}
+
+// An order without head text, notes or positions: the copy has none either.
+TEST_F(AuftragsBefehle, MissingChainsOfAnOrderStayMissingInTheCopy) {
+    auftrag(QStringLiteral("0001"), "", 0);
+    {
+        UebernahmeTest::Projekt p(projekt, Auftraege());
+        QByteArray b = p.satz(6);
+        for (const char* f : {"PtrTxD", "PtrTxE", "PtrDrForm"})
+            b.replace(GLTyp::FindField(GLTyp::AuftragKopf::kFields, f)->offset, 4, zk::MKL(0));
+        ASSERT_TRUE(zk::storage::PutRecord(p.kopf, 6, b).ok());
+    }
+    Liste liste(projekt);
+    AnbotsBefehle befehle(liste.d, umgebung());
+    ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), QStringLiteral("0002"));
+    ASSERT_TRUE(befehle.AnbotKopieren(auftragsZeile(QStringLiteral("0001"))).kopiert);
+    const GLTyp::AuftragKopf k = kopfVon(QStringLiteral("0002"));
+    EXPECT_EQ(k.PtrTxD, 0);
+    EXPECT_EQ(k.PtrTxE, 0);
+    EXPECT_EQ(k.PtrDrForm, 0);
+    EXPECT_EQ(k.PtrPos, 0);
+    EXPECT_NE(k.PtrDrOpt, 0);
+}
+
+TEST_F(AuftragsBefehle, DeletingOrdersAsksWithTheOrdersWordsAndKeepsHeldOnes) {
+    struct Fall {
+        const char* name;
+        QByteArray lock2;
+        QString aktiv;
+        QStringList markiert;
+        int antwort;
+        const char* frage;
+        const char* meldung;
+        QStringList danach;
+    };
+    const QString n1 = QStringLiteral("0001"), n2 = QStringLiteral("0002"), n3 = QStringLiteral("0003");
+    const Fall faelle[] = {
+        {"one",
+         "",
+         n2,
+         {},
+         zk::MsgAnswer::vbYes,
+         "Wollen Sie den Auftrag ´0002´ wirklich löschen?",
+         nullptr,
+         {n1, n3}},
+        {"one, no", "", n2, {}, zk::MsgAnswer::vbNo, "den Auftrag ´0002´", nullptr, {n1, n2, n3}},
+        {"several",
+         "",
+         n1,
+         {n1, n3},
+         zk::MsgAnswer::vbYes,
+         "Wollen Sie die markierten Aufträge wirklich löschen?",
+         nullptr,
+         {n2}},
+        {"several, one held by another user",
+         "MAX",
+         n1,
+         {n1, n2, n3},
+         zk::MsgAnswer::vbYes,
+         "markierten Aufträge",
+         "Satz wird momentan von ´MAX´ bearbeitet",
+         {n2}},
+        {"one held by another user", "MAX", n2, {}, zk::MsgAnswer::vbYes, "´0002´", "´MAX´", {n1, n2, n3}},
+        {"one write-protected",
+         "******",
+         n2,
+         {},
+         zk::MsgAnswer::vbYes,
+         "´0002´",
+         "Satz ist schreibgeschützt!",
+         {n1, n2, n3}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(projekt + QStringLiteral(".Z5G"));
+        auftrag(n1);
+        auftrag(n2, f.lock2);
+        auftrag(n3);
+        const QByteArray vorher = z5g();
+        Liste liste(projekt);
+        AnbotsBefehle befehle(liste.d, umgebung());
+        ui().expectMessage(QString::fromUtf8(f.frage), f.antwort);
+        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
+        std::vector<ListenZeile> markiert;
+        for (const QString& m : f.markiert) markiert.push_back(auftragsZeile(m));
+        const zk::quotes::LoeschErgebnis e = befehle.AnboteLoeschen(auftragsZeile(f.aktiv), markiert);
+        ui().verifyAllUsed();
+        EXPECT_EQ(auftragsNummern(), f.danach);
+        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
+        if (f.danach.size() == 3) EXPECT_EQ(z5g(), vorher) << "an order that stays is not written";
+        EXPECT_EQ(int(e.geloescht.size()), 3 - f.danach.size());
+    }
+}
+
+// The count after a delete is the file's (orders another copy appended
+// meanwhile included); the list never writes it back.
+TEST_F(AuftragsBefehle, TheCountAfterADeleteIsOnlyReadAgain) {
+    auftrag(QStringLiteral("0001"));
+    auftrag(QStringLiteral("0002"));
+    Liste liste(projekt);
+    AnbotsBefehle befehle(liste.d, umgebung());
+    auftrag(QStringLiteral("0003"));  // another copy, after the list read its count
+    ASSERT_EQ(liste.d.letzter, 7);
+    ui().expectMessage(QStringLiteral("´0001´"), zk::MsgAnswer::vbYes);
+    EXPECT_EQ(befehle.AnboteLoeschen(auftragsZeile(QStringLiteral("0001")), {}).geloescht.size(), 1u);
+    EXPECT_EQ(auftragsNummern(), (QStringList{"0002", "0003"}));
+    EXPECT_EQ(liste.d.letzter, 7);
+    qint32 imKopf = 0;
+    ASSERT_TRUE(BIBModul01::DB_GetIndex(imKopf, liste.d.kopfKanal));
+    EXPECT_EQ(imKopf, 7);
+}
+
+// Write protection of the marked orders: the order's lock field in the
+// order file, with the order's lock letter.
+TEST_F(AuftragsBefehle, WriteProtectionOnAndOffForTheMarkedOrders) {
+    const struct {
+        const char* name;
+        bool ein;
+        QByteArray lock;
+        const char* meldung;
+        QString danach;
+    } faelle[] = {
+        {"on, free", true, "", nullptr, QStringLiteral("******")},
+        {"on, held by another user", true, "MAX", "´MAX´ bearbeitet", QStringLiteral("MAX")},
+        {"off, protected", false, "******", nullptr, QString()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(projekt + QStringLiteral(".Z5G"));
+        auftrag(QStringLiteral("0001"));
+        auftrag(QStringLiteral("0002"), f.lock);
+        const QByteArray angebote = z5a();
+        zk::grid::GridModel grid;
+        grid.setMaxCols(12);
+        grid.setMaxRows(2);
+        for (int r = 1; r <= 2; ++r) grid.setText(1, r, QStringLiteral("000%1").arg(r));
+        grid.setMarked(2, true);
+        Liste liste(projekt);
+        AnbotsBefehle befehle(liste.d, umgebung());
+        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
+        f.ein ? befehle.SchreibschutzEin(grid) : befehle.SchreibschutzAus(grid);
+        ui().verifyAllUsed();
+        EXPECT_EQ(kopfVon(QStringLiteral("0002")).Lock.trimmed(), f.danach);
+        EXPECT_EQ(kopfVon(QStringLiteral("0001")).Lock.trimmed(), QString()) << "a row not marked is left";
+        EXPECT_EQ(z5a(), angebote) << "the quote file is not touched";
+    }
+}
+
+}  // namespace AuftragsBefehleTestDetail

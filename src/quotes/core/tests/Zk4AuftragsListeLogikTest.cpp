@@ -1,0 +1,125 @@
+// The order list's rows, menu rules, toolbar table and key table.
+#include <gtest/gtest.h>
+
+#include "base/core/DateUtil.h"
+#include "quotes/core/Zk4AuftragsListeLogik.h"
+#include "quotes/core/tests/ListenKopfTestSupport.h"
+#include "testsupport/Fixture.h"
+
+namespace Zk4AuftragsListeLogikTestDetail {
+
+using Logik = Zk4AuftragsListeLogik;
+
+class Zk4AuftragsListeLogikTest : public zk::test::Fixture {};
+
+GLTyp::AuftragKopf Voll() { return zk::quotes::test::VollerListenKopf<GLTyp::AuftragKopf>(1); }
+
+TEST_F(Zk4AuftragsListeLogikTest, TheTwelveColumnsAndTheirCaptions) {
+    const char* titel[] = {"Auftragnr.", "Auftragtitel", "Bauvorh.", "Kundennr.", "Name",   "PLZ",
+                           "Ort",        "Betrag",       "Datum",    "Zeichen",   "Status", " SaNr"};
+    ASSERT_EQ(Logik::Spalten().size(), 12u);
+    for (int c = 0; c < Logik::kSpalten; ++c) {
+        const Logik::Spalte& s = Logik::Spalten()[size_t(c)];
+        EXPECT_STREQ(s.titel, titel[c]) << "column " << c + 1;
+        // Lines on the right edge of columns 2, 3, 7 and 9.
+        EXPECT_EQ(s.linie, c == 1 || c == 2 || c == 6 || c == 8) << "column " << c + 1;
+        EXPECT_EQ(s.betrag, c == 7) << "column " << c + 1;
+        EXPECT_EQ(s.satzNr, c == 11) << "column " << c + 1;
+    }
+}
+
+// A full row: the postcode without the country code, the date as
+// "dd.mm.yyyy", the record number in column 12.
+TEST_F(Zk4AuftragsListeLogikTest, FullRowShowsEveryColumn) {
+    const Logik::Zeile z = Logik::ZeileVon(Voll(), 17);
+    const Logik::Zeile erwartet{"0007", "Dachsanierung", "BV-12",      "HUBER", "Huber Bau GmbH", "1010",
+                                "Wien", "12345,50",      "14.03.2026", "HB",    "Beauftragt",     "17"};
+    for (int c = 0; c < Logik::kSpalten; ++c)
+        EXPECT_EQ(z[size_t(c)], erwartet[size_t(c)]) << "column " << c + 1;
+}
+
+// The cells whose content depends on a rule, one field changed at a time.
+TEST_F(Zk4AuftragsListeLogikTest, CellsThatFollowARule) {
+    const struct {
+        const char* name;
+        void (*aendern)(GLTyp::AuftragKopf&);
+        int spalte;
+        const char* text;
+    } faelle[] = {
+        {"day 0 is no date", [](GLTyp::AuftragKopf& k) { k.Dat = 0; }, 9, ""},
+        {"amount 0 is empty", [](GLTyp::AuftragKopf& k) { k.Bet = 0; }, 8, ""},
+        {"negative amount", [](GLTyp::AuftragKopf& k) { k.Bet = -3.5; }, 8, "-3,50"},
+        {"status 0", [](GLTyp::AuftragKopf& k) { k.Stat = 0; }, 11, "Offen"},
+        {"status below 0", [](GLTyp::AuftragKopf& k) { k.Stat = -1; }, 11, "Offen"},
+        {"status above 1", [](GLTyp::AuftragKopf& k) { k.Stat = 12; }, 11, "12"},
+        {"no country code", [](GLTyp::AuftragKopf& k) { k.LandID = QString(); }, 6, "1010"},
+        {"blanks cut", [](GLTyp::AuftragKopf& k) { k.Nr = QStringLiteral("A-1       "); }, 1, "A-1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GLTyp::AuftragKopf k = Voll();
+        f.aendern(k);
+        EXPECT_EQ(Logik::ZeileVon(k, 6)[size_t(f.spalte - 1)], QString::fromUtf8(f.text));
+    }
+}
+
+TEST_F(Zk4AuftragsListeLogikTest, MenuRules) {
+    const struct {
+        const char* schrift;
+        bool dokuSys, intern;
+        bool langtext, serien;
+    } faelle[] = {
+        {"", false, false, false, false}, {"Arial", false, false, true, false},
+        {"", true, false, false, false},  {"", false, true, false, false},
+        {"", true, true, false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.schrift) + (f.dokuSys ? " doku" : "") + (f.intern ? " intern" : ""));
+        const Logik::Menueregeln m =
+            Logik::MenueregelnVon(QString::fromLatin1(f.schrift), f.dokuSys, f.intern);
+        EXPECT_EQ(m.langtextSchrift, f.langtext);
+        EXPECT_EQ(m.seriendruck, f.serien);
+        if (f.langtext)
+            EXPECT_EQ(m.langtextCaption, QStringLiteral("Schriftart der Langtexte auf ´Arial´ &ändern"));
+    }
+}
+
+// 17 entries without the CRM link, 19 with it; no project change.
+TEST_F(Zk4AuftragsListeLogikTest, ToolbarTable) {
+    for (const bool crm : {false, true}) {
+        SCOPED_TRACE(crm);
+        const std::vector<Logik::Symbol> t = Logik::Symbole(crm);
+        ASSERT_EQ(t.size(), crm ? 19u : 17u);
+        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].nr, int(i + 1));
+        EXPECT_STREQ(t[0].key, "ID_NEW");
+        EXPECT_STREQ(t[0].tip, "Auftrag anlegen");
+        EXPECT_STREQ(t[9].key, "ID_AK");
+        EXPECT_STREQ(t[9].tip, "Auftragskopfdaten bearbeiten");
+        EXPECT_STREQ(t[12].key, "ID_PRN");
+        EXPECT_STREQ(t[16].key, "ID_Help");
+        for (const Logik::Symbol& s : t) EXPECT_STRNE(s.key, "ID_PRJW");
+        if (crm) EXPECT_STREQ(t[18].key, "ID_CRMInfo");
+    }
+}
+
+// The keys of the grid; F4, Shift+F4, F9 and Shift+F9 are menu shortcuts,
+// and Esc, F6, Shift+Insert, Alt+End and Alt+Home do nothing special.
+TEST_F(Zk4AuftragsListeLogikTest, KeyTable) {
+    using B = Logik::Befehl;
+    const struct {
+        qint16 key, shift;
+        B befehl;
+    } faelle[] = {
+        {13, 0, B::Positionen}, {13, 1, B::Positionen}, {13, 6, B::Positionen}, {45, 4, B::Anlegen},
+        {45, 6, B::Keiner},     {45, 0, B::Keiner},     {45, 1, B::Keiner},     {46, 4, B::Loeschen},
+        {46, 6, B::Keiner},     {46, 1, B::Keiner},     {76, 2, B::Luecken},    {76, 0, B::Keiner},
+        {115, 0, B::Keiner},    {115, 1, B::Keiner},    {27, 0, B::Keiner},     {117, 0, B::Keiner},
+        {35, 4, B::Keiner},     {36, 4, B::Keiner},     {120, 2, B::Keiner},    {112, 0, B::Keiner},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl) << f.key << "/" << f.shift;
+    EXPECT_FALSE(Logik::BeendetLuecken(76));
+    EXPECT_TRUE(Logik::BeendetLuecken(16));
+}
+
+}  // namespace Zk4AuftragsListeLogikTestDetail

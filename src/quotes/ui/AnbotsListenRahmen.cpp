@@ -1,0 +1,271 @@
+#include "quotes/ui/AnbotsListenRahmen.h"
+
+#include <QMenu>
+#include <QMetaMethod>
+#include <QTimer>
+
+#include "base/core/CurrentProject.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/ui/AnbotsListeMenues.h"
+#include "quotes/ui/ListenFenster.h"
+#include "ui/core/DialogRegistry.h"
+
+// What the print and data-exchange menus reach of the list: the list's own
+// interface, passed through.
+class AnbotsListenMenuesHaken : public AnbotsListeMenueFenster {
+public:
+    explicit AnbotsListenMenuesHaken(AnbotsListenRahmen& liste) : l_(liste) {}
+    qint16 DokumentArt() const override { return l_.DokumentArt(); }
+    zk::grid::GridModel& SS() override { return l_.SS(); }
+    qint16& KopfKanal() override { return l_.KopfKanal(); }
+    qint32& KopfLetzter() override { return l_.KopfLetzter(); }
+    qint16& FolgeKanal() override { return l_.FolgeKanal(); }
+    qint32& FolgeIndex() override { return l_.FolgeIndex(); }
+    bool NeuesDokument() override { return l_.NeuesDokument(); }
+    bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
+    void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
+    QString Projekt() const override { return l_.logik().projekt(); }
+    bool& KopfWarOffen() override { return l_.logik().kanaele().kopfWarOffen; }
+    bool& FolgeWarOffen() override { return l_.logik().kanaele().folgeWarOffen; }
+    void ListeLaden() override { l_.ListeLaden(); }
+    void PositionenOeffnen() override { l_.menBA_Click(5); }
+    void CRMMassExport() override {}  // the CRM link is not installed: its item stays disabled
+    QWidget* Gitter() override { return l_.SSFeld; }
+
+    AnbotsListeMenues menues;
+
+private:
+    AnbotsListenRahmen& l_;
+};
+
+DokumentListeRahmen::Spalte AnbotsListenRahmen::SpalteVon(const Zk4AnbotsListeLogik::Spalte& s) {
+    Spalte sp;
+    sp.titel = QString::fromUtf8(s.titel);
+    sp.breite = s.breite;
+    sp.art = s.betrag ? SpaltenArt::Betrag : s.satzNr ? SpaltenArt::SatzNr : SpaltenArt::Text;
+    sp.linie = s.linie;
+    sp.versteckt = s.satzNr;
+    return sp;
+}
+
+AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent)
+    : DokumentListeRahmen(std::move(einrichtung), parent),
+      teile_(std::move(teile)),
+      menues_(std::make_unique<AnbotsListenMenuesHaken>(*this)) {}
+
+AnbotsListenRahmen::~AnbotsListenRahmen() = default;
+
+void AnbotsListenRahmen::Einrichten() {
+    Form_Load();
+    FreigabenSetzen();
+    // Marking many rows at once asks the headers once, after the marking.
+    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
+        if (schutzAusstehend_) return;
+        schutzAusstehend_ = true;
+        QTimer::singleShot(0, this, [this] {
+            schutzAusstehend_ = false;
+            SchutzFreigaben();
+        });
+    });
+}
+
+zk::quotes::AnbotsBefehle& AnbotsListenRahmen::befehle() {
+    if (!befehle_) {
+        zk::quotes::BefehlsUmgebung umgebung;
+        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
+        befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
+    }
+    DateienHolen();
+    return *befehle_;
+}
+
+void AnbotsListenRahmen::DateienHolen() {
+    const zk::DokumentListeKanaele& k = logik().kanaele();
+    dateien_.projekt = logik().projekt();
+    dateien_.kopfKanal = k.kopfKanal;
+    dateien_.letzter = k.kopfLetzter;
+    dateien_.folgeKanal = k.folgeKanal;
+    dateien_.hoechster = k.folgeIndex;
+    dateien_.kopfWarOffen = k.kopfWarOffen;
+    dateien_.folgeWarOffen = k.folgeWarOffen;
+}
+
+void AnbotsListenRahmen::DateienZurueck() {
+    zk::DokumentListeKanaele& k = logik().kanaele();
+    k.kopfLetzter = dateien_.letzter;
+    k.folgeIndex = dateien_.hoechster;
+}
+
+// ---- Menus and toolbar --------------------------------------------------------------
+
+void AnbotsListenRahmen::BearbeitenMenueBeginnen() {
+    menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
+    menBAMenue->setObjectName(QStringLiteral("menBA"));
+}
+
+void AnbotsListenRahmen::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
+    if (text.isEmpty()) {
+        menBA[index] = menBAMenue->addSeparator();
+        return;
+    }
+    QAction* a = menBAMenue->addAction(text);
+    a->setObjectName(QStringLiteral("menBA_%1").arg(index));
+    if (!taste.isEmpty()) {
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    connect(a, &QAction::triggered, this, [this, index] { menBA_Click(index); });
+    menBA[index] = a;
+}
+
+void AnbotsListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext) {
+    connect(menBAMenue, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
+    menDatAust = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
+    menDatAust->setObjectName(QStringLiteral("menDatAust"));
+    TabellenMenueAufbauen();
+    menDr = MenueHinzufuegen(QStringLiteral("&Drucken"));
+    menDr->setObjectName(QStringLiteral("menDr"));
+    menues_->menues = AnbotsListeMenuesFuellen(liste, *menDatAust, *menDr, kontext, *menues_);
+    FensterMenueAufbauen();
+    HilfeMenueAufbauen();
+}
+
+void AnbotsListenRahmen::SymbolleisteAufbauen(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole) {
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    for (const Zk4AnbotsListeLogik::Symbol& s : symbole) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    ToolbarAufbauen(tabelle);
+}
+
+void AnbotsListenRahmen::FreigabenSetzen() {
+    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
+    const bool kopf = dialoge.has(teile_.kopfFenster);
+    // The positions need the editor and a price list the currency check can read.
+    const bool positionen =
+        dialoge.has(teile_.positionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
+    menBA[4]->setEnabled(kopf);
+    menBA[5]->setEnabled(positionen);
+    const auto schalten = [this](const char* key, bool an) {
+        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
+    };
+    schalten("ID_AK", kopf);
+    schalten("ID_AL", positionen);
+    schalten("ID_ADR", dialoge.has(teile_.adressen));
+    // The CRM link is not installed in this program: its buttons stay off.
+    schalten("ID_CRMUpload", false);
+    schalten("ID_CRMInfo", false);
+    AnbotsListeMenuesSchalten(menues_->menues);
+    const QList<QAction*>& drucken = menues_->menues.menDr;
+    schalten("ID_PRN", !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
+    SchutzFreigaben();
+}
+
+void AnbotsListenRahmen::SchutzFreigaben() {
+    QAction* ein = menBA[teile_.schutzEin];
+    QAction* aus = menBA[teile_.schutzAus];
+    if (!ein || !aus) return;
+    const Zk4AnbotsListeLogik::Schutz s = SchutzDerZeilen();
+    ein->setEnabled(s.ein);
+    aus->setEnabled(s.aus);
+}
+
+void AnbotsListenRahmen::SchutzSchalten(bool ein) {
+    if (ein)
+        befehle().SchreibschutzEin(SS());
+    else
+        befehle().SchreibschutzAus(SS());
+    SchutzFreigaben();
+}
+
+void AnbotsListenRahmen::DruckKlick() {
+    const QList<QAction*>& drucken = menues_->menues.menDr;
+    if (!drucken.isEmpty() && drucken.first()->isEnabled()) drucken.first()->trigger();
+}
+
+// ---- Rows ----------------------------------------------------------------------------------
+
+zk::quotes::ListenZeile AnbotsListenRahmen::AktiveZeile() {
+    zk::quotes::ListenZeile z;
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1) return z;
+    const int row = g.activeRow();
+    z.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
+    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+    return z;
+}
+
+std::vector<zk::quotes::ListenZeile> AnbotsListenRahmen::MarkierteZeilen() {
+    std::vector<zk::quotes::ListenZeile> out;
+    zk::grid::GridModel& g = SS();
+    for (int row : g.markedRows()) {
+        if (g.rowHidden(row)) continue;
+        zk::quotes::ListenZeile z;
+        z.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
+        z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+        out.push_back(z);
+    }
+    return out;
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void AnbotsListenRahmen::ZeilenLoeschen() {
+    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
+    zk::grid::GridModel& g = SS();
+    const int row = g.activeRow();
+    zk::quotes::ListenZeile aktiv;
+    aktiv.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
+    std::vector<zk::quotes::ListenZeile> markiert;
+    if (g.markedCount() <= 1) {
+        aktiv = AktiveZeile();
+    } else {
+        markiert = MarkierteZeilen();
+    }
+    const zk::quotes::LoeschErgebnis e = befehle().AnboteLoeschen(aktiv, markiert);
+    DateienZurueck();
+    if (!e.geloescht.empty()) ListeLaden();
+    SSFeld->setFocus();
+    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+}
+
+void AnbotsListenRahmen::AdressenOeffnen() {
+    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(teile_.adressen);
+    if (!aufruf) return;
+    const QString match =
+        SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
+    adressen_ = std::move(aufruf);
+    if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(AdressenGeschlossen()));
+    setEnabled(false);
+    adressen_->setProperty("StartMatch", match);
+    QMetaObject::invokeMethod(adressen_.get(), "Form_Open", Qt::DirectConnection);
+}
+
+void AnbotsListenRahmen::AdressenGeschlossen() { setEnabled(true); }
+
+void AnbotsListenRahmen::LueckenStarten() {
+    Zk4LueckenSerachCls* walk = Luecken();
+    if (!walk) return;
+    walk->StartSearch();
+    LueckenSuchen(*walk);
+}
+
+// Shown again after its header window: the blank walk goes on to the positions.
+void AnbotsListenRahmen::NachAktivierung() {
+    FreigabenSetzen();
+    Zk4LueckenSerachCls* walk = Luecken();
+    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSuchen(*walk);
+}
+
+void AnbotsListenRahmen::Entladen() {
+    if (adressen_) disconnect(adressen_.get(), nullptr, this, nullptr);
+    adressen_.reset();
+}

@@ -1,0 +1,114 @@
+// What the quote list and the order list do alike over the frame of the
+// document lists: the commands over the list's files (zk::quotes::AnbotsBefehle),
+// the edit menu's items, the print and data-exchange menus, the toolbar from
+// the logic's table, the enabled state of the entries that open other
+// windows, the write-protection items, the active and marked rows, deleting,
+// the address editor and the blank walk.
+//
+// A list derives from it, names its windows and its write-protection items
+// in the Teile, builds its own edit menu and keys, and calls Einrichten()
+// once its menus and toolbar stand.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "documents/ui/DokumentListeRahmen.h"
+#include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/ListenDruckAustausch.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
+
+class QMenu;
+class AnbotsListenMenuesHaken;
+
+class AnbotsListenRahmen : public DokumentListeRahmen {
+    Q_OBJECT
+public:
+    // The registered windows the list opens and its write-protection items.
+    struct Teile {
+        QString kopfFenster;
+        QString positionen;
+        QString adressen;
+        int schutzEin = 0;  // edit menu index of "Schreibschutz ein"
+        int schutzAus = 0;  // edit menu index of "Schreibschutz aus"
+    };
+
+    // The frame's columns from a list logic's column table: an amount, a
+    // text, or the hidden record-number column.
+    template <size_t N>
+    static void SpaltenUebernehmen(const std::array<Zk4AnbotsListeLogik::Spalte, N>& spalten,
+                                   Einrichtung& e) {
+        for (const Zk4AnbotsListeLogik::Spalte& s : spalten) e.spalten.push_back(SpalteVon(s));
+    }
+    static Spalte SpalteVon(const Zk4AnbotsListeLogik::Spalte& s);
+
+    AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent);
+    ~AnbotsListenRahmen() override;
+
+    QMenu* menBAMenue = nullptr;
+    QAction* menBA[13] = {};
+    QMenu* menDatAust = nullptr;
+    QMenu* menDr = nullptr;
+
+    // The commands as the window runs them (their files follow the window's).
+    zk::quotes::AnbotsBefehle& befehle();
+
+    // The address editor closed: the list takes input again.
+    Q_SLOT void AdressenGeschlossen();
+
+protected:
+    // Loads the list, sets the entries' state and asks the headers once
+    // after a marking of many rows.
+    void Einrichten();
+    // Opens the edit menu "&Bearbeiten".
+    void BearbeitenMenueBeginnen();
+    // Edit menu item `index`: a separator for an empty `text`; a `taste`
+    // works while the list has the focus.
+    void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
+    // The data-exchange, table, print, window and help menus after the edit menu.
+    void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
+    void SymbolleisteAufbauen(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole);
+
+    // Entries whose windows belong to later parts of the program wait for them.
+    void FreigabenSetzen();
+    // Write protection on while a marked document may take it, off while one has it.
+    void SchutzFreigaben();
+    // The marked rows' write protection set (`ein`) or taken away.
+    void SchutzSchalten(bool ein);
+    // Whether write protection on and off have a marked row to act on.
+    virtual Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() = 0;
+    // The toolbar's print button: the print menu's first item.
+    void DruckKlick();
+
+    zk::quotes::ListenZeile AktiveZeile();
+    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
+    // The commands' files taken from the frame's, and given back after a command.
+    void DateienHolen();
+    void DateienZurueck();
+    // The active row, or the marked rows, deleted; the row below becomes active.
+    void ZeilenLoeschen();
+    // The address editor on the active row's customer, the list disabled meanwhile.
+    void AdressenOeffnen();
+    // The blank walk started at this list.
+    void LueckenStarten();
+    // The blank walk's step in this list's documents.
+    virtual void LueckenSuchen(Zk4LueckenSerachCls& walk) = 0;
+
+    void NachAktivierung() override;
+    void Entladen() override;
+
+    const Teile& teile() const { return teile_; }
+
+    zk::quotes::AnbotsDateien dateien_;
+
+private:
+    Teile teile_;
+    std::unique_ptr<zk::quotes::AnbotsBefehle> befehle_;
+    std::unique_ptr<QObject> adressen_;
+    std::unique_ptr<AnbotsListenMenuesHaken> menues_;
+    bool schutzAusstehend_ = false;
+};

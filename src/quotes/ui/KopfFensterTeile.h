@@ -1,0 +1,131 @@
+// The parts the quote and the order header window share: the text tabs with
+// their rich-text control, ruler, status bar and (head text) button bar, the
+// text controls' page and zoom, a text into a control and back, the picture
+// buttons of the address block, the toolbar, the "&Fenster" menu, the date
+// picker at a box, the text-module insertion, the spell check, the country
+// list, the keys of a text control, and showing a header window in the main
+// window's area.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <Qt>
+
+#include <array>
+#include <functional>
+
+class ADRV3Cls;
+class QKeyEvent;
+class QLabel;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QMdiSubWindow;
+class QObject;
+class QToolButton;
+class QWidget;
+
+namespace zk {
+class MaskedLineEdit;
+namespace grid {
+class ToolbarUI;
+}
+namespace richtext {
+class RichTextButtonBar;
+class RichTextControl;
+class RichTextRuler;
+class RichTextStatusBar;
+}  // namespace richtext
+}  // namespace zk
+
+namespace KopfFensterTeile {
+
+// One text tab's controls.
+struct TextSeite {
+    QWidget* seite = nullptr;
+    zk::richtext::RichTextControl* text = nullptr;
+    zk::richtext::RichTextRuler* lineal = nullptr;
+    zk::richtext::RichTextStatusBar* status = nullptr;
+    zk::richtext::RichTextButtonBar* knoepfe = nullptr;  // the head text only
+};
+// Builds tab page `k` (0 head text with its button bar, 1 notes, whose band
+// of the button bar stays empty as high as `vorbild`'s); the status bar's
+// zoom steps change the control's zoom within its range.
+TextSeite TextSeiteBauen(int k, const zk::richtext::RichTextButtonBar* vorbild);
+
+// Both text controls: an A4 page, 10 points, no tab stops, the window's
+// zoom; the head text in the setting's font, the notes in "Arial".
+void TexteVorbereiten(const std::array<TextSeite, 2>& seiten);
+
+// Shows `text` in `t` anew: rich (RTF as RTF, other text plain, caret at
+// the start) or plain. Not marked as changed.
+void TextZeigen(zk::richtext::RichTextControl& t, const QString& text, bool rich);
+// What `t` holds to be stored: empty when it holds no text or a line end
+// only, else RTF (`rich`) or its plain text.
+QString TextNehmen(zk::richtext::RichTextControl& t, bool rich);
+
+// A small picture button of the address block: the main window's picture 2, "..." without one.
+QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
+
+// The header toolbar (F2, F3, F9 with `f9Tip`, the address editor, control
+// characters, spell check, help).
+void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
+
+// A header window's menus: "&Bearbeiten" (object name `bearbeitenName`) with
+// the address searches by F2 and F3 and `erfassen` (F9), "&Fenster" and "&?"
+// (the help of `fenster`). A click on item i calls `klick(i)`.
+struct Menues {
+    QMenu* bearbeiten = nullptr;
+    std::array<QAction*, 4> eintraege{};
+    QMenu* fenster = nullptr;
+    QAction* hilfe = nullptr;
+};
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
+                     const std::function<void(int)>& klick);
+
+// Closes header window `fenster`: its child window frame in the main
+// window's area, else the window itself.
+void Schliessen(QWidget& fenster);
+// After a header window's close: the status bar's comment cleared, the main
+// window told, and the opener's window `zurueck` shown again.
+void Abgemeldet(QWidget* zurueck);
+// A window closed from inside (Ok, Esc): its child window frame goes too, once
+// the close event is over.
+void RahmenNachziehen(QWidget& fenster);
+
+// A click on toolbar `leiste` of `fenster` gives the focus back to the
+// control `letzterFokus` that had it before the toolbar took it, then calls
+// `werkzeug` with the button's key. `letzterFokus` lives as long as `fenster`.
+void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
+                         const std::function<void(const QString&)>& werkzeug);
+
+// Fills `menWin` with the open child windows of the main window each time it opens.
+void FensterMenue(QMenu& menWin);
+
+// The date picker at `box`; a date taken goes into the box.
+void DatumSuchen(zk::MaskedLineEdit& box);
+
+// The text-module search with usage filter `filter`; a module taken goes
+// into `t` at the caret (RTF) or replaces the selection (plain text).
+void TextbausteinEinfuegen(zk::richtext::RichTextControl& t, const QString& filter);
+
+// The spell check of `t`; false when `t` is read-only (nothing checked).
+bool Rechtschreibung(zk::richtext::RichTextControl& t);
+
+// The country list of `adressen`; a row taken goes into `box` (its code)
+// and `name`. The box gets the focus.
+void LaenderWaehlen(ADRV3Cls& adressen, zk::MaskedLineEdit& box, QLabel& name);
+
+// The keys of a text control every header window handles alike: Insert
+// switches overwrite, only plain text is pasted, Delete keeps the line end
+// closing the text. True when the key is done with.
+bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste);
+
+// The modifiers that count for the window's keys (the keypad's not).
+Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
+
+// Shows an opened header window as a child window of the main window's area
+// (without a minimise button) and gives it its turn; outside one as a window of its own.
+void KindFensterZeigen(QWidget& fenster);
+
+}  // namespace KopfFensterTeile

@@ -1,0 +1,76 @@
+#include "quotes/ui/ListenFenster.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace ListenFensterDetail {
+
+// The busy pointer for the life of the guard.
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+}  // namespace ListenFensterDetail
+
+namespace ListenFenster {
+
+zk::quotes::NummerAbfrage NummerEingabe() {
+    return [](const QString& caption, const QString& prompt, const QString& vorschlag) {
+        qint16 ok = 0;
+        return FreieFormel::InputBoxZeigen(caption, prompt, vorschlag, 10, QStringLiteral("M"), ok).trimmed();
+    };
+}
+
+bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
+             bool sanduhr, QObject** offen) {
+    if (offen) *offen = nullptr;
+    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
+    if (!objekt) return false;
+    if (aktion > 0) objekt->setProperty("pAktion", aktion);
+    objekt->setProperty(satzFeld, satzNr);
+    objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));
+    std::optional<ListenFensterDetail::Sanduhr> zeiger;
+    if (sanduhr) zeiger.emplace();
+    const bool oeffner = objekt->metaObject()->indexOfMethod("Form_Open()") >= 0;
+    auto* fenster = qobject_cast<QWidget*>(objekt.get());
+    if (oeffner) {
+        // An opener shows the window itself (and hides the list, when it hides its caller).
+        liste.hide();
+        QMetaObject::invokeMethod(objekt.get(), "Form_Open", Qt::DirectConnection);
+        // The window is open now and goes when it closes.
+        if (fenster) {
+            objekt.release();
+            if (offen) *offen = fenster;
+        }
+        return true;
+    }
+    if (!fenster) return false;
+    objekt.release();
+    liste.hide();
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
+        QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
+        rahmen->setAttribute(Qt::WA_DeleteOnClose);
+        rahmen->show();
+    } else {
+        fenster->show();
+    }
+    if (offen) *offen = fenster;
+    return true;
+}
+
+}  // namespace ListenFenster

@@ -1,0 +1,30 @@
+// What the quote and order lists do alike around their commands: the input
+// box that asks for a new number, and opening a window of the dialog
+// registry (the header window, the position editor) for the list's active
+// document without waiting, the list hidden meanwhile.
+#pragma once
+
+#include <QString>
+
+#include "quotes/core/AnbotsBefehle.h"
+
+class QObject;
+class QWidget;
+
+namespace ListenFenster {
+
+// The program's input box for a new document number (at most 10
+// characters, upper-case entry), as the commands ask through it.
+zk::quotes::NummerAbfrage NummerEingabe();
+
+// Creates the registered window `klasse`, sets `satzFeld` to `satzNr`,
+// `pAktion` to `aktion` (when above 0) and `pBackForm` to `liste`, hides
+// the list and shows the window in the main window's area (an object with
+// `Form_Open()` shows its window itself). The window goes when it closes.
+// False when nothing is registered under `klasse`. `fenster` (when given)
+// gets the window that stays open, nullptr for an opener that is no window.
+// `sanduhr`: the busy pointer while it opens.
+bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
+             bool sanduhr = true, QObject** fenster = nullptr);
+
+}  // namespace ListenFenster

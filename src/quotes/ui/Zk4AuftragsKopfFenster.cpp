@@ -1,0 +1,16 @@
+#include "quotes/ui/Zk4AuftragsKopfFenster.h"
+
+#include "quotes/ui/KopfFensterOeffnen.h"
+#include "quotes/ui/Zk4AuftragsKopfFrm.h"
+
+namespace Zk4AuftragsKopfFenster {
+
+Zk4AuftragsKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4AuftragsKopfFrm>(); }
+
+Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
+    return KopfFensterOeffnen::Oeffnen<Zk4AuftragsKopfFrm>(satzNr, zurueck);
+}
+
+}  // namespace Zk4AuftragsKopfFenster
+
+void Zk4AuftragsKopfAufruf::Form_Open() { Zk4AuftragsKopfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

@@ -1,0 +1,39 @@
+// How the order header window is opened: by the order list and the
+// customer overview, directly or through the dialog registry
+// ("Zk4AuftragsKopfFrm": an object with the properties pCurrSaNr and
+// pBackForm and Form_Open()).
+//
+// The window goes into the main window's area (a window of its own without
+// one) and is given its turn, which reads the header. The opener's window is
+// hidden meanwhile and shown again when the header window closes (at once
+// when it could not be opened). An opener that comes while an order header
+// window is open gets that window to the front.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class Zk4AuftragsKopfFrm;
+
+namespace Zk4AuftragsKopfFenster {
+
+// The open order header window, or null.
+Zk4AuftragsKopfFrm* Offenes();
+// Opens the window on order record `satzNr`; `zurueck` is shown again when
+// it closes. The window, or null when it could not be opened.
+Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+
+}  // namespace Zk4AuftragsKopfFenster
+
+class Zk4AuftragsKopfAufruf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
+public:
+    explicit Zk4AuftragsKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void Form_Open();
+
+    int pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+};

@@ -1,0 +1,338 @@
+// The order header window: its controls, their layout and the menu.
+// Loading, the tabs and saving are in Zk4AuftragsKopfFrmAblauf.cpp, the
+// commands and keys in Zk4AuftragsKopfFrmBefehle.cpp.
+#include "quotes/ui/Zk4AuftragsKopfFrm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/core/TextCatalogue.h"
+#include "base/records/DocumentRecords.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/core/AuftragsKopfRegeln.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4AuftragsKopfFrmDetail {
+
+// An input box of the header: its record field, the most characters it takes and its input code.
+struct Feld {
+    const char* feld;
+    int laenge;
+    const char* code;
+};
+// By box index 0..20.
+constexpr Feld kFelder[21] = {
+    {"Tit", 40, "a"},
+    {"BauVorh", 10, "M"},
+    {"Zei", 10, "a"},
+    {"AOrt", 15, "a"},
+    {"", 10, "d"},
+    {"KdNr", 10, "M"},
+    {"UIDNr", 14, "M"},
+    {"Adr1", 40, "a"},
+    {"Adr2", 40, "a"},
+    {"Adr3", 40, "a"},
+    {"Adr4", 40, "a"},
+    {"Str", 40, "a"},
+    {"Plz", 7, "A"},
+    {"Ort1", 40, "a"},
+    {"Ort2", 40, "a"},
+    {"LandID", 2, "M"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"FWaeh", 3, "A"},
+    // The factor shows five decimals ("1,00000"): the box takes what it shows.
+    {"", 10, "#,0.00000;;\\ \\"},
+};
+
+// The captions of the labels; 1, 4, 15 and 22 show values.
+constexpr const char* kLabels[23] = {
+    "Nummer",          "",       "Zeichen",         "Titel",     "",        "Ort",          "Datum",
+    "Bauvor-\nhaben",  "Status", "Nummer",          "Name",      "Straße",  "PLZ / Ort",    "Land",
+    "Lohn in %",       "",       "Sonstiges  in %", "USt  in %", "Währung", "Fremdwährung", "Faktor",
+    "Preisaufteilung", ""};
+
+bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
+
+}  // namespace Zk4AuftragsKopfFrmDetail
+
+Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Zk4AuftragsKopfFrm"));
+    setWindowTitle(QStringLiteral("Auftragskopfdaten"));
+    logik_ = std::make_unique<AuftragsKopfLogik>();
+    aufbauen();
+    BIBModul01::L_FormAnpassen(*this);
+    // The postcode, the country code and the currency are as wide as what they hold, in the adapted font.
+    for (const auto& [i, muster] : {std::pair{12, "MMMMMMM"}, std::pair{15, "MMM"}, std::pair{19, "MMMM"}}) {
+        zk::MaskedLineEdit& box = *Im[size_t(i)];
+        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                           4 * box.fontMetrics().averageCharWidth();
+        box.setMinimumWidth(breite);
+        box.setMaximumWidth(breite);
+    }
+    for (int i : {0, 2, 3, 5, 6, 1}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    Im[4]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    Im[0]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));
+    for (int i : {7, 8, 9, 10, 11, 13, 14}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));
+    for (int i : {16, 17, 18, 20}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1100));
+    // The lists show their longest entry whole.
+    for (int i : {0, 2, 3}) Cmb1[size_t(i)]->setMinimumWidth(Cmb1[size_t(i)]->sizeHint().width());
+    for (int k = 0; k < 2; ++k) Txt1[size_t(k)]->setMinimumSize(zk::DialogTwips::Zoomed(3000, 1500));
+    resize(zk::DialogTwips::Zoomed(9400, 6500));
+}
+
+Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() {
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+}
+
+void Zk4AuftragsKopfFrm::aufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    ToBa = new zk::grid::ToolbarUI(this);
+    ToBa->setObjectName(QStringLiteral("ToBa"));
+    menueAufbauen();
+    KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
+
+    SSTab = new QTabWidget(this);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    Seite[0] = kopfdatenSeite();
+    std::array<KopfFensterTeile::TextSeite, 2> texte;
+    for (int k = 0; k < 2; ++k) {
+        texte[size_t(k)] = KopfFensterTeile::TextSeiteBauen(k, TxtBut1);
+        Txt1[size_t(k)] = texte[size_t(k)].text;
+        TXRuler1[size_t(k)] = texte[size_t(k)].lineal;
+        TXStatBar1[size_t(k)] = texte[size_t(k)].status;
+        if (k == 0) TxtBut1 = texte[0].knoepfe;
+        Seite[size_t(k + 1)] = texte[size_t(k)].seite;
+        connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
+            if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+        });
+    }
+    const char* titel[3] = {"&1 - Kopfdaten", "&2 - Kopftext", "&3 - Notizen"};
+    for (int t = 0; t < 3; ++t) {
+        Seite[size_t(t)]->setObjectName(QStringLiteral("Seite_%1").arg(t));
+        SSTab->addTab(Seite[size_t(t)], QString::fromUtf8(titel[t]));
+    }
+
+    Cmd[0] = new QPushButton(zk::Txt(820), this);
+    Cmd[1] = new QPushButton(zk::Txt(815), this);
+    for (int i = 0; i < 2; ++i) {
+        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        Cmd[size_t(i)]->setProperty("Index", i);
+        Cmd[size_t(i)]->setAutoDefault(false);
+        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(4, 0, 4, 0);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Cmd[0]);
+    knoepfe->addWidget(Cmd[1]);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa);
+    haupt->addWidget(SSTab, 1);
+    haupt->addLayout(knoepfe);
+
+    connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
+        if (FormGeladen_) SSTab_Click(index + 1);
+    });
+    tabReihenfolge();
+    // The window sees every key and focus change of its controls first.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
+}
+
+QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
+    namespace D = Zk4AuftragsKopfFrmDetail;
+    auto* seite = new QWidget;
+    for (int i = 0; i < 23; ++i) {
+        L[size_t(i)] = new QLabel(QString::fromUtf8(D::kLabels[i]), seite);
+        L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
+        if (D::IstWertLabel(i)) {
+            L[size_t(i)]->setFrameShape(QFrame::StyledPanel);
+            L[size_t(i)]->setFrameShadow(QFrame::Sunken);
+            L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
+        }
+    }
+    L[1]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    L[15]->setMinimumWidth(zk::DialogTwips::Zoomed(1800));
+    L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
+    auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
+    rundung->setObjectName(QStringLiteral("L_Rundung"));
+    for (int i = 0; i < 21; ++i) {
+        auto* box = new zk::MaskedLineEdit(seite);
+        box->setObjectName(QStringLiteral("Im_%1").arg(i));
+        box->setProperty("Index", i);
+        const D::Feld& f = D::kFelder[i];
+        box->setTag(QString::fromLatin1(f.code));
+        box->setModus(QStringLiteral("M"));
+        box->setFillChar(u'_');
+        if (*f.feld) {
+            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::AuftragKopf::kFields, f.feld);
+            zk::FeldBinden(*box, QStringLiteral("AuftragKopf.") + QString::fromLatin1(f.feld),
+                           std::min(f.laenge, feld ? feld->width : f.laenge));
+        } else {
+            box->setMaxLength(f.laenge);
+        }
+        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
+        Im[size_t(i)] = box;
+    }
+    for (int i : {0, 2, 3}) {
+        Cmb1[size_t(i)] = new QComboBox(seite);
+        Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
+        Cmb1[size_t(i)]->setProperty("Index", i);
+    }
+    Cmb1[0]->addItems(AuftragsKopfRegeln::Status());
+    Cmb1[2]->addItems(AnbotsKopfRegeln::Preisaufteilungen());
+    Cmb1[3]->addItems(AnbotsKopfRegeln::Rundungen());
+    Chk[0] = new QCheckBox(QStringLiteral("Rabatt &berechnen"), seite);
+    Chk[1] = new QCheckBox(QStringLiteral("Rabatt &darstellen"), seite);
+    for (int i = 0; i < 2; ++i) Chk[size_t(i)]->setObjectName(QStringLiteral("Chk_%1").arg(i));
+    CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
+    CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
+    connect(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
+    connect(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
+    LL2 = new QLabel(QStringLiteral("<a href=\"uid\">Uid.Nr.</a>"), seite);
+    LL2->setObjectName(QStringLiteral("LL2"));
+    LL2->setTextFormat(Qt::RichText);
+    LL2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    // The link is no address to open: the click runs the check.
+    LL2->setOpenExternalLinks(false);
+    connect(LL2, &QLabel::linkActivated, this, [this] { LL2_Click(); });
+
+    // Frame "Auftrag".
+    frm[0] = new QGroupBox(QStringLiteral("Auftrag"), seite);
+    auto* a = new QGridLayout(frm[0]);
+    a->addWidget(L[0], 0, 0);
+    a->addWidget(L[1], 0, 1);
+    a->addWidget(L[3], 1, 0);
+    a->addWidget(Im[0], 1, 1, 1, 2);
+    a->addWidget(L[7], 2, 0);
+    a->addWidget(Im[1], 2, 1);
+    a->addWidget(L[4], 3, 1, 1, 2);
+    a->addWidget(L[2], 0, 3);
+    a->addWidget(Im[2], 0, 4);
+    a->addWidget(L[5], 1, 3);
+    a->addWidget(Im[3], 1, 4);
+    a->addWidget(L[6], 2, 3);
+    a->addWidget(Im[4], 2, 4);
+    a->addWidget(L[8], 3, 3);
+    a->addWidget(Cmb1[0], 3, 4);
+    a->setColumnStretch(2, 1);
+    a->setColumnStretch(4, 1);
+
+    // Frame "Auftragadresse": the list of contact persons lies over the lines under the fourth.
+    frm[1] = new QGroupBox(QStringLiteral("Auftragadresse"), seite);
+    auto* b = new QGridLayout(frm[1]);
+    b->addWidget(L[9], 0, 0);
+    auto* nummer = new QHBoxLayout;
+    nummer->addWidget(Im[5]);
+    nummer->addWidget(LL2);
+    nummer->addWidget(Im[6], 1);
+    b->addLayout(nummer, 0, 1, 1, 2);
+    b->addWidget(L[10], 1, 0);
+    for (int i : {7, 8, 9}) b->addWidget(Im[size_t(i)], i - 6, 1, 1, 2);
+    b->addWidget(Im[10], 4, 1);
+    b->addWidget(CSCmd[0], 4, 2);
+    b->addWidget(L[11], 5, 0);
+    b->addWidget(Im[11], 5, 1, 1, 2);
+    b->addWidget(L[12], 6, 0);
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(Im[12]);
+    ort->addWidget(Im[13], 1);
+    b->addLayout(ort, 6, 1, 1, 2);
+    b->addWidget(Im[14], 7, 1, 1, 2);
+    b->addWidget(L[13], 8, 0);
+    auto* land = new QHBoxLayout;
+    land->addWidget(Im[15]);
+    land->addWidget(CSCmd[1]);
+    land->addWidget(L[15], 1);
+    b->addLayout(land, 8, 1, 1, 2);
+    b->setColumnStretch(1, 1);
+    b->setRowStretch(9, 1);
+    List = new QListWidget(frm[1]);
+    List->setObjectName(QStringLiteral("List"));
+    List->setVisible(false);
+    b->addWidget(List, 5, 1, 3, 2);
+    List->raise();
+    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+
+    // Frame "Zuschläge + Optionen".
+    frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
+    auto* c = new QGridLayout(frm[2]);
+    const struct {
+        QLabel* label;
+        QWidget* w;
+    } zeilen[] = {{L[14], Im[16]}, {L[16], Im[17]}, {L[17], Im[18]},  {L[18], L[22]},
+                  {L[19], Im[19]}, {L[20], Im[20]}, {L[21], Cmb1[2]}, {rundung, Cmb1[3]}};
+    int r = 0;
+    for (const auto& z : zeilen) {
+        c->addWidget(z.label, r, 0);
+        c->addWidget(z.w, r++, 1);
+    }
+    c->addWidget(Chk[0], r++, 0, 1, 2);
+    c->addWidget(Chk[1], r++, 0, 1, 2);
+    c->setColumnStretch(1, 1);
+    c->setRowStretch(r, 1);
+
+    auto* g = new QGridLayout(seite);
+    g->addWidget(frm[0], 0, 0, 1, 2);
+    g->addWidget(frm[1], 1, 0);
+    g->addWidget(frm[2], 1, 1);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 2);
+    g->setRowStretch(1, 1);
+    return seite;
+}
+
+void Zk4AuftragsKopfFrm::menueAufbauen() {
+    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
+        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Auftrag erfassen"),
+        [this](int i) { menBA_Click(i); });
+    menBearbeiten = m.bearbeiten;
+    menBA = m.eintraege;
+    menWin = m.fenster;
+    menHelp = m.hilfe;
+}
+
+void Zk4AuftragsKopfFrm::tabReihenfolge() {
+    QWidget* vorher = nullptr;
+    const auto weiter = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    for (int i : {0, 1, 2, 3, 4}) weiter(Im[size_t(i)]);
+    weiter(Cmb1[0]);
+    for (int i = 5; i <= 20; ++i) weiter(Im[size_t(i)]);
+    weiter(Cmb1[2]);
+    weiter(Cmb1[3]);
+    weiter(Chk[0]);
+    weiter(Chk[1]);
+}

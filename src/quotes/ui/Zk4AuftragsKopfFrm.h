@@ -1,0 +1,184 @@
+// The order header window "Auftragskopfdaten": one order header of the
+// project's order file edited under the user's lock, on three tabs: the
+// header fields, the head text and the notes.
+//
+// The window shows and takes back what AuftragsKopfLogik (quotes/core)
+// reads and writes; its rules without widgets are AuftragsKopfRegeln's, and
+// the parts it shares with the quote header window are KopfFensterTeile's.
+// It is a child window of the main window, sees every key of its controls
+// first (its event filter), and shows pBackForm again when it closes, then
+// raises OnFormUnload, when StatusChanged can still be read.
+//
+// The record is read and locked at the first activation and again only when
+// the window comes back from the position editor (F9): a switch to another
+// window, the address editor included, keeps what the user typed. Inside the
+// main window's area the window hears of its turn from its child-window
+// frame (zk::FensterAktivierung). Both texts stay in their controls until the save step writes the
+// changed ones with the header; "&Abbrechen" writes only the lock field.
+//
+// Members by topic: Zk4AuftragsKopfFrm.cpp (the controls and their layout),
+// Zk4AuftragsKopfFrmAblauf.cpp (loading, activation, tabs, saving, closing),
+// Zk4AuftragsKopfFrmBefehle.cpp (commands, searches, keys).
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "quotes/core/AuftragsKopfLogik.h"
+#include "ui/widgets/WindowActivation.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace zk {
+class MaskedLineEdit;
+namespace grid {
+class ToolbarUI;
+}
+namespace richtext {
+class RichTextButtonBar;
+class RichTextControl;
+class RichTextRuler;
+class RichTextStatusBar;
+}  // namespace richtext
+}  // namespace zk
+
+class Zk4AuftragsKopfFrm : public QWidget, public Zk4LueckenKopf {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
+    Q_PROPERTY(bool StatusChanged READ StatusChanged)
+public:
+    explicit Zk4AuftragsKopfFrm(QWidget* parent = nullptr);
+    ~Zk4AuftragsKopfFrm() override;
+
+    int currSaNr() const { return pCurrSaNr; }
+    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
+    QWidget* backForm() const { return pBackForm; }
+    void setBackForm(QWidget* form) { pBackForm = form; }
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+    // Opens the order and continuation files and builds what does not depend
+    // on the record; false (nothing left open) when a file cannot be opened.
+    bool Form_Load();
+    // The window's turn: the record is read and locked the first time and
+    // after the position editor, and the blank walk takes its next step.
+    void Form_Activate();
+    bool geladen() const { return geladen_; }
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    bool nurLesen() const;
+    // The user chose another status than the last load read (also after "&Abbrechen").
+    bool StatusChanged() const;
+    AuftragsKopfLogik& logik() { return *logik_; }
+
+    // The commands (menu and toolbar end here).
+    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
+    void werkzeug(const QString& key);
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);   // 1..3
+    int aktuellerTab() const;
+    void AdresseUebernehmen(qint32 satzNr);
+    void CSCmd_Click(int index);
+    // The VAT-number check (a click on "Uid.Nr.").
+    void LL2_Click();
+    void BefehleFreigeben();
+
+    zk::richtext::RichTextControl* LueckenKopftext() override;
+
+    // Controls (the given names; arrays by their index).
+    QMenuBar* menu = nullptr;
+    QMenu* menBearbeiten = nullptr;
+    std::array<QAction*, 4> menBA{};
+    QMenu* menWin = nullptr;
+    QAction* menHelp = nullptr;
+    zk::grid::ToolbarUI* ToBa = nullptr;
+    QTabWidget* SSTab = nullptr;
+    std::array<QWidget*, 3> Seite{};
+    std::array<QGroupBox*, 3> frm{};  // "Auftrag", "Auftragadresse", "Zuschläge + Optionen"
+    std::array<zk::MaskedLineEdit*, 21> Im{};
+    std::array<QLabel*, 23> L{};  // the value labels 1, 4, 15, 22 and the captions
+    QLabel* LL2 = nullptr;
+    std::array<QComboBox*, 4> Cmb1{};  // 0, 2, 3
+    std::array<QCheckBox*, 2> Chk{};
+    QListWidget* List = nullptr;
+    std::array<QToolButton*, 2> CSCmd{};
+    std::array<zk::richtext::RichTextControl*, 2> Txt1{};
+    std::array<zk::richtext::RichTextRuler*, 2> TXRuler1{};
+    std::array<zk::richtext::RichTextStatusBar*, 2> TXStatBar1{};
+    zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
+
+signals:
+    void OnFormUnload();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Building (Zk4AuftragsKopfFrm.cpp).
+    void aufbauen();
+    QWidget* kopfdatenSeite();
+    void menueAufbauen();
+    void tabReihenfolge();
+
+    // The course (Zk4AuftragsKopfFrmAblauf.cpp).
+    AuftragsKopfLogik::Gespeichert KopfSpeichern(AuftragsKopfLogik::Anlass anlass);
+    void maskeZeigen();
+    void maskeLesen();
+    void nurLesenZeigen();
+    void SSTab_Click(int tab);
+    void schliessen();
+
+    // Commands and keys (Zk4AuftragsKopfFrmBefehle.cpp).
+    void leisteSetzen(const QString& zustand);
+    void adresseSuchen(int taste, bool bauvorhaben);
+    void textbausteinEinfuegen();
+    void positionen();
+    void adressverwaltung();
+    void rechtschreibung(int k);
+    void listeWaehlen(bool nehmen);
+    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    bool textTaste(int k, QKeyEvent& taste);
+    bool fensterTaste(QKeyEvent& k);
+    int feldIndex(const QObject* o) const;
+    int textIndex(const QObject* o) const;
+    void fokusErhalten(QObject* o);
+    void fokusVerloren(QObject* o);
+
+    std::unique_ptr<AuftragsKopfLogik> logik_;
+    AuftragsKopfWerte werte_;
+    std::unique_ptr<QObject> adressverwaltung_;
+    bool FormGeladen_ = false;
+    bool geladen_ = false;
+    bool verloren_ = false;  // the order could not be read: closing writes nothing
+    bool SpeichernJN_ = true;
+    bool geschlossen_ = false;
+    bool zeigt_ = false;  // the controls are being filled: no change marks
+    std::array<bool, 2> TxtGeaendert_{};
+    QPointer<QWidget> LetzterFokus_;
+    // Runs the activation at each of the window's turns, also as a child
+    // window taking its turn while the main window stays active. Last: it
+    // may call back as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
+};

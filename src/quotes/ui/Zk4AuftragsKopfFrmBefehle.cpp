@@ -1,0 +1,337 @@
+// The order header window's commands: the enabled states by the focused
+// control, F2/F3, the positions, the address editor, the VAT-number check,
+// the spell check, and the keys its event filter sees first.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <vector>
+
+#include "addresses/ui/AdressFenster.h"
+#include "addresses/ui/TextControlHelpers.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/core/AuftragsKopfLogik.h"
+#include "quotes/core/AuftragsKopfRegeln.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "quotes/ui/Zk4AuftragsKopfFrm.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/core/LanguageShell.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4AuftragsKopfFrmBefehleDetail {
+
+const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+// The position editor's action for an order.
+constexpr int kAktionAuftrag = 6;
+
+}  // namespace Zk4AuftragsKopfFrmBefehleDetail
+
+// ---- Enabled states ---------------------------------------------------------------
+
+int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const {
+    for (int i = 0; i < int(Im.size()); ++i)
+        if (Im[size_t(i)] == o) return i;
+    return -1;
+}
+
+int Zk4AuftragsKopfFrm::textIndex(const QObject* o) const {
+    for (int k = 0; k < 2; ++k)
+        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
+    return -1;
+}
+
+void Zk4AuftragsKopfFrm::BefehleFreigeben() {
+    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() != window()) fokus = nullptr;
+    AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
+    if (const int im = feldIndex(fokus); im >= 0) art = AuftragsKopfRegeln::FokusVonFeld(im);
+    if (textIndex(fokus) >= 0) art = AuftragsKopfRegeln::Fokus::Text;
+    const AuftragsKopfRegeln::Befehle b = AuftragsKopfRegeln::BefehleFuer(art, aktivierung_.aktiv());
+    menBA[0]->setEnabled(b.nummerSuchen);
+    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
+    menBA[1]->setEnabled(b.textSuchen);
+    menBA[3]->setEnabled(zk::DialogRegistry::current().has(D::kPositionen));
+    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+}
+
+void Zk4AuftragsKopfFrm::leisteSetzen(const QString& zustand) {
+    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa, leer, zustand);
+    // A command whose window is not there stays off; a read-only text is not checked.
+    const auto aus = [this](const char* key) {
+        if (auto* item = ToBa->itemByKey(QString::fromLatin1(key))) ToBa->setEnabled(*item, false);
+    };
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+    if (!registry.has(D::kPositionen)) aus("ID_F9");
+    if (!registry.has(D::kAdressen)) aus("ID_ADR");
+    if (logik_->nurLesen()) aus("ID_RPR");
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+void Zk4AuftragsKopfFrm::menBA_Click(int index) {
+    if (index == 3) {
+        positionen();
+        return;
+    }
+    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    const int im = feldIndex(fokus);
+    switch (AuftragsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
+        case AuftragsKopfRegeln::Suche::Kunde: adresseSuchen(index == 0 ? 113 : 114, false); break;
+        case AuftragsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(index == 0 ? 113 : 114, true); break;
+        case AuftragsKopfRegeln::Suche::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
+        case AuftragsKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(); break;
+        case AuftragsKopfRegeln::Suche::Land:
+        case AuftragsKopfRegeln::Suche::Keine: break;
+    }
+}
+
+void Zk4AuftragsKopfFrm::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_F9") {
+        menBA_Click(3);
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_STR") {
+        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
+    } else if (key == u"ID_RPR") {
+        const int tab = aktuellerTab();
+        if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
+            rechtschreibung(tab - 2);
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
+}
+
+void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
+    SpeichernJN_ = index == 0;
+    schliessen();
+}
+
+void Zk4AuftragsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
+    zk::MaskedLineEdit& box = *Im[bauvorhaben ? AuftragsKopfLogik::ImBauVorh : AuftragsKopfLogik::ImKdNr];
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
+    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return;
+    if (bauvorhaben) {
+        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
+        L[4]->setText(zk::QPRTrim(wahl.pAdrName));
+    } else {
+        AdresseUebernehmen(wahl.pAdrSaNr);
+    }
+}
+
+void Zk4AuftragsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
+    maskeLesen();
+    if (!logik_->AdresseUebernehmen(satzNr, werte_)) return;
+    // Only the address boxes take the new values; the texts stay as the user has them.
+    const bool vorher = zeigt_;
+    zeigt_ = true;
+    for (int i : {5, 6, 7, 8, 9, 11, 12, 13, 15}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    L[15]->setText(werte_.L15);
+    zeigt_ = vorher;
+}
+
+void Zk4AuftragsKopfFrm::textbausteinEinfuegen() {
+    const int tab = aktuellerTab();
+    if (tab != AnbotsKopfRegeln::kTabKopftext && tab != AnbotsKopfRegeln::kTabNotizen) return;
+    // The modules marked for orders: an "X" in the third of the seven usage places.
+    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(tab - 2)], QStringLiteral("  X    "));
+}
+
+void Zk4AuftragsKopfFrm::CSCmd_Click(int index) {
+    if (index == 1) {
+        KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[AuftragsKopfLogik::ImLandID], *L[15]);
+        return;
+    }
+    AdTx01::AnspPersListe(logik_->adressen(), Im[AuftragsKopfLogik::ImKdNr]->boxText(), *List,
+                          Im[AuftragsKopfLogik::ImAdr4]);
+    List->raise();
+}
+
+void Zk4AuftragsKopfFrm::listeWaehlen(bool nehmen) {
+    if (nehmen && List->currentItem()) Im[AuftragsKopfLogik::ImAdr4]->setBoxText(List->currentItem()->text());
+    BIBModul01::SetFocusSafe(Im[AuftragsKopfLogik::ImAdr4]);
+}
+
+void Zk4AuftragsKopfFrm::positionen() {
+    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
+    const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
+    // The order gone, taken by another user, or not written: the window stays (the user was told).
+    if (g != AuftragsKopfLogik::Gespeichert::Ja && g != AuftragsKopfLogik::Gespeichert::NurLesen) return;
+    TxtGeaendert_ = {};
+    // Without a price list there is no currency to differ.
+    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
+    if (!editor) return;
+    QWidget* zurueck = zk::KindFensterRahmen(*this);
+    if (!zurueck) zurueck = this;
+    // The activation after the editor reads the header it changed.
+    logik_->KopfNeuLaden = true;
+    editor->setProperty("pAktion", D::kAktionAuftrag);
+    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
+    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
+    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+void Zk4AuftragsKopfFrm::adressverwaltung() {
+    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
+    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
+    if (g != AuftragsKopfLogik::Gespeichert::Ja && g != AuftragsKopfLogik::Gespeichert::NurLesen) return;
+    // Written: the texts count as unchanged from here.
+    if (g == AuftragsKopfLogik::Gespeichert::Ja) TxtGeaendert_ = {};
+    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressverwaltung_) return;
+    adressverwaltung_->setProperty("StartMatch", Im[AuftragsKopfLogik::ImKdNr]->boxText());
+    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+}
+
+void Zk4AuftragsKopfFrm::LL2_Click() {
+    // The machine-wide setting when it is a web address, else the built-in page; never a shell.
+    BIBModul01::HtmlAnzeigen(AuftragsKopfLogik::UidNrAdresse());
+}
+
+void Zk4AuftragsKopfFrm::rechtschreibung(int k) {
+    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
+}
+
+// ---- Keys and focus ---------------------------------------------------------------
+
+bool Zk4AuftragsKopfFrm::fensterTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier) return false;
+            if (aktuellerTab() == AnbotsKopfRegeln::kTabNotizen)
+                TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+            else
+                BIBModul01::EscEntladen(*this);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        case Qt::Key_F2:
+        case Qt::Key_F3: {
+            if (mod != Qt::NoModifier) return false;
+            QAction* a = menBA[k.key() == Qt::Key_F2 ? 0 : 1];
+            if (!a->isEnabled()) return false;
+            a->trigger();
+            return true;
+        }
+        case Qt::Key_F9:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[3]->isEnabled()) menBA[3]->trigger();
+            return true;
+        default: return false;
+    }
+}
+
+void Zk4AuftragsKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
+    if (keyCode != 13) return;
+    // Enter moves on to the next field.
+    qint16 tab = 9;
+    BIBModul01::SendeTaste(tab);
+    keyCode = 0;
+    shift = 0;
+}
+
+bool Zk4AuftragsKopfFrm::textTaste(int k, QKeyEvent& taste) {
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    if (KopfFensterTeile::TextTaste(t, taste)) return true;
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
+    if (taste.key() == Qt::Key_R && mod == Qt::ControlModifier) {
+        rechtschreibung(k);
+        return true;
+    }
+    if (taste.key() == Qt::Key_L && mod == Qt::ControlModifier) {
+        // The user's step in the blank walk, in the head text only: the next blank, or Ok when none is left.
+        if (k == 0 && Zk4LueckenSerachCls::SearchInTextControl(t) < 0) Cmd_Click(0);
+        return true;
+    }
+    return false;
+}
+
+void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != ToBa && w->parentWidget() != ToBa && w->window() == window()) LetzterFokus_ = w;
+    if (o == List) CSCmd[0]->setEnabled(false);
+    if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
+}
+
+void Zk4AuftragsKopfFrm::fokusVerloren(QObject* o) {
+    const int im = feldIndex(o);
+    if (im == AuftragsKopfLogik::ImBauVorh && !zeigt_) {
+        // An emptied box leaves the name shown.
+        const QString text = Im[size_t(im)]->boxText();
+        if (!text.trimmed().isEmpty()) L[4]->setText(AuftragsKopfLogik::BauvorhabenName(text));
+    }
+    if (o == List) {
+        List->setVisible(false);
+        if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
+    }
+    if (im >= 0) BefehleFreigeben();
+}
+
+bool Zk4AuftragsKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn: fokusErhalten(watched); break;
+        case QEvent::FocusOut: {
+            if (feldIndex(watched) >= 0) {
+                // The box tidies and checks its text first (a wrong date is refused there).
+                watched->event(e);
+                fokusVerloren(watched);
+                return true;
+            }
+            fokusVerloren(watched);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (watched == List) {
+                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+                    listeWaehlen(true);
+                    return true;
+                }
+                if (k.key() == Qt::Key_Escape) {
+                    listeWaehlen(false);
+                    return true;
+                }
+            }
+            if (fensterTaste(k)) return true;
+            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
+            for (int i : {0, 2, 3}) {
+                if (watched != Cmb1[size_t(i)]) continue;
+                qint16 code = qint16(KeyCodes::VonQt(k.key()));
+                BIBModul01::ComboPfeilTaste(*Cmb1[size_t(i)], code);
+                return code == 0;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,254 @@
+#include "quotes/ui/Zk4AuftragsListeFrm.h"
+
+#include <QMenu>
+#include <QMetaMethod>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramModes.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/core/ListenArtTexte.h"
+#include "quotes/core/Zk4AuftragsListeLogik.h"
+#include "quotes/ui/AuftragAusAnbotBefehl.h"
+#include "quotes/ui/ListenFenster.h"
+#include "ui/core/DialogRegistry.h"
+
+const QString Zk4AuftragsListeFrm::kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
+const QString Zk4AuftragsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString Zk4AuftragsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
+
+namespace Zk4AuftragsListeFrmDetail {
+
+using Logik = Zk4AuftragsListeLogik;
+
+DokumentListeRahmen::Einrichtung Einrichtung() {
+    DokumentListeRahmen::Einrichtung e;
+    e.art = modZk4_01::DokumentArt::Auftrag;
+    e.titel = QStringLiteral("Auftragsliste");
+    e.symbol = QStringLiteral("QM_Zk_Auftrag");
+    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    // Marking rows shows no sum in the order list.
+    e.betragSpalte = 0;
+    e.mehrzahl = QStringLiteral("Aufträge");
+    e.luecken = Zk4LueckenSerachCls::Art::Auftrag;
+    // A header click leaves the rows in their order, a cell shows no tip.
+    e.kopfSortierung = false;
+    e.zellTips = false;
+    return e;
+}
+
+}  // namespace Zk4AuftragsListeFrmDetail
+
+// The columns the shared frame reads are the quote list's.
+static_assert(Zk4AuftragsListeLogik::kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
+static_assert(Zk4AuftragsListeLogik::kSpalteKdNr == Zk4AnbotsListeLogik::kSpalteKdNr);
+
+Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
+    : AnbotsListenRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(),
+                         {kKopfFenster, kPositionen, kAdressen, 11, 12}, parent) {
+    setObjectName(QStringLiteral("Zk4AuftragsListeFrm"));
+    dateien_.art = modZk4_01::DokumentArt::Auftrag;
+    MenueAufbauen();
+    SymbolleisteAufbauen(Zk4AuftragsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
+    Einrichten();
+}
+
+Zk4AuftragsListeFrm::~Zk4AuftragsListeFrm() = default;
+
+// ---- Menus and toolbar --------------------------------------------------------------
+
+void Zk4AuftragsListeFrm::MenueAufbauen() {
+    BearbeitenMenueBeginnen();
+    const auto punkt = [this](int index, const QString& text, const QKeySequence& taste = {}) {
+        MenuePunkt(index, text, taste);
+    };
+    punkt(0, QStringLiteral("Auftrag &anlegen  Alt+Einfg"));
+    punkt(1, QStringLiteral("Auftrag &kopieren"), QKeySequence(Qt::Key_F4));
+    punkt(2, QStringLiteral("Auftrag &löschen   Alt+Entf"));
+    punkt(3, QString());
+    punkt(4, QStringLiteral("Auftragsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    punkt(5, QStringLiteral("Auftra&g"), QKeySequence(Qt::Key_F9));
+    punkt(6, QString());
+    punkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    punkt(8, QString());
+    const Zk4AuftragsListeLogik::Menueregeln regeln = Zk4AuftragsListeLogik::MenueregelnVon(
+        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv, ADRV3Cls().IntLizVW());
+    punkt(9, regeln.langtextCaption);
+    menBA[8]->setVisible(regeln.langtextSchrift);
+    menBA[9]->setVisible(regeln.langtextSchrift);
+    punkt(10, QString());
+    punkt(11, QStringLiteral("Schreibschutz ein"));
+    punkt(12, QStringLiteral("Schreibschutz aus"));
+    WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
+    return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
+}
+
+void Zk4AuftragsListeFrm::ToolbarKlick(const QString& key) {
+    if (key == QLatin1String("ID_NEW"))
+        AuftragAnlegen();
+    else if (key == QLatin1String("ID_COPY"))
+        AuftragKopieren();
+    else if (key == QLatin1String("ID_DEL"))
+        AuftragLoeschen();
+    else if (key == QLatin1String("ID_AK"))
+        KopfdatenOeffnen();
+    else if (key == QLatin1String("ID_AL"))
+        PositionenOeffnen();
+    else if (key == QLatin1String("ID_PRN"))
+        DruckKlick();  // the print of the active order
+    else if (key == QLatin1String("ID_ADR"))
+        AdressenOeffnen();
+    else if (key == QLatin1String("ID_Help"))
+        HilfeZeigen();
+}
+
+// ---- Rows ----------------------------------------------------------------------------------
+
+void Zk4AuftragsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
+    GLTyp::AuftragKopf kopf;
+    Zk4AuftragsListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
+    const Zk4AuftragsListeLogik::Zeile z = Zk4AuftragsListeLogik::ZeileVon(kopf, satzNr);
+    zk::grid::GridModel& g = SS();
+    for (int c = 1; c <= Zk4AuftragsListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void Zk4AuftragsListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
+    using B = Zk4AuftragsListeLogik::Befehl;
+    if (Zk4AuftragsListeLogik::BeendetLuecken(key)) LueckenBeenden();
+    const B befehl = Zk4AuftragsListeLogik::BefehlVon(key, shift);
+    if (befehl == B::Keiner) return;
+    key = 0;
+    shift = 0;
+    switch (befehl) {
+        case B::Positionen: PositionenOeffnen(); break;
+        case B::Anlegen: AuftragAnlegen(); break;
+        case B::Loeschen: AuftragLoeschen(); break;
+        case B::Luecken: LueckenStarten(); break;
+        case B::Keiner: break;
+    }
+}
+
+void Zk4AuftragsListeFrm::menBA_Click(int index) {
+    switch (index) {
+        case 0: AuftragAnlegen(); return;
+        case 1: AuftragKopieren(); return;
+        case 2: AuftragLoeschen(); return;
+        case 4: KopfdatenOeffnen(); return;
+        case 5: PositionenOeffnen(); return;
+        case 7: AuftragAusAnbot(); return;
+        case 9: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
+        case 11: SchutzSchalten(true); return;
+        case 12: SchutzSchalten(false); return;
+        default: return;
+    }
+}
+
+void Zk4AuftragsListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
+    if (e.angelegt()) {
+        ListeLaden();
+        modZk4_01::ZeileSuchen(SS(), e.nummer);
+    }
+    SSFeld->setFocus();
+    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+}
+
+bool Zk4AuftragsListeFrm::NeuesDokument() {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Auftrag anlegen"));
+    DateienZurueck();
+    if (!e.angelegt()) return false;
+    NeuZeigen(e);
+    return true;
+}
+
+// Creating an order opens no window: the new order is the active, marked row.
+void Zk4AuftragsListeFrm::AuftragAnlegen() {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Auftrag anlegen"));
+    DateienZurueck();
+    if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
+    NeuZeigen(e);
+}
+
+void Zk4AuftragsListeFrm::AuftragKopieren() {
+    const zk::quotes::ListenZeile quelle = AktiveZeile();
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
+    DateienZurueck();
+    if (e.neu.nummer.isEmpty()) return;
+    NeuZeigen(e.neu);
+}
+
+void Zk4AuftragsListeFrm::AuftragLoeschen() { ZeilenLoeschen(); }
+
+void Zk4AuftragsListeFrm::KopfdatenOeffnen() {
+    if (UebernahmeMarke()) return;
+    const zk::quotes::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    anzahlVorher_ = KopfLetzter();
+    QObject* fenster = nullptr;
+    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0, false, &fenster)) return;
+    // The header window's unload brings the list up to date; should the
+    // list be active again first, its refresh mark does the same once.
+    setListeAktualisieren(true);
+    if (!fenster) return;
+    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(fenster, SIGNAL(OnFormUnload()), this, SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
+    else
+        connect(fenster, &QObject::destroyed, this, &Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload);
+}
+
+void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
+    // The order file read afresh: the active row again while its count is
+    // the one of the opening, else (or when the order is gone) the list.
+    // The CRM stage of an order set to "Beauftragt" is not updated: no CRM
+    // link is installed in this program.
+    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
+    Aktiviert();
+}
+
+void Zk4AuftragsListeFrm::PositionenOeffnen() {
+    const zk::quotes::ListenZeile z = AktiveZeile();
+    if (!befehle().PositionenBefehlErlaubt(z)) return;
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Auftrag))
+        return;
+    // Shown again after the editor, the list fills the order's row again.
+    setListeAktualisieren(true);
+}
+
+void Zk4AuftragsListeFrm::AuftragAusAnbot() {
+    zk::quotes::AuftragsDateien d;
+    DateienHolen();
+    d.kopfKanal = dateien_.kopfKanal;
+    d.letzter = dateien_.letzter;
+    d.folgeKanal = dateien_.folgeKanal;
+    d.hoechster = dateien_.hoechster;
+    // The list's own create step, with the number chosen in the dialog.
+    const zk::quotes::AuftragAnlegenSchritt anlegen = [this, &d](const QString& nummer) {
+        zk::quotes::AnbotsBefehle& b = befehle();
+        dateien_.letzter = d.letzter;
+        dateien_.hoechster = d.hoechster;
+        const zk::quotes::AnlegenErgebnis e = b.NummerAnlegen(nummer);
+        d.letzter = dateien_.letzter;
+        d.hoechster = dateien_.hoechster;
+        return e;
+    };
+    const zk::quotes::AuftragAusAnbotErgebnis e = AuftragAusAnbotBefehl::Ausfuehren(d, anlegen, this);
+    dateien_.letzter = d.letzter;
+    dateien_.hoechster = d.hoechster;
+    DateienZurueck();
+    if (!e.neu.angelegt()) return;
+    NeuZeigen(e.neu);
+}
+
+void Zk4AuftragsListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
+
+void Zk4AuftragsListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInAuftrag(); }

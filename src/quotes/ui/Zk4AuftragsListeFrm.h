@@ -1,0 +1,64 @@
+// The order list "Auftragsliste": the orders of the current project, one row
+// an order header, as a child window of the main window.
+//
+// Built as the quote list over the frame the two share (AnbotsListenRahmen): the order columns
+// (Zk4AuftragsListeLogik), its edit menu, toolbar and keys, the commands of the quote list run for orders
+// (zk::quotes::AnbotsBefehle over the order files) and the order made from
+// a quote ("Anbot kopieren", Shift+F4, through the copy-source dialog). The
+// order header window ("Zk4AuftragsKopfFrm") and the position editor
+// ("Zk4AnReErfFrm", kind 6) come from the dialog registry; the list hides
+// itself while they are open. When the header window unloads, and when the
+// list is active again after the position editor, the active row is filled
+// again, or the whole list loaded when the order file grew or shrank.
+#pragma once
+
+#include <memory>
+
+#include "quotes/ui/AnbotsListenRahmen.h"
+
+class Zk4AuftragsListeFrm : public AnbotsListenRahmen {
+    Q_OBJECT
+public:
+    explicit Zk4AuftragsListeFrm(QWidget* parent = nullptr);
+    ~Zk4AuftragsListeFrm() override;
+
+    // The edit menu (0 create, 1 copy, 2 delete, 4 header window,
+    // 5 positions, 7 order from a quote, 9 long-text font, 11/12 write
+    // protection on/off); separators do nothing.
+    void menBA_Click(int index) override;
+    // The grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt, compared whole): Enter
+    // the positions, Alt+Insert create, Alt+Delete delete, Ctrl+L the blank
+    // walk; a key it serves comes back as 0.
+    void SS_KeyDown(qint16& key, qint16& shift) override;
+    // The order header window unloaded: the active row again, or the list.
+    Q_SLOT void eZk4AuftragsKopfFrm_OnFormUnload();
+
+    void ZeileAnzeigen(qint32 satzNr, int row) override;
+    bool NeuesDokument() override;
+
+    // The last record number of the order file when the header window opened.
+    qint32 AnzahlVorher() const { return anzahlVorher_; }
+
+    static const QString kKopfFenster;
+    static const QString kPositionen;
+    static const QString kAdressen;
+
+protected:
+    void ToolbarKlick(const QString& key) override;
+    void ZeileDoppelklick(int row) override;
+    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
+
+private:
+    void MenueAufbauen();
+    // The create step's result shown: the list loaded, the new order active.
+    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
+    void AuftragAnlegen();
+    void AuftragKopieren();
+    void AuftragLoeschen();
+    void KopfdatenOeffnen();
+    void PositionenOeffnen();
+    void AuftragAusAnbot();
+
+    qint32 anzahlVorher_ = 0;
+};

@@ -1,0 +1,158 @@
+// The order list window: its columns, menus and toolbar, a header click and
+// the keys that do nothing special in it, and the address editor.
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/InputSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/ui/Zk4AuftragsListeFrm.h"
+#include "quotes/ui/tests/AdressenAufruf.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace Zk4AuftragsListeFrmTestDetail {
+
+using ListenTest::AdressenAufruf;
+
+class Zk4AuftragsListeFrmTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        prefix = path(QStringLiteral("Bau"));
+        QString kopfPfad = prefix + QStringLiteral(".Z5G"), folgePfad = prefix + QStringLiteral(".Z5F");
+        qint16 kopf = 0, folge = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
+        ASSERT_TRUE(BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo));
+        const struct {
+            const char* nr;
+            const char* kunde;
+            double betrag;
+        } auftraege[] = {{"0001", "HUBER", 10}, {"0002", "MAIER", 0}, {"0003", "BERGER", 5}};
+        for (const auto& a : auftraege) {
+            QString nr = QString::fromLatin1(a.nr);
+            qint32 satz = 0;
+            bool ein = false;
+            ASSERT_TRUE(BIBModul01::DB_InsertKey(kopfPfad, nr, 106, kopf, letzter, satz, ein) && ein);
+            GLTyp::AuftragKopf k;
+            k.Nr = nr;
+            k.KdNr = QString::fromLatin1(a.kunde);
+            k.Bet = a.betrag;
+            ASSERT_TRUE(zk::storage::PutRecord(kopf, satz, k.toBytes()).ok());
+        }
+        BIBModul01::DB_Close(folge, fo);
+        BIBModul01::DB_Close(kopf, ko);
+        zk::currentProject().gProjekt = prefix;
+    }
+    static QStringList sichtbar(const QMenu& menu) {
+        QStringList out;
+        for (const QAction* a : menu.actions())
+            if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    }
+    QString prefix;
+    zk::DialogRegistryScope dialogs_;
+};
+
+TEST_F(Zk4AuftragsListeFrmTest, ColumnsMenusAndToolbar) {
+    zk::printSettings().glPPLTxtFont.clear();
+    Zk4AuftragsListeFrm l;
+    const zk::grid::GridModel& g = l.SS();
+    EXPECT_EQ(l.windowTitle(), QStringLiteral("Auftragsliste"));
+    ASSERT_EQ(g.maxCols(), 12);
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("Auftragnr."));
+    EXPECT_EQ(g.text(12, 0), QStringLiteral(" SaNr"));
+    EXPECT_TRUE(g.colHidden(12));
+    EXPECT_EQ(g.text(12, 1), QStringLiteral("6"));
+    EXPECT_EQ(g.displayText(8, 1), QStringLiteral("10,00"));
+    EXPECT_EQ(g.text(8, 2), QString());
+    EXPECT_EQ(g.activeRow(), 3) << "the last row is active";
+    EXPECT_FALSE(g.cellTips()) << "the order list's grid gives no tips";
+    EXPECT_EQ(l.ToBa1->count(), 17);
+    EXPECT_TRUE(l.menPopup == nullptr || l.menPopup->actions().isEmpty()) << "no context menu";
+
+    EXPECT_EQ(sichtbar(*l.menBAMenue),
+              (QStringList{"Auftrag &anlegen  Alt+Einfg", "Auftrag &kopieren", "Auftrag &löschen   Alt+Entf",
+                           "-", "Auftragsko&pfdaten", "Auftra&g", "-", "Anbot kopieren", "-",
+                           "Schreibschutz ein", "Schreibschutz aus"}));
+    EXPECT_EQ(l.menBA[1]->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(l.menBA[7]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    EXPECT_EQ(l.menBA[4]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    EXPECT_EQ(l.menBA[5]->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(sichtbar(*l.menDatAust),
+              (QStringList{"&Import LV von  Velmar Tavolin", "&Export Auftrag nach Velmar Tavolin", "-",
+                           "&Aufträge von Zk4-Projekten übernehmen ..."}));
+    EXPECT_EQ(sichtbar(*l.menDr), (QStringList{"&Auftrag", "-", "&Statistik"}))
+        << "the serial print only in the maker-internal mode with the customer documents, the order lists "
+           "never";
+}
+
+// The long-text font items (8 and 9) stand with a font set.
+TEST_F(Zk4AuftragsListeFrmTest, LongTextFontItem) {
+    zk::printSettings().glPPLTxtFont = QStringLiteral("Verdana");
+    Zk4AuftragsListeFrm l;
+    EXPECT_TRUE(l.menBA[8]->isVisible());
+    EXPECT_TRUE(l.menBA[9]->isVisible());
+    EXPECT_EQ(l.menBA[9]->text(), QStringLiteral("Schriftart der Langtexte auf ´Verdana´ &ändern"));
+}
+
+// A header click leaves the rows as they are.
+TEST_F(Zk4AuftragsListeFrmTest, AHeaderClickLeavesTheOrder) {
+    Zk4AuftragsListeFrm l;
+    emit l.SSFeld->headerClicked(4);
+    emit l.SSFeld->headerClicked(4);
+    const zk::grid::GridModel& g = l.SS();
+    EXPECT_EQ((QStringList{g.text(4, 1), g.text(4, 2), g.text(4, 3)}),
+              (QStringList{"HUBER", "MAIER", "BERGER"}));
+}
+
+// Esc, F6, Shift+Insert, Shift+Delete, Alt+End, Alt+Home and Ctrl+Alt+Insert
+// do nothing special: they are left to the grid, the list stays open.
+TEST_F(Zk4AuftragsListeFrmTest, KeysThatDoNothingSpecial) {
+    zk::inputSettings().MdiChildEscUnload = true;
+    Zk4AuftragsListeFrm l;
+    l.show();
+    l.ZeileAktivieren(2);
+    const QByteArray vorher = zk::test::ReadFile(prefix + QStringLiteral(".Z5G"));
+    const struct {
+        qint16 key, shift;
+    } tasten[] = {{27, 0}, {117, 0}, {45, 1}, {46, 1}, {35, 4}, {36, 4}, {45, 6}, {46, 6}, {118, 2}};
+    for (const auto& t : tasten) {
+        qint16 key = t.key, shift = t.shift;
+        l.SS_KeyDown(key, shift);
+        EXPECT_EQ(key, t.key) << "left to the grid: " << t.key << " with " << t.shift;
+    }
+    EXPECT_TRUE(l.isVisible());
+    EXPECT_EQ(l.SS().activeRow(), 2);
+    EXPECT_EQ(zk::test::ReadFile(prefix + QStringLiteral(".Z5G")), vorher);
+}
+
+// ID_ADR: the address editor on the active row's customer; the list takes
+// no input until the editor closes, and nothing is reloaded.
+TEST_F(Zk4AuftragsListeFrmTest, AddressEditorOnTheCustomer) {
+    AdressenAufruf* aufruf = nullptr;
+    ListenTest::AdressenAufrufAnmelden(*dialogs_, Zk4AuftragsListeFrm::kAdressen, aufruf);
+    Zk4AuftragsListeFrm l;
+    l.ZeileAktivieren(2);
+    ASSERT_NE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR")), nullptr);
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_ADR"));
+    ASSERT_NE(aufruf, nullptr);
+    EXPECT_EQ(aufruf->geoeffnet, 1);
+    EXPECT_EQ(aufruf->startMatch, QStringLiteral("MAIER"));
+    EXPECT_FALSE(l.isEnabled());
+    emit aufruf->OnFormUnload();
+    EXPECT_TRUE(l.isEnabled());
+    EXPECT_EQ(l.SS().activeRow(), 2);
+}
+
+}  // namespace Zk4AuftragsListeFrmTestDetail

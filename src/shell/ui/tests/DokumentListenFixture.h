@@ -1,0 +1,84 @@
+// What the tests of the quote list and the order list set up alike around
+// the main window: the project "P1" as the user's project with sign "HB",
+// the dialog registry, shell commands and programs of the test, the price
+// list the positions command checks, the program's number input box
+// answered, the headers of a document file and a list's row of a number.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <vector>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/ui/DokumentListeRahmen.h"
+#include "grid/core/GridModel.h"
+#include "pricelist/core/PreislisteDatei.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/ui/tests/MainWindowFixture.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace zk::test {
+
+class DokumentListenFixture : public MainWindowFixture {
+protected:
+    // The project `prefix` the user's project, the user's sign "HB".
+    void ProjektAnmelden() {
+        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"), prefix);
+        User(zk::programIdentity().gProgramKey, QStringLiteral("ZkZei"), QStringLiteral("HB"));
+    }
+    // The headers of the project's file `endung`, in its order.
+    template <class Kopf>
+    std::vector<Kopf> koepfe(const char* endung) {
+        std::vector<Kopf> out;
+        const QByteArray datei = zk::test::ReadFile(prefix + QString::fromLatin1(endung));
+        for (qsizetype pos = 5 * Kopf::kSize; pos + Kopf::kSize <= datei.size(); pos += Kopf::kSize)
+            out.push_back(Kopf::fromBytes(datei.mid(pos, Kopf::kSize)));
+        return out;
+    }
+    // Types `nummer` into the program's input box and confirms it; the box
+    // proposes `vorschlag` and, when given, has the title `titel`.
+    void nummerEingeben(const QString& nummer, const QString& vorschlag, const QString& titel = {}) {
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [nummer, vorschlag, titel](QObject& o) {
+            auto& frm = static_cast<Tq4InputBoxFrm&>(o);
+            frm.show();
+            EXPECT_EQ(frm.Im->text().trimmed(), vorschlag);
+            if (!titel.isEmpty()) EXPECT_EQ(frm.windowTitle(), titel);
+            frm.Im->setText(nummer);
+            QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
+            return 1;
+        });
+    }
+    // A price list in the project's currency, which the positions command checks.
+    void preisliste() {
+        QString liste = path(QStringLiteral("PL.ZMP"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(liste, 100, kanal, letzter, offen));
+        zk::currentProject().gProjWaehrung = modZk4_01::PreislistenWaehrung(kanal);
+        BIBModul01::DB_Close(kanal, offen);
+        zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
+    }
+    // The row of `liste` showing number `nr`; 0 for none.
+    static int zeileVon(DokumentListeRahmen& liste, const QString& nr) {
+        for (int r = 1; r <= liste.SS().maxRows(); ++r)
+            if (liste.SS().text(1, r) == nr) return r;
+        return 0;
+    }
+
+    QString prefix;
+    QStringList geoeffnet;  // the classes of the stand-in windows opened
+    zk::ShellCommandsScope commands_;
+    zk::test::RecordingProgramsScope programs_;
+    zk::DialogRegistryScope dialogs_;
+};
+
+}  // namespace zk::test
