@@ -1,0 +1,5 @@
+#include "invoices/ui/RechnungenAnmelden.h"
+
+#include "shell/hooks/ShellHooks.h"
+
+void RechnungenAnmelden(zk::ShellHooks& shell) { (void)shell; }
