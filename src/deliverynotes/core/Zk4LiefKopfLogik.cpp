@@ -1,5 +1,7 @@
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
 
+#include <QFileInfo>
+
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
@@ -249,7 +251,9 @@ QList<QStringList> Zk4LiefKopfLogik::RechnungsTabelle() {
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
-    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen)) return tabelle;
+    // A project without its invoice file has no invoice to pick.
+    if (QFileInfo(pfad).size() <= 0 || !BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen))
+        return tabelle;
     for (qint32 r = modZk4_01::kErsterDokumentSatz; r <= letzter; ++r) {
         QByteArray satz;
         if (!zk::storage::GetRecord(kanal, r, satz).ok()) break;
