@@ -242,9 +242,11 @@ void Zk4LiefListeFrm::menTabelleKlick(int index) {
 void Zk4LiefListeFrm::NachAuffrischen(qint32 satzNr) {
     // Every row was loaded again (the count changed, or the row's note is
     // gone): the filter and the sort as before, the note's row active again.
+    // The number is the one of the row the window was opened from: the rows
+    // stand in file order now, the row index names another note.
+    const QString nummer = nummerVorher_;
+    nummerVorher_.clear();
     if (satzNr > 0 && KopfLetzter() == letzterVorher_) return;
-    const QString nummer =
-        SS().maxRows() >= 1 ? SS().text(Zk4LiefListeLogik::kSpalteNr, SS().activeRow()) : QString();
     AnsichtErneuern();
     if (!nummer.isEmpty()) NummerMarkieren(nummer);
 }
@@ -424,7 +426,9 @@ void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
     const zk::deliverynotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const QString nummer = g.text(Zk4LiefListeLogik::kSpalteNr, g.activeRow());
     if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", z.satzNr, 0)) return;
+    nummerVorher_ = nummer;
     // Shown again when that window closes, the list refreshes.
     setListeAktualisieren(true);
 }

@@ -105,4 +105,6 @@ private:
     Zk4LiefListeLogik::Sortierung sortierung_;
     bool filter_ = true;
     qint32 letzterVorher_ = 0;
+    // The number of the row a window was opened from, for the refresh when it closes.
+    QString nummerVorher_;
 };
