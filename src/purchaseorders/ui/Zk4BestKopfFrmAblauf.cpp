@@ -187,6 +187,7 @@ void Zk4BestKopfFrm::vorTabwechsel(int verlassen) {
 void Zk4BestKopfFrm::nachTabwechsel(int tab) {
     tab_ = tab;
     SSPan[size_t(tab - 1)]->setEnabled(true);
+    setProperty("HelpContextID", BestKopfRegeln::HilfeThema(tab));
     leisteSetzen(BestKopfRegeln::LeisteFuerTab(tab));
     switch (tab) {
         case BestKopfRegeln::kTabKopfdaten: BIBModul01::SetFocusSafe(Im[0]); break;

@@ -260,6 +260,7 @@ TEST_F(BestKopfFenster, TheToolbarAndMenuFollowTheFocusedControl) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frm->menBA[0]->text(), QStringLiteral("Textbausteine nach &Nummer suchen\tF2"));
     EXPECT_TRUE(an("ID_STR") && an("ID_F2"));
+    EXPECT_EQ(frm->property("HelpContextID").toInt(), 211);
     EXPECT_FALSE(an("ID_F9") || an("ID_F3"));
     frm->TabWaehlen(2);
     frm->Im[16]->setFocus();
