@@ -6,21 +6,22 @@
 namespace Zk4BestListeLogikDetail {
 
 // The widths in characters of the grid font; the order date and the two
-// postcodes take two characters more than the designed 10 and 6, as in the
-// quote list, so that "yyyy.mm.dd" and "AT-1010" show whole in this grid's font.
+// postcodes take more than the designed 10 and 6, as in the quote list, so
+// that "yyyy.mm.dd" and a country code with a postcode of five ("DE-80331")
+// show whole in this grid's font.
 const std::array<Zk4BestListeLogik::Spalte, Zk4BestListeLogik::kSpalten> kSpalten{{
     {"Bestellnr.", 10, false, false, false},
     {"Bestelltitel", 30, false, false, true},
     {"Nummer", 10, false, false, false},
     {"Name", 22, false, false, false},
-    {"PLZ", 8, false, false, false},
+    {"PLZ", 9, false, false, false},
     {"Ort", 17, false, false, true},
     {"Betrag", 12, true, false, false},
     {"Bestelldat.", 12, false, false, false},
     {"Lieferterm.", 10, false, false, true},
     {"Nummer", 10, false, false, false},
     {"Name", 22, false, false, false},
-    {"PLZ", 8, false, false, false},
+    {"PLZ", 9, false, false, false},
     {"Ort", 17, false, false, false},
     {" SaNr.", 6, false, true, false},
 }};

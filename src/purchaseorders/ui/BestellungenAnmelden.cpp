@@ -1,5 +1,6 @@
 #include "purchaseorders/ui/BestellungenAnmelden.h"
 
+#include "purchaseorders/ui/BestellungenListeAnmelden.h"
 #include "shell/hooks/ShellHooks.h"
 
-void BestellungenAnmelden(zk::ShellHooks& shell) { (void)shell; }
+void BestellungenAnmelden(zk::ShellHooks& shell) { BestellungenListeAnmelden(shell); }
