@@ -6,16 +6,18 @@
 // windows still to come, the address editor, the caption sort and the files
 // closed.
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
+#include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridWidget.h"
@@ -361,6 +363,67 @@ TEST_F(BestellungsListeTest, TheFilesCloseWhenTheListClosesInactive) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(channels().isOpen(kopfKanal));
     EXPECT_FALSE(channels().isOpen(folgeKanal));
+}
+
+// F9, Enter and a double click open the position editor for the purchase-order
+// kind; Ctrl+L starts the blank walk at the header window; with the long-text
+// print font set its entry shows with the font's name.
+TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
+    {
+        UebernahmeTest::Projekt b(prefix, Bestellungen());
+        b.dokument(QStringLiteral("B-1"), 1, "");
+        b.dokument(QStringLiteral("B-2"), 1, "");
+    }
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    platzhalter();
+    preisliste();
+    zk::printSettings().glPPLTxtFont = QStringLiteral("Verdana");
+    QPointer<QWidget> editor;
+    zk::DialogRegistry::current().add(Zk4BestListeFrm::kPositionen, [this, &editor] {
+        auto e = std::make_unique<QWidget>();
+        geoeffnet << Zk4BestListeFrm::kPositionen;
+        editor = e.get();
+        return e;
+    });
+    Zk4BestListeFrm* liste = oeffnen(w);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->menBA[9]->isVisible());
+    EXPECT_EQ(liste->menBA[9]->text(), QStringLiteral("Schriftart der Langtexte auf ´Verdana´ &ändern"));
+
+    liste->ZeileAktivieren(1);
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_F9);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->property("pAktion").toInt(), 3);
+    EXPECT_EQ(editor->property("pCurrSaNr").toInt(), 6);
+    EXPECT_EQ(editor->property("pBackForm").value<QWidget*>(), liste);
+    EXPECT_FALSE(liste->isVisible());
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(editor->parentWidget()))
+        delete rahmen;
+    else
+        delete editor.data();
+    liste->show();
+
+    // Ctrl+L: the walk's first step opens the header window of the active row.
+    liste->ZeileAktivieren(2);
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
+    ASSERT_NE(Zk4LueckenSerachCls::Aktuell(), nullptr);
+    EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
+    EXPECT_EQ(geoeffnet, (QStringList{Zk4BestListeFrm::kPositionen, Zk4BestListeFrm::kKopfFenster}));
+    Entladen(kopf);
+    // "L" without Ctrl leaves the walk running; another key ends it.
+    w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
+    qint16 key = 76, shift = 0;
+    liste->SS_KeyDown(key, shift);
+    EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
+    key = 40;
+    liste->SS_KeyDown(key, shift);
+    EXPECT_FALSE(Zk4LueckenSerachCls::Aktuell()->aktiv());
 }
 
 }  // namespace BestellungsListeTestDetail
