@@ -11,7 +11,7 @@ using A = BestKopfFelder::Art;
 
 constexpr BestKopfFelder::Feld kFelder[] = {
     {0, "Tit", A::Text},      {1, "Zei", A::Text},     {2, "AOrt", A::Text},      {3, "Dat", A::Datum},
-    {4, "Ort0", A::Roh},      {5, "KdNr", A::Text},    {6, "Adr1", A::Text},      {7, "Adr2", A::Text},
+    {4, "Ort0", A::Text},      {5, "KdNr", A::Text},    {6, "Adr1", A::Text},      {7, "Adr2", A::Text},
     {8, "Adr3", A::Text},     {9, "Str", A::Text},     {10, "Plz", A::Text},      {11, "Ort1", A::Text},
     {12, "Ort2", A::Text},    {34, "LandID", A::Text}, {13, "ZuLo", A::Prozent},  {14, "ZuSo", A::Prozent},
     {15, "Mwst", A::Prozent}, {38, "FWaeh", A::Text},  {37, "FWaehF", A::Faktor}, {16, "LKdNr", A::Text},
@@ -55,8 +55,7 @@ int Laenge(int im) {
         case Art::Datum:
         case Art::Prozent:
         case Art::Faktor: return BestKopfFelderDetail::kZahlLaenge;
-        case Art::Text:
-        case Art::Roh: break;
+        case Art::Text: break;
     }
     const GLTyp::FieldInfo* info = GLTyp::FindField(GLTyp::BestellungKopf::kFields, f->name);
     return info ? info->width : 0;
@@ -80,7 +79,6 @@ void Zeigen(const modZk4_01::DokumentKopf& kopf, BestKopfWerte& werte) {
         QString& box = werte.Im[size_t(f.im)];
         switch (f.art) {
             case Art::Text: box = B::Rechts(kopf.text(kopf.feld(f.name))); break;
-            case Art::Roh: box = kopf.text(kopf.feld(f.name)); break;
             case Art::Datum: box = B::Datum(kopf.i32(kopf.feld(f.name))); break;
             case Art::Prozent:
                 box = InputMaskRules::FormatZahl(kopf.f64(kopf.feld(f.name)), B::kProzentFormat);
@@ -103,8 +101,7 @@ void Nehmen(const BestKopfWerte& werte, modZk4_01::DokumentKopf& kopf) {
     for (const Feld& f : Felder()) {
         const QString& box = werte.Im[size_t(f.im)];
         switch (f.art) {
-            case Art::Text:
-            case Art::Roh: kopf.setText(kopf.feld(f.name), box); break;
+            case Art::Text: kopf.setText(kopf.feld(f.name), box); break;
             case Art::Datum: kopf.setI32(kopf.feld(f.name), B::Tag(box)); break;
             case Art::Prozent:
             case Art::Faktor: kopf.setF64(kopf.feld(f.name), B::Zahl(box)); break;

@@ -31,7 +31,6 @@ namespace BestKopfFelder {
 // How a box shows its field and gives it back.
 enum class Art {
     Text,     // right-trimmed; back cut or padded to the field
-    Roh,      // as stored, padding included; back as Text
     Datum,    // a day number as a date; an empty box stores 0
     Prozent,  // "#,0.00;;\ \" (0 shows blank); back compacted as type "D"
     Faktor,   // "#,0.00000;;\ \"

@@ -78,7 +78,7 @@ TEST_F(Zk4BestKopfLogikTest, TheFieldTableLoadsEveryControlFromItsField) {
         {1, "HM"},
         {2, "Graz"},
         {3, "15.03.2026"},
-        {4, "KW 14          "},  // as stored, 15 characters
+        {4, "KW 14"},
         {5, "LIEF1"},
         {6, "Fliesen Maier"},
         {7, "GmbH"},
