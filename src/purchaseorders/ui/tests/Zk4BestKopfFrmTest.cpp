@@ -316,4 +316,41 @@ TEST_F(BestKopfFenster, CtrlLWalksThroughTheThreeTextsAndClosesAfterTheLast) {
         true);
 }
 
+TEST_F(BestKopfFenster, F3InTheInvoiceBlocksStreetSearchesByTextFromTheBlocksNumber) {
+    Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(2);
+    frm->Im[25]->setBoxText(QStringLiteral("RECH9"));
+    frm->Im[16]->setBoxText(QStringLiteral("LIEF9"));
+    frm->Im[30]->setFocus();
+    QCoreApplication::processEvents();
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& w) {
+        auto& suche = static_cast<ADRSuchen3Frm&>(w);
+        EXPECT_EQ(suche.pF2F3Key, 114);
+        EXPECT_EQ(suche.pStartMatch, QStringLiteral("RECH9"));
+        return 0;
+    });
+    QTest::keyClick(frm->Im[30], Qt::Key_F3);
+    ui().verifyAllUsed();
+    EXPECT_EQ(frm->Im[25]->boxText(), QStringLiteral("RECH9")) << "cancelled: the block is unchanged";
+    // The country boxes start no address search.
+    frm->Im[36]->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(frm->Im[36], Qt::Key_F3);
+    ui().verifyAllUsed();
+    abbrechen();
+}
+
+TEST_F(BestKopfFenster, DeleteInAnEmptyHeaderTextIsDropped) {
+    Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(3);
+    zk::richtext::RichTextControl& t = *frm->Txt1[0];
+    t.setFocus();
+    QTest::keyClick(&t, Qt::Key_Delete);
+    EXPECT_FALSE(frm->textGeaendert(0)) << "nothing to delete, no change";
+    abbrechen();
+    EXPECT_EQ(bestellung(kSatzB002).PtrTxI, 0);
+}
+
 }  // namespace Zk4BestKopfFrmTestDetail
