@@ -31,14 +31,16 @@ int Zeile(const zk::grid::GridModel& g, const QString& nummer) {
 }  // namespace Zk4LiefListeLogikDetail
 
 const std::array<Zk4LiefListeLogik::Spalte, Zk4LiefListeLogik::kSpalten>& Zk4LiefListeLogik::Spalten() {
+    // The date and the postcode take more than designed, so "yyyy.mm.dd" and a
+    // postcode behind its country code show whole at every zoom.
     static const std::array<Spalte, kSpalten> spalten{{
         {"Liefersch.Nr.", 12, false, false, false},
         {"Baustelle", 11, false, false, false},
-        {"Datum", 9, false, false, false},
+        {"Datum", 11, false, false, false},
         {"Bearbeiter", 10, false, false, true},
         {"Empf.Nr.", 10, false, false, false},
         {"Name", 22, false, false, false},
-        {"PLZ", 7, false, false, false},
+        {"PLZ", 10, false, false, false},
         {"Ort", 20, false, false, false},
         {"Rech.Nr", 9, false, false, false},
         {" SaNr.", 5, false, true, false},
