@@ -132,7 +132,7 @@ Zk4RechListeLogik::Bereich Zk4RechListeLogik::ImBlick(const zk::grid::GridModel&
     Bereich b;
     b.erste = std::max(1, grid.topRow());
     const int sichtbar = grid.fullyVisibleRows();
-    const int anzahl = sichtbar > 0 ? sichtbar + 1 : mindestens;
+    const int anzahl = std::max(sichtbar + 1, mindestens);
     b.letzte = std::min(grid.maxRows(), b.erste + anzahl - 1);
     return b;
 }

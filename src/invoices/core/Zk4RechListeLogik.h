@@ -70,8 +70,8 @@ public:
                                                        qint32 letzter);
 
     // The rows of `grid` in view and so to be filled: from its top row, the
-    // rows it shows fully plus one, at least `mindestens` while the grid does
-    // not know its height; clipped to the grid's rows.
+    // rows it shows fully plus one, at least `mindestens` (a screenful, also
+    // before the grid knows its height); clipped to the grid's rows.
     struct Bereich {
         int erste = 1;
         int letzte = 0;
