@@ -18,24 +18,24 @@ const std::array<Zk4RechListeLogik::Spalte, Zk4RechListeLogik::kSpalten> kSpalte
     {"Rechn. Titel", 14, false, false, true},
     {"Kundennr.", 12, false, false, false},
     {"Name", 22, false, false, false},
-    {"PLZ", 8, false, false, false},
+    {"PLZ", 9, false, false, false},
     {"Ort", 17, false, false, true},
     {"Bauvorh.", 12, false, false, true},
     {"Betrag", 13, true, false, false},
-    {"Zahlungs- betrag", 13, true, false, false},
-    {"Offener Betrag", 13, true, false, true},
+    {"Zahlungs- betrag", 16, true, false, false},
+    {"Offener Betrag", 14, true, false, true},
     {"Datum", 11, false, false, false},
-    {"Planzahl- Datum", 11, false, false, false},
-    {"Istzahl- Datum", 11, false, false, true},
+    {"Planzahl- Datum", 15, false, false, false},
+    {"Istzahl- Datum", 14, false, false, true},
     {"M", 3, false, false, true},
-    {"Kundenkostenstelle", 14, false, false, false},
-    {"Interne Kostenstelle", 14, false, false, false},
-    {"Kundenkategorie", 14, false, false, false},
+    {"Kundenkostenstelle", 18, false, false, false},
+    {"Interne Kostenstelle", 20, false, false, false},
+    {"Kundenkategorie", 15, false, false, false},
     {"Kunde seit", 11, false, false, false},
     {"Versandt", 8, false, false, false},
     {"Verweis zu", 11, false, false, false},
     {"BAS", 8, false, false, false},
-    {"Stundenaufwand", 13, true, false, false},
+    {"Stundenaufwand", 14, true, false, false},
     {" SaNr.", 5, false, true, false},
 }};
 
@@ -183,7 +183,6 @@ Zk4RechListeLogik::Befehl Zk4RechListeLogik::BefehlVon(qint16 key, qint16 shift)
             return shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
         case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
         case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
-        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
         default: return Befehl::Keiner;
     }
 }

@@ -96,9 +96,7 @@ public:
         Schlucken,   // Shift+Insert, Shift+Delete
         Ende,        // Alt+End: last row
         Anfang,      // Alt+Home: first row
-        Luecken,     // Ctrl+L
     };
     // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
     static Befehl BefehlVon(qint16 key, qint16 shift);
-    static bool BeendetLuecken(qint16 key) { return Zk4AnbotsListeLogik::BeendetLuecken(key); }
 };

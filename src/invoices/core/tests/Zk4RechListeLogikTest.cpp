@@ -169,7 +169,7 @@ TEST_F(Zk4RechListeLogikTest, ToolbarAndKeys) {
         B befehl;
     } tasten[] = {{13, 0, B::Positionen}, {13, 1, B::Positionen}, {45, 4, B::Anlegen},
                   {45, 6, B::Keiner},     {46, 4, B::Loeschen},   {45, 1, B::Schlucken},
-                  {35, 4, B::Ende},       {76, 2, B::Luecken},    {115, 0, B::Keiner}};
+                  {35, 4, B::Ende},       {76, 2, B::Keiner},    {115, 0, B::Keiner}};
     for (const auto& t : tasten)
         EXPECT_EQ(Logik::BefehlVon(t.key, t.shift), t.befehl) << t.key << "/" << t.shift;
 }
