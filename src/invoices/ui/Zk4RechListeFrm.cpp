@@ -363,6 +363,7 @@ void Zk4RechListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
     }
     // Filled when it comes into view.
     zk::grid::GridModel& g = SS();
+    if (Zk4RechListeLogik::Offen(g, row)) return;
     for (int c = 1; c <= Zk4RechListeLogik::kSpalten; ++c) g.setText(c, row, QString());
 }
 
