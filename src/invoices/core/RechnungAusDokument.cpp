@@ -14,7 +14,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfNachNummer.h"
-#include "documents/core/PositionenUebernahme.h"
+#include "documents/core/PositionenKopie.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/UidNummer.h"
 
@@ -215,9 +215,12 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
         ergebnis.stand = Stand::Fehler;
         return ergebnis;
     };
-    if (!modZk4_01::PositionenUebernehmen(quellPositionen, QString::fromLatin1(art->kette), quellNr,
-                                          QStringLiteral("R"), zielNr, {wahl.mengen, wahl.mengenBer},
-                                          d.folgeKanal, d.hoechster, kopf.PtrPos))
+    PositionenKopie::Regeln regeln;
+    regeln.mengen = wahl.mengen;
+    regeln.mengenBer = wahl.mengenBer;
+    if (!PositionenKopie::Kopieren({QString::fromLatin1(art->kette), quellNr, quellPositionen},
+                                   QStringLiteral("R"), zielNr, d.folgeKanal, d.hoechster, regeln,
+                                   kopf.PtrPos))
         return fehler("Positionen");
     if (!D::TextSchreiben(wahl, wahl.quellNr, zielNr, d, kopf)) return fehler("Text");
     if (!D::DruckOptionenSetzen(kunde, d, kopf)) return fehler("Druckoptionen");

@@ -41,8 +41,14 @@ KopieErgebnis AnbotsBefehle::AnbotKopieren(const ListenZeile& quelle) {
     kopf.setText(modZk4_01::KopfRolle::Sperre, QString());
     kopf.setI16(kopf.feld("Stat"), 0);
     kopf.setI32(modZk4_01::KopfRolle::Crm, 0);
+    if (umgebung_.kopie.kopf) {
+        QByteArray kopie = kopf.bytes();
+        umgebung_.kopie.kopf(quellSatz, kopie);
+        kopf = modZk4_01::DokumentKopf(art, kopie);
+    }
 
-    if (!modZk4_01::DokumentKettenKopieren(kopf, quellNr, zielNr, dateien_.folgeKanal, dateien_.hoechster)) {
+    if (!modZk4_01::DokumentKettenKopieren(kopf, quellNr, zielNr, dateien_.folgeKanal, dateien_.hoechster,
+                                           umgebung_.kopie.position)) {
         // A damaged source or a failed write (the storage layer said so): no half copy.
         BIBModul01::Trace1(QStringLiteral("AnbotsBefehle"), QStringLiteral("Kopie von {1}: Kette fehlt"),
                            quellNr, 2);

@@ -23,7 +23,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/KopfNachNummer.h"
-#include "documents/core/PositionenUebernahme.h"
+#include "documents/core/PositionenKopie.h"
 #include "documents/core/Sperren.h"
 
 namespace zk::quotes {
@@ -120,9 +120,12 @@ void FelderUebernehmen(const GLTyp::AnbotKopf& a, GLTyp::AuftragKopf& g) {
 // order's PtrPos. False after a failure (the storage layer said so).
 bool PositionenKopieren(const GLTyp::AnbotKopf& a, const AnbotsAuswahl& wahl, const QString& auftragNr,
                         AuftragsDateien& d, GLTyp::AuftragKopf& g) {
-    return modZk4_01::PositionenUebernehmen(
-        a.PtrPos, QStringLiteral("A"), BIBModul01::PadRight(a.Nr, kNrLaenge), QStringLiteral("G"), auftragNr,
-        {wahl.mengen, wahl.mengenBer}, d.folgeKanal, d.hoechster, g.PtrPos);
+    PositionenKopie::Regeln regeln;
+    regeln.mengen = wahl.mengen;
+    regeln.mengenBer = wahl.mengenBer;
+    return PositionenKopie::Kopieren({QStringLiteral("A"), BIBModul01::PadRight(a.Nr, kNrLaenge), a.PtrPos},
+                                     QStringLiteral("G"), auftragNr, d.folgeKanal, d.hoechster, regeln,
+                                     g.PtrPos);
 }
 
 // The order's head text chain; false after a refusal or failure.

@@ -101,7 +101,12 @@ protected:
         EXPECT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(1, start, f.kanal, h, o));
         return o;
     }
-    zk::quotes::BefehlsUmgebung umgebung() { return {&ui(), &clock(), {}}; }
+    zk::quotes::BefehlsUmgebung umgebung() {
+        zk::quotes::BefehlsUmgebung u;
+        u.fragen = &ui();
+        u.uhr = &clock();
+        return u;
+    }
     zk::quotes::ListenZeile zeile(const QString& nr) { return {suchen(z5r(), 101, nr), nr}; }
 };
 

@@ -161,8 +161,11 @@ TEST_F(Zk4RechListeLogikTest, ToolbarAndKeys) {
     EXPECT_FALSE(keys(Logik::Symbole(false, true)).contains(QStringLiteral("ID_EMAIL")));
     EXPECT_TRUE(keys(Logik::Symbole(true, false)).contains(QStringLiteral("ID_EMAIL")));
     EXPECT_TRUE(keys(Logik::Symbole(false, true)).contains(QStringLiteral("ID_CRMUpload")));
-    for (const Logik::Symbol& s : Logik::Symbole(true, true))
-        if (QByteArray(s.key) == "ID_AK") EXPECT_STREQ(s.tip, "Rechnungskopfdaten bearbeiten");
+    for (const Logik::Symbol& s : Logik::Symbole(true, true)) {
+        if (QByteArray(s.key) == "ID_AK") {
+            EXPECT_STREQ(s.tip, "Rechnungskopfdaten bearbeiten");
+        }
+    }
     using B = Logik::Befehl;
     const struct {
         qint16 key, shift;
