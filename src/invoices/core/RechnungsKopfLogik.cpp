@@ -6,6 +6,7 @@
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "crm/core/CrmVerbindung.h"
 #include "documents/core/CRMOpportunity.h"
@@ -43,14 +44,14 @@ struct TextFeld {
     const char* feld;
 };
 constexpr TextFeld kTextFelder[] = {
-    {L::ImTit, "Tit"},         {L::ImZei, "Zei"},         {L::ImOrt, "Ort"},
-    {L::ImBauVorh, "BauVorh"}, {L::ImBasAnb, "BasAnb"},   {L::ImNrVerweis, "NrVerweis"},
-    {L::ImKstNr, "KstNr"},     {L::ImKdNr, "KdNr"},       {L::ImRAdr1, "RAdr1"},
-    {L::ImRAdr2, "RAdr2"},     {L::ImRAdr3, "RAdr3"},     {L::ImRAdr4, "RAdr4"},
-    {L::ImRStr, "RStr"},       {L::ImRPlz, "RPlz"},       {L::ImROrt1, "ROrt1"},
+    {L::ImTit, "Tit"},         {L::ImZei, "Zei"},           {L::ImOrt, "Ort"},
+    {L::ImBauVorh, "BauVorh"}, {L::ImBasAnb, "BasAnb"},     {L::ImNrVerweis, "NrVerweis"},
+    {L::ImKstNr, "KstNr"},     {L::ImKdNr, "KdNr"},         {L::ImRAdr1, "RAdr1"},
+    {L::ImRAdr2, "RAdr2"},     {L::ImRAdr3, "RAdr3"},       {L::ImRAdr4, "RAdr4"},
+    {L::ImRStr, "RStr"},       {L::ImRPlz, "RPlz"},         {L::ImROrt1, "ROrt1"},
     {L::ImROrt2, "ROrt2"},     {L::ImRLndCode, "RLndCode"}, {L::ImLKdNr, "LKdNr"},
-    {L::ImLAdr1, "lADR1"},     {L::ImLAdr2, "lADR2"},     {L::ImLAdr3, "lADR3"},
-    {L::ImLStr, "LStr"},       {L::ImLPlz, "LPlz"},       {L::ImLOrt1, "LOrt1"},
+    {L::ImLAdr1, "lADR1"},     {L::ImLAdr2, "lADR2"},       {L::ImLAdr3, "lADR3"},
+    {L::ImLStr, "LStr"},       {L::ImLPlz, "LPlz"},         {L::ImLOrt1, "LOrt1"},
     {L::ImLOrt2, "LOrt2"},     {L::ImLLndCode, "LLndCode"}, {L::ImFWaeh, "FWaeh"},
 };
 struct ZahlFeld {
@@ -198,9 +199,9 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& we
     modZk4_01::KundenDatenWerte kd;
     qint32 start = k.i32(k.feld("PtrKd"));
     z_->kundenBloecke = B::Bloecke();
-    if (start != 0 && !modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start,
-                                                      z_->dateien.z5f.kanal, z_->dateien.z5f.letzter,
-                                                      z_->kundenBloecke, kd)) {
+    if (start != 0 &&
+        !modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start, z_->dateien.z5f.kanal,
+                                        z_->dateien.z5f.letzter, z_->kundenBloecke, kd)) {
         BIBModul01::Trace2(D::kModul, QStringLiteral("Kundendaten von {1} nicht gelesen"), z_->nummer,
                            QString(), 2);
         z_->kundenBloecke = B::Bloecke();
@@ -232,7 +233,9 @@ RechnungsKopfLogik::Gespeichert RechnungsKopfLogik::KopfSchreiben(const Rechnung
                 z_->kopf->setText(modZk4_01::KopfRolle::Sperre, sperre);
                 return Gespeichert::NurSperre;
             }
-            case KopfNachNummer::Ergebnis::Fehlt: B::FehltMelden(D::kArt, z_->nummer); return Gespeichert::Fehlt;
+            case KopfNachNummer::Ergebnis::Fehlt:
+                B::FehltMelden(D::kArt, z_->nummer);
+                return Gespeichert::Fehlt;
             case KopfNachNummer::Ergebnis::Fehler: break;
         }
         return Gespeichert::Fehler;
@@ -402,7 +405,8 @@ RechnungsKopfLogik::CrmMeldung RechnungsKopfLogik::VersandtMelden() {
     const double mwst = k.f64(k.feld("Mwst"));
     zk::crm::Chance chance;
     chance.id = id.trimmed();
-    chance.titel = KopfBausteine::Rechts(k.text(k.feld("Tit"))) + QLatin1Char(' ') + KopfBausteine::Rechts(z_->nummer);
+    chance.titel =
+        KopfBausteine::Rechts(k.text(k.feld("Tit"))) + QLatin1Char(' ') + KopfBausteine::Rechts(z_->nummer);
     chance.betrag = k.f64(k.feld("RBet")) * 100.0 / (100.0 + mwst);
     chance.phase = D::kStufeGewonnen;
     if (!sitzung->ChanceSchreiben(chance)) {

@@ -47,9 +47,9 @@ struct RechnungsKopfWerte {
     QString LLandName;
     QString KdKategorie;  // customer data: category and customer-since, taken from the address
     QString KdSeit;
-    QString ManStuf;      // dunning level and date, shown only
+    QString ManStuf;  // dunning level and date, shown only
     QString ManDat;
-    int pa = 0;           // the lists' indexes: price split, rounding
+    int pa = 0;  // the lists' indexes: price split, rounding
     int Rund = 0;
     bool RabJN = false;
     bool RabShow = false;

@@ -10,9 +10,9 @@ namespace RechnungsZahlungDetail {
 const QString kBetragFormat = QStringLiteral("#,0.00;-#,0.00;\\ \\");
 }  // namespace RechnungsZahlungDetail
 
-bool RechnungsZahlung::storniert() const { return BIBModul01::GetBit(Bit, ZahlungenLogik::kStornoBit); }
+bool RechnungsZahlung::storniert() const { return zk::GetBit(Bit, ZahlungenLogik::kStornoBit); }
 
-void RechnungsZahlung::setStorniert(bool an) { BIBModul01::SetBit(Bit, ZahlungenLogik::kStornoBit, an); }
+void RechnungsZahlung::setStorniert(bool an) { zk::SetBit(Bit, ZahlungenLogik::kStornoBit, an); }
 
 RechnungsZahlung RechnungsZahlung::Von(const modZk4_01::DokumentKopf& kopf) {
     RechnungsZahlung z;
@@ -35,7 +35,9 @@ void RechnungsZahlung::In(modZk4_01::DokumentKopf& kopf) const {
 
 namespace ZahlungenLogik {
 
-QString Betrag(double wert) { return InputMaskRules::FormatZahl(wert, RechnungsZahlungDetail::kBetragFormat); }
+QString Betrag(double wert) {
+    return InputMaskRules::FormatZahl(wert, RechnungsZahlungDetail::kBetragFormat);
+}
 
 ZahlungenMaske Zeigen(const RechnungsZahlung& z) {
     ZahlungenMaske m;

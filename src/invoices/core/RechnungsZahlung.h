@@ -16,12 +16,12 @@ class DokumentKopf;
 
 // The payment fields of an invoice header.
 struct RechnungsZahlung {
-    double RBet = 0.0;   // the invoice amount (shown only)
-    double ZBet = 0.0;   // the amount paid
-    double SKo = 0.0;    // not 0: the open rest is written off
-    qint32 PDat = 0;     // planned payment date (day number, 0 none)
-    qint32 IDat = 0;     // actual payment date
-    QByteArray Bit;      // the header's two flag bytes; bit 1 marks a cancelled invoice
+    double RBet = 0.0;  // the invoice amount (shown only)
+    double ZBet = 0.0;  // the amount paid
+    double SKo = 0.0;   // not 0: the open rest is written off
+    qint32 PDat = 0;    // planned payment date (day number, 0 none)
+    qint32 IDat = 0;    // actual payment date
+    QByteArray Bit;     // the header's two flag bytes; bit 1 marks a cancelled invoice
 
     bool storniert() const;
     void setStorniert(bool an);
@@ -34,12 +34,12 @@ struct RechnungsZahlung {
 
 // The payments window's boxes.
 struct ZahlungenMaske {
-    QString RBet;        // shown: the invoice amount
-    QString Offen;       // shown: the open amount
-    QString ZBet;        // "Zahlungsbetrag"
-    QString PDat;        // "Planzahl-Datum"
-    QString IDat;        // "Istzahl-Datum"
-    bool Skonto = false; // "offener Betrag ist Skonto/Rabatt"
+    QString RBet;         // shown: the invoice amount
+    QString Offen;        // shown: the open amount
+    QString ZBet;         // "Zahlungsbetrag"
+    QString PDat;         // "Planzahl-Datum"
+    QString IDat;         // "Istzahl-Datum"
+    bool Skonto = false;  // "offener Betrag ist Skonto/Rabatt"
     bool Storniert = false;
 };
 
