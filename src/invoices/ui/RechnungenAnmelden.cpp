@@ -1,5 +1,6 @@
 #include "invoices/ui/RechnungenAnmelden.h"
 
+#include "invoices/ui/RechnungsKopfAnmelden.h"
 #include "shell/hooks/ShellHooks.h"
 
-void RechnungenAnmelden(zk::ShellHooks& shell) { (void)shell; }
+void RechnungenAnmelden(zk::ShellHooks& shell) { RechnungsKopfAnmelden(shell); }
