@@ -51,9 +51,9 @@ private:
         QString fuer = QStringLiteral(
             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
             "Errichtung der Lagerhalle S\\'fcd, Bauabschnitt 2, laut Auftrag vom 14.03.2026.\\par }");
-        const bool ok = BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QStringLiteral("f"),
-                                                 BIBModul01::PadRight(nummer, 10), ketten, hoechster, bloecke,
-                                                 fuer, 32);
+        const bool ok =
+            BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QStringLiteral("f"),
+                                     BIBModul01::PadRight(nummer, 10), ketten, hoechster, bloecke, fuer, 32);
         if (done) {
             GLTyp::RechnungKopf r;
             modZk4_01::RechnungKopfLeeren(r);

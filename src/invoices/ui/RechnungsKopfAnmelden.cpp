@@ -8,6 +8,8 @@
 #include "ui/core/DialogRegistry.h"
 
 void RechnungsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"), [] { return std::make_unique<Zk4RechKopfAufruf>(); });
-    shell.dialogs().add(QStringLiteral("Zk4ZahlungenFrm"), [] { return std::make_unique<Zk4ZahlungenFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"),
+                        [] { return std::make_unique<Zk4RechKopfAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4ZahlungenFrm"),
+                        [] { return std::make_unique<Zk4ZahlungenFrm>(); });
 }

@@ -44,19 +44,44 @@ struct Feld {
 };
 // By box index (RechnungsKopfLogik::Eingabe).
 constexpr Feld kFelder[RechnungsKopfWerte::kEingaben] = {
-    {"Tit", 40, "a"},       {"Zei", 10, "a"},       {"Ort", 15, "a"},       {"", 10, "d"},
-    {"BauVorh", 10, "M"},   {"BasAnb", 10, "a"},    {"NrVerweis", 10, "a"}, {"KstNr", 20, "a"},
-    {"KdNr", 10, "M"},      {"RAdr1", 40, "a"},     {"RAdr2", 40, "a"},     {"RAdr3", 40, "a"},
-    {"RAdr4", 40, "a"},     {"RStr", 40, "a"},      {"RPlz", 7, "A"},       {"ROrt1", 40, "a"},
-    {"ROrt2", 40, "a"},     {"RLndCode", 2, "M"},   {"", 16, "M"},          {"LKdNr", 10, "M"},
-    {"lADR1", 40, "a"},     {"lADR2", 40, "a"},     {"lADR3", 40, "a"},     {"LStr", 40, "a"},
-    {"LPlz", 7, "A"},       {"LOrt1", 40, "a"},     {"LOrt2", 40, "a"},     {"LLndCode", 2, "M"},
-    {"", 10, "#,0.00;;\\ \\"}, {"", 10, "#,0.00;;\\ \\"}, {"", 10, "#,0.00;;\\ \\"}, {"FWaeh", 3, "A"},
-    {"", 10, "#,0.00000;;\\ \\"}, {"", 6, "#"},
+    {"Tit", 40, "a"},
+    {"Zei", 10, "a"},
+    {"Ort", 15, "a"},
+    {"", 10, "d"},
+    {"BauVorh", 10, "M"},
+    {"BasAnb", 10, "a"},
+    {"NrVerweis", 10, "a"},
+    {"KstNr", 20, "a"},
+    {"KdNr", 10, "M"},
+    {"RAdr1", 40, "a"},
+    {"RAdr2", 40, "a"},
+    {"RAdr3", 40, "a"},
+    {"RAdr4", 40, "a"},
+    {"RStr", 40, "a"},
+    {"RPlz", 7, "A"},
+    {"ROrt1", 40, "a"},
+    {"ROrt2", 40, "a"},
+    {"RLndCode", 2, "M"},
+    {"", 16, "M"},
+    {"LKdNr", 10, "M"},
+    {"lADR1", 40, "a"},
+    {"lADR2", 40, "a"},
+    {"lADR3", 40, "a"},
+    {"LStr", 40, "a"},
+    {"LPlz", 7, "A"},
+    {"LOrt1", 40, "a"},
+    {"LOrt2", 40, "a"},
+    {"LLndCode", 2, "M"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"", 10, "#,0.00;;\\ \\"},
+    {"FWaeh", 3, "A"},
+    {"", 10, "#,0.00000;;\\ \\"},
+    {"", 6, "#"},
 };
 
 const char* const kTabTitel[Zk4RechKopfFrm::kTexte + 1] = {"&1 - Kopfdaten", "Für", "Leistungszeitraum",
-                                                            "Vertragsgrundlagen", "Rech.-Unterlagen"};
+                                                           "Vertragsgrundlagen", "Rech.-Unterlagen"};
 
 QLabel* Wert(QWidget* parent, const char* name, int breiteTwips) {
     auto* l = new QLabel(parent);
@@ -90,10 +115,11 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
         box.setMinimumWidth(breite);
         box.setMaximumWidth(breite);
     }
-    for (int i : {L::ImZei, L::ImOrt, L::ImDat, L::ImBauVorh, L::ImBasAnb, L::ImNrVerweis, L::ImKdNr, L::ImLKdNr,
-                  L::ImKdIntern})
+    for (int i : {L::ImZei, L::ImOrt, L::ImDat, L::ImBauVorh, L::ImBasAnb, L::ImNrVerweis, L::ImKdNr,
+                  L::ImLKdNr, L::ImKdIntern})
         Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
-    for (int i : {L::ImTit, L::ImKstNr, L::ImUID}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
+    for (int i : {L::ImTit, L::ImKstNr, L::ImUID})
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
     for (int i = L::ImRAdr1; i <= L::ImROrt2; ++i)
         if (i != L::ImRPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2400));
     for (int i = L::ImLAdr1; i <= L::ImLOrt2; ++i)
@@ -112,9 +138,9 @@ void Zk4RechKopfFrm::aufbauen() {
     menu->setObjectName(QStringLiteral("menu"));
     ToBa = new zk::grid::ToolbarUI(this);
     ToBa->setObjectName(QStringLiteral("ToBa"));
-    const KopfFensterTeile::Menues m =
-        KopfFensterTeile::MenueAufbauen(*menu, *this, QStringLiteral("menBearbeiten"),
-                                        QStringLiteral("&Rechnung erfassen"), [this](int i) { menBA_Click(i); });
+    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
+        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Rechnung erfassen"),
+        [this](int i) { menBA_Click(i); });
     menBearbeiten = m.bearbeiten;
     menBA = m.eintraege;
     menWin = m.fenster;
@@ -242,10 +268,14 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
         const char* text;
         QWidget* w;
         QWidget* daneben;
-    } rechnung[] = {{"Nummer", LNr, nullptr},          {"Titel", im(L::ImTit), nullptr},
-                    {"Zeichen", im(L::ImZei), nullptr}, {"Ort", im(L::ImOrt), nullptr},
-                    {"Datum", im(L::ImDat), nullptr},   {"Bauvorhaben", im(L::ImBauVorh), LBauVorh},
-                    {"Basisanbot", im(L::ImBasAnb), nullptr}, {"Verweis zu", im(L::ImNrVerweis), nullptr},
+    } rechnung[] = {{"Nummer", LNr, nullptr},
+                    {"Titel", im(L::ImTit), nullptr},
+                    {"Zeichen", im(L::ImZei), nullptr},
+                    {"Ort", im(L::ImOrt), nullptr},
+                    {"Datum", im(L::ImDat), nullptr},
+                    {"Bauvorhaben", im(L::ImBauVorh), LBauVorh},
+                    {"Basisanbot", im(L::ImBasAnb), nullptr},
+                    {"Verweis zu", im(L::ImNrVerweis), nullptr},
                     {"Kostenstelle", im(L::ImKstNr), nullptr}};
     int r = 0;
     for (const auto& z : rechnung) {
@@ -306,10 +336,10 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     const struct {
         const char* text;
         QWidget* w;
-    } optionen[] = {{"Lohn in %", im(L::ImZuLo)},      {"Sonstiges in %", im(L::ImZuSo)},
-                    {"USt in %", im(L::ImMwst)},       {"Währung", LWaehrung},
-                    {"Fremdwährung", im(L::ImFWaeh)},  {"Faktor", im(L::ImFWaehF)},
-                    {"Preisaufteilung", Cmb[0]},       {"Rundung", Cmb[1]}};
+    } optionen[] = {{"Lohn in %", im(L::ImZuLo)},     {"Sonstiges in %", im(L::ImZuSo)},
+                    {"USt in %", im(L::ImMwst)},      {"Währung", LWaehrung},
+                    {"Fremdwährung", im(L::ImFWaeh)}, {"Faktor", im(L::ImFWaehF)},
+                    {"Preisaufteilung", Cmb[0]},      {"Rundung", Cmb[1]}};
     r = 0;
     for (const auto& z : optionen) {
         c->addWidget(D::Text(frm[3], z.text), r, 0);

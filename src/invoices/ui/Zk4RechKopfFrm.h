@@ -107,20 +107,22 @@ public:
     zk::grid::ToolbarUI* ToBa = nullptr;
     QTabWidget* SSTab = nullptr;
     std::array<QWidget*, 5> Seite{};
-    std::array<QGroupBox*, 6> frm{};  // "Rechnung", "Rechnungsadresse", "Lieferadresse", "Zuschläge + Optionen", "Kundendaten", "Status"
+    std::array<QGroupBox*, 6> frm{};  // "Rechnung", "Rechnungsadresse", "Lieferadresse", "Zuschläge +
+                                      // Optionen", "Kundendaten", "Status"
     std::array<zk::MaskedLineEdit*, RechnungsKopfWerte::kEingaben> Im{};
-    QLabel* LNr = nullptr;        // the invoice number
-    QLabel* LBauVorh = nullptr;   // the construction project's name
-    QLabel* LRLand = nullptr;     // the country names
+    QLabel* LNr = nullptr;       // the invoice number
+    QLabel* LBauVorh = nullptr;  // the construction project's name
+    QLabel* LRLand = nullptr;    // the country names
     QLabel* LLLand = nullptr;
     QLabel* LWaehrung = nullptr;  // the project currency
     QLabel* LKategorie = nullptr;
     QLabel* LKundeSeit = nullptr;
     QLabel* LManStuf = nullptr;
     QLabel* LManDat = nullptr;
-    QLabel* LL2 = nullptr;  // "Uid.Nr."
+    QLabel* LL2 = nullptr;            // "Uid.Nr."
     std::array<QComboBox*, 2> Cmb{};  // price split, rounding
-    std::array<QCheckBox*, 4> Chk{};  // "Rabatt berechnen", "Rabatt darstellen", "Rechnung versandt", "Markierung für Mahnung"
+    std::array<QCheckBox*, 4>
+        Chk{};  // "Rabatt berechnen", "Rabatt darstellen", "Rechnung versandt", "Markierung für Mahnung"
     std::array<QToolButton*, 2> CSCmd{};  // the country lists of the two addresses
     QPushButton* CmdZahlungen = nullptr;
     std::array<zk::richtext::RichTextControl*, kTexte> Txt1{};

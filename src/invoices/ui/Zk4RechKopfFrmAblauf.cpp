@@ -109,7 +109,8 @@ void Zk4RechKopfFrm::maskeZeigen() {
     Chk[1]->setChecked(werte_.RabShow);
     Chk[2]->setChecked(werte_.VersFlag);
     Chk[3]->setChecked(werte_.ManMa);
-    for (int k = 0; k < kTexte; ++k) KopfFensterTeile::TextZeigen(*Txt1[size_t(k)], werte_.Txt[size_t(k)], true);
+    for (int k = 0; k < kTexte; ++k)
+        KopfFensterTeile::TextZeigen(*Txt1[size_t(k)], werte_.Txt[size_t(k)], true);
     TxtGeaendert_ = {};
     for (auto* s : TXStatBar1) s->refresh();
     for (auto* b : TxtBut1) b->refresh();
@@ -129,7 +130,8 @@ void Zk4RechKopfFrm::maskeLesen() {
     werte_.RabShow = Chk[1]->isChecked();
     werte_.VersFlag = Chk[2]->isChecked();
     werte_.ManMa = Chk[3]->isChecked();
-    for (int k = 0; k < kTexte; ++k) werte_.Txt[size_t(k)] = KopfFensterTeile::TextNehmen(*Txt1[size_t(k)], true);
+    for (int k = 0; k < kTexte; ++k)
+        werte_.Txt[size_t(k)] = KopfFensterTeile::TextNehmen(*Txt1[size_t(k)], true);
 }
 
 const RechnungsKopfWerte& Zk4RechKopfFrm::werte() {
@@ -155,6 +157,7 @@ void Zk4RechKopfFrm::sperrenZeigen() {
     // Under the law a sent mark stays.
     Chk[2]->setEnabled(!logik_->nurLesen() && !(logik_->gesetzEin() && werte_.VersFlag));
     for (auto* t : Txt1) t->setReadOnly(aus);
+    for (auto* b : TxtBut1) b->setEnabled(!aus);
 }
 
 // ---- Tabs ---------------------------------------------------------------------------

@@ -42,9 +42,11 @@ zk::MaskedLineEdit* Box(QWidget* parent, const char* name, const char* code, int
 
 }  // namespace Zk4ZahlungenFrmDetail
 
-Zk4ZahlungenFrm::Zk4ZahlungenFrm(QWidget* parent) : Zk4ZahlungenFrm(RechnungsZahlung{}, false, false, parent) {}
+Zk4ZahlungenFrm::Zk4ZahlungenFrm(QWidget* parent)
+    : Zk4ZahlungenFrm(RechnungsZahlung{}, false, false, parent) {}
 
-Zk4ZahlungenFrm::Zk4ZahlungenFrm(const RechnungsZahlung& zahlung, bool stornoFest, bool nurLesen, QWidget* parent)
+Zk4ZahlungenFrm::Zk4ZahlungenFrm(const RechnungsZahlung& zahlung, bool stornoFest, bool nurLesen,
+                                 QWidget* parent)
     : QDialog(parent), zahlung_(zahlung), stornoFest_(stornoFest), nurLesen_(nurLesen) {
     setObjectName(QStringLiteral("Zk4ZahlungenFrm"));
     setWindowTitle(QStringLiteral("Zahlungen"));
@@ -101,7 +103,8 @@ void Zk4ZahlungenFrm::aufbauen() {
     knoepfe->addWidget(Cmd[0]);
     knoepfe->addWidget(Cmd[1]);
     g->addLayout(knoepfe, r, 0, 1, 3);
-    for (QWidget* w : {static_cast<QWidget*>(EZBet), static_cast<QWidget*>(EPDat), static_cast<QWidget*>(EIDat)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(EZBet), static_cast<QWidget*>(EPDat), static_cast<QWidget*>(EIDat)})
         w->installEventFilter(this);
 }
 

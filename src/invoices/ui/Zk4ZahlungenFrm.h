@@ -29,7 +29,8 @@ class Zk4ZahlungenFrm : public QDialog {
     Q_OBJECT
 public:
     explicit Zk4ZahlungenFrm(QWidget* parent = nullptr);
-    Zk4ZahlungenFrm(const RechnungsZahlung& zahlung, bool stornoFest, bool nurLesen, QWidget* parent = nullptr);
+    Zk4ZahlungenFrm(const RechnungsZahlung& zahlung, bool stornoFest, bool nurLesen,
+                    QWidget* parent = nullptr);
 
     // Shows the window modally; true when the user took the values with "&Ok".
     bool ausfuehren();
