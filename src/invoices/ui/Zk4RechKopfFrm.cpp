@@ -106,7 +106,7 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
     using L = D::L;
     // The short boxes are as wide as what they hold, in the adapted font.
     for (const auto& [i, muster] :
-         {std::pair{int(L::ImRPlz), "MMMMMMM"}, std::pair{int(L::ImLPlz), "MMMMMMM"},
+         {std::pair{int(L::ImRPlz), "MMMMM"}, std::pair{int(L::ImLPlz), "MMMMM"},
           std::pair{int(L::ImRLndCode), "MMM"}, std::pair{int(L::ImLLndCode), "MMM"},
           std::pair{int(L::ImFWaeh), "MMMM"}}) {
         zk::MaskedLineEdit& box = *Im[size_t(i)];
@@ -121,11 +121,13 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
     for (int i : {L::ImTit, L::ImKstNr, L::ImUID})
         Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
     for (int i = L::ImRAdr1; i <= L::ImROrt2; ++i)
-        if (i != L::ImRPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2400));
+        if (i != L::ImRPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
     for (int i = L::ImLAdr1; i <= L::ImLOrt2; ++i)
-        if (i != L::ImLPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2400));
+        if (i != L::ImLPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
+    // The town beside the postcode leaves the row no wider than a name line.
+    for (int i : {L::ImROrt1, L::ImLOrt1}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(900));
     for (int i : {L::ImZuLo, L::ImZuSo, L::ImMwst, L::ImFWaehF})
-        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1100));
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1000));
     for (QComboBox* c : Cmb) c->setMinimumWidth(c->sizeHint().width());
     for (auto* t : Txt1) t->setMinimumSize(zk::DialogTwips::Zoomed(3000, 1500));
 }
@@ -216,9 +218,14 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
         box->setModus(QStringLiteral("M"));
         box->setFillChar(u'_');
         if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::RechnungKopf::kFields, f.feld);
+            // The VAT number's box holds both of its fields.
+            int breite = 0;
+            for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
+                const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::RechnungKopf::kFields, name.toStdString());
+                breite += feld ? feld->width : 0;
+            }
             zk::FeldBinden(*box, QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld),
-                           std::min(f.laenge, feld ? feld->width : f.laenge));
+                           std::min(f.laenge, breite > 0 ? breite : f.laenge));
         } else {
             box->setMaxLength(f.laenge);
         }
@@ -228,7 +235,7 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     }
     const auto im = [this](int i) { return Im[size_t(i)]; };
     LNr = D::Wert(seite, "LNr", 1250);
-    LBauVorh = D::Wert(seite, "LBauVorh", 1900);
+    LBauVorh = D::Wert(seite, "LBauVorh", 1250);
     LRLand = D::Wert(seite, "LRLand", 1500);
     LLLand = D::Wert(seite, "LLLand", 1500);
     LWaehrung = D::Wert(seite, "LWaehrung", 700);
@@ -264,32 +271,28 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     // Frame "Rechnung".
     frm[0] = new QGroupBox(QStringLiteral("Rechnung"), seite);
     auto* a = new QGridLayout(frm[0]);
+    // Two fields a row where they are short: columns 0-1 and 2-3.
     const struct {
+        int zeile, spalte, breite;
         const char* text;
         QWidget* w;
-        QWidget* daneben;
-    } rechnung[] = {{"Nummer", LNr, nullptr},
-                    {"Titel", im(L::ImTit), nullptr},
-                    {"Zeichen", im(L::ImZei), nullptr},
-                    {"Ort", im(L::ImOrt), nullptr},
-                    {"Datum", im(L::ImDat), nullptr},
-                    {"Bauvorhaben", im(L::ImBauVorh), LBauVorh},
-                    {"Basisanbot", im(L::ImBasAnb), nullptr},
-                    {"Verweis zu", im(L::ImNrVerweis), nullptr},
-                    {"Kostenstelle", im(L::ImKstNr), nullptr}};
-    int r = 0;
+    } rechnung[] = {{0, 0, 1, "Nummer", LNr},           {0, 2, 1, "Datum", im(L::ImDat)},
+                    {1, 0, 3, "Titel", im(L::ImTit)},   {2, 0, 1, "Zeichen", im(L::ImZei)},
+                    {2, 2, 1, "Ort", im(L::ImOrt)},     {3, 0, 1, "Bauvorhaben", im(L::ImBauVorh)},
+                    {3, 2, 2, nullptr, LBauVorh},       {4, 0, 1, "Basisanbot", im(L::ImBasAnb)},
+                    {4, 2, 1, "Verweis zu", im(L::ImNrVerweis)}, {5, 0, 3, "Kostenstelle", im(L::ImKstNr)}};
     for (const auto& z : rechnung) {
-        a->addWidget(D::Text(frm[0], z.text), r, 0);
-        if (z.daneben) {
-            a->addWidget(z.w, r, 1);
-            a->addWidget(z.daneben, r, 2);
+        if (z.text) {
+            a->addWidget(D::Text(frm[0], z.text), z.zeile, z.spalte);
+            a->addWidget(z.w, z.zeile, z.spalte + 1, 1, z.breite);
         } else {
-            a->addWidget(z.w, r, 1, 1, z.w == im(L::ImTit) || z.w == im(L::ImKstNr) ? 2 : 1);
+            a->addWidget(z.w, z.zeile, z.spalte, 1, z.breite);
         }
-        ++r;
     }
-    a->setColumnStretch(2, 1);
-    a->setRowStretch(r, 1);
+    a->setColumnStretch(1, 1);
+    a->setColumnStretch(3, 1);
+    a->setRowStretch(6, 1);
+    int r = 0;
 
     // The two address frames: number, name lines, street, postcode and town, country.
     const auto adresse = [&](QGroupBox* g, int nr, int erste, int letzte, int plz, int land, QLabel* landName,
@@ -299,13 +302,12 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
         b->addWidget(D::Text(g, "Nummer"), z, 0);
         auto* kopf = new QHBoxLayout;
         kopf->addWidget(im(nr));
-        if (mitUid) {
-            kopf->addWidget(LL2);
-            kopf->addWidget(im(L::ImUID), 1);
-        } else {
-            kopf->addStretch(1);
-        }
+        kopf->addStretch(1);
         b->addLayout(kopf, z++, 1);
+        if (mitUid) {
+            b->addWidget(LL2, z, 0);
+            b->addWidget(im(L::ImUID), z++, 1);
+        }
         b->addWidget(D::Text(g, "Name"), z, 0);
         for (int i = erste; i < plz - 1; ++i) b->addWidget(im(i), z++, 1);
         b->addWidget(D::Text(g, "Straße"), z, 0);
@@ -340,14 +342,24 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
                     {"USt in %", im(L::ImMwst)},      {"Währung", LWaehrung},
                     {"Fremdwährung", im(L::ImFWaeh)}, {"Faktor", im(L::ImFWaehF)},
                     {"Preisaufteilung", Cmb[0]},      {"Rundung", Cmb[1]}};
+    // Two pairs a row; the lists a row each.
     r = 0;
+    int spalte = 0;
     for (const auto& z : optionen) {
-        c->addWidget(D::Text(frm[3], z.text), r, 0);
-        c->addWidget(z.w, r++, 1);
+        const bool liste = qobject_cast<QComboBox*>(z.w) != nullptr;
+        if (liste && spalte != 0) {
+            spalte = 0;
+            ++r;
+        }
+        c->addWidget(D::Text(frm[3], z.text), r, spalte);
+        c->addWidget(z.w, r, spalte + 1, 1, liste ? 3 : 1);
+        spalte = spalte == 0 && !liste ? 2 : 0;
+        if (spalte == 0) ++r;
     }
-    c->addWidget(Chk[0], r++, 0, 1, 2);
-    c->addWidget(Chk[1], r++, 0, 1, 2);
+    c->addWidget(Chk[0], r, 0, 1, 2);
+    c->addWidget(Chk[1], r++, 2, 1, 2);
     c->setColumnStretch(1, 1);
+    c->setColumnStretch(3, 1);
     c->setRowStretch(r, 1);
 
     // Frame "Kundendaten": the internal cost centre typed here, the rest from the address.
@@ -372,20 +384,22 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     s->addWidget(CmdZahlungen, 3, 0, 1, 3);
     s->setColumnStretch(2, 1);
 
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(frm[2]);
-    rechts->addWidget(frm[4]);
-    rechts->addWidget(frm[5]);
-    rechts->addStretch(1);
     auto* links = new QVBoxLayout;
     links->addWidget(frm[0]);
     links->addWidget(frm[3]);
+    links->addStretch(1);
+    auto* mitte = new QVBoxLayout;
+    mitte->addWidget(frm[1]);
+    mitte->addWidget(frm[4]);
+    mitte->addStretch(1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(frm[2]);
+    rechts->addWidget(frm[5]);
+    rechts->addStretch(1);
     auto* g = new QHBoxLayout(seite);
-    g->addLayout(links, 2);
-    g->addWidget(frm[1], 3);
+    g->addLayout(links, 3);
+    g->addLayout(mitte, 3);
     g->addLayout(rechts, 3);
-    // frm[1] fills its column from the top.
-    g->setAlignment(frm[1], Qt::AlignTop);
     return seite;
 }
 
