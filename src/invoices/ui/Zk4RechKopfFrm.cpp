@@ -115,19 +115,20 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
         box.setMinimumWidth(breite);
         box.setMaximumWidth(breite);
     }
-    for (int i : {L::ImZei, L::ImOrt, L::ImDat, L::ImBauVorh, L::ImBasAnb, L::ImNrVerweis, L::ImKdNr,
-                  L::ImLKdNr, L::ImKdIntern})
-        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int i :
+         {L::ImZei, L::ImOrt, L::ImDat, L::ImBauVorh, L::ImBasAnb, L::ImNrVerweis, L::ImKdNr, L::ImLKdNr})
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1100));
+    Im[L::ImKdIntern]->setMinimumWidth(zk::DialogTwips::Zoomed(800));
     for (int i : {L::ImTit, L::ImKstNr, L::ImUID})
-        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
     for (int i = L::ImRAdr1; i <= L::ImROrt2; ++i)
-        if (i != L::ImRPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
+        if (i != L::ImRPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1600));
     for (int i = L::ImLAdr1; i <= L::ImLOrt2; ++i)
-        if (i != L::ImLPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1900));
+        if (i != L::ImLPlz) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1600));
     // The town beside the postcode leaves the row no wider than a name line.
     for (int i : {L::ImROrt1, L::ImLOrt1}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(900));
     for (int i : {L::ImZuLo, L::ImZuSo, L::ImMwst, L::ImFWaehF})
-        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1000));
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(900));
     for (QComboBox* c : Cmb) c->setMinimumWidth(c->sizeHint().width());
     for (auto* t : Txt1) t->setMinimumSize(zk::DialogTwips::Zoomed(3000, 1500));
 }
@@ -221,7 +222,8 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
             // The VAT number's box holds both of its fields.
             int breite = 0;
             for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
-                const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::RechnungKopf::kFields, name.toStdString());
+                const GLTyp::FieldInfo* feld =
+                    GLTyp::FindField(GLTyp::RechnungKopf::kFields, name.toStdString());
                 breite += feld ? feld->width : 0;
             }
             zk::FeldBinden(*box, QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld),
@@ -234,13 +236,13 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
         Im[size_t(i)] = box;
     }
     const auto im = [this](int i) { return Im[size_t(i)]; };
-    LNr = D::Wert(seite, "LNr", 1250);
-    LBauVorh = D::Wert(seite, "LBauVorh", 1250);
-    LRLand = D::Wert(seite, "LRLand", 1500);
-    LLLand = D::Wert(seite, "LLLand", 1500);
+    LNr = D::Wert(seite, "LNr", 1100);
+    LBauVorh = D::Wert(seite, "LBauVorh", 1100);
+    LRLand = D::Wert(seite, "LRLand", 0);
+    LLLand = D::Wert(seite, "LLLand", 0);
     LWaehrung = D::Wert(seite, "LWaehrung", 700);
-    LKategorie = D::Wert(seite, "LKategorie", 900);
-    LKundeSeit = D::Wert(seite, "LKundeSeit", 1250);
+    LKategorie = D::Wert(seite, "LKategorie", 800);
+    LKundeSeit = D::Wert(seite, "LKundeSeit", 1100);
     LManStuf = D::Wert(seite, "LManStuf", 500);
     LManDat = D::Wert(seite, "LManDat", 1250);
     for (QLabel* l : {LNr, LBauVorh, LRLand, LLLand, LWaehrung, LKategorie, LKundeSeit, LManStuf, LManDat})
@@ -276,11 +278,16 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
         int zeile, spalte, breite;
         const char* text;
         QWidget* w;
-    } rechnung[] = {{0, 0, 1, "Nummer", LNr},           {0, 2, 1, "Datum", im(L::ImDat)},
-                    {1, 0, 3, "Titel", im(L::ImTit)},   {2, 0, 1, "Zeichen", im(L::ImZei)},
-                    {2, 2, 1, "Ort", im(L::ImOrt)},     {3, 0, 1, "Bauvorhaben", im(L::ImBauVorh)},
-                    {3, 2, 2, nullptr, LBauVorh},       {4, 0, 1, "Basisanbot", im(L::ImBasAnb)},
-                    {4, 2, 1, "Verweis zu", im(L::ImNrVerweis)}, {5, 0, 3, "Kostenstelle", im(L::ImKstNr)}};
+    } rechnung[] = {{0, 0, 1, "Nummer", LNr},
+                    {0, 2, 1, "Datum", im(L::ImDat)},
+                    {1, 0, 3, "Titel", im(L::ImTit)},
+                    {2, 0, 1, "Zeichen", im(L::ImZei)},
+                    {2, 2, 1, "Ort", im(L::ImOrt)},
+                    {3, 0, 1, "Bauvorhaben", im(L::ImBauVorh)},
+                    {3, 2, 2, nullptr, LBauVorh},
+                    {4, 0, 1, "Basisanbot", im(L::ImBasAnb)},
+                    {4, 2, 1, "Verweis zu", im(L::ImNrVerweis)},
+                    {5, 0, 3, "Kostenstelle", im(L::ImKstNr)}};
     for (const auto& z : rechnung) {
         if (z.text) {
             a->addWidget(D::Text(frm[0], z.text), z.zeile, z.spalte);
