@@ -106,7 +106,7 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
     using L = D::L;
     // The short boxes are as wide as what they hold, in the adapted font.
     for (const auto& [i, muster] :
-         {std::pair{int(L::ImRPlz), "MMMMM"}, std::pair{int(L::ImLPlz), "MMMMM"},
+         {std::pair{int(L::ImRPlz), "MMMM"}, std::pair{int(L::ImLPlz), "MMMM"},
           std::pair{int(L::ImRLndCode), "MMM"}, std::pair{int(L::ImLLndCode), "MMM"},
           std::pair{int(L::ImFWaeh), "MMMM"}}) {
         zk::MaskedLineEdit& box = *Im[size_t(i)];
