@@ -4,4 +4,5 @@
 zk_subsystem(invoices
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER RechnungenAnmelden invoices/ui/RechnungenAnmelden.h
-  GALLERY RechnungenGalerie invoices/gallery/RechnungenGalerie.h)
+  GALLERY RechnungenGalerie invoices/gallery/RechnungenGalerie.h
+  BENCH bench/invoices)

@@ -32,29 +32,35 @@ void Refuse(const QString& message) { StepWithRetry::ReportInternal(0, message, 
 }  // namespace KeyedRecordInsertDetail
 
 KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, const QByteArray& record) {
+    return InsertKeyedRecordChecked(channel, kind, key, record, {}).insertion;
+}
+
+CheckedKeyedInsertion InsertKeyedRecordChecked(qint16 channel, qint16 kind, QString& key,
+                                               const QByteArray& record, const InsertionCheck& check) {
     namespace D = KeyedRecordInsertDetail;
     BIBModul01::Trace(D::kModul, QStringLiteral("InsertKeyedRecord"), 4);
-    KeyedInsertion result;
+    CheckedKeyedInsertion checked;
+    KeyedInsertion& result = checked.insertion;
     key = InsertionKeyText(key);
     const auto row = FindKeyKind(kind);
     if (!row || row->insertLength == 0) {
         BIBModul01::Trace1(
             D::kModul, QStringLiteral("InsertKeyedRecord: keine Einfügung mit Schlüsselart {1}"), kind, 2);
-        return result;
+        return checked;
     }
     key = SearchKeyText(*row, key);
     const ChannelTable& table = ChannelTable::current();
     if (!table.isOpen(channel) || !table.writable(channel)) {
         BIBModul01::Trace1(
             D::kModul, QStringLiteral("InsertKeyedRecord: Kanal {1} nicht zum Schreiben offen"), channel, 2);
-        return result;
+        return checked;
     }
     const QString path = table.path(channel);
     const qint16 length = table.recordLength(channel);
     zk::CurrentOperation::set(QStringLiteral("InsertKeyedRecord | ") + path);
     if (record.size() != length) {
         D::Refuse(zk::AppHelper::FillPlaceholders(zk::Txt(91700), {path, length, record.size()}));
-        return result;
+        return checked;
     }
     const QByteArray k = KeyBytes(key, row->keyLength);
     QByteArray whole = record;
@@ -63,19 +69,32 @@ KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, cons
     StructureLock lock(channel, D::kButtons);
     if (!lock.ok()) {
         if (!lock.status().reported) ReportFailure(lock.status(), path, D::kButtons);
-        return result;
+        return checked;
     }
     const qint32 first = table.entry(channel).firstRecord;
     qint32 last = 0;
     qint64 size = 0;
-    if (!LockedLastRecord(channel, path, first, length, last, size)) return result;
+    if (!LockedLastRecord(channel, path, first, length, last, size)) return checked;
     result.last = last;
+    checked.state.first = first;
+    checked.state.last = last;
+
+    if (check) {
+        if (last >= first &&
+            !StepWithRetry::Run([&] { return GetRecord(channel, last, checked.state.lastRecord); }, path,
+                                D::kButtons))
+            return checked;
+        if (!check(checked.state, key)) {
+            checked.refused = true;
+            return checked;
+        }
+    }
 
     SeekOutcome outcome;
     const KeyRange range{row->firstSearched, row->keyOffset, row->keyLength};
     if (!StepWithRetry::Run([&] { return BinarySearch(channel, range, k, last, true, outcome); }, path,
                             D::kButtons))
-        return result;
+        return checked;
     if (outcome.found) {
         lock.unlock();
         result.outcome = KeyedInsert::KeyExists;
@@ -83,17 +102,17 @@ KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, cons
         zk::MsgBox(
             zk::AppHelper::FillPlaceholders(zk::Txt(18990), {zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key)}),
             zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
-        return result;
+        return checked;
     }
     const LockedFile file{channel, length, path, size};
     const qint32 pos = std::max<qint32>(outcome.recNo, first);
     if (!(pos > last ? AppendRecord(file, last, whole) : InsertRecord(file, last, pos, &whole)))
-        return result;
+        return checked;
     result.outcome = KeyedInsert::Inserted;
     result.recNo = pos;
     result.last = last + 1;
     BIBModul01::Trace(D::kModul, QStringLiteral("~InsertKeyedRecord"), 4);
-    return result;
+    return checked;
 }
 
 }  // namespace zk::storage

@@ -11,7 +11,15 @@
 // blank one (RecordMoves.h: the new record through the move journal where it
 // crosses a page), so a kill leaves either no new record or the whole one,
 // and a concurrent insertion cannot make it overwrite another record.
+//
+// InsertKeyedRecordChecked adds a check of the caller to that one step: it
+// runs under the insertion's lock, after the header was re-read, and sees the
+// file's last record as it stands then. A number that must follow the
+// highest one (an invoice under the invoicing law) is checked there, so no
+// other copy can insert between the check and the insertion.
 #pragma once
+
+#include <functional>
 
 #include <QByteArray>
 #include <QString>
@@ -40,5 +48,30 @@ struct KeyedInsertion {
 // did not complete leaves the file as it was.
 [[nodiscard]] KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key,
                                                const QByteArray& record);
+
+// What the check of a checked insertion sees under the insertion's lock.
+struct InsertionState {
+    qint32 first = 0;       // the file's first data record
+    qint32 last = 0;        // its last record number as the header has it now
+    QByteArray lastRecord;  // the bytes of record `last`; empty when the file holds no data record
+};
+
+// Decides whether `key` (its stored form) may be inserted; it must not do
+// storage I/O itself (data locks never nest) and shows nothing (the caller
+// says why after the insertion returned).
+using InsertionCheck = std::function<bool(const InsertionState& state, const QString& key)>;
+
+struct CheckedKeyedInsertion {
+    KeyedInsertion insertion;  // Failed with `refused`: the check said no
+    bool refused = false;      // the check refused the key: nothing written, nothing shown
+    InsertionState state;      // what the check saw (last record empty when it did not run)
+};
+
+// InsertKeyedRecord with `check` run under the insertion's lock before the
+// key is searched: when it returns false nothing is written. An empty
+// `check` lets every key through.
+[[nodiscard]] CheckedKeyedInsertion InsertKeyedRecordChecked(qint16 channel, qint16 kind, QString& key,
+                                                             const QByteArray& record,
+                                                             const InsertionCheck& check);
 
 }  // namespace zk::storage

@@ -165,6 +165,7 @@ void DokumentListeRahmen::GitterEinrichten() {
 }
 
 void DokumentListeRahmen::ListeLaden() {
+    VorListeLaden();
     zk::grid::GridModel& g = SS();
     const qint32 letzter = logik_.kanaele().kopfLetzter;
     g.setMaxRows(zk::DokumentListeLogik::ZeilenFuer(letzter));
@@ -236,6 +237,7 @@ void DokumentListeRahmen::HilfeZeigen() { zk::MainWindowService::current().hilfe
 
 void DokumentListeRahmen::menTabelle_Click(int index) {
     zk::grid::GridModel& g = SS();
+    if (index != 4) ListeVervollstaendigen();
     switch (index) {
         case 0:
         case 1:
@@ -244,7 +246,7 @@ void DokumentListeRahmen::menTabelle_Click(int index) {
         case 5: {
             std::unique_ptr<QObject> fenster = zk::DialogRegistry::current().create(RahmenD::kStatistik);
             if (!fenster) break;
-            fenster->setProperty("pAktion", 1);
+            fenster->setProperty("pAktion", einrichtung_.statistikArt);
             fenster->setProperty("pSS", QVariant::fromValue<QObject*>(&g));
             zk::Interaction::current().runWindow(*fenster);
             break;
@@ -300,11 +302,15 @@ void DokumentListeRahmen::ZeileAktivieren(int row) {
     if (!g.rowFullyVisible(row)) g.showRowInMiddle(row);
 }
 
-void DokumentListeRahmen::SpaltenkopfSortieren(int col) { logik_.sortierung().sort(SS(), col); }
+void DokumentListeRahmen::SpaltenkopfSortieren(int col) {
+    ListeVervollstaendigen();
+    logik_.sortierung().sort(SS(), col);
+}
 
 void DokumentListeRahmen::MarkierteSumme() {
-    if (einrichtung_.betragSpalte > 0)
-        (void)modZk4_01::SummeMarkierte(SS(), einrichtung_.betragSpalte, einrichtung_.mehrzahl);
+    if (einrichtung_.betragSpalte <= 0) return;
+    if (SS().markedCount() > 1) ListeVervollstaendigen();
+    (void)modZk4_01::SummeMarkierte(SS(), einrichtung_.betragSpalte, einrichtung_.mehrzahl);
 }
 
 void DokumentListeRahmen::ZelleVerlassen(int, int, int newCol, int newRow) {

@@ -63,6 +63,7 @@ public:
         std::optional<Zk4LueckenSerachCls::Art> luecken;  // the blank walk this list takes part in
         bool kopfSortierung = true;                       // a header click sorts the rows
         bool zellTips = true;                             // a cell shows its own text as its tip
+        int statistikArt = 1;                             // the kind the table menu's sums window gets
     };
 
     DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent = nullptr);
@@ -170,6 +171,12 @@ protected:
     virtual void NachAuffrischen(qint32 satzNr) { (void)satzNr; }
     // At the end of every activation's refresh (also when nothing was refreshed).
     virtual void NachAktivierung() {}
+    // Before what needs every row filled: a header-click sort, the marked-rows
+    // sum of more than one row and the table menu's items. A list that fills
+    // its rows as they come into view fills the others here.
+    virtual void ListeVervollstaendigen() {}
+    // At the start of every ListeLaden, before the rows are counted again.
+    virtual void VorListeLaden() {}
     // The derived window's closing steps, before the files are closed.
     virtual void Entladen() {}
 

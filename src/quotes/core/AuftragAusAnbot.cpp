@@ -23,7 +23,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/KopfNachNummer.h"
-#include "documents/core/Positionen.h"
+#include "documents/core/PositionenUebernahme.h"
 #include "documents/core/Sperren.h"
 
 namespace zk::quotes {
@@ -38,10 +38,6 @@ constexpr int kUidLaenge = 14;
 // The order's head text: one line of the text chain "d", a block list of 10 elements.
 constexpr qint16 kKopfTextBreite = 139;
 constexpr int kKopfTextBloecke = 10;
-// Long text, quantity and price calculation of a position: line width and most lines.
-constexpr qint16 kLangtextBreite = 135, kLangtextZeilen = 10000;
-constexpr qint16 kRechnungBreite = 149, kRechnungZeilen = 50;
-constexpr int kPositionen = 999;
 constexpr qint16 kStatusAuftrag = 1;
 
 const QString& Modul() {
@@ -124,41 +120,9 @@ void FelderUebernehmen(const GLTyp::AnbotKopf& a, GLTyp::AuftragKopf& g) {
 // order's PtrPos. False after a failure (the storage layer said so).
 bool PositionenKopieren(const GLTyp::AnbotKopf& a, const AnbotsAuswahl& wahl, const QString& auftragNr,
                         AuftragsDateien& d, GLTyp::AuftragKopf& g) {
-    g.PtrPos = 0;
-    if (a.PtrPos <= 0) return true;
-    QList<GLTyp::PosSatz> positionen(kPositionen + 1);
-    QList<qint32> bloecke{0, a.PtrPos};
-    qint16 anzahl = 0;
-    const modZk4_01::PositionenErgebnis e = modZk4_01::PositionenLesenSchreiben(
-        modZk4_01::PositionenModus::Lesen, QStringLiteral("A"), BIBModul01::PadRight(a.Nr, kNrLaenge),
-        d.folgeKanal, d.hoechster, positionen, bloecke, anzahl);
-    if (!e.ok) return false;
-    const QString t14(14, QLatin1Char(' '));
-    const QString t = QStringLiteral("t"), m = QStringLiteral("m"), p = QStringLiteral("p");
-    std::vector<BIBModul01::KettenKopie> ketten;
-    ketten.reserve(std::size_t(std::max<int>(anzahl, 0)) * 3);
-    for (int i = 1; i <= anzahl; ++i) {
-        GLTyp::PosSatz& pos = positionen[i];
-        if (!wahl.mengen) pos.Mg = 0;
-        ketten.push_back({&pos.PtrTx, kLangtextBreite, t, kLangtextZeilen, t14, t14});
-        if (wahl.mengenBer)
-            ketten.push_back({&pos.PtrMg, kRechnungBreite, m, kRechnungZeilen, {}, {}});
-        else
-            pos.PtrMg = 0;
-        ketten.push_back({&pos.PtrEp, kRechnungBreite, p, kRechnungZeilen, {}, {}});
-    }
-    // The quote's chains and the copies lie in one file.
-    qint16 quellKanal = d.folgeKanal;
-    qint32 quellHoechster = d.hoechster;
-    if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, d.folgeKanal, d.hoechster))
-        return false;
-    QList<qint32> neu{0, 0};
-    if (!modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben, QStringLiteral("G"),
-                                             auftragNr, d.folgeKanal, d.hoechster, positionen, neu, anzahl)
-             .ok)
-        return false;
-    g.PtrPos = anzahl > 0 ? neu.at(1) : 0;
-    return true;
+    return modZk4_01::PositionenUebernehmen(
+        a.PtrPos, QStringLiteral("A"), BIBModul01::PadRight(a.Nr, kNrLaenge), QStringLiteral("G"), auftragNr,
+        {wahl.mengen, wahl.mengenBer}, d.folgeKanal, d.hoechster, g.PtrPos);
 }
 
 // The order's head text chain; false after a refusal or failure.

@@ -58,7 +58,7 @@ TEST_F(DokumentListenOeffnen, TheFirstQuoteIsCreatedAndTheListShowsOnce) {
     QAction* anbote = w.entry(QStringLiteral("menBA"), 0);
     ASSERT_TRUE(anbote->isEnabled()) << "the opener is there once its list is";
     EXPECT_TRUE(w.entry(QStringLiteral("menBA"), 1)->isEnabled()) << "the order list is there";
-    EXPECT_FALSE(w.entry(QStringLiteral("menBA"), 2)->isEnabled()) << "no invoice list, no opener";
+    EXPECT_TRUE(w.entry(QStringLiteral("menBA"), 2)->isEnabled()) << "the invoice list is there";
 
     ui().expectMessage(QStringLiteral("noch kein Angebot,"), zk::MsgAnswer::vbOK);
     ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [](QObject& o) {

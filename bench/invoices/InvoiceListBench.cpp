@@ -1,0 +1,155 @@
+// The invoice list on a project of 10,000 invoices: the window made up to its
+// first filled rows, against reading the screenful of header records it
+// fills; and ListeLaden without refill over the whole list, against reading
+// all 10,000 header records one by one. The project is made here, from a
+// fixed pattern, in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/NumberSettings.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
+#include "invoices/core/Zk4RechListeLogik.h"
+#include "invoices/ui/Zk4RechListeFrm.h"
+
+namespace InvoiceListBenchDetail {
+
+constexpr int kRechnungen = 10000;
+
+struct Projekt {
+    QTemporaryDir dir;
+    QString prefix;
+    bool built = false;
+
+    Projekt() {
+        prefix = dir.filePath(QStringLiteral("Bau"));
+        QString kopfPfad = prefix + QStringLiteral(".Z5R"), folgePfad = prefix + QStringLiteral(".Z5F");
+        qint16 kopf = 0, folge = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko)) return;
+        bool ok = BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo);
+        // Appended in key order: each number sorts after the last.
+        for (int i = 1; ok && i <= kRechnungen; ++i) {
+            GLTyp::RechnungKopf k;
+            modZk4_01::RechnungKopfLeeren(k);
+            k.Nr = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            k.Tit = QStringLiteral("Rechnung Nummer %1").arg(i);
+            k.KdNr = QStringLiteral("KUNDE%1").arg(i % 300);
+            k.RAdr1 = QStringLiteral("Baufirma %1 GmbH").arg(i % 300);
+            k.RLndCode = i % 3 == 0 ? QStringLiteral("AT") : QString();
+            k.RPlz = QStringLiteral("%1").arg(1010 + i % 90);
+            k.ROrt1 = QStringLiteral("Wien");
+            k.RBet = i * 10.5;
+            k.ZBet = i % 4 == 0 ? i * 5.0 : 0;
+            k.Dat = 16000 + i % 2000;
+            k.PDat = i % 5 == 0 ? 17000 + i % 100 : 0;
+            k.VersFlag = i % 2 == 0 ? -1 : 0;
+            ok = zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok();
+        }
+        if (ok) ok = BIBModul01::DB_PutIndex(5 + kRechnungen, kopf);
+        if (folge > 0) BIBModul01::DB_Close(folge, fo);
+        BIBModul01::DB_Close(kopf, ko);
+        built = ok;
+    }
+};
+
+Projekt& TheProject() {
+    static Projekt p;
+    return p;
+}
+
+double Lesen(qint32 von, qint32 bis) {
+    QString pfad = TheProject().prefix + QStringLiteral(".Z5R");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen);
+    QByteArray puffer(GLTyp::RechnungKopf::kSize, '\0');
+    double summe = 0;
+    for (qint32 r = von; r <= std::min(bis, letzter); ++r) {
+        (void)zk::storage::GetRecord(kanal, r, puffer);
+        summe += GLTyp::RechnungKopf::fromBytes(puffer).RBet;
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    return summe;
+}
+
+}  // namespace InvoiceListBenchDetail
+
+// The list window made as the opener shows it, up to the rows in view filled.
+static void BM_OpenInvoiceListFirstRows(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::TheProject().prefix;
+    int gefuellt = 0;
+    for (auto _ : state) {
+        Zk4RechListeFrm liste;
+        liste.SichtbareZeilenFuellen();
+        gefuellt = 0;
+        for (int r = 1; r <= liste.SS().maxRows(); ++r)
+            if (!Zk4RechListeLogik::Offen(liste.SS(), r)) ++gefuellt;
+        benchmark::DoNotOptimize(liste.SS().text(1, liste.SS().activeRow()));
+    }
+    state.counters["filled"] = gefuellt;
+}
+BENCHMARK(BM_OpenInvoiceListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A screenful of headers (the first 40 rows and the last 40, which the opened list fills) read from the
+// opened file.
+static void BM_ReadScreenfulOfHeaders(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(D::Lesen(6, 45) + D::Lesen(D::kRechnungen - 34, D::kRechnungen + 5));
+}
+BENCHMARK(BM_ReadScreenfulOfHeaders)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ListeLaden(False) over the opened list: every row not yet filled.
+static void BM_ListeLadenAll(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::TheProject().prefix;
+    int zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto liste = std::make_unique<Zk4RechListeFrm>();
+        state.ResumeTiming();
+        liste->ListeLaden(false);
+        zeilen = liste->SS().maxRows();
+        benchmark::DoNotOptimize(liste->SS().text(1, zeilen / 2));
+        state.PauseTiming();
+        liste.reset();
+        state.ResumeTiming();
+    }
+    if (zeilen != D::kRechnungen) state.SkipWithError("the list did not show every invoice");
+    state.counters["rows"] = zeilen;
+}
+BENCHMARK(BM_ListeLadenAll)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same 10,000 headers read record by record from the opened file.
+static void BM_ReadAllInvoiceHeaders(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    for (auto _ : state) benchmark::DoNotOptimize(D::Lesen(6, 5 + D::kRechnungen));
+}
+BENCHMARK(BM_ReadAllInvoiceHeaders)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The window needs an application; the offscreen platform needs no display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    zk::numberSettings().gDezimalTrenner = QStringLiteral(",");
+    zk::numberSettings().gTausenderTrenner = QStringLiteral(".");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "documents/core/RechnungsNummer.h"
+
+#include "base/core/AppHelper.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyKinds.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
+
+namespace modZk4_01 {
+
+namespace RechnungsNummerDetail {
+
+constexpr qint16 kSchluesselArt = 101;
+constexpr int kNrLaenge = 10;
+// Our own wordings: the number the law lets through ("{1}"), and none fits.
+constexpr long kNichtFaelligText = 28840;
+constexpr long kKeineNummerText = 28841;
+
+// The number as the insertion stores and compares it, without trailing blanks.
+QString Gespeichert(const QString& nummer) {
+    const std::optional<zk::storage::KeyKind> art = zk::storage::FindKeyKind(kSchluesselArt);
+    const QString k = zk::storage::InsertionKeyText(nummer.trimmed());
+    return zk::QPRTrim(art ? zk::storage::SearchKeyText(*art, k) : k);
+}
+
+// The number due after the last record `state` saw.
+QString Faellig(const zk::storage::InsertionState& state, const QString& ersteNummer) {
+    if (state.last < state.first || state.lastRecord.size() < GLTyp::RechnungKopf::kSize)
+        return ersteNummer.trimmed();
+    return RechnungsNummerNach(GLTyp::RechnungKopf::fromBytes(state.lastRecord).Nr);
+}
+
+void VorhandenMelden(zk::Interaction& fragen, const QString& nummer) {
+    fragen.messageBox({QStringLiteral("Rechnungsnummer ´") + nummer +
+                           QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
+                       QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
+}
+
+void NichtFaelligMelden(zk::Interaction& fragen, const QString& faellig) {
+    const QString text = faellig.isEmpty()
+                             ? zk::Txt(kKeineNummerText)
+                             : zk::AppHelper::FillPlaceholders(zk::Txt(kNichtFaelligText), {faellig});
+    fragen.messageBox({text, QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
+}
+
+}  // namespace RechnungsNummerDetail
+
+QString RechnungsNummerNach(const QString& letzteNummer) {
+    const QString naechste = zk::QPRTrim(zk::Sequence(zk::QPRTrim(letzteNummer))).trimmed();
+    return naechste.size() > RechnungsNummerDetail::kNrLaenge ? QString() : naechste;
+}
+
+QString RechnungsNummerVorschlag(qint16 kanal, const QString& ersteNummer) {
+    qint32 letzter = 0;
+    if (kanal <= 0 || !BIBModul01::DB_GetIndex(letzter, kanal)) return {};
+    if (letzter < kErsterDokumentSatz) return ersteNummer.trimmed();
+    QByteArray satz;
+    if (!zk::storage::GetRecord(kanal, letzter, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
+        return {};
+    return RechnungsNummerNach(GLTyp::RechnungKopf::fromBytes(satz).Nr);
+}
+
+QString RechnungsNummerAbfragen(zk::Interaction& fragen, const QString& caption, const QString& vorschlag) {
+    const std::optional<QString> eingabe =
+        fragen.inputBox({QStringLiteral("Neue Rechnungsnummer eingeben"), caption, vorschlag,
+                         RechnungsNummerDetail::kNrLaenge});
+    return eingabe ? eingabe->trimmed() : QString();
+}
+
+RechnungsEinfuegung RechnungEinfuegen(qint16 kanal, const QString& nummer, const QByteArray& kopf,
+                                      zk::Interaction& fragen, const QString& ersteNummer) {
+    namespace D = RechnungsNummerDetail;
+    RechnungsEinfuegung e;
+    const QString eingabe = nummer.trimmed().left(D::kNrLaenge).trimmed();
+    if (eingabe.isEmpty()) return e;
+    e.nummer = D::Gespeichert(eingabe);
+
+    const bool gesetz = RechnungslegungsgesetzEin(kanal);
+    if (!gesetz) {
+        // A taken number is refused before anything is written; one another
+        // copy takes in the meantime is refused by the insertion itself.
+        QString schluessel = eingabe;
+        qint32 letzter = 0, satzNr = 0;
+        bool gefunden = false;
+        if (!BIBModul01::DB_GetIndex(letzter, kanal) ||
+            !BIBModul01::DB_Seek(schluessel, letzter, D::kSchluesselArt, kanal, satzNr, gefunden)) {
+            e.stand = RechnungsNummerStand::Fehler;
+            return e;
+        }
+        e.letzter = letzter;
+        if (gefunden) {
+            D::VorhandenMelden(fragen, eingabe);
+            e.stand = RechnungsNummerStand::Vorhanden;
+            return e;
+        }
+    }
+
+    QString schluessel = eingabe;
+    const QString erste = D::Gespeichert(ersteNummer);
+    zk::storage::InsertionCheck pruefen;
+    if (gesetz) {
+        pruefen = [&](const zk::storage::InsertionState& state, const QString& key) {
+            const QString faellig = D::Faellig(state, erste);
+            e.faellig = faellig;
+            return !faellig.isEmpty() && zk::QPRTrim(key) == D::Gespeichert(faellig);
+        };
+    }
+    const zk::storage::CheckedKeyedInsertion r =
+        zk::storage::InsertKeyedRecordChecked(kanal, D::kSchluesselArt, schluessel, kopf, pruefen);
+    if (r.insertion.last > 0) e.letzter = r.insertion.last;
+    if (r.refused) {
+        BIBModul01::Trace1(QStringLiteral("RechnungsNummer"), QStringLiteral("{1}: nicht die fällige Nummer"),
+                           eingabe, 2);
+        D::NichtFaelligMelden(fragen, e.faellig);
+        e.stand = RechnungsNummerStand::NichtFaellig;
+        return e;
+    }
+    switch (r.insertion.outcome) {
+        case zk::storage::KeyedInsert::Inserted:
+            e.stand = RechnungsNummerStand::Eingefuegt;
+            e.satzNr = r.insertion.recNo;
+            e.nummer = zk::QPRTrim(schluessel);
+            return e;
+        case zk::storage::KeyedInsert::KeyExists:
+            // The storage layer found it taken after all and has said so.
+            e.stand = RechnungsNummerStand::Vorhanden;
+            return e;
+        case zk::storage::KeyedInsert::Failed: break;
+    }
+    e.stand = RechnungsNummerStand::Fehler;
+    return e;
+}
+
+}  // namespace modZk4_01

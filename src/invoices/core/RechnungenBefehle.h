@@ -1,0 +1,98 @@
+// The commands of the invoice list without its widgets: create an invoice,
+// copy one with all its chains, delete one or several under the invoicing
+// law, and switch the law.
+//
+// Every new invoice gets its number by the project's numbering
+// (documents/core/RechnungsNummer.h): the header goes into the file whole,
+// in one locked step, after the chains it owns were written; with the law
+// on only the number after the highest one is taken. A delete under the law
+// takes only the file's last invoice, and only while it is not sent; the
+// check runs under the deletion's lock. Each invoice created or deleted is
+// written to the user-action log (902, 901).
+//
+// The window holds the files (zk::quotes::AnbotsDateien with the invoice
+// kind) and passes the rows the user pointed at, as record number and
+// invoice number; every read by such a number checks the number at that
+// record under its lock.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "base/records/DocumentRecords.h"
+#include "quotes/core/AnbotsBefehle.h"
+
+namespace zk::invoices {
+
+// What a delete came to.
+struct RechnungenLoeschErgebnis {
+    bool gefragt = false;     // the question was shown
+    bool bestaetigt = false;  // answered Yes
+    bool gesetz = false;      // refused by the invoicing law (said so)
+    std::vector<QString> geloescht;
+    std::vector<QString> behalten;
+};
+
+class RechnungenBefehle {
+public:
+    // `dateien.art` is set to the invoice kind.
+    explicit RechnungenBefehle(zk::quotes::AnbotsDateien& dateien, zk::quotes::BefehlsUmgebung umgebung = {});
+
+    // --- numbering ----------------------------------------------------------
+    QString NummerVorschlag() const;
+    // Asks for the number (window title `caption`, the proposal given).
+    QString NummerFragen(const QString& caption) const;
+    // Inserts the whole header `kopf` under `nummer` by the numbering rule,
+    // logs 902 after success and keeps the list's last record current.
+    zk::quotes::AnlegenErgebnis KopfEinfuegen(const QString& nummer, const GLTyp::RechnungKopf& kopf);
+
+    // --- create -------------------------------------------------------------
+    // The new header for `nummer`: the invoice defaults, today's date and
+    // print options 5 and 30 as 0 (a print-options chain of its own).
+    GLTyp::RechnungKopf NeuerKopf(const QString& nummer);
+    // Asks for the number and inserts the new header.
+    zk::quotes::AnlegenErgebnis RechnungAnlegen(const QString& caption = QStringLiteral("Rechnung anlegen"));
+    // The create step without the question.
+    zk::quotes::AnlegenErgebnis NummerAnlegen(const QString& nummer);
+
+    // --- copy ---------------------------------------------------------------
+    // Copies the invoice of `quelle` into a new invoice whose number the user
+    // gives: every chain duplicated, then the resets of a new invoice
+    // (`Dat2`, `ZBet`, `SKo`, `PDat`, `IDat`, `ManMa`, `ManStuf`, `ManDat`,
+    // `VersFlag` 0, not cancelled, no CRM link), today's date, the user's
+    // sign, no lock.
+    zk::quotes::KopieErgebnis RechnungKopieren(const zk::quotes::ListenZeile& quelle);
+    // The resets of a copy on `kopf`.
+    static void KopieZuruecksetzen(GLTyp::RechnungKopf& kopf, qint32 heute, const QString& zeichen);
+
+    // --- delete -------------------------------------------------------------
+    // Asks and deletes `aktiv` (at most one row marked) or every row of
+    // `markiert`, as the quote list does; with the law on only a single
+    // invoice that is the file's last and not sent, checked under the
+    // deletion's lock. The count is read afresh afterwards, never written back.
+    RechnungenLoeschErgebnis RechnungenLoeschen(const zk::quotes::ListenZeile& aktiv,
+                                                const std::vector<zk::quotes::ListenZeile>& markiert);
+
+    // --- invoicing law ------------------------------------------------------
+    bool GesetzEin() const;
+    // Writes the switch (-1 on, 0 off) alone; false when it could not be written.
+    bool GesetzSchalten(bool ein);
+
+    // Reads the header of `zeile` checked by its number; `zeile.satzNr` follows it.
+    bool KopfLesen(zk::quotes::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const;
+
+    const zk::quotes::AnbotsDateien& dateien() const { return dateien_; }
+    zk::quotes::AnbotsDateien& dateien() { return dateien_; }
+
+private:
+    zk::Interaction& fragen() const;
+    qint32 heute() const;
+    enum class Loeschung { Geloescht, Gesperrt, Gesetz, Fehlt, Fehler };
+    Loeschung LoeschSchritt(const zk::quotes::ListenZeile& zeile, bool gesetz, QString& sperre);
+
+    zk::quotes::AnbotsDateien& dateien_;
+    zk::quotes::BefehlsUmgebung umgebung_;
+};
+
+}  // namespace zk::invoices

@@ -1,0 +1,188 @@
+#include "invoices/core/Zk4RechListeLogik.h"
+
+#include <algorithm>
+
+#include "base/core/FieldPacking.h"
+#include "base/core/QuickPak.h"
+#include "base/storage/ChannelIo.h"
+#include "documents/core/RechnungKundenDaten.h"
+#include "grid/core/GridModel.h"
+#include "invoices/core/OffenerBetrag.h"
+
+namespace Zk4RechListeLogikDetail {
+
+// Widths in characters of the grid font; the date columns and the postcode
+// take room for "yyyy.mm.dd" and "AT-1010", as in the quote list.
+const std::array<Zk4RechListeLogik::Spalte, Zk4RechListeLogik::kSpalten> kSpalten{{
+    {"Rechn. Nr.", 11, false, false, false},
+    {"Rechn. Titel", 14, false, false, true},
+    {"Kundennr.", 12, false, false, false},
+    {"Name", 22, false, false, false},
+    {"PLZ", 9, false, false, false},
+    {"Ort", 17, false, false, true},
+    {"Bauvorh.", 12, false, false, true},
+    {"Betrag", 13, true, false, false},
+    {"Zahlungs- betrag", 16, true, false, false},
+    {"Offener Betrag", 14, true, false, true},
+    {"Datum", 11, false, false, false},
+    {"Planzahl- Datum", 15, false, false, false},
+    {"Istzahl- Datum", 14, false, false, true},
+    {"M", 3, false, false, true},
+    {"Kundenkostenstelle", 18, false, false, false},
+    {"Interne Kostenstelle", 20, false, false, false},
+    {"Kundenkategorie", 15, false, false, false},
+    {"Kunde seit", 11, false, false, false},
+    {"Versandt", 8, false, false, false},
+    {"Verweis zu", 11, false, false, false},
+    {"BAS", 8, false, false, false},
+    {"Stundenaufwand", 14, true, false, false},
+    {" SaNr.", 5, false, true, false},
+}};
+
+constexpr int kStornoBit = 1;
+
+QString R(const QString& text) { return zk::QPRTrim(text); }
+
+}  // namespace Zk4RechListeLogikDetail
+
+namespace RechListeD = Zk4RechListeLogikDetail;
+
+const std::array<Zk4RechListeLogik::Spalte, Zk4RechListeLogik::kSpalten>& Zk4RechListeLogik::Spalten() {
+    return RechListeD::kSpalten;
+}
+
+bool Zk4RechListeLogik::Storniert(const GLTyp::RechnungKopf& kopf) {
+    return zk::GetBit(kopf.Bit, RechListeD::kStornoBit);
+}
+
+QString Zk4RechListeLogik::PlanzahlText(const GLTyp::RechnungKopf& kopf) {
+    return Storniert(kopf) ? QStringLiteral("storno") : Zk4AnbotsListeLogik::SortierDatum(kopf.PDat);
+}
+
+double Zk4RechListeLogik::Stunden(const GLTyp::RechnungKopf& kopf) {
+    if (kopf.Unbenannt860.size() < 8) return 0.0;
+    return zk::CVD(kopf.Unbenannt860.left(8));
+}
+
+Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& k, const KundenDaten& kunde,
+                                                     qint32 satzNr) {
+    namespace D = RechListeD;
+    using L = Zk4AnbotsListeLogik;
+    Zeile z;
+    z[0] = D::R(k.Nr);
+    z[1] = D::R(k.Tit);
+    z[2] = D::R(k.KdNr);
+    z[3] = D::R(k.RAdr1);
+    z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
+    z[5] = D::R(k.ROrt1);
+    z[6] = D::R(k.BauVorh);
+    z[7] = L::BetragText(k.RBet);
+    z[8] = L::BetragText(k.ZBet);
+    z[9] = L::BetragText(zk::OffenerBetrag(k));
+    z[10] = L::SortierDatum(k.Dat);
+    z[11] = PlanzahlText(k);
+    z[12] = L::SortierDatum(k.IDat);
+    z[13] = k.ManStuf == 0 ? QString() : QString::number(k.ManStuf);
+    z[14] = D::R(k.KstNr);
+    z[15] = kunde.interneKostenstelle;
+    z[16] = kunde.kategorie;
+    z[17] = kunde.kundeSeit;
+    z[18] = k.VersFlag != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    z[19] = D::R(k.NrVerweis);
+    z[20] = D::R(k.Feld854);
+    z[21] = L::BetragText(Stunden(k));
+    z[22] = QString::number(satzNr);
+    return z;
+}
+
+bool Zk4RechListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::RechnungKopf& kopf) {
+    QByteArray puffer(GLTyp::RechnungKopf::kSize, '\0');
+    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
+    kopf = GLTyp::RechnungKopf::fromBytes(puffer);
+    return status.ok();
+}
+
+Zk4RechListeLogik::KundenDaten Zk4RechListeLogik::KundenDatenLesen(qint32 start, qint16 folgeKanal,
+                                                                   qint32 hoechster) {
+    KundenDaten d;
+    if (start <= 0 || folgeKanal <= 0) return d;
+    modZk4_01::KundenDatenWerte werte;
+    QList<qint32> bloecke;
+    qint16 kanal = folgeKanal;
+    if (!modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start, kanal, hoechster, bloecke,
+                                        werte))
+        return d;
+    if (werte[0].isValid() && !werte[0].toString().trimmed().isEmpty())
+        d.interneKostenstelle = werte[0].toString().trimmed();
+    d.kategorie = werte[1].toString().trimmed();
+    d.kundeSeit = werte[2].toString().trimmed();
+    return d;
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4RechListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
+                                                               qint32 letzter) {
+    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
+    return Zk4AnbotsListeLogik::SchutzDerZeilen(grid, kanal, letzter, 101, [](qint16 k, qint32 satz) {
+        GLTyp::RechnungKopf kopf;
+        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
+    });
+}
+
+Zk4RechListeLogik::Bereich Zk4RechListeLogik::ImBlick(const zk::grid::GridModel& grid, int mindestens) {
+    Bereich b;
+    b.erste = std::max(1, grid.topRow());
+    const int sichtbar = grid.fullyVisibleRows();
+    const int anzahl = std::max(sichtbar + 1, mindestens);
+    b.letzte = std::min(grid.maxRows(), b.erste + anzahl - 1);
+    return b;
+}
+
+bool Zk4RechListeLogik::Offen(const zk::grid::GridModel& grid, int row) {
+    return grid.text(kSpalteNr, row).isEmpty() && grid.text(kSpalteSatzNr, row).isEmpty();
+}
+
+std::vector<Zk4RechListeLogik::Symbol> Zk4RechListeLogik::Symbole(bool intern, bool crm) {
+    std::vector<Symbol> t{
+        {1, "ID_NEW", 30, "Rechnung anlegen"},
+        {2, "ID_COPY", 5, "Rechnung kopieren"},
+        {3, "ID_DEL", 25, "Rechnung löschen"},
+        {4, "", 0, ""},
+        {5, "ID_HOME", 9, "zum Beginn"},
+        {6, "ID_PGUP", 10, "Eine Seite zurück"},
+        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
+        {8, "ID_END", 12, "zum Ende"},
+        {9, "", 0, ""},
+        {10, "ID_AK", 18, "Rechnungskopfdaten bearbeiten"},
+        {11, "ID_AL", 2, "Rechnung bearbeiten"},
+        {12, "", 0, ""},
+        {13, "ID_PRN", 17, "Rechnung drucken"},
+        {14, "", 0, ""},
+        {15, "ID_ADR", 43, "Adressenverwaltung"},
+        {16, "", 0, ""},
+        {17, "ID_PRJW", 31, "Projekt wechseln"},
+        {18, "", 0, ""},
+        {19, "ID_Help", 34, "F1 - Hilfe"},
+    };
+    int nr = 20;
+    if (intern) t.push_back({nr++, "ID_EMAIL", 66, "Rechnung als E-Mail versenden"});
+    if (crm) {
+        t.push_back({nr++, "ID_CRMUpload", 78, "CRM-Upload"});
+        t.push_back({nr++, "ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen"});
+    }
+    return t;
+}
+
+Zk4RechListeLogik::Befehl Zk4RechListeLogik::BefehlVon(qint16 key, qint16 shift) {
+    switch (key) {
+        case 13: return Befehl::Positionen;
+        case 45:
+            if (shift == 4) return Befehl::Anlegen;
+            return shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
+        case 46:
+            if (shift == 4) return Befehl::Loeschen;
+            return shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
+        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
+        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
+        default: return Befehl::Keiner;
+    }
+}

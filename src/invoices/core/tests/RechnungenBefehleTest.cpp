@@ -1,0 +1,195 @@
+// The invoice list's commands: creating under the numbering, the copy with
+// its resets and chains of its own, and deleting with the invoicing law off
+// and on.
+#include <set>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "invoices/core/RechnungenBefehle.h"
+#include "invoices/core/tests/RechnungenTestSupport.h"
+#include "quotes/core/tests/KopieKettenTestSupport.h"
+
+namespace RechnungenBefehleTestDetail {
+
+using RechnungenTest::Liste;
+using zk::invoices::RechnungenBefehle;
+
+class RechnungenBefehleTest : public RechnungenTest::Projekt {
+protected:
+    qint32 heute() { return zk::Date2Num(clock().now().date()); }
+};
+
+// The first invoice of an empty file is proposed as "0001" and gets the
+// defaults and print options 5 and 30 as 0; under the law only the due
+// number goes in, and a refusal leaves the file as it was.
+TEST_F(RechnungenBefehleTest, CreateProposesAndInsertsByTheNumbering) {
+    {
+        Liste l(projekt);
+        RechnungenBefehle b(l.d, umgebung());
+        ui().expectInput(QStringLiteral("Neue Rechnungsnummer eingeben"), QStringLiteral("0001"));
+        const zk::quotes::AnlegenErgebnis e = b.RechnungAnlegen();
+        ui().verifyAllUsed();
+        ASSERT_TRUE(e.angelegt());
+        EXPECT_EQ(ui().askedInputs().back().defaultText, QStringLiteral("0001"));
+        EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Rechnung anlegen"));
+        EXPECT_EQ(l.d.letzter, 6);
+    }
+    const GLTyp::RechnungKopf k = rechnungKopf(QStringLiteral("0001"));
+    EXPECT_EQ(k.Dat, heute());
+    EXPECT_EQ(zk::QPRTrim(k.Zei), QStringLiteral("Ing.ICH"));
+    EXPECT_EQ(zk::QPRTrim(k.LZv), QStringLiteral("0"));
+    ASSERT_GT(k.PtrDrOpt, 0);
+    const QList<QVariant> o = druckOptionen(k.PtrDrOpt);
+    EXPECT_EQ(o.at(5).toInt(), 0);
+    EXPECT_EQ(o.at(30).toInt(), 0);
+
+    gesetz(true);
+    const QByteArray vorher = datei(z5r());
+    {
+        Liste l(projekt);
+        RechnungenBefehle b(l.d, umgebung());
+        EXPECT_TRUE(b.GesetzEin());
+        ui().expectInput(QStringLiteral("Neue Rechnungsnummer"), QStringLiteral("0005"));
+        ui().expectMessage(QStringLiteral("´0002´"));
+        EXPECT_FALSE(b.RechnungAnlegen().angelegt());
+        ui().expectInput(QStringLiteral("Neue Rechnungsnummer"), std::nullopt);
+        EXPECT_TRUE(b.RechnungAnlegen().nummer.isEmpty());
+        ui().verifyAllUsed();
+    }
+    EXPECT_EQ(datei(z5r()), vorher);
+}
+
+// A copy: every chain and position of its own with the source's lines, and
+// the fields of a new invoice reset.
+TEST_F(RechnungenBefehleTest, CopyResetsTheNewInvoiceAndOwnsItsChains) {
+    rechnungen({QStringLiteral("0001"), QStringLiteral("0002")}, "ICH");
+    const QByteArray quelle = satz(z5r(), suchen(z5r(), 101, QStringLiteral("0001")));
+    clock().advanceMs(86400000);
+    {
+        Liste l(projekt);
+        RechnungenBefehle b(l.d, umgebung());
+        ui().expectInput(QStringLiteral("Neue Rechnungsnummer"), QStringLiteral("0003"));
+        const zk::quotes::KopieErgebnis e = b.RechnungKopieren(zeile(QStringLiteral("0001")));
+        ui().verifyAllUsed();
+        ASSERT_TRUE(e.kopiert);
+        EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Rechnung ´0001´ kopieren"));
+        EXPECT_EQ(ui().askedInputs().back().defaultText, QStringLiteral("0003"));
+    }
+    const GLTyp::RechnungKopf a = GLTyp::RechnungKopf::fromBytes(quelle);
+    const GLTyp::RechnungKopf k = rechnungKopf(QStringLiteral("0003"));
+    EXPECT_EQ(k.Tit, a.Tit);
+    EXPECT_EQ(k.KdNr, a.KdNr);
+    EXPECT_EQ(k.Dat, heute());
+    EXPECT_EQ(zk::QPRTrim(k.Zei), QStringLiteral("Ing.ICH"));
+    EXPECT_EQ(zk::QPRTrim(k.Lock), QString());
+    // The source was sent, part-paid, dunned, with a second date and bits 1, 5 and 9.
+    ASSERT_NE(a.VersFlag, 0);
+    ASSERT_NE(a.ZBet, 0);
+    for (const auto& [name, wert] : {std::pair{"Dat2", double(k.Dat2)},
+                                     {"ZBet", k.ZBet},
+                                     {"SKo", k.SKo},
+                                     {"PDat", double(k.PDat)},
+                                     {"IDat", double(k.IDat)},
+                                     {"ManMa", double(k.ManMa)},
+                                     {"ManStuf", double(k.ManStuf)},
+                                     {"ManDat", double(k.ManDat)},
+                                     {"VersFlag", double(k.VersFlag)},
+                                     {"PtrCRM", double(k.PtrCRM)}})
+        EXPECT_EQ(wert, 0.0) << name;
+    EXPECT_FALSE(zk::GetBit(k.Bit, 1));
+    EXPECT_TRUE(zk::GetBit(k.Bit, 5));
+    EXPECT_TRUE(zk::GetBit(k.Bit, 9));
+
+    const QByteArray kopie = satz(z5r(), suchen(z5r(), 101, QStringLiteral("0003")));
+    UebernahmeTest::Projekt p(projekt, RechnungenTest::Rechnungen());
+    const KopieKettenTest::Kette ketten[] = {{"PtrTxF", "f", 139, true},    {"PtrTxL", "l", 139, true},
+                                             {"PtrTxV", "v", 139, true},    {"PtrTxR", "r", 139, true},
+                                             {"PtrKd", " ", 149, false},    {"PtrDrOpt", " ", 149, false},
+                                             {"PtrDrForm", " ", 149, false}};
+    std::set<qint32> quellBloecke, kopieBloecke;
+    KopieKettenTest::KettenGleichUndEigen<GLTyp::RechnungKopf>(
+        p, ketten, quelle, kopie, BIBModul01::PadRight(QStringLiteral("0001"), 10),
+        BIBModul01::PadRight(QStringLiteral("0003"), 10), quellBloecke, kopieBloecke);
+    const QList<GLTyp::PosSatz> pa = positionen("R", QStringLiteral("0001"), a.PtrPos);
+    const QList<GLTyp::PosSatz> pb = positionen("R", QStringLiteral("0003"), k.PtrPos);
+    ASSERT_EQ(pb.size(), 3);
+    KopieKettenTest::PositionenGleichUndEigen(p, QList<GLTyp::PosSatz>{GLTyp::PosSatz{}} + pa,
+                                              QList<GLTyp::PosSatz>{GLTyp::PosSatz{}} + pb, quellBloecke,
+                                              kopieBloecke);
+    for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << blk;
+}
+
+// Deletes with the law off and on: the last unsent invoice, the last sent
+// one, a middle one and several marked rows.
+TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
+    const struct Fall {
+        const char* name;
+        bool gesetz;
+        QStringList zeilen;  // one: the active row; more: the marked rows
+        bool letzteVersandt;
+        const char* meldung;  // the law's message, empty: the question is asked and answered Yes
+        QStringList danach;
+    } faelle[] = {
+        {"off, a middle one", false, {"0002"}, false, "", {"0001", "0003"}},
+        {"off, several", false, {"0001", "0003"}, true, "", {"0002"}},
+        {"on, the last unsent", true, {"0003"}, false, "", {"0001", "0002"}},
+        {"on, the last sent", true, {"0003"}, true, "nur die letzte Rechnung", {"0001", "0002", "0003"}},
+        {"on, a middle one", true, {"0002"}, false, "nur die letzte Rechnung", {"0001", "0002", "0003"}},
+        {"on, several marked",
+         true,
+         {"0002", "0003"},
+         false,
+         "nur eine einzelne Rechnung",
+         {"0001", "0002", "0003"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(z5r());
+        SetUp();
+        for (const char* n : {"0001", "0002", "0003"}) {
+            const QString nr = QString::fromLatin1(n);
+            rechnung(nr, [&](GLTyp::RechnungKopf& r) {
+                r.VersFlag = nr == QStringLiteral("0003") && f.letzteVersandt ? -1 : 0;
+            });
+        }
+        gesetz(f.gesetz);
+        Liste l(projekt);
+        RechnungenBefehle b(l.d, umgebung());
+        std::vector<zk::quotes::ListenZeile> markiert;
+        for (const QString& n : f.zeilen) markiert.push_back(zeile(n));
+        const bool mehrere = markiert.size() > 1;
+        const bool vorab = f.gesetz && mehrere;
+        if (!vorab)
+            ui().expectMessage(mehrere
+                                   ? QStringLiteral("markierten Rechnungen wirklich löschen")
+                                   : QStringLiteral("Rechnung ´") + f.zeilen.first() + QStringLiteral("´"),
+                               zk::MsgAnswer::vbYes);
+        if (*f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
+        const zk::invoices::RechnungenLoeschErgebnis e = b.RechnungenLoeschen(
+            markiert.front(), mehrere ? markiert : std::vector<zk::quotes::ListenZeile>{});
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.gesetz, *f.meldung != '\0');
+        EXPECT_EQ(rechnungsNummern(), f.danach);
+        EXPECT_EQ(l.d.letzter, qint32(5 + f.danach.size()));
+    }
+}
+
+// The law's switch as the list writes and reads it.
+TEST_F(RechnungenBefehleTest, TheLawSwitch) {
+    Liste l(projekt);
+    RechnungenBefehle b(l.d, umgebung());
+    EXPECT_FALSE(b.GesetzEin());
+    ASSERT_TRUE(b.GesetzSchalten(true));
+    EXPECT_TRUE(b.GesetzEin());
+    QByteArray s2;
+    ASSERT_TRUE(zk::storage::GetRecord(l.d.kopfKanal, 2, s2).ok());
+    EXPECT_EQ(s2.left(2), QByteArray("\xFF\xFF", 2));
+    ASSERT_TRUE(b.GesetzSchalten(false));
+    EXPECT_FALSE(b.GesetzEin());
+}
+
+}  // namespace RechnungenBefehleTestDetail

@@ -1,0 +1,648 @@
+#include "invoices/ui/Zk4RechListeFrm.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QTimer>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramModes.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenSuche.h"
+#include "documents/core/Sperren.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "invoices/core/RechnungAusDokument.h"
+#include "invoices/core/Zk4RechListeLogik.h"
+#include "quotes/ui/AnbotsListeMenues.h"
+#include "quotes/ui/ListenFenster.h"
+#include "quotes/ui/Zk4ReAnbotCopyFrm.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ControlHelpers.h"
+
+const QString Zk4RechListeFrm::kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
+const QString Zk4RechListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString Zk4RechListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
+
+// What the data-exchange, print and context menus reach of the list.
+class RechListeMenueHaken : public RechnungenMenues::Fenster {
+public:
+    explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : l_(liste) {}
+    qint16 DokumentArt() const override { return l_.DokumentArt(); }
+    zk::grid::GridModel& SS() override { return l_.SS(); }
+    qint16& KopfKanal() override { return l_.KopfKanal(); }
+    qint32& KopfLetzter() override { return l_.KopfLetzter(); }
+    qint16& FolgeKanal() override { return l_.FolgeKanal(); }
+    qint32& FolgeIndex() override { return l_.FolgeIndex(); }
+    bool NeuesDokument() override { return l_.NeuesDokument(); }
+    bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
+    void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
+    QString Projekt() const override { return l_.logik().projekt(); }
+    bool& KopfWarOffen() override { return l_.logik().kanaele().kopfWarOffen; }
+    bool& FolgeWarOffen() override { return l_.logik().kanaele().folgeWarOffen; }
+    void ListeLaden() override { l_.DokumentListeRahmen::ListeLaden(); }
+    void PositionenOeffnen() override { l_.menBA_Click(Zk4RechListeFrm::kRechnung); }
+    void CRMMassExport() override {}
+    void ListeVollstaendigLaden() override {
+        if (!l_.ListeKomplett()) l_.ListeLaden(false);
+    }
+    QObject* ListenObjekt() override { return &l_; }
+
+private:
+    Zk4RechListeFrm& l_;
+};
+
+namespace Zk4RechListeFrmDetail {
+
+using Logik = Zk4RechListeLogik;
+
+DokumentListeRahmen::Einrichtung Einrichtung() {
+    DokumentListeRahmen::Einrichtung e;
+    e.art = modZk4_01::DokumentArt::Rechnung;
+    e.titel = QStringLiteral("Rechnungsliste");
+    e.symbol = QStringLiteral("QM_Zk_Rechnung");
+    for (const Logik::Spalte& s : Logik::Spalten()) {
+        DokumentListeRahmen::Spalte sp;
+        sp.titel = QString::fromUtf8(s.titel);
+        sp.breite = s.breite;
+        sp.art = s.betrag   ? DokumentListeRahmen::SpaltenArt::Betrag
+                 : s.satzNr ? DokumentListeRahmen::SpaltenArt::SatzNr
+                            : DokumentListeRahmen::SpaltenArt::Text;
+        sp.linie = s.linie;
+        sp.versteckt = s.satzNr;
+        e.spalten.push_back(sp);
+    }
+    e.betragSpalte = Logik::kSpalteBetrag;
+    e.mehrzahl = QStringLiteral("Rechnungen");
+    e.statistikArt = modZk4_01::DokumentArt::Rechnung;
+    return e;
+}
+
+QString MenueName(RechnungenMenues::Menue m) {
+    switch (m) {
+        case RechnungenMenues::Menue::Datenaustausch: return QStringLiteral("menDatAust");
+        case RechnungenMenues::Menue::Drucken: return QStringLiteral("menDr");
+        case RechnungenMenues::Menue::Popup: return QStringLiteral("menPop");
+    }
+    return {};
+}
+
+}  // namespace Zk4RechListeFrmDetail
+
+namespace RechListeD = Zk4RechListeFrmDetail;
+
+Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
+    : DokumentListeRahmen(RechListeD::Einrichtung(), parent),
+      ssExport_(std::make_unique<zk::grid::GridModel>()),
+      haken_(std::make_unique<RechListeMenueHaken>(*this)) {
+    setObjectName(QStringLiteral("Zk4RechListeFrm"));
+    dateien_.art = modZk4_01::DokumentArt::Rechnung;
+    SSExport = ssExport_.get();
+    SSExport->setObjectName(QStringLiteral("SSExport"));
+    TXT = new zk::richtext::RichTextControl(this);
+    TXT->setObjectName(QStringLiteral("TXT"));
+    TXT->setVisible(false);
+    MenueAufbauen();
+    SymbolleisteAufbauen();
+    Form_Load();
+    FreigabenSetzen();
+    connect(&SS(), &zk::grid::GridModel::topRowChanged, this, [this] { SichtbareZeilenFuellen(); });
+    // Marking rows asks the headers once, after the marking.
+    connect(&SS(), &zk::grid::GridModel::markedChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { FreigabenSetzen(); }); });
+}
+
+Zk4RechListeFrm::~Zk4RechListeFrm() = default;
+
+// ---- Files and commands ------------------------------------------------------------------
+
+zk::invoices::RechnungenBefehle& Zk4RechListeFrm::befehle() {
+    if (!befehle_) {
+        zk::quotes::BefehlsUmgebung umgebung;
+        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
+        befehle_ = std::make_unique<zk::invoices::RechnungenBefehle>(dateien_, umgebung);
+    }
+    DateienHolen();
+    return *befehle_;
+}
+
+void Zk4RechListeFrm::DateienHolen() {
+    const zk::DokumentListeKanaele& k = logik().kanaele();
+    dateien_.projekt = logik().projekt();
+    dateien_.kopfKanal = k.kopfKanal;
+    dateien_.letzter = k.kopfLetzter;
+    dateien_.folgeKanal = k.folgeKanal;
+    dateien_.hoechster = k.folgeIndex;
+    dateien_.kopfWarOffen = k.kopfWarOffen;
+    dateien_.folgeWarOffen = k.folgeWarOffen;
+}
+
+void Zk4RechListeFrm::DateienZurueck() {
+    zk::DokumentListeKanaele& k = logik().kanaele();
+    k.kopfLetzter = dateien_.letzter;
+    k.folgeIndex = dateien_.hoechster;
+}
+
+// ---- Menus and toolbar --------------------------------------------------------------
+
+void Zk4RechListeFrm::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
+    if (text.isEmpty()) {
+        menBA[index] = menBAMenue->addSeparator();
+        return;
+    }
+    QAction* a = menBAMenue->addAction(text);
+    a->setObjectName(QStringLiteral("menBA_%1").arg(index));
+    if (!taste.isEmpty()) {
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    connect(a, &QAction::triggered, this, [this, index] { menBA_Click(index); });
+    menBA[index] = a;
+}
+
+void Zk4RechListeFrm::MenueAufbauen() {
+    menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
+    menBAMenue->setObjectName(QStringLiteral("menBA"));
+    MenuePunkt(kAnlegen, QStringLiteral("Rechnung &anlegen  Alt+Einfg"));
+    MenuePunkt(kKopieren, QStringLiteral("Rechnung &kopieren"), QKeySequence(Qt::Key_F4));
+    MenuePunkt(kLoeschen, QStringLiteral("Rechnung &löschen   Alt+Entf"));
+    MenuePunkt(3, QString());
+    MenuePunkt(kKopfdaten, QStringLiteral("Rechnungsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    MenuePunkt(kRechnung, QStringLiteral("Rechn&ung"), QKeySequence(Qt::Key_F9));
+    MenuePunkt(6, QString());
+    MenuePunkt(kAnbotKopieren, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    MenuePunkt(kAuftragKopieren, QStringLiteral("Auftrag kopieren"));
+    MenuePunkt(9, QString());
+    const Zk4AnbotsListeLogik::Menueregeln regeln = Zk4AnbotsListeLogik::MenueregelnVon(
+        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv, false, ADRV3Cls().IntLizVW());
+    MenuePunkt(kLangtextSchrift, regeln.langtextCaption);
+    menBA[9]->setVisible(regeln.langtextSchrift);
+    menBA[kLangtextSchrift]->setVisible(regeln.langtextSchrift);
+    MenuePunkt(11, QString());
+    MenuePunkt(kSchutzEin, QStringLiteral("Schreibschutz ein"));
+    MenuePunkt(kSchutzAus, QStringLiteral("Schreibschutz aus"));
+    MenuePunkt(14, QString());
+    MenuePunkt(kGesetz, QStringLiteral("Rechnungslegungsgesetz ein"));
+    MenuePunkt(16, QString());
+    MenuePunkt(kProjektWechseln, QStringLiteral("Projekt &wechseln"));
+    connect(menBAMenue, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
+
+    menDatAust = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
+    menDatAust->setObjectName(QStringLiteral("menDatAust"));
+    menDatAustPunkte = MenueFuellen(*menDatAust, RechnungenMenues::Menue::Datenaustausch);
+    TabellenMenueAufbauen();
+    menDr = MenueHinzufuegen(QStringLiteral("&Drucken"));
+    menDr->setObjectName(QStringLiteral("menDr"));
+    menDrPunkte = MenueFuellen(*menDr, RechnungenMenues::Menue::Drucken);
+    FensterMenueAufbauen();
+    HilfeMenueAufbauen();
+    menPopup = new QMenu(this);
+    menPopup->setObjectName(QStringLiteral("menPop"));
+    menPopPunkte = MenueFuellen(*menPopup, RechnungenMenues::Menue::Popup);
+}
+
+QList<QAction*> Zk4RechListeFrm::MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue) {
+    QList<QAction*> punkte;
+    for (const RechnungenMenues::Eintrag& e : RechnungenMenues::Eintraege(
+             menue, RechnungenMenues::SchalterLesen(), zk::DialogRegistry::current())) {
+        if (e.text.isEmpty()) {
+            punkte.append(menu.addSeparator());
+            continue;
+        }
+        QAction* a = menu.addAction(e.text);
+        a->setObjectName(RechListeD::MenueName(menue) + QStringLiteral("_%1").arg(e.index));
+        if (!e.taste.isEmpty()) {
+            a->setShortcut(QKeySequence(e.taste));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        const qint16 index = e.index;
+        connect(a, &QAction::triggered, this, [this, menue, index] {
+            RechnungenMenues::Ausfuehren(menue, index, *haken_, ProgrammDienste());
+            BIBModul01::SetFocusSafe(SSFeld);
+        });
+        punkte.append(a);
+    }
+    connect(&menu, &QMenu::aboutToShow, this, [this, menue, &menu] {
+        MenueSchalten(menue == RechnungenMenues::Menue::Datenaustausch ? menDatAustPunkte
+                      : menue == RechnungenMenues::Menue::Drucken      ? menDrPunkte
+                                                                       : menPopPunkte,
+                      menue);
+        (void)menu;
+    });
+    MenueSchalten(punkte, menue);
+    return punkte;
+}
+
+void Zk4RechListeFrm::MenueSchalten(const QList<QAction*>& punkte, RechnungenMenues::Menue menue) {
+    for (const RechnungenMenues::Eintrag& e : RechnungenMenues::Eintraege(
+             menue, RechnungenMenues::SchalterLesen(), zk::DialogRegistry::current())) {
+        if (e.index < 0 || e.index >= punkte.size()) continue;
+        punkte[e.index]->setVisible(e.sichtbar);
+        punkte[e.index]->setEnabled(e.freigegeben);
+    }
+}
+
+void Zk4RechListeFrm::SymbolleisteAufbauen() {
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    for (const Zk4RechListeLogik::Symbol& s :
+         Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled)) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    ToolbarAufbauen(tabelle);
+}
+
+QString Zk4RechListeFrm::GesetzCaption() {
+    return befehle().GesetzEin() ? QStringLiteral("Rechnungslegungsgesetz aus")
+                                 : QStringLiteral("Rechnungslegungsgesetz ein");
+}
+
+void Zk4RechListeFrm::FreigabenSetzen() {
+    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
+    const bool kopf = dialoge.has(kKopfFenster);
+    const bool positionen = dialoge.has(kPositionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
+    menBA[kKopfdaten]->setEnabled(kopf);
+    menBA[kRechnung]->setEnabled(positionen);
+    const auto schalten = [this](const char* key, bool an) {
+        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
+    };
+    schalten("ID_AK", kopf);
+    schalten("ID_AL", positionen);
+    schalten("ID_ADR", dialoge.has(kAdressen));
+    schalten("ID_EMAIL", dialoge.has(RechnungenMenues::kEMail));
+    schalten("ID_PRN", dialoge.has(RechnungenMenues::kDruckDialog));
+    // The CRM link is not installed in this program: its buttons stay off.
+    schalten("ID_CRMUpload", false);
+    schalten("ID_CRMInfo", false);
+    if (logik().offen()) {
+        menBA[kGesetz]->setText(GesetzCaption());
+        // The protection items look at the marked rows, filled first.
+        for (int row : SS().markedRows())
+            if (Zk4RechListeLogik::Offen(SS(), row))
+                ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
+        const Zk4AnbotsListeLogik::Schutz s =
+            Zk4RechListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
+        menBA[kSchutzEin]->setEnabled(s.ein);
+        menBA[kSchutzAus]->setEnabled(s.aus);
+    }
+    MenueSchalten(menDatAustPunkte, RechnungenMenues::Menue::Datenaustausch);
+    MenueSchalten(menDrPunkte, RechnungenMenues::Menue::Drucken);
+    MenueSchalten(menPopPunkte, RechnungenMenues::Menue::Popup);
+}
+
+void Zk4RechListeFrm::SpaltenEinrichten() {
+    zk::grid::ColumnFormat f;
+    f.cellType = zk::grid::CellType::CheckBox;
+    SS().setColFormat(Zk4RechListeLogik::kSpalteVersandt, f);
+}
+
+void Zk4RechListeFrm::ToolbarKlick(const QString& key) {
+    if (GitterBewegen(key)) return;
+    if (key == QLatin1String("ID_NEW"))
+        Anlegen();
+    else if (key == QLatin1String("ID_COPY"))
+        Kopieren();
+    else if (key == QLatin1String("ID_DEL"))
+        Loeschen();
+    else if (key == QLatin1String("ID_AK"))
+        KopfdatenOeffnen();
+    else if (key == QLatin1String("ID_AL"))
+        PositionenOeffnen();
+    else if (key == QLatin1String("ID_PRN"))
+        menDr_Click(0);
+    else if (key == QLatin1String("ID_ADR"))
+        AdressenOeffnen();
+    else if (key == QLatin1String("ID_PRJW"))
+        ProjektWechseln();
+    else if (key == QLatin1String("ID_EMAIL"))
+        EMailSenden();
+    else if (key == QLatin1String("ID_Help"))
+        HilfeZeigen();
+}
+
+void Zk4RechListeFrm::menDatAust_Click(int index) {
+    RechnungenMenues::Ausfuehren(RechnungenMenues::Menue::Datenaustausch, qint16(index), *haken_,
+                                 ProgrammDienste());
+}
+void Zk4RechListeFrm::menDr_Click(int index) {
+    RechnungenMenues::Ausfuehren(RechnungenMenues::Menue::Drucken, qint16(index), *haken_, ProgrammDienste());
+}
+void Zk4RechListeFrm::menPop_Click(int index) {
+    RechnungenMenues::Ausfuehren(RechnungenMenues::Menue::Popup, qint16(index), *haken_, ProgrammDienste());
+}
+
+// ---- Rows ----------------------------------------------------------------------------------
+
+void Zk4RechListeFrm::ZeileFuellen(qint32 satzNr, int row) {
+    GLTyp::RechnungKopf kopf;
+    Zk4RechListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
+    const Zk4RechListeLogik::KundenDaten kunde =
+        Zk4RechListeLogik::KundenDatenLesen(kopf.PtrKd, FolgeKanal(), FolgeIndex());
+    const Zk4RechListeLogik::Zeile z = Zk4RechListeLogik::ZeileVon(kopf, kunde, satzNr);
+    zk::grid::GridModel& g = SS();
+    for (int c = 1; c <= Zk4RechListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+}
+
+void Zk4RechListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
+    const Zk4RechListeLogik::Bereich b = Zk4RechListeLogik::ImBlick(SS());
+    if (komplett_ || laedt_ || (row >= b.erste && row <= b.letzte)) {
+        ZeileFuellen(satzNr, row);
+        return;
+    }
+    // Filled when it comes into view.
+    zk::grid::GridModel& g = SS();
+    if (Zk4RechListeLogik::Offen(g, row)) return;
+    for (int c = 1; c <= Zk4RechListeLogik::kSpalten; ++c) g.setText(c, row, QString());
+}
+
+void Zk4RechListeFrm::SichtbareZeilenFuellen() {
+    if (komplett_ || !logik().offen()) return;
+    const Zk4RechListeLogik::Bereich b = Zk4RechListeLogik::ImBlick(SS());
+    for (int row = b.erste; row <= b.letzte; ++row)
+        if (Zk4RechListeLogik::Offen(SS(), row)) ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
+}
+
+void Zk4RechListeFrm::resizeEvent(QResizeEvent* e) {
+    DokumentListeRahmen::resizeEvent(e);
+    QTimer::singleShot(0, this, [this] { SichtbareZeilenFuellen(); });
+}
+
+void Zk4RechListeFrm::VorListeLaden() { komplett_ = false; }
+
+void Zk4RechListeFrm::ListeVervollstaendigen() {
+    if (!komplett_) ListeLaden(false);
+}
+
+void Zk4RechListeFrm::ListeLaden(bool refill) {
+    zk::grid::GridModel& g = SS();
+    const qint32 letzter = KopfLetzter();
+    if (g.maxRows() != zk::DokumentListeLogik::ZeilenFuer(letzter)) {
+        // Another count: the rows again from the file's order.
+        DokumentListeRahmen::ListeLaden();
+        refill = true;
+    }
+    laedt_ = true;
+    const bool warAn = isEnabled();
+    setEnabled(false);
+    g.setRedraw(false);
+    zk::Progress& fortschritt = zk::Progress::current();
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, modZk4_01::kErsterDokumentSatz, letzter,
+                                  QStringLiteral("Rechnungen werden geladen ..."));
+    for (qint32 r = modZk4_01::kErsterDokumentSatz; r <= letzter; ++r) {
+        if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
+        const int row = int(r - (modZk4_01::kErsterDokumentSatz - 1));
+        if (refill || g.text(Zk4RechListeLogik::kSpalteNr, row).isEmpty()) ZeileFuellen(r, row);
+    }
+    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+    g.setRedraw(true);
+    setEnabled(warAn);
+    laedt_ = false;
+    komplett_ = true;
+}
+
+zk::quotes::ListenZeile Zk4RechListeFrm::ZeileVon(int row) {
+    zk::grid::GridModel& g = SS();
+    if (!komplett_ && Zk4RechListeLogik::Offen(g, row))
+        ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
+    zk::quotes::ListenZeile z;
+    z.nummer = g.text(Zk4RechListeLogik::kSpalteNr, row);
+    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+    return z;
+}
+
+zk::quotes::ListenZeile Zk4RechListeFrm::AktiveZeile() {
+    if (SS().maxRows() < 1) return {};
+    return ZeileVon(SS().activeRow());
+}
+
+std::vector<zk::quotes::ListenZeile> Zk4RechListeFrm::MarkierteZeilen() {
+    std::vector<zk::quotes::ListenZeile> out;
+    zk::grid::GridModel& g = SS();
+    for (int row : g.markedRows())
+        if (!g.rowHidden(row)) out.push_back(ZeileVon(row));
+    return out;
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void Zk4RechListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
+    using B = Zk4RechListeLogik::Befehl;
+    const B befehl = Zk4RechListeLogik::BefehlVon(key, shift);
+    if (befehl == B::Keiner) return;
+    key = 0;
+    shift = 0;
+    switch (befehl) {
+        case B::Positionen: PositionenOeffnen(); break;
+        case B::Anlegen: Anlegen(); break;
+        case B::Loeschen: Loeschen(); break;
+        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
+        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
+        case B::Schlucken:
+        case B::Keiner: break;
+    }
+}
+
+void Zk4RechListeFrm::menBA_Click(int index) {
+    switch (index) {
+        case kAnlegen: Anlegen(); return;
+        case kKopieren: Kopieren(); return;
+        case kLoeschen: Loeschen(); return;
+        case kKopfdaten: KopfdatenOeffnen(); return;
+        case kRechnung: PositionenOeffnen(); return;
+        case kAnbotKopieren: AusDokument(modZk4_01::DokumentArt::Anbot); return;
+        case kAuftragKopieren: AusDokument(modZk4_01::DokumentArt::Auftrag); return;
+        case kLangtextSchrift:
+            (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this);
+            return;
+        case kSchutzEin: SchutzSchalten(true); return;
+        case kSchutzAus: SchutzSchalten(false); return;
+        case kGesetz: GesetzSchalten(); return;
+        case kProjektWechseln: ProjektWechseln(); return;
+        default: return;
+    }
+}
+
+void Zk4RechListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
+    if (e.angelegt()) {
+        DokumentListeRahmen::ListeLaden();
+        ZeileAktivieren(int(e.satzNr - (modZk4_01::kErsterDokumentSatz - 1)));
+        SichtbareZeilenFuellen();
+    }
+    SSFeld->setFocus();
+    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+}
+
+bool Zk4RechListeFrm::NeuesDokument() {
+    const zk::quotes::AnlegenErgebnis e = befehle().RechnungAnlegen();
+    DateienZurueck();
+    if (!e.angelegt()) return false;
+    NeuZeigen(e);
+    return true;
+}
+
+void Zk4RechListeFrm::Anlegen() {
+    const zk::quotes::AnlegenErgebnis e = befehle().RechnungAnlegen();
+    DateienZurueck();
+    if (e.nummer.isEmpty()) return;
+    NeuZeigen(e);
+    if (e.angelegt() && !UebernahmeMarke()) KopfdatenOeffnen();
+}
+
+void Zk4RechListeFrm::Kopieren() {
+    const zk::quotes::ListenZeile quelle = AktiveZeile();
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const zk::quotes::KopieErgebnis e = befehle().RechnungKopieren(quelle);
+    DateienZurueck();
+    if (e.neu.nummer.isEmpty()) return;
+    NeuZeigen(e.neu);
+}
+
+void Zk4RechListeFrm::Loeschen() {
+    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
+    zk::grid::GridModel& g = SS();
+    const int row = g.activeRow();
+    const zk::quotes::ListenZeile aktiv = AktiveZeile();
+    std::vector<zk::quotes::ListenZeile> markiert;
+    if (g.markedCount() > 1) markiert = MarkierteZeilen();
+    const zk::invoices::RechnungenLoeschErgebnis e = befehle().RechnungenLoeschen(aktiv, markiert);
+    DateienZurueck();
+    if (!e.geloescht.empty()) DokumentListeRahmen::ListeLaden();
+    SSFeld->setFocus();
+    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+    SichtbareZeilenFuellen();
+}
+
+void Zk4RechListeFrm::KopfdatenOeffnen() {
+    if (UebernahmeMarke()) return;
+    const zk::quotes::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    QObject* fenster = nullptr;
+    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0, false, &fenster)) return;
+    // The header window's unload, or the list's next activation, brings the list up to date.
+    setListeAktualisieren(true);
+    if (!fenster) return;
+    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(fenster, SIGNAL(OnFormUnload()), this, SLOT(eZk4RechKopfFrm_OnFormUnload()));
+    else
+        connect(fenster, &QObject::destroyed, this, &Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload);
+}
+
+void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
+    // The invoice file read afresh: the active row again while its count is
+    // the one of the opening, else (or when the invoice is gone) the list.
+    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
+    Aktiviert();
+    SichtbareZeilenFuellen();
+}
+
+void Zk4RechListeFrm::PositionenOeffnen() {
+    const zk::quotes::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    if (!ProgrammDienste().waehrungPruefen()) return;
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung))
+        return;
+    setListeAktualisieren(true);
+}
+
+void Zk4RechListeFrm::AusDokument(qint16 quellArt) {
+    const bool anbot = quellArt == modZk4_01::DokumentArt::Anbot;
+    zk::invoices::RechnungenBefehle& b = befehle();
+    QString pfad = dateien_.projekt + (anbot ? QStringLiteral(".Z5A") : QStringLiteral(".Z5G"));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen)) return;
+    zk::invoices::QuellAuswahl wahl;
+    bool ok = false;
+    {
+        Zk4ReAnbotCopyFrm frm(this);
+        frm.setPZFRNr(b.NummerVorschlag());
+        frm.setPZFAInd(letzter);
+        frm.setPZFAKan(kanal);
+        frm.setCopyQuelle(anbot ? QStringLiteral("A") : QStringLiteral("G"));
+        frm.setCopyTo(QStringLiteral("R"));
+        zk::Interaction::current().runWindow(frm);
+        ok = frm.Ok();
+        wahl = {quellArt,          frm.SatzNr(),           frm.AuswahlNummer(),
+                frm.pZFRNr(),      frm.CopyAnbotsMengen(), frm.CopyAnbotsMengenBer(),
+                frm.TextInReFeld()};
+    }
+    BIBModul01::DB_Close(kanal, warOffen);
+    if (!ok) return;
+    const zk::invoices::RechnungAusDokumentErgebnis e = zk::invoices::RechnungAusDokument(b, wahl);
+    DateienZurueck();
+    if (e.neu.angelegt()) NeuZeigen(e.neu);
+}
+
+void Zk4RechListeFrm::SchutzSchalten(bool ein) {
+    DateienHolen();
+    modZk4_01::SchreibschutzSetzen(QStringLiteral("R"), SS(),
+                                   ein ? QString::fromLatin1(modZk4_01::kSchreibschutz) : QString(),
+                                   KopfLetzter(), KopfKanal());
+    FreigabenSetzen();
+}
+
+void Zk4RechListeFrm::GesetzSchalten() {
+    zk::invoices::RechnungenBefehle& b = befehle();
+    (void)b.GesetzSchalten(!b.GesetzEin());
+    menBA[kGesetz]->setText(GesetzCaption());
+}
+
+void Zk4RechListeFrm::ProjektWechseln() {
+    DateienHolen();
+    zk::quotes::AnbotsBefehle wechsel(dateien_);
+    const std::optional<QString> projekt = wechsel.ProjektAuswaehlen();
+    if (!projekt) return;
+    (void)wechsel.ProjektWechseln(*projekt);
+    zk::DokumentListeKanaele k;
+    k.kopfKanal = dateien_.kopfKanal;
+    k.kopfLetzter = dateien_.letzter;
+    k.kopfWarOffen = dateien_.kopfWarOffen;
+    k.folgeKanal = dateien_.folgeKanal;
+    k.folgeIndex = dateien_.hoechster;
+    k.folgeWarOffen = dateien_.folgeWarOffen;
+    logik().uebernehmen(k, dateien_.projekt);
+    SS().setMaxRows(0);
+    DokumentListeRahmen::ListeLaden();
+    ZeileAktivieren(1);
+    SichtbareZeilenFuellen();
+}
+
+void Zk4RechListeFrm::AdressenOeffnen() {
+    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
+    if (!aufruf) return;
+    const zk::quotes::ListenZeile z = AktiveZeile();  // fills the active row first
+    aufruf->setProperty("StartMatch", z.nummer.isEmpty()
+                                          ? QString()
+                                          : SS().text(Zk4RechListeLogik::kSpalteKdNr, SS().activeRow()));
+    // The address editor lives as long as the list at most.
+    QObject* a = aufruf.release();
+    a->setParent(this);
+    QMetaObject::invokeMethod(a, "Form_Open", Qt::DirectConnection);
+}
+
+void Zk4RechListeFrm::EMailSenden() {
+    std::unique_ptr<QObject> w = zk::DialogRegistry::current().create(RechnungenMenues::kEMail);
+    if (!w) return;
+    w->setProperty("pListe", QVariant::fromValue<QObject*>(this));
+    (void)zk::Interaction::current().runWindow(*w);
+}
+
+void Zk4RechListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
+
+void Zk4RechListeFrm::NachAktivierung() {
+    FreigabenSetzen();
+    SichtbareZeilenFuellen();
+}

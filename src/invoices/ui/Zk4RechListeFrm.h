@@ -1,0 +1,138 @@
+// The invoice list "Rechnungsliste": the invoices of the current project, one
+// row an invoice header, as a child window of the main window.
+//
+// Built on the frame of the document lists: the 23 invoice columns
+// (Zk4RechListeLogik), rows filled as they come into view (ListeLaden fills
+// the others, with a progress display), the edit menu with the invoice
+// commands (zk::invoices::RechnungenBefehle) and the invoicing-law switch,
+// the data-exchange, print and context menus (RechnungenMenues), the toolbar
+// and the keys. The header window ("Zk4RechKopfFrm", with `pCurrSaNr` and
+// `pBackForm`), the position editor ("Zk4AnReErfFrm", `pAktion` 2), the
+// address editor and the windows of later units come from the dialog
+// registry; their entries are disabled until they are registered. The
+// hidden grid `SSExport` and the hidden rich-text control `TXT` are the work
+// areas of the exports.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "documents/ui/DokumentListeRahmen.h"
+#include "invoices/core/RechnungenBefehle.h"
+#include "invoices/core/RechnungenMenues.h"
+
+class QAction;
+class RechListeMenueHaken;
+
+namespace zk::richtext {
+class RichTextControl;
+}
+
+class Zk4RechListeFrm : public DokumentListeRahmen {
+    Q_OBJECT
+public:
+    // The edit menu's items by index (separators at 3, 6, 9, 11, 14, 16).
+    enum BA : int {
+        kAnlegen = 0,
+        kKopieren = 1,
+        kLoeschen = 2,
+        kKopfdaten = 4,
+        kRechnung = 5,
+        kAnbotKopieren = 7,
+        kAuftragKopieren = 8,
+        kLangtextSchrift = 10,
+        kSchutzEin = 12,
+        kSchutzAus = 13,
+        kGesetz = 15,
+        kProjektWechseln = 17,
+        kBAPunkte = 18,
+    };
+
+    explicit Zk4RechListeFrm(QWidget* parent = nullptr);
+    ~Zk4RechListeFrm() override;
+
+    QMenu* menBAMenue = nullptr;
+    QAction* menBA[kBAPunkte] = {};
+    QMenu* menDatAust = nullptr;
+    QMenu* menDr = nullptr;
+    QList<QAction*> menDatAustPunkte, menDrPunkte, menPopPunkte;
+    // The hidden work grid of the exports and the hidden rich-text control.
+    zk::grid::GridModel* SSExport = nullptr;
+    zk::richtext::RichTextControl* TXT = nullptr;
+
+    void menBA_Click(int index);
+    void menDatAust_Click(int index);
+    void menDr_Click(int index);
+    void menPop_Click(int index);
+    // The header window unloaded: the active row again, or the list.
+    Q_SLOT void eZk4RechKopfFrm_OnFormUnload();
+    // The grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt, compared whole).
+    void SS_KeyDown(qint16& key, qint16& shift) override;
+
+    void ZeileAnzeigen(qint32 satzNr, int row) override;
+    bool NeuesDokument() override;
+    // Fills the rows not filled yet (`refill` off) or every row, with the
+    // progress display and the window disabled meanwhile; the list is
+    // complete afterwards.
+    void ListeLaden(bool refill);
+    bool ListeKomplett() const { return komplett_; }
+    // The rows now in view that are not filled yet.
+    void SichtbareZeilenFuellen();
+
+    zk::invoices::RechnungenBefehle& befehle();
+    // The caption the law item shows now: "Rechnungslegungsgesetz ein" while
+    // the law is off, "... aus" while it is on.
+    QString GesetzCaption();
+
+    static const QString kKopfFenster;
+    static const QString kPositionen;
+    static const QString kAdressen;
+
+protected:
+    void ToolbarKlick(const QString& key) override;
+    void SpaltenEinrichten() override;
+    void ZeileDoppelklick(int row) override;
+    void NachAktivierung() override;
+    void ListeVervollstaendigen() override;
+    void VorListeLaden() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void MenueAufbauen();
+    void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
+    void FreigabenSetzen();
+    QList<QAction*> MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue);
+    void MenueSchalten(const QList<QAction*>& punkte, RechnungenMenues::Menue menue);
+    void SymbolleisteAufbauen();
+
+    void ZeileFuellen(qint32 satzNr, int row);
+    void DateienHolen();
+    void DateienZurueck();
+    zk::quotes::ListenZeile ZeileVon(int row);
+    zk::quotes::ListenZeile AktiveZeile();
+    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
+    // The created invoice shown: the list loaded, its row active and marked.
+    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
+
+    void Anlegen();
+    void Kopieren();
+    void Loeschen();
+    void KopfdatenOeffnen();
+    void PositionenOeffnen();
+    void AusDokument(qint16 quellArt);
+    void SchutzSchalten(bool ein);
+    void GesetzSchalten();
+    void ProjektWechseln();
+    void AdressenOeffnen();
+    void EMailSenden();
+
+    zk::quotes::AnbotsDateien dateien_;
+    std::unique_ptr<zk::invoices::RechnungenBefehle> befehle_;
+    std::unique_ptr<zk::grid::GridModel> ssExport_;
+    std::unique_ptr<RechListeMenueHaken> haken_;
+    bool komplett_ = false;
+    bool laedt_ = false;
+};
