@@ -75,7 +75,8 @@ TEST_F(SubsystemOrder, TheReverseOrderGivesTheSameCommandsMenusAndOpeners) {
     EXPECT_EQ(forward.priceListOffered, backward.priceListOffered);
     // Both orders resolve what depends on another subsystem.
     EXPECT_TRUE(forward.commands.contains(QStringLiteral("modZk4_01.AnboteOeffnen")));
-    EXPECT_FALSE(forward.commands.contains(QStringLiteral("modZk4_01.RechnungenOeffnen")))
+    EXPECT_TRUE(forward.commands.contains(QStringLiteral("modZk4_01.RechnungenOeffnen")));
+    EXPECT_FALSE(forward.commands.contains(QStringLiteral("modZk4_01.TermineOeffnen")))
         << "no opener without its list window";
     EXPECT_TRUE(forward.priceListOffered);
 }
