@@ -82,7 +82,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     }
     e.betragSpalte = Logik::kSpalteBetrag;
     e.mehrzahl = QStringLiteral("Rechnungen");
-    e.statistikArt = modZk4_01::DokumentArt::Rechnung;
+    e.statistikAktion = modZk4_01::DokumentArt::Rechnung;
     return e;
 }
 
