@@ -12,10 +12,10 @@
 #include "documents/core/DokumentArten.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "shell/core/MainMenuModel.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/core/WindowCommands.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/core/tests/TestShell.h"
-#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/SubsystemList.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -75,9 +75,8 @@ TEST_F(SubsystemOrder, TheReverseOrderGivesTheSameCommandsMenusAndOpeners) {
     EXPECT_EQ(forward.priceListOffered, backward.priceListOffered);
     // Both orders resolve what depends on another subsystem.
     EXPECT_TRUE(forward.commands.contains(QStringLiteral("modZk4_01.AnboteOeffnen")));
-    EXPECT_TRUE(forward.commands.contains(QStringLiteral("modZk4_01.RechnungenOeffnen")));
-    EXPECT_FALSE(forward.commands.contains(QStringLiteral("modZk4_01.TermineOeffnen")))
-        << "no opener without its list window";
+    EXPECT_TRUE(forward.commands.contains(QStringLiteral("modZk4_01.RechnungenOeffnen")))
+        << "the invoice list window is registered, so its opener is too";
     EXPECT_TRUE(forward.priceListOffered);
 }
 

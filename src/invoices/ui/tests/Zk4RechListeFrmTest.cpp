@@ -1,0 +1,129 @@
+// The invoice list window over 300 invoices: the rows in view filled at
+// opening and the others as they come into view, ListeLaden both ways, a
+// header-click sort and the marked-rows sum completing the list first, and
+// the visible items of its menus.
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
+#include "invoices/core/Zk4RechListeLogik.h"
+#include "invoices/ui/Zk4RechListeFrm.h"
+#include "testsupport/Fixture.h"
+
+namespace Zk4RechListeFrmTestDetail {
+
+constexpr int kRechnungen = 300;
+
+class Zk4RechListeFrmTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        prefix = path(QStringLiteral("Bau"));
+        QString kopfPfad = prefix + QStringLiteral(".Z5R"), folgePfad = prefix + QStringLiteral(".Z5F");
+        qint16 kopf = 0, folge = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
+        ASSERT_TRUE(BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo));
+        for (int i = 1; i <= kRechnungen; ++i) {
+            GLTyp::RechnungKopf k;
+            modZk4_01::RechnungKopfLeeren(k);
+            k.Nr = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            k.RBet = i;
+            ASSERT_TRUE(zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok());
+        }
+        ASSERT_TRUE(BIBModul01::DB_PutIndex(5 + kRechnungen, kopf));
+        BIBModul01::DB_Close(folge, fo);
+        BIBModul01::DB_Close(kopf, ko);
+        zk::currentProject().gProjekt = prefix;
+    }
+    static int gefuellt(Zk4RechListeFrm& l) {
+        int n = 0;
+        for (int r = 1; r <= l.SS().maxRows(); ++r)
+            if (!Zk4RechListeLogik::Offen(l.SS(), r)) ++n;
+        return n;
+    }
+    QString prefix;
+};
+
+TEST_F(Zk4RechListeFrmTest, RowsAreFilledAsTheyComeIntoView) {
+    Zk4RechListeFrm liste;
+    zk::grid::GridModel& g = liste.SS();
+    ASSERT_EQ(g.maxRows(), kRechnungen);
+    EXPECT_FALSE(liste.ListeKomplett());
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("0001"));
+    EXPECT_EQ(g.text(1, kRechnungen), QStringLiteral("0300")) << "the last row, active, is in view";
+    EXPECT_TRUE(Zk4RechListeLogik::Offen(g, 150));
+    const int anfangs = gefuellt(liste);
+    EXPECT_LT(anfangs, kRechnungen);
+
+    g.setTopRow(150);
+    EXPECT_EQ(g.text(1, 150), QStringLiteral("0150"));
+    EXPECT_EQ(g.text(8, 150), QStringLiteral("150,00"));
+    EXPECT_EQ(g.text(23, 150), QStringLiteral("155"));
+    EXPECT_GT(gefuellt(liste), anfangs);
+
+    // Without refill a filled row stays as it is; with refill it is read again.
+    g.setText(2, 150, QStringLiteral("von Hand"));
+    liste.ListeLaden(false);
+    EXPECT_TRUE(liste.ListeKomplett());
+    EXPECT_EQ(gefuellt(liste), kRechnungen);
+    EXPECT_EQ(g.text(2, 150), QStringLiteral("von Hand"));
+    liste.ListeLaden(true);
+    EXPECT_EQ(g.text(2, 150), QString());
+    EXPECT_EQ(g.text(1, 200), QStringLiteral("0200"));
+}
+
+TEST_F(Zk4RechListeFrmTest, SortingAndTheMarkedSumCompleteTheListFirst) {
+    {
+        Zk4RechListeFrm liste;
+        liste.SpaltenkopfSortieren(Zk4RechListeLogik::kSpalteBetrag);
+        EXPECT_TRUE(liste.ListeKomplett());
+        EXPECT_EQ(gefuellt(liste), kRechnungen);
+        // Descending first: the largest amount on top.
+        EXPECT_EQ(liste.SS().text(1, 1), QStringLiteral("0300"));
+    }
+    Zk4RechListeFrm liste;
+    zk::grid::GridModel& g = liste.SS();
+    g.setMarked(100, true);
+    g.setMarked(101, true);
+    liste.MarkierteSumme();
+    EXPECT_TRUE(liste.ListeKomplett());
+    EXPECT_EQ(g.text(8, 100), QStringLiteral("100,00"));
+}
+
+TEST_F(Zk4RechListeFrmTest, TheMenusAsTheUserSeesThem) {
+    zk::printSettings().glPPLTxtFont.clear();  // no long-text font items
+    Zk4RechListeFrm liste;
+    const auto sichtbar = [](const QMenu& menu) {
+        QStringList out;
+        for (const QAction* a : menu.actions())
+            if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(
+        sichtbar(*liste.menBAMenue),
+        QStringLiteral(
+            "Rechnung &anlegen  Alt+Einfg|Rechnung &kopieren|Rechnung &löschen   "
+            "Alt+Entf|-|Rechnungsko&pfdaten|Rechn&ung|-|Anbot kopieren|Auftrag kopieren|-|Schreibschutz "
+            "ein|Schreibschutz aus|-|Rechnungslegungsgesetz ein|-|Projekt &wechseln"));
+    EXPECT_EQ(sichtbar(*liste.menDatAust),
+              QStringLiteral("&Import LV von  Velmar Tavolin|&Export Rechnung nach Velmar Tavolin|-|&B2063 "
+                             "Datenträger importieren ...|-|Rechnungen von Zk4-Projekten übernehmen "
+                             "...|-|Export nach E&xcel|Export FIBU_SITE (intern)"));
+    EXPECT_EQ(sichtbar(*liste.menDr),
+              QStringLiteral("&Rechnung(en)|-|&Liste der offenen "
+                             "Posten|&Mahnungen|R&echnungslisten|&Deckungsbeitragsliste|-|&Statistik"));
+    EXPECT_EQ(
+        sichtbar(*liste.menPopup),
+        QStringLiteral(
+            "&Rechnungen drucken|R&echnungslisten drucken|&Liste der offenen "
+            "Posten|&Mahnungen|&Deckungsbeitragsliste drucken|&Statistik drucken|-|Export nach E&xcel"));
+}
+
+}  // namespace Zk4RechListeFrmTestDetail
