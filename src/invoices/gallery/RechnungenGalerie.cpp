@@ -1,6 +1,7 @@
 #include "invoices/gallery/RechnungenGalerie.h"
 
 #include "invoices/gallery/Beispielrechnungen.h"
+#include "invoices/gallery/RechnungsKopfGalerie.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -21,4 +22,5 @@ std::unique_ptr<QObject> RechnungsListe() {
 
 void RechnungenGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4RechListeFrm"), RechnungenGalerieDetail::RechnungsListe);
+    RechnungsKopfGalerie(shell);
 }

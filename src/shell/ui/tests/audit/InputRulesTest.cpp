@@ -57,6 +57,7 @@ const Satzart kSatzarten[] = {
     {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
     {"AnbotKopf", GLTyp::AnbotKopf::kFields},
     {"AuftragKopf", GLTyp::AuftragKopf::kFields},
+    {"RechnungKopf", GLTyp::RechnungKopf::kFields},
     {"BestellungKopf", GLTyp::BestellungKopf::kFields},
     {"LieferscheinKopf", GLTyp::LieferscheinKopf::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},

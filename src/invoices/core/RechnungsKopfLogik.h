@@ -1,0 +1,171 @@
+// The logic of the invoice header window Zk4RechKopfFrm: loading the header
+// of one invoice under the user's lock into the window's values with its
+// four texts ("Für", "Leistungszeitraum", "Vertragsgrundlagen",
+// "Rech.-Unterlagen") and its customer data, saving them back, the take-over
+// of the invoice and the delivery address, the project's quotes for the base
+// quote, and the invoice newly marked as sent told to the CRM link.
+//
+// As the order header: the window holds the record number of its invoice;
+// the header is read at the first activation and again only after the
+// position editor, each time at the record that holds the invoice's number
+// now. The lock taken at loading stays through the saves that leave the
+// window open. A header held by another user or write-protected opens
+// read-only and is never written.
+//
+// The invoicing law (read afresh at every load and save): a sent invoice
+// under it opens with every field and text read-only except its payments and
+// "Markierung für Mahnung"; its save writes only those. While the law is on
+// a sent mark and a saved cancellation are never cleared.
+//
+// Fields the window does not show pass through byte for byte.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "documents/core/DokumentKopf.h"
+#include "invoices/core/RechnungsZahlung.h"
+
+class ADRV3Cls;
+
+namespace zk::crm {
+class CrmVerbindung;
+}
+
+// What the window shows and takes back.
+struct RechnungsKopfWerte {
+    static constexpr int kEingaben = 34;
+    static constexpr int kTexte = 4;
+    std::array<QString, kEingaben> Im;
+    QString Nr;           // the invoice number, as stored
+    QString BauVorhName;  // the name of the construction project's address
+    QString RLandName;    // the country names of the two addresses
+    QString LLandName;
+    QString KdKategorie;  // customer data: category and customer-since, taken from the address
+    QString KdSeit;
+    QString ManStuf;  // dunning level and date, shown only
+    QString ManDat;
+    int pa = 0;  // the lists' indexes: price split, rounding
+    int Rund = 0;
+    bool RabJN = false;
+    bool RabShow = false;
+    bool VersFlag = false;  // "Rechnung versandt"
+    bool ManMa = false;     // "Markierung für Mahnung"
+    RechnungsZahlung zahlung;
+    std::array<QString, kTexte> Txt;  // rich text of the chains "f", "l", "v", "r"
+};
+
+class RechnungsKopfLogik {
+public:
+    // The input boxes, in the window's tab order.
+    enum Eingabe : int {
+        ImTit = 0,
+        ImZei,
+        ImOrt,
+        ImDat,
+        ImBauVorh,
+        ImBasAnb,
+        ImNrVerweis,
+        ImKstNr,
+        ImKdNr,
+        ImRAdr1,
+        ImRAdr2,
+        ImRAdr3,
+        ImRAdr4,
+        ImRStr,
+        ImRPlz,
+        ImROrt1,
+        ImROrt2,
+        ImRLndCode,
+        ImUID,
+        ImLKdNr,
+        ImLAdr1,
+        ImLAdr2,
+        ImLAdr3,
+        ImLStr,
+        ImLPlz,
+        ImLOrt1,
+        ImLOrt2,
+        ImLLndCode,
+        ImZuLo,
+        ImZuSo,
+        ImMwst,
+        ImFWaeh,
+        ImFWaehF,
+        ImKdIntern,  // customer data: the internal cost centre
+    };
+    // The text tabs 2 to 5.
+    enum Text : int { Fuer = 0, Leistungszeitraum, Vertragsgrundlagen, Unterlagen };
+
+    enum class Geladen { Ja, Unveraendert, Fehlt, Fehler };
+    enum class Anlass { Zwischendurch, Schliessen };
+    enum class Gespeichert { Ja, NurSperre, NurLesen, Fehlt, Gesperrt, Fehler };
+
+    RechnungsKopfLogik();
+    ~RechnungsKopfLogik();
+    RechnungsKopfLogik(const RechnungsKopfLogik&) = delete;
+    RechnungsKopfLogik& operator=(const RechnungsKopfLogik&) = delete;
+
+    qint32 pCurrSaNr = 0;
+    bool SpeichernJN = true;
+    bool KopfNeuLaden = false;
+
+    // The project's invoice file (.Z5R) and continuation file (.Z5F).
+    bool oeffnen();
+    void schliessen();
+    bool offen() const;
+
+    Geladen aktivieren(RechnungsKopfWerte& werte);
+    Geladen KopfLesen(RechnungsKopfWerte& werte);
+    // Takes `werte` into the header and writes it with the texts whose flag
+    // in `geaendert` is set. With SpeichernJN false only the user's own lock goes.
+    Gespeichert KopfSchreiben(const RechnungsKopfWerte& werte, const std::array<bool, 4>& geaendert,
+                              Anlass anlass);
+
+    bool geladen() const;
+    // Held by another user or write-protected: nothing is written.
+    bool nurLesen() const;
+    // Sent under the invoicing law: only the payments and the dunning mark are edited.
+    bool versandtGesperrt() const;
+    // The invoicing law was on at the last load: the sent mark and a saved cancellation stay.
+    bool gesetzEin() const;
+    // Whether the cancellation of the payments window may no longer be cleared.
+    bool stornoFest() const;
+    // The last save marked the invoice as sent where the load read it unsent.
+    bool neuVersandt() const;
+    const modZk4_01::DokumentKopf* kopf() const;
+    QString nummer() const;
+
+    // Take-over of address record `satzNr` into the invoice address (block
+    // R: number, VAT number, name lines 1 to 3, street, postcode, town 1,
+    // country, the customer's category and customer-since) or, with
+    // `lieferadresse`, into the delivery address (block L). False when the
+    // address store could not be opened.
+    bool AdresseUebernehmen(qint32 satzNr, bool lieferadresse, RechnungsKopfWerte& werte);
+    QString LaenderName(const QString& code) const;
+    static QString BauvorhabenName(const QString& match);
+
+    // One quote of the project for the base-quote choice.
+    struct Anbot {
+        QString nr, kdNr, tit;
+    };
+    // The project's quotes (file .Z5A), in file order; empty without any.
+    static QList<Anbot> Anbote();
+
+    // What became of telling the CRM link of a sent invoice.
+    enum class CrmMeldung { KeineAnbindung, KeineChance, Gemeldet, Fehler };
+    // The invoice's opportunity gets the stage of a won deal with the net
+    // amount (RBet × 100 / (100 + Mwst)). Only with a link installed and an
+    // opportunity linked to the invoice.
+    CrmMeldung VersandtMelden();
+
+    ADRV3Cls& adressen();
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> z_;
+};

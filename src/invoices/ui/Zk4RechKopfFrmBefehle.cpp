@@ -1,0 +1,344 @@
+// The invoice header window's commands: the enabled states by the focused
+// control, F2/F3 (the two address take-overs, the construction project, the
+// date, the base quote, the referenced invoice, the text modules), the
+// payments window, the positions, the address editor, the spell check, and
+// the keys its event filter sees first.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <vector>
+
+#include "addresses/ui/AdressFenster.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "documents/ui/RechnungSuche.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "invoices/core/RechnungsKopfRegeln.h"
+#include "invoices/ui/Zk4RechKopfFrm.h"
+#include "invoices/ui/Zk4ZahlungenFrm.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4RechKopfFrmBefehleDetail {
+
+const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+// The position editor's action for an invoice.
+constexpr int kAktionRechnung = 2;
+
+}  // namespace Zk4RechKopfFrmBefehleDetail
+
+// ---- Enabled states ---------------------------------------------------------------
+
+int Zk4RechKopfFrm::feldIndex(const QObject* o) const {
+    for (int i = 0; i < int(Im.size()); ++i)
+        if (Im[size_t(i)] == o) return i;
+    return -1;
+}
+
+int Zk4RechKopfFrm::textIndex(const QObject* o) const {
+    for (int k = 0; k < kTexte; ++k)
+        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
+    return -1;
+}
+
+void Zk4RechKopfFrm::BefehleFreigeben() {
+    namespace D = Zk4RechKopfFrmBefehleDetail;
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() != window()) fokus = nullptr;
+    const int im = feldIndex(fokus);
+    const bool text = textIndex(fokus) >= 0;
+    RechnungsKopfRegeln::Befehle b = RechnungsKopfRegeln::BefehleFuer(im, text, aktivierung_.aktiv());
+    // Nothing to search into a read-only field or text.
+    if (felderGesperrt()) b.nummerSuchen = b.textSuchen = false;
+    menBA[0]->setEnabled(b.nummerSuchen);
+    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
+    menBA[1]->setEnabled(b.textSuchen);
+    menBA[3]->setEnabled(zk::DialogRegistry::current().has(D::kPositionen));
+    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+}
+
+void Zk4RechKopfFrm::leisteSetzen(const QString& zustand) {
+    namespace D = Zk4RechKopfFrmBefehleDetail;
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa, leer, zustand);
+    const auto aus = [this](const char* key) {
+        if (auto* item = ToBa->itemByKey(QString::fromLatin1(key))) ToBa->setEnabled(*item, false);
+    };
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+    if (!registry.has(D::kPositionen)) aus("ID_F9");
+    if (!registry.has(D::kAdressen)) aus("ID_ADR");
+    if (felderGesperrt()) {
+        aus("ID_RPR");
+        aus("ID_F2");
+        aus("ID_F3");
+    }
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+void Zk4RechKopfFrm::menBA_Click(int index) {
+    using S = RechnungsKopfRegeln::Suche;
+    if (index == 3) {
+        positionen();
+        return;
+    }
+    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled() || felderGesperrt()) return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    const int im = feldIndex(fokus);
+    const int taste = index == 0 ? 113 : 114;
+    switch (const S s = RechnungsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
+        case S::Kunde:
+        case S::Lieferung:
+        case S::Bauvorhaben: adresseSuchen(taste, s); break;
+        case S::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
+        case S::Basisanbot: basisanbotSuchen(); break;
+        case S::Verweis: verweisSuchen(); break;
+        case S::Textbaustein: textbausteinEinfuegen(); break;
+        case S::Keine: break;
+    }
+}
+
+void Zk4RechKopfFrm::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_F9") {
+        menBA_Click(3);
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_STR") {
+        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
+    } else if (key == u"ID_RPR") {
+        if (const int k = RechnungsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
+}
+
+void Zk4RechKopfFrm::Cmd_Click(int index) {
+    SpeichernJN_ = index == 0;
+    schliessen();
+}
+
+void Zk4RechKopfFrm::adresseSuchen(int taste, RechnungsKopfRegeln::Suche ziel) {
+    using L = RechnungsKopfLogik;
+    using S = RechnungsKopfRegeln::Suche;
+    const int im = ziel == S::Bauvorhaben ? L::ImBauVorh : ziel == S::Lieferung ? L::ImLKdNr : L::ImKdNr;
+    zk::MaskedLineEdit& box = *Im[size_t(im)];
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
+    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return;
+    if (ziel == S::Bauvorhaben) {
+        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
+        LBauVorh->setText(zk::QPRTrim(wahl.pAdrName));
+    } else {
+        AdresseUebernehmen(wahl.pAdrSaNr, ziel == S::Lieferung);
+    }
+}
+
+void Zk4RechKopfFrm::AdresseUebernehmen(qint32 satzNr, bool lieferadresse) {
+    using L = RechnungsKopfLogik;
+    if (felderGesperrt()) return;
+    maskeLesen();
+    if (!logik_->AdresseUebernehmen(satzNr, lieferadresse, werte_)) return;
+    // Only the boxes of the address taken over change; the rest stays as the user has it.
+    const bool vorher = zeigt_;
+    zeigt_ = true;
+    const int von = lieferadresse ? L::ImLKdNr : L::ImKdNr;
+    const int bis = lieferadresse ? L::ImLLndCode : L::ImUID;
+    for (int i = von; i <= bis; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    LRLand->setText(werte_.RLandName);
+    LLLand->setText(werte_.LLandName);
+    LKategorie->setText(werte_.KdKategorie);
+    LKundeSeit->setText(werte_.KdSeit);
+    zeigt_ = vorher;
+}
+
+void Zk4RechKopfFrm::basisanbotSuchen() {
+    zk::MaskedLineEdit& box = *Im[RechnungsKopfLogik::ImBasAnb];
+    const QList<RechnungsKopfLogik::Anbot> anbote = RechnungsKopfLogik::Anbote();
+    if (anbote.isEmpty()) {
+        BIBModul01::SetFocusSafe(&box);
+        return;
+    }
+    zk::grid::WerteFeld werte;
+    qint32 zeile = 1;
+    for (qsizetype i = 0; i < anbote.size(); ++i) {
+        const RechnungsKopfLogik::Anbot& a = anbote.at(i);
+        werte.zeilen.push_back({a.nr, a.kdNr, a.tit});
+        if (a.nr == zk::QPRTrim(box.boxText())) zeile = qint32(i + 1);
+    }
+    qint16 ok = 0;
+    FreieFormel::ArrayViewerZeigen(33, QStringLiteral("Anbote"), werte, zeile, ok);
+    if (ok != 0 && zeile >= 1 && zeile <= anbote.size()) box.setBoxText(anbote.at(zeile - 1).nr);
+    BIBModul01::SetFocusSafe(&box);
+}
+
+void Zk4RechKopfFrm::verweisSuchen() {
+    zk::MaskedLineEdit& box = *Im[RechnungsKopfLogik::ImNrVerweis];
+    QString nummer = box.boxText();
+    modZk4_01::RechnungSuchen(nummer);
+    if (!nummer.isEmpty()) box.setBoxText(zk::QPRTrim(nummer));
+    BIBModul01::SetFocusSafe(&box);
+}
+
+void Zk4RechKopfFrm::landWaehlen(bool lieferadresse) {
+    using L = RechnungsKopfLogik;
+    if (felderGesperrt()) return;
+    KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[lieferadresse ? L::ImLLndCode : L::ImRLndCode],
+                                     lieferadresse ? *LLLand : *LRLand);
+}
+
+void Zk4RechKopfFrm::textbausteinEinfuegen() {
+    const int k = RechnungsKopfRegeln::TextVonTab(aktuellerTab());
+    if (k < 0) return;
+    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(k)], RechnungsKopfRegeln::kTextbausteinFilter);
+}
+
+void Zk4RechKopfFrm::Zahlungen_Click() {
+    Zk4ZahlungenFrm zahlungen(werte_.zahlung, logik_->stornoFest(), logik_->nurLesen(), this);
+    if (zahlungen.ausfuehren()) werte_.zahlung = zahlungen.zahlung();
+    BIBModul01::SetFocusSafe(CmdZahlungen);
+}
+
+void Zk4RechKopfFrm::positionen() {
+    namespace D = Zk4RechKopfFrmBefehleDetail;
+    const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
+    if (g != RechnungsKopfLogik::Gespeichert::Ja && g != RechnungsKopfLogik::Gespeichert::NurLesen) return;
+    TxtGeaendert_ = {};
+    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
+    if (!editor) return;
+    QWidget* zurueck = zk::KindFensterRahmen(*this);
+    if (!zurueck) zurueck = this;
+    logik_->KopfNeuLaden = true;
+    editor->setProperty("pAktion", D::kAktionRechnung);
+    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
+    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
+    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+void Zk4RechKopfFrm::adressverwaltung() {
+    namespace D = Zk4RechKopfFrmBefehleDetail;
+    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
+    if (g != RechnungsKopfLogik::Gespeichert::Ja && g != RechnungsKopfLogik::Gespeichert::NurLesen) return;
+    if (g == RechnungsKopfLogik::Gespeichert::Ja) TxtGeaendert_ = {};
+    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressverwaltung_) return;
+    adressverwaltung_->setProperty("StartMatch", Im[RechnungsKopfLogik::ImKdNr]->boxText());
+    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+}
+
+void Zk4RechKopfFrm::rechtschreibung(int k) {
+    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
+}
+
+// ---- Keys and focus ---------------------------------------------------------------
+
+bool Zk4RechKopfFrm::fensterTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier) return false;
+            BIBModul01::EscEntladen(*this);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        case Qt::Key_F2:
+        case Qt::Key_F3: {
+            if (mod != Qt::NoModifier) return false;
+            QAction* a = menBA[k.key() == Qt::Key_F2 ? 0 : 1];
+            if (!a->isEnabled()) return false;
+            a->trigger();
+            return true;
+        }
+        case Qt::Key_F9:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[3]->isEnabled()) menBA[3]->trigger();
+            return true;
+        default: return false;
+    }
+}
+
+void Zk4RechKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
+    if (keyCode != 13) return;
+    qint16 tab = 9;
+    BIBModul01::SendeTaste(tab);
+    keyCode = 0;
+    shift = 0;
+}
+
+bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    if (KopfFensterTeile::TextTaste(t, taste)) return true;
+    if (taste.key() == Qt::Key_R && KopfFensterTeile::Umschaltung(taste) == Qt::ControlModifier) {
+        rechtschreibung(k);
+        return true;
+    }
+    return false;
+}
+
+void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != ToBa && w->parentWidget() != ToBa && w->window() == window()) LetzterFokus_ = w;
+    if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
+}
+
+void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
+    const int im = feldIndex(o);
+    if (im == RechnungsKopfLogik::ImBauVorh && !zeigt_) {
+        const QString text = Im[size_t(im)]->boxText();
+        if (!text.trimmed().isEmpty()) LBauVorh->setText(RechnungsKopfLogik::BauvorhabenName(text));
+    }
+    if (im >= 0) BefehleFreigeben();
+}
+
+bool Zk4RechKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn: fokusErhalten(watched); break;
+        case QEvent::FocusOut: {
+            if (feldIndex(watched) >= 0) {
+                watched->event(e);
+                fokusVerloren(watched);
+                return true;
+            }
+            fokusVerloren(watched);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (fensterTaste(k)) return true;
+            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
+            for (QComboBox* c : Cmb) {
+                if (watched != c) continue;
+                qint16 code = qint16(KeyCodes::VonQt(k.key()));
+                BIBModul01::ComboPfeilTaste(*c, code);
+                return code == 0;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
