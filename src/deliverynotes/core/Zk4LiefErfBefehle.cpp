@@ -304,9 +304,9 @@ void Zk4LiefErfLogik::zeileLoeschen() {
 bool Zk4LiefErfLogik::feldDarueber() {
     const int c = grid_.col(), r = grid_.row();
     if (r <= 1 || grid_.colHidden(c) || grid_.locked(c, r - 1)) return false;
-    editor_.setText(grid_.text(c, r - 1));
     getippt_ = true;
-    textGeaendert();
+    editor_.setText(grid_.text(c, r - 1));
+    textGeaendert();  // a type copied into column 1 formats the row
     return true;
 }
 
