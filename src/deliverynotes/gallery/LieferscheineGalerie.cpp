@@ -1,5 +1,6 @@
 #include "deliverynotes/gallery/LieferscheineGalerie.h"
 
+#include "deliverynotes/gallery/LiefErfGalerie.h"
 #include "shell/hooks/ShellHooks.h"
 
-void LieferscheineGalerie(zk::ShellHooks& shell) { (void)shell; }
+void LieferscheineGalerie(zk::ShellHooks& shell) { LiefErfGalerie(shell); }
