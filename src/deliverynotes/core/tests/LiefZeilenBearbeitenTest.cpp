@@ -6,17 +6,17 @@
 
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
-#include "deliverynotes/core/tests/LieferscheinTestProjekt.h"
+#include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
 #include "documents/core/ZeilenFarbe.h"
 
 namespace LiefZeilenBearbeitenTestDetail {
 
 namespace S = LiefSpalten;
 namespace T = LiefZeilenTypen;
-using LieferscheinTest::Zeile;
+using LiefZeilenTest::Zeile;
 using Befehl = Zk4LiefErfLogik::Befehl;
 
-class Bearbeiten : public LieferscheinTest::Projekt {
+class Bearbeiten : public LiefZeilenTest::Projekt {
 protected:
     // A note of two lines, opened.
     Zk4LiefErfLogik& zweiZeilen() {
@@ -190,7 +190,7 @@ TEST_F(Bearbeiten, AnArticleNumberTakesTheArticleOver) {
     EXPECT_EQ(t(S::Rab, 3), QStringLiteral("2"));
     const qint32 kopf = t(S::PtrTx, 3).toInt();
     ASSERT_GT(kopf, 1);
-    EXPECT_EQ(langtext(kopf), LieferscheinTest::kArtikelText) << "the long text copied into a new chain";
+    EXPECT_EQ(langtext(kopf), LiefZeilenTest::kArtikelText) << "the long text copied into a new chain";
     (void)l;
 }
 
@@ -215,7 +215,7 @@ TEST_F(Bearbeiten, TakeOverCases) {
     tippen(S::ArtNr, 6, QStringLiteral("DANK"));
     EXPECT_EQ(t(S::ArtBez, 6).trimmed(), QStringLiteral("Geliefert"));
     ASSERT_GT(t(S::PtrTx, 6).toInt(), 1);
-    EXPECT_EQ(langtext(t(S::PtrTx, 6).toInt()), LieferscheinTest::kBausteinText);
+    EXPECT_EQ(langtext(t(S::PtrTx, 6).toInt()), LiefZeilenTest::kBausteinText);
     // An unknown module: the line keeps its number, nothing else changes.
     grid.setText(S::Typ, 7, QStringLiteral("T"));
     tippen(S::ArtNr, 7, QStringLiteral("NIX"));

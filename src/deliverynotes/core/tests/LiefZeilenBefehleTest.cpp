@@ -6,17 +6,17 @@
 
 #include "base/platform/Interaction.h"
 #include "deliverynotes/core/LiefZeilen.h"
-#include "deliverynotes/core/tests/LieferscheinTestProjekt.h"
+#include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "positions/core/PositionenSpalten.h"
 
 namespace LiefZeilenBefehleTestDetail {
 
 namespace S = LiefSpalten;
-using LieferscheinTest::Zeile;
+using LiefZeilenTest::Zeile;
 using Antwort = Zk4LiefErfLogik::Antwort;
 
-class Befehle : public LieferscheinTest::Projekt {
+class Befehle : public LiefZeilenTest::Projekt {
 protected:
     // A note of `n` article lines "A1" .. "An", opened.
     Zk4LiefErfLogik& zeilen(int n, const QString& nr = QStringLiteral("0001")) {

@@ -7,15 +7,15 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "deliverynotes/core/LiefZeilen.h"
-#include "deliverynotes/core/tests/LieferscheinTestProjekt.h"
+#include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
 
 namespace LiefZeilenSpeichernTestDetail {
 
 namespace S = LiefSpalten;
-using LieferscheinTest::Zeile;
+using LiefZeilenTest::Zeile;
 using Gespeichert = Zk4LiefErfLogik::Gespeichert;
 
-class Speichern : public LieferscheinTest::Projekt {};
+class Speichern : public LiefZeilenTest::Projekt {};
 
 // The line a position becomes in the chain: the 133 bytes, 6 bytes of code 0.
 QByteArray Zeilenbytes(const GLTyp::PosSatz& p) { return p.toBytes() + QByteArray(6, '\0'); }

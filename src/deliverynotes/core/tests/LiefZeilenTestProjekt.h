@@ -32,7 +32,7 @@
 #include "testsupport/Fixture.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
 
-namespace LieferscheinTest {
+namespace LiefZeilenTest {
 
 namespace S = LiefSpalten;
 
@@ -182,4 +182,4 @@ protected:
     std::unique_ptr<Zk4LiefErfLogik> logik_;
 };
 
-}  // namespace LieferscheinTest
+}  // namespace LiefZeilenTest
