@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <vector>
 
@@ -26,7 +27,10 @@
 #include "base/platform/Progress.h"
 #include "deliverynotes/core/LiefSpalten.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
+#include "deliverynotes/core/Zk4LiefListeLogik.h"
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
+#include "deliverynotes/ui/Zk4LiefListeFrm.h"
+#include "documents/ui/DokumentListen.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -407,7 +411,29 @@ void Zk4LiefErfFrm::Drucken() {
     pCurrSaNr = logik_->pCurrSaNr;
     logik_->editorSchalten(1);
     druck->setProperty("pAktion", 4);
+    // The print dialog prints the notes marked in the list. Opened from the
+    // customer overview, no list is open: it is opened hidden, and the row of
+    // this note's number (wherever the list's sort and filter put it) is the
+    // only one marked.
+    QPointer<QWidget> liste;
+    if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
+        modZk4_01::LieferscheineOeffnen();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) {
+                liste = l;
+                QWidget* rahmen = qobject_cast<QMdiSubWindow*>(l->parentWidget()) ? l->parentWidget() : l;
+                rahmen->hide();
+                Zk4LiefListeLogik::NummerAlleinMarkieren(l->SS(), logik_->nummer());
+                break;
+            }
+        if (QMdiSubWindow* eigener = qobject_cast<QMdiSubWindow*>(parentWidget())) eigener->showMaximized();
+    }
     QMetaObject::invokeMethod(druck.get(), "exec");
+    if (liste) {
+        QWidget* rahmen =
+            qobject_cast<QMdiSubWindow*>(liste->parentWidget()) ? liste->parentWidget() : liste.data();
+        rahmen->close();
+    }
 }
 
 void Zk4LiefErfFrm::AdressenBearbeiten() {

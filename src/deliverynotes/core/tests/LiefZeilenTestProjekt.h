@@ -103,11 +103,12 @@ protected:
         liste += zeilen;
         QList<qint32> bloecke(liste.size() + 1, 0);
         qint16 anzahl = qint16(zeilen.size());
-        if (anzahl > 0)
+        if (anzahl > 0) {
             EXPECT_TRUE(modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben,
                                                             QStringLiteral("L"), nr, kk, hoechster, liste,
                                                             bloecke, anzahl)
                             .ok);
+        }
         modZk4_01::DokumentKopf k = modZk4_01::DokumentKopf::Leer(art());
         k.setText(modZk4_01::KopfRolle::Nr, nr);
         k.setText(k.feld("Vers"), QStringLiteral("Spedition"));

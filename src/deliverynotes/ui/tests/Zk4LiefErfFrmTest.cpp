@@ -16,6 +16,7 @@
 #include "deliverynotes/ui/LieferscheineAnmelden.h"
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
+#include "deliverynotes/ui/tests/DruckAttrappe.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -150,6 +151,40 @@ TEST_F(Zk4LiefErfFrmTest, LinesTypedCutAndPastedAreOnTheDiskAfterClosing) {
     EXPECT_EQ(zeilen.at(1).at(130), '\0');
     EXPECT_EQ(langtext(eigenerText), QStringLiteral("{\\rtf1 Eigener Langtext}"));
     EXPECT_EQ(langtext(kopie), LiefZeilenTest::kArtikelText);
+}
+
+}  // namespace Zk4LiefErfFrmTestDetail
+
+namespace Zk4LiefErfFrmTestDetail {
+
+TEST_F(Zk4LiefErfFrmTest, PrintingFromTheCustomerOverviewMarksOnlyThisNotesRow) {
+    notiz(QStringLiteral("0001"));
+    const qint32 satz = notiz(QStringLiteral("0003"));
+    notiz(QStringLiteral("0002"));
+    // The overview is open; the list is not.
+    QWidget uebersicht;
+    uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    uebersicht.show();
+    LiefZeilenTest::DruckProtokoll protokoll;
+    shell_.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
+                         [&protokoll] { return std::make_unique<LiefZeilenTest::DruckAttrappe>(protokoll); });
+    Zk4LiefErfFrm* frm = oeffnenWieDieListe(satz + 1);  // "0003" moved one record down
+    ASSERT_TRUE(frm);
+    frm->show();
+    EXPECT_FALSE(frm->ToBa1->itemByKey(QStringLiteral("ID_ADR"))->action->isVisible())
+        << "the overview keeps the address window";
+    frm->SymbolGeklickt(QStringLiteral("ID_PRN"));
+    EXPECT_EQ(protokoll.aufrufe, 1);
+    EXPECT_EQ(protokoll.aktion, 4);
+    EXPECT_EQ(protokoll.markiert, QStringList{QStringLiteral("0003")});
+    EXPECT_FALSE(protokoll.listeSichtbar);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bool listeOffen = false;
+    for (QWidget* w : QApplication::allWidgets())
+        listeOffen = listeOffen || qobject_cast<Zk4LiefListeFrm*>(w);
+    EXPECT_FALSE(listeOffen) << "the list opened for the printout goes again";
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace Zk4LiefErfFrmTestDetail
