@@ -128,6 +128,28 @@ static void BM_LKetteLesenSchreiben(benchmark::State& state) {
 }
 BENCHMARK(BM_LKetteLesenSchreiben)->Unit(benchmark::kMillisecond);
 
+// What the editor's open and close cost of the store alone: the note's
+// header file and the project's chain file opened as the editor opens them
+// and closed again.
+static void BM_DateienOeffnenSchliessen(benchmark::State& state) {
+    namespace D = LiefErfBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    bool ok = true;
+    for (auto _ : state) {
+        QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5L");
+        QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
+             BIBModul01::DB_Open(folge, 200, f, hoechster, fo);
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
+    }
+    if (!ok) state.SkipWithError("an open failed");
+}
+BENCHMARK(BM_DateienOeffnenSchliessen)->Unit(benchmark::kMillisecond);
+
 // The input box's colours need a QGuiApplication, the offscreen platform no display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

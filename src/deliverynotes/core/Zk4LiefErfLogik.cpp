@@ -106,7 +106,9 @@ bool Zk4LiefErfLogik::kopfLesen() {
 }
 
 void Zk4LiefErfLogik::zeilenLesen() {
-    QList<GLTyp::PosSatz> positionen(LiefSpalten::kZeilen + 1);
+    // One list for the reading and every save: the editor's lines take a large block of memory.
+    positionen_ = QList<GLTyp::PosSatz>(LiefSpalten::kZeilen + 1);
+    QList<GLTyp::PosSatz>& positionen = positionen_;
     qint16 anzahl = 0;
     // A damaged chain was reported by the storage layer; what was read is shown.
     modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Lesen, QStringLiteral("L"), nummer(),
@@ -123,7 +125,8 @@ Zk4LiefErfLogik::Gespeichert Zk4LiefErfLogik::speichern() {
     namespace D = Zk4LiefErfLogikDetail;
     if (!kopf_) return Gespeichert::Fehler;
     const int n = LiefZeilen::LetzteZeile(grid_);
-    QList<GLTyp::PosSatz> positionen(LiefSpalten::kZeilen + 1);
+    if (positionen_.size() < LiefSpalten::kZeilen + 1) positionen_.resize(LiefSpalten::kZeilen + 1);
+    QList<GLTyp::PosSatz>& positionen = positionen_;
     for (int zeile = 1; zeile <= n; ++zeile) positionen[zeile] = LiefZeilen::PositionAusZeile(grid_, zeile);
     qint16 anzahl = qint16(n);
     if (bloecke_.size() < D::kBloecke + 2) bloecke_.resize(D::kBloecke + 2, 0);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
@@ -188,7 +189,8 @@ private:
     QString gemerktText_;
     QString letzteArtikelNr_;
     int sichtbar_ = 20;
-    QList<qint32> bloecke_;  // 0 .. 1001, element 1 the chain start
+    QList<qint32> bloecke_;             // 0 .. 1001, element 1 the chain start
+    QList<GLTyp::PosSatz> positionen_;  // 0 .. 999: the lines as read and as written
     zk::OffenerKanal zmp_, zmf_, z5l_, z5f_, tbv_, tbf_;
     std::unique_ptr<zk::texts::TextbausteinDateien> textbausteine_;
 };
