@@ -1,7 +1,6 @@
 // The copies of the delivery-note list: a note copied with its own chains,
 // and a note made from a quote. Both write their chains first and insert the
 // whole header last, so a failed chain leaves no note behind.
-#include <vector>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
@@ -59,25 +58,32 @@ std::optional<QList<GLTyp::PosSatz>> PositionenLesen(const QString& art, const Q
 }
 
 // Each position's long text (and quantity calculation when `mengenBer`)
-// copied into new chains; the price calculation link cleared. False when a
-// copy failed (the storage layer said why).
+// copied into new chains; the price calculation link cleared. False at the
+// first copy that failed (the storage layer said why). One chain after the
+// other: for the many short chains of a note that is quicker than
+// DB_FolgedatenKopierenAlle, whose one read and one write of them all spend
+// more on their buffers than the locks they save.
 bool PositionsKettenKopieren(QList<GLTyp::PosSatz>& positionen, qint16 anzahl, bool mengenBer, Folge f) {
     const QString t14(14, QLatin1Char(' '));
-    const QString t = QStringLiteral("t"), m = QStringLiteral("m");
-    std::vector<BIBModul01::KettenKopie> ketten;
-    ketten.reserve(std::size_t(std::max<int>(anzahl, 0)) * 2);
     for (int i = 1; i <= anzahl; ++i) {
         GLTyp::PosSatz& pos = positionen[i];
         pos.PtrEp = 0;
         if (pos.PtrTx <= 0) pos.PtrTx = 0;
         if (pos.PtrMg <= 0 || !mengenBer) pos.PtrMg = 0;
-        ketten.push_back({&pos.PtrTx, kLangtextBreite, t, kLangtextZeilen, t14, t14});
-        ketten.push_back({&pos.PtrMg, kRechnungBreite, m, kRechnungZeilen, {}, {}});
+        QString t = QStringLiteral("t"), m = QStringLiteral("m");
+        // Source and copies lie in one file: the same channel on both sides.
+        qint16 quellKanal = f.kanal;
+        qint32 quellHoechster = f.hoechster;
+        if (!BIBModul01::DB_FolgedatenKopieren(pos.PtrTx, kLangtextBreite, t, kLangtextZeilen, t14,
+                                               quellKanal, quellHoechster, t14, f.kanal, f.hoechster))
+            return false;
+        quellKanal = f.kanal;
+        quellHoechster = f.hoechster;
+        if (!BIBModul01::DB_FolgedatenKopieren(pos.PtrMg, kRechnungBreite, m, kRechnungZeilen, QString(),
+                                               quellKanal, quellHoechster, QString(), f.kanal, f.hoechster))
+            return false;
     }
-    // Source and copies lie in one file: the same channel on both sides.
-    qint16 quellKanal = f.kanal;
-    qint32 quellHoechster = f.hoechster;
-    return BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, f.kanal, f.hoechster);
+    return true;
 }
 
 // Writes positions 1..anzahl as a new chain "L" of note `nummer`; its first

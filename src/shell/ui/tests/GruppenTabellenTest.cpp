@@ -5,6 +5,7 @@
 // is and never writes its grid under the other table's letter.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include "base/core/CurrentProject.h"
