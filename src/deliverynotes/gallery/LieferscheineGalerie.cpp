@@ -4,6 +4,7 @@
 
 #include "addresses/gallery/Beispieladressen.h"
 #include "deliverynotes/gallery/Beispiellieferscheine.h"
+#include "deliverynotes/gallery/LiefErfGalerie.h"
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -48,4 +49,7 @@ void ListeUndKopf(zk::ShellHooks& shell) {
 
 }  // namespace LieferscheineGalerieDetail
 
-void LieferscheineGalerie(zk::ShellHooks& shell) { LieferscheineGalerieDetail::ListeUndKopf(shell); }
+void LieferscheineGalerie(zk::ShellHooks& shell) {
+    LieferscheineGalerieDetail::ListeUndKopf(shell);
+    LiefErfGalerie(shell);
+}

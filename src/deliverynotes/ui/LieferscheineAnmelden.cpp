@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "deliverynotes/ui/LiefErfAnmelden.h"
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -21,4 +22,5 @@ void ListeUndKopfAnmelden(zk::ShellHooks& shell) {
 
 void LieferscheineAnmelden(zk::ShellHooks& shell) {
     LieferscheineAnmeldenDetail::ListeUndKopfAnmelden(shell);
+    LiefErfAnmelden(shell);
 }

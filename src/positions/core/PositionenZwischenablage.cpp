@@ -116,6 +116,7 @@ std::vector<int> PositionenZwischenablage::markierteKopieren() {
     if (tabelle.zeilen.empty()) return quellZeilen;
     PosZwischenablage ablage;
     ablage.quelle = kettenDatei_;
+    ablage.spalten = PosZwischenablage::Spalten::Positionen;
     for (const std::vector<QVariant>& t : tabelle.zeilen) {
         quellZeilen.push_back(t.at(0).toInt());
         QStringList zellen;

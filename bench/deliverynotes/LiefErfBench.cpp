@@ -1,0 +1,163 @@
+// The delivery-note line editor under load: a note of 999 lines, each with a
+// 10-line long text and a 20-line quantity calculation. Opened (files,
+// header, the grid laid out and filled, each line's type applied) and
+// closed (the lines chain written, the header's chain start checked and
+// written), against reading and writing the same lines chain through
+// PositionenLesenSchreiben. The project is made here, in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchChains.h"
+#include "deliverynotes/core/Zk4LiefErfLogik.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
+#include "documents/core/Positionen.h"
+#include "grid/core/MemoryCellEditor.h"
+
+namespace LiefErfBenchDetail {
+
+constexpr int kZeilen = 999;
+const QString kNr = QStringLiteral("0001");
+
+struct Projekt {
+    QTemporaryDir dir;
+    QString basis;
+    qint32 satz = 0, ptrPos = 0;
+    bool gebaut = false;
+
+    Projekt() {
+        basis = dir.filePath(QStringLiteral("Bau"));
+        QString kopf = basis + QStringLiteral(".Z5L"), folge = basis + QStringLiteral(".Z5F");
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        if (!BIBModul01::DB_Open(kopf, 100, k, last, ko) ||
+            !BIBModul01::DB_Open(folge, 201, f, hoechster, fo))
+            return;
+        const QString t14(14, QLatin1Char(' '));
+        const char* typen[] = {"", "", "", "T", "", "Z", "", "*", "", ""};
+        QList<GLTyp::PosSatz> pos(kZeilen + 1);
+        for (int i = 1; i <= kZeilen; ++i) {
+            GLTyp::PosSatz& p = pos[i];
+            modZk4_01::PositionLeeren(p);
+            p.ZTyp = QString::fromLatin1(typen[i % 10]);
+            p.ArtNr = QStringLiteral("%1").arg(i);
+            p.ArtBez = QStringLiteral("Zeile %1").arg(i);
+            p.Mg = 1.5 * i;
+            p.EH = QStringLiteral("STK");
+            p.PtrTx = BenchChains::Kette(f, hoechster, "t", 135, t14, 10);
+            p.PtrMg = BenchChains::Kette(f, hoechster, "m", 149, QString(), 20);
+        }
+        QList<qint32> b(kZeilen + 2, 0);
+        qint16 n = kZeilen;
+        modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), kNr, f, hoechster, pos, b, n);
+        ptrPos = b.at(1);
+        QString key = kNr;
+        bool done = false;
+        const auto& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein);
+        BIBModul01::DB_InsertKey(kopf, key, art.schluesselArt, k, last, satz, done);
+        modZk4_01::DokumentKopf h = modZk4_01::DokumentKopf::Leer(art);
+        h.setText(modZk4_01::KopfRolle::Nr, kNr);
+        h.setI32(modZk4_01::KopfRolle::Positionen, ptrPos);
+        gebaut = done && zk::storage::PutRecord(k, satz, h.bytes()).ok();
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
+    }
+};
+
+Projekt& DasProjekt() {
+    static Projekt p;
+    return p;
+}
+
+}  // namespace LiefErfBenchDetail
+
+static void BM_LiefErfOeffnenSchliessen(benchmark::State& state) {
+    namespace D = LiefErfBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::DasProjekt().basis;
+    zk::currentProject().gPreisliste.clear();
+    zk::folderSettings().gTextbausteinPf.clear();
+    zk::programIdentity().glUsr = QStringLiteral("BENCH");
+    zk::grid::MemoryCellEditor editor(QStringLiteral("Zk4LiefErfFrm"));
+    bool ok = true;
+    for (auto _ : state) {
+        zk::grid::GridModel grid;
+        Zk4LiefErfLogik logik(grid, editor);
+        logik.pCurrSaNr = D::DasProjekt().satz;
+        ok = ok && logik.oeffnen() && logik.letzteZeile() == D::kZeilen;
+        logik.editorSchalten(1);
+        logik.editorSchalten(2);
+        ok = ok && logik.schliessen() == Zk4LiefErfLogik::Gespeichert::Ja;
+    }
+    if (!ok) state.SkipWithError("an open or save failed");
+}
+BENCHMARK(BM_LiefErfOeffnenSchliessen)->Unit(benchmark::kMillisecond);
+
+static void BM_LKetteLesenSchreiben(benchmark::State& state) {
+    namespace D = LiefErfBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+    qint16 f = 0;
+    qint32 hoechster = 0;
+    bool fo = false;
+    BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
+    QList<GLTyp::PosSatz> pos(D::kZeilen + 1);
+    bool ok = true;
+    for (auto _ : state) {
+        QList<qint32> b(D::kZeilen + 2, 0);
+        b[1] = D::DasProjekt().ptrPos;
+        qint16 n = 0;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok && b.at(1) == D::DasProjekt().ptrPos;
+    }
+    BIBModul01::DB_Close(f, fo);
+    if (!ok) state.SkipWithError("a read or write failed, or the chain moved");
+}
+BENCHMARK(BM_LKetteLesenSchreiben)->Unit(benchmark::kMillisecond);
+
+// What the editor's open and close cost of the store alone: the note's
+// header file and the project's chain file opened as the editor opens them
+// and closed again.
+static void BM_DateienOeffnenSchliessen(benchmark::State& state) {
+    namespace D = LiefErfBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    bool ok = true;
+    for (auto _ : state) {
+        QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5L");
+        QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
+             BIBModul01::DB_Open(folge, 200, f, hoechster, fo);
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
+    }
+    if (!ok) state.SkipWithError("an open failed");
+}
+BENCHMARK(BM_DateienOeffnenSchliessen)->Unit(benchmark::kMillisecond);
+
+// The input box's colours need a QGuiApplication, the offscreen platform no display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

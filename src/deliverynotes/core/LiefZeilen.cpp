@@ -1,0 +1,104 @@
+#include "deliverynotes/core/LiefZeilen.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/core/QuickPak.h"
+#include "deliverynotes/core/LiefSpalten.h"
+#include "positions/core/PositionenZeilen.h"
+
+namespace LiefZeilen {
+
+namespace LiefZeilenDetail {
+
+QString OhneFuellung(QString feld) {
+    qsizetype n = feld.size();
+    while (n > 0 && (feld.at(n - 1) == u' ' || feld.at(n - 1) == QChar(0))) --n;
+    feld.truncate(n);
+    return feld;
+}
+
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite) {
+    return grid.text(spalte, zeile).left(breite);
+}
+
+QString Ganzzahl(qint32 wert) { return QString::number(wert); }
+
+template <class T>
+T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    const double v = std::round(Zahl(grid, spalte, zeile));
+    if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
+        v > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(v);
+}
+
+}  // namespace LiefZeilenDetail
+
+QString Angezeigt(double wert) {
+    const double betrag = std::abs(wert);
+    if (betrag < 1e-9 || betrag > 1e20) return {};
+    return PositionenZeilen::ZahlText(wert);
+}
+
+double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    const double v = grid.value(spalte, zeile);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+qint32 Kette(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    return LiefZeilenDetail::Ganz<qint32>(grid, spalte, zeile);
+}
+
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+    namespace D = LiefZeilenDetail;
+    namespace S = LiefSpalten;
+    grid.setText(S::Typ, zeile, D::OhneFuellung(p.ZTyp));
+    grid.setText(S::ArtNr, zeile, D::OhneFuellung(p.ArtNr));
+    grid.setText(S::ArtBez, zeile, D::OhneFuellung(p.ArtBez));
+    grid.setText(S::Menge, zeile, Angezeigt(p.Mg));
+    grid.setText(S::EH, zeile, D::OhneFuellung(p.EH));
+    grid.setText(S::VerArt, zeile, D::OhneFuellung(p.VerArt));
+    grid.setText(S::Wp, zeile, D::OhneFuellung(p.Wp));
+    grid.setText(S::Rab, zeile, Angezeigt(p.Rab));
+    grid.setText(S::PtrTx, zeile, D::Ganzzahl(p.PtrTx));
+    grid.setText(S::PtrMg, zeile, D::Ganzzahl(p.PtrMg));
+    grid.setText(S::WGr, zeile, D::Ganzzahl(p.WGr));
+    grid.setText(S::KoA, zeile, D::Ganzzahl(p.KoA));
+}
+
+GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
+    namespace D = LiefZeilenDetail;
+    namespace S = LiefSpalten;
+    GLTyp::PosSatz p;
+    modZk4_01::PositionLeeren(p);
+    p.ZTyp = D::Feld(grid, S::Typ, zeile, 2);
+    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, 15);
+    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, 43);
+    p.Mg = Zahl(grid, S::Menge, zeile);
+    p.EH = D::Feld(grid, S::EH, zeile, 4);
+    p.VerArt = D::Feld(grid, S::VerArt, zeile, 1);
+    p.Wp = D::Feld(grid, S::Wp, zeile, 1);
+    p.Rab = Zahl(grid, S::Rab, zeile);
+    p.PtrTx = D::Ganz<qint32>(grid, S::PtrTx, zeile);
+    p.PtrMg = D::Ganz<qint32>(grid, S::PtrMg, zeile);
+    p.WGr = D::Ganz<qint16>(grid, S::WGr, zeile);
+    p.KoA = D::Ganz<qint16>(grid, S::KoA, zeile);
+    // Not used by delivery notes: 0, and the kind code one zero byte.
+    p.Lo = p.So = p.EP = p.EKPreis = 0;
+    p.PtrEp = 0;
+    p.UstGr = 0;
+    p.Art = QString(QChar(0));
+    return p;
+}
+
+int LetzteZeile(const zk::grid::GridModel& grid) {
+    namespace S = LiefSpalten;
+    for (int zeile = std::min(grid.maxRows(), S::kZeilen); zeile >= 1; --zeile)
+        if (!zk::QPRTrim(grid.text(S::Typ, zeile)).isEmpty() ||
+            !zk::QPRTrim(grid.text(S::ArtNr, zeile)).isEmpty())
+            return zeile;
+    return 0;
+}
+
+}  // namespace LiefZeilen

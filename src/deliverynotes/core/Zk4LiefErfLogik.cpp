@@ -1,0 +1,197 @@
+#include "deliverynotes/core/Zk4LiefErfLogik.h"
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
+#include "deliverynotes/core/LiefSpalten.h"
+#include "deliverynotes/core/LiefZeilen.h"
+#include "deliverynotes/core/LiefZeilenTypen.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/Positionen.h"
+#include "texts/core/TextbausteinDateien.h"
+
+namespace Zk4LiefErfLogikDetail {
+
+using R = modZk4_01::KopfRolle;
+
+const modZk4_01::DokumentArtInfo& Art() {
+    return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein);
+}
+
+constexpr int kBloecke = 1000;  // the lines chain's block list: entries 1 .. 1000
+
+QString OhneEndBlanks(QString text) {
+    while (text.endsWith(u' ')) text.chop(1);
+    return text;
+}
+
+}  // namespace Zk4LiefErfLogikDetail
+
+Zk4LiefErfLogik::Zk4LiefErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditorPort& editor)
+    : grid_(grid), editor_(editor), tabelle_(LiefSpalten::EingabeTabelle()) {}
+
+Zk4LiefErfLogik::~Zk4LiefErfLogik() = default;
+
+QString Zk4LiefErfLogik::nummer() const { return kopf_ ? kopf_->text(modZk4_01::KopfRolle::Nr) : QString(); }
+
+int Zk4LiefErfLogik::letzteZeile() const { return LiefZeilen::LetzteZeile(grid_); }
+
+QString Zk4LiefErfLogik::kopfWert(int index) const {
+    if (!kopf_) return {};
+    switch (index) {
+        case 6: return kopf_->text(kopf_->feld("Nr"));
+        case 7: {
+            const qint32 tag = kopf_->i32(kopf_->feld("Dat"));
+            return tag == 0 ? QString() : BIBModul01::NumToDate(tag);
+        }
+        case 8: return kopf_->text(kopf_->feld("AKdNr"));
+        case 9: return kopf_->text(kopf_->feld("EKdNr"));
+        case 10: return kopf_->text(kopf_->feld("Vers"));
+        case 11: return kopf_->text(kopf_->feld("Bearb"));
+        default: return {};
+    }
+}
+
+bool Zk4LiefErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
+    geladen_ = false;
+    if (!kanaeleOeffnen() || !kopfLesen()) {
+        schliessen();
+        return false;
+    }
+    bloecke_ = QList<qint32>(Zk4LiefErfLogikDetail::kBloecke + 2, 0);
+    bloecke_[1] = kopf_->i32(modZk4_01::KopfRolle::Positionen);
+    LiefSpalten::Einrichten(grid_);
+    if (layoutLaden) layoutLaden();
+    LiefSpalten::Einstellen(grid_, internModus);
+    zeilenLesen();
+    geladen_ = true;
+    return true;
+}
+
+bool Zk4LiefErfLogik::kanaeleOeffnen() {
+    const zk::CurrentProject& p = zk::currentProject();
+    // A missing price list or library leaves its look-ups without a file.
+    if (!p.gPreisliste.isEmpty() && (!zmp_.oeffnen(p.gPreisliste + QStringLiteral(".ZMP"), 102) ||
+                                     !zmf_.oeffnen(p.gPreisliste + QStringLiteral(".ZMF"), 200)))
+        return false;
+    if (!z5l_.oeffnen(p.gProjekt + QStringLiteral(".Z5L"), 100) ||
+        !z5f_.oeffnen(p.gProjekt + QStringLiteral(".Z5F"), 200))
+        return false;
+    const QString texte = zk::folderSettings().gTextbausteinPf;
+    if (!texte.isEmpty() && (!tbv_.oeffnen(texte + QStringLiteral(".TBV"), 100) ||
+                             !tbf_.oeffnen(texte + QStringLiteral(".TBF"), 200)))
+        return false;
+    return true;
+}
+
+bool Zk4LiefErfLogik::kopfLesen() {
+    namespace D = Zk4LiefErfLogikDetail;
+    if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > z5l_.letzter) {
+        BIBModul01::Trace2(QStringLiteral("Zk4LiefErfLogik"),
+                           QStringLiteral("Kopf {1} außerhalb der Datei ({2})"), QString::number(pCurrSaNr),
+                           QString::number(z5l_.letzter), 2);
+        return false;
+    }
+    QByteArray satz(D::Art().satzLaenge, '\0');
+    if (!zk::storage::GetRecord(z5l_.nr, pCurrSaNr, satz).ok()) return false;
+    kopf_.emplace(D::Art(), satz);
+    return true;
+}
+
+void Zk4LiefErfLogik::zeilenLesen() {
+    // One list for the reading and every save: the editor's lines take a large block of memory.
+    positionen_ = QList<GLTyp::PosSatz>(LiefSpalten::kZeilen + 1);
+    QList<GLTyp::PosSatz>& positionen = positionen_;
+    qint16 anzahl = 0;
+    // A damaged chain was reported by the storage layer; what was read is shown.
+    modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Lesen, QStringLiteral("L"), nummer(),
+                                        z5f_.nr, z5f_.letzter, positionen, bloecke_, anzahl);
+    grid_.setRedraw(false);
+    for (int i = 1; i <= anzahl; ++i) {
+        LiefZeilen::ZeileFuellen(grid_, i, positionen.at(i));
+        LiefZeilenTypen::ZeilenTypSetzen(grid_, i, false);  // while loading: the contents stay
+    }
+    grid_.setRedraw(true);
+}
+
+Zk4LiefErfLogik::Gespeichert Zk4LiefErfLogik::speichern() {
+    namespace D = Zk4LiefErfLogikDetail;
+    if (!kopf_) return Gespeichert::Fehler;
+    const int n = LiefZeilen::LetzteZeile(grid_);
+    if (positionen_.size() < LiefSpalten::kZeilen + 1) positionen_.resize(LiefSpalten::kZeilen + 1);
+    QList<GLTyp::PosSatz>& positionen = positionen_;
+    for (int zeile = 1; zeile <= n; ++zeile) positionen[zeile] = LiefZeilen::PositionAusZeile(grid_, zeile);
+    qint16 anzahl = qint16(n);
+    if (bloecke_.size() < D::kBloecke + 2) bloecke_.resize(D::kBloecke + 2, 0);
+    if (!modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben, QStringLiteral("L"),
+                                             nummer(), z5f_.nr, z5f_.letzter, positionen, bloecke_, anzahl)
+             .ok)
+        return Gespeichert::Fehler;
+    if (n == 0) bloecke_[1] = 0;
+    const qint32 ptrPos = bloecke_.value(1);
+
+    const GLTyp::FieldInfo& nrFeld = *D::Art().rolle(D::R::Nr);
+    const QString nr = nummer();
+    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(nr, nrFeld.width)), nrFeld.offset,
+                                          nrFeld.width};
+    const qint16 kanal = z5l_.nr;
+    // The search runs over the file as it is now: its last record number is read afresh.
+    const auto suchen = [nr, kanal]() -> qint32 {
+        QString key = nr;
+        qint32 letzter = 0, satz = 0;
+        bool gefunden = false;
+        return BIBModul01::DB_Seek(key, letzter, D::Art().schluesselArt, kanal, satz, gefunden) && gefunden
+                   ? satz
+                   : 0;
+    };
+    // Only the chain start changes: every other field stays as the file holds it.
+    const zk::storage::CheckedChange erfolg = zk::storage::ChangeCheckedRecord(
+        kanal, pCurrSaNr, schluessel,
+        [&](QByteArray& satz) {
+            modZk4_01::DokumentKopf neu(D::Art(), satz);
+            if (neu.i32(D::R::Positionen) == ptrPos) return false;
+            neu.setI32(D::R::Positionen, ptrPos);
+            satz = neu.bytes();
+            return true;
+        },
+        suchen);
+    switch (erfolg) {
+        case zk::storage::CheckedChange::Written:
+        case zk::storage::CheckedChange::Declined:
+            kopf_->setI32(D::R::Positionen, ptrPos);
+            return Gespeichert::Ja;
+        case zk::storage::CheckedChange::Gone: kopfFehltMelden(); return Gespeichert::KopfFehlt;
+        case zk::storage::CheckedChange::Failed: break;
+    }
+    return Gespeichert::Fehler;
+}
+
+void Zk4LiefErfLogik::kopfFehltMelden() const {
+    const QString text = QStringLiteral("Der Lieferschein mit der Nummer ´") +
+                         Zk4LiefErfLogikDetail::OhneEndBlanks(nummer()) +
+                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
+                         QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
+    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+}
+
+Zk4LiefErfLogik::Gespeichert Zk4LiefErfLogik::schliessen() {
+    const Gespeichert ergebnis = kopf_ && geladen_ ? speichern() : Gespeichert::Ja;
+    geladen_ = false;
+    textbausteine_.reset();
+    for (zk::OffenerKanal* k : {&z5l_, &z5f_, &zmp_, &zmf_, &tbv_, &tbf_}) k->schliessen();
+    return ergebnis;
+}
+
+zk::texts::TextbausteinDateien* Zk4LiefErfLogik::textbausteine() {
+    if (!textbausteine_ && tbv_.nr > 0)
+        textbausteine_ =
+            std::make_unique<zk::texts::TextbausteinDateien>(zk::texts::TextbausteinDateien::Zugriff::Lesen);
+    return textbausteine_ && textbausteine_->offen() ? textbausteine_.get() : nullptr;
+}

@@ -1,0 +1,150 @@
+// Loading and saving the lines of a delivery note: the lines chain "L" byte
+// for byte, the extent of the stored rows, the header's chain start written
+// into the record as the file holds it, a note that moved or was deleted.
+#include <gtest/gtest.h>
+
+#include "base/core/FieldPacking.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "deliverynotes/core/LiefZeilen.h"
+#include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
+
+namespace LiefZeilenSpeichernTestDetail {
+
+namespace S = LiefSpalten;
+using LiefZeilenTest::Zeile;
+using Gespeichert = Zk4LiefErfLogik::Gespeichert;
+
+class Speichern : public LiefZeilenTest::Projekt {};
+
+// The line a position becomes in the chain: the 133 bytes, 6 bytes of code 0.
+QByteArray Zeilenbytes(const GLTyp::PosSatz& p) { return p.toBytes() + QByteArray(6, '\0'); }
+
+TEST_F(Speichern, LoadsEachLineIntoItsRowAndSavesItByteForByte) {
+    GLTyp::PosSatz a = Zeile(QString(), QStringLiteral("1000"), QStringLiteral("Kupferrohr"), 2.5);
+    a.EH = QStringLiteral("M");
+    a.VerArt = QStringLiteral("M");
+    a.Wp = QStringLiteral("G");
+    a.Rab = 1.25;
+    a.PtrTx = 44;
+    a.PtrMg = 45;
+    a.WGr = 7;
+    a.KoA = 3;
+    a.EP = 99;  // a price from elsewhere: a delivery note does not keep it
+    a.Art = QStringLiteral("U");
+    const GLTyp::PosSatz leer = Zeile(QString(), QString());
+    const GLTyp::PosSatz text =
+        Zeile(QStringLiteral("T"), QStringLiteral("DANK"), QStringLiteral("Geliefert"));
+    const qint32 satz = notiz(QStringLiteral("0001"), {a, leer, text});
+    Zk4LiefErfLogik& l = oeffnen(satz);
+
+    EXPECT_EQ(t(S::ArtNr, 1), QStringLiteral("1000"));
+    EXPECT_EQ(t(S::Menge, 1), QStringLiteral("2,5"));
+    EXPECT_EQ(t(S::VerArt, 1), QStringLiteral("M"));
+    EXPECT_EQ(t(S::Wp, 1), QStringLiteral("G"));
+    EXPECT_EQ(t(S::PtrTx, 1), QStringLiteral("44"));
+    EXPECT_EQ(t(S::KoA, 1), QStringLiteral("3"));
+    EXPECT_EQ(t(S::Menge, 2), QString()) << "a quantity of 0 shows empty";
+    EXPECT_EQ(t(S::ArtBez, 3), QStringLiteral("Geliefert")) << "loading clears no cells";
+    EXPECT_EQ(l.letzteZeile(), 3);
+    EXPECT_EQ(l.kopfWert(6), BIBModul01::PadRight(QStringLiteral("0001"), 10));
+    EXPECT_EQ(l.kopfWert(7), QString()) << "date 0 shows empty";
+
+    grid.setText(S::ArtBez, 5, QStringLiteral("after the last line: not stored"));
+    grid.setText(S::Menge, 6, QStringLiteral("4"));
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+
+    GLTyp::PosSatz erwartet = a;
+    erwartet.EP = 0;
+    erwartet.Art = QString(QChar(0));
+    GLTyp::PosSatz erwartetText = text;
+    erwartetText.Art = QString(QChar(0));
+    GLTyp::PosSatz erwartetLeer = leer;
+    erwartetLeer.Art = QString(QChar(0));
+    const QList<QByteArray> zeilen = kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen.at(0), Zeilenbytes(erwartet));
+    EXPECT_EQ(zeilen.at(1), Zeilenbytes(erwartetLeer)) << "an empty row between lines is kept";
+    EXPECT_EQ(zeilen.at(2), Zeilenbytes(erwartetText));
+    EXPECT_EQ(zeilen.at(0).at(130), '\0') << "Art is one zero byte";
+    EXPECT_EQ(zeilen.at(0).mid(71, 24), QByteArray(24, '\0')) << "Lo, So and EP are 0";
+}
+
+TEST_F(Speichern, ANumberCellWithoutANumberIsStoredAsZero) {
+    const qint32 satz = notiz(QStringLiteral("0001"));
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    EXPECT_EQ(l.letzteZeile(), 0) << "a note without lines opens empty";
+    grid.setText(S::ArtNr, 1, QStringLiteral("X"));
+    grid.setText(S::PtrTx, 1, QStringLiteral("kein"));
+    grid.setText(S::Menge, 1, QStringLiteral("abc"));
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+    const QList<QByteArray> zeilen = kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139);
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zk::CVL(zeilen.at(0).mid(105, 4)), 0);
+    EXPECT_EQ(zk::CVD(zeilen.at(0).mid(59, 8)), 0.0);
+}
+
+TEST_F(Speichern, AnEmptyGridWritesNoChainAndSetsTheStartToZero) {
+    const qint32 satz = notiz(QStringLiteral("0001"), {Zeile(QString(), QStringLiteral("1000"))});
+    ASSERT_GT(ptrPos(satz), 0);
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    grid.setText(S::ArtNr, 1, QString());
+    EXPECT_EQ(l.speichern(), Gespeichert::Ja);
+    EXPECT_EQ(ptrPos(satz), 0);
+}
+
+TEST_F(Speichern, ClosingSavesEvenWithoutChangesAndKeepsTheOtherHeaderFields) {
+    const qint32 satz = notiz(QStringLiteral("0001"), {Zeile(QString(), QStringLiteral("1000"))});
+    oeffnen(satz);
+    grid.setText(S::ArtNr, 2, QStringLiteral("2000"));
+    // Meanwhile the header window of another copy changed the shipping method.
+    QByteArray datei = zk::test::ReadFile(kopfDatei());
+    modZk4_01::DokumentKopf k(art(), kopfBytes(satz));
+    k.setText(k.feld("Vers"), QStringLiteral("Abholung"));
+    datei.replace(qsizetype(satz - 1) * 1024, 1024, k.bytes());
+    zk::test::WriteFile(kopfDatei(), datei);
+
+    EXPECT_EQ(logik_->schliessen(), Gespeichert::Ja);
+    logik_.reset();
+    const modZk4_01::DokumentKopf nachher(art(), kopfBytes(satz));
+    EXPECT_EQ(nachher.text(nachher.feld("Vers")).trimmed(), QStringLiteral("Abholung"));
+    EXPECT_EQ(kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139).size(), 2);
+}
+
+TEST_F(Speichern, RepeatedSavesReuseTheChainsBlocks) {
+    const qint32 satz = notiz(QStringLiteral("0001"), {Zeile(QString(), QStringLiteral("1000"))});
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    const qint32 vorher = ptrPos(satz);
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+    EXPECT_EQ(ptrPos(satz), vorher);
+}
+
+TEST_F(Speichern, ANoteMovedByAnotherCopyIsFoundByItsNumber) {
+    const qint32 satz = notiz(QStringLiteral("0005"), {Zeile(QString(), QStringLiteral("1000"))});
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    // Another copy inserts notes before this one, after the editor opened.
+    notiz(QStringLiteral("0001"));
+    notiz(QStringLiteral("0002"));
+    grid.setText(S::ArtNr, 2, QStringLiteral("2000"));
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+    EXPECT_EQ(l.pCurrSaNr, satz + 2);
+    EXPECT_EQ(kette(QStringLiteral("L"), QStringLiteral("0005"), ptrPos(satz + 2), 139).size(), 2);
+    EXPECT_EQ(ptrPos(satz), 0) << "the note now at the old record is untouched";
+}
+
+TEST_F(Speichern, ADeletedNoteIsReportedAndTheHeaderFileStaysAsItWas) {
+    const qint32 satz = notiz(QStringLiteral("0001"), {Zeile(QString(), QStringLiteral("1000"))});
+    notiz(QStringLiteral("0002"));
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    qint32 weg = satz;
+    ASSERT_TRUE(BIBModul01::DB_Delete(kopfDatei(), weg));
+    const QByteArray vorher = zk::test::ReadFile(kopfDatei());
+    ui().expectMessage(QStringLiteral("Der Lieferschein mit der Nummer ´0001´ ist nicht mehr vorhanden !"));
+    EXPECT_EQ(l.speichern(), Gespeichert::KopfFehlt);
+    EXPECT_EQ(zk::test::ReadFile(kopfDatei()), vorher);
+    EXPECT_EQ(t(S::ArtNr, 1), QStringLiteral("1000")) << "the grid keeps its content";
+    ui().expectMessage(QStringLiteral("nicht mehr vorhanden"));  // the save at closing says it again
+}
+
+}  // namespace LiefZeilenSpeichernTestDetail

@@ -1,0 +1,9 @@
+#include "deliverynotes/ui/LiefErfAnmelden.h"
+
+#include "deliverynotes/ui/Zk4LiefErfFenster.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/DialogRegistry.h"
+
+void LiefErfAnmelden(zk::ShellHooks& shell) {
+    shell.dialogs().add(QStringLiteral("Zk4LiefErfFrm"), [] { return std::make_unique<Zk4LiefErfAufruf>(); });
+}

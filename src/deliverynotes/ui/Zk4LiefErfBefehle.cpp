@@ -1,0 +1,484 @@
+// The line editor's menus, toolbar and pop-up menu and the one dispatch of
+// their commands: the menu items by index, the toolbar items by key. The
+// windows the commands open (searches, multi-selection, long text,
+// calculation sheet, line-type list, address window, print dialog) are
+// reached here; what they give back goes to the logic. Commands whose
+// windows are not registered stay disabled.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <vector>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "deliverynotes/core/LiefSpalten.h"
+#include "deliverynotes/core/LiefZeilenTypen.h"
+#include "deliverynotes/core/Zk4LiefListeLogik.h"
+#include "deliverynotes/ui/Zk4LiefErfFrm.h"
+#include "deliverynotes/ui/Zk4LiefListeFrm.h"
+#include "documents/ui/DokumentListen.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "pricelist/ui/PreislisteBefehle.h"
+#include "pricelist/ui/frmZk4PrLiMultiSel.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Call02BasDialogs.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/dialogs/MsgBoxZeigen.h"
+#include "ui/widgets/ControlHelpers.h"
+
+namespace Zk4LiefErfBefehleUiDetail {
+
+namespace S = LiefSpalten;
+
+const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+const QString kKundenUebersicht = QStringLiteral("Zk4CRMFrm");
+constexpr int kLangtextMarke = 17;
+constexpr int kBerechnungMarke = 20;
+constexpr int kMarkenBild = 76;
+constexpr int kAdressenTrenner = 23;  // the separator before the address button
+
+// A right click on the button it watches; the button may be disabled, its filter still sees the event.
+class Rechtsklick : public QObject {
+public:
+    Rechtsklick(QObject* parent, std::function<void()> aktion)
+        : QObject(parent), aktion_(std::move(aktion)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, e);
+        aktion_();
+        return true;
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
+Zk4LiefErfLogik::Antwort EinfuegenFragen() {
+    switch (Call02Bas::MsgBoxZeigen(
+        QStringLiteral("Achtung"), QStringLiteral("Wollen Sie die Zeilen aus der Zwischenablage"),
+        QStringLiteral("&Einfügen"), QStringLiteral("&Überschreiben"), QStringLiteral("&Abbrechen"))) {
+        case 0: return Zk4LiefErfLogik::Antwort::Einfuegen;
+        case 1: return Zk4LiefErfLogik::Antwort::Ueberschreiben;
+        default: return Zk4LiefErfLogik::Antwort::Abbrechen;
+    }
+}
+
+}  // namespace Zk4LiefErfBefehleUiDetail
+
+Zk4LiefErfLogik::Fenster Zk4LiefErfFrm::Fenster() {
+    Zk4LiefErfLogik::Fenster f;
+    f.langtext = [](QString& rtf) {
+        qint16 ok = 0;
+        const QString schrift = zk::printSettings().glPPLTxtFont.isEmpty() ? QStringLiteral("Arial")
+                                                                           : zk::printSettings().glPPLTxtFont;
+        FreieFormel::RTFTextZeigen(QStringLiteral("Langtext eingeben"), schrift, 10, 3, 4.5f, rtf, ok);
+        return ok != 0;
+    };
+    f.berechnung = [](QByteArrayList& zeilen, qint16& anzahl, double& ergebnis) {
+        qint16 ok = 0;
+        FreieFormel::BerechnungZeigen(zeilen, anzahl, ergebnis, ok, QString());
+        return ok != 0;
+    };
+    f.frage = Zk4LiefErfBefehleUiDetail::EinfuegenFragen;
+    return f;
+}
+
+void Zk4LiefErfFrm::MenuesAufbauen() {
+    const char* bearbeiten[14] = {"Block &ausschneiden",
+                                  "Block &kopieren",
+                                  "Block &einfügen",
+                                  "-",
+                                  "Zeile einfü&gen   Alt+Einfg",
+                                  "Zeile &löschen    Alt+Entf",
+                                  "-",
+                                  "&Darüberliegendes Feld kopieren",
+                                  "-",
+                                  "Langtext/&Menge",
+                                  "-",
+                                  "Listenaus&wahl",
+                                  "-",
+                                  "&Zwischendurch speichern"};
+    const char* tasten[14] = {"Ctrl+X", "Ctrl+C", "F7", "", "", "", "", "F4", "", "F9", "", "", "", ""};
+    menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
+    menBearbeitenMenue->setObjectName(QStringLiteral("menBearbeiten"));
+    for (int i = 0; i < 14; ++i) {
+        const QString text = QString::fromUtf8(bearbeiten[i]);
+        QAction* a = text == u"-" ? menBearbeitenMenue->addSeparator() : menBearbeitenMenue->addAction(text);
+        a->setObjectName(QStringLiteral("menBearbeiten%1").arg(i));
+        if (*tasten[i]) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(tasten[i])));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, [this, i] { menBearbeitenClick(i); });
+        menBearbeiten[i] = a;
+    }
+    const char* suchen[3] = {"nach &Nummern suchen", "nach &Text suchen", "Textbaustein &suchen"};
+    const char* suchTasten[3] = {"F2", "F3", ""};
+    menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
+    menSuchenMenue->setObjectName(QStringLiteral("menSuchen"));
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = menSuchenMenue->addAction(QString::fromUtf8(suchen[i]));
+        a->setObjectName(QStringLiteral("menSuchen%1").arg(i));
+        if (*suchTasten[i]) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(suchTasten[i])));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, [this, i] { menSuchenClick(i); });
+        menSuchen[i] = a;
+    }
+    // The list of the open windows of the window area.
+    QMenu* win = menu->addMenu(QStringLiteral("&Fenster"));
+    win->setObjectName(QStringLiteral("menWin"));
+    connect(win, &QMenu::aboutToShow, this, [this, win] {
+        win->clear();
+        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
+            for (QMdiSubWindow* w : flaeche->subWindowList())
+                if (w->isVisible() && w->widget()) {
+                    QAction* a = win->addAction(w->widget()->windowTitle());
+                    connect(a, &QAction::triggered, w, [flaeche, w] { flaeche->setActiveSubWindow(w); });
+                }
+        if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
+    });
+    menHelp = menu->addAction(QStringLiteral("&?"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    connect(menHelp, &QAction::triggered, this, [this] { Hilfe(); });
+
+    menPOP = new QMenu(QStringLiteral("PopUpMenu"), this);
+    menPOP->setObjectName(QStringLiteral("menPOP"));
+    const char* popup[8] = {"Artikel nach &Nummern suchen",
+                            "Artikel nach &Text suchen",
+                            "Textbaustein &suchen",
+                            "-",
+                            "&Gruppenüberschrift",
+                            "&Textbaustein",
+                            "&Zusatzartikel",
+                            "Seiten&umbruch"};
+    for (int i = 0; i < 8; ++i) {
+        const QString text = QString::fromUtf8(popup[i]);
+        menPupUp[i] = text == u"-" ? menPOP->addSeparator() : menPOP->addAction(text);
+        menPupUp[i]->setObjectName(QStringLiteral("menPupUp%1").arg(i));
+        connect(menPupUp[i], &QAction::triggered, this, [this, i] { menPupUpClick(i); });
+    }
+    // The searches are offered once the pop-up is prepared for a cell that has them.
+    for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled(false);
+}
+
+void Zk4LiefErfFrm::SymbolleisteAufbauen() {
+    namespace D = Zk4LiefErfBefehleUiDetail;
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    int nr = 0;
+    const auto zeile = [&](const char* key, int art, int bild, const QString& tip, double breite = 0) {
+        tabelle.push_back(
+            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, breite));
+    };
+    const auto trenner = [&] { zeile("", 3, 0, QString()); };
+    zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
+    zeile("ID_COPY", 0, 5, QStringLiteral("Block Kopieren"));
+    zeile("ID_PASTE", 0, 7, QStringLiteral("Block Einfügen"));
+    trenner();
+    zeile("ID_F2", 0, 3, QStringLiteral("nach Nummer suchen F2"));
+    zeile("ID_F3", 0, 4, QStringLiteral("nach Text suchen F3"));
+    trenner();
+    zeile("ID_HOME", 0, 9, QStringLiteral("Beginn"));
+    zeile("ID_PGUP", 0, 10, QStringLiteral("zurück"));
+    zeile("ID_PGDN", 0, 11, QStringLiteral("nach vor"));
+    zeile("ID_END", 0, 12, QStringLiteral("Ende"));
+    trenner();
+    zeile("ID_DEL", 0, 13, QStringLiteral("Zeile löschen"));
+    zeile("ID_INSERT", 0, 14, QStringLiteral("Zeile einfügen"));
+    trenner();
+    zeile("ID_TXT", 0, 26, QStringLiteral("Langtext"));
+    zeile("", 4, 0, QString(), 300);
+    trenner();
+    zeile("ID_MG", 0, 29, QStringLiteral("Mengenberechnung"));
+    zeile("", 4, 0, QString(), 300);
+    trenner();
+    zeile("ID_PRN", 0, 17, QStringLiteral("Lieferschein drucken"));
+    trenner();
+    zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
+    trenner();
+    zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
+        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+    if (auto* adr = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) {
+        // Opened from the customer overview, the overview keeps the address window.
+        if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
+            ToBa1->setVisible(*adr, 0);
+            if (auto* t = ToBa1->item(D::kAdressenTrenner)) ToBa1->setVisible(*t, 0);
+        }
+        ToBa1->setEnabled(*adr, zk::DialogRegistry::current().has(D::kAdressen));
+    }
+    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4LiefErfFrm::SymbolGeklickt);
+    LangtextRechtsklickAnschliessen();
+}
+
+void Zk4LiefErfFrm::LangtextRechtsklickAnschliessen() {
+    auto* item = ToBa1->itemByKey(QStringLiteral("ID_TXT"));
+    QWidget* knopf = item ? ToBa1->widgetForAction(item->action) : nullptr;
+    if (!knopf) return;
+    // A right click on the long-text button removes the active line's long text (the chain stays).
+    knopf->installEventFilter(new Zk4LiefErfBefehleUiDetail::Rechtsklick(knopf, [this] {
+        if (!logik_->geladen() || !logik_->langtextEntfernen()) return;
+        ZusatzAnzeigeSetzen();
+        QApplication::beep();
+    }));
+}
+
+void Zk4LiefErfFrm::MenueStatusSetzen() {
+    namespace D = Zk4LiefErfBefehleUiDetail;
+    namespace T = LiefZeilenTypen;
+    if (!logik_->geladen()) return;
+    const T::MenueStatus m = T::StatusVon(model_.col(), model_.text(LiefSpalten::Typ, model_.row()));
+    for (int i : T::kGeschalteteEintraege) menBearbeiten[i]->setEnabled(m.bearbeiten[size_t(i)]);
+    // The row-block commands stay on while rows are marked.
+    if (logik_->imBlockModus())
+        for (int i : {0, 1}) menBearbeiten[i]->setEnabled(true);
+    for (int i = 0; i < 3; ++i) menSuchen[i]->setEnabled(m.suchen[size_t(i)]);
+    if (m.symbole.isEmpty()) return;
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, m.symbole);
+    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
+        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+}
+
+void Zk4LiefErfFrm::ZusatzAnzeigeSetzen() {
+    namespace D = Zk4LiefErfBefehleUiDetail;
+    if (!logik_->geladen()) return;
+    const auto& bilder = zk::grid::ToolbarPictureSourceSlot::get();
+    const QIcon marke = bilder.picture ? bilder.picture(D::kMarkenBild) : QIcon();
+    if (auto* item = ToBa1->item(D::kLangtextMarke))
+        ToBa1->setPicture(*item, logik_->hatLangtext() ? marke : QIcon());
+    if (auto* item = ToBa1->item(D::kBerechnungMarke))
+        ToBa1->setPicture(*item, logik_->hatBerechnung() ? marke : QIcon());
+}
+
+void Zk4LiefErfFrm::menBearbeitenClick(int index) {
+    if (!logik_->geladen() || index < 0 || index > 13 || !menBearbeiten[index]->isEnabled()) return;
+    switch (index) {
+        case 0:
+        case 1:
+            // Cut and copy are the keys of row-block marking.
+            if (logik_->imBlockModus() && logik_->gitterTaste(index == 0 ? 88 : 67, 2)) BlockModus(2);
+            break;
+        case 2: {
+            qint16 code = 118, shift = 0;
+            TasteUnten(code, shift);
+            break;
+        }
+        case 4: logik_->zeileEinfuegen(); break;
+        case 5: logik_->zeileLoeschen(); break;
+        case 7: logik_->feldDarueber(); break;
+        case 9: logik_->f9(); break;
+        case 11: Listenauswahl(); break;
+        case 13:
+            logik_->editorSchalten(2);
+            // A failed save was reported by the storage layer or a message; a good one says so here.
+            if (logik_->speichern() == Zk4LiefErfLogik::Gespeichert::Ja)
+                zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, zk::Txt(29046));
+            pCurrSaNr = logik_->pCurrSaNr;
+            logik_->editorSchalten(1);
+            break;
+        default: break;
+    }
+    MenueStatusSetzen();
+    ZusatzAnzeigeSetzen();
+}
+
+void Zk4LiefErfFrm::menSuchenClick(int index) {
+    if (!logik_->geladen()) return;
+    const QString typ = model_.text(LiefSpalten::Typ, model_.row()).trimmed();
+    if (typ == LiefZeilenTypen::kText) index = 2;
+    if (index == 2) {
+        if (typ == LiefZeilenTypen::kText) TextbausteinSuchen();
+    } else if (model_.col() == LiefSpalten::Typ) {
+        ZeilenTypListe();
+    } else if (model_.col() == LiefSpalten::ArtNr) {
+        ArtikelSuchen(index);
+    }
+    MenueStatusSetzen();
+    ZusatzAnzeigeSetzen();
+}
+
+void Zk4LiefErfFrm::menPupUpClick(int index) {
+    const char* typen[8] = {"", "", "", "", "*", "T", "Z", "U"};
+    logik_->setGetippt(true);
+    if (index <= 2) {
+        menSuchenClick(index);
+        return;
+    }
+    // The type belongs to column 1 of the active row.
+    if (model_.col() != LiefSpalten::Typ) {
+        logik_->zelleMerken(-1);
+        logik_->gehe(LiefSpalten::Typ, model_.row());
+        logik_->zelleMerken(0);
+    }
+    if (model_.col() != LiefSpalten::Typ) return;
+    logik_->typWaehlen(QString::fromLatin1(typen[index]));
+    MenueStatusSetzen();
+    ZusatzAnzeigeSetzen();
+}
+
+bool Zk4LiefErfFrm::PopupZeigen(const QPoint& wo) {
+    const std::optional<std::array<bool, 8>> punkte =
+        LiefZeilenTypen::PopupSichtbar(model_.col(), model_.text(LiefSpalten::Typ, model_.row()));
+    if (!punkte) return false;
+    for (int i = 0; i < 8; ++i) menPupUp[i]->setVisible((*punkte)[size_t(i)]);
+    for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled((*punkte)[size_t(i)]);
+    menPOP->popup(wo);
+    return true;
+}
+
+void Zk4LiefErfFrm::ZeilenTypListe() {
+    zk::grid::WerteFeld werte;
+    const char* typen[4][2] = {
+        {"*", "Gruppenüberschrift"}, {"T", "Textbaustein"}, {"Z", "Zusatzartikel"}, {"U", "Seitenumbruch"}};
+    for (const auto& t : typen)
+        werte.zeilen.push_back({QVariant(BIBModul01::PadRight(QString::fromUtf8(t[0]), 5)),
+                                QVariant(BIBModul01::PadRight(QString::fromUtf8(t[1]), 40))});
+    qint32 zeile = 0;
+    qint16 ok = 0;
+    FreieFormel::ArrayViewerZeigen(2, QStringLiteral("Zeilentype"), werte, zeile, ok);
+    if (ok == 0 || zeile < 1 || zeile > 4) return;
+    logik_->typWaehlen(QString::fromUtf8(typen[zeile - 1][0]));
+}
+
+void Zk4LiefErfFrm::ArtikelSuchen(int index) {
+    zk::grid::GridCellEditor& box = edit_->editor();
+    QString suche = box.text();
+    if (suche.trimmed().isEmpty()) suche = logik_->letzteArtikelNr();
+    bool ok = false;
+    qint32 satzNr = 0;
+    modZk4_01::ArtikelSuchen(index == 0 ? 1 : 2, zk::currentProject().gPreisliste, suche, ok, satzNr);
+    if (ok) logik_->artikelGewaehlt(satzNr);
+}
+
+void Zk4LiefErfFrm::TextbausteinSuchen() {
+    qint16 ok = 0;
+    qint32 satzNr = 0;
+    logik_->editorSchalten(2);
+    Call02Bas::TextbausteinSuchen(QString(), QStringLiteral("  X    "), ok, satzNr, 0);
+    logik_->editorSchalten(1);
+    if (ok != 0 && satzNr > 1) logik_->textbausteinGewaehlt(satzNr);
+}
+
+void Zk4LiefErfFrm::Listenauswahl() {
+    logik_->editorSchalten(2);
+    std::vector<std::pair<qint32, double>> gewaehlt;
+    if (zk::currentProject().gPreisliste.trimmed().isEmpty()) {
+        zk::MsgBox(zk::Txt(29044), zk::MsgStyle::vbInformation, zk::programIdentity().gProgName);
+    } else {
+        frmZk4PrLiMultiSel auswahl(this);
+        if (!auswahl.Form_Open())
+            zk::MsgBox(zk::Txt(29045), zk::MsgStyle::vbInformation, zk::programIdentity().gProgName);
+        else if (auswahl.Ok)
+            for (const Zk4PrLiMultiSelLogik::Wahl& w : auswahl.Gewaehlt())
+                if (w.satzNr > 0) gewaehlt.emplace_back(w.satzNr, w.menge);
+    }
+    logik_->listenauswahl(gewaehlt);
+}
+
+void Zk4LiefErfFrm::Drucken() {
+    namespace D = Zk4LiefErfBefehleUiDetail;
+    std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken);
+    if (!druck) return;
+    logik_->editorSchalten(2);
+    (void)logik_->speichern();
+    pCurrSaNr = logik_->pCurrSaNr;
+    logik_->editorSchalten(1);
+    druck->setProperty("pAktion", 4);
+    // The print dialog prints the notes marked in the list. Opened from the
+    // customer overview, no list is open: it is opened hidden, and the row of
+    // this note's number (wherever the list's sort and filter put it) is the
+    // only one marked.
+    QPointer<QWidget> liste;
+    if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
+        modZk4_01::LieferscheineOeffnen();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) {
+                liste = l;
+                QWidget* rahmen = qobject_cast<QMdiSubWindow*>(l->parentWidget()) ? l->parentWidget() : l;
+                rahmen->hide();
+                Zk4LiefListeLogik::NummerAlleinMarkieren(l->SS(), logik_->nummer());
+                break;
+            }
+        if (QMdiSubWindow* eigener = qobject_cast<QMdiSubWindow*>(parentWidget())) eigener->showMaximized();
+    }
+    QMetaObject::invokeMethod(druck.get(), "exec");
+    if (liste) {
+        QWidget* rahmen =
+            qobject_cast<QMdiSubWindow*>(liste->parentWidget()) ? liste->parentWidget() : liste.data();
+        rahmen->close();
+    }
+}
+
+void Zk4LiefErfFrm::AdressenBearbeiten() {
+    namespace D = Zk4LiefErfBefehleUiDetail;
+    if (!adressen_) adressen_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressen_) return;
+    adressen_->setProperty("StartMatch", Lk[9]->text());
+    QMetaObject::invokeMethod(adressen_.get(), "Form_Open");
+}
+
+void Zk4LiefErfFrm::Hilfe() { zk::MainWindowService::current().hilfe(objectName()); }
+
+void Zk4LiefErfFrm::SymbolGeklickt(const QString& key) {
+    if (!logik_->geladen()) return;
+    const auto taste = [this](qint16 code, qint16 shift) { TasteUnten(code, shift); };
+    if (key == u"ID_CUT")
+        menBearbeitenClick(0);
+    else if (key == u"ID_COPY")
+        menBearbeitenClick(1);
+    else if (key == u"ID_PASTE")
+        taste(118, 0);
+    else if (key == u"ID_HOME")
+        taste(36, 4);
+    else if (key == u"ID_PGUP")
+        taste(33, 0);
+    else if (key == u"ID_PGDN")
+        taste(34, 0);
+    else if (key == u"ID_END")
+        taste(35, 4);
+    else if (key == u"ID_F2")
+        menSuchenClick(0);
+    else if (key == u"ID_F3")
+        menSuchenClick(1);
+    else if (key == u"ID_INSERT")
+        logik_->zeileEinfuegen();
+    else if (key == u"ID_DEL")
+        logik_->zeileLoeschen();
+    else if (key == u"ID_TXT" || key == u"ID_MG")
+        logik_->f9();
+    else if (key == u"ID_PRN")
+        Drucken();
+    else if (key == u"ID_ADR")
+        AdressenBearbeiten();
+    else if (key == u"ID_Help")
+        Hilfe();
+    MenueStatusSetzen();
+    ZusatzAnzeigeSetzen();
+}

@@ -1,0 +1,190 @@
+// The line editor as a user works it, opened through the dialog registry as
+// the list and the header window open it: an article number typed and taken
+// over, a quantity, a text line with a module number, F9 in the text column
+// and a long text through the window runner, a line cut with F6 and Ctrl+X
+// and pasted back with F7, then closing. Afterwards the note's lines chain
+// and the long texts are read back from the disk, and the window that
+// opened the editor is shown again.
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/core/FieldPacking.h"
+#include "deliverynotes/core/LiefZeilen.h"
+#include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
+#include "deliverynotes/ui/LieferscheineAnmelden.h"
+#include "deliverynotes/ui/Zk4LiefErfFenster.h"
+#include "deliverynotes/ui/Zk4LiefErfFrm.h"
+#include "deliverynotes/ui/tests/DruckAttrappe.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "shell/core/tests/TestShell.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/core/WindowGallery.h"
+
+namespace Zk4LiefErfFrmTestDetail {
+
+namespace S = LiefSpalten;
+
+class Zk4LiefErfFrmTest : public LiefZeilenTest::Projekt {
+protected:
+    void SetUp() override {
+        Projekt::SetUp();
+        LieferscheineAnmelden(shell_);
+        shell_.dialogs().add(QStringLiteral("Tq4RTFTextFrm"), [] { return std::make_unique<QObject>(); });
+    }
+    void TearDown() override {
+        zk::currentProject().gPosZwischenablage.clear();
+        Projekt::TearDown();
+    }
+    Zk4LiefErfFrm* oeffnenWieDieListe(qint32 satz) {
+        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4LiefErfFrm"));
+        EXPECT_TRUE(aufruf_);
+        if (!aufruf_) return nullptr;
+        aufruf_->setProperty("pCurrSaNr", int(satz));
+        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
+        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
+        return Zk4LiefErfFenster::Offenes();
+    }
+    static void aktivieren(Zk4LiefErfFrm& frm) {
+        frm.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
+        frm.editor().editor().setFocus();
+    }
+    static void tippen(Zk4LiefErfFrm& frm, const QString& text) {
+        QTest::keyClick(&frm.editor().editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&frm.editor().editor(), text);
+    }
+
+    zk::ShellCommandsScope befehle_;
+    zk::DialogRegistryScope registry_;
+    zk::WindowGalleryScope galerie_;
+    zk::test::TestShell shell_;
+    std::unique_ptr<QObject> aufruf_;
+    QWidget liste_;
+};
+
+TEST_F(Zk4LiefErfFrmTest, LinesTypedCutAndPastedAreOnTheDiskAfterClosing) {
+    const qint32 satz = notiz(QStringLiteral("0002"));
+    liste_.show();
+    Zk4LiefErfFrm* frm = oeffnenWieDieListe(satz);
+    ASSERT_TRUE(frm);
+    EXPECT_FALSE(liste_.isVisible()) << "the opener hides while the editor is open";
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Lieferschein erfassen"));
+    frm->show();
+    aktivieren(*frm);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    zk::grid::GridModel& g = frm->model();
+    ASSERT_EQ(g.col(), S::ArtNr);
+    ASSERT_EQ(g.row(), 1);
+
+    // An article number and Enter: the article is taken over; then a quantity.
+    tippen(*frm, QStringLiteral("1000"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(g.col(), S::ArtBez);
+    EXPECT_EQ(g.text(S::ArtBez, 1).trimmed(), QStringLiteral("KUPFERROHR"));
+    const qint32 artikelText = LiefZeilen::Kette(g, S::PtrTx, 1);
+    EXPECT_GT(artikelText, 1);
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(g.col(), S::Menge);
+    tippen(*frm, QStringLiteral("3"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(LiefZeilen::Zahl(g, S::Menge, 1), 3);
+
+    // A text line with a module number.
+    frm->editor().gehe(S::Typ, 2);
+    tippen(*frm, QStringLiteral("T"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(g.col(), S::ArtNr);
+    tippen(*frm, QStringLiteral("DANK"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(g.text(S::ArtBez, 2).trimmed(), QStringLiteral("Geliefert"));
+
+    // F9 in column 3: the long-text editor, its text confirmed.
+    ASSERT_EQ(g.col(), S::ArtBez);
+    QString gezeigt;
+    ui().expectWindow(QStringLiteral("Tq4RTFTextFrm"), [&gezeigt](QObject& o) {
+        gezeigt = o.property("pRTFText").toString();
+        EXPECT_EQ(o.property("pCapt").toString(), QStringLiteral("Langtext eingeben"));
+        o.setProperty("pRTFText", QStringLiteral("{\\rtf1 Eigener Langtext}"));
+        o.setProperty("pOk", -1);
+        return 1;
+    });
+    aktivieren(*frm);
+    QTest::keyClick(&box, Qt::Key_F9);
+    EXPECT_EQ(gezeigt, LiefZeilenTest::kBausteinText) << "the module's text, copied into the line";
+    const qint32 eigenerText = LiefZeilen::Kette(g, S::PtrTx, 2);
+    EXPECT_GT(eigenerText, 1);
+
+    // F6 marks the article line, Ctrl+X cuts it; F7 below the lines pastes it without a question.
+    frm->editor().gehe(S::ArtNr, 1);
+    QTest::keyClick(&box, Qt::Key_F6);
+    EXPECT_FALSE(box.isVisible()) << "the grid marks rows";
+    EXPECT_TRUE(g.marked(1));
+    QTest::keyClick(frm->SS, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(g.text(S::Typ, 1).trimmed(), QStringLiteral("T"));
+    frm->editor().gehe(S::ArtNr, 2);
+    aktivieren(*frm);
+    QTest::keyClick(&box, Qt::Key_F7);
+    EXPECT_EQ(g.text(S::ArtNr, 2).trimmed(), QStringLiteral("1000"));
+    const qint32 kopie = LiefZeilen::Kette(g, S::PtrTx, 2);
+    EXPECT_GT(kopie, 1);
+    EXPECT_NE(kopie, artikelText) << "the pasted line has a chain of its own";
+
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(liste_.isVisible()) << "the opener is shown again";
+    EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty()) << "closing empties the row clipboard";
+
+    const QList<QByteArray> zeilen = kette(QStringLiteral("L"), QStringLiteral("0002"), ptrPos(satz), 139);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(zeilen.at(0).mid(131, 2), QByteArray("T "));
+    EXPECT_EQ(zeilen.at(0).left(15), QByteArray("DANK").leftJustified(15, ' '));
+    EXPECT_EQ(zk::CVL(zeilen.at(0).mid(105, 4)), eigenerText);
+    EXPECT_EQ(zeilen.at(1).left(15), QByteArray("1000").leftJustified(15, ' '));
+    EXPECT_EQ(zk::CVD(zeilen.at(1).mid(59, 8)), 3.0);
+    EXPECT_EQ(zeilen.at(1).mid(67, 4), QByteArray("M   "));
+    EXPECT_EQ(zk::CVL(zeilen.at(1).mid(105, 4)), kopie);
+    EXPECT_EQ(zeilen.at(1).at(130), '\0');
+    EXPECT_EQ(langtext(eigenerText), QStringLiteral("{\\rtf1 Eigener Langtext}"));
+    EXPECT_EQ(langtext(kopie), LiefZeilenTest::kArtikelText);
+}
+
+}  // namespace Zk4LiefErfFrmTestDetail
+
+namespace Zk4LiefErfFrmTestDetail {
+
+TEST_F(Zk4LiefErfFrmTest, PrintingFromTheCustomerOverviewMarksOnlyThisNotesRow) {
+    notiz(QStringLiteral("0001"));
+    const qint32 satz = notiz(QStringLiteral("0003"));
+    notiz(QStringLiteral("0002"));
+    // The overview is open; the list is not.
+    QWidget uebersicht;
+    uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    uebersicht.show();
+    LiefZeilenTest::DruckProtokoll protokoll;
+    shell_.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
+                         [&protokoll] { return std::make_unique<LiefZeilenTest::DruckAttrappe>(protokoll); });
+    Zk4LiefErfFrm* frm = oeffnenWieDieListe(satz + 1);  // "0003" moved one record down
+    ASSERT_TRUE(frm);
+    frm->show();
+    EXPECT_FALSE(frm->ToBa1->itemByKey(QStringLiteral("ID_ADR"))->action->isVisible())
+        << "the overview keeps the address window";
+    frm->SymbolGeklickt(QStringLiteral("ID_PRN"));
+    EXPECT_EQ(protokoll.aufrufe, 1);
+    EXPECT_EQ(protokoll.aktion, 4);
+    EXPECT_EQ(protokoll.markiert, QStringList{QStringLiteral("0003")});
+    EXPECT_FALSE(protokoll.listeSichtbar);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bool listeOffen = false;
+    for (QWidget* w : QApplication::allWidgets())
+        listeOffen = listeOffen || qobject_cast<Zk4LiefListeFrm*>(w);
+    EXPECT_FALSE(listeOffen) << "the list opened for the printout goes again";
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace Zk4LiefErfFrmTestDetail
