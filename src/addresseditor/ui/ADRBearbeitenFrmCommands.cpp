@@ -358,7 +358,7 @@ void ADRBearbeitenFrm::XMLImport() {
 void ADRBearbeitenFrm::debitorFeldSperrt(bool sperren) {
     for (int t = 0; t < SSTab->count(); ++t)
         if (t != 2) SSTab->setTabEnabled(t, !sperren);
-    ToBa1->setEnabled(!sperren);
+    static_cast<QWidget*>(ToBa1)->setEnabled(!sperren);
 }
 
 void ADRBearbeitenFrm::laenderListe() {
