@@ -670,3 +670,41 @@ TEST_F(Befehle, TheVatCheckLinkOpensOnlyAWebAddress) {
 }
 
 }  // namespace ADRBearbeitenBefehleTest
+
+namespace ADRBearbeitenBefehleTest {
+
+// Another program deleted every address while the window shows one: each
+// command that saves first says the address is gone and stays; nothing is
+// written and no dialog opens.
+TEST_F(Befehle, ARegisterEmptiedMeanwhileGivesNoAddressAndWritesNothing) {
+    Registrieren({QStringLiteral("ADRDruckenFrm")});
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        for (const char* m : {"ZWEITE", "MUE", "ERSTE"}) {
+            QString match = QString::fromLatin1(m);
+            qint32 n = s.SucheADR(match);
+            ASSERT_TRUE(s.DeleteADR(n)) << m;
+        }
+        s.CloseADR();
+    }
+    const QByteArray vorher = adr();
+    for (const char* befehl :
+         {"ID_Next", "ID_Last", "ID_First", "ID_Prev", "ID_Print", "ID_New", "menB(5)"}) {
+        SCOPED_TRACE(befehl);
+        ui().expectMessage(QStringLiteral("nicht mehr vorhanden"));
+        ui().expectMessage(QStringLiteral("nicht vollständig gespeichert"));
+        frm->Befehl(QString::fromLatin1(befehl));
+        EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    }
+    EXPECT_EQ(adr(), vorher);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    EXPECT_EQ(s.Ind(), 2);
+    s.CloseADR();
+    Schliessen(frm, true);
+}
+
+}  // namespace ADRBearbeitenBefehleTest
