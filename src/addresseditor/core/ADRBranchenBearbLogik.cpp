@@ -94,15 +94,14 @@ ADRBranchenBearbLogik::Ende ADRBranchenBearbLogik::Schliessen() {
     for (;;) {
         zk::adr::BranchenStand gespeichert;
         switch (adr_.SchreibeBRA(neu, erwartet, gespeichert)) {
-            case zk::adr::BranchenSchreiben::Geschrieben:
-                geoeffnet_ = gespeichert;
-                return Ende::Geschrieben;
+            case zk::adr::BranchenSchreiben::Geschrieben: geoeffnet_ = gespeichert; return Ende::Geschrieben;
             case zk::adr::BranchenSchreiben::Fehler:
-                zk::MsgBox(zk::Txt(29121), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+                zk::MsgBox(zk::Txt(29121), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly,
+                           zk::Txt(780));
                 return Ende::Fehler;
             case zk::adr::BranchenSchreiben::Geaendert:
-                if (zk::MsgBox(zk::Txt(29120), zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo, zk::Txt(780)) !=
-                    zk::MsgAnswer::vbYes) {
+                if (zk::MsgBox(zk::Txt(29120), zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo,
+                               zk::Txt(780)) != zk::MsgAnswer::vbYes) {
                     adr_.BRAVerzInit();
                     return Ende::Behalten;
                 }

@@ -168,8 +168,8 @@ void ADRBranchenBearbFrm::felderFreigeben() {
 
 void ADRBranchenBearbFrm::Anlegen() {
     qint16 ok = 0;
-    const QString nummer = FreieFormel::InputBoxZeigen(QString(), zk::Txt(37750), QString(), 6,
-                                                       QStringLiteral("M"), ok);
+    const QString nummer =
+        FreieFormel::InputBoxZeigen(QString(), zk::Txt(37750), QString(), 6, QStringLiteral("M"), ok);
     int zeile = 0;
     if (logik_.Hinzufuegen(ok != 0 ? nummer : QString(), zeile) != ADRBranchenBearbLogik::Anlegen::Angelegt)
         return;
@@ -200,7 +200,8 @@ void ADRBranchenBearbFrm::ExcelExport() {
     // The hidden note column goes into the workbook too.
     logik_.SS.setColHidden(ADRBranchenBearbLogik::kAnm, false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const zk::workbook::WorkbookResult r = zk::grid::ExportToExcel(logik_.SS, datei, QStringLiteral("Branchen"));
+    const zk::workbook::WorkbookResult r =
+        zk::grid::ExportToExcel(logik_.SS, datei, QStringLiteral("Branchen"));
     QApplication::restoreOverrideCursor();
     logik_.SS.setColHidden(ADRBranchenBearbLogik::kAnm, true);
     if (!r)
@@ -220,11 +221,13 @@ bool ADRBranchenBearbFrm::eventFilter(QObject* watched, QEvent* event) {
                 Loeschen();
                 return true;
             }
-            if (k->modifiers() == Qt::NoModifier && k->key() == Qt::Key_F6 && zk::programModes().gInternModus) {
+            if (k->modifiers() == Qt::NoModifier && k->key() == Qt::Key_F6 &&
+                zk::programModes().gInternModus) {
                 ExcelExport();
                 return true;
             }
-            if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (k->modifiers() == Qt::NoModifier &&
+                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
                 focusNextChild();
                 return true;
             }

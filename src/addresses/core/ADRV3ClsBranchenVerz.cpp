@@ -131,6 +131,7 @@ zk::adr::BranchenSchreiben ADRV3Cls::SchreibeBRA(const QList<zk::adr::BranchenEi
         // Another desk switched record 2 over meanwhile: compare with its directory.
     }
     BIBModul01::Trace2(QStringLiteral("ADRV3Cls"),
-                       QStringLiteral("Branchenverzeichnis: Satz 2 änderte sich {1} Mal"), D::kVersuche, 0, 2);
+                       QStringLiteral("Branchenverzeichnis: Satz 2 änderte sich {1} Mal"), D::kVersuche, 0,
+                       2);
     return BranchenSchreiben::Fehler;
 }

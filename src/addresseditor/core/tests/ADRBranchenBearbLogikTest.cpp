@@ -2,12 +2,12 @@
 // directory, adding at the sorted place and refusing a number twice,
 // deleting, cancelling, and closing after another user changed the directory
 // (keep the stored one, or write one's own).
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "addresseditor/core/ADRBranchenBearbLogik.h"
 #include "addresseditor/core/tests/AdrEditorFixture.h"
-#include "base/core/FieldPacking.h"
-#include "base/storage/ChannelIo.h"
 
 namespace ADRBranchenBearbLogikTest {
 
@@ -17,10 +17,13 @@ class Branchen : public AdrEditorTest::Fixture {
 protected:
     void SetUp() override {
         AdrEditorTest::Fixture::SetUp();
-        ASSERT_TRUE(adr_.OpenADR(100));
+        // The store takes its folder when it is made: after the folder is set.
+        store_ = std::make_unique<ADRV3Cls>();
+        ASSERT_TRUE(store_->OpenADR(100));
     }
     void TearDown() override {
-        adr_.CloseADR();
+        store_->CloseADR();
+        store_.reset();
         AdrEditorTest::Fixture::TearDown();
     }
     void Schreiben(const QList<BranchenEintrag>& verz, ADRV3Cls& s) {
@@ -30,14 +33,14 @@ protected:
     }
     QList<BranchenEintrag> Gespeichert() {
         zk::adr::BranchenStand stand;
-        EXPECT_TRUE(adr_.LeseBRA(stand));
+        EXPECT_TRUE(store_->LeseBRA(stand));
         return stand.eintraege;
     }
-    ADRV3Cls adr_;
+    std::unique_ptr<ADRV3Cls> store_;
 };
 
 TEST_F(Branchen, AnEmptyDirectoryGetsItsFirstEntryAndOkWritesIt) {
-    ADRBranchenBearbLogik l(adr_);
+    ADRBranchenBearbLogik l(*store_);
     ASSERT_TRUE(l.Laden());
     EXPECT_EQ(l.Zeilen(), 0);
     EXPECT_FALSE(l.ZeileAnzeigen(0).has_value());
@@ -51,14 +54,17 @@ TEST_F(Branchen, AnEmptyDirectoryGetsItsFirstEntryAndOkWritesIt) {
     EXPECT_EQ(l.Schliessen(), ADRBranchenBearbLogik::Ende::Geschrieben);
     const QList<BranchenEintrag> v = Gespeichert();
     ASSERT_EQ(v.size(), 2);
-    EXPECT_EQ(v[1], (BranchenEintrag{QStringLiteral("AB1"), QStringLiteral("Maurer"), QStringLiteral("Rohbau")}));
-    EXPECT_EQ(adr_.GetBrBez(QStringLiteral("AB1")), QStringLiteral("Maurer"));
+    EXPECT_EQ(v[1],
+              (BranchenEintrag{QStringLiteral("AB1"), QStringLiteral("Maurer"), QStringLiteral("Rohbau")}));
+    EXPECT_EQ(store_->GetBrBez(QStringLiteral("AB1")), QStringLiteral("Maurer"));
 }
 
 TEST_F(Branchen, AddsAtTheSortedPlaceRefusesANumberTwiceAndDeletes) {
-    Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}, {QStringLiteral("D"), QStringLiteral("Dach"), {}}},
-              adr_);
-    ADRBranchenBearbLogik l(adr_);
+    Schreiben({{},
+               {QStringLiteral("B"), QStringLiteral("Bau"), {}},
+               {QStringLiteral("D"), QStringLiteral("Dach"), {}}},
+              *store_);
+    ADRBranchenBearbLogik l(*store_);
     ASSERT_TRUE(l.Laden());
     int zeile = 0;
     ASSERT_EQ(l.Hinzufuegen(QStringLiteral("C"), zeile), ADRBranchenBearbLogik::Anlegen::Angelegt);
@@ -83,8 +89,8 @@ TEST_F(Branchen, AddsAtTheSortedPlaceRefusesANumberTwiceAndDeletes) {
 }
 
 TEST_F(Branchen, CancelLeavesTheStoredDirectory) {
-    Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}}, adr_);
-    ADRBranchenBearbLogik l(adr_);
+    Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}}, *store_);
+    ADRBranchenBearbLogik l(*store_);
     ASSERT_TRUE(l.Laden());
     int zeile = 0;
     ASSERT_EQ(l.Hinzufuegen(QStringLiteral("A"), zeile), ADRBranchenBearbLogik::Anlegen::Angelegt);
@@ -101,8 +107,8 @@ TEST_F(Branchen, CancelLeavesTheStoredDirectory) {
 TEST_F(Branchen, AChangeByAnotherUserIsShownAndTheUserChooses) {
     for (const int antwort : {zk::MsgAnswer::vbNo, zk::MsgAnswer::vbYes}) {
         SCOPED_TRACE(antwort);
-        Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}}, adr_);
-        ADRBranchenBearbLogik l(adr_);
+        Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}}, *store_);
+        ADRBranchenBearbLogik l(*store_);
         ASSERT_TRUE(l.Laden());
         l.NameSetzen(1, QStringLiteral("Meins"));
         {
@@ -117,19 +123,21 @@ TEST_F(Branchen, AChangeByAnotherUserIsShownAndTheUserChooses) {
                                                         : ADRBranchenBearbLogik::Ende::Behalten);
         const QList<BranchenEintrag> v = Gespeichert();
         ASSERT_EQ(v.size(), 2);
-        EXPECT_EQ(v[1].name, antwort == zk::MsgAnswer::vbYes ? QStringLiteral("Meins") : QStringLiteral("Seins"));
-        EXPECT_EQ(adr_.GetBrBez(QStringLiteral("B")), v[1].name);
+        EXPECT_EQ(v[1].name,
+                  antwort == zk::MsgAnswer::vbYes ? QStringLiteral("Meins") : QStringLiteral("Seins"));
+        EXPECT_EQ(store_->GetBrBez(QStringLiteral("B")), v[1].name);
     }
 }
 
 TEST_F(Branchen, ADamagedDirectoryIsNotOpenedAndNothingIsWritten) {
-    Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}}, adr_);
-    QByteArray r2;
-    ASSERT_TRUE(zk::storage::GetRecord(adr_.AdrKanal(), 2, r2));
-    r2.replace(4, 2, zk::MKI(5));
-    ASSERT_TRUE(zk::storage::PutRecord(adr_.AdrKanal(), 2, r2));
+    Schreiben({{}, {QStringLiteral("B"), QStringLiteral("Bau"), {}}}, *store_);
+    QByteArray datei = adf();
+    const qsizetype eintrag = datei.indexOf("B     Bau");
+    ASSERT_GT(eintrag, 0);
+    datei[eintrag - 1] = 'Q';  // the chain's type letter
+    zk::test::WriteFile(path(QStringLiteral("STAMM___.ADF")), datei);
     const QByteArray vorher = adr(), adfVorher = adf();
-    ADRBranchenBearbLogik l(adr_);
+    ADRBranchenBearbLogik l(*store_);
     ui().expectMessage(QStringLiteral("F00"));
     EXPECT_FALSE(l.Laden());
     EXPECT_EQ(adr(), vorher);

@@ -46,8 +46,9 @@ TEST_F(BranchenVerz, WritesTheChainAndSwitchesRecordTwoKeepingItsOtherBytes) {
     EXPECT_EQ(stand.eintraege.size(), 1);
     const QByteArray vorher = satz2();
 
-    const QList<BranchenEintrag> neu = Verz({{QStringLiteral("AB1"), QStringLiteral("Maurer"), QStringLiteral("  Hoch  ")},
-                                             {QStringLiteral("AB2"), QStringLiteral("Tischler"), QString()}});
+    const QList<BranchenEintrag> neu =
+        Verz({{QStringLiteral("AB1"), QStringLiteral("Maurer"), QStringLiteral("  Hoch  ")},
+              {QStringLiteral("AB2"), QStringLiteral("Tischler"), QString()}});
     BranchenStand gespeichert;
     ASSERT_EQ(s.SchreibeBRA(neu, stand, gespeichert), BranchenSchreiben::Geschrieben);
     const QByteArray nachher = satz2();
@@ -103,8 +104,9 @@ TEST_F(BranchenVerz, TwoStoresChangingTheDirectoryAtOnceSeeEachOthersChange) {
     EXPECT_EQ(gesehen.eintraege[1].name, QStringLiteral("von B"));
 
     // A decides to write its own over what it now has seen.
-    ASSERT_EQ(a.SchreibeBRA(Verz({{QStringLiteral("A1"), QStringLiteral("von A"), {}}}), gesehen, gespeichert),
-              BranchenSchreiben::Geschrieben);
+    ASSERT_EQ(
+        a.SchreibeBRA(Verz({{QStringLiteral("A1"), QStringLiteral("von A"), {}}}), gesehen, gespeichert),
+        BranchenSchreiben::Geschrieben);
     BranchenStand ende;
     ASSERT_TRUE(b.LeseBRA(ende));
     ASSERT_EQ(ende.eintraege.size(), 2);
@@ -143,12 +145,15 @@ TEST_F(BranchenVerz, ADamagedChainIsRefusedAndNothingIsWritten) {
     ASSERT_TRUE(s.LeseBRA(stand));
     ASSERT_EQ(s.SchreibeBRA(Verz({{QStringLiteral("X1"), QStringLiteral("Eins"), {}},
                                   {QStringLiteral("X2"), QStringLiteral("Zwei"), {}}}),
-                             stand, gespeichert),
+                            stand, gespeichert),
               BranchenSchreiben::Geschrieben);
-    // The count of record 2 says three entries where the chain holds two.
-    QByteArray r2 = satz2();
-    r2.replace(4, 2, zk::MKI(3));
-    ASSERT_TRUE(zk::storage::PutRecord(s.AdrKanal(), 2, r2));
+    // The second block of the chain carries another type letter.
+    QByteArray datei = adf();
+    const qsizetype zweite = datei.indexOf("X2    Zwei");
+    ASSERT_GT(zweite, 0);
+    ASSERT_EQ(datei.at(zweite - 1), 'B');
+    datei[zweite - 1] = 'Q';
+    zk::test::WriteFile(path(QStringLiteral("STAMM___.ADF")), datei);
     const QByteArray vorher = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
     const QByteArray adfVorher = adf();
 
