@@ -125,8 +125,9 @@ zk::MaskedLineEdit* ADRBearbeitenFrm::box(const QString& array, int index, const
 void ADRBearbeitenFrm::aufbauen() {
     ToBa1 = new QToolBar(this);
     merken(QStringLiteral("ToBa1"), ToBa1);
-    for (const char* name : {"menB(0)", "menB(1)", "menB(3)", "menB(8)", "menB(10)", "menExportImport(0)",
-                             "menXMLExportImport(0)", "menDatAus(3)", "menDatAus(5)", "menDatAus(7)"}) {
+    for (const char* name :
+         {"menB(0)", "menB(1)", "menB(3)", "menB(8)", "menB(10)", "menExportImport(0)",
+          "menXMLExportImport(0)", "menDatAus(3)", "menDatAus(5)", "menDatAus(7)", "menAbfr(0)"}) {
         auto* a = new QAction(QString::fromLatin1(name), this);
         a->setObjectName(QString::fromLatin1(name));
         aktionen.insert(a->objectName(), a);

@@ -82,6 +82,7 @@ ADRBranchenBearbFrm::ADRBranchenBearbFrm(ADRV3Cls& pcADR, QWidget* parent) : QDi
     Tx = new zk::richtext::RichTextControl(this);
     Tx->setObjectName(QStringLiteral("Tx"));
     Tx->setAcceptRichText(false);
+    Tx->setLineWrapMode(QTextEdit::WidgetWidth);
     Tx->installEventFilter(this);
     QFont schrift(zk::printSettings().glPPFont);
     schrift.setPointSizeF(10);
@@ -106,7 +107,7 @@ ADRBranchenBearbFrm::ADRBranchenBearbFrm(ADRV3Cls& pcADR, QWidget* parent) : QDi
     Cmd[1] = new QPushButton(zk::Txt(815), this);
     Cmd[0]->setObjectName(QStringLiteral("Cmd(0)"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd(1)"));
-    Cmd[0]->setAutoDefault(false);
+    Cmd[0]->setDefault(true);  // Enter confirms where the control does not take it (grid, name: next control)
     Cmd[1]->setAutoDefault(false);
     connect(Cmd[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(Cmd[1], &QPushButton::clicked, this, [this] {
