@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
+#include "addresseditor/ui/ADRBearbeitenAbfragen.h"
 #include "addresseditor/ui/ADRBearbeitenAufruf.h"
 #include "base/core/InputSettings.h"
 #include "base/core/ProgramModes.h"
@@ -53,6 +54,7 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(logik_.FensterTitel);
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();
+    ADRBearbeitenAbfragen::Verbinden(*this);
     InitTexte();
     TastenAufbauen();
     RegistryEintraegeSchalten();

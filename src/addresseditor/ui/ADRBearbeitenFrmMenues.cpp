@@ -13,8 +13,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,8 +29,8 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
-#include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/FensterMenue.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ADRBearbeitenFrmMenuesDetail {
@@ -216,17 +214,7 @@ void ADRBearbeitenFrm::MenuesAufbauen() {
     eintrag(austausch, "menVoskFin", "Dravik Finance Export");
 
     QMenu* fenster = menue(nullptr, "menFenster", "&Fenster");
-    connect(fenster, &QMenu::aboutToShow, this, [fenster] {
-        fenster->clear();
-        QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
-        if (!flaeche) return;
-        for (QMdiSubWindow* w : flaeche->subWindowList()) {
-            QAction* a = fenster->addAction(w->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(w == flaeche->activeSubWindow());
-            connect(a, &QAction::triggered, flaeche, [flaeche, w] { flaeche->setActiveSubWindow(w); });
-        }
-    });
+    zk::FensterMenueFuellen(*fenster);
     QAction* hilfe = MenuLeiste->addAction(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("menHelp"));
     aktionen.insert(hilfe->objectName(), hilfe);
@@ -234,13 +222,6 @@ void ADRBearbeitenFrm::MenuesAufbauen() {
 
     // F8 stands beside the address list; the key itself is the window's (TastenAufbauen).
     aktionen.value(QStringLiteral("menDruck(0)"))->setShortcut(QKeySequence());
-    // The entries of the branch directory and the contact query are wired by
-    // their windows' own file; off until then.
-    for (const char* name : {"menB(8)", "menAbfr(0)"}) {
-        QAction* a = aktionen.value(QString::fromLatin1(name));
-        a->setEnabled(false);
-        a->setProperty("nochNichtGebaut", true);
-    }
     // The shortcuts work while the focus is anywhere in this window.
     for (QAction* a : std::as_const(aktionen)) {
         if (a->shortcut().isEmpty()) continue;
@@ -365,7 +346,8 @@ void ADRBearbeitenFrm::TastenAufbauen() {
     taste("F12", Qt::Key_F12);
     taste("Esc", Qt::Key_Escape);
     auto* vorrang = new ADRBearbeitenFrmMenuesDetail::TastenVorrang(this);
-    for (const QList<zk::MaskedLineEdit*>* feld : {&Im, &Im1, &Im2, &Im3, &Im5})
+    // The contacts tab's fields keep F2, F3 and F4 for their own choices (ADRBearbeitenFrmAbfragen.cpp).
+    for (const QList<zk::MaskedLineEdit*>* feld : {&Im, &Im1, &Im2, &Im3})
         for (zk::MaskedLineEdit* b : *feld) b->installEventFilter(vorrang);
     TX->installEventFilter(vorrang);
     It->editor().installEventFilter(vorrang);

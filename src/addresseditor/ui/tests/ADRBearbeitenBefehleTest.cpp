@@ -386,8 +386,9 @@ TEST_F(Befehle, F4OnTheContactsTabFillsTheFocusedContactField) {
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);
     frm->SSTab->setCurrentIndex(5);
-    frm->Im5[3]->setBoxText(QStringLiteral("Frau Berger"));
-    for (int i : {0, 1, 4, 7}) frm->Im5[i]->clear();
+    for (int i : {0, 1, 3, 4, 7}) frm->Im5[i]->clear();
+    frm->Im5[3]->setFocus();
+    QTest::keyClicks(frm->Im5[3], QStringLiteral("Frau Berger"));  // typed: the contact takes it
     frm->Im5[0]->setFocus();
     QTest::keyClick(frm->Im5[0], Qt::Key_F4);
     EXPECT_EQ(frm->Im5[0]->boxText(), QStringLiteral("05.03.2026"));
