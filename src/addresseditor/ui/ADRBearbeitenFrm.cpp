@@ -58,6 +58,7 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     InitTexte();
     TastenAufbauen();
     RegistryEintraegeSchalten();
+    BefehleFreigeben(false);
     BIBModul01::L_FormAnpassen(*this);
     if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
         const QIcon symbol = benannt(QStringLiteral("QM_ADR_Bearb"));
@@ -101,6 +102,7 @@ bool ADRBearbeitenFrm::Form_Open() {
         }
     }
     zk::MainWindowService::current().QMggfWeg();
+    BefehleFreigeben(true);
     zuordnungsDatei_ = QFileInfo::exists(logik_.cADR().ZuordIniFile());
     Cmd0->setVisible(zuordnungsDatei_);
     CmdAnspZuo->setVisible(zuordnungsDatei_);

@@ -175,6 +175,10 @@ private:
     void InitTexte();
     void TastenAufbauen();
     void RegistryEintraegeSchalten();
+    // The commands wait for the address store: off while the window is not
+    // loaded (built for the gallery), on again by Form_Open.
+    void BefehleFreigeben(bool geladen);
+    QList<QPointer<QAction>> bisGeladen_;
     // The commands (ADRBearbeitenFrmBefehle.cpp).
     void NeueAdresse();
     void AdresseKopieren();

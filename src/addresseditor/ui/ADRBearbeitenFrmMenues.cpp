@@ -396,3 +396,20 @@ void ADRBearbeitenFrm::RegistryEintraegeSchalten() {
             a->setProperty("nochNichtGebaut", true);
         }
 }
+
+void ADRBearbeitenFrm::BefehleFreigeben(bool geladen) {
+    if (geladen) {
+        for (const QPointer<QAction>& a : std::as_const(bisGeladen_))
+            if (a) a->setEnabled(true);
+        bisGeladen_.clear();
+        return;
+    }
+    // Every entry, item and key of a command; the contact persons' arrows follow their own rule.
+    for (QAction* a : std::as_const(aktionen)) {
+        if (!a->isEnabled() || a->isSeparator() || a->menu() || a->objectName() == u"ID_UP" ||
+            a->objectName() == u"ID_DOWN" || a->objectName() == u"ID_ADRShow" || a->objectName() == u"ID_PH")
+            continue;
+        a->setEnabled(false);
+        bisGeladen_ << a;
+    }
+}
