@@ -709,3 +709,25 @@ TEST_F(Befehle, ARegisterEmptiedMeanwhileGivesNoAddressAndWritesNothing) {
 }
 
 }  // namespace ADRBearbeitenBefehleTest
+
+namespace ADRBearbeitenBefehleTest {
+
+// Esc on another tab goes back to the first; on the first it closes the
+// window only with the setting MdiChildEscUnload (off here).
+TEST_F(Befehle, EscapeGoesBackToTheFirstTab) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    QPointer<ADRBearbeitenFrm> p(frm);
+    frm->SSTab->setCurrentIndex(3);
+    frm->Im3[1]->setFocus();
+    QTest::keyClick(frm->Im3[1], Qt::Key_Escape);
+    EXPECT_EQ(frm->SSTab->currentIndex(), 0);
+    frm->Im[3]->setFocus();
+    QTest::keyClick(frm->Im[3], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(frm->SSTab->currentIndex(), 0);
+    Schliessen(frm, true);
+}
+
+}  // namespace ADRBearbeitenBefehleTest
