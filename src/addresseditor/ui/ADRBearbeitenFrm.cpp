@@ -25,6 +25,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FittingScrollArea.h"
@@ -53,6 +54,9 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(logik_.FensterTitel);
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();
+    InitTexte();
+    TastenAufbauen();
+    RegistryEintraegeSchalten();
     ADRBearbeitenAbfragen::Verbinden(*this);
     BIBModul01::L_FormAnpassen(*this);
     if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
@@ -109,8 +113,6 @@ bool ADRBearbeitenFrm::Form_Open() {
     }
     Im1[13]->setVisible(!intern);
     controls_.value(QStringLiteral("L1(14)"))->setProperty("visible", !intern);
-    aktionen.value(QStringLiteral("menDatAus(3)"))->setVisible(false);
-    aktionen.value(QStringLiteral("menDatAus(7)"))->setVisible(false);
     logik_.AktSatzNr = ADRV3Cls::FirstSatz();
     if (!StartMatch_.isEmpty()) {
         QString m = StartMatch_;
@@ -124,6 +126,10 @@ bool ADRBearbeitenFrm::Form_Open() {
         crm_ = modZk4_01::CRMLogin(angemeldet);
         aktionen.value(QStringLiteral("ID_CRMUpload"))->setVisible(angemeldet);
         aktionen.value(QStringLiteral("ID_CRMShow"))->setVisible(angemeldet);
+        // The information window needs its window of the CRM link; the refresh from the account stays off.
+        const bool info = angemeldet && zk::DialogRegistry::current().has(QStringLiteral("CRMInfoFrm"));
+        aktionen.value(QStringLiteral("ID_CRMInfo"))->setProperty("nochNichtGebaut", !info);
+        aktionen.value(QStringLiteral("ID_CRMInfo"))->setEnabled(info);
         if (angemeldet)
             logik_.crmKontoAnlegen = [this](const QString& match) {
                 return !crm_->KontoAnlegen(match).isEmpty();

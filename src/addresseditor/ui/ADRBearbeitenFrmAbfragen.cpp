@@ -156,10 +156,19 @@ namespace ADRBearbeitenAbfragen {
 void Verbinden(ADRBearbeitenFrm& frm) {
     namespace D = ADRBearbeitenFrmAbfragenDetail;
     ADRBearbeitenLogik& l = frm.logik();
-    if (QAction* a = frm.aktionen.value(QStringLiteral("menAbfr(0)")))
+    // The two entries are built now: they follow the edit mode like the others.
+    if (QAction* a = frm.aktionen.value(QStringLiteral("menAbfr(0)"))) {
+        a->setProperty("nochNichtGebaut", false);
+        a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, &frm, [f = &frm] { KontaktAbfrage(*f); });
-    if (QAction* a = frm.aktionen.value(QStringLiteral("menB(8)")))
-        QObject::connect(a, &QAction::triggered, &frm, [f = &frm] { Branchen(*f); });
+    }
+    if (QAction* a = frm.aktionen.value(QStringLiteral("menB(8)"))) {
+        a->setProperty("nochNichtGebaut", false);
+        a->setEnabled(l.Editierbar());
+        QObject::connect(a, &QAction::triggered, &frm, [f = &frm] {
+            if (f->logik().Editierbar()) Branchen(*f);
+        });
+    }
 
     auto* tasten = new D::KontaktTasten(frm);
     frm.SSKont->installEventFilter(tasten);
