@@ -7,15 +7,16 @@
 // workbook export read back.
 #include <QDir>
 #include <QHeaderView>
-#include <QMenu>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
+#include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <iostream>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
@@ -26,6 +27,7 @@
 #include "base/core/ModalParameters.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
+#include "base/workbook/tests/OpenpyxlRead.h"
 #include "grid/ui/GridWidget.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "richtext/ui/RichTextControl.h"
@@ -145,7 +147,8 @@ TEST_F(AdressKontakte, BranchesContactsAndTheContactQueryAsAUserWorksThem) {
         ASSERT_TRUE(s.LeseBRA(stand));
         ASSERT_EQ(stand.eintraege.size(), 3);
         EXPECT_EQ(stand.eintraege[1].nr, QStringLiteral("000010"));
-        EXPECT_EQ(stand.eintraege[2], (zk::adr::BranchenEintrag{QStringLiteral("AB1"), QStringLiteral("Abbruch"), {}}));
+        EXPECT_EQ(stand.eintraege[2],
+                  (zk::adr::BranchenEintrag{QStringLiteral("AB1"), QStringLiteral("Abbruch"), {}}));
         s.CloseADR();
     }
 
@@ -221,17 +224,23 @@ TEST_F(AdressKontakte, BranchesContactsAndTheContactQueryAsAUserWorksThem) {
     ui().expectMessage(datei, zk::MsgAnswer::vbOK);
     abfrage->menMen[0]->trigger();
     ASSERT_TRUE(QFile::exists(datei));
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (!python.isEmpty() && QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) == 0) {
-        QProcess p;
-        p.start(python, {QStringLiteral("-c"),
-                         QStringLiteral("import sys, openpyxl\n"
-                                        "ws = openpyxl.load_workbook(sys.argv[1])['Kontakte']\n"
-                                        "print(ws.max_row, ws.cell(2, 1).value, ws.cell(3, 1).value, ws.cell(3, 18).value)\n"),
-                         datei});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                  QStringLiteral("4 ERSTE ZWEITE Termin bestätigt"));
+    QJsonArray blaetter;
+    QString problem;
+    if (zk::test::ReadWithOpenpyxl(datei, blaetter, problem)) {
+        ASSERT_EQ(blaetter.size(), 1);
+        const QJsonObject blatt = blaetter.at(0).toObject();
+        EXPECT_EQ(blatt.value(QStringLiteral("name")).toString(), QStringLiteral("Kontakte"));
+        const QJsonArray zeilen = blatt.value(QStringLiteral("rows")).toArray();
+        ASSERT_EQ(zeilen.size(), 4);  // the titles and the three contacts
+        const auto zelle = [&](int r, int c) {
+            return zeilen.at(r).toArray().at(c).toObject().value(QStringLiteral("v")).toVariant().toString();
+        };
+        EXPECT_EQ(zelle(1, 0), QStringLiteral("ERSTE"));
+        EXPECT_EQ(zelle(2, 0), QStringLiteral("ZWEITE"));
+        EXPECT_EQ(zelle(2, 17), QStringLiteral("Termin bestätigt"));
+    } else {
+        std::cout << "openpyxl not available, the workbook is not read back: " << problem.toStdString()
+                  << '\n';
     }
 
     // Esc on the result tab shows the filters; closing the editor closes the query.
