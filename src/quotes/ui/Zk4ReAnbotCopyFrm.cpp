@@ -99,7 +99,7 @@ Zk4ReAnbotCopyFrm::Zk4ReAnbotCopyFrm(QWidget* parent)
 
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int row) { SS_DblClick(row); });
 
-    SS->setMinimumSize(zk::DialogTwips::Zoomed(4395), zk::DialogTwips::Zoomed(2895));
+    SS->setMinimumSize(zk::DialogTwips::Zoomed(5700), zk::DialogTwips::Zoomed(2895));
     Im->setMinimumWidth(zk::DialogTwips::Zoomed(1455));
 }
 
