@@ -4,4 +4,5 @@
 zk_subsystem(purchaseorders
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER BestellungenAnmelden purchaseorders/ui/BestellungenAnmelden.h
-  GALLERY BestellungenGalerie purchaseorders/gallery/BestellungenGalerie.h)
+  GALLERY BestellungenGalerie purchaseorders/gallery/BestellungenGalerie.h
+  BENCH bench/purchaseorders)

@@ -54,10 +54,10 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(logik_.FensterTitel);
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();
-    ADRBearbeitenAbfragen::Verbinden(*this);
     InitTexte();
     TastenAufbauen();
     RegistryEintraegeSchalten();
+    ADRBearbeitenAbfragen::Verbinden(*this);
     BefehleFreigeben(false);
     BIBModul01::L_FormAnpassen(*this);
     if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {

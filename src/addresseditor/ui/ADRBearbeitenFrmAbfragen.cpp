@@ -73,7 +73,7 @@ void PartnerWaehlen(ADRBearbeitenFrm& frm) {
         Fuellen(frm, 4, partner.at(nr).company.trimmed() + u'/' + partner.at(nr).name.trimmed());
 }
 
-// The keys of the contacts tab: F2 (also F3) and F4 in the fields, Alt+Left
+// The keys of the contacts tab: F2 (also F3) in the fields, Alt+Left
 // to the list; Enter, Alt+Insert and Alt+Delete in the list.
 class KontaktTasten : public QObject {
 public:
@@ -86,16 +86,15 @@ protected:
         const bool ohne = k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier;
         const int feld = static_cast<int>(frm_.Im5.indexOf(qobject_cast<zk::MaskedLineEdit*>(watched)));
         if (feld >= 0) {
-            const bool taste =
-                ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4);
-            // The search and copy commands never see these keys in the fields.
+            // F3 acts as F2 in the fields: the search commands never see them there.
+            const bool taste = ohne && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3);
             if (event->type() == QEvent::ShortcutOverride) {
                 if (!taste) return false;
                 event->accept();
                 return true;
             }
             if (taste) {
-                if (frm_.logik().Editierbar()) taste_(feld, k->key());
+                if (frm_.logik().Editierbar()) taste_(feld);
                 return true;
             }
             if (k->key() == Qt::Key_Left && k->modifiers() == Qt::AltModifier) {
@@ -128,11 +127,7 @@ protected:
     }
 
 private:
-    void taste_(int feld, int key) {
-        if (key == Qt::Key_F4) {
-            for (const auto& [f, text] : frm_.logik().KontF4(feld)) Fuellen(frm_, f, text);
-            return;
-        }
+    void taste_(int feld) {
         if (feld == 0 || feld == 5) DatumWaehlen(frm_, feld);
         if (feld == 3) AnsprechpartnerWaehlen(frm_);
         if (feld == 4) PartnerWaehlen(frm_);
@@ -156,10 +151,19 @@ namespace ADRBearbeitenAbfragen {
 void Verbinden(ADRBearbeitenFrm& frm) {
     namespace D = ADRBearbeitenFrmAbfragenDetail;
     ADRBearbeitenLogik& l = frm.logik();
-    if (QAction* a = frm.aktionen.value(QStringLiteral("menAbfr(0)")))
+    // The two entries are built now: they follow the edit mode like the others.
+    if (QAction* a = frm.aktionen.value(QStringLiteral("menAbfr(0)"))) {
+        a->setProperty("nochNichtGebaut", false);
+        a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, &frm, [f = &frm] { KontaktAbfrage(*f); });
-    if (QAction* a = frm.aktionen.value(QStringLiteral("menB(8)")))
-        QObject::connect(a, &QAction::triggered, &frm, [f = &frm] { Branchen(*f); });
+    }
+    if (QAction* a = frm.aktionen.value(QStringLiteral("menB(8)"))) {
+        a->setProperty("nochNichtGebaut", false);
+        a->setEnabled(l.Editierbar());
+        QObject::connect(a, &QAction::triggered, &frm, [f = &frm] {
+            if (f->logik().Editierbar()) Branchen(*f);
+        });
+    }
 
     auto* tasten = new D::KontaktTasten(frm);
     frm.SSKont->installEventFilter(tasten);

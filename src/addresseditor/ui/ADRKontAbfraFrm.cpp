@@ -202,14 +202,16 @@ KontaktFilter ADRKontAbfraFrm::Filter() const {
 
 void ADRKontAbfraFrm::KontakteAbfragen() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    abfrageLaeuft_ = true;  // the run names row 1 once, at its end
     QString match = logik_.KontakteAbfragen(Filter());
+    abfrageLaeuft_ = false;
     QApplication::restoreOverrideCursor();
     sortierung_->reset();
     emit OnNewSSRow(match);
 }
 
 void ADRKontAbfraFrm::zeileMelden(int row) {
-    if (!FormGeladen_ || row <= 0 || row > logik_.SS.maxRows()) return;
+    if (!FormGeladen_ || abfrageLaeuft_ || row <= 0 || row > logik_.SS.maxRows()) return;
     QString match = logik_.MatchVon(row);
     emit OnNewSSRow(match);
 }

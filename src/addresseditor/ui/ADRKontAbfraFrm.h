@@ -90,4 +90,5 @@ private:
     zk::FensterAktivierung aktivierung_;
     bool FormGeladen_ = false;
     bool entladen_ = false;
+    bool abfrageLaeuft_ = false;
 };

@@ -231,7 +231,7 @@ void DokumentListeRahmen::menTabelle_Click(int index) {
         case 5: {
             std::unique_ptr<QObject> fenster = zk::DialogRegistry::current().create(RahmenD::kStatistik);
             if (!fenster) break;
-            fenster->setProperty("pAktion", 1);
+            fenster->setProperty("pAktion", einrichtung_.statistikAktion);
             fenster->setProperty("pSS", QVariant::fromValue<QObject*>(&g));
             zk::Interaction::current().runWindow(*fenster);
             break;

@@ -63,6 +63,7 @@ public:
         std::optional<Zk4LueckenSerachCls::Art> luecken;  // the blank walk this list takes part in
         bool kopfSortierung = true;                       // a header click sorts the rows
         bool zellTips = true;                             // a cell shows its own text as its tip
+        int statistikAktion = 1;                          // the sums window's pAktion for this list
     };
 
     DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent = nullptr);

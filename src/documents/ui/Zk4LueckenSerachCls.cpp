@@ -8,7 +8,14 @@ namespace Zk4LueckenSerachClsDetail {
 
 const QString kLuecke = QStringLiteral("<$>");
 
-constexpr int Index(Zk4LueckenSerachCls::Art art) { return art == Zk4LueckenSerachCls::Art::Anbot ? 0 : 1; }
+constexpr int Index(Zk4LueckenSerachCls::Art art) {
+    switch (art) {
+        case Zk4LueckenSerachCls::Art::Anbot: return 0;
+        case Zk4LueckenSerachCls::Art::Auftrag: return 1;
+        case Zk4LueckenSerachCls::Art::Bestellung: return 2;
+    }
+    return 0;
+}
 
 }  // namespace Zk4LueckenSerachClsDetail
 
@@ -27,6 +34,8 @@ void Zk4LueckenSerachCls::EndSearch() {
 void Zk4LueckenSerachCls::SearchInAnbot() { Schritt(Art::Anbot); }
 
 void Zk4LueckenSerachCls::SearchInAuftrag() { Schritt(Art::Auftrag); }
+
+void Zk4LueckenSerachCls::SearchInBestellung() { Schritt(Art::Bestellung); }
 
 void Zk4LueckenSerachCls::Schritt(Art art) {
     if (!aktiv_) return;

@@ -48,8 +48,8 @@ public:
 
 class Zk4LueckenSerachCls {
 public:
-    // The kinds of walks (the quote and the order list).
-    enum class Art { Anbot, Auftrag };
+    // The kinds of walks (the quote, the order and the purchase-order list).
+    enum class Art { Anbot, Auftrag, Bestellung };
 
     // Marks a walk active, at step 0.
     void StartSearch();
@@ -60,6 +60,9 @@ public:
     void SearchInAnbot();
     // The same for the order list and the order header window.
     void SearchInAuftrag();
+    // The same for the purchase-order list and its header window, whose
+    // head text is the first text of its text tab.
+    void SearchInBestellung();
     // The control's search for the next "<$>" from its caret: the position
     // found (selected), negative when there is none.
     static qint32 SearchInTextControl(zk::richtext::RichTextControl& control);
@@ -88,8 +91,8 @@ private:
 
     bool aktiv_ = false;
     int schritt_ = 0;
-    Zk4LueckenListe* listen_[2] = {nullptr, nullptr};
-    Zk4LueckenKopf* koepfe_[2] = {nullptr, nullptr};
+    Zk4LueckenListe* listen_[3] = {nullptr, nullptr, nullptr};
+    Zk4LueckenKopf* koepfe_[3] = {nullptr, nullptr, nullptr};
 };
 
 // The process-wide reference to the walk object; tests install their own

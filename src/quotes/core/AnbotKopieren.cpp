@@ -1,5 +1,6 @@
 // The copy command of the quote list: a new quote with the source's fields
 // and its own copy of every chain the source owns.
+#include <functional>
 #include <vector>
 
 #include "base/core/QuickPak.h"
@@ -50,7 +51,8 @@ bool KetteKopieren(const DokumentKette& k, DokumentKopf& kopf, const QString& qu
 }
 
 // The positions chain with every position's long text and calculations.
-bool PositionenKopieren(DokumentKopf& kopf, const QString& quellNr, const QString& zielNr, Folge f) {
+bool PositionenKopieren(DokumentKopf& kopf, const QString& quellNr, const QString& zielNr, Folge f,
+                        const std::function<void(GLTyp::PosSatz&)>& anpassen) {
     if (kopf.i32(R::Positionen) <= 0) return true;
     const QString art = QString::fromLatin1(kopf.art().kette);
     QList<GLTyp::PosSatz> positionen(kPositionen + 1);
@@ -71,6 +73,7 @@ bool PositionenKopieren(DokumentKopf& kopf, const QString& quellNr, const QStrin
     ketten.reserve(std::size_t(std::max<int>(anzahl, 0)) * 3);
     for (int i = 1; i <= anzahl; ++i) {
         GLTyp::PosSatz& pos = positionen[i];
+        if (anpassen) anpassen(pos);
         ketten.push_back({&pos.PtrTx, kLangtextBreite, t, kLangtextZeilen, t14, t14});
         ketten.push_back({&pos.PtrMg, kRechnungBreite, m, kRechnungZeilen, {}, {}});
         ketten.push_back({&pos.PtrEp, kRechnungBreite, p, kRechnungZeilen, {}, {}});
@@ -114,12 +117,18 @@ KopieErgebnis AnbotsBefehle::AnbotKopieren(const ListenZeile& quelle) {
     kopf.setText(D::R::Sperre, QString());
     kopf.setI16(kopf.feld("Stat"), 0);
     kopf.setI32(D::R::Crm, 0);
+    if (umgebung_.kopie.kopf) {
+        QByteArray kopie = kopf.bytes();
+        umgebung_.kopie.kopf(quellSatz, kopie);
+        kopf = D::DokumentKopf(art, kopie);
+    }
 
     const D::Folge folge{dateien_.folgeKanal, dateien_.hoechster};
     for (const modZk4_01::DokumentKette& k : art.ketten) {
         if (!k.kopie) continue;
-        const bool ok = k.positionen ? D::PositionenKopieren(kopf, quellNr, zielNr, folge)
-                                     : D::KetteKopieren(k, kopf, quellNr, zielNr, folge);
+        const bool ok = k.positionen
+                            ? D::PositionenKopieren(kopf, quellNr, zielNr, folge, umgebung_.kopie.position)
+                            : D::KetteKopieren(k, kopf, quellNr, zielNr, folge);
         if (!ok) {
             // A damaged source or a failed write (the storage layer said so): no half copy.
             BIBModul01::Trace1(QStringLiteral("AnbotsBefehle"), QStringLiteral("Kopie von {1}: Kette fehlt"),

@@ -11,6 +11,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordCheck.h"
@@ -115,6 +116,7 @@ std::optional<QString> AnbotsBefehle::FreieNummer(const QString& caption, Anlege
 std::optional<QString> AnbotsBefehle::NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis) {
     nummer = nummer.trimmed().left(AnbotsSchluessel::kLaenge).trimmed();
     if (nummer.isEmpty()) return std::nullopt;
+    if (umgebung_.nummerInSchluesselForm) nummer = zk::storage::InsertionKeyText(nummer);
     ergebnis.nummer = nummer;
     const qint16 schluesselArt = ListenArtTexte::Info(dateien_.art).schluesselArt;
 
@@ -175,9 +177,11 @@ void AnbotsBefehle::NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebni
     namespace D = AnbotsBefehleDetail;
     modZk4_01::DokumentKopf kopf = modZk4_01::NeuerDokumentKopf(ListenArtTexte::Info(dateien_.art), nummer);
     kopf.setI32(modZk4_01::KopfRolle::Datum, heute());
-    // Only quotes: before 31.03.2002 the printout currency and option 30
-    // start as the home currency.
-    if (dateien_.art == modZk4_01::DokumentArt::Anbot &&
+    // Only quotes and purchase orders: before 31.03.2002 the printout
+    // currency and option 30 start as the home currency.
+    const bool druckRegel =
+        dateien_.art == modZk4_01::DokumentArt::Anbot || dateien_.art == modZk4_01::DokumentArt::Bestellung;
+    if (druckRegel &&
         kopf.i32(modZk4_01::KopfRolle::Datum) < zk::EDate2Num(QString::fromLatin1(D::kOhneDruckOptionenAb))) {
         QList<QVariant> optionen(modZk4_01::kDruckOptAnzahl + 1);
         qint32 start = kopf.i32(modZk4_01::KopfRolle::DruckOptionen);

@@ -69,6 +69,16 @@ struct ListenZeile {
 using NummerAbfrage =
     std::function<QString(const QString& caption, const QString& prompt, const QString& vorschlag)>;
 
+// What a list of another kind changes in its copies besides what every
+// copy sets: `kopf` gets the source's header record and the copy's (number,
+// date, sign, lock, status and CRM link already set) and may change the
+// copy; `position` gets each copied position before its chains are copied.
+// Empty: nothing more.
+struct KopieRegeln {
+    std::function<void(const QByteArray& quelle, QByteArray& kopie)> kopf;
+    std::function<void(GLTyp::PosSatz& position)> position;
+};
+
 // Where a command asks and what time it is; nullptr or empty: the
 // process-wide interaction layer and clock (the number then through its
 // input box).
@@ -76,6 +86,12 @@ struct BefehlsUmgebung {
     zk::Interaction* fragen = nullptr;
     const zk::Clock* uhr = nullptr;
     NummerAbfrage nummerAbfrage;
+    KopieRegeln kopie;
+    // The number entered is brought into the key form the file stores (upper
+    // case, the umlauts too) before it is looked for, so that a number
+    // differing from an existing one only in letter case is refused with the
+    // list's own message; the number is used in that form from then on.
+    bool nummerInSchluesselForm = false;
 };
 
 // What the create step came to.

@@ -1,6 +1,6 @@
 // The words the list commands use for the kind of their list: the number
 // prompt, the word of the "already there" message, the copy's window title
-// and the delete questions, for quotes and for orders.
+// and the delete questions, for quotes, orders and purchase orders.
 #pragma once
 
 #include <QString>
@@ -36,6 +36,14 @@ inline const Texte& Von(qint16 art) {
                                "' kopieren",
                                "Wollen Sie den Auftrag ´",
                                "Wollen Sie die markierten Aufträge wirklich löschen?"};
+    static const Texte bestellung{"Neue Bestellungsnummer eingeben",
+                                  "Bestellungsnummer",
+                                  "Bestellung anlegen",
+                                  "Bestellung ´",
+                                  "´ kopieren",
+                                  "Wollen Sie die Bestellung ´",
+                                  "Wollen Sie die markierten Bestellungen wirklich löschen?"};
+    if (art == modZk4_01::DokumentArt::Bestellung) return bestellung;
     return art == modZk4_01::DokumentArt::Auftrag ? auftrag : anbot;
 }
 

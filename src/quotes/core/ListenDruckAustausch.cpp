@@ -94,9 +94,30 @@ const Zeile kAuftragDruck[] = {
     {5, 28652, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},  // "&Statistik"
 };
 
+// The purchase-order list's data-exchange menu.
+const Zeile kBestellungAustausch[] = {
+    {0, 28646, "", Bedingung::KundenDokumente, kKein, false},  // "Übergabe an Kundendokumente"
+    {1, 28920, "", Bedingung::Immer, &ListenDruckAustausch::kUebernahme,
+     false},  // "&Bestellungen von Zk4-Projekten übernehmen ..."
+};
+// The purchase-order list's print menu (the list printout is never shown).
+const Zeile kBestellungDruck[] = {
+    {0, 28921, "F8", Bedingung::Immer, &ListenDruckAustausch::kDruckDialog, false},  // "&Bestellung(en)"
+    {1, 28922, "", Bedingung::InternMitKundenDokumenten, kKein, false},  // "Seriendruck der Bestellungen"
+    {2, 0, "", Bedingung::Nie, kKein, false},
+    {3, 28923, "", Bedingung::Nie, kKein, false},  // "Bestellungs&liste"
+    {4, 0, "", Bedingung::Immer, kKein, false},
+    {5, 28652, "", Bedingung::Immer, &ListenDruckAustausch::kStatistikDruck, false},  // "&Statistik"
+};
+
 std::span<const Zeile> Tabelle(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue menue) {
     using ListenDruckAustausch::Liste;
     using ListenDruckAustausch::Menue;
+    if (liste == Liste::Bestellungen) switch (menue) {
+            case Menue::Datenaustausch: return kBestellungAustausch;
+            case Menue::Drucken: return kBestellungDruck;
+            case Menue::Popup: return {};  // the purchase-order list shows no context menu
+        }
     if (liste == Liste::Anbote) switch (menue) {
             case Menue::Datenaustausch: return kAnbotAustausch;
             case Menue::Drucken: return kAnbotDruck;
@@ -185,18 +206,20 @@ private:
 };
 
 // Takes documents over from another project (Zk4DatUebernFrm): quotes under
-// the safeguard of the header file, orders without; then the list shows
-// every document of the file and the last row becomes current and marked.
-void Uebernehmen(ListenDruckAustausch::ListenMenueFenster& fenster, bool anbote) {
+// the safeguard of the header file, orders and purchase orders without; then
+// the list shows every document of the file and the last row becomes current
+// and marked.
+void Uebernehmen(ListenDruckAustausch::ListenMenueFenster& fenster, ListenDruckAustausch::Liste liste) {
     using ListenDruckAustausch::UebernahmeSicherung;
-    if (anbote) {
+    if (liste == ListenDruckAustausch::Liste::Anbote) {
         const Schalter s = ListenDruckAustausch::SchalterLesen();
         UebernahmeSicherung sicherung(fenster, s.intern && s.kundenDokumente);
         if (sicherung.UebernahmeSichern(1) == UebernahmeSicherung::Ergebnis::NichtGesichert) return;
         (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", 1}});
         (void)sicherung.UebernahmeSichern(2);
     } else {
-        (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", 3}});
+        const int aktion = liste == ListenDruckAustausch::Liste::Bestellungen ? 4 : 3;
+        (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", aktion}});
     }
     NeuLaden(fenster);
     LetzteZeileMarkieren(fenster.SS());
@@ -214,6 +237,33 @@ void AktivesDrucken(ListenDruckAustausch::ListenMenueFenster& fenster,
     if (satzNr < modZk4_01::kErsterDokumentSatz) return;                // said by the lookup
     if (dienste.waehrungPruefen && !dienste.waehrungPruefen()) return;  // said by the check
     (void)Zeigen(fenster, ListenDruckAustausch::kDruckDialog, {{"pAktion", int(art->art)}});
+}
+
+// The item of the quote list's menu that item `index` of `liste` runs (the
+// handlers below are numbered after the quote list).
+qint16 QuoteIndex(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue menue, qint16 index) {
+    using ListenDruckAustausch::Liste;
+    using ListenDruckAustausch::Menue;
+    switch (liste) {
+        case Liste::Anbote: return index;
+        case Liste::Auftraege:
+            if (menue == Menue::Datenaustausch) return index == 3 ? 8 : index;
+            return index == 5 ? 6 : index;
+        case Liste::Bestellungen:
+            if (menue == Menue::Datenaustausch) return index == 0 ? 10 : index == 1 ? 8 : -1;
+            return index == 5 ? 6 : index == 3 ? -1 : index;
+    }
+    return -1;
+}
+
+// The kind letter of `liste` the printouts and statistics take.
+QString Buchstabe(ListenDruckAustausch::Liste liste) {
+    switch (liste) {
+        case ListenDruckAustausch::Liste::Anbote: return QStringLiteral("A");
+        case ListenDruckAustausch::Liste::Auftraege: return QStringLiteral("G");
+        case ListenDruckAustausch::Liste::Bestellungen: return QStringLiteral("B");
+    }
+    return {};
 }
 
 }  // namespace ListenDruckAustauschDetail
@@ -244,8 +294,7 @@ std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalte
 void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fenster, const Dienste& dienste) {
     namespace D = ListenDruckAustauschDetail;
     if (!D::Ausfuehrbar(liste, menue, index, fenster.Dialoge())) return;
-    const bool anbote = liste == Liste::Anbote;
-    const QString buchstabe = anbote ? QStringLiteral("A") : QStringLiteral("G");
+    const QString buchstabe = D::Buchstabe(liste);
     zk::grid::GridModel& ss = fenster.SS();
     switch (menue) {
         case Menue::Popup: {
@@ -264,7 +313,7 @@ void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fens
             return;
         }
         case Menue::Datenaustausch:
-            switch (anbote ? index : qint16(index == 3 ? 8 : index)) {
+            switch (D::QuoteIndex(liste, menue, index)) {
                 case 0: {
                     // The header window of the document the import creates stays closed.
                     const D::MarkeGesetzt marke(fenster);
@@ -281,16 +330,15 @@ void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fens
                 case 6:
                     if (D::Zeigen(fenster, kDatentraeger, {{"pAktion", 4}})) D::NeuLaden(fenster);
                     return;
-                case 8: D::Uebernehmen(fenster, anbote); return;
+                case 8: D::Uebernehmen(fenster, liste); return;
                 case 10:
-                    if (dienste.kundenDokumente)
-                        (void)dienste.kundenDokumente(ss, modZk4_01::DokumentArt::Anbot);
+                    if (dienste.kundenDokumente) (void)dienste.kundenDokumente(ss, fenster.DokumentArt());
                     return;
                 case 11: fenster.CRMMassExport(); return;
                 default: return;
             }
         case Menue::Drucken:
-            switch (anbote ? index : qint16(index == 5 ? 6 : index)) {
+            switch (D::QuoteIndex(liste, menue, index)) {
                 case 0: D::AktivesDrucken(fenster, dienste); return;
                 case 1:
                     if (dienste.serienDruck) (void)dienste.serienDruck(fenster.DokumentArt(), ss);

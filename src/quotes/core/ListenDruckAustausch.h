@@ -1,4 +1,5 @@
-// The print, data-exchange and context menus of the quote and order lists:
+// The print, data-exchange and context menus of the quote, order and
+// purchase-order lists:
 // which entries each list shows, and what each entry starts with which
 // arguments.
 //
@@ -28,18 +29,20 @@ class GridModel;
 
 namespace ListenDruckAustausch {
 
-// The two lists that carry these menus.
-enum class Liste : quint8 { Anbote, Auftraege };
+// The lists that carry these menus.
+enum class Liste : quint8 { Anbote, Auftraege, Bestellungen };
 // The menus: `menDatAust`, `menDr` and the context menu `menPop`.
 enum class Menue : quint8 { Datenaustausch, Drucken, Popup };
 
 // The class names under which the windows the entries open are registered.
-inline const QString kDruckDialog = QStringLiteral("Zk4AnReDruckenFrm");         // pAktion 1 quote, 6 order
+inline const QString kDruckDialog =
+    QStringLiteral("Zk4AnReDruckenFrm");  // pAktion 1 quote, 6 order, 3 purchase order
 inline const QString kListenDruck = QStringLiteral("Zk4AnListDrFrm");            // ZFAKan, ZFFKan, ZFFInd
 inline const QString kDBListe = QStringLiteral("Zk4DruckenCls.DBListeDrucken");  // pAktion letter, pSS grid
 inline const QString kDatentraeger = QStringLiteral("Zk4LiefExpImpFrm");         // pAktion 3 export, 4 import
 inline const QString kStatistikDruck = QStringLiteral("Zk4StatistikDrFrm");      // pAktion letter
-inline const QString kUebernahme = QStringLiteral("Zk4DatUebernFrm");            // pAktion 1 quotes, 3 orders
+inline const QString kUebernahme =
+    QStringLiteral("Zk4DatUebernFrm");  // pAktion 1 quotes, 3 orders, 4 purchase orders
 
 // The switches that decide which entries are shown.
 struct Schalter {

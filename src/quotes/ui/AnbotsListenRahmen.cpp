@@ -76,6 +76,7 @@ zk::quotes::AnbotsBefehle& AnbotsListenRahmen::befehle() {
     if (!befehle_) {
         zk::quotes::BefehlsUmgebung umgebung;
         umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
+        UmgebungErgaenzen(umgebung);
         befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
     }
     DateienHolen();
@@ -156,8 +157,8 @@ void AnbotsListenRahmen::FreigabenSetzen() {
     const auto schalten = [this](const char* key, bool an) {
         if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
     };
-    schalten("ID_AK", kopf);
-    schalten("ID_AL", positionen);
+    schalten(teile_.kopfKnopf, kopf);
+    schalten(teile_.positionenKnopf, positionen);
     schalten("ID_ADR", dialoge.has(teile_.adressen));
     // The CRM link is not installed in this program: its buttons stay off.
     schalten("ID_CRMUpload", false);
@@ -239,8 +240,7 @@ void AnbotsListenRahmen::ZeilenLoeschen() {
 void AnbotsListenRahmen::AdressenOeffnen() {
     std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(teile_.adressen);
     if (!aufruf) return;
-    const QString match =
-        SS().maxRows() >= 1 ? SS().text(Zk4AnbotsListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
+    const QString match = SS().maxRows() >= 1 ? SS().text(teile_.adressSpalte, SS().activeRow()) : QString();
     adressen_ = std::move(aufruf);
     if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
         connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(AdressenGeschlossen()));

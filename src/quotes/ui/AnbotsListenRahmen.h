@@ -35,6 +35,11 @@ public:
         QString adressen;
         int schutzEin = 0;  // edit menu index of "Schreibschutz ein"
         int schutzAus = 0;  // edit menu index of "Schreibschutz aus"
+        // The toolbar keys of the header window and the positions, and the
+        // column whose match code the address editor starts on.
+        const char* kopfKnopf = "ID_AK";
+        const char* positionenKnopf = "ID_AL";
+        int adressSpalte = Zk4AnbotsListeLogik::kSpalteKdNr;
     };
 
     // The frame's columns from a list logic's column table: an amount, a
@@ -97,6 +102,10 @@ protected:
     void LueckenStarten();
     // The blank walk's step in this list's documents.
     virtual void LueckenSuchen(Zk4LueckenSerachCls& walk) = 0;
+
+    // What a list of another kind adds to its commands' surroundings (the
+    // rules of its copies) before they are made; nothing by default.
+    virtual void UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) { (void)umgebung; }
 
     void NachAktivierung() override;
     void Entladen() override;

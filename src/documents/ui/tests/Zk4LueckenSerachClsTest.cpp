@@ -98,6 +98,36 @@ TEST_F(Zk4LueckenSerachClsTest, EmptyHeadTextAndOtherKind) {
     EXPECT_EQ(auftraege.klicks, std::vector<int>{4});
 }
 
+// The purchase-order walk: list, header window (its text tab's first text at
+// its first blank), positions; the order list registered beside it is not driven.
+TEST_F(Zk4LueckenSerachClsTest, PurchaseOrderWalk) {
+    Zk4LueckenSerachCls walk;
+    Liste bestellungen, auftraege;
+    Kopf kopf;
+    kopf.text.setText(QStringLiteral("KW <$>"));
+    walk.ListeAnmelden(Zk4LueckenSerachCls::Art::Bestellung, &bestellungen);
+    walk.ListeAnmelden(Zk4LueckenSerachCls::Art::Auftrag, &auftraege);
+    walk.SearchInBestellung();
+    EXPECT_TRUE(bestellungen.klicks.empty()) << "no walk, no step";
+    walk.StartSearch();
+    walk.SearchInBestellung();
+    EXPECT_EQ(bestellungen.klicks, std::vector<int>{4});
+    bestellungen.sichtbar = false;
+    walk.KopfAnmelden(Zk4LueckenSerachCls::Art::Bestellung, &kopf);
+    walk.SearchInBestellung();
+    EXPECT_EQ(kopf.gewaehlt, 1);
+    EXPECT_EQ(kopf.text.selStart(), 3);
+    EXPECT_EQ(kopf.text.selText(), QStringLiteral("<$>"));
+    walk.SearchInBestellung();  // activated again while the list is hidden
+    EXPECT_EQ(bestellungen.klicks, std::vector<int>{4});
+    walk.KopfAbmelden(&kopf);
+    bestellungen.sichtbar = true;
+    walk.SearchInBestellung();
+    EXPECT_EQ(bestellungen.klicks, (std::vector<int>{4, 5}));
+    EXPECT_FALSE(walk.aktiv());
+    EXPECT_TRUE(auftraege.klicks.empty());
+}
+
 // A walk without its list ends; a list that went is no longer driven.
 TEST_F(Zk4LueckenSerachClsTest, WalkWithoutItsList) {
     Zk4LueckenSerachCls walk;

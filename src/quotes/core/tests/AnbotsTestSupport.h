@@ -87,7 +87,7 @@ protected:
     QByteArray z5a() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5A")); }
     QByteArray z5f() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5F")); }
 
-    zk::quotes::BefehlsUmgebung umgebung() { return {&ui(), &clock(), {}}; }
+    zk::quotes::BefehlsUmgebung umgebung() { return {&ui(), &clock(), {}, {}, false}; }
 
     // The list row of quote `nr` as the window finds it.
     zk::quotes::ListenZeile zeile(const QString& nr) { return {suchen(nr), nr}; }

@@ -1,4 +1,5 @@
-// The print, data-exchange and context menus of the quote and order lists:
+// The print, data-exchange and context menus of the quote, order and
+// purchase-order lists:
 // which items show, and that each reaches its window (a stand-in in the
 // dialog registry) or service with the arguments the list owes it.
 #include <QFile>
@@ -382,6 +383,73 @@ TEST_F(Menues, ATakeOverShowsEveryDocumentOfTheFileAndMarksTheLastRow) {
         EXPECT_EQ(QuotesTest::KopfNummern(datei, art), c.zeilen);
         EXPECT_EQ(QFile::exists(projekt + QStringLiteral(".Z5ACopy")), c.intern && art == 1);
     }
+}
+
+// The purchase-order list's menus: the customer documents and the take-over
+// (kind 4) in the data exchange, the print dialog (kind 3), the serial print
+// and the statistics ("B") in the print menu; the list printout never shows.
+TEST_F(Menues, ThePurchaseOrderMenusReachTheirWindowsAndServicesForPurchaseOrders) {
+    const QString datei = projekt + QStringLiteral(".Z5B");
+    QuotesTest::KopfDateiSchreiben(datei, 3, {"B-001", "B-002"});
+    const auto zustand = [](const std::vector<ListenDruckAustausch::Eintrag>& e) {
+        QString s;
+        for (const auto& x : e)
+            s += x.sichtbar ? (x.freigegeben ? QLatin1Char('+') : QLatin1Char('o')) : QLatin1Char('-');
+        return s;
+    };
+    const struct {
+        bool kundenDokumente, intern, fenster;
+        const char* austausch;
+        const char* druck;
+    } sicht[] = {
+        {false, false, true, "-+", "+---++"},
+        {true, false, true, "++", "+---++"},
+        {true, true, true, "++", "++--++"},
+        {false, false, false, "-o", "o---+o"},
+    };
+    for (const auto& c : sicht) {
+        SCOPED_TRACE(c.druck);
+        zk::DialogRegistry dialoge;
+        if (c.fenster)
+            for (const QString& f : kFenster) dialoge.add(f, [] { return std::make_unique<QObject>(); });
+        const ListenDruckAustausch::Schalter s{c.kundenDokumente, false, false, c.intern};
+        EXPECT_EQ(
+            zustand(ListenDruckAustausch::Eintraege(Liste::Bestellungen, Menue::Datenaustausch, s, dialoge)),
+            QString::fromLatin1(c.austausch));
+        EXPECT_EQ(zustand(ListenDruckAustausch::Eintraege(Liste::Bestellungen, Menue::Drucken, s, dialoge)),
+                  QString::fromLatin1(c.druck));
+        EXPECT_TRUE(ListenDruckAustausch::Eintraege(Liste::Bestellungen, Menue::Popup, s, dialoge).empty());
+    }
+
+    intern(true);
+    zk::currentProject().gDokuSysAktiv = true;
+    const struct {
+        Menue menue;
+        qint16 index;
+        const char* klasse;  // nullptr: a service
+        QStringList aufrufe;
+        const char* gezeigt;
+    } faelle[] = {
+        {Menue::Datenaustausch, 0, nullptr, {"kundenDokumente(3,2)"}, ""},
+        {Menue::Datenaustausch, 1, "Zk4DatUebernFrm", {}, "Zk4DatUebernFrm(pAktion=4)"},
+        {Menue::Drucken, 0, "Zk4AnReDruckenFrm", {"waehrung"}, "Zk4AnReDruckenFrm(pAktion=3)"},
+        {Menue::Drucken, 1, nullptr, {"serienDruck(3,2)"}, ""},
+        {Menue::Drucken, 3, nullptr, {}, ""},
+        {Menue::Drucken, 5, "Zk4StatistikDrFrm", {}, "Zk4StatistikDrFrm(pAktion=B)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(f.menue)).arg(f.index).toStdString());
+        aufrufe.clear();
+        gezeigt.clear();
+        Attrappe liste(projekt, 3);
+        liste.SS().setActiveCell(1, 2);
+        if (f.klasse) fenster(QString::fromLatin1(f.klasse), {"pAktion"});
+        ListenDruckAustausch::Ausfuehren(Liste::Bestellungen, f.menue, f.index, liste, dienste());
+        ui().verifyAllUsed();
+        EXPECT_EQ(aufrufe, f.aufrufe);
+        EXPECT_EQ(gezeigt, *f.gezeigt ? QStringList{QString::fromLatin1(f.gezeigt)} : QStringList{});
+    }
+    EXPECT_EQ(QuotesTest::KopfNummern(datei, 3), (QStringList{"B-001", "B-002"}));
 }
 
 }  // namespace ListenDruckAustauschTestDetail

@@ -84,6 +84,7 @@ const OhneWirkung kOhneWirkung[] = {
     {"Tq4RTFTextFrm", "Links", "the paragraph is left-aligned already"},
     {"Zk4AnbotsKopfFrm", "Links", "the paragraph is left-aligned already"},
     {"Zk4AuftragsKopfFrm", "Links", "the paragraph is left-aligned already"},
+    {"Zk4BestKopfFrm", "Links", "the paragraph is left-aligned already"},
     {"Zk4AuftragsKopfFrm", "CSCmd_0",
      "the sample customer has no contact persons: the focus goes to name line 4"},
     {"frmSortSS", "Cmd20", "the host grid has no row hidden"},

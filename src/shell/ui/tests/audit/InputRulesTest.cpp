@@ -57,6 +57,7 @@ const Satzart kSatzarten[] = {
     {"AnspPersSatz", GLTyp::AnspPersSatz::kFields},
     {"AnbotKopf", GLTyp::AnbotKopf::kFields},
     {"AuftragKopf", GLTyp::AuftragKopf::kFields},
+    {"BestellungKopf", GLTyp::BestellungKopf::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
     {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},

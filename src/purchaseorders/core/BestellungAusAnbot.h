@@ -1,0 +1,65 @@
+// A quote of the project copied into a new purchase order, without widgets:
+// what the purchase-order list runs once the user has chosen the quote and
+// the new number in the copy-source dialog.
+//
+// The quote is looked up by the number the dialog listed for the chosen
+// row, starting at the record it stood at then (another desk may have
+// inserted or deleted quotes meanwhile). A quote another user holds or that
+// is write-protected is refused with the lock message before anything is
+// written. The purchase order then takes the quote's customer as its
+// ordering address, its sign, place, surcharges, VAT rate and price
+// settings, and every position with its own copies of the long text and the
+// calculations (no position stays an alternative; the dialog's two options
+// take away the quantities and the quantity calculations); it starts without
+// header texts and print settings. Its header is written whole, and only
+// then the quote's status alone is set to 1, checked against the quote's
+// lock at that moment.
+#pragma once
+
+#include <QString>
+
+#include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/AuftragAusAnbot.h"
+
+namespace zk {
+class Interaction;
+}
+
+namespace zk::purchaseorders {
+
+// How a run ended.
+enum class AusAnbotStand {
+    Nichts,         // no quote chosen or no number: nothing written
+    AnbotFehlt,     // the chosen quote is no longer in the file (said so): nothing written
+    AnbotGesperrt,  // another user holds the quote or it is write-protected (said so): nothing written
+    NichtAngelegt,  // the create step made no purchase order (it said why): nothing written
+    Fehler,         // a file failed (the storage layer said so); a purchase order already
+                    // created keeps what was written, the quote is not marked
+    Angelegt,       // the purchase order is complete
+};
+
+struct AusAnbotErgebnis {
+    AusAnbotStand stand = AusAnbotStand::Nichts;
+    zk::quotes::AnlegenErgebnis neu;  // the create step's result
+    bool anbotMarkiert = false;       // the quote's status was set to 1
+};
+
+// The list's create step: makes the purchase order `nummer` with the defaults
+// of a purchase order at its sorted place or says why not.
+using AnlegenSchritt = std::function<zk::quotes::AnlegenErgebnis(const QString& nummer)>;
+
+// The run for the choice `wahl` in the current project (gProjekt), over the
+// purchase-order list's files `dateien` (kind 3): the quote file is opened
+// for the run and closed again. Messages go to `fragen` (nullptr: the
+// process-wide interaction).
+AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::quotes::AnbotsAuswahl& wahl,
+                                    const AnlegenSchritt& anlegen, zk::Interaction* fragen = nullptr);
+
+// The header fields a purchase order takes from quote `anbot`: the ordering
+// address (match code, name lines, street, postcode, town lines, country
+// code), sign, place of issue, surcharges, VAT rate, currency, price
+// display, rounding and discounts; every header-text, positions and print
+// chain start becomes 0.
+void AnbotFelderUebernehmen(const GLTyp::AnbotKopf& anbot, GLTyp::BestellungKopf& bestellung);
+
+}  // namespace zk::purchaseorders

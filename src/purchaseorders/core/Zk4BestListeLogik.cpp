@@ -1,0 +1,155 @@
+#include "purchaseorders/core/Zk4BestListeLogik.h"
+
+#include "base/core/QuickPak.h"
+#include "base/storage/ChannelIo.h"
+
+namespace Zk4BestListeLogikDetail {
+
+// The widths in characters of the grid font; the order date and the two
+// postcodes take more than the designed 10 and 6, as in the quote list, so
+// that "yyyy.mm.dd" and a country code with a postcode of five ("DE-80331")
+// show whole in this grid's font.
+const std::array<Zk4BestListeLogik::Spalte, Zk4BestListeLogik::kSpalten> kSpalten{{
+    {"Bestellnr.", 10, false, false, false},
+    {"Bestelltitel", 30, false, false, true},
+    {"Nummer", 10, false, false, false},
+    {"Name", 22, false, false, false},
+    {"PLZ", 9, false, false, false},
+    {"Ort", 17, false, false, true},
+    {"Betrag", 12, true, false, false},
+    {"Bestelldat.", 12, false, false, false},
+    {"Lieferterm.", 10, false, false, true},
+    {"Nummer", 10, false, false, false},
+    {"Name", 22, false, false, false},
+    {"PLZ", 9, false, false, false},
+    {"Ort", 17, false, false, false},
+    {" SaNr.", 6, false, true, false},
+}};
+
+const std::array<Zk4BestListeLogik::Gruppe, 4> kGruppen{{
+    {1, 2, "Bestellung"},
+    {3, 4, "Bestelladresse"},
+    {7, 3, ""},
+    {10, 4, "Lieferadresse"},
+}};
+
+QString R(const QString& text) { return zk::QPRTrim(text); }
+
+}  // namespace Zk4BestListeLogikDetail
+
+namespace BestListeD = Zk4BestListeLogikDetail;
+
+const std::array<Zk4BestListeLogik::Spalte, Zk4BestListeLogik::kSpalten>& Zk4BestListeLogik::Spalten() {
+    return BestListeD::kSpalten;
+}
+
+const std::array<Zk4BestListeLogik::Gruppe, 4>& Zk4BestListeLogik::Gruppen() { return BestListeD::kGruppen; }
+
+QString Zk4BestListeLogik::PlzText(const QString& landId, const QString& plz) {
+    return BestListeD::R(landId.trimmed().isEmpty() ? plz : landId + QLatin1Char('-') + plz);
+}
+
+Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf& k, qint32 satzNr) {
+    namespace D = BestListeD;
+    Zeile z;
+    z[0] = D::R(k.Nr);
+    z[1] = D::R(k.Tit);
+    z[2] = D::R(k.KdNr);
+    z[3] = D::R(k.Adr1);
+    z[4] = PlzText(k.LandID, k.Plz);
+    z[5] = D::R(k.Ort1);
+    z[6] = Zk4AnbotsListeLogik::BetragText(k.Bet);
+    z[7] = Zk4AnbotsListeLogik::SortierDatum(k.Dat);
+    z[8] = D::R(k.Ort0);  // the delivery date as typed
+    z[9] = D::R(k.LKdNr);
+    z[10] = D::R(k.LAdr1);
+    z[11] = PlzText(k.LLandID, k.LPlz);
+    z[12] = D::R(k.LOrt1);
+    z[13] = QString::number(satzNr);
+    return z;
+}
+
+bool Zk4BestListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::BestellungKopf& kopf) {
+    QByteArray puffer(GLTyp::BestellungKopf::kSize, '\0');
+    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
+    kopf = GLTyp::BestellungKopf::fromBytes(puffer);
+    return status.ok();
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4BestListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
+                                                               qint32 letzter) {
+    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
+    return Zk4AnbotsListeLogik::SchutzDerZeilen(
+        grid, kanal, letzter, kSchluesselArt, [](qint16 k, qint32 satz) {
+            GLTyp::BestellungKopf kopf;
+            return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
+        });
+}
+
+Zk4BestListeLogik::Menueregeln Zk4BestListeLogik::MenueregelnVon(const QString& langtextSchrift) {
+    const Zk4AnbotsListeLogik::Menueregeln a =
+        Zk4AnbotsListeLogik::MenueregelnVon(langtextSchrift, false, false, false);
+    return {a.langtextSchrift, a.langtextCaption};
+}
+
+std::vector<Zk4BestListeLogik::Symbol> Zk4BestListeLogik::Symbole() {
+    return {
+        {1, "ID_NEW", 30, "Bestellung anlegen"},
+        {2, "ID_COPY", 5, "Bestellung kopieren"},
+        {3, "ID_DEL", 25, "Bestellung löschen"},
+        {4, "", 0, ""},
+        {5, "ID_HOME", 9, "zum Beginn"},
+        {6, "ID_PGUP", 10, "Eine Seite zurück"},
+        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
+        {8, "ID_END", 12, "zum Ende"},
+        {9, "", 0, ""},
+        {10, "ID_BK", 18, "Bestellungskopfdaten bearbeiten"},
+        {11, "ID_BL", 2, "Bestellung bearbeiten"},
+        {12, "", 0, ""},
+        {13, "ID_PRN", 17, "Bestellung drucken"},
+        {14, "", 0, ""},
+        {15, "ID_ADR", 43, "Adressenverwaltung"},
+        {16, "", 0, ""},
+        {17, "ID_Help", 34, "F1 - Hilfe"},
+    };
+}
+
+Zk4BestListeLogik::Befehl Zk4BestListeLogik::BefehlVon(qint16 key, qint16 shift) {
+    switch (key) {
+        case 13: return Befehl::Positionen;
+        case 27: return Befehl::Entladen;
+        case 112: return Befehl::Hilfe;
+        case 45: return shift == 4 ? Befehl::Anlegen : shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
+        case 46: return shift == 4 ? Befehl::Loeschen : shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
+        case 115: return shift == 0 ? Befehl::Kopieren : shift == 1 ? Befehl::AnbotKopieren : Befehl::Keiner;
+        case 118:
+        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
+        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
+        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
+        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
+        default: return Befehl::Keiner;
+    }
+}
+
+Zk4BestListeLogik::Taste Zk4BestListeLogik::TasteVonMenue(int index) {
+    switch (index) {
+        case 0: return {45, 4};
+        case 1: return {115, 0};
+        case 2: return {46, 4};
+        case 7: return {115, 1};
+        default: return {};
+    }
+}
+
+zk::quotes::KopieRegeln Zk4BestListeLogik::KopieRegeln() {
+    zk::quotes::KopieRegeln r;
+    r.kopf = [](const QByteArray& quelle, QByteArray& kopie) {
+        const GLTyp::BestellungKopf q = GLTyp::BestellungKopf::fromBytes(quelle);
+        GLTyp::BestellungKopf k = GLTyp::BestellungKopf::fromBytes(kopie);
+        k.Stat = q.Stat;  // the delivery state is the source's
+        k.Ort2 = QString();
+        kopie = k.toBytes();
+    };
+    r.position = [](GLTyp::PosSatz& p) { p.Wp = QString(); };
+    return r;
+}

@@ -1,0 +1,112 @@
+// What the purchase-order list shows and offers, without its widgets: the
+// fourteen columns of a purchase-order row under their group captions, the
+// texts of a row, the menu rules, the toolbar table, the key table of the
+// grid and what a copy of a purchase order changes besides the common fields.
+//
+// A row shows one purchase-order header of the project's `.Z5B`: number and
+// title, the ordering address (match code, name, postcode with the country
+// code: "AT-1010", town), amount (0 shows an empty cell), order date as
+// "yyyy.mm.dd" (".." for none), delivery date text, the delivery address
+// (match code, name, postcode, town) and the record number in the hidden
+// column 14. The amount, date and long-text font rules are the quote list's.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "base/records/DocumentRecords.h"
+#include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
+
+namespace zk::grid {
+class GridModel;
+}
+
+class Zk4BestListeLogik {
+public:
+    static constexpr int kSpalten = 14;
+    static constexpr int kSpalteNr = 1;
+    static constexpr int kSpalteKdNr = 3;
+    static constexpr int kSpalteBetrag = 7;
+    static constexpr int kSpalteSatzNr = 14;
+    // The key kind of the purchase-order numbers in `.Z5B`.
+    static constexpr qint16 kSchluesselArt = 103;
+
+    using Spalte = Zk4AnbotsListeLogik::Spalte;
+    static const std::array<Spalte, kSpalten>& Spalten();
+
+    // A group caption of the first caption row over columns `von` to `von + breite - 1`.
+    struct Gruppe {
+        int von;
+        int breite;
+        const char* titel;
+    };
+    static const std::array<Gruppe, 4>& Gruppen();
+    // The caption row a click sorts by: the second (the column captions); a
+    // click on a group caption of the first does nothing.
+    static bool SortiertNachKlick(int kopfZeile) { return kopfZeile == 1; }
+
+    using Zeile = std::array<QString, kSpalten>;  // columns 1..14 at 0..13
+
+    // The texts of a row for header `kopf` at record `satzNr`.
+    static Zeile ZeileVon(const GLTyp::BestellungKopf& kopf, qint32 satzNr);
+    // "LL-Plz" with a country code that is not blank, else the postcode; trimmed.
+    static QString PlzText(const QString& landId, const QString& plz);
+
+    // Reads header `satzNr` of the open `.Z5B` `kanal`; false when it could
+    // not be read (the record is then blank).
+    static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::BestellungKopf& kopf);
+
+    // Whether write protection on and off have a marked purchase order to act
+    // on: the quote list's rule over the purchase-order file (key kind 103).
+    static Zk4AnbotsListeLogik::Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
+                                                       qint32 letzter);
+
+    // The long-text font items (edit 8 and 9) and their caption, as in the
+    // quote list; the customer-documents item (data exchange 0) and the
+    // serial print (print 1) follow the print menu's table.
+    struct Menueregeln {
+        bool langtextSchrift = false;
+        QString langtextCaption;
+    };
+    static Menueregeln MenueregelnVon(const QString& langtextSchrift);
+
+    using Symbol = Zk4AnbotsListeLogik::Symbol;
+    // The 17 entries of the toolbar.
+    static std::vector<Symbol> Symbole();
+
+    // What a key of the grid runs (the key table of the list).
+    enum class Befehl {
+        Keiner,         // left to the grid
+        Positionen,     // Enter, whatever the shift state
+        Anlegen,        // Alt+Insert
+        Kopieren,       // F4
+        Loeschen,       // Alt+Delete
+        Entladen,       // Esc
+        Hilfe,          // F1
+        Schlucken,      // Shift+Insert, Shift+Delete, Ctrl+F7, Ctrl+F9
+        AnbotKopieren,  // Shift+F4
+        Ende,           // Alt+End: the last row
+        Anfang,         // Alt+Home: the first row
+        Luecken,        // Ctrl+L
+    };
+    // The shift state is compared whole where the table names one:
+    // Ctrl+Alt+Insert (6) is no Alt+Insert.
+    static Befehl BefehlVon(qint16 key, qint16 shift);
+    // Every key but L ends a running blank walk.
+    static bool BeendetLuecken(qint16 key) { return Zk4AnbotsListeLogik::BeendetLuecken(key); }
+    // The key and shift state the edit menu's item `index` stands for (0
+    // create, 1 copy, 2 delete, 7 copy a quote); key 0 for another item.
+    struct Taste {
+        qint16 key = 0;
+        qint16 shift = 0;
+    };
+    static Taste TasteVonMenue(int index);
+
+    // What a copy of a purchase order changes besides number, date, sign and
+    // lock: the delivery state stays the source's, the second town line of
+    // the ordering address is blank, and no position stays an alternative.
+    static zk::quotes::KopieRegeln KopieRegeln();
+};

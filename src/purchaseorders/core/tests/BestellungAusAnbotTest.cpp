@@ -1,0 +1,312 @@
+// A quote copied into a purchase order: the fields the purchase order takes,
+// the positions under the two take-over options with chains of their own and
+// no alternatives, the quote found by its number and refused while another
+// user holds it or it is write-protected, its status written alone and last.
+#include <gtest/gtest.h>
+
+#include "base/core/Clock.h"
+#include "base/core/DateUtil.h"
+#include "documents/core/DokumentArten.h"
+#include "purchaseorders/core/BestellungAusAnbot.h"
+#include "quotes/core/tests/DialogeTestSupport.h"
+
+namespace BestellungAusAnbotTestDetail {
+
+using DialogeTest::Pos;
+using zk::purchaseorders::AusAnbotStand;
+using zk::quotes::AnbotsAuswahl;
+
+// The purchase-order list's files, open for as long as it lives.
+class BestellListe {
+public:
+    explicit BestellListe(const QString& projekt)
+        : kopf_(projekt + QStringLiteral(".Z5B"), 100), folge_(projekt + QStringLiteral(".Z5F"), 200) {
+        d.art = modZk4_01::DokumentArt::Bestellung;
+        d.projekt = projekt;
+        d.kopfKanal = kopf_.kanal;
+        d.letzter = kopf_.letzter;
+        d.folgeKanal = folge_.kanal;
+        d.hoechster = folge_.letzter;
+    }
+    zk::quotes::AnbotsDateien d;
+
+private:
+    DialogeTest::Offen kopf_, folge_;
+};
+
+class BestellungAusAnbot : public DialogeTest::Projekt {
+protected:
+    void SetUp() override {
+        DialogeTest::Projekt::SetUp();
+        QString p = z5b();
+        qint16 c = 0;
+        qint32 l = 0;
+        bool o = false;
+        BIBModul01::DB_Open(p, 999, c, l, o);
+    }
+    QString z5b() const { return projekt + QStringLiteral(".Z5B"); }
+
+    // Runs the command for the quote listed at `satzNr` as `anbotNr` with the list's own create step.
+    zk::purchaseorders::AusAnbotErgebnis ausfuehren(qint32 satzNr, const QString& anbotNr,
+                                                    const QString& nummer, bool mengen = true,
+                                                    bool mengenBer = true,
+                                                    const std::function<void()>& zwischendurch = {}) {
+        BestellListe liste(projekt);
+        zk::quotes::AnbotsBefehle befehle(liste.d, {&ui(), &clock(), {}, {}, true});
+        const AnbotsAuswahl wahl{satzNr, anbotNr, nummer, mengen, mengenBer};
+        return zk::purchaseorders::BestellungAusAnbot(
+            liste.d, wahl,
+            [&](const QString& n) {
+                if (zwischendurch) zwischendurch();
+                return befehle.NummerAnlegen(n);
+            },
+            &ui());
+    }
+    GLTyp::BestellungKopf bestellung(const QString& nr) {
+        const qint32 s = suchen(z5b(), 103, nr);
+        EXPECT_GT(s, 5) << "purchase order " << nr.toStdString();
+        return GLTyp::BestellungKopf::fromBytes(satz(z5b(), s));
+    }
+};
+
+TEST_F(BestellungAusAnbot, ThePurchaseOrderTakesTheQuotesAddressAndTermsWithoutHeaderTexts) {
+    clock().set(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    const qint32 s = anbot(QStringLiteral("0005"), {Pos{}}, [this](GLTyp::AnbotKopf& a) {
+        a.Adr1 = BIBModul01::PadRight(QStringLiteral("Name 1"), 40);
+        a.Adr2 = BIBModul01::PadRight(QStringLiteral("Name 2"), 40);
+        a.Adr3 = BIBModul01::PadRight(QStringLiteral("Name 3"), 40);
+        a.Adr4 = BIBModul01::PadRight(QStringLiteral("Weitere"), 40);
+        a.Str = BIBModul01::PadRight(QStringLiteral("Gartenweg 4"), 40);
+        a.Plz = BIBModul01::PadRight(QStringLiteral("1010"), 7);
+        a.Ort1 = BIBModul01::PadRight(QStringLiteral("Wien"), 40);
+        a.Ort2 = BIBModul01::PadRight(QStringLiteral("Innere Stadt"), 40);
+        a.LandID = QStringLiteral("AT");
+        a.Zei = BIBModul01::PadRight(QStringLiteral("ANB"), 10);
+        a.AOrt = BIBModul01::PadRight(QStringLiteral("Wels"), 15);
+        a.ZuLo = 12.5, a.ZuSo = 7.25, a.Mwst = 20, a.Waeh = 1, a.pa = 1, a.Rund = 2, a.RabJN = -1;
+        a.Bet = 999.5;
+        a.Stat = 3;
+        a.PtrTxA = kette("a", 139, BIBModul01::PadRight(QStringLiteral("0005"), 10),
+                         {QString(), QStringLiteral("Kopftext des Anbots")});
+    });
+    const auto e = ausfuehren(s, QStringLiteral("0005"), QStringLiteral("B-001"));
+    ASSERT_EQ(e.stand, AusAnbotStand::Angelegt);
+    EXPECT_TRUE(e.anbotMarkiert);
+    const GLTyp::BestellungKopf b = bestellung(QStringLiteral("B-001"));
+    const struct {
+        const char* feld;
+        QString ist, soll;
+    } texte[] = {
+        {"KdNr", zk::QPRTrim(b.KdNr), QStringLiteral("HUBER")},
+        {"Adr1", zk::QPRTrim(b.Adr1), QStringLiteral("Name 1")},
+        {"Adr2", zk::QPRTrim(b.Adr2), QStringLiteral("Name 2")},
+        {"Adr3", zk::QPRTrim(b.Adr3), QStringLiteral("Name 3")},
+        {"Str", zk::QPRTrim(b.Str), QStringLiteral("Gartenweg 4")},
+        {"Plz", zk::QPRTrim(b.Plz), QStringLiteral("1010")},
+        {"Ort1", zk::QPRTrim(b.Ort1), QStringLiteral("Wien")},
+        {"Ort2", zk::QPRTrim(b.Ort2), QStringLiteral("Innere Stadt")},
+        {"LandID", b.LandID, QStringLiteral("AT")},
+        {"Zei", zk::QPRTrim(b.Zei), QStringLiteral("ANB")},
+        {"AOrt", zk::QPRTrim(b.AOrt), QStringLiteral("Wels")},
+        {"Tit", zk::QPRTrim(b.Tit), QStringLiteral("Bestellung")},
+        {"Lock", zk::QPRTrim(b.Lock), QString()},
+    };
+    for (const auto& t : texte) EXPECT_EQ(t.ist, t.soll) << t.feld;
+    const struct {
+        const char* feld;
+        double ist, soll;
+    } zahlen[] = {
+        {"ZuLo", b.ZuLo, 12.5},
+        {"ZuSo", b.ZuSo, 7.25},
+        {"Mwst", b.Mwst, 20},
+        {"Waeh", double(b.Waeh), 1},
+        {"pa", double(b.pa), 1},
+        {"Rund", double(b.Rund), 2},
+        {"RabJN", double(b.RabJN), -1},
+        {"Stat", double(b.Stat), 0},
+        {"Bet", b.Bet, 0},
+        {"Dat", double(b.Dat), double(zk::Date2Num(QDate(2026, 6, 1)))},
+        {"PtrTxI", double(b.PtrTxI), 0},
+        {"PtrTxB", double(b.PtrTxB), 0},
+        {"PtrTxO", double(b.PtrTxO), 0},
+        {"PtrDrOpt", double(b.PtrDrOpt), 0},
+        {"PtrDrForm", double(b.PtrDrForm), 0},
+    };
+    for (const auto& z : zahlen) EXPECT_EQ(z.ist, z.soll) << z.feld;
+    EXPECT_GT(b.PtrPos, 0);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0005")).Stat, 1);
+}
+
+TEST_F(BestellungAusAnbot, PositionsGetChainsOfTheirOwnNoAlternativesAndFollowTheTwoOptions) {
+    Pos alternative{{}, QStringLiteral("A1"), 3};
+    const QList<Pos> pos{alternative, Pos{QStringLiteral("T"), QStringLiteral("T1"), 0},
+                         Pos{{}, QStringLiteral("A2"), 5, 10, 0, 0, 0, 0, 0, 0, QStringLiteral("M"), false}};
+    const struct {
+        bool mengen, berechnung;
+    } faelle[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        const QString anbotNr = QStringLiteral("A%1").arg(++n);
+        const QString nr = QStringLiteral("B%1").arg(n);
+        const qint32 s = anbot(anbotNr, pos);
+        {
+            // The first position is an alternative in the quote.
+            QList<GLTyp::PosSatz> p = positionen("A", anbotNr, anbotKopf(anbotNr).PtrPos);
+            p.prepend(GLTyp::PosSatz{});
+            p[1].Wp = QStringLiteral("W");
+            DialogeTest::Offen fo(z5f(), 200);
+            QList<qint32> bloecke{0, anbotKopf(anbotNr).PtrPos};
+            qint16 anzahl = qint16(p.size() - 1);
+            qint32 h = fo.letzter;
+            ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"),
+                                                            BIBModul01::PadRight(anbotNr, 10), fo.kanal, h, p,
+                                                            bloecke, anzahl)
+                            .ok);
+        }
+        ASSERT_EQ(ausfuehren(s, anbotNr, nr, f.mengen, f.berechnung).stand, AusAnbotStand::Angelegt);
+        const QList<GLTyp::PosSatz> quelle = positionen("A", anbotNr, anbotKopf(anbotNr).PtrPos);
+        const QList<GLTyp::PosSatz> ziel = positionen("B", nr, bestellung(nr).PtrPos);
+        const std::string fall = std::to_string(f.mengen) + "/" + std::to_string(f.berechnung);
+        ASSERT_EQ(ziel.size(), quelle.size()) << fall;
+        EXPECT_EQ(quelle.at(0).Wp, QStringLiteral("W")) << "the quote keeps its alternative";
+        for (int i = 0; i < ziel.size(); ++i) {
+            const GLTyp::PosSatz &q = quelle.at(i), &z = ziel.at(i);
+            SCOPED_TRACE(fall + " row " + std::to_string(i));
+            EXPECT_EQ(z.ArtNr, q.ArtNr);
+            EXPECT_EQ(z.Wp.trimmed(), QString()) << "no alternative in the purchase order";
+            EXPECT_EQ(z.Mg, f.mengen ? q.Mg : 0.0);
+            EXPECT_EQ(z.EP, q.EP);
+            const struct {
+                qint32 q, z;
+                const char* art;
+                qint16 breite;
+                QString schluessel;
+                bool kopiert;
+            } ketten[] = {{q.PtrTx, z.PtrTx, "t", 135, QString(14, u' '), true},
+                          {q.PtrMg, z.PtrMg, "m", 149, QString(), f.berechnung},
+                          {q.PtrEp, z.PtrEp, "p", 149, QString(), true}};
+            for (const auto& k : ketten) {
+                if (k.q == 0 || !k.kopiert) {
+                    EXPECT_EQ(k.z, 0) << k.art;
+                    continue;
+                }
+                EXPECT_NE(k.z, k.q) << k.art;
+                EXPECT_EQ(lesen(k.z, k.art, k.breite, k.schluessel),
+                          lesen(k.q, k.art, k.breite, k.schluessel))
+                    << k.art;
+            }
+        }
+    }
+}
+
+TEST_F(BestellungAusAnbot, AHeldOrProtectedQuoteIsRefusedWithNothingWritten) {
+    const struct {
+        const char* lock;
+        const char* meldung;
+    } faelle[] = {{"MAX", "´MAX´ bearbeitet"}, {"******", "Satz ist schreibgeschützt!"}};
+    for (const auto& f : faelle) {
+        const QString nr = QString::fromLatin1(f.lock).left(3);
+        const qint32 s = anbot(nr, {Pos{}}, [&f](GLTyp::AnbotKopf& a) {
+            a.Lock = BIBModul01::PadRight(QString::fromLatin1(f.lock), 6);
+            a.Stat = 2;
+        });
+        const QByteArray z5aVorher = datei(z5a()), z5bVorher = datei(z5b()), z5fVorher = datei(z5f());
+        ui().expectMessage(QString::fromUtf8(f.meldung));
+        const auto e = ausfuehren(s, nr, QStringLiteral("B-NEU"));
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.stand, AusAnbotStand::AnbotGesperrt) << f.lock;
+        EXPECT_EQ(datei(z5a()), z5aVorher) << f.lock;
+        EXPECT_EQ(datei(z5b()), z5bVorher) << f.lock << ": no purchase order";
+        EXPECT_EQ(datei(z5f()), z5fVorher) << f.lock;
+    }
+}
+
+// The user took the quote's header meanwhile: the purchase order stands, the
+// quote keeps the other user's lock and its status.
+TEST_F(BestellungAusAnbot, TheStatusIsWrittenAloneAfterThePurchaseOrderAndNotOverAnotherUsersLock) {
+    const qint32 s = anbot(QStringLiteral("0001"), {Pos{}}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    const QByteArray vorher = satz(z5a(), s);
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("B1")).stand, AusAnbotStand::Angelegt);
+    GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(vorher);
+    a.Stat = 1;
+    EXPECT_EQ(satz(z5a(), s), a.toBytes()) << "only Stat is written";
+
+    const qint32 s2 = anbot(QStringLiteral("0002"), {Pos{}}, [](GLTyp::AnbotKopf& k) { k.Stat = 2; });
+    ui().expectMessage(QStringLiteral("´MAX´ bearbeitet"));
+    const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("B2"), true, true, [&] {
+        GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s2));
+        k.Lock = BIBModul01::PadRight(QStringLiteral("MAX"), 6);
+        DialogeTest::Offen f(z5a(), 100);
+        EXPECT_TRUE(zk::storage::PutRecord(f.kanal, s2, k.toBytes()).ok());
+    });
+    EXPECT_EQ(e.stand, AusAnbotStand::Angelegt);
+    EXPECT_FALSE(e.anbotMarkiert);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Stat, 2);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Lock.trimmed(), QStringLiteral("MAX"));
+}
+
+// Another copy inserted a quote before the chosen one while the dialog was open.
+TEST_F(BestellungAusAnbot, TheQuoteIsFoundByItsNumberAfterItMoved) {
+    anbot(QStringLiteral("0010"));
+    const qint32 gewaehlt = anbot(QStringLiteral("0020"), {Pos{}});
+    anbot(QStringLiteral("0005"), {},
+          [](GLTyp::AnbotKopf& a) { a.KdNr = BIBModul01::PadRight(QStringLiteral("FALSCH"), 10); });
+    ASSERT_NE(suchen(z5a(), 100, QStringLiteral("0020")), gewaehlt);
+    ASSERT_EQ(ausfuehren(gewaehlt, QStringLiteral("0020"), QStringLiteral("B1")).stand,
+              AusAnbotStand::Angelegt);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0020")).Stat, 1);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0010")).Stat, 0);
+    EXPECT_EQ(zk::QPRTrim(bestellung(QStringLiteral("B1")).KdNr), QStringLiteral("HUBER"));
+
+    // A quote deleted meanwhile is reported; nothing is created.
+    const qint32 s = suchen(z5a(), 100, QStringLiteral("0010"));
+    qint32 weg = s;
+    ASSERT_TRUE(BIBModul01::DB_Delete(z5a(), weg));
+    const QByteArray z5bVorher = datei(z5b());
+    ui().expectMessage(QStringLiteral("´0010´ ist nicht mehr vorhanden"));
+    EXPECT_EQ(ausfuehren(s, QStringLiteral("0010"), QStringLiteral("B2")).stand, AusAnbotStand::AnbotFehlt);
+    EXPECT_EQ(datei(z5b()), z5bVorher);
+}
+
+TEST_F(BestellungAusAnbot, NothingHappensWithoutAQuoteANumberOrWithAnExistingNumber) {
+    const qint32 s = anbot(QStringLiteral("0001"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    const QByteArray z5aVorher = datei(z5a()), z5bVorher = datei(z5b());
+    const struct {
+        const char* name;
+        qint32 satzNr;
+        QString anbotNr, nummer;
+    } faelle[] = {{"an empty project", 0, QString(), QStringLiteral("B1")},
+                  {"row beyond the file", 6, QString(), QStringLiteral("B1")},
+                  {"no number", s, QStringLiteral("0001"), QStringLiteral("   ")}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(ausfuehren(f.satzNr, f.anbotNr, f.nummer).stand, AusAnbotStand::Nichts) << f.name;
+        EXPECT_EQ(datei(z5a()), z5aVorher) << f.name;
+        EXPECT_EQ(datei(z5b()), z5bVorher) << f.name;
+    }
+    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("B-1")).stand, AusAnbotStand::Angelegt);
+    const qint32 s2 = anbot(QStringLiteral("0002"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
+    const QByteArray z5bDanach = datei(z5b());
+    ui().expectMessage(
+        QStringLiteral("Bestellungsnummer ´B-1´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"));
+    const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("b-1"));
+    ui().verifyAllUsed();
+    EXPECT_EQ(e.stand, AusAnbotStand::NichtAngelegt);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Stat, 2);
+    EXPECT_EQ(datei(z5b()), z5bDanach);
+}
+
+// The quote file gone from the project after the dialog listed it: the quote
+// counts as gone, and nothing is created.
+TEST_F(BestellungAusAnbot, AMissingQuoteFileCreatesNothing) {
+    const qint32 s = anbot(QStringLiteral("0001"));
+    ASSERT_TRUE(QFile::remove(z5a()));
+    const QByteArray z5bVorher = datei(z5b()), z5fVorher = datei(z5f());
+    ui().expectMessage(QStringLiteral("´0001´ ist nicht mehr vorhanden"));
+    const auto e = ausfuehren(s, QStringLiteral("0001"), QStringLiteral("B1"));
+    ui().verifyAllUsed();
+    EXPECT_EQ(e.stand, AusAnbotStand::AnbotFehlt);
+    EXPECT_EQ(datei(z5b()), z5bVorher);
+    EXPECT_EQ(datei(z5f()), z5fVorher);
+}
+
+}  // namespace BestellungAusAnbotTestDetail

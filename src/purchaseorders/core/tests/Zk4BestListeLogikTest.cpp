@@ -1,0 +1,165 @@
+// The purchase-order list's columns and group captions, the texts of a row,
+// the menu rules, the toolbar table, the key table and the edit menu's keys.
+#include <gtest/gtest.h>
+
+#include "base/core/DateUtil.h"
+#include "purchaseorders/core/Zk4BestListeLogik.h"
+#include "testsupport/Fixture.h"
+
+namespace Zk4BestListeLogikTestDetail {
+
+using Logik = Zk4BestListeLogik;
+
+class Zk4BestListeLogikTest : public zk::test::Fixture {};
+
+GLTyp::BestellungKopf Voll() {
+    GLTyp::BestellungKopf k;
+    k.Nr = QStringLiteral("B-001     ");
+    k.Tit = QStringLiteral("Fenster Obergeschoß   ");
+    k.KdNr = QStringLiteral("HOLZ      ");
+    k.Adr1 = QStringLiteral("Holzbau Maier  ");
+    k.LandID = QStringLiteral("AT");
+    k.Plz = QStringLiteral("1010   ");
+    k.Ort1 = QStringLiteral("Wien  ");
+    k.Bet = 12345.5;
+    k.Dat = zk::EDate2Num(QStringLiteral("14.03.2026"));
+    k.Ort0 = QStringLiteral("KW 12  ");
+    k.LKdNr = QStringLiteral("BAU1");
+    k.LAdr1 = QStringLiteral("Baustelle Gartenweg");
+    k.LLandID = QStringLiteral("  ");
+    k.LPlz = QStringLiteral("4020");
+    k.LOrt1 = QStringLiteral("Linz");
+    return k;
+}
+
+TEST_F(Zk4BestListeLogikTest, TheFourteenColumnsUnderTheirGroupCaptions) {
+    const char* titel[] = {"Bestellnr.",  "Bestelltitel", "Nummer", "Name", "PLZ", "Ort", "Betrag",
+                           "Bestelldat.", "Lieferterm.",  "Nummer", "Name", "PLZ", "Ort", " SaNr."};
+    ASSERT_EQ(Logik::Spalten().size(), 14u);
+    for (int c = 0; c < Logik::kSpalten; ++c) {
+        SCOPED_TRACE(c + 1);
+        const Logik::Spalte& s = Logik::Spalten()[size_t(c)];
+        EXPECT_STREQ(s.titel, titel[c]);
+        // Solid lines after columns 2, 6 and 9.
+        EXPECT_EQ(s.linie, c == 1 || c == 5 || c == 8);
+        EXPECT_EQ(s.betrag, c + 1 == Logik::kSpalteBetrag);
+        EXPECT_EQ(s.satzNr, c + 1 == Logik::kSpalteSatzNr);
+    }
+    // The groups cover columns 1 to 13 once each, in order; 14 stands alone.
+    int naechste = 1;
+    for (const Logik::Gruppe& g : Logik::Gruppen()) {
+        EXPECT_EQ(g.von, naechste);
+        naechste = g.von + g.breite;
+    }
+    EXPECT_EQ(naechste, 14);
+    EXPECT_STREQ(Logik::Gruppen()[0].titel, "Bestellung");
+    EXPECT_STREQ(Logik::Gruppen()[1].titel, "Bestelladresse");
+    EXPECT_STREQ(Logik::Gruppen()[2].titel, "");
+    EXPECT_STREQ(Logik::Gruppen()[3].titel, "Lieferadresse");
+    // Only the column captions sort.
+    EXPECT_FALSE(Logik::SortiertNachKlick(0));
+    EXPECT_TRUE(Logik::SortiertNachKlick(1));
+}
+
+TEST_F(Zk4BestListeLogikTest, AFullRowShowsEveryColumnTrimmed) {
+    const Logik::Zeile z = Logik::ZeileVon(Voll(), 17);
+    const Logik::Zeile erwartet{"B-001",
+                                "Fenster Obergeschoß",
+                                "HOLZ",
+                                "Holzbau Maier",
+                                "AT-1010",
+                                "Wien",
+                                "12345,50",
+                                "2026.03.14",
+                                "KW 12",
+                                "BAU1",
+                                "Baustelle Gartenweg",
+                                "4020",
+                                "Linz",
+                                "17"};
+    for (int c = 0; c < Logik::kSpalten; ++c)
+        EXPECT_EQ(z[size_t(c)], erwartet[size_t(c)]) << "column " << c + 1;
+}
+
+TEST_F(Zk4BestListeLogikTest, CellsThatFollowARule) {
+    const struct {
+        const char* name;
+        void (*aendern)(GLTyp::BestellungKopf&);
+        int spalte;
+        const char* text;
+    } faelle[] = {
+        {"no order date", [](GLTyp::BestellungKopf& k) { k.Dat = 0; }, 8, ".."},
+        {"amount 0 is empty", [](GLTyp::BestellungKopf& k) { k.Bet = 0; }, 7, ""},
+        {"negative amount", [](GLTyp::BestellungKopf& k) { k.Bet = -3.5; }, 7, "-3,50"},
+        {"blank country code", [](GLTyp::BestellungKopf& k) { k.LandID = QStringLiteral("  "); }, 5, "1010"},
+        {"delivery country code", [](GLTyp::BestellungKopf& k) { k.LLandID = QStringLiteral("DE"); }, 12,
+         "DE-4020"},
+        {"code without postcode", [](GLTyp::BestellungKopf& k) { k.Plz = QString(); }, 5, "AT-"},
+        {"blank number", [](GLTyp::BestellungKopf& k) { k.KdNr = QString(10, QLatin1Char(' ')); }, 3, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GLTyp::BestellungKopf k = Voll();
+        f.aendern(k);
+        EXPECT_EQ(Logik::ZeileVon(k, 6)[size_t(f.spalte - 1)], QString::fromUtf8(f.text));
+    }
+}
+
+TEST_F(Zk4BestListeLogikTest, TheLongTextFontItemShowsOnlyWithAFontSet) {
+    EXPECT_FALSE(Logik::MenueregelnVon(QString()).langtextSchrift);
+    const Logik::Menueregeln m = Logik::MenueregelnVon(QStringLiteral("Arial"));
+    EXPECT_TRUE(m.langtextSchrift);
+    EXPECT_EQ(m.langtextCaption, QStringLiteral("Schriftart der Langtexte auf ´Arial´ &ändern"));
+}
+
+TEST_F(Zk4BestListeLogikTest, TheToolbarTable) {
+    const std::vector<Logik::Symbol> s = Logik::Symbole();
+    ASSERT_EQ(s.size(), 17u);
+    QStringList keys;
+    for (const Logik::Symbol& x : s) keys << QString::fromLatin1(x.key);
+    EXPECT_EQ(keys, (QStringList{"ID_NEW", "ID_COPY", "ID_DEL", "", "ID_HOME", "ID_PGUP", "ID_PGDN", "ID_END",
+                                 "", "ID_BK", "ID_BL", "", "ID_PRN", "", "ID_ADR", "", "ID_Help"}));
+    EXPECT_STREQ(s[9].tip, "Bestellungskopfdaten bearbeiten");
+    EXPECT_EQ(s[9].bild, 18);
+    EXPECT_STREQ(s[12].tip, "Bestellung drucken");
+    EXPECT_EQ(s[14].bild, 43);
+}
+
+TEST_F(Zk4BestListeLogikTest, TheKeyTableComparesTheShiftStateWhole) {
+    using B = Logik::Befehl;
+    const struct {
+        qint16 key, shift;
+        B befehl;
+    } faelle[] = {
+        {13, 0, B::Positionen}, {13, 7, B::Positionen}, {45, 4, B::Anlegen},   {45, 6, B::Keiner},
+        {45, 0, B::Keiner},     {45, 1, B::Schlucken},  {115, 0, B::Kopieren}, {115, 1, B::AnbotKopieren},
+        {115, 2, B::Keiner},    {46, 4, B::Loeschen},   {46, 1, B::Schlucken}, {46, 0, B::Keiner},
+        {27, 0, B::Entladen},   {27, 1, B::Entladen},   {112, 2, B::Hilfe},    {118, 2, B::Schlucken},
+        {118, 0, B::Keiner},    {120, 2, B::Schlucken}, {120, 0, B::Keiner},   {35, 4, B::Ende},
+        {35, 2, B::Keiner},     {36, 4, B::Anfang},     {36, 0, B::Keiner},    {76, 2, B::Luecken},
+        {76, 0, B::Keiner},     {76, 3, B::Keiner},     {40, 0, B::Keiner},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(f.key).arg(f.shift).toStdString());
+        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl);
+    }
+    // Every key but L ends a running blank walk, whatever the shift state.
+    EXPECT_FALSE(Logik::BeendetLuecken(76));
+    EXPECT_TRUE(Logik::BeendetLuecken(13));
+    EXPECT_TRUE(Logik::BeendetLuecken(115));
+}
+
+TEST_F(Zk4BestListeLogikTest, TheEditMenuRunsTheKeysOfTheTable) {
+    using B = Logik::Befehl;
+    const struct {
+        int index;
+        B befehl;
+    } faelle[] = {{0, B::Anlegen}, {1, B::Kopieren}, {2, B::Loeschen}, {7, B::AnbotKopieren}};
+    for (const auto& f : faelle) {
+        const Logik::Taste t = Logik::TasteVonMenue(f.index);
+        EXPECT_EQ(Logik::BefehlVon(t.key, t.shift), f.befehl) << f.index;
+    }
+    for (int i : {3, 4, 5, 6, 8, 9, 11, 12}) EXPECT_EQ(Logik::TasteVonMenue(i).key, 0) << i;
+}
+
+}  // namespace Zk4BestListeLogikTestDetail

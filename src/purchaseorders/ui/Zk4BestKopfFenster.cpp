@@ -1,0 +1,16 @@
+#include "purchaseorders/ui/Zk4BestKopfFenster.h"
+
+#include "purchaseorders/ui/Zk4BestKopfFrm.h"
+#include "quotes/ui/KopfFensterOeffnen.h"
+
+namespace Zk4BestKopfFenster {
+
+Zk4BestKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4BestKopfFrm>(); }
+
+Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
+    return KopfFensterOeffnen::Oeffnen<Zk4BestKopfFrm>(satzNr, zurueck);
+}
+
+}  // namespace Zk4BestKopfFenster
+
+void Zk4BestKopfAufruf::Form_Open() { Zk4BestKopfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

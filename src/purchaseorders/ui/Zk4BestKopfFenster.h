@@ -1,0 +1,39 @@
+// How the purchase-order header window is opened: by the purchase-order list
+// and the customer overview, directly or through the dialog registry
+// ("Zk4BestKopfFrm": an object with the properties pCurrSaNr and pBackForm
+// and Form_Open()).
+//
+// The window goes into the main window's area (a window of its own without
+// one) and is given its turn, which reads the header. The opener's window is
+// hidden meanwhile and shown again when the header window closes (at once
+// when it could not be opened). An opener that comes while a purchase-order
+// header window is open gets that window to the front.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class Zk4BestKopfFrm;
+
+namespace Zk4BestKopfFenster {
+
+// The open purchase-order header window, or null.
+Zk4BestKopfFrm* Offenes();
+// Opens the window on purchase-order record `satzNr`; `zurueck` is shown
+// again when it closes. The window, or null when it could not be opened.
+Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+
+}  // namespace Zk4BestKopfFenster
+
+class Zk4BestKopfAufruf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
+public:
+    explicit Zk4BestKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void Form_Open();
+
+    int pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+};

@@ -1,0 +1,414 @@
+// The purchase-order header window: its controls, their layout and the menu.
+// Loading, the tabs, the texts and saving are in Zk4BestKopfFrmAblauf.cpp,
+// the commands and keys in Zk4BestKopfFrmBefehle.cpp.
+#include "purchaseorders/ui/Zk4BestKopfFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/core/TextCatalogue.h"
+#include "base/records/DocumentRecords.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "purchaseorders/core/BestKopfFelder.h"
+#include "purchaseorders/core/BestKopfRegeln.h"
+#include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/core/KopfBausteine.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextButtonBar.h"
+#include "richtext/ui/RichTextControl.h"
+#include "richtext/ui/RichTextRuler.h"
+#include "richtext/ui/RichTextStatusBar.h"
+#include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4BestKopfFrmDetail {
+
+// The input code of box `im`: text, match code, capitals, date or a number's display format.
+QString Code(int im) {
+    using A = BestKopfFelder::Art;
+    const BestKopfFelder::Feld* f = BestKopfFelder::FeldVon(im);
+    if (im == 4) return QStringLiteral("d");  // "Liefertermin": the date mask over a text field
+    switch (f ? f->art : A::Text) {
+        case A::Datum: return QStringLiteral("d");
+        case A::Prozent: return KopfBausteine::kProzentFormat;
+        case A::Faktor: return KopfBausteine::kFaktorFormat;
+        case A::Uid1:
+        case A::Uid2: return QStringLiteral("M");
+        case A::Text: break;
+    }
+    if (BestKopfRegeln::BlockVonFeld(im) > 0 &&
+        BestKopfFelder::BlockVon(BestKopfRegeln::BlockVonFeld(im))->nummer == im)
+        return QStringLiteral("M");
+    if (im >= 34 && im <= 36) return QStringLiteral("M");
+    if (im == 10 || im == 22 || im == 31 || im == 38) return QStringLiteral("A");
+    return QStringLiteral("a");
+}
+
+// The record fields a box names, as its binding shows them.
+QString Bindung(int im) {
+    const BestKopfFelder::Feld* f = BestKopfFelder::FeldVon(im);
+    // "Liefertermin" is a text field under the date mask: the box takes a date.
+    if (!f || im == 4) return {};
+    using A = BestKopfFelder::Art;
+    if (f->art == A::Datum || f->art == A::Prozent || f->art == A::Faktor) return {};
+    if (f->art == BestKopfFelder::Art::Uid1) return QStringLiteral("BestellungKopf.LUIDNr+LUIDNr2");
+    if (f->art == BestKopfFelder::Art::Uid2) return QStringLiteral("BestellungKopf.WUIDNr+WUIDNr2");
+    return QStringLiteral("BestellungKopf.") + QString::fromLatin1(f->name);
+}
+
+QLabel* Beschriftung(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("Lbl_") +
+                     QString(text).remove(QRegularExpression(QStringLiteral("[^A-Za-z]"))));
+    return l;
+}
+
+}  // namespace Zk4BestKopfFrmDetail
+
+Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Zk4BestKopfFrm"));
+    setWindowTitle(QStringLiteral("Bestellungskopfdaten"));
+    logik_ = std::make_unique<Zk4BestKopfLogik>();
+    aufbauen();
+    BIBModul01::L_FormAnpassen(*this);
+    // The short boxes are as wide as what they hold, in the adapted font.
+    const auto schmal = [this](int i, const char* muster) {
+        zk::MaskedLineEdit& box = *Im[size_t(i)];
+        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                           4 * box.fontMetrics().averageCharWidth();
+        box.setMinimumWidth(breite);
+        box.setMaximumWidth(breite);
+    };
+    for (int i : {10, 22, 31}) schmal(i, "MMMMMMM");
+    for (int i : {34, 35, 36}) schmal(i, "MMM");
+    schmal(38, "MMMM");
+    for (int i : {1, 2, 3, 4, 5, 16, 25, 13, 14, 15, 37})
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int i : {0, 6, 7, 8, 9, 11, 12}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));
+    for (int i = 17; i <= 33; ++i)
+        if (i != 22 && i != 25 && i != 31) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2200));
+    for (int i : {1, 2, 3}) Cmb1[size_t(i)]->setMinimumWidth(Cmb1[size_t(i)]->sizeHint().width());
+    for (auto* t : Txt1) t->setMinimumSize(zk::DialogTwips::Zoomed(3000, 700));
+    resize(zk::DialogTwips::Zoomed(8800, 6000));
+}
+
+Zk4BestKopfFrm::~Zk4BestKopfFrm() {
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+}
+
+void Zk4BestKopfFrm::aufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    ToBa1 = new zk::grid::ToolbarUI(this);
+    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    menueAufbauen();
+    KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Bestellung bearbeiten"));
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    SSPan[0] = kopfdatenSeite();
+    SSPan[1] = adressenSeite();
+    SSPan[2] = textSeite();
+    const char* titel[3] = {"&1 - Kopfdaten", "&2 - weitere Kopfdaten", "&3 - Kopftext"};
+    for (int t = 0; t < 3; ++t) {
+        SSPan[size_t(t)]->setObjectName(QStringLiteral("SSPan_%1").arg(t + 1));
+        TabStrip1->addTab(SSPan[size_t(t)], QString::fromUtf8(titel[t]));
+    }
+
+    Cmd[0] = new QPushButton(zk::Txt(820), this);
+    Cmd[1] = new QPushButton(zk::Txt(815), this);
+    for (int i = 0; i < 2; ++i) {
+        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        Cmd[size_t(i)]->setProperty("Index", i);
+        Cmd[size_t(i)]->setAutoDefault(false);
+        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(4, 0, 4, 0);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Cmd[0]);
+    knoepfe->addWidget(Cmd[1]);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa1);
+    haupt->addWidget(TabStrip1, 1);
+    haupt->addLayout(knoepfe);
+
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!FormGeladen_) return;
+        vorTabwechsel(tab_);
+        nachTabwechsel(index + 1);
+    });
+    tabReihenfolge();
+    // The window sees every key and focus change of its controls first.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
+}
+
+QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
+    namespace D = Zk4BestKopfFrmDetail;
+    auto* seite = new QWidget;
+    for (int i = 0; i < BestKopfWerte::kEingaben; ++i) {
+        auto* box = new zk::MaskedLineEdit(seite);
+        box->setObjectName(QStringLiteral("Im_%1").arg(i));
+        box->setProperty("Index", i);
+        box->setTag(D::Code(i));
+        box->setModus(QStringLiteral("M"));
+        box->setFillChar(u'_');
+        // The text fields are bound to the record; a date or a number box takes what it shows.
+        if (const QString bindung = D::Bindung(i); !bindung.isEmpty())
+            zk::FeldBinden(*box, bindung, BestKopfFelder::Laenge(i));
+        else
+            box->setMaxLength(BestKopfFelder::Laenge(i));
+        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
+        Im[size_t(i)] = box;
+    }
+    for (int i : {1, 32, 34, 36, 37}) {
+        L[size_t(i)] = new QLabel(seite);
+        L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
+        L[size_t(i)]->setFrameShape(QFrame::StyledPanel);
+        L[size_t(i)]->setFrameShadow(QFrame::Sunken);
+        L[size_t(i)]->setMinimumHeight(Im[0]->sizeHint().height());
+    }
+    L[1]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    L[37]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
+    for (int i : {32, 34, 36}) L[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1600));
+    for (int i : {1, 2, 3}) {
+        Cmb1[size_t(i)] = new QComboBox(seite);
+        Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
+        Cmb1[size_t(i)]->setProperty("Index", i);
+    }
+    Cmb1[1]->addItems(AnbotsKopfRegeln::Preisaufteilungen());
+    Cmb1[2]->addItems(AnbotsKopfRegeln::Rundungen());
+    Cmb1[3]->addItems(BestKopfRegeln::LieferStatus());
+    Chk = new QCheckBox(QStringLiteral("Rabatte berücksichtigen"), seite);
+    Chk->setObjectName(QStringLiteral("Chk"));
+    Chk1 = new QCheckBox(QStringLiteral("Rabatt darstellen"), seite);
+    Chk1->setObjectName(QStringLiteral("Chk1"));
+    connect(Chk, &QCheckBox::toggled, this, [this](bool an) {
+        if (zeigt_) return;
+        if (!an) Chk1->setChecked(false);
+        Chk1->setEnabled(an && !logik_->nurLesen());
+    });
+    CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
+    for (int i = 1; i <= 3; ++i)
+        CSCmd[size_t(i)] = KopfFensterTeile::Knopf(seite, i, QStringLiteral("Ländercode suchen"));
+    for (int i = 0; i <= 3; ++i)
+        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+
+    // Frame "Bestellung".
+    frm[0] = new QGroupBox(QStringLiteral("Bestellung"), seite);
+    auto* a = new QGridLayout(frm[0]);
+    a->addWidget(D::Beschriftung(QStringLiteral("Nummer"), frm[0]), 0, 0);
+    a->addWidget(L[1], 0, 1);
+    a->addWidget(D::Beschriftung(QStringLiteral("Titel"), frm[0]), 1, 0);
+    a->addWidget(Im[0], 1, 1, 1, 3);
+    a->addWidget(D::Beschriftung(QStringLiteral("Zeichen"), frm[0]), 2, 0);
+    a->addWidget(Im[1], 2, 1);
+    a->addWidget(D::Beschriftung(QStringLiteral("Ort"), frm[0]), 2, 2);
+    a->addWidget(Im[2], 2, 3);
+    a->addWidget(D::Beschriftung(QStringLiteral("Bestelldatum"), frm[0]), 3, 0);
+    a->addWidget(Im[3], 3, 1);
+    a->addWidget(D::Beschriftung(QStringLiteral("Liefertermin"), frm[0]), 3, 2);
+    a->addWidget(Im[4], 3, 3);
+    a->addWidget(D::Beschriftung(QStringLiteral("Status"), frm[0]), 4, 0);
+    a->addWidget(Cmb1[3], 4, 1);
+    a->setColumnStretch(1, 1);
+    a->setColumnStretch(3, 1);
+
+    frm[1] = blockRahmen(1, QStringLiteral("Bestelladresse"), seite);
+
+    // Frame "Zuschläge".
+    frm[2] = new QGroupBox(QStringLiteral("Zuschläge"), seite);
+    auto* c = new QGridLayout(frm[2]);
+    const struct {
+        const char* text;
+        QWidget* w;
+    } zeilen[] = {{"Lohn in %", Im[13]},        {"Sonstiges in %", Im[14]}, {"USt in %", Im[15]},
+                  {"Preisaufteilung", Cmb1[1]}, {"Rundung", Cmb1[2]},       {"Währung", L[37]},
+                  {"Fremdwährung", Im[38]},     {"Faktor", Im[37]}};
+    int r = 0;
+    for (const auto& z : zeilen) {
+        c->addWidget(D::Beschriftung(QString::fromUtf8(z.text), frm[2]), r, 0);
+        c->addWidget(z.w, r++, 1);
+    }
+    c->addWidget(Chk, r++, 0, 1, 2);
+    c->addWidget(Chk1, r++, 0, 1, 2);
+    c->setColumnStretch(1, 1);
+    c->setRowStretch(r, 1);
+
+    auto* g = new QGridLayout(seite);
+    g->addWidget(frm[0], 0, 0, 1, 2);
+    g->addWidget(frm[1], 1, 0);
+    g->addWidget(frm[2], 1, 1);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 2);
+    g->setRowStretch(1, 1);
+    return seite;
+}
+
+QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget* seite) {
+    namespace D = Zk4BestKopfFrmDetail;
+    const BestKopfFelder::Block& b = *BestKopfFelder::BlockVon(block);
+    auto* rahmen = new QGroupBox(titel, seite);
+    rahmen->setObjectName(QStringLiteral("frm_%1").arg(block == 1 ? 1 : block + 1));
+    auto* g = new QGridLayout(rahmen);
+    const auto box = [this](int im) { return Im[size_t(im)]; };
+    int r = 0;
+    g->addWidget(D::Beschriftung(QStringLiteral("Nummer"), rahmen), r, 0);
+    g->addWidget(box(b.nummer), r++, 1);
+    if (b.uid >= 0) {
+        g->addWidget(D::Beschriftung(QStringLiteral("Uid.Nr."), rahmen), r, 0);
+        g->addWidget(box(b.uid), r++, 1, 1, 2);
+    }
+    g->addWidget(D::Beschriftung(QStringLiteral("Name"), rahmen), r, 0);
+    g->addWidget(box(b.name1), r++, 1, 1, 2);
+    g->addWidget(box(b.name2), r++, 1, 1, 2);
+    const int kontaktZeile = r;
+    if (block == 1) {
+        g->addWidget(box(b.name3), r, 1);
+        g->addWidget(CSCmd[0], r++, 2);
+    } else {
+        g->addWidget(box(b.name3), r++, 1, 1, 2);
+    }
+    g->addWidget(D::Beschriftung(QStringLiteral("Straße"), rahmen), r, 0);
+    g->addWidget(box(b.strasse), r++, 1, 1, 2);
+    g->addWidget(D::Beschriftung(QStringLiteral("PLZ / Ort"), rahmen), r, 0);
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(box(b.plz));
+    ort->addWidget(box(b.ort1), 1);
+    g->addLayout(ort, r++, 1, 1, 2);
+    g->addWidget(box(b.ort2), r++, 1, 1, 2);
+    g->addWidget(D::Beschriftung(QStringLiteral("Land"), rahmen), r, 0);
+    auto* land = new QHBoxLayout;
+    land->addWidget(box(b.land));
+    land->addWidget(CSCmd[size_t(block)]);
+    land->addWidget(landName(block), 1);
+    g->addLayout(land, r++, 1, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(r, 1);
+    if (block == 1) {
+        // The contact persons drop down under the contact line, over the lines below it.
+        List = new QListWidget(rahmen);
+        List->setObjectName(QStringLiteral("List"));
+        List->setVisible(false);
+        g->addWidget(List, kontaktZeile + 1, 1, 3, 2);
+        List->raise();
+        connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+    }
+    return rahmen;
+}
+
+QWidget* Zk4BestKopfFrm::adressenSeite() {
+    auto* seite = new QWidget;
+    frm[3] = blockRahmen(2, QStringLiteral("Lieferadresse"), seite);
+    frm[4] = blockRahmen(3, QStringLiteral("Rechnungsadresse"), seite);
+    auto* g = new QHBoxLayout(seite);
+    g->addWidget(frm[3], 1);
+    g->addWidget(frm[4], 1);
+    return seite;
+}
+
+QWidget* Zk4BestKopfFrm::textSeite() {
+    auto* seite = new QWidget;
+    auto* v = new QVBoxLayout(seite);
+    v->setContentsMargins(zk::DialogTwips::FramePx(32), 0, zk::DialogTwips::FramePx(32), 0);
+    v->setSpacing(2);
+    TxtBut1 = new zk::richtext::RichTextButtonBar(seite);
+    TxtBut1->setObjectName(QStringLiteral("TxtBut1"));
+    TXRuler1 = new zk::richtext::RichTextRuler(seite);
+    TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+    TXStatBar1 = new zk::richtext::RichTextStatusBar(seite);
+    TXStatBar1->setObjectName(QStringLiteral("TXStatBar1"));
+    v->addWidget(TxtBut1);
+    v->addWidget(TXRuler1);
+    const char* titel[BestKopfRegeln::kTexte] = {"Liefertermine", "Bestellgrundlagen", "Ortsbeschreibung"};
+    for (int k = 0; k < BestKopfRegeln::kTexte; ++k) {
+        auto* t = new zk::richtext::RichTextControl(seite);
+        t->setObjectName(QStringLiteral("Txt1_%1").arg(k));
+        t->setProperty("Index", k);
+        Txt1[size_t(k)] = t;
+        auto* l = new QLabel(QString::fromLatin1(titel[k]), seite);
+        l->setObjectName(QStringLiteral("LTxt_%1").arg(k));
+        l->setBuddy(t);
+        v->addWidget(l);
+        v->addWidget(t, 1);
+        connect(t, &QTextEdit::textChanged, this, [this, k] {
+            if (!zeigt_) TextGeaendert_[size_t(k)] = true;
+        });
+    }
+    v->addWidget(TXStatBar1);
+    // The status bar's zoom steps change the zoom of the text it serves, within its range.
+    connect(TXStatBar1, &zk::richtext::RichTextStatusBar::zoomStep, this, [this](int schritt) {
+        const int k = textIndex(QApplication::focusWidget());
+        zk::richtext::RichTextControl* t = k >= 0 ? Txt1[size_t(k)] : nullptr;
+        if (!t) return;
+        t->setZoom(BIBModul01::ZoomSchrittWert(schritt, t->zoom()));
+        TXStatBar1->refresh();
+        TXRuler1->update();
+    });
+    return seite;
+}
+
+void Zk4BestKopfFrm::menueAufbauen() {
+    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
+        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Bestellung erfassen"),
+        [this](int i) { menBA_Click(i); });
+    menBearbeiten = m.bearbeiten;
+    menBA = m.eintraege;
+    menBA[0]->setText(QStringLiteral("Adressen nach &Nummern suchen\tF2"));
+    menBA[1]->setText(QStringLiteral("Adressen nach &Text suchen\tF3"));
+    menWin = m.fenster;
+    menHelp = m.hilfe;
+}
+
+void Zk4BestKopfFrm::tabReihenfolge() {
+    QWidget* vorher = nullptr;
+    const auto weiter = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    weiter(Im[0]);
+    weiter(Im[1]);
+    weiter(Im[2]);
+    weiter(Im[3]);
+    weiter(Im[4]);
+    weiter(Cmb1[3]);
+    for (int i = 5; i <= 12; ++i) weiter(Im[size_t(i)]);
+    weiter(Im[34]);
+    for (int i : {13, 14, 15}) weiter(Im[size_t(i)]);
+    weiter(Cmb1[1]);
+    weiter(Cmb1[2]);
+    weiter(Chk);
+    weiter(Chk1);
+    weiter(Im[38]);
+    weiter(Im[37]);
+    for (int i = 16; i <= 24; ++i) weiter(Im[size_t(i)]);
+    weiter(Im[35]);
+    for (int i = 25; i <= 33; ++i) weiter(Im[size_t(i)]);
+    weiter(Im[36]);
+}

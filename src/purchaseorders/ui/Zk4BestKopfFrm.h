@@ -1,0 +1,197 @@
+// The purchase-order header window "Bestellungskopfdaten": one header of the
+// project's purchase-order file edited under the user's lock, on three tabs:
+// number, title, dates, delivery state, the ordering address and the
+// surcharges; the delivery and invoice addresses; the three header texts
+// "Liefertermine", "Bestellgrundlagen" and "Ortsbeschreibung".
+//
+// The window shows and takes back what Zk4BestKopfLogik (purchaseorders/core)
+// reads and writes; its rules without widgets are BestKopfRegeln's, and the
+// parts it shares with the quote and order header windows are
+// KopfFensterTeile's. It is a child window of the main window, sees every
+// key of its controls first (its event filter), and shows pBackForm again
+// when it closes, then raises OnFormUnload.
+//
+// The record is read and locked at the first activation and again only after
+// the window saved it for the position editor (F9) or the address editor
+// ("ID_ADR"): a switch to another window keeps what the user typed. The
+// header texts are read when the text tab opens and written when it is left
+// (also before F9 and when the window closes with saving).
+//
+// Members by topic: Zk4BestKopfFrm.cpp (the controls and their layout),
+// Zk4BestKopfFrmAblauf.cpp (loading, activation, tabs, texts, saving,
+// closing), Zk4BestKopfFrmBefehle.cpp (commands, searches, keys).
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "purchaseorders/core/Zk4BestKopfLogik.h"
+#include "ui/widgets/WindowActivation.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace zk {
+class MaskedLineEdit;
+namespace grid {
+class ToolbarUI;
+}
+namespace richtext {
+class RichTextButtonBar;
+class RichTextControl;
+class RichTextRuler;
+class RichTextStatusBar;
+}  // namespace richtext
+}  // namespace zk
+
+class Zk4BestKopfFrm : public QWidget, public Zk4LueckenKopf {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
+public:
+    explicit Zk4BestKopfFrm(QWidget* parent = nullptr);
+    ~Zk4BestKopfFrm() override;
+
+    int currSaNr() const { return pCurrSaNr; }
+    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
+    QWidget* backForm() const { return pBackForm; }
+    void setBackForm(QWidget* form) { pBackForm = form; }
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+    // Opens the purchase-order and continuation files and builds what does not
+    // depend on the record; false (nothing left open) when a file cannot be opened.
+    bool Form_Load();
+    // The window's turn: the record is read and locked the first time and
+    // after the window's saves for F9 and "ID_ADR"; the blank walk takes its next step.
+    void Form_Activate();
+    bool geladen() const { return geladen_; }
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    bool nurLesen() const;
+    Zk4BestKopfLogik& logik() { return *logik_; }
+
+    // The commands (menu and toolbar end here).
+    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
+    void werkzeug(const QString& key);
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);   // 1..3
+    int aktuellerTab() const;
+    void AdresseUebernehmen(int block, qint32 satzNr);
+    void CSCmd_Click(int index);
+    void ToolBarStatusSetzen();
+    // The change mark of header text `k`.
+    bool textGeaendert(int k) const { return TextGeaendert_[size_t(k)]; }
+
+    zk::richtext::RichTextControl* LueckenKopftext() override;
+
+    // Controls (the given names; arrays by their index).
+    QMenuBar* menu = nullptr;
+    QMenu* menBearbeiten = nullptr;
+    std::array<QAction*, 4> menBA{};
+    QMenu* menWin = nullptr;
+    QAction* menHelp = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    std::array<QWidget*, 3> SSPan{};
+    std::array<QGroupBox*, 5>
+        frm{};  // "Bestellung", "Bestelladresse", "Zuschläge", "Lieferadresse", "Rechnungsadresse"
+    std::array<zk::MaskedLineEdit*, BestKopfWerte::kEingaben> Im{};
+    std::array<QLabel*, 38> L{};       // the value labels 1, 32, 34, 36, 37
+    std::array<QComboBox*, 4> Cmb1{};  // 1, 2, 3
+    QCheckBox* Chk = nullptr;
+    QCheckBox* Chk1 = nullptr;
+    QListWidget* List = nullptr;
+    std::array<QToolButton*, 4> CSCmd{};
+    std::array<zk::richtext::RichTextControl*, BestKopfRegeln::kTexte> Txt1{};
+    zk::richtext::RichTextRuler* TXRuler1 = nullptr;
+    zk::richtext::RichTextStatusBar* TXStatBar1 = nullptr;
+    zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
+
+signals:
+    void OnFormUnload();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Building (Zk4BestKopfFrm.cpp).
+    void aufbauen();
+    QWidget* kopfdatenSeite();
+    QWidget* adressenSeite();
+    QWidget* textSeite();
+    QGroupBox* blockRahmen(int block, const QString& titel, QWidget* seite);
+    void menueAufbauen();
+    void tabReihenfolge();
+
+    // The course (Zk4BestKopfFrmAblauf.cpp).
+    Zk4BestKopfLogik::Gespeichert KopfSpeichern(Zk4BestKopfLogik::Anlass anlass);
+    void maskeZeigen();
+    void maskeLesen();
+    void nurLesenZeigen();
+    void vorTabwechsel(int verlassen);
+    void nachTabwechsel(int tab);
+    void texteLaden();
+    void texteSpeichern();
+    void textZuruecksetzen(int k);
+    void schliessen();
+
+    // Commands and keys (Zk4BestKopfFrmBefehle.cpp).
+    void leisteSetzen(const QString& zustand);
+    void adresseSuchen(int block, int taste);
+    void textbausteinEinfuegen(int k);
+    void positionen();
+    void adressverwaltung();
+    void rechtschreibung(int k);
+    void laenderSuchen(int block);
+    void listeWaehlen(bool nehmen);
+    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    bool landTaste(int im, QKeyEvent& taste);
+    bool textTaste(int k, QKeyEvent& taste);
+    bool fensterTaste(QKeyEvent& k);
+    int feldIndex(const QObject* o) const;
+    int textIndex(const QObject* o) const;
+    void textFokus(int k);
+    void fokusErhalten(QObject* o);
+    void fokusVerloren(QObject* o);
+    QLabel* landName(int block) const;
+
+    std::unique_ptr<Zk4BestKopfLogik> logik_;
+    BestKopfWerte werte_;
+    std::unique_ptr<QObject> adressverwaltung_;
+    bool FormGeladen_ = false;
+    bool geladen_ = false;
+    bool verloren_ = false;  // the purchase order could not be read: closing writes nothing
+    bool SpeichernBeimSchliessen_ = true;
+    bool geschlossen_ = false;
+    bool zeigt_ = false;  // the controls are being filled: no change marks
+    int tab_ = 0;         // the selected tab (1..3), 0 before the first
+    std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
+    std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
+    std::array<QString, 4> MatchBeimEintritt_;                  // by block 1..3
+    QPointer<QWidget> LetzterFokus_;
+    // Runs the activation at each of the window's turns, also as a child
+    // window taking its turn while the main window stays active. Last: it
+    // may call back as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
+};

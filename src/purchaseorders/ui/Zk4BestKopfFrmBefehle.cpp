@@ -1,0 +1,376 @@
+// The purchase-order header window's commands: the enabled states by the
+// focused control, F2/F3, the positions, the address editor, the address
+// blocks' searches, take-overs and contact persons, the country list, the
+// spell check, and the keys its event filter sees first.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <vector>
+
+#include "addresses/ui/AdressFenster.h"
+#include "addresses/ui/TextControlHelpers.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "purchaseorders/core/BestKopfFelder.h"
+#include "purchaseorders/core/BestKopfRegeln.h"
+#include "purchaseorders/core/Zk4BestKopfLogik.h"
+#include "purchaseorders/ui/Zk4BestKopfFrm.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4BestKopfFrmBefehleDetail {
+
+const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+// The position editor's action for a purchase order.
+constexpr int kAktionBestellung = 3;
+
+}  // namespace Zk4BestKopfFrmBefehleDetail
+
+// ---- Enabled states ---------------------------------------------------------------
+
+int Zk4BestKopfFrm::feldIndex(const QObject* o) const {
+    for (int i = 0; i < int(Im.size()); ++i)
+        if (Im[size_t(i)] == o) return i;
+    return -1;
+}
+
+int Zk4BestKopfFrm::textIndex(const QObject* o) const {
+    for (int k = 0; k < BestKopfRegeln::kTexte; ++k)
+        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
+    return -1;
+}
+
+QLabel* Zk4BestKopfFrm::landName(int block) const {
+    return block == 1 ? L[32] : block == 2 ? L[34] : block == 3 ? L[36] : nullptr;
+}
+
+void Zk4BestKopfFrm::ToolBarStatusSetzen() {
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() != window()) fokus = nullptr;
+    BestKopfRegeln::Fokus art = BestKopfRegeln::Fokus::Sonstiges;
+    if (const int im = feldIndex(fokus); im >= 0) art = BestKopfRegeln::FokusVonFeld(im);
+    if (textIndex(fokus) >= 0) art = BestKopfRegeln::Fokus::Text;
+    const BestKopfRegeln::Befehle b = BestKopfRegeln::BefehleFuer(art, aktivierung_.aktiv());
+    menBA[0]->setEnabled(b.nummerSuchen);
+    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
+    menBA[1]->setEnabled(b.textSuchen);
+    menBA[3]->setEnabled(zk::DialogRegistry::current().has(Zk4BestKopfFrmBefehleDetail::kPositionen));
+    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+}
+
+void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
+    namespace D = Zk4BestKopfFrmBefehleDetail;
+    if (zustand.isEmpty()) return;
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, zustand);
+    // A command whose window is not there stays off; a read-only text is not checked.
+    const auto aus = [this](const char* key) {
+        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, false);
+    };
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+    if (!registry.has(D::kPositionen)) aus("ID_F9");
+    if (!registry.has(D::kAdressen)) aus("ID_ADR");
+    if (logik_->nurLesen()) aus("ID_RPR");
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+void Zk4BestKopfFrm::menBA_Click(int index) {
+    if (index == 3) {
+        positionen();
+        return;
+    }
+    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    const int im = feldIndex(fokus);
+    const int k = textIndex(fokus);
+    switch (BestKopfRegeln::SucheFuer(im, k >= 0, index == 1)) {
+        case BestKopfRegeln::Suche::Adresse:
+            adresseSuchen(BestKopfRegeln::BlockVonFeld(im), index == 0 ? 113 : 114);
+            break;
+        case BestKopfRegeln::Suche::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
+        case BestKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(k); break;
+        case BestKopfRegeln::Suche::Keine: break;
+    }
+}
+
+void Zk4BestKopfFrm::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_F9") {
+        menBA_Click(3);
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_STR") {
+        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
+    } else if (key == u"ID_RPR") {
+        // The focused header text, else the first.
+        const int k = textIndex(LetzterFokus_);
+        rechtschreibung(k >= 0 ? k : 0);
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
+}
+
+void Zk4BestKopfFrm::Cmd_Click(int index) {
+    SpeichernBeimSchliessen_ = index == 0;
+    schliessen();
+}
+
+void Zk4BestKopfFrm::adresseSuchen(int block, int taste) {
+    const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+    if (!b) return;
+    const AdressFenster::AdressWahl wahl =
+        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(b->nummer)]->boxText()));
+    if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(block, wahl.pAdrSaNr);
+}
+
+void Zk4BestKopfFrm::AdresseUebernehmen(int block, qint32 satzNr) {
+    maskeLesen();
+    if (!logik_->AdresseUebernehmen(block, satzNr, werte_)) return;
+    const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+    if (!b) return;
+    // Only the block's boxes take the new values.
+    const bool vorher = zeigt_;
+    zeigt_ = true;
+    for (int im : {b->nummer, b->uid, b->name1, b->name2, b->name3, b->strasse, b->plz, b->ort1, b->land})
+        if (im >= 0) Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+    QLabel* name = landName(block);
+    name->setText(block == 1 ? werte_.L32 : block == 2 ? werte_.L34 : werte_.L36);
+    // The number now shown counts as the one the field was entered with.
+    MatchBeimEintritt_[size_t(block)] = Im[size_t(b->nummer)]->boxText();
+    zeigt_ = vorher;
+}
+
+void Zk4BestKopfFrm::textbausteinEinfuegen(int k) {
+    if (k < 0 || logik_->nurLesen()) return;
+    // The modules marked for purchase orders: an "X" in the third of the seven usage places.
+    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(k)], QStringLiteral("  X    "));
+}
+
+void Zk4BestKopfFrm::CSCmd_Click(int index) {
+    if (index >= 1 && index <= 3) {
+        laenderSuchen(index);
+        return;
+    }
+    AdTx01::AnspPersListe(logik_->adressen(), Im[5]->boxText(), *List, Im[8]);
+    List->raise();
+}
+
+void Zk4BestKopfFrm::laenderSuchen(int block) {
+    const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+    if (!b) return;
+    KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[size_t(b->land)], *landName(block));
+}
+
+void Zk4BestKopfFrm::listeWaehlen(bool nehmen) {
+    if (nehmen && List->currentItem()) Im[8]->setBoxText(List->currentItem()->text());
+    BIBModul01::SetFocusSafe(Im[8]);
+}
+
+void Zk4BestKopfFrm::positionen() {
+    namespace D = Zk4BestKopfFrmBefehleDetail;
+    if (aktuellerTab() == BestKopfRegeln::kTabKopftext) vorTabwechsel(BestKopfRegeln::kTabKopftext);
+    const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
+    TabWaehlen(BestKopfRegeln::kTabKopfdaten);
+    // The purchase order gone, taken by another user, or not written: the window stays (the user was told).
+    if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
+    // Without a price list there is no currency to differ.
+    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
+    if (!editor) return;
+    QWidget* zurueck = zk::KindFensterRahmen(*this);
+    if (!zurueck) zurueck = this;
+    // The activation after the editor reads the header it changed.
+    logik_->KopfNeuLaden = true;
+    editor->setProperty("pAktion", D::kAktionBestellung);
+    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
+    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
+    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+void Zk4BestKopfFrm::adressverwaltung() {
+    namespace D = Zk4BestKopfFrmBefehleDetail;
+    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
+    if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
+    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressverwaltung_) return;
+    // The activation after the address editor reads the header anew.
+    logik_->KopfNeuLaden = true;
+    adressverwaltung_->setProperty("StartMatch", Im[5]->boxText());
+    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+}
+
+void Zk4BestKopfFrm::rechtschreibung(int k) {
+    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TextGeaendert_[size_t(k)] = true;
+}
+
+// ---- Keys and focus ---------------------------------------------------------------
+
+bool Zk4BestKopfFrm::fensterTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier) return false;
+            if (aktuellerTab() != BestKopfRegeln::kTabKopfdaten)
+                TabWaehlen(BestKopfRegeln::kTabKopfdaten);
+            else
+                BIBModul01::EscEntladen(*this);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        case Qt::Key_F2:
+        case Qt::Key_F3: {
+            if (mod != Qt::NoModifier) return false;
+            QAction* a = menBA[k.key() == Qt::Key_F2 ? 0 : 1];
+            if (!a->isEnabled()) return false;
+            a->trigger();
+            return true;
+        }
+        case Qt::Key_F9:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[3]->isEnabled()) menBA[3]->trigger();
+            return true;
+        default: return false;
+    }
+}
+
+void Zk4BestKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
+    if (keyCode != 13) return;
+    // Enter moves on to the next field.
+    qint16 tab = 9;
+    BIBModul01::SendeTaste(tab);
+    keyCode = 0;
+    shift = 0;
+}
+
+bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
+    const int block = BestKopfRegeln::LandBlockVonFeld(im);
+    if (block == 0 || logik_->nurLesen()) return false;
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
+    if (taste.key() == Qt::Key_Y && mod == Qt::ControlModifier) {
+        Im[size_t(im)]->setBoxText(QString());
+        landName(block)->clear();
+        return true;
+    }
+    if (taste.key() == Qt::Key_F2 && mod == Qt::NoModifier) {
+        laenderSuchen(block);
+        return true;
+    }
+    return false;
+}
+
+bool Zk4BestKopfFrm::textTaste(int k, QKeyEvent& taste) {
+    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
+    if (KopfFensterTeile::TextTaste(t, taste)) return true;
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
+    if (taste.key() == Qt::Key_R && mod == Qt::ControlModifier) {
+        rechtschreibung(k);
+        return true;
+    }
+    if (taste.key() == Qt::Key_L && mod == Qt::ControlModifier) {
+        // The user's step in the blank walk: the next blank, else the next text, after the last Ok.
+        if (Zk4LueckenSerachCls::SearchInTextControl(t) >= 0) return true;
+        const int weiter = BestKopfRegeln::NaechsterText(k);
+        if (weiter >= 0)
+            BIBModul01::SetFocusSafe(Txt1[size_t(weiter)]);
+        else
+            Cmd_Click(0);
+        return true;
+    }
+    return false;
+}
+
+void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    if (o == List) CSCmd[0]->setEnabled(false);
+    const int im = feldIndex(o);
+    if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0) {
+        const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+        if (b->nummer == im) MatchBeimEintritt_[size_t(block)] = Im[size_t(im)]->boxText();
+    }
+    if (const int k = textIndex(o); k >= 0) textFokus(k);
+    if (im >= 0 || textIndex(o) >= 0 || o == Chk) ToolBarStatusSetzen();
+}
+
+void Zk4BestKopfFrm::fokusVerloren(QObject* o) {
+    const int im = feldIndex(o);
+    if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0 && !zeigt_ && !logik_->nurLesen()) {
+        const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+        if (b->nummer == im) {
+            // A typed number takes its address over when it changed and is known.
+            const qint32 satz = Zk4BestKopfLogik::GetippteAdresse(Im[size_t(im)]->boxText(),
+                                                                  MatchBeimEintritt_[size_t(block)]);
+            if (satz > 0) AdresseUebernehmen(block, satz);
+        }
+    }
+    if (o == List) {
+        List->setVisible(false);
+        if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
+    }
+    if (im >= 0) ToolBarStatusSetzen();
+}
+
+bool Zk4BestKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn: fokusErhalten(watched); break;
+        case QEvent::FocusOut: {
+            if (feldIndex(watched) >= 0) {
+                // The box tidies and checks its text first (a wrong date is refused there).
+                watched->event(e);
+                fokusVerloren(watched);
+                return true;
+            }
+            fokusVerloren(watched);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (watched == List) {
+                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+                    listeWaehlen(true);
+                    return true;
+                }
+                if (k.key() == Qt::Key_Escape) {
+                    listeWaehlen(false);
+                    return true;
+                }
+            }
+            if (landTaste(feldIndex(watched), k)) return true;
+            if (fensterTaste(k)) return true;
+            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
+            for (int i : {1, 2, 3}) {
+                if (watched != Cmb1[size_t(i)]) continue;
+                qint16 code = qint16(KeyCodes::VonQt(k.key()));
+                BIBModul01::ComboPfeilTaste(*Cmb1[size_t(i)], code);
+                return code == 0;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}

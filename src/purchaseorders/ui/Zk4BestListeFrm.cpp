@@ -1,0 +1,303 @@
+#include "purchaseorders/ui/Zk4BestListeFrm.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QMouseEvent>
+
+#include "base/core/PrintSettings.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "grid/core/GridTypes.h"
+#include "grid/ui/GridHeaderView.h"
+#include "grid/ui/GridWidget.h"
+#include "purchaseorders/core/Zk4BestListeLogik.h"
+#include "purchaseorders/ui/BestellungAusAnbotBefehl.h"
+#include "quotes/ui/ListenFenster.h"
+#include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogRegistry.h"
+
+const QString Zk4BestListeFrm::kKopfFenster = QStringLiteral("Zk4BestKopfFrm");
+const QString Zk4BestListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
+const QString Zk4BestListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
+const QString Zk4BestListeFrm::kKopieQuelle = QStringLiteral("Zk4ReAnbotCopyFrm");
+
+namespace Zk4BestListeFrmDetail {
+
+using Logik = Zk4BestListeLogik;
+
+DokumentListeRahmen::Einrichtung Einrichtung() {
+    DokumentListeRahmen::Einrichtung e;
+    e.art = modZk4_01::DokumentArt::Bestellung;
+    e.titel = QStringLiteral("Bestellungen");
+    e.symbol = QStringLiteral("QM_Zk_Bestellung");
+    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    e.betragSpalte = 0;
+    e.mehrzahl = QStringLiteral("Bestellungen");
+    e.luecken = Zk4LueckenSerachCls::Art::Bestellung;
+    // The list sorts itself, by the column captions only.
+    e.kopfSortierung = false;
+    e.zellTips = false;
+    e.statistikAktion = modZk4_01::DokumentArt::Bestellung;
+    return e;
+}
+
+AnbotsListenRahmen::Teile Teile() {
+    AnbotsListenRahmen::Teile t;
+    t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
+    t.positionen = Zk4BestListeFrm::kPositionen;
+    t.adressen = Zk4BestListeFrm::kAdressen;
+    t.schutzEin = 11;
+    t.schutzAus = 12;
+    t.kopfKnopf = "ID_BK";
+    t.positionenKnopf = "ID_BL";
+    t.adressSpalte = Logik::kSpalteKdNr;
+    return t;
+}
+
+}  // namespace Zk4BestListeFrmDetail
+
+// The frame reads the numbers in column 1.
+static_assert(Zk4BestListeLogik::kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
+
+Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
+    : AnbotsListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
+    setObjectName(QStringLiteral("Zk4BestListeFrm"));
+    dateien_.art = modZk4_01::DokumentArt::Bestellung;
+    MenueAufbauen();
+    SymbolleisteAufbauen(Zk4BestListeLogik::Symbole());
+    SSFeld->horizontalHeader()->viewport()->installEventFilter(this);
+    Einrichten();
+    EigeneFreigaben();
+}
+
+Zk4BestListeFrm::~Zk4BestListeFrm() = default;
+
+// ---- Menus and toolbar --------------------------------------------------------------
+
+void Zk4BestListeFrm::MenueAufbauen() {
+    BearbeitenMenueBeginnen();
+    const auto punkt = [this](int index, const QString& text, const QKeySequence& taste = {}) {
+        MenuePunkt(index, text, taste);
+    };
+    punkt(0, QStringLiteral("Bestellung &anlegen  Alt+Einfg"));
+    punkt(1, QStringLiteral("Bestellung &kopieren"), QKeySequence(Qt::Key_F4));
+    punkt(2, QStringLiteral("Bestellung &löschen   Alt+Entf"));
+    punkt(3, QString());
+    punkt(4, QStringLiteral("Bestellungsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    punkt(5, QStringLiteral("&Bestellung"), QKeySequence(Qt::Key_F9));
+    punkt(6, QString());
+    punkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    punkt(8, QString());
+    const Zk4BestListeLogik::Menueregeln regeln =
+        Zk4BestListeLogik::MenueregelnVon(zk::printSettings().glPPLTxtFont);
+    punkt(9, regeln.langtextCaption);
+    menBA[8]->setVisible(regeln.langtextSchrift);
+    menBA[9]->setVisible(regeln.langtextSchrift);
+    punkt(10, QString());
+    punkt(11, QStringLiteral("Schreibschutz ein"));
+    punkt(12, QStringLiteral("Schreibschutz aus"));
+    WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
+    connect(menBAMenue, &QMenu::aboutToShow, this, [this] { EigeneFreigaben(); });
+}
+
+void Zk4BestListeFrm::EigeneFreigaben() {
+    menBA[7]->setEnabled(zk::DialogRegistry::current().has(kKopieQuelle));
+}
+
+void Zk4BestListeFrm::NachAktivierung() {
+    AnbotsListenRahmen::NachAktivierung();
+    EigeneFreigaben();
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
+    return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
+}
+
+void Zk4BestListeFrm::UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) {
+    umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
+    umgebung.nummerInSchluesselForm = true;
+}
+
+void Zk4BestListeFrm::ToolbarKlick(const QString& key) {
+    if (key == QLatin1String("ID_NEW"))
+        menBA_Click(0);
+    else if (key == QLatin1String("ID_COPY"))
+        menBA_Click(1);
+    else if (key == QLatin1String("ID_DEL"))
+        menBA_Click(2);
+    else if (key == QLatin1String("ID_BK"))
+        menBA_Click(4);
+    else if (key == QLatin1String("ID_BL"))
+        menBA_Click(5);
+    else if (key == QLatin1String("ID_PRN"))
+        DruckKlick();
+    else if (key == QLatin1String("ID_ADR"))
+        AdressenOeffnen();
+    else if (key == QLatin1String("ID_Help"))
+        HilfeZeigen();
+}
+
+// ---- Grid ----------------------------------------------------------------------------------
+
+void Zk4BestListeFrm::SpaltenEinrichten() {
+    zk::grid::GridModel& g = SS();
+    const int zweite = zk::grid::kHeaderRow + 1;
+    g.setRedraw(false);
+    g.setColHeaderRows(2);
+    for (int c = 1; c <= Zk4BestListeLogik::kSpalten; ++c) {
+        g.setText(c, zweite, QString::fromUtf8(Zk4BestListeLogik::Spalten()[size_t(c - 1)].titel));
+        g.setText(c, 0, QString());
+    }
+    for (const Zk4BestListeLogik::Gruppe& gruppe : Zk4BestListeLogik::Gruppen()) {
+        g.setText(gruppe.von, 0, QString::fromUtf8(gruppe.titel));
+        g.setHeaderSpan(0, gruppe.von, gruppe.breite);
+    }
+    g.setHeaderToolTipRow(1);
+    g.setRowHeightTwips(zweite, zk::grid::kDefaultRowHeightTwips * 1.1);
+    g.setRedraw(true);
+}
+
+void Zk4BestListeFrm::KopfKlick(int kopfZeile, int col) {
+    if (col < 1 || !Zk4BestListeLogik::SortiertNachKlick(kopfZeile)) return;
+    SpaltenkopfSortieren(col);
+}
+
+bool Zk4BestListeFrm::eventFilter(QObject* watched, QEvent* e) {
+    auto* kopf = qobject_cast<zk::grid::GridHeaderView*>(SSFeld->horizontalHeader());
+    if (kopf && watched == kopf->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton) {
+            const QPoint p = m->position().toPoint();
+            KopfKlick(kopf->headerRowAt(p.y()), kopf->logicalIndexAt(p.x()) + 1);
+        }
+    }
+    return AnbotsListenRahmen::eventFilter(watched, e);
+}
+
+void Zk4BestListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
+    GLTyp::BestellungKopf kopf;
+    Zk4BestListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
+    const Zk4BestListeLogik::Zeile z = Zk4BestListeLogik::ZeileVon(kopf, satzNr);
+    zk::grid::GridModel& g = SS();
+    for (int c = 1; c <= Zk4BestListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+}
+
+void Zk4BestListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void Zk4BestListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
+    using B = Zk4BestListeLogik::Befehl;
+    if (Zk4BestListeLogik::BeendetLuecken(key)) LueckenBeenden();
+    const B befehl = Zk4BestListeLogik::BefehlVon(key, shift);
+    if (befehl == B::Keiner) return;
+    key = 0;
+    shift = 0;
+    switch (befehl) {
+        case B::Positionen: PositionenOeffnen(); break;
+        case B::Anlegen: Anlegen(); break;
+        case B::Kopieren: Kopieren(); break;
+        case B::Loeschen: ZeilenLoeschen(); break;
+        case B::Entladen: BIBModul01::EscEntladen(*this); break;
+        case B::Hilfe: HilfeZeigen(); break;
+        case B::AnbotKopieren: AnbotKopieren(); break;
+        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
+        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
+        case B::Luecken: LueckenStarten(); break;
+        case B::Schlucken:
+        case B::Keiner: break;
+    }
+}
+
+void Zk4BestListeFrm::menBA_Click(int index) {
+    switch (index) {
+        case 4: KopfdatenOeffnen(); return;
+        case 5: PositionenOeffnen(); return;
+        case 9: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
+        case 11: SchutzSchalten(true); return;
+        case 12: SchutzSchalten(false); return;
+        default: break;
+    }
+    const Zk4BestListeLogik::Taste t = Zk4BestListeLogik::TasteVonMenue(index);
+    if (t.key == 0) return;
+    qint16 key = t.key, shift = t.shift;
+    SS_KeyDown(key, shift);
+}
+
+void Zk4BestListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
+    if (e.angelegt()) {
+        ListeLaden();
+        modZk4_01::ZeileSuchen(SS(), e.nummer);
+    }
+    SSFeld->setFocus();
+    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+}
+
+bool Zk4BestListeFrm::NeuesDokument() {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Bestellung anlegen"));
+    DateienZurueck();
+    if (!e.angelegt()) return false;
+    NeuZeigen(e);
+    return true;
+}
+
+// A new purchase order opens its header window (not while a take-over runs).
+void Zk4BestListeFrm::Anlegen() {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Bestellung anlegen"));
+    DateienZurueck();
+    if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
+    NeuZeigen(e);
+    if (e.angelegt()) menBA_Click(4);
+}
+
+void Zk4BestListeFrm::Kopieren() {
+    const zk::quotes::ListenZeile quelle = AktiveZeile();
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
+    DateienZurueck();
+    if (e.neu.nummer.isEmpty()) return;
+    NeuZeigen(e.neu);
+}
+
+void Zk4BestListeFrm::KopfdatenOeffnen() {
+    if (UebernahmeMarke()) return;
+    const zk::quotes::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    QObject* fenster = nullptr;
+    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0, true, &fenster)) return;
+    // Shown again after the header window, the list brings the row up to date.
+    setListeAktualisieren(true);
+    if (!fenster) return;
+    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(fenster, SIGNAL(OnFormUnload()), this, SLOT(eZk4BestKopfFrm_OnFormUnload()));
+    else
+        connect(fenster, &QObject::destroyed, this, &Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload);
+}
+
+void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() {
+    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
+    Aktiviert();
+}
+
+void Zk4BestListeFrm::PositionenOeffnen() {
+    const zk::quotes::ListenZeile z = AktiveZeile();
+    if (!befehle().PositionenBefehlErlaubt(z)) return;
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr,
+                                modZk4_01::DokumentArt::Bestellung))
+        return;
+    setListeAktualisieren(true);
+}
+
+void Zk4BestListeFrm::AnbotKopieren() {
+    DateienHolen();
+    zk::quotes::AnbotsBefehle& b = befehle();
+    const zk::purchaseorders::AusAnbotErgebnis e = BestellungAusAnbotBefehl::Ausfuehren(
+        dateien_, b.NummerVorschlag(), [&b](const QString& nummer) { return b.NummerAnlegen(nummer); }, this);
+    DateienZurueck();
+    if (!e.neu.nummer.isEmpty()) NeuZeigen(e.neu);
+}
+
+void Zk4BestListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInBestellung(); }

@@ -1,0 +1,68 @@
+// The purchase-order list "Bestellungen": the purchase orders of the current
+// project, one row a purchase-order header, as a child window of the main
+// window.
+//
+// Built as the quote and order lists over the frame they share
+// (AnbotsListenRahmen): the fourteen columns under their group captions
+// (Zk4BestListeLogik), the edit menu, toolbar and key table, the list
+// commands run for purchase orders with their copy rules, and a quote
+// copied into a new purchase order ("Anbot kopieren", Shift+F4) through the
+// copy-source dialog of the dialog registry. A click on a column caption
+// sorts, descending first; a click on a group caption does nothing. The
+// header window ("Zk4BestKopfFrm") and the position editor ("Zk4AnReErfFrm",
+// kind 3) come from the dialog registry; the list hides itself while they
+// are open and, shown again, fills the active row again, or loads the whole
+// list when the purchase-order file grew or shrank meanwhile.
+#pragma once
+
+#include "purchaseorders/core/BestellungAusAnbot.h"
+#include "quotes/ui/AnbotsListenRahmen.h"
+
+class Zk4BestListeFrm : public AnbotsListenRahmen {
+    Q_OBJECT
+public:
+    explicit Zk4BestListeFrm(QWidget* parent = nullptr);
+    ~Zk4BestListeFrm() override;
+
+    // The edit menu (0 create, 1 copy, 2 delete, 4 header window,
+    // 5 positions, 7 copy a quote, 9 long-text font, 11/12 write protection
+    // on/off); 0, 1, 2 and 7 run the keys of the key table, separators do nothing.
+    void menBA_Click(int index) override;
+    // The grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt, compared whole where the
+    // table names one); a key it serves comes back as 0.
+    void SS_KeyDown(qint16& key, qint16& shift) override;
+    // A click on caption row `kopfZeile` (0 the group captions) of column `col`.
+    void KopfKlick(int kopfZeile, int col);
+    // The header window unloaded: the active row again, or the list.
+    Q_SLOT void eZk4BestKopfFrm_OnFormUnload();
+
+    void ZeileAnzeigen(qint32 satzNr, int row) override;
+    bool NeuesDokument() override;
+
+    static const QString kKopfFenster;
+    static const QString kPositionen;
+    static const QString kAdressen;
+    static const QString kKopieQuelle;
+
+protected:
+    void ToolbarKlick(const QString& key) override;
+    void ZeileDoppelklick(int row) override;
+    void SpaltenEinrichten() override;
+    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
+    void UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) override;
+    void NachAktivierung() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void MenueAufbauen();
+    // The entries whose windows this list alone opens: on while registered.
+    void EigeneFreigaben();
+    // The create step's result shown: the list loaded, the new purchase order active.
+    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
+    void Anlegen();
+    void Kopieren();
+    void KopfdatenOeffnen();
+    void PositionenOeffnen();
+    void AnbotKopieren();
+};
