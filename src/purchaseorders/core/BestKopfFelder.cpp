@@ -11,7 +11,7 @@ using A = BestKopfFelder::Art;
 
 constexpr BestKopfFelder::Feld kFelder[] = {
     {0, "Tit", A::Text},      {1, "Zei", A::Text},     {2, "AOrt", A::Text},      {3, "Dat", A::Datum},
-    {4, "Ort0", A::Text},      {5, "KdNr", A::Text},    {6, "Adr1", A::Text},      {7, "Adr2", A::Text},
+    {4, "Ort0", A::Text},     {5, "KdNr", A::Text},    {6, "Adr1", A::Text},      {7, "Adr2", A::Text},
     {8, "Adr3", A::Text},     {9, "Str", A::Text},     {10, "Plz", A::Text},      {11, "Ort1", A::Text},
     {12, "Ort2", A::Text},    {34, "LandID", A::Text}, {13, "ZuLo", A::Prozent},  {14, "ZuSo", A::Prozent},
     {15, "Mwst", A::Prozent}, {38, "FWaeh", A::Text},  {37, "FWaehF", A::Faktor}, {16, "LKdNr", A::Text},

@@ -18,9 +18,11 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/TextUtil.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "purchaseorders/ui/tests/BestKopfFensterTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
@@ -314,6 +316,77 @@ TEST_F(BestKopfFenster, CtrlLWalksThroughTheThreeTextsAndClosesAfterTheLast) {
     EXPECT_EQ(
         kette(QStringLiteral("i"), QStringLiteral("B-002"), bestellung(kSatzB002).PtrTxI).contains(u"KW 14"),
         true);
+}
+
+TEST_F(BestKopfFenster, F3InTheInvoiceBlocksStreetSearchesByTextFromTheBlocksNumber) {
+    Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(2);
+    frm->Im[25]->setBoxText(QStringLiteral("RECH9"));
+    frm->Im[16]->setBoxText(QStringLiteral("LIEF9"));
+    frm->Im[30]->setFocus();
+    QCoreApplication::processEvents();
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& w) {
+        auto& suche = static_cast<ADRSuchen3Frm&>(w);
+        EXPECT_EQ(suche.pF2F3Key, 114);
+        EXPECT_EQ(suche.pStartMatch, QStringLiteral("RECH9"));
+        return 0;
+    });
+    QTest::keyClick(frm->Im[30], Qt::Key_F3);
+    ui().verifyAllUsed();
+    EXPECT_EQ(frm->Im[25]->boxText(), QStringLiteral("RECH9")) << "cancelled: the block is unchanged";
+    // The country boxes start no address search.
+    frm->Im[36]->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(frm->Im[36], Qt::Key_F3);
+    ui().verifyAllUsed();
+    abbrechen();
+}
+
+TEST_F(BestKopfFenster, DeleteInAnEmptyHeaderTextIsDropped) {
+    Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(3);
+    zk::richtext::RichTextControl& t = *frm->Txt1[0];
+    t.setFocus();
+    QTest::keyClick(&t, Qt::Key_Delete);
+    EXPECT_FALSE(frm->textGeaendert(0)) << "nothing to delete, no change";
+    abbrechen();
+    EXPECT_EQ(bestellung(kSatzB002).PtrTxI, 0);
+}
+
+TEST_F(BestKopfFenster, TheCountrySearchOfABlockTakesCodeAndNameAndNeedsTwoCountries) {
+    Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
+    ASSERT_TRUE(frm);
+    frm->TabWaehlen(2);
+    frm->Im[35]->setFocus();
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& o) {
+        auto& v = static_cast<Tq4ArrayViewerFrm&>(o);
+        EXPECT_TRUE(v.logik().caption().startsWith(QStringLiteral("Ländercode suchen")));
+        v.logik().grid().setActiveCell(1, 2);
+        v.Cmd(0).click();
+        return 1;
+    });
+    QTest::keyClick(frm->Im[35], Qt::Key_F2);  // F2 in the delivery block's country box
+    ui().verifyAllUsed();
+    EXPECT_EQ(frm->Im[35]->boxText(), QStringLiteral("DE"));
+    EXPECT_EQ(frm->L[34]->text(), QStringLiteral("Deutschland"));
+    EXPECT_TRUE(frm->Im[35]->hasFocus());
+    EXPECT_EQ(frm->Im[36]->boxText(), QString()) << "the invoice block keeps its own";
+    ok();
+    EXPECT_EQ(bestellung(kSatzB002).LLandID, QStringLiteral("DE"));
+
+    // A country table of one country: nothing to choose, the focus stays.
+    zk::test::WriteFile(path(QStringLiteral("ADR_Laendercodes.csv")),
+                        zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"
+                                                  "AT;Österreich;Österreich;AUT\r\n")));
+    frm = oeffnen(kSatzB002);
+    ASSERT_TRUE(frm);
+    frm->Im[0]->setFocus();
+    frm->CSCmd[1]->click();
+    ui().verifyAllUsed();
+    EXPECT_EQ(frm->Im[34]->boxText(), QString());
+    abbrechen();
 }
 
 }  // namespace Zk4BestKopfFrmTestDetail
