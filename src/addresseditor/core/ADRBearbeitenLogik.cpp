@@ -50,8 +50,17 @@ ADRBearbeitenLogik::ADRBearbeitenLogik() {
     D::Aufbauen(SSAnsp, kAnspNotizMarke, ADRV3Cls::pAnzAnspPers());
     for (int c = 2; c <= kAnspNotizMarke; ++c) SSAnsp.setColHidden(c, true);
     D::Aufbauen(SSwAdr, kwAdrSpalten, ADRV3Cls::pAnzWAdr());
-    D::Aufbauen(SSKont, kKontSpalten, ADRV3Cls::pAnzKont());
-    for (int c : {3, 9, 11, 13}) SSKont.setColHidden(c, true);
+    D::Aufbauen(SSKont, kKontNotizMarke, ADRV3Cls::pAnzKont());
+    for (int c : {3, 9, 11, 13, kKontNotizSpalte, kKontNotizMarke}) SSKont.setColHidden(c, true);
+    // Dates sort by day and times by time, not by the digits of their texts.
+    for (const auto& [c, art] : {std::pair{1, zk::grid::CellType::Date},
+                                 {2, zk::grid::CellType::Time},
+                                 {7, zk::grid::CellType::Date},
+                                 {8, zk::grid::CellType::Time}}) {
+        zk::grid::ColumnFormat f = SSKont.colFormat(c);
+        f.cellType = art;
+        SSKont.setColFormat(c, f);
+    }
     FensterTitel = zk::Txt(96000);
     Titel = FensterTitel;
 }
@@ -333,6 +342,7 @@ bool ADRBearbeitenLogik::ScreenToRecord() {
             else
                 ok = false;
         }
+        if (!kontNotizenSchreiben()) ok = false;
         if (KontGeaendert) {
             if (schreibeKont())
                 KontGeaendert = false;
@@ -521,23 +531,6 @@ void ADRBearbeitenLogik::AnspFeldUebernehmen(int index, const QString& text) {
     if (index <= 2)
         SSAnsp.setText(1, row, SSAnsp.text(2, row) + u' ' + SSAnsp.text(3, row) + u' ' + SSAnsp.text(4, row));
     AnspGeaendert = true;
-}
-
-QString ADRBearbeitenLogik::KontNotiz(int row) {
-    qint32 kopf = SSKont.text(13, row).toInt();
-    QString text;
-    if (kopf > 0 && !cADR_.KoAnmTxt(1, kopf, text)) text.clear();
-    return text;
-}
-
-bool ADRBearbeitenLogik::KontNotizSetzen(int row, const QString& text) {
-    qint32 kopf = SSKont.text(13, row).toInt();
-    QString neu = text;
-    if (!cADR_.KoAnmTxt(2, kopf, neu)) return false;
-    SSKont.setText(12, row, kopf > 0 ? QStringLiteral("X") : QString());
-    SSKont.setText(13, row, QString::number(kopf));
-    KontAendern();
-    return true;
 }
 
 QString ADRBearbeitenLogik::AnspNotiz(int row) {

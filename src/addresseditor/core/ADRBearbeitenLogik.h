@@ -11,9 +11,9 @@
 // (ADRV3Cls::PutADRWennFrei). In read-only mode no change mark is set, so
 // leaving an address another user holds writes nothing.
 //
-// The edited note of a contact person stays in memory with its grid row
-// (hidden columns of SSAnsp) and is written by ScreenToRecord before the
-// contact persons; cancelling drops it.
+// The edited note of a contact person or a contact stays in memory with its
+// grid row (hidden columns of SSAnsp and SSKont) and is written by
+// ScreenToRecord before the contact persons and contacts; cancelling drops it.
 //
 // The window ADRBearbeitenFrm shows these values and calls these members.
 #pragma once
@@ -26,6 +26,7 @@
 
 #include "addresseditor/core/AdressMaske.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "grid/core/GridHeaderSort.h"
 #include "grid/core/GridModel.h"
 
 class ADRBearbeitenLogik {
@@ -37,6 +38,8 @@ public:
     static constexpr int kAnspNotizMarke = 27;   // "1" when column 26 holds an edited note
     static constexpr int kwAdrSpalten = 5;
     static constexpr int kKontSpalten = 13;
+    static constexpr int kKontNotizSpalte = 14;  // the edited note of the contact, not yet written
+    static constexpr int kKontNotizMarke = 15;   // "1" when column 14 holds an edited note
 
     // How the lock was found when the address was shown.
     enum class Sperre {
@@ -126,10 +129,31 @@ public:
     std::array<qint16, 11> AnspZuo(int row) const;
     // The note of the contact in `row` (its chain's head block in column 13).
     QString KontNotiz(int row);
-    // Writes the note of the contact in `row` into the related-data file at
-    // once; column 12 marks a contact with a note ("X"), column 13 gets the
-    // head block. False (nothing marked) when it was not written.
+    // Keeps an edited note for the contact in `row` with its row (hidden
+    // columns 14 and 15): ScreenToRecord writes it before the contacts,
+    // cancelling drops it. Column 12 marks a contact with a note ("X"). False
+    // (nothing kept) in read-only mode or for a row outside the list.
     bool KontNotizSetzen(int row, const QString& text);
+
+    // ---- The contacts tab (ADRBearbeitenKontakte.cpp) -----------------------
+    // The field Im5(`index`) as the user changed it into the active contact:
+    // Im5(0) column 1, (1) 2, (2) 4, (3) 5, (4) 6, (5) 7, (6) 8, (7) 10; a time
+    // "00:00" goes in as an empty text.
+    void KontFeldUebernehmen(int index, const QString& text);
+    // The entry `eintrag` the user chose in Cmb5(`liste`): (0) column 3, (1) 9, (2) 11.
+    void KontListeUebernehmen(int liste, int eintrag);
+    // Sorts the contacts by a click on the caption of `col`: only the filled
+    // rows take part (empty rows stay below), fewer than two filled rows are
+    // not sorted (false); dates sort by day, times by time. Marks the list
+    // changed in editing mode only: in read-only mode the order is shown,
+    // not stored.
+    bool KontSortieren(int col);
+    // The full names of the contact persons for F2 in Im5(3): rows 1 to the
+    // last with a name, or to the store's count when none has one; empty
+    // when there is none.
+    QStringList KontAnspNamen();
+    // The caption-click sort of the contacts list.
+    zk::grid::GridHeaderSort KontSortierung;
     void AnspZuoSetzen(int row, const std::array<qint16, 11>& zuo);
 
     // ---- Country code -------------------------------------------------------
@@ -190,6 +214,7 @@ private:
     bool schreibeAnspPers();
     bool schreibeKont();
     bool notizenSchreiben();
+    bool kontNotizenSchreiben();
     static void leeren(zk::grid::GridModel& grid);
     static int letzteBelegteZeile(const zk::grid::GridModel& grid);
 

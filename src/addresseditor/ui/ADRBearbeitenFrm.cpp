@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "addresseditor/core/ADRBearbeitenTabellen.h"
+#include "addresseditor/ui/ADRBearbeitenAbfragen.h"
 #include "addresseditor/ui/ADRBearbeitenAufruf.h"
 #include "base/core/InputSettings.h"
 #include "base/core/ProgramModes.h"
@@ -24,6 +25,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FittingScrollArea.h"
@@ -52,6 +54,11 @@ ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(logik_.FensterTitel);
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();
+    InitTexte();
+    TastenAufbauen();
+    RegistryEintraegeSchalten();
+    ADRBearbeitenAbfragen::Verbinden(*this);
+    BefehleFreigeben(false);
     BIBModul01::L_FormAnpassen(*this);
     if (const auto& benannt = zk::grid::ToolbarPictureSourceSlot::get().named) {
         const QIcon symbol = benannt(QStringLiteral("QM_ADR_Bearb"));
@@ -95,6 +102,7 @@ bool ADRBearbeitenFrm::Form_Open() {
         }
     }
     zk::MainWindowService::current().QMggfWeg();
+    BefehleFreigeben(true);
     zuordnungsDatei_ = QFileInfo::exists(logik_.cADR().ZuordIniFile());
     Cmd0->setVisible(zuordnungsDatei_);
     CmdAnspZuo->setVisible(zuordnungsDatei_);
@@ -107,8 +115,6 @@ bool ADRBearbeitenFrm::Form_Open() {
     }
     Im1[13]->setVisible(!intern);
     controls_.value(QStringLiteral("L1(14)"))->setProperty("visible", !intern);
-    aktionen.value(QStringLiteral("menDatAus(3)"))->setVisible(false);
-    aktionen.value(QStringLiteral("menDatAus(7)"))->setVisible(false);
     logik_.AktSatzNr = ADRV3Cls::FirstSatz();
     if (!StartMatch_.isEmpty()) {
         QString m = StartMatch_;
@@ -122,6 +128,10 @@ bool ADRBearbeitenFrm::Form_Open() {
         crm_ = modZk4_01::CRMLogin(angemeldet);
         aktionen.value(QStringLiteral("ID_CRMUpload"))->setVisible(angemeldet);
         aktionen.value(QStringLiteral("ID_CRMShow"))->setVisible(angemeldet);
+        // The information window needs its window of the CRM link; the refresh from the account stays off.
+        const bool info = angemeldet && zk::DialogRegistry::current().has(QStringLiteral("CRMInfoFrm"));
+        aktionen.value(QStringLiteral("ID_CRMInfo"))->setProperty("nochNichtGebaut", !info);
+        aktionen.value(QStringLiteral("ID_CRMInfo"))->setEnabled(info);
         if (angemeldet)
             logik_.crmKontoAnlegen = [this](const QString& match) {
                 return !crm_->KontoAnlegen(match).isEmpty();

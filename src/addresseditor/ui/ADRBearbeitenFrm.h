@@ -15,7 +15,9 @@
 // Its members are defined by topic: ADRBearbeitenFrm.cpp (opening, showing,
 // saving, edit mode, closing), ADRBearbeitenFrmTabs.cpp (the controls of the
 // tabs), ADRBearbeitenFrmGrids.cpp (grids and cell editors) and
-// ADRBearbeitenFrmCommands.cpp (commands, keys, side dialogs).
+// ADRBearbeitenFrmCommands.cpp (keys of the fields, side dialogs),
+// ADRBearbeitenFrmMenues.cpp (menus, toolbars, captions, window keys) and
+// ADRBearbeitenFrmBefehle.cpp (the commands of the menus and toolbars).
 #pragma once
 
 #include <memory>
@@ -32,6 +34,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -47,6 +50,7 @@ class MaskedLineEdit;
 namespace grid {
 class GridEditController;
 class GridWidget;
+class ToolbarUI;
 }  // namespace grid
 }  // namespace zk
 
@@ -95,11 +99,21 @@ public:
     void XMLImport();
     QObject* eADRKontAbfraFrm_ = nullptr;
 
+    // Runs the command of a menu entry, toolbar item or window key by its
+    // name ("menB(2)", "ID_Next", "F8"); nothing while the entry is disabled.
+    void Befehl(const QString& name);
+
 signals:
     void OnFormUnload();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // The end of the modeless windows this one opened through the dialog registry.
+    void crmFensterZu() { eZk4CRMFrm_OnFormUnload(); }
+    void lizVerwZu(int adrSaNr) { eLizVerwFrm_OnFormUnload(adrSaNr); }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -154,6 +168,37 @@ private:
     void blaettern(int schritt);
     void schliessen(bool abbrechen);
 
+    // Menus, toolbars, captions and window keys (ADRBearbeitenFrmMenues.cpp).
+    void MenuesAufbauen();
+    void ToolbarAufbauen();
+    void AnspToolbarAufbauen(QWidget* tab);
+    void InitTexte();
+    void TastenAufbauen();
+    void RegistryEintraegeSchalten();
+    // The commands wait for the address store: off while the window is not
+    // loaded (built for the gallery), on again by Form_Open.
+    void BefehleFreigeben(bool geladen);
+    QList<QPointer<QAction>> bisGeladen_;
+    // The commands (ADRBearbeitenFrmBefehle.cpp).
+    void NeueAdresse();
+    void AdresseKopieren();
+    void Zwischenablage();
+    void AdresseLoeschen();
+    void Suchen(int taste);
+    void NavigierenZu(qint32 ziel);
+    void Zeigen();  // shows AktSatzNr again (and locks it)
+    std::unique_ptr<QObject> Registriertes(const QString& klasse) const;
+    void DruckAssistent(int aktion, bool stammblatt);
+    void Einzeletikette();
+    void UidNrPruefen();
+    void KundenOrdnerOeffnen();
+    void CrmSeiteZeigen();
+    void CrmInfo();
+    void OutlookAbgleich();
+    void OfficeAustausch(int richtung);
+    void KundenmodulEditor();
+    void Hilfe();
+
     ADRBearbeitenLogik logik_;
     std::unique_ptr<zk::crm::CrmVerbindung> crm_;  // the CRM session while the CRM functions are on
     QString StartMatch_;
@@ -169,7 +214,8 @@ private:
 
 public:
     // Controls (the given names).
-    QToolBar* ToBa1 = nullptr;
+    QMenuBar* MenuLeiste = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
     QTabWidget* SSTab = nullptr;
     QLabel* SSPanWarning = nullptr;
     QWidget* PicD = nullptr;
@@ -189,7 +235,7 @@ public:
     QPushButton* CmdKontAnm = nullptr;
     QPushButton* cmdLiefBeurteilung = nullptr;
     QPushButton* cmdDebiNr = nullptr;
-    QToolBar* TaBaAnspPers = nullptr;
+    zk::grid::ToolbarUI* TaBaAnspPers = nullptr;
     std::array<QLabel*, 2> LinkLabelCtl{};
     QLabel* LinkLabelCtl3 = nullptr;
     zk::richtext::RichTextControl* TX = nullptr;
@@ -199,5 +245,5 @@ public:
     zk::grid::GridWidget* SSKont = nullptr;
     zk::grid::GridEditController* It = nullptr;
     zk::grid::GridEditController* It4 = nullptr;
-    QHash<QString, QAction*> aktionen;  // menB(0), ..., ID_New, ID_ADRShow
+    QHash<QString, QAction*> aktionen;  // menB(0), ..., menBearb, ..., ID_New, ID_ADRShow, ID_UP
 };

@@ -315,9 +315,13 @@ void ADRBearbeitenFrm::eZk4CRMFrm_OnFormUnload() {
 }
 
 void ADRBearbeitenFrm::eADRKontAbfraFrm_OnNewSSRow(const QString& match) {
-    // The address shown is left only once it was saved.
-    if (!kontaktAbfrageGesichert_) kontaktAbfrageGesichert_ = ScreenToRecord();
-    if (kontaktAbfrageGesichert_ && logik_.KontaktAbfrageZeile(match)) AnzeigeAuffrischen();
+    // An unknown match code (an empty result) leaves the address shown as it is.
+    QString m = match;
+    if (match.trimmed().isEmpty() || logik_.cADR().SucheADR(m, false) <= 0) return;
+    // The address shown is left only once it was saved, which also releases its
+    // lock: moving through the rows leaves no address locked behind.
+    if (!ScreenToRecord()) return;
+    if (logik_.KontaktAbfrageZeile(match)) AnzeigeAuffrischen();
 }
 
 void ADRBearbeitenFrm::eADRKontAbfraFrm_OnFormActivate() { kontaktAbfrageGesichert_ = ScreenToRecord(); }
@@ -358,7 +362,7 @@ void ADRBearbeitenFrm::XMLImport() {
 void ADRBearbeitenFrm::debitorFeldSperrt(bool sperren) {
     for (int t = 0; t < SSTab->count(); ++t)
         if (t != 2) SSTab->setTabEnabled(t, !sperren);
-    ToBa1->setEnabled(!sperren);
+    static_cast<QWidget*>(ToBa1)->setEnabled(!sperren);
 }
 
 void ADRBearbeitenFrm::laenderListe() {

@@ -66,14 +66,6 @@ void Kopf(zk::grid::GridModel& g, const QStringList& texte) {
     for (int c = 0; c < texte.size(); ++c) g.setText(c + 1, 0, texte.at(c));
 }
 
-// The toolbar items whose commands are not built yet: disabled in every mode.
-bool NochNichtGebaut(const QString& key) {
-    static const QStringList kNamen{QStringLiteral("ID_New"), QStringLiteral("ID_Copy"),
-                                    QStringLiteral("ID_Del"), QStringLiteral("ID_CRMUpload"),
-                                    QStringLiteral("ID_CRMShow")};
-    return kNamen.contains(key);
-}
-
 // Limits every bound text field of the three address tabs to its record field.
 void FelderBegrenzen(const QList<zk::MaskedLineEdit*>& im, const QList<zk::MaskedLineEdit*>& im1,
                      const QList<zk::MaskedLineEdit*>& im2) {
@@ -123,41 +115,8 @@ zk::MaskedLineEdit* ADRBearbeitenFrm::box(const QString& array, int index, const
 }
 
 void ADRBearbeitenFrm::aufbauen() {
-    ToBa1 = new QToolBar(this);
-    merken(QStringLiteral("ToBa1"), ToBa1);
-    for (const char* name : {"menB(0)", "menB(1)", "menB(3)", "menB(8)", "menB(10)", "menExportImport(0)",
-                             "menXMLExportImport(0)", "menDatAus(3)", "menDatAus(5)", "menDatAus(7)"}) {
-        auto* a = new QAction(QString::fromLatin1(name), this);
-        a->setObjectName(QString::fromLatin1(name));
-        aktionen.insert(a->objectName(), a);
-    }
-    const struct {
-        const char* key;
-        int text;
-    } items[] = {{"ID_New", 5290},      {"ID_Copy", 5295},       {"ID_Del", 5305},
-                 {"ID_ADRShow", 37670}, {"ID_CRMUpload", 37675}, {"ID_CRMShow", 37680}};
-    for (const auto& item : items) {
-        QAction* a = nullptr;
-        if (QLatin1String(item.key) == QLatin1String("ID_ADRShow")) {
-            // The match code of the address shown: a text, nothing to click.
-            auto* match = new QLabel(ToBa1);
-            match->setObjectName(QString::fromLatin1(item.key));
-            match->setToolTip(zk::Txt(item.text));
-            match->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
-            a = ToBa1->addWidget(match);
-        } else {
-            a = ToBa1->addAction(zk::Txt(item.text));
-            if (ADRBearbeitenFrmTabsDetail::NochNichtGebaut(QString::fromLatin1(item.key))) {
-                a->setEnabled(false);
-                a->setProperty("nochNichtGebaut", true);  // SetEditMode leaves it so
-            }
-        }
-        a->setObjectName(QString::fromLatin1(item.key));
-        aktionen.insert(a->objectName(), a);
-    }
-    // The CRM items are there only with the CRM functions.
-    aktionen.value(QStringLiteral("ID_CRMUpload"))->setVisible(zk::programModes().glCRMSupportEnabled);
-    aktionen.value(QStringLiteral("ID_CRMShow"))->setVisible(zk::programModes().glCRMSupportEnabled);
+    MenuesAufbauen();
+    ToolbarAufbauen();
 
     SSTab = new ADRBearbeitenFrmTabsDetail::TabStreifen(this);
     merken(QStringLiteral("SSTab"), SSTab);
@@ -211,6 +170,7 @@ void ADRBearbeitenFrm::aufbauen() {
     zeile->addLayout(mitte, 1);
     zeile->addLayout(knoepfe);
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(MenuLeiste);
     layout->addWidget(ToBa1);
     layout->addLayout(zeile, 1);
     layout->addWidget(SSPanWarning);
@@ -421,22 +381,7 @@ QWidget* ADRBearbeitenFrm::tab3() {
     logik_.SSAnsp.setColWidth(1, 30);
     logik_.SSAnsp.setRowHeightTwips(0, logik_.SSAnsp.rowHeightTwips(0) * 1.1);
     logik_.SSAnsp.setOperationMode(2);
-    TaBaAnspPers = new QToolBar(w);
-    TaBaAnspPers->setOrientation(Qt::Vertical);
-    merken(QStringLiteral("TaBaAnspPers"), TaBaAnspPers);
-    QAction* auf = TaBaAnspPers->addAction(QStringLiteral("▲"));
-    QAction* ab = TaBaAnspPers->addAction(QStringLiteral("▼"));
-    auf->setObjectName(QStringLiteral("ID_UP"));
-    ab->setObjectName(QStringLiteral("ID_DOWN"));
-    // Off until a person is shown that can move (anspPfeileAbgleichen).
-    auf->setEnabled(false);
-    ab->setEnabled(false);
-    connect(auf, &QAction::triggered, this, [this] {
-        if (logik_.AnspVerschieben(logik_.SSAnsp.activeRow(), -1)) anspZeileGewechselt();
-    });
-    connect(ab, &QAction::triggered, this, [this] {
-        if (logik_.AnspVerschieben(logik_.SSAnsp.activeRow(), 1)) anspZeileGewechselt();
-    });
+    AnspToolbarAufbauen(w);
     auto* details = new QWidget(w);
     merken(QStringLiteral("PicAnsp"), details);
     auto* fd = new QGridLayout(details);

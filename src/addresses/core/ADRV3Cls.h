@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QList>
 #include <QMetaType>
@@ -49,6 +50,22 @@ struct BranchenEintrag {
     QString nr;
     QString name;
     QString anm;
+    bool operator==(const BranchenEintrag&) const = default;
+};
+
+// The branch directory as it stood when it was read: the head and the count
+// of record 2 it was read under, and its entries (rows 1..n, row 0 empty).
+struct BranchenStand {
+    qint32 kopf = 0;
+    qint16 anzahl = 0;
+    QList<BranchenEintrag> eintraege{BranchenEintrag{}};
+};
+
+// How writing the branch directory in one step ended.
+enum class BranchenSchreiben {
+    Geschrieben,  // the new directory stands in the file
+    Geaendert,    // the stored one differs from the one expected: nothing written
+    Fehler,       // not read or not written (shown or reported); the stored one stays
 };
 
 // One sales partner of the maker-internal mode: the partner owns the branch
@@ -373,6 +390,26 @@ public:
     void GetBRA(QList<zk::adr::BranchenEintrag>& branchen);
     [[nodiscard]] bool PutBRA(const QList<zk::adr::BranchenEintrag>& branchen);
     void BRAVerzInit();
+    // The directory with the head and count of record 2 it stands under
+    // (ADRV3ClsBranchenVerz.cpp). False when record 2 or the chain could not
+    // be read, or the chain is damaged (shown): nothing may then be written
+    // over it.
+    [[nodiscard]] bool LeseBRA(zk::adr::BranchenStand& stand);
+    // Writes `neu` (rows 1..n) as the directory, but only while the stored
+    // one still equals `erwartet`; `gespeichert` receives the stored one as
+    // compared. The entries go into new blocks of the "B" chain, which nothing
+    // refers to yet; then, under the lock of record 2, its head and count are
+    // switched over, when they are still those the comparison read, in one
+    // write. Another desk that wrote meanwhile makes it compare again. So two
+    // desks never write over each other's directory unseen, and no block list
+    // of an earlier read is written. Afterwards the number-to-name lookup is
+    // rebuilt from the file.
+    zk::adr::BranchenSchreiben SchreibeBRA(const QList<zk::adr::BranchenEintrag>& neu,
+                                           const zk::adr::BranchenStand& erwartet,
+                                           zk::adr::BranchenStand& gespeichert);
+    // Runs in SchreibeBRA between writing the new chain and switching record 2
+    // over (tests let another store write the directory there).
+    std::function<void()> braVorUmschalten;
     QString GetBrBez(const QString& brNr) const;
     void GetBrNrBez(QList<zk::adr::AdrBranche>& branchen) const;
 

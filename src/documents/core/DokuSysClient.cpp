@@ -108,4 +108,15 @@ bool DokuSysClient::OrdnerOeffnen(const QString& match) const {
     return oeffner_(QUrl::fromLocalFile(*ordner));
 }
 
+std::optional<bool> DokuSysClient::OrdnerVorhanden(const QString& match) const {
+    const std::optional<QString> ordner = KundenOrdner(match);
+    if (!ordner) return std::nullopt;
+    return QFileInfo(*ordner).isDir();
+}
+
+bool DokuSysClient::OrdnerAnlegen(const QString& match) const {
+    const std::optional<QString> ordner = KundenOrdner(match);
+    return ordner && QDir().mkpath(*ordner);
+}
+
 }  // namespace zk

@@ -48,6 +48,13 @@ public:
     // no such folder or it could not be shown.
     bool OrdnerOeffnen(const QString& match) const;
 
+    // Whether the folder of customer `match` is there; nothing when the
+    // question cannot be answered (no folder name, no target folder).
+    std::optional<bool> OrdnerVorhanden(const QString& match) const;
+    // Creates the folder of customer `match` inside the target folder; true
+    // when it is there afterwards.
+    bool OrdnerAnlegen(const QString& match) const;
+
 private:
     std::function<bool(const QUrl&)> oeffner_;
     QString zielordner_;

@@ -27,6 +27,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FensterMenue.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -210,21 +211,7 @@ void DokumentListeRahmen::TabellenMenueAufbauen() {
 void DokumentListeRahmen::FensterMenueAufbauen() {
     menWin = Menue->addMenu(QStringLiteral("&Fenster"));
     menWin->setObjectName(QStringLiteral("menWin"));
-    connect(menWin, &QMenu::aboutToShow, this, [this] {
-        menWin->clear();
-        QMdiArea* flaeche = zk::KindFensterFlaeche();
-        if (!flaeche) return;
-        for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
-            if (!rahmen->isVisible()) continue;
-            QAction* a = menWin->addAction(rahmen->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(rahmen == flaeche->activeSubWindow());
-            QPointer<QMdiSubWindow> ziel(rahmen);
-            connect(a, &QAction::triggered, this, [ziel] {
-                if (ziel && ziel->widget()) zk::NachVorn(*ziel->widget());
-            });
-        }
-    });
+    zk::FensterMenueFuellen(*menWin);
 }
 
 void DokumentListeRahmen::HilfeMenueAufbauen() {

@@ -1,18 +1,23 @@
 #include "grid/core/GridHeaderSort.h"
 
+#include <algorithm>
+
 #include "grid/core/GridModel.h"
 
 namespace zk::grid {
 
-void GridHeaderSort::sort(GridModel& grid, int col) {
+void GridHeaderSort::sort(GridModel& grid, int col) { sort(grid, col, grid.maxRows()); }
+
+void GridHeaderSort::sort(GridModel& grid, int col, int lastRow) {
     if (col < 1 || col > grid.maxCols()) return;
     const bool redraw = grid.redraw();
     grid.setRedraw(false);
-    grid.sortRows({SortKey{col, order_}}, 1, grid.maxRows());
+    grid.sortRows({SortKey{col, order_}}, 1, std::min(lastRow, grid.maxRows()));
     order_ = order_ == 2 ? 1 : 2;
     for (int r : grid.markedRows()) grid.setMarked(r, false);
     if (grid.activeRow() >= 1 && grid.activeRow() <= grid.maxRows()) grid.setMarked(grid.activeRow(), true);
     grid.setRedraw(redraw);
+    emit grid.headerSorted(col, grid.activeRow());
 }
 
 }  // namespace zk::grid

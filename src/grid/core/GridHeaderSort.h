@@ -1,7 +1,8 @@
 // The sort of a list by a click on a column caption: one key, the clicked
 // column. The first click after loading sorts descending, each further click
 // the other way, whatever column is clicked. Afterwards only the row of the
-// active cell is marked.
+// active cell is marked, and the grid raises its row event for the active
+// row (GridModel::headerSorted), as the grid does after a user's sort.
 #pragma once
 
 namespace zk::grid {
@@ -18,6 +19,8 @@ public:
     // the order, unmarks all rows and marks the active row. A column outside
     // the grid sorts nothing and keeps the order.
     void sort(GridModel& grid, int col);
+    // The same over rows 1..lastRow only (the rows below keep their place).
+    void sort(GridModel& grid, int col, int lastRow);
 
 private:
     int order_ = 2;

@@ -656,9 +656,19 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
     // Key j of row i is key i * nk + j.
     GridSort::KeyTable k;
     k.reserve(n * nk, n * nk * 16);
+    std::vector<int> types(nk);
+    for (size_t j = 0; j < nk; ++j) types[j] = colFormat(used[j].col).cellType;
     for (size_t i = 0; i < n; ++i) {
         const QString* cells = cellsOf(first + static_cast<int>(i));
-        for (size_t j = 0; j < nk; ++j) k.add(cells[used[j].col], numeric[j]);
+        for (size_t j = 0; j < nk; ++j) {
+            const QString& cell = cells[used[j].col];
+            if (types[j] == CellType::Date)
+                k.addDate(cell);
+            else if (types[j] == CellType::Time)
+                k.addTime(cell);
+            else
+                k.add(cell, numeric[j]);
+        }
     }
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t{0});

@@ -246,6 +246,9 @@ signals:
     void leftColChanged(int col);
     void markedChanged();
     void operationModeChanged(int mode);
+    // The rows were sorted by a click on the caption of `col`
+    // (GridHeaderSort); `activeRow` is the row of the active cell now.
+    void headerSorted(int col, int activeRow);
 
 private:
     // What a row has besides its texts.

@@ -9,6 +9,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
 
 namespace zk::grid::GridSort {
 
@@ -139,6 +140,22 @@ bool ReadNumber(const QString& text, double& value) {
 void KeyTable::reserve(size_t keys, size_t codeBytes) {
     keys_.reserve(keys);
     codes_.reserve(codeBytes);
+}
+
+void KeyTable::addDate(const QString& text) {
+    const int day = zk::EDate2Num(text);
+    if (day == zk::kNotADate) return add(text, false);
+    Key& k = keys_.emplace_back();
+    k.kind = Kind::Number;
+    k.number = day;
+}
+
+void KeyTable::addTime(const QString& text) {
+    const int seconds = text.trimmed().isEmpty() ? -1 : zk::Time2Num(text);
+    if (seconds < 0) return add(text, false);
+    Key& k = keys_.emplace_back();
+    k.kind = Kind::Number;
+    k.number = seconds;
 }
 
 void KeyTable::add(const QString& text, bool numericColumn) {

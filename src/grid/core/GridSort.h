@@ -7,7 +7,10 @@
 //   number by the session's separators ("1.234,50"), compares by its value;
 //   a number sorts before a text;
 // - texts compare by their Windows-1252 character codes, so letter case and
-//   umlauts count: "MUELLER" < "Mueller" < "Müller" < "müller".
+//   umlauts count: "MUELLER" < "Mueller" < "Müller" < "müller";
+// - a cell of a date column ("dd.mm.yyyy") compares by its day, a cell of a
+//   time column ("hh:mm") by its time, before any text that is no date or
+//   time.
 // Equal rows keep their order (the sort is stable).
 #pragma once
 
@@ -26,6 +29,9 @@ public:
     void reserve(size_t keys, size_t codeBytes);
     // Adds the key of one cell; `numericColumn` for float and number columns.
     void add(const QString& text, bool numericColumn);
+    // Adds the key of a date cell (by its day) or a time cell (by its time).
+    void addDate(const QString& text);
+    void addTime(const QString& text);
     size_t size() const { return keys_.size(); }
     bool empty(size_t key) const { return keys_[key].kind == Kind::Empty; }
     // <0, 0, >0 for ascending order of two filled keys (empties are handled

@@ -13,9 +13,10 @@
 
 namespace zk::grid {
 
-// Cell types (the numbers the windows pass).
+// Cell types (the numbers the windows pass). Date cells hold "dd.mm.yyyy",
+// time cells "hh:mm" texts; both sort by their day or time (GridSort.h).
 namespace CellType {
-enum : int { Edit = 1, Float = 2, StaticText = 5, Combo = 8, CheckBox = 10, Number = 13 };
+enum : int { Date = 0, Edit = 1, Float = 2, StaticText = 5, Time = 6, Combo = 8, CheckBox = 10, Number = 13 };
 }
 
 // Horizontal alignment (TypeHAlign): 0 left, 1 right, 2 centred.

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/UidNrPruefung.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
@@ -285,16 +286,4 @@ QString AuftragsKopfLogik::UidNrAdresseEingebaut() {
     return QStringLiteral("https://ec.europa.eu/taxation_customs/vies/?locale=de");
 }
 
-QString AuftragsKopfLogik::UidNrAdresse() {
-    const QString wert =
-        BIBModul01::Reg_GetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gCommonKey,
-                                 QStringLiteral("UIDNrCheck"), UidNrAdresseEingebaut())
-            .toString()
-            .trimmed();
-    const QUrl url(wert, QUrl::StrictMode);
-    const QString schema = url.scheme().toLower();
-    if (url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")) &&
-        !url.host().isEmpty())
-        return wert;
-    return UidNrAdresseEingebaut();
-}
+QString AuftragsKopfLogik::UidNrAdresse() { return UidNrPruefung::Adresse(UidNrAdresseEingebaut()); }

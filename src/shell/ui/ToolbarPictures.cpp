@@ -44,7 +44,14 @@ constexpr Bild kBilder[] = {
     {44, "edit-rename", QStyle::SP_FileDialogNewFolder},                   // rename
     {47, "go-jump", QStyle::SP_DirOpenIcon},                               // change to (the project)
     {57, "tools-check-spelling", QStyle::SP_DialogApplyButton},            // spell check
+    {63, "document-print-preview", QStyle::SP_FileDialogInfoView},         // single label
     {76, "text-x-generic", QStyle::SP_FileDialogContentsView},             // the record has a long text
+    {78, "document-send", QStyle::SP_DialogOkButton},                      // link to a CRM account
+    {83, "go-up", QStyle::SP_ArrowUp},                                     // move up
+    {84, "go-down", QStyle::SP_ArrowDown},                                 // move down
+    {93, "x-office-document", QStyle::SP_FileIcon},                        // master sheet
+    {104, "applications-internet", QStyle::SP_DriveNetIcon},               // web page
+    {110, "dialog-information", QStyle::SP_MessageBoxInformation},         // information
 };
 
 }  // namespace ToolbarPicturesDetail

@@ -249,7 +249,7 @@ TEST_F(Fenster, ASkontoOutsideNoughtToAHundredPercentIsRefused) {
     s.CloseADR();
 }
 
-TEST_F(Fenster, ToolbarItemsNotBuiltYetStayDisabledAndTheMatchCodeIsAText) {
+TEST_F(Fenster, ToolbarItemsFollowTheEditModeAndTheMatchCodeIsAText) {
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);
     auto* match =
@@ -257,13 +257,16 @@ TEST_F(Fenster, ToolbarItemsNotBuiltYetStayDisabledAndTheMatchCodeIsAText) {
     ASSERT_NE(match, nullptr) << "a text, not a button";
     frm->Im[3]->setFocus();
     // Editable, held by another user, editable again.
-    for (const char* adresse : {"ERSTE", "MUE", "ZWEITE"}) {
+    for (const auto& [adresse, editierbar] : {std::pair{"ERSTE", true}, {"MUE", false}, {"ZWEITE", true}}) {
         SCOPED_TRACE(adresse);
         EXPECT_EQ(match->text(), QString::fromLatin1(adresse));
-        for (const char* key : {"ID_New", "ID_Copy", "ID_Del", "ID_CRMUpload", "ID_CRMShow"})
-            EXPECT_FALSE(frm->aktionen.value(QString::fromLatin1(key))->isEnabled()) << key;
+        for (const char* key : {"ID_New", "ID_Copy", "ID_Del", "menB(0)", "menB(1)", "menB(3)"})
+            EXPECT_EQ(frm->aktionen.value(QString::fromLatin1(key))->isEnabled(), editierbar) << key;
         QTest::keyClick(frm->Im[3], Qt::Key_PageDown);
     }
+    // Without the CRM functions the toolbar has no CRM items.
+    for (const char* key : {"ID_CRMUpload", "ID_CRMShow", "ID_CRMInfo", "ID_CRMSync"})
+        EXPECT_EQ(frm->aktionen.value(QString::fromLatin1(key)), nullptr) << key;
     Schliessen(frm, true);
 }
 
@@ -626,6 +629,12 @@ TEST_F(Fenster, CrmWithoutAnInstalledLinkStaysOff) {
     ASSERT_NE(frm, nullptr);
     EXPECT_FALSE(frm->aktionen.value(QStringLiteral("ID_CRMUpload"))->isVisible());
     EXPECT_FALSE(frm->aktionen.value(QStringLiteral("ID_CRMShow"))->isVisible());
+    // The other two stay, disabled.
+    for (const char* key : {"ID_CRMInfo", "ID_CRMSync"}) {
+        EXPECT_TRUE(frm->aktionen.value(QString::fromLatin1(key))->isVisible()) << key;
+        EXPECT_FALSE(frm->aktionen.value(QString::fromLatin1(key))->isEnabled()) << key;
+    }
+    EXPECT_EQ(frm->ToBa1->count(), 26);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("--"));
     frm->logik().CRMKontoAnlegen = true;
     Schliessen(frm, false);  // no account can be created

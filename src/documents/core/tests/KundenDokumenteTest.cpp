@@ -156,6 +156,21 @@ TEST_F(Ablage, OpensTheCustomersFolder) {
     EXPECT_EQ(geoeffnet.size(), 1u);
 }
 
+TEST_F(Ablage, TellsWhetherAFolderIsThereAndCreatesItWithoutOpeningIt) {
+    EXPECT_EQ(client.OrdnerVorhanden(QStringLiteral("HUBER")), std::optional<bool>(false));
+    EXPECT_TRUE(client.OrdnerAnlegen(QStringLiteral(" HUBER ")));
+    EXPECT_EQ(client.OrdnerVorhanden(QStringLiteral("HUBER")), std::optional<bool>(true));
+    EXPECT_TRUE(QDir(ziel + QStringLiteral("/HUBER")).exists());
+    EXPECT_TRUE(geoeffnet.empty());
+    // No folder name, no target folder: no answer, nothing created.
+    EXPECT_EQ(client.OrdnerVorhanden(QStringLiteral("..")), std::nullopt);
+    EXPECT_FALSE(client.OrdnerAnlegen(QStringLiteral("..")));
+    EXPECT_FALSE(client.OrdnerAnlegen(QStringLiteral("   ")));
+    zk::DokuSysClient ohneZiel;
+    EXPECT_EQ(ohneZiel.OrdnerVorhanden(QStringLiteral("HUBER")), std::nullopt);
+    EXPECT_FALSE(ohneZiel.OrdnerAnlegen(QStringLiteral("HUBER")));
+}
+
 TEST_F(KundenDokumente, TheProjectsSettingsGoToTheStore) {
     zk::currentProject().gDokuSysZielordner = QStringLiteral("/kunden/");
     zk::currentProject().gDokuSysStrukturDatei = QStringLiteral("/daten/struktur.xml");

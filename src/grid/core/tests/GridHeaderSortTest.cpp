@@ -110,5 +110,48 @@ TEST_F(GridHeaderSortTest, CellTipRules) {
     EXPECT_EQ(g.cellTip(3, 5), QString()) << "outside the grid the source is not asked";
 }
 
+// A date column sorts by day and a time column by time, not by the digits
+// of their texts; empty cells stay below, and a text that is no date sorts
+// as a text (after the dates ascending, before them descending).
+TEST_F(GridHeaderSortTest, DateAndTimeColumnsSortByDayAndTime) {
+    g.setMaxCols(2);
+    g.setMaxRows(5);
+    ColumnFormat datum;
+    datum.cellType = CellType::Date;
+    g.setColFormat(1, datum);
+    ColumnFormat zeit;
+    zeit.cellType = CellType::Time;
+    g.setColFormat(2, zeit);
+    const char* tage[] = {"02.03.2021", "", "15.01.2020", "01.12.2020", "kein"};
+    const char* zeiten[] = {"9:30", "", "10:05", "08:00", "x"};
+    for (int r = 1; r <= 5; ++r) {
+        g.setText(1, r, QString::fromLatin1(tage[r - 1]));
+        g.setText(2, r, QString::fromLatin1(zeiten[r - 1]));
+    }
+    g.sortRows({SortKey{1, 1}});
+    EXPECT_EQ(column(1), (QStringList{"15.01.2020", "01.12.2020", "02.03.2021", "kein", ""}));
+    g.sortRows({SortKey{1, 2}});
+    EXPECT_EQ(column(1), (QStringList{"kein", "02.03.2021", "01.12.2020", "15.01.2020", ""}));
+    g.sortRows({SortKey{2, 1}});
+    EXPECT_EQ(column(2), (QStringList{"08:00", "9:30", "10:05", "x", ""}));
+}
+
+// After a sort by a caption click the grid raises its row event with the
+// active row; a sort over the first rows leaves the rows below in place.
+TEST_F(GridHeaderSortTest, RaisesTheRowEventAfterTheSortAndSortsOnlyTheRowsAsked) {
+    fill({{"0002", "5,00", "b"}, {"0003", "30,00", "c"}, {"0001", "100,00", "a"}, {"0000", "1,00", "z"}});
+    g.setActiveCell(1, 2);
+    std::vector<std::pair<int, int>> ereignisse;
+    QObject::connect(&g, &GridModel::headerSorted,
+                     [&](int col, int row) { ereignisse.emplace_back(col, row); });
+    sort.sort(g, 3, 3);
+    EXPECT_EQ(column(3), (QStringList{"c", "b", "a", "z"}));
+    ASSERT_EQ(ereignisse.size(), 1u);
+    EXPECT_EQ(ereignisse[0], std::make_pair(3, 2));
+    // A column outside the grid sorts nothing and raises nothing.
+    sort.sort(g, 9);
+    EXPECT_EQ(ereignisse.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zk::grid

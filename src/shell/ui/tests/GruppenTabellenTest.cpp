@@ -4,6 +4,7 @@
 // A second table request while the editor is open brings it forward as it
 // is and never writes its grid under the other table's letter.
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
