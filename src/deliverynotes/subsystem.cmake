@@ -4,4 +4,5 @@
 zk_subsystem(deliverynotes
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER LieferscheineAnmelden deliverynotes/ui/LieferscheineAnmelden.h
-  GALLERY LieferscheineGalerie deliverynotes/gallery/LieferscheineGalerie.h)
+  GALLERY LieferscheineGalerie deliverynotes/gallery/LieferscheineGalerie.h
+  BENCH bench/deliverynotes)

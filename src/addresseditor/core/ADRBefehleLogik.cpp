@@ -44,6 +44,19 @@ Suche SucheZiel(int tab, const QString& feld) {
     return Suche::Dialog;
 }
 
+QList<std::pair<int, QString>> KontaktKopie(int feld, const QDateTime& jetzt, const QString& usr,
+                                            const QString& person) {
+    switch (feld) {
+        case 0:
+        case 1:
+            return {{0, jetzt.toString(QStringLiteral("dd.MM.yyyy"))},
+                    {1, jetzt.toString(QStringLiteral("hh:mm"))}};
+        case 4: return {{4, usr}};
+        case 7: return {{7, person}};
+        default: return {};
+    }
+}
+
 qint32 SatzNachher(Nachher regel, qint32 aktSatzNr) {
     return regel == Nachher::Erstes ? ADRV3Cls::FirstSatz() : aktSatzNr;
 }

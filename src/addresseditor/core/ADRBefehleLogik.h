@@ -1,11 +1,15 @@
 // The rules of the address management window's commands that need no
 // widgets: the clipboard text of an address, the contact-person choice of
-// the single label, where F2 and F3 go, which record is shown after a command, the commands that open windows
-// of the dialog registry, and the address of the VAT-number check page.
+// the single label, where F2 and F3 go, what F4 fills on the contacts tab,
+// which record is shown after a command, the commands that open windows of
+// the dialog registry, and the address of the VAT-number check page.
 //
 // ADRBearbeitenFrm (ADRBearbeitenFrmBefehle.cpp) runs the commands with these.
 #pragma once
 
+#include <utility>
+
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +46,13 @@ enum class Suche {
 // Where F2 (113) or F3 (114) goes with the focus in the control named `feld`
 // ("Im(15)", "It", "Im5(0)", ...; empty when none) on tab `tab`.
 Suche SucheZiel(int tab, const QString& feld);
+
+// ---- F4 on the contacts tab ----------------------------------------------------
+// The fields of Im5 that F4 in field `feld` fills, with their texts: the
+// date and time of the current contact (the moment `jetzt`), the contacter
+// (`usr`), the next contact's person (`person`, that of the current contact).
+QList<std::pair<int, QString>> KontaktKopie(int feld, const QDateTime& jetzt, const QString& usr,
+                                            const QString& person);
 
 // ---- The record shown after a command --------------------------------------------
 enum class Nachher {

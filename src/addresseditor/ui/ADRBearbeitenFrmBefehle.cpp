@@ -267,8 +267,9 @@ void ADRBearbeitenFrm::AdresseKopieren() {
     if (tab == 5) {
         const int feld = static_cast<int>(Im5.indexOf(qobject_cast<zk::MaskedLineEdit*>(focusWidget())));
         if (feld < 0 || !logik_.Editierbar()) return;
-        logik_.maske.Im5[3] = Im5[3]->boxText();
-        for (const auto& [i, text] : logik_.KontF4(feld)) {
+        for (const auto& [i, text] :
+             ADRBefehleLogik::KontaktKopie(feld, zk::Clock::current().now(),
+                                           zk::programIdentity().glUsr.trimmed(), Im5[3]->boxText())) {
             Im5[i]->setBoxText(text);
             emit Im5[i]->textEdited(text);  // as typed: the contact takes it over
         }

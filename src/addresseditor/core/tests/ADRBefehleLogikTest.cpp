@@ -1,6 +1,6 @@
 // The command rules of the address management window without widgets: the
 // clipboard text, the single label's contact persons, where F2 and F3 go,
-// the record shown after a command, the registry
+// F4 on the contacts tab, the record shown after a command, the registry
 // entries and the VAT-number check page.
 #include <gtest/gtest.h>
 
@@ -102,6 +102,19 @@ TEST_F(Befehle, TheFocusedFieldTakesF2AndF3InTheSevenCases) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(L::SucheZiel(f.tab, QString::fromLatin1(f.feld)), f.ziel) << f.tab << " " << f.feld;
+}
+
+TEST_F(Befehle, F4OnTheContactsTabFillsByField) {
+    const QDateTime jetzt(QDate(2026, 3, 5), QTime(9, 7, 30));
+    using Paare = QList<std::pair<int, QString>>;
+    const Paare jetztFelder = {{0, QStringLiteral("05.03.2026")}, {1, QStringLiteral("09:07")}};
+    EXPECT_EQ(L::KontaktKopie(0, jetzt, QStringLiteral("TST"), QStringLiteral("Maier")), jetztFelder);
+    EXPECT_EQ(L::KontaktKopie(1, jetzt, QStringLiteral("TST"), QStringLiteral("Maier")), jetztFelder);
+    EXPECT_EQ(L::KontaktKopie(4, jetzt, QStringLiteral("TST"), QStringLiteral("Maier")),
+              (Paare{{4, QStringLiteral("TST")}}));
+    EXPECT_EQ(L::KontaktKopie(7, jetzt, QStringLiteral("TST"), QStringLiteral("Maier")),
+              (Paare{{7, QStringLiteral("Maier")}}));
+    for (int feld : {2, 3, 5, 6, -1}) EXPECT_TRUE(L::KontaktKopie(feld, jetzt, {}, {}).isEmpty()) << feld;
 }
 
 TEST_F(Befehle, TheRecordShownAfterACommand) {

@@ -58,6 +58,7 @@ const Satzart kSatzarten[] = {
     {"AnbotKopf", GLTyp::AnbotKopf::kFields},
     {"AuftragKopf", GLTyp::AuftragKopf::kFields},
     {"BestellungKopf", GLTyp::BestellungKopf::kFields},
+    {"LieferscheinKopf", GLTyp::LieferscheinKopf::kFields},
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
     {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},

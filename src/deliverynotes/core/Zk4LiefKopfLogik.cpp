@@ -1,0 +1,265 @@
+#include "deliverynotes/core/Zk4LiefKopfLogik.h"
+
+#include <QFileInfo>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordCheck.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfNachNummer.h"
+#include "documents/core/ListenSuche.h"
+#include "quotes/core/KopfBausteine.h"
+
+namespace Zk4LiefKopfLogikDetail {
+
+using L = Zk4LiefKopfLogik;
+constexpr int kNrLaenge = 10;
+
+const modZk4_01::DokumentArtInfo& Art() {
+    return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein);
+}
+
+QString R(const QString& s) { return KopfBausteine::Rechts(s); }
+
+void FehltMelden(const QString& nummer) {
+    zk::Interaction::current().messageBox(
+        {QStringLiteral("Der Lieferschein mit der Nummer ´") + zk::QPRTrim(nummer) +
+             QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n"
+                            "Die vorgenommenen Änderungen können nicht gespeichert werden !"),
+         QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+}
+
+}  // namespace Zk4LiefKopfLogikDetail
+
+struct Zk4LiefKopfLogik::Zustand {
+    KopfBausteine::Dateien dateien;
+    ADRV3Cls adressen;
+    QString nummer;  // the note's number once read
+    bool geladen = false;
+    bool neuLesen = false;
+};
+
+Zk4LiefKopfLogik::Zk4LiefKopfLogik() : z_(std::make_unique<Zustand>()) {}
+Zk4LiefKopfLogik::~Zk4LiefKopfLogik() { schliessen(); }
+
+std::optional<Zk4LiefKopfLogik::Block> Zk4LiefKopfLogik::BlockVon(int im) {
+    if ((im >= ImAKdNr && im <= ImAOrt2) || im == ImALandID) return Block::A;
+    if ((im >= ImEKdNr && im <= ImEOrt2) || im == ImELandID) return Block::E;
+    return std::nullopt;
+}
+
+int Zk4LiefKopfLogik::Laenge(int im) {
+    switch (im) {
+        case ImDat: return 10;
+        case ImAPlz:
+        case ImEPlz: return 7;
+        case ImALandID:
+        case ImELandID: return 2;
+        case ImBaust:
+        case ImVers:
+        case ImBearb:
+        case ImAKdNr:
+        case ImEKdNr:
+        case ImReNr: return 10;
+        default: return 40;
+    }
+}
+
+bool Zk4LiefKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5L")); }
+void Zk4LiefKopfLogik::schliessen() { z_->dateien.schliessen(); }
+bool Zk4LiefKopfLogik::offen() const { return z_->dateien.offen(); }
+qint16 Zk4LiefKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
+bool Zk4LiefKopfLogik::geladen() const { return z_->geladen; }
+QString Zk4LiefKopfLogik::nummer() const { return z_->nummer; }
+ADRV3Cls& Zk4LiefKopfLogik::adressen() { return z_->adressen; }
+
+void Zk4LiefKopfLogik::ZeilenGeoeffnet() { z_->neuLesen = true; }
+
+Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
+    if (z_->geladen && !z_->neuLesen) return Geladen::Unveraendert;
+    z_->neuLesen = false;
+    return KopfLesen(werte);
+}
+
+Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
+    namespace D = Zk4LiefKopfLogikDetail;
+    if (!offen()) return Geladen::Fehler;
+    std::optional<modZk4_01::DokumentKopf> kopf;
+    const KopfNachNummer::Ergebnis e =
+        KopfNachNummer::Lesen(D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, kopf);
+    switch (e) {
+        case KopfNachNummer::Ergebnis::Ok: break;
+        case KopfNachNummer::Ergebnis::Fehlt:
+            BIBModul01::Trace1(QStringLiteral("Zk4LiefKopfLogik"), QStringLiteral("Lieferschein {1} fehlt"),
+                               z_->nummer, 2);
+            return Geladen::Fehlt;
+        default: return Geladen::Fehler;
+    }
+    const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(kopf->bytes());
+    z_->nummer = k.Nr;
+    z_->geladen = true;
+    KopfInWerte(k, werte);
+    return Geladen::Ja;
+}
+
+void Zk4LiefKopfLogik::KopfInWerte(const GLTyp::LieferscheinKopf& k, LiefKopfWerte& w) const {
+    namespace D = Zk4LiefKopfLogikDetail;
+    w.L1 = k.Nr;
+    w.Im[ImBaust] = D::R(k.Baust);
+    w.Im[ImDat] = KopfBausteine::Datum(k.Dat);
+    w.Im[ImVers] = D::R(k.Vers);
+    w.Im[ImBearb] = D::R(k.Bearb);
+    w.Im[ImAKdNr] = D::R(k.AKdNr);
+    w.Im[ImAAdr1] = D::R(k.AAdr1);
+    w.Im[ImAAdr2] = D::R(k.AAdr2);
+    w.Im[ImAAdr3] = D::R(k.AAdr3);
+    w.Im[ImAStr] = D::R(k.AStr);
+    w.Im[ImAPlz] = D::R(k.APlz);
+    w.Im[ImAOrt1] = D::R(k.AOrt1);
+    w.Im[ImAOrt2] = D::R(k.AOrt2);
+    w.Im[ImALandID] = D::R(k.ALandID);
+    w.L18 = LaenderName(k.ALandID);
+    w.Im[ImEKdNr] = D::R(k.EKdNr);
+    w.Im[ImEAdr1] = D::R(k.EAdr1);
+    w.Im[ImEAdr2] = D::R(k.EAdr2);
+    w.Im[ImEAdr3] = D::R(k.EAdr3);
+    w.Im[ImEStr] = D::R(k.EStr);
+    w.Im[ImEPlz] = D::R(k.EPlz);
+    w.Im[ImEOrt1] = D::R(k.EOrt1);
+    w.Im[ImEOrt2] = D::R(k.EOrt2);
+    w.Im[ImELandID] = D::R(k.ELandID);
+    w.L16 = LaenderName(k.ELandID);
+    w.Im[ImReNr] = D::R(k.ReNr);
+}
+
+void Zk4LiefKopfLogik::WerteInKopf(const LiefKopfWerte& w, GLTyp::LieferscheinKopf& k) {
+    // The record pads or cuts each text to its field when it is written.
+    k.Baust = w.Im[ImBaust];
+    k.Dat = KopfBausteine::Tag(w.Im[ImDat]);
+    k.Vers = w.Im[ImVers];
+    k.Bearb = w.Im[ImBearb];
+    k.AKdNr = w.Im[ImAKdNr];
+    k.AAdr1 = w.Im[ImAAdr1];
+    k.AAdr2 = w.Im[ImAAdr2];
+    k.AAdr3 = w.Im[ImAAdr3];
+    k.AStr = w.Im[ImAStr];
+    k.APlz = w.Im[ImAPlz];
+    k.AOrt1 = w.Im[ImAOrt1];
+    k.AOrt2 = w.Im[ImAOrt2];
+    k.ALandID = w.Im[ImALandID];
+    k.EKdNr = w.Im[ImEKdNr];
+    k.EAdr1 = w.Im[ImEAdr1];
+    k.EAdr2 = w.Im[ImEAdr2];
+    k.EAdr3 = w.Im[ImEAdr3];
+    k.EStr = w.Im[ImEStr];
+    k.EPlz = w.Im[ImEPlz];
+    k.EOrt1 = w.Im[ImEOrt1];
+    k.EOrt2 = w.Im[ImEOrt2];
+    k.ELandID = w.Im[ImELandID];
+    k.ReNr = w.Im[ImReNr];
+}
+
+Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWerte& werte) {
+    namespace D = Zk4LiefKopfLogikDetail;
+    if (!SpeichernJN || !z_->geladen) return Gespeichert::Nicht;
+    if (!offen()) return Gespeichert::Fehler;
+    // The record as it stands now, found by its number wherever other desks
+    // moved it (the whole file as it is now is searched); only the window's
+    // own fields replace what it holds.
+    const zk::storage::HeldKey schluessel{
+        zk::ToAnsi(BIBModul01::PadRight(z_->nummer, D::kNrLaenge)).left(D::kNrLaenge), 0, D::kNrLaenge};
+    qint32 satzNr = pCurrSaNr;
+    const zk::storage::CheckedChange c =
+        zk::storage::ChangeCheckedRecord(kopfKanal(), satzNr, schluessel, [&](QByteArray& satz) {
+            GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(satz);
+            WerteInKopf(werte, k);
+            satz = k.toBytes().left(satz.size());
+            return true;
+        });
+    switch (c) {
+        case zk::storage::CheckedChange::Written:
+        case zk::storage::CheckedChange::Declined: pCurrSaNr = satzNr; return Gespeichert::Ja;
+        case zk::storage::CheckedChange::Gone: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
+        case zk::storage::CheckedChange::Failed: break;
+    }
+    BIBModul01::Trace1(QStringLiteral("Zk4LiefKopfLogik"),
+                       QStringLiteral("Lieferschein {1} nicht geschrieben"), z_->nummer, 2);
+    return Gespeichert::Fehler;
+}
+
+bool Zk4LiefKopfLogik::AdresseUebernehmen(qint32 satzNr, Block b, LiefKopfWerte& w) {
+    namespace D = Zk4LiefKopfLogikDetail;
+    ADRV3Cls& a = z_->adressen;
+    if (!a.OpenADR(102)) return false;
+    a.GetADR(satzNr);
+    const int basis = b == Block::E ? ImEKdNr : ImAKdNr;
+    w.Im[basis] = D::R(a.Nr());
+    w.Im[basis + 1] = D::R(a.Nam1());
+    w.Im[basis + 2] = D::R(a.Nam2());
+    w.Im[basis + 3] = QString();
+    w.Im[basis + 4] = D::R(a.Str());
+    w.Im[basis + 5] = D::R(a.PLZ());
+    w.Im[basis + 6] = D::R(a.Ort());
+    w.Im[basis + 7] = QString();
+    const QString land = D::R(a.LndKen());
+    (b == Block::E ? w.Im[ImELandID] : w.Im[ImALandID]) = land;
+    (b == Block::E ? w.L16 : w.L18) = LaenderName(land);
+    a.CloseADR();
+    return true;
+}
+
+bool Zk4LiefKopfLogik::NummerGetippt(Block b, const QString& alt, LiefKopfWerte& w) {
+    const QString text = w.Im[b == Block::E ? ImEKdNr : ImAKdNr];
+    if (text == alt || zk::QPTrim(text).isEmpty()) return false;
+    const qint32 satzNr = modZk4_01::AdresseVorhanden(text);
+    if (satzNr <= 0) return false;
+    return AdresseUebernehmen(satzNr, b, w);
+}
+
+QString Zk4LiefKopfLogik::LaenderName(const QString& code) const {
+    if (zk::QPTrim(code).isEmpty()) return {};
+    QString anderer;
+    return zk::QPRTrim(z_->adressen.GetLänderCodeName(1, code, anderer));
+}
+
+bool Zk4LiefKopfLogik::FeldLeeren(int im, LiefKopfWerte& w) {
+    switch (im) {
+        case ImReNr: w.Im[ImReNr].clear(); return true;
+        case ImELandID:
+            w.Im[ImELandID].clear();
+            w.L16.clear();
+            return true;
+        case ImALandID:
+            w.Im[ImALandID].clear();
+            w.L18.clear();
+            return true;
+        default: return false;
+    }
+}
+
+QList<QStringList> Zk4LiefKopfLogik::RechnungsTabelle() {
+    QList<QStringList> tabelle;
+    QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5R");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    // A project without its invoice file has no invoice to pick.
+    if (QFileInfo(pfad).size() <= 0 || !BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen))
+        return tabelle;
+    for (qint32 r = modZk4_01::kErsterDokumentSatz; r <= letzter; ++r) {
+        QByteArray satz;
+        if (!zk::storage::GetRecord(kanal, r, satz).ok()) break;
+        const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(satz);
+        tabelle.push_back({k.Nr, k.Tit});
+    }
+    BIBModul01::DB_Close(kanal, warOffen);
+    return tabelle;
+}

@@ -1,0 +1,148 @@
+// The logic of the delivery-note header window Zk4LiefKopfFrm: the header of
+// one note read into the window's values and saved back, the addresses taken
+// from the address store into block E (recipient) or A (sender), the country
+// names, and the pick lists of the country table and the project's invoices.
+//
+// The window holds the record number of its note (`pCurrSaNr`). The header
+// is read when the window is first shown and again when the line editor it
+// opened has closed; any other activation keeps what the user typed. The
+// save takes only the window's own fields (site, date, shipping method,
+// clerk, invoice number and the blocks E and A with their country codes)
+// into the record as it stands in the file at that moment, found by its
+// number under the record's lock (zk::storage::ChangeCheckedRecord): the
+// positions chain, the print chains, the flag bits and block R that another
+// window (the line editor) wrote meanwhile stay. A note moved by other
+// desks' insertions is found wherever it went; a note that is gone gets the
+// message and nothing is written. Delivery notes carry no edit lock.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "base/records/DocumentRecords.h"
+
+class ADRV3Cls;
+
+// What the window shows: the input boxes Im(0) .. Im(22), the number label
+// L(1) and the country-name labels L(16) (block E) and L(18) (block A).
+struct LiefKopfWerte {
+    static constexpr int kEingaben = 23;
+    std::array<QString, kEingaben> Im;
+    QString L1;
+    QString L16;
+    QString L18;
+};
+
+class Zk4LiefKopfLogik {
+public:
+    // The input boxes by the field they show (Im(i)).
+    enum Eingabe : int {
+        ImBaust = 0,
+        ImDat = 1,
+        ImVers = 2,
+        ImBearb = 3,
+        ImAKdNr = 4,  // block A: 4 .. 11
+        ImAAdr1 = 5,
+        ImAAdr2 = 6,
+        ImAAdr3 = 7,
+        ImAStr = 8,
+        ImAPlz = 9,
+        ImAOrt1 = 10,
+        ImAOrt2 = 11,
+        ImEKdNr = 12,  // block E: 12 .. 19
+        ImEAdr1 = 13,
+        ImEAdr2 = 14,
+        ImEAdr3 = 15,
+        ImEStr = 16,
+        ImEPlz = 17,
+        ImEOrt1 = 18,
+        ImEOrt2 = 19,
+        ImReNr = 20,
+        ImELandID = 21,
+        ImALandID = 22,
+    };
+    // The two address blocks.
+    enum class Block { E, A };
+    // The block of input box `im`, or nothing for a box outside both.
+    static std::optional<Block> BlockVon(int im);
+    // The maximum length of each box (its record field's width; the date 10).
+    static int Laenge(int im);
+
+    enum class Geladen {
+        Ja,            // the values are the header's
+        Unveraendert,  // not due: the window keeps what the user typed
+        Fehlt,         // the note is no longer in the file: nothing read
+        Fehler,        // the file could not be read (the storage layer reported it)
+    };
+    enum class Gespeichert {
+        Ja,      // the window's fields were written
+        Nicht,   // "&Abbrechen": nothing to write
+        Fehlt,   // the note is no longer in the file: message shown, nothing written
+        Fehler,  // the write failed (the storage layer reported it)
+    };
+
+    Zk4LiefKopfLogik();
+    ~Zk4LiefKopfLogik();
+    Zk4LiefKopfLogik(const Zk4LiefKopfLogik&) = delete;
+    Zk4LiefKopfLogik& operator=(const Zk4LiefKopfLogik&) = delete;
+
+    qint32 pCurrSaNr = 0;     // the note's record; follows the note when it moves
+    bool SpeichernJN = true;  // closing saves; "&Abbrechen" sets it false
+
+    // The project's `.Z5L` (mode 100) and `.Z5F` (mode 200), held for the
+    // window's life; false (nothing left open) when one could not be opened.
+    bool oeffnen();
+    void schliessen();
+    bool offen() const;
+    qint16 kopfKanal() const;
+
+    // The window became active: reads the header the first time and after
+    // the line editor closed (ZeilenGeoeffnet), else Unveraendert.
+    Geladen aktivieren(LiefKopfWerte& werte);
+    // F9 opened the line editor: its closing brings the window back to read anew.
+    void ZeilenGeoeffnet();
+    // Reads the header at pCurrSaNr (the first time as it stands, then the
+    // record that holds its number now) into `werte`.
+    Geladen KopfLesen(LiefKopfWerte& werte);
+    // Takes the window's fields of `werte` into the record as the file holds
+    // it now and writes it; with SpeichernJN false nothing (Nicht).
+    Gespeichert KopfSchreiben(const LiefKopfWerte& werte);
+    bool geladen() const;
+    QString nummer() const;  // 10 characters as stored; empty before the first read
+
+    // The header's own fields from `werte` into `kopf` (texts padded or cut
+    // by the record), and from `kopf` into `werte` (the country names by
+    // `laender`, empty without it).
+    static void WerteInKopf(const LiefKopfWerte& werte, GLTyp::LieferscheinKopf& kopf);
+    void KopfInWerte(const GLTyp::LieferscheinKopf& kopf, LiefKopfWerte& werte) const;
+
+    // The address at record `satzNr` of the address store into block `b`:
+    // number, name lines 1 and 2, street, postcode, place line 1 and the
+    // country code with its name; name line 3 and place line 2 emptied.
+    // False when the address store could not be opened.
+    bool AdresseUebernehmen(qint32 satzNr, Block b, LiefKopfWerte& werte);
+    // A number typed into a block's number box (`alt` its text when the box
+    // got the focus): a different, not blank number of an existing address
+    // takes that address into the block. True when it did.
+    bool NummerGetippt(Block b, const QString& alt, LiefKopfWerte& werte);
+    QString LaenderName(const QString& code) const;
+
+    // Ctrl+Y in box `im`: the invoice number, or a country code with its
+    // name, emptied. False for another box.
+    static bool FeldLeeren(int im, LiefKopfWerte& werte);
+
+    // The pick list of the project's invoices (`.Z5R` read-only): number and
+    // title per invoice in file order; empty without an invoice.
+    static QList<QStringList> RechnungsTabelle();
+
+    ADRV3Cls& adressen();
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> z_;
+};

@@ -1,0 +1,280 @@
+// The header window's logic over a project's files: reading and saving the
+// window's fields, the note moved or deleted by other desks, fields another
+// window wrote meanwhile, the addresses taken into the blocks.
+#include <gtest/gtest.h>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
+#include "deliverynotes/core/Zk4LiefKopfLogik.h"
+#include "deliverynotes/core/tests/LieferscheinTestSupport.h"
+
+namespace Zk4LiefKopfLogikTestDetail {
+
+using L = Zk4LiefKopfLogik;
+
+class Zk4LiefKopfLogikTest : public LieferscheinTest::Fixture {
+protected:
+    void SetUp() override {
+        LieferscheinTest::Fixture::SetUp();
+        zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
+        zk::folderSettings().glExePf = folder() + QStringLiteral("/");
+        zk::test::WriteFile(path(QStringLiteral("ADR_Laendercodes.csv")),
+                            zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"
+                                                      "AT;Österreich;Österreich;AUT\r\n"
+                                                      "DE;Deutschland;Deutschland;DEU\r\n")));
+        ADRV3Cls a;
+        EXPECT_TRUE(a.OpenADR(100));
+        a.CloseADR();
+    }
+    qint32 adresse(const QString& match, const QString& nam1, const QString& land) {
+        ADRV3Cls a;
+        EXPECT_TRUE(a.OpenADR(100));
+        QString m = match;
+        qint32 n = a.NewADR(m);
+        a.GetADR(n);
+        a.Nam1(nam1);
+        a.Nam2(nam1 + QStringLiteral(" 2"));
+        a.Nam3(nam1 + QStringLiteral(" 3"));
+        a.Str(QStringLiteral("Hauptstraße 1"));
+        a.PLZ(QStringLiteral("80331"));
+        a.Ort(QStringLiteral("München"));
+        a.LndKen(land);
+        EXPECT_TRUE(a.PutADR());
+        a.CloseADR();
+        return n;
+    }
+    GLTyp::LieferscheinKopf voll() {
+        GLTyp::LieferscheinKopf k;
+        k.Baust = QStringLiteral("BV-1");
+        k.Dat = BIBModul01::DateToNum(QStringLiteral("05.03.2026"));
+        k.Vers = QStringLiteral("LKW");
+        k.Bearb = QStringLiteral("Maier");
+        k.EKdNr = QStringLiteral("HUBER");
+        k.EAdr1 = QStringLiteral("Huber Bau");
+        k.ELandID = QStringLiteral("DE");
+        k.AKdNr = QStringLiteral("LAGER");
+        k.AAdr3 = QStringLiteral("Tor 3");
+        k.ALandID = QStringLiteral("XX");
+        k.RKdNr = QStringLiteral("RECHNUNG");
+        k.ReNr = QStringLiteral("R-7");
+        k.Bit = QByteArray("\x01\x02\x03\x04", 4);
+        k.PtrPos = 77;
+        k.PtrDrOpt = 78;
+        k.PtrDrForm = 79;
+        return k;
+    }
+    // Replaces the record at `satz` behind the window's back.
+    void schreiben(qint32 satz, const GLTyp::LieferscheinKopf& k) {
+        LieferscheinTest::Datei d(projekt + QStringLiteral(".Z5L"), 100);
+        ASSERT_TRUE(zk::storage::PutRecord(d.kanal, satz, k.toBytes()).ok());
+    }
+};
+
+TEST_F(Zk4LiefKopfLogikTest, ReadsEveryFieldAndSavesOnlyTheWindowsOwnCutToTheirWidths) {
+    lieferschein(QStringLiteral("0001"));
+    const qint32 satz = lieferschein(QStringLiteral("0002"), voll());
+    L logik;
+    logik.pCurrSaNr = satz;
+    ASSERT_TRUE(logik.oeffnen());
+    LiefKopfWerte w;
+    ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+    EXPECT_EQ(w.L1, QStringLiteral("0002      "));
+    EXPECT_EQ(w.Im[L::ImBaust], QStringLiteral("BV-1"));
+    EXPECT_EQ(w.Im[L::ImDat], QStringLiteral("05.03.2026"));
+    EXPECT_EQ(w.Im[L::ImVers], QStringLiteral("LKW"));
+    EXPECT_EQ(w.Im[L::ImEKdNr], QStringLiteral("HUBER"));
+    EXPECT_EQ(w.Im[L::ImAAdr3], QStringLiteral("Tor 3"));
+    EXPECT_EQ(w.Im[L::ImReNr], QStringLiteral("R-7"));
+    EXPECT_EQ(w.L16, QStringLiteral("Deutschland"));
+    EXPECT_TRUE(w.L18.isEmpty()) << "a code the table lacks has no name";
+    // Switching to another window and back keeps what the user typed.
+    w.Im[L::ImBaust] = QStringLiteral("getippt");
+    EXPECT_EQ(logik.aktivieren(w), L::Geladen::Unveraendert);
+    EXPECT_EQ(w.Im[L::ImBaust], QStringLiteral("getippt"));
+
+    w.Im[L::ImBaust] = QStringLiteral("   ");
+    w.Im[L::ImDat] = QStringLiteral("__.__.____");
+    w.Im[L::ImEAdr3] = QString(45, QLatin1Char('x'));
+    w.Im[L::ImEPlz] = QStringLiteral("123456789");
+    w.Im[L::ImReNr].clear();
+    ASSERT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Ja);
+    const GLTyp::LieferscheinKopf k = kopf(satz);
+    EXPECT_EQ(k.Nr, QStringLiteral("0002      ")) << "the number never changes here";
+    EXPECT_EQ(k.Baust, QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(k.Dat, 0) << "an empty date box stores 0";
+    EXPECT_EQ(k.EAdr3, QString(40, QLatin1Char('x')));
+    EXPECT_EQ(k.EPlz, QStringLiteral("1234567"));
+    EXPECT_TRUE(k.ReNr.trimmed().isEmpty()) << "the note counts as open again";
+    EXPECT_EQ(k.RKdNr.trimmed(), QStringLiteral("RECHNUNG")) << "block R is not the window's";
+    EXPECT_EQ(k.Bit, QByteArray("\x01\x02\x03\x04", 4));
+    EXPECT_EQ(k.PtrPos, 77);
+    EXPECT_EQ(kopf(satz - 1).Nr.trimmed(), QStringLiteral("0001"));
+    // "&Abbrechen": nothing written.
+    const QByteArray vorher = datei(".Z5L");
+    logik.SpeichernJN = false;
+    w.Im[L::ImVers] = QStringLiteral("Bahn");
+    EXPECT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Nicht);
+    EXPECT_EQ(datei(".Z5L"), vorher);
+}
+
+TEST_F(Zk4LiefKopfLogikTest, TheSaveKeepsWhatTheLineEditorWroteMeanwhile) {
+    const qint32 satz = lieferschein(QStringLiteral("0002"), voll());
+    L logik;
+    logik.pCurrSaNr = satz;
+    ASSERT_TRUE(logik.oeffnen());
+    LiefKopfWerte w;
+    ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+    // Another window saves new lines, print settings and flags of the note.
+    GLTyp::LieferscheinKopf k = kopf(satz);
+    k.PtrPos = 501;
+    k.PtrDrOpt = 502;
+    k.PtrDrForm = 503;
+    k.Bit = QByteArray("\x09\x09\x09\x09", 4);
+    k.RAdr1 = QStringLiteral("Rechnungsadresse");
+    schreiben(satz, k);
+    w.Im[L::ImBearb] = QStringLiteral("Koller");
+    ASSERT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Ja);
+    const GLTyp::LieferscheinKopf n = kopf(satz);
+    EXPECT_EQ(n.Bearb.trimmed(), QStringLiteral("Koller"));
+    EXPECT_EQ(n.PtrPos, 501) << "the new lines chain keeps its owner";
+    EXPECT_EQ(n.PtrDrOpt, 502);
+    EXPECT_EQ(n.PtrDrForm, 503);
+    EXPECT_EQ(n.Bit, QByteArray("\x09\x09\x09\x09", 4));
+    EXPECT_EQ(n.RAdr1.trimmed(), QStringLiteral("Rechnungsadresse"));
+}
+
+TEST_F(Zk4LiefKopfLogikTest, ANoteMovedBeyondTheCountAtOpeningIsStillFound) {
+    const qint32 satz = lieferschein(QStringLiteral("0050"), voll());
+    L logik;
+    logik.pCurrSaNr = satz;
+    ASSERT_TRUE(logik.oeffnen());
+    LiefKopfWerte w;
+    ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+    // Other desks insert three notes before it: it moves past the last record counted at opening.
+    for (const char* n : {"0010", "0020", "0030"}) lieferschein(QString::fromLatin1(n));
+    w.Im[L::ImVers] = QStringLiteral("Bahn");
+    ASSERT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Ja);
+    EXPECT_EQ(logik.pCurrSaNr, 9);
+    EXPECT_EQ(kopf(9).Nr.trimmed(), QStringLiteral("0050"));
+    EXPECT_EQ(kopf(9).Vers.trimmed(), QStringLiteral("Bahn"));
+    for (qint32 r = 6; r <= 8; ++r) EXPECT_TRUE(kopf(r).Vers.trimmed().isEmpty()) << r;
+    // The line editor closed: the next activation reads anew at the record found.
+    GLTyp::LieferscheinKopf k = kopf(9);
+    k.Bearb = QStringLiteral("Editor");
+    schreiben(9, k);
+    logik.ZeilenGeoeffnet();
+    ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+    EXPECT_EQ(w.Im[L::ImBearb], QStringLiteral("Editor"));
+}
+
+TEST_F(Zk4LiefKopfLogikTest, ADeletedNoteIsToldAndTheFileStaysAsItIs) {
+    lieferschein(QStringLiteral("0001"));
+    const qint32 satz = lieferschein(QStringLiteral("0002"), voll());
+    L logik;
+    logik.pCurrSaNr = satz;
+    ASSERT_TRUE(logik.oeffnen());
+    LiefKopfWerte w;
+    ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+    QString pfad = projekt + QStringLiteral(".Z5L");
+    qint32 weg = satz;
+    ASSERT_TRUE(BIBModul01::DB_Delete(pfad, weg));
+    const QByteArray vorher = datei(".Z5L");
+    ui().expectMessage(
+        QStringLiteral("Der Lieferschein mit der Nummer ´0002´ ist nicht mehr vorhanden !\r\n\r\n"
+                       "Die vorgenommenen Änderungen können nicht gespeichert werden !"));
+    w.Im[L::ImBaust] = QStringLiteral("verloren");
+    EXPECT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Fehlt);
+    ui().verifyAllUsed();
+    EXPECT_EQ(datei(".Z5L"), vorher);
+}
+
+TEST_F(Zk4LiefKopfLogikTest, TypedAddressNumbersTakeTheAddressIntoTheirBlock) {
+    adresse(QStringLiteral("HUBER"), QStringLiteral("Huber Bau"), QStringLiteral("AT"));
+    adresse(QStringLiteral("BERGER"), QStringLiteral("Berger Holz"), QStringLiteral("DE"));
+    L logik;
+    LiefKopfWerte w;
+    w.Im[L::ImEKdNr] = QStringLiteral("HUBER");
+    w.Im[L::ImEAdr3] = QStringLiteral("z. H. Frau Huber");
+    w.Im[L::ImEOrt2] = QStringLiteral("Ortsteil");
+    w.Im[L::ImAAdr1] = QStringLiteral("bleibt");
+    struct Fall {
+        const char* name;
+        const char* getippt;
+        const char* alt;
+        bool uebernommen;
+    };
+    const Fall faelle[] = {
+        {"same as when the box got the focus", "HUBER", "HUBER", false},
+        {"blank", "   ", "HUBER", false},
+        {"unknown", "NIEMAND", "HUBER", false},
+        {"other", "BERGER", "HUBER", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        LiefKopfWerte v = w;
+        v.Im[L::ImEKdNr] = QString::fromLatin1(f.getippt);
+        EXPECT_EQ(logik.NummerGetippt(L::Block::E, QString::fromLatin1(f.alt), v), f.uebernommen);
+        if (!f.uebernommen) {
+            EXPECT_EQ(v.Im[L::ImEAdr3], w.Im[L::ImEAdr3]);
+            EXPECT_EQ(v.Im[L::ImEKdNr], QString::fromLatin1(f.getippt)) << "stays as typed";
+            continue;
+        }
+        EXPECT_EQ(v.Im[L::ImEKdNr], QStringLiteral("BERGER"));
+        EXPECT_EQ(v.Im[L::ImEAdr1], QStringLiteral("Berger Holz"));
+        EXPECT_EQ(v.Im[L::ImEAdr2], QStringLiteral("Berger Holz 2"));
+        EXPECT_TRUE(v.Im[L::ImEAdr3].isEmpty()) << "the contact person goes";
+        EXPECT_EQ(v.Im[L::ImEStr], QStringLiteral("Hauptstraße 1"));
+        EXPECT_EQ(v.Im[L::ImEPlz], QStringLiteral("80331"));
+        EXPECT_EQ(v.Im[L::ImEOrt1], QStringLiteral("München"));
+        EXPECT_TRUE(v.Im[L::ImEOrt2].isEmpty());
+        EXPECT_EQ(v.Im[L::ImELandID], QStringLiteral("DE"));
+        EXPECT_EQ(v.L16, QStringLiteral("Deutschland"));
+        EXPECT_EQ(v.Im[L::ImAAdr1], QStringLiteral("bleibt")) << "the other block stays";
+    }
+    // Block A the same way, with its own country label.
+    LiefKopfWerte a = w;
+    a.Im[L::ImAKdNr] = QStringLiteral("HUBER");
+    ASSERT_TRUE(logik.NummerGetippt(L::Block::A, QString(), a));
+    EXPECT_EQ(a.Im[L::ImAAdr1], QStringLiteral("Huber Bau"));
+    EXPECT_EQ(a.Im[L::ImALandID], QStringLiteral("AT"));
+    EXPECT_EQ(a.L18, QStringLiteral("Österreich"));
+    EXPECT_EQ(a.Im[L::ImEKdNr], QStringLiteral("HUBER"));
+}
+
+TEST_F(Zk4LiefKopfLogikTest, CtrlYEmptiesOnlyThePickedBoxesAndTheInvoiceListFollowsTheFile) {
+    LiefKopfWerte w;
+    for (QString& s : w.Im) s = QStringLiteral("x");
+    w.L16 = w.L18 = QStringLiteral("Land");
+    EXPECT_TRUE(L::FeldLeeren(L::ImReNr, w));
+    EXPECT_TRUE(w.Im[L::ImReNr].isEmpty());
+    EXPECT_TRUE(L::FeldLeeren(L::ImELandID, w));
+    EXPECT_TRUE(w.L16.isEmpty());
+    EXPECT_EQ(w.L18, QStringLiteral("Land"));
+    EXPECT_TRUE(L::FeldLeeren(L::ImALandID, w));
+    EXPECT_TRUE(w.L18.isEmpty());
+    EXPECT_FALSE(L::FeldLeeren(L::ImBaust, w));
+    EXPECT_EQ(w.Im[L::ImBaust], QStringLiteral("x"));
+
+    EXPECT_TRUE(L::RechnungsTabelle().isEmpty()) << "no invoice file: no list";
+    {
+        LieferscheinTest::Datei r(projekt + QStringLiteral(".Z5R"), 100);
+        for (const char* nr : {"R-2", "R-1"}) {
+            QString key = QString::fromLatin1(nr);
+            qint32 satz = 0;
+            bool done = false;
+            ASSERT_TRUE(BIBModul01::DB_InsertKey(r.pfad, key, 101, r.kanal, r.letzter, satz, done));
+            GLTyp::RechnungKopf k;
+            k.Nr = key;
+            k.Tit = QStringLiteral("Titel ") + key;
+            ASSERT_TRUE(zk::storage::PutRecord(r.kanal, satz, k.toBytes()).ok());
+        }
+    }
+    const QList<QStringList> t = L::RechnungsTabelle();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0].value(0).trimmed(), QStringLiteral("R-1"));
+    EXPECT_EQ(t[1].value(1).trimmed(), QStringLiteral("Titel R-2"));
+}
+
+}  // namespace Zk4LiefKopfLogikTestDetail

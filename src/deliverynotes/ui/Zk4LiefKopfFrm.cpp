@@ -1,0 +1,283 @@
+// The delivery-note header window: its controls, their layout and the menu.
+// Loading, saving, the commands and the keys are in Zk4LiefKopfFrmAblauf.cpp.
+#include "deliverynotes/ui/Zk4LiefKopfFrm.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/core/TextCatalogue.h"
+#include "base/records/DocumentRecords.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4LiefKopfFrmDetail {
+
+using K = Zk4LiefKopfLogik;
+
+// An input box of the header: its record field and its input code.
+struct Feld {
+    const char* feld;
+    const char* code;
+};
+// By box index 0..22.
+constexpr Feld kFelder[LiefKopfWerte::kEingaben] = {
+    {"Baust", "M"}, {"", "d"},      {"Vers", "a"},  {"Bearb", "a"},   {"AKdNr", "M"},   {"AAdr1", "a"},
+    {"AAdr2", "a"}, {"AAdr3", "a"}, {"AStr", "a"},  {"APlz", "A"},    {"AOrt1", "a"},   {"AOrt2", "a"},
+    {"EKdNr", "M"}, {"EAdr1", "a"}, {"EAdr2", "a"}, {"EAdr3", "a"},   {"EStr", "a"},    {"EPlz", "A"},
+    {"EOrt1", "a"}, {"EOrt2", "a"}, {"ReNr", "M"},  {"ELandID", "A"}, {"ALandID", "A"},
+};
+
+bool IstWertLabel(int i) { return i == 1 || i == 16 || i == 18; }
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QStringLiteral("L_%1").arg(index));
+    if (IstWertLabel(index)) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+    return l;
+}
+
+}  // namespace Zk4LiefKopfFrmDetail
+
+Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
+    setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
+    logik_ = std::make_unique<Zk4LiefKopfLogik>();
+    aufbauen();
+    BIBModul01::L_FormAnpassen(*this);
+    // The postcodes and the country codes are as wide as what they hold, in the adapted font.
+    for (const auto& [i, muster] :
+         {std::pair{9, "MMMMMMM"}, std::pair{17, "MMMMMMM"}, std::pair{21, "MMM"}, std::pair{22, "MMM"}}) {
+        zk::MaskedLineEdit& box = *Im[size_t(i)];
+        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                           4 * box.fontMetrics().averageCharWidth();
+        box.setMinimumWidth(breite);
+        box.setMaximumWidth(breite);
+    }
+    for (int i : {0, 1, 2, 3, 20}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int i : {5, 6, 7, 8, 10, 11, 13, 14, 15, 16, 18, 19})
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2400));
+    L[1]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int i : {16, 18}) L[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
+    resize(zk::DialogTwips::Zoomed(8700, 5800));
+}
+
+Zk4LiefKopfFrm::~Zk4LiefKopfFrm() = default;
+
+void Zk4LiefKopfFrm::aufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    ToBa1 = new zk::grid::ToolbarUI(this);
+    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
+        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"),
+        [this](int i) { menBA_Click(i); });
+    menBearbeiten = m.bearbeiten;
+    menBA = m.eintraege;
+    menWin = m.fenster;
+    menHelp = m.hilfe;
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    const struct {
+        int nr;
+        const char* key;
+        int bild;
+        const char* tip;
+    } leiste[] = {{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
+                  {2, "ID_F3", 4, "Adresse nach Text suchen"},
+                  {3, "", 0, ""},
+                  {4, "ID_F9", 2, "Lieferschein bearbeiten"},
+                  {5, "", 0, ""},
+                  {6, "ID_ADR", 43, "Adressenverwaltung"},
+                  {7, "", 0, ""},
+                  {8, "ID_Help", 34, "F1 - Hilfe"}};
+    for (const auto& s : leiste) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    SSPan1 = kopfdatenSeite();
+    SSPan1->setObjectName(QStringLiteral("SSPan_1"));
+    TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
+
+    Cmd[0] = new QPushButton(zk::Txt(820), this);
+    Cmd[1] = new QPushButton(zk::Txt(815), this);
+    for (int i = 0; i < 2; ++i) {
+        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        Cmd[size_t(i)]->setAutoDefault(false);
+        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(4, 0, 4, 0);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Cmd[0]);
+    knoepfe->addWidget(Cmd[1]);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa1);
+    haupt->addWidget(TabStrip1, 1);
+    haupt->addLayout(knoepfe);
+    tabReihenfolge();
+    // The window sees every key and focus change of its controls first.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
+    namespace D = Zk4LiefKopfFrmDetail;
+    auto* seite = new QWidget;
+    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) {
+        auto* box = new zk::MaskedLineEdit(seite);
+        box->setObjectName(QStringLiteral("Im_%1").arg(i));
+        box->setProperty("Index", i);
+        const D::Feld& f = D::kFelder[i];
+        box->setTag(QString::fromLatin1(f.code));
+        box->setModus(QStringLiteral("M"));
+        box->setFillChar(u'_');
+        if (*f.feld) {
+            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, f.feld);
+            zk::FeldBinden(*box, QStringLiteral("LieferscheinKopf.") + QString::fromLatin1(f.feld),
+                           feld ? feld->width : D::K::Laenge(i));
+        } else {
+            box->setMaxLength(D::K::Laenge(i));
+            box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        }
+        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
+        Im[size_t(i)] = box;
+    }
+    // Picked, not typed: the invoice number and the country codes.
+    for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
+    Im[D::K::ImReNr]->setToolTip(
+        QStringLiteral("Feld löschen mit <Strg+Y> | Rechnungsnummer suchen mit <F2>"));
+
+    L[0] = D::Beschriftung(seite, QStringLiteral("Nummer"), 0);
+    L[1] = D::Beschriftung(seite, QString(), 1);
+    const char* kopf[5] = {"Baustelle", "Datum", "Versandart", "Bearbeiter", "Verrechnet in Rechnung Nr."};
+    for (int i = 0; i < 5; ++i) L[size_t(2 + i)] = D::Beschriftung(seite, QString::fromUtf8(kopf[i]), 2 + i);
+
+    frm[0] = new QGroupBox(QStringLiteral("Lieferschein"), seite);
+    frm[0]->setObjectName(QStringLiteral("frm_0"));
+    auto* a = new QGridLayout(frm[0]);
+    a->addWidget(L[0], 0, 0);
+    a->addWidget(L[1], 0, 1);
+    a->addWidget(L[2], 1, 0);
+    a->addWidget(Im[0], 1, 1);
+    a->addWidget(L[3], 2, 0);
+    a->addWidget(Im[1], 2, 1);
+    a->addWidget(L[4], 0, 2);
+    a->addWidget(Im[2], 0, 3);
+    a->addWidget(L[5], 1, 2);
+    a->addWidget(Im[3], 1, 3);
+    a->addWidget(L[6], 2, 2);
+    a->addWidget(Im[20], 2, 3);
+    a->setColumnStretch(1, 1);
+    a->setColumnStretch(3, 1);
+
+    CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
+    CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Ländercode suchen"));
+    CSCmd[2] = KopfFensterTeile::Knopf(seite, 2, QStringLiteral("Ländercode suchen"));
+    for (int i = 0; i < 3; ++i)
+        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+    frm[1] = blockRahmen(QStringLiteral("Empfänger"), D::K::ImEKdNr, D::K::ImELandID, 16, 1, true);
+    frm[1]->setObjectName(QStringLiteral("frm_1"));
+    frm[2] = blockRahmen(QStringLiteral("Lieferant"), D::K::ImAKdNr, D::K::ImALandID, 18, 2, false);
+    frm[2]->setObjectName(QStringLiteral("frm_2"));
+
+    auto* g = new QGridLayout(seite);
+    g->addWidget(frm[0], 0, 0, 1, 2);
+    g->addWidget(frm[1], 1, 0);
+    g->addWidget(frm[2], 1, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(1, 1);
+    return seite;
+}
+
+QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land, int landName, int suche,
+                                       bool kontakt) {
+    namespace D = Zk4LiefKopfFrmDetail;
+    auto* rahmen = new QGroupBox(titel, SSPan1 ? SSPan1 : Im[0]->parentWidget());
+    // Captions: 7..11 for block E, 12..15 and 17 for block A.
+    const int c = kontakt ? 7 : 12;
+    const char* texte[5] = {"Nummer", "Name", "Straße", "PLZ / Ort", "Land"};
+    std::array<QLabel*, 5> cap{};
+    for (int i = 0; i < 5; ++i) {
+        const int index = kontakt ? c + i : (i < 4 ? c + i : 17);
+        cap[size_t(i)] = D::Beschriftung(rahmen, QString::fromUtf8(texte[i]), index);
+        L[size_t(index)] = cap[size_t(i)];
+    }
+    L[size_t(landName)] = D::Beschriftung(rahmen, QString(), landName);
+    auto* b = new QGridLayout(rahmen);
+    b->addWidget(cap[0], 0, 0);
+    b->addWidget(Im[size_t(basis)], 0, 1, 1, 2);
+    b->addWidget(cap[1], 1, 0);
+    b->addWidget(Im[size_t(basis + 1)], 1, 1, 1, 2);
+    b->addWidget(Im[size_t(basis + 2)], 2, 1, 1, 2);
+    b->addWidget(Im[size_t(basis + 3)], 3, 1);
+    if (kontakt) b->addWidget(CSCmd[0], 3, 2);
+    b->addWidget(cap[2], 4, 0);
+    b->addWidget(Im[size_t(basis + 4)], 4, 1, 1, 2);
+    b->addWidget(cap[3], 5, 0);
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(Im[size_t(basis + 5)]);
+    ort->addWidget(Im[size_t(basis + 6)], 1);
+    b->addLayout(ort, 5, 1, 1, 2);
+    b->addWidget(Im[size_t(basis + 7)], 6, 1, 1, 2);
+    b->addWidget(cap[4], 7, 0);
+    auto* landZeile = new QHBoxLayout;
+    landZeile->addWidget(Im[size_t(land)]);
+    landZeile->addWidget(CSCmd[size_t(suche)]);
+    landZeile->addWidget(L[size_t(landName)], 1);
+    b->addLayout(landZeile, 7, 1, 1, 2);
+    b->setColumnStretch(1, 1);
+    b->setRowStretch(8, 1);
+    if (kontakt) {
+        // The contact persons' list lies over the lines below the third name line.
+        List = new QListWidget(rahmen);
+        List->setObjectName(QStringLiteral("List"));
+        List->setVisible(false);
+        b->addWidget(List, 4, 1, 3, 2);
+        List->raise();
+        connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+    }
+    return rahmen;
+}
+
+void Zk4LiefKopfFrm::tabReihenfolge() {
+    QWidget* vorher = nullptr;
+    const auto weiter = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    for (int i : {0, 1, 2, 3, 20}) weiter(Im[size_t(i)]);
+    for (int i = 12; i <= 19; ++i) weiter(Im[size_t(i)]);
+    weiter(Im[21]);
+    for (int i = 4; i <= 11; ++i) weiter(Im[size_t(i)]);
+    weiter(Im[22]);
+    weiter(Cmd[0]);
+    weiter(Cmd[1]);
+}

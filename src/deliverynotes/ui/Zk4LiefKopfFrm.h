@@ -1,0 +1,160 @@
+// The delivery-note header window "Lieferscheinkopfdaten": the header of one
+// note of the project's `.Z5L` on one tab: site, date, shipping method,
+// clerk, the invoice that took the note over, and the recipient (frame
+// "Empfänger", block E) and sender (frame "Lieferant", block A) with their
+// country codes.
+//
+// The window shows and takes back what Zk4LiefKopfLogik (deliverynotes/core)
+// reads and writes; the parts it shares with the other header windows are
+// KopfFensterTeile's. Addresses come from the address store by F2, F3 or a
+// typed number; the contact persons of the recipient go into its third name
+// line; country codes and the invoice number are picked from lists. F9 saves
+// and opens the line editor ("Zk4LiefErfFrm", from the dialog registry) with
+// this window as its return window. The header is read when the window is
+// first shown and again when the line editor closes; other activations keep
+// what the user typed. Closing saves unless "&Abbrechen", then shows
+// pBackForm again and raises OnFormUnload.
+//
+// Members by topic: Zk4LiefKopfFrm.cpp (controls and layout),
+// Zk4LiefKopfFrmAblauf.cpp (loading, activation, saving, commands, keys).
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "deliverynotes/core/Zk4LiefKopfLogik.h"
+#include "ui/widgets/WindowActivation.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace zk {
+class MaskedLineEdit;
+namespace grid {
+class ToolbarUI;
+}
+}  // namespace zk
+
+class Zk4LiefKopfFrm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
+public:
+    explicit Zk4LiefKopfFrm(QWidget* parent = nullptr);
+    ~Zk4LiefKopfFrm() override;
+
+    int currSaNr() const { return pCurrSaNr; }
+    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
+    QWidget* backForm() const { return pBackForm; }
+    void setBackForm(QWidget* form) { pBackForm = form; }
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+    // Opens `.Z5L` and `.Z5F` and builds what does not depend on the record;
+    // false (nothing left open) when a file cannot be opened.
+    bool Form_Load();
+    // The window's turn: the header is read the first time and after the line editor.
+    void Form_Activate();
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    Zk4LiefKopfLogik& logik() { return *logik_; }
+    const LiefKopfWerte& werte() const { return werte_; }
+
+    // The commands (menu and toolbar end here).
+    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
+    void werkzeug(const QString& key);
+    void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
+    void CSCmd_Click(int index);  // 0 contact person, 1 country of E, 2 country of A
+    // The address at record `satzNr` of the address store into block `b`.
+    void AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b);
+    // F2 in the invoice number: the pick list of the project's invoices.
+    void RechnungWaehlen();
+    // The window's values taken from its boxes.
+    void maskeLesen();
+
+    // Controls (the given names; arrays by their index).
+    QMenuBar* menu = nullptr;
+    QMenu* menBearbeiten = nullptr;
+    std::array<QAction*, 4> menBA{};
+    QMenu* menWin = nullptr;
+    QAction* menHelp = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    QWidget* SSPan1 = nullptr;
+    std::array<QGroupBox*, 3> frm{};  // "Lieferschein", "Empfänger", "Lieferant"
+    std::array<zk::MaskedLineEdit*, LiefKopfWerte::kEingaben> Im{};
+    std::array<QLabel*, 19> L{};  // L(1), L(16), L(18) show values, the others are captions
+    std::array<QToolButton*, 3> CSCmd{};
+    QListWidget* List = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
+
+signals:
+    void OnFormUnload();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void aufbauen();
+    QWidget* kopfdatenSeite();
+    QGroupBox* blockRahmen(const QString& titel, int basis, int land, int landName, int suche, bool kontakt);
+    void tabReihenfolge();
+    void maskeZeigen();
+    Zk4LiefKopfLogik::Gespeichert KopfSpeichern();
+    void BefehleFreigeben();
+    void adresseSuchen(int taste);
+    void zeilen();
+    void adressverwaltung();
+    void listeWaehlen(bool nehmen);
+    void schliessen();
+    bool fensterTaste(QKeyEvent& k);
+    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    int feldIndex(const QObject* o) const;
+    void fokusErhalten(QObject* o);
+    void fokusVerloren(QObject* o);
+
+    std::unique_ptr<Zk4LiefKopfLogik> logik_;
+    LiefKopfWerte werte_;
+    std::unique_ptr<QObject> adressverwaltung_;
+    std::array<QString, 2> nummerBeimFokus_;  // block E, block A: the number box's text when it got the focus
+    bool FormGeladen_ = false;
+    bool geladen_ = false;
+    bool verloren_ = false;  // the note could not be read: closing writes nothing
+    bool geschlossen_ = false;
+    QPointer<QWidget> LetzterFokus_;
+    // Last: it may call back as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
+};
+
+// How the header window is opened: by the list and the customer overview,
+// through the dialog registry ("Zk4LiefKopfFrm": an object with pCurrSaNr,
+// pBackForm and Form_Open()). One header window at a time; the opener's
+// window is hidden while it is open and shown again when it closes.
+class Zk4LiefKopfAufruf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
+public:
+    explicit Zk4LiefKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void Form_Open();
+
+    int pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+};

@@ -1,0 +1,410 @@
+// The delivery-note header window's course: loading, the activation that
+// reads the header, saving, closing, the commands (address searches, the
+// pick lists, F9 to the line editor, the address editor) and the keys its
+// event filter sees first.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "addresses/ui/AdressFenster.h"
+#include "addresses/ui/TextControlHelpers.h"
+#include "base/core/QuickPak.h"
+#include "deliverynotes/ui/Zk4LiefKopfFrm.h"
+#include "grid/core/Tq4ArrayViewerLogik.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "quotes/ui/KopfFensterOeffnen.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "quotes/ui/ListenFenster.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/KeyCodes.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4LiefKopfFrmAblaufDetail {
+
+using K = Zk4LiefKopfLogik;
+const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+const QString kCRM = QStringLiteral("Zk4CRMFrm");
+
+}  // namespace Zk4LiefKopfFrmAblaufDetail
+
+void Zk4LiefKopfAufruf::Form_Open() {
+    KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(pCurrSaNr, pBackForm.data());
+}
+
+// ---- Loading, activation, saving ----------------------------------------------------
+
+bool Zk4LiefKopfFrm::Form_Load() {
+    namespace D = Zk4LiefKopfFrmAblaufDetail;
+    FormGeladen_ = false;
+    logik_->pCurrSaNr = pCurrSaNr;
+    logik_->SpeichernJN = true;
+    if (!logik_->oeffnen()) return false;
+    BIBModul01::L_FormZentrieren(*this);
+    SSPan1->setEnabled(false);
+    // Opened with the customer overview loaded: that window keeps the address editor.
+    if (BIBModul01::IsFormLoaded(D::kCRM)) {
+        for (int i : {6, 7})
+            if (auto* item = ToBa1->item(i)) ToBa1->setVisible(*item, 0);
+    }
+    FormGeladen_ = true;
+    return true;
+}
+
+void Zk4LiefKopfFrm::Form_Activate() {
+    if (!FormGeladen_ || geschlossen_) return;
+    zk::MainWindowService::current().QMggfWeg();
+    LiefKopfWerte werte = werte_;
+    switch (logik_->aktivieren(werte)) {
+        case Zk4LiefKopfLogik::Geladen::Ja:
+            werte_ = werte;
+            maskeZeigen();
+            geladen_ = true;
+            TabStrip1->setCurrentIndex(0);
+            SSPan1->setEnabled(true);
+            BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImDat]);
+            BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImBaust]);
+            break;
+        case Zk4LiefKopfLogik::Geladen::Unveraendert: break;
+        case Zk4LiefKopfLogik::Geladen::Fehlt:
+        case Zk4LiefKopfLogik::Geladen::Fehler:
+            // Nothing to edit: the window goes without saving.
+            verloren_ = true;
+            QTimer::singleShot(0, this, [this] { schliessen(); });
+            return;
+    }
+    pCurrSaNr = logik_->pCurrSaNr;
+    BefehleFreigeben();
+}
+
+void Zk4LiefKopfFrm::maskeZeigen() {
+    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    L[1]->setText(werte_.L1);
+    L[16]->setText(werte_.L16);
+    L[18]->setText(werte_.L18);
+}
+
+void Zk4LiefKopfFrm::maskeLesen() {
+    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    werte_.L16 = L[16]->text();
+    werte_.L18 = L[18]->text();
+}
+
+Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfFrm::KopfSpeichern() {
+    if (!geladen_ || verloren_) return Zk4LiefKopfLogik::Gespeichert::Nicht;
+    // The focused box tidies its text first.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && feldIndex(fokus) >= 0) fokus->clearFocus();
+    maskeLesen();
+    const Zk4LiefKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_);
+    pCurrSaNr = logik_->pCurrSaNr;
+    return g;
+}
+
+void Zk4LiefKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
+
+void Zk4LiefKopfFrm::closeEvent(QCloseEvent* e) {
+    namespace D = Zk4LiefKopfFrmAblaufDetail;
+    if (geschlossen_) {
+        e->accept();
+        return;
+    }
+    geschlossen_ = true;
+    if (FormGeladen_) {
+        // The save says itself when the note is gone; the window goes in either case.
+        if (logik_->SpeichernJN) (void)KopfSpeichern();
+        logik_->schliessen();
+        if (!BIBModul01::IsFormLoaded(D::kCRM) && adressverwaltung_) {
+            if (adressverwaltung_->metaObject()->indexOfMethod("Form_Unload()") >= 0)
+                QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Unload", Qt::DirectConnection);
+        }
+        adressverwaltung_.reset();
+        BIBModul01::L_FormLayoutSpeichern(*this);
+        KopfFensterTeile::Abgemeldet(pBackForm);
+        emit OnFormUnload();
+    }
+    e->accept();
+    KopfFensterTeile::RahmenNachziehen(*this);
+}
+
+void Zk4LiefKopfFrm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
+}
+
+// ---- Commands -----------------------------------------------------------------------
+
+int Zk4LiefKopfFrm::feldIndex(const QObject* o) const {
+    for (int i = 0; i < int(Im.size()); ++i)
+        if (Im[size_t(i)] == o) return i;
+    return -1;
+}
+
+void Zk4LiefKopfFrm::BefehleFreigeben() {
+    namespace D = Zk4LiefKopfFrmAblaufDetail;
+    QWidget* fokus = QApplication::focusWidget();
+    const int im = fokus && fokus->window() == window() ? feldIndex(fokus) : -1;
+    const bool block = im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2;
+    menBA[0]->setEnabled(block || im == Zk4LiefKopfLogik::ImDat);
+    menBA[1]->setEnabled(block);
+    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
+    menBA[3]->setEnabled(registry.has(D::kZeilen));
+    const auto schalten = [this](const char* key, bool an) {
+        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
+    };
+    schalten("ID_F2", block);
+    schalten("ID_F3", block);
+    schalten("ID_F9", registry.has(D::kZeilen));
+    schalten("ID_ADR", registry.has(D::kAdressen));
+}
+
+void Zk4LiefKopfFrm::menBA_Click(int index) {
+    if (index == 3) {
+        zeilen();
+        return;
+    }
+    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    const int im = feldIndex(fokus);
+    if (im == Zk4LiefKopfLogik::ImDat) {
+        if (index == 0) KopfFensterTeile::DatumSuchen(*Im[Zk4LiefKopfLogik::ImDat]);
+        return;
+    }
+    if (im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2) {
+        LetzterFokus_ = Im[size_t(im)];
+        adresseSuchen(index == 0 ? 113 : 114);
+    }
+}
+
+void Zk4LiefKopfFrm::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_F9") {
+        menBA_Click(3);
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
+}
+
+void Zk4LiefKopfFrm::Cmd_Click(int index) {
+    logik_->SpeichernJN = index == 0;
+    schliessen();
+}
+
+void Zk4LiefKopfFrm::adresseSuchen(int taste) {
+    const int im = feldIndex(LetzterFokus_);
+    const std::optional<Zk4LiefKopfLogik::Block> b = Zk4LiefKopfLogik::BlockVon(im);
+    if (!b) return;
+    const int nummer =
+        *b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
+    const AdressFenster::AdressWahl wahl =
+        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(nummer)]->boxText()));
+    if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr, *b);
+}
+
+void Zk4LiefKopfFrm::AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b) {
+    maskeLesen();
+    if (!logik_->AdresseUebernehmen(satzNr, b, werte_)) return;
+    const int basis = b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
+    for (int i = basis; i < basis + 8; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    const int land =
+        b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID;
+    Im[size_t(land)]->setBoxText(werte_.Im[size_t(land)]);
+    L[16]->setText(werte_.L16);
+    L[18]->setText(werte_.L18);
+    // The number box now holds the address's own number: leaving it takes nothing over again.
+    nummerBeimFokus_[b == Zk4LiefKopfLogik::Block::E ? 0 : 1] = werte_.Im[size_t(basis)];
+}
+
+void Zk4LiefKopfFrm::CSCmd_Click(int index) {
+    if (index == 1 || index == 2) {
+        const bool e = index == 1;
+        KopfFensterTeile::LaenderWaehlen(logik_->adressen(),
+                                         *Im[e ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID],
+                                         *L[e ? 16 : 18]);
+        return;
+    }
+    AdTx01::AnspPersListe(logik_->adressen(), Im[Zk4LiefKopfLogik::ImEKdNr]->boxText(), *List,
+                          Im[Zk4LiefKopfLogik::ImEAdr3]);
+    List->raise();
+}
+
+void Zk4LiefKopfFrm::RechnungWaehlen() {
+    const QList<QStringList> rechnungen = Zk4LiefKopfLogik::RechnungsTabelle();
+    if (rechnungen.isEmpty()) return;  // no invoice: the box keeps its number
+    zk::grid::WerteFeld werte;
+    for (const QStringList& r : rechnungen) werte.zeilen.push_back({r.value(0), r.value(1)});
+    qint32 nr = 0;
+    qint16 ok = 0;
+    FreieFormel::ArrayViewerZeigen(2, QStringLiteral("Rechnung suchen"), werte, nr, ok);
+    if (ok != 0 && nr >= 1 && nr <= rechnungen.size())
+        Im[Zk4LiefKopfLogik::ImReNr]->setBoxText(zk::QPRTrim(rechnungen.at(nr - 1).value(0)));
+    BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImReNr]);
+}
+
+void Zk4LiefKopfFrm::listeWaehlen(bool nehmen) {
+    if (nehmen && List->currentItem()) Im[Zk4LiefKopfLogik::ImEAdr3]->setBoxText(List->currentItem()->text());
+    BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImEAdr3]);
+}
+
+void Zk4LiefKopfFrm::zeilen() {
+    namespace D = Zk4LiefKopfFrmAblaufDetail;
+    if (!zk::DialogRegistry::current().has(D::kZeilen)) return;
+    SSPan1->setEnabled(false);  // the focused box runs its leave handling first
+    (void)KopfSpeichern();
+    SSPan1->setEnabled(true);
+    TabStrip1->setCurrentIndex(0);
+    // The activation after the line editor reads the header it changed.
+    logik_->ZeilenGeoeffnet();
+    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, 0);
+}
+
+void Zk4LiefKopfFrm::adressverwaltung() {
+    namespace D = Zk4LiefKopfFrmAblaufDetail;
+    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    (void)KopfSpeichern();
+    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressverwaltung_) return;
+    adressverwaltung_->setProperty("StartMatch", Im[Zk4LiefKopfLogik::ImEKdNr]->boxText());
+    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+}
+
+// ---- Keys and focus --------------------------------------------------------------------
+
+bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+    const int im = feldIndex(QApplication::focusWidget());
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier || QApplication::focusWidget() == List) return false;
+            BIBModul01::EscEntladen(*this);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        case Qt::Key_F2:
+            if (mod != Qt::NoModifier) return false;
+            if (im == Zk4LiefKopfLogik::ImReNr) {
+                RechnungWaehlen();
+                return true;
+            }
+            if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID) {
+                CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
+                return true;
+            }
+            if (menBA[0]->isEnabled()) menBA[0]->trigger();
+            return true;
+        case Qt::Key_F3:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[1]->isEnabled()) menBA[1]->trigger();
+            return true;
+        case Qt::Key_F9:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[3]->isEnabled()) menBA[3]->trigger();
+            return true;
+        default: return false;
+    }
+}
+
+void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
+    if (keyCode == 89 && shift == 2) {
+        // Ctrl+Y empties the picked boxes (they take no typing).
+        maskeLesen();
+        if (Zk4LiefKopfLogik::FeldLeeren(im, werte_)) {
+            Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+            L[16]->setText(werte_.L16);
+            L[18]->setText(werte_.L18);
+            keyCode = 0;
+            shift = 0;
+        }
+        return;
+    }
+    if (keyCode != 13) return;
+    // Enter moves on to the next field.
+    qint16 tab = 9;
+    BIBModul01::SendeTaste(tab);
+    keyCode = 0;
+    shift = 0;
+}
+
+void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    if (o == List) CSCmd[0]->setEnabled(false);
+    const int im = feldIndex(o);
+    if (im == Zk4LiefKopfLogik::ImEKdNr) nummerBeimFokus_[0] = Im[size_t(im)]->boxText();
+    if (im == Zk4LiefKopfLogik::ImAKdNr) nummerBeimFokus_[1] = Im[size_t(im)]->boxText();
+    if (im >= 0) BefehleFreigeben();
+}
+
+void Zk4LiefKopfFrm::fokusVerloren(QObject* o) {
+    const int im = feldIndex(o);
+    if ((im == Zk4LiefKopfLogik::ImEKdNr || im == Zk4LiefKopfLogik::ImAKdNr) && geladen_) {
+        const Zk4LiefKopfLogik::Block b =
+            im == Zk4LiefKopfLogik::ImEKdNr ? Zk4LiefKopfLogik::Block::E : Zk4LiefKopfLogik::Block::A;
+        maskeLesen();
+        const QString alt = nummerBeimFokus_[b == Zk4LiefKopfLogik::Block::E ? 0 : 1];
+        LiefKopfWerte neu = werte_;
+        if (logik_->NummerGetippt(b, alt, neu)) {
+            werte_ = neu;
+            const int basis = im;
+            for (int i = basis; i < basis + 8; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+            const int land =
+                b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID;
+            Im[size_t(land)]->setBoxText(werte_.Im[size_t(land)]);
+            L[16]->setText(werte_.L16);
+            L[18]->setText(werte_.L18);
+        }
+    }
+    if (o == List) {
+        List->setVisible(false);
+        if (List->count() > 0) CSCmd[0]->setEnabled(true);
+    }
+}
+
+bool Zk4LiefKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn: fokusErhalten(watched); break;
+        case QEvent::FocusOut:
+            if (feldIndex(watched) >= 0) {
+                // The box tidies and checks its text first (a wrong date is refused there).
+                watched->event(e);
+                fokusVerloren(watched);
+                return true;
+            }
+            fokusVerloren(watched);
+            break;
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (watched == List) {
+                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+                    listeWaehlen(true);
+                    return true;
+                }
+                if (k.key() == Qt::Key_Escape) {
+                    listeWaehlen(false);
+                    return true;
+                }
+            }
+            if (fensterTaste(k)) return true;
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,480 @@
+#include "deliverynotes/ui/Zk4LiefListeFrm.h"
+
+#include <QMenu>
+#include <QMetaMethod>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenSuche.h"
+#include "documents/core/SerienDruck.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/ui/AnbotsListenRahmen.h"
+#include "quotes/ui/ListenFenster.h"
+#include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ControlHelpers.h"
+
+const QString Zk4LiefListeFrm::kKopfFenster = QStringLiteral("Zk4LiefKopfFrm");
+const QString Zk4LiefListeFrm::kZeilen = QStringLiteral("Zk4LiefErfFrm");
+const QString Zk4LiefListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
+const QString Zk4LiefListeFrm::kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
+const QString Zk4LiefListeFrm::kAustausch = QStringLiteral("Zk4LiefExpImpFrm");
+const QString Zk4LiefListeFrm::kRechnungen = QStringLiteral("Zk4LiefToRechFrm");
+const QString Zk4LiefListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm");
+
+namespace Zk4LiefListeFrmDetail {
+
+using Logik = Zk4LiefListeLogik;
+
+DokumentListeRahmen::Einrichtung Einrichtung() {
+    DokumentListeRahmen::Einrichtung e;
+    e.art = modZk4_01::DokumentArt::Lieferschein;
+    e.titel = QStringLiteral("Lieferscheine");
+    e.symbol = QStringLiteral("QM_Zk_Lieferschein");
+    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(AnbotsListenRahmen::SpalteVon(s));
+    e.mehrzahl = QStringLiteral("Lieferscheine");
+    // The title click sorts by the list's own rule (stored column and order).
+    e.kopfSortierung = false;
+    e.zellTips = false;
+    return e;
+}
+
+// Opens the registered window `klasse` modally with `pAktion`; false when none is registered.
+bool Modal(const QString& klasse, int aktion, QWidget* eltern) {
+    std::unique_ptr<QObject> fenster = zk::DialogRegistry::current().create(klasse);
+    if (!fenster) return false;
+    if (auto* w = qobject_cast<QWidget*>(fenster.get()); w && eltern && !w->parentWidget())
+        w->setParent(eltern, w->windowFlags() | Qt::Dialog);
+    if (aktion > 0) fenster->setProperty("pAktion", aktion);
+    if (fenster->metaObject()->indexOfMethod("Form_Open()") >= 0)
+        QMetaObject::invokeMethod(fenster.get(), "Form_Open", Qt::DirectConnection);
+    else
+        zk::Interaction::current().runWindow(*fenster);
+    return true;
+}
+
+}  // namespace Zk4LiefListeFrmDetail
+
+Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
+    : DokumentListeRahmen(Zk4LiefListeFrmDetail::Einrichtung(), parent) {
+    setObjectName(QStringLiteral("Zk4LiefListeFrm"));
+    MenueAufbauen();
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    for (const Zk4LiefListeLogik::Symbol& s : Zk4LiefListeLogik::Symbole()) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    ToolbarAufbauen(tabelle);
+    connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) { TitelKlick(col); });
+    sortierung_ = Zk4LiefListeLogik::SortierungLesen();
+    Form_Load();
+    letzterVorher_ = KopfLetzter();
+    AnsichtErneuern();
+    FreigabenSetzen();
+}
+
+Zk4LiefListeFrm::~Zk4LiefListeFrm() = default;
+
+// ---- Menus and toolbar --------------------------------------------------------------
+
+QAction* Zk4LiefListeFrm::Punkt(QMenu* menue, const QString& text, const QKeySequence& taste) {
+    if (text.isEmpty()) return menue->addSeparator();
+    QAction* a = menue->addAction(text);
+    if (!taste.isEmpty()) {
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    return a;
+}
+
+void Zk4LiefListeFrm::MenueAufbauen() {
+    menBearbeiten = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
+    menBearbeiten->setObjectName(QStringLiteral("menBA"));
+    const struct {
+        const char* text;
+        QKeySequence taste;
+    } ba[11] = {
+        {"Lieferschein &anlegen    Alt+Einfg", {}},
+        {"Lieferschein &kopieren", QKeySequence(Qt::Key_F4)},
+        {"Lieferschein &löschen     Alt+Entf", {}},
+        {"", {}},
+        {"Lieferscheinko&pfdaten", QKeySequence(Qt::SHIFT | Qt::Key_F9)},
+        {"&Lieferschein", QKeySequence(Qt::Key_F9)},
+        {"", {}},
+        {"Anbot kopieren", QKeySequence(Qt::SHIFT | Qt::Key_F4)},
+        {"&Rechnung(en) generieren", {}},
+        {"", {}},
+        {"", {}},
+    };
+    const Zk4LiefListeLogik::Menueregeln regeln = Zk4LiefListeLogik::MenueregelnVon(
+        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv);
+    for (int i = 0; i < 11; ++i) {
+        const QString text = i == 10 ? regeln.langtextCaption : QString::fromUtf8(ba[i].text);
+        menBA[i] = Punkt(menBearbeiten, text, ba[i].taste);
+        menBA[i]->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        if (!text.isEmpty()) connect(menBA[i], &QAction::triggered, this, [this, i] { menBA_Click(i); });
+    }
+    menBA[9]->setVisible(regeln.langtextSchrift);
+    menBA[10]->setVisible(regeln.langtextSchrift);
+    connect(menBearbeiten, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
+
+    menDatenaustausch = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
+    menDatenaustausch->setObjectName(QStringLiteral("menDatenaustausch"));
+    const char* da[4] = {"Lieferscheine &exportieren...", "Lieferscheine &importieren...", "",
+                         "Übergabe an Kundendokumente"};
+    for (int i = 0; i < 4; ++i) {
+        menDaImpExp[i] = Punkt(menDatenaustausch, QString::fromUtf8(da[i]));
+        if (*da[i]) connect(menDaImpExp[i], &QAction::triggered, this, [this, i] { menDaImpExp_Click(i); });
+    }
+    menDaImpExp[2]->setVisible(regeln.dokuSys);
+    menDaImpExp[3]->setVisible(regeln.dokuSys);
+    connect(menDatenaustausch, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
+
+    TabellenMenueAufbauen();
+    // The sums window is not offered here: item 5 is the open-notes filter.
+    menTabellePunkte[5]->setVisible(false);
+    menFilter = menTabelle->addAction(QStringLiteral("&nur offene Lieferscheine anzeigen"));
+    menFilter->setObjectName(QStringLiteral("menTabelle_5"));
+    menFilter->setCheckable(true);
+    menFilter->setChecked(true);
+    connect(menFilter, &QAction::triggered, this, [this] { menTabelleKlick(5); });
+
+    menDruck = MenueHinzufuegen(QStringLiteral("&Drucken"));
+    menDruck->setObjectName(QStringLiteral("menDr"));
+    menDr[0] = Punkt(menDruck, QStringLiteral("&Lieferschein(e)"), QKeySequence(Qt::Key_F8));
+    connect(menDr[0], &QAction::triggered, this, [this] { menDr_Click(0); });
+    FensterMenueAufbauen();
+    HilfeMenueAufbauen();
+}
+
+void Zk4LiefListeFrm::FreigabenSetzen() {
+    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
+    const bool kopf = dialoge.has(kKopfFenster);
+    const bool zeilen = dialoge.has(kZeilen);
+    const bool drucken = dialoge.has(kDrucken);
+    const bool austausch = dialoge.has(kAustausch);
+    menBA[4]->setEnabled(kopf);
+    menBA[5]->setEnabled(zeilen);
+    menBA[7]->setEnabled(dialoge.has(kAnbotKopie));
+    menBA[8]->setEnabled(dialoge.has(kRechnungen));
+    menDaImpExp[0]->setEnabled(austausch);
+    menDaImpExp[1]->setEnabled(austausch);
+    menDr[0]->setEnabled(drucken);
+    const auto schalten = [this](const char* key, bool an) {
+        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
+    };
+    schalten("ID_BK", kopf);
+    schalten("ID_BL", zeilen);
+    schalten("ID_PRN", drucken);
+    schalten("ID_EXP", austausch);
+    schalten("ID_IMP", austausch);
+    schalten("ID_ADR", dialoge.has(kAdressen));
+}
+
+void Zk4LiefListeFrm::ToolbarKlick(const QString& key) {
+    if (key == QLatin1String("ID_NEW"))
+        menBA_Click(0);
+    else if (key == QLatin1String("ID_COPY"))
+        menBA_Click(1);
+    else if (key == QLatin1String("ID_DEL"))
+        menBA_Click(2);
+    else if (key == QLatin1String("ID_BK"))
+        menBA_Click(4);
+    else if (key == QLatin1String("ID_BL"))
+        menBA_Click(5);
+    else if (key == QLatin1String("ID_PRN"))
+        menDr_Click(0);
+    else if (key == QLatin1String("ID_ADR"))
+        Adressen();
+    else if (key == QLatin1String("ID_EXP"))
+        menDaImpExp_Click(0);
+    else if (key == QLatin1String("ID_IMP"))
+        menDaImpExp_Click(1);
+    else if (key == QLatin1String("ID_Help"))
+        HilfeZeigen();
+}
+
+// ---- Rows and view -------------------------------------------------------------------------
+
+void Zk4LiefListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
+    GLTyp::LieferscheinKopf kopf;
+    Zk4LiefListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
+    const Zk4LiefListeLogik::Zeile z = Zk4LiefListeLogik::ZeileVon(kopf, satzNr);
+    zk::grid::GridModel& g = SS();
+    for (int c = 1; c <= Zk4LiefListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+}
+
+void Zk4LiefListeFrm::SpaltenEinrichten() {
+    // The sort column's rows stand in number order until the view is renewed.
+    letzterVorher_ = KopfLetzter();
+}
+
+void Zk4LiefListeFrm::AnsichtErneuern() { Zk4LiefListeLogik::AnsichtErneuern(SS(), filter_, sortierung_); }
+
+bool Zk4LiefListeFrm::NummerMarkieren(const QString& nummer) {
+    const bool gefunden = Zk4LiefListeLogik::NummerMarkieren(SS(), nummer);
+    if (gefunden && !SS().rowFullyVisible(SS().activeRow())) SS().showRowInMiddle(SS().activeRow());
+    return gefunden;
+}
+
+void Zk4LiefListeFrm::TitelKlick(int spalte) { Zk4LiefListeLogik::TitelSortieren(SS(), sortierung_, spalte); }
+
+void Zk4LiefListeFrm::menTabelleKlick(int index) {
+    if (index == 5) {
+        filter_ = !filter_;
+        menFilter->setChecked(filter_);
+        Zk4LiefListeLogik::FilterAnwenden(SS(), filter_);
+        if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+        return;
+    }
+    menTabelle_Click(index);
+}
+
+void Zk4LiefListeFrm::NachAuffrischen(qint32 satzNr) {
+    // Every row was loaded again (the count changed, or the row's note is
+    // gone): the filter and the sort as before, the note's row active again.
+    // The number is the one of the row the window was opened from: the rows
+    // stand in file order now, the row index names another note.
+    const QString nummer = nummerVorher_;
+    nummerVorher_.clear();
+    if (satzNr > 0 && KopfLetzter() == letzterVorher_) return;
+    AnsichtErneuern();
+    if (!nummer.isEmpty()) NummerMarkieren(nummer);
+}
+
+void Zk4LiefListeFrm::NachAktivierung() {
+    letzterVorher_ = KopfLetzter();
+    FreigabenSetzen();
+}
+
+void Zk4LiefListeFrm::Entladen() {
+    // Sort and layout are kept as the frame keeps the layout: when the list
+    // is the active window as it goes. Its files go in every case (the frame).
+    if (geladen() && istAktiv()) Zk4LiefListeLogik::SortierungSchreiben(sortierung_);
+    if (adressen_) disconnect(adressen_.get(), nullptr, this, nullptr);
+    adressen_.reset();
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+zk::deliverynotes::LieferscheinBefehle& Zk4LiefListeFrm::befehle() {
+    if (!befehle_) {
+        zk::deliverynotes::BefehlsUmgebung umgebung;
+        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
+        befehle_ = std::make_unique<zk::deliverynotes::LieferscheinBefehle>(dateien_, umgebung);
+    }
+    DateienHolen();
+    return *befehle_;
+}
+
+void Zk4LiefListeFrm::DateienHolen() {
+    const zk::DokumentListeKanaele& k = logik().kanaele();
+    dateien_.projekt = logik().projekt();
+    dateien_.kopfKanal = k.kopfKanal;
+    dateien_.letzter = k.kopfLetzter;
+    dateien_.folgeKanal = k.folgeKanal;
+    dateien_.hoechster = k.folgeIndex;
+}
+
+void Zk4LiefListeFrm::DateienZurueck() {
+    zk::DokumentListeKanaele& k = logik().kanaele();
+    k.kopfLetzter = dateien_.letzter;
+    k.folgeIndex = dateien_.hoechster;
+}
+
+zk::deliverynotes::ListenZeile Zk4LiefListeFrm::AktiveZeile() {
+    zk::deliverynotes::ListenZeile z;
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1) return z;
+    const int row = g.activeRow();
+    z.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, row);
+    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+    return z;
+}
+
+void Zk4LiefListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
+    using B = Zk4LiefListeLogik::Befehl;
+    const B befehl = Zk4LiefListeLogik::BefehlVon(key, shift);
+    if (befehl == B::Keiner) return;
+    key = 0;
+    shift = 0;
+    switch (befehl) {
+        case B::Lieferschein: menBA_Click(5); break;
+        case B::Anlegen: Anlegen(); break;
+        case B::Kopieren: Kopieren(); break;
+        case B::Loeschen: Loeschen(); break;
+        case B::Entladen: BIBModul01::EscEntladen(*this); break;
+        case B::Hilfe: HilfeZeigen(); break;
+        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
+        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
+        case B::Schlucken:
+        case B::Keiner: break;
+    }
+}
+
+void Zk4LiefListeFrm::menBA_Click(int index) {
+    switch (index) {
+        case 0: Anlegen(); return;
+        case 1: Kopieren(); return;
+        case 2: Loeschen(); return;
+        case 4: FensterOeffnen(kKopfFenster); return;
+        case 5: FensterOeffnen(kZeilen); return;
+        case 7: AusAnbot(); return;
+        case 8: (void)Zk4LiefListeFrmDetail::Modal(kRechnungen, 0, this); return;
+        case 10: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
+        default: return;
+    }
+}
+
+void Zk4LiefListeFrm::menDaImpExp_Click(int index) {
+    switch (index) {
+        case 0: (void)Zk4LiefListeFrmDetail::Modal(kAustausch, 1, this); break;
+        case 1:
+            if (Zk4LiefListeFrmDetail::Modal(kAustausch, 2, this)) {
+                qint32 letzter = 0;
+                if (BIBModul01::DB_GetIndex(letzter, KopfKanal())) KopfLetzter() = letzter;
+                ListeLaden();
+                AnsichtErneuern();
+            }
+            break;
+        case 3: (void)modZk4_01::SaveAlltoDokuSys(SS(), modZk4_01::DokumentArt::Lieferschein); break;
+        default: break;
+    }
+    BIBModul01::SetFocusSafe(SSFeld);
+}
+
+void Zk4LiefListeFrm::menDr_Click(int index) {
+    if (index == 0) (void)Zk4LiefListeFrmDetail::Modal(kDrucken, 4, this);
+}
+
+void Zk4LiefListeFrm::NeuZeigen(const zk::deliverynotes::AnlegenErgebnis& e) {
+    if (e.angelegt()) {
+        ListeLaden();
+        AnsichtErneuern();
+        NummerMarkieren(BIBModul01::PadRight(e.nummer, 10));
+    }
+    SSFeld->setFocus();
+    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+}
+
+bool Zk4LiefListeFrm::NeuesDokument() {
+    const zk::deliverynotes::AnlegenErgebnis e = befehle().LieferscheinAnlegen();
+    DateienZurueck();
+    if (!e.angelegt()) return false;
+    NeuZeigen(e);
+    return true;
+}
+
+void Zk4LiefListeFrm::Anlegen() {
+    const zk::deliverynotes::AnlegenErgebnis e = befehle().LieferscheinAnlegen();
+    DateienZurueck();
+    if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
+    NeuZeigen(e);
+    if (e.angelegt() && !UebernahmeMarke()) FensterOeffnen(kKopfFenster);
+}
+
+void Zk4LiefListeFrm::Kopieren() {
+    const zk::deliverynotes::ListenZeile quelle = AktiveZeile();
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const zk::deliverynotes::KopieErgebnis e = befehle().LieferscheinKopieren(quelle);
+    DateienZurueck();
+    if (e.neu.nummer.isEmpty()) return;
+    NeuZeigen(e.neu);
+}
+
+void Zk4LiefListeFrm::Loeschen() {
+    zk::grid::GridModel& g = SS();
+    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return;
+    const int row = g.activeRow();
+    if (g.rowHidden(row)) return;
+    zk::deliverynotes::ListenZeile aktiv;
+    std::vector<zk::deliverynotes::ListenZeile> markiert;
+    if (g.markedCount() < 2) {
+        aktiv = AktiveZeile();
+        if (aktiv.satzNr < modZk4_01::kErsterDokumentSatz) aktiv.nummer = g.text(1, row);
+    } else {
+        aktiv.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, row);
+        // Every marked row, also those the filter hides, in row order.
+        for (int r : g.markedRows()) {
+            zk::deliverynotes::ListenZeile z;
+            z.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, r);
+            z.satzNr = modZk4_01::SatzNrVonZeile(g, r, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+            markiert.push_back(z);  // a note gone meanwhile is passed over
+        }
+    }
+    const zk::deliverynotes::LoeschErgebnis e = befehle().LieferscheineLoeschen(aktiv, markiert);
+    DateienZurueck();
+    if (!e.geloescht.empty()) {
+        ListeLaden();
+        AnsichtErneuern();
+    }
+    SSFeld->setFocus();
+    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+}
+
+void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
+    const zk::deliverynotes::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const QString nummer = g.text(Zk4LiefListeLogik::kSpalteNr, g.activeRow());
+    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", z.satzNr, 0)) return;
+    nummerVorher_ = nummer;
+    // Shown again when that window closes, the list refreshes.
+    setListeAktualisieren(true);
+}
+
+void Zk4LiefListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
+
+void Zk4LiefListeFrm::AusAnbot() {
+    std::unique_ptr<QObject> dialog = zk::DialogRegistry::current().create(kAnbotKopie);
+    if (!dialog) return;
+    QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5A");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen)) return;
+    zk::deliverynotes::LieferscheinBefehle& b = befehle();
+    dialog->setProperty("pZFRNr", b.NummerVorschlag());
+    dialog->setProperty("pZFAInd", letzter);
+    dialog->setProperty("pZFAKan", kanal);
+    dialog->setProperty("CopyTo", QStringLiteral("L"));
+    zk::Interaction::current().runWindow(*dialog);
+    zk::deliverynotes::AnbotWahl wahl;
+    const bool ok = dialog->property("Ok").toBool();
+    wahl.satzNr = dialog->property("SatzNr").toInt();
+    wahl.anbotNr = dialog->property("AuswahlNummer").toString();
+    wahl.nummer = dialog->property("pZFRNr").toString();
+    wahl.mengen = dialog->property("CopyAnbotsMengen").toBool();
+    wahl.mengenBer = dialog->property("CopyAnbotsMengenBer").toBool();
+    dialog.reset();
+    zk::deliverynotes::AusAnbotErgebnis e;
+    if (ok) e = b.AusAnbot(wahl, kanal);
+    BIBModul01::DB_Close(kanal, warOffen);
+    DateienZurueck();
+    if (e.stand == zk::deliverynotes::AusAnbotStand::Angelegt) NeuZeigen(e.neu);
+}
+
+void Zk4LiefListeFrm::Adressen() {
+    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
+    if (!aufruf) return;
+    const QString match =
+        SS().maxRows() >= 1 ? SS().text(Zk4LiefListeLogik::kSpalteEmpfNr, SS().activeRow()) : QString();
+    adressen_ = std::move(aufruf);
+    if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(eAdrBearbeitenFrm_OnFormUnload()));
+    setEnabled(false);
+    adressen_->setProperty("StartMatch", match);
+    QMetaObject::invokeMethod(adressen_.get(), "Form_Open", Qt::DirectConnection);
+}
+
+void Zk4LiefListeFrm::eAdrBearbeitenFrm_OnFormUnload() { setEnabled(true); }

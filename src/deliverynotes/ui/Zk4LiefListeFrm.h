@@ -1,0 +1,110 @@
+// The delivery-note list "Lieferscheine": the delivery notes of the current
+// project, one row a header of `.Z5L`, as a child window of the main window.
+//
+// Built on the frame of the document lists (DokumentListeRahmen: grid,
+// toolbar, table menu, refresh, project re-sync, closing its files in every
+// case): the ten columns and the open-notes filter (Zk4LiefListeLogik), the
+// sort by a column title remembered as "SortCol"/"SortOrder", the edit menu
+// and keys, and the commands (zk::deliverynotes::LieferscheinBefehle). The
+// header window ("Zk4LiefKopfFrm") and the line editor ("Zk4LiefErfFrm")
+// come from the dialog registry; the list hides itself while they are open
+// and refreshes when it is shown again: the active row, or every row when
+// the file's count changed, the filter and the sort applied again. The
+// print dialog, the data-carrier dialog, the invoice generation and the
+// copy-source dialog come from the registry as well; their entries stay
+// disabled until one is registered.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <memory>
+
+#include "deliverynotes/core/LieferscheinBefehle.h"
+#include "deliverynotes/core/Zk4LiefListeLogik.h"
+#include "documents/ui/DokumentListeRahmen.h"
+
+class QMenu;
+
+class Zk4LiefListeFrm : public DokumentListeRahmen {
+    Q_OBJECT
+public:
+    explicit Zk4LiefListeFrm(QWidget* parent = nullptr);
+    ~Zk4LiefListeFrm() override;
+
+    QMenu* menBearbeiten = nullptr;
+    QAction* menBA[11] = {};
+    QMenu* menDatenaustausch = nullptr;
+    QAction* menDaImpExp[4] = {};
+    QAction* menFilter = nullptr;  // "&nur offene Lieferscheine anzeigen", the table menu's item 5
+    QMenu* menDruck = nullptr;
+    QAction* menDr[1] = {};
+
+    // The edit menu: 0 create, 1 copy, 2 delete, 4 header window, 5 line
+    // editor, 7 from a quote, 8 invoices, 10 long-text font.
+    void menBA_Click(int index);
+    // 0 export, 1 import, 3 filing in the customer documents.
+    void menDaImpExp_Click(int index);
+    // The table menu's items; 5 switches the open-notes filter.
+    void menTabelleKlick(int index);
+    void menDr_Click(int index);
+    void SS_KeyDown(qint16& key, qint16& shift) override;
+
+    void ZeileAnzeigen(qint32 satzNr, int row) override;
+    bool NeuesDokument() override;
+
+    // The filter in its current state and the last title sort applied again.
+    void AnsichtErneuern();
+    // The row of `nummer` (10 characters as stored) active and marked.
+    bool NummerMarkieren(const QString& nummer);
+    bool FilterAn() const { return filter_; }
+    const Zk4LiefListeLogik::Sortierung& Sortierung() const { return sortierung_; }
+    // A click on a column title.
+    void TitelKlick(int spalte);
+
+    // The address editor closed: the list takes input again.
+    Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
+
+    static const QString kKopfFenster;
+    static const QString kZeilen;
+    static const QString kAdressen;
+    static const QString kDrucken;
+    static const QString kAustausch;
+    static const QString kRechnungen;
+    static const QString kAnbotKopie;
+
+protected:
+    void ToolbarKlick(const QString& key) override;
+    void SpaltenEinrichten() override;
+    void ZeileDoppelklick(int row) override;
+    void NachAuffrischen(qint32 satzNr) override;
+    void NachAktivierung() override;
+    void Entladen() override;
+
+private:
+    void MenueAufbauen();
+    QAction* Punkt(QMenu* menue, const QString& text, const QKeySequence& taste = {});
+    void FreigabenSetzen();
+    zk::deliverynotes::LieferscheinBefehle& befehle();
+    void DateienHolen();
+    void DateienZurueck();
+    zk::deliverynotes::ListenZeile AktiveZeile();
+    // A new note's row shown: the list loaded, the view renewed, its row active.
+    void NeuZeigen(const zk::deliverynotes::AnlegenErgebnis& e);
+
+    void Anlegen();
+    void Kopieren();
+    void Loeschen();
+    void FensterOeffnen(const QString& klasse);
+    void AusAnbot();
+    void Adressen();
+
+    zk::deliverynotes::LieferscheinDateien dateien_;
+    std::unique_ptr<zk::deliverynotes::LieferscheinBefehle> befehle_;
+    std::unique_ptr<QObject> adressen_;
+    Zk4LiefListeLogik::Sortierung sortierung_;
+    bool filter_ = true;
+    qint32 letzterVorher_ = 0;
+    // The number of the row a window was opened from, for the refresh when it closes.
+    QString nummerVorher_;
+};
