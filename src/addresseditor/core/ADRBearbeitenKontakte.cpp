@@ -1,12 +1,10 @@
 // The address management window without widgets: the contacts tab. The
 // fields of the selected contact back into its row, the sort by a caption
-// click, the fills of F4 and the contact-person pick list of F2, and the
+// click, the contact-person pick list of F2, and the
 // notes of the contacts, kept with their rows until the address is saved.
 #include <algorithm>
 
 #include "addresseditor/core/ADRBearbeitenLogik.h"
-#include "base/core/ProgramIdentity.h"
-#include "base/core/QuickPak.h"
 
 namespace ADRBearbeitenKontakteDetail {
 
@@ -49,16 +47,6 @@ bool ADRBearbeitenLogik::KontSortieren(int col) {
     KontSortierung.sort(SSKont, col, letzte);
     KontAendern();  // only in editing mode: a read-only address keeps its stored order
     return true;
-}
-
-QList<std::pair<int, QString>> ADRBearbeitenLogik::KontF4(int index) const {
-    switch (index) {
-        case 0:
-        case 1: return {{0, zk::ENum2Date(zk::Date2Num())}, {1, zk::Num2Time(zk::Time2Num()).left(5)}};
-        case 4: return {{4, zk::programIdentity().glUsr.trimmed()}};
-        case 7: return {{7, maske.Im5[3]}};
-        default: return {};
-    }
 }
 
 QStringList ADRBearbeitenLogik::KontAnspNamen() {

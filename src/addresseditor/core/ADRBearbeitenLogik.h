@@ -148,10 +148,6 @@ public:
     // changed in editing mode only: in read-only mode the order is shown,
     // not stored.
     bool KontSortieren(int col);
-    // What F4 fills in Im5(`index`): the fields and their new texts (today
-    // and now into Im5(0) and Im5(1), the user's code into Im5(4), the
-    // contact person of Im5(3) into Im5(7)); nothing for the other fields.
-    QList<std::pair<int, QString>> KontF4(int index) const;
     // The full names of the contact persons for F2 in Im5(3): rows 1 to the
     // last with a name, or to the store's count when none has one; empty
     // when there is none.

@@ -2,7 +2,7 @@
 // (a time "00:00" stored empty), the caption sort (dates by day, times by
 // time, fewer than two contacts not sorted, empty rows below, no mark in
 // read-only mode), the note kept with its row until the address is saved
-// ("&Abbrechen" drops it), a full list refusing a new row, F4 and the
+// ("&Abbrechen" drops it), a full list refusing a new row, and the
 // contact-person list of F2.
 #include <gtest/gtest.h>
 
@@ -175,23 +175,10 @@ TEST_F(Kontakte, AFullListRefusesANewRow) {
     l.Schliessen(true);
 }
 
-TEST_F(Kontakte, F4FillsAndTheContactPersonListHoldsTheNamesTypedSince) {
+TEST_F(Kontakte, TheContactPersonListHoldsTheNamesTypedSince) {
     ADRBearbeitenLogik l;
     ASSERT_TRUE(l.Oeffnen());
     Zeigen(l, QStringLiteral("ERSTE"));
-    const auto f0 = l.KontF4(0);
-    ASSERT_EQ(f0.size(), 2);
-    EXPECT_EQ(f0[0].first, 0);
-    EXPECT_EQ(zk::EDate2Num(f0[0].second), zk::Date2Num());
-    EXPECT_EQ(f0[1].second.size(), 5);
-    EXPECT_EQ(l.KontF4(1).size(), 2);
-    ASSERT_EQ(l.KontF4(4).size(), 1);
-    EXPECT_EQ(l.KontF4(4)[0].second, QStringLiteral("TST"));
-    l.maske.Im5[3] = QStringLiteral("Frau Berger");
-    ASSERT_EQ(l.KontF4(7).size(), 1);
-    EXPECT_EQ(l.KontF4(7)[0].second, QStringLiteral("Frau Berger"));
-    for (int i : {2, 3, 5, 6}) EXPECT_TRUE(l.KontF4(i).isEmpty()) << i;
-
     // ERSTE has "Maier"; a person typed into row 3 since counts too, the empty row between as well.
     l.SSAnsp.setText(1, 3, QStringLiteral("Herr Neu"));
     const QStringList namen = l.KontAnspNamen();
