@@ -735,17 +735,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: {
             // Symbols in the "Wingdings" font are shown as their Unicode twins.
-            QString t = displayText(col, row);
-            // A left-aligned field stored with its trailing blanks shows without them, so
-            // a short name in a wide field is not cut off with an ellipsis.
-            const CellStyle s = effectiveStyle(col, row);
-            const int h = s.hAlign.value_or(GridModelDetail::IsNumeric(cellType(col, row)) ? HAlign::Right
-                                                                                           : HAlign::Left);
-            if (h == HAlign::Left) {
-                qsizetype n = t.size();
-                while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
-                t.truncate(n);
-            }
+            const QString t = displayText(col, row);
             return IstWingdings(cellFont(col, row).family()) ? WingdingsText(t) : t;
         }
         case Qt::EditRole: return text(col, row);

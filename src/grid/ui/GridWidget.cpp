@@ -13,6 +13,19 @@
 
 namespace zk::grid {
 
+QString GridDelegate::ShownText(const QString& text, Qt::Alignment alignment) {
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) return text;
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' ')) --n;
+    return text.left(n);
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->features & QStyleOptionViewItem::HasDisplay)
+        option->text = ShownText(option->text, option->displayAlignment);
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);

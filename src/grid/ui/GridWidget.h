@@ -22,13 +22,20 @@
 
 namespace zk::grid {
 
-// Draws the cells' border lines on top of the standard cell drawing.
+// Draws the cells' border lines on top of the standard cell drawing, and a
+// left-aligned text without its trailing blanks: a field shown as stored
+// (padded to its width) is then not cut off with an ellipsis.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The text a cell shows: `text` less its trailing blanks when `alignment` is left.
+    static QString ShownText(const QString& text, Qt::Alignment alignment);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 // The window's layout memory stores the model's column list (widths in its

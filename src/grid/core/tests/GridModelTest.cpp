@@ -372,20 +372,5 @@ TEST_F(GridModelTest, ReadNumberGivesTheValueOfTheGeneralConversion) {
     }
 }
 
-// A left-aligned field stored with trailing blanks shows without them (so it
-// is not cut off with an ellipsis); a right-aligned one and the stored text
-// keep them.
-TEST_F(GridModelTest, LeftAlignedCellsShowWithoutTrailingBlanks) {
-    GridModel g;
-    g.setMaxCols(2);
-    g.setMaxRows(1);
-    g.setText(1, 1, QStringLiteral(" Berger Holzbau      "));
-    g.setText(2, 1, QStringLiteral("12,50  "));
-    g.setStyle(&CellStyle::hAlign, CellRange{2, 1, 2, 1}, int(HAlign::Right));
-    EXPECT_EQ(g.data(g.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral(" Berger Holzbau"));
-    EXPECT_EQ(g.data(g.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("12,50  "));
-    EXPECT_EQ(g.text(1, 1), QStringLiteral(" Berger Holzbau      "));
-}
-
 }  // namespace
 }  // namespace zk::grid

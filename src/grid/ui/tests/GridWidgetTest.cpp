@@ -496,5 +496,23 @@ TEST_F(GridWidgetTest, OpensAtTheFirstColumn) {
     EXPECT_GT(w.columnAt(0), 0) << "a column out of view is still scrolled to";
 }
 
+// A field shown as stored keeps its trailing blanks in the model, but a
+// left-aligned cell draws without them (no ellipsis after a short name in a
+// wide field); right-aligned and centred texts keep theirs.
+TEST_F(GridWidgetTest, LeftAlignedCellsDrawWithoutTrailingBlanks) {
+    const QString padded = QStringLiteral(" Berger Holzbau      ");
+    EXPECT_EQ(GridDelegate::ShownText(padded, Qt::AlignLeft | Qt::AlignVCenter),
+              QStringLiteral(" Berger Holzbau"));
+    EXPECT_EQ(GridDelegate::ShownText(QStringLiteral("   "), Qt::AlignLeft), QString());
+    EXPECT_EQ(GridDelegate::ShownText(QStringLiteral("12,50  "), Qt::AlignRight), QStringLiteral("12,50  "));
+    EXPECT_EQ(GridDelegate::ShownText(QStringLiteral("mitte  "), Qt::AlignHCenter),
+              QStringLiteral("mitte  "));
+    GridModel g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setText(1, 1, padded);
+    EXPECT_EQ(g.data(g.index(0, 0), Qt::DisplayRole).toString(), padded);
+}
+
 }  // namespace
 }  // namespace zk::grid
