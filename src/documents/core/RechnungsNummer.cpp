@@ -56,6 +56,15 @@ QString RechnungsNummerNach(const QString& letzteNummer) {
     return naechste.size() > RechnungsNummerDetail::kNrLaenge ? QString() : naechste;
 }
 
+bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
+                            const QString& ersteNummer) {
+    namespace D = RechnungsNummerDetail;
+    const QString faellig = RechnungsNummerVorschlag(kanal, ersteNummer);
+    if (!faellig.isEmpty() && D::Gespeichert(nummer) == D::Gespeichert(faellig)) return true;
+    D::NichtFaelligMelden(fragen, faellig);
+    return false;
+}
+
 QString RechnungsNummerVorschlag(qint16 kanal, const QString& ersteNummer) {
     qint32 letzter = 0;
     if (kanal <= 0 || !BIBModul01::DB_GetIndex(letzter, kanal)) return {};

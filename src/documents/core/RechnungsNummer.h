@@ -41,6 +41,13 @@ QString RechnungsNummerVorschlag(qint16 kanal,
 // after Cancel.
 QString RechnungsNummerAbfragen(zk::Interaction& fragen, const QString& caption, const QString& vorschlag);
 
+// With the law on, the check a path makes before its work (copying chains):
+// true when `nummer` is the number due now in the invoice file on `kanal`;
+// otherwise says which number is due (or that none fits) and returns false.
+// The insertion checks again under its lock.
+bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
+                            const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
+
 // How an insertion ended.
 enum class RechnungsNummerStand {
     Leer,          // no number given: nothing written

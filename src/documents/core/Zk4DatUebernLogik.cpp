@@ -26,6 +26,8 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
+#include "documents/core/RechnungsNummer.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
 #include "grid/core/GridCells.h"
 #include "internal/core/Liz2004Cls.h"
 
@@ -305,6 +307,11 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
         D::Meldung("Nummer bereits vorhanden");
         return Ergebnis::Vorhanden;
     }
+    // Under the invoicing law only the number due goes in; asked before any chain is copied.
+    const bool rechnung = a->art == modZk4_01::DokumentArt::Rechnung;
+    const bool gesetz = rechnung && modZk4_01::RechnungslegungsgesetzEin(d.zielKopf);
+    if (gesetz && !modZk4_01::RechnungsNummerFaellig(d.zielKopf, neu, zk::Interaction::current()))
+        return Ergebnis::NichtFaellig;
     QString quellNr = D::Nummer(*a, grid_.text(1, zeile));
     qint32 quellSatz = 0;
     if (!BIBModul01::DB_Seek(quellNr, d.quellLetzter, a->schluesselArt, d.quellKopf, quellSatz, gefunden) ||
@@ -316,7 +323,6 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     kopf.setText(R::Nr, neu);
 
     // The fields the copy resets.
-    const bool rechnung = a->art == modZk4_01::DokumentArt::Rechnung;
     if (!rechnung || !alleUebern) kopf.setI32(R::Datum, zk::Date2Num());
     if (rechnung) {
         for (const char* f :
@@ -342,13 +348,26 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
 
     // The whole header goes in with its number, in one step: a kill leaves no
     // document or all of it, and another copy's insertion cannot move it away.
+    // Under the law the invoice numbering checks the due number again under the insertion's lock.
     QString schluessel = neu;
-    const zk::storage::KeyedInsertion eingefuegt =
-        zk::storage::InsertKeyedRecord(d.zielKopf, a->schluesselArt, schluessel, kopf.bytes());
-    switch (eingefuegt.outcome) {
-        case zk::storage::KeyedInsert::Inserted: break;
-        case zk::storage::KeyedInsert::KeyExists: return Ergebnis::Abgelehnt;
-        case zk::storage::KeyedInsert::Failed: return Ergebnis::Fehler;
+    if (gesetz) {
+        const modZk4_01::RechnungsEinfuegung e =
+            modZk4_01::RechnungEinfuegen(d.zielKopf, neu, kopf.bytes(), zk::Interaction::current());
+        switch (e.stand) {
+            case modZk4_01::RechnungsNummerStand::Eingefuegt: schluessel = e.nummer; break;
+            case modZk4_01::RechnungsNummerStand::NichtFaellig: return Ergebnis::NichtFaellig;
+            case modZk4_01::RechnungsNummerStand::Vorhanden: return Ergebnis::Abgelehnt;
+            case modZk4_01::RechnungsNummerStand::Leer:
+            case modZk4_01::RechnungsNummerStand::Fehler: return Ergebnis::Fehler;
+        }
+    } else {
+        const zk::storage::KeyedInsertion eingefuegt =
+            zk::storage::InsertKeyedRecord(d.zielKopf, a->schluesselArt, schluessel, kopf.bytes());
+        switch (eingefuegt.outcome) {
+            case zk::storage::KeyedInsert::Inserted: break;
+            case zk::storage::KeyedInsert::KeyExists: return Ergebnis::Abgelehnt;
+            case zk::storage::KeyedInsert::Failed: return Ergebnis::Fehler;
+        }
     }
     kopf.setText(R::Nr, schluessel);
     // The billing mark only for an invoice that arrived.

@@ -30,12 +30,13 @@ class Zk4DatUebernLogik {
 public:
     // What became of one take-over.
     enum class Ergebnis {
-        Uebernommen,  // the new document was written
-        LeereNummer,  // "Eine leere Nummer ist nicht möglich!" shown
-        Vorhanden,    // "Nummer bereits vorhanden" shown
-        QuelleFehlt,  // the source document is gone from its file
-        Abgelehnt,    // the insertion refused the number (the storage layer showed it)
-        Fehler,       // a file could not be opened, a chain was damaged or a write failed
+        Uebernommen,   // the new document was written
+        LeereNummer,   // "Eine leere Nummer ist nicht möglich!" shown
+        Vorhanden,     // "Nummer bereits vorhanden" shown
+        QuelleFehlt,   // the source document is gone from its file
+        Abgelehnt,     // the insertion refused the number (the storage layer showed it)
+        NichtFaellig,  // the invoicing law is on and the number is not the one due (said so)
+        Fehler,        // a file could not be opened, a chain was damaged or a write failed
     };
 
     // `pAktion`: 1 quotes, 2 invoices, 3 orders, 4 purchase orders.

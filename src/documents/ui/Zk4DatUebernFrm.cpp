@@ -164,7 +164,8 @@ void Zk4DatUebernFrm::NummerVorschlagen() {
 void Zk4DatUebernFrm::BelegUebernehmen(bool verrechnen) {
     const Zk4DatUebernLogik::Ergebnis e = logik_.BelegUebernehmen(logik_.grid().activeRow(), Im->boxText(),
                                                                   verrechnen, ChkAlleUebern->isChecked());
-    if (e == Zk4DatUebernLogik::Ergebnis::LeereNummer || e == Zk4DatUebernLogik::Ergebnis::Vorhanden)
+    if (e == Zk4DatUebernLogik::Ergebnis::LeereNummer || e == Zk4DatUebernLogik::Ergebnis::Vorhanden ||
+        e == Zk4DatUebernLogik::Ergebnis::NichtFaellig)
         Im->setFocus();
     if (e == Zk4DatUebernLogik::Ergebnis::Uebernommen) L[5]->setVisible(true);
 }

@@ -9,6 +9,7 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Zk4DatUebernLogik.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "internal/core/Liz2004Cls.h"
@@ -164,6 +165,36 @@ TEST_F(Zk4DatUebern, AnInvoiceIsResetAndKeepsItsDateOnlyInATakeAll) {
     }
     EXPECT_EQ(zk::CVL(z.satz(z.suchen(QStringLiteral("R7"))).mid(off("Dat"), 4)), zk::Date2Num());
     EXPECT_EQ(zk::CVL(z.satz(z.suchen(QStringLiteral("R8"))).mid(off("Dat"), 4)), 15000);
+}
+
+// With the invoicing law on, an invoice taken over gets only the number due
+// after the target's highest one: another number is refused before any chain
+// is copied (the files stay as they were); the due number goes in.
+TEST_F(Zk4DatUebern, UnderTheInvoicingLawOnlyTheDueNumberIsTakenOver) {
+    const Art& art = UebernahmeTest::Arten()[1];
+    {
+        Projekt q(quelle, art);
+        q.dokument(QStringLiteral("R1"), 1);
+        Projekt z(zk::currentProject().gProjekt, art);
+        z.dokument(QStringLiteral("0007"), 0);
+        ASSERT_TRUE(modZk4_01::RechnungslegungsgesetzSetzen(z.kopf, true));
+    }
+    auto l = logik(art);
+    const QString ziel = zk::currentProject().gProjekt;
+    const qint64 folge = zk::FileSize(ziel + QStringLiteral(".Z5F")),
+                 kopf = zk::FileSize(ziel + QStringLiteral(".Z5R"));
+    for (const char* nr : {"0009", "0001", "R1"}) {
+        SCOPED_TRACE(nr);
+        ui().expectMessage(QStringLiteral("´0008´"));
+        EXPECT_EQ(l->BelegUebernehmen(1, QString::fromLatin1(nr), false, false),
+                  Zk4DatUebernLogik::Ergebnis::NichtFaellig);
+    }
+    EXPECT_EQ(zk::FileSize(ziel + QStringLiteral(".Z5F")), folge) << "no chain copied";
+    EXPECT_EQ(zk::FileSize(ziel + QStringLiteral(".Z5R")), kopf) << "no header written";
+    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0008"), false, false),
+              Zk4DatUebernLogik::Ergebnis::Uebernommen);
+    Projekt z(ziel, art);
+    EXPECT_GT(z.suchen(QStringLiteral("0008")), 5);
 }
 
 TEST_F(Zk4DatUebern, EmptyExistingAndLongNumbers) {
