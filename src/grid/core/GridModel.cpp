@@ -66,22 +66,17 @@ double NextLayoutEntry(QString& rest, double& last) {
 // what stood at order[i]. Each cycle of the permutation is followed once, so
 // every row moves once (and one row per cycle twice, through a spare).
 template <class RowT>
-void Permute(RowT* rows, QString* cells, size_t stride, const std::vector<size_t>& order) {
+void Permute(RowT* rows, const std::vector<size_t>& order) {
     std::vector<bool> done(order.size(), false);
-    std::vector<QString> spare(stride);
-    const auto cellsAt = [&](size_t i) { return cells + i * stride; };
     for (size_t start = 0; start < order.size(); ++start) {
         if (done[start] || order[start] == start) continue;
         RowT spareRow = std::move(rows[start]);
-        std::move(cellsAt(start), cellsAt(start) + stride, spare.begin());
         size_t to = start;
         for (size_t from = order[to]; from != start; to = from, from = order[to]) {
             rows[to] = std::move(rows[from]);
-            std::move(cellsAt(from), cellsAt(from) + stride, cellsAt(to));
             done[to] = true;
         }
         rows[to] = std::move(spareRow);
-        std::move(spare.begin(), spare.end(), cellsAt(to));
         done[to] = true;
     }
 }
@@ -106,12 +101,10 @@ void GridModel::setMaxRows(int rows) {
     if (rows > old) {
         beginInsertRows({}, old, rows - 1);
         rows_.resize(static_cast<size_t>(rows));
-        cells_.resize(static_cast<size_t>(rows) * stride());
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, old - 1);
         rows_.resize(static_cast<size_t>(rows));
-        cells_.resize(static_cast<size_t>(rows) * stride());
         endRemoveRows();
     }
 }
@@ -126,12 +119,12 @@ void GridModel::setMaxCols(int cols) {
         beginRemoveColumns({}, cols, maxCols_ - 1);
     const size_t oldStride = stride(), newStride = static_cast<size_t>(cols) + 1;
     const size_t kept = std::min(oldStride, newStride);
-    std::vector<QString> cells(rows_.size() * newStride);
-    for (size_t r = 0; r < rows_.size(); ++r)
-        std::move(cells_.begin() + static_cast<std::ptrdiff_t>(r * oldStride),
-                  cells_.begin() + static_cast<std::ptrdiff_t>(r * oldStride + kept),
-                  cells.begin() + static_cast<std::ptrdiff_t>(r * newStride));
-    cells_.swap(cells);
+    for (auto& r : rows_) {
+        if (!r.cells) continue;
+        auto cells = std::make_unique<QString[]>(newStride);
+        std::move(r.cells.get(), r.cells.get() + kept, cells.get());
+        r.cells = std::move(cells);
+    }
     maxCols_ = cols;
     cols_.resize(newStride);
     if (!more)
@@ -151,8 +144,6 @@ void GridModel::insertRows(int row, int count) {
     std::vector<Row> neu(static_cast<size_t>(count));
     rows_.insert(rows_.begin() + (row - 1), std::make_move_iterator(neu.begin()),
                  std::make_move_iterator(neu.end()));
-    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * stride()),
-                  static_cast<size_t>(count) * stride(), QString());
     endInsertRows();
 }
 
@@ -162,8 +153,6 @@ void GridModel::deleteRows(int row, int count) {
     if (count <= 0) return;
     beginRemoveRows({}, row - 1, row + count - 2);
     rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
-    const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * stride());
-    cells_.erase(from, from + static_cast<std::ptrdiff_t>(static_cast<size_t>(count) * stride()));
     endRemoveRows();
 }
 
@@ -194,7 +183,19 @@ QString GridModel::text(int col, int row) const {
     if (col < 0 || col > maxCols_) return {};
     if (const int h = headerIndex(row); h >= 0)
         return headers_[static_cast<size_t>(h)][static_cast<size_t>(col)];
-    return row >= 1 && row <= maxRows() ? cellsOf(row)[col] : QString();
+    return row >= 1 && row <= maxRows() ? cellAt(row, col) : QString();
+}
+
+const QString& GridModel::cellAt(int row, int col) const {
+    static const QString leer;
+    const Row& r = rows_[static_cast<size_t>(row) - 1];
+    return r.cells ? r.cells[static_cast<size_t>(col)] : leer;
+}
+
+QString* GridModel::cellsOf(int row) {
+    Row& r = rows_[static_cast<size_t>(row) - 1];
+    if (!r.cells) r.cells = std::make_unique<QString[]>(stride());
+    return r.cells.get();
 }
 
 void GridModel::setText(int col, int row, QString text) {
@@ -234,7 +235,7 @@ double GridModel::value(int col, int row) const {
     double v = 0.0;
     // A body cell is read where it stands; an empty one (most of them) is no number.
     if (col >= 0 && col <= maxCols_ && row >= 1 && row <= maxRows() && headerIndex(row) < 0) {
-        const QString& t = cellsOf(row)[col];
+        const QString& t = cellAt(row, col);
         return !t.isEmpty() && GridSort::ReadNumber(t, v) ? v : 0.0;
     }
     return GridSort::ReadNumber(text(col, row), v) ? v : 0.0;
@@ -247,9 +248,10 @@ void GridModel::clearBlock(const CellRange& range) {
               r2 = range.row < 0 ? maxRows() : std::max(range.row, range.row2);
     for (int r = std::max(1, r1); r <= std::min(r2, maxRows()); ++r) {
         Row& row = rows_[static_cast<size_t>(r) - 1];
-        QString* cells = cellsOf(r);
+        // A row without cells has nothing to clear but its styles.
+        QString* cells = row.cells.get();
         for (int c = std::max(1, c1); c <= std::min(c2, maxCols_); ++c) {
-            cells[c].clear();
+            if (cells) cells[c].clear();
             if (row.styles) row.styles->erase(c);
         }
     }
@@ -264,7 +266,7 @@ double GridModel::maxTextColWidth(int col) const {
         if (numeric)
             longest = std::max(longest, displayText(col, r).size());
         else
-            longest = std::max(longest, cellsOf(r)[col].size());
+            longest = std::max(longest, cellAt(r, col).size());
     }
     return static_cast<double>(longest);
 }
@@ -659,9 +661,9 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
     std::vector<int> types(nk);
     for (size_t j = 0; j < nk; ++j) types[j] = colFormat(used[j].col).cellType;
     for (size_t i = 0; i < n; ++i) {
-        const QString* cells = cellsOf(first + static_cast<int>(i));
+        const int zeile = first + static_cast<int>(i);
         for (size_t j = 0; j < nk; ++j) {
-            const QString& cell = cells[used[j].col];
+            const QString& cell = cellAt(zeile, used[j].col);
             if (types[j] == CellType::Date)
                 k.addDate(cell);
             else if (types[j] == CellType::Time)
@@ -685,8 +687,7 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
     });
 
     emit layoutAboutToBeChanged();
-    GridModelDetail::Permute(rows_.data() + (first - 1),
-                             cells_.data() + static_cast<size_t>(first - 1) * stride(), stride(), order);
+    GridModelDetail::Permute(rows_.data() + (first - 1), order);
     emit layoutChanged();
     if (redraw_) emit rowsLayoutChanged(first, last);
 }

@@ -253,6 +253,9 @@ signals:
 private:
     // What a row has besides its texts.
     struct Row {
+        // The row header and columns 1..MaxCols, made when the row is first
+        // written: the rows of a long list are filled as they come into view.
+        std::unique_ptr<QString[]> cells;
         std::unique_ptr<std::map<int, CellStyle>> styles;  // by column
         std::unique_ptr<CellStyle> rowStyle;
         double height = 0.0;  // 0: default
@@ -270,11 +273,11 @@ private:
     Row* rowAt(int row);
     const Row* rowAt(int row) const;
     size_t stride() const { return static_cast<size_t>(maxCols_) + 1; }
-    // The cells of data row `row` (1-based, in range): the row header, then columns 1..MaxCols.
-    QString* cellsOf(int row) { return cells_.data() + (static_cast<size_t>(row) - 1) * stride(); }
-    const QString* cellsOf(int row) const {
-        return cells_.data() + (static_cast<size_t>(row) - 1) * stride();
-    }
+    // The cells of data row `row` (1-based, in range): the row header, then
+    // columns 1..MaxCols; made (empty) when the row has none yet.
+    QString* cellsOf(int row);
+    // One cell of data row `row` (1-based, in range) for reading: empty in a row without cells.
+    const QString& cellAt(int row, int col) const;
     int headerIndex(int row) const;  // -1 when `row` is no header row
     void applyStyle(const CellRange& range, const std::function<void(CellStyle&)>& set,
                     const std::function<void(CellStyle&)>& clear);
@@ -282,7 +285,6 @@ private:
     void announceAll();
 
     std::vector<Row> rows_;
-    std::vector<QString> cells_;                 // maxRows x (maxCols + 1), row after row
     std::vector<Column> cols_;                   // 0..maxCols
     std::vector<std::vector<QString>> headers_;  // [header row][column]
     std::vector<bool> hiddenHeaders_;            // by header row; missing: shown

@@ -372,5 +372,45 @@ TEST_F(GridModelTest, ReadNumberGivesTheValueOfTheGeneralConversion) {
     }
 }
 
+// A long list whose rows are written only in part (the lists fill their rows
+// as they come into view): rows never written read empty, and inserting,
+// deleting, sorting, clearing and changing the columns keep every text where
+// a list with all its cells made would have it.
+TEST_F(GridModelTest, RowsNotYetWrittenReadEmptyAndMoveWithTheOthers) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(1000);
+    g.setText(1, 3, QStringLiteral("c"));
+    g.setText(2, 1, QStringLiteral("a"));
+    EXPECT_EQ(g.text(1, 1000), QString());
+    EXPECT_EQ(g.value(1, 999), 0.0);
+    g.insertRows(2, 2);  // inside the written rows
+    EXPECT_EQ(g.text(1, 5), QStringLiteral("c"));
+    g.insertRows(500, 3);  // beyond them
+    EXPECT_EQ(g.maxRows(), 1005);
+    EXPECT_EQ(g.text(1, 5), QStringLiteral("c"));
+    g.setText(1, 1005, QStringLiteral("z"));
+    g.deleteRows(4, 1);  // removes a written and shifts a far row
+    EXPECT_EQ(g.text(1, 4), QStringLiteral("c"));
+    EXPECT_EQ(g.text(1, 1004), QStringLiteral("z"));
+    g.deleteRows(900, 50);  // only rows without texts
+    EXPECT_EQ(g.maxRows(), 954);
+    EXPECT_EQ(g.text(1, 954), QStringLiteral("z"));
+    g.setMaxCols(3);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("a"));
+    EXPECT_EQ(g.text(1, 954), QStringLiteral("z"));
+    g.clearBlock(CellRange{1, 900, 3, 954});
+    EXPECT_EQ(g.text(1, 954), QString());
+    g.setText(1, 10, QStringLiteral("b"));
+    g.sortRows({{1, 1}}, 1, 954);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("b"));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("c"));
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("a")) << "a row without a key text sorts below";
+    g.setMaxRows(2);
+    g.setMaxRows(500);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("c"));
+    EXPECT_EQ(g.text(2, 3), QString()) << "a row dropped and made again is empty";
+}
+
 }  // namespace
 }  // namespace zk::grid
