@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/core/QuickPak.h"
 #include "deliverynotes/core/LiefSpalten.h"
@@ -11,6 +12,8 @@ namespace LiefZeilen {
 
 namespace LiefZeilenDetail {
 
+// Cuts in place when the text is no one else's (a line handed over whole),
+// so the read line's texts move into the grid without a copy.
 QString OhneFuellung(QString feld) {
     qsizetype n = feld.size();
     while (n > 0 && (feld.at(n - 1) == u' ' || feld.at(n - 1) == QChar(0))) --n;
@@ -50,16 +53,16 @@ qint32 Kette(const zk::grid::GridModel& grid, int spalte, int zeile) {
     return LiefZeilenDetail::Ganz<qint32>(grid, spalte, zeile);
 }
 
-void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
     namespace D = LiefZeilenDetail;
     namespace S = LiefSpalten;
-    grid.setText(S::Typ, zeile, D::OhneFuellung(p.ZTyp));
-    grid.setText(S::ArtNr, zeile, D::OhneFuellung(p.ArtNr));
-    grid.setText(S::ArtBez, zeile, D::OhneFuellung(p.ArtBez));
+    grid.setText(S::Typ, zeile, D::OhneFuellung(std::move(p.ZTyp)));
+    grid.setText(S::ArtNr, zeile, D::OhneFuellung(std::move(p.ArtNr)));
+    grid.setText(S::ArtBez, zeile, D::OhneFuellung(std::move(p.ArtBez)));
     grid.setText(S::Menge, zeile, Angezeigt(p.Mg));
-    grid.setText(S::EH, zeile, D::OhneFuellung(p.EH));
-    grid.setText(S::VerArt, zeile, D::OhneFuellung(p.VerArt));
-    grid.setText(S::Wp, zeile, D::OhneFuellung(p.Wp));
+    grid.setText(S::EH, zeile, D::OhneFuellung(std::move(p.EH)));
+    grid.setText(S::VerArt, zeile, D::OhneFuellung(std::move(p.VerArt)));
+    grid.setText(S::Wp, zeile, D::OhneFuellung(std::move(p.Wp)));
     grid.setText(S::Rab, zeile, Angezeigt(p.Rab));
     grid.setText(S::PtrTx, zeile, D::Ganzzahl(p.PtrTx));
     grid.setText(S::PtrMg, zeile, D::Ganzzahl(p.PtrMg));
@@ -70,8 +73,7 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p)
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     namespace D = LiefZeilenDetail;
     namespace S = LiefSpalten;
-    GLTyp::PosSatz p;
-    modZk4_01::PositionLeeren(p);
+    GLTyp::PosSatz p;  // blank as made: every text blank, every number 0
     p.ZTyp = D::Feld(grid, S::Typ, zeile, 2);
     p.ArtNr = D::Feld(grid, S::ArtNr, zeile, 15);
     p.ArtBez = D::Feld(grid, S::ArtBez, zeile, 43);
