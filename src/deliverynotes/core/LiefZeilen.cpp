@@ -1,6 +1,7 @@
 #include "deliverynotes/core/LiefZeilen.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -25,7 +26,19 @@ QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite)
     return grid.text(spalte, zeile).left(breite);
 }
 
-QString Ganzzahl(qint32 wert) { return QString::number(wert); }
+// The decimal text of a whole number, as QString::number writes it; 0, the
+// most frequent, shares one text.
+QString Ganzzahl(qint32 wert) {
+    static const QString null = QStringLiteral("0");
+    if (wert == 0) return null;
+    char16_t ziffern[12];
+    char16_t* ende = ziffern + std::size(ziffern);
+    char16_t* z = ende;
+    quint32 rest = wert < 0 ? 0u - quint32(wert) : quint32(wert);
+    for (; rest != 0; rest /= 10) *--z = char16_t(u'0' + rest % 10);
+    if (wert < 0) *--z = u'-';
+    return QString(reinterpret_cast<const QChar*>(z), qsizetype(ende - z));
+}
 
 template <class T>
 T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
@@ -90,7 +103,8 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     p.Lo = p.So = p.EP = p.EKPreis = 0;
     p.PtrEp = 0;
     p.UstGr = 0;
-    p.Art = QString(QChar(0));
+    static const QString nullByte(QChar(0));
+    p.Art = nullByte;
     return p;
 }
 

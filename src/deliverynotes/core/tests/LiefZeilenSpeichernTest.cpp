@@ -3,6 +3,8 @@
 // into the record as the file holds it, a note that moved or was deleted.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/core/FieldPacking.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -137,6 +139,36 @@ TEST(LiefZeilenFuellen, AKeptLineStaysPaddedAndAHandedOverLineFillsTheSameCells)
     EXPECT_EQ(kopie.text(S::ArtNr, 1), QStringLiteral("1000"));
     EXPECT_EQ(kopie.text(S::ArtBez, 1), QStringLiteral("Rohr"));
     EXPECT_EQ(kopie.text(S::EH, 1), QStringLiteral("M"));
+}
+
+// Chain starts, goods group and cost type show as their decimal numbers, 0 as "0".
+TEST(LiefZeilenFuellen, WholeNumbersShowAsTheirDecimalText) {
+    zk::grid::GridModel grid;
+    S::Einrichten(grid);
+    const qint32 werte[] = {0,
+                            1,
+                            7,
+                            10,
+                            99,
+                            -1,
+                            -5,
+                            123456789,
+                            std::numeric_limits<qint32>::max(),
+                            std::numeric_limits<qint32>::min()};
+    for (const qint32 w : werte) {
+        GLTyp::PosSatz p = Zeile(QString(), QStringLiteral("1"));
+        const qint32 gegen = w == std::numeric_limits<qint32>::min() ? w : -w;
+        p.PtrTx = w;
+        p.PtrMg = gegen;
+        p.WGr = qint16(w);
+        p.KoA = qint16(gegen);
+        LiefZeilen::ZeileFuellen(grid, 1, p);
+        EXPECT_EQ(grid.text(S::PtrTx, 1), QString::number(w));
+        EXPECT_EQ(grid.text(S::PtrMg, 1), QString::number(p.PtrMg));
+        EXPECT_EQ(grid.text(S::WGr, 1), QString::number(p.WGr));
+        EXPECT_EQ(grid.text(S::KoA, 1), QString::number(p.KoA));
+        EXPECT_EQ(LiefZeilen::Kette(grid, S::PtrTx, 1), w) << "reads back as the same number";
+    }
 }
 
 // The editor hands each line it reads to the grid: opened again and saved,
