@@ -1,7 +1,7 @@
 // The invoice list on a project of 10,000 invoices: the window made up to its
 // first filled rows, against reading the screenful of header records it
-// fills; and ListeLaden without refill over the whole list, against reading
-// all 10,000 header records one by one. The project is made here, from a
+// fills, beside the same window on one invoice (its cost without data); and ListeLaden without refill over
+// the whole list, against reading all 10,000 header records one by one. The project is made here, from a
 // fixed pattern, in a temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,7 @@ struct Projekt {
     QString prefix;
     bool built = false;
 
-    Projekt() {
+    explicit Projekt(int rechnungen = kRechnungen) {
         prefix = dir.filePath(QStringLiteral("Bau"));
         QString kopfPfad = prefix + QStringLiteral(".Z5R"), folgePfad = prefix + QStringLiteral(".Z5F");
         qint16 kopf = 0, folge = 0;
@@ -36,7 +36,7 @@ struct Projekt {
         if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko)) return;
         bool ok = BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo);
         // Appended in key order: each number sorts after the last.
-        for (int i = 1; ok && i <= kRechnungen; ++i) {
+        for (int i = 1; ok && i <= rechnungen; ++i) {
             GLTyp::RechnungKopf k;
             modZk4_01::RechnungKopfLeeren(k);
             k.Nr = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -53,7 +53,7 @@ struct Projekt {
             k.VersFlag = i % 2 == 0 ? -1 : 0;
             ok = zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok();
         }
-        if (ok) ok = BIBModul01::DB_PutIndex(5 + kRechnungen, kopf);
+        if (ok) ok = BIBModul01::DB_PutIndex(5 + rechnungen, kopf);
         if (folge > 0) BIBModul01::DB_Close(folge, fo);
         BIBModul01::DB_Close(kopf, ko);
         built = ok;
@@ -62,6 +62,12 @@ struct Projekt {
 
 Projekt& TheProject() {
     static Projekt p;
+    return p;
+}
+
+// A project of one invoice: the same window with nothing to read but one row.
+Projekt& OneInvoiceProject() {
+    static Projekt p(1);
     return p;
 }
 
@@ -100,6 +106,21 @@ static void BM_OpenInvoiceListFirstRows(benchmark::State& state) {
     state.counters["filled"] = gefuellt;
 }
 BENCHMARK(BM_OpenInvoiceListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same window on a project of one invoice: what opening costs whatever
+// the file holds (menus, toolbar, grid, saved layout). Opening the 10,000
+// less this is what the file's size adds up to the first rows.
+static void BM_OpenInvoiceListOneInvoice(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::OneInvoiceProject().built) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::OneInvoiceProject().prefix;
+    for (auto _ : state) {
+        Zk4RechListeFrm liste;
+        liste.SichtbareZeilenFuellen();
+        benchmark::DoNotOptimize(liste.SS().text(1, liste.SS().activeRow()));
+    }
+}
+BENCHMARK(BM_OpenInvoiceListOneInvoice)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A screenful of headers (the first 40 rows and the last 40, which the opened list fills) read from the
 // opened file.

@@ -17,6 +17,15 @@ Eintrag Text(const char* control, int nummer, const char* design, int zugriff = 
     return e;
 }
 
+// A caption that stands as designed: the catalogue's number for it carries
+// another text in this program (180 is a date column's "Datum", 30725 a wage
+// field's "Lohn 2"), so the number would show the wrong word.
+Eintrag Fest(const char* control, const char* design) {
+    Eintrag e = Text(control, 0, design);
+    e.fest = e.design;
+    return e;
+}
+
 Eintrag Punkte(const char* control, int nummer, const char* design, int zugriff = 0) {
     return Text(control, nummer, design, zugriff, " ...");
 }
@@ -67,7 +76,7 @@ QList<Eintrag> Aufbauen() {
         Text("menB(5)", 23375, "Adresse nach &Matchcode suchen"),
         Text("menB(6)", 23380, "Adresse nach &Text suchen"),
         Text("menB(8)", 5255, "&Branchen", 1),
-        Text("menB(10)", 180, "&Suchtabellen"),
+        Fest("menB(10)", "&Suchtabellen"),
         Text("menDrucken", 280, "&Drucken"),
         Punkte("menDruck(0)", 5145, "&Adressenliste ..."),
         Punkte("menDruck(1)", 23385, "&Druckvorlagen bearbeiten ..."),
@@ -140,7 +149,7 @@ QList<Eintrag> Aufbauen() {
         Text("L1(11)", 23250, "Kundenkategorie"),
         Text("L1(12)", 31100, "Rechnungsmatch"),
         Text("L1(13)", 31105, "Mitgliedsnummer"),
-        Text("L1(14)", 30725, "Kostenstellennummer"),
+        Fest("L1(14)", "Kostenstellennummer"),
         // Tab 2, quality features.
         Text("Frm2", 23255, "Qualitätsmerkmale"),
         Text("L2(0)", 23260, "Heroldnummer"),

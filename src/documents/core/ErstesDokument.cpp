@@ -7,6 +7,8 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
+#include "documents/core/RechnungsNummer.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
 
 namespace modZk4_01 {
 
@@ -42,10 +44,18 @@ qint16 ErstesDokumentAnlegen(qint16 art, const Konvertierung& konvertierung,
         // again, so a document another copy made meanwhile is found and the
         // new one goes in beside it by its number; in a file still without a
         // document it becomes record 6.
-        QString schluessel = nummer;
-        const zk::storage::KeyedInsertion eingefuegt = zk::storage::InsertKeyedRecord(
-            kanal, info->schluesselArt, schluessel, NeuerDokumentKopf(*info, nummer).bytes());
-        if (eingefuegt.outcome != zk::storage::KeyedInsert::Failed) ergebnis = -1;
+        // An invoice file whose invoicing law is on (switched on before its
+        // invoices were deleted) takes only the number due, as every invoice.
+        if (info->art == DokumentArt::Rechnung && RechnungslegungsgesetzEin(kanal)) {
+            const RechnungsEinfuegung e = RechnungEinfuegen(
+                kanal, nummer, NeuerDokumentKopf(*info, nummer).bytes(), zk::Interaction::current());
+            if (e.eingefuegt() || e.stand == RechnungsNummerStand::Vorhanden) ergebnis = -1;
+        } else {
+            QString schluessel = nummer;
+            const zk::storage::KeyedInsertion eingefuegt = zk::storage::InsertKeyedRecord(
+                kanal, info->schluesselArt, schluessel, NeuerDokumentKopf(*info, nummer).bytes());
+            if (eingefuegt.outcome != zk::storage::KeyedInsert::Failed) ergebnis = -1;
+        }
     }
     BIBModul01::DB_Close(kanal, warOffen);
     return ergebnis;

@@ -68,6 +68,9 @@ TEST_F(Beschriftungen, BuildsEachKindOfEntry) {
         {"SSTab", 1, "&2 - Anmerkung"},
         {"SSTab", 5, "&6 - Kontakte"},
         {"menDatAus(7)", 0, "Velmar financials"},
+        // Their numbers carry other texts in the catalogue ("Datum", "Lohn 2"): as designed.
+        {"menB(10)", 0, "&Suchtabellen"},
+        {"L1(14)", 0, "Kostenstellennummer"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.control);

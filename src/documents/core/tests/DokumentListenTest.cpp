@@ -16,6 +16,7 @@
 #include "documents/core/ErstesDokument.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/ListenSuche.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/ScriptedInteraction.h"
@@ -157,6 +158,29 @@ TEST_F(ErstesDokument, TheConversionComesFirstAndAFalseOpensNoList) {
             }
         }
     }
+}
+
+// An invoice file without invoices whose invoicing law is on takes only the
+// number due ("0001"); another number creates nothing and opens no list.
+TEST_F(ErstesDokument, UnderTheInvoicingLawTheFirstInvoiceTakesOnlyTheDueNumber) {
+    const DokumentArtInfo& a = *modZk4_01::DokumentArtVon(2);
+    {  // a new invoice file, its law switched on
+        QString d = datei(a);
+        qint16 k = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(d, 100, k, letzter, offen));
+        ASSERT_TRUE(modZk4_01::RechnungslegungsgesetzSetzen(k, true));
+        BIBModul01::DB_Close(k, offen);
+    }
+    const QByteArray vorher = zk::test::ReadFile(datei(a));
+    ui().expectMessage(QString::fromUtf8(a.keinWort), zk::MsgAnswer::vbOK);
+    ui().expectMessage(QStringLiteral("´0001´"));
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, Konvertiert, antwort(QStringLiteral("0005"))), 0);
+    EXPECT_EQ(zk::test::ReadFile(datei(a)), vorher) << "nothing written";
+    ui().expectMessage(QString::fromUtf8(a.keinWort), zk::MsgAnswer::vbOK);
+    EXPECT_EQ(modZk4_01::ErstesDokumentAnlegen(2, Konvertiert, antwort(QStringLiteral("0001"))), -1);
+    EXPECT_EQ(zk::test::ReadFile(datei(a)).size(), 6 * a.satzLaenge);
 }
 
 TEST_F(ErstesDokument, CancelAndAnEmptyNumberOpenNoList) {
