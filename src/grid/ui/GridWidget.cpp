@@ -68,8 +68,10 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(rowPixels(kDefaultRowHeightTwips));
+    // The least size first: the default is held to it, and the style's least
+    // size lies above the default row height.
     verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowPixels(kDefaultRowHeightTwips));
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -59,6 +59,35 @@ TEST_F(GridWidgetTest, FollowsTheModelsLayout) {
     EXPECT_TRUE(g.isCellFullyVisible(2, 5000));
 }
 
+// Every shown row stands at the model's height, also where the grid's font is
+// taller than a default row: rows of their own height, a row shown again
+// and rows added later. New rows start at the model's default height.
+TEST_F(GridWidgetTest, RowHeightsFollowTheModelUnderATallFont) {
+    QWidget fenster;
+    QFont gross = fenster.font();
+    gross.setPointSize(30);
+    fenster.setFont(gross);
+    GridWidget w(&fenster);
+    GridModel& g = w.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(40);
+    g.setRowHeightTwips(3, 600.0);
+    g.setRowHeightTwips(4, 90.0);
+    g.setRowHidden(7, true);
+    g.setMaxRows(80);
+    g.setRowHeightTwips(60, 450.0);
+    g.setRowHidden(7, false);
+    g.setRowHidden(9, true);
+    EXPECT_EQ(w.verticalHeader()->defaultSectionSize(), GridWidget::rowPixels(kDefaultRowHeightTwips));
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(w.isRowHidden(r - 1), r == 9);
+        if (r != 9) EXPECT_EQ(w.rowHeight(r - 1), GridWidget::rowPixels(g.rowHeightTwips(r)));
+    }
+    EXPECT_EQ(w.rowHeight(2), GridWidget::rowPixels(600.0));
+    EXPECT_EQ(w.rowHeight(3), GridWidget::rowPixels(90.0));
+}
+
 TEST_F(GridWidgetTest, UserMovesReachTheModel) {
     GridWidget w;
     GridModel& g = w.grid();
