@@ -1,7 +1,9 @@
 #include "deliverynotes/core/LiefZeilen.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "base/core/QuickPak.h"
 #include "deliverynotes/core/LiefSpalten.h"
@@ -11,6 +13,8 @@ namespace LiefZeilen {
 
 namespace LiefZeilenDetail {
 
+// Cuts in place when the text is no one else's (a line handed over whole),
+// so the read line's texts move into the grid without a copy.
 QString OhneFuellung(QString feld) {
     qsizetype n = feld.size();
     while (n > 0 && (feld.at(n - 1) == u' ' || feld.at(n - 1) == QChar(0))) --n;
@@ -22,7 +26,19 @@ QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite)
     return grid.text(spalte, zeile).left(breite);
 }
 
-QString Ganzzahl(qint32 wert) { return QString::number(wert); }
+// The decimal text of a whole number, as QString::number writes it; 0, the
+// most frequent, shares one text.
+QString Ganzzahl(qint32 wert) {
+    static const QString null = QStringLiteral("0");
+    if (wert == 0) return null;
+    char16_t ziffern[12];
+    char16_t* ende = ziffern + std::size(ziffern);
+    char16_t* z = ende;
+    quint32 rest = wert < 0 ? 0u - quint32(wert) : quint32(wert);
+    for (; rest != 0; rest /= 10) *--z = char16_t(u'0' + rest % 10);
+    if (wert < 0) *--z = u'-';
+    return QString(reinterpret_cast<const QChar*>(z), qsizetype(ende - z));
+}
 
 template <class T>
 T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
@@ -50,16 +66,16 @@ qint32 Kette(const zk::grid::GridModel& grid, int spalte, int zeile) {
     return LiefZeilenDetail::Ganz<qint32>(grid, spalte, zeile);
 }
 
-void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p) {
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
     namespace D = LiefZeilenDetail;
     namespace S = LiefSpalten;
-    grid.setText(S::Typ, zeile, D::OhneFuellung(p.ZTyp));
-    grid.setText(S::ArtNr, zeile, D::OhneFuellung(p.ArtNr));
-    grid.setText(S::ArtBez, zeile, D::OhneFuellung(p.ArtBez));
+    grid.setText(S::Typ, zeile, D::OhneFuellung(std::move(p.ZTyp)));
+    grid.setText(S::ArtNr, zeile, D::OhneFuellung(std::move(p.ArtNr)));
+    grid.setText(S::ArtBez, zeile, D::OhneFuellung(std::move(p.ArtBez)));
     grid.setText(S::Menge, zeile, Angezeigt(p.Mg));
-    grid.setText(S::EH, zeile, D::OhneFuellung(p.EH));
-    grid.setText(S::VerArt, zeile, D::OhneFuellung(p.VerArt));
-    grid.setText(S::Wp, zeile, D::OhneFuellung(p.Wp));
+    grid.setText(S::EH, zeile, D::OhneFuellung(std::move(p.EH)));
+    grid.setText(S::VerArt, zeile, D::OhneFuellung(std::move(p.VerArt)));
+    grid.setText(S::Wp, zeile, D::OhneFuellung(std::move(p.Wp)));
     grid.setText(S::Rab, zeile, Angezeigt(p.Rab));
     grid.setText(S::PtrTx, zeile, D::Ganzzahl(p.PtrTx));
     grid.setText(S::PtrMg, zeile, D::Ganzzahl(p.PtrMg));
@@ -70,8 +86,7 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& p)
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     namespace D = LiefZeilenDetail;
     namespace S = LiefSpalten;
-    GLTyp::PosSatz p;
-    modZk4_01::PositionLeeren(p);
+    GLTyp::PosSatz p;  // blank as made: every text blank, every number 0
     p.ZTyp = D::Feld(grid, S::Typ, zeile, 2);
     p.ArtNr = D::Feld(grid, S::ArtNr, zeile, 15);
     p.ArtBez = D::Feld(grid, S::ArtBez, zeile, 43);
@@ -88,7 +103,8 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     p.Lo = p.So = p.EP = p.EKPreis = 0;
     p.PtrEp = 0;
     p.UstGr = 0;
-    p.Art = QString(QChar(0));
+    static const QString nullByte(QChar(0));
+    p.Art = nullByte;
     return p;
 }
 

@@ -13,8 +13,9 @@
 
 namespace LiefZeilen {
 
-// Fills grid row `zeile` from `position` (the texts without their filling blanks).
-void ZeileFuellen(zk::grid::GridModel& grid, int zeile, const GLTyp::PosSatz& position);
+// Fills grid row `zeile` from `position` (the texts without their filling
+// blanks). A line handed over with std::move gives its texts to the grid.
+void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz position);
 // The position line of grid row `zeile`: texts cut to their fields, a
 // number cell that holds no number gives 0, the unused fields 0.
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile);

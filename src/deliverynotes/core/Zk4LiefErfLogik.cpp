@@ -115,8 +115,8 @@ void Zk4LiefErfLogik::zeilenLesen() {
                                         z5f_.nr, z5f_.letzter, positionen, bloecke_, anzahl);
     grid_.setRedraw(false);
     for (int i = 1; i <= anzahl; ++i) {
-        LiefZeilen::ZeileFuellen(grid_, i, positionen.at(i));
-        LiefZeilenTypen::ZeilenTypSetzen(grid_, i, false);  // while loading: the contents stay
+        LiefZeilen::ZeileFuellen(grid_, i, std::move(positionen[i]));  // rewritten from the grid on saving
+        LiefZeilenTypen::ZeilenTypSetzen(grid_, i, false);             // while loading: the contents stay
     }
     grid_.setRedraw(true);
 }

@@ -189,8 +189,9 @@ private:
     QString gemerktText_;
     QString letzteArtikelNr_;
     int sichtbar_ = 20;
-    QList<qint32> bloecke_;             // 0 .. 1001, element 1 the chain start
-    QList<GLTyp::PosSatz> positionen_;  // 0 .. 999: the lines as read and as written
+    QList<qint32> bloecke_;  // 0 .. 1001, element 1 the chain start
+    QList<GLTyp::PosSatz>
+        positionen_;  // 0 .. 999: the lines as written (as read, their texts go to the grid)
     zk::OffenerKanal zmp_, zmf_, z5l_, z5f_, tbv_, tbf_;
     std::unique_ptr<zk::texts::TextbausteinDateien> textbausteine_;
 };

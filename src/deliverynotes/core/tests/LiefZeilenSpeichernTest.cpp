@@ -3,6 +3,8 @@
 // into the record as the file holds it, a note that moved or was deleted.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/core/FieldPacking.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -118,6 +120,75 @@ TEST_F(Speichern, RepeatedSavesReuseTheChainsBlocks) {
     ASSERT_EQ(l.speichern(), Gespeichert::Ja);
     ASSERT_EQ(l.speichern(), Gespeichert::Ja);
     EXPECT_EQ(ptrPos(satz), vorher);
+}
+
+// The grid takes the read line's texts over; the line the caller keeps stays as it was.
+TEST(LiefZeilenFuellen, AKeptLineStaysPaddedAndAHandedOverLineFillsTheSameCells) {
+    GLTyp::PosSatz p = Zeile(QStringLiteral("T"), QStringLiteral("1000"), QStringLiteral("Rohr"), 2.5);
+    p.ArtNr = BIBModul01::PadRight(p.ArtNr, 15);
+    p.ArtBez = BIBModul01::PadRight(p.ArtBez, 43);
+    p.EH = QStringLiteral("M") + QString(3, QChar(0));
+    const GLTyp::PosSatz vorher = p;
+    zk::grid::GridModel kopie, uebergeben;
+    for (zk::grid::GridModel* g : {&kopie, &uebergeben}) S::Einrichten(*g);
+    LiefZeilen::ZeileFuellen(kopie, 1, p);
+    EXPECT_EQ(p, vorher) << "a line passed as it is keeps its filled fields";
+    LiefZeilen::ZeileFuellen(uebergeben, 1, std::move(p));
+    for (int c = 1; c <= S::kSpalten; ++c)
+        EXPECT_EQ(uebergeben.text(c, 1), kopie.text(c, 1)) << "column " << c;
+    EXPECT_EQ(kopie.text(S::ArtNr, 1), QStringLiteral("1000"));
+    EXPECT_EQ(kopie.text(S::ArtBez, 1), QStringLiteral("Rohr"));
+    EXPECT_EQ(kopie.text(S::EH, 1), QStringLiteral("M"));
+}
+
+// Chain starts, goods group and cost type show as their decimal numbers, 0 as "0".
+TEST(LiefZeilenFuellen, WholeNumbersShowAsTheirDecimalText) {
+    zk::grid::GridModel grid;
+    S::Einrichten(grid);
+    const qint32 werte[] = {0,
+                            1,
+                            7,
+                            10,
+                            99,
+                            -1,
+                            -5,
+                            123456789,
+                            std::numeric_limits<qint32>::max(),
+                            std::numeric_limits<qint32>::min()};
+    for (const qint32 w : werte) {
+        GLTyp::PosSatz p = Zeile(QString(), QStringLiteral("1"));
+        const qint32 gegen = w == std::numeric_limits<qint32>::min() ? w : -w;
+        p.PtrTx = w;
+        p.PtrMg = gegen;
+        p.WGr = qint16(w);
+        p.KoA = qint16(gegen);
+        LiefZeilen::ZeileFuellen(grid, 1, p);
+        EXPECT_EQ(grid.text(S::PtrTx, 1), QString::number(w));
+        EXPECT_EQ(grid.text(S::PtrMg, 1), QString::number(p.PtrMg));
+        EXPECT_EQ(grid.text(S::WGr, 1), QString::number(p.WGr));
+        EXPECT_EQ(grid.text(S::KoA, 1), QString::number(p.KoA));
+        EXPECT_EQ(LiefZeilen::Kette(grid, S::PtrTx, 1), w) << "reads back as the same number";
+    }
+}
+
+// The editor hands each line it reads to the grid: opened again and saved,
+// the chain holds the same bytes as after the first save.
+TEST_F(Speichern, OpenedAgainAndSavedTheChainIsTheSame) {
+    GLTyp::PosSatz a = Zeile(QString(), QStringLiteral("1000"), QStringLiteral("Kupferrohr"), 2.5);
+    a.EH = QStringLiteral("M");
+    a.PtrTx = 44;
+    const qint32 satz =
+        notiz(QStringLiteral("0001"),
+              {a, Zeile(QStringLiteral("T"), QStringLiteral("DANK"), QStringLiteral("Danke"))});
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    ASSERT_EQ(l.schliessen(), Gespeichert::Ja);
+    const QList<QByteArray> erste = kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139);
+    ASSERT_EQ(erste.size(), 2);
+    ASSERT_TRUE(l.oeffnen());
+    EXPECT_EQ(t(S::ArtBez, 1), QStringLiteral("Kupferrohr"));
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+    ASSERT_EQ(l.speichern(), Gespeichert::Ja) << "saved twice from one reading";
+    EXPECT_EQ(kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139), erste);
 }
 
 TEST_F(Speichern, ANoteMovedByAnotherCopyIsFoundByItsNumber) {
