@@ -334,12 +334,7 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
         }
         return;
     }
-    if (keyCode != 13) return;
-    // Enter moves on to the next field.
-    qint16 tab = 9;
-    BIBModul01::SendeTaste(tab);
-    keyCode = 0;
-    shift = 0;
+    KopfFensterTeile::EnterWeiter(keyCode, shift);
 }
 
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {

@@ -240,30 +240,12 @@ bool Zk4BestKopfFrm::fensterTaste(QKeyEvent& k) {
             else
                 BIBModul01::EscEntladen(*this);
             return true;
-        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
-        case Qt::Key_F2:
-        case Qt::Key_F3: {
-            if (mod != Qt::NoModifier) return false;
-            QAction* a = menBA[k.key() == Qt::Key_F2 ? 0 : 1];
-            if (!a->isEnabled()) return false;
-            a->trigger();
-            return true;
-        }
-        case Qt::Key_F9:
-            if (mod != Qt::NoModifier) return false;
-            if (menBA[3]->isEnabled()) menBA[3]->trigger();
-            return true;
-        default: return false;
+        default: return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
     }
 }
 
 void Zk4BestKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
-    if (keyCode != 13) return;
-    // Enter moves on to the next field.
-    qint16 tab = 9;
-    BIBModul01::SendeTaste(tab);
-    keyCode = 0;
-    shift = 0;
+    KopfFensterTeile::EnterWeiter(keyCode, shift);
 }
 
 bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {

@@ -40,6 +40,7 @@
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -278,6 +279,35 @@ void LaenderWaehlen(ADRV3Cls& adressen, zk::MaskedLineEdit& box, QLabel& name) {
 
 Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k) {
     return k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9) {
+    if (k.key() == Qt::Key_F1) {
+        zk::MainWindowService::current().hilfe(fenster.objectName());
+        return true;
+    }
+    if (Umschaltung(k) != Qt::NoModifier) return false;
+    switch (k.key()) {
+        case Qt::Key_F2:
+        case Qt::Key_F3: {
+            QAction& a = k.key() == Qt::Key_F2 ? f2 : f3;
+            if (!a.isEnabled()) return false;
+            a.trigger();
+            return true;
+        }
+        case Qt::Key_F9:
+            if (f9.isEnabled()) f9.trigger();
+            return true;
+        default: return false;
+    }
+}
+
+void EnterWeiter(qint16& keyCode, qint16& shift) {
+    if (keyCode != 13) return;
+    qint16 tab = 9;
+    BIBModul01::SendeTaste(tab);
+    keyCode = 0;
+    shift = 0;
 }
 
 bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {

@@ -124,6 +124,15 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste);
 // The modifiers that count for the window's keys (the keypad's not).
 Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
 
+// The header windows' menu keys, without a modifier: F1 the window's help;
+// F2, F3 and F9 trigger `f2`, `f3`, `f9` when enabled. A disabled F2 or F3
+// entry leaves the key to the focused box; F9 is taken either way. True when
+// the key was taken.
+bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9);
+
+// Enter in a header box moves on to the next control; the key is swallowed.
+void EnterWeiter(qint16& keyCode, qint16& shift);
+
 // Shows an opened header window as a child window of the main window's area
 // (without a minimise button) and gives it its turn; outside one as a window of its own.
 void KindFensterZeigen(QWidget& fenster);

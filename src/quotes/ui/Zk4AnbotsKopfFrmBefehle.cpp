@@ -278,21 +278,7 @@ bool Zk4AnbotsKopfFrm::fensterTaste(QKeyEvent& k) {
             else
                 TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
             return true;
-        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
-        case Qt::Key_F2:
-        case Qt::Key_F3: {
-            if (mod != Qt::NoModifier) return false;
-            QAction* a = menBA[k.key() == Qt::Key_F2 ? 0 : 1];
-            // A disabled item leaves the key to the box (the country code, the release date).
-            if (!a->isEnabled()) return false;
-            a->trigger();
-            return true;
-        }
-        case Qt::Key_F9:
-            if (mod != Qt::NoModifier) return false;
-            if (menBA[3]->isEnabled()) menBA[3]->trigger();
-            return true;
-        default: return false;
+        default: return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
     }
 }
 
