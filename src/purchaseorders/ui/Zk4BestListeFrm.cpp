@@ -227,22 +227,7 @@ void Zk4BestListeFrm::menBA_Click(int index) {
     SS_KeyDown(key, shift);
 }
 
-void Zk4BestListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
-    if (e.angelegt()) {
-        ListeLaden();
-        modZk4_01::ZeileSuchen(SS(), e.nummer);
-    }
-    SSFeld->setFocus();
-    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
-}
-
-bool Zk4BestListeFrm::NeuesDokument() {
-    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Bestellung anlegen"));
-    DateienZurueck();
-    if (!e.angelegt()) return false;
-    NeuZeigen(e);
-    return true;
-}
+bool Zk4BestListeFrm::NeuesDokument() { return NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen")); }
 
 // A new purchase order opens its header window (not while a take-over runs).
 void Zk4BestListeFrm::Anlegen() {

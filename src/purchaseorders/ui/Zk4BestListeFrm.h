@@ -59,7 +59,6 @@ private:
     // The entries whose windows this list alone opens: on while registered.
     void EigeneFreigaben();
     // The create step's result shown: the list loaded, the new purchase order active.
-    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
     void Anlegen();
     void Kopieren();
     void KopfdatenOeffnen();

@@ -269,3 +269,20 @@ void AnbotsListenRahmen::Entladen() {
     if (adressen_) disconnect(adressen_.get(), nullptr, this, nullptr);
     adressen_.reset();
 }
+
+void AnbotsListenRahmen::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
+    if (e.angelegt()) {
+        ListeLaden();
+        modZk4_01::ZeileSuchen(SS(), e.nummer);
+    }
+    SSFeld->setFocus();
+    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+}
+
+bool AnbotsListenRahmen::NeuesDokumentAnlegen(const QString& titel) {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(titel);
+    DateienZurueck();
+    if (!e.angelegt()) return false;
+    NeuZeigen(e);
+    return true;
+}

@@ -94,6 +94,12 @@ protected:
     // The commands' files taken from the frame's, and given back after a command.
     void DateienHolen();
     void DateienZurueck();
+    // A document the commands created (`e`) made the list's active row: the
+    // list loaded again and the row of its number sought; the grid keeps the focus.
+    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
+    // Creates a document under the number box's caption `titel` and shows it;
+    // false when none was created.
+    bool NeuesDokumentAnlegen(const QString& titel);
     // The active row, or the marked rows, deleted; the row below becomes active.
     void ZeilenLoeschen();
     // The address editor on the active row's customer, the list disabled meanwhile.

@@ -153,22 +153,7 @@ void Zk4AuftragsListeFrm::menBA_Click(int index) {
     }
 }
 
-void Zk4AuftragsListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
-    if (e.angelegt()) {
-        ListeLaden();
-        modZk4_01::ZeileSuchen(SS(), e.nummer);
-    }
-    SSFeld->setFocus();
-    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
-}
-
-bool Zk4AuftragsListeFrm::NeuesDokument() {
-    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Auftrag anlegen"));
-    DateienZurueck();
-    if (!e.angelegt()) return false;
-    NeuZeigen(e);
-    return true;
-}
+bool Zk4AuftragsListeFrm::NeuesDokument() { return NeuesDokumentAnlegen(QStringLiteral("Auftrag anlegen")); }
 
 // Creating an order opens no window: the new order is the active, marked row.
 void Zk4AuftragsListeFrm::AuftragAnlegen() {

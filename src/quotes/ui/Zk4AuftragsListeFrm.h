@@ -52,7 +52,6 @@ protected:
 private:
     void MenueAufbauen();
     // The create step's result shown: the list loaded, the new order active.
-    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
     void AuftragAnlegen();
     void AuftragKopieren();
     void AuftragLoeschen();
