@@ -238,14 +238,7 @@ void Zk4BestListeFrm::Anlegen() {
     if (e.angelegt()) menBA_Click(4);
 }
 
-void Zk4BestListeFrm::Kopieren() {
-    const zk::quotes::ListenZeile quelle = AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
-}
+void Zk4BestListeFrm::Kopieren() { AktiveKopieren(); }
 
 void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;

@@ -276,7 +276,16 @@ void AnbotsListenRahmen::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
         modZk4_01::ZeileSuchen(SS(), e.nummer);
     }
     SSFeld->setFocus();
-    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+    ZeileAktivieren(SS().activeRow());
+}
+
+void AnbotsListenRahmen::AktiveKopieren() {
+    const zk::quotes::ListenZeile quelle = AktiveZeile();
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
+    DateienZurueck();
+    if (e.neu.nummer.isEmpty()) return;
+    NeuZeigen(e.neu);
 }
 
 bool AnbotsListenRahmen::NeuesDokumentAnlegen(const QString& titel) {

@@ -100,6 +100,8 @@ protected:
     // Creates a document under the number box's caption `titel` and shows it;
     // false when none was created.
     bool NeuesDokumentAnlegen(const QString& titel);
+    // The active row's document copied under a new number, the copy shown.
+    void AktiveKopieren();
     // The active row, or the marked rows, deleted; the row below becomes active.
     void ZeilenLoeschen();
     // The address editor on the active row's customer, the list disabled meanwhile.

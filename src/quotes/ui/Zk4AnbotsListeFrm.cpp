@@ -206,28 +206,11 @@ void Zk4AnbotsListeFrm::Anlegen() {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotNeu();
     DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
-    if (e.angelegt()) {
-        ListeLaden();
-        modZk4_01::ZeileSuchen(SS(), e.nummer);
-    }
-    SSFeld->setFocus();
-    ZeileAktivieren(SS().activeRow());
+    NeuZeigen(e);
     if (e.angelegt()) KopfBefehl();
 }
 
-void Zk4AnbotsListeFrm::Kopieren() {
-    zk::quotes::ListenZeile quelle = AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    if (e.neu.angelegt()) {
-        ListeLaden();
-        modZk4_01::ZeileSuchen(SS(), e.neu.nummer);
-    }
-    SSFeld->setFocus();
-    ZeileAktivieren(SS().activeRow());
-}
+void Zk4AnbotsListeFrm::Kopieren() { AktiveKopieren(); }
 
 void Zk4AnbotsListeFrm::Loeschen() { ZeilenLoeschen(); }
 

@@ -163,14 +163,7 @@ void Zk4AuftragsListeFrm::AuftragAnlegen() {
     NeuZeigen(e);
 }
 
-void Zk4AuftragsListeFrm::AuftragKopieren() {
-    const zk::quotes::ListenZeile quelle = AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
-}
+void Zk4AuftragsListeFrm::AuftragKopieren() { AktiveKopieren(); }
 
 void Zk4AuftragsListeFrm::AuftragLoeschen() { ZeilenLoeschen(); }
 
