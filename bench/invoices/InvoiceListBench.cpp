@@ -5,6 +5,8 @@
 // fixed pattern, in a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -89,19 +91,24 @@ double Lesen(qint32 von, qint32 bis) {
 
 }  // namespace InvoiceListBenchDetail
 
-// The list window made as the opener shows it, up to the rows in view filled.
+// The list window made as the opener shows it, up to the rows in view filled;
+// closing it is not timed.
 static void BM_OpenInvoiceListFirstRows(benchmark::State& state) {
     namespace D = InvoiceListBenchDetail;
     if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
     zk::currentProject().gProjekt = D::TheProject().prefix;
     int gefuellt = 0;
     for (auto _ : state) {
-        Zk4RechListeFrm liste;
-        liste.SichtbareZeilenFuellen();
+        auto liste = std::make_unique<Zk4RechListeFrm>();
+        liste->SichtbareZeilenFuellen();
+        benchmark::DoNotOptimize(liste->SS().text(1, liste->SS().activeRow()));
+        // Counting the filled rows and closing the window are not part of opening it.
+        state.PauseTiming();
         gefuellt = 0;
-        for (int r = 1; r <= liste.SS().maxRows(); ++r)
-            if (!Zk4RechListeLogik::Offen(liste.SS(), r)) ++gefuellt;
-        benchmark::DoNotOptimize(liste.SS().text(1, liste.SS().activeRow()));
+        for (int r = 1; r <= liste->SS().maxRows(); ++r)
+            if (!Zk4RechListeLogik::Offen(liste->SS(), r)) ++gefuellt;
+        liste.reset();
+        state.ResumeTiming();
     }
     state.counters["filled"] = gefuellt;
 }
@@ -115,9 +122,12 @@ static void BM_OpenInvoiceListOneInvoice(benchmark::State& state) {
     if (!D::OneInvoiceProject().built) return state.SkipWithError("the project could not be written");
     zk::currentProject().gProjekt = D::OneInvoiceProject().prefix;
     for (auto _ : state) {
-        Zk4RechListeFrm liste;
-        liste.SichtbareZeilenFuellen();
-        benchmark::DoNotOptimize(liste.SS().text(1, liste.SS().activeRow()));
+        auto liste = std::make_unique<Zk4RechListeFrm>();
+        liste->SichtbareZeilenFuellen();
+        benchmark::DoNotOptimize(liste->SS().text(1, liste->SS().activeRow()));
+        state.PauseTiming();
+        liste.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenInvoiceListOneInvoice)->Unit(benchmark::kMillisecond)->Iterations(5);

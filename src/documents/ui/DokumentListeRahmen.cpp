@@ -26,8 +26,8 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
-#include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FensterMenue.h"
+#include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -180,6 +180,7 @@ void DokumentListeRahmen::ListeLaden() {
     }
     fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     g.setRedraw(true);
+    NachListeLaden();
 }
 
 // ---- Menus and toolbar -------------------------------------------------------------------

@@ -177,6 +177,8 @@ protected:
     virtual void ListeVervollstaendigen() {}
     // At the start of every ListeLaden, before the rows are counted again.
     virtual void VorListeLaden() {}
+    // At the end of every ListeLaden, once each row was shown.
+    virtual void NachListeLaden() {}
     // The derived window's closing steps, before the files are closed.
     virtual void Entladen() {}
 

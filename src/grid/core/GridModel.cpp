@@ -309,6 +309,7 @@ void GridModel::setRowHidden(int row, bool hidden) {
     Row* r = rowAt(row);
     if (!r || r->hidden == hidden) return;
     r->hidden = hidden;
+    rowLayoutsCustomised_ = true;
     if (redraw_) emit rowsLayoutChanged(row, row);
 }
 
@@ -328,6 +329,7 @@ void GridModel::setRowHeightTwips(int row, double twips) {
     Row* r = rowAt(row);
     if (!r) return;
     r->height = std::max(0.0, twips);
+    rowLayoutsCustomised_ = true;
     if (redraw_) emit rowsLayoutChanged(row, row);
 }
 

@@ -102,7 +102,10 @@ public:
     void setColHidden(int col, bool hidden);
     bool rowHidden(int row) const;
     void setRowHidden(int row, bool hidden);
-    double rowHeightTwips(int row) const;           // 0 for a hidden row; row 0: the header rows' height
+    double rowHeightTwips(int row) const;  // 0 for a hidden row; row 0: the header rows' height
+    // False while no row was ever hidden or given a height of its own: every
+    // row then stands at the default height, and a view need not ask them.
+    bool rowLayoutsCustomised() const { return rowLayoutsCustomised_; }
     void setRowHeightTwips(int row, double twips);  // row 0: the header rows
     const ColumnFormat& colFormat(int col) const;
     void setColFormat(int col, const ColumnFormat& format);
@@ -310,6 +313,7 @@ private:
     bool lockColours_ = false;
     int printOrientation_ = 0;
     bool redraw_ = true;
+    bool rowLayoutsCustomised_ = false;
 };
 
 }  // namespace zk::grid

@@ -175,6 +175,12 @@ void GridWidget::syncColumns() {
 
 void GridWidget::syncRows(int first, int last) {
     if (syncing_) return;
+    if (!grid_->rowLayoutsCustomised()) {
+        // Every row at the default height: the header's default size covers them.
+        const int px = rowPixels(kDefaultRowHeightTwips);
+        if (verticalHeader()->defaultSectionSize() != px) verticalHeader()->setDefaultSectionSize(px);
+        return;
+    }
     first = std::max(1, first);
     last = std::min(last, grid_->maxRows());
     for (int r = first; r <= last; ++r) {

@@ -122,10 +122,15 @@ Zk4RechListeLogik::KundenDaten Zk4RechListeLogik::KundenDatenLesen(qint32 start,
 Zk4AnbotsListeLogik::Schutz Zk4RechListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
                                                                qint32 letzter) {
     static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
-    return Zk4AnbotsListeLogik::SchutzDerZeilen(grid, kanal, letzter, 101, [](qint16 k, qint32 satz) {
-        GLTyp::RechnungKopf kopf;
-        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
-    });
+    return Zk4AnbotsListeLogik::SchutzDerZeilen(
+        grid, kanal, letzter, 101, kSpalteSatzNr, [](qint16 k, qint32 satz) {
+            GLTyp::RechnungKopf kopf;
+            Zk4AnbotsListeLogik::KopfZustand z;
+            z.gelesen = KopfLesen(k, satz, kopf);
+            z.nummer = zk::QPRTrim(kopf.Nr);
+            z.gesperrt = z.gelesen && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
+            return z;
+        });
 }
 
 Zk4RechListeLogik::Bereich Zk4RechListeLogik::ImBlick(const zk::grid::GridModel& grid, int mindestens) {

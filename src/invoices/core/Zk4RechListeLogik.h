@@ -65,7 +65,8 @@ public:
     static KundenDaten KundenDatenLesen(qint32 start, qint16 folgeKanal, qint32 hoechster);
 
     // Whether write protection on and off have a marked invoice to act on:
-    // the quote list's rule over the invoice file (key kind 101).
+    // the quote list's rule over the invoice file (key kind 101), the header
+    // taken at the row's record number when it carries the row's number.
     static Zk4AnbotsListeLogik::Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
                                                        qint32 letzter);
 

@@ -356,7 +356,8 @@ void Zk4RechListeFrm::ZeileFuellen(qint32 satzNr, int row) {
 }
 
 void Zk4RechListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
-    const Zk4RechListeLogik::Bereich b = Zk4RechListeLogik::ImBlick(SS());
+    if (zeigtZeilen_ && !blickBeimLaden_) blickBeimLaden_ = Zk4RechListeLogik::ImBlick(SS());
+    const Zk4RechListeLogik::Bereich b = zeigtZeilen_ ? *blickBeimLaden_ : Zk4RechListeLogik::ImBlick(SS());
     if (komplett_ || laedt_ || (row >= b.erste && row <= b.letzte)) {
         ZeileFuellen(satzNr, row);
         return;
@@ -379,7 +380,16 @@ void Zk4RechListeFrm::resizeEvent(QResizeEvent* e) {
     QTimer::singleShot(0, this, [this] { SichtbareZeilenFuellen(); });
 }
 
-void Zk4RechListeFrm::VorListeLaden() { komplett_ = false; }
+void Zk4RechListeFrm::VorListeLaden() {
+    komplett_ = false;
+    zeigtZeilen_ = true;
+    blickBeimLaden_.reset();
+}
+
+void Zk4RechListeFrm::NachListeLaden() {
+    zeigtZeilen_ = false;
+    blickBeimLaden_.reset();
+}
 
 void Zk4RechListeFrm::ListeVervollstaendigen() {
     if (!komplett_) ListeLaden(false);

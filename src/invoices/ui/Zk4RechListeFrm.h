@@ -18,11 +18,13 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "documents/ui/DokumentListeRahmen.h"
 #include "invoices/core/RechnungenBefehle.h"
 #include "invoices/core/RechnungenMenues.h"
+#include "invoices/core/Zk4RechListeLogik.h"
 
 class QAction;
 class RechListeMenueHaken;
@@ -98,6 +100,7 @@ protected:
     void NachAktivierung() override;
     void ListeVervollstaendigen() override;
     void VorListeLaden() override;
+    void NachListeLaden() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -135,4 +138,8 @@ private:
     std::unique_ptr<RechListeMenueHaken> haken_;
     bool komplett_ = false;
     bool laedt_ = false;
+    // The rows in view while the rows are shown one by one: the view does not
+    // move in that loop, so it is measured once.
+    std::optional<Zk4RechListeLogik::Bereich> blickBeimLaden_;
+    bool zeigtZeilen_ = false;
 };

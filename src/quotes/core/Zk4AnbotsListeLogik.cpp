@@ -7,6 +7,7 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 
 namespace Zk4AnbotsListeLogikDetail {
@@ -108,17 +109,33 @@ Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid:
                                                                  qint16 kanal, qint32 letzter,
                                                                  qint16 schluesselArt,
                                                                  const GesperrtLesen& gesperrt) {
+    return SchutzDerZeilen(grid, kanal, letzter, schluesselArt, 0, [&gesperrt](qint16 k, qint32 satz) {
+        KopfZustand z;
+        z.gesperrt = gesperrt(k, satz);
+        return z;
+    });
+}
+
+Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter,
+                                                                 qint16 schluesselArt, int satzSpalte,
+                                                                 const KopfZustandLesen& lesen) {
     Schutz s;
     if (kanal < 1) return s;
     for (int row : grid.markedRows()) {
         if (grid.rowHidden(row)) continue;
         QString nummer = grid.text(kSpalteNr, row);
-        qint32 satz = 0;
-        bool gefunden = false;
-        if (!BIBModul01::DB_Seek(nummer, letzter, schluesselArt, kanal, satz, gefunden) || !gefunden)
-            continue;
+        qint32 satz = satzSpalte > 0 ? grid.text(satzSpalte, row).trimmed().toInt() : 0;
+        KopfZustand z;
+        if (satz >= modZk4_01::kErsterDokumentSatz && satz <= letzter) z = lesen(kanal, satz);
+        if (!z.gelesen || z.nummer.trimmed() != nummer.trimmed()) {
+            bool gefunden = false;
+            if (!BIBModul01::DB_Seek(nummer, letzter, schluesselArt, kanal, satz, gefunden) || !gefunden)
+                continue;
+            z = lesen(kanal, satz);
+        }
         s.ein = true;
-        if (gesperrt(kanal, satz)) s.aus = true;
+        if (z.gesperrt) s.aus = true;
         if (s.aus) break;
     }
     return s;

@@ -81,6 +81,17 @@ public:
     using GesperrtLesen = std::function<bool(qint16 kanal, qint32 satz)>;
     static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
                                   qint16 schluesselArt, const GesperrtLesen& gesperrt);
+    // The same rule where column `satzSpalte` holds each row's record number:
+    // the header there is taken when it carries the row's number, and only
+    // otherwise searched by the number. `lesen` reads header `satz` of `kanal`.
+    struct KopfZustand {
+        bool gelesen = false;
+        QString nummer;
+        bool gesperrt = false;
+    };
+    using KopfZustandLesen = std::function<KopfZustand(qint16 kanal, qint32 satz)>;
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
+                                  qint16 schluesselArt, int satzSpalte, const KopfZustandLesen& lesen);
 
     // The menu items the list shows.
     struct Menueregeln {

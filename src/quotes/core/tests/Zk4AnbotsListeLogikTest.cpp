@@ -155,6 +155,29 @@ TEST_F(Zk4AnbotsListeLogikTest, ProtectionEntriesFollowTheMarkedQuotes) {
         EXPECT_EQ(s.ein, f.ein) << f.markiert.size() << " marked";
         EXPECT_EQ(s.aus, f.aus) << f.markiert.size() << " marked";
     }
+    // With each row's record number in a column: rows 1 and 2 point at their
+    // headers, row 3 at another quote's (found again by its number), row 4 at
+    // the protected quote although its number is in no header. The answers
+    // stay those of the search.
+    const QStringList saetze{"6", "7", "6", "7"};
+    for (int r = 1; r <= 4; ++r) g.setText(Logik::kSpalteSatzNr, r, saetze[r - 1]);
+    const auto lesen = [](qint16 k, qint32 satz) {
+        GLTyp::AnbotKopf kopf;
+        Logik::KopfZustand z;
+        z.gelesen = Logik::KopfLesen(k, satz, kopf);
+        z.nummer = kopf.Nr;
+        z.gesperrt = z.gelesen && !kopf.Lock.trimmed().isEmpty();
+        return z;
+    };
+    for (const Fall& f : faelle) {
+        for (int r = 1; r <= 4; ++r) {
+            g.setMarked(r, std::find(f.markiert.begin(), f.markiert.end(), r) != f.markiert.end());
+            g.setRowHidden(r, std::find(f.versteckt.begin(), f.versteckt.end(), r) != f.versteckt.end());
+        }
+        const Logik::Schutz s = Logik::SchutzDerZeilen(g, kanal, letzter, 100, Logik::kSpalteSatzNr, lesen);
+        EXPECT_EQ(s.ein, f.ein) << f.markiert.size() << " marked, by record number";
+        EXPECT_EQ(s.aus, f.aus) << f.markiert.size() << " marked, by record number";
+    }
     BIBModul01::DB_Close(kanal, offen);
 }
 
