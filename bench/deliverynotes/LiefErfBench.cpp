@@ -128,6 +128,36 @@ static void BM_LKetteLesenSchreiben(benchmark::State& state) {
 }
 BENCHMARK(BM_LKetteLesenSchreiben)->Unit(benchmark::kMillisecond);
 
+// The same chain read and written as a program would that opens the note's
+// files for it and closes them after: the store's whole share of the editor's
+// open and close.
+static void BM_LKetteMitDateien(benchmark::State& state) {
+    namespace D = LiefErfBenchDetail;
+    if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    QList<GLTyp::PosSatz> pos(D::kZeilen + 1);
+    bool ok = true;
+    for (auto _ : state) {
+        QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5L");
+        QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
+             BIBModul01::DB_Open(folge, 200, f, hoechster, fo);
+        QList<qint32> b(D::kZeilen + 2, 0);
+        b[1] = D::DasProjekt().ptrPos;
+        qint16 n = 0;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok &&
+             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
+    }
+    if (!ok) state.SkipWithError("an open, read or write failed");
+}
+BENCHMARK(BM_LKetteMitDateien)->Unit(benchmark::kMillisecond);
+
 // What the editor's open and close cost of the store alone: the note's
 // header file and the project's chain file opened as the editor opens them
 // and closed again.
