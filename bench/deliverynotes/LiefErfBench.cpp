@@ -79,6 +79,26 @@ Projekt& DasProjekt() {
     return p;
 }
 
+// The note's header file and the project's chain file, opened as the editor
+// opens them and closed with this object.
+struct Dateien {
+    qint16 k = 0, f = 0;
+    qint32 last = 0, hoechster = 0;
+    bool ko = false, fo = false, offen = false;
+    Dateien() {
+        QString kopf = DasProjekt().basis + QStringLiteral(".Z5L");
+        QString folge = DasProjekt().basis + QStringLiteral(".Z5F");
+        offen =
+            BIBModul01::DB_Open(kopf, 100, k, last, ko) && BIBModul01::DB_Open(folge, 200, f, hoechster, fo);
+    }
+    ~Dateien() {
+        if (f > 0) BIBModul01::DB_Close(f, fo);
+        if (k > 0) BIBModul01::DB_Close(k, ko);
+    }
+    Dateien(const Dateien&) = delete;
+    Dateien& operator=(const Dateien&) = delete;
+};
+
 }  // namespace LiefErfBenchDetail
 
 static void BM_LiefErfOeffnenSchliessen(benchmark::State& state) {
@@ -137,22 +157,17 @@ static void BM_LKetteMitDateien(benchmark::State& state) {
     QList<GLTyp::PosSatz> pos(D::kZeilen + 1);
     bool ok = true;
     for (auto _ : state) {
-        QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5L");
-        QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
-        qint16 k = 0, f = 0;
-        qint32 last = 0, hoechster = 0;
-        bool ko = false, fo = false;
-        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
-             BIBModul01::DB_Open(folge, 200, f, hoechster, fo);
+        D::Dateien d;
+        ok = ok && d.offen;
         QList<qint32> b(D::kZeilen + 2, 0);
         b[1] = D::DasProjekt().ptrPos;
         qint16 n = 0;
         ok = ok &&
-             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
+             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n)
+                 .ok;
         ok = ok &&
-             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
-        BIBModul01::DB_Close(f, fo);
-        BIBModul01::DB_Close(k, ko);
+             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n)
+                 .ok;
     }
     if (!ok) state.SkipWithError("an open, read or write failed");
 }
@@ -166,15 +181,8 @@ static void BM_DateienOeffnenSchliessen(benchmark::State& state) {
     if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
     bool ok = true;
     for (auto _ : state) {
-        QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5L");
-        QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
-        qint16 k = 0, f = 0;
-        qint32 last = 0, hoechster = 0;
-        bool ko = false, fo = false;
-        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
-             BIBModul01::DB_Open(folge, 200, f, hoechster, fo);
-        BIBModul01::DB_Close(f, fo);
-        BIBModul01::DB_Close(k, ko);
+        D::Dateien d;
+        ok = ok && d.offen;
     }
     if (!ok) state.SkipWithError("an open failed");
 }
