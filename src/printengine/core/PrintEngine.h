@@ -57,9 +57,14 @@ public:
     PrintEngine(const PrintEngine&) = delete;
     PrintEngine& operator=(const PrintEngine&) = delete;
 
-    // Page events.
-    void OnNewPage(PageHandler handler) { onNewPage_ = std::move(handler); }
-    void OnEndPage(PageHandler handler) { onEndPage_ = std::move(handler); }
+    // Page events. OnNewPage and OnEndPage set the one handler of an event
+    // (replacing all before); AddNewPageHandler and AddEndPageHandler add one
+    // more, so that a document printout and a legend painter both draw on the
+    // page. The handlers of an event run in the order they were added.
+    void OnNewPage(PageHandler handler);
+    void OnEndPage(PageHandler handler);
+    void AddNewPageHandler(PageHandler handler);
+    void AddEndPageHandler(PageHandler handler);
 
     // Document. `mode` says where EndDoc sends the document (see above);
     // orientation "Q" is landscape, anything else portrait. `started`, when
@@ -285,7 +290,7 @@ private:
     void BeginPage(int kind);
     void EndCurrentPage();
     void BreakPage(int newKind);
-    void RunHandler(const PageHandler& handler, int kind);
+    void RunHandlers(const std::vector<PageHandler>& handlers, int kind);
     bool AtFreshPage() const { return y_ <= pageStartY_; }
     void AddTextRun(double paperX, double top, const QString& text, TextAlign align);
     void DrawTemplate();
@@ -300,8 +305,8 @@ private:
     // PrintRTF: places one part of a block; false when the rest goes on.
     bool PlaceRichText(const std::shared_ptr<const QTextDocument>& doc, double left, double right);
 
-    PageHandler onNewPage_;
-    PageHandler onEndPage_;
+    std::vector<PageHandler> onNewPage_;
+    std::vector<PageHandler> onEndPage_;
     PrintDocument doc_;
     std::unique_ptr<PageRecording> recording_;
 
