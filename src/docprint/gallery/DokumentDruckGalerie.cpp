@@ -9,9 +9,9 @@
 void DokumentDruckGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4LueckenFehlerFrm"), [] {
         auto w = std::make_unique<Zk4LueckenFehlerFrm>();
-        w->SetLueckenErrorRow(QStringLiteral("A-2026-0017"), QStringLiteral("FL-30-200"),
-                              QStringLiteral("Fliesen verlegen, Format <$> x 30 cm, im Dünnbett"), 12);
-        w->SetLueckenErrorRow(QStringLiteral("A-2026-0017"), QString(),
+        w->SetLueckenErrorRow(QStringLiteral("A2026-0017"), QStringLiteral("FL-30-200"),
+                              QStringLiteral("Fliesen verlegen, Format <$> x 30 cm, Dünnbett"), 12);
+        w->SetLueckenErrorRow(QStringLiteral("A2026-0017"), QString(),
                               QStringLiteral("Zulage für Verfugung in Farbe <$>"), 14);
         return w;
     });

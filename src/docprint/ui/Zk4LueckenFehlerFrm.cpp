@@ -15,7 +15,7 @@ namespace Zk4LueckenFehlerFrmDetail {
 constexpr int kSpalten = 4;
 // The columns' captions and widths in characters.
 const char* const kKoepfe[kSpalten] = {"Nummer", "Artikelnummer", "Bezeichnung", "Zeilen- nummer"};
-constexpr double kBreiten[kSpalten] = {10, 15, 43, 8};
+constexpr double kBreiten[kSpalten] = {13, 17, 48, 16};
 
 }  // namespace Zk4LueckenFehlerFrmDetail
 
@@ -41,7 +41,7 @@ Zk4LueckenFehlerFrm::Zk4LueckenFehlerFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(grid_, 1);
     layout->addLayout(knoepfe);
     BIBModul01::L_FormAnpassen(*this);
-    grid_->setMinimumSize(zk::DialogTwips::Zoomed(8500, 3000));
+    grid_->setMinimumSize(zk::DialogTwips::Zoomed(11000, 3000));  // all four columns
     ok_->setMinimumSize(zk::DialogTwips::Zoomed(1200, 360));
     layout->activate();
     BIBModul01::L_FormZentrieren(*this);
