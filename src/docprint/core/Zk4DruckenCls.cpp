@@ -1,10 +1,13 @@
 #include "docprint/core/Zk4DruckenCls.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/PathSplit.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
@@ -13,6 +16,7 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/Briefkopf.h"
 #include "docprint/core/PPLegendenCls.h"
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DruckOptionen.h"
@@ -22,6 +26,7 @@
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintSettingsApply.h"
+#include "richtext/core/RtfPlaceholders.h"
 
 namespace Zk4DruckenClsDetail {
 
@@ -107,6 +112,8 @@ void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool d
     pp_->OnNewPage([this](int seitenArt) { PP_NewPage(seitenArt); });
     pp_->OnEndPage([this](int seitenArt) { PP_EndPage(seitenArt); });
     BIBModul01::DruckFussInfo(*pp_, 0);
+    // The letterhead's footer is the page's footer.
+    pp_->DrawFooterTexts(false);
     legende_->SetPPReferenz(*pp_);
 
     pp_->LeftMargin(0);
@@ -122,6 +129,7 @@ void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool d
     gestartet_ = false;
     dokumente_ = 0;
     lueckenfehler_.clear();
+    CheckKopfFussDateien();
     pp_->LayoutFlags(64);
 
     if (const DruckArt* a = DruckArtVon(art))
@@ -268,10 +276,58 @@ void Zk4DruckenCls::PPQuit() {
     if (pp_) pp_->Quit();
 }
 
-// Every page of a document counts; its first page clears the pending mark.
+// Every page of a document counts. The first page of a document carries the
+// kind's first-page header, footer and logo, and its body begins below that
+// header; every further page the following-page header and footer, its body
+// where the print engine put it (below the room kept for that header).
 void Zk4DruckenCls::PP_NewPage(int) {
     ++PageCounter;
-    FirstPagePending = false;
+    BriefkopfDateien dateien;
+    if (LetterheadKind == -1 || !BriefkopfDateienVon(LetterheadKind, dateien)) return;
+    double y0 = pp_->GetY(1);
+    if (FirstPagePending) {
+        Briefkopf(dateien.kopf1, dateien.fuss1, true);
+        y0 = FirstHeaderHeight;
+        PrintLogo(*pp_, dateien.logo);
+        FirstPagePending = false;
+    } else {
+        Briefkopf(dateien.kopf2, dateien.fuss2, false);
+    }
+    pp_->SetY(y0, 1);
+    druckTemp_.Leeren();
+}
+
+// One page's header and footer, their placeholders filled; the first
+// page's header height is measured after filling.
+void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
+    const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
+    const auto fuellen = [werte = BriefkopfWerte()](const QByteArray& quelle) {
+        return zk::rtf::FillPlaceholders(quelle, werte);
+    };
+    druckTemp_.Laden(kopf, fuellen);
+    if (erste) FirstHeaderHeight = druckTemp_.TextRTFH(lage.rechts - lage.links);
+    druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, lage.kopfOben, lage.seitenUnten);
+    druckTemp_.Laden(fuss, fuellen);
+    double unten = 0;
+    pp_->PrinterMargins(nullptr, nullptr, nullptr, &unten);
+    druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, FussOben(DruckVorschau, pp_->FooterHeight(), unten),
+                        FussUnten());
+}
+
+void Zk4DruckenCls::CheckKopfFussDateien() {
+    BriefkopfDateien dateien;
+    if (!pp_ || !BriefkopfDateienVon(LetterheadKind, dateien)) return;
+    if (druckTemp_.Laden(dateien.kopf2)) pp_->HeaderHeight(druckTemp_.TextRTFH(MessBreite()));
+    if (druckTemp_.Laden(dateien.fuss1))
+        pp_->FooterHeight(std::max(druckTemp_.TextRTFH(MessBreite()), 100.0));
+    druckTemp_.Leeren();
+}
+
+// The project's folder and name; the document's values join them.
+std::vector<std::pair<QString, QString>> Zk4DruckenCls::BriefkopfWerte() const {
+    QString ordner, name, endung, laufwerk;
+    BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
+    return {{QStringLiteral("<PFAD>"), ordner}, {QStringLiteral("<PROJEKT>"), name}};
 }
 
 // The legend frame of the list printouts on this engine: nothing while no

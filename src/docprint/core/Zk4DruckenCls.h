@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "docprint/core/DruckArten.h"
+#include "docprint/core/DruckTemp.h"
 #include "docprint/core/LueckenFehler.h"
 #include "documents/core/DokumentKopf.h"
 
@@ -108,6 +109,12 @@ public:
     // paper bin in a serial print and quits the print engine when asked.
     void SaveToDocuSystem(const DokuSysAuftrag& auftrag);
 
+    // Which letterhead files of the run's kind exist, and the room the print
+    // engine keeps for the following pages' header and for the footer.
+    void CheckKopfFussDateien();
+    // The placeholder values of the letterheads of the current document.
+    std::vector<std::pair<QString, QString>> BriefkopfWerte() const;
+
     // The body printer of kind `art`.
     void setKoerper(qint16 art, std::shared_ptr<DokumentKoerper> koerper);
 
@@ -141,12 +148,14 @@ private:
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
                   const std::optional<modZk4_01::DokumentKopf>& letzter);
     void PP_NewPage(int seitenArt);
+    void Briefkopf(const QString& kopf, const QString& fuss, bool erste);
     void PP_EndPage(int seitenArt);
 
     std::unique_ptr<PPLegendenCls> legende_;  // released after the print engine
     std::unique_ptr<zk::print::PrintEngine> pp_;
     std::array<std::shared_ptr<DokumentKoerper>, 7> koerper_{};
     std::vector<LueckenFehler> lueckenfehler_;
+    DruckTemp druckTemp_;
     bool wartungRechnungenDrucken_ = false;
     qint16 paperBin_ = 0;
     bool gestartet_ = false;

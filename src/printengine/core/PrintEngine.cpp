@@ -57,7 +57,7 @@ bool PrintEngine::StartDoc(int mode, int firstPageNumber, const QString& title, 
     const bool landscape = orientation.trimmed().compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0;
     paper_ = landscape ? QSizeF(kA4Height, kA4Width) : QSizeF(kA4Width, kA4Height);
     if (givenPaper_ && givenPaper_->width() > 0 && givenPaper_->height() > 0) paper_ = *givenPaper_;
-    if (template_.isEmpty() && footerGiven_)
+    if (template_.isEmpty() && footerGiven_ && drawFooterTexts_)
         template_ = PageTemplates::Load(QString(), QLatin1String(PageTemplates::kFooterOnly))
                         .value_or(PageTemplate{});
     doc_ = PrintDocument{};

@@ -124,6 +124,11 @@ public:
     void PrintRTF(double x, const QByteArray& rtf);
     void PrintRTF(double x, const QString& rtf);
     bool CanPrintRTF() const { return true; }
+    // A rich-text block at a place of the page of its own, outside the flow
+    // of the body (letterheads): laid out between x1 and x2 from y down, all
+    // in paper coordinates, and cut at y `bottom`. The current line stays.
+    void DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2, double y,
+                        double bottom);
     // Marks of the dunning letters' invoice blocks: kept, no effect on the page.
     void SetPrintMark(int a, int b, int c) { printMark_ = {a, b, c}; }
 
@@ -199,6 +204,10 @@ public:
     void FooterProgram(const QString& text) { SetFooterText(footer_.program, text); }
     void FooterVersion(const QString& text) { SetFooterText(footer_.version, text); }
     int FooterMode() const { return footerMode_; }
+    // Off: the footer texts are kept but, without a page template, no footer
+    // of their own is drawn (the caller draws the page's footer, as the
+    // letterheads of the documents do). On by default.
+    void DrawFooterTexts(bool on) { drawFooterTexts_ = on; }
     // The value a placeholder has on the current page ("" when it has none).
     QString PlaceholderValue(const QString& placeholder) const;
 
@@ -344,6 +353,7 @@ private:
     std::vector<std::pair<int, QString>> pageTexts_;
     FooterTexts footer_;
     bool footerGiven_ = false;
+    bool drawFooterTexts_ = true;
     int footerMode_ = 1;
 
     QSizeF paper_{kA4Width, kA4Height};

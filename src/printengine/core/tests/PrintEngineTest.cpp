@@ -267,6 +267,19 @@ TEST(PrintEngineTest, AddedPageHandlersRunInTheOrderAdded) {
     EXPECT_EQ(events, (std::vector<std::string>{"engine end", "legend end", "only"}));
 }
 
+// Footer texts without a footer of their own: kept, but nothing drawn.
+TEST(PrintEngineTest, FooterTextsCanBeKeptWithoutDrawingAFooter) {
+    for (bool zeichnen : {true, false}) {
+        PrintEngine pp;
+        pp.FooterProgram(QStringLiteral("Programm"));
+        pp.DrawFooterTexts(zeichnen);
+        ASSERT_TRUE(pp.StartDoc(3, 1, "Liste", "H"));
+        pp.EndDoc();
+        EXPECT_EQ(pp.Document().pages.at(0).textLines().join(' ').contains(QStringLiteral("Programm")),
+                  zeichnen);
+    }
+}
+
 TEST(PrintEngineTest, NeedSpaceBreaksOnlyWhenTheBodyHasNoRoomLeft) {
     PrintEngine pp;
     EventLog log;
