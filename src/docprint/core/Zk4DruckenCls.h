@@ -115,6 +115,17 @@ public:
     // The placeholder values of the letterheads of the current document.
     std::vector<std::pair<QString, QString>> BriefkopfWerte() const;
 
+    // A position's long text (chain start `start` of the open `.Z5F`
+    // `kanal`), printed when `flag` is -1, from the description column to the
+    // body's right edge; a blank "<$>" in it joins the blank-error list.
+    void PrintRTFText(qint16 flag, qint32 start, qint16 kanal, qint32& hoechster);
+    // A position's quantity (`art` 1) or price (2) calculation below the
+    // current line in 8 points, printed when `flag` is -1: a line per
+    // formula with its result, a rule and the total; for a quantity that
+    // differs from the total also the difference as rounding or reserve.
+    void PrintBerechnungsText(qint16 art, qint16 flag, qint32 start, qint16 kanal, qint32& hoechster,
+                              double menge);
+
     // The body printer of kind `art`.
     void setKoerper(qint16 art, std::shared_ptr<DokumentKoerper> koerper);
 
