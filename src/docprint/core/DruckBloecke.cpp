@@ -52,4 +52,26 @@ void PrintKlammerBetrag(zk::print::PrintEngine& pp, const DokumentWaehrung& waeh
     if (zeileNach) pp.NewLine();
 }
 
+void PrintUstZeilen(zk::print::PrintEngine& pp, const UstGruppenTabelle& gruppen, bool benutzt,
+                    const QList<QVariant>& druckOpt, double rechts) {
+    if (!benutzt) return;
+    // Where the columns end, from the right edge: gross, VAT, net base, percent.
+    constexpr double kUst = 250, kBasis = 500, kProzent = 800, kName = 120;
+    const double groesse = pp.CurrentFont().size;
+    pp.SetFont(std::nullopt, 8.0);
+    for (std::size_t nr = 0; nr < gruppen.size(); ++nr) {
+        const UstGruppe& g = gruppen[nr];
+        if (std::fabs(g.basis) <= 0.0001) continue;
+        pp.PrintText(0, QString::number(nr), 1, false);
+        pp.PrintText(kName, g.name, 1, false);
+        pp.PrintText(rechts - kProzent,
+                     InputMaskRules::FormatZahl(g.prozent, kBetragFormat) + QStringLiteral(" %"), 2, false);
+        pp.PrintText(rechts - kBasis, FormatBetrag(druckOpt, g.basis, 16, kBetragFormat), 2, false);
+        pp.PrintText(rechts - kUst, FormatBetrag(druckOpt, g.ust, 16, kBetragFormat), 2, false);
+        pp.PrintText(rechts, FormatBetrag(druckOpt, g.brutto, 16, kBetragFormat), 2, true);
+    }
+    pp.DrawHLine(1, 0, 0, rechts);
+    pp.SetFont(std::nullopt, groesse);
+}
+
 }  // namespace zk::docprint

@@ -62,4 +62,10 @@ void PrintKlammerBetrag(zk::print::PrintEngine& pp, const DokumentWaehrung& waeh
                         const QList<QVariant>& druckOpt, double betrag, double x, bool zeileVor = false,
                         bool zeileNach = false);
 
+// With `benutzt` (the invoice uses VAT groups): one line in 8 points per
+// group in use (a base above 0.0001 in magnitude) with its number, name,
+// percent, net base, VAT and gross, ending at `rechts`, then a rule.
+void PrintUstZeilen(zk::print::PrintEngine& pp, const UstGruppenTabelle& gruppen, bool benutzt,
+                    const QList<QVariant>& druckOpt, double rechts);
+
 }  // namespace zk::docprint

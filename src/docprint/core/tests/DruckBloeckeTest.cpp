@@ -81,4 +81,27 @@ TEST_F(DruckBloecke, TheSecondCurrencyPrintsUnderlinedInBracketsOnlyWithBoth) {
     EXPECT_FALSE(pp.CurrentFont().underline);
 }
 
+TEST_F(DruckBloecke, TheVatLinesShowEachGroupInUse) {
+    UstGruppenTabelle g;
+    g[0] = {"Standard", 20, 300, 60, 360, 0.75};
+    g[3] = {"Ermäßigt", 10, 100, 10, 110, 0.25};
+    g[5] = {"Rest", 13, 0, 0, 0, 0};
+    for (bool benutzt : {false, true}) {
+        zk::print::PrintEngine pp;
+        ASSERT_TRUE(pp.StartDoc(3, 1, "T", "H"));
+        PrintUstZeilen(pp, g, benutzt, optionen(1), 1700);
+        pp.EndDoc();
+        const zk::print::PrintPage& seite = pp.Document().pages.at(0);
+        if (!benutzt) {
+            EXPECT_TRUE(seite.items.empty());
+            continue;
+        }
+        EXPECT_EQ(seite.textLines(), (QStringList{"0 Standard 20,00 % 300,00 60,00 360,00",
+                                                  "3 Ermäßigt 10,00 % 100,00 10,00 110,00"}));
+        EXPECT_EQ(seite.items.back().kind, zk::print::ItemKind::Line);
+        EXPECT_DOUBLE_EQ(seite.items.front().font.size, 8.0);
+        EXPECT_DOUBLE_EQ(pp.CurrentFont().size, 10.0);
+    }
+}
+
 }  // namespace DruckBloeckeTestDetail
