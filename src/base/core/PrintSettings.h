@@ -1,11 +1,16 @@
 // List printouts: what their header shows, centring, the list template, its
-// additional address, logo and watermark, and the print fonts.
+// additional address, logo and watermark, and the print fonts; the legend of
+// the next list printout with its values, and whether the maintenance
+// invoices are being printed.
 //
 // One instance for the run: printSettings(); tests install fresh ones with
 // SessionScope (base/core/Session.h).
 #pragma once
 
 #include <QString>
+#include <QVariant>
+
+#include <array>
 
 #include "base/core/ProcessWide.h"
 
@@ -24,6 +29,11 @@ struct PrintSettings {
     QString glPPLTxtFont = QStringLiteral("Arial");  // print font of long texts
     QString glPPFont = QStringLiteral("Arial");      // print font of lists
     QString gLegende;                                // legend of the next list printout; empty: none
+    // The values the legend painters read, index 1 to 10 (0 unused). The
+    // document printouts set 2 and 4 to "" and keep in 6 the page number that
+    // ended the previous document of the run.
+    std::array<QVariant, 11> gLegendeWerte;
+    qint16 gWartungsDruck = 0;  // -1 while the maintenance invoices' print command runs the invoice printout
 
     static PrintSettings& current() { return ProcessWide<PrintSettings>::get(); }
 };

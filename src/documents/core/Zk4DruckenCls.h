@@ -36,8 +36,9 @@ public:
     // order, 4 delivery note, 6 order) in the active row of the kind's list
     // `liste`. With `druckVorschau` and the print component hidden it
     // produces the document and files it in the customer documents
-    // (DokuSysDateiName names it).
-    virtual std::optional<zk::DruckFehler> Zk4DruckStart(const zk::grid::GridModel& liste, qint16 art,
+    // (DokuSysDateiName names it). The printout writes the document's new
+    // total into its row.
+    virtual std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art,
                                                          bool druckVorschau, bool komponenteSichtbar,
                                                          bool eRechnung) = 0;
     // The paper tray of the first page for direct printing.

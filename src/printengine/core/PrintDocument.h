@@ -50,7 +50,8 @@ enum class ItemKind { Text, Line, Rect, Image, Picture, RichText };
 //       where a run can show it, see PageRecording.h);
 // RichText: box (left, top, width and height of the block), richText (the
 //       part of the text on this page, laid out at the box's width by the
-//       rich-text drawing) and text (its plain text).
+//       rich-text drawing) and text (its plain text); with `clipped` only
+//       what lies inside the box is drawn.
 struct PrintItem {
     ItemKind kind = ItemKind::Text;
     QRectF box;
@@ -69,6 +70,7 @@ struct PrintItem {
     QImage image;
     QPicture picture;
     std::shared_ptr<const QTextDocument> richText;
+    bool clipped = false;  // RichText: drawn only inside its box
 };
 
 struct PrintPage {

@@ -57,7 +57,7 @@ bool PrintEngine::StartDoc(int mode, int firstPageNumber, const QString& title, 
     const bool landscape = orientation.trimmed().compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0;
     paper_ = landscape ? QSizeF(kA4Height, kA4Width) : QSizeF(kA4Width, kA4Height);
     if (givenPaper_ && givenPaper_->width() > 0 && givenPaper_->height() > 0) paper_ = *givenPaper_;
-    if (template_.isEmpty() && footerGiven_)
+    if (template_.isEmpty() && footerGiven_ && drawFooterTexts_)
         template_ = PageTemplates::Load(QString(), QLatin1String(PageTemplates::kFooterOnly))
                         .value_or(PageTemplate{});
     doc_ = PrintDocument{};
@@ -186,14 +186,34 @@ void PrintEngine::FlushRecording() {
     for (PrintItem& item : items) doc_.pages.back().items.push_back(std::move(item));
 }
 
-// The handler may change the font, the text angle and colour for what it
+void PrintEngine::OnNewPage(PageHandler handler) {
+    onNewPage_.clear();
+    AddNewPageHandler(std::move(handler));
+}
+
+void PrintEngine::OnEndPage(PageHandler handler) {
+    onEndPage_.clear();
+    AddEndPageHandler(std::move(handler));
+}
+
+void PrintEngine::AddNewPageHandler(PageHandler handler) {
+    if (handler) onNewPage_.push_back(std::move(handler));
+}
+
+void PrintEngine::AddEndPageHandler(PageHandler handler) {
+    if (handler) onEndPage_.push_back(std::move(handler));
+}
+
+// The handlers may change the font, the text angle and colour for what it
 // prints; the body gets its own back.
-void PrintEngine::RunHandler(const PageHandler& handler, int kind) {
-    if (!handler) return;
+void PrintEngine::RunHandlers(const std::vector<PageHandler>& handlers, int kind) {
+    if (handlers.empty()) return;
     const TextState saved{font_, textAngle_, textColour_};
     {
         const PrintEngineDetail::HandlerScope scope(inHandler_);
-        handler(kind);
+        // A copy: a handler may add or replace handlers of the engine.
+        const std::vector<PageHandler> order = handlers;
+        for (const PageHandler& handler : order) handler(kind);
     }
     FlushRecording();
     font_ = saved.font;
@@ -213,14 +233,14 @@ void PrintEngine::BeginPage(int kind) {
     lineTallest_ = 0.0;
     DrawWatermark();
     DrawTemplate();
-    RunHandler(onNewPage_, kind);
+    RunHandlers(onNewPage_, kind);
     pageStartY_ = y_;
 }
 
 void PrintEngine::EndCurrentPage() {
     if (!CurrentPage()) return;
     FlushRecording();
-    RunHandler(onEndPage_, doc_.pages.back().kind);
+    RunHandlers(onEndPage_, doc_.pages.back().kind);
 }
 
 void PrintEngine::BreakPage(int newKind) {

@@ -57,9 +57,14 @@ public:
     PrintEngine(const PrintEngine&) = delete;
     PrintEngine& operator=(const PrintEngine&) = delete;
 
-    // Page events.
-    void OnNewPage(PageHandler handler) { onNewPage_ = std::move(handler); }
-    void OnEndPage(PageHandler handler) { onEndPage_ = std::move(handler); }
+    // Page events. OnNewPage and OnEndPage set the one handler of an event
+    // (replacing all before); AddNewPageHandler and AddEndPageHandler add one
+    // more, so that a document printout and a legend painter both draw on the
+    // page. The handlers of an event run in the order they were added.
+    void OnNewPage(PageHandler handler);
+    void OnEndPage(PageHandler handler);
+    void AddNewPageHandler(PageHandler handler);
+    void AddEndPageHandler(PageHandler handler);
 
     // Document. `mode` says where EndDoc sends the document (see above);
     // orientation "Q" is landscape, anything else portrait. `started`, when
@@ -119,6 +124,11 @@ public:
     void PrintRTF(double x, const QByteArray& rtf);
     void PrintRTF(double x, const QString& rtf);
     bool CanPrintRTF() const { return true; }
+    // A rich-text block at a place of the page of its own, outside the flow
+    // of the body (letterheads): laid out between x1 and x2 from y down, all
+    // in paper coordinates, and cut at y `bottom`. The current line stays.
+    void DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2, double y,
+                        double bottom);
     // Marks of the dunning letters' invoice blocks: kept, no effect on the page.
     void SetPrintMark(int a, int b, int c) { printMark_ = {a, b, c}; }
 
@@ -194,6 +204,10 @@ public:
     void FooterProgram(const QString& text) { SetFooterText(footer_.program, text); }
     void FooterVersion(const QString& text) { SetFooterText(footer_.version, text); }
     int FooterMode() const { return footerMode_; }
+    // Off: the footer texts are kept but, without a page template, no footer
+    // of their own is drawn (the caller draws the page's footer, as the
+    // letterheads of the documents do). On by default.
+    void DrawFooterTexts(bool on) { drawFooterTexts_ = on; }
     // The value a placeholder has on the current page ("" when it has none).
     QString PlaceholderValue(const QString& placeholder) const;
 
@@ -285,7 +299,7 @@ private:
     void BeginPage(int kind);
     void EndCurrentPage();
     void BreakPage(int newKind);
-    void RunHandler(const PageHandler& handler, int kind);
+    void RunHandlers(const std::vector<PageHandler>& handlers, int kind);
     bool AtFreshPage() const { return y_ <= pageStartY_; }
     void AddTextRun(double paperX, double top, const QString& text, TextAlign align);
     void DrawTemplate();
@@ -300,8 +314,8 @@ private:
     // PrintRTF: places one part of a block; false when the rest goes on.
     bool PlaceRichText(const std::shared_ptr<const QTextDocument>& doc, double left, double right);
 
-    PageHandler onNewPage_;
-    PageHandler onEndPage_;
+    std::vector<PageHandler> onNewPage_;
+    std::vector<PageHandler> onEndPage_;
     PrintDocument doc_;
     std::unique_ptr<PageRecording> recording_;
 
@@ -339,6 +353,7 @@ private:
     std::vector<std::pair<int, QString>> pageTexts_;
     FooterTexts footer_;
     bool footerGiven_ = false;
+    bool drawFooterTexts_ = true;
     int footerMode_ = 1;
 
     QSizeF paper_{kA4Width, kA4Height};

@@ -56,6 +56,7 @@ void ReplayPage(const PrintPage& page, QPainter& painter) {
             case ItemKind::Image: painter.drawImage(item.box, item.image); break;
             case ItemKind::Picture: painter.drawPicture(QPointF(0, 0), item.picture); break;
             case ItemKind::RichText:
+                if (item.clipped) painter.setClipRect(item.box, Qt::IntersectClip);
                 if (item.richText)
                     richtext::Draw(painter, *item.richText, item.box.left(), item.box.right(), item.box.top(),
                                    kUnitsPerInchDpi);

@@ -150,4 +150,17 @@ void PrintEngine::PrintRTF(double x, const QByteArray& rtf) {
     }
 }
 
+void PrintEngine::DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2,
+                                 double y, double bottom) {
+    if (!doc || !CurrentPage() || x2 <= x1 || bottom <= y) return;
+    const double height = richtext::MeasureHeight(*doc, x2 - x1, kUnitsPerInchDpi);
+    PrintItem item;
+    item.kind = ItemKind::RichText;
+    item.clipped = height > bottom - y;
+    item.box = QRectF(x1, y, x2 - x1, item.clipped ? bottom - y : height);
+    item.text = doc->toPlainText();
+    item.richText = doc;
+    AddItem(std::move(item));
+}
+
 }  // namespace zk::print

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextTable>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -50,6 +53,7 @@ enum class Dest {
     UserProps,
     PropName,
     PropValue,
+    Pict,  // a picture: its hex data, its kind and size
 };
 
 struct CharState {
@@ -169,6 +173,9 @@ private:
     bool charWord(std::string_view w, const RtfToken& t);
     bool destinationWord(std::string_view w);
     bool infoWord(std::string_view w, const RtfToken& t);
+    void pictWord(std::string_view w, const RtfToken& t);
+    void pictByte(unsigned char b);
+    void insertPicture();
     bool pageWord(std::string_view w, const RtfToken& t);
     void closeField();
     void finishDocumentProps();
@@ -238,6 +245,16 @@ private:
     DocumentInfo info_;
     bool haveInfo_ = false;
     TimeParts time_;
+    // The picture being read: PNG and JPEG pictures are shown (a Windows
+    // metafile or another kind is stepped over).
+    struct PictState {
+        const char* format = nullptr;       // "PNG", "JPG"; nullptr: not shown
+        int widthGoal = 0, heightGoal = 0;  // twips
+        int scaleX = 100, scaleY = 100;
+        QByteArray data;
+        int nibble = -1;
+    } pict_;
+    int pictures_ = 0;
     QList<UserProperty> userProps_;
     QString propName_;
     QString propValue_;
@@ -359,6 +376,7 @@ bool Reader::groupClose() {
     if (stack_.empty()) return true;
     cur_ = stack_.back();
     stack_.pop_back();
+    if (closing == Dest::Pict && cur_.dest == Dest::Text) insertPicture();
     if (closing == Dest::FieldInst && cur_.dest != Dest::FieldInst && cur_.fieldGroup)
         cur_.mergeName = MergeFieldName(fieldInst_).left(kMaxShortText);
     return false;
@@ -368,6 +386,12 @@ bool Reader::groupClose() {
 // read as text in every case; only a MERGEFIELD's result becomes a field run.
 bool Reader::destinationWord(std::string_view w) {
     const Dest d = cur_.dest;
+    if (w == "pict" && d == Dest::Text) {
+        cur_.dest = Dest::Pict;
+        pict_ = PictState{};
+        return true;
+    }
+    if (w == "shppict" && d == Dest::Text) return true;  // the picture inside is read
     if (w == "field" && d == Dest::Text) {
         cur_.fieldGroup = true;
         cur_.mergeName.clear();
@@ -483,6 +507,10 @@ void Reader::finishDocumentProps() {
 void Reader::word(const RtfToken& t) {
     const std::string_view w = t.word;
     if (t.badParam || cur_.dest == Dest::Skip) return;
+    if (cur_.dest == Dest::Pict) {
+        pictWord(w, t);
+        return;
+    }
     if (cur_.dest >= Dest::Info) {
         if (w == "u") {
             int code = t.param;
@@ -692,6 +720,9 @@ void Reader::symbol(const RtfToken& t) {
 void Reader::byte(unsigned char b, bool hex) {
     switch (cur_.dest) {
         case Dest::Skip: return;
+        case Dest::Pict:
+            if (!hex) pictByte(b);
+            return;
         case Dest::ColorTable:
             if (!hex && b == ';') commitColour();
             return;
@@ -746,6 +777,54 @@ void Reader::put(QChar c) {
     if (pendingText_.isEmpty()) pendingChars_ = cur_.chars;
     pendingText_ += c;
     if (cur_.chars.fieldKey != 0) fieldTextKey_ = cur_.chars.fieldKey;
+}
+
+void Reader::pictWord(std::string_view w, const RtfToken& t) {
+    if (w == "pngblip")
+        pict_.format = "PNG";
+    else if (w == "jpegblip")
+        pict_.format = "JPG";
+    else if (w == "picwgoal")
+        pict_.widthGoal = std::max(t.param, 0);
+    else if (w == "pichgoal")
+        pict_.heightGoal = std::max(t.param, 0);
+    else if (w == "picscalex")
+        pict_.scaleX = std::clamp(t.param, 1, 1000);
+    else if (w == "picscaley")
+        pict_.scaleY = std::clamp(t.param, 1, 1000);
+}
+
+void Reader::pictByte(unsigned char b) {
+    int v = -1;
+    if (b >= '0' && b <= '9') v = b - '0';
+    if (b >= 'a' && b <= 'f') v = b - 'a' + 10;
+    if (b >= 'A' && b <= 'F') v = b - 'A' + 10;
+    if (v < 0 || !pict_.format) return;  // blanks and line ends between the digits
+    if (pict_.nibble < 0) {
+        pict_.nibble = v;
+    } else {
+        pict_.data += char((pict_.nibble << 4) | v);
+        pict_.nibble = -1;
+    }
+}
+
+// A picture the reader can show goes in where it stood, at its size.
+void Reader::insertPicture() {
+    if (!pict_.format || pict_.data.isEmpty()) return;
+    const QImage image = QImage::fromData(pict_.data, pict_.format);
+    pict_.data.clear();
+    if (image.isNull()) return;
+    const double w = pict_.widthGoal > 0 ? TwipsToUnits(pict_.widthGoal) : image.width();
+    const double h = pict_.heightGoal > 0 ? TwipsToUnits(pict_.heightGoal) : image.height();
+    const QString name = QStringLiteral("rtfpict:%1").arg(++pictures_);
+    doc_.addResource(QTextDocument::ImageResource, QUrl(name), QVariant(image));
+    ensureParagraph();
+    flushText();
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(w * pict_.scaleX / 100.0);
+    f.setHeight(h * pict_.scaleY / 100.0);
+    cursor_.insertImage(f);
 }
 
 void Reader::commitFont() {

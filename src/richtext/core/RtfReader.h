@@ -9,7 +9,9 @@
 // \brdrw, their inner distances \clpadl and \clpadr: TableCells.h); merge
 // fields as field runs (the result of any other field is plain text: no
 // field is ever run), the paper and its margins, the \info group and the
-// user properties (RtfDocumentProps.h). Pictures, objects, headers,
+// user properties (RtfDocumentProps.h); PNG and JPEG pictures (\pict with
+// \pngblip or \jpegblip, also inside \shppict) as images of the document at
+// their \picwgoal and \pichgoal size and scale. Other pictures, objects, headers,
 // footers, style sheets, \* destinations and every other destination are
 // stepped over.
 //

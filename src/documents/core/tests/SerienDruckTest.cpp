@@ -17,7 +17,7 @@ public:
     explicit Aufzeichnung(QStringList& log, QStringList fehlerBei)
         : log_(log), fehlerBei_(std::move(fehlerBei)) {}
     ~Aufzeichnung() override { log_ << QStringLiteral("freigegeben"); }
-    std::optional<zk::DruckFehler> Zk4DruckStart(const zk::grid::GridModel& liste, qint16 art, bool vorschau,
+    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool vorschau,
                                                  bool sichtbar, bool eRechnung) override {
         const QString nr = liste.text(1, liste.activeRow());
         log_ << QStringLiteral("Zk4DruckStart %1 %2 %3%4%5 %6")

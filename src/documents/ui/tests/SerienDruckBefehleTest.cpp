@@ -18,7 +18,7 @@ namespace SerienDruckBefehleTest {
 class Drucker : public Zk4DruckenCls {
 public:
     explicit Drucker(QStringList& log) : log_(log) {}
-    std::optional<zk::DruckFehler> Zk4DruckStart(const zk::grid::GridModel& liste, qint16 art, bool, bool,
+    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool, bool,
                                                  bool) override {
         log_ << QStringLiteral("%1 %2").arg(art).arg(liste.text(1, liste.activeRow()));
         return std::nullopt;

@@ -247,6 +247,39 @@ TEST(PrintEngineTest, PageEventsComeInOrderWithTheirPageKinds) {
     EXPECT_FALSE(pp.EndDoc());  // no second end
 }
 
+// A document printout and its legend painter both receive the page events,
+// in the order their handlers were added; OnNewPage replaces them all.
+TEST(PrintEngineTest, AddedPageHandlersRunInTheOrderAdded) {
+    PrintEngine pp;
+    std::vector<std::string> events;
+    pp.OnNewPage([&](int) { events.push_back("engine new"); });
+    pp.AddNewPageHandler([&](int) { events.push_back("legend new"); });
+    pp.OnEndPage([&](int) { events.push_back("engine end"); });
+    pp.AddEndPageHandler([&](int) { events.push_back("legend end"); });
+    pp.AddEndPageHandler({});  // no handler: nothing added
+    ASSERT_TRUE(pp.StartDoc(3, 1, "Liste", "H"));
+    pp.PageBreak(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"engine new", "legend new", "engine end", "legend end",
+                                                "engine new", "legend new"}));
+    events.clear();
+    pp.OnNewPage([&](int) { events.push_back("only"); });
+    pp.PageBreak(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"engine end", "legend end", "only"}));
+}
+
+// Footer texts without a footer of their own: kept, but nothing drawn.
+TEST(PrintEngineTest, FooterTextsCanBeKeptWithoutDrawingAFooter) {
+    for (bool zeichnen : {true, false}) {
+        PrintEngine pp;
+        pp.FooterProgram(QStringLiteral("Programm"));
+        pp.DrawFooterTexts(zeichnen);
+        ASSERT_TRUE(pp.StartDoc(3, 1, "Liste", "H"));
+        pp.EndDoc();
+        EXPECT_EQ(pp.Document().pages.at(0).textLines().join(' ').contains(QStringLiteral("Programm")),
+                  zeichnen);
+    }
+}
+
 TEST(PrintEngineTest, NeedSpaceBreaksOnlyWhenTheBodyHasNoRoomLeft) {
     PrintEngine pp;
     EventLog log;

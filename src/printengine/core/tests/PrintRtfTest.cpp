@@ -191,3 +191,45 @@ TEST_F(PrintRtfBreakTest, ThePdfShowsEveryPartOnItsPage) {
 
 }  // namespace
 }  // namespace zk::print
+
+namespace zk::print {
+namespace {
+
+// A block at a place of its own (a letterhead): at its paper position, the
+// current line untouched, cut at its bottom when it runs past it, and real
+// text in the PDF.
+TEST(PrintRtfPlacedTest, APlacedBlockStaysAtItsPlaceAndIsCutAtItsBottom) {
+    PrintEngine pp;
+    ASSERT_TRUE(pp.StartDoc(3, 1, "Brief", "H"));
+    const double y = pp.GetY(4);
+    auto kurz = std::make_shared<QTextDocument>();
+    kurz->setPlainText(QStringLiteral("Briefkopf Zeile"));
+    auto lang = std::make_shared<QTextDocument>();
+    lang->setPlainText(QStringLiteral("eins\nzwei\ndrei\nvier\nfünf\nsechs"));
+    pp.DrawRichTextAt(kurz, 135, 1900, 100, 2969);
+    pp.DrawRichTextAt(lang, 200, 1900, 2900, 2950);
+    pp.DrawRichTextAt(kurz, 500, 400, 100, 2969);  // no width: nothing
+    EXPECT_EQ(pp.GetY(4), y);
+    const auto& items = pp.Document().pages.at(0).items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].box.topLeft(), QPointF(135, 100));
+    EXPECT_FALSE(items[0].clipped);
+    EXPECT_TRUE(items[1].clipped);
+    EXPECT_DOUBLE_EQ(items[1].box.bottom(), 2950);
+    pp.EndDoc();
+
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("brief.pdf");
+    ASSERT_TRUE(pp.SaveDocument(pdf));
+    QProcess tool;
+    tool.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Briefkopf Zeile")));
+    EXPECT_TRUE(text.contains(QStringLiteral("eins")));
+    EXPECT_FALSE(text.contains(QStringLiteral("sechs")));  // cut off below its bottom
+}
+
+}  // namespace
+}  // namespace zk::print

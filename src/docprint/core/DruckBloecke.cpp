@@ -1,0 +1,77 @@
+#include "docprint/core/DruckBloecke.h"
+
+#include <cmath>
+
+#include "base/core/Rounding.h"
+#include "printengine/core/PrintEngine.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace zk::docprint {
+
+QString FormatBetrag(const QList<QVariant>& druckOpt, double wert, int laenge, const QString& format) {
+    if (druckOpt.value(3).toInt() == 0) return QString(qMax(laenge, 0), QLatin1Char('.'));
+    return InputMaskRules::FormatZahl(wert, format);
+}
+
+void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag) {
+    if (flag == 0) pp.NewLine(0.5);
+}
+
+void ApplyPosRabatt(qint16 pa, GLTyp::PosSatz& p) {
+    if (std::fabs(p.Rab) <= 0.0001) return;
+    const auto weniger = [&](double wert) {
+        return BIBModul01::RundenNachText(wert - wert * p.Rab / 100.0, {});
+    };
+    if (pa > 0) {
+        p.Lo = weniger(p.Lo);
+        p.So = weniger(p.So);
+        p.EP = p.Lo + p.So;
+    } else {
+        p.EP = weniger(p.EP);
+    }
+    p.Rab = 0;
+}
+
+void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag) {
+    for (UstGruppe& g : gruppen)
+        if (std::fabs(g.basis) > 0.0001) g.basis += betrag * g.anteil;
+}
+
+void PrintKlammerBetrag(zk::print::PrintEngine& pp, const DokumentWaehrung& waehrung,
+                        const QList<QVariant>& druckOpt, double betrag, double x, bool zeileVor,
+                        bool zeileNach) {
+    if (waehrung.WaehrungsModus != 2) return;
+    if (zeileVor) pp.NewLine();
+    const bool unterstrichen = pp.CurrentFont().underline;
+    pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, true);
+    pp.PrintText(x,
+                 QStringLiteral("(") + waehrung.Waehrung2 + QLatin1Char(' ') +
+                     FormatBetrag(druckOpt, betrag, 24, kBetragFormat).trimmed() + QStringLiteral(")"),
+                 2, false);
+    pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, unterstrichen);
+    if (zeileNach) pp.NewLine();
+}
+
+void PrintUstZeilen(zk::print::PrintEngine& pp, const UstGruppenTabelle& gruppen, bool benutzt,
+                    const QList<QVariant>& druckOpt, double rechts) {
+    if (!benutzt) return;
+    // Where the columns end, from the right edge: gross, VAT, net base, percent.
+    constexpr double kUst = 250, kBasis = 500, kProzent = 800, kName = 120;
+    const double groesse = pp.CurrentFont().size;
+    pp.SetFont(std::nullopt, 8.0);
+    for (std::size_t nr = 0; nr < gruppen.size(); ++nr) {
+        const UstGruppe& g = gruppen[nr];
+        if (std::fabs(g.basis) <= 0.0001) continue;
+        pp.PrintText(0, QString::number(nr), 1, false);
+        pp.PrintText(kName, g.name, 1, false);
+        pp.PrintText(rechts - kProzent,
+                     InputMaskRules::FormatZahl(g.prozent, kBetragFormat) + QStringLiteral(" %"), 2, false);
+        pp.PrintText(rechts - kBasis, FormatBetrag(druckOpt, g.basis, 16, kBetragFormat), 2, false);
+        pp.PrintText(rechts - kUst, FormatBetrag(druckOpt, g.ust, 16, kBetragFormat), 2, false);
+        pp.PrintText(rechts, FormatBetrag(druckOpt, g.brutto, 16, kBetragFormat), 2, true);
+    }
+    pp.DrawHLine(1, 0, 0, rechts);
+    pp.SetFont(std::nullopt, groesse);
+}
+
+}  // namespace zk::docprint

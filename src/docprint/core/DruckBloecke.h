@@ -1,0 +1,71 @@
+// Small print blocks that the document bodies share: amounts as printed
+// (or dots with prices off), the half line before a block, a position's
+// discount taken into its price, the second-currency amount in brackets, and
+// the VAT-group table of an invoice with the spreading of a surcharge onto it.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+
+#include "base/records/DocumentRecords.h"
+
+namespace zk::print {
+class PrintEngine;
+}
+
+namespace zk::docprint {
+
+inline const QString kBetragFormat = QStringLiteral("#,0.00;;\\ \\");
+
+// One VAT group of the invoice being printed: group 0 is "Standard" with
+// the header's VAT rate.
+struct UstGruppe {
+    QString name;
+    double prozent = 0, basis = 0, ust = 0, brutto = 0, anteil = 0;
+};
+using UstGruppenTabelle = std::array<UstGruppe, 100>;
+
+// The currencies of a document: 0 the project currency, 1 the second
+// currency, 2 both (every second-currency value then prints in brackets).
+struct DokumentWaehrung {
+    qint16 WaehrungsModus = 0;
+    qint16 WaehrungsModusDok = 0;
+    bool EndsummenZweit = false;
+    QString Waehrung2;
+    double Kurs = 1.0;
+};
+
+// `wert` in `format`, or `laenge` dots when the document prints no prices
+// (print option 3 off).
+QString FormatBetrag(const QList<QVariant>& druckOpt, double wert, int laenge, const QString& format);
+
+// Half a line down when `flag` is 0 (the bodies pass option 3).
+void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag);
+
+// Takes a position's discount into its price: with `pa` above 0 the wage and
+// other shares each lose `Rab` percent (rounded to the default decimals) and
+// the price is their sum, otherwise the price alone loses it; `Rab` is 0
+// afterwards. Nothing changes for a discount of 0.0001 % or less.
+void ApplyPosRabatt(qint16 pa, GLTyp::PosSatz& position);
+
+// Adds to the base of every group in use (a base above 0.0001 in magnitude)
+// its share of `betrag`.
+void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag);
+
+// With both currencies: `betrag` underlined in brackets after the second
+// currency's label, ending at `x`, with a line before and after as asked.
+// Nothing in the other modes.
+void PrintKlammerBetrag(zk::print::PrintEngine& pp, const DokumentWaehrung& waehrung,
+                        const QList<QVariant>& druckOpt, double betrag, double x, bool zeileVor = false,
+                        bool zeileNach = false);
+
+// With `benutzt` (the invoice uses VAT groups): one line in 8 points per
+// group in use (a base above 0.0001 in magnitude) with its number, name,
+// percent, net base, VAT and gross, ending at `rechts`, then a rule.
+void PrintUstZeilen(zk::print::PrintEngine& pp, const UstGruppenTabelle& gruppen, bool benutzt,
+                    const QList<QVariant>& druckOpt, double rechts);
+
+}  // namespace zk::docprint

@@ -1,0 +1,39 @@
+// The document printer of the lists' commands (the interface Zk4DruckenCls
+// of documents/core) over the print engine object of the document runs: the
+// lists' serial print and the filing of all marked documents hand it one row
+// at a time as the list's active row, and each run prints that row alone.
+//
+// ListenDruckerQuelle makes one for each command; the registration installs
+// it as the lists' source of document printers.
+#pragma once
+
+#include <memory>
+
+#include "docprint/core/Zk4DruckenCls.h"
+#include "documents/core/Zk4DruckenCls.h"
+
+namespace zk::docprint {
+
+class ListenDrucker final : public ::Zk4DruckenCls {
+public:
+    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau,
+                                                 bool komponenteSichtbar, bool eRechnung) override;
+    void PaperBin(qint16 schacht) override { druck_.PaperBin(schacht); }
+    void WartungRechnungenDrucken(bool direkt) override { druck_.WartungRechnungenDrucken(direkt); }
+    void PPQuit() override { druck_.PPQuit(); }
+    // The dunning letters are not printed by this engine yet: said as an error of the run.
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
+                                                        const zk::grid::GridModel& liste) override;
+
+    zk::docprint::Zk4DruckenCls& druck() { return druck_; }
+
+private:
+    zk::docprint::Zk4DruckenCls druck_;
+};
+
+class ListenDruckerQuelle final : public zk::DokumentDruckerQuelle {
+public:
+    std::unique_ptr<::Zk4DruckenCls> Erzeugen() override { return std::make_unique<ListenDrucker>(); }
+};
+
+}  // namespace zk::docprint

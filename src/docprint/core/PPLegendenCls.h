@@ -1,0 +1,58 @@
+// The legend painter of a print run: it receives the page ends of the run's
+// print engine beside the printout itself and paints the legend the global
+// legend name gLegende asks for, through the painter registered for that
+// name. With gLegende empty, as during document printing, it paints nothing.
+// Its release empties gLegende and the legend values gLegendeWerte.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+#include "base/core/ProcessWide.h"
+
+namespace zk::print {
+class PrintEngine;
+}
+
+// The painters of the legends by name; the list printouts that have a
+// legend register theirs.
+namespace zk::docprint {
+
+class LegendenMaler {
+public:
+    // Paints the legend of a page that ends (page kind given).
+    using Maler = std::function<void(zk::print::PrintEngine& pp, int seitenArt)>;
+
+    void add(const QString& legende, Maler maler) { maler_.insert(legende, std::move(maler)); }
+    const Maler* find(const QString& legende) const {
+        auto it = maler_.constFind(legende);
+        return it == maler_.cend() ? nullptr : &*it;
+    }
+
+    static LegendenMaler& current() { return ProcessWide<LegendenMaler>::get(); }
+
+private:
+    QHash<QString, Maler> maler_;
+};
+
+}  // namespace zk::docprint
+
+class PPLegendenCls {
+public:
+    PPLegendenCls() = default;
+    ~PPLegendenCls();
+    PPLegendenCls(const PPLegendenCls&) = delete;
+    PPLegendenCls& operator=(const PPLegendenCls&) = delete;
+
+    // Receives the page ends of `pp` from now on, after the handlers `pp`
+    // has already. `pp` must outlive this painter's use of it: the run
+    // releases its print engine before or with the painter.
+    void SetPPReferenz(zk::print::PrintEngine& pp);
+
+private:
+    void PP_EndPage(int seitenArt);
+
+    zk::print::PrintEngine* pp_ = nullptr;
+};

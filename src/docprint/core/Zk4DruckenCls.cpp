@@ -1,0 +1,341 @@
+#include "docprint/core/Zk4DruckenCls.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/PathSplit.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/diag/ErrorReport.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "docprint/core/Briefkopf.h"
+#include "docprint/core/PPLegendenCls.h"
+#include "documents/core/DokuSysClient.h"
+#include "documents/core/DruckOptionen.h"
+#include "documents/core/KundenDokumente.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "printengine/core/PageHeaderFooter.h"
+#include "printengine/core/PrintEngine.h"
+#include "printengine/core/PrintSettingsApply.h"
+#include "richtext/core/RtfPlaceholders.h"
+
+namespace Zk4DruckenClsDetail {
+
+namespace A = modZk4_01::DokumentArt;
+
+// StartDoc's output: the viewer (-1), the printer (0), or kept (3).
+constexpr int kBehalten = 3;
+constexpr int kAnsicht = -1;
+constexpr int kDrucker = 0;
+constexpr double kSpalteArtNr = 300;
+constexpr qint16 kWasserzeichen = -1;
+constexpr long kDateiFehler = 75;  // path or file access error
+
+// The kind's header file and the project's continuation file, open for one run.
+class LaufDateien {
+public:
+    explicit LaufDateien(const modZk4_01::DokumentArtInfo& info) {
+        const QString projekt = zk::currentProject().gProjekt;
+        QString kopf = projekt + QString::fromLatin1(info.endung);
+        QString folge = projekt + QStringLiteral(".Z5F");
+        BIBModul01::DB_Open(kopf, 100, kopfKanal, kopfLetzter, kopfWarOffen);
+        BIBModul01::DB_Open(folge, 200, folgeKanal, folgeHoechster, folgeWarOffen);
+    }
+    ~LaufDateien() { schliessen(); }
+    LaufDateien(const LaufDateien&) = delete;
+    LaufDateien& operator=(const LaufDateien&) = delete;
+
+    void schliessen() {
+        if (kopfKanal > 0) BIBModul01::DB_Close(kopfKanal, kopfWarOffen);
+        if (folgeKanal > 0) BIBModul01::DB_Close(folgeKanal, folgeWarOffen);
+        kopfKanal = folgeKanal = 0;
+    }
+
+    qint16 kopfKanal = 0;
+    qint32 kopfLetzter = 0;
+    bool kopfWarOffen = false;
+    qint16 folgeKanal = 0;
+    qint32 folgeHoechster = 0;
+    bool folgeWarOffen = false;
+};
+
+bool MarkiertUndSichtbar(const zk::grid::GridModel& liste, int zeile) {
+    return liste.marked(zeile) && !liste.rowHidden(zeile);
+}
+
+QString Feld(const modZk4_01::DokumentKopf& kopf, const char* name) {
+    if (!name) return {};
+    const GLTyp::FieldInfo* f = kopf.feld(std::string_view(name));
+    return f ? zk::QPTrim(kopf.text(f)) : QString();
+}
+
+}  // namespace Zk4DruckenClsDetail
+
+namespace zk::docprint {
+
+Zk4DruckenCls::Zk4DruckenCls() = default;
+
+Zk4DruckenCls::~Zk4DruckenCls() {
+    pp_.reset();  // its page handlers reach the legend painter
+    legende_.reset();
+}
+
+void Zk4DruckenCls::setKoerper(qint16 art, std::shared_ptr<DokumentKoerper> koerper) {
+    if (art >= 0 && art < qint16(koerper_.size())) koerper_[std::size_t(art)] = std::move(koerper);
+}
+
+void Zk4DruckenCls::LueckeGefunden() {
+    lueckenfehler_.push_back({Luecke.nummer, Luecke.artikelNr, Luecke.bezeichnung, Luecke.zeile});
+}
+
+void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau,
+                                  bool lumerinVisible, bool eRechnung, const ZeilenWahl& wahl) {
+    Gruppenzahl = 0;
+    LetterheadKind = art;
+    DruckVorschau = druckVorschau;
+    ERechnung = eRechnung;
+
+    // A new print engine and legend painter for every run.
+    pp_.reset();
+    legende_.reset();
+    pp_ = std::make_unique<zk::print::PrintEngine>();
+    legende_ = std::make_unique<PPLegendenCls>();
+    pp_->OnNewPage([this](int seitenArt) { PP_NewPage(seitenArt); });
+    pp_->OnEndPage([this](int seitenArt) { PP_EndPage(seitenArt); });
+    BIBModul01::DruckFussInfo(*pp_, 0);
+    // The letterhead's footer is the page's footer.
+    pp_->DrawFooterTexts(false);
+    legende_->SetPPReferenz(*pp_);
+
+    pp_->LeftMargin(0);
+    pp_->PageMarginRight(200);
+    pp_->PageMarginLeft(200);
+    pp_->BodyWidth(1700);
+    pp_->LineGap(30);
+
+    ZkLiRa = qint16(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                             QStringLiteral("ZkLiRa"), 0)
+                        .toInt());
+    FirstPagePending = true;
+    gestartet_ = false;
+    dokumente_ = 0;
+    lueckenfehler_.clear();
+    CheckKopfFussDateien();
+    pp_->LayoutFlags(64);
+
+    if (const DruckArt* a = DruckArtVon(art))
+        KoerperDrucken(liste, *a, lumerinVisible, wahl ? wahl : Zk4DruckenClsDetail::MarkiertUndSichtbar);
+    pp_->FinishOutput(false);
+}
+
+void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
+                                   const ZeilenWahl& wahl) {
+    namespace D = Zk4DruckenClsDetail;
+    const modZk4_01::DokumentArtInfo& info = *art.info();
+    for (std::size_t i = 0; i < art.spalten.size(); ++i) Spalten[i + 1] = art.spalten[i];
+    std::optional<modZk4_01::DokumentKopf> letzter;
+    {
+        D::LaufDateien dateien(info);
+        bool vorher = false;
+        zk::PrintSettings& druck = zk::printSettings();
+        druck.gLegendeWerte[6] = 0;
+        for (int zeile = 1; zeile <= liste.maxRows(); ++zeile) {
+            liste.setRow(zeile);
+            if (!wahl(liste, zeile)) continue;
+            PageCounter = 0;
+            druck.gLegendeWerte[2] = QString();
+            druck.gLegendeWerte[4] = QString();
+            const qint32 satzNr = modZk4_01::SatzNrVonZeile(liste, zeile, dateien.kopfLetzter,
+                                                            info.schluesselArt, dateien.kopfKanal);
+            if (satzNr < modZk4_01::kErsterDokumentSatz) continue;
+            QByteArray satz;
+            if (!zk::storage::GetRecord(dateien.kopfKanal, satzNr, satz).ok()) continue;
+            DruckDokument dokument{art,
+                                   liste,
+                                   zeile,
+                                   satzNr,
+                                   modZk4_01::DokumentKopf(info, satz),
+                                   dateien.kopfKanal,
+                                   dateien.folgeKanal,
+                                   dateien.folgeHoechster};
+            Luecke = {zk::QPTrim(dokument.kopf.text(modZk4_01::KopfRolle::Nr)), {}, {}, 0};
+
+            if (vorher) {
+                druck.gLegendeWerte[6] = pp_->PageNumber();
+                FirstPagePending = true;
+                pp_->PageBreak(0);
+            }
+            DruckOpt = QList<QVariant>(modZk4_01::kDruckOptAnzahl + 1);
+            qint32 optionen = dokument.kopf.i32(modZk4_01::KopfRolle::DruckOptionen);
+            modZk4_01::DruckOptionenLesenSchreiben(1, optionen, dateien.folgeKanal, dateien.folgeHoechster,
+                                                   DruckOpt);
+            ArtNrSpalte = DruckOpt.value(1).toInt() != 0;
+            Spalten[1] = !ArtNrSpalte && ZkLiRa == 0 ? 0 : D::kSpalteArtNr;
+
+            if (!gestartet_) {
+                FirstPagePending = true;
+                BIBModul01::PPDruckEinstellungen(*pp_, D::kWasserzeichen, QString());
+                const int ausgabe =
+                    lumerinVisible ? (DruckVorschau ? D::kAnsicht : D::kDrucker) : D::kBehalten;
+                pp_->StartDoc(ausgabe, 1, QString::fromUtf8(art.titel), QStringLiteral("H"), 0);
+                gestartet_ = true;
+            }
+            ++dokumente_;
+            pp_->SetY(FirstHeaderHeight, 1);
+            if (art.art == D::A::Anbot || art.art == D::A::Auftrag) Spalten[4] = pp_->GetPageWidth() - 3;
+            if (art.art == D::A::Rechnung) Spalten[4] = pp_->GetPageWidth();
+
+            if (const auto& koerper = koerper_[std::size_t(art.art)]) koerper->Drucken(*this, dokument);
+            vorher = true;
+            letzter = dokument.kopf;
+        }
+        LueckenFehlerZeigen(lueckenfehler_);
+        lueckenfehler_.clear();
+    }
+    LaufEnde(art, lumerinVisible, letzter);
+}
+
+// After the last row: the document ends and is filed; a run in which no
+// document printed has no document to end or file.
+void Zk4DruckenCls::LaufEnde(const DruckArt& art, bool lumerinVisible,
+                             const std::optional<modZk4_01::DokumentKopf>& letzter) {
+    namespace D = Zk4DruckenClsDetail;
+    if (!gestartet_ || !letzter) return;
+    pp_->EndDoc();
+    DokuSysAuftrag auftrag;
+    auftrag.modul = art.modul;
+    auftrag.nummer = zk::QPTrim(letzter->text(modZk4_01::KopfRolle::Nr));
+    auftrag.match = D::Feld(*letzter, art.adresse);
+    auftrag.datum = letzter->i32(modZk4_01::KopfRolle::Datum);
+    auftrag.lumerinVisible = lumerinVisible;
+    auftrag.anzahl = dokumente_;
+    auftrag.printDoc = true;
+    const QString zweite = D::Feld(*letzter, art.zweiteAdresse);
+    auftrag.quitPP = zweite.isEmpty();
+    SaveToDocuSystem(auftrag);
+    if (zweite.isEmpty()) return;
+    auftrag.match = zweite;
+    auftrag.printDoc = false;
+    auftrag.quitPP = true;
+    SaveToDocuSystem(auftrag);
+}
+
+void Zk4DruckenCls::SaveToDocuSystem(const DokuSysAuftrag& auftrag) {
+    namespace D = Zk4DruckenClsDetail;
+    if (!zk::currentProject().gDokuSysAktiv || !pp_) return;
+    if (auftrag.anzahl >= 2) {
+        zk::MsgBox(QStringLiteral("Bei einem Mehrfachausdruck können die einzelnen Dokumente nicht in die "
+                                  "Kundendokumente übernommen werden!"),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QStringLiteral("Achtung"));
+        return;
+    }
+    const QString match = zk::QPTrim(auftrag.match);
+    if (match.isEmpty()) return;
+    {
+        // The working PDF lies in a folder of its own that only this user can
+        // enter, under its logical name, and goes with that folder.
+        const QString tmp = zk::folderSettings().glTmpPf;
+        QTemporaryDir ordner(tmp.isEmpty() || !QDir(tmp).exists()
+                                 ? QDir::tempPath() + QStringLiteral("/zk4-ablage-XXXXXX")
+                                 : QDir(tmp).filePath(QStringLiteral("zk4-ablage-XXXXXX")));
+        const QString datei = ordner.filePath(
+            modZk4_01::DokuSysDateiName(auftrag.modul, auftrag.nummer, auftrag.datum, auftrag.mahnstufe) +
+            QStringLiteral(".pdf"));
+        QString fehler;
+        if (!ordner.isValid())
+            fehler = QStringLiteral("Kein Arbeitsordner für die PDF-Datei: %1").arg(ordner.errorString());
+        else if (!pp_->SaveDocument(datei, 1))
+            fehler = QStringLiteral("Die PDF-Datei %1 wurde nicht geschrieben.").arg(datei);
+        else {
+            zk::DokuSysClient client;
+            modZk4_01::KundenOrdnerInit(client);
+            const zk::DokuSysAblage ablage =
+                client.DokumentAblegen(match, QString::number(auftrag.modul), datei, 1);
+            if (!ablage.ok) fehler = ablage.grund;
+        }
+        if (!fehler.isEmpty())
+            BIBModul01::GlobalErrorMessage(D::kDateiFehler, fehler,
+                                           QStringLiteral("Zk4DruckenCls.SaveToDocuSystem"));
+    }
+    if (auftrag.printDoc && wartungRechnungenDrucken_) pp_->PrintOut(true, QString(), 0, 5, paperBin_);
+    if (!auftrag.lumerinVisible && auftrag.quitPP) pp_->Quit();
+}
+
+bool Zk4DruckenCls::PPSaveDocumentAsPDF(const QString& datei) { return pp_ && pp_->SaveDocument(datei, 1); }
+
+void Zk4DruckenCls::PPQuit() {
+    if (pp_) pp_->Quit();
+}
+
+// Every page of a document counts. The first page of a document carries the
+// kind's first-page header, footer and logo, and its body begins below that
+// header; every further page the following-page header and footer, its body
+// where the print engine put it (below the room kept for that header).
+void Zk4DruckenCls::PP_NewPage(int) {
+    ++PageCounter;
+    BriefkopfDateien dateien;
+    if (LetterheadKind == -1 || !BriefkopfDateienVon(LetterheadKind, dateien)) return;
+    double y0 = pp_->GetY(1);
+    if (FirstPagePending) {
+        Briefkopf(dateien.kopf1, dateien.fuss1, true);
+        y0 = FirstHeaderHeight;
+        PrintLogo(*pp_, dateien.logo);
+        FirstPagePending = false;
+    } else {
+        Briefkopf(dateien.kopf2, dateien.fuss2, false);
+    }
+    pp_->SetY(y0, 1);
+    druckTemp_.Leeren();
+}
+
+// One page's header and footer, their placeholders filled; the first
+// page's header height is measured after filling.
+void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
+    const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
+    const auto fuellen = [werte = BriefkopfWerte()](const QByteArray& quelle) {
+        return zk::rtf::FillPlaceholders(quelle, werte);
+    };
+    druckTemp_.Laden(kopf, fuellen);
+    if (erste) FirstHeaderHeight = druckTemp_.TextRTFH(lage.rechts - lage.links);
+    druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, lage.kopfOben, lage.seitenUnten);
+    druckTemp_.Laden(fuss, fuellen);
+    double unten = 0;
+    pp_->PrinterMargins(nullptr, nullptr, nullptr, &unten);
+    druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, FussOben(DruckVorschau, pp_->FooterHeight(), unten),
+                        FussUnten());
+}
+
+void Zk4DruckenCls::CheckKopfFussDateien() {
+    BriefkopfDateien dateien;
+    if (!pp_ || !BriefkopfDateienVon(LetterheadKind, dateien)) return;
+    if (druckTemp_.Laden(dateien.kopf2)) pp_->HeaderHeight(druckTemp_.TextRTFH(MessBreite()));
+    if (druckTemp_.Laden(dateien.fuss1))
+        pp_->FooterHeight(std::max(druckTemp_.TextRTFH(MessBreite()), 100.0));
+    druckTemp_.Leeren();
+}
+
+// The project's folder and name; the document's values join them.
+std::vector<std::pair<QString, QString>> Zk4DruckenCls::BriefkopfWerte() const {
+    QString ordner, name, endung, laufwerk;
+    BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
+    return {{QStringLiteral("<PFAD>"), ordner}, {QStringLiteral("<PROJEKT>"), name}};
+}
+
+// The legend frame of the list printouts on this engine: nothing while no
+// legend is set, as during document printing.
+void Zk4DruckenCls::PP_EndPage(int) {
+    if (zk::printSettings().gLegende.isEmpty()) return;
+    pp_->SetFont(zk::printSettings().glPPFont, 8.0, std::nullopt, std::nullopt, true);
+    pp_->SetY(10, 2);
+}
+
+}  // namespace zk::docprint

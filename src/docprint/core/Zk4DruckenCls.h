@@ -1,0 +1,176 @@
+// The print engine object of the document printouts: one print run prints
+// the marked quotes, orders, invoices, purchase orders or delivery notes of
+// a list into one print document, and passes it to the viewer, the printer,
+// a PDF or the customer documents.
+//
+// The object keeps what a run's documents share: the print engine of the
+// run (replaced at every run) with its legend painter, the letterhead state
+// (kind, first page pending, page counter, first header height), the print
+// options and column positions of the current document and the blank-error
+// list. The frame of a run (Zk4DruckStart) chooses the rows, opens the
+// kind's header file and the project's continuation file, starts the print
+// document with the first document that prints, breaks the page between two
+// documents, shows the blank-error list after the last one, ends the
+// document and files it. What one document prints is its kind's body
+// printer (DokumentKoerper); a kind without one prints no body.
+//
+// It is the document printer of the lists (the global interface
+// Zk4DruckenCls of documents/core); the given class name is kept here, in
+// the docprint namespace, beside that interface.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "docprint/core/DruckArten.h"
+#include "docprint/core/DruckTemp.h"
+#include "docprint/core/LueckenFehler.h"
+#include "documents/core/DokumentKopf.h"
+
+class PPLegendenCls;
+
+namespace zk::grid {
+class GridModel;
+}
+
+namespace zk::print {
+class PrintEngine;
+}
+
+namespace zk::docprint {
+
+class Zk4DruckenCls;
+
+// One document of a run as its body printer gets it: its kind, its list row,
+// its header as read (record number and bytes) and the open files.
+struct DruckDokument {
+    const DruckArt& art;
+    zk::grid::GridModel& liste;
+    int zeile = 0;
+    qint32 satzNr = 0;
+    modZk4_01::DokumentKopf kopf;
+    qint16 kopfKanal = 0;
+    qint16 folgeKanal = 0;
+    qint32& folgeHoechster;
+};
+
+// The body of one document kind.
+class DokumentKoerper {
+public:
+    virtual ~DokumentKoerper() = default;
+    virtual void Drucken(Zk4DruckenCls& druck, DruckDokument& dokument) = 0;
+};
+
+// The filing of a finished print document (SaveToDocuSystem).
+struct DokuSysAuftrag {
+    qint16 modul = 0;  // code of the filing module (DruckArt::modul; 5 dunning letters too)
+    QString nummer;    // the document's number
+    QString match;     // address code filed under (trimmed before use)
+    qint32 datum = 0;  // the document's date as day number
+    bool lumerinVisible = false;
+    qint32 anzahl = 0;      // documents in the print document
+    qint16 mahnstufe = -1;  // dunning level; negative: none
+    bool printDoc = false;  // print it after filing (with WartungRechnungenDrucken)
+    bool quitPP = false;    // quit the print engine afterwards when the viewer is not to stay
+};
+
+class Zk4DruckenCls {
+public:
+    // Which rows of the list a run prints; by default those marked and not hidden.
+    using ZeilenWahl = std::function<bool(const zk::grid::GridModel& liste, int zeile)>;
+
+    Zk4DruckenCls();
+    ~Zk4DruckenCls();
+    Zk4DruckenCls(const Zk4DruckenCls&) = delete;
+    Zk4DruckenCls& operator=(const Zk4DruckenCls&) = delete;
+
+    // One print run of kind `art` over `liste`: with `lumerinVisible` the
+    // document goes to the viewer (`druckVorschau`) or the printer, else it is
+    // kept for a PDF or the filing. Any kind but 1, 2, 3, 4, 6 prints nothing.
+    void Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau, bool lumerinVisible,
+                       bool eRechnung, const ZeilenWahl& wahl = {});
+
+    // Serial print: print each document right after filing it, from `PaperBin`.
+    void WartungRechnungenDrucken(bool direkt) { wartungRechnungenDrucken_ = direkt; }
+    void PaperBin(qint16 schacht) { paperBin_ = schacht; }
+    // The last run's document as PDF; false without a print engine or when it was not written.
+    bool PPSaveDocumentAsPDF(const QString& datei);
+    // Closes the last run's print engine; nothing without one.
+    void PPQuit();
+    // Files the run's print document among the customer documents of
+    // `auftrag.match` when the project is linked to them, prints it on the
+    // paper bin in a serial print and quits the print engine when asked.
+    void SaveToDocuSystem(const DokuSysAuftrag& auftrag);
+
+    // Which letterhead files of the run's kind exist, and the room the print
+    // engine keeps for the following pages' header and for the footer.
+    void CheckKopfFussDateien();
+    // The placeholder values of the letterheads of the current document.
+    std::vector<std::pair<QString, QString>> BriefkopfWerte() const;
+
+    // A position's long text (chain start `start` of the open `.Z5F`
+    // `kanal`), printed when `flag` is -1, from the description column to the
+    // body's right edge; a blank "<$>" in it joins the blank-error list.
+    void PrintRTFText(qint16 flag, qint32 start, qint16 kanal, qint32& hoechster);
+    // A position's quantity (`art` 1) or price (2) calculation below the
+    // current line in 8 points, printed when `flag` is -1: a line per
+    // formula with its result, a rule and the total; for a quantity that
+    // differs from the total also the difference as rounding or reserve.
+    void PrintBerechnungsText(qint16 art, qint16 flag, qint32 start, qint16 kanal, qint32& hoechster,
+                              double menge);
+
+    // The body printer of kind `art`.
+    void setKoerper(qint16 art, std::shared_ptr<DokumentKoerper> koerper);
+
+    // The state the body printers share with the frame.
+    zk::print::PrintEngine* PP() const { return pp_.get(); }
+    qint16 LetterheadKind = 0;        // the run's kind; -1 no letterhead
+    bool DruckVorschau = false;       // output to the viewer (else the printer)
+    bool ERechnung = false;           // an e-invoice after the run
+    bool FirstPagePending = false;    // the next page is a document's first page
+    double FirstHeaderHeight = 0;     // first-page letterhead header: where a first page's body starts
+    int PageCounter = 0;              // page within the current document
+    qint16 ZkLiRa = 0;                // the left column stays at 300 without article numbers
+    int Gruppenzahl = 0;              // group sums remembered for the recapitulation
+    std::array<double, 5> Spalten{};  // body columns 1 to 4 (index 0 unused)
+    QList<QVariant> DruckOpt;         // print options 1 to 30 of the current document (index 0 unused)
+    bool ArtNrSpalte = false;         // the body prints the article-number column "Pos.Nr."
+    // Where a blank met now was met: the document and the position.
+    struct LueckenKontext {
+        QString nummer, artikelNr, bezeichnung;
+        qint32 zeile = 0;
+    } Luecke;
+    // A blank "<$>" met at the current blank context.
+    void LueckeGefunden();
+    const std::vector<LueckenFehler>& Lueckenfehler() const { return lueckenfehler_; }
+    // Documents printed in the current run.
+    int Dokumente() const { return dokumente_; }
+
+private:
+    void KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
+                        const ZeilenWahl& wahl);
+    void LaufEnde(const DruckArt& art, bool lumerinVisible,
+                  const std::optional<modZk4_01::DokumentKopf>& letzter);
+    void PP_NewPage(int seitenArt);
+    void Briefkopf(const QString& kopf, const QString& fuss, bool erste);
+    void PP_EndPage(int seitenArt);
+
+    std::unique_ptr<PPLegendenCls> legende_;  // released after the print engine
+    std::unique_ptr<zk::print::PrintEngine> pp_;
+    std::array<std::shared_ptr<DokumentKoerper>, 7> koerper_{};
+    std::vector<LueckenFehler> lueckenfehler_;
+    DruckTemp druckTemp_;
+    bool wartungRechnungenDrucken_ = false;
+    qint16 paperBin_ = 0;
+    bool gestartet_ = false;
+    int dokumente_ = 0;
+};
+
+}  // namespace zk::docprint

@@ -1,0 +1,87 @@
+// What the tests of the print runs share: a project whose header files hold
+// documents of each kind (number, address codes, date, print options), a list
+// grid over them, a body printer that records what the frame handed it, and
+// an output that records where finished documents went.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "docprint/core/Zk4DruckenCls.h"
+#include "grid/core/GridModel.h"
+#include "printengine/core/PrintOutput.h"
+#include "testsupport/Fixture.h"
+
+namespace zk::test {
+
+// One document of a test project.
+struct TestDokument {
+    TestDokument(const char* nummer, const char* kunde = "KUNDE1", qint32 tag = 16800, bool artNr = true,
+                 const char* zweite = "")
+        : nr(QString::fromUtf8(nummer)),
+          kdNr(QString::fromUtf8(kunde)),
+          datum(tag),
+          artikelNummern(artNr),
+          zweiteAdresse(QString::fromUtf8(zweite)) {}
+    TestDokument(const QString& nummer, const char* kunde = "KUNDE1", qint32 tag = 16800, bool artNr = true)
+        : TestDokument("", kunde, tag, artNr) {
+        nr = nummer;
+    }
+    QString nr;
+    QString kdNr;
+    qint32 datum;
+    bool artikelNummern;    // print option 1
+    QString zweiteAdresse;  // LKdNr of invoices and purchase orders
+};
+
+// Writes the documents of kind `art` into the project `projekt` (its header
+// file and, when missing, its .Z5F).
+void DokumenteAnlegen(const QString& projekt, qint16 art, const std::vector<TestDokument>& dokumente);
+
+// A list grid: one row per number in column 1; none marked.
+void ListeFuellen(zk::grid::GridModel& liste, const QStringList& nummern);
+
+// What the frame handed a body printer when a document began.
+struct KoerperAufruf {
+    QString nr;
+    int zeile = 0;
+    int pageCounter = 0;  // after the document's first page began
+    int seite = 0;        // the print engine's page number
+    bool firstPagePending = false;
+    QVariant legendeWert6;
+    double spalte1 = 0, spalte4 = 0;
+    double y = 0;  // the current line, from the page's top margin
+};
+
+// Records each document and prints `seiten` pages for it (a text on each).
+class KoerperAufzeichnung : public zk::docprint::DokumentKoerper {
+public:
+    explicit KoerperAufzeichnung(int seiten = 1) : seiten_(seiten) {}
+    void Drucken(zk::docprint::Zk4DruckenCls& druck, zk::docprint::DruckDokument& dokument) override;
+    std::vector<KoerperAufruf> aufrufe;
+    std::function<void(zk::docprint::Zk4DruckenCls&)> zusatz;  // runs after the pages
+
+private:
+    int seiten_;
+};
+
+// Where the finished documents went.
+class AusgabeAufzeichnung : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
+        gezeigt.push_back(int(doc.pages.size()));
+        return true;
+    }
+    bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob& job) override {
+        gedruckt.push_back(int(doc.pages.size()));
+        schaechte.push_back(job.paperBin);
+        return true;
+    }
+    std::vector<int> gezeigt, gedruckt, schaechte;
+};
+
+}  // namespace zk::test

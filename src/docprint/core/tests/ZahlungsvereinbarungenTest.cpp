@@ -1,0 +1,81 @@
+// The payment terms on the display list: the tiers printed, their due dates
+// and amounts, where the list ends, and the overdue day returned.
+#include <gtest/gtest.h>
+
+#include "base/core/DateUtil.h"
+#include "docprint/core/Zahlungsvereinbarungen.h"
+#include "printengine/core/PrintEngine.h"
+#include "testsupport/Fixture.h"
+
+namespace ZahlungsvereinbarungenTestDetail {
+
+using namespace zk::docprint;
+
+class Zahlungsvereinbarungen : public zk::test::Fixture {};
+
+TEST_F(Zahlungsvereinbarungen, TiersPrintWithDueDatesAndTheOverdueDayFollowsTheLastOne) {
+    const qint32 tag = BIBModul01::DateToNum(QStringLiteral("01.03.2024"));
+    struct Fall {
+        const char* name;
+        std::array<double, 6> stufen;  // days and percent of the three tiers
+        qint32 datum;
+        QStringList zeilen;
+        qint32 verzug;
+    };
+    const Fall faelle[] = {
+        {"two tiers",
+         {14, 2, 30, 0, 60, 0},
+         tag,
+         {"Zahlungsvereinbarungen", "14 Tage bis 15.03.2024 2,00 % Skonto 98,00",
+          "30 Tage bis 31.03.2024 ohne Abzug 100,00"},
+         tag + 33},
+        {"three tiers",
+         {8, 3, 14, 2, 30, 0},
+         tag,
+         {"Zahlungsvereinbarungen", "8 Tage bis 09.03.2024 3,00 % Skonto 97,00",
+          "14 Tage bis 15.03.2024 2,00 % Skonto 98,00", "30 Tage bis 31.03.2024 ohne Abzug 100,00"},
+         tag + 33},
+        {"no days", {0, 2, 0, 0, 0, 0}, tag, {}, tag + 17},
+        {"a tier without days is left out",
+         {0, 3, 10, 0, 0, 0},
+         tag,
+         {"Zahlungsvereinbarungen", "10 Tage bis 11.03.2024 ohne Abzug 100,00"},
+         tag + 13},
+        {"no invoice date",
+         {14, 2, 30, 0, 0, 0},
+         0,
+         {"Zahlungsvereinbarungen", "14 Tage 2,00 % Skonto 98,00", "30 Tage ohne Abzug 100,00"},
+         0},
+        {"no date, no days", {0, 0, 0, 0, 0, 0}, -5, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QVariant> opt(31);
+        opt[3] = 1;
+        for (int i = 0; i < 6; ++i) opt[18 + i] = f.stufen[std::size_t(i)];
+        zk::print::PrintEngine pp;
+        ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
+        EXPECT_EQ(PrintZahlungsvereinbarungen(pp, opt, {}, 0, 1700, 100, f.datum), f.verzug);
+        pp.EndDoc();
+        EXPECT_EQ(pp.Document().pages.at(0).textLines(), f.zeilen);
+    }
+}
+
+TEST_F(Zahlungsvereinbarungen, WithBothCurrenciesTheSecondAmountStandsInBrackets) {
+    QList<QVariant> opt(31);
+    opt[3] = 1;
+    opt[18] = 10;
+    opt[19] = 0;
+    DokumentWaehrung w;
+    w.WaehrungsModus = 2;
+    w.Waehrung2 = QStringLiteral("CHF");
+    w.Kurs = 0.5;
+    zk::print::PrintEngine pp;
+    ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
+    PrintZahlungsvereinbarungen(pp, opt, w, 0, 1700, 100, 0);
+    pp.EndDoc();
+    EXPECT_EQ(pp.Document().pages.at(0).textLines().value(1),
+              QStringLiteral("10 Tage ohne Abzug (CHF 50,00) 100,00"));
+}
+
+}  // namespace ZahlungsvereinbarungenTestDetail

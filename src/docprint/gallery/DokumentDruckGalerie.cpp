@@ -1,0 +1,18 @@
+#include "docprint/gallery/DokumentDruckGalerie.h"
+
+#include <memory>
+
+#include "docprint/ui/Zk4LueckenFehlerFrm.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/WindowGallery.h"
+
+void DokumentDruckGalerie(zk::ShellHooks& shell) {
+    shell.gallery().add(QStringLiteral("Zk4LueckenFehlerFrm"), [] {
+        auto w = std::make_unique<Zk4LueckenFehlerFrm>();
+        w->SetLueckenErrorRow(QStringLiteral("A2026-0017"), QStringLiteral("FL-30-200"),
+                              QStringLiteral("Fliesen verlegen, Format <$> x 30 cm, Dünnbett"), 12);
+        w->SetLueckenErrorRow(QStringLiteral("A2026-0017"), QString(),
+                              QStringLiteral("Zulage für Verfugung in Farbe <$>"), 14);
+        return w;
+    });
+}
