@@ -10,7 +10,7 @@ packages=(
   libzip-dev libxlsxwriter-dev libfreexl-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-de-at hunspell-de-de
-  libgsf-1-dev
+  libgsf-1-dev libwmf-dev fonts-urw-base35
   fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils poppler-utils
   python3-openpyxl python3-aiosmtpd
   clang-format python3 bc
