@@ -91,8 +91,8 @@ Partei Kaeufer(const GLTyp::RechnungKopf& kopf, const QString& landVorgabe) {
     return p;
 }
 
-// The names of the recap lines in use, for a charge (`zuschlag`) or an allowance.
-QString ZusammenstellungsName(const QList<QVariant>& opt, bool zuschlag) {
+// The names of the recap lines in use, which a group's charge or allowance comes from.
+QString ZusammenstellungsName(const QList<QVariant>& opt) {
     QStringList namen;
     for (const ZusammenstellungsZeile& z : kZusammenstellung) {
         const double wert = opt.value(z.wertOption).toDouble();
@@ -101,7 +101,8 @@ QString ZusammenstellungsName(const QList<QVariant>& opt, bool zuschlag) {
                                           : zk::Txt(wert > 0 ? z.zuschlagText : z.nachlassText);
         if (!name.isEmpty()) namen << name;
     }
-    if (namen.isEmpty()) return zk::Txt(zuschlag ? 96530 : 96531);
+    // Without such a line the rest is what rounding the lines to cents left.
+    if (namen.isEmpty()) return zk::Txt(96534);
     return namen.join(QStringLiteral(", "));
 }
 
@@ -215,7 +216,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
         if (std::fabs(rest) >= D::kCentRest) {
             const bool zuschlag = rest > 0;
             r.zuschlaege.push_back(
-                {zuschlag, std::fabs(rest), D::ZusammenstellungsName(e.druckOpt, zuschlag), s.kategorie});
+                {zuschlag, std::fabs(rest), D::ZusammenstellungsName(e.druckOpt), s.kategorie});
             (zuschlag ? r.summen.zuschlaege : r.summen.nachlaesse) += std::fabs(rest);
         }
         s.ust = Cent(s.basis * s.kategorie.prozent / 100.0);
