@@ -89,7 +89,7 @@ inline std::optional<QByteArray> Ausfuehren(const QString& programm, const QStri
 }
 
 class Projekt : public zk::test::Fixture {
-protected:
+public:
     void SetUp() override {
         projekt = path(QStringLiteral("Bau"));
         zk::currentProject().gProjekt = projekt;
@@ -185,6 +185,8 @@ protected:
         return p;
     }
 
+    // A path inside the test's folder.
+    QString datei(const QString& name) const { return path(name); }
     QStringList exportDateien() const { return QDir(exportOrdner).entryList(QDir::Files | QDir::Hidden); }
 
     QString projekt;
