@@ -27,7 +27,10 @@ struct ERechnungPosition {
     double Betrag = 0;      // line amount as printed
 };
 
-// One VAT group in use (one column of the VAT table), in group order.
+// One VAT group in use (one column of the VAT table), in group order, with
+// the amounts of the printed VAT block. The writer takes the base as printed
+// and computes the VAT from it by the standard's rule (base times rate,
+// rounded to cents), which is the VAT block's own rule.
 struct ERechnungUstGruppe {
     double Prozent = 0;  // VAT percent
     double Basis = 0;    // net base

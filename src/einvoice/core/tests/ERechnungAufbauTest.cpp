@@ -231,6 +231,7 @@ TEST(ERechnungAufbau, DocumentKindCurrencyPartiesAndLines) {
     ERechnungEingabe e = Grund();
     e.kopf.Tit = QStringLiteral(" Gutschrift ");
     e.kopf.RLndCode = QStringLiteral("  ");
+    e.kopf.RAdr2 = QStringLiteral("z. H.\x01 Frau Huber");
     e.kopf.UIDNr = QStringLiteral("DE1234567890");
     e.kopf.UIDNr2 = QStringLiteral("12");
     e.druckOpt[5] = 1;
@@ -253,6 +254,10 @@ TEST(ERechnungAufbau, DocumentKindCurrencyPartiesAndLines) {
     EXPECT_DOUBLE_EQ(r.zeilen[2].preis, 10);
     EXPECT_DOUBLE_EQ(r.zeilen[2].menge, -2);
     EXPECT_DOUBLE_EQ(r.zeilen[2].betrag, -20);
+    // A control character of a record's text is not written: XML cannot hold it.
+    const QByteArray xml = zk::einvoice::CiiXml(r);
+    EXPECT_TRUE(xml.contains("<ram:LineTwo>z. H. Frau Huber</ram:LineTwo>"));
+    EXPECT_FALSE(xml.contains('\x01'));
 }
 
 TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
