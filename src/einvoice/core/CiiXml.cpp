@@ -149,6 +149,8 @@ QByteArray CiiXml(const ERechnung& r) {
     D::Text(dokument, "ram:ID", r.nummer);
     D::Text(dokument, "ram:TypeCode", r.typCode);
     D::Datum(dokument, "ram:IssueDateTime", r.datum);
+    for (const QString& notiz : r.notizen)
+        D::Text(D::Kind(dokument, "ram:IncludedNote"), "ram:Content", notiz);
 
     pugi::xml_node transaktion = D::Kind(wurzel, "rsm:SupplyChainTradeTransaction");
     for (const Zeile& z : r.zeilen) D::Zeile(transaktion, z);

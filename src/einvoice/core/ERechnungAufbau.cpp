@@ -126,6 +126,19 @@ void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, 
         faellig = Tag(pDat);
 }
 
+// The percent line (options 29, 30) and the amount line after the VAT
+// (options 14, 15) as notes: the standard's totals have no place for them.
+QStringList NachDerUst(const QList<QVariant>& opt) {
+    QStringList notizen;
+    const double prozent = opt.value(30).toDouble();
+    if (std::fabs(prozent) > kProzentGleich)
+        notizen << Fuellen(96548, {zk::QPTrim(opt.value(29).toString()), Zahl(prozent)}).trimmed();
+    const double betrag = opt.value(15).toDouble();
+    if (std::fabs(betrag) > kProzentGleich)
+        notizen << Fuellen(96549, {zk::QPTrim(opt.value(14).toString()), Zahl(betrag)}).trimmed();
+    return notizen;
+}
+
 }  // namespace ERechnungAufbauDetail
 
 namespace zk::einvoice {
@@ -233,6 +246,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
 
     D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.zahlungsText, r.faellig);
+    r.notizen = D::NachDerUst(e.druckOpt);
     ergebnis.rechnung = std::move(r);
     return ergebnis;
 }

@@ -15,7 +15,9 @@
 // makes a credit note (381) with the amounts as printed; an invoice printed
 // in the second currency (option 5 = 1) is written in that currency; an
 // invoice with no grand-total row or with more than one is refused, as is
-// one without a date, without lines or with more than two VAT groups.
+// one without a date, without lines or with more than two VAT groups. The
+// percent line and the amount line after the VAT have no place in the
+// standard's totals: they become notes of the document.
 #pragma once
 
 #include <QList>

@@ -72,6 +72,8 @@ zk::einvoice::ERechnungEingabe Eingabe() {
     e.druckOpt[19] = 3.0;
     e.druckOpt[20] = 30;
     e.druckOpt[26] = 50.0;
+    e.druckOpt[29] = QStringLiteral("Haftrücklass");
+    e.druckOpt[30] = -5.0;
     e.gesamtsummen = 1;
     e.verkaeufer = {QStringLiteral("Baumeister Muster GmbH"),
                     {},

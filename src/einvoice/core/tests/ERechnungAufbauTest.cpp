@@ -149,6 +149,20 @@ std::vector<Fall> Faelle() {
          15600,
          {{"S", 20}},
          {}},
+        {"lines after the VAT are notes, not totals",
+         [](ERechnungEingabe& e) {
+             e.druckOpt[29] = QStringLiteral("Haftrücklass");
+             e.druckOpt[30] = -5.0;
+             e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
+             e.druckOpt[15] = -12.5;
+         },
+         23000,
+         4600,
+         27600,
+         0,
+         27600,
+         {{"S", 20}},
+         {}},
         {"printed in the second currency",
          [](ERechnungEingabe& e) {
              e.druckOpt[5] = 1;
@@ -258,6 +272,16 @@ TEST(ERechnungAufbau, DocumentKindCurrencyPartiesAndLines) {
     const QByteArray xml = zk::einvoice::CiiXml(r);
     EXPECT_TRUE(xml.contains("<ram:LineTwo>z. H. Frau Huber</ram:LineTwo>"));
     EXPECT_FALSE(xml.contains('\x01'));
+    EXPECT_FALSE(xml.contains("IncludedNote"));
+
+    e.druckOpt[29] = QStringLiteral("Haftrücklass");
+    e.druckOpt[30] = -5.0;
+    e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
+    e.druckOpt[15] = -12.5;
+    const auto mitNotizen = zk::einvoice::Aufbauen(e);
+    ASSERT_TRUE(mitNotizen.rechnung);
+    EXPECT_EQ(mitNotizen.rechnung->notizen, (QStringList{QStringLiteral("Haftrücklass -5,00 %"),
+                                                         QStringLiteral("Bauwesenversicherung -12,50")}));
 }
 
 TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
