@@ -9,6 +9,7 @@
 
 #include "einvoice/core/CiiXml.h"
 #include "einvoice/core/ERechnungAufbau.h"
+#include "einvoice/core/tests/ERechnungEingabeTestSupport.h"
 #include "einvoice/core/tests/ERechnungTestSupport.h"
 
 namespace CiiSchemaTestDetail {
@@ -42,31 +43,16 @@ QString Schema(QString& warum) {
     return QFile::exists(schema) ? schema : QString();
 }
 
-ERechnungPosition Zeile(const char* text, double menge, double preis, double prozent, const char* eh) {
-    ERechnungPosition p;
-    p.ArtNr = QStringLiteral("A-1");
-    p.Text = QString::fromUtf8(text);
-    p.Menge = menge;
-    p.Einheit = QString::fromUtf8(eh);
-    p.EP = preis;
-    p.Betrag = menge * preis;
-    p.UstProzent = prozent;
-    return p;
-}
+using ERechnungEingabeTest::Zeile;
 
+// An invoice with a surcharge, a 0 % group of reverse charge, a credit line,
+// payment terms, a deduction, a percent line and texts to escape.
 zk::einvoice::ERechnungEingabe Eingabe() {
-    zk::einvoice::ERechnungEingabe e;
-    modZk4_01::RechnungKopfLeeren(e.kopf);
+    zk::einvoice::ERechnungEingabe e = ERechnungEingabeTest::Grund();
     e.kopf.Nr = QStringLiteral("2023/001");
-    e.kopf.Tit = QStringLiteral("Rechnung");
-    e.kopf.Dat = 16000;
     e.kopf.RAdr1 = QStringLiteral("Huber & Söhne <Bau> OG");
     e.kopf.RAdr2 = QStringLiteral("z. H. Frau Huber");
-    e.kopf.RStr = QStringLiteral("Gasse 2");
-    e.kopf.RPlz = QStringLiteral("1010");
-    e.kopf.ROrt1 = QStringLiteral("Wien");
     e.kopf.UIDNr = QStringLiteral("ATU99999999");
-    e.druckOpt = QList<QVariant>(31, QVariant(0));
     e.druckOpt[7] = 5.0;
     e.druckOpt[18] = 14;
     e.druckOpt[19] = 3.0;
@@ -74,18 +60,7 @@ zk::einvoice::ERechnungEingabe Eingabe() {
     e.druckOpt[26] = 50.0;
     e.druckOpt[29] = QStringLiteral("Haftrücklass");
     e.druckOpt[30] = -5.0;
-    e.gesamtsummen = 1;
-    e.verkaeufer = {QStringLiteral("Baumeister Muster GmbH"),
-                    {},
-                    QStringLiteral("Hauptplatz 1"),
-                    QStringLiteral("4020"),
-                    QStringLiteral("Linz"),
-                    QStringLiteral("AT"),
-                    QStringLiteral("ATU12345678"),
-                    QStringLiteral("AT611904300234573201"),
-                    QStringLiteral("BKAUATWW")};
-    e.waehrung = QStringLiteral("EUR");
-    e.positionen = {Zeile("Ziegel", 100, 1.25, 20, "Stk"), Zeile("Estrich", 12.5, 30, 0, "m²"),
+    e.positionen = {Zeile("Ziegel", 100, 1.25, 20), Zeile("Estrich", 12.5, 30, 0, "m²"),
                     Zeile("Rückgabe", 1, -5, 20, "psch")};
     e.ust = {{20, 126, 25.2, 151.2}, {0, 393.75, 0, 393.75}};
     return e;

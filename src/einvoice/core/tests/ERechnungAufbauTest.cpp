@@ -6,56 +6,15 @@
 #include "einvoice/core/CiiXml.h"
 #include "einvoice/core/ERechnungAufbau.h"
 #include "einvoice/core/tests/CiiPruefung.h"
+#include "einvoice/core/tests/ERechnungEingabeTestSupport.h"
 
 namespace ERechnungAufbauTestDetail {
 
 using zk::einvoice::ERechnungEingabe;
 
-ERechnungPosition Zeile(const char* text, double menge, double preis, double prozent) {
-    ERechnungPosition p;
-    p.ArtNr = QStringLiteral("A");
-    p.Text = QString::fromUtf8(text);
-    p.Menge = menge;
-    p.Einheit = QStringLiteral("Stk");
-    p.EP = preis;
-    p.Betrag = menge * preis;
-    p.UstProzent = prozent;
-    return p;
-}
-
-ERechnungUstGruppe Gruppe(double prozent, double basis) {
-    const double ust = std::round(basis * prozent) / 100.0;
-    return {prozent, basis, ust, basis + ust};
-}
-
-ERechnungEingabe Grund() {
-    ERechnungEingabe e;
-    modZk4_01::RechnungKopfLeeren(e.kopf);
-    e.kopf.Nr = QStringLiteral("2023-001  ");
-    e.kopf.Tit = QStringLiteral("Rechnung");
-    e.kopf.Dat = 16000;
-    e.kopf.Mwst = 20;
-    e.kopf.RAdr1 = QStringLiteral("Huber Bau OG");
-    e.kopf.RStr = QStringLiteral("Gasse 2");
-    e.kopf.RPlz = QStringLiteral("1010");
-    e.kopf.ROrt1 = QStringLiteral("Wien");
-    e.kopf.RLndCode = QStringLiteral("AT");
-    e.druckOpt = QList<QVariant>(31, QVariant(0));
-    e.gesamtsummen = 1;
-    e.verkaeufer = {QStringLiteral("Baumeister Muster GmbH"),
-                    {},
-                    QStringLiteral("Hauptplatz 1"),
-                    QStringLiteral("4020"),
-                    QStringLiteral("Linz"),
-                    QStringLiteral("AT"),
-                    QStringLiteral("ATU12345678"),
-                    QStringLiteral("AT611904300234573201"),
-                    QStringLiteral("BKAUATWW")};
-    e.waehrung = QStringLiteral("EUR");
-    e.positionen = {Zeile("Ziegel", 2, 90, 20), Zeile("Mörtel", 1, 50, 20)};
-    e.ust = {Gruppe(20, 230)};
-    return e;
-}
+using ERechnungEingabeTest::Grund;
+using ERechnungEingabeTest::Gruppe;
+using ERechnungEingabeTest::Zeile;
 
 struct Fall {
     const char* name;
