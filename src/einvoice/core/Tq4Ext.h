@@ -7,12 +7,12 @@
 // lines it collected while printing the positions. The writer reads the rest
 // (header, customer, own address, payment terms) from the project itself.
 // Every failure shows a message naming its cause and leaves no file behind;
-// success shows a message naming both files.
+// success shows a message naming both files. The object of the current
+// project comes from Call02Bas::InitTq4Ext (Call02BasTq4Ext.h).
 #pragma once
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 // One line of an e-invoice: one printed position with an article number or a
@@ -70,11 +70,3 @@ public:
 private:
     QString projekt_;
 };
-
-namespace Call02Bas {
-
-// The e-invoice object of the current project (gProjekt), or nothing (traced)
-// when no project is open.
-std::unique_ptr<Tq4Ext> InitTq4Ext();
-
-}  // namespace Call02Bas

@@ -11,7 +11,7 @@
 namespace HybridPdfTestDetail {
 
 bool Werkzeuge() {
-    for (const char* w : {"pdfdetach", "pdfinfo", "pdftotext", "qpdf"})
+    for (const char* w : {"pdfdetach", "pdffonts", "pdfinfo", "pdftotext", "qpdf"})
         if (QStandardPaths::findExecutable(QLatin1String(w)).isEmpty()) return false;
     return true;
 }
@@ -63,6 +63,17 @@ TEST(HybridPdf, CarriesTheXmlAsAssociatedFileOfAPdfA3) {
     for (const char* teil : {"\"/AFRelationship\": \"/Alternative\"", "\"/AF\"", "\"/S\": \"/GTS_PDFA1\"",
                              "\"mimetype\": \"text/xml\""})
         EXPECT_TRUE(json->contains(teil)) << teil;
+
+    // PDF/A wants every font embedded: the printout's are, and stay so.
+    const auto schriften = ERechnungTest::Ausfuehren(QStringLiteral("pdffonts"), {hybrid});
+    ASSERT_TRUE(schriften);
+    const QList<QByteArray> zeilen = schriften->trimmed().split('\n');
+    ASSERT_GT(zeilen.size(), 2) << "no font";
+    // The column "emb" is the fourth run of dashes under the heading.
+    qsizetype emb = 0;
+    for (int lauf = 0; lauf < 3; ++lauf) emb = zeilen[1].indexOf(' ', emb) + 1;
+    for (qsizetype i = 2; i < zeilen.size(); ++i)
+        EXPECT_EQ(zeilen[i].mid(emb, 3), "yes") << zeilen[i].toStdString();
 
     const auto textVorher =
         ERechnungTest::Ausfuehren(QStringLiteral("pdftotext"), {gedruckt, QStringLiteral("-")});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/TextCatalogue.h"
+#include "einvoice/core/Call02BasTq4Ext.h"
 #include "einvoice/core/tests/ERechnungTestSupport.h"
 
 namespace Tq4ExtTestDetail {
@@ -169,8 +170,9 @@ TEST_P(Tq4ExtFehler, SaysWhyAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Tq4ExtFehler, ::testing::ValuesIn(kFehlerfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Tq4ExtTest, NoObjectWithoutAProject) {
+TEST_F(Tq4ExtTest, NoObjectWithoutAProjectAndTheUserIsTold) {
     zk::currentProject().gProjekt.clear();
+    ui().expectMessage(zk::Txt(96502));
     EXPECT_FALSE(Call02Bas::InitTq4Ext());
 }
 
