@@ -7,8 +7,10 @@
 // and reductions of the recap spread onto it) becomes a document charge or
 // allowance of that group, named after the recap lines; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
-// The deduction of print options 26 and 27 is the prepaid amount. Amounts
-// are rounded to cents, also for projects with three decimals.
+// The deduction of print options 26 and 27 is the prepaid amount; the
+// payment terms are the printed tiers, due on the last tier's day (without
+// tiers on the overdue day `PDat`). Amounts are rounded to cents, also for
+// projects with three decimals.
 //
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
 // number, else exempt ("E"), each with its reason; the title "GUTSCHRIFT"
