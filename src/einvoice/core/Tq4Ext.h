@@ -70,3 +70,6 @@ public:
 private:
     QString projekt_;
 };
+
+// Whoever uses the object also gets the module routine that makes it.
+#include "einvoice/core/Call02BasTq4Ext.h"
