@@ -11,9 +11,16 @@ constexpr const char* kGuideline = "urn:cen.eu:en16931:2017";
 
 pugi::xml_node Kind(pugi::xml_node eltern, const char* name) { return eltern.append_child(name); }
 
+// A text without the control characters XML cannot hold (a record's text
+// may carry one).
+QString OhneSteuerzeichen(QString text) {
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
+    return text;
+}
+
 pugi::xml_node Text(pugi::xml_node eltern, const char* name, const QString& text) {
     pugi::xml_node n = eltern.append_child(name);
-    zk::xml::SetXmlText(n, text);
+    zk::xml::SetXmlText(n, OhneSteuerzeichen(text));
     return n;
 }
 
@@ -142,6 +149,8 @@ QByteArray CiiXml(const ERechnung& r) {
     D::Text(dokument, "ram:ID", r.nummer);
     D::Text(dokument, "ram:TypeCode", r.typCode);
     D::Datum(dokument, "ram:IssueDateTime", r.datum);
+    for (const QString& notiz : r.notizen)
+        D::Text(D::Kind(dokument, "ram:IncludedNote"), "ram:Content", notiz);
 
     pugi::xml_node transaktion = D::Kind(wurzel, "rsm:SupplyChainTradeTransaction");
     for (const Zeile& z : r.zeilen) D::Zeile(transaktion, z);

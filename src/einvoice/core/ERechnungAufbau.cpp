@@ -91,8 +91,8 @@ Partei Kaeufer(const GLTyp::RechnungKopf& kopf, const QString& landVorgabe) {
     return p;
 }
 
-// The names of the recap lines in use, for a charge (`zuschlag`) or an allowance.
-QString ZusammenstellungsName(const QList<QVariant>& opt, bool zuschlag) {
+// The names of the recap lines in use, which a group's charge or allowance comes from.
+QString ZusammenstellungsName(const QList<QVariant>& opt) {
     QStringList namen;
     for (const ZusammenstellungsZeile& z : kZusammenstellung) {
         const double wert = opt.value(z.wertOption).toDouble();
@@ -101,7 +101,8 @@ QString ZusammenstellungsName(const QList<QVariant>& opt, bool zuschlag) {
                                           : zk::Txt(wert > 0 ? z.zuschlagText : z.nachlassText);
         if (!name.isEmpty()) namen << name;
     }
-    if (namen.isEmpty()) return zk::Txt(zuschlag ? 96530 : 96531);
+    // Without such a line the rest is what rounding the lines to cents left.
+    if (namen.isEmpty()) return zk::Txt(96534);
     return namen.join(QStringLiteral(", "));
 }
 
@@ -123,6 +124,19 @@ void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, 
         faellig = Tag(letzte);
     else if (pDat > 0)
         faellig = Tag(pDat);
+}
+
+// The percent line (options 29, 30) and the amount line after the VAT
+// (options 14, 15) as notes: the standard's totals have no place for them.
+QStringList NachDerUst(const QList<QVariant>& opt) {
+    QStringList notizen;
+    const double prozent = opt.value(30).toDouble();
+    if (std::fabs(prozent) > kProzentGleich)
+        notizen << Fuellen(96548, {zk::QPTrim(opt.value(29).toString()), Zahl(prozent)}).trimmed();
+    const double betrag = opt.value(15).toDouble();
+    if (std::fabs(betrag) > kProzentGleich)
+        notizen << Fuellen(96549, {zk::QPTrim(opt.value(14).toString()), Zahl(betrag)}).trimmed();
+    return notizen;
 }
 
 }  // namespace ERechnungAufbauDetail
@@ -215,7 +229,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
         if (std::fabs(rest) >= D::kCentRest) {
             const bool zuschlag = rest > 0;
             r.zuschlaege.push_back(
-                {zuschlag, std::fabs(rest), D::ZusammenstellungsName(e.druckOpt, zuschlag), s.kategorie});
+                {zuschlag, std::fabs(rest), D::ZusammenstellungsName(e.druckOpt), s.kategorie});
             (zuschlag ? r.summen.zuschlaege : r.summen.nachlaesse) += std::fabs(rest);
         }
         s.ust = Cent(s.basis * s.kategorie.prozent / 100.0);
@@ -232,6 +246,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
 
     D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.zahlungsText, r.faellig);
+    r.notizen = D::NachDerUst(e.druckOpt);
     ergebnis.rechnung = std::move(r);
     return ergebnis;
 }

@@ -7,15 +7,19 @@
 // and reductions of the recap spread onto it) becomes a document charge or
 // allowance of that group, named after the recap lines; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
-// The deduction of print options 26 and 27 is the prepaid amount. Amounts
-// are rounded to cents, also for projects with three decimals.
+// The deduction of print options 26 and 27 is the prepaid amount; the
+// payment terms are the printed tiers, due on the last tier's day (without
+// tiers on the overdue day `PDat`). Amounts are rounded to cents, also for
+// projects with three decimals.
 //
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
 // number, else exempt ("E"), each with its reason; the title "GUTSCHRIFT"
 // makes a credit note (381) with the amounts as printed; an invoice printed
 // in the second currency (option 5 = 1) is written in that currency; an
 // invoice with no grand-total row or with more than one is refused, as is
-// one without a date, without lines or with more than two VAT groups.
+// one without a date, without lines or with more than two VAT groups. The
+// percent line and the amount line after the VAT have no place in the
+// standard's totals: they become notes of the document.
 #pragma once
 
 #include <QList>

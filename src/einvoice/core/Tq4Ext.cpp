@@ -8,7 +8,6 @@
 
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
@@ -22,7 +21,6 @@
 namespace Tq4ExtDetail {
 
 const QString kModul = QStringLiteral("Tq4Ext");
-constexpr long kKeinProjekt = 91;  // object variable not set
 
 QString Fuellen(int nummer, const QVariantList& werte) {
     return zk::AppHelper::FillPlaceholders(zk::Txt(nummer), werte);
@@ -95,17 +93,3 @@ ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QStrin
     zk::MsgBox(ergebnis.meldung, zk::MsgStyle::vbInformation, zk::Txt(96501));
     return ergebnis;
 }
-
-namespace Call02Bas {
-
-std::unique_ptr<Tq4Ext> InitTq4Ext() {
-    const QString projekt = zk::currentProject().gProjekt;
-    if (projekt.isEmpty()) {
-        BIBModul01::Trace2(QStringLiteral("Call02Bas"), QStringLiteral("Error: {1} - {2}"),
-                           QVariant::fromValue(Tq4ExtDetail::kKeinProjekt), zk::Txt(96502), 1);
-        return nullptr;
-    }
-    return std::make_unique<Tq4Ext>(projekt);
-}
-
-}  // namespace Call02Bas

@@ -7,12 +7,12 @@
 // lines it collected while printing the positions. The writer reads the rest
 // (header, customer, own address, payment terms) from the project itself.
 // Every failure shows a message naming its cause and leaves no file behind;
-// success shows a message naming both files.
+// success shows a message naming both files. The object of the current
+// project comes from Call02Bas::InitTq4Ext (Call02BasTq4Ext.h).
 #pragma once
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 // One line of an e-invoice: one printed position with an article number or a
@@ -27,7 +27,10 @@ struct ERechnungPosition {
     double Betrag = 0;      // line amount as printed
 };
 
-// One VAT group in use (one column of the VAT table), in group order.
+// One VAT group in use (one column of the VAT table), in group order, with
+// the amounts of the printed VAT block. The writer takes the base as printed
+// and computes the VAT from it by the standard's rule (base times rate,
+// rounded to cents), which is the VAT block's own rule.
 struct ERechnungUstGruppe {
     double Prozent = 0;  // VAT percent
     double Basis = 0;    // net base
@@ -68,10 +71,5 @@ private:
     QString projekt_;
 };
 
-namespace Call02Bas {
-
-// The e-invoice object of the current project (gProjekt), or nothing (traced)
-// when no project is open.
-std::unique_ptr<Tq4Ext> InitTq4Ext();
-
-}  // namespace Call02Bas
+// Whoever uses the object also gets the module routine that makes it.
+#include "einvoice/core/Call02BasTq4Ext.h"
