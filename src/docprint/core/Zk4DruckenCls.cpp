@@ -16,6 +16,7 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/AnbotsKoerper.h"
 #include "docprint/core/Briefkopf.h"
 #include "docprint/core/PPLegendenCls.h"
 #include "documents/core/DokuSysClient.h"
@@ -82,7 +83,11 @@ QString Feld(const modZk4_01::DokumentKopf& kopf, const char* name) {
 
 namespace zk::docprint {
 
-Zk4DruckenCls::Zk4DruckenCls() = default;
+Zk4DruckenCls::Zk4DruckenCls() {
+    namespace A = modZk4_01::DokumentArt;
+    const auto anbote = std::make_shared<AnbotsKoerper>();
+    for (qint16 art : {A::Anbot, A::Auftrag, A::Bestellung}) setKoerper(art, anbote);
+}
 
 Zk4DruckenCls::~Zk4DruckenCls() {
     pp_.reset();  // its page handlers reach the legend painter

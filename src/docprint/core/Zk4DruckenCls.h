@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "docprint/core/DokumentStand.h"
 #include "docprint/core/DruckArten.h"
 #include "docprint/core/DruckTemp.h"
 #include "docprint/core/LueckenFehler.h"
@@ -142,6 +143,7 @@ public:
     std::array<double, 5> Spalten{};  // body columns 1 to 4 (index 0 unused)
     QList<QVariant> DruckOpt;         // print options 1 to 30 of the current document (index 0 unused)
     bool ArtNrSpalte = false;         // the body prints the article-number column "Pos.Nr."
+    DokumentStand Dok;                // what the current document's body keeps
     // Where a blank met now was met: the document and the position.
     struct LueckenKontext {
         QString nummer, artikelNr, bezeichnung;
