@@ -83,7 +83,7 @@ QString Feld(const modZk4_01::DokumentKopf& kopf, const char* name) {
 
 namespace zk::docprint {
 
-Zk4DruckenCls::Zk4DruckenCls() {
+Zk4DruckenCls::Zk4DruckenCls() : auskunft_(std::make_unique<RegisterAuskunft>()) {
     namespace A = modZk4_01::DokumentArt;
     const auto anbote = std::make_shared<AnbotsKoerper>();
     for (qint16 art : {A::Anbot, A::Auftrag, A::Bestellung}) setKoerper(art, anbote);
@@ -173,6 +173,7 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
                                    dateien.folgeKanal,
                                    dateien.folgeHoechster};
             Luecke = {zk::QPTrim(dokument.kopf.text(modZk4_01::KopfRolle::Nr)), {}, {}, 0};
+            aktuellerKopf_ = dokument.kopf;
 
             if (vorher) {
                 druck.gLegendeWerte[6] = pp_->PageNumber();
@@ -306,8 +307,9 @@ void Zk4DruckenCls::PP_NewPage(int) {
 // page's header height is measured after filling.
 void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
     const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
-    const auto fuellen = [werte = BriefkopfWerte()](const QByteArray& quelle) {
-        return zk::rtf::FillPlaceholders(quelle, werte);
+    // Values made afresh for every file that is drawn.
+    const auto fuellen = [this](const QByteArray& quelle) {
+        return zk::rtf::FillPlaceholders(quelle, BriefkopfWerte());
     };
     druckTemp_.Laden(kopf, fuellen);
     if (erste) FirstHeaderHeight = druckTemp_.TextRTFH(lage.rechts - lage.links);
@@ -331,8 +333,13 @@ void Zk4DruckenCls::CheckKopfFussDateien() {
 // The project's folder and name; the document's values join them.
 std::vector<std::pair<QString, QString>> Zk4DruckenCls::BriefkopfWerte() const {
     QString ordner, name, endung, laufwerk;
+    PlatzhalterWerte werte = BriefkopfPlatzhalter(LetterheadKind, aktuellerKopf_ ? &*aktuellerKopf_ : nullptr,
+                                                  PageCounter, *auskunft_);
+    if (!DruckArtVon(LetterheadKind)) return werte;
     BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
-    return {{QStringLiteral("<PFAD>"), ordner}, {QStringLiteral("<PROJEKT>"), name}};
+    werte.emplace_back(QStringLiteral("<PFAD>"), ordner);
+    werte.emplace_back(QStringLiteral("<PROJEKT>"), name);
+    return werte;
 }
 
 // The legend frame of the list printouts on this engine: nothing while no

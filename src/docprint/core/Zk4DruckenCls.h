@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "docprint/core/BriefkopfPlatzhalter.h"
 #include "docprint/core/DokumentStand.h"
 #include "docprint/core/DruckArten.h"
 #include "docprint/core/DruckTemp.h"
@@ -113,8 +114,15 @@ public:
     // Which letterhead files of the run's kind exist, and the room the print
     // engine keeps for the following pages' header and for the footer.
     void CheckKopfFussDateien();
-    // The placeholder values of the letterheads of the current document.
+    // The placeholder values of the letterheads of the current document on
+    // its current page.
     std::vector<std::pair<QString, QString>> BriefkopfWerte() const;
+    // The header the letterheads show (set for each document of a run; the
+    // dunning letters set their invoice's).
+    void AktuellerKopf(const modZk4_01::DokumentKopf& kopf) { aktuellerKopf_ = kopf; }
+    const std::optional<modZk4_01::DokumentKopf>& AktuellerKopf() const { return aktuellerKopf_; }
+    // Where the letterheads look addresses and countries up (the register by default).
+    void setAdressAuskunft(std::unique_ptr<AdressAuskunft> auskunft) { auskunft_ = std::move(auskunft); }
 
     // A position's long text (chain start `start` of the open `.Z5F`
     // `kanal`), printed when `flag` is -1, from the description column to the
@@ -169,6 +177,8 @@ private:
     std::array<std::shared_ptr<DokumentKoerper>, 7> koerper_{};
     std::vector<LueckenFehler> lueckenfehler_;
     DruckTemp druckTemp_;
+    std::optional<modZk4_01::DokumentKopf> aktuellerKopf_;
+    std::unique_ptr<AdressAuskunft> auskunft_;
     bool wartungRechnungenDrucken_ = false;
     qint16 paperBin_ = 0;
     bool gestartet_ = false;
