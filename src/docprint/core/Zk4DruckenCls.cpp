@@ -19,6 +19,7 @@
 #include "docprint/core/AnbotsKoerper.h"
 #include "docprint/core/Briefkopf.h"
 #include "docprint/core/PPLegendenCls.h"
+#include "docprint/core/RechnungsKoerper.h"
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KundenDokumente.h"
@@ -87,6 +88,7 @@ Zk4DruckenCls::Zk4DruckenCls() : auskunft_(std::make_unique<RegisterAuskunft>())
     namespace A = modZk4_01::DokumentArt;
     const auto anbote = std::make_shared<AnbotsKoerper>();
     for (qint16 art : {A::Anbot, A::Auftrag, A::Bestellung}) setKoerper(art, anbote);
+    setKoerper(A::Rechnung, std::make_shared<RechnungsKoerper>());
 }
 
 Zk4DruckenCls::~Zk4DruckenCls() {

@@ -34,7 +34,9 @@
 #include "docprint/core/DruckArten.h"
 #include "docprint/core/DruckTemp.h"
 #include "docprint/core/LueckenFehler.h"
+#include "docprint/core/UstGruppen.h"
 #include "documents/core/DokumentKopf.h"
+#include "einvoice/core/ERechnungZeilen.h"
 
 class PPLegendenCls;
 
@@ -140,18 +142,21 @@ public:
 
     // The state the body printers share with the frame.
     zk::print::PrintEngine* PP() const { return pp_.get(); }
-    qint16 LetterheadKind = 0;        // the run's kind; -1 no letterhead
-    bool DruckVorschau = false;       // output to the viewer (else the printer)
-    bool ERechnung = false;           // an e-invoice after the run
-    bool FirstPagePending = false;    // the next page is a document's first page
-    double FirstHeaderHeight = 0;     // first-page letterhead header: where a first page's body starts
-    int PageCounter = 0;              // page within the current document
-    qint16 ZkLiRa = 0;                // the left column stays at 300 without article numbers
-    int Gruppenzahl = 0;              // group sums remembered for the recapitulation
-    std::array<double, 5> Spalten{};  // body columns 1 to 4 (index 0 unused)
-    QList<QVariant> DruckOpt;         // print options 1 to 30 of the current document (index 0 unused)
-    bool ArtNrSpalte = false;         // the body prints the article-number column "Pos.Nr."
-    DokumentStand Dok;                // what the current document's body keeps
+    qint16 LetterheadKind = 0;               // the run's kind; -1 no letterhead
+    bool DruckVorschau = false;              // output to the viewer (else the printer)
+    bool ERechnung = false;                  // an e-invoice after the run
+    bool FirstPagePending = false;           // the next page is a document's first page
+    double FirstHeaderHeight = 0;            // first-page letterhead header: where a first page's body starts
+    int PageCounter = 0;                     // page within the current document
+    qint16 ZkLiRa = 0;                       // the left column stays at 300 without article numbers
+    int Gruppenzahl = 0;                     // group sums remembered for the recapitulation
+    std::array<double, 5> Spalten{};         // body columns 1 to 4 (index 0 unused)
+    QList<QVariant> DruckOpt;                // print options 1 to 30 of the current document (index 0 unused)
+    bool ArtNrSpalte = false;                // the body prints the article-number column "Pos.Nr."
+    DokumentStand Dok;                       // what the current document's body keeps
+    std::vector<UstTabellenZeile> UstListe;  // the price list's VAT groups, read once per invoice run
+    zk::einvoice::ERechnungZeilen ERechnungsZeilen;  // the current invoice's e-invoice lines
+    UstGruppenTabelle ERechnungsGruppen{};           // its VAT groups over all its grand totals
     // Where a blank met now was met: the document and the position.
     struct LueckenKontext {
         QString nummer, artikelNr, bezeichnung;
