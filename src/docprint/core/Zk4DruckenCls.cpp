@@ -205,6 +205,7 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
             if (const auto& koerper = koerper_[std::size_t(art.art)]) koerper->Drucken(*this, dokument);
             vorher = true;
             letzter = dokument.kopf;
+            letzterSatz_ = dokument.satzNr;
         }
         LueckenFehlerZeigen(lueckenfehler_);
         lueckenfehler_.clear();
@@ -219,6 +220,7 @@ void Zk4DruckenCls::LaufEnde(const DruckArt& art, bool lumerinVisible,
     namespace D = Zk4DruckenClsDetail;
     if (!gestartet_ || !letzter) return;
     pp_->EndDoc();
+    if (ERechnung && art.art == D::A::Rechnung) ERechnungErstellen(*letzter);
     DokuSysAuftrag auftrag;
     auftrag.modul = art.modul;
     auftrag.nummer = zk::QPTrim(letzter->text(modZk4_01::KopfRolle::Nr));

@@ -173,6 +173,7 @@ private:
                         const ZeilenWahl& wahl);
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
                   const std::optional<modZk4_01::DokumentKopf>& letzter);
+    void ERechnungErstellen(const modZk4_01::DokumentKopf& kopf);
     void PP_NewPage(int seitenArt);
     void Briefkopf(const QString& kopf, const QString& fuss, bool erste);
     void PP_EndPage(int seitenArt);
@@ -187,6 +188,7 @@ private:
     bool wartungRechnungenDrucken_ = false;
     qint16 paperBin_ = 0;
     bool gestartet_ = false;
+    qint32 letzterSatz_ = 0;  // record of the run's last document
     int dokumente_ = 0;
 };
 

@@ -5,6 +5,8 @@
 // without a date, "storno" for a cancelled one) and the head texts.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextUtil.h"
@@ -164,6 +166,32 @@ TEST_F(RechnungsKoerper, HeadTextsAndAnInvoiceWithoutPositions) {
     EXPECT_EQ(z, QStringList{QStringLiteral("Rech.-Unterlagen")});
     EXPECT_DOUBLE_EQ(kopf(QStringLiteral("R1")).f64(modZk4_01::KopfRolle::Betrag), 77);
     EXPECT_EQ(kopf(QStringLiteral("R1")).i32(kopf(QStringLiteral("R1")).feld(std::string_view("PDat"))), 0);
+}
+
+// The e-invoice after an invoice run: more than two groups in use are
+// refused before anything is written; positions that cancel out make no
+// group, so the invoice goes to the writer, whose failure (here: no own
+// address) is said and leaves no file in the export folder.
+TEST_F(RechnungsKoerper, TheEInvoiceCountsTheGroupsInUseAndLeavesNoFileOnFailure) {
+    const QString export_ = path(QStringLiteral("Export"));
+    QDir().mkpath(export_);
+    zk::folderSettings().glExpPf = export_ + QLatin1Char('/');
+    const auto lauf = [&](const QString& nr, std::vector<GLTyp::PosSatz> positionen) {
+        positionen.push_back(Pos("SG", "", ""));
+        zk::test::BelegeAnlegen(projekt, A::Rechnung, {{nr, positionen, {{3, -1}, {16, -1}}}});
+        zk::test::ListeFuellen(liste, {nr});
+        liste.setMarked(1, true);
+        druck.Zk4DruckStart(liste, A::Rechnung, true, false, true);
+    };
+    ui().expectMessage(QStringLiteral("mehr als 2 Umsatzsteuergruppen"));
+    lauf(QStringLiteral("R1"), {Pos("", "A", "Null", 1, 10), Pos("", "B", "Eins", 1, 10, "", 0, 1),
+                                Pos("", "C", "Drei", 1, 10, "", 0, 3)});
+    ui().expectMessage(QStringLiteral("eigene Adresse"));
+    lauf(QStringLiteral("R2"),
+         {Pos("", "A", "Null", 1, 10), Pos("", "B", "Eins", 1, 10, "", 0, 1),
+          Pos("", "C", "Plus", 1, 10, "", 0, 3), Pos("", "D", "Minus", -1, 10, "", 0, 3)});
+    EXPECT_TRUE(QDir(export_).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    EXPECT_EQ(ui().shownMessages().size(), 2u);
 }
 
 }  // namespace RechnungsKoerperTestDetail
