@@ -18,6 +18,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/AnbotsKoerper.h"
 #include "docprint/core/Briefkopf.h"
+#include "docprint/core/LieferscheinKoerper.h"
 #include "docprint/core/PPLegendenCls.h"
 #include "docprint/core/RechnungsKoerper.h"
 #include "documents/core/DokuSysClient.h"
@@ -89,6 +90,7 @@ Zk4DruckenCls::Zk4DruckenCls() : auskunft_(std::make_unique<RegisterAuskunft>())
     const auto anbote = std::make_shared<AnbotsKoerper>();
     for (qint16 art : {A::Anbot, A::Auftrag, A::Bestellung}) setKoerper(art, anbote);
     setKoerper(A::Rechnung, std::make_shared<RechnungsKoerper>());
+    setKoerper(A::Lieferschein, std::make_shared<LieferscheinKoerper>());
 }
 
 Zk4DruckenCls::~Zk4DruckenCls() {
@@ -206,6 +208,11 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
             vorher = true;
             letzter = dokument.kopf;
             letzterSatz_ = dokument.satzNr;
+        }
+        // Delivery notes: a closing rule after the run's last one.
+        if (vorher && art.art == D::A::Lieferschein) {
+            pp_->DrawHLine(3, 0, 0, 0, 4);
+            pp_->MoveDown(5);
         }
         LueckenFehlerZeigen(lueckenfehler_);
         lueckenfehler_.clear();
