@@ -32,19 +32,7 @@ protected:
     }
     // Prints the documents (all marked) and returns every page's text lines.
     QStringList drucken(qint16 art, std::vector<TestBeleg> belege) {
-        for (TestBeleg& b : belege)
-            for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
-                b.optionen.try_emplace(n, v);
-        zk::test::BelegeAnlegen(projekt, art, belege);
-        QStringList nummern;
-        for (const TestBeleg& b : belege) nummern << b.nr;
-        zk::test::ListeFuellen(liste, nummern);
-        for (int z = 1; z <= liste.maxRows(); ++z) liste.setMarked(z, true);
-        druck.Zk4DruckStart(liste, art, true, false, false);
-        QStringList zeilen;
-        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
-            for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();
-        return zeilen;
+        return zk::test::BelegeDrucken(projekt, art, std::move(belege), liste, druck);
     }
     double bet(qint16 art, const QString& nr) {
         const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(art);

@@ -17,36 +17,19 @@
 namespace zk::test {
 
 void DokumenteAnlegen(const QString& projekt, qint16 art, const std::vector<TestDokument>& dokumente) {
-    const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(art);
-    QString datei = projekt + QString::fromLatin1(info.endung);
-    QString folge = projekt + QStringLiteral(".Z5F");
-    qint16 kanal = 0, fk = 0;
-    qint32 letzter = 0, hoechster = 0;
-    bool offen = false, fOffen = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
-    ASSERT_TRUE(BIBModul01::DB_Open(folge, 200, fk, hoechster, fOffen));
+    std::vector<TestBeleg> belege;
     for (const TestDokument& d : dokumente) {
-        QString nr = d.nr;
-        qint32 satz = 0;
-        bool fertig = false;
-        ASSERT_TRUE(BIBModul01::DB_InsertKey(datei, nr, info.schluesselArt, kanal, letzter, satz, fertig) &&
-                    fertig);
-        modZk4_01::DokumentKopf kopf = modZk4_01::DokumentKopf::Leer(info);
-        kopf.setText(modZk4_01::KopfRolle::Nr, d.nr);
-        kopf.setText(modZk4_01::KopfRolle::KdNr, d.kdNr);
-        kopf.setI32(modZk4_01::KopfRolle::Datum, d.datum);
-        if (const GLTyp::FieldInfo* f = kopf.feld(std::string_view("LKdNr")))
-            kopf.setText(f, d.zweiteAdresse);
-        QList<QVariant> optionen(modZk4_01::kDruckOptAnzahl + 1);
-        qint32 start = 0;
-        ASSERT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(1, start, fk, hoechster, optionen));
-        optionen[1] = QVariant::fromValue<qint16>(d.artikelNummern ? -1 : 0);
-        ASSERT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(2, start, fk, hoechster, optionen));
-        kopf.setI32(modZk4_01::KopfRolle::DruckOptionen, start);
-        ASSERT_TRUE(zk::storage::PutRecord(kanal, satz, kopf.bytes()).ok());
+        TestBeleg b{d.nr};
+        b.optionen[1] = QVariant::fromValue<qint16>(d.artikelNummern ? -1 : 0);
+        b.kopf = [d](modZk4_01::DokumentKopf& kopf) {
+            kopf.setText(modZk4_01::KopfRolle::KdNr, d.kdNr);
+            kopf.setI32(modZk4_01::KopfRolle::Datum, d.datum);
+            if (const GLTyp::FieldInfo* f = kopf.feld(std::string_view("LKdNr")))
+                kopf.setText(f, d.zweiteAdresse);
+        };
+        belege.push_back(std::move(b));
     }
-    BIBModul01::DB_Close(fk, fOffen);
-    BIBModul01::DB_Close(kanal, offen);
+    BelegeAnlegen(projekt, art, belege);
 }
 
 void BelegeAnlegen(const QString& projekt, qint16 art, const std::vector<TestBeleg>& belege) {
@@ -131,6 +114,23 @@ QByteArray KopfLesen(const QString& projekt, qint16 art, const QString& nr) {
         (void)zk::storage::GetRecord(kanal, satz, bytes);
     BIBModul01::DB_Close(kanal, offen);
     return bytes;
+}
+
+QStringList BelegeDrucken(const QString& projekt, qint16 art, std::vector<TestBeleg> belege,
+                          zk::grid::GridModel& liste, zk::docprint::Zk4DruckenCls& druck) {
+    for (TestBeleg& b : belege)
+        for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
+            b.optionen.try_emplace(n, v);
+    BelegeAnlegen(projekt, art, belege);
+    QStringList nummern;
+    for (const TestBeleg& b : belege) nummern << b.nr;
+    ListeFuellen(liste, nummern);
+    for (int z = 1; z <= liste.maxRows(); ++z) liste.setMarked(z, true);
+    druck.Zk4DruckStart(liste, art, true, false, false);
+    QStringList zeilen;
+    for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
+        for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();
+    return zeilen;
 }
 
 void ListeFuellen(zk::grid::GridModel& liste, const QStringList& nummern) {

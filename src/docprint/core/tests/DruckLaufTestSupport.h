@@ -60,6 +60,12 @@ struct TestBeleg {
 // Writes the documents of kind `art` with their chains into the project.
 void BelegeAnlegen(const QString& projekt, qint16 art, const std::vector<TestBeleg>& belege);
 
+// Writes the documents, marks them all in `liste`, prints them with `druck`
+// (options 1 and 2 off, 3 and 16 on unless a document sets them) and
+// returns every page's text lines with their blanks simplified.
+QStringList BelegeDrucken(const QString& projekt, qint16 art, std::vector<TestBeleg> belege,
+                          zk::grid::GridModel& liste, zk::docprint::Zk4DruckenCls& druck);
+
 // A position row: kind, number, short text, quantity, unit price, `Wp`, discount, VAT group.
 GLTyp::PosSatz Pos(const char* typ, const char* artNr, const char* text, double mg = 0, double ep = 0,
                    const char* wp = "", double rab = 0, qint16 ustGr = 0);

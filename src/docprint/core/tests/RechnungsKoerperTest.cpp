@@ -40,19 +40,7 @@ protected:
         zk::currentProject().gPreisliste = liste;
     }
     QStringList drucken(std::vector<TestBeleg> belege) {
-        for (TestBeleg& b : belege)
-            for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
-                b.optionen.try_emplace(n, v);
-        zk::test::BelegeAnlegen(projekt, A::Rechnung, belege);
-        QStringList nummern;
-        for (const TestBeleg& b : belege) nummern << b.nr;
-        zk::test::ListeFuellen(liste, nummern);
-        for (int z = 1; z <= liste.maxRows(); ++z) liste.setMarked(z, true);
-        druck.Zk4DruckStart(liste, A::Rechnung, true, false, false);
-        QStringList zeilen;
-        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
-            for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();
-        return zeilen;
+        return zk::test::BelegeDrucken(projekt, A::Rechnung, std::move(belege), liste, druck);
     }
     modZk4_01::DokumentKopf kopf(const QString& nr) {
         return {*modZk4_01::DokumentArtVon(A::Rechnung), zk::test::KopfLesen(projekt, A::Rechnung, nr)};
