@@ -159,19 +159,24 @@ void Floor(benchmark::State& state) {
         const QFont font = zk::print::PrintFonts::ToQFont(spec, 1.0);
         const QFontMetricsF metrics(font, &writer);
         painter.setFont(font);
-        const double left = 200, lineHeight = zk::print::PrintFonts::LineHeight(spec) + 30;
+        const double left = 200, lineHeight = zk::print::PrintFonts::LineHeight(spec);
         const double top = 400, bottom = 2700;
         const auto rechts = [&](double x, const QString& t, double y) {
             painter.drawText(QPointF(left + x - metrics.horizontalAdvance(t), y), t);
         };
+        int seiten = 1;
         bool erste = true;
         for (const int n : kRechnungen) {
-            if (!erste) writer.newPage();
+            if (!erste) {
+                writer.newPage();
+                ++seiten;
+            }
             erste = false;
             double y = top;
             for (int i = 1; i <= n; ++i) {
                 if (y + lineHeight > bottom) {
                     writer.newPage();
+                    ++seiten;
                     y = top;
                 }
                 const double base = y + zk::print::PrintFonts::Ascent(spec);
@@ -185,6 +190,7 @@ void Floor(benchmark::State& state) {
             }
         }
         painter.end();
+        state.counters["pages"] = seiten;
     }
 }
 

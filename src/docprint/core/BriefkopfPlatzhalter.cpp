@@ -255,9 +255,14 @@ static bool RegisterDa(const ADRV3Cls& adr) {
     return datei.isFile() && datei.size() > 0;
 }
 
+ADRV3Cls& RegisterAuskunft::Tabellen() {
+    if (!tabellen_) tabellen_ = std::make_unique<ADRV3Cls>();
+    return *tabellen_;
+}
+
 QString RegisterAuskunft::Adresse(const QString& match, Feld feld) {
+    if (!RegisterDa(Tabellen())) return {};
     ADRV3Cls adr;
-    if (!RegisterDa(adr)) return {};
     if (!adr.OpenADR(102)) {
         adr.CloseADR();
         return {};
@@ -280,13 +285,12 @@ QString RegisterAuskunft::Adresse(const QString& match, Feld feld) {
 
 QString RegisterAuskunft::Land(const QString& code) {
     if (code.isEmpty()) return {};
-    if (!laender_) laender_ = std::make_unique<ADRV3Cls>();
     QString anderer;
-    return laender_->GetLänderCodeName(1, code, anderer);
+    return Tabellen().GetLänderCodeName(1, code, anderer);
 }
 
 QString RegisterAuskunft::BauName(const QString& match) {
-    return RegisterDa(ADRV3Cls()) ? modZk4_01::KundenName(match) : QString();
+    return RegisterDa(Tabellen()) ? modZk4_01::KundenName(match) : QString();
 }
 
 RegisterAuskunft::RegisterAuskunft() = default;

@@ -42,7 +42,8 @@ public:
     QString BauName(const QString& match) override;
 
 private:
-    std::unique_ptr<ADRV3Cls> laender_;  // the country table, loaded at the first country
+    ADRV3Cls& Tabellen();
+    std::unique_ptr<ADRV3Cls> tabellen_;  // the country table and the file's place, loaded once
 };
 
 // The values of the letterhead of `kopf` (kind `art`: 1, 2, 3, 4, 6; any
