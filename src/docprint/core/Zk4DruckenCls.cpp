@@ -110,6 +110,7 @@ void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool d
                                   bool lumerinVisible, bool eRechnung, const ZeilenWahl& wahl) {
     Gruppenzahl = 0;
     LetterheadKind = art;
+    kopfWerte_.reset();
     DruckVorschau = druckVorschau;
     ERechnung = eRechnung;
 
@@ -177,7 +178,7 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
                                    dateien.folgeKanal,
                                    dateien.folgeHoechster};
             Luecke = {zk::QPTrim(dokument.kopf.text(modZk4_01::KopfRolle::Nr)), {}, {}, 0};
-            aktuellerKopf_ = dokument.kopf;
+            AktuellerKopf(dokument.kopf);
 
             if (vorher) {
                 druck.gLegendeWerte[6] = pp_->PageNumber();
@@ -318,7 +319,6 @@ void Zk4DruckenCls::PP_NewPage(int) {
 // page's header height is measured after filling.
 void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
     const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
-    // Values made afresh for every file that is drawn.
     const auto fuellen = [this](const QByteArray& quelle) {
         return zk::rtf::FillPlaceholders(quelle, BriefkopfWerte());
     };
@@ -341,15 +341,23 @@ void Zk4DruckenCls::CheckKopfFussDateien() {
     druckTemp_.Leeren();
 }
 
-// The project's folder and name; the document's values join them.
+// The project's folder and name; the document's values join them (made at the
+// document's first letterhead; each page sets its number).
 std::vector<std::pair<QString, QString>> Zk4DruckenCls::BriefkopfWerte() const {
-    QString ordner, name, endung, laufwerk;
-    PlatzhalterWerte werte = BriefkopfPlatzhalter(LetterheadKind, aktuellerKopf_ ? &*aktuellerKopf_ : nullptr,
-                                                  PageCounter, *auskunft_);
-    if (!DruckArtVon(LetterheadKind)) return werte;
-    BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
-    werte.emplace_back(QStringLiteral("<PFAD>"), ordner);
-    werte.emplace_back(QStringLiteral("<PROJEKT>"), name);
+    if (!kopfWerte_ || kopfWerte_->art != LetterheadKind) {
+        QString ordner, name, endung, laufwerk;
+        PlatzhalterWerte werte = BriefkopfPlatzhalter(
+            LetterheadKind, aktuellerKopf_ ? &*aktuellerKopf_ : nullptr, PageCounter, *auskunft_);
+        if (DruckArtVon(LetterheadKind)) {
+            BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
+            werte.emplace_back(QStringLiteral("<PFAD>"), ordner);
+            werte.emplace_back(QStringLiteral("<PROJEKT>"), name);
+        }
+        kopfWerte_ = KopfWerte{LetterheadKind, std::move(werte)};
+    }
+    PlatzhalterWerte werte = kopfWerte_->werte;
+    for (auto& [platzhalter, wert] : werte)
+        if (platzhalter == QStringLiteral("<SNR>")) wert = QString::number(PageCounter);
     return werte;
 }
 

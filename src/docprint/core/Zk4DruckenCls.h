@@ -121,10 +121,16 @@ public:
     std::vector<std::pair<QString, QString>> BriefkopfWerte() const;
     // The header the letterheads show (set for each document of a run; the
     // dunning letters set their invoice's).
-    void AktuellerKopf(const modZk4_01::DokumentKopf& kopf) { aktuellerKopf_ = kopf; }
+    void AktuellerKopf(const modZk4_01::DokumentKopf& kopf) {
+        aktuellerKopf_ = kopf;
+        kopfWerte_.reset();
+    }
     const std::optional<modZk4_01::DokumentKopf>& AktuellerKopf() const { return aktuellerKopf_; }
     // Where the letterheads look addresses and countries up (the register by default).
-    void setAdressAuskunft(std::unique_ptr<AdressAuskunft> auskunft) { auskunft_ = std::move(auskunft); }
+    void setAdressAuskunft(std::unique_ptr<AdressAuskunft> auskunft) {
+        auskunft_ = std::move(auskunft);
+        kopfWerte_.reset();
+    }
 
     // A position's long text (chain start `start` of the open `.Z5F`
     // `kanal`), printed when `flag` is -1, from the description column to the
@@ -185,6 +191,13 @@ private:
     DruckTemp druckTemp_;
     std::optional<modZk4_01::DokumentKopf> aktuellerKopf_;
     std::unique_ptr<AdressAuskunft> auskunft_;
+    // The current document's letterhead values of kind `art` (all but the
+    // page number stay within a document): made at its first page.
+    struct KopfWerte {
+        qint16 art = 0;
+        std::vector<std::pair<QString, QString>> werte;
+    };
+    mutable std::optional<KopfWerte> kopfWerte_;
     bool wartungRechnungenDrucken_ = false;
     qint16 paperBin_ = 0;
     bool gestartet_ = false;
