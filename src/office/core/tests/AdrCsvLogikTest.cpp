@@ -302,13 +302,17 @@ TEST_F(AdrCsvLogikTest, TheClosingWritesTheResultsOnlyWhenConfirmed) {
     EXPECT_EQ(p()[6].toStringList().size(), 4);
     EXPECT_EQ(p()[9].toInt(), 1);
 
-    // An export gives its chosen fields trimmed.
+    // An export gives its chosen fields trimmed, and an existing file of the
+    // chosen name stays until the run has written the new one.
     L e = Dialog(1, {QStringLiteral(" Nr "), QStringLiteral("Name")}, {}, 500);
     Waehlen(e.List1[kL], {0});
     e.Rechts();
+    e.DateiName = path(QStringLiteral("Artikel.xlsx"));
+    zk::test::WriteFile(e.DateiName, "alt");
     e.OkGedrueckt = true;
     e.Schliessen();
     EXPECT_EQ(p()[2].toStringList(), (QStringList{QStringLiteral("Nr"), QString()}));
+    EXPECT_EQ(zk::test::ReadFile(e.DateiName), QByteArray("alt"));
 }
 
 TEST_F(AdrCsvLogikTest, TheLimitsComeBackOnlyWhenConfirmed) {
