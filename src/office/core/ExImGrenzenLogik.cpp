@@ -23,7 +23,8 @@ QString Wert(const std::vector<QVariant>& w, int i) {
 }
 
 bool IstZahlenTyp(const QString& typ) {
-    return typ.contains(QLatin1Char('0')) || typ.contains(QLatin1Char('#'));
+    return !typ.startsWith(QLatin1Char('M')) &&
+           (typ.contains(QLatin1Char('0')) || typ.contains(QLatin1Char('#')));
 }
 
 }  // namespace ExImGrenzenLogikDetail

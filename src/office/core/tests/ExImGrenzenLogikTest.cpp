@@ -121,6 +121,7 @@ TEST_F(ExImGrenzenLogikTest, OkHandsTheLimitsBackAndRefusesANumberLimitThatIsNoN
     EXPECT_EQ(g.ZahlFehler(), 2);
     g.Zeilen[2].bis = QStringLiteral("  ");
     g.Zeilen[1].von = QStringLiteral("kein Fehler: ein Text");
+    g.Zeilen[0].von = QStringLiteral("B2");  // a code of a width is text, though "M10" holds a 0
     EXPECT_EQ(g.ZahlFehler(), -1);
 
     g.Zeilen[5].von = QStringLiteral("A?");
