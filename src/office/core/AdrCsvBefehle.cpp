@@ -96,6 +96,45 @@ void AdrCsvLogik::Automatisch() {
     SchalterSetzen();
 }
 
+void AdrCsvLogik::PreisblattZuordnen() {
+    using AdrCsvText::Gross;
+    const auto gross = [](const QString& t) { return Gross(t.trimmed()); };
+    const ListenZeilen& rechts = List1[kRechts];
+    const QString einheitspreis = gross(Txt(3205));
+    const auto ep = std::find_if(rechts.begin(), rechts.end(),
+                                 [&](const ListenZeile& z) { return gross(z.text) == einheitspreis; });
+    // The price columns are the columns at places 6 to 9, when they stand before the unit price.
+    std::array<QString, 5> preis;
+    if (ep != rechts.end()) {
+        const auto p = static_cast<size_t>(ep - rechts.begin());
+        for (size_t k = 1; k <= 4; ++k)
+            if (p > k + 5) preis[k] = gross(rechts[k + 5].text);
+    }
+    const std::pair<QString, QString> regeln[] = {
+        {gross(Txt(5370)), gross(Txt(98047))},
+        {gross(Txt(6285) + QStringLiteral(" 1")), preis[1]},
+        {gross(Txt(6285) + QStringLiteral(" 2")), preis[2]},
+        {gross(Txt(6285) + QStringLiteral(" 3")), preis[3]},
+        {gross(Txt(6285) + QStringLiteral(" 4")), preis[4]},
+        {einheitspreis, einheitspreis},
+        {gross(Txt(39940)), gross(Txt(11555))},
+    };
+    for (int t = 0; t < static_cast<int>(List1[kLinks].size()); ++t) {
+        const QString feld = gross(List1[kLinks][static_cast<size_t>(t)].text);
+        for (const auto& [regelFeld, spalte] : regeln) {
+            if (feld != regelFeld) continue;
+            const ListenZeilen& r = List1[kRechts];
+            const auto q =
+                spalte.isEmpty() ? r.end() : std::find_if(r.begin(), r.end(), [&](const ListenZeile& z) {
+                    return gross(z.text) == spalte;
+                });
+            if (q != r.end()) ZuordnungBearbeiten(t, static_cast<int>(q - r.begin()), 2);
+            break;
+        }
+    }
+    SchalterSetzen();
+}
+
 void AdrCsvLogik::SSC_Click(int index) {
     ListenZeilen& r = List1[kRechts];
     const int n = static_cast<int>(r.size());

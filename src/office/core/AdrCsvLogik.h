@@ -83,6 +83,11 @@ public:
     // formed again when the field and the column are there and free.
     void LetzteZuordnungLaden(const QString& wert);
 
+    // The pre-mapping of a price sheet (kind 200): the position number, the
+    // four price columns standing before the unit price, the unit price and
+    // the total paired by their captions.
+    void PreisblattZuordnen();
+
     // The buttons: select all of one list, "&<<" (import: pair; export: move
     // back) and "&>>" (import: undo; export: choose).
     void AlleWaehlen(int liste);

@@ -184,6 +184,7 @@ void frmAdrCsv::Form_Activate() {
     }
     logik_.LetzteZuordnungLaden(logik_.LetzteZuordnung);
     logik_.SchalterSetzen();
+    if (logik_.Richtung == 0 && logik_.Preisblatt) logik_.PreisblattZuordnen();
     zeigen();
     List1[0]->setFocus();
 }

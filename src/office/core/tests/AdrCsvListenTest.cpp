@@ -305,3 +305,31 @@ TEST_F(AdrCsvListenTest, TheChooserFiltersAndTheProposedName) {
 }
 
 }  // namespace AdrCsvListenTestDetail
+
+namespace AdrCsvListenTestDetail {
+
+TEST_F(AdrCsvListenTest, APriceSheetIsPairedByItsCaptions) {
+    const QString preis = Txt(6285);
+    const QStringList felder = {Txt(5370),
+                                preis + QStringLiteral(" 1"),
+                                preis + QStringLiteral(" 2"),
+                                preis + QStringLiteral(" 4"),
+                                Txt(3205),
+                                Txt(39940),
+                                QStringLiteral("Menge")};
+    // Columns 6 and 7 stand before the unit price at place 8, column 9 after it.
+    const QString kopf = Txt(98047) + QStringLiteral("\tA\tB\tC\tD\tE\tP1\tP2\t ") + Txt(3205).toLower() +
+                         QStringLiteral(" \tP4\t") + Txt(11555);
+    L d = Dialog(0, felder, kopf, 200);
+    d.PreisblattZuordnen();
+    EXPECT_EQ(
+        Kurz(d.List1[kL]),
+        (QStringList{Txt(5370) + QStringLiteral("<==>") + Txt(98047), preis + QStringLiteral(" 1<==>P1"),
+                     preis + QStringLiteral(" 2<==>P2"), preis + QStringLiteral(" 4"),
+                     Txt(3205) + QStringLiteral("<==>") + Txt(3205).toLower(),
+                     Txt(39940) + QStringLiteral("<==>") + Txt(11555), QStringLiteral("Menge")}));
+    EXPECT_EQ(Texte(d.List1[kR]), (QStringList{"A", "B", "C", "D", "E", "P4"}));
+    EXPECT_TRUE(d.Cmd1Aktiv[0]);
+}
+
+}  // namespace AdrCsvListenTestDetail
