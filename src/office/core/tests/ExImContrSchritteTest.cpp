@@ -3,9 +3,11 @@
 // the quick menu.
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/ModalParameters.h"
 #include "base/core/TextCatalogue.h"
 #include "office/core/ExImContrLogik.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/Fixture.h"
 
 namespace ExImContrSchritteTestDetail {
@@ -108,6 +110,28 @@ TEST_F(ExImContrSchritteTest, TheMailAndTheQuickMenuSteps) {
         s.Aufsetzen(art, 0);
         EXPECT_FALSE(s.SchnellmenueZurueck());
         EXPECT_FALSE(s.MitUebernahmeOptionen());
+    }
+}
+
+TEST_F(ExImContrSchritteTest, AFileGoneBetweenTheMappingAndTheRunIsReportedAndNothingWritten) {
+    const QString liste = path(QStringLiteral("Liste"));
+    zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
+    zk::test::WriteFile(liste + QStringLiteral(".ZMF"), QByteArray());
+    zk::currentProject().gPreisliste = liste;
+    const QByteArray vorher = zk::test::ReadFile(liste + QStringLiteral(".ZMP"));
+    for (const char* name : {"weg.txt", "weg.xlsx"}) {
+        SCOPED_TRACE(name);
+        ExImContrLogik s;
+        s.Aufsetzen(500, 0);
+        s.DateiName = path(QString::fromLatin1(name));
+        s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"), QString()};
+        ui().expectMessage(QStringLiteral("weg."));
+        zk::office::UebernahmeOptionen o;
+        o.set(zk::office::UebernahmeOptionen::kNeueImportieren, true);
+        s.RunExchange(o);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(s.Abbruch);
+        EXPECT_EQ(zk::test::ReadFile(liste + QStringLiteral(".ZMP")), vorher);
     }
 }
 
