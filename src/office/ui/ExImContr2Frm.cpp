@@ -36,6 +36,7 @@ ExImContr2Frm::ExImContr2Frm(QWidget* parent) : QDialog(parent) {
     List1 = new QListWidget(TqFrame1[1]);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setMinimumSize(zk::DialogTwips::Zoomed(4500), zk::DialogTwips::Zoomed(1800));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TqFrame1[1]->layout()->addWidget(List1);
     Command2[0] = new QPushButton(Txt(98007), TqFrame1[1]);
     Command2[1] = new QPushButton(Txt(12875).toLower(), TqFrame1[1]);
@@ -70,6 +71,11 @@ ExImContr2Frm::ExImContr2Frm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(TqFrame1[1], 1);
     layout->addLayout(knoepfe);
     BIBModul01::L_FormAnpassen(*this);
+    // The pair lines in the fixed-pitch font of the mapping, their arrows one under another.
+    QFont schrift(QStringLiteral("Courier New"), List1->font().pointSize());
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    List1->setFont(schrift);
     zeigen();
 }
 

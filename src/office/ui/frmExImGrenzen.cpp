@@ -154,6 +154,12 @@ void frmExImGrenzen::tasteGedrueckt(qint16& key, qint16& shift) {
             ziel = col;
             break;
         }
+        case 40:
+            // Shift+Down has no effect here.
+            if (shift != 1) return;
+            key = 0;
+            shift = 0;
+            return;
         case 37:
         case 39:
             if (!alt) return;
