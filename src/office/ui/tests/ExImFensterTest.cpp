@@ -12,13 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresses/ui/ADRSuchen3Frm.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/ModalParameters.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "office/ui/ExImAnmelden.h"
 #include "office/ui/ExImContr2Frm.h"
 #include "office/ui/ExImContrFrm.h"
+#include "office/ui/frmAdrCsv.h"
 #include "office/ui/frmExImGrenzen.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
@@ -77,6 +83,86 @@ TEST_F(ExImFensterTest, EscapeLeavesTheLimitsUntaken) {
     QTest::keyClicks(&g.editor().editor(), QStringLiteral("A1"));
     QTest::keyClick(&g.editor().editor(), Qt::Key_Escape);
     EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(p()[1], QVariant(false));
+    EXPECT_TRUE(p()[2].isNull());
+}
+
+TEST_F(ExImFensterTest, F2LooksUpTheAddressAndTheBranchOfTheirRows) {
+    zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
+    AdrEditorTest::Adressordner();
+    const QStringList namen = {Txt(5115), Txt(5885) + QStringLiteral(" 1"), Txt(5885) + QStringLiteral(" 2"),
+                               QStringLiteral("Ort")};
+    p()[1] = 51;
+    p()[2] = namen;
+    p()[5] =
+        QStringList{QStringLiteral("M10"), QStringLiteral("M6"), QStringLiteral("M6"), QStringLiteral("a")};
+    frmExImGrenzen g;
+    g.Form_Load();
+    g.show();
+    ASSERT_EQ(g.model().maxRows(), 3);  // one row for the branch group
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& o) {
+        auto& suche = static_cast<ADRSuchen3Frm&>(o);
+        EXPECT_EQ(suche.pF2F3Key, 113);
+        suche.show();
+        QTest::keyClick(suche.SS[0], Qt::Key_Down);
+        QTest::keyClick(suche.SS[0], Qt::Key_Down);
+        QTest::keyClick(suche.SS[0], Qt::Key_Return);
+        return suche.result();
+    });
+    QTest::keyClick(&g.editor().editor(), Qt::Key_F2);
+    EXPECT_EQ(g.model().text(2, 1), QStringLiteral("ZWEITE"));
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& o) {
+        auto& viewer = static_cast<Tq4ArrayViewerFrm&>(o);
+        viewer.show();
+        EXPECT_EQ(viewer.logik().grid().maxRows(), 1);
+        viewer.logik().grid().setActiveCell(1, 1);
+        QTest::mouseClick(&viewer.Cmd(0), Qt::LeftButton);
+        return 1;
+    });
+    QTest::keyClick(&g.editor().editor(), Qt::Key_Down);
+    QTest::keyClick(&g.editor().editor(), Qt::Key_F2);
+    EXPECT_EQ(g.model().text(2, 2), QStringLiteral("000010"));
+    // A row without a lookup: nothing.
+    QTest::keyClick(&g.editor().editor(), Qt::Key_Down);
+    QTest::keyClick(&g.editor().editor(), Qt::Key_F2);
+    ui().verifyAllUsed();
+}
+
+TEST_F(ExImFensterTest, TheMappingStaysOpenWhenConfirmingIsRefusedOrTheTargetNotChosen) {
+    const auto dialog = [&](int richtung) {
+        p()[1] = richtung;
+        p()[3] = QStringList{QStringLiteral("Nr"), QStringLiteral("Name")};
+        p()[4] = QStringList{QStringLiteral("M10"), QStringLiteral("a")};
+        p()[5] = 500;
+        auto d = std::make_unique<frmAdrCsv>();
+        d->Form_Load();
+        d->show();
+        return d;
+    };
+    // Import: the key not paired is named, whichever button answers.
+    zk::test::WriteFile(path(QStringLiteral("a.txt")), "Nr;Name\r\n");
+    auto i = dialog(0);
+    ui().expectFile(path(QStringLiteral("a.txt")));
+    i->Form_Activate();
+    i->List1[0]->item(1)->setSelected(true);
+    i->List1[1]->item(1)->setSelected(true);
+    QTest::mouseClick(i->Cmd1[4], Qt::LeftButton);
+    ASSERT_TRUE(i->Cmd1[0]->isEnabled());
+    ui().expectMessage(QStringLiteral("\"Nr\""), zk::MsgAnswer::vbOK);
+    QTest::mouseClick(i->Cmd1[0], Qt::LeftButton);
+    EXPECT_TRUE(i->isVisible());
+    EXPECT_TRUE(p()[1].isNull());
+
+    // Export: the save chooser cancelled leaves the dialog open; "E&xit" closes it unconfirmed.
+    auto e = dialog(1);
+    e->Form_Activate();
+    e->List1[0]->item(0)->setSelected(true);
+    QTest::mouseClick(e->Cmd1[5], Qt::LeftButton);
+    ui().expectFile(std::nullopt);
+    QTest::mouseClick(e->Cmd1[0], Qt::LeftButton);
+    EXPECT_TRUE(e->isVisible());
+    e->menBearbeiten[7]->trigger();
+    EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(p()[1], QVariant(false));
     EXPECT_TRUE(p()[2].isNull());
 }
