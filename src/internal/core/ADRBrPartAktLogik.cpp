@@ -13,7 +13,11 @@ ADRBrPartAktLogik::ADRBrPartAktLogik() {
     const struct {
         const char* kopf;
         double breite;
-    } spalten[] = {{"Nr", 6}, {"Firma", 20}, {"Name", 20}, {"Stichtag", 10}};
+    } spalten[] = {// the date column wider than designed, so a date shows whole
+                   {"Nr", 6},
+                   {"Firma", 20},
+                   {"Name", 20},
+                   {"Stichtag", 12}};
     for (int c = 1; c <= 4; ++c) {
         grid_.setText(c, 0, QString::fromUtf8(spalten[c - 1].kopf));
         grid_.setColWidth(c, spalten[c - 1].breite);
@@ -21,12 +25,14 @@ ADRBrPartAktLogik::ADRBrPartAktLogik() {
     zk::grid::ColumnFormat datum;
     datum.cellType = zk::grid::CellType::Date;
     grid_.setColFormat(4, datum);
+    grid_.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+    grid_.setLockColours(true);
 }
 
-void ADRBrPartAktLogik::Laden() {
+void ADRBrPartAktLogik::Laden() { Laden(adr_ ? adr_->GetAllPartners() : QList<zk::adr::PartnerEintrag>{}); }
+
+void ADRBrPartAktLogik::Laden(const QList<zk::adr::PartnerEintrag>& partner) {
     grid_.setMaxRows(0);
-    if (!adr_) return;
-    const QList<zk::adr::PartnerEintrag> partner = adr_->GetAllPartners();
     const QString stichtag = BIBModul01::NumToDate(zk::Date2Num() - 183);
     for (int i = 1; i < partner.size(); ++i) {
         const zk::adr::PartnerEintrag& p = partner.at(i);

@@ -13,6 +13,9 @@
 #include "internal/core/LizPartner.h"
 
 class ADRV3Cls;
+namespace zk::adr {
+struct PartnerEintrag;
+}
 
 class ADRBrPartAktLogik {
 public:
@@ -27,6 +30,8 @@ public:
     // One row per partner company (the first partner of a company gives its
     // Nr and Name), cut-off date today minus 183 days.
     void Laden();
+    // The same from the partners given (rows 1..n).
+    void Laden(const QList<zk::adr::PartnerEintrag>& partner);
     // The partner/cut-off table of the grid.
     QList<zk::intern::PartnerStichtag> Tabelle() const;
     // The run over every address (the log in the viewer). False when the

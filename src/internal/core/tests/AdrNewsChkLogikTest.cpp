@@ -20,6 +20,7 @@ class NewsCheck : public zk::test::Fixture {
 protected:
     void SetUp() override {
         zk::folderSettings().glExpPf = folder() + QStringLiteral("/");
+        zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
         zk::programIdentity().glUsr = QStringLiteral("ANNA");
         zk::currentProject().gProjekt = path(QStringLiteral("PRJ"));
     }
