@@ -64,6 +64,8 @@ bool ADRBrPartAktLogik::Ausfuehren(const QString& caption, const Fortschritt& fo
     BIBModul01::DruckKopfVorlage(pp, caption, QString(), vorlage, firma, kopfText, projBez1, projBez2, 0);
     BIBModul01::PPDruckEinstellungen(pp, 0, QString());
     if (!pp.StartDoc(3, 1, QStringLiteral("Protokoll Partnerwartung"), QStringLiteral("H"), 0)) return false;
+    // The caller's current address is read again after the run.
+    QString aktuell = adr_->Nr();
     adr_->GetIndexADR();
     const qint32 letzter = adr_->Ind();
     if (fortschritt) fortschritt(ADRV3Cls::FirstSatz(), letzter, ADRV3Cls::FirstSatz());
@@ -78,6 +80,7 @@ bool ADRBrPartAktLogik::Ausfuehren(const QString& caption, const Fortschritt& fo
         }
     }
     if (fortschritt) fortschritt(0, 0, -1);
+    if (qint32 n = zk::QPTrim(aktuell).isEmpty() ? 0 : adr_->SucheADR(aktuell); n > 0) adr_->GetADR(n);
     pp.EndDoc();
     pp.ShowViewer(true);
     return true;

@@ -34,8 +34,9 @@ public:
     void Laden(const QList<zk::adr::PartnerEintrag>& partner);
     // The partner/cut-off table of the grid.
     QList<zk::intern::PartnerStichtag> Tabelle() const;
-    // The run over every address (the log in the viewer). False when the
-    // print document did not start: then no address is read or changed.
+    // The run over every address (the log in the viewer); the store's
+    // current address is read again afterwards. False when the print
+    // document did not start: then no address is read or changed.
     bool Ausfuehren(const QString& caption, const Fortschritt& fortschritt = {});
     // Addresses changed by the last run, and those another user held.
     int Entfernt() const { return entfernt_; }

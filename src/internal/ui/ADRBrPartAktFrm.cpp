@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -19,6 +21,14 @@ ADRBrPartAktFrm::ADRBrPartAktFrm(QWidget* parent)
     setModal(true);
     SS = new zk::grid::GridWidget(this, &logik_.grid());
     SS->setObjectName(QStringLiteral("SS"));
+    zk::grid::EditColumnTable spalten;
+    spalten.spalten = {{},
+                       {QStringLiteral("A"), 6, {}},
+                       {QStringLiteral("A"), 40, {}},
+                       {QStringLiteral("A"), 40, {}},
+                       {QStringLiteral("D"), 10, {}}};
+    edit = new zk::grid::GridEditController(*SS, objectName(), spalten);
+    edit->klickHoltEditor = true;
     ProgBar = new QProgressBar(this);
     ProgBar->setObjectName(QStringLiteral("ProgBar"));
     ProgBar->setTextVisible(false);
@@ -60,6 +70,11 @@ void ADRBrPartAktFrm::showEvent(QShowEvent* event) {
         BIBModul01::L_FormZentrieren(*this);
     }
     QDialog::showEvent(event);
+    // The editor on the first cut-off date.
+    if (logik_.grid().maxRows() > 0 && Cmd[0]->isEnabled()) {
+        logik_.grid().setActiveCell(4, 1);
+        edit->zeigen();
+    }
 }
 
 void ADRBrPartAktFrm::Cmd_Click(int index) {
@@ -67,6 +82,7 @@ void ADRBrPartAktFrm::Cmd_Click(int index) {
         reject();
         return;
     }
+    edit->gehe(-1, -1);  // the date being typed counts
     Cmd[0]->setEnabled(false);
     Cmd[1]->setEnabled(false);
     const auto fortschritt = [this](int min, int max, int wert) {

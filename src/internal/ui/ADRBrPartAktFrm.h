@@ -17,8 +17,9 @@ class QProgressBar;
 class QPushButton;
 
 namespace zk::grid {
+class GridEditController;
 class GridWidget;
-}
+}  // namespace zk::grid
 
 class ADRBrPartAktFrm : public QDialog {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     ADRBrPartAktLogik& logik() { return logik_; }
 
     zk::grid::GridWidget* SS = nullptr;
+    zk::grid::GridEditController* edit = nullptr;  // the editor of the cut-off dates
     std::array<QPushButton*, 2> Cmd{};
     QProgressBar* ProgBar = nullptr;
 
