@@ -70,11 +70,6 @@ void ADRBrPartAktFrm::showEvent(QShowEvent* event) {
         BIBModul01::L_FormZentrieren(*this);
     }
     QDialog::showEvent(event);
-    // The editor on the first cut-off date.
-    if (logik_.grid().maxRows() > 0 && Cmd[0]->isEnabled()) {
-        logik_.grid().setActiveCell(4, 1);
-        edit->zeigen();
-    }
 }
 
 void ADRBrPartAktFrm::Cmd_Click(int index) {

@@ -126,8 +126,9 @@ TEST_F(PartnerFenster, TheRunRemovesTheBranchesOfAbsentPartnersAndPrintsTheLog) 
         EXPECT_EQ(grid.text(2, 1), QStringLiteral("Bau Partner"));
         EXPECT_FALSE(f.ProgBar->isVisible());
         // The cut-off date before ZWEITE's contact of 03.04.2020: ZWEITE keeps its branch.
+        QTest::mouseClick(f.SS->viewport(), Qt::LeftButton, {}, f.SS->cellRect(4, 1).center());
         QWidget* editor = &f.edit->editor();
-        EXPECT_TRUE(editor->isVisible()) << "the editor stands on the first date";
+        EXPECT_TRUE(editor->isVisible()) << "the click brings the editor onto the date";
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("01.01.2020"));
