@@ -23,6 +23,9 @@
 #include "base/records/PriceListRecords.h"
 
 class ADRV3Cls;
+namespace zk::grid {
+class GridModel;
+}
 
 class Liz2004Cls {
 public:
@@ -189,6 +192,20 @@ public:
     bool ContainsReNr(const QString& reNr) const;
     // Asks whether to create the header of `match` and creates it.
     bool SatzAnlegen(const QString& match, qint32& satzNr);
+
+    // ---- Exports (Liz2004ClsExport.cpp) -----------------------------------
+    // The module table of the customers holding the modules of `modAusw`
+    // (module numbers, each followed by "|") under `wartungAuswahl` (0 all
+    // lines, 1 maintained, 2 not maintained); `modulAuswahl` 1 keeps only
+    // customers holding every chosen module. Written into `SS` (row 1 the
+    // headings) and saved: `fileName` receives the name written, `xls`
+    // whether it is a workbook. Columns 1 .. 19 address and contact person,
+    // 20 the contact's e-mail, the module columns from 21 on.
+    void Export_LizenzModulFilter(const QString& modAusw, int drVor, int wartungAuswahl, int modulAuswahl,
+                                  zk::grid::GridModel& SS, QString& fileName, bool& xls, bool nachWert);
+    // The change list: per customer the latest installation and edit dates.
+    void Export_LizenzAenderung(zk::grid::GridModel& SS, QString& fileName, bool& xls);
+    static constexpr int kErsteModulSpalte = 21;
 
     // ---- Invoices, checks, billing marks ----------------------------------
     // Takes the invoice `rechnungsNr` (trimmed in place) of the current

@@ -32,6 +32,7 @@ namespace LizenzTest {
 struct Kunde {
     QString match;
     QList<GLTyp::LizZeileSatz> zeilen;  // from line 1
+    QString vPartner;
 };
 
 // A maintained module line.
@@ -77,6 +78,7 @@ inline void Anlegen(const QString& ordner, const QString& preisliste, const QLis
         kopf.Match = kunde.match.leftJustified(10);
         kopf.WSProz = 12;
         kopf.WDProz = 20;
+        kopf.VPartner = kunde.vPartner;
         if (!kunde.zeilen.isEmpty()) {
             QStringList texte{QString()};
             for (const GLTyp::LizZeileSatz& z : kunde.zeilen) texte << zk::FromAnsi(z.toBytes());
