@@ -5,4 +5,5 @@
 zk_subsystem(internal
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER LizenzenAnmelden internal/ui/LizenzenAnmelden.h
-  GALLERY LizenzenGalerie internal/gallery/LizenzenGalerie.h)
+  GALLERY LizenzenGalerie internal/gallery/LizenzenGalerie.h
+  BENCH bench/internal)
