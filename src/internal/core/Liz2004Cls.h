@@ -26,6 +26,9 @@ class ADRV3Cls;
 namespace zk::grid {
 class GridModel;
 }
+namespace zk::print {
+class PrintEngine;
+}
 
 class Liz2004Cls {
 public:
@@ -224,7 +227,33 @@ public:
     // returns false.
     bool SetVerrechnet(const QString& artNr, double& menge, qint32 datum);
 
+    // ---- Printouts (Liz2004ClsDruck.cpp) ----------------------------------
+    // The master sheet of the current customer in the viewer: address part
+    // (the branches when `BranchenDrucken`), billing and licence data, then
+    // the module grid with its headings at the top of every page of it.
+    void Print_Stammblatt(bool BranchenDrucken);
+    // The customers holding the modules of `ModulAuswahl` (module numbers,
+    // each followed by "|") under `AuswahlWart` (as Contains takes it);
+    // `AuswahlMod` 0 at least one module, 1 all of them. `WelcherButton` 1
+    // prints, any other value shows the viewer. Leaves the last header read
+    // current.
+    void Print_LizenzModulFilter(const QString& ModulAuswahl, qint16 WelcherButton, int AuswahlWart,
+                                 int AuswahlMod);
+    // The engine of the last printout (the filter list's stays after it).
+    zk::print::PrintEngine* druck() const { return pp_.get(); }
+
 private:
+    struct DruckSchrift {
+        QString name = QStringLiteral("Arial");
+        double groesse = 8;
+        bool fett = false;
+        bool unterstrichen = false;
+    };
+    void setzeSchrift(const DruckSchrift& s);
+    void Print_StammblattKunde(bool BranchenDrucken);
+    void Print_StammblattModulKopf();
+    void Print_StammblattModule();
+    static QString SkontoText(double prozent);
     // Appends a line taken from an invoice; false when all 250 are in use.
     bool ZeileAnhaengen(const QString& modulNr, double mg, qint32 instDatum, const QString& reNr);
     // Reads article `artNr` of the price list; false when absent.
@@ -252,4 +281,8 @@ private:
     bool kettenFehler_ = false;  // the last read found the chain damaged
     bool konvertierung_ = false;
     int nichtAufgenommen_ = 0;
+    std::shared_ptr<zk::print::PrintEngine> pp_;
+    DruckSchrift labelFont_{QStringLiteral("Arial"), 8, true, false};
+    DruckSchrift wertFont_, kopfFont_, zeilenFont_;
+    double wertSpalte_ = 300;
 };

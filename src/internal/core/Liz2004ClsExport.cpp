@@ -22,14 +22,6 @@ namespace Liz2004ClsExportDetail {
 
 constexpr int kMaxExcelSpalten = 255;
 
-// The number as a cell's text, in the program's number format, without thousands.
-QString Zahl(double v) {
-    QString t = QString::number(v, 'g', 15);
-    const QString dez = zk::numberSettings().gDezimalTrenner;
-    if (!dez.isEmpty()) t.replace(u'.', dez.at(0));
-    return t;
-}
-
 // The open amount per customer number (10 characters as stored): the signed
 // difference of amount and payment of every invoice marked for dunning and
 // not cancelled.
@@ -147,7 +139,8 @@ void Liz2004Cls::Export_LizenzModulFilter(const QString& modAusw, int /*drVor: n
         ++zeile;
         ADRV3Cls& a = *adr_;
         QString anderer;
-        const QString betrag = offen.contains(kopf_.Match) ? D::Zahl(offen.value(kopf_.Match)) : QString();
+        const QString betrag =
+            offen.contains(kopf_.Match) ? zk::intern::ZahlText(offen.value(kopf_.Match)) : QString();
         const QString werte[] = {zk::QPTrim(kopf_.Match),
                                  zk::QPTrim(a.ReMatch()),
                                  zk::QPTrim(kopf_.VPartner),
@@ -191,7 +184,7 @@ void Liz2004Cls::Export_LizenzModulFilter(const QString& modAusw, int /*drVor: n
             if (c == 0) continue;
             const double beitrag = z.Mg * D::Faktor(z.ModulNr, nachWert, z.ffliz);
             const double bisher = SS.text(c, zeile).isEmpty() ? 0 : SS.value(c, zeile);
-            SS.setText(c, zeile, D::Zahl(bisher + beitrag));
+            SS.setText(c, zeile, zk::intern::ZahlText(bisher + beitrag));
             belegt = true;
         }
         if (!belegt) {

@@ -7,12 +7,20 @@
 #include <QStandardPaths>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/NumberSettings.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/workbook/Workbook.h"
 #include "grid/core/GridModel.h"
 
 namespace zk::intern {
+
+QString ZahlText(double v) {
+    QString t = QString::number(v, 'g', 15);
+    const QString dez = zk::numberSettings().gDezimalTrenner;
+    if (!dez.isEmpty()) t.replace(u'.', dez.at(0));
+    return t;
+}
 
 namespace LizExportDateiDetail {
 
@@ -83,9 +91,9 @@ bool ExportSpeichern(const zk::grid::GridModel& grid, int ersteZahl, const QStri
         f.write(zeile.toUtf8());
     }
     if (!ok)
-        zk::Interaction::current().messageBox({QStringLiteral("Die Datei ") + datei +
-                                                   QStringLiteral(" konnte nicht geschrieben werden."),
-                                               QStringLiteral("ACHTUNG"), zk::MsgStyle::vbExclamation});
+        zk::Interaction::current().messageBox(
+            {QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden."),
+             QStringLiteral("ACHTUNG"), zk::MsgStyle::vbExclamation});
     return ok;
 }
 

@@ -15,6 +15,10 @@ class GridModel;
 
 namespace zk::intern {
 
+// The number as plain text in the program's number format (its decimal
+// separator, no thousands separator).
+QString ZahlText(double v);
+
 // Columns from `ersteZahl` on hold numbers (an empty cell stays empty).
 // `datei` receives the name written. False when not written (traced and said).
 bool ExportSpeichern(const zk::grid::GridModel& grid, int ersteZahl, const QString& pfad, bool xls,

@@ -4,6 +4,7 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "internal/core/LizAdresseSchreiben.h"
 #include "printengine/core/PrintEngine.h"
