@@ -87,14 +87,15 @@ std::optional<QByteArray> NewKeyedRecord(const KeyKind& kind, const QString& key
         case 105: return keyed(Cleared(modZk4_01::TerminKopfLeeren)).day32(391).i32(395, Time2Num()).take();
         case 106: return keyed(Cleared(modZk4_01::AuftragKopfLeeren)).day32(371).take();
         case 111: return keyed(Cleared(GLTyp::TBVSatzLeeren)).day32(40).fill(44, 57, '\xFF').take();
-        case 121: {
-            // A new customer-module header as its owner prepares one: maintenance
-            // percentages 12 (software) and 20 (data), the reserve 0 bytes.
-            GLTyp::LizKopfSatz r;
-            r.WSProz = 12.0;
-            r.WDProz = 20.0;
-            return keyed(r.toBytes()).take();
-        }
+        case 121:
+            // A new customer-module header as its owner prepares one: the key,
+            // maintenance percentages 12 (software) and 20 (data), every other
+            // field NUL characters or 0 (free lock, no note, no lines).
+            return Filler(QByteArray(GLTyp::LizKopfSatz::kSize, '\0'))
+                .text(kind.keyOffset, key, n)
+                .bytes(30, MKD(12.0))
+                .bytes(38, MKD(20.0))
+                .take();
         case 130: return keyed(Cleared(GLTyp::Satz130Leeren)).take();
         case 150:
             return keyed(Cleared(GLTyp::Satz150Leeren)).i16(10, D::KeyLevel(150, key)).day32(119).take();

@@ -10,6 +10,8 @@
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/KeyedRecordInsert.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 
 namespace modZk4_01 {

@@ -29,7 +29,6 @@
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "grid/core/GridCells.h"
-#include "internal/core/Liz2004Cls.h"
 
 namespace Zk4DatUebernLogikDetail {
 
@@ -131,7 +130,7 @@ bool PositionenKopieren(const QString& buchstabe, DokumentKopf& kopf, const QStr
 // Marks the maintenance of the invoice's modules as billed up to the second
 // date of its service-period text.
 void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
-                QList<GLTyp::PosSatz>& positionen, qint16 anzahl, Liz2004Cls& liz) {
+                QList<GLTyp::PosSatz>& positionen, qint16 anzahl, const Verrechnung& verrechnung) {
     QList<qint32> bloecke(502, 0);
     bloecke[1] = kopf.i32(kopf.feld("PtrTxL"));
     QString text;
@@ -139,21 +138,7 @@ void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
                              d.zielHoechster, bloecke, text, 32);
     const int strich = text.indexOf(QLatin1String(" - "));
     const qint32 bis = BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
-    qint32 satz = liz.LizSatzNrvonMatch(kopf.text(R::KdNr));
-    if (satz == 0) return;
-    liz.GetLizenz(satz);
-    for (int i = 1; i <= anzahl; ++i) {
-        GLTyp::PosSatz& p = positionen[i];
-        QString artNr = p.ArtNr.trimmed();
-        if (p.Mg > 0 && !artNr.isEmpty())
-            liz.SetVerrechnet(artNr, p.Mg, bis);
-        else if (artNr.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0)
-            break;
-    }
-    // The document stands; a billing mark not written was reported where it failed.
-    if (!liz.PutLizenz(satz))
-        BIBModul01::Trace1(QStringLiteral("Zk4DatUebernLogik"),
-                           QStringLiteral("billing mark of {1} not written"), kopf.text(R::KdNr), 1);
+    verrechnung(kopf.text(R::KdNr), positionen, anzahl, bis);
 }
 
 // The date of the list: yyyy.mm.dd, empty for no valid date.
@@ -285,7 +270,7 @@ QString Zk4DatUebernLogik::NummerVorschlagen() const {
 
 Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const QString& nummer,
                                                                 bool verrechnen, bool alleUebern,
-                                                                Liz2004Cls* liz) {
+                                                                const Verrechnung& verrechnung) {
     namespace D = Zk4DatUebernLogikDetail;
     using D::R;
     const D::DokumentArtInfo* a = D::ArtVon(aktion_);
@@ -371,15 +356,15 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     }
     kopf.setText(R::Nr, schluessel);
     // The billing mark only for an invoice that arrived.
-    if (verrechnen && liz && intern() && rechnung)
-        D::Verrechnen(kopf, schluessel, d, positionen, anzahl, *liz);
+    if (verrechnen && verrechnung && intern() && rechnung)
+        D::Verrechnen(kopf, schluessel, d, positionen, anzahl, verrechnung);
     return Ergebnis::Uebernommen;
 }
 
-QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start) {
+QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start, const Verrechnung& verrechnung) {
     const auto* a = Zk4DatUebernLogikDetail::ArtVon(aktion_);
     bool verrechnen = false;
-    if (a && a->art == modZk4_01::DokumentArt::Rechnung && intern()) {
+    if (verrechnung && a && a->art == modZk4_01::DokumentArt::Rechnung && intern()) {
         verrechnen =
             zk::Interaction::current().messageBox(
                 {QStringLiteral(
@@ -387,16 +372,12 @@ QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start) {
                      "verrechnet eingetragen werden?"),
                  QStringLiteral("Als verrechnet eintragen?"), zk::MsgStyle::vbYesNo}) == zk::MsgAnswer::vbYes;
     }
-    // The customer-module files are needed only for the billing marks.
-    Liz2004Cls liz;
-    const bool lizOffen = verrechnen && liz.OpenLizenz();
     QString nr = start;
     const int zeilen = grid_.maxRows();
     for (int zeile = 1; zeile <= zeilen; ++zeile) {
         grid_.setActiveCell(1, zeile);
-        BelegUebernehmen(zeile, nr, verrechnen && lizOffen, true, lizOffen ? &liz : nullptr);
+        BelegUebernehmen(zeile, nr, verrechnen, true, verrechnung);
         nr = zk::Sequence(nr);
     }
-    liz.CloseLizenz();
     return nr;
 }

@@ -20,11 +20,21 @@
 // over (nobody edits the copy); write protection is.
 #pragma once
 
+#include <functional>
+
+#include <QList>
 #include <QString>
 
+#include "base/records/DocumentRecords.h"
 #include "grid/core/GridModel.h"
 
-class Liz2004Cls;
+// Marks the modules of an invoice taken over as billed in the customer-module
+// records of the maker-internal mode: the invoice's customer match code, its
+// positions 1 .. anzahl (quantities taken off as lines are marked) and the
+// billed-up-to day. The documents know nothing of those records: the window
+// passes the marking in.
+using Verrechnung =
+    std::function<void(const QString& kdNr, QList<GLTyp::PosSatz>& positionen, qint16 anzahl, qint32 bis)>;
 
 class Zk4DatUebernLogik {
 public:
@@ -65,14 +75,15 @@ public:
 
     // Takes the document of grid row `zeile` over under `nummer` (trimmed, cut
     // to 10). With `alleUebern` an invoice keeps its date; with `verrechnen`
-    // (maker-internal mode and an open `liz` only) the invoiced modules are
-    // marked as billed once the new header is written.
+    // (maker-internal mode and a `verrechnung` given only) the invoiced
+    // modules are marked as billed once the new header is written.
     Ergebnis BelegUebernehmen(int zeile, const QString& nummer, bool verrechnen, bool alleUebern,
-                              Liz2004Cls* liz = nullptr);
+                              const Verrechnung& verrechnung = {});
     // Takes over every row from `start` on, each under the number after the
-    // previous one's (a refused row uses its number up). For invoices asks
-    // whether to mark them as billed. Returns the number after the last one used.
-    QString AlleUebernehmen(const QString& start);
+    // previous one's (a refused row uses its number up). For invoices, when a
+    // `verrechnung` is given, asks whether to mark them as billed. Returns the
+    // number after the last one used.
+    QString AlleUebernehmen(const QString& start, const Verrechnung& verrechnung = {});
 
     zk::grid::GridModel& grid() { return grid_; }
     const zk::grid::GridModel& grid() const { return grid_; }

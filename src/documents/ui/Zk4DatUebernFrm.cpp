@@ -12,6 +12,7 @@
 #include "base/core/QuickPak.h"
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridWidget.h"
+#include "internal/core/LizVerrechnung.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -172,7 +173,7 @@ void Zk4DatUebernFrm::BelegUebernehmen(bool verrechnen) {
 
 void Zk4DatUebernFrm::AlleUebernehmen() {
     L[5]->setText(QString::fromUtf8(Zk4DatUebernFrmDetail::kUebernommen));
-    Im->setBoxText(logik_.AlleUebernehmen(Im->boxText()));
+    Im->setBoxText(logik_.AlleUebernehmen(Im->boxText(), zk::intern::RechnungVerrechnen));
     ChkAlleUebern->setChecked(false);
     ChkAlleUebern_Click();
     Cmd[0]->setEnabled(false);

@@ -2,52 +2,73 @@
 
 #include <QStringList>
 
+#include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PreislisteDatei.h"
 
 namespace Liz2004ClsDetail {
 
 constexpr qint16 kZeilenBreite = GLTyp::LizZeileSatz::kSize;  // one module line per block
-// The key and the one field of the header that writing a customer changes.
 constexpr const GLTyp::FieldInfo& kMatch = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "Match");
-constexpr const GLTyp::FieldInfo& kZLiz = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "zLiz");
-static_assert(kZLiz.kind == GLTyp::FieldKind::I32);
+constexpr const GLTyp::FieldInfo& kLock = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "TableLock");
+static_assert(kLock.width == 6);
 
 bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+
+zk::storage::HeldKey Schluessel(const QString& match) {
+    return {zk::ToAnsi(BIBModul01::PadRight(match, kMatch.width)), kMatch.offset, kMatch.width};
+}
+
+GLTyp::LizZeileSatz LeereZeile() { return GLTyp::LizZeileSatz::fromBytes(QByteArray()); }
 
 }  // namespace Liz2004ClsDetail
 
 Liz2004Cls::Liz2004Cls()
     : basis_(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___")),
-      zeilen_(kMaxFolgeZ + 1),
+      zeilen_(kMaxFolgeZ + 1, Liz2004ClsDetail::LeereZeile()),
       bloecke_(kMaxFolgeZ + 2, 0) {}
 
 Liz2004Cls::~Liz2004Cls() { CloseLizenz(); }
 
 bool Liz2004Cls::OpenLizenz() {
     QString liv = basis_ + QStringLiteral(".LIV");
-    if (!BIBModul01::DB_Open(liv, 100, livKanal_, livInd_, livOffen_) || livKanal_ < 1) return false;
-    QString lif = basis_ + QStringLiteral(".LIF");
-    if (!BIBModul01::DB_Open(lif, 200, lifKanal_, lifHoechster_, lifOffen_) || lifKanal_ < 1) return false;
+    const bool livOk = BIBModul01::DB_Open(liv, 100, livKanal_, livInd_, livOffen_) && livKanal_ > 0;
+    bool lifOk = false;
+    if (livOk) {
+        QString lif = basis_ + QStringLiteral(".LIF");
+        lifOk = BIBModul01::DB_Open(lif, 200, lifKanal_, lifHoechster_, lifOffen_) && lifKanal_ > 0;
+    }
+    if (lifOk) {
+        // Read-only: the address properties only show the customer's address.
+        adr_ = std::make_unique<ADRV3Cls>();
+        adrOffen_ = adr_->OpenADRLesend();
+    }
+    if (!livOk || !lifOk) return false;
     QString zmp = zk::currentProject().gPreisliste + QStringLiteral(".ZMP");
-    return BIBModul01::DB_Open(zmp, 102, zmpKanal_, zmpInd_, zmpOffen_) && zmpKanal_ > 0;
+    return modZk4_01::PreislisteOeffnen(zmp, 102, zmpKanal_, zmpInd_, zmpOffen_) && zmpKanal_ > 0;
 }
 
 void Liz2004Cls::CloseLizenz() {
     BIBModul01::DB_Close(zmpKanal_, zmpOffen_);
+    if (adr_) adr_->CloseADR();
+    adrOffen_ = false;
     BIBModul01::DB_Close(lifKanal_, lifOffen_);
     BIBModul01::DB_Close(livKanal_, livOffen_);
 }
+
+bool Liz2004Cls::PutIndex(qint32 letzter) { return BIBModul01::DB_PutIndex(letzter, livKanal_); }
 
 qint32 Liz2004Cls::LizSatzNrvonMatch(const QString& match) {
     QString key = match;
@@ -59,53 +80,64 @@ qint32 Liz2004Cls::LizSatzNrvonMatch(const QString& match) {
     return satzNr;
 }
 
-void Liz2004Cls::GetLizenz(qint32& satzNr) {
-    satzNr = std::min(std::max(satzNr, kErsterSatz), std::max(livInd_, kErsterSatz));
+bool Liz2004Cls::GetLizenz(qint32& satzNr) {
+    namespace D = Liz2004ClsDetail;
+    if (!konvertierung_) satzNr = std::min(std::max(satzNr, kErsterSatz), std::max(livInd_, kErsterSatz));
     QByteArray satz;
-    (void)zk::storage::GetRecord(livKanal_, satzNr, satz);
+    const bool kopfOk = zk::storage::GetRecord(livKanal_, satzNr, satz).ok();
     kopf_ = GLTyp::LizKopfSatz::fromBytes(satz);
-    const GLTyp::LizZeileSatz leer = GLTyp::LizZeileSatz::fromBytes(QByteArray());
-    zeilen_ = QList<GLTyp::LizZeileSatz>(kMaxFolgeZ + 1, leer);
+    zeilen_ = QList<GLTyp::LizZeileSatz>(kMaxFolgeZ + 1, D::LeereZeile());
     bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
-    if (kopf_.zLiz > 0) {
+    kettenFehler_ = !kopfOk;
+
+    // The address: an exact match only; none gives empty address data.
+    adrSatz_ = 0;
+    if (adr_ && adrOffen_) {
+        QString match = kopf_.Match;
+        adrSatz_ = adr_->AdrSatzNrvonMatch(match);
+        if (adrSatz_ > 0) {
+            qint32 n = adrSatz_;
+            adr_->GetADR(n);
+        } else {
+            adr_->InitialisiereADRType();
+        }
+    }
+
+    if (kopfOk && kopf_.zLiz > 0) {
         bloecke_[1] = kopf_.zLiz;
         QStringList texte(kMaxFolgeZ + 1);
         qint16 anzahl = 0;
-        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                                  Liz2004ClsDetail::kZeilenBreite, QStringLiteral("L"), kopf_.Match,
-                                  lifKanal_, lifHoechster_, texte, bloecke_, anzahl);
-        for (int i = 1; i <= std::min<int>(anzahl, kMaxFolgeZ); ++i)
-            zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(i)));
-        bloecke_.resize(kMaxFolgeZ + 2, 0);
+        const bool gelesen = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                       D::kZeilenBreite, QStringLiteral("L"), kopf_.Match,
+                                                       lifKanal_, lifHoechster_, texte, bloecke_, anzahl);
+        if (!gelesen || anzahl > kMaxFolgeZ) {
+            // Lines that could not be read whole are not shown half: the
+            // customer keeps its chain on disk and cannot be written over it.
+            if (anzahl > kMaxFolgeZ)
+                BIBModul01::Trace1(QStringLiteral("Liz2004Cls"),
+                                   QStringLiteral("run-time error: {1} module lines in one chain"), anzahl,
+                                   1);
+            kettenFehler_ = true;
+            bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
+        } else {
+            for (int i = 1; i <= anzahl; ++i)
+                zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(i)));
+            bloecke_.resize(kMaxFolgeZ + 2, 0);
+        }
     }
     geladen_ = true;
     curSaNr_ = satzNr;
-}
-
-// A maintained line of the module that is a package line or in no package is
-// marked when the quantity covers the line's quantity and its billed-up-to
-// date lies before `datum`; the walk ends at an empty line or when no
-// quantity is left.
-qint16 Liz2004Cls::SetVerrechnet(QString& artNr, double& menge, qint32 datum) {
-    namespace D = Liz2004ClsDetail;
-    const QString modul = zk::QPTrim(artNr);
-    for (int i = 1; i <= kMaxFolgeZ; ++i) {
-        GLTyp::LizZeileSatz& z = zeilen_[i];
-        if (D::Leer(z.ModulNr)) break;
-        const QString nr = zk::QPTrim(z.ModulNr);
-        const bool paket = nr.startsWith(QLatin1String("PA-")) || D::Leer(z.PakZuo);
-        if (!D::Leer(z.WartTyp) && nr == modul && paket && menge >= z.Mg && z.WVerBis < datum) {
-            z.WVerBis = datum;
-            menge -= z.Mg;
-        }
-        if (menge == 0) break;
-    }
-    return 0;
+    return !kettenFehler_;
 }
 
 bool Liz2004Cls::PutLizenz(qint32& satzNr) {
     namespace D = Liz2004ClsDetail;
     if (!geladen_) return false;
+    if (kettenFehler_) {
+        BIBModul01::Trace1(QStringLiteral("Liz2004Cls"),
+                           QStringLiteral("{1} not written: its lines were not read whole"), kopf_.Match, 1);
+        return false;
+    }
     int n = 0;
     for (int i = kMaxFolgeZ; i >= 1 && n == 0; --i)
         if (!D::Leer(zeilen_.at(i).ModulNr)) n = i;
@@ -121,20 +153,27 @@ bool Liz2004Cls::PutLizenz(qint32& satzNr) {
             return false;
         kopf_.zLiz = bloecke_.at(1);
     }
-    // Only the chain head changes here: it is set in the header as it stands
-    // in the file, under the record's lock, so that fields another copy
-    // changed since GetLizenz stay.
-    satzNr = std::min(std::max(satzNr, kErsterSatz), std::max(livInd_, kErsterSatz));
-    const QByteArray kopfZLiz = zk::MKL(kopf_.zLiz);
+    satzNr = std::max(satzNr, kErsterSatz);
+    // The header as it stands in memory, but with the lock field as the file
+    // holds it now: a mark another user set meanwhile stays.
+    const QByteArray neu = kopf_.toBytes();
     const auto setzen = [&](QByteArray& satz) {
-        satz.replace(D::kZLiz.offset, D::kZLiz.width, kopfZLiz);
+        const QByteArray sperre = satz.mid(D::kLock.offset, D::kLock.width);
+        satz = neu;
+        satz.replace(D::kLock.offset, D::kLock.width, sperre);
         return true;
     };
+    if (konvertierung_) {
+        QByteArray satz;
+        if (!zk::storage::GetRecord(livKanal_, satzNr, satz).ok()) return false;
+        satz.resize(kLIVSaLen, '\0');
+        setzen(satz);
+        return zk::storage::PutRecord(livKanal_, satzNr, satz).ok();
+    }
+    satzNr = std::min(satzNr, std::max(livInd_, kErsterSatz));
     const auto suchen = [&] { return LizSatzNrvonMatch(kopf_.Match); };
-    const zk::storage::CheckedChange done = zk::storage::ChangeCheckedRecord(
-        livKanal_, satzNr,
-        {zk::ToAnsi(BIBModul01::PadRight(kopf_.Match, D::kMatch.width)), D::kMatch.offset, D::kMatch.width},
-        setzen, suchen);
+    const zk::storage::CheckedChange done =
+        zk::storage::ChangeCheckedRecord(livKanal_, satzNr, D::Schluessel(kopf_.Match), setzen, suchen);
     if (done == zk::storage::CheckedChange::Gone) {
         zk::Interaction::current().messageBox({QStringLiteral("Datensatz konnte nicht geschrieben werden"),
                                                QStringLiteral("ACHTUNG"), zk::MsgStyle::vbOKOnly});
@@ -143,10 +182,42 @@ bool Liz2004Cls::PutLizenz(qint32& satzNr) {
     return done == zk::storage::CheckedChange::Written;
 }
 
+bool Liz2004Cls::InsertLizenz(const QString& match, qint32& satzNr) {
+    QString key = match;
+    bool eingefuegt = false;
+    satzNr = 0;
+    const bool ok = BIBModul01::DB_InsertKey(basis_ + QStringLiteral(".LIV"), key, kSchluesselArt, livKanal_,
+                                             livInd_, satzNr, eingefuegt);
+    if (!ok || !eingefuegt) {
+        satzNr = 0;
+        return false;
+    }
+    return true;
+}
+
+bool Liz2004Cls::PutAfterInsert(qint32 satzNr) {
+    return zk::storage::PutRecord(livKanal_, satzNr, kopf_.toBytes()).ok();
+}
+
+void Liz2004Cls::LizenzInit() {
+    kopf_.WSProz = 12;
+    kopf_.WDProz = 20;
+    kopf_.Reserve = QByteArray(kopf_.Reserve.size(), '\0');
+}
+
+void Liz2004Cls::Match(const QString& wert) { kopf_.Match = BIBModul01::PadRight(wert, 10); }
+
 GLTyp::LizZeileSatz Liz2004Cls::zeile(int index) const {
-    return index >= 1 && index <= kMaxFolgeZ ? zeilen_.at(index) : GLTyp::LizZeileSatz{};
+    const GLTyp::LizZeileSatz* z = zeilePtr(index);
+    return z ? *z : GLTyp::LizZeileSatz{};
 }
 
 void Liz2004Cls::setZeile(int index, const GLTyp::LizZeileSatz& zeile) {
-    if (index >= 1 && index <= kMaxFolgeZ) zeilen_[index] = zeile;
+    if (GLTyp::LizZeileSatz* z = zeilePtr(index)) *z = zeile;
+}
+
+GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) { return i >= 1 && i <= kMaxFolgeZ ? &zeilen_[i] : nullptr; }
+
+const GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) const {
+    return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;
 }

@@ -13,6 +13,7 @@
 #include "documents/core/Zk4DatUebernLogik.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "internal/core/Liz2004Cls.h"
+#include "internal/core/LizVerrechnung.h"
 #include "internal/core/tests/LizenzTestSupport.h"
 #include "testsupport/Fixture.h"
 
@@ -282,23 +283,21 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
         }
     }
     auto l = logik(art);
-    Liz2004Cls liz;
-    ASSERT_TRUE(liz.OpenLizenz());
-    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0001"), true, true, &liz),
+    const Verrechnung liz = zk::intern::RechnungVerrechnen;
+    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0001"), true, true, liz),
               Zk4DatUebernLogik::Ergebnis::Uebernommen);
-    EXPECT_EQ(l->BelegUebernehmen(2, QStringLiteral("0002"), true, true, &liz),
+    EXPECT_EQ(l->BelegUebernehmen(2, QStringLiteral("0002"), true, true, liz),
               Zk4DatUebernLogik::Ergebnis::Uebernommen)
         << "a customer without customer-module record: taken over, nothing marked";
     ui().expectMessage(QStringLiteral("Nummer bereits vorhanden"));
-    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0001"), true, true, &liz),
+    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0001"), true, true, liz),
               Zk4DatUebernLogik::Ergebnis::Vorhanden);
-    liz.CloseLizenz();
     // The invoice that arrived marked its module; then back to the old date.
     {
         Liz2004Cls vorher;
         ASSERT_TRUE(vorher.OpenLizenz());
         qint32 n = vorher.LizSatzNrvonMatch(QStringLiteral("HUBER"));
-        vorher.GetLizenz(n);
+        ASSERT_TRUE(vorher.GetLizenz(n));
         EXPECT_EQ(vorher.zeile(1).WVerBis, BIBModul01::DateToNum(QStringLiteral("31.12.2026")));
         EXPECT_EQ(vorher.zeile(2).WVerBis, 100) << "after the text row \"T\" nothing is marked";
         GLTyp::LizZeileSatz z = vorher.zeile(1);
@@ -313,17 +312,14 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
         UebernahmeTest::Projekt z(zk::currentProject().gProjekt, art);
         z.dokument(QStringLiteral("A1"), 0);
     }
-    Liz2004Cls liz2;
-    ASSERT_TRUE(liz2.OpenLizenz());
     ui().expectMessage(QStringLiteral("A1"));  // the storage layer's refusal
-    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("a1"), true, true, &liz2),
+    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("a1"), true, true, liz),
               Zk4DatUebernLogik::Ergebnis::Abgelehnt);
-    liz2.CloseLizenz();
 
     Liz2004Cls lesen;
     ASSERT_TRUE(lesen.OpenLizenz());
     qint32 nr = lesen.LizSatzNrvonMatch(QStringLiteral("HUBER"));
-    lesen.GetLizenz(nr);
+    ASSERT_TRUE(lesen.GetLizenz(nr));
     EXPECT_EQ(lesen.zeile(1).WVerBis, 100) << "the refused invoice marked nothing";
     lesen.CloseLizenz();
 }

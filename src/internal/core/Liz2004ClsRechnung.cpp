@@ -1,0 +1,269 @@
+// Invoices brought into the customer-module records, the four data checks
+// over all customers, and the billing marks of invoiced and billed lines.
+#include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/Positionen.h"
+#include "internal/core/Liz2004Cls.h"
+#include "internal/core/LizAdresseSchreiben.h"
+
+namespace Liz2004ClsRechnungDetail {
+
+constexpr int kMaxPositionen = 999;
+constexpr qint16 kRechnungSchluessel = 101;
+
+bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+
+// The project's invoice file and its continuation file, closed on leaving.
+struct Rechnungsdateien {
+    qint16 kopf = 0, folge = 0;
+    qint32 letzter = 0, hoechster = 0;
+    bool kopfOffen = false, folgeOffen = false;
+    bool oeffnen() {
+        QString z5r = zk::currentProject().gProjekt + QStringLiteral(".Z5R");
+        QString z5f = zk::currentProject().gProjekt + QStringLiteral(".Z5F");
+        return BIBModul01::DB_Open(z5r, 100, kopf, letzter, kopfOffen) && kopf > 0 &&
+               BIBModul01::DB_Open(z5f, 201, folge, hoechster, folgeOffen) && folge > 0;
+    }
+    ~Rechnungsdateien() {
+        BIBModul01::DB_Close(folge, folgeOffen);
+        BIBModul01::DB_Close(kopf, kopfOffen);
+    }
+};
+
+int Frage(const QString& text, int stil) {
+    return zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), stil});
+}
+
+void Befund(QString& log, const QString& match, const QString& modulNr, const char* text) {
+    log += BIBModul01::PadRight(match, 10) + u'|' + zk::QPTrim(modulNr) + QString::fromUtf8(text) +
+           QStringLiteral("\r\n");
+}
+
+}  // namespace Liz2004ClsRechnungDetail
+
+QString Liz2004Cls::RechnungImport(QString& rechnungsNr) {
+    namespace D = Liz2004ClsRechnungDetail;
+    rechnungsNr = zk::QPTrim(rechnungsNr);
+    const QString nr = rechnungsNr;
+    nichtAufgenommen_ = 0;
+    D::Rechnungsdateien r;
+    qint32 satzNr = 0;
+    bool gefunden = false;
+    QString key = nr;
+    if (!r.oeffnen() ||
+        !BIBModul01::DB_Seek(key, r.letzter, D::kRechnungSchluessel, r.kopf, satzNr, gefunden) || !gefunden) {
+        zk::Interaction::current().messageBox(
+            {QStringLiteral("Rechnung ´") + zk::QPRTrim(nr) + QStringLiteral("´ nicht gefunden !"),
+             QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+        return {};
+    }
+    QByteArray bytes;
+    if (!zk::storage::GetRecord(r.kopf, satzNr, bytes).ok()) return {};
+    const GLTyp::RechnungKopf rechnung = GLTyp::RechnungKopf::fromBytes(bytes);
+
+    bool gesperrtHier = false;  // the lock this import took on a customer it switched to
+    if (rechnung.KdNr != kopf_.Match) {
+        const QString frage = QStringLiteral("Der Adressmatch der ausgewählten Rechnung (Nr. ") + nr +
+                              QStringLiteral(
+                                  ") unterscheidet\r\nsich von der derzeit offenen Lizenztabelle.\r\n"
+                                  "\r\nSoll auf den Satz ") +
+                              zk::QPTrim(rechnung.KdNr) +
+                              QStringLiteral(" gewechselt und fortgesetzt werden?");
+        if (D::Frage(frage, zk::MsgStyle::vbOKCancel) != zk::MsgAnswer::vbOK) return kopf_.Match;
+        if (geladen_) {
+            qint32 bisher = curSaNr_;
+            (void)PutLizenz(bisher);
+        }
+        const QString bisherMatch = kopf_.Match;
+        const qint32 bisherSatz = curSaNr_;
+        qint32 neu = LizSatzNrvonMatch(rechnung.KdNr);
+        if (neu < kErsterSatz && !SatzAnlegen(rechnung.KdNr, neu)) return bisherMatch;
+        if (!GetLizenz(neu)) return kopf_.Match;
+        // The customer switched to is written under its lock, never over
+        // another user's edit.
+        const QString halter = TableLock();
+        const QString eigener = zk::QPTrim(zk::programIdentity().glUsr);
+        if ((!halter.isEmpty() && halter != eigener) || !TableLock(eigener)) {
+            D::Frage(zk::intern::GesperrtText(TableLock()), zk::MsgStyle::vbOKOnly);
+            qint32 zurueck = bisherSatz;
+            if (bisherSatz >= kErsterSatz) (void)GetLizenz(zurueck);
+            return bisherMatch;
+        }
+        gesperrtHier = halter.isEmpty();
+    }
+    const auto freigeben = [&] {
+        if (gesperrtHier) (void)TableLock(QString());
+    };
+    if (ContainsReNr(BIBModul01::PadRight(nr, 10))) {
+        const QString frage =
+            QStringLiteral("Diese Rechnung wurde schon einmal eingefügt.\r\n\r\nSoll die Rechnung \"") + nr +
+            QStringLiteral("\" noch einmal Importiert werden?");
+        if (D::Frage(frage, zk::MsgStyle::vbYesNo | zk::MsgStyle::vbDefaultButton2) != zk::MsgAnswer::vbYes) {
+            freigeben();
+            return kopf_.Match;
+        }
+    }
+    QList<GLTyp::PosSatz> positionen(D::kMaxPositionen + 1);
+    QList<qint32> bloecke{0, rechnung.PtrPos};
+    qint16 anzahl = 0;
+    if (rechnung.PtrPos > 0)
+        (void)modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Lesen, QStringLiteral("R"),
+                                                  rechnung.Nr, r.folge, r.hoechster, positionen, bloecke,
+                                                  anzahl);
+    for (int i = 1; i <= anzahl; ++i) {
+        const GLTyp::PosSatz& p = positionen.at(i);
+        if (!CheckIsDaten(p.ArtNr) && !CheckIsSoftware(p.ArtNr)) continue;
+        if (!ZeileAnhaengen(p.ArtNr.left(14), p.Mg, rechnung.Dat, nr)) ++nichtAufgenommen_;
+    }
+    qint32 satz = curSaNr_;
+    (void)PutLizenz(satz);
+    freigeben();
+    if (nichtAufgenommen_ > 0)
+        zk::Interaction::current().messageBox(
+            {zk::AppHelper::FillPlaceholders(zk::Txt(97000), {nichtAufgenommen_}), QStringLiteral("Achtung"),
+             zk::MsgStyle::vbExclamation});
+    return kopf_.Match;
+}
+
+double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the caller's, not consulted*/) {
+    namespace D = Liz2004ClsRechnungDetail;
+    GLTyp::LizZeileSatz* start = zeilePtr(ind);
+    if (!start) return 0;
+    const QString m = start->ModulNr;
+    const qint32 a = start->WVerBis;
+    if (start->WBetrag > 0.001 || !D::Leer(start->PakZuo) || !D::Leer(start->Gleitung) ||
+        !D::Leer(start->LizTyp)) {
+        start->WVerBis = wvb2;
+        return start->Mg;
+    }
+    // Only plain lines join the sum: no own amount, package, escalation or
+    // module kind (a dormant, deleted, demo or school line is not billed).
+    double summe = 0;
+    for (int i = ind; i <= kMaxFolgeZ; ++i) {
+        GLTyp::LizZeileSatz& z = zeilen_[i];
+        if (z.ModulNr != m || z.WVerBis != a || D::Leer(z.WartTyp)) continue;
+        if (z.WBetrag > 0.001 || !D::Leer(z.PakZuo) || !D::Leer(z.Gleitung) || !D::Leer(z.LizTyp)) continue;
+        summe += z.Mg;
+        z.WVerBis = wvb2;
+    }
+    return summe;
+}
+
+qint32 Liz2004Cls::datenCheck(QString& log, const std::function<int(QString& log)>& pruefen) {
+    zk::Progress& fortschritt = zk::Progress::current();
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_,
+                                  QStringLiteral("Daten Check"));
+    qint32 anzahl = 0;
+    for (qint32 satz = kErsterSatz; satz <= livInd_; ++satz) {
+        qint32 n = satz;
+        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, QString());
+        if (!GetLizenz(n)) continue;  // a damaged chain was shown by the storage layer
+        anzahl += pruefen(log);
+    }
+    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+    return anzahl;
+}
+
+// Each check examines every used line, past blank ones, up to the first
+// line with a finding. None of them writes a customer.
+qint32 Liz2004Cls::DatenCheck_WVerBis(QString& log) {
+    namespace D = Liz2004ClsRechnungDetail;
+    const qint32 grenze = zk::Date2Num() - 366;
+    return datenCheck(log, [&](QString& l) {
+        for (int i = 1; i <= kMaxFolgeZ; ++i) {
+            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
+            if (D::Leer(z.ModulNr)) continue;
+            if (!D::Leer(z.WartTyp) && z.WVerBis < grenze && (z.WBis == 0 || z.WBis != z.WVerBis) &&
+                (D::Leer(z.PakZuo) || zk::QPTrim(z.ModulNr).startsWith(QLatin1String("PA")))) {
+                D::Befund(l, kopf_.Match, z.ModulNr, " wurde lange nicht verrechnet.");
+                return 1;
+            }
+        }
+        return 0;
+    });
+}
+
+qint32 Liz2004Cls::DatenCheck_Gleitung(QString& log) {
+    namespace D = Liz2004ClsRechnungDetail;
+    return datenCheck(log, [&](QString& l) {
+        for (int i = 1; i <= kMaxFolgeZ; ++i) {
+            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
+            if (D::Leer(z.ModulNr) || D::Leer(z.WartTyp) || D::Leer(z.Gleitung)) continue;
+            int befunde = 0;
+            if (std::abs(z.WBetrag) < 1) {
+                D::Befund(l, kopf_.Match, z.ModulNr, "Bei Gleitung ist ein WBetrag zwingend erforderlich!");
+                ++befunde;
+            }
+            if (z.Preisbasis == 0) {
+                D::Befund(l, kopf_.Match, z.ModulNr,
+                          "Bei Gleitung ist eine Preisbasis zwingend erforderlich!");
+                ++befunde;
+            }
+            if (befunde > 0) return befunde;
+        }
+        return 0;
+    });
+}
+
+qint32 Liz2004Cls::DatenCheck_FiLiz(QString& log) {
+    namespace D = Liz2004ClsRechnungDetail;
+    return datenCheck(log, [&](QString& l) {
+        for (int i = 1; i <= kMaxFolgeZ; ++i) {
+            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
+            if (D::Leer(z.ModulNr) || !IsSoftware(i)) continue;
+            const bool typF = zk::QPTrim(z.LizTyp) == QLatin1String("F");
+            if (typF != IsFirmenLizenz(i)) {
+                D::Befund(l, kopf_.Match, z.ModulNr, " Lizenztyp passt nicht zu Modul.");
+                return 1;
+            }
+        }
+        return 0;
+    });
+}
+
+qint32 Liz2004Cls::DatenCheck_Mg(QString& log, bool nurGewartet) {
+    namespace D = Liz2004ClsRechnungDetail;
+    return datenCheck(log, [&](QString& l) {
+        for (int i = 1; i <= kMaxFolgeZ; ++i) {
+            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
+            if (D::Leer(z.ModulNr) || (nurGewartet && D::Leer(z.WartTyp))) continue;
+            if (!(z.Mg > 0)) {
+                D::Befund(l, kopf_.Match, z.ModulNr, " Fehlende Menge.");
+                return 1;
+            }
+        }
+        return 0;
+    });
+}
+
+// A maintained line of the module that is a package line or in no package is
+// marked when the quantity covers the line's quantity and its billed-up-to
+// date lies before `datum`; blank lines are passed over, and the walk ends
+// when no quantity is left.
+bool Liz2004Cls::SetVerrechnet(const QString& artNr, double& menge, qint32 datum) {
+    namespace D = Liz2004ClsRechnungDetail;
+    const QString modul = zk::QPTrim(artNr);
+    for (int i = 1; i <= kMaxFolgeZ; ++i) {
+        GLTyp::LizZeileSatz& z = zeilen_[i];
+        if (D::Leer(z.ModulNr)) continue;
+        const QString nr = zk::QPTrim(z.ModulNr);
+        const bool paket = z.ModulNr.left(3) == QLatin1String("PA-") || D::Leer(z.PakZuo);
+        if (D::Leer(z.WartTyp) || nr != modul || !paket) continue;
+        if (menge >= z.Mg && z.WVerBis < datum) {
+            menge -= z.Mg;
+            z.WVerBis = datum;
+        }
+        if (menge == 0) break;
+    }
+    return false;
+}
