@@ -9,7 +9,9 @@ namespace BTCZusFelderClsDetail {
 constexpr int kBloecke = 102;  // entries 0 to 101
 const QString kArt = QStringLiteral("F");
 
-QString Feld(const QString& wert, int laenge) { return zk::QPRTrim(wert).left(laenge).leftJustified(laenge, u' '); }
+QString Feld(const QString& wert, int laenge) {
+    return zk::QPRTrim(wert).left(laenge).leftJustified(laenge, u' ');
+}
 
 }  // namespace BTCZusFelderClsDetail
 
@@ -37,7 +39,8 @@ bool BTCZusFelderCls::ReadBTCZuatzFelder(qint32& ptr, const QString& relink, qin
     return ok;
 }
 
-bool BTCZusFelderCls::WriteBTCZuatzFelder(const QString& relink, qint32& ptr, qint16& pltKan, qint32& pltInd) {
+bool BTCZusFelderCls::WriteBTCZuatzFelder(const QString& relink, qint32& ptr, qint16& pltKan,
+                                          qint32& pltInd) {
     namespace D = BTCZusFelderClsDetail;
     QString text;
     // The old text gives the blocks the write reuses; its reserved part stays.
@@ -51,8 +54,8 @@ bool BTCZusFelderCls::WriteBTCZuatzFelder(const QString& relink, qint32& ptr, qi
         ptr = 0;
         return true;
     }
-    if (!BIBModul01::DB_TextLines(2, SuchTabDatei::kZusatzBreite, D::kArt, relink, pltKan, pltInd, bloecke_, text,
-                                  0))
+    if (!BIBModul01::DB_TextLines(2, SuchTabDatei::kZusatzBreite, D::kArt, relink, pltKan, pltInd, bloecke_,
+                                  text, 0))
         return false;
     ptr = bloecke_[1];
     return true;

@@ -54,9 +54,7 @@ std::optional<Art> Suchen(QChar buchstabe) {
     return std::nullopt;
 }
 
-QString Caption(const Art& art) {
-    return art.text != 0 ? zk::Txt(art.text) : QString::fromUtf8(art.literal);
-}
+QString Caption(const Art& art) { return art.text != 0 ? zk::Txt(art.text) : QString::fromUtf8(art.literal); }
 
 QString Caption(QChar buchstabe, bool mitM) {
     if (const std::optional<Art> a = Suchen(buchstabe)) return Caption(*a);

@@ -15,10 +15,10 @@
 namespace SuchTabArten {
 
 struct Art {
-    QChar buchstabe;      // the group letter, first character of the key
-    int text;             // caption text number; 0 for a literal caption
-    const char* literal;  // the caption when `text` is 0
-    int laenge;           // number length: digits of a first proposal, typed maximum
+    QChar buchstabe;             // the group letter, first character of the key
+    int text;                    // caption text number; 0 for a literal caption
+    const char* literal;         // the caption when `text` is 0
+    int laenge;                  // number length: digits of a first proposal, typed maximum
     const char* schluesselwort;  // the import's key word; nullptr for kinds it does not offer
     const char* bereich;         // the import's area of the key word
 };

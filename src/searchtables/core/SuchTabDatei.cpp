@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "base/core/CurrentProject.h"
-#include "base/storage/ChannelIo.h"
 #include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace SuchTabDatei {
@@ -22,7 +22,8 @@ bool Lesen(qint16 kanal, qint32 satz, GLTyp::PSTSatz& eintrag) {
 }
 
 bool Schreiben(qint16 kanal, qint32 satz, const GLTyp::PSTSatz& eintrag) {
-    return kanal > 0 && satz >= 2 && static_cast<bool>(zk::storage::PutRecord(kanal, satz, eintrag.toBytes()));
+    return kanal > 0 && satz >= 2 &&
+           static_cast<bool>(zk::storage::PutRecord(kanal, satz, eintrag.toBytes()));
 }
 
 QString DatumText(const GLTyp::PSTSatz& eintrag) {

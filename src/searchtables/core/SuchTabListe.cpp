@@ -6,8 +6,8 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/records/SearchTableRecords.h"
-#include "base/storage/ChannelIo.h"
 #include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "searchtables/core/BTCZusFelderCls.h"
@@ -28,7 +28,7 @@ namespace BIBModul01 {
 void SuchTabBereich(const QString& art, qint16 kanal, qint32 letzterSatz, qint32& von, qint32& bis) {
     von = 0;
     bis = 0;
-    if (art.isEmpty()) return;
+    if (art.isEmpty() || kanal < 1) return;
     const QChar buchstabe = art.at(0);
     QString schluessel = art.left(1);
     qint32 letzter = letzterSatz;
@@ -50,8 +50,7 @@ void SuchTabBereich(const QString& art, qint16 kanal, qint32 letzterSatz, qint32
 void SuchTabListeFuellen(const QString& art, qint16& ok, QString& nr, QString& bez, const QString& basis,
                          const SuchTabBetrachter& zeigen) {
     const QChar buchstabe = art.isEmpty() ? QChar(u' ') : art.at(0);
-    const SuchTabListe::Liste liste =
-        SuchTabListe::Lesen(basis, buchstabe, zk::currentProject().gLVModus);
+    const SuchTabListe::Liste liste = SuchTabListe::Lesen(basis, buchstabe, zk::currentProject().gLVModus);
     if (liste.zeilen.isEmpty() || !zeigen) return;
     const zk::grid::WerteFeld werte = SuchTabListe::Werte(liste);
     qint32 gewaehlt = 0;

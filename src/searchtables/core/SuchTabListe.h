@@ -23,9 +23,8 @@ namespace BIBModul01 {
 void SuchTabBereich(const QString& art, qint16 kanal, qint32 letzterSatz, qint32& von, qint32& bis);
 
 // Shows the array viewer (action, caption, rows, chosen row from 1, -1 / 0).
-using SuchTabBetrachter =
-    std::function<void(qint16 aktion, const QString& caption, const zk::grid::WerteFeld& werte, qint32& nr,
-                       qint16& ok)>;
+using SuchTabBetrachter = std::function<void(qint16 aktion, const QString& caption,
+                                             const zk::grid::WerteFeld& werte, qint32& nr, qint16& ok)>;
 
 // Lets the user choose one entry of group `art` of `<basis>.PST` (empty:
 // gProjekt). On a choice `ok` is -1 and `nr`, `bez` the entry's number and

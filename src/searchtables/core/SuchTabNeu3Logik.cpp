@@ -44,8 +44,8 @@ bool SuchTabNeu3Logik::EintragAnlegen(QString& nummer, const QString& bez, const
     QString schluessel = Art + nummer;
     qint32 letzter = pPSTInd, satz = 0;
     bool eingefuegt = false;
-    if (!BIBModul01::DB_InsertKey(pSuchTabDatei, schluessel, SuchTabDatei::kSchluesselArt, pPSTKan, letzter, satz,
-                                  eingefuegt) ||
+    if (!BIBModul01::DB_InsertKey(pSuchTabDatei, schluessel, SuchTabDatei::kSchluesselArt, pPSTKan, letzter,
+                                  satz, eingefuegt) ||
         !eingefuegt)
         return false;
     pPSTInd = letzter;

@@ -27,7 +27,7 @@ TEST_F(Felder, ANewChainOfThreeBlocksIsRewrittenInPlace) {
     SuchTabDatei::Zusatzdatei d;
     ASSERT_TRUE(d.Oeffnen(plt()));
     BTCZusFelderCls f;
-    f.A2063_Nummer(QString(35, u'1'));  // cut at 30
+    f.A2063_Nummer(QString(35, u'1'));       // cut at 30
     f.A2063_Bezeichnung(QString(65, u'b'));  // cut at 60
     qint32 ptr = 0;
     ASSERT_TRUE(f.WriteBTCZuatzFelder(relink, ptr, d.kanal, d.letzter));

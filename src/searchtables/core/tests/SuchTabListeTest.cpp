@@ -20,7 +20,8 @@ TEST_F(Liste, ANewEntryIsTheBlankRecordOfItsKey) {
 }
 
 TEST_F(Liste, TheRangeOfAGroupIsItsRunOfRecords) {
-    for (const char* k : {"B01", "C0002", "C0001", "D1", "X7", "X8"}) eintrag(QString::fromLatin1(k), QStringLiteral("t"));
+    for (const char* k : {"B01", "C0002", "C0001", "D1", "X7", "X8"})
+        eintrag(QString::fromLatin1(k), QStringLiteral("t"));
     OffeneDatei d(pst(), 102);
     struct Fall {
         const char* art;
@@ -46,7 +47,8 @@ TEST_F(Liste, AFileOfItsHeaderOnlyHasNoRanges) {
 }
 
 TEST_F(Liste, NumbersSortAsText) {
-    for (const char* k : {"O0010", "O0009", "O9", "O10", "O 5"}) eintrag(QString::fromLatin1(k), QStringLiteral("t"));
+    for (const char* k : {"O0010", "O0009", "O9", "O10", "O 5"})
+        eintrag(QString::fromLatin1(k), QStringLiteral("t"));
     const SuchTabListe::Liste l = SuchTabListe::Lesen(basis(), u'O', 0);
     QStringList nummern;
     for (const auto& e : l.zeilen) nummern << e.nr;
@@ -80,7 +82,8 @@ TEST_F(Liste, ThePickListByKindAndMode) {
         EXPECT_EQ(w.text(1, 1).size(), 10);
     }
     EXPECT_EQ(SuchTabListe::Lesen(basis(), u'O', 0).caption, zk::Txt(15285) + u' ' + zk::Txt(23250));
-    EXPECT_EQ(SuchTabListe::Lesen(basis(), u'J', 0).caption, zk::Txt(15285) + QStringLiteral(" Mitarbeiternummer"));
+    EXPECT_EQ(SuchTabListe::Lesen(basis(), u'J', 0).caption,
+              zk::Txt(15285) + QStringLiteral(" Mitarbeiternummer"));
     EXPECT_EQ(SuchTabListe::Lesen(basis(), u'Y', 0).caption, zk::Txt(15285) + u' ');
 }
 
@@ -90,16 +93,16 @@ TEST_F(Liste, APickReturnsTheEntryAsStored) {
     qint16 ok = 0;
     QString nr = QStringLiteral("alt"), bez = QStringLiteral("alt");
     QString gezeigt;
-    BIBModul01::SuchTabListeFuellen(
-        QStringLiteral("O"), ok, nr, bez, basis(),
-        [&](qint16 aktion, const QString& caption, const zk::grid::WerteFeld& werte, qint32& wahl, qint16& bestaetigt) {
-            EXPECT_EQ(aktion, 2);
-            EXPECT_EQ(werte.obergrenze1(), 2);
-            EXPECT_EQ(wahl, 0);  // no row preset
-            gezeigt = caption;
-            wahl = 2;
-            bestaetigt = -1;
-        });
+    BIBModul01::SuchTabListeFuellen(QStringLiteral("O"), ok, nr, bez, basis(),
+                                    [&](qint16 aktion, const QString& caption,
+                                        const zk::grid::WerteFeld& werte, qint32& wahl, qint16& bestaetigt) {
+                                        EXPECT_EQ(aktion, 2);
+                                        EXPECT_EQ(werte.obergrenze1(), 2);
+                                        EXPECT_EQ(wahl, 0);  // no row preset
+                                        gezeigt = caption;
+                                        wahl = 2;
+                                        bestaetigt = -1;
+                                    });
     EXPECT_FALSE(gezeigt.isEmpty());
     EXPECT_EQ(ok, -1);
     EXPECT_EQ(nr, QStringLiteral("0002      "));
@@ -107,16 +110,16 @@ TEST_F(Liste, APickReturnsTheEntryAsStored) {
     // Cancelled, or a group without entries: nothing is touched.
     ok = 0;
     nr = QStringLiteral("alt");
-    BIBModul01::SuchTabListeFuellen(QStringLiteral("O"), ok, nr, bez, basis(),
-                                    [](qint16, const QString&, const zk::grid::WerteFeld&, qint32& w, qint16& b) {
-                                        w = 1;
-                                        b = 0;
-                                    });
+    BIBModul01::SuchTabListeFuellen(
+        QStringLiteral("O"), ok, nr, bez, basis(),
+        [](qint16, const QString&, const zk::grid::WerteFeld&, qint32& w, qint16& b) {
+            w = 1;
+            b = 0;
+        });
     bool gefragt = false;
-    BIBModul01::SuchTabListeFuellen(QStringLiteral("N"), ok, nr, bez, basis(),
-                                    [&](qint16, const QString&, const zk::grid::WerteFeld&, qint32&, qint16&) {
-                                        gefragt = true;
-                                    });
+    BIBModul01::SuchTabListeFuellen(
+        QStringLiteral("N"), ok, nr, bez, basis(),
+        [&](qint16, const QString&, const zk::grid::WerteFeld&, qint32&, qint16&) { gefragt = true; });
     EXPECT_FALSE(gefragt);
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(nr, QStringLiteral("alt"));

@@ -31,12 +31,12 @@ TEST_F(Neu, TheProposal) {
         const char* preset;
         QString vorschlag;
     };
-    for (const Fall& f : {Fall{"C", 4, "", QStringLiteral("0001")}, Fall{"K", 10, "", QStringLiteral("0000000001")},
-                          Fall{"G", 0, "", QStringLiteral("1")},
-                          Fall{"T", 2, "", QStringLiteral("0010      ")},  // the whole field advances
-                          Fall{"R", 4, "", QStringLiteral("BA        ")},
-                          Fall{"C", 4, "12", QStringLiteral("0012")},
-                          Fall{"C", 4, "AB", QStringLiteral("AB")}}) {
+    for (const Fall& f :
+         {Fall{"C", 4, "", QStringLiteral("0001")}, Fall{"K", 10, "", QStringLiteral("0000000001")},
+          Fall{"G", 0, "", QStringLiteral("1")},
+          Fall{"T", 2, "", QStringLiteral("0010      ")},  // the whole field advances
+          Fall{"R", 4, "", QStringLiteral("BA        ")}, Fall{"C", 4, "12", QStringLiteral("0012")},
+          Fall{"C", 4, "AB", QStringLiteral("AB")}}) {
         SuchTabNeu3Logik l = logik(d, QString::fromLatin1(f.art), f.laenge);
         l.NewNr = QString::fromLatin1(f.preset);
         EXPECT_EQ(l.Vorschlag(), f.vorschlag) << f.art << " " << f.preset;
@@ -50,9 +50,9 @@ TEST_F(Neu, CaptionAndMaskByKind) {
         QString caption;
         const char* maske;
     };
-    for (const Fall& f : {Fall{"A", zk::Txt(7765), "Z"}, Fall{"L", zk::Txt(7764), "Z"}, Fall{"O", zk::Txt(23250), "M"},
-                          Fall{"J", QStringLiteral("Mitarbeiternummer"), "M"}, Fall{"M", zk::Txt(15270), "M"},
-                          Fall{"Y", QString(), "M"}}) {
+    for (const Fall& f : {Fall{"A", zk::Txt(7765), "Z"}, Fall{"L", zk::Txt(7764), "Z"},
+                          Fall{"O", zk::Txt(23250), "M"}, Fall{"J", QStringLiteral("Mitarbeiternummer"), "M"},
+                          Fall{"M", zk::Txt(15270), "M"}, Fall{"Y", QString(), "M"}}) {
         SuchTabNeu3Logik l = logik(d, QString::fromLatin1(f.art), 4);
         EXPECT_EQ(l.ArtCaption(), f.caption) << f.art;
         EXPECT_EQ(l.NummerMaske(), QString::fromLatin1(f.maske)) << f.art;
