@@ -3,11 +3,13 @@
 #include <memory>
 
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "searchtables/core/SuchTabDatei.h"
 #include "searchtables/ui/SuchTab3Frm.h"
+#include "searchtables/ui/SuchTabImportFrm.h"
 #include "searchtables/ui/SuchTabNeu3Frm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -76,6 +78,19 @@ std::unique_ptr<QObject> NeuerEintrag(const QString& art) {
     return frm;
 }
 
+// The import window with a source chosen and one group ticked and open.
+std::unique_ptr<QObject> Import() {
+    auto basis = std::make_unique<Beispielbasis>();
+    if (!basis->angelegt()) return nullptr;
+    auto frm = std::make_unique<SuchTabImportFrm>();
+    if (!frm->QuelleUebernehmen(basis->basis() + QStringLiteral(".PST"))) return nullptr;
+    QTreeWidgetItem* gruppe = frm->TreeView->topLevelItem(0);
+    gruppe->setCheckState(0, Qt::Checked);
+    gruppe->setExpanded(true);
+    basis.release()->setParent(frm.get());
+    return frm;
+}
+
 }  // namespace SuchtabellenGalerieDetail
 
 void SuchtabellenGalerie(zk::ShellHooks& shell) {
@@ -85,4 +100,5 @@ void SuchtabellenGalerie(zk::ShellHooks& shell) {
     galerie.add(QStringLiteral("SuchTabNeu3Frm"), [] { return D::NeuerEintrag(QStringLiteral("O")); });
     galerie.add(QStringLiteral("SuchTabNeu3Frm: Leistungszeitraum"),
                 [] { return D::NeuerEintrag(QStringLiteral("L")); });
+    galerie.add(QStringLiteral("SuchTabImportFrm"), [] { return D::Import(); });
 }

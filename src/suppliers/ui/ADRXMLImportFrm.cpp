@@ -25,6 +25,7 @@ ADRXMLImportFrm::ADRXMLImportFrm(QWidget* parent) : QDialog(parent) {
     Label1->setFrameShape(QFrame::StyledPanel);
     Label1->setWordWrap(true);
     Command2 = new QPushButton(QStringLiteral("..."), frame2);
+    Command2->setAutoDefault(false);
     Command2->setObjectName(QStringLiteral("Command2"));
     auto* datei = new QHBoxLayout(frame2);
     datei->addWidget(Label1, 1);
@@ -46,6 +47,7 @@ ADRXMLImportFrm::ADRXMLImportFrm(QWidget* parent) : QDialog(parent) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     Command1[0]->setEnabled(false);
+    Command1[0]->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

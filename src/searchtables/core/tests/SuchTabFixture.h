@@ -21,7 +21,12 @@ protected:
 
     // Adds the entry of key `schluessel` (letter and number) with its text.
     void eintrag(const QString& schluessel, const QString& bez, const QString& datum = {}) {
-        QString pfad = pst();
+        eintragIn(pst(), schluessel, bez, datum);
+    }
+    // The same in the `.PST` at `datei`.
+    void eintragIn(const QString& datei, const QString& schluessel, const QString& bez,
+                   const QString& datum = {}) {
+        QString pfad = datei;
         qint16 kanal = 0;
         qint32 letzter = 0;
         bool offen = false;
