@@ -4,4 +4,5 @@
 zk_subsystem(suppliers
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER LieferantenAnmelden suppliers/ui/LieferantenAnmelden.h
-  GALLERY LieferantenGalerie suppliers/gallery/LieferantenGalerie.h)
+  GALLERY LieferantenGalerie suppliers/gallery/LieferantenGalerie.h
+  BENCH bench/suppliers)
