@@ -173,3 +173,37 @@ TEST_F(Editor, AnUnopenableFileOpensNothing) {
 }
 
 }  // namespace SuchTab3LogikTest
+
+namespace SuchTab3LogikTest {
+
+// A `.PST` cut inside a record: rows are read as far as they are whole and
+// nothing is written; a text file under the name is not opened at all.
+TEST_F(Editor, ADamagedFileShowsOnlyWholeEntries) {
+    eintrag(QStringLiteral("W01"), QStringLiteral("Maurer"));
+    eintrag(QStringLiteral("W02"), QStringLiteral("Zimmerer"));
+    QByteArray datei = zk::test::ReadFile(pst());
+    datei.chop(60);  // the second entry cut in half
+    zk::test::WriteFile(pst(), datei);
+    const QByteArray vorher = zk::test::ReadFile(pst());
+    SuchTab3Logik l;
+    ASSERT_TRUE(l.Oeffnen(basis()));
+    l.ArtWaehlen(index(u'W'));
+    const QList<SuchTab3Logik::Zeile> z = l.Fuellen();
+    ASSERT_GE(z.size(), 1);
+    EXPECT_EQ(z[0].bez, QStringLiteral("Maurer"));
+    for (const auto& zeile : z)
+        EXPECT_TRUE(zeile.nr.startsWith(QStringLiteral("0"))) << zeile.nr.toStdString();
+    l.Schliessen();
+    EXPECT_EQ(zk::test::ReadFile(pst()), vorher);
+
+    // A text file under the name: the storage layer reports it, the editor
+    // opens nothing and nothing is written.
+    const QByteArray text = "Das ist eine Notiz und keine Suchtabelle.\r\n";
+    zk::test::WriteFile(pst(), text);
+    SuchTab3Logik t;
+    errors().expect(zk::ErrAnswer::Cancel);
+    EXPECT_FALSE(t.Oeffnen(basis()));
+    EXPECT_EQ(zk::test::ReadFile(pst()), text);
+}
+
+}  // namespace SuchTab3LogikTest
