@@ -198,6 +198,13 @@ TEST_F(Import, BadSheetsAndValuesAreRefusedWithAMessage) {
     ui().expectMessage(QStringLiteral("kann nicht gelesen werden"));
     EXPECT_FALSE(store->LiefBeurtAdrImportDatei(text, ss));
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADB"))).size(), 2 * 256);
+    // A damaged assessment file: the storage layer reports it, nothing is
+    // added to it and the list of an address stays empty.
+    const QByteArray kaputt = "keine Beurteilungsdatei\r\n";
+    zk::test::WriteFile(path(QStringLiteral("STAMM___.ADB")), kaputt);
+    errors().expect(zk::ErrAnswer::Cancel);
+    EXPECT_FALSE(store->LiefBeurtAdrImportDatei(datei, ss));
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADB"))), kaputt);
 }
 
 class Liste : public LieferantenTest::Fixture {};
