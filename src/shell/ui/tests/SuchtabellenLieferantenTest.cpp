@@ -18,6 +18,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "searchtables/core/SuchTabDatei.h"
 #include "searchtables/ui/SuchTab3Frm.h"
@@ -108,6 +109,23 @@ TEST_F(ImProgramm, TheCustomerCategoriesAndANewOne) {
     });
     frm->Befehl(QStringLiteral("menB(10)"));
     EXPECT_TRUE(zk::test::ReadFile(pst()).contains("O000002    Gewerbekunde"));
+
+    // F2 in the customer-category field: the list of both; the second picked.
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& o) {
+        auto& liste = static_cast<Tq4ArrayViewerFrm&>(o);
+        liste.show();
+        EXPECT_EQ(liste.logik().grid().maxRows(), 2);
+        QApplication::setActiveWindow(&liste);
+        liste.SS().setFocus();
+        QTest::keyClick(&liste.SS(), Qt::Key_Down);
+        QTest::keyClick(&liste.SS(), Qt::Key_Return);
+        return 1;
+    });
+    QApplication::setActiveWindow(frm);
+    frm->SSTab->setCurrentIndex(1);
+    frm->Im1[10]->setFocus();
+    QTest::keyClick(frm->Im1[10], Qt::Key_F2);
+    EXPECT_EQ(frm->Im1[10]->boxText().trimmed(), QStringLiteral("000002"));
 }
 
 TEST_F(ImProgramm, TheAssessmentsOfTheAddressShown) {

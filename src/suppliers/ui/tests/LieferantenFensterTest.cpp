@@ -30,11 +30,16 @@ namespace S = zk::adr::LiefBeurtSpalte;
 class Betrachter : public zk::print::PrintOutput {
 public:
     bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
-        for (const auto& seite : d.pages) zeilen << seite.textLines();
+        for (const auto& seite : d.pages) {
+            zeilen << seite.textLines();
+            for (const auto& item : seite.items)
+                if (item.kind == zk::print::ItemKind::Text && item.angle == 900.0) aufwaerts << item.text;
+        }
         ++gezeigt;
         return true;
     }
     QStringList zeilen;
+    QStringList aufwaerts;  // texts written upwards
     int gezeigt = 0;
 };
 
@@ -77,12 +82,17 @@ TEST_F(Fenster, SortDeleteTwoRowsAndPrint) {
     oeffnen(frm);
     const zk::grid::GridModel& g = frm.logik().grid();
     ASSERT_EQ(g.maxRows(), 5);  // four and the average
+    const auto folge = [&g] {
+        QString f;
+        for (int r = 1; r <= 4; ++r) f += g.text(S::Baust, r).trimmed();
+        return f;
+    };
     emit frm.SS->headerClicked(S::GesNote);
-    QString folge;
-    for (int r = 1; r <= 4; ++r) folge += g.text(S::Baust, r).trimmed();
-    EXPECT_EQ(folge, QStringLiteral("BADC"));
+    EXPECT_EQ(folge(), QStringLiteral("BADC"));
+    emit frm.SS->headerClicked(S::GesNote);
+    EXPECT_EQ(folge(), QStringLiteral("CDAB"));
 
-    // Rows 2 and 3 (A and D) selected, then "delete".
+    // Rows 2 and 3 (D and A) selected, then "delete".
     frm.logik().grid().setMarked(1, false);
     frm.logik().grid().setMarked(2, true);
     frm.logik().grid().setMarked(3, true);
@@ -103,6 +113,10 @@ TEST_F(Fenster, SortDeleteTwoRowsAndPrint) {
     EXPECT_EQ(viewer->gezeigt, 1);
     EXPECT_FALSE(viewer->zeilen.filter(QStringLiteral("MEIER")).isEmpty());
     EXPECT_TRUE(viewer->zeilen.filter(QStringLiteral("Text 1")).isEmpty());  // no texts asked for
+    // The legend runs upwards, each name cut to the legend's height.
+    ASSERT_EQ(viewer->aufwaerts.size(), 2) << viewer->aufwaerts.join(u'|').toStdString();
+    EXPECT_TRUE(QStringLiteral("Termintreue").startsWith(viewer->aufwaerts[0]));
+    EXPECT_FALSE(viewer->aufwaerts[0].isEmpty());
     frm.close();
 }
 
