@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "addresseditor/core/AdressLinks.h"
-#include "addresseditor/core/SuchTabGruppe.h"
 #include "addresseditor/ui/ADRTelNrFrm.h"
 #include "addresseditor/ui/ADRZuOrdFrm.h"
 #include "addresses/ui/AdressFenster.h"
@@ -22,6 +21,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "richtext/ui/RichTextControl.h"
+#include "searchtables/core/SuchTabListe.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/core/MailHandOver.h"
 #include "ui/core/DialogRegistry.h"
@@ -134,18 +134,15 @@ void ADRBearbeitenFrm::wAdrSuchen(int taste) {
 // The customer category from the customer categories of the address
 // register's search tables (group "O"); nothing is shown when there are none.
 void ADRBearbeitenFrm::kundenkategorieWaehlen() {
-    const QList<SuchTabGruppe::Eintrag> eintraege = SuchTabGruppe::Lesen(
-        BIBModul01::MitSlash(zk::folderSettings().glAdrPf) + QStringLiteral("STAMM___"), u'O');
-    if (eintraege.isEmpty()) return;
-    zk::grid::WerteFeld werte;
-    for (const SuchTabGruppe::Eintrag& e : eintraege) werte.zeilen.push_back({e.nr, e.bez});
-    qint32 nr = 0;
     qint16 ok = 0;
-    FreieFormel::ArrayViewerZeigen(2, zk::Txt(15285) + u' ' + zk::Txt(23250), werte, nr, ok);
-    if (ok != 0 && nr >= 1 && nr <= static_cast<int>(werte.zeilen.size()) && logik_.Editierbar()) {
-        QString gewaehlt = werte.text(nr, 0);
-        while (gewaehlt.endsWith(u' ')) gewaehlt.chop(1);
-        Im1[10]->setBoxText(gewaehlt);
+    QString nr, bez;
+    BIBModul01::SuchTabListeFuellen(
+        QStringLiteral("O"), ok, nr, bez,
+        BIBModul01::MitSlash(zk::folderSettings().glAdrPf) + QStringLiteral("STAMM___"),
+        &FreieFormel::ArrayViewerZeigen);
+    if (ok == -1 && logik_.Editierbar()) {
+        while (nr.endsWith(u' ')) nr.chop(1);
+        Im1[10]->setBoxText(nr);
     }
 }
 

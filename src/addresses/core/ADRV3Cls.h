@@ -24,12 +24,17 @@
 #include <QStringList>
 
 #include "addresses/core/ADRDruckVars.h"
+#include "addresses/core/ADRLiefBeurt.h"
 #include "addresses/core/ADRXml.h"
 #include "addresses/core/ADRXmlExport.h"
 #include "addresses/core/ADRXmlImport.h"
 #include "addresses/core/ADRZuordnung.h"
 #include "addresses/core/CountryTable.h"
 #include "base/records/AddressRecords.h"
+
+namespace zk::grid {
+class GridModel;
+}
 
 namespace zk::adr {
 
@@ -466,6 +471,68 @@ public:
         return ADRXml::XML_Import(*this, quelldatei, intFlag1, intFlag2, intFlag3);
     }
 
+    // ---- Supplier assessments (ADRV3ClsLiefBeurt.cpp) -------------------
+    // The criteria of ADRKriterien.INI (rows 1..n, index 0 unused); shows
+    // what is wrong with the file. Without a file: one empty criterion.
+    QList<zk::adr::Kriterium> GetLiefBeuKritTab();
+    // Opens STAMM___.ADB (shared, by record) and closes it again.
+    void OpenLiefBeuAdr();
+    void CloseLiefBeuAdr();
+    // Asks for a sheet ("*_PLT"), loads its first sheet into `ss` and imports
+    // its rows into STAMM___.ADB; false when nothing was imported.
+    bool LiefBeurtAdrImport(zk::grid::GridModel& ss);
+    // The same for the file `datei`, without asking for it.
+    bool LiefBeurtAdrImportDatei(const QString& datei, zk::grid::GridModel& ss);
+    // The assessments of `match` in rows 1..n of `ss`, the averages in row n + 1.
+    void LiefBeurtAdrToSS(zk::grid::GridModel& ss, const QString& match);
+    // Deletes record `satzNr` of STAMM___.ADB.
+    bool LiefBeurtAdrDel(qint32 satzNr);
+    // Deletes the assessment of that key, wherever it stands now; false when
+    // there is none or the deletion failed.
+    bool LiefBeurtAdrDel(const QString& match, const QString& baust, const QString& gew);
+
+    // ---- Project-side assessments (ADRV3ClsLiefBeuProj.cpp) -------------
+    void OpenLiefBeuProj();
+    void GetLiefBeuProj();
+    // Writes the table; false when the storage layer refused a step.
+    bool PutLiefBeuProj();
+    void CloseLiefBeuProj();
+    qint16 AnzLiefBeuProj() const { return liefBeuProj_.anzahl; }
+    void AnzLiefBeuProj(qint16 anzahl);
+    // The fields of entry i (1 to 50; another index is refused: traced, empty).
+    QString AdrMatch(int i) const;
+    void AdrMatch(int i, const QString& wert);
+    QString Baust(int i) const;
+    void Baust(int i, const QString& wert);
+    QString Gew(int i) const;
+    void Gew(int i, const QString& wert);
+    QString SubBL(int i) const;
+    void SubBL(int i, const QString& wert);
+    QString SubPol(int i) const;
+    void SubPol(int i, const QString& wert);
+    QString EigBL(int i) const;
+    void EigBL(int i, const QString& wert);
+    QString EigOBL(int i) const;
+    void EigOBL(int i, const QString& wert);
+    QString eUser(int i) const;
+    void eUser(int i, const QString& wert);
+    QString uUser(int i) const;
+    void uUser(int i, const QString& wert);
+    QString LstEdtUser(int i) const;
+    void LstEdtUser(int i, const QString& wert);
+    QString Edat(int i) const;
+    void Edat(int i, const QString& datum);
+    QString uDat(int i) const;
+    void uDat(int i, const QString& datum);
+    QString LstEdtDat(int i) const;
+    void LstEdtDat(int i, const QString& datum);
+    float Note(int i, int n) const;
+    void Note(int i, int n, float wert);
+    float GesNote(int i) const;
+    void GesNote(int i, float wert);
+    QString LiefBeurtText(int i) const;
+    void LiefBeurtText(int i, const QString& text);
+
     // ---- Access for the exchange and search routines ------------------
     // Reads record `satzNr` straight from the file (the current record stays).
     bool ReadRecord(qint32 satzNr, GLTyp::ADRSatz& satz) const;
@@ -543,6 +610,15 @@ private:
     QList<qint32> outlBloecke_;
     QList<qint32> crmBloecke_;
     QList<qint32> braVerzBloecke_;
+
+    // The supplier assessments' channels and the project's table.
+    zk::adr::LiefBeurtKanaele liefBeurt_;
+    zk::adr::LiefBeuProjTabelle liefBeuProj_;
+    // The project table's entry i, or nullptr (traced) outside 1 to 50.
+    const zk::adr::LiefBeuProjEintrag* projEintrag(int i, const char* member) const;
+    zk::adr::LiefBeuProjEintrag* projEintrag(int i, const char* member);
+    // Writes one imported row; false when the row was refused or failed.
+    bool liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text);
 };
 
 // Windows opened by class name get the store of their opener as a property.

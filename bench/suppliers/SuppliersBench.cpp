@@ -1,0 +1,316 @@
+// The supplier assessments and the accounting export against the layers
+// below them:
+// - the import of a sheet of 10,000 assessment rows (match codes ascending,
+//   a text on every row) into an empty STAMM___.ADB through the address
+//   store, against reading the same workbook and making the same keyed
+//   inserts, record writes and text chains through the storage layer;
+// - the export of 50,000 addresses for the accounting product, against
+//   reading them through the address store and writing the same 40 cells per
+//   address through the workbook layer.
+// The register and the sheet are made here, from fixed patterns, in a
+// temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "addresses/core/ADRLiefBeurt.h"
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ModalParameters.h"
+#include "base/core/ProcessWide.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/records/AddressRecords.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/workbook/CellText.h"
+#include "base/workbook/Workbook.h"
+#include "bench/support/BenchRecordFiles.h"
+#include "grid/core/GridModel.h"
+#include "shell/core/ExternalPrograms.h"
+#include "suppliers/core/ADRVoskFinExcelExportLogik.h"
+#include "ui/core/MessageBoxParams.h"
+
+namespace SuppliersBenchDetail {
+
+constexpr int kZeilen = 10000;
+constexpr int kAdressen = 50000;
+
+QString Match(int i) { return QStringLiteral("L%1").arg(i, 9, 10, QLatin1Char('0')); }
+
+// The desktop is never asked to open the export.
+class KeinDesktop : public zk::ExternalPrograms {
+public:
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+void Ordner(const QTemporaryDir& dir) {
+    zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
+    zk::folderSettings().glExePf = dir.path() + QStringLiteral("/");
+    zk::folderSettings().glExpPf = dir.path() + QStringLiteral("/");
+    zk::folderSettings().glTmpPf = dir.path() + QStringLiteral("/");
+    zk::programIdentity().glUsr = QStringLiteral("BEN");
+}
+
+// The assessment sheet: kZeilen rows, ten notes, a total and a text each.
+struct Blatt {
+    QTemporaryDir dir;
+    QString datei;
+    bool built = false;
+
+    Blatt() {
+        datei = dir.filePath(QStringLiteral("Lieferanten_PLT.xlsx"));
+        zk::workbook::Workbook mappe;
+        zk::workbook::Sheet blatt;
+        blatt.name = QStringLiteral("Tabelle1");
+        for (int i = 0; i < kZeilen; ++i) {
+            zk::workbook::Row z(zk::adr::LiefBeurtSpalte::Text);
+            z[0] = Match(i);
+            z[1] = QStringLiteral("Baustelle %1").arg(i % 300);
+            z[2] = QStringLiteral("Gewerk %1").arg(i % 12);
+            z[3] = QStringLiteral("Bauleiter %1").arg(i % 40);
+            z[4] = QStringLiteral("Polier %1").arg(i % 70);
+            z[5] = QStringLiteral("Eigener BL %1").arg(i % 20);
+            z[6] = QStringLiteral("Oberbauleiter %1").arg(i % 5);
+            z[7] = QStringLiteral("BEN");
+            z[8] = QDate(2024, 1, 1).addDays(i % 365);
+            for (int k = 0; k < 10; ++k) z[13 + k] = (i + k) % 5 + 1;
+            z[23] = 2.5 + (i % 20) / 10.0;
+            z[24] = QStringLiteral("Termingerecht geliefert, Mängel rasch behoben. Zeile %1.").arg(i);
+            blatt.rows.push_back(std::move(z));
+        }
+        mappe.sheets.push_back(std::move(blatt));
+        built = static_cast<bool>(zk::workbook::WriteWorkbook(datei, mappe));
+    }
+    // An empty address register and no assessments.
+    void leer() const {
+        for (const char* n : {"STAMM___.ADR", "STAMM___.ADF", "STAMM___.ADB"})
+            QFile::remove(dir.filePath(QString::fromLatin1(n)));
+        Ordner(dir);
+    }
+};
+
+Blatt& DasBlatt() {
+    static Blatt b;
+    return b;
+}
+
+// The register of kAdressen addresses, every field the export reads filled.
+struct Register {
+    QTemporaryDir dir;
+    bool built = false;
+
+    Register() {
+        Ordner(dir);
+        QByteArray bytes;
+        bytes.reserve(static_cast<qsizetype>(kAdressen) * 896);
+        for (int i = 0; i < kAdressen; ++i) {
+            GLTyp::ADRSatz s;
+            s.Nr = Match(i);
+            s.DeBiKtn = QStringLiteral("%1").arg(200000 + i);
+            s.UIDNr = QStringLiteral("ATU%1").arg(i, 8, 10, QLatin1Char('0'));
+            s.Nam1 = QStringLiteral("Lieferant %1").arg(i);
+            s.Nam2 = QStringLiteral("Gesellschaft m.b.H.");
+            s.Nam3 = QStringLiteral("Abteilung %1").arg(i % 17);
+            s.Str = QStringLiteral("Hauptstraße %1").arg(i % 200);
+            s.pf = QStringLiteral("Postfach %1").arg(i % 50);
+            s.PLZ = QStringLiteral("%1").arg(1010 + i % 8000);
+            s.Ort = QStringLiteral("Wien");
+            s.LndKen = QStringLiteral("A");
+            s.Tel1 = QStringLiteral("+43 (1) %1-%2").arg(100000 + i).arg(i % 90 + 10);
+            s.Email = QStringLiteral("office%1@example.at").arg(i);
+            bytes += s.toBytes();
+        }
+        built = BenchRecordFiles::WriteRegister(dir.filePath(QStringLiteral("STAMM___.ADR")), 896, bytes,
+                                                kAdressen);
+    }
+};
+
+Register& DasRegister() {
+    static Register r;
+    return r;
+}
+
+}  // namespace SuppliersBenchDetail
+
+static void BM_AssessmentImportThroughTheAddressStore(benchmark::State& state) {
+    namespace D = SuppliersBenchDetail;
+    const D::Blatt& b = D::DasBlatt();
+    if (!b.built) return state.SkipWithError("the sheet could not be written");
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.leer();
+        ADRV3Cls store;
+        if (!store.OpenADR(100)) return state.SkipWithError("the register could not be opened");
+        zk::grid::GridModel ss;
+        state.ResumeTiming();
+        const bool ok = store.LiefBeurtAdrImportDatei(b.datei, ss);
+        store.CloseLiefBeuAdr();
+        state.PauseTiming();
+        store.CloseADR();
+        state.ResumeTiming();
+        if (!ok) state.SkipWithError("the import read nothing");
+    }
+    state.counters["rows"] = D::kZeilen;
+}
+BENCHMARK(BM_AssessmentImportThroughTheAddressStore)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+
+static void BM_StorageLayerSameAssessments(benchmark::State& state) {
+    namespace D = SuppliersBenchDetail;
+    namespace S = zk::adr::LiefBeurtSpalte;
+    const D::Blatt& b = D::DasBlatt();
+    if (!b.built) return state.SkipWithError("the sheet could not be written");
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.leer();
+        {
+            ADRV3Cls store;  // the empty register, made as the import finds it
+            if (!store.OpenADR(100)) return state.SkipWithError("the register could not be opened");
+            store.CloseADR();
+        }
+        state.ResumeTiming();
+        QString adb = b.dir.filePath(QStringLiteral("STAMM___.ADB"));
+        QString adf = b.dir.filePath(QStringLiteral("STAMM___.ADF"));
+        qint16 ka = 0, kf = 0;
+        qint32 la = 0, lf = 0;
+        bool oa = false, of = false;
+        BIBModul01::DB_Open(adb, 100, ka, la, oa);
+        BIBModul01::DB_Open(adf, 200, kf, lf, of);
+        zk::workbook::Workbook mappe;
+        bool ok =
+            static_cast<bool>(zk::workbook::ReadWorkbook(b.datei, mappe, zk::workbook::DateCells::AsDates));
+        const auto zelle = [](const zk::workbook::Row& z, int spalte, int breite) {
+            const QString t = static_cast<size_t>(spalte) <= z.size()
+                                  ? zk::workbook::CellText(z[static_cast<size_t>(spalte - 1)])
+                                  : QString();
+            return breite > 0 ? t.left(breite).leftJustified(breite, u' ') : t;
+        };
+        for (const zk::workbook::Row& z : mappe.sheets.front().rows) {
+            GLTyp::ADBSatz s;
+            s.AdrMatch = zelle(z, S::AdrMatch, 10);
+            s.Baust = zelle(z, S::Baust, 43);
+            s.Gew = zelle(z, S::Gew, 15);
+            s.SubBL = zelle(z, S::SubBL, 30);
+            s.SubPol = zelle(z, S::SubPol, 30);
+            s.EigBL = zelle(z, S::EigBL, 30);
+            s.EigOBL = zelle(z, S::EigOBL, 30);
+            s.eUser = zelle(z, S::eUser, 6);
+            s.Edat = BIBModul01::DateToNum(zelle(z, S::Edat, 0));
+            for (int k = 0; k < zk::adr::kMaxKriterien; ++k)
+                s.Note[static_cast<size_t>(k)] = static_cast<qint16>(zelle(z, S::Note1 + k, 0).toInt() * 100);
+            s.GesNote =
+                static_cast<qint16>(qRound(zelle(z, S::GesNote, 0).replace(u',', u'.').toDouble() * 100));
+            QString key = s.AdrMatch;
+            qint32 nr = 0;
+            bool neu = false;
+            auto& p = zk::modalParameters().gParameter;
+            p[1] = s.Baust;
+            p[2] = s.Gew;
+            BIBModul01::DB_InsertKey(adb, key, 52, ka, la, nr, neu);
+            BIBModul01::MsgBoxParamLoeschen();
+            QList<qint32> bloecke(1002, 0);
+            QString text = zelle(z, S::Text, 0);
+            ok = BIBModul01::DB_TextLines(2, 363, QStringLiteral("L"), s.AdrMatch, kf, lf, bloecke, text,
+                                          32) &&
+                 ok;
+            s.zText = bloecke[1];
+            ok = ok && neu && zk::storage::PutRecord(ka, nr, s.toBytes()).ok();
+        }
+        BIBModul01::DB_Close(ka, oa);
+        BIBModul01::DB_Close(kf, of);
+        if (!ok) state.SkipWithError("a read, insert or write failed");
+    }
+    state.counters["rows"] = D::kZeilen;
+}
+BENCHMARK(BM_StorageLayerSameAssessments)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+static void BM_AccountingExportThroughTheWindowLogic(benchmark::State& state) {
+    namespace D = SuppliersBenchDetail;
+    D::Register& reg = D::DasRegister();
+    if (!reg.built) return state.SkipWithError("the register could not be written");
+    D::Ordner(reg.dir);
+    zk::ProcessWide<zk::ExternalPrograms>::Scope<D::KeinDesktop> desktop;
+    ADRV3Cls store;
+    if (!store.OpenADR(102)) return state.SkipWithError("the register could not be opened");
+    for (auto _ : state) {
+        ADRVoskFinExcelExportLogik l;
+        l.pcADR = &store;
+        if (!l.AdressenExportieren()) state.SkipWithError("the export failed");
+    }
+    store.CloseADR();
+    state.counters["addresses"] = D::kAdressen;
+}
+BENCHMARK(BM_AccountingExportThroughTheWindowLogic)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+
+static void BM_AddressStoreAndWorkbookLayerSameCells(benchmark::State& state) {
+    namespace D = SuppliersBenchDetail;
+    using L = ADRVoskFinExcelExportLogik;
+    D::Register& reg = D::DasRegister();
+    if (!reg.built) return state.SkipWithError("the register could not be written");
+    D::Ordner(reg.dir);
+    ADRV3Cls store;
+    if (!store.OpenADR(102)) return state.SkipWithError("the register could not be opened");
+    for (auto _ : state) {
+        zk::workbook::Workbook mappe;
+        zk::workbook::Sheet blatt;
+        blatt.name = QStringLiteral("AdrVoskFin");
+        blatt.boldFirstRow = true;
+        blatt.columnFormats.assign(L::kSpalten, QStringLiteral("@"));
+        blatt.rows.emplace_back(L::Titel().begin(), L::Titel().end());
+        for (qint32 n = ADRV3Cls::FirstSatz(); n <= store.Ind(); ++n) {
+            qint32 satz = n;
+            store.GetADR(satz);
+            zk::workbook::Row z(L::kSpalten, QString());
+            z[0] = store.DeBiKtn().trimmed();
+            z[2] = store.Nr();
+            z[3] = store.Nam1();
+            z[4] = store.Nam2();
+            z[5] = store.Nam3();
+            z[6] = store.Str();
+            z[7] = store.LndKen();
+            z[8] = store.PLZ();
+            z[9] = store.Ort();
+            z[12] = store.pf();
+            const L::Telefon t = L::TelefonZerlegen(store.Tel1());
+            z[15] = t.land;
+            z[16] = t.vorwahl;
+            z[17] = t.nummer;
+            z[18] = t.durchwahl;
+            z[21] = store.Email();
+            z[22] = store.www();
+            blatt.rows.push_back(std::move(z));
+        }
+        mappe.sheets.push_back(std::move(blatt));
+        const auto r = zk::workbook::WriteWorkbook(reg.dir.filePath(QStringLiteral("direkt.xlsx")), mappe);
+        if (!r) state.SkipWithError("the workbook could not be written");
+    }
+    store.CloseADR();
+    state.counters["addresses"] = D::kAdressen;
+}
+BENCHMARK(BM_AddressStoreAndWorkbookLayerSameCells)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+
+// The grid model's default font needs a QGuiApplication; the offscreen
+// platform keeps it off any display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

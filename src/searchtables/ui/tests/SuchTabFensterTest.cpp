@@ -1,0 +1,164 @@
+// The search-table windows as a user works them: a text typed into a row is
+// written when the row is left, Alt+Insert creates an entry through the
+// new-entry dialog, Alt+Delete removes one after the question, and the
+// import window takes a ticked kind over from another project and shows its
+// log.
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "printengine/core/PrintOutput.h"
+#include "searchtables/core/tests/SuchTabFixture.h"
+#include "searchtables/ui/SuchTab3Frm.h"
+#include "searchtables/ui/SuchTabImportFrm.h"
+#include "searchtables/ui/SuchTabNeu3Frm.h"
+#include "searchtables/ui/SuchtabellenAnmelden.h"
+#include "shell/core/tests/TestShell.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace SuchTabFensterTest {
+
+// The viewer: keeps the lines of every document shown.
+class Betrachter : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
+        for (const auto& seite : d.pages) zeilen << seite.textLines();
+        ++gezeigt;
+        return true;
+    }
+    QStringList zeilen;
+    int gezeigt = 0;
+};
+
+class Fenster : public SuchTabTest::Fixture {
+protected:
+    Fenster() { zk::currentProject().gProjekt = basis(); }
+    // The text of the entry `schluessel` on disk; empty when there is none.
+    QString bez(const QString& datei, const QString& schluessel) {
+        SuchTabTest::OffeneDatei d(datei, 102);
+        QString k = schluessel;
+        qint32 letzter = 0, satz = 0;
+        bool gefunden = false;
+        GLTyp::PSTSatz e;
+        if (!BIBModul01::DB_Seek(k, letzter, 90, d.kanal, satz, gefunden) || !gefunden) return QString();
+        SuchTabDatei::Lesen(d.kanal, satz, e);
+        return e.Bez.trimmed();
+    }
+    static int index(QChar art) {
+        for (int i = 0; i < SuchTabArten::kAnzahl; ++i)
+            if (SuchTabArten::Tabelle()[static_cast<size_t>(i)].buchstabe == art) return i + 1;
+        return 0;
+    }
+};
+
+TEST_F(Fenster, EditingANewEntryAndDeletingOne) {
+    eintrag(QStringLiteral("W01"), QStringLiteral("Maurer"));
+    eintrag(QStringLiteral("W02"), QStringLiteral("Zimmerer"));
+    SuchTab3Frm frm;
+    frm.setProperty("SuchTabVisibleAusser", index(u'W'));
+    frm.setProperty("BasisPfad", basis());
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    ASSERT_EQ(frm.logik().Art(), QStringLiteral("W"));
+    ASSERT_EQ(frm.model().maxRows(), 2);
+    EXPECT_EQ(frm.model().activeRow(), 1);
+    // Enter in the tree starts editing the first row's text.
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    ASSERT_TRUE(frm.SmUITree->hasFocus());
+    QTest::keyClick(frm.SmUITree, Qt::Key_Return);
+    ASSERT_TRUE(frm.editor().editor().isVisible());
+
+    // A text typed into row 1 is on disk once the row is left.
+    zk::grid::GridCellEditor& zelle = frm.editor().editor();
+    zelle.selectAll();
+    QTest::keyClicks(&zelle, QStringLiteral("Maurermeister"));
+    EXPECT_EQ(bez(pst(), QStringLiteral("W01")), QStringLiteral("Maurer"));
+    QTest::keyClick(&zelle, Qt::Key_Down);
+    EXPECT_EQ(frm.model().activeRow(), 2);
+    EXPECT_EQ(bez(pst(), QStringLiteral("W01")), QStringLiteral("Maurermeister"));
+
+    // Alt+Insert: the dialog proposes the next number; the entry is created.
+    ui().expectWindow(QStringLiteral("SuchTabNeu3Frm"), [](QObject& w) {
+        auto& neu = static_cast<SuchTabNeu3Frm&>(w);
+        neu.show();
+        EXPECT_EQ(neu.Im[0]->boxText().trimmed(), QStringLiteral("03"));
+        QTest::keyClicks(neu.Im[1], QStringLiteral("Dachdecker"));
+        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        return neu.result();
+    });
+    QTest::keyClick(&zelle, Qt::Key_Insert, Qt::AltModifier);
+    EXPECT_EQ(bez(pst(), QStringLiteral("W03")), QStringLiteral("Dachdecker"));
+    ASSERT_EQ(frm.model().maxRows(), 3);
+    EXPECT_EQ(frm.model().activeRow(), 3);  // the new entry is current
+
+    // Alt+Delete on row 2, "No" first, then "Yes".
+    frm.editor().gehe(2, 2);
+    ui().expectMessage(QStringLiteral("02"), zk::MsgAnswer::vbNo);
+    QTest::keyClick(&zelle, Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(bez(pst(), QStringLiteral("W02")), QStringLiteral("Zimmerer"));
+    ui().expectMessage(QStringLiteral("02"), zk::MsgAnswer::vbYes);
+    QTest::keyClick(&zelle, Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_TRUE(bez(pst(), QStringLiteral("W02")).isEmpty());
+    EXPECT_EQ(frm.model().maxRows(), 2);
+    EXPECT_EQ(frm.model().text(1, 2).trimmed(), QStringLiteral("03"));
+    frm.close();
+}
+
+TEST_F(Fenster, TheImportWindowTakesATickedKindOverAndShowsTheLog) {
+    const QString quelle = path(QStringLiteral("VORLAGE.PST"));
+    eintragIn(quelle, QStringLiteral("W05"), QStringLiteral("Fliesenleger"));
+    eintragIn(quelle, QStringLiteral("Q01"), QStringLiteral("Top 1"));
+    eintrag(QStringLiteral("W01"), QStringLiteral("Maurer"));
+    zk::print::PrintOutputSlot::Scope<Betrachter> viewer;
+    zk::DialogRegistryScope fenster;
+    zk::test::TestShell shell;
+    SuchtabellenAnmelden(shell);
+
+    SuchTab3Frm frm;
+    frm.setProperty("SuchTabVisibleAusser", index(u'W'));
+    frm.setProperty("BasisPfad", basis());
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    ui().expectWindow(QStringLiteral("SuchTabImportFrm"), [&](QObject& w) {
+        auto& imp = static_cast<SuchTabImportFrm&>(w);
+        imp.show();
+        EXPECT_FALSE(imp.Command1[1]->isEnabled());
+        ui().expectFile(basis().toLower() + QStringLiteral(".pst"));  // the own file: refused
+        ui().expectMessage(QStringLiteral("kann nicht als Vorlage"));
+        QTest::mouseClick(imp.Command2, Qt::LeftButton);
+        EXPECT_FALSE(imp.Command1[1]->isEnabled());
+        ui().expectFile(quelle);
+        QTest::mouseClick(imp.Command2, Qt::LeftButton);
+        ui().expectFile(std::nullopt);  // a second, cancelled choice keeps it
+        QTest::mouseClick(imp.Command2, Qt::LeftButton);
+        EXPECT_TRUE(imp.Command1[1]->isEnabled());
+        EXPECT_EQ(imp.logik().Quelle(), quelle);
+        const QList<QTreeWidgetItem*> gewerk =
+            imp.TreeView->findItems(zk::Txt(1590), Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(gewerk.size(), 1);
+        if (gewerk.isEmpty()) return 0;
+        gewerk.front()->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(gewerk.front()->parent()->checkState(0), Qt::Unchecked);  // "Top" is not ticked
+        QTest::mouseClick(imp.Command1[1], Qt::LeftButton);
+        return imp.result();
+    });
+    frm.menBearbeiten_Click(5);
+    EXPECT_EQ(bez(pst(), QStringLiteral("W05")), QStringLiteral("Fliesenleger"));
+    EXPECT_TRUE(bez(pst(), QStringLiteral("Q01")).isEmpty());
+    EXPECT_EQ(frm.model().maxRows(), 2);  // the editor shows the new entry
+    EXPECT_EQ(viewer->gezeigt, 1);
+    EXPECT_TRUE(
+        viewer->zeilen.filter(QStringLiteral("05")).filter(QStringLiteral("wurde eingefügt")).size() == 1)
+        << viewer->zeilen.join(u'\n').toStdString();
+    frm.close();
+}
+
+}  // namespace SuchTabFensterTest
