@@ -12,6 +12,8 @@
 #include "documents/core/DokumentListenFenster.h"
 #include "shell/core/MailHandOver.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -22,13 +24,14 @@ Zk4LiefExpImpFrm::Zk4LiefExpImpFrm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const char* texte[3] = {"Dateiname des Datenträgers", "", "E-Mailadresse"};
     for (int i = 0; i < 3; ++i) {
-        L[i] = new QLabel(QString::fromUtf8(texte[i]), this);
+        // The file name may be long: shortened in the middle, whole in its tooltip.
+        L[i] = i == 1 ? new zk::ElidingLabel(this) : new QLabel(QString::fromUtf8(texte[i]), this);
         L[i]->setObjectName(QStringLiteral("L_%1").arg(i));
     }
     L[1]->setFrameShape(QFrame::Panel);
     L[1]->setFrameShadow(QFrame::Sunken);
-    L[1]->setMinimumWidth(250);
     L[1]->setTextFormat(Qt::PlainText);
+    L[1]->setMinimumWidth(zk::DialogTwips::Zoomed(3795));
     CmdExpDatei = new QPushButton(QStringLiteral("Auswählen"), this);
     CmdExpDatei->setObjectName(QStringLiteral("CmdExpDatei"));
     CmdExpDatei->setAutoDefault(false);
@@ -53,13 +56,13 @@ Zk4LiefExpImpFrm::Zk4LiefExpImpFrm(QWidget* parent) : QDialog(parent) {
     g->addWidget(L[0], 0, 0);
     g->addWidget(L[1], 0, 1);
     g->addWidget(CmdExpDatei, 0, 2);
-    g->addWidget(Chk, 1, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(Chk, 1, 0, 1, 2, Qt::AlignAbsolute | Qt::AlignLeft);
     g->addWidget(Cmd[1], 1, 2);
     g->addWidget(L[2], 2, 0);
     g->addWidget(Im, 2, 1);
     g->addWidget(Cmd[0], 2, 2);
     g->setColumnStretch(1, 1);
-    g->setSizeConstraint(QLayout::SetMinimumSize);
+    g->setSizeConstraint(QLayout::SetFixedSize);
     BIBModul01::L_FormAnpassen(*this);
 }
 
@@ -97,7 +100,6 @@ void Zk4LiefExpImpFrm::done(int r) {
 void Zk4LiefExpImpFrm::CmdExpDatei_Click() {
     datei_ = Zk4LiefExpImpLogik::DateiWaehlen(aktion_, zk::Interaction::current());
     L[1]->setText(datei_);
-    L[1]->setToolTip(datei_);
     Cmd[0]->setEnabled(!datei_.isEmpty());
 }
 
