@@ -288,4 +288,257 @@ TEST_F(DatentraegerTest, AWrongVersionOrAForeignCarrierIsRefusedWhole) {
     EXPECT_TRUE(L::LieferscheineImportieren(datei, false, ui()).eingelesen.isEmpty());
 }
 
+class AnbotTraegerTest : public DatentraegerTest {
+protected:
+    // 30 print options, each of its own type and a value of its index.
+    qint32 optionen(QList<QVariant>* werte = nullptr) {
+        LieferscheinTest::Datei f(projekt + QStringLiteral(".Z5F"), 200);
+        QList<QVariant> o(31);
+        qint32 start = 0, h = f.letzter;
+        EXPECT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(1, start, f.kanal, h, o));
+        for (int i = 1; i <= 30; ++i) {
+            if (o[i].typeId() == QMetaType::Double)
+                o[i] = 1.5 * i;
+            else if (o[i].typeId() == QMetaType::QString)
+                o[i] = QStringLiteral("T%1").arg(i);
+            else if (o[i].isValid() && i != 4 && i != 24)
+                o[i] = QVariant::fromValue(qint16(i));
+        }
+        EXPECT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(2, start, f.kanal, h, o));
+        if (werte) *werte = o;
+        return start;
+    }
+    QList<QVariant> optionenLesen(qint32 start) {
+        LieferscheinTest::Datei f(projekt + QStringLiteral(".Z5F"), 200);
+        QList<QVariant> o(31);
+        qint32 h = f.letzter;
+        EXPECT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(1, start, f.kanal, h, o));
+        return o;
+    }
+    qint32 vollesAnbot(const QString& nr, const QString& sperre = {}) {
+        GLTyp::PosSatz p = zeile({}, QStringLiteral("A1"), 2.5);
+        p.Lo = 4.25;
+        p.EP = 10.5;
+        p.WGr = 7;
+        p.KoA = 3;
+        p.EKPreis = 1.125;
+        p.PtrTx = text("t", QString(14, QLatin1Char(' ')), QStringLiteral("Langtext äöü €"), 135);
+        p.PtrMg = rechnung("m", {{QStringLiteral("2+0,5"), 2.5}});
+        p.PtrEp = rechnung("p", {{QStringLiteral("10+0,5"), 10.5}, {QString(), 0}});
+        GLTyp::AnbotKopf k;
+        k.Tit = QStringLiteral("Dachsanierung");
+        k.KdNr = QStringLiteral("HUBER");
+        k.Adr1 = QStringLiteral("Huber Bau");
+        k.Ort2 = QStringLiteral("Nord");
+        k.LandID = QStringLiteral("AT");
+        k.Dat = 16000;
+        k.EriDat = 16010;
+        k.ZuLo = 12.5;
+        k.Mwst = 20;
+        k.Waeh = 1;
+        k.RabJN = -1;
+        k.Bet = 1234.56;
+        k.Stat = 2;
+        k.BauVorh = QStringLiteral("BV-9");
+        k.Lock = sperre;
+        k.PtrGlob = 4711;
+        k.Bit = QByteArray("\x20\x00\x00\x00", 4);  // bit 2
+        const qint32 satz = anbot(nr, k, {GLTyp::PosSatz{}, p});
+        LieferscheinTest::Datei d(projekt + QStringLiteral(".Z5A"), 100);
+        QByteArray b;
+        EXPECT_TRUE(zk::storage::GetRecord(d.kanal, satz, b).ok());
+        k = GLTyp::AnbotKopf::fromBytes(b);
+        k.PtrTxA = text("a", k.Nr, QStringLiteral("{\\rtf1 Anbotstext €}"));
+        k.PtrNotiz = text("n", k.Nr, QStringLiteral("Notiz äöü"));
+        k.PtrDrOpt = optionen();
+        EXPECT_TRUE(zk::storage::PutRecord(d.kanal, satz, k.toBytes()).ok());
+        grid.setMaxRows(grid.maxRows() + 1);
+        grid.setText(1, grid.maxRows(), BIBModul01::PadRight(nr, 10));
+        return satz;
+    }
+    GLTyp::AnbotKopf anbotKopf(const QString& nr) {
+        LieferscheinTest::Datei d(projekt + QStringLiteral(".Z5A"), 100);
+        for (qint32 r = 6; r <= d.letzter; ++r) {
+            QByteArray b;
+            EXPECT_TRUE(zk::storage::GetRecord(d.kanal, r, b).ok());
+            const GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(b);
+            if (k.Nr.trimmed() == nr) return k;
+        }
+        ADD_FAILURE() << "no quote " << nr.toStdString();
+        return {};
+    }
+    QString zeilenAbstand() {
+        return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                        QStringLiteral("ZkDrZeiAbst"))
+            .toString();
+    }
+};
+
+TEST_F(AnbotTraegerTest, QuotesTravelWithTextsNotesPositionsCalculationsAndPrintOptions) {
+    vollesAnbot(QStringLiteral("A-1"));
+    markieren({"A-1"});
+    const QList<QVariant> soll = optionenLesen(anbotKopf(QStringLiteral("A-1")).PtrDrOpt);
+    const L::TraegerExport e = L::AnboteExportieren(grid, datei, ui());
+    ASSERT_TRUE(e.gespeichert);
+    EXPECT_TRUE(e.nichtMarkiert.isEmpty());
+    const QByteArray xml = zk::test::ReadFile(datei);
+    EXPECT_EQ(xml.count("<DruckOpt Index="), 30);
+    EXPECT_TRUE(xml.contains("<ZuLo>12.5</ZuLo>"));
+    EXPECT_TRUE(zk::GetBit(anbotKopf(QStringLiteral("A-1")).Bit, 1));
+
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                             QStringLiteral("ZkDrZeiAbst"), 9);
+    nach(ziel);
+    ASSERT_EQ(L::AnboteImportieren(datei, false, ui()).eingelesen, QStringList{"A-1"});
+    EXPECT_EQ(zeilenAbstand(), QStringLiteral("9")) << "the user's line spacing stays";
+    const GLTyp::AnbotKopf k = anbotKopf(QStringLiteral("A-1"));
+    EXPECT_EQ(k.Tit.trimmed(), QStringLiteral("Dachsanierung"));
+    EXPECT_EQ(k.Ort2.trimmed(), QStringLiteral("Nord"));
+    EXPECT_EQ(k.LandID, QStringLiteral("AT"));
+    EXPECT_EQ(k.Dat, 16000);
+    EXPECT_EQ(k.EriDat, 16010);
+    EXPECT_DOUBLE_EQ(k.ZuLo, 12.5);
+    EXPECT_DOUBLE_EQ(k.Bet, 1234.56);
+    EXPECT_EQ(k.Waeh, 1);
+    EXPECT_EQ(k.RabJN, -1);
+    EXPECT_EQ(k.Stat, 2);
+    EXPECT_EQ(k.BauVorh.trimmed(), QStringLiteral("BV-9"));
+    EXPECT_EQ(k.PtrGlob, 0) << "the calculation variables are not carried";
+    EXPECT_TRUE(zk::GetBit(k.Bit, 2));
+    EXPECT_FALSE(zk::GetBit(k.Bit, 1)) << "the carrier shows the bits before the export";
+    EXPECT_EQ(textLesen(k.PtrTxA, "a", k.Nr), QStringLiteral("{\\rtf1 Anbotstext €}"));
+    EXPECT_EQ(textLesen(k.PtrNotiz, "n", k.Nr), QStringLiteral("Notiz äöü"));
+    const QList<GLTyp::PosSatz> pos = positionenLesen("A", QStringLiteral("A-1"), k.PtrPos);
+    ASSERT_EQ(pos.size(), 1);
+    EXPECT_DOUBLE_EQ(pos[0].Lo, 4.25);
+    EXPECT_DOUBLE_EQ(pos[0].EP, 10.5);
+    EXPECT_DOUBLE_EQ(pos[0].EKPreis, 1.125);
+    EXPECT_EQ(pos[0].WGr, 7);
+    EXPECT_EQ(pos[0].KoA, 3);
+    EXPECT_EQ(pos[0].Wp, QStringLiteral("W"));
+    EXPECT_EQ(textLesen(pos[0].PtrTx, "t", QString(14, QLatin1Char(' ')), 135),
+              QStringLiteral("Langtext äöü €"));
+    EXPECT_EQ(rechnungLesen(pos[0].PtrMg, "m").size(), 1);
+    const auto preis = rechnungLesen(pos[0].PtrEp, "p");
+    ASSERT_EQ(preis.size(), 2);
+    EXPECT_EQ(preis[0].first, QStringLiteral("10+0,5"));
+    EXPECT_DOUBLE_EQ(preis[0].second, 10.5);
+    const QList<QVariant> ist = optionenLesen(k.PtrDrOpt);
+    for (int i = 1; i <= 30; ++i)
+        if (i != 13) EXPECT_EQ(ist[i], soll[i]) << "option " << i;
+}
+
+TEST_F(AnbotTraegerTest, HeldOrProtectedQuotesAreNeitherMarkedNorOverwritten) {
+    vollesAnbot(QStringLiteral("G-1"), QStringLiteral("******"));
+    vollesAnbot(QStringLiteral("G-2"), QStringLiteral("XY"));
+    vollesAnbot(QStringLiteral("G-3"));
+    markieren({"G-1", "G-2", "G-3"});
+    const L::TraegerExport e = L::AnboteExportieren(grid, datei, ui());
+    EXPECT_EQ(e.dokumente, (QStringList{"G-1", "G-2", "G-3"}));
+    EXPECT_EQ(e.nichtMarkiert, (QStringList{"G-1", "G-2"}));
+    EXPECT_FALSE(zk::GetBit(anbotKopf(QStringLiteral("G-1")).Bit, 1));
+    EXPECT_TRUE(zk::GetBit(anbotKopf(QStringLiteral("G-3")).Bit, 1));
+    EXPECT_TRUE(L::ExportBericht(e, datei).contains(QStringLiteral("G-1, G-2")));
+    const QByteArray g1 = anbotKopf(QStringLiteral("G-1")).toBytes();
+    const L::TraegerImport i = L::AnboteImportieren(datei, true, ui());
+    EXPECT_EQ(i.gesperrt, (QStringList{"G-1", "G-2"}));
+    EXPECT_EQ(i.eingelesen, QStringList{"G-3"});
+    EXPECT_EQ(anbotKopf(QStringLiteral("G-1")).toBytes(), g1);
+}
+
+TEST_F(AnbotTraegerTest, AnOverwrittenQuoteKeepsWhatTheCarrierDoesNotHold) {
+    vollesAnbot(QStringLiteral("B-2"));
+    const GLTyp::AnbotKopf vorher = anbotKopf(QStringLiteral("B-2"));
+    // A new quote first, then the existing one; no print options, an empty date.
+    schreiben(
+        "<?xml version=\"1.0\"?><Anbote Version=\"5.00\">"
+        "<Anbot><Nr>b-1</Nr><Tit>Neu</Tit><Dat/></Anbot>"
+        "<Anbot><Nr>b-2</Nr><Tit>Geändert</Tit><Dat/><Folgedaten><ZTyp/><ArtNr>X</ArtNr><Mg>1,5</Mg>"
+        "</Folgedaten><Bit>1</Bit></Anbot></Anbote>");
+    const L::TraegerImport i = L::AnboteImportieren(datei, true, ui());
+    EXPECT_EQ(i.eingelesen, (QStringList{"B-1", "B-2"}));
+    const GLTyp::AnbotKopf neu = anbotKopf(QStringLiteral("B-1"));
+    EXPECT_EQ(neu.Dat, zk::Date2Num(clock().now().date()));
+    const GLTyp::AnbotKopf k = anbotKopf(QStringLiteral("B-2"));
+    EXPECT_EQ(k.Tit.trimmed(), QStringLiteral("Geändert"));
+    EXPECT_EQ(k.Dat, vorher.Dat) << "an empty date keeps the stored one";
+    EXPECT_EQ(k.PtrGlob, 4711) << "not the quote imported before it";
+    EXPECT_EQ(k.KdNr, vorher.KdNr);
+    EXPECT_EQ(k.PtrNotiz, 0) << "rebuilt: the carrier holds no note";
+    EXPECT_TRUE(zk::GetBit(k.Bit, 1));
+    EXPECT_TRUE(zk::GetBit(k.Bit, 2));
+    const QList<QVariant> o = optionenLesen(k.PtrDrOpt);
+    EXPECT_GT(k.PtrDrOpt, 0) << "missing options take a new quote's values";
+    EXPECT_DOUBLE_EQ(positionenLesen("A", QStringLiteral("B-2"), k.PtrPos)[0].Mg, 1.5);
+    (void)o;
+}
+
+TEST_F(AnbotTraegerTest, BadQuoteCarriersAreRefusedWhole) {
+    const QByteArray kopf = "<?xml version=\"1.0\"?><Anbote Version=\"5.00\"><Anbot><Nr>C-1</Nr>";
+    struct Fall {
+        const char* name;
+        QByteArray rest;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"a print option that does not fit", "<DruckOpt Index=\"20\">viel</DruckOpt></Anbot></Anbote>",
+         "passt nicht zur Druckoption"},
+        {"a calculation result first",
+         "<Folgedaten><ZTyp/><Mengenberechnung><Ergebnis>1</Ergebnis></Mengenberechnung></Folgedaten></"
+         "Anbot></Anbote>",
+         "Ergebnis"},
+        {"a position without ZTyp", "<Folgedaten><ArtNr>X</ArtNr></Folgedaten></Anbot></Anbote>", "ZTyp"},
+        {"an integer that is none", "<Stat>2,5</Stat></Anbot></Anbote>", "keine Zahl"},
+    };
+    const QByteArray vorher = dateien();
+    for (const Fall& f : faelle) {
+        schreiben(kopf + f.rest);
+        ui().expectMessage(QString::fromUtf8(f.meldung));
+        EXPECT_TRUE(L::AnboteImportieren(datei, true, ui()).eingelesen.isEmpty()) << f.name;
+        ui().verifyAllUsed();
+        EXPECT_EQ(dateien(), vorher) << f.name;
+    }
+    // An option index outside 1 to 30 is ignored.
+    schreiben(kopf +
+              "<DruckOpt Index=\"31\">viel</DruckOpt><DruckOpt Index=\"0\">x</DruckOpt></Anbot></Anbote>");
+    EXPECT_EQ(L::AnboteImportieren(datei, true, ui()).eingelesen, QStringList{"C-1"});
+}
+
+TEST_F(DatentraegerTest, TheDialogAsksForTheFileAndForwardsTheExport) {
+    note(QStringLiteral("0001"), QStringLiteral("HUBER"), 15000, {});
+    markieren({"0001"});
+    zk::folderSettings().glExpPf = folder();
+    // An extension other than XML asks; Yes lets the user choose again.
+    ui().expectFile(path(QStringLiteral("a.txt")));
+    ui().expectMessage(QStringLiteral("Dateinamenserweiterung"), zk::MsgAnswer::vbYes);
+    EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(1, ui()), QString());
+    ui().expectFile(path(QStringLiteral("a.txt")));
+    ui().expectMessage(QStringLiteral("Dateinamenserweiterung"), zk::MsgAnswer::vbNo);
+    EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(1, ui()), path(QStringLiteral("a.txt")));
+    // An existing file is replaced only after a Yes; an import never asks.
+    zk::test::WriteFile(datei, "alt");
+    ui().expectFile(datei);
+    ui().expectMessage(QStringLiteral("gibt es bereits"), zk::MsgAnswer::vbNo);
+    EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(3, ui()), QString());
+    ui().expectFile(datei);
+    EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(2, ui()), datei);
+    ui().expectFile(std::nullopt);
+    EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(1, ui()), QString());
+
+    QStringList mail;
+    const auto senden = [&](const QStringList& anhaenge, const QString& an, const QString& betreff) {
+        mail << anhaenge << an << betreff;
+        return true;
+    };
+    EXPECT_FALSE(Zk4LiefExpImpLogik::Ausfuehren(1, datei, true, QStringLiteral("bau@example.org"), &grid,
+                                                ui(), senden));
+    ASSERT_EQ(mail.size(), 3);
+    EXPECT_EQ(mail[0], datei);
+    EXPECT_EQ(mail[1], QStringLiteral("bau@example.org"));
+    EXPECT_TRUE(mail[2].startsWith(QStringLiteral("Lieferscheinexport vom ")));
+    EXPECT_TRUE(zk::test::ReadFile(datei).contains("<Nr>0001</Nr>"));
+    Zk4LiefExpImpLogik::AdresseSchreiben(QStringLiteral("x@example.org"));
+    EXPECT_EQ(Zk4LiefExpImpLogik::AdresseLesen(), QStringLiteral("x@example.org"));
+}
+
 }  // namespace DatentraegerTestDetail
