@@ -10,7 +10,7 @@
 // the same chains. The projects are made here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -379,9 +379,15 @@ static void BM_BaumLadenUndKettenSchreiben(benchmark::State& state) {
 }
 BENCHMARK(BM_BaumLadenUndKettenSchreiben)->Unit(benchmark::kMillisecond);
 
+// The protocol measures its texts with the program's fonts: a GUI
+// application on the offscreen platform; settings in a folder of the run's own.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir einstellungen;
+    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
     benchmark::Initialize(&argc, argv);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
