@@ -1,7 +1,6 @@
 #include "deliverynotes/core/DatentraegerFormat.h"
 
-#include <QLocale>
-
+#include <charconv>
 #include <cmath>
 
 #include "base/core/AnsiCodec.h"
@@ -22,12 +21,25 @@ QString ZahlText(double wert) {
 QString ZahlText(qint16 wert) { return QString::number(wert); }
 
 std::optional<double> ZahlLesen(const QString& text) {
-    QString t = text.trimmed();
+    // Plain digits, sign, point and exponent only; a comma counts as the point.
+    const QStringView t = QStringView(text).trimmed();
     if (t.isEmpty()) return 0.0;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
+    if (t.size() > 64) return std::nullopt;
+    char puffer[64];
+    qsizetype n = 0;
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == u',' || u == u'.') puffer[n++] = '.';
+        else if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E')
+            puffer[n++] = char(u);
+        else
+            return std::nullopt;
+    }
+    const char* anfang = puffer;
+    if (*anfang == '+' && n > 1 && puffer[1] != '-') ++anfang;
+    double v = 0;
+    const auto [ende, fehler] = std::from_chars(anfang, puffer + n, v);
+    if (fehler != std::errc() || ende != puffer + n || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

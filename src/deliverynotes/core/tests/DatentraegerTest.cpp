@@ -12,6 +12,7 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
 #include "deliverynotes/core/Datentraeger.h"
+#include "deliverynotes/core/DatentraegerFormat.h"
 #include "deliverynotes/core/Zk4LiefExpImpLogik.h"
 #include "deliverynotes/core/tests/LiefToRechTestSupport.h"
 #include "documents/core/DruckOptionen.h"
@@ -120,6 +121,24 @@ protected:
     QString quelle, ziel, datei;
 };
 
+TEST(DatentraegerZahlen, NumbersAreReadWithPointOrCommaAndNothingElse) {
+    const struct {
+        const char* text;
+        std::optional<double> wert;
+    } faelle[] = {
+        {"", 0.0},          {"  ", 0.0},       {"2.25", 2.25},      {"2,25", 2.25},
+        {" -0.5 ", -0.5},   {"+3", 3.0},       {"1e3", 1000.0},     {"123456789012345", 123456789012345.0},
+        {"zwei", {}},       {"2.2.5", {}},     {"1 000", {}},       {"+-1", {}},
+        {"1e999", {}},      {"inf", {}},       {"0x10", {}},        {"2,5€", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(L::ZahlLesen(QString::fromUtf8(f.text)), f.wert);
+    }
+    EXPECT_EQ(L::ZahlText(2.25), QStringLiteral("2.25"));
+    EXPECT_EQ(L::ZahlLesen(L::ZahlText(-1234.5678)), -1234.5678);
+}
+
 TEST_F(DatentraegerTest, NotesTravelWithEveryFieldLineTextAndCalculation) {
     volleNote(QStringLiteral("0001"));
     note(QStringLiteral("0002"), QStringLiteral("MAIER"), 0, {});
@@ -144,9 +163,11 @@ TEST_F(DatentraegerTest, NotesTravelWithEveryFieldLineTextAndCalculation) {
     GLTyp::LieferscheinKopf soll = vollerKopf(QStringLiteral("HUBER"));
     const GLTyp::LieferscheinKopf ist = kopfVon(QStringLiteral("0001"));
     const QByteArray sb = soll.toBytes(), ib = ist.toBytes();
-    for (const GLTyp::FieldInfo& f : GLTyp::LieferscheinKopf::kFields)
-        if (f.kind == GLTyp::FieldKind::Text && std::string_view(f.name) != "Nr")
+    for (const GLTyp::FieldInfo& f : GLTyp::LieferscheinKopf::kFields) {
+        if (f.kind == GLTyp::FieldKind::Text && std::string_view(f.name) != "Nr") {
             EXPECT_EQ(ib.mid(f.offset, f.width), sb.mid(f.offset, f.width)) << f.name;
+        }
+    }
     EXPECT_EQ(ist.Dat, 16000);
     EXPECT_FALSE(zk::GetBit(ist.Bit, 0)) << "bit 0 is not carried";
     EXPECT_FALSE(zk::GetBit(ist.Bit, 1)) << "as the carrier shows it";
@@ -424,8 +445,11 @@ TEST_F(AnbotTraegerTest, QuotesTravelWithTextsNotesPositionsCalculationsAndPrint
     EXPECT_EQ(preis[0].first, QStringLiteral("10+0,5"));
     EXPECT_DOUBLE_EQ(preis[0].second, 10.5);
     const QList<QVariant> ist = optionenLesen(k.PtrDrOpt);
-    for (int i = 1; i <= 30; ++i)
-        if (i != 13) EXPECT_EQ(ist[i], soll[i]) << "option " << i;
+    for (int i = 1; i <= 30; ++i) {
+        if (i != 13) {
+            EXPECT_EQ(ist[i], soll[i]) << "option " << i;
+        }
+    }
 }
 
 TEST_F(AnbotTraegerTest, HeldOrProtectedQuotesAreNeitherMarkedNorOverwritten) {
