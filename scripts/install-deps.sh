@@ -8,9 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n
   qt6-webengine-dev qtkeychain-qt6-dev
   libzip-dev libxlsxwriter-dev libfreexl-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
+  libqpdf-dev qpdf libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-de-at hunspell-de-de
-  libgsf-1-dev
+  libgsf-1-dev libwmf-dev fonts-urw-base35
   fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils poppler-utils
   python3-openpyxl python3-aiosmtpd
   clang-format python3 bc

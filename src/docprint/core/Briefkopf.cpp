@@ -10,6 +10,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Registry.h"
 #include "printengine/core/PrintEngine.h"
+#include "richtext/core/WmfBild.h"
 
 namespace BriefkopfDetail {
 
@@ -25,10 +26,25 @@ struct Buchstaben {
 };
 constexpr Buchstaben kArten[] = {{1, 'A'}, {2, 'R'}, {3, 'B'}, {4, 'L'}, {6, 'G'}};
 
-QString LogoDatei(const QString& ordner, const QString& name) {
+void Trace(const QString& text, const QString& name);
+
+// The logo's picture: the metafile, else (none there, or none drawable) the
+// PNG, else the SVG of the same name; each file that fails is traced.
+QImage LogoBild(const QString& ordner, const QString& name) {
     for (const char* endung : {".WMF", ".wmf", ".png", ".svg"}) {
         const QString pfad = ordner + name + QLatin1String(endung);
-        if (QFileInfo(pfad).isFile()) return pfad;
+        if (!QFileInfo(pfad).isFile()) continue;
+        QImage bild;
+        QString fehler = QStringLiteral("Bild nicht lesbar");
+        if (pfad.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive)) {
+            zk::richtext::WmfBildErgebnis wmf = zk::richtext::WmfDateiZeichnen(pfad, 300);
+            bild = std::move(wmf.bild);
+            fehler = wmf.fehler;
+        } else {
+            bild = QImage(pfad);
+        }
+        if (!bild.isNull()) return bild;
+        Trace(QStringLiteral("Logo {1}: ") + fehler, pfad);
     }
     return {};
 }
@@ -80,8 +96,6 @@ double MessBreite() { return (11907 - 2 * 1134) / kTwipsJeZehntel; }
 
 void PrintLogo(zk::print::PrintEngine& pp, const QString& name) {
     namespace D = BriefkopfDetail;
-    const QString datei = D::LogoDatei(zk::folderSettings().glZk4DrckKopfPfad, name);
-    if (datei.isEmpty()) return;
     const QStringList teile = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER,
                                                        zk::programIdentity().gProgramKey, name, QString())
                                   .toString()
@@ -97,11 +111,9 @@ void PrintLogo(zk::print::PrintEngine& pp, const QString& name) {
         }
     }
     const QRectF box = QRectF(QPointF(z[0], z[2]), QPointF(z[1], z[3])).normalized();
-    const QImage bild(datei);
-    if (bild.isNull() || box.isEmpty()) {
-        D::Trace(QStringLiteral("Logo {1}: Bild nicht lesbar"), datei);
-        return;
-    }
+    if (box.isEmpty()) return;
+    const QImage bild = D::LogoBild(zk::folderSettings().glZk4DrckKopfPfad, name);
+    if (bild.isNull()) return;
     QPainter* dc = pp.GetPageDC();
     if (!dc) return;
     const QSizeF groesse = QSizeF(bild.size()).scaled(box.size(), Qt::KeepAspectRatio);

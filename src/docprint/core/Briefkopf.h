@@ -46,9 +46,10 @@ double FussUnten();
 double MessBreite();
 
 // Draws the logo `name` on the current page: the file glZk4DrckKopfPfad +
-// name + ".WMF" (else ".png", else ".svg") into the box that the program-key
-// setting `name` gives as "x1|x2|y1|y2" from the paper's edges. A missing
-// file, a missing or malformed setting or an unreadable picture draws nothing.
+// name + ".WMF" (played through libwmf; else, or when it cannot be drawn,
+// ".png", else ".svg") into the box that the program-key setting `name`
+// gives as "x1|x2|y1|y2" from the paper's edges. A missing file, a missing
+// or malformed setting or an unreadable picture draws nothing.
 void PrintLogo(zk::print::PrintEngine& pp, const QString& name);
 
 }  // namespace zk::docprint

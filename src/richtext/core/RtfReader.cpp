@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
@@ -20,6 +21,7 @@
 #include "richtext/core/RtfDocumentProps.h"
 #include "richtext/core/RtfTokenizer.h"
 #include "richtext/core/TableCells.h"
+#include "richtext/core/WmfBild.h"
 
 namespace zk::rtf {
 
@@ -176,6 +178,7 @@ private:
     void pictWord(std::string_view w, const RtfToken& t);
     void pictByte(unsigned char b);
     void insertPicture();
+    QImage pictureImage() const;
     bool pageWord(std::string_view w, const RtfToken& t);
     void closeField();
     void finishDocumentProps();
@@ -245,11 +248,12 @@ private:
     DocumentInfo info_;
     bool haveInfo_ = false;
     TimeParts time_;
-    // The picture being read: PNG and JPEG pictures are shown (a Windows
-    // metafile or another kind is stepped over).
+    // The picture being read: PNG and JPEG pictures and Windows metafiles
+    // are shown (another kind is stepped over).
     struct PictState {
-        const char* format = nullptr;       // "PNG", "JPG"; nullptr: not shown
+        const char* format = nullptr;       // "PNG", "JPG", "WMF"; nullptr: not shown
         int widthGoal = 0, heightGoal = 0;  // twips
+        int width = 0, height = 0;          // a metafile's size in 0.01 mm
         int scaleX = 100, scaleY = 100;
         QByteArray data;
         int nibble = -1;
@@ -784,6 +788,12 @@ void Reader::pictWord(std::string_view w, const RtfToken& t) {
         pict_.format = "PNG";
     else if (w == "jpegblip")
         pict_.format = "JPG";
+    else if (w == "wmetafile")
+        pict_.format = "WMF";
+    else if (w == "picw")
+        pict_.width = std::clamp(t.param, 0, 100000);
+    else if (w == "pich")
+        pict_.height = std::clamp(t.param, 0, 100000);
     else if (w == "picwgoal")
         pict_.widthGoal = std::max(t.param, 0);
     else if (w == "pichgoal")
@@ -811,11 +821,19 @@ void Reader::pictByte(unsigned char b) {
 // A picture the reader can show goes in where it stood, at its size.
 void Reader::insertPicture() {
     if (!pict_.format || pict_.data.isEmpty()) return;
-    const QImage image = QImage::fromData(pict_.data, pict_.format);
+    const QImage image = pictureImage();
     pict_.data.clear();
     if (image.isNull()) return;
-    const double w = pict_.widthGoal > 0 ? TwipsToUnits(pict_.widthGoal) : image.width();
-    const double h = pict_.heightGoal > 0 ? TwipsToUnits(pict_.heightGoal) : image.height();
+    // A metafile without a goal shows at its own size (drawn at 300 dpi).
+    const bool metafile = std::strcmp(pict_.format, "WMF") == 0;
+    const double eigenB =
+        metafile ? (pict_.width > 0 ? TwipsToUnits(pict_.width * 1440 / 2540) : image.width() * 96.0 / 300)
+                 : image.width();
+    const double eigenH =
+        metafile ? (pict_.height > 0 ? TwipsToUnits(pict_.height * 1440 / 2540) : image.height() * 96.0 / 300)
+                 : image.height();
+    const double w = pict_.widthGoal > 0 ? TwipsToUnits(pict_.widthGoal) : eigenB;
+    const double h = pict_.heightGoal > 0 ? TwipsToUnits(pict_.heightGoal) : eigenH;
     const QString name = QStringLiteral("rtfpict:%1").arg(++pictures_);
     doc_.addResource(QTextDocument::ImageResource, QUrl(name), QVariant(image));
     ensureParagraph();
@@ -825,6 +843,19 @@ void Reader::insertPicture() {
     f.setWidth(w * pict_.scaleX / 100.0);
     f.setHeight(h * pict_.scaleY / 100.0);
     cursor_.insertImage(f);
+}
+
+// A metafile is drawn at 300 dpi of its shown size: the goal, else its own
+// size in 0.01 mm, else the size its header gives.
+QImage Reader::pictureImage() const {
+    if (std::strcmp(pict_.format, "WMF") != 0) return QImage::fromData(pict_.data, pict_.format);
+    constexpr double kDpi = 300;
+    QSize pixel;
+    if (pict_.widthGoal > 0 && pict_.heightGoal > 0)
+        pixel = QSize(int(pict_.widthGoal * kDpi / 1440 + 0.5), int(pict_.heightGoal * kDpi / 1440 + 0.5));
+    else if (pict_.width > 0 && pict_.height > 0)
+        pixel = QSize(int(pict_.width * kDpi / 2540 + 0.5), int(pict_.height * kDpi / 2540 + 0.5));
+    return zk::richtext::WmfZeichnen(pict_.data, kDpi, pixel).bild;
 }
 
 void Reader::commitFont() {

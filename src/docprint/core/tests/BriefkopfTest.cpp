@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
 #include "printengine/core/PrintEngine.h"
+#include "richtext/core/tests/WmfMuster.h"
 
 namespace BriefkopfTestDetail {
 
@@ -121,6 +123,36 @@ TEST_F(Briefkopf, FirstAndFollowingPagesCarryTheirFilesTheLogoOnlyTheFirst) {
         EXPECT_TRUE(t.contains(QStringLiteral("FUSS2 BAU")));
         EXPECT_FALSE(t.contains(QStringLiteral("KOPF1 BAU")));
         EXPECT_EQ(Bilder(seite(i)), 0);
+    }
+}
+
+// The logo's file: a metafile, a PNG in place of a metafile that cannot be
+// drawn, and a broken metafile alone, which draws nothing.
+TEST_F(Briefkopf, TheLogoIsAMetafileOrThePngBesideABrokenOne) {
+    vierDateien('A');
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                             QStringLiteral("Zk4LOGO_A"), QStringLiteral("1500|1900|100|300"));
+    QImage png(40, 20, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    const struct {
+        const char* fall;
+        QByteArray wmf;
+        bool mitPng;
+        int bilder;
+    } faelle[] = {
+        {"Metadatei", zk::test::WmfRechteck(1440, 720, 0x000000FF), false, 1},
+        {"kaputte Metadatei und PNG", QByteArray("kein Metafile"), true, 1},
+        {"kaputte Metadatei allein", QByteArray("kein Metafile"), false, 0},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(kopfOrdner + QStringLiteral("/Zk4LOGO_A.png"));
+        datei("Zk4LOGO_A.WMF", f.wmf);
+        if (f.mitPng) ASSERT_TRUE(png.save(kopfOrdner + QStringLiteral("/Zk4LOGO_A.png")));
+        drucken(A::Anbot, std::make_shared<zk::test::KoerperAufzeichnung>(1), true,
+                {QStringLiteral("L%1").arg(++n)});
+        EXPECT_EQ(Bilder(seite(0)), f.bilder);
     }
 }
 

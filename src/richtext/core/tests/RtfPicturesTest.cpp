@@ -1,6 +1,6 @@
-// Pictures in RTF: PNG and JPEG pictures are read as images at their size,
-// also inside \shppict; a metafile, a broken picture and the \nonshppict
-// twin are stepped over.
+// Pictures in RTF: PNG and JPEG pictures and Windows metafiles are read as
+// images at their size, also inside \shppict; a broken picture and the
+// \nonshppict twin are stepped over.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,6 +11,7 @@
 
 #include "richtext/core/RichTextDrawing.h"
 #include "richtext/core/RtfReader.h"
+#include "richtext/core/tests/WmfMuster.h"
 
 namespace RtfPicturesTestDetail {
 
@@ -60,7 +61,24 @@ TEST(RtfPictures, PngAndJpegPicturesAreReadAtTheirSize) {
     EXPECT_GT(zk::richtext::MeasureHeight(doc, 1700, 254), zk::richtext::MeasureHeight(ohne, 1700, 254) + 50);
 }
 
-TEST(RtfPictures, AMetafileOrABrokenPictureIsSteppedOver) {
+TEST(RtfPictures, AMetafileIsDrawnAtItsGoalOrItsOwnSize) {
+    const QByteArray hex = zk::test::WmfRechteck(1000, 500, 0x000000FF, false).toHex();
+    QTextDocument doc;
+    const zk::rtf::RtfReadResult r =
+        zk::rtf::Read("{\\rtf1\\ansi A{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal2880\\pichgoal1440 " +
+                          hex + "}B{\\pict\\wmetafile8\\picw2540\\pich1270 " + hex + "}C\\par}",
+                      doc);
+    ASSERT_TRUE(r.ok);
+    const std::vector<QSizeF> bilder = Bilder(doc);
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_DOUBLE_EQ(bilder[0].width(), 192.0);  // the goal: two inches
+    EXPECT_DOUBLE_EQ(bilder[0].height(), 96.0);
+    EXPECT_DOUBLE_EQ(bilder[1].width(), 96.0);  // its own size: 25.4 mm
+    EXPECT_DOUBLE_EQ(bilder[1].height(), 48.0);
+    EXPECT_EQ(doc.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("ABC"));
+}
+
+TEST(RtfPictures, ABrokenPictureIsSteppedOver) {
     QTextDocument doc;
     const zk::rtf::RtfReadResult r = zk::rtf::Read(
         "{\\rtf1\\ansi A{\\pict\\wmetafile8\\picw10 0100ff}B{\\pict\\pngblip 89504e47zz}C\\par}", doc);

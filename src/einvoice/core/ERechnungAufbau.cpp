@@ -1,0 +1,254 @@
+#include "einvoice/core/ERechnungAufbau.h"
+
+#include <array>
+#include <cmath>
+
+#include "base/core/AppHelper.h"
+#include "base/core/QuickPak.h"
+#include "base/core/Rounding.h"
+#include "base/core/TextCatalogue.h"
+#include "documents/core/UidNummer.h"
+#include "einvoice/core/Einheiten.h"
+
+namespace ERechnungAufbauDetail {
+
+using zk::einvoice::Cent;
+using zk::einvoice::Kategorie;
+using zk::einvoice::Partei;
+
+constexpr double kProzentGleich = 0.000001;
+constexpr double kCentRest = 0.005;
+constexpr int kWaehrungZweit = 1;
+
+// The payment tiers: days and discount percent.
+struct Stufe {
+    int tageOption, prozentOption;
+};
+constexpr std::array<Stufe, 3> kStufen = {{{18, 19}, {20, 21}, {22, 23}}};
+
+// The recap lines that change the net sum: option of the value, option of
+// its label (0: named by its sign), texts for a charge and an allowance.
+struct ZusammenstellungsZeile {
+    int wertOption, textOption, zuschlagText, nachlassText;
+};
+constexpr std::array<ZusammenstellungsZeile, 4> kZusammenstellung = {{
+    {7, 0, 96530, 96531},
+    {8, 0, 96532, 96533},
+    {10, 9, 0, 0},
+    {12, 11, 0, 0},
+}};
+
+QString Fuellen(int nummer, const QVariantList& werte) {
+    return zk::AppHelper::FillPlaceholders(zk::Txt(nummer), werte);
+}
+
+QString Zahl(double wert) {
+    return QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QDate Tag(qint32 tagesnummer) { return QDate(1980, 1, 1).addDays(tagesnummer); }
+
+bool IstCode(const QString& code, int laenge) {
+    if (code.size() != laenge) return false;
+    for (const QChar c : code)
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return false;
+    return true;
+}
+
+QString Verbunden(const QStringList& teile, const QString& trenner) {
+    QStringList da;
+    for (const QString& t : teile)
+        if (!zk::QPTrim(t).isEmpty()) da << zk::QPTrim(t);
+    return da.join(trenner);
+}
+
+Kategorie KategorieVon(double prozent, bool kaeuferHatUid) {
+    Kategorie k;
+    k.prozent = prozent;
+    if (std::fabs(prozent) > kProzentGleich) {
+        k.code = QStringLiteral("S");
+    } else if (kaeuferHatUid) {
+        k.code = QStringLiteral("AE");
+        k.grund = zk::Txt(96540);
+        k.grundCode = QStringLiteral("VATEX-EU-AE");
+    } else {
+        k.code = QStringLiteral("E");
+        k.grund = zk::Txt(96541);
+    }
+    return k;
+}
+
+Partei Kaeufer(const GLTyp::RechnungKopf& kopf, const QString& landVorgabe) {
+    Partei p;
+    p.name = zk::QPTrim(kopf.RAdr1);
+    p.zusatz = Verbunden({kopf.RAdr2, kopf.RAdr3, kopf.RAdr4}, QStringLiteral(", "));
+    p.strasse = zk::QPTrim(kopf.RStr);
+    p.plz = zk::QPTrim(kopf.RPlz);
+    p.ort = Verbunden({kopf.ROrt1, kopf.ROrt2}, QStringLiteral(" "));
+    const QString land = zk::QPTrim(kopf.RLndCode).toUpper();
+    p.land = IstCode(land, 2) ? land : landVorgabe;
+    p.uid = modZk4_01::GetReUID(kopf);
+    return p;
+}
+
+// The names of the recap lines in use, which a group's charge or allowance comes from.
+QString ZusammenstellungsName(const QList<QVariant>& opt) {
+    QStringList namen;
+    for (const ZusammenstellungsZeile& z : kZusammenstellung) {
+        const double wert = opt.value(z.wertOption).toDouble();
+        if (std::fabs(wert) <= kProzentGleich) continue;
+        const QString name = z.textOption ? zk::QPTrim(opt.value(z.textOption).toString())
+                                          : zk::Txt(wert > 0 ? z.zuschlagText : z.nachlassText);
+        if (!name.isEmpty()) namen << name;
+    }
+    // Without such a line the rest is what rounding the lines to cents left.
+    if (namen.isEmpty()) return zk::Txt(96534);
+    return namen.join(QStringLiteral(", "));
+}
+
+// The payment terms of options 18 to 23 and the due date of their last tier.
+void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, QString& text,
+                         QDate& faellig) {
+    QStringList stufen;
+    qint32 letzte = -1;
+    for (const Stufe& s : kStufen) {
+        const int tage = opt.value(s.tageOption).toInt();
+        if (tage <= 0) continue;  // a tier without days is skipped, as in the printout
+        const double prozent = opt.value(s.prozentOption).toDouble();
+        stufen << (prozent > 0 ? Fuellen(96545, {tage, Zahl(prozent)}) : Fuellen(96546, {tage}));
+        letzte = datum + tage;
+        if (prozent <= 0) break;
+    }
+    text = stufen.isEmpty() ? zk::Txt(96547) : stufen.join(QStringLiteral(", "));
+    if (letzte > 0)
+        faellig = Tag(letzte);
+    else if (pDat > 0)
+        faellig = Tag(pDat);
+}
+
+// The percent line (options 29, 30) and the amount line after the VAT
+// (options 14, 15) as notes: the standard's totals have no place for them.
+QStringList NachDerUst(const QList<QVariant>& opt) {
+    QStringList notizen;
+    const double prozent = opt.value(30).toDouble();
+    if (std::fabs(prozent) > kProzentGleich)
+        notizen << Fuellen(96548, {zk::QPTrim(opt.value(29).toString()), Zahl(prozent)}).trimmed();
+    const double betrag = opt.value(15).toDouble();
+    if (std::fabs(betrag) > kProzentGleich)
+        notizen << Fuellen(96549, {zk::QPTrim(opt.value(14).toString()), Zahl(betrag)}).trimmed();
+    return notizen;
+}
+
+}  // namespace ERechnungAufbauDetail
+
+namespace zk::einvoice {
+
+double Cent(double betrag) {
+    const double r = BIBModul01::RundenKaufm(betrag, 2);
+    return r == 0 ? 0.0 : r;
+}
+
+AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
+    namespace D = ERechnungAufbauDetail;
+    AufbauErgebnis ergebnis;
+    const auto fehler = [&](const QString& text) {
+        ergebnis.fehler = text;
+        return ergebnis;
+    };
+    const GLTyp::RechnungKopf& kopf = e.kopf;
+    if (kopf.Dat <= 0) return fehler(zk::Txt(96510));
+    if (e.gesamtsummen < 1) return fehler(zk::Txt(96511));
+    if (e.gesamtsummen > 1) return fehler(zk::Txt(96512));
+    if (e.verkaeufer.name.isEmpty()) return fehler(zk::Txt(96516));
+    if (e.verkaeufer.uid.isEmpty()) return fehler(zk::Txt(96514));
+    if (!D::IstCode(e.verkaeufer.land, 2)) return fehler(zk::Txt(96515));
+    if (int(e.ust.size()) > kMaxUstGruppen) return fehler(zk::Txt(96518));
+    if (e.positionen.empty()) return fehler(zk::Txt(96519));
+
+    ERechnung r;
+    const bool zweit = e.druckOpt.value(5).toInt() == D::kWaehrungZweit;
+    r.waehrung = zk::QPTrim(zweit ? kopf.FWaeh : e.waehrung).toUpper();
+    if (!D::IstCode(r.waehrung, 3)) return fehler(zk::Txt(96520));
+    const double kurs = zweit ? kopf.FWaehF : 1.0;
+
+    r.verkaeufer = e.verkaeufer;
+    r.kaeufer = D::Kaeufer(kopf, e.verkaeufer.land);
+    if (r.kaeufer.name.isEmpty()) return fehler(zk::Txt(96517));
+    const bool kaeuferUid = !r.kaeufer.uid.isEmpty();
+
+    r.nummer = zk::QPTrim(kopf.Nr);
+    r.typCode = zk::QPTrim(kopf.Tit).toUpper() == QLatin1String("GUTSCHRIFT") ? QStringLiteral("381")
+                                                                              : QStringLiteral("380");
+    r.datum = D::Tag(kopf.Dat);
+
+    // The groups of the VAT block, one per rate (two groups of one rate are one category).
+    for (const ERechnungUstGruppe& g : e.ust) {
+        auto it = std::find_if(r.steuern.begin(), r.steuern.end(), [&](const SteuerGruppe& s) {
+            return std::fabs(s.kategorie.prozent - g.Prozent) <= D::kProzentGleich;
+        });
+        if (it == r.steuern.end()) {
+            r.steuern.push_back({D::KategorieVon(g.Prozent, kaeuferUid), 0, 0});
+            it = r.steuern.end() - 1;
+        }
+        it->basis = Cent(it->basis + Cent(g.Basis));
+    }
+
+    // The lines; a rate without a group (its positions cancel out) gets one of base 0.
+    std::vector<double> zeilenSumme(r.steuern.size(), 0.0);
+    int nr = 0;
+    for (const ERechnungPosition& p : e.positionen) {
+        Zeile z;
+        z.nr = ++nr;
+        z.artNr = p.ArtNr;
+        z.text = p.Text.isEmpty() ? p.ArtNr : p.Text;
+        // A net price is never negative: a credit line counts its quantity down.
+        const bool negativ = p.EP < 0;
+        z.menge = negativ ? -p.Menge : p.Menge;
+        z.einheit = EinheitCode(p.Einheit);
+        z.preis = negativ ? -p.EP : p.EP;
+        z.betrag = Cent(p.Betrag);
+        auto it = std::find_if(r.steuern.begin(), r.steuern.end(), [&](const SteuerGruppe& s) {
+            return std::fabs(s.kategorie.prozent - p.UstProzent) <= D::kProzentGleich;
+        });
+        if (it == r.steuern.end()) {
+            r.steuern.push_back({D::KategorieVon(p.UstProzent, kaeuferUid), 0, 0});
+            zeilenSumme.push_back(0.0);
+            it = r.steuern.end() - 1;
+        }
+        z.kategorie = it->kategorie;
+        zeilenSumme[std::size_t(it - r.steuern.begin())] += z.betrag;
+        r.summen.zeilen += z.betrag;
+        r.zeilen.push_back(z);
+    }
+    r.summen.zeilen = Cent(r.summen.zeilen);
+
+    // Per group: what its base holds beyond its lines, its VAT.
+    for (std::size_t i = 0; i < r.steuern.size(); ++i) {
+        SteuerGruppe& s = r.steuern[i];
+        const double rest = Cent(s.basis - Cent(zeilenSumme[i]));
+        if (std::fabs(rest) >= D::kCentRest) {
+            const bool zuschlag = rest > 0;
+            r.zuschlaege.push_back(
+                {zuschlag, std::fabs(rest), D::ZusammenstellungsName(e.druckOpt), s.kategorie});
+            (zuschlag ? r.summen.zuschlaege : r.summen.nachlaesse) += std::fabs(rest);
+        }
+        s.ust = Cent(s.basis * s.kategorie.prozent / 100.0);
+        r.summen.basis += s.basis;
+        r.summen.ust += s.ust;
+    }
+    Summen& su = r.summen;
+    su.zuschlaege = Cent(su.zuschlaege);
+    su.nachlaesse = Cent(su.nachlaesse);
+    su.basis = Cent(su.basis);
+    su.ust = Cent(su.ust);
+    su.brutto = Cent(su.basis + su.ust);
+    su.vorauszahlung = Cent((e.druckOpt.value(26).toDouble() + e.druckOpt.value(27).toDouble()) * kurs);
+    su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
+
+    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.zahlungsText, r.faellig);
+    r.notizen = D::NachDerUst(e.druckOpt);
+    ergebnis.rechnung = std::move(r);
+    return ergebnis;
+}
+
+}  // namespace zk::einvoice

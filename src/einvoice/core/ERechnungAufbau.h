@@ -1,0 +1,62 @@
+// Builds one e-invoice from the invoice as the print run left it: the header
+// and its print options, the seller, the VAT groups of the VAT block and the
+// lines collected while printing.
+//
+// The XML's totals are the printed ones: each VAT group's base is its
+// printed base; what a group's base holds beyond its lines (the surcharges
+// and reductions of the recap spread onto it) becomes a document charge or
+// allowance of that group, named after the recap lines; each group's VAT is
+// its base times its rate, rounded to cents, as the VAT block computes it.
+// The deduction of print options 26 and 27 is the prepaid amount; the
+// payment terms are the printed tiers, due on the last tier's day (without
+// tiers on the overdue day `PDat`). Amounts are rounded to cents, also for
+// projects with three decimals.
+//
+// Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
+// number, else exempt ("E"), each with its reason; the title "GUTSCHRIFT"
+// makes a credit note (381) with the amounts as printed; an invoice printed
+// in the second currency (option 5 = 1) is written in that currency; an
+// invoice with no grand-total row or with more than one is refused, as is
+// one without a date, without lines or with more than two VAT groups. The
+// percent line and the amount line after the VAT have no place in the
+// standard's totals: they become notes of the document.
+#pragma once
+
+#include <QList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+#include "base/records/DocumentRecords.h"
+#include "einvoice/core/ERechnungDaten.h"
+#include "einvoice/core/Tq4Ext.h"
+
+namespace zk::einvoice {
+
+// Everything an e-invoice is made of.
+struct ERechnungEingabe {
+    GLTyp::RechnungKopf kopf;
+    QList<QVariant> druckOpt;  // options 1 to 30, as read
+    int gesamtsummen = 0;      // the grand-total rows of its positions
+    Partei verkaeufer;
+    std::vector<ERechnungUstGruppe> ust;
+    QString waehrung;  // the project currency
+    std::vector<ERechnungPosition> positionen;
+};
+
+// The e-invoice, or the message saying why there is none.
+struct AufbauErgebnis {
+    std::optional<ERechnung> rechnung;
+    QString fehler;
+};
+
+// The most VAT groups an e-invoice takes.
+inline constexpr int kMaxUstGruppen = 2;
+
+AufbauErgebnis Aufbauen(const ERechnungEingabe& eingabe);
+
+// An amount rounded to cents (never "-0").
+double Cent(double betrag);
+
+}  // namespace zk::einvoice

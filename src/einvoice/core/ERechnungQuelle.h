@@ -1,0 +1,29 @@
+// What the e-invoice takes from the project itself: the invoice's header,
+// its print options and the number of its grand-total rows, and the seller,
+// the firm's own address of the address store with its VAT number.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "einvoice/core/ERechnungAufbau.h"
+
+namespace zk::einvoice {
+
+struct QuellErgebnis {
+    std::optional<ERechnungEingabe> eingabe;  // header, options, grand totals and seller filled
+    QString fehler;                           // why not
+};
+
+// Reads the invoice at record `satzNr` of the project `projekt` (path
+// prefix) and the seller.
+QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr);
+
+// The seller: the address named as the firm's own in the address store
+// (name, street, postcode, town, country, IBAN, BIC) with the VAT number of
+// the setting "ZkLiefUID", else the address's own. Empty with `fehler` set
+// when no own address is named or it is not in the store.
+Partei Verkaeufer(QString& fehler);
+
+}  // namespace zk::einvoice

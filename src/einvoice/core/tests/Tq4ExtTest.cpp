@@ -1,0 +1,179 @@
+// The e-invoice object on a project: the two files in the export folder, the
+// seller from the address store, every failure's message with no file left,
+// and names standing in the export folder replaced, never written through.
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "base/core/TextCatalogue.h"
+#include "einvoice/core/Call02BasTq4Ext.h"
+#include "einvoice/core/tests/ERechnungTestSupport.h"
+
+namespace Tq4ExtTestDetail {
+
+using ERechnungTest::Gesamtsumme;
+using ERechnungTest::Position;
+
+class Tq4ExtTest : public ERechnungTest::Projekt {
+public:
+    std::vector<GLTyp::PosSatz> positionen() const {
+        return {Position("Z-1", "Ziegel", 2, "Stk", 90), Position("M-1", "Mörtel", 1, "kg", 50),
+                Gesamtsumme()};
+    }
+    std::vector<ERechnungPosition> zeilen() const {
+        return {{QStringLiteral("Z-1"), QStringLiteral("Ziegel"), 2, QStringLiteral("Stk"), 90, 20, 180},
+                {QStringLiteral("M-1"), QStringLiteral("Mörtel"), 1, QStringLiteral("kg"), 50, 20, 50}};
+    }
+    ERechnungErgebnis erstellen(qint32 satz, const QString& druck) {
+        auto e = Call02Bas::InitTq4Ext();
+        EXPECT_TRUE(e);
+        if (!e) return {};
+        return e->ErstelleERechnung(projekt, druck, satz, {{20, 230, 46, 276}}, QStringLiteral("EUR"),
+                                    zeilen());
+    }
+    QString exportPfad(const QString& name) const { return exportOrdner + QLatin1Char('/') + name; }
+};
+
+TEST_F(Tq4ExtTest, WritesTheXmlAndTheHybridPdfNamedAfterTheInvoiceAndSaysSo) {
+    eigeneAdresse();
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                             QStringLiteral("ZkLiefUID"), QStringLiteral("ATU 7654 3210"));
+    const qint32 satz = rechnung(QStringLiteral("RE/23:1"), positionen());
+    const QString druck = druckDatei();
+    const QByteArray gedruckt = zk::test::ReadFile(druck);
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+
+    const ERechnungErgebnis r = erstellen(satz, druck);
+
+    ASSERT_TRUE(r.ok) << r.meldung.toStdString();
+    EXPECT_EQ(r.xmlDatei, exportPfad(QStringLiteral("RE_23_1.xml")));  // no trailing blanks
+    EXPECT_EQ(r.pdfDatei, exportPfad(QStringLiteral("RE_23_1.pdf")));
+    ASSERT_EQ(ui().shownMessages().size(), 1u);
+    EXPECT_TRUE(ui().shownMessages()[0].text.contains(r.xmlDatei));
+    EXPECT_TRUE(ui().shownMessages()[0].text.contains(r.pdfDatei));
+    EXPECT_EQ(exportDateien(), (QStringList{QStringLiteral("RE_23_1.pdf"), QStringLiteral("RE_23_1.xml")}));
+    EXPECT_EQ(zk::test::ReadFile(druck), gedruckt);  // the printout is only read
+
+    const QByteArray xml = zk::test::ReadFile(r.xmlDatei);
+    for (const char* teil :
+         {"<ram:ID>RE/23:1</ram:ID>", "<ram:Name>Baumeister Muster GmbH</ram:Name>",
+          "<ram:ID schemeID=\"VA\">ATU76543210</ram:ID>", "<ram:Name>Huber Bau OG</ram:Name>",
+          "<ram:IBANID>AT611904300234573201</ram:IBANID>", "unitCode=\"KGM\"",
+          "<ram:DuePayableAmount>276.00</ram:DuePayableAmount>"})
+        EXPECT_TRUE(xml.contains(teil)) << teil;
+    const QByteArray pdf = zk::test::ReadFile(r.pdfDatei);
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.7"));
+    const QString zurueck = path(QStringLiteral("zurueck.xml"));
+    if (ERechnungTest::Ausfuehren(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
+                                                                QStringLiteral("-o"), zurueck, r.pdfDatei}))
+        EXPECT_EQ(zk::test::ReadFile(zurueck), xml);
+}
+
+TEST_F(Tq4ExtTest, StaleFilesAndPlantedLinksAreReplacedNotFollowed) {
+    eigeneAdresse();
+    const qint32 satz = rechnung(QStringLiteral("2023-001"), positionen());
+    const QString fremd = path(QStringLiteral("fremd.txt"));
+    zk::test::WriteFile(fremd, "fremd");
+    zk::test::WriteFile(exportPfad(QStringLiteral("2023-001.xml")), "alt");
+    ASSERT_TRUE(QFile::link(fremd, exportPfad(QStringLiteral("2023-001.pdf"))));
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+
+    ASSERT_TRUE(erstellen(satz, druckDatei()).ok);
+
+    EXPECT_EQ(zk::test::ReadFile(fremd), "fremd");
+    EXPECT_FALSE(QFileInfo(exportPfad(QStringLiteral("2023-001.pdf"))).isSymLink());
+    EXPECT_TRUE(zk::test::ReadFile(exportPfad(QStringLiteral("2023-001.pdf"))).startsWith("%PDF"));
+    EXPECT_TRUE(zk::test::ReadFile(exportPfad(QStringLiteral("2023-001.xml"))).startsWith("<?xml"));
+}
+
+// Every failure names its cause and leaves no file in the export folder.
+struct Fehlerfall {
+    const char* name;
+    std::function<void(Tq4ExtTest&)> vorher;
+    std::function<QString()> meldung;
+    std::function<std::vector<GLTyp::PosSatz>()> positionen = {};  // none: the invoice's usual ones
+    qint32 satz = 0;                                               // 0: the invoice's own
+    bool druck = true;
+};
+
+std::function<void(Tq4ExtTest&)> Adresse(std::function<void(ADRV3Cls&)> aendern = {}) {
+    return [aendern](Tq4ExtTest& t) { t.eigeneAdresse(aendern); };
+}
+std::function<QString()> Text(int nummer) {
+    return [nummer] { return zk::Txt(nummer); };
+}
+std::function<QString()> Teil(const char* teil) {
+    return [teil] { return QString::fromUtf8(teil); };
+}
+
+const Fehlerfall kFehlerfaelle[] = {
+    {"NoOwnAddressNamed", {}, Text(96513)},
+    {"OwnAddressNotInTheStore",
+     [](Tq4ExtTest&) {
+         ADRV3Cls a;
+         ASSERT_TRUE(a.OpenADR(100));
+         a.EigenerMatch(QStringLiteral("NIEMAND"));
+         a.CloseADR();
+     },
+     Teil("´NIEMAND´")},
+    {"NoSellerVatNumber", Adresse([](ADRV3Cls& a) { a.UIDNr(QString()); }), Text(96514)},
+    {"NoSellerCountry", Adresse([](ADRV3Cls& a) { a.LndKen(QString()); }), Text(96515)},
+    {"NoGrandTotal", Adresse(), Text(96511),
+     [] { return std::vector{Position("Z-1", "Ziegel", 2, "Stk", 90)}; }},
+    {"TwoGrandTotals", Adresse(), Text(96512),
+     [] {
+         return std::vector{Position("Z-1", "Ziegel", 2, "Stk", 90), Gesamtsumme(),
+                            Position("M-1", "Mörtel", 1, "kg", 50), Gesamtsumme()};
+     }},
+    {"NoInvoiceAtTheRecord", Adresse(), Teil("(Satz 5)"), {}, 5},
+    {"NoExportFolder",
+     [](Tq4ExtTest& t) {
+         t.eigeneAdresse();
+         zk::folderSettings().glExpPf = t.datei(QStringLiteral("fehlt/"));
+     },
+     Teil("fehlt")},
+    {"NoPrintout", Adresse(), Teil("druck.pdf"), {}, 0, false},
+    {"APrintoutThatIsNoPdf",
+     [](Tq4ExtTest& t) {
+         t.eigeneAdresse();
+         zk::test::WriteFile(t.datei(QStringLiteral("druck.pdf")), "%PDF-1.4 kaputt");
+     },
+     Teil("kann nicht um die E-Rechnung ergänzt werden"),
+     {},
+     0,
+     false},
+    {"ThePdfsNameIsTakenByAFolder",
+     [](Tq4ExtTest& t) {
+         t.eigeneAdresse();
+         QDir().mkpath(t.exportPfad(QStringLiteral("2023-001.pdf")));
+     },
+     Teil("2023-001.pdf´ kann nicht geschrieben werden")},
+};
+
+class Tq4ExtFehler : public Tq4ExtTest, public ::testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(Tq4ExtFehler, SaysWhyAndLeavesNoFile) {
+    const Fehlerfall& f = GetParam();
+    if (f.vorher) f.vorher(*this);
+    const qint32 satz = rechnung(QStringLiteral("2023-001"), f.positionen ? f.positionen() : positionen());
+    const QString druck = f.druck ? druckDatei() : datei(QStringLiteral("druck.pdf"));
+    ui().expectMessage(f.meldung());
+    const ERechnungErgebnis r = erstellen(f.satz ? f.satz : satz, druck);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.meldung.startsWith(QStringLiteral("Die E-Rechnung wurde nicht erstellt.")));
+    QStringList dateien = exportDateien();
+    dateien.removeAll(QStringLiteral("2023-001.pdf"));  // the folder standing there
+    EXPECT_TRUE(dateien.isEmpty()) << dateien.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Tq4ExtFehler, ::testing::ValuesIn(kFehlerfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tq4ExtTest, NoObjectWithoutAProjectAndTheUserIsTold) {
+    zk::currentProject().gProjekt.clear();
+    ui().expectMessage(zk::Txt(96502));
+    EXPECT_FALSE(Call02Bas::InitTq4Ext());
+}
+
+}  // namespace Tq4ExtTestDetail
