@@ -10,9 +10,9 @@
 // the same chains. The projects are made here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "addresses/core/ADRV3Cls.h"

@@ -29,7 +29,8 @@ std::optional<double> ZahlLesen(const QString& text) {
     qsizetype n = 0;
     for (const QChar c : t) {
         const char16_t u = c.unicode();
-        if (u == u',' || u == u'.') puffer[n++] = '.';
+        if (u == u',' || u == u'.')
+            puffer[n++] = '.';
         else if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E')
             puffer[n++] = char(u);
         else
