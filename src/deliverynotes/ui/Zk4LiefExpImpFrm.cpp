@@ -46,6 +46,7 @@ Zk4LiefExpImpFrm::Zk4LiefExpImpFrm(QWidget* parent) : QDialog(parent) {
         Cmd[i]->setAutoDefault(false);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    Cmd[0]->setDefault(true);
     Cmd[0]->setEnabled(false);
     Im = new zk::MaskedLineEdit(this);
     Im->setObjectName(QStringLiteral("Im"));
