@@ -17,6 +17,7 @@
 #include "deliverynotes/core/DatentraegerFelder.h"
 #include "deliverynotes/core/DatentraegerFormat.h"
 #include "deliverynotes/core/DatentraegerKetten.h"
+#include "deliverynotes/core/DatentraegerLauf.h"
 #include "deliverynotes/core/DatentraegerPruefung.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
@@ -140,8 +141,6 @@ bool AnbotSchreiben(pugi::xml_node root, const GLTyp::AnbotKopf& k, TraegerDatei
     Element(e, "Bit", BitText(k.Bit));
     return true;
 }
-
-enum class Geschrieben { Ja, Uebersprungen, Gesperrt, Fehler };
 
 QString T(const pugi::xml_node& n) { return zk::xml::XmlText(n); }
 double Z(const pugi::xml_node& n) { return ZahlLesen(T(n)).value_or(0); }
@@ -284,137 +283,42 @@ Geschrieben AnbotEinlesen(const pugi::xml_node& anbot, bool ueberschreiben, Trae
              .ok)
         return Geschrieben::Fehler;
     kopf.PtrPos = anzahl > 0 ? bloecke.at(1) : 0;
-    const QByteArray satz = kopf.toBytes();
-    if (!gefunden) {
-        const zk::storage::KeyedInsertion r =
-            zk::storage::InsertKeyedRecord(d.kopf.nr, kSchluessel, key, satz);
-        if (r.outcome == zk::storage::KeyedInsert::KeyExists) return Geschrieben::Uebersprungen;
-        return r.outcome == zk::storage::KeyedInsert::Inserted ? Geschrieben::Ja : Geschrieben::Fehler;
-    }
-    bool gesperrt = false;
-    const zk::storage::HeldKey held{zk::ToAnsi(key), 0, 10};
-    const zk::storage::CheckedChange c =
-        zk::storage::ChangeCheckedRecord(d.kopf.nr, satzNr, held, [&](QByteArray& s) {
-            // Taken meanwhile by another user: left as it is.
-            if (modZk4_01::SatzGesperrt(GLTyp::AnbotKopf::fromBytes(s).Lock)) {
-                gesperrt = true;
-                return false;
-            }
-            s = satz;
-            return true;
-        });
-    if (gesperrt) return Geschrieben::Gesperrt;
-    if (c == zk::storage::CheckedChange::Gone) return Geschrieben::Uebersprungen;
-    return c == zk::storage::CheckedChange::Written ? Geschrieben::Ja : Geschrieben::Fehler;
+    // Taken meanwhile by another user: left as it is.
+    return KopfAblegen(d, kSchluessel, key, gefunden, satzNr, kopf.toBytes(), [](const QByteArray& s) {
+        return modZk4_01::SatzGesperrt(GLTyp::AnbotKopf::fromBytes(s).Lock);
+    });
 }
 
 }  // namespace AnbotDatentraegerDetail
 
 TraegerExport AnboteExportieren(zk::grid::GridModel& grid, const QString& datei, zk::Interaction& fragen) {
     namespace D = AnbotDatentraegerDetail;
-    TraegerExport e;
-    pugi::xml_document doc;
-    if (!VorlageLaden(doc, QStringLiteral("Zk4_6_XMLSTAMM_AB.XML"), "Anbote")) return e;
-    TraegerDateien d(QStringLiteral(".Z5A"));
-    if (!d.ok()) return e;
-    pugi::xml_node root = doc.document_element();
-    zk::Progress& fortschritt = zk::Progress::current();
-    const int zeilen = grid.maxRows();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, 1, zeilen,
-                                  QStringLiteral("Datenträger wird erstellt"));
-    std::vector<std::pair<qint32, QString>> exportiert;
-    for (int r = 1; r <= zeilen && !e.fehler; ++r) {
-        if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
-        if (!grid.marked(r) || grid.rowHidden(r)) continue;
-        grid.fillRow(r);
-        const qint32 satzNr = modZk4_01::SatzNrVonZeile(grid, r, d.kopf.letzter, D::kSchluessel, d.kopf.nr);
-        if (satzNr <= 5) continue;
-        QByteArray b;
-        if (!zk::storage::GetRecord(d.kopf.nr, satzNr, b).ok()) {
-            e.fehler = true;
-            break;
-        }
-        const GLTyp::AnbotKopf kopf = GLTyp::AnbotKopf::fromBytes(b);
-        if (!D::AnbotSchreiben(root, kopf, d)) {
-            root.remove_child(root.last_child());
-            e.fehler = true;
-            break;
-        }
-        exportiert.emplace_back(satzNr, kopf.Nr);
-    }
-    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
-    QString grund;
-    e.gespeichert = DatentraegerSpeichern(doc, datei, &grund);
-    if (!e.gespeichert) {
-        fragen.messageBox(
-            {zk::Txt(99030).replace(QStringLiteral("{1}"), datei).replace(QStringLiteral("{2}"), grund),
-             QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        return e;
-    }
-    for (auto [satzNr, nr] : exportiert) {
-        e.dokumente << zk::QPRTrim(nr);
-        bool gesperrt = false;
-        const zk::storage::HeldKey held{zk::ToAnsi(nr), 0, 10};
-        // Only the bit field, and not for a quote someone holds or that is protected.
-        (void)zk::storage::ChangeCheckedRecord(d.kopf.nr, satzNr, held, [&](QByteArray& s) {
-            GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(s);
-            if (modZk4_01::SatzGesperrt(k.Lock)) {
-                gesperrt = true;
-                return false;
-            }
-            zk::SetBit(k.Bit, 1, true);
-            s.replace(D::kBitOffset, 4, k.Bit);
-            return true;
-        });
-        if (gesperrt) e.nichtMarkiert << zk::QPRTrim(nr);
-    }
-    return e;
+    TraegerAusgabe a{QStringLiteral("Zk4_6_XMLSTAMM_AB.XML"), "Anbote", QStringLiteral(".Z5A"),
+                     D::kSchluessel,
+                     [](pugi::xml_node root, const QByteArray& satz, TraegerDateien& d, QString& nummer) {
+                         const GLTyp::AnbotKopf kopf = GLTyp::AnbotKopf::fromBytes(satz);
+                         nummer = kopf.Nr;
+                         return D::AnbotSchreiben(root, kopf, d);
+                     },
+                     // Not for a quote someone holds or that is protected.
+                     [](QByteArray& s) {
+                         GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(s);
+                         if (modZk4_01::SatzGesperrt(k.Lock)) return false;
+                         zk::SetBit(k.Bit, 1, true);
+                         s.replace(D::kBitOffset, 4, k.Bit);
+                         return true;
+                     }};
+    return TraegerAusgeben(grid, datei, fragen, a);
 }
 
 TraegerImport AnboteImportieren(const QString& datei, bool ueberschreiben, zk::Interaction& fragen) {
     namespace D = AnbotDatentraegerDetail;
-    TraegerImport ergebnis;
-    pugi::xml_document doc;
-    if (!BIBModul01::XMLLaden(doc, datei)) return ergebnis;
-    const std::optional<pugi::xml_node> root = VersionPruefen(doc, TraegerArt::Anbote);
-    if (!root) {
-        fragen.messageBox({QStringLiteral("Die zu importierende Datei hat eine falsche Version.\r\nDer "
-                                          "Importiervorgang wird abgebrochen!"),
-                           QStringLiteral("Versionsfehler"), zk::MsgStyle::vbInformation});
-        return ergebnis;
-    }
-    TraegerDateien d(QStringLiteral(".Z5A"));
-    if (!d.ok()) {
-        ergebnis.fehler = true;
-        return ergebnis;
-    }
-    if (const std::optional<TraegerFehler> f =
-            TraegerPruefen(*root, TraegerArt::Anbote, D::NeueOptionen(d))) {
-        fragen.messageBox({FehlerText(*f, TraegerArt::Anbote, datei), QStringLiteral("Achtung"),
-                           zk::MsgStyle::vbExclamation});
-        return ergebnis;
-    }
-    ergebnis.geprueft = true;
-    std::vector<pugi::xml_node> anbote;
-    for (pugi::xml_node c = root->first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) anbote.push_back(c);
-    zk::Progress& fortschritt = zk::Progress::current();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, 1, int(anbote.size()) - 1,
-                                  QStringLiteral("Datenträger wird eingelesen"));
-    for (size_t t = 0; t < anbote.size(); ++t) {
-        if (t % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, int(t), 0, QString());
-        QString nummer;
-        const D::Geschrieben g = D::AnbotEinlesen(anbote[t], ueberschreiben, d, nummer);
-        if (g == D::Geschrieben::Fehler) {
-            ergebnis.fehler = true;
-            break;
-        }
-        if (g == D::Geschrieben::Ja) ergebnis.eingelesen << nummer;
-        if (g == D::Geschrieben::Uebersprungen) ergebnis.uebersprungen << nummer;
-        if (g == D::Geschrieben::Gesperrt) ergebnis.gesperrt << nummer;
-    }
-    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
-    return ergebnis;
+    TraegerEingabe e{TraegerArt::Anbote, QStringLiteral(".Z5A"),
+                     [](pugi::xml_node wurzel, TraegerDateien& d) {
+                         return TraegerPruefen(wurzel, TraegerArt::Anbote, D::NeueOptionen(d));
+                     },
+                     D::AnbotEinlesen};
+    return TraegerEinlesen(datei, ueberschreiben, fragen, e);
 }
 
 }  // namespace zk::deliverynotes

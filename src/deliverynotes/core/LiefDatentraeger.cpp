@@ -20,6 +20,7 @@
 #include "deliverynotes/core/DatentraegerFelder.h"
 #include "deliverynotes/core/DatentraegerFormat.h"
 #include "deliverynotes/core/DatentraegerKetten.h"
+#include "deliverynotes/core/DatentraegerLauf.h"
 #include "deliverynotes/core/DatentraegerPruefung.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
@@ -88,8 +89,6 @@ std::vector<pugi::xml_node> Kinder(const pugi::xml_node& n) {
     return k;
 }
 
-enum class Geschrieben { Ja, Uebersprungen, Fehler };
-
 // One checked note element into the project.
 Geschrieben NoteEinlesen(const pugi::xml_node& note, bool ueberschreiben, TraegerDateien& d,
                          QString& nummer) {
@@ -148,21 +147,7 @@ Geschrieben NoteEinlesen(const pugi::xml_node& note, bool ueberschreiben, Traege
         return Geschrieben::Fehler;
     kopf.PtrPos = anzahl > 0 ? bloecke.at(1) : 0;
 
-    const QByteArray satz = kopf.toBytes();
-    if (!gefunden) {
-        const zk::storage::KeyedInsertion r =
-            zk::storage::InsertKeyedRecord(d.kopf.nr, kSchluessel, key, satz);
-        if (r.outcome == zk::storage::KeyedInsert::KeyExists) return Geschrieben::Uebersprungen;
-        return r.outcome == zk::storage::KeyedInsert::Inserted ? Geschrieben::Ja : Geschrieben::Fehler;
-    }
-    const zk::storage::HeldKey held{zk::ToAnsi(key), 0, 10};
-    const zk::storage::CheckedChange c =
-        zk::storage::ChangeCheckedRecord(d.kopf.nr, satzNr, held, [&](QByteArray& s) {
-            s = satz;
-            return true;
-        });
-    if (c == zk::storage::CheckedChange::Gone) return Geschrieben::Uebersprungen;
-    return c == zk::storage::CheckedChange::Written ? Geschrieben::Ja : Geschrieben::Fehler;
+    return KopfAblegen(d, kSchluessel, key, gefunden, satzNr, kopf.toBytes());
 }
 
 }  // namespace LiefDatentraegerDetail
@@ -170,99 +155,31 @@ Geschrieben NoteEinlesen(const pugi::xml_node& note, bool ueberschreiben, Traege
 TraegerExport LieferscheineExportieren(zk::grid::GridModel& grid, const QString& datei,
                                        zk::Interaction& fragen) {
     namespace D = LiefDatentraegerDetail;
-    TraegerExport e;
-    pugi::xml_document doc;
-    if (!VorlageLaden(doc, QStringLiteral("Zk4_6_XmlStamm_LS.XML"), "Lieferscheine")) return e;
-    TraegerDateien d(QStringLiteral(".Z5L"));
-    if (!d.ok()) return e;
-    pugi::xml_node root = doc.document_element();
-    zk::Progress& fortschritt = zk::Progress::current();
-    const int zeilen = grid.maxRows();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, 1, zeilen,
-                                  QStringLiteral("Datenträger wird erstellt"));
-    std::vector<std::pair<qint32, QString>> exportiert;
-    for (int r = 1; r <= zeilen && !e.fehler; ++r) {
-        if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
-        if (!grid.marked(r) || grid.rowHidden(r)) continue;
-        grid.fillRow(r);
-        const qint32 satzNr = modZk4_01::SatzNrVonZeile(grid, r, d.kopf.letzter, D::kSchluessel, d.kopf.nr);
-        if (satzNr <= 5) continue;
-        QByteArray b;
-        if (!zk::storage::GetRecord(d.kopf.nr, satzNr, b).ok()) {
-            e.fehler = true;
-            break;
-        }
-        const GLTyp::LieferscheinKopf kopf = GLTyp::LieferscheinKopf::fromBytes(b);
-        if (!D::NoteSchreiben(root, kopf, d)) {
-            // The note's element is left out; those before it are saved.
-            root.remove_child(root.last_child());
-            e.fehler = true;
-            break;
-        }
-        exportiert.emplace_back(satzNr, kopf.Nr);
-    }
-    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
-    QString grund;
-    e.gespeichert = DatentraegerSpeichern(doc, datei, &grund);
-    if (!e.gespeichert) {
-        fragen.messageBox(
-            {zk::Txt(99030).replace(QStringLiteral("{1}"), datei).replace(QStringLiteral("{2}"), grund),
-             QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        return e;
-    }
-    // Marked only now that a saved file holds them.
-    for (auto [satzNr, nr] : exportiert) {
-        e.dokumente << zk::QPRTrim(nr);
-        const zk::storage::HeldKey held{zk::ToAnsi(nr), 0, 10};
-        (void)zk::storage::ChangeCheckedRecord(d.kopf.nr, satzNr, held, [](QByteArray& s) {
-            GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(s);
-            zk::SetBit(k.Bit, 1, true);
-            s.replace(833, 4, k.Bit);
-            return true;
-        });
-    }
-    return e;
+    TraegerAusgabe a{QStringLiteral("Zk4_6_XmlStamm_LS.XML"),
+                     "Lieferscheine",
+                     QStringLiteral(".Z5L"),
+                     D::kSchluessel,
+                     [](pugi::xml_node root, const QByteArray& satz, TraegerDateien& d, QString& nummer) {
+                         const GLTyp::LieferscheinKopf kopf = GLTyp::LieferscheinKopf::fromBytes(satz);
+                         nummer = kopf.Nr;
+                         return D::NoteSchreiben(root, kopf, d);
+                     },
+                     [](QByteArray& s) {
+                         GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(s);
+                         zk::SetBit(k.Bit, 1, true);
+                         s.replace(833, 4, k.Bit);
+                         return true;
+                     }};
+    return TraegerAusgeben(grid, datei, fragen, a);
 }
 
 TraegerImport LieferscheineImportieren(const QString& datei, bool ueberschreiben, zk::Interaction& fragen) {
-    namespace D = LiefDatentraegerDetail;
-    TraegerImport ergebnis;
-    pugi::xml_document doc;
-    if (!BIBModul01::XMLLaden(doc, datei)) return ergebnis;
-    const std::optional<pugi::xml_node> root = VersionPruefen(doc, TraegerArt::Lieferscheine);
-    if (!root) {
-        fragen.messageBox({QStringLiteral("Die zu importierende Datei hat eine falsche Version.\r\nDer "
-                                          "Importiervorgang wird abgebrochen!"),
-                           QStringLiteral("Versionsfehler"), zk::MsgStyle::vbInformation});
-        return ergebnis;
-    }
-    if (const std::optional<TraegerFehler> f = TraegerPruefen(*root, TraegerArt::Lieferscheine)) {
-        fragen.messageBox({FehlerText(*f, TraegerArt::Lieferscheine, datei), QStringLiteral("Achtung"),
-                           zk::MsgStyle::vbExclamation});
-        return ergebnis;
-    }
-    ergebnis.geprueft = true;
-    TraegerDateien d(QStringLiteral(".Z5L"));
-    if (!d.ok()) {
-        ergebnis.fehler = true;
-        return ergebnis;
-    }
-    const std::vector<pugi::xml_node> noten = D::Kinder(*root);
-    zk::Progress& fortschritt = zk::Progress::current();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, 1, int(noten.size()) - 1,
-                                  QStringLiteral("Datenträger wird eingelesen"));
-    for (size_t k = 0; k < noten.size(); ++k) {
-        if (k % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, int(k), 0, QString());
-        QString nummer;
-        const D::Geschrieben g = D::NoteEinlesen(noten[k], ueberschreiben, d, nummer);
-        if (g == D::Geschrieben::Fehler) {
-            ergebnis.fehler = true;
-            break;
-        }
-        (g == D::Geschrieben::Ja ? ergebnis.eingelesen : ergebnis.uebersprungen) << nummer;
-    }
-    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
-    return ergebnis;
+    TraegerEingabe e{TraegerArt::Lieferscheine, QStringLiteral(".Z5L"),
+                     [](pugi::xml_node wurzel, TraegerDateien&) {
+                         return TraegerPruefen(wurzel, TraegerArt::Lieferscheine);
+                     },
+                     LiefDatentraegerDetail::NoteEinlesen};
+    return TraegerEinlesen(datei, ueberschreiben, fragen, e);
 }
 
 QString ExportBericht(const TraegerExport& e, const QString& datei) {

@@ -46,6 +46,17 @@ bool ProtokollStarten(zk::print::PrintEngine& pp, const QString& titel, const QS
     return pp.StartDoc(-1, 1, titel, QStringLiteral("H"), 0);
 }
 
+// The run's lines into its take-over file; a message and the protocol
+// closed when the file cannot be written.
+bool Sammeln(UebernahmeDatei& datei, zk::grid::GridModel& grid, RechnungsLauf& lauf,
+             const UebernahmeOptionen& o, zk::print::PrintEngine& pp, LaufErgebnis& ergebnis) {
+    if (datei.Schreiben(LieferscheinZeilenSammeln(grid, lauf.dateien, o))) return true;
+    ergebnis.fehler = true;
+    lauf.fragen.messageBox({zk::Txt(99001), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+    pp.EndDoc();
+    return false;
+}
+
 // One invoice being collected: its customer, positions (index 1 on) and notes.
 struct Rechnung {
     QString kunde;
@@ -247,12 +258,7 @@ LaufErgebnis RechnungenDetailliert(zk::grid::GridModel& grid, RechnungsLauf& lau
     UebernahmeOptionen o = lauf.optionen;
     o.detail = true;
     UebernahmeDatei datei;
-    if (!datei.Schreiben(LieferscheinZeilenSammeln(grid, d, o))) {
-        ergebnis.fehler = true;
-        lauf.fragen.messageBox({zk::Txt(99001), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        pp.EndDoc();
-        return ergebnis;
-    }
+    if (!D::Sammeln(datei, grid, lauf, o, pp, ergebnis)) return ergebnis;
     const int n = datei.Anzahl();
     std::vector<GLTyp::LiefToRechSatz> saetze;
     saetze.reserve(size_t(n));
@@ -389,18 +395,12 @@ LaufErgebnis RechnungenMitGruppensummen(zk::grid::GridModel& grid, RechnungsLauf
                                         zk::print::PrintEngine& pp) {
     namespace D = LiefToRechLaufDetail;
     LaufErgebnis ergebnis;
-    RechnungsDateien& d = lauf.dateien;
     if (!D::ProtokollStarten(pp, QStringLiteral("Summenübersicht"), QString())) return ergebnis;
     ergebnis.gestartet = true;
     UebernahmeOptionen o;
     o.detail = false;
     UebernahmeDatei datei;
-    if (!datei.Schreiben(LieferscheinZeilenSammeln(grid, d, o))) {
-        ergebnis.fehler = true;
-        lauf.fragen.messageBox({zk::Txt(99001), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        pp.EndDoc();
-        return ergebnis;
-    }
+    if (!D::Sammeln(datei, grid, lauf, o, pp, ergebnis)) return ergebnis;
     const int n = datei.Anzahl();
     zk::Progress& fortschritt = zk::Progress::current();
 

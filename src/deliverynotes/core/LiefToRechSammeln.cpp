@@ -31,32 +31,14 @@ std::optional<QString> Typ(const QString& zTyp, bool textzeilen) {
     return QString(QLatin1Char(' '));
 }
 
-QByteArray Satz(const GLTyp::LieferscheinKopf& kopf, const GLTyp::PosSatz& p, int zeile, const QString& typ,
-                bool detail) {
-    const QString nr = QStringLiteral("%1").arg(zeile, 4, 10, QLatin1Char('0'));
-    if (detail) {
-        GLTyp::LiefToRechSatz s;
-        s.KdNr = kopf.EKdNr;
-        s.LiefNr = kopf.Nr;
-        s.ZeileNr = nr;
-        s.ArtNr = p.ArtNr;
-        s.ZTyp = typ;
-        s.ArtBez = p.ArtBez;
-        s.Wp = p.Wp;
-        s.Mg = p.Mg;
-        s.EH = p.EH;
-        s.Rab = p.Rab;
-        s.PtrTx = p.PtrTx;
-        s.PtrMg = p.PtrMg;
-        s.VerArt = p.VerArt;
-        s.Dat = kopf.Dat;
-        return s.toBytes();
-    }
-    GLTyp::LiefToRechSummenSatz s;
+// The fields both take-over records share.
+template <class S>
+QByteArray Fuellen(S s, const GLTyp::LieferscheinKopf& kopf, const GLTyp::PosSatz& p, const QString& nr,
+                   const QString& typ) {
     s.KdNr = kopf.EKdNr;
-    s.ArtNr = p.ArtNr;
     s.LiefNr = kopf.Nr;
     s.ZeileNr = nr;
+    s.ArtNr = p.ArtNr;
     s.ZTyp = typ;
     s.ArtBez = p.ArtBez;
     s.Wp = p.Wp;
@@ -67,6 +49,15 @@ QByteArray Satz(const GLTyp::LieferscheinKopf& kopf, const GLTyp::PosSatz& p, in
     s.PtrMg = p.PtrMg;
     s.VerArt = p.VerArt;
     return s.toBytes();
+}
+
+QByteArray Satz(const GLTyp::LieferscheinKopf& kopf, const GLTyp::PosSatz& p, int zeile, const QString& typ,
+                bool detail) {
+    const QString nr = QStringLiteral("%1").arg(zeile, 4, 10, QLatin1Char('0'));
+    if (!detail) return Fuellen(GLTyp::LiefToRechSummenSatz{}, kopf, p, nr, typ);
+    GLTyp::LiefToRechSatz s;
+    s.Dat = kopf.Dat;
+    return Fuellen(s, kopf, p, nr, typ);
 }
 
 }  // namespace LiefToRechSammelnDetail
