@@ -94,15 +94,9 @@ bool AnbotSchreiben(pugi::xml_node root, const GLTyp::AnbotKopf& k, TraegerDatei
     if (!TextLesen(d, k.PtrTxA, 139, "a", k.Nr, text)) return false;
     Element(e, "RTFText", text);
     if (k.PtrPos > 1) {
-        QList<GLTyp::PosSatz> pos(kMaxZeilen + 1);
-        QList<qint32> bloecke(1000, 0);
-        bloecke[1] = k.PtrPos;
-        qint16 anzahl = 0;
-        if (!modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), k.Nr, d.folge.nr, d.hoechster, pos,
-                                                 bloecke, anzahl)
-                 .ok)
-            return false;
-        for (int i = 1; i <= anzahl; ++i) {
+        QList<GLTyp::PosSatz> pos;
+        if (!PositionenLesen(d, "A", k.Nr, k.PtrPos, pos)) return false;
+        for (int i = 1; i < pos.size(); ++i) {
             const GLTyp::PosSatz& p = pos.at(i);
             pugi::xml_node z = e.append_child("Folgedaten");
             Element(z, "ZTyp", p.ZTyp);
@@ -276,13 +270,7 @@ Geschrieben AnbotEinlesen(const pugi::xml_node& anbot, bool ueberschreiben, Trae
     // Another installation's line spacing is not the user's default.
     if (!modZk4_01::DruckOptionenLesenSchreiben(2, kopf.PtrDrOpt, d.folge.nr, d.hoechster, optionen, false))
         return Geschrieben::Fehler;
-    QList<qint32> bloecke(1001, 0);
-    qint16 anzahl = qint16(pos.size() - 1);
-    if (!modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), key, d.folge.nr, d.hoechster, pos,
-                                             bloecke, anzahl)
-             .ok)
-        return Geschrieben::Fehler;
-    kopf.PtrPos = anzahl > 0 ? bloecke.at(1) : 0;
+    if (!PositionenSchreiben(d, "A", key, pos, kopf.PtrPos)) return Geschrieben::Fehler;
     // Taken meanwhile by another user: left as it is.
     return KopfAblegen(d, kSchluessel, key, gefunden, satzNr, kopf.toBytes(), [](const QByteArray& s) {
         return modZk4_01::SatzGesperrt(GLTyp::AnbotKopf::fromBytes(s).Lock);

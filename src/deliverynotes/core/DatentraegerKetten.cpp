@@ -6,6 +6,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "deliverynotes/core/DatentraegerFormat.h"
+#include "documents/core/Positionen.h"
 
 namespace zk::deliverynotes {
 
@@ -39,6 +40,34 @@ bool TextSchreiben(TraegerDateien& d, qint16 breite, const char* art, const QStr
                                   bloecke, text, 32))
         return false;
     start = bloecke.at(1);
+    return true;
+}
+
+bool PositionenLesen(TraegerDateien& d, const char* art, const QString& nummer, qint32 start,
+                     QList<GLTyp::PosSatz>& pos) {
+    pos = QList<GLTyp::PosSatz>(kMaxZeilen + 1);
+    qint16 anzahl = 0;
+    if (start > 1) {
+        QList<qint32> bloecke(1000, 0);
+        bloecke[1] = start;
+        if (!modZk4_01::PositionenLesenSchreiben(1, QString::fromLatin1(art), nummer, d.folge.nr, d.hoechster,
+                                                 pos, bloecke, anzahl)
+                 .ok)
+            return false;
+    }
+    pos.resize(anzahl + 1);
+    return true;
+}
+
+bool PositionenSchreiben(TraegerDateien& d, const char* art, const QString& nummer,
+                         QList<GLTyp::PosSatz>& pos, qint32& start) {
+    QList<qint32> bloecke(1001, 0);
+    qint16 anzahl = qint16(pos.size() - 1);
+    if (!modZk4_01::PositionenLesenSchreiben(2, QString::fromLatin1(art), nummer, d.folge.nr, d.hoechster,
+                                             pos, bloecke, anzahl)
+             .ok)
+        return false;
+    start = anzahl > 0 ? bloecke.at(1) : 0;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "base/records/DocumentRecords.h"
 #include "positions/core/OffenerKanal.h"
 
 namespace zk::deliverynotes {
@@ -32,6 +33,14 @@ bool TextLesen(TraegerDateien& d, qint32 start, qint16 breite, const char* art, 
 // `text` as a new chain; `start` its first block (0 for an empty text).
 bool TextSchreiben(TraegerDateien& d, qint16 breite, const char* art, const QString& schluessel, QString text,
                    qint32& start);
+
+// The positions of the document `nummer` of kind `art` ("L", "A") from
+// block `start`, index 1 on; none when `start` holds none.
+bool PositionenLesen(TraegerDateien& d, const char* art, const QString& nummer, qint32 start,
+                     QList<GLTyp::PosSatz>& pos);
+// `pos` (index 1 on) as a new positions chain; `start` its first block (0 for none).
+bool PositionenSchreiben(TraegerDateien& d, const char* art, const QString& nummer,
+                         QList<GLTyp::PosSatz>& pos, qint32& start);
 
 bool RechnungLesen(TraegerDateien& d, qint32 start, const char* art, QList<RechenZeile>& zeilen);
 bool RechnungSchreiben(TraegerDateien& d, const char* art, const QList<RechenZeile>& zeilen, qint32& start);

@@ -51,15 +51,9 @@ bool NoteSchreiben(pugi::xml_node root, const GLTyp::LieferscheinKopf& kopf, Tra
     for (const char* n : kKopfTexte2) Element(e, n, FeldText(b, Felder(), n));
     Element(e, "Bit", BitText(kopf.Bit));
     if (kopf.PtrPos <= 1) return true;
-    QList<GLTyp::PosSatz> pos(kMaxZeilen + 1);
-    QList<qint32> bloecke(1000, 0);
-    bloecke[1] = kopf.PtrPos;
-    qint16 anzahl = 0;
-    if (!modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), kopf.Nr, d.folge.nr, d.hoechster, pos,
-                                             bloecke, anzahl)
-             .ok)
-        return false;
-    for (int i = 1; i <= anzahl; ++i) {
+    QList<GLTyp::PosSatz> pos;
+    if (!PositionenLesen(d, "L", kopf.Nr, kopf.PtrPos, pos)) return false;
+    for (int i = 1; i < pos.size(); ++i) {
         const GLTyp::PosSatz& p = pos.at(i);
         pugi::xml_node z = e.append_child("Folgedaten");
         Element(z, "ZTyp", p.ZTyp);
@@ -139,13 +133,7 @@ Geschrieben NoteEinlesen(const pugi::xml_node& note, bool ueberschreiben, Traege
         if (!RechnungSchreiben(d, "m", rechnung, p.PtrMg)) return Geschrieben::Fehler;
         pos.append(GLTyp::PosSatz::fromBytes(p.toBytes()));
     }
-    QList<qint32> bloecke(1001, 0);
-    qint16 anzahl = qint16(pos.size() - 1);
-    if (!modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), key, d.folge.nr, d.hoechster, pos,
-                                             bloecke, anzahl)
-             .ok)
-        return Geschrieben::Fehler;
-    kopf.PtrPos = anzahl > 0 ? bloecke.at(1) : 0;
+    if (!PositionenSchreiben(d, "L", key, pos, kopf.PtrPos)) return Geschrieben::Fehler;
 
     return KopfAblegen(d, kSchluessel, key, gefunden, satzNr, kopf.toBytes());
 }

@@ -57,6 +57,14 @@ bool Sammeln(UebernahmeDatei& datei, zk::grid::GridModel& grid, RechnungsLauf& l
     return false;
 }
 
+// A run stopped by a storage failure names the invoices it wrote.
+void AbbruchMelden(RechnungsLauf& lauf, const LaufErgebnis& ergebnis) {
+    const QString rechnungen =
+        ergebnis.rechnungen.isEmpty() ? QStringLiteral("-") : ergebnis.rechnungen.join(u", ");
+    lauf.fragen.messageBox({zk::Txt(99003).replace(QStringLiteral("{1}"), rechnungen),
+                            QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+}
+
 // One invoice being collected: its customer, positions (index 1 on) and notes.
 struct Rechnung {
     QString kunde;
@@ -381,11 +389,7 @@ LaufErgebnis RechnungenDetailliert(zk::grid::GridModel& grid, RechnungsLauf& lau
         pp.SetFont(std::nullopt, 10.0, true);
         pp.PrintText(0, zk::Txt(99002));
         pp.NewLine(1);
-        lauf.fragen.messageBox(
-            {zk::Txt(99003).replace(QStringLiteral("{1}"), ergebnis.rechnungen.isEmpty()
-                                                               ? QStringLiteral("-")
-                                                               : ergebnis.rechnungen.join(u", ")),
-             QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        D::AbbruchMelden(lauf, ergebnis);
     }
     pp.EndDoc();
     return ergebnis;
@@ -537,12 +541,7 @@ LaufErgebnis RechnungenMitGruppensummen(zk::grid::GridModel& grid, RechnungsLauf
     }
     if (!ergebnis.fehler) blockSchliessen();
     if (n > 0) fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
-    if (ergebnis.fehler)
-        lauf.fragen.messageBox(
-            {zk::Txt(99003).replace(QStringLiteral("{1}"), ergebnis.rechnungen.isEmpty()
-                                                               ? QStringLiteral("-")
-                                                               : ergebnis.rechnungen.join(u", ")),
-             QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+    if (ergebnis.fehler) D::AbbruchMelden(lauf, ergebnis);
     pp.EndDoc();
     return ergebnis;
 }
