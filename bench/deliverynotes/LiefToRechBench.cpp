@@ -66,6 +66,34 @@ struct Offen {
 
 QString Nr(int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')); }
 
+// `pos` (index 1 on) as the positions of `key`; false when the chain failed.
+bool PositionenSchreiben(Offen& o, const char* art, const QString& key, QList<GLTyp::PosSatz>& pos,
+                         qint32* start = nullptr) {
+    QList<qint32> bloecke(1001, 0);
+    qint16 anzahl = qint16(pos.size() - 1);
+    const bool ok = modZk4_01::PositionenLesenSchreiben(2, QString::fromLatin1(art), key, o.folge,
+                                                        o.hoechster, pos, bloecke, anzahl)
+                        .ok;
+    if (start) *start = bloecke[1];
+    return ok;
+}
+
+// The note of record `satz` with its positions (index 1 on).
+bool NoteLesen(Offen& o, qint32 satz, QList<GLTyp::PosSatz>& pos) {
+    QByteArray b;
+    if (!zk::storage::GetRecord(o.kopf, satz, b).ok()) return false;
+    const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(b);
+    pos = QList<GLTyp::PosSatz>(1000);
+    QList<qint32> bloecke(1000, 0);
+    bloecke[1] = k.PtrPos;
+    qint16 n = 0;
+    const bool ok = modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), k.Nr, o.folge, o.hoechster,
+                                                        pos, bloecke, n)
+                        .ok;
+    pos.resize(n + 1);
+    return ok;
+}
+
 // `n` notes of `zeilen` lines; customer of note i: K(i % kunden).
 bool NotenSchreiben(const QString& basis, int n, int zeilen, int kunden, bool ketten) {
     Offen o(basis, ".Z5L");
@@ -89,17 +117,11 @@ bool NotenSchreiben(const QString& basis, int n, int zeilen, int kunden, bool ke
                 p.PtrMg = BenchChains::Kette(o.folge, o.hoechster, "m", 149, QString(), 5);
             }
         }
-        QList<qint32> bloecke(1001, 0);
-        qint16 anzahl = qint16(zeilen);
-        if (!modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), key, o.folge, o.hoechster, pos,
-                                                 bloecke, anzahl)
-                 .ok)
-            return false;
         GLTyp::LieferscheinKopf k;
+        if (!PositionenSchreiben(o, "L", key, pos, &k.PtrPos)) return false;
         k.Nr = key;
         k.EKdNr = QStringLiteral("K%1").arg(i % kunden, 3, 10, QLatin1Char('0'));
         k.Dat = 16000;
-        k.PtrPos = bloecke.at(1);
         if (!zk::storage::PutRecord(o.kopf, satz, k.toBytes()).ok()) return false;
     }
     return true;
@@ -220,29 +242,16 @@ static void BM_KettenLesenUndRechnungenSchreiben(benchmark::State& state) {
         D::Offen o(D::P().rech, ".Z5L");
         QList<QList<GLTyp::PosSatz>> rechnungen(20, QList<GLTyp::PosSatz>(1));
         for (qint32 s = 6; s <= o.letzter; ++s) {
-            QByteArray b;
-            ok = zk::storage::GetRecord(o.kopf, s, b).ok() && ok;
-            const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(b);
-            QList<GLTyp::PosSatz> pos(1000);
-            QList<qint32> bloecke(1000, 0);
-            bloecke[1] = k.PtrPos;
-            qint16 n = 0;
-            ok = modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), k.Nr, o.folge, o.hoechster, pos,
-                                                     bloecke, n)
-                     .ok &&
-                 ok;
+            QList<GLTyp::PosSatz> pos;
+            ok = D::NoteLesen(o, s, pos) && ok;
+            const int n = int(pos.size()) - 1;
             QList<GLTyp::PosSatz>& r = rechnungen[(s - 6) % 20];
             r.append(GLTyp::PosSatz{});
             r.append(pos.mid(1, n));
         }
         for (int i = 0; i < 20; ++i) {
             rechnungen[i].append(GLTyp::PosSatz{});
-            QList<qint32> bloecke(1001, 0);
-            qint16 n = qint16(rechnungen[i].size() - 1);
-            ok = modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("R"), D::Nr(i), o.folge, o.hoechster,
-                                                     rechnungen[i], bloecke, n)
-                     .ok &&
-                 ok;
+            ok = D::PositionenSchreiben(o, "R", D::Nr(i), rechnungen[i]) && ok;
         }
     }
     if (!ok) state.SkipWithError("a chain failed");
@@ -275,17 +284,9 @@ static void BM_KettenLesenUndBaumSpeichern(benchmark::State& state) {
     for (auto _ : state) {
         D::Offen o(D::P().lief, ".Z5L");
         for (qint32 s = 6; s <= o.letzter; ++s) {
-            QByteArray b;
-            ok = zk::storage::GetRecord(o.kopf, s, b).ok() && ok;
-            const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(b);
-            QList<GLTyp::PosSatz> pos(1000);
-            QList<qint32> bloecke(1000, 0);
-            bloecke[1] = k.PtrPos;
-            qint16 n = 0;
-            ok = modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), k.Nr, o.folge, o.hoechster, pos,
-                                                     bloecke, n)
-                     .ok &&
-                 ok;
+            QList<GLTyp::PosSatz> pos;
+            ok = D::NoteLesen(o, s, pos) && ok;
+            const int n = int(pos.size()) - 1;
             for (int j = 1; j <= n; ++j) {
                 QList<qint32> t(1001, 0);
                 t[1] = pos[j].PtrTx;
@@ -362,12 +363,7 @@ static void BM_BaumLadenUndKettenSchreiben(benchmark::State& state) {
                 pos.append(p);
             }
             QString key = zk::xml::XmlText(n.first_child());
-            QList<qint32> bloecke(1001, 0);
-            qint16 anzahl = qint16(pos.size() - 1);
-            ok = modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), key, o.folge, o.hoechster, pos,
-                                                     bloecke, anzahl)
-                     .ok &&
-                 ok;
+            ok = D::PositionenSchreiben(o, "L", key, pos) && ok;
             qint32 satz = 0;
             bool done = false;
             ok = BIBModul01::DB_InsertKey(D::P().leer + QStringLiteral(".Z5L"), key, 104, o.kopf, o.letzter,
