@@ -39,7 +39,7 @@ protected:
                  QStringLiteral("M-77"),
                  14,
                  3});
-        adresse({QStringLiteral("MAIER"), QStringLiteral("Maier Haus"), QStringLiteral("ZENTRALE"), {}, {}});
+        adresse({QStringLiteral("MAIER"), QStringLiteral("Maier Haus"), QStringLiteral("ZENTRALE")});
         adresse({QStringLiteral("ZENTRALE"), QStringLiteral("Maier Zentrale"), {}, {}, {}, 10, 2});
     }
     L::LaufErgebnis laufen(const L::UebernahmeOptionen& o, const QString& nummer,

@@ -47,9 +47,9 @@ public:
 
 struct Adresse {
     QString match, name;
-    QString reMatch;
-    QString uid;
-    QString mtgNr;
+    QString reMatch = {};
+    QString uid = {};
+    QString mtgNr = {};
     qint16 t1 = 0;
     double p1 = 0;
 };
