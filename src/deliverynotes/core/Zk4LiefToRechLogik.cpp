@@ -16,7 +16,8 @@ Zk4LiefToRechLogik::~Zk4LiefToRechLogik() {
     lief_.schliessen();
     rech_.schliessen();
     folge_.schliessen();
-    if (adressenOffen_) adressen_->CloseADR();
+    // Also after a failed opening: the register may have opened one of its files.
+    if (adressenVersucht_) adressen_->CloseADR();
 }
 
 bool Zk4LiefToRechLogik::Oeffnen() {
@@ -24,8 +25,8 @@ bool Zk4LiefToRechLogik::Oeffnen() {
     if (!rech_.oeffnen(p + QStringLiteral(".Z5R"), 100) || !folge_.oeffnen(p + QStringLiteral(".Z5F"), 200) ||
         !lief_.oeffnen(p + QStringLiteral(".Z5L"), 100))
         return false;
-    adressenOffen_ = adressen_->OpenADR(102);
-    return adressenOffen_;
+    adressenVersucht_ = true;
+    return adressen_->OpenADR(102);
 }
 
 QString Zk4LiefToRechLogik::Vorschlag() const {

@@ -43,5 +43,5 @@ private:
     zk::OffenerKanal rech_, folge_, lief_;
     std::unique_ptr<clsZk4PreisGrLa> preise_;
     std::unique_ptr<ADRV3Cls> adressen_;
-    bool adressenOffen_ = false;
+    bool adressenVersucht_ = false;
 };

@@ -130,9 +130,23 @@ TEST_F(LiefToRechTest, TheTakeOverFileIsPrivateUniqueAndGoesWithItsRun) {
     EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
-TEST_F(LiefToRechTest, TheNumberIsTakenAdvancedOnceOrRefused) {
+TEST_F(LiefToRechTest, TheNumberIsProposedTakenAdvancedOnceOrRefused) {
+    const auto vorschlag = [] {
+        Zk4LiefToRechLogik logik;
+        EXPECT_TRUE(logik.Oeffnen());
+        return logik.Vorschlag();
+    };
+    {
+        // Without an address register the run cannot open, and leaves no file open.
+        errors().expect(0);
+        Zk4LiefToRechLogik logik;
+        EXPECT_FALSE(logik.Oeffnen());
+    }
+    adresse({QStringLiteral("HUBER"), QStringLiteral("Huber Bau")});
+    EXPECT_EQ(vorschlag(), QStringLiteral("0001")) << "no invoice yet";
     rechnung(QStringLiteral("0005"));
     rechnung(QStringLiteral("0009"));
+    EXPECT_EQ(vorschlag(), QStringLiteral("0010")) << "the number after the last invoice, carried";
     LieferscheinTest::Datei r(projekt + QStringLiteral(".Z5R"), 100);
     L::RechnungsDateien d{r.kanal, r.letzter};
     EXPECT_EQ(L::RechnungsNummerPruefen(QStringLiteral(" 0006 "), d, ui()), QStringLiteral("0006"));
