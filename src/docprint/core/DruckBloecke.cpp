@@ -65,7 +65,8 @@ void PrintUstZeilen(zk::print::PrintEngine& pp, const UstGruppenTabelle& gruppen
         pp.PrintText(0, QString::number(nr), 1, false);
         pp.PrintText(kName, g.name, 1, false);
         pp.PrintText(rechts - kProzent,
-                     InputMaskRules::FormatZahl(g.prozent, kBetragFormat) + QStringLiteral(" %"), 2, false);
+                     InputMaskRules::FormatZahl(g.prozent, QStringLiteral("#,0.00")) + QStringLiteral(" %"),
+                     2, false);
         pp.PrintText(rechts - kBasis, FormatBetrag(druckOpt, g.basis, 16, kBetragFormat), 2, false);
         pp.PrintText(rechts - kUst, FormatBetrag(druckOpt, g.ust, 16, kBetragFormat), 2, false);
         pp.PrintText(rechts, FormatBetrag(druckOpt, g.brutto, 16, kBetragFormat), 2, true);

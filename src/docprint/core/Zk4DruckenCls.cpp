@@ -16,8 +16,11 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/AnbotsKoerper.h"
 #include "docprint/core/Briefkopf.h"
+#include "docprint/core/LieferscheinKoerper.h"
 #include "docprint/core/PPLegendenCls.h"
+#include "docprint/core/RechnungsKoerper.h"
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KundenDokumente.h"
@@ -82,7 +85,13 @@ QString Feld(const modZk4_01::DokumentKopf& kopf, const char* name) {
 
 namespace zk::docprint {
 
-Zk4DruckenCls::Zk4DruckenCls() = default;
+Zk4DruckenCls::Zk4DruckenCls() : auskunft_(std::make_unique<RegisterAuskunft>()) {
+    namespace A = modZk4_01::DokumentArt;
+    const auto anbote = std::make_shared<AnbotsKoerper>();
+    for (qint16 art : {A::Anbot, A::Auftrag, A::Bestellung}) setKoerper(art, anbote);
+    setKoerper(A::Rechnung, std::make_shared<RechnungsKoerper>());
+    setKoerper(A::Lieferschein, std::make_shared<LieferscheinKoerper>());
+}
 
 Zk4DruckenCls::~Zk4DruckenCls() {
     pp_.reset();  // its page handlers reach the legend painter
@@ -101,6 +110,7 @@ void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool d
                                   bool lumerinVisible, bool eRechnung, const ZeilenWahl& wahl) {
     Gruppenzahl = 0;
     LetterheadKind = art;
+    kopfWerte_.reset();
     DruckVorschau = druckVorschau;
     ERechnung = eRechnung;
 
@@ -168,6 +178,7 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
                                    dateien.folgeKanal,
                                    dateien.folgeHoechster};
             Luecke = {zk::QPTrim(dokument.kopf.text(modZk4_01::KopfRolle::Nr)), {}, {}, 0};
+            AktuellerKopf(dokument.kopf);
 
             if (vorher) {
                 druck.gLegendeWerte[6] = pp_->PageNumber();
@@ -197,6 +208,12 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
             if (const auto& koerper = koerper_[std::size_t(art.art)]) koerper->Drucken(*this, dokument);
             vorher = true;
             letzter = dokument.kopf;
+            letzterSatz_ = dokument.satzNr;
+        }
+        // Delivery notes: a closing rule after the run's last one.
+        if (vorher && art.art == D::A::Lieferschein) {
+            pp_->DrawHLine(3, 0, 0, 0, 4);
+            pp_->MoveDown(5);
         }
         LueckenFehlerZeigen(lueckenfehler_);
         lueckenfehler_.clear();
@@ -211,6 +228,7 @@ void Zk4DruckenCls::LaufEnde(const DruckArt& art, bool lumerinVisible,
     namespace D = Zk4DruckenClsDetail;
     if (!gestartet_ || !letzter) return;
     pp_->EndDoc();
+    if (ERechnung && art.art == D::A::Rechnung) ERechnungErstellen(*letzter);
     DokuSysAuftrag auftrag;
     auftrag.modul = art.modul;
     auftrag.nummer = zk::QPTrim(letzter->text(modZk4_01::KopfRolle::Nr));
@@ -301,8 +319,8 @@ void Zk4DruckenCls::PP_NewPage(int) {
 // page's header height is measured after filling.
 void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
     const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
-    const auto fuellen = [werte = BriefkopfWerte()](const QByteArray& quelle) {
-        return zk::rtf::FillPlaceholders(quelle, werte);
+    const auto fuellen = [this](const QByteArray& quelle) {
+        return zk::rtf::FillPlaceholders(quelle, BriefkopfWerte());
     };
     druckTemp_.Laden(kopf, fuellen);
     if (erste) FirstHeaderHeight = druckTemp_.TextRTFH(lage.rechts - lage.links);
@@ -323,11 +341,24 @@ void Zk4DruckenCls::CheckKopfFussDateien() {
     druckTemp_.Leeren();
 }
 
-// The project's folder and name; the document's values join them.
+// The project's folder and name; the document's values join them (made at the
+// document's first letterhead; each page sets its number).
 std::vector<std::pair<QString, QString>> Zk4DruckenCls::BriefkopfWerte() const {
-    QString ordner, name, endung, laufwerk;
-    BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
-    return {{QStringLiteral("<PFAD>"), ordner}, {QStringLiteral("<PROJEKT>"), name}};
+    if (!kopfWerte_ || kopfWerte_->art != LetterheadKind) {
+        QString ordner, name, endung, laufwerk;
+        PlatzhalterWerte werte = BriefkopfPlatzhalter(
+            LetterheadKind, aktuellerKopf_ ? &*aktuellerKopf_ : nullptr, PageCounter, *auskunft_);
+        if (DruckArtVon(LetterheadKind)) {
+            BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, endung, laufwerk);
+            werte.emplace_back(QStringLiteral("<PFAD>"), ordner);
+            werte.emplace_back(QStringLiteral("<PROJEKT>"), name);
+        }
+        kopfWerte_ = KopfWerte{LetterheadKind, std::move(werte)};
+    }
+    PlatzhalterWerte werte = kopfWerte_->werte;
+    for (auto& [platzhalter, wert] : werte)
+        if (platzhalter == QStringLiteral("<SNR>")) wert = QString::number(PageCounter);
+    return werte;
 }
 
 // The legend frame of the list printouts on this engine: nothing while no

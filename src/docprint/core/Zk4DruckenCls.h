@@ -29,10 +29,14 @@
 #include <optional>
 #include <vector>
 
+#include "docprint/core/BriefkopfPlatzhalter.h"
+#include "docprint/core/DokumentStand.h"
 #include "docprint/core/DruckArten.h"
 #include "docprint/core/DruckTemp.h"
 #include "docprint/core/LueckenFehler.h"
+#include "docprint/core/UstGruppen.h"
 #include "documents/core/DokumentKopf.h"
+#include "einvoice/core/ERechnungZeilen.h"
 
 class PPLegendenCls;
 
@@ -112,8 +116,21 @@ public:
     // Which letterhead files of the run's kind exist, and the room the print
     // engine keeps for the following pages' header and for the footer.
     void CheckKopfFussDateien();
-    // The placeholder values of the letterheads of the current document.
+    // The placeholder values of the letterheads of the current document on
+    // its current page.
     std::vector<std::pair<QString, QString>> BriefkopfWerte() const;
+    // The header the letterheads show (set for each document of a run; the
+    // dunning letters set their invoice's).
+    void AktuellerKopf(const modZk4_01::DokumentKopf& kopf) {
+        aktuellerKopf_ = kopf;
+        kopfWerte_.reset();
+    }
+    const std::optional<modZk4_01::DokumentKopf>& AktuellerKopf() const { return aktuellerKopf_; }
+    // Where the letterheads look addresses and countries up (the register by default).
+    void setAdressAuskunft(std::unique_ptr<AdressAuskunft> auskunft) {
+        auskunft_ = std::move(auskunft);
+        kopfWerte_.reset();
+    }
 
     // A position's long text (chain start `start` of the open `.Z5F`
     // `kanal`), printed when `flag` is -1, from the description column to the
@@ -131,17 +148,21 @@ public:
 
     // The state the body printers share with the frame.
     zk::print::PrintEngine* PP() const { return pp_.get(); }
-    qint16 LetterheadKind = 0;        // the run's kind; -1 no letterhead
-    bool DruckVorschau = false;       // output to the viewer (else the printer)
-    bool ERechnung = false;           // an e-invoice after the run
-    bool FirstPagePending = false;    // the next page is a document's first page
-    double FirstHeaderHeight = 0;     // first-page letterhead header: where a first page's body starts
-    int PageCounter = 0;              // page within the current document
-    qint16 ZkLiRa = 0;                // the left column stays at 300 without article numbers
-    int Gruppenzahl = 0;              // group sums remembered for the recapitulation
-    std::array<double, 5> Spalten{};  // body columns 1 to 4 (index 0 unused)
-    QList<QVariant> DruckOpt;         // print options 1 to 30 of the current document (index 0 unused)
-    bool ArtNrSpalte = false;         // the body prints the article-number column "Pos.Nr."
+    qint16 LetterheadKind = 0;               // the run's kind; -1 no letterhead
+    bool DruckVorschau = false;              // output to the viewer (else the printer)
+    bool ERechnung = false;                  // an e-invoice after the run
+    bool FirstPagePending = false;           // the next page is a document's first page
+    double FirstHeaderHeight = 0;            // first-page letterhead header: where a first page's body starts
+    int PageCounter = 0;                     // page within the current document
+    qint16 ZkLiRa = 0;                       // the left column stays at 300 without article numbers
+    int Gruppenzahl = 0;                     // group sums remembered for the recapitulation
+    std::array<double, 5> Spalten{};         // body columns 1 to 4 (index 0 unused)
+    QList<QVariant> DruckOpt;                // print options 1 to 30 of the current document (index 0 unused)
+    bool ArtNrSpalte = false;                // the body prints the article-number column "Pos.Nr."
+    DokumentStand Dok;                       // what the current document's body keeps
+    std::vector<UstTabellenZeile> UstListe;  // the price list's VAT groups, read once per invoice run
+    zk::einvoice::ERechnungZeilen ERechnungsZeilen;  // the current invoice's e-invoice lines
+    UstGruppenTabelle ERechnungsGruppen{};           // its VAT groups over all its grand totals
     // Where a blank met now was met: the document and the position.
     struct LueckenKontext {
         QString nummer, artikelNr, bezeichnung;
@@ -158,6 +179,7 @@ private:
                         const ZeilenWahl& wahl);
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
                   const std::optional<modZk4_01::DokumentKopf>& letzter);
+    void ERechnungErstellen(const modZk4_01::DokumentKopf& kopf);
     void PP_NewPage(int seitenArt);
     void Briefkopf(const QString& kopf, const QString& fuss, bool erste);
     void PP_EndPage(int seitenArt);
@@ -167,9 +189,19 @@ private:
     std::array<std::shared_ptr<DokumentKoerper>, 7> koerper_{};
     std::vector<LueckenFehler> lueckenfehler_;
     DruckTemp druckTemp_;
+    std::optional<modZk4_01::DokumentKopf> aktuellerKopf_;
+    std::unique_ptr<AdressAuskunft> auskunft_;
+    // The current document's letterhead values of kind `art` (all but the
+    // page number stay within a document): made at its first page.
+    struct KopfWerte {
+        qint16 art = 0;
+        std::vector<std::pair<QString, QString>> werte;
+    };
+    mutable std::optional<KopfWerte> kopfWerte_;
     bool wartungRechnungenDrucken_ = false;
     qint16 paperBin_ = 0;
     bool gestartet_ = false;
+    qint32 letzterSatz_ = 0;  // record of the run's last document
     int dokumente_ = 0;
 };
 

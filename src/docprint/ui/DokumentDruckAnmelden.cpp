@@ -2,11 +2,27 @@
 
 #include <memory>
 
+#include "docprint/core/ListenDrucker.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
+namespace DokumentDruckAnmeldenDetail {
+
+// The lists' source of document printers for the life of the main window.
+class DruckerQuelle final : public zk::ShellHooks::Installed {
+public:
+    DruckerQuelle() : borrow_(quelle_) {}
+
+private:
+    zk::docprint::ListenDruckerQuelle quelle_;
+    zk::ProcessWide<zk::DokumentDruckerQuelle>::Borrow borrow_;
+};
+
+}  // namespace DokumentDruckAnmeldenDetail
+
 void DokumentDruckAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LueckenFehlerFrm"),
                         [] { return std::make_unique<Zk4LueckenFehlerFrm>(); });
+    shell.keep(std::make_unique<DokumentDruckAnmeldenDetail::DruckerQuelle>());
 }

@@ -1,5 +1,6 @@
 // The registration of document printing with the shell: the blank-error
-// window in the dialog registry.
+// window in the dialog registry, and the print engine of the document runs
+// as the lists' document printer for the life of the main window.
 #pragma once
 
 namespace zk {

@@ -246,6 +246,25 @@ public:
     std::function<void()> NachrichtenLaufen;
     int BlaetterBenutzt = 0;  // worksheets filled by the last workbook export
 
+    // The control window's steps around the run. Before the field-mapping
+    // dialog: places 1 to 5 of gParameter (direction, project path, work
+    // list, type codes, kind). After it: whether it was confirmed (a null
+    // place 1 is not), and when it was, the mapping, file, limits, sort
+    // field and e-mail wish taken from places 2 to 9; gParameter emptied.
+    void EinstellungenSchreiben() const;
+    bool EinstellungenLesen();
+    // Whether the take-over options are asked for (an import of a kind other than 200 and 400).
+    bool MitUebernahmeOptionen() const { return Richtung == 0 && ExImArt != 200 && ExImArt != 400; }
+    // Whether the written file goes to the mail program.
+    bool MitMail() const;
+    // Whether the quick menu comes back when the window closes.
+    bool SchnellmenueZurueck() const { return ExImArt != 200 && ExImArt != 400; }
+    // A request to close the window. While AbbruchFrage is set, the user is
+    // asked; Yes sets Abbruch. During a run the window never closes at once:
+    // it closes when the run has returned.
+    enum class Schliessen { Jetzt, Bleiben, NachDemLauf };
+    Schliessen SchliessenAnfrage(bool laeuft);
+
     // The field table as one value.
     ExImFeldTabelle Tabelle() const { return {FeldNamen, FeldTypen}; }
 

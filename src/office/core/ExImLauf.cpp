@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -405,7 +406,9 @@ void Lauf::exportieren(bool alsMappe) {
     const bool mitBestandteilen = this->mitBestandteilen();
     std::shared_ptr<modExpImp::ExcelAnwendung> anw;
     std::shared_ptr<modExpImp::ExcelMappe> mappe;
-    QFile datei(s_.DateiName);
+    // A text file is written beside the target and put in its place at the
+    // end (also the lines before a stop): a failed write leaves the old file.
+    QSaveFile datei(s_.DateiName);
     if (alsMappe) {
         if (!modExpImp::ExcelOpen(anw, mappe)) {
             s_.Abbruch = true;
@@ -417,7 +420,7 @@ void Lauf::exportieren(bool alsMappe) {
         mappe->buch.fontSize = 10;
         blattAufsetzen(*mappe);
     } else {
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!datei.open(QIODevice::WriteOnly)) {
             meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
             s_.Abbruch = true;
             return;
@@ -492,7 +495,8 @@ void Lauf::exportieren(bool alsMappe) {
             }
         }
         modExpImp::ExcelQuit(anw, mappe);
-    } else if (!datei.flush()) {
+    } else if (!datei.commit() && !s_.Abbruch) {
+        // A write that failed keeps the old file (its message is shown).
         meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
         s_.Abbruch = true;
     }

@@ -96,6 +96,7 @@ std::unique_ptr<LaidOut> Lay(const QTextDocument& source, qreal width, qreal dpi
     doc.setDocumentMargin(0);
     ScaleBlockLengths(doc, deviceDpi / kDocumentUnitsPerInch);
     laid->doubleRuns = PrepareRuns(doc);
+    doc.setPageSize(QSizeF(0, 0));  // no layout before the device and the width are set
     doc.documentLayout()->setPaintDevice(&laid->device);
     doc.setTextWidth(width * laid->scale);
     return laid;

@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "base/records/DocumentRecords.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "grid/core/GridModel.h"
 #include "printengine/core/PrintOutput.h"
@@ -41,6 +43,35 @@ struct TestDokument {
 // Writes the documents of kind `art` into the project `projekt` (its header
 // file and, when missing, its .Z5F).
 void DokumenteAnlegen(const QString& projekt, qint16 art, const std::vector<TestDokument>& dokumente);
+
+// A document with positions, print options and a head text.
+struct TestBeleg {
+    QString nr;
+    std::vector<GLTyp::PosSatz> positionen;
+    std::map<int, QVariant> optionen;  // set over the options as read for a new document
+    double mwst = 20;
+    qint16 pa = 0;
+    QString kopftext;               // the first head-text chain's text
+    const char* kopftextFeld = "";  // its start field and letter
+    const char* kopftextKette = "";
+    std::function<void(modZk4_01::DokumentKopf&)> kopf;  // further fields
+};
+
+// Writes the documents of kind `art` with their chains into the project.
+void BelegeAnlegen(const QString& projekt, qint16 art, const std::vector<TestBeleg>& belege);
+
+// Writes the documents, marks them all in `liste`, prints them with `druck`
+// (options 1 and 2 off, 3 and 16 on unless a document sets them) and
+// returns every page's text lines with their blanks simplified.
+QStringList BelegeDrucken(const QString& projekt, qint16 art, std::vector<TestBeleg> belege,
+                          zk::grid::GridModel& liste, zk::docprint::Zk4DruckenCls& druck);
+
+// A position row: kind, number, short text, quantity, unit price, `Wp`, discount, VAT group.
+GLTyp::PosSatz Pos(const char* typ, const char* artNr, const char* text, double mg = 0, double ep = 0,
+                   const char* wp = "", double rab = 0, qint16 ustGr = 0);
+
+// The header of document `nr` of kind `art` as it stands in the file.
+QByteArray KopfLesen(const QString& projekt, qint16 art, const QString& nr);
 
 // A list grid: one row per number in column 1; none marked.
 void ListeFuellen(zk::grid::GridModel& liste, const QStringList& nummern);
@@ -85,3 +116,8 @@ public:
 };
 
 }  // namespace zk::test
+
+// Text lists read in the failure messages.
+inline void PrintTo(const QStringList& liste, std::ostream* os) {
+    *os << '[' << liste.join(QStringLiteral(" | ")).toStdString() << ']';
+}

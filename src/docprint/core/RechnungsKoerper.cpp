@@ -1,0 +1,160 @@
+#include "docprint/core/RechnungsKoerper.h"
+
+#include <cmath>
+
+#include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/Rounding.h"
+#include "base/core/TextUtil.h"
+#include "docprint/core/KoerperTeile.h"
+#include "docprint/core/PositionsZeilen.h"
+#include "docprint/core/SpaltenKoepfe.h"
+#include "docprint/core/UstGruppen.h"
+#include "docprint/core/Zahlungsvereinbarungen.h"
+#include "docprint/core/Zusammenstellung.h"
+#include "grid/core/GridModel.h"
+#include "printengine/core/PrintEngine.h"
+
+namespace RechnungsKoerperDetail {
+
+using zk::docprint::DokumentStand;
+using zk::docprint::DruckDokument;
+using zk::docprint::Zk4DruckenCls;
+
+constexpr double kFastNull = 0.0001;
+
+// The head texts of an invoice, each with its label.
+struct KopfText {
+    const char* feld;
+    const char* buchstabe;
+    const char* label;
+};
+constexpr KopfText kKopfTexte[] = {{"PtrTxF", "f", "Für"},
+                                   {"PtrTxL", "l", "Leistungszeitraum"},
+                                   {"PtrTxV", "v", "Vertragsgrundlagen"},
+                                   {"PtrTxR", "r", "Rech.-Unterlagen"}};
+
+void Anteile(zk::docprint::UstGruppenTabelle& ust, double gesamt) {
+    for (zk::docprint::UstGruppe& g : ust)
+        if (std::fabs(g.basis) > kFastNull)
+            g.anteil = BIBModul01::SichereDivision(g.basis, gesamt).toDouble();
+}
+
+// The bases start again with the running sums: a later grand total
+// recaps only its own stretch.
+void GruppenLeeren(zk::docprint::UstGruppenTabelle& ust) {
+    for (zk::docprint::UstGruppe& g : ust) g.basis = g.ust = g.brutto = g.anteil = 0;
+}
+
+// The overdue date as the invoice list shows it, year first.
+QString ListenDatum(qint32 tag) {
+    const QString t = BIBModul01::NumToDate(tag);
+    return t.mid(6, 4) + QLatin1Char('.') + t.mid(3, 2) + QLatin1Char('.') + t.mid(0, 2);
+}
+
+// Returns the amount to pay as printed.
+double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
+    zk::print::PrintEngine& pp = *druck.PP();
+    DokumentStand& d = druck.Dok;
+    if (std::fabs(d.summen.gruppe) > 0.00001 && d.gruppeOffen)
+        zk::docprint::PrintWahlposPreis(druck, d.gruppeOffen, d.summen.gruppe, d.summen.gruppeFW,
+                                        druck.Spalten[1], qint16(druck.DruckOpt.value(3).toInt()),
+                                        d.gruppenTitel, druck.Spalten[4], QString());
+    Anteile(d.ust, d.summen.gesamt);
+    Anteile(d.ustHW, d.summen.gesamtHW);
+    zk::docprint::ZusammenstellungVorbereiten(d.zusammenstellung, druck.DruckOpt, d.mwst);
+    const double fw =
+        d.waehrung.WaehrungsModus == 2
+            ? d.summen.gesamtFW
+            : BIBModul01::RundenNachText(d.summen.gesamt * d.waehrung.Kurs, QStringLiteral("2"));
+    zk::docprint::ZusammenstellungRechnen(d, druck.DruckOpt, d.summen.gesamt, fw, d.summen.gesamtHW, 'R');
+    zk::docprint::PrintZusammenstellung(pp, d, druck.DruckOpt, 'R', d.summen.posRabatt,
+                                        ADRV3ClsIntern::IntLizVWLesen(), druck.Spalten[1], druck.Spalten[4]);
+    const double zahlbetrag = d.zusammenstellung[12].betrag;
+    const double total = d.zusammenstellung[12].betragHW;
+    zk::docprint::KopfAendern(
+        dokument, [total](modZk4_01::DokumentKopf& k) { k.setF64(modZk4_01::KopfRolle::Betrag, total); });
+    dokument.liste.setText(8, dokument.zeile, zk::docprint::ListenBetrag(total));
+    // The e-invoice covers every stretch: its groups add them up.
+    for (std::size_t g = 0; g < d.ust.size(); ++g) {
+        druck.ERechnungsGruppen[g].prozent = d.ust[g].prozent;
+        druck.ERechnungsGruppen[g].basis += d.ust[g].basis;
+        druck.ERechnungsGruppen[g].ust += d.ust[g].ust;
+        druck.ERechnungsGruppen[g].brutto += d.ust[g].brutto;
+    }
+    GruppenLeeren(d.ust);
+    GruppenLeeren(d.ustHW);
+    d.gruppenliste.clear();
+    d.summen.zwischen = d.summen.zwischenFW = d.summen.gesamt = d.summen.gesamtFW = d.summen.gesamtHW = 0;
+    d.summen.posRabatt = 0;
+    d.gesamtsummeGefunden = true;
+    pp.NewLine();
+    pp.SetFont(std::nullopt, 10.0, false);
+    return zahlbetrag;
+}
+
+// The payment terms, and the overdue day written back while none is set.
+// An invoice without a date has no overdue day.
+void Zahlungsbedingungen(Zk4DruckenCls& druck, DruckDokument& dokument, double betrag) {
+    const modZk4_01::DokumentKopf& kopf = dokument.kopf;
+    const qint32 datum = kopf.i32(modZk4_01::KopfRolle::Datum);
+    const qint32 verzug = zk::docprint::PrintZahlungsvereinbarungen(
+        *druck.PP(), druck.DruckOpt, druck.Dok.waehrung, druck.Spalten[1], druck.Spalten[4], betrag, datum);
+    const GLTyp::FieldInfo* pdat = kopf.feld(std::string_view("PDat"));
+    if (verzug <= 0 || !pdat || kopf.i32(pdat) >= 1) return;
+    zk::docprint::KopfAendern(dokument,
+                              [pdat, verzug](modZk4_01::DokumentKopf& k) { k.setI32(pdat, verzug); });
+    const bool storno = BIBModul01::BitGesetzt(kopf.roh(modZk4_01::KopfRolle::Bits), 1);
+    dokument.liste.setText(12, dokument.zeile, storno ? QStringLiteral("storno") : ListenDatum(verzug));
+}
+
+}  // namespace RechnungsKoerperDetail
+
+namespace zk::docprint {
+
+void RechnungsKoerper::Drucken(Zk4DruckenCls& druck, DruckDokument& dokument) {
+    namespace D = RechnungsKoerperDetail;
+    if (!druck.PP()) return;
+    zk::print::PrintEngine& pp = *druck.PP();
+    if (druck.Dokumente() == 1) druck.UstListe = ReadZMPListe();  // once per run
+    druck.ERechnungsZeilen.Leeren();
+    druck.ERechnungsGruppen = {};
+    DokumentStandSetzen(druck, dokument);
+    bool kopftexte = false;
+    for (const D::KopfText& t : D::kKopfTexte) kopftexte = kopftexte || KetteDa(dokument, t.feld);
+    if (kopftexte) pp.MoveDown(10);
+    for (const D::KopfText& t : D::kKopfTexte) {
+        const QString label = QString::fromUtf8(t.label);
+        KopfText(druck, dokument, t.feld, QString::fromLatin1(t.buchstabe), label, 300,
+                 QStringLiteral("Kopftext / ") + label);
+    }
+    if (dokument.kopf.i32(modZk4_01::KopfRolle::Positionen) <= 1) return;
+
+    qint16 anzahl = 0;
+    QList<GLTyp::PosSatz> positionen = PositionenLaden(dokument, anzahl);
+    DokumentStand& d = druck.Dok;
+    for (int n = 1; n <= anzahl && !d.ustBenutzt; ++n) d.ustBenutzt = positionen.at(n).UstGr > 0;
+    SpaltenKoepfe(druck, true, 10);
+    d.ust = UstGruppenAnlegen(druck.UstListe, d.mwst);
+    d.ustHW = d.ust;
+    d.SummenLeeren();
+
+    const bool rabatte = druck.DruckOpt.value(16).toInt() != 0;
+    const NachPosition eZeile = [&druck, rabatte](const GLTyp::PosSatz& p, double betrag) {
+        if (!druck.ERechnung) return;
+        const qint16 g = p.UstGr >= 0 && p.UstGr < qint16(druck.Dok.ust.size()) ? p.UstGr : 0;
+        druck.ERechnungsZeilen.Aufnehmen(p, betrag, rabatte, druck.Dok.ust[std::size_t(g)].prozent);
+    };
+    double zahlbetrag = 0;
+    for (int n = 1; n <= anzahl; ++n) {
+        if (zk::QPTrim(positionen.at(n).ZTyp) == QStringLiteral("SG"))
+            zahlbetrag = D::Gesamtsumme(druck, dokument);
+        else
+            ZeileDrucken(druck, dokument, positionen, anzahl, n, kRechnungsZeilen, eZeile);
+    }
+    if (!d.gesamtsummeGefunden) KeineGesamtsumme(dokument, QStringLiteral("Die Rechnung "));
+    D::Zahlungsbedingungen(druck, dokument, zahlbetrag);
+}
+
+}  // namespace zk::docprint
