@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "deliverynotes/ui/LiefErfAnmelden.h"
+#include "deliverynotes/ui/Zk4LiefExpImpFrm.h"
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
+#include "deliverynotes/ui/Zk4LiefToRechFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -18,9 +20,18 @@ void ListeUndKopfAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4LiefKopfAufruf>(); });
 }
 
+// The invoice generation and the data-carrier dialog, which the quote list opens too.
+void RechnungUndDatentraegerAnmelden(zk::ShellHooks& shell) {
+    shell.dialogs().add(QStringLiteral("Zk4LiefToRechFrm"),
+                        [] { return std::make_unique<Zk4LiefToRechFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4LiefExpImpFrm"),
+                        [] { return std::make_unique<Zk4LiefExpImpFrm>(); });
+}
+
 }  // namespace LieferscheineAnmeldenDetail
 
 void LieferscheineAnmelden(zk::ShellHooks& shell) {
     LieferscheineAnmeldenDetail::ListeUndKopfAnmelden(shell);
+    LieferscheineAnmeldenDetail::RechnungUndDatentraegerAnmelden(shell);
     LiefErfAnmelden(shell);
 }

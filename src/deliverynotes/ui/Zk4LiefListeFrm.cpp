@@ -329,7 +329,13 @@ void Zk4LiefListeFrm::menBA_Click(int index) {
         case 4: FensterOeffnen(kKopfFenster); return;
         case 5: FensterOeffnen(kZeilen); return;
         case 7: AusAnbot(); return;
-        case 8: (void)Zk4LiefListeFrmDetail::Modal(kRechnungen, 0, this); return;
+        case 8:
+            // The notes taken show their invoice number afterwards.
+            if (Zk4LiefListeFrmDetail::Modal(kRechnungen, 0, this)) {
+                ListeLaden();
+                AnsichtErneuern();
+            }
+            return;
         case 10: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
         default: return;
     }

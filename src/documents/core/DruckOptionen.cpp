@@ -164,7 +164,7 @@ bool KetteLesen(qint32 start, qint16 kanal, qint32& hoechster, QStringList& zeil
 }  // namespace DruckOptionenDetail
 
 bool DruckOptionenLesenSchreiben(qint16 modus, qint32& kettenStart, qint16 kanal, qint32& hoechster,
-                                 QList<QVariant>& optionen) {
+                                 QList<QVariant>& optionen, bool einstellungSpeichern) {
     namespace D = DruckOptionenDetail;
     if ((modus != 1 && modus != 2) || optionen.size() < kDruckOptAnzahl + 1) return false;
     QStringList zeilen;
@@ -203,8 +203,9 @@ bool DruckOptionenLesenSchreiben(qint16 modus, qint32& kettenStart, qint16 kanal
             return false;
         }
     }
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
-                             QStringLiteral("ZkDrZeiAbst"), int(zk::CVI(z1.mid(10, 2))));
+    if (einstellungSpeichern)
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                 QStringLiteral("ZkDrZeiAbst"), int(zk::CVI(z1.mid(10, 2))));
     QStringList neu{QString(), zk::FromAnsi(z1), zk::FromAnsi(z2)};
     qint16 anzahl = 2;
     if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), D::kBreite,

@@ -26,10 +26,13 @@ inline constexpr int kDruckOptAnzahl = 30;
 // as the setting "ZkDrZeiAbst". Options 4 and 24 are stored as -1 when on
 // (not 0), as the print dialog stores them, so that what was read and is
 // written back reads the same.
+// With `einstellungSpeichern` false the write leaves the setting alone (an
+// import of another installation's options must not change the user's
+// default).
 // False when the storage layer failed (it reports that itself), when
 // `optionen` has fewer than 31 elements, when an option does not convert to
 // its stored type (traced; nothing is written), or for another mode.
 bool DruckOptionenLesenSchreiben(qint16 modus, qint32& kettenStart, qint16 kanal, qint32& hoechster,
-                                 QList<QVariant>& optionen);
+                                 QList<QVariant>& optionen, bool einstellungSpeichern = true);
 
 }  // namespace modZk4_01

@@ -18,6 +18,7 @@
 #include "base/records/PriceListRecords.h"
 #include "base/records/ProjectHeaderRecords.h"
 #include "base/records/SearchTableRecords.h"
+#include "base/records/TakeOverRecords.h"
 #include "base/records/TextModuleRecords.h"
 
 namespace AllRecordTypes {
@@ -88,6 +89,8 @@ inline std::vector<TypeCase> All() {
         Case<Satz190>("Satz190", 768, false),
         Case<ProjektKopfSatz>("ProjektKopfSatz", 512, true),
         Case<ProjektPfadSatz>("ProjektPfadSatz", 512, true),
+        Case<LiefToRechSatz>("LiefToRechSatz", 127, false),
+        Case<LiefToRechSummenSatz>("LiefToRechSummenSatz", 123, false),
     };
 }
 

@@ -65,6 +65,16 @@ TEST(RecordLayout, FieldsStandAtTheirOffsets) {
     using K = FieldKind;
     const Expected cases[] = {
         {PLSatz::kFields, "PLSatz", "Kenn", 0, 1, K::Text},
+        {LiefToRechSatz::kFields, "LiefToRechSatz", "LiefNr", 20, 10, K::Text},
+        {LiefToRechSatz::kFields, "LiefToRechSatz", "ZeileNr", 30, 4, K::Text},
+        {LiefToRechSatz::kFields, "LiefToRechSatz", "ZTyp", 49, 1, K::Text},
+        {LiefToRechSatz::kFields, "LiefToRechSatz", "Mg", 94, 8, K::F64},
+        {LiefToRechSatz::kFields, "LiefToRechSatz", "PtrMg", 118, 4, K::I32},
+        {LiefToRechSatz::kFields, "LiefToRechSatz", "Dat", 123, 4, K::I32},
+        {LiefToRechSummenSatz::kFields, "LiefToRechSummenSatz", "ArtNr", 20, 15, K::Text},
+        {LiefToRechSummenSatz::kFields, "LiefToRechSummenSatz", "LiefNr", 35, 10, K::Text},
+        {LiefToRechSummenSatz::kFields, "LiefToRechSummenSatz", "ZeileNr", 45, 4, K::Text},
+        {LiefToRechSummenSatz::kFields, "LiefToRechSummenSatz", "VerArt", 122, 1, K::Text},
         {LVKopfSatz::kFields, "LVKopfSatz", "PtrZusatzangebote", 376, 4, K::I32},
         {LVAustauschSatz::kFields, "LVAustauschSatz", "MehrerePreisanteile", 214, 2, K::I16},
         {LVAustauschSatz::kFields, "LVAustauschSatz", "A2063Version", 216, 2, K::I16},

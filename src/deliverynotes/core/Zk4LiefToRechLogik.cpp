@@ -1,0 +1,52 @@
+#include "deliverynotes/core/Zk4LiefToRechLogik.h"
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "pricelist/core/clsZk4PreisGrLa.h"
+#include "printengine/core/PrintEngine.h"
+
+Zk4LiefToRechLogik::Zk4LiefToRechLogik()
+    : preise_(std::make_unique<clsZk4PreisGrLa>()), adressen_(std::make_unique<ADRV3Cls>()) {}
+
+Zk4LiefToRechLogik::~Zk4LiefToRechLogik() {
+    lief_.schliessen();
+    rech_.schliessen();
+    folge_.schliessen();
+    // Also after a failed opening: the register may have opened one of its files.
+    if (adressenVersucht_) adressen_->CloseADR();
+}
+
+bool Zk4LiefToRechLogik::Oeffnen() {
+    const QString p = zk::currentProject().gProjekt;
+    if (!rech_.oeffnen(p + QStringLiteral(".Z5R"), 100) || !folge_.oeffnen(p + QStringLiteral(".Z5F"), 200) ||
+        !lief_.oeffnen(p + QStringLiteral(".Z5L"), 100))
+        return false;
+    adressenVersucht_ = true;
+    return adressen_->OpenADR(102);
+}
+
+QString Zk4LiefToRechLogik::Vorschlag() const {
+    QByteArray b;
+    QString nr;
+    if (rech_.letzter >= 1 && zk::storage::GetRecord(rech_.nr, rech_.letzter, b).ok())
+        nr = zk::QPTrim(GLTyp::RechnungKopf::fromBytes(b).Nr);
+    if (nr.isEmpty()) nr = QStringLiteral("0000");
+    return zk::QPTrim(zk::Sequence(nr));
+}
+
+zk::deliverynotes::LaufErgebnis Zk4LiefToRechLogik::Ausfuehren(zk::grid::GridModel& grid,
+                                                               const zk::deliverynotes::UebernahmeOptionen& o,
+                                                               const QString& nummer,
+                                                               zk::Interaction& fragen) {
+    namespace L = zk::deliverynotes;
+    preise_->OpenPreisGrundlagen();
+    L::RechnungsDateien d{rech_.nr, rech_.letzter, folge_.nr, folge_.letzter, lief_.nr, lief_.letzter};
+    L::RechnungsLauf lauf{d, o, nummer, *adressen_, *preise_, fragen};
+    zk::print::PrintEngine pp;
+    return o.detail ? L::RechnungenDetailliert(grid, lauf, pp)
+                    : L::RechnungenMitGruppensummen(grid, lauf, pp);
+}
