@@ -59,12 +59,12 @@ double OffenerBetrag(const GLTyp::RechnungKopf& k) {
 
 namespace zk::crm {
 
-namespace D = KundenbeziehungsSammlungDetail;
+namespace SammlungD = KundenbeziehungsSammlungDetail;
 
-const BelegArtInfo& BelegArtVon(int art) { return D::kArten[std::clamp(art, 0, kBelegArten - 1)]; }
+const BelegArtInfo& BelegArtVon(int art) { return SammlungD::kArten[std::clamp(art, 0, kBelegArten - 1)]; }
 
-QString AnbotStatusText(int stat) { return D::StatusText(D::kAnbotStatus, stat); }
-QString AuftragStatusText(int stat) { return D::StatusText(D::kAuftragStatus, stat); }
+QString AnbotStatusText(int stat) { return SammlungD::StatusText(SammlungD::kAnbotStatus, stat); }
+QString AuftragStatusText(int stat) { return SammlungD::StatusText(SammlungD::kAuftragStatus, stat); }
 
 QString KopfMatch(int art, const QByteArray& satz) {
     const BelegArtInfo& a = BelegArtVon(art);
@@ -92,8 +92,8 @@ QString SummenText(double betrag) {
 }
 
 QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, qint32 satzNr) {
-    using D::Datum;
-    using D::R;
+    using SammlungD::Datum;
+    using SammlungD::R;
     QStringList z;
     switch (art) {
         case kAnbote: {
@@ -132,9 +132,9 @@ QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, q
                  R(k.BauVorh),
                  BetragZelle(k.RBet),
                  BetragZelle(k.ZBet),
-                 BetragZelle(D::OffenerBetrag(k)),
+                 BetragZelle(SammlungD::OffenerBetrag(k)),
                  Datum(k.Dat),
-                 D::Storniert(k) ? QStringLiteral("storno") : Datum(k.PDat),
+                 SammlungD::Storniert(k) ? QStringLiteral("storno") : Datum(k.PDat),
                  Datum(k.IDat),
                  k.Zei};
             break;

@@ -1,0 +1,13 @@
+#include "crm/ui/KundenbeziehungAnmelden.h"
+
+#include "crm/ui/Zk4CRMFrm.h"
+#include "crm/ui/Zk4CRMProjListeFrm.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/DialogRegistry.h"
+
+void KundenbeziehungAnmelden(zk::ShellHooks& shell) {
+    // The address editor's "&Kundenbeziehungsübersicht" (Shift+F9) opens the overview.
+    shell.dialogs().add(QStringLiteral("Zk4CRMFrm"), [] { return std::make_unique<Zk4CRMFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4CRMProjListeFrm"),
+                        [] { return std::make_unique<Zk4CRMProjListeFrm>(); });
+}
