@@ -1,0 +1,225 @@
+// The customer relationship overview as a user reaches it in the running
+// program: Extras -> "&Adressverwaltung", the address with documents in two
+// projects, Shift+F9; the five tabs with counts and sums; the project list
+// with rows of both projects; F9 on an invoice of the second project opens
+// the position editor there; unticking brings the load-time project back;
+// the project list dialog edited with F2 and saved at closing; an unknown
+// start address leaves the window empty.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresseditor/ui/ADRBearbeitenFrm.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "crm/core/KundenbeziehungsProjekte.h"
+#include "crm/core/tests/BelegDateien.h"
+#include "crm/ui/Zk4CRMFrm.h"
+#include "crm/ui/Zk4CRMProjListeFrm.h"
+#include "grid/ui/GridWidget.h"
+#include "quickmenu/core/QuickMenueCls.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "shell/core/tests/ShellFixture.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/ui/MDIMain.h"
+#include "shell/ui/StatusBarUI.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace Zk4CRMFrmTestDetail {
+
+using namespace zk::crm;
+using zk::crm::test::Beleg;
+
+auto Betrag(int pos, double wert) {
+    return [pos, wert](QByteArray& s) { s.replace(pos, 8, zk::MKD(wert)); };
+}
+
+class Kundenbeziehung : public zk::test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
+        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        eins_ = path(QStringLiteral("Eins"));
+        zwei_ = path(QStringLiteral("Zwei"));
+    }
+    std::unique_ptr<MDIMain> Hauptfenster() {
+        auto w = std::make_unique<MDIMain>();
+        EXPECT_TRUE(w->Form_Load());
+        EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
+        zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
+        zk::folderSettings().glPrjPf = folder();
+        AdrEditorTest::Adressordner();
+        zk::crm::test::Schreiben(eins_, kAnbote,
+                                 {{"A1", "ERSTE", Betrag(368, 100.0)},
+                                  {"A2", "ZWEITE", Betrag(368, 7.0)},
+                                  {"A3", "ERSTE", Betrag(368, 20.5)},
+                                  {"A4", "ERSTE"}});
+        zk::crm::test::Schreiben(eins_, kRechnungen, {{"R1", "ERSTE", Betrag(651, 50.0)}});
+        zk::crm::test::Schreiben(zwei_, kRechnungen, {{"R7", "ZWEITE"}, {"R8", "ERSTE", Betrag(651, 30.0)}});
+        EXPECT_TRUE(ProjListeSchreiben(modZk4_01::CRMProjListePfad(), {eins_, zwei_}));
+        zk::currentProject().gProjekt = eins_;
+        // The position editor's stand-in: records what it was opened with.
+        zk::DialogRegistry::current().add(QStringLiteral("Zk4AnReErfFrm"), [this] {
+            auto w = std::make_unique<QWidget>();
+            w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
+            projektBeimOeffnen_ = zk::currentProject().gProjekt;
+            editor_ = w.get();
+            return w;
+        });
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        return w;
+    }
+    // The overview opened from the address editor with Shift+F9.
+    Zk4CRMFrm* Oeffnen(MDIMain& w) {
+        w.entry(QStringLiteral("menEX"), 0)->trigger();
+        const QList<QMdiSubWindow*> fenster = w.mdiArea()->subWindowList();
+        EXPECT_EQ(fenster.size(), 1);
+        if (fenster.isEmpty()) return nullptr;
+        adressen_ = qobject_cast<ADRBearbeitenFrm*>(fenster.first()->widget());
+        EXPECT_NE(adressen_, nullptr);
+        if (!adressen_) return nullptr;
+        QAction* eintrag = adressen_->aktionen.value(QStringLiteral("menB(12)"));
+        EXPECT_TRUE(eintrag && eintrag->isEnabled());
+        if (!eintrag) return nullptr;
+        eintrag->trigger();
+        for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+            if (auto* frm = qobject_cast<Zk4CRMFrm*>(sub->widget())) return frm;
+        return nullptr;
+    }
+    static QStringList Spalte(const Zk4CRMFrm& frm, int art, int col) {
+        QStringList z;
+        const zk::grid::GridModel& g = frm.SS[size_t(art)]->grid();
+        for (int r = 1; r <= g.maxRows(); ++r) z << g.text(col, r);
+        return z;
+    }
+    QString eins_, zwei_, projektBeimOeffnen_;
+    QPointer<QWidget> editor_;
+    QPointer<ADRBearbeitenFrm> adressen_;
+    zk::ShellCommandsScope commands_;
+    zk::test::RecordingProgramsScope programs_;
+    zk::DialogRegistryScope dialogs_;
+};
+
+TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSecond) {
+    auto w = Hauptfenster();
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(zk::KindFensterRahmen(*frm)->isMaximized());
+    EXPECT_FALSE(adressen_->isVisible()) << "the editor hides while the overview is open";
+    EXPECT_EQ(frm->LAdr[0]->text(), "ERSTE");
+    EXPECT_EQ(frm->LAdr[1]->text(), "Erste Bau");
+    const QStringList reiter{"Anbote (3)", "Aufträge (0)", "Bestellungen (0)", "Rechnungen (1)",
+                             "Lieferscheine (0)"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(frm->SSTab->tabText(i), reiter[i]);
+    EXPECT_EQ(frm->LSumme[0]->text(), "120,50");
+    EXPECT_EQ(frm->LSumme[1]->text(), "");
+    EXPECT_EQ(Spalte(*frm, kAnbote, 1), (QStringList{"A1", "A3", "A4"}));
+
+    // The project list: the rows of both projects; "&Drucken" off.
+    frm->ChkCRMListe->click();
+    EXPECT_EQ(Spalte(*frm, kRechnungen, 1), (QStringList{"R1", "R8"}));
+    EXPECT_EQ(frm->SSTab->tabText(kRechnungen), "Rechnungen (2)");
+    EXPECT_EQ(frm->LSumme[3]->text(), "80,00");
+    EXPECT_FALSE(frm->menDrucken->isEnabled());
+
+    // F9 on the invoice of the second project.
+    frm->SSTab->setCurrentIndex(kRechnungen);
+    frm->SS[kRechnungen]->grid().setActiveCell(1, 2);
+    frm->menDaten->trigger();
+    ASSERT_TRUE(editor_);
+    EXPECT_EQ(editor_->property("pAktion").toInt(), 2);
+    EXPECT_EQ(editor_->property("pCurrSaNr").toInt(), 7);
+    EXPECT_EQ(projektBeimOeffnen_, zwei_);
+    EXPECT_EQ(zk::currentProject().gProjekt, zwei_);
+    EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("PROJ")), QStringLiteral("Projekt ") + zwei_);
+    EXPECT_FALSE(frm->isVisible() && zk::KindFensterRahmen(*frm)->isVisible()) << "the overview hides";
+    // While the editor is open, F9 does nothing.
+    QWidget* erster = editor_;
+    frm->menDaten->trigger();
+    EXPECT_EQ(editor_.data(), erster);
+
+    // The editor closes and shows its back window; the project stays the invoice's.
+    auto* zurueck = editor_->property("pBackForm").value<QWidget*>();
+    ASSERT_NE(zurueck, nullptr);
+    delete editor_.data();
+    zurueck->show();
+    EXPECT_EQ(zk::currentProject().gProjekt, zwei_);
+    frm->ChkCRMListe->click();
+    EXPECT_EQ(zk::currentProject().gProjekt, eins_) << "unticked: the load-time project is back";
+    EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("PROJ")), QStringLiteral("Projekt ") + eins_);
+    EXPECT_EQ(frm->SSTab->tabText(kRechnungen), "Rechnungen (1)");
+
+    // Closing the overview brings the address editor back.
+    zk::KindFensterRahmen(*frm)->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(adressen_);
+    EXPECT_TRUE(adressen_->isVisible());
+}
+
+TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {
+    auto w = Hauptfenster();
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    frm->SSTab->setCurrentIndex(kRechnungen);
+    frm->SS[kRechnungen]->grid().setActiveCell(1, 1);
+    // Another user deleted R1 and wrote another invoice in its place.
+    zk::crm::test::Schreiben(eins_, kRechnungen, {{"R0", "ERSTE"}});
+    ui().expectMessage(QStringLiteral("´R1´ nicht gefunden !"));
+    frm->menDaten->trigger();
+    EXPECT_FALSE(editor_);
+    EXPECT_TRUE(frm->isVisible());
+}
+
+TEST_F(Kundenbeziehung, TheProjectListIsEditedWithF2AndSavedAtClosing) {
+    auto w = Hauptfenster();
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    ui().expectWindow(QStringLiteral("Zk4CRMProjListeFrm"), [this](QObject& o) {
+        auto& dlg = static_cast<Zk4CRMProjListeFrm&>(o);
+        zk::grid::GridModel& g = dlg.SS->grid();
+        EXPECT_EQ(g.maxRows(), 10) << "the two rows of the file in a list of ten";
+        EXPECT_EQ(g.text(1, 2), zwei_);
+        g.setActiveCell(1, 3);
+        ui().expectFile(path(QStringLiteral("Halle.z5f")));
+        QTest::keyClick(dlg.SS, Qt::Key_F2);
+        g.setActiveCell(1, 1);
+        QTest::keyClick(dlg.SS, Qt::Key_Delete);
+        dlg.cmdEnd->click();
+        return 0;
+    });
+    frm->menProjekte->trigger();
+    QStringList erwartet(10);
+    erwartet[1] = zwei_;
+    erwartet[2] = path(QStringLiteral("Halle"));
+    EXPECT_EQ(ProjListeLesen(modZk4_01::CRMProjListePfad()), erwartet);
+}
+
+TEST_F(Kundenbeziehung, AStartAddressTheRegisterLacksLeavesTheWindowEmpty) {
+    auto w = Hauptfenster();
+    auto* frm = new Zk4CRMFrm;
+    frm->setProperty("StartAdresse", QStringLiteral("  FEHLT "));
+    ui().expectMessage(QStringLiteral("„FEHLT“ ist im Adressstamm nicht vorhanden"));
+    frm->show();
+    EXPECT_EQ(frm->LAdr[0]->text(), "");
+    EXPECT_EQ(frm->LAdr[1]->text(), "") << "not the first address of the file";
+    EXPECT_EQ(frm->SSTab->tabText(0), "Anbote (0)");
+    // Ticking before any address was chosen collects nothing, even documents with a blank customer.
+    zk::crm::test::Schreiben(eins_, kAnbote, {{"A9", ""}});
+    frm->ChkCRMListe->click();
+    EXPECT_EQ(frm->SSTab->tabText(0), "Anbote (0)");
+    zk::KindFensterRahmen(*frm)->close();
+}
+
+}  // namespace Zk4CRMFrmTestDetail
