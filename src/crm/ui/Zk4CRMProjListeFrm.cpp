@@ -101,8 +101,9 @@ bool Zk4CRMProjListeFrm::eventFilter(QObject* watched, QEvent* e) {
 bool Zk4CRMProjListeFrm::Speichern() {
     const QString pfad = modZk4_01::CRMProjListePfad();
     if (zk::crm::ProjListeSchreiben(pfad, Zeilen())) return true;
-    const int antwort = zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(99505), {pfad}),
-                                   zk::MsgStyle::vbRetryCancel | zk::MsgStyle::vbExclamation, windowTitle());
+    const int antwort =
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(99505), {pfad}).replace(u'¶', u'\n'),
+                   zk::MsgStyle::vbRetryCancel | zk::MsgStyle::vbExclamation, windowTitle());
     return antwort != zk::MsgAnswer::vbRetry;
 }
 

@@ -31,6 +31,7 @@
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
+#include "base/secrets/SecretSettings.h"
 #include "crm/core/CrmVerbindung.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -316,8 +317,17 @@ TEST_F(Befehle, ANewAddressIsShownLockedAndGetsItsCustomerFolder) {
     zk::currentProject().gDokuSysAktiv = false;
 }
 
+// The user's CRM credentials, as the options dialog stores them.
+void CrmZugang() {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                             QStringLiteral("CRMUser"), QStringLiteral("vertrieb"));
+    ASSERT_TRUE(BIBModul01::GeheimwertSchreiben(zk::programIdentity().gCommonKey,
+                                                QStringLiteral("CRMPasswort"), QStringLiteral("geheim")));
+}
+
 TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
     zk::programModes().glCRMSupportEnabled = true;
+    CrmZugang();
     Registrieren({QStringLiteral("CRMAccountSearchFrm")});
     struct Fall {
         int ergebnis;
@@ -326,6 +336,8 @@ TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
     };
     for (const Fall f : {Fall{0, false, false}, Fall{1, true, true}, Fall{2, true, false}}) {
         SCOPED_TRACE(f.ergebnis);
+        // Without an installed link the logon fails and says why.
+        ui().expectMessage(QStringLiteral("Keine CRM-Anbindung installiert"));
         ADRBearbeitenFrm* frm = Oeffnen();
         ASSERT_NE(frm, nullptr);
         ui().expectWindow(QStringLiteral("CRMAccountSearchFrm"), [&f](QObject& w) {
@@ -604,6 +616,7 @@ TEST_F(Befehle, TheCrmInformationWithoutAnAccountSaysSoAndTheWebPageOpensNothing
     const zk::crm::CrmAnbindungScope anbindung;
     zk::crm::CrmAnbindung::current().Installieren([] { return std::make_unique<Sitzung>(); });
     zk::programModes().glCRMSupportEnabled = true;
+    CrmZugang();
     Registrieren({QStringLiteral("CRMInfoFrm")});
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);
