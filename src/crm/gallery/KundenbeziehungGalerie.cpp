@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "base/core/AnsiCodec.h"
@@ -13,7 +14,9 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "crm/core/CrmSpeicher.h"
 #include "crm/core/KundenbeziehungsProjekte.h"
+#include "crm/ui/CRMAccountSearchFrm.h"
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -120,11 +123,29 @@ std::unique_ptr<QObject> ProjektListe() {
     return dlg;
 }
 
+// The account search after a search for "Muster" in the sample system, the
+// term since refined (a new search then finds one account).
+class SuchFenster : public CRMAccountSearchFrm {
+public:
+    SuchFenster() : sitzung_(zk::crm::CrmSpeicher::Beispiel()) {
+        sitzung_.Anmelden();
+        setVerbindung(&sitzung_);
+        txtCompanyName->setText(QStringLiteral("Muster"));
+        SearchForAccountProc();
+        txtCompanyName->setText(QStringLiteral("Musterbau"));
+    }
+
+private:
+    zk::crm::CrmSpeicher sitzung_;
+};
+
 }  // namespace KundenbeziehungGalerieDetail
 
 void KundenbeziehungGalerie(zk::ShellHooks& shell) {
     zk::WindowGallery& galerie = shell.gallery();
     galerie.add(QStringLiteral("Zk4CRMFrm"), [] { return KundenbeziehungGalerieDetail::Uebersicht(); });
+    galerie.add(QStringLiteral("CRMAccountSearchFrm"),
+                [] { return std::make_unique<KundenbeziehungGalerieDetail::SuchFenster>(); });
     galerie.add(QStringLiteral("Zk4CRMProjListeFrm"),
                 [] { return KundenbeziehungGalerieDetail::ProjektListe(); });
 }

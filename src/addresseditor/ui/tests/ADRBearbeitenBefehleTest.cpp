@@ -32,6 +32,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "base/secrets/SecretSettings.h"
+#include "crm/core/CrmSpeicher.h"
 #include "crm/core/CrmVerbindung.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -328,6 +329,9 @@ void CrmZugang() {
 TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
     zk::programModes().glCRMSupportEnabled = true;
     CrmZugang();
+    zk::crm::CrmAnbindungScope anbindung;
+    const auto daten = zk::crm::CrmSpeicher::Beispiel();
+    zk::crm::CrmSpeicher::Installieren(*anbindung, daten);
     Registrieren({QStringLiteral("CRMAccountSearchFrm")});
     struct Fall {
         int ergebnis;
@@ -336,12 +340,10 @@ TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
     };
     for (const Fall f : {Fall{0, false, false}, Fall{1, true, true}, Fall{2, true, false}}) {
         SCOPED_TRACE(f.ergebnis);
-        // Without an installed link the logon fails and says why.
-        ui().expectMessage(QStringLiteral("Keine CRM-Anbindung installiert"));
         ADRBearbeitenFrm* frm = Oeffnen();
         ASSERT_NE(frm, nullptr);
         ui().expectWindow(QStringLiteral("CRMAccountSearchFrm"), [&f](QObject& w) {
-            if (f.ergebnis == 2) w.setProperty("Account", QStringLiteral("ACC-7"));
+            if (f.ergebnis == 2) w.setProperty("Account", QStringLiteral("001A"));
             return f.ergebnis;
         });
         const QString match = QStringLiteral("CRM%1").arg(f.ergebnis);
@@ -358,7 +360,10 @@ TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
         EXPECT_EQ(frm->logik().CRMKontoAnlegen, f.kontoAnlegen);
         QString id;
         frm->logik().cADR().CRMId(1, id);
-        EXPECT_EQ(id.trimmed(), f.ergebnis == 2 ? QStringLiteral("ACC-7") : QString());
+        EXPECT_EQ(id.trimmed(), f.ergebnis == 2 ? QStringLiteral("001A") : QString());
+        // The chosen account's values are taken over into the new address.
+        if (f.ergebnis == 2)
+            EXPECT_EQ(frm->logik().cADR().Nam1().trimmed(), QStringLiteral("Musterbau GmbH"));
         frm->logik().CRMKontoAnlegen = false;
         Schliessen(frm, true);
     }

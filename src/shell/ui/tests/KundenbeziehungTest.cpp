@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
@@ -20,8 +23,13 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
+#include "base/core/TextCatalogue.h"
+#include "base/secrets/SecretSettings.h"
+#include "crm/core/CrmSpeicher.h"
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/core/tests/BelegDateien.h"
+#include "crm/ui/CRMAccountSearchFrm.h"
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
 #include "grid/ui/GridWidget.h"
@@ -32,9 +40,11 @@
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
-namespace Zk4CRMFrmTestDetail {
+namespace KundenbeziehungTestDetail {
 
 using namespace zk::crm;
 using zk::crm::test::Beleg;
@@ -222,4 +232,100 @@ TEST_F(Kundenbeziehung, AStartAddressTheRegisterLacksLeavesTheWindowEmpty) {
     zk::KindFensterRahmen(*frm)->close();
 }
 
-}  // namespace Zk4CRMFrmTestDetail
+// The CRM link switched on with the user's credentials and a system in memory.
+class CrmVerbunden : public Kundenbeziehung {
+protected:
+    void SetUp() override {
+        Kundenbeziehung::SetUp();
+        User(zk::programIdentity().gProgramKey, QStringLiteral("CRMSupportEnabled"), 1);
+        User(zk::programIdentity().gCommonKey, QStringLiteral("CRMUser"), QStringLiteral("vertrieb"));
+        ASSERT_TRUE(BIBModul01::GeheimwertSchreiben(zk::programIdentity().gCommonKey,
+                                                    QStringLiteral("CRMPasswort"), QStringLiteral("geheim")));
+        zk::crm::CrmSpeicher::Installieren(*anbindung_, daten_);
+        daten_->konten[0].CountryCode.clear();  // the fixture's folder has no country table
+    }
+    void TearDown() override {
+        zk::programModes().glCRMSupportEnabled = false;
+        Kundenbeziehung::TearDown();
+    }
+    ADRBearbeitenFrm* Adressverwaltung(MDIMain& w) {
+        w.entry(QStringLiteral("menEX"), 0)->trigger();
+        const QList<QMdiSubWindow*> fenster = w.mdiArea()->subWindowList();
+        return fenster.size() == 1 ? qobject_cast<ADRBearbeitenFrm*>(fenster.first()->widget()) : nullptr;
+    }
+    // The search dialog worked as a user does: a term, "&Suchen", then `knopf`
+    // (3 takes the first row, 2 "Kein passender Eintrag").
+    void Suche(int knopf) {
+        ui().expectWindow(QStringLiteral("CRMAccountSearchFrm"), [knopf](QObject& o) {
+            auto& dlg = static_cast<CRMAccountSearchFrm&>(o);
+            dlg.show();
+            EXPECT_FALSE(dlg.Cmd3->isEnabled());
+            QTest::keyClicks(dlg.txtCompanyName, QStringLiteral("muster"));
+            QTest::mouseClick(dlg.Cmd0, Qt::LeftButton);
+            EXPECT_EQ(dlg.ListViewResults->topLevelItemCount(), 2);
+            EXPECT_FALSE(dlg.Cmd3->isEnabled()) << "nothing marked yet";
+            if (knopf == 3) {
+                dlg.ListViewResults->setCurrentItem(dlg.ListViewResults->topLevelItem(0));
+                EXPECT_TRUE(dlg.Cmd3->isEnabled());
+            }
+            QTest::mouseClick(knopf == 3 ? dlg.Cmd3 : dlg.Cmd2, Qt::LeftButton);
+            return dlg.result();
+        });
+    }
+    zk::crm::CrmAnbindungScope anbindung_;
+    std::shared_ptr<zk::crm::CrmDaten> daten_ = zk::crm::CrmSpeicher::Beispiel();
+};
+
+TEST_F(CrmVerbunden, TheUploadTakesTheMarkedAccountOverAndANewAddressGetsItsAccountAtOk) {
+    auto w = Hauptfenster();
+    ADRBearbeitenFrm* frm = Adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    ASSERT_TRUE(zk::programModes().glCRMSupportEnabled);
+    QAction* upload = frm->aktionen.value(QStringLiteral("ID_CRMUpload"));
+    ASSERT_NE(upload, nullptr);
+    EXPECT_TRUE(upload->isVisible());
+    Suche(3);
+    ui().expectMessage(zk::Txt(37705));
+    frm->Befehl(QStringLiteral("ID_CRMUpload"));
+    {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(102));
+        ASSERT_TRUE(AdrEditorTest::Laden(a, QStringLiteral("ERSTE")));
+        QString id;
+        a.CRMId(1, id);
+        EXPECT_EQ(id.trimmed(), "001A");
+        EXPECT_NE(a.LastCRMSyncDate(), 0);
+        EXPECT_EQ(a.Nam1().trimmed(), "Musterbau GmbH");
+        qint16 n = 0;
+        a.GetAnspPers(n);
+        EXPECT_EQ(a.apNam2(2).trimmed(), "Maier") << "the account's contact";
+        a.CloseADR();
+    }
+    EXPECT_EQ(daten_->konten[0].MatchCode, "ERSTE");
+
+    // A new address for which no account fits: created in the system at "&Ok".
+    Suche(2);
+    ui().expectWindow(QStringLiteral("Tq4SatzNewFrm"), [](QObject& o) {
+        auto& neu = static_cast<Tq4SatzNewFrm&>(o);
+        neu.show();
+        QTest::keyClicks(neu.E1, QStringLiteral("NEUKUNDE"));
+        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        return neu.result();
+    });
+    frm->Befehl(QStringLiteral("ID_New"));
+    ASSERT_EQ(frm->LMatch->text(), "NEUKUNDE");
+    const qsizetype vorher = daten_->konten.size();
+    QTest::mouseClick(frm->Cmd[0], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(daten_->konten.size(), vorher + 1);
+    EXPECT_EQ(daten_->konten.back().MatchCode, "NEUKUNDE");
+    ADRV3Cls a;
+    ASSERT_TRUE(a.OpenADR(102));
+    ASSERT_TRUE(AdrEditorTest::Laden(a, QStringLiteral("NEUKUNDE")));
+    QString id;
+    a.CRMId(1, id);
+    EXPECT_EQ(id.trimmed(), daten_->konten.back().Id);
+    a.CloseADR();
+}
+
+}  // namespace KundenbeziehungTestDetail
