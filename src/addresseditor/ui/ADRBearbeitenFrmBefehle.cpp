@@ -536,6 +536,7 @@ void ADRBearbeitenFrm::CrmInfo() {
     }
     if (std::unique_ptr<QObject> frm = Registriertes(QStringLiteral("CRMInfoFrm"))) {
         frm->setProperty("AccountId", id.trimmed());
+        frm->setProperty("SForceApi", QVariant::fromValue(static_cast<void*>(crm_.get())));
         zk::Interaction::current().runWindow(*frm);
     }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,7 +77,7 @@ struct CRMAccount {
     QString OwnerId;
     QString CreatedById;
     QString LastModifiedById;
-    QDate LastModifiedDate;
+    QDateTime LastModifiedDate;
     QList<CRMContact> Contacts;  // for a creation: the contacts added before
     QStringList OpportunityIds;  // the account's opportunities
 };
@@ -100,7 +101,7 @@ struct CRMOpportunity {
     // Read only.
     QString CreatedById;
     QString LastModifiedById;
-    QDate LastModifiedDate;
+    QDateTime LastModifiedDate;
     double ExpectedRevenue = 0.0;
 };
 

@@ -28,7 +28,7 @@ std::shared_ptr<CrmDaten> CrmSpeicher::Beispiel() {
     a.CountryCode = QStringLiteral("AT");
     a.Phone = QStringLiteral("+43 662 123456");
     a.OwnerId = a.CreatedById = a.LastModifiedById = QStringLiteral("U1");
-    a.LastModifiedDate = QDate(2026, 3, 2);
+    a.LastModifiedDate = QDateTime(QDate(2026, 3, 2), QTime(14, 5));
     a.Contacts = {{QStringLiteral("003A"),
                    {},
                    QStringLiteral("Hans"),
@@ -61,7 +61,7 @@ std::shared_ptr<CrmDaten> CrmSpeicher::Beispiel() {
     o.Stage = QStringLiteral("Angebot/Preisangebot");
     o.Probability = 25;
     o.OwnerId = o.CreatedById = o.LastModifiedById = QStringLiteral("U1");
-    o.LastModifiedDate = QDate(2026, 3, 2);
+    o.LastModifiedDate = QDateTime(QDate(2026, 3, 2), QTime(14, 5));
     o.ExpectedRevenue = 10052.08;
     d->chancen << o;
     const auto liste = [](std::initializer_list<const char*> labels) {

@@ -17,6 +17,7 @@
 #include "crm/core/CrmSpeicher.h"
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/ui/CRMAccountSearchFrm.h"
+#include "crm/ui/CRMInfoFrm.h"
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -139,6 +140,22 @@ private:
     zk::crm::CrmSpeicher sitzung_;
 };
 
+// The information window on the sample account and its opportunity.
+class InfoFenster : public CRMInfoFrm {
+public:
+    explicit InfoFenster(int reiter) : sitzung_(zk::crm::CrmSpeicher::Beispiel()) {
+        sitzung_.Anmelden();
+        setSForceApi(&sitzung_);
+        AccountId = QStringLiteral("001A");
+        OpportunityId = QStringLiteral("006A");
+        ActiveTab = reiter;
+        Laden();
+    }
+
+private:
+    zk::crm::CrmSpeicher sitzung_;
+};
+
 }  // namespace KundenbeziehungGalerieDetail
 
 void KundenbeziehungGalerie(zk::ShellHooks& shell) {
@@ -146,6 +163,10 @@ void KundenbeziehungGalerie(zk::ShellHooks& shell) {
     galerie.add(QStringLiteral("Zk4CRMFrm"), [] { return KundenbeziehungGalerieDetail::Uebersicht(); });
     galerie.add(QStringLiteral("CRMAccountSearchFrm"),
                 [] { return std::make_unique<KundenbeziehungGalerieDetail::SuchFenster>(); });
+    galerie.add(QStringLiteral("CRMInfoFrm"),
+                [] { return std::make_unique<KundenbeziehungGalerieDetail::InfoFenster>(0); });
+    galerie.add(QStringLiteral("CRMInfoFrm: Opportunity"),
+                [] { return std::make_unique<KundenbeziehungGalerieDetail::InfoFenster>(1); });
     galerie.add(QStringLiteral("Zk4CRMProjListeFrm"),
                 [] { return KundenbeziehungGalerieDetail::ProjektListe(); });
 }

@@ -6,6 +6,7 @@
 // the project list dialog edited with F2 and saved at closing; an unknown
 // start address leaves the window empty.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
@@ -30,6 +32,7 @@
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/core/tests/BelegDateien.h"
 #include "crm/ui/CRMAccountSearchFrm.h"
+#include "crm/ui/CRMInfoFrm.h"
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
 #include "grid/ui/GridWidget.h"
@@ -326,6 +329,67 @@ TEST_F(CrmVerbunden, TheUploadTakesTheMarkedAccountOverAndANewAddressGetsItsAcco
     a.CRMId(1, id);
     EXPECT_EQ(id.trimmed(), daten_->konten.back().Id);
     a.CloseADR();
+}
+
+TEST_F(CrmVerbunden, TheInformationWindowHandsTheAccountToAnotherRepresentativeWithANotice) {
+    auto w = Hauptfenster();
+    {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(100));
+        ASSERT_TRUE(AdrEditorTest::Laden(a, QStringLiteral("ERSTE")));
+        QString id = QStringLiteral("001A");
+        ASSERT_TRUE(a.CRMId(2, id));
+        ASSERT_TRUE(a.PutADR());
+        a.CloseADR();
+    }
+    Machine(zk::programIdentity().gCommonKey, QStringLiteral("CRMRecordLinkBase"),
+            QStringLiteral("https://crm.example.org/r/"));
+    ADRBearbeitenFrm* frm = Adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    QAction* info = frm->aktionen.value(QStringLiteral("ID_CRMInfo"));
+    ASSERT_TRUE(info && info->isEnabled());
+    ui().expectWindow(QStringLiteral("CRMInfoFrm"), [this](QObject& o) {
+        auto& dlg = static_cast<CRMInfoFrm&>(o);
+        dlg.show();
+        EXPECT_EQ(dlg.lblAccount[1]->text(), "Musterbau GmbH");
+        EXPECT_EQ(dlg.lblAccount[4]->text(), "Vera Vertrieb - 02.03.2026 14:05");
+        EXPECT_EQ(dlg.lblAccount[7]->text(), "#") << "no representative yet";
+        EXPECT_EQ(dlg.lblOpportunity[0]->text(), "(Keine Opportunity-Informationen verfügbar)");
+        EXPECT_FALSE(dlg.CmdChangeOpportunityInhaber->isEnabled());
+        // No choice: the hint; Cancel: nothing.
+        ui().expectMessage(QStringLiteral("Bitte wählen sie zuerst den neuen VP aus der Liste."));
+        QTest::mouseClick(dlg.cmdChangeAccountInhaber, Qt::LeftButton);
+        dlg.ComboAccountInhaber->setCurrentIndex(1);
+        ui().expectMessage(QStringLiteral("von '#' auf 'Otto Obermann'"), zk::MsgAnswer::vbCancel);
+        QTest::mouseClick(dlg.cmdChangeAccountInhaber, Qt::LeftButton);
+        EXPECT_EQ(daten_->konten[0].SalesRepId, "");
+        // The update refused: reported, nothing shown as changed, no mail.
+        dlg.ChkNotifyAccountInhaber->setChecked(true);
+        daten_->stoerung[QStringLiteral("UpdateAccount")] = QStringLiteral("UNABLE_TO_LOCK_ROW");
+        ui().expectMessage(QStringLiteral("geändert werden?"), zk::MsgAnswer::vbOK);
+        ui().expectMessage(QStringLiteral("UNABLE_TO_LOCK_ROW"));
+        QTest::mouseClick(dlg.cmdChangeAccountInhaber, Qt::LeftButton);
+        EXPECT_EQ(dlg.lblAccount[7]->text(), "#");
+        EXPECT_TRUE(programs_->started.empty());
+        // Changed, with the notice handed to the mail program.
+        ui().expectMessage(QStringLiteral("geändert werden?"), zk::MsgAnswer::vbOK);
+        ui().expectMessage(QStringLiteral("Der VP wurde erfolgreich geändert."));
+        QTest::mouseClick(dlg.cmdChangeAccountInhaber, Qt::LeftButton);
+        EXPECT_EQ(daten_->konten[0].SalesRepId, "U2");
+        EXPECT_EQ(dlg.lblAccount[7]->text(), "Otto Obermann");
+        EXPECT_EQ(programs_->started.size(), 1u);
+        if (!programs_->started.empty()) {
+            const QString argumente = programs_->started[0].arguments.join(u'|');
+            EXPECT_TRUE(argumente.contains(QStringLiteral("otto.obermann@example.org")))
+                << argumente.toStdString();
+            EXPECT_TRUE(argumente.contains(QStringLiteral("https://crm.example.org/r/001A")));
+        }
+        // The browse button opens the account's page through the desktop.
+        QTest::mouseClick(dlg.cmdBrowseForAccount, Qt::LeftButton);
+        EXPECT_EQ(programs_->opened.back(), QUrl(QStringLiteral("https://crm.example.org/r/001A")));
+        return 0;
+    });
+    info->trigger();
 }
 
 }  // namespace KundenbeziehungTestDetail
