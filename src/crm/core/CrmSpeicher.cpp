@@ -74,9 +74,9 @@ std::shared_ptr<CrmDaten> CrmSpeicher::Beispiel() {
         return p;
     };
     d->auswahl[CRMPicklistArt::CostObject] = liste({"Velmar Bau", "Velmar Haustechnik"});
-    d->auswahl[CRMPicklistArt::Family] = liste({"Software", "Wartung", "Schulung"});
-    d->auswahl[CRMPicklistArt::Initiator] = liste({"Kunde", "Vertrieb"});
-    d->auswahl[CRMPicklistArt::OpportunityType] = liste({"Neugeschäft", "Bestandskunde"});
+    d->auswahl[CRMPicklistArt::Family] = liste({"Software", "Velmar", "Wartung"});
+    d->auswahl[CRMPicklistArt::Initiator] = liste({"Kunde", "Velmar intern"});
+    d->auswahl[CRMPicklistArt::OpportunityType] = liste({"Neugeschäft", "Lizenz"});
     return d;
 }
 
@@ -152,7 +152,12 @@ CrmErgebnis CrmSpeicher::FindAccountsByMatch(const QString& match, QList<CRMAcco
     if (auto f = Gestoert(QStringLiteral("FindAccountsByMatch"))) return *f;
     konten.clear();
     for (const CRMAccount& k : daten_->konten)
-        if (k.MatchCode.compare(match.trimmed(), Qt::CaseInsensitive) == 0) konten << k;
+        if (k.MatchCode.compare(match.trimmed(), Qt::CaseInsensitive) == 0) {
+            konten << k;
+            konten.back().OpportunityIds.clear();
+            for (const CRMOpportunity& o : daten_->chancen)
+                if (o.AccountId == k.Id) konten.back().OpportunityIds << o.Id;
+        }
     return {};
 }
 

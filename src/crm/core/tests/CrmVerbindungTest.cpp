@@ -65,7 +65,9 @@ TEST_F(Crm, TheLogonSaysWhyItFailed) {
         ASSERT_NE(sitzung, nullptr);
         EXPECT_EQ(ok, !*f.meldung);
         EXPECT_EQ(sitzung->Angemeldet(), !*f.meldung);
-        if (QByteArray(f.meldung).contains("CRM-User")) EXPECT_TRUE(daten_->aufrufe.isEmpty()) << "no call";
+        if (QByteArray(f.meldung).contains("CRM-User")) {
+            EXPECT_TRUE(daten_->aufrufe.isEmpty()) << "no call";
+        }
         ui().verifyAllUsed();
         for (const zk::MessageRequest& m : ui().shownMessages())
             EXPECT_FALSE(m.text.contains(QStringLiteral("geheim"))) << "the password is never shown";
