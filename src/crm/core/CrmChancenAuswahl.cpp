@@ -1,5 +1,6 @@
 #include "crm/core/CrmChancenAuswahl.h"
 
+#include "base/core/NumberSettings.h"
 #include "base/diag/ErrorReport.h"
 #include "crm/core/CrmChancen.h"
 #include "crm/core/CrmVerbindung.h"
@@ -37,6 +38,15 @@ QDate SchlussterminAusText(const QString& text) {
     QString t = text;
     t.remove(QLatin1Char('_')).remove(QLatin1Char(' '));
     return QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+}
+
+double BetragAusText(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(zk::numberSettings().gTausenderTrenner);
+    t.replace(zk::numberSettings().gDezimalTrenner, QStringLiteral("."));
+    bool ok = false;
+    const double wert = t.toDouble(&ok);
+    return ok ? wert : 0.0;
 }
 
 bool EingabeFehlt(const ChancenAntwort& a) {

@@ -39,11 +39,15 @@ QString KontaktText(const CRMContact& k);
 // empty places ignored); a null date when the text is no existing day.
 QDate SchlussterminAusText(const QString& text);
 
+// The amount of the amount box: thousands separators dropped, the decimal
+// separator of the settings read; 0 for a text that is no number.
+double BetragAusText(const QString& text);
+
 // The answer of the choosing window.
 struct ChancenAntwort {
-    bool neu = true;  // "Neue Opportunity erstellen"; else the existing one is replaced
-    QString name;     // the new opportunity's name
-    QString kontoId;  // the found account
+    bool neu = true;        // "Neue Opportunity erstellen"; else the existing one is replaced
+    QString name;           // the new opportunity's name
+    QString kontoId;        // the found account
     QString schlusstermin;  // "dd.mm.yyyy"
     QString titel;          // the attachment title
     QString typ;
@@ -51,8 +55,8 @@ struct ChancenAntwort {
     QString initiator;
     QString opportunityType;
     QString family;
-    QString ownerId;        // empty: none chosen
-    QString mainContactId;  // empty: none chosen
+    QString ownerId;                           // empty: none chosen
+    QString mainContactId;                     // empty: none chosen
     std::optional<CRMOpportunity> bestehende;  // the chosen existing opportunity
 };
 

@@ -18,6 +18,7 @@
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/ui/CRMAccountSearchFrm.h"
 #include "crm/ui/CRMInfoFrm.h"
+#include "crm/ui/CRMOpportunityFrm.h"
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -156,6 +157,25 @@ private:
     zk::crm::CrmSpeicher sitzung_;
 };
 
+// The choice of the opportunity for quote A-0101 of the sample account,
+// whose delivery address has an account of its own.
+class ChancenFenster : public CRMOpportunityFrm {
+public:
+    ChancenFenster() : sitzung_(zk::crm::CrmSpeicher::Beispiel()) {
+        sitzung_.Anmelden();
+        setVerbindungZeiger(&sitzung_);
+        setMatchCode(QStringLiteral("MUSTERBAU"));
+        setLieferMatch(QStringLiteral("MUSTER2"));
+        setAmount(40208.333);
+        setOppCloseDate(QStringLiteral("30.06.2026"));
+        Laden();
+        txtTitel->setText(QStringLiteral("Angebot A-0101"));
+    }
+
+private:
+    zk::crm::CrmSpeicher sitzung_;
+};
+
 }  // namespace KundenbeziehungGalerieDetail
 
 void KundenbeziehungGalerie(zk::ShellHooks& shell) {
@@ -167,6 +187,8 @@ void KundenbeziehungGalerie(zk::ShellHooks& shell) {
                 [] { return std::make_unique<KundenbeziehungGalerieDetail::InfoFenster>(0); });
     galerie.add(QStringLiteral("CRMInfoFrm: Opportunity"),
                 [] { return std::make_unique<KundenbeziehungGalerieDetail::InfoFenster>(1); });
+    galerie.add(QStringLiteral("CRMOpportunityFrm"),
+                [] { return std::make_unique<KundenbeziehungGalerieDetail::ChancenFenster>(); });
     galerie.add(QStringLiteral("Zk4CRMProjListeFrm"),
                 [] { return KundenbeziehungGalerieDetail::ProjektListe(); });
 }

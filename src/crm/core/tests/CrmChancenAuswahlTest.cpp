@@ -59,8 +59,10 @@ TEST(CrmChancenListen, MissingInputIsFoundBeforeTheWindowCloses) {
     };
     const Fall faelle[] = {
         {"no close date", [](ChancenAntwort& a) { a.schlusstermin = QStringLiteral("__.__.____"); }},
-        {"a day that does not exist", [](ChancenAntwort& a) { a.schlusstermin = QStringLiteral("31.02.2026"); }},
-        {"a close date half typed", [](ChancenAntwort& a) { a.schlusstermin = QStringLiteral("30.06.20__"); }},
+        {"a day that does not exist",
+         [](ChancenAntwort& a) { a.schlusstermin = QStringLiteral("31.02.2026"); }},
+        {"a close date half typed",
+         [](ChancenAntwort& a) { a.schlusstermin = QStringLiteral("30.06.20__"); }},
         {"no title", [](ChancenAntwort& a) { a.titel = QStringLiteral("  "); }},
         {"a new one without name", [](ChancenAntwort& a) { a.name.clear(); }},
         {"a replacement without a chosen one", [](ChancenAntwort& a) { a.neu = false; }},
@@ -77,6 +79,18 @@ TEST(CrmChancenListen, MissingInputIsFoundBeforeTheWindowCloses) {
     ersetzen.bestehende = CRMOpportunity{};
     EXPECT_FALSE(EingabeFehlt(ersetzen));
     EXPECT_EQ(SchlussterminAusText(QStringLiteral("30.06.2026")), QDate(2026, 6, 30));
+}
+
+TEST(CrmChancenListen, TheAmountTextIsReadWithTheSeparatorsOfTheSettings) {
+    struct Fall {
+        const char* text;
+        double betrag;
+    };
+    for (const Fall f : {Fall{"40208,33", 40208.33}, Fall{"1.250,5", 1250.5}, Fall{" 12 ", 12.0},
+                         Fall{"", 0.0}, Fall{"zwölf", 0.0}}) {
+        SCOPED_TRACE(f.text);
+        EXPECT_DOUBLE_EQ(BetragAusText(QString::fromUtf8(f.text)), f.betrag);
+    }
 }
 
 class CrmChancenAntwort : public zk::test::Fixture {
