@@ -1,13 +1,16 @@
 #include "crm/ui/CrmVeroeffentlichen.h"
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/ProgramModes.h"
 #include "base/diag/ErrorReport.h"
 #include "base/platform/Interaction.h"
 #include "crm/core/CrmAdresse.h"
 #include "crm/core/CrmVerbindung.h"
 #include "crm/ui/CRMInfoFrm.h"
 #include "crm/ui/CRMOpportunityFrm.h"
+#include "documents/ui/DokumentListeRahmen.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
 
 namespace zk::crm {
 
@@ -85,6 +88,44 @@ void CRMMassExportProc(ListenZugang& zugang, const VeroeffentlichungsSchritte& s
     adr.CloseADR();
     zk::MsgBox(QStringLiteral("Der Massenexport wurde abgeschlossen"), zk::MsgStyle::vbInformation,
                QStringLiteral("Abgeschlossen"));
+}
+
+bool CrmAn() { return zk::programModes().glCRMSupportEnabled && CrmAnbindung::current().Installiert(); }
+
+ListenZugang ListenZugangVon(DokumentListeRahmen& liste) {
+    ListenZugang z;
+    z.grid = &liste.SS();
+    z.kopfKanal = liste.KopfKanal();
+    z.kopfLetzter = liste.KopfLetzter();
+    z.schluesselArt = liste.logik().schluesselArt();
+    z.folgeKanal = liste.FolgeKanal();
+    z.folgeHoechster = liste.FolgeIndex();
+    z.gitterFreigeben = [&liste](bool an) {
+        if (liste.SSFeld) liste.SSFeld->setEnabled(an);
+    };
+    return z;
+}
+
+bool ListeHochladen(BelegListe art, DokumentListeRahmen& liste, int status) {
+    if (!CrmAn()) return false;
+    ListenZugang z = ListenZugangVon(liste);
+    std::unique_ptr<CrmVerbindung> verbindung;
+    const bool ok = CRMUploadBeleg(art, z, status, verbindung, true, std::nullopt);
+    liste.FolgeIndex() = z.folgeHoechster;
+    return ok;
+}
+
+void ListeChanceZeigen(BelegListe art, DokumentListeRahmen& liste) {
+    if (!CrmAn()) return;
+    ListenZugang z = ListenZugangVon(liste);
+    CRMShowOpportunity(art, z);
+}
+
+void ListeMassenexport(DokumentListeRahmen& liste) {
+    if (!CrmAn()) return;
+    ListenZugang z = ListenZugangVon(liste);
+    CRMMassExportProc(z);
+    liste.FolgeIndex() = z.folgeHoechster;
 }
 
 }  // namespace zk::crm

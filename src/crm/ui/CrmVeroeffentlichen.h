@@ -8,6 +8,8 @@
 
 #include "crm/core/CrmVeroeffentlichung.h"
 
+class DokumentListeRahmen;
+
 namespace zk::crm {
 
 // Shows the active row's opportunity in the information window, or says
@@ -24,5 +26,18 @@ bool CRMUploadBeleg(BelegListe liste, ListenZugang& zugang, int status,
 // opportunity of its customer's account (made from the address when the
 // system has none). `ablegen` files the documents (default: the filing routine).
 void CRMMassExportProc(ListenZugang& zugang, const VeroeffentlichungsSchritte& schritte = {});
+
+// The lists' CRM items: on while the CRM support is on and a link is installed.
+bool CrmAn();
+// The list's grid and files as the routines above take them (its grid
+// disabled while an upload runs).
+ListenZugang ListenZugangVon(DokumentListeRahmen& liste);
+// What a list's items run, over its grid and files: the interactive upload
+// of the active row (`status` -1: the document's own), the display of its
+// opportunity and the mass export; nothing while the items are off. The
+// continuation file's highest block the writes moved goes back to the list.
+bool ListeHochladen(BelegListe art, DokumentListeRahmen& liste, int status);
+void ListeChanceZeigen(BelegListe art, DokumentListeRahmen& liste);
+void ListeMassenexport(DokumentListeRahmen& liste);
 
 }  // namespace zk::crm
