@@ -204,7 +204,13 @@ bool CRMUpload(BelegListe liste, ListenZugang& zugang, int status, std::unique_p
     const auto ablegen = schritte.ablegen ? schritte.ablegen : [](zk::grid::GridModel& gg, qint16 art) {
         return modZk4_01::SaveAlltoDokuSys(gg, art);
     };
+    // The filing walks the marked rows: the active row is among them, and is
+    // the active row again afterwards, so that its header gets the link.
+    const bool warMarkiert = g.marked(zeile);
+    g.setMarked(zeile, true);
     ablegen(g, t.ablageArt);
+    if (!warMarkiert) g.setMarked(zeile, false);
+    g.setActiveCell(1, zeile);
     chance->Amount = betrag;
     modZk4_01::CRMSetStageFromStatus(*chance, StufenStatus(liste, status, I16(k->satz, t.statOffset)));
     if (const CrmErgebnis e = verbindung->UpdateOpportunity(*chance); !e) return fehler(e.beschreibung);

@@ -202,6 +202,28 @@ TEST_F(Hochladen, TheWindowsChoiceKeepsItsStageForAQuoteWithoutOne) {
     EXPECT_EQ(daten_->anhaenge.back().titel, "Angebot A-0101");
 }
 
+TEST_F(Hochladen, TheActiveRowIsFiledAndLinkedWhateverRowTheFilingEndsOn) {
+    std::unique_ptr<CrmVerbindung> sitzung = modZk4_01::CRMConnect();
+    CRMAccount konto;
+    konto.Id = QStringLiteral("001A");
+    grid_.setMaxRows(2);
+    grid_.setText(1, 2, QStringLiteral("A-0999"));
+    grid_.setMarked(2, true);
+    const auto ablegen = schritte_.ablegen;
+    QList<bool> markiert;
+    schritte_.ablegen = [&](zk::grid::GridModel& g, qint16 art) {
+        markiert = {g.marked(1), g.marked(2)};
+        const bool ok = ablegen(g, art);
+        g.setActiveCell(1, 2);  // the filing walks the marked rows
+        return ok;
+    };
+    ASSERT_TRUE(CRMUpload(BelegListe::Angebote, zugang_, 0, sitzung, false, konto, schritte_));
+    EXPECT_EQ(markiert, (QList<bool>{true, true}));
+    EXPECT_FALSE(grid_.marked(1)) << "the user's marking is kept";
+    EXPECT_EQ(grid_.activeRow(), 1);
+    EXPECT_EQ(Verweis(), daten_->chancen.back().Id);
+}
+
 TEST_F(Hochladen, AFailedStoreLeavesTheDocumentWithoutLinkAndNamesTheUpload) {
     std::unique_ptr<CrmVerbindung> sitzung = modZk4_01::CRMConnect();
     CRMAccount konto;
