@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -33,10 +34,17 @@
 #include "crm/core/tests/BelegDateien.h"
 #include "crm/ui/CRMAccountSearchFrm.h"
 #include "crm/ui/CRMInfoFrm.h"
+#include "crm/ui/CRMOpportunityFrm.h"
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
+#include "documents/core/DokuSysClient.h"
+#include "documents/core/KundenDokumente.h"
+#include "documents/core/Zk4DruckenCls.h"
+#include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "quickmenu/core/QuickMenueCls.h"
+#include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/hooks/ShellCommands.h"
@@ -390,6 +398,101 @@ TEST_F(CrmVerbunden, TheInformationWindowHandsTheAccountToAnotherRepresentativeW
         return 0;
     });
     info->trigger();
+}
+
+// A printer that files the active row's document as a PDF in the customer
+// documents, as the print engine does, and records what it printed.
+class AblageDrucker : public Zk4DruckenCls {
+public:
+    explicit AblageDrucker(QStringList& log) : log_(log) {}
+    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool, bool,
+                                                 bool) override {
+        const int r = liste.activeRow();
+        const QString nr = liste.text(1, r).trimmed();
+        log_ << QStringLiteral("%1 %2").arg(art).arg(nr);
+        zk::DokuSysClient dokumente;
+        modZk4_01::KundenOrdnerInit(dokumente);
+        const std::optional<QString> ordner = dokumente.KundenOrdner(liste.text(4, r));
+        if (!ordner || !QDir().mkpath(*ordner)) return zk::DruckFehler{1, QStringLiteral("kein Ordner")};
+        QFile pdf(*ordner + u'/' + modZk4_01::DokuSysDateiName(art, nr, 0, -1) + QStringLiteral(".pdf"));
+        if (!pdf.open(QIODevice::WriteOnly)) return zk::DruckFehler{2, pdf.fileName()};
+        pdf.write("%PDF-1.4 " + nr.toLatin1());
+        return std::nullopt;
+    }
+    void PaperBin(qint16) override {}
+    void WartungRechnungenDrucken(bool) override {}
+    void PPQuit() override {}
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const zk::grid::GridModel&) override {
+        return std::nullopt;
+    }
+
+private:
+    QStringList& log_;
+};
+class AblageQuelle : public zk::DokumentDruckerQuelle {
+public:
+    std::unique_ptr<Zk4DruckenCls> Erzeugen() override { return std::make_unique<AblageDrucker>(log); }
+    QStringList log;
+};
+
+TEST_F(CrmVerbunden, TheQuoteListPublishesTheActiveQuoteWithItsPdfAndShowsItsOpportunity) {
+    zk::ProcessWide<zk::DokumentDruckerQuelle>::Scope<AblageQuelle> drucker;
+    daten_->konten[0].MatchCode = QStringLiteral("ERSTE");
+    auto w = Hauptfenster();
+    zk::currentProject().gDokuSysZielordner = path(QStringLiteral("Kundendokumente"));
+    w->entry(QStringLiteral("menBA"), 0)->trigger();
+    Zk4AnbotsListeFrm* liste = nullptr;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (auto* l = qobject_cast<Zk4AnbotsListeFrm*>(sub->widget())) liste = l;
+    ASSERT_NE(liste, nullptr);
+    int zeile = 0;
+    for (int r = 1; r <= liste->SS().maxRows(); ++r)
+        if (liste->SS().text(1, r).trimmed() == u"A1") zeile = r;
+    ASSERT_GT(zeile, 0);
+    // The quote clicked: the active and only marked row.
+    for (int r = 1; r <= liste->SS().maxRows(); ++r) liste->SS().setMarked(r, r == zeile);
+    liste->SS().setActiveCell(1, zeile);
+    zk::grid::ToolbarUI::Item* upload = liste->ToBa1->itemByKey(QStringLiteral("ID_CRMUpload"));
+    ASSERT_NE(upload, nullptr);
+    ASSERT_TRUE(upload->action->isEnabled());
+
+    // A document without opportunity says so.
+    ui().expectMessage(QStringLiteral("Zu diesem Angebot existiert keine Opportunity."));
+    liste->ToBa1->itemByKey(QStringLiteral("ID_CRMInfo"))->action->trigger();
+    ui().verifyAllUsed();
+
+    ui().expectWindow(QStringLiteral("CRMOpportunityFrm"), [](QObject& o) {
+        auto& frm = static_cast<CRMOpportunityFrm&>(o);
+        frm.show();
+        EXPECT_EQ(frm.lblName1->text(), "Musterbau GmbH");
+        frm.Opt[0]->setChecked(true);
+        QTest::keyClicks(frm.txtName, QStringLiteral("Dachsanierung"));
+        frm.txtSchluss->setBoxText(QStringLiteral("30.06.2026"));
+        QTest::keyClicks(frm.txtTitel, QStringLiteral("Angebot A1"));
+        QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
+        return frm.dialogResult();
+    });
+    upload->action->trigger();
+    ui().verifyAllUsed();
+    EXPECT_EQ(drucker->log, QStringList{"1 A1"});
+    const CRMOpportunity& o = daten_->chancen.back();
+    EXPECT_EQ(o.Name, "Dachsanierung");
+    EXPECT_DOUBLE_EQ(o.Amount, 100.0);
+    EXPECT_EQ(o.CloseDate, QDate(2026, 6, 30));
+    ASSERT_EQ(daten_->anhaenge.size(), 1);
+    EXPECT_EQ(daten_->anhaenge[0].titel, "Angebot A1");
+    EXPECT_EQ(daten_->anhaenge[0].inhalt, "%PDF-1.4 A1");
+    EXPECT_TRUE(daten_->anhaenge[0].pfad.startsWith(path(QStringLiteral("Kundendokumente/ERSTE/"))));
+    // The header keeps the link: its chain start at offset 470.
+    const QByteArray datei = zk::test::ReadFile(eins_ + QStringLiteral(".Z5A"));
+    EXPECT_NE(zk::CVL(datei.mid(5 * 512 + 470, 4)), 0);
+    EXPECT_TRUE(liste->SSFeld->isEnabled());
+
+    ui().expectWindow(QStringLiteral("CRMInfoFrm"), [&o](QObject& f) {
+        EXPECT_EQ(static_cast<CRMInfoFrm&>(f).OpportunityId, o.Id);
+        return 0;
+    });
+    liste->ToBa1->itemByKey(QStringLiteral("ID_CRMInfo"))->action->trigger();
 }
 
 }  // namespace KundenbeziehungTestDetail
