@@ -19,6 +19,7 @@
 #include "base/core/InputSettings.h"
 #include "base/core/ProgramModes.h"
 #include "base/platform/Interaction.h"
+#include "crm/core/CrmAdresse.h"
 #include "crm/core/CrmVerbindung.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridWidget.h"
@@ -132,9 +133,18 @@ bool ADRBearbeitenFrm::Form_Open() {
         const bool info = angemeldet && zk::DialogRegistry::current().has(QStringLiteral("CRMInfoFrm"));
         aktionen.value(QStringLiteral("ID_CRMInfo"))->setProperty("nochNichtGebaut", !info);
         aktionen.value(QStringLiteral("ID_CRMInfo"))->setEnabled(info);
+        if (QAction* sync = aktionen.value(QStringLiteral("ID_CRMSync"))) {
+            sync->setProperty("nochNichtGebaut", false);
+            sync->setEnabled(angemeldet);
+        }
+        // An address marked for it gets its account at its save; the mark
+        // goes whatever became of the creation (which reports a failure).
         if (angemeldet)
-            logik_.crmKontoAnlegen = [this](const QString& match) {
-                return !crm_->KontoAnlegen(match).isEmpty();
+            logik_.crmKontoAnlegen = [this](const QString&) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                (void)zk::crm::CreateCRMAccount(logik_.cADR(), *crm_);
+                QApplication::restoreOverrideCursor();
+                return true;
             };
     }
     BIBModul01::L_FormLayoutLaden(*this);

@@ -194,6 +194,12 @@ private:
     void KundenOrdnerOeffnen();
     void CrmSeiteZeigen();
     void CrmInfo();
+    // "ID_CRMUpload": the account search, then the take-over or the creation.
+    void CRMUploadProc();
+    // "ID_CRMSync": the take-over from the linked account.
+    void CRMSyncProc();
+    // Links the address to the account `id` and takes its values over; true when stored.
+    bool ApplyAccountData(const QString& id, bool ueberschreiben);
     void OutlookAbgleich();
     void OfficeAustausch(int richtung);
     void KundenmodulEditor();

@@ -29,6 +29,7 @@
 #include "base/diag/ErrorReport.h"
 #include "base/platform/CdoMessaging.h"
 #include "base/platform/Interaction.h"
+#include "crm/core/CrmAdresse.h"
 #include "crm/core/CrmKontoSeite.h"
 #include "crm/core/CrmVerbindung.h"
 #include "documents/core/DokuSysClient.h"
@@ -124,14 +125,8 @@ void ADRBearbeitenFrm::Befehl(const QString& name) {
     if (n == u"menHelp") return Hilfe();
     if (n == u"ID_CRMShow") return CrmSeiteZeigen();
     if (n == u"ID_CRMInfo") return CrmInfo();
-    if (n == u"ID_CRMUpload") {
-        // Links the address to a new account of the CRM system.
-        if (!crm_ || !logik_.DarfSchreiben() || !ScreenToRecord()) return;
-        QString id = crm_->KontoAnlegen(LMatch->text().trimmed());
-        if (!id.isEmpty() && logik_.cADR().CRMId(2, id)) (void)logik_.cADR().PutADR();
-        Zeigen();
-        return;
-    }
+    if (n == u"ID_CRMUpload") return CRMUploadProc();
+    if (n == u"ID_CRMSync") return CRMSyncProc();
     if (n == u"menExportImport(0)") return OfficeAustausch(0);
     if (n == u"menExportImport(1)") return OfficeAustausch(1);
     if (n == u"menXMLExportImport(0)") return XMLImport();
@@ -253,11 +248,9 @@ void ADRBearbeitenFrm::NeueAdresse() {
                                            QString::fromLatin1(ADRKundenOrdner::kQuelleNeu));
     }
     if (zk::programModes().glCRMSupportEnabled) {
-        // The account chosen in the search becomes the new address's CRM link.
-        if (!konto.trimmed().isEmpty() && logik_.DarfSchreiben()) {
-            QString id = konto.trimmed();
-            if (logik_.cADR().CRMId(2, id)) (void)logik_.cADR().PutADR();
-        }
+        // The account chosen in the search is taken over into the new address.
+        if (!konto.trimmed().isEmpty() && logik_.DarfSchreiben())
+            (void)ApplyAccountData(konto.trimmed(), true);
         logik_.CRMKontoAnlegen = crmNeu;
     }
 }
@@ -471,6 +464,69 @@ void ADRBearbeitenFrm::CrmSeiteZeigen() {
     if (!seite.isEmpty() && seite.scheme() == u"https") zk::ExternalPrograms::current().openUrl(seite);
 }
 
+bool ADRBearbeitenFrm::ApplyAccountData(const QString& id, bool ueberschreiben) {
+    if (!zk::programModes().glCRMSupportEnabled || !crm_ || id.isEmpty()) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<zk::crm::CRMAccount> konto;
+    bool ok = false;
+    if (const zk::crm::CrmErgebnis e = crm_->GetAccount(id, konto); !e)
+        BIBModul01::GlobalErrorMessage(1, e.beschreibung,
+                                       QStringLiteral("ADRBearbeitenFrm.ApplyAccountData"));
+    else
+        ok = zk::crm::ApplyAccountData(logik_.cADR(), *crm_, konto, ueberschreiben, LMatch->text());
+    QApplication::restoreOverrideCursor();
+    if (!ok) return false;
+    // The grid's older contact persons must not overwrite the ones taken over.
+    logik_.AnspGeaendert = false;
+    RecordToScreen();
+    return true;
+}
+
+void ADRBearbeitenFrm::CRMUploadProc() {
+    if (!crm_ || !logik_.DarfSchreiben()) return;
+    std::unique_ptr<QObject> suche = Registriertes(QStringLiteral("CRMAccountSearchFrm"));
+    if (!suche) return;
+    suche->setProperty("CRMVerbindung", QVariant::fromValue(static_cast<void*>(crm_.get())));
+    const int ergebnis = zk::Interaction::current().runWindow(*suche);
+    if (ergebnis == 2) {
+        const QString konto = suche->property("Account").toString();
+        if (ScreenToRecord() && ApplyAccountData(konto, true))
+            zk::MsgBox(zk::Txt(37705), zk::MsgStyle::vbInformation, zk::Txt(22730));
+    } else if (ergebnis == 1) {
+        logik_.CRMKontoAnlegen = true;
+        if (ScreenToRecord()) {
+            RecordToScreen();
+            zk::MsgBox(zk::Txt(37710), zk::MsgStyle::vbInformation, zk::Txt(22730));
+        }
+    }
+}
+
+void ADRBearbeitenFrm::CRMSyncProc() {
+    if (!crm_) return;
+    QString id;
+    logik_.cADR().CRMId(1, id);
+    id = id.trimmed();
+    if (id.isEmpty()) {
+        zk::MsgBox(zk::Txt(37735), zk::MsgStyle::vbExclamation, zk::Txt(37740));
+        return;
+    }
+    std::optional<zk::crm::CRMAccount> konto;
+    if (const zk::crm::CrmErgebnis e = crm_->GetAccount(id, konto); !e) {
+        BIBModul01::GlobalErrorMessage(1, e.beschreibung, QStringLiteral("ADRBearbeitenFrm.CRMSyncProc"));
+        return;
+    }
+    if (!konto) {
+        zk::MsgBox(zk::Txt(37730));
+        return;
+    }
+    const int antwort = zk::MsgBox(zk::Txt(37715).replace(u'¶', u'\n'),
+                                   zk::MsgStyle::vbYesNoCancel | zk::MsgStyle::vbInformation, zk::Txt(37720));
+    if (antwort == zk::MsgAnswer::vbCancel) return;
+    if (!ScreenToRecord()) return;
+    if (ApplyAccountData(id, antwort == zk::MsgAnswer::vbYes))
+        zk::MsgBox(zk::Txt(37725), zk::MsgStyle::vbInformation, zk::Txt(22730));
+}
+
 void ADRBearbeitenFrm::CrmInfo() {
     QString id;
     logik_.cADR().CRMId(1, id);
@@ -480,6 +536,7 @@ void ADRBearbeitenFrm::CrmInfo() {
     }
     if (std::unique_ptr<QObject> frm = Registriertes(QStringLiteral("CRMInfoFrm"))) {
         frm->setProperty("AccountId", id.trimmed());
+        frm->setProperty("SForceApi", QVariant::fromValue(static_cast<void*>(crm_.get())));
         zk::Interaction::current().runWindow(*frm);
     }
 }

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "base/core/ProcessWide.h"
+#include "crm/core/CrmObjekte.h"
 
 namespace zk::crm {
 
@@ -33,6 +34,11 @@ struct Chance {
 };
 
 // A session with the system.
+//
+// The first group is the short form the document windows use. The second is
+// the system's object model: every call gives success or a failure with the
+// system's description and changes nothing on failure; a session that does
+// not offer a call fails it with NichtAngeboten().
 class CrmVerbindung {
 public:
     virtual ~CrmVerbindung() = default;
@@ -45,6 +51,42 @@ public:
     virtual QList<Chance> ChancenLesen(const QString& kontoId) = 0;
     // Writes `chance` (a new one when its id is empty); false when not done.
     virtual bool ChanceSchreiben(Chance& chance) = 0;
+
+    // Logs on with the user's credentials (by default the short form's logon).
+    virtual CrmErgebnis Login(const QString& benutzer, const QString& passwort) {
+        (void)benutzer, (void)passwort;
+        return Anmelden() ? CrmErgebnis::Erfolg()
+                          : CrmErgebnis::Fehler(QStringLiteral("Anmeldung abgelehnt"));
+    }
+    // The accounts whose match code is `match`.
+    virtual CrmErgebnis FindAccountsByMatch(const QString&, QList<CRMAccount>&) { return NichtAngeboten(); }
+    // The accounts found for a company-name term.
+    virtual CrmErgebnis SearchAccounts(const QString&, QList<CRMAccount>&) { return NichtAngeboten(); }
+    // The account of `id`; nothing for an id the system does not know.
+    virtual CrmErgebnis GetAccount(const QString&, std::optional<CRMAccount>&) { return NichtAngeboten(); }
+    virtual CrmErgebnis GetOpportunity(const QString&, std::optional<CRMOpportunity>&) {
+        return NichtAngeboten();
+    }
+    virtual CrmErgebnis AllUsers(QList<CRMUserEntry>&) { return NichtAngeboten(); }
+    // The users offered as owners.
+    virtual CrmErgebnis Users(QList<CRMUserEntry>&) { return NichtAngeboten(); }
+    // Stores a new account with its contacts; sets its id and the contacts' ids.
+    virtual CrmErgebnis CreateAccount(CRMAccount&) { return NichtAngeboten(); }
+    virtual CrmErgebnis UpdateAccount(const CRMAccount&) { return NichtAngeboten(); }
+    // Stores a new opportunity; sets its id and the owner the system gave it.
+    virtual CrmErgebnis CreateOpportunity(CRMOpportunity&) { return NichtAngeboten(); }
+    virtual CrmErgebnis UpdateOpportunity(const CRMOpportunity&) { return NichtAngeboten(); }
+    virtual CrmErgebnis CreateContactRole(const CRMContactRole&) { return NichtAngeboten(); }
+    // Uploads the file `pfad` under `titel` to the stored opportunity `id`.
+    virtual CrmErgebnis AttachFile(const QString&, const QString&, const QString&) {
+        return NichtAngeboten();
+    }
+    virtual CrmErgebnis Picklist(CRMPicklistArt, CRMPicklist&) { return NichtAngeboten(); }
+
+    // The failure of a call a session does not offer.
+    static CrmErgebnis NichtAngeboten() {
+        return CrmErgebnis::Fehler(QStringLiteral("Diese Funktion bietet die CRM-Anbindung nicht an."));
+    }
 };
 
 // The session of a program without a link: never logged on, does nothing.
@@ -80,8 +122,14 @@ using CrmAnbindungScope = ProcessWide<CrmAnbindung>::Scope<>;
 
 namespace modZk4_01 {
 
-// A new session of the installed link, logged on. `angemeldet` tells whether
-// the logon succeeded; without a link it never does.
+// A new session of the installed link, logged on with the user's
+// credentials ("CRMUser" in the common key, the password from the secret
+// store). `angemeldet` tells whether the logon succeeded. Missing
+// credentials, no installed link and the system's refusal are each said in a
+// message; the password is never traced or shown.
 std::unique_ptr<zk::crm::CrmVerbindung> CRMLogin(bool& angemeldet);
+
+// A new session logged on as CRMLogin does, or null when the logon failed.
+std::unique_ptr<zk::crm::CrmVerbindung> CRMConnect();
 
 }  // namespace modZk4_01

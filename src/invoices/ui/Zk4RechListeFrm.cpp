@@ -12,6 +12,7 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/RecordFileStore.h"
+#include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
@@ -283,9 +284,8 @@ void Zk4RechListeFrm::FreigabenSetzen() {
     schalten("ID_ADR", dialoge.has(kAdressen));
     schalten("ID_EMAIL", dialoge.has(RechnungenMenues::kEMail));
     schalten("ID_PRN", dialoge.has(RechnungenMenues::kDruckDialog));
-    // The CRM link is not installed in this program: its buttons stay off.
-    schalten("ID_CRMUpload", false);
-    schalten("ID_CRMInfo", false);
+    schalten("ID_CRMUpload", zk::crm::CrmAn());
+    schalten("ID_CRMInfo", zk::crm::CrmAn());
     if (logik().offen()) {
         menBA[kGesetz]->setText(GesetzCaption());
         // The protection items look at the marked rows, filled first.
@@ -328,6 +328,10 @@ void Zk4RechListeFrm::ToolbarKlick(const QString& key) {
         ProjektWechseln();
     else if (key == QLatin1String("ID_EMAIL"))
         EMailSenden();
+    else if (key == QLatin1String("ID_CRMUpload"))
+        zk::crm::ListeHochladen(zk::crm::BelegListe::Rechnungen, *this, -1);
+    else if (key == QLatin1String("ID_CRMInfo"))
+        zk::crm::ListeChanceZeigen(zk::crm::BelegListe::Rechnungen, *this);
     else if (key == QLatin1String("ID_Help"))
         HilfeZeigen();
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "base/core/CurrentProject.h"
+#include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
@@ -32,7 +33,7 @@ public:
     bool& FolgeWarOffen() override { return l_.logik().kanaele().folgeWarOffen; }
     void ListeLaden() override { l_.ListeLaden(); }
     void PositionenOeffnen() override { l_.menBA_Click(5); }
-    void CRMMassExport() override {}  // the CRM link is not installed: its item stays disabled
+    void CRMMassExport() override { l_.CrmMassenexport(); }
     QWidget* Gitter() override { return l_.SSFeld; }
 
     AnbotsListeMenues menues;
@@ -160,9 +161,8 @@ void AnbotsListenRahmen::FreigabenSetzen() {
     schalten(teile_.kopfKnopf, kopf);
     schalten(teile_.positionenKnopf, positionen);
     schalten("ID_ADR", dialoge.has(teile_.adressen));
-    // The CRM link is not installed in this program: its buttons stay off.
-    schalten("ID_CRMUpload", false);
-    schalten("ID_CRMInfo", false);
+    schalten("ID_CRMUpload", CrmAn());
+    schalten("ID_CRMInfo", CrmAn());
     AnbotsListeMenuesSchalten(menues_->menues);
     const QList<QAction*>& drucken = menues_->menues.menDr;
     schalten("ID_PRN", !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
@@ -294,4 +294,16 @@ bool AnbotsListenRahmen::NeuesDokumentAnlegen(const QString& titel) {
     if (!e.angelegt()) return false;
     NeuZeigen(e);
     return true;
+}
+
+bool AnbotsListenRahmen::CrmAn() const { return zk::crm::CrmAn(); }
+
+bool AnbotsListenRahmen::CrmHochladen(int status) {
+    return zk::crm::ListeHochladen(teile_.crmListe, *this, status);
+}
+
+void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(teile_.crmListe, *this); }
+
+void AnbotsListenRahmen::CrmMassenexport() {
+    if (teile_.crmListe == zk::crm::BelegListe::Angebote) zk::crm::ListeMassenexport(*this);
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "crm/core/CrmVeroeffentlichung.h"
 #include "documents/ui/DokumentListeRahmen.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "quotes/core/ListenDruckAustausch.h"
@@ -40,6 +41,8 @@ public:
         const char* kopfKnopf = "ID_AK";
         const char* positionenKnopf = "ID_AL";
         int adressSpalte = Zk4AnbotsListeLogik::kSpalteKdNr;
+        // The list's kind where it publishes its documents in the CRM.
+        zk::crm::BelegListe crmListe = zk::crm::BelegListe::Angebote;
     };
 
     // The frame's columns from a list logic's column table: an amount, a
@@ -61,6 +64,9 @@ public:
 
     // The commands as the window runs them (their files follow the window's).
     zk::quotes::AnbotsBefehle& befehle();
+
+    // The marked open and sent quotes published at once (the data-exchange menu's item).
+    void CrmMassenexport();
 
     // The address editor closed: the list takes input again.
     Q_SLOT void AdressenGeschlossen();
@@ -88,6 +94,14 @@ protected:
     virtual Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() = 0;
     // The toolbar's print button: the print menu's first item.
     void DruckKlick();
+
+    // The CRM items: on while the CRM support is on and a link is installed.
+    bool CrmAn() const;
+    // The active row's document published in the CRM (`status` -1: the
+    // document's own), asking for its opportunity; true when published.
+    bool CrmHochladen(int status);
+    // The active row's opportunity shown in the information window.
+    void CrmZeigen();
 
     zk::quotes::ListenZeile AktiveZeile();
     std::vector<zk::quotes::ListenZeile> MarkierteZeilen();

@@ -10,6 +10,9 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/RecordFileStore.h"
+#include "crm/core/CrmChancen.h"
+#include "crm/core/CrmVerbindung.h"
+#include "documents/core/CRMOpportunity.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
@@ -121,6 +124,10 @@ void Zk4AnbotsListeFrm::ToolbarKlick(const QString& key) {
         AdressenOeffnen();
     else if (key == QLatin1String("ID_PRJW"))
         ProjektWechseln();
+    else if (key == QLatin1String("ID_CRMUpload"))
+        CrmHochladen(-1);
+    else if (key == QLatin1String("ID_CRMInfo"))
+        CrmZeigen();
     else if (key == QLatin1String("ID_Help"))
         HilfeZeigen();
 }
@@ -243,8 +250,21 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     zk::quotes::ListenZeile z;
     z.satzNr = satzNr;
     z.nummer = SS().text(Zk4AnbotsListeLogik::kSpalteNr, SS().activeRow());
-    // The CRM link is not installed in this program: the update finds no steps to take.
-    (void)befehle().CrmStatusAbgleichen(crm_, z, zk::quotes::CrmSchritte{});
+    zk::quotes::CrmSchritte schritte;
+    std::unique_ptr<zk::crm::CrmVerbindung> verbindung;
+    if (CrmAn()) {
+        schritte.chanceLesen = [this](qint32 kopf) {
+            QString id;
+            qint32 hoechster = FolgeIndex();
+            modZk4_01::CRMOpportunityLesenSchreiben(1, kopf, QString(), FolgeKanal(), hoechster, id);
+            return id.trimmed();
+        };
+        schritte.phaseSetzen = [&verbindung](const QString& id, qint16 status) {
+            return qint16(modZk4_01::CRMUpdateOpportunityStage(id, status, verbindung, false, 0, false, {}));
+        };
+        schritte.hochladen = [this](const QString&, qint16 status) { CrmHochladen(status); };
+    }
+    (void)befehle().CrmStatusAbgleichen(crm_, z, schritte);
     DateienZurueck();
 }
 

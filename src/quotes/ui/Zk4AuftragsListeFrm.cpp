@@ -50,7 +50,9 @@ static_assert(Zk4AuftragsListeLogik::kSpalteKdNr == Zk4AnbotsListeLogik::kSpalte
 
 Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
     : AnbotsListenRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(),
-                         {kKopfFenster, kPositionen, kAdressen, 11, 12}, parent) {
+                         {kKopfFenster, kPositionen, kAdressen, 11, 12, "ID_AK", "ID_AL",
+                          Zk4AnbotsListeLogik::kSpalteKdNr, zk::crm::BelegListe::Auftraege},
+                         parent) {
     setObjectName(QStringLiteral("Zk4AuftragsListeFrm"));
     dateien_.art = modZk4_01::DokumentArt::Auftrag;
     MenueAufbauen();
@@ -106,6 +108,10 @@ void Zk4AuftragsListeFrm::ToolbarKlick(const QString& key) {
         DruckKlick();  // the print of the active order
     else if (key == QLatin1String("ID_ADR"))
         AdressenOeffnen();
+    else if (key == QLatin1String("ID_CRMUpload"))
+        CrmHochladen(-1);
+    else if (key == QLatin1String("ID_CRMInfo"))
+        CrmZeigen();
     else if (key == QLatin1String("ID_Help"))
         HilfeZeigen();
 }

@@ -31,6 +31,8 @@
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
+#include "base/secrets/SecretSettings.h"
+#include "crm/core/CrmSpeicher.h"
 #include "crm/core/CrmVerbindung.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -316,8 +318,20 @@ TEST_F(Befehle, ANewAddressIsShownLockedAndGetsItsCustomerFolder) {
     zk::currentProject().gDokuSysAktiv = false;
 }
 
+// The user's CRM credentials, as the options dialog stores them.
+void CrmZugang() {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
+                             QStringLiteral("CRMUser"), QStringLiteral("vertrieb"));
+    ASSERT_TRUE(BIBModul01::GeheimwertSchreiben(zk::programIdentity().gCommonKey,
+                                                QStringLiteral("CRMPasswort"), QStringLiteral("geheim")));
+}
+
 TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
     zk::programModes().glCRMSupportEnabled = true;
+    CrmZugang();
+    zk::crm::CrmAnbindungScope anbindung;
+    const auto daten = zk::crm::CrmSpeicher::Beispiel();
+    zk::crm::CrmSpeicher::Installieren(*anbindung, daten);
     Registrieren({QStringLiteral("CRMAccountSearchFrm")});
     struct Fall {
         int ergebnis;
@@ -329,7 +343,7 @@ TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
         ADRBearbeitenFrm* frm = Oeffnen();
         ASSERT_NE(frm, nullptr);
         ui().expectWindow(QStringLiteral("CRMAccountSearchFrm"), [&f](QObject& w) {
-            if (f.ergebnis == 2) w.setProperty("Account", QStringLiteral("ACC-7"));
+            if (f.ergebnis == 2) w.setProperty("Account", QStringLiteral("001A"));
             return f.ergebnis;
         });
         const QString match = QStringLiteral("CRM%1").arg(f.ergebnis);
@@ -346,7 +360,10 @@ TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
         EXPECT_EQ(frm->logik().CRMKontoAnlegen, f.kontoAnlegen);
         QString id;
         frm->logik().cADR().CRMId(1, id);
-        EXPECT_EQ(id.trimmed(), f.ergebnis == 2 ? QStringLiteral("ACC-7") : QString());
+        EXPECT_EQ(id.trimmed(), f.ergebnis == 2 ? QStringLiteral("001A") : QString());
+        // The chosen account's values are taken over into the new address.
+        if (f.ergebnis == 2)
+            EXPECT_EQ(frm->logik().cADR().Nam1().trimmed(), QStringLiteral("Musterbau GmbH"));
         frm->logik().CRMKontoAnlegen = false;
         Schliessen(frm, true);
     }
@@ -604,6 +621,7 @@ TEST_F(Befehle, TheCrmInformationWithoutAnAccountSaysSoAndTheWebPageOpensNothing
     const zk::crm::CrmAnbindungScope anbindung;
     zk::crm::CrmAnbindung::current().Installieren([] { return std::make_unique<Sitzung>(); });
     zk::programModes().glCRMSupportEnabled = true;
+    CrmZugang();
     Registrieren({QStringLiteral("CRMInfoFrm")});
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);

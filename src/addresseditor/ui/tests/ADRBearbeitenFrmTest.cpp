@@ -625,6 +625,8 @@ TEST_F(Fenster, DebtorNumberOfAnotherAddressKeepsTheFocusAndTheWindowOpen) {
 
 TEST_F(Fenster, CrmWithoutAnInstalledLinkStaysOff) {
     zk::programModes().glCRMSupportEnabled = true;
+    // Without the user's credentials the logon says what is missing.
+    ui().expectMessage(QStringLiteral("CRM-User und das CRM-Passwort"));
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);
     EXPECT_FALSE(frm->aktionen.value(QStringLiteral("ID_CRMUpload"))->isVisible());

@@ -40,7 +40,9 @@ TEST_F(KontoSeite, BuildsTheAddressOnlyFromAnHttpsBaseAndAPlainId) {
         SCOPED_TRACE(std::string(f.basis) + " | " + f.id);
         const QUrl url = zk::crm::KontoSeite(QString::fromUtf8(f.basis), QString::fromUtf8(f.id));
         EXPECT_EQ(url.toString(QUrl::FullyEncoded), QString::fromUtf8(f.adresse));
-        if (!url.isEmpty()) EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+        if (!url.isEmpty()) {
+            EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+        }
     }
 }
 

@@ -1,0 +1,239 @@
+#include "crm/core/KundenbeziehungsSammlung.h"
+
+#include <cmath>
+
+#include <QFileInfo>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/DateUtil.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
+#include "base/core/Rounding.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Progress.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordCheck.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace KundenbeziehungsSammlungDetail {
+
+using zk::crm::BelegArtInfo;
+
+// clang-format off
+constexpr BelegArtInfo kArten[] = {
+    {".Z5A", GLTyp::AnbotKopf::kSize, 50, 100, "Anbote", "Summe aller Anbote", 10},
+    {".Z5G", GLTyp::AuftragKopf::kSize, 50, 106, "Aufträge", "Summe alle Aufträge", 9},
+    {".Z5B", GLTyp::BestellungKopf::kSize, 50, 103, "Bestellungen", "Summe aller Bestellungen", 8},
+    {".Z5R", GLTyp::RechnungKopf::kSize, 50, 101, "Rechnungen", "Summe aller Rechnungen", 12},
+    {".Z5L", GLTyp::LieferscheinKopf::kSize, 267, 104, "Lieferscheine", "", 5},
+};
+// clang-format on
+
+constexpr const char* kAnbotStatus[] = {"Offen",      "Auftrag",      "Hoffnung 1",  "Hoffnung 2",
+                                        "Hoffnung 3", "Fremdvergabe", "Ersetzt",     "Erledigt",
+                                        "Versandt",   "Verloren",     "Freigegeben", "Nachgerufen"};
+constexpr const char* kAuftragStatus[] = {"Offen", "Beauftragt"};
+
+QString R(const QString& text) { return zk::QPRTrim(text); }
+QString Datum(qint32 tag) { return BIBModul01::NumToDate(tag); }
+
+template <std::size_t N>
+QString StatusText(const char* const (&texte)[N], int stat) {
+    const int s = std::max(0, stat);
+    return s < static_cast<int>(N) ? QString::fromUtf8(texte[s]) : QString::number(s);
+}
+
+// Bit 1 of the invoice's flag field: the payments window's "&Storniert".
+bool Storniert(const GLTyp::RechnungKopf& k) { return BIBModul01::BitGesetzt(k.Bit, 1); }
+
+double OffenerBetrag(const GLTyp::RechnungKopf& k) {
+    if (k.SKo != 0.0) return 0.0;
+    return BIBModul01::RundenNachText(k.RBet - k.ZBet, QStringLiteral("2"));
+}
+
+}  // namespace KundenbeziehungsSammlungDetail
+
+namespace zk::crm {
+
+namespace SammlungD = KundenbeziehungsSammlungDetail;
+
+const BelegArtInfo& BelegArtVon(int art) { return SammlungD::kArten[std::clamp(art, 0, kBelegArten - 1)]; }
+
+QString AnbotStatusText(int stat) { return SammlungD::StatusText(SammlungD::kAnbotStatus, stat); }
+QString AuftragStatusText(int stat) { return SammlungD::StatusText(SammlungD::kAuftragStatus, stat); }
+
+QString KopfMatch(int art, const QByteArray& satz) {
+    const BelegArtInfo& a = BelegArtVon(art);
+    return zk::QPRTrim(zk::FromAnsi(satz.mid(a.matchPos, 10)));
+}
+
+double KopfSumme(int art, const QByteArray& satz) {
+    switch (art) {
+        case kAnbote: return GLTyp::AnbotKopf::fromBytes(satz).Bet;
+        case kAuftraege: return GLTyp::AuftragKopf::fromBytes(satz).Bet;
+        case kBestellungen: return GLTyp::BestellungKopf::fromBytes(satz).Bet;
+        case kRechnungen: return GLTyp::RechnungKopf::fromBytes(satz).RBet;
+        default: return 0.0;
+    }
+}
+
+QString BetragZelle(double betrag) {
+    const double m = std::abs(betrag);
+    if (!(m >= 1e-9) || m > 1e20) return {};
+    return QString::number(betrag, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
+}
+
+QString SummenText(double betrag) {
+    return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.00;;\\ \\")).trimmed();
+}
+
+QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, qint32 satzNr) {
+    using SammlungD::Datum;
+    using SammlungD::R;
+    QStringList z;
+    switch (art) {
+        case kAnbote: {
+            const auto k = GLTyp::AnbotKopf::fromBytes(satz);
+            z = {R(k.Nr),
+                 R(k.Tit),
+                 R(k.BauVorh),
+                 BetragZelle(k.Bet),
+                 Datum(k.Dat),
+                 k.Zei,
+                 AnbotStatusText(k.Stat),
+                 Datum(k.EriDat)};
+            break;
+        }
+        case kAuftraege: {
+            const auto k = GLTyp::AuftragKopf::fromBytes(satz);
+            z = {R(k.Nr),
+                 R(k.Tit),
+                 R(k.BauVorh),
+                 BetragZelle(k.Bet),
+                 Datum(k.Dat),
+                 k.Zei,
+                 AuftragStatusText(k.Stat)};
+            break;
+        }
+        case kBestellungen: {
+            const auto k = GLTyp::BestellungKopf::fromBytes(satz);
+            // The delivery term is the text field after the second date.
+            z = {R(k.Nr), R(k.Tit), BetragZelle(k.Bet), Datum(k.Dat), R(k.Ort0), k.Zei};
+            break;
+        }
+        case kRechnungen: {
+            const auto k = GLTyp::RechnungKopf::fromBytes(satz);
+            z = {R(k.Nr),
+                 R(k.Tit),
+                 R(k.BauVorh),
+                 BetragZelle(k.RBet),
+                 BetragZelle(k.ZBet),
+                 BetragZelle(SammlungD::OffenerBetrag(k)),
+                 Datum(k.Dat),
+                 SammlungD::Storniert(k) ? QStringLiteral("storno") : Datum(k.PDat),
+                 Datum(k.IDat),
+                 k.Zei};
+            break;
+        }
+        default: {
+            const auto k = GLTyp::LieferscheinKopf::fromBytes(satz);
+            z = {R(k.Nr), Datum(k.Dat), k.Bearb};
+            break;
+        }
+    }
+    z << projekt << QString::number(satzNr);
+    return z;
+}
+
+KundenbeziehungsSammlung::KundenbeziehungsSammlung(const std::array<zk::grid::GridModel*, kBelegArten>& grids)
+    : grids_(grids) {}
+
+void KundenbeziehungsSammlung::Leeren() {
+    for (int art = 0; art < kBelegArten; ++art) {
+        grids_[art]->setMaxRows(0);
+        anzahl_[art] = 0;
+        summe_[art] = 0.0;
+    }
+}
+
+QString KundenbeziehungsSammlung::Reiter(int art) const {
+    return QString::fromUtf8(BelegArtVon(art).wort) + QStringLiteral(" (") + QString::number(anzahl_[art]) +
+           u')';
+}
+
+void KundenbeziehungsSammlung::AktuellesProjektLesen(const QString& match, const QString& projekt) {
+    Leeren();
+    if (zk::QPRTrim(match).isEmpty()) return;
+    for (int art = 0; art < kBelegArten; ++art) ArtLesen(art, projekt, match);
+}
+
+void KundenbeziehungsSammlung::ReadDocumentsOfAddress(const QString& match, const QStringList& projekte) {
+    Leeren();
+    if (zk::QPRTrim(match).isEmpty()) return;
+    for (const QString& projekt : projekte) {
+        if (projekt.trimmed().isEmpty()) continue;
+        for (int art = 0; art < kBelegArten; ++art)
+            if (QFileInfo::exists(projekt + QString::fromLatin1(BelegArtVon(art).endung)))
+                ArtLesen(art, projekt, match);
+    }
+}
+
+void KundenbeziehungsSammlung::ArtLesen(int art, const QString& projekt, const QString& match) {
+    const BelegArtInfo& a = BelegArtVon(art);
+    zk::Progress::current().StatusBar_Handler(zk::StatusAction::Step, art + 1, 0, {});
+    QString pfad = projekt + QString::fromLatin1(a.endung);
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen)) return;
+    zk::grid::GridModel& grid = *grids_[art];
+    const QString gesucht = zk::QPRTrim(match);
+    const int vorher = anzahl_[art];
+    // One resize to the largest possible count, filled without redrawing, cut at the end.
+    grid.setRedraw(false);
+    grid.setMaxRows(vorher + std::max(0, letzter - 5));
+    QByteArray satz(a.satzLaenge, '\0');
+    int anzahl = vorher;
+    double summe = 0.0;
+    for (qint32 r = 6; r <= letzter; ++r) {
+        if (!zk::storage::GetRecord(kanal, r, satz).ok()) break;
+        if (KopfMatch(art, satz) != gesucht) continue;
+        ++anzahl;
+        const QStringList zellen = KopfZeile(art, satz, projekt, r);
+        for (int c = 0; c < zellen.size(); ++c) grid.setText(c + 1, anzahl, zellen[c]);
+        summe += KopfSumme(art, satz);
+    }
+    grid.setMaxRows(anzahl);
+    grid.setRedraw(true);
+    anzahl_[art] = anzahl;
+    summe_[art] += summe;
+    BIBModul01::DB_Close(kanal, warOffen);
+}
+
+qint32 ZeilenSatzPruefen(int art, const QString& projekt, qint32 satzNr, const QString& nummer) {
+    const BelegArtInfo& a = BelegArtVon(art);
+    QString pfad = projekt + QString::fromLatin1(a.endung);
+    if (!QFileInfo::exists(pfad)) return 0;
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen)) return 0;
+    qint32 satz = satzNr;
+    const QByteArray schluessel = zk::ToAnsi(nummer);
+    if (satz < 6 || satz > letzter || !BIBModul01::DB_SatzNrPruefen(kanal, satz, schluessel, 0, 10)) {
+        // Gone: the list's own look-up says so.
+        zk::grid::GridModel zeile;
+        zeile.setMaxCols(1);
+        zeile.setMaxRows(1);
+        zeile.setText(1, 1, nummer);
+        satz = modZk4_01::SatzNrVonZeile(zeile, 1, letzter, a.schluesselArt, kanal);
+    }
+    BIBModul01::DB_Close(kanal, warOffen);
+    return satz;
+}
+
+}  // namespace zk::crm
