@@ -436,9 +436,10 @@ public:
 };
 
 TEST_F(CrmVerbunden, TheQuoteListPublishesTheActiveQuoteWithItsPdfAndShowsItsOpportunity) {
-    zk::ProcessWide<zk::DokumentDruckerQuelle>::Scope<AblageQuelle> drucker;
     daten_->konten[0].MatchCode = QStringLiteral("ERSTE");
     auto w = Hauptfenster();
+    // Over the main window's own document printer.
+    zk::ProcessWide<zk::DokumentDruckerQuelle>::Scope<AblageQuelle> drucker;
     zk::currentProject().gDokuSysZielordner = path(QStringLiteral("Kundendokumente"));
     w->entry(QStringLiteral("menBA"), 0)->trigger();
     Zk4AnbotsListeFrm* liste = nullptr;
