@@ -4,4 +4,5 @@
 zk_subsystem(crm
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER KundenbeziehungAnmelden crm/ui/KundenbeziehungAnmelden.h
-  GALLERY KundenbeziehungGalerie crm/gallery/KundenbeziehungGalerie.h)
+  GALLERY KundenbeziehungGalerie crm/gallery/KundenbeziehungGalerie.h
+  BENCH bench/crm)

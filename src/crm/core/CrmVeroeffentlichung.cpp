@@ -2,6 +2,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/Clock.h"
+#include "base/core/DateUtil.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/Paths.h"
 #include "base/core/TextUtil.h"
@@ -243,6 +244,39 @@ bool CRMUpload(BelegListe liste, ListenZugang& zugang, int status, std::unique_p
         return fehler(e.beschreibung);
     freigeben(true);
     return true;
+}
+
+StufenAbgleich StufeNachKopf(BelegListe liste, ListenZugang& zugang, int kopfStatus, int status,
+                             std::unique_ptr<CrmVerbindung>& verbindung,
+                             const VeroeffentlichungsSchritte& schritte) {
+    const BelegTabelle& t = Tabelle(liste);
+    std::optional<Kopf> k = KopfLesen(t, zugang);
+    if (!k || (t.statOffset >= 0 && I16(k->satz, t.statOffset) != kopfStatus)) return StufenAbgleich::Nichts;
+    qint32 kette = I32(k->satz, t.crmOffset);
+    if (kette == 0)
+        return CRMUpload(liste, zugang, status, verbindung, true, std::nullopt, schritte)
+                   ? StufenAbgleich::Hochgeladen
+                   : StufenAbgleich::Fehler;
+    QString id;
+    if (!modZk4_01::CRMOpportunityLesenSchreiben(1, kette, QString(), zugang.folgeKanal,
+                                                 zugang.folgeHoechster, id))
+        return StufenAbgleich::Fehler;
+    const zk::grid::GridModel& g = *zugang.grid;
+    const double netto =
+        NettoBetrag(BetragAusText(g.text(t.betragSpalte, g.activeRow())), F64(k->satz, t.mwstOffset));
+    const qint32 tag = t.datOffset >= 0 ? I32(k->satz, t.datOffset) : 0;
+    const int r = modZk4_01::CRMUpdateOpportunityStage(
+        id.trimmed(), status, verbindung, true, netto, tag > 0,
+        QDate::fromString(BIBModul01::NumToDate(tag).trimmed(), QStringLiteral("dd.MM.yyyy")));
+    if (r == 1) return StufenAbgleich::Gesetzt;
+    if (r != -1) return StufenAbgleich::Fehler;
+    qint32 satzNr = k->satzNr;
+    const zk::storage::CheckedChange c = zk::storage::ChangeCheckedRecord(
+        zugang.kopfKanal, satzNr, Schluessel(k->satz), [&t](QByteArray& satz) {
+            satz.replace(t.crmOffset, 4, zk::MKL(0));
+            return true;
+        });
+    return c == zk::storage::CheckedChange::Written ? StufenAbgleich::LinkEntfernt : StufenAbgleich::Fehler;
 }
 
 }  // namespace zk::crm

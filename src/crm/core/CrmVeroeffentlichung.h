@@ -95,4 +95,22 @@ bool CRMUpload(BelegListe liste, ListenZugang& zugang, int status, std::unique_p
                bool interaktiv, const std::optional<CRMAccount>& konto,
                const VeroeffentlichungsSchritte& schritte);
 
+// What the stage update after a header window did.
+enum class StufenAbgleich {
+    Nichts,        // the document cannot be read or its status is not the one asked for
+    Gesetzt,       // the opportunity's stage was set
+    LinkEntfernt,  // the opportunity no longer exists: the link was cleared
+    Hochgeladen,   // no opportunity yet: the document was published
+    Fehler,        // the logon, the update or a write failed (said)
+};
+
+// After a header window closed with a status change: when the active row's
+// header has `kopfStatus`, its opportunity gets the stage of `status`, the
+// net amount and the header's date as close date (when greater than 0); a
+// document without opportunity is published interactively with `status`;
+// an opportunity gone has its link cleared in the header.
+StufenAbgleich StufeNachKopf(BelegListe liste, ListenZugang& zugang, int kopfStatus, int status,
+                             std::unique_ptr<CrmVerbindung>& verbindung,
+                             const VeroeffentlichungsSchritte& schritte);
+
 }  // namespace zk::crm

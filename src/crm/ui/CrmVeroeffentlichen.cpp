@@ -128,4 +128,13 @@ void ListeMassenexport(DokumentListeRahmen& liste) {
     liste.FolgeIndex() = z.folgeHoechster;
 }
 
+StufenAbgleich ListeStufeNachKopf(BelegListe art, DokumentListeRahmen& liste, int kopfStatus, int status) {
+    if (!CrmAn()) return StufenAbgleich::Nichts;
+    ListenZugang z = ListenZugangVon(liste);
+    std::unique_ptr<CrmVerbindung> verbindung;
+    const StufenAbgleich a = StufeNachKopf(art, z, kopfStatus, status, verbindung, MitFenster());
+    liste.FolgeIndex() = z.folgeHoechster;
+    return a;
+}
+
 }  // namespace zk::crm

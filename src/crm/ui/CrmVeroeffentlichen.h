@@ -39,5 +39,8 @@ ListenZugang ListenZugangVon(DokumentListeRahmen& liste);
 bool ListeHochladen(BelegListe art, DokumentListeRahmen& liste, int status);
 void ListeChanceZeigen(BelegListe art, DokumentListeRahmen& liste);
 void ListeMassenexport(DokumentListeRahmen& liste);
+// After a header window changed the status: the stage of the active row's
+// opportunity (see StufeNachKopf), over the list's grid and files.
+StufenAbgleich ListeStufeNachKopf(BelegListe art, DokumentListeRahmen& liste, int kopfStatus, int status);
 
 }  // namespace zk::crm

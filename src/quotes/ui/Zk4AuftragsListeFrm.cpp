@@ -7,6 +7,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramModes.h"
+#include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
@@ -193,8 +194,10 @@ void Zk4AuftragsListeFrm::KopfdatenOeffnen() {
 void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
     // The order file read afresh: the active row again while its count is
     // the one of the opening, else (or when the order is gone) the list.
-    // The CRM stage of an order set to "Beauftragt" is not updated: no CRM
-    // link is installed in this program.
+    // An order the header window set to "Beauftragt": its opportunity follows.
+    const QObject* fenster = sender();
+    if (fenster && fenster->property("StatusChanged").toBool())
+        (void)zk::crm::ListeStufeNachKopf(zk::crm::BelegListe::Auftraege, *this, 1, 1);
     if (!logik().listeAktualisieren()) setListeAktualisieren(true);
     Aktiviert();
 }

@@ -255,4 +255,93 @@ TEST_F(Hochladen, WithoutCredentialsNothingIsFiled) {
     EXPECT_EQ(freigaben_, (QList<bool>{false, true}));
 }
 
+// An order whose header window set it to "Beauftragt": the stage of its
+// opportunity, the link of an opportunity gone, an order still open.
+class AuftragsStufe : public zk::test::Fixture {
+protected:
+    void Schreiben(qint16 stat, qint32 kette) {
+        zk::crm::test::Schreiben(
+            path(QStringLiteral("P")), kAuftraege,
+            {{"B-0007", "MUSTERBAU", [=](QByteArray& s) {
+                  s.replace(406, 8, zk::MKD(20.0));
+                  s.replace(442, 2, zk::MKI(stat));
+                  s.replace(371, 4, zk::MKL(BIBModul01::DateToNum(QStringLiteral("15.05.2026"))));
+                  s.replace(476, 4, zk::MKL(kette));
+              }}});
+    }
+    void Oeffnen() {
+        QString kopf = path(QStringLiteral("P.Z5G"));
+        ASSERT_TRUE(BIBModul01::DB_Open(kopf, 100, zugang_.kopfKanal, zugang_.kopfLetzter, kopfOffen_));
+        QString folge = path(QStringLiteral("P.Z5F"));
+        ASSERT_TRUE(BIBModul01::DB_Open(folge, 200, zugang_.folgeKanal, zugang_.folgeHoechster, folgeOffen_));
+        zugang_.schluesselArt = 106;
+        grid_.setMaxCols(12);
+        grid_.setMaxRows(1);
+        grid_.setText(1, 1, QStringLiteral("B-0007"));
+        grid_.setText(4, 1, QStringLiteral("MUSTERBAU"));
+        grid_.setText(8, 1, QStringLiteral("1.200,00"));
+        grid_.setActiveCell(1, 1);
+        zugang_.grid = &grid_;
+    }
+    void Schliessen() {
+        BIBModul01::DB_Close(zugang_.kopfKanal, kopfOffen_);
+        BIBModul01::DB_Close(zugang_.folgeKanal, folgeOffen_);
+    }
+    qint32 Kette(const QString& id) {
+        QString folge = path(QStringLiteral("P.Z5F"));
+        qint16 kanal = 0;
+        qint32 h = 0;
+        bool offen = false;
+        EXPECT_TRUE(BIBModul01::DB_Open(folge, 200, kanal, h, offen));
+        qint32 kopf = 0;
+        QString i = id;
+        EXPECT_TRUE(modZk4_01::CRMOpportunityLesenSchreiben(2, kopf, QString(), kanal, h, i));
+        BIBModul01::DB_Close(kanal, offen);
+        return kopf;
+    }
+    CrmAnbindungScope anbindung_;
+    std::shared_ptr<CrmDaten> daten_ = CrmSpeicher::Beispiel();
+    ListenZugang zugang_;
+    bool kopfOffen_ = false;
+    bool folgeOffen_ = false;
+    zk::grid::GridModel grid_;
+};
+
+TEST_F(AuftragsStufe, TheOpportunityFollowsTheOrderAndAGoneOneLosesItsLink) {
+    CrmSpeicher::Installieren(*anbindung_, daten_);
+    std::unique_ptr<CrmVerbindung> sitzung = std::make_unique<CrmSpeicher>(daten_);
+    ASSERT_TRUE(sitzung->Anmelden());
+    VeroeffentlichungsSchritte keine;
+    struct Fall {
+        const char* was;
+        qint16 stat;
+        const char* id;
+        StufenAbgleich erwartet;
+    };
+    for (const Fall f : {Fall{"still open", 0, "006A", StufenAbgleich::Nichts},
+                         Fall{"ordered", 1, "006A", StufenAbgleich::Gesetzt},
+                         Fall{"opportunity gone", 1, "006X", StufenAbgleich::LinkEntfernt}}) {
+        SCOPED_TRACE(f.was);
+        const qint32 kette = Kette(QString::fromLatin1(f.id));
+        Schreiben(f.stat, kette);
+        Oeffnen();
+        daten_->chancen[0].Stage = QStringLiteral("Angebot/Preisangebot");
+        if (f.erwartet == StufenAbgleich::LinkEntfernt) ui().expectMessage(QString());
+        EXPECT_EQ(StufeNachKopf(BelegListe::Auftraege, zugang_, 1, 1, sitzung, keine), f.erwartet);
+        QByteArray satz;
+        EXPECT_TRUE(zk::storage::GetRecord(zugang_.kopfKanal, 6, satz).ok());
+        Schliessen();
+        const CRMOpportunity& o = daten_->chancen[0];
+        if (f.erwartet == StufenAbgleich::Gesetzt) {
+            EXPECT_EQ(o.Stage, QString::fromUtf8(StufeVonStatus(1)->stage));
+            EXPECT_DOUBLE_EQ(o.Amount, 1000.0);
+            EXPECT_EQ(o.CloseDate, QDate(2026, 5, 15));
+        } else {
+            EXPECT_EQ(o.Stage, "Angebot/Preisangebot");
+        }
+        EXPECT_EQ(zk::CVL(satz.mid(476, 4)), f.erwartet == StufenAbgleich::LinkEntfernt ? 0 : kette);
+        ui().verifyAllUsed();
+    }
+}
+
 }  // namespace CrmVeroeffentlichungTest
