@@ -8,7 +8,6 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
-#include "crm/core/CrmVerbindung.h"
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfNachNummer.h"
@@ -65,7 +64,6 @@ const ZahlFeld kZahlFelder[] = {{L::ImZuLo, "ZuLo", &B::kProzentFormat},
                                 {L::ImFWaehF, "FWaehF", &B::kFaktorFormat}};
 
 // The stage of an opportunity won (the invoice's status 1).
-const QString kStufeGewonnen = QStringLiteral("Geschlossene und gewonnene");
 
 QString Gespeichert(const QString& text) { return text == QStringLiteral("\n") ? QString() : text; }
 
@@ -386,33 +384,4 @@ QList<RechnungsKopfLogik::Anbot> RechnungsKopfLogik::Anbote() {
     }
     z5a.schliessen();
     return liste;
-}
-
-RechnungsKopfLogik::CrmMeldung RechnungsKopfLogik::VersandtMelden() {
-    namespace D = RechnungsKopfLogikDetail;
-    const zk::crm::CrmAnbindung& anbindung = zk::crm::CrmAnbindung::current();
-    if (!anbindung.Installiert() || !z_->kopf || !offen()) return CrmMeldung::KeineAnbindung;
-    const modZk4_01::DokumentKopf& k = *z_->kopf;
-    qint32 start = k.i32(k.feld("PtrCRM"));
-    if (start == 0) return CrmMeldung::KeineChance;
-    QString id;
-    if (!modZk4_01::CRMOpportunityLesenSchreiben(1, start, QString(), z_->dateien.z5f.kanal,
-                                                 z_->dateien.z5f.letzter, id))
-        return CrmMeldung::Fehler;
-    if (id.trimmed().isEmpty()) return CrmMeldung::KeineChance;
-    std::unique_ptr<zk::crm::CrmVerbindung> sitzung = anbindung.NeueSitzung();
-    if (!sitzung || !sitzung->Anmelden()) return CrmMeldung::Fehler;
-    const double mwst = k.f64(k.feld("Mwst"));
-    zk::crm::Chance chance;
-    chance.id = id.trimmed();
-    chance.titel =
-        KopfBausteine::Rechts(k.text(k.feld("Tit"))) + QLatin1Char(' ') + KopfBausteine::Rechts(z_->nummer);
-    chance.betrag = k.f64(k.feld("RBet")) * 100.0 / (100.0 + mwst);
-    chance.phase = D::kStufeGewonnen;
-    if (!sitzung->ChanceSchreiben(chance)) {
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Opportunity {1} von {2} nicht aktualisiert"), chance.id,
-                           z_->nummer, 2);
-        return CrmMeldung::Fehler;
-    }
-    return CrmMeldung::Gemeldet;
 }

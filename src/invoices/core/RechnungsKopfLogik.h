@@ -3,7 +3,8 @@
 // four texts ("Für", "Leistungszeitraum", "Vertragsgrundlagen",
 // "Rech.-Unterlagen") and its customer data, saving them back, the take-over
 // of the invoice and the delivery address, the project's quotes for the base
-// quote, and the invoice newly marked as sent told to the CRM link.
+// quote, and whether the window newly marked the invoice as sent (the list
+// then tells the CRM link).
 //
 // As the order header: the window holds the record number of its invoice;
 // the header is read at the first activation and again only after the
@@ -31,10 +32,6 @@
 #include "invoices/core/RechnungsZahlung.h"
 
 class ADRV3Cls;
-
-namespace zk::crm {
-class CrmVerbindung;
-}
 
 // What the window shows and takes back.
 struct RechnungsKopfWerte {
@@ -155,13 +152,6 @@ public:
     };
     // The project's quotes (file .Z5A), in file order; empty without any.
     static QList<Anbot> Anbote();
-
-    // What became of telling the CRM link of a sent invoice.
-    enum class CrmMeldung { KeineAnbindung, KeineChance, Gemeldet, Fehler };
-    // The invoice's opportunity gets the stage of a won deal with the net
-    // amount (RBet × 100 / (100 + Mwst)). Only with a link installed and an
-    // opportunity linked to the invoice.
-    CrmMeldung VersandtMelden();
 
     ADRV3Cls& adressen();
 

@@ -210,8 +210,8 @@ void Zk4RechKopfFrm::closeEvent(QCloseEvent* e) {
     if (FormGeladen_) {
         // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
         if (geladen_ && !verloren_) (void)KopfSpeichern(RechnungsKopfLogik::Anlass::Schliessen);
-        // An invoice this window marked as sent: its opportunity is won.
-        if (logik_->neuVersandt()) (void)logik_->VersandtMelden();
+        // An invoice this window marked as sent: the list tells its opportunity.
+        setProperty("NeuVersandt", logik_->neuVersandt());
         logik_->schliessen();
         BIBModul01::L_FormLayoutSpeichern(*this);
         KopfFensterTeile::Abgemeldet(pBackForm);

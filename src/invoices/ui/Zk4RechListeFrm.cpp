@@ -554,8 +554,14 @@ void Zk4RechListeFrm::KopfdatenOeffnen() {
 }
 
 void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
-    // The invoice file read afresh: the active row again while its count is
-    // the one of the opening, else (or when the invoice is gone) the list.
+    // An invoice the header window newly marked as sent: its opportunity
+    // gets the stage of a won deal, or the invoice is published when it has
+    // none. Then the invoice file read afresh: the active row again while
+    // its count is the one of the opening, else (or when the invoice is
+    // gone) the list.
+    const QObject* fenster = sender();
+    if (fenster && fenster->property("NeuVersandt").toBool())
+        (void)zk::crm::ListeStufeNachKopf(zk::crm::BelegListe::Rechnungen, *this, 1, 1);
     if (!logik().listeAktualisieren()) setListeAktualisieren(true);
     Aktiviert();
     SichtbareZeilenFuellen();

@@ -344,4 +344,59 @@ TEST_F(AuftragsStufe, TheOpportunityFollowsTheOrderAndAGoneOneLosesItsLink) {
     }
 }
 
+// An invoice its header window newly marked as sent: its opportunity is won
+// with the net amount and the invoice's date, a gone one loses its link.
+class RechnungsStufe : public AuftragsStufe {
+protected:
+    static int Feld(const char* name) { return GLTyp::FindField(GLTyp::RechnungKopf::kFields, name)->offset; }
+    void Rechnung(qint32 kette) {
+        zk::crm::test::Schreiben(
+            path(QStringLiteral("P")), kRechnungen,
+            {{"R-0042", "MUSTERBAU", [=](QByteArray& s) {
+                  s.replace(Feld("Mwst"), 8, zk::MKD(20.0));
+                  s.replace(Feld("Dat"), 4, zk::MKL(BIBModul01::DateToNum(QStringLiteral("01.06.2026"))));
+                  s.replace(Feld("PtrCRM"), 4, zk::MKL(kette));
+              }}});
+        QString kopf = path(QStringLiteral("P.Z5R"));
+        ASSERT_TRUE(BIBModul01::DB_Open(kopf, 100, zugang_.kopfKanal, zugang_.kopfLetzter, kopfOffen_));
+        QString folge = path(QStringLiteral("P.Z5F"));
+        ASSERT_TRUE(BIBModul01::DB_Open(folge, 200, zugang_.folgeKanal, zugang_.folgeHoechster, folgeOffen_));
+        zugang_.schluesselArt = 101;
+        grid_.setMaxCols(23);
+        grid_.setMaxRows(1);
+        grid_.setText(1, 1, QStringLiteral("R-0042"));
+        grid_.setText(3, 1, QStringLiteral("MUSTERBAU"));
+        grid_.setText(8, 1, QStringLiteral("1.200,00"));
+        grid_.setActiveCell(1, 1);
+        zugang_.grid = &grid_;
+    }
+};
+
+TEST_F(RechnungsStufe, TheOpportunityOfASentInvoiceIsWonAndAGoneOneLosesItsLink) {
+    CrmSpeicher::Installieren(*anbindung_, daten_);
+    std::unique_ptr<CrmVerbindung> sitzung = std::make_unique<CrmSpeicher>(daten_);
+    ASSERT_TRUE(sitzung->Anmelden());
+    VeroeffentlichungsSchritte keine;
+    for (const bool weg : {false, true}) {
+        SCOPED_TRACE(weg ? "opportunity gone" : "linked");
+        const qint32 kette = Kette(QString::fromLatin1(weg ? "006X" : "006A"));
+        Rechnung(kette);
+        daten_->chancen[0].Stage = QStringLiteral("Angebot/Preisangebot");
+        if (weg) ui().expectMessage(QString());
+        EXPECT_EQ(StufeNachKopf(BelegListe::Rechnungen, zugang_, 1, 1, sitzung, keine),
+                  weg ? StufenAbgleich::LinkEntfernt : StufenAbgleich::Gesetzt);
+        QByteArray satz;
+        EXPECT_TRUE(zk::storage::GetRecord(zugang_.kopfKanal, 6, satz).ok());
+        Schliessen();
+        const CRMOpportunity& o = daten_->chancen[0];
+        if (!weg) {
+            EXPECT_EQ(o.Stage, QString::fromUtf8(StufeVonStatus(1)->stage));
+            EXPECT_DOUBLE_EQ(o.Amount, 1000.0);
+            EXPECT_EQ(o.CloseDate, QDate(2026, 6, 1));
+        }
+        EXPECT_EQ(zk::CVL(satz.mid(Feld("PtrCRM"), 4)), weg ? 0 : kette);
+        ui().verifyAllUsed();
+    }
+}
+
 }  // namespace CrmVeroeffentlichungTest

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
-#include "crm/core/CrmVerbindung.h"
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "invoices/core/tests/RechnungsKopfTestSupport.h"
@@ -394,62 +393,6 @@ TEST_F(RechnungsKopfLogikTest, TheLawSwitchedOnByAnotherCopyMeanwhileHoldsAtTheS
     const GLTyp::RechnungKopf n = rechnung(kSatz0002);
     EXPECT_EQ(n.VersFlag, -1);
     EXPECT_EQ(T(n.Tit), QString());
-}
-
-// A CRM link that keeps what it was asked to write.
-class CrmAufzeichnung : public zk::crm::CrmVerbindung {
-public:
-    explicit CrmAufzeichnung(QList<zk::crm::Chance>& geschrieben) : geschrieben_(geschrieben) {}
-    bool Anmelden() override { return true; }
-    bool Angemeldet() const override { return true; }
-    QList<zk::crm::Konto> KontenSuchen(const QString&) override { return {}; }
-    QString KontoAnlegen(const QString&) override { return {}; }
-    QList<zk::crm::Chance> ChancenLesen(const QString&) override { return {}; }
-    bool ChanceSchreiben(zk::crm::Chance& c) override {
-        geschrieben_.push_back(c);
-        return true;
-    }
-
-private:
-    QList<zk::crm::Chance>& geschrieben_;
-};
-
-TEST_F(RechnungsKopfLogikTest, AnInvoiceNewlyMarkedAsSentGoesToItsOpportunityAsWon) {
-    zk::crm::CrmAnbindungScope crm;
-    QList<zk::crm::Chance> geschrieben;
-    Fenster ohne(kSatz0002);
-    ASSERT_EQ(ohne.laden(), L::Geladen::Ja);
-    EXPECT_EQ(ohne.logik.VersandtMelden(), L::CrmMeldung::KeineAnbindung);
-    ohne.logik.schliessen();
-    zk::crm::CrmAnbindung::current().Installieren(
-        [&geschrieben] { return std::make_unique<CrmAufzeichnung>(geschrieben); });
-
-    qint32 start = 0;
-    mitKanal([&](qint16, qint16 z5fKanal) {
-        qint16 kanal = z5fKanal;
-        qint32 hoechster = 0;
-        ASSERT_TRUE(BIBModul01::DB_GetIndex(hoechster, kanal));
-        QString id = QStringLiteral("OPP-7");
-        ASSERT_TRUE(modZk4_01::CRMOpportunityLesenSchreiben(2, start, QString(), kanal, hoechster, id));
-    });
-    GLTyp::RechnungKopf k = rechnung(kSatz0002);
-    k.Tit = BIBModul01::PadRight(QStringLiteral("Halle"), 40);
-    k.RBet = 120;
-    k.Mwst = 20;
-    k.PtrCRM = start;
-    rechnungSchreiben(kSatz0002, k);
-
-    Fenster f(kSatz0002);
-    ASSERT_EQ(f.laden(), L::Geladen::Ja);
-    f.werte.VersFlag = true;
-    ASSERT_EQ(f.zwischendurch(), L::Gespeichert::Ja);
-    ASSERT_TRUE(f.logik.neuVersandt());
-    EXPECT_EQ(f.logik.VersandtMelden(), L::CrmMeldung::Gemeldet);
-    ASSERT_EQ(geschrieben.size(), 1);
-    EXPECT_EQ(geschrieben[0].id, QStringLiteral("OPP-7"));
-    EXPECT_DOUBLE_EQ(geschrieben[0].betrag, 100.0);
-    EXPECT_EQ(geschrieben[0].phase, QStringLiteral("Geschlossene und gewonnene"));
-    EXPECT_EQ(geschrieben[0].titel, QStringLiteral("Halle 0002"));
 }
 
 TEST_F(RechnungsKopfLogikTest, TheProjectsQuotesAreOfferedForTheBaseQuote) {
