@@ -9,6 +9,7 @@
 #include "base/platform/StorageErrorHandler.h"
 #include "searchtables/core/SuchTab3Logik.h"
 #include "searchtables/core/tests/SuchTabFixture.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/OtherProgram.h"
 #include "testsupport/ScriptedErrorHandler.h"
 
@@ -75,6 +76,25 @@ TEST_F(Editor, AnEditedTextIsWrittenOnceToItsEntry) {
     z[1].bez = QStringLiteral("Firma");
     EXPECT_EQ(l.ZeileSpeichern(z[1]), SuchTab3Logik::Gespeichert::Geschrieben);
     EXPECT_EQ(satz(3).mid(11, 40), QByteArray("Firma").leftJustified(40, ' '));
+    EXPECT_EQ(satz(2).mid(11, 40), QByteArray("Privat").leftJustified(40, ' '));
+}
+
+// A row save whose write fails is reported and leaves the entry as it was.
+TEST_F(Editor, AFailedRowSaveIsReported) {
+    eintrag(QStringLiteral("O1"), QStringLiteral("Privat"));
+    SuchTab3Logik l;
+    ASSERT_TRUE(l.Oeffnen(basis()));
+    l.ArtWaehlen(index(u'O'));
+    QList<SuchTab3Logik::Zeile> z = l.Fuellen();
+    ASSERT_EQ(z.size(), 1);
+    z[0].bez = QStringLiteral("Firma");
+    errors().expect(zk::ErrAnswer::Cancel);
+    {
+        zk::test::FaultyFileIoScope io;
+        io->failAt(zk::test::FaultyFileIo::Op::Write, 1, EIO);
+        EXPECT_EQ(l.ZeileSpeichern(z[0]), SuchTab3Logik::Gespeichert::Fehler);
+    }
+    errors().verifyAllUsed();
     EXPECT_EQ(satz(2).mid(11, 40), QByteArray("Privat").leftJustified(40, ' '));
 }
 
