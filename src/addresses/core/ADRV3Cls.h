@@ -618,7 +618,8 @@ private:
     const zk::adr::LiefBeuProjEintrag* projEintrag(int i, const char* member) const;
     zk::adr::LiefBeuProjEintrag* projEintrag(int i, const char* member);
     // Writes one imported row; false when the row was refused or failed.
-    bool liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text);
+    // 1 imported, 0 left alone (the user kept the stored one), -1 failed (reported).
+    int liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text);
 };
 
 // Windows opened by class name get the store of their opener as a property.

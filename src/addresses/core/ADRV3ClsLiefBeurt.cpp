@@ -1,5 +1,6 @@
 // The supplier assessments of the address register: the criteria table, the
 // file STAMM___.ADB, the import of a sheet and the list of one address.
+#include <cerrno>
 #include <cmath>
 
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/StorageFailure.h"
 #include "base/workbook/CellText.h"
 #include "base/workbook/Workbook.h"
 #include "grid/core/GridCells.h"
@@ -237,23 +239,27 @@ bool ADRV3Cls::LiefBeurtAdrImportDatei(const QString& datei, zk::grid::GridModel
                 zk::MsgStyle::vbExclamation, zk::Txt(D::kTitel));
             continue;
         }
-        if (liefBeurtZeileImportieren(satz, ss.text(zk::adr::LiefBeurtSpalte::Text, r))) eingelesen = true;
+        const int ergebnis = liefBeurtZeileImportieren(satz, ss.text(zk::adr::LiefBeurtSpalte::Text, r));
+        if (ergebnis > 0) eingelesen = true;
+        if (ergebnis < 0) break;  // the storage failed: the rows before stay, the rest are not read
     }
     CloseLiefBeuAdr();
     return eingelesen;
 }
 
-bool ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
+int ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
     namespace D = ADRV3ClsLiefBeurtDetail;
     QString pfad = D::AdbPfad();
     QString key = satz.AdrMatch;
     qint32 nr = 0;
     bool neu = false;
+    bool eingefuegt = false;
     {
         const D::KeyTeile teile(satz.Baust, satz.Gew);
-        BIBModul01::DB_InsertKey(pfad, key, D::kSchluesselArt, liefBeurt_.adbKanal, liefBeurt_.adbInd, nr,
-                                 neu);
+        eingefuegt = BIBModul01::DB_InsertKey(pfad, key, D::kSchluesselArt, liefBeurt_.adbKanal,
+                                              liefBeurt_.adbInd, nr, neu);
     }
+    if (!eingefuegt && nr <= 1) return -1;  // the insertion failed (reported by the storage layer)
     satz.AdrMatch = key.left(10);
     QList<qint32> bloecke(D::kTextBloecke, 0);
     const auto textSchreiben = [&]() {
@@ -266,20 +272,29 @@ bool ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
     };
     if (neu) {
         satz.zText = textSchreiben();
-        return static_cast<bool>(zk::storage::PutRecord(liefBeurt_.adbKanal, nr, satz.toBytes()));
+        const zk::storage::IoStatus st = zk::storage::PutRecord(liefBeurt_.adbKanal, nr, satz.toBytes());
+        if (st) return 1;
+        if (!st.reported) (void)zk::storage::ReportFailure(st, pfad);
+        // The key inserted for this row goes again: no blank assessment stays behind.
+        qint32 weg = nr;
+        if (BIBModul01::DB_Delete(pfad, weg))
+            (void)BIBModul01::DB_GetIndex(liefBeurt_.adbInd, liefBeurt_.adbKanal);
+        return -1;
     }
-    if (nr <= 1) return false;
+    if (nr <= 1) return 0;
     if (zk::MsgBox(QStringLiteral("Vorhandenen Daten überschreiben?"),
                    zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
                    QStringLiteral("Frage")) != zk::MsgAnswer::vbYes)
-        return false;
+        return 0;
     // The stored assessment is found by its key again: another user may have
     // inserted or deleted assessments while the question was open.
     const zk::storage::HeldKey gehalten{zk::ToAnsi(D::Schluessel(satz)), 0, D::kSchluesselLaenge};
     QByteArray alt;
-    if (zk::storage::ReadCheckedRecord(liefBeurt_.adbKanal, nr, gehalten, alt) !=
-        zk::storage::CheckedRead::Found)
-        return false;
+    switch (zk::storage::ReadCheckedRecord(liefBeurt_.adbKanal, nr, gehalten, alt)) {
+        case zk::storage::CheckedRead::Found: break;
+        case zk::storage::CheckedRead::Gone: return 0;  // another user deleted it meanwhile
+        case zk::storage::CheckedRead::Failed: return -1;
+    }
     const GLTyp::ADBSatz gespeichert = GLTyp::ADBSatz::fromBytes(alt);
     if (gespeichert.zText > 1) {
         QString altText;
@@ -298,14 +313,20 @@ bool ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
                    ? gefunden
                    : 0;
     };
-    (void)pfad;
-    return zk::storage::ChangeCheckedRecord(
-               liefBeurt_.adbKanal, nr, gehalten,
-               [&](QByteArray& r) {
-                   r = neuerSatz;
-                   return true;
-               },
-               seek) == zk::storage::CheckedChange::Written;
+    switch (zk::storage::ChangeCheckedRecord(
+        liefBeurt_.adbKanal, nr, gehalten,
+        [&](QByteArray& r) {
+            r = neuerSatz;
+            return true;
+        },
+        seek)) {
+        case zk::storage::CheckedChange::Written: return 1;
+        case zk::storage::CheckedChange::Declined:
+        case zk::storage::CheckedChange::Gone: return 0;
+        case zk::storage::CheckedChange::Failed: break;
+    }
+    (void)zk::storage::ReportFailure(zk::storage::IoStatus::failure(EIO), pfad);
+    return -1;
 }
 
 void ADRV3Cls::LiefBeurtAdrToSS(zk::grid::GridModel& ss, const QString& match) {

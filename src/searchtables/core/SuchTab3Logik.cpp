@@ -1,5 +1,7 @@
 #include "searchtables/core/SuchTab3Logik.h"
 
+#include <cerrno>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -11,6 +13,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/StorageFailure.h"
 #include "searchtables/core/SuchTabListe.h"
 
 namespace SuchTab3LogikDetail {
@@ -168,6 +171,8 @@ SuchTab3Logik::Gespeichert SuchTab3Logik::ZeileSpeichern(Zeile& zeile) {
         case zk::storage::CheckedChange::Gone: return weg();
         case zk::storage::CheckedChange::Failed: break;
     }
+    // The record write reports nothing itself: the user learns of it here.
+    (void)zk::storage::ReportFailure(zk::storage::IoStatus::failure(EIO), pfade_.pst);
     BIBModul01::Trace(QStringLiteral("SuchTab3Logik"),
                       QStringLiteral("Eintrag %1%2 nicht gespeichert").arg(art, zeile.nr), 2);
     return Gespeichert::Fehler;

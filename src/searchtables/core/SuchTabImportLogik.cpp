@@ -1,6 +1,7 @@
 #include "searchtables/core/SuchTabImportLogik.h"
 
 #include <array>
+#include <cerrno>
 #include <initializer_list>
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/StorageFailure.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintSettingsApply.h"
@@ -217,6 +219,13 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     zk::storage::ChangeCheckedRecord(ziel.nr, satz, key, uebernehmen, suchen);
                 if (c == zk::storage::CheckedChange::Gone) continue;  // another user deleted it meanwhile
                 if (c == zk::storage::CheckedChange::Failed) {
+                    // The record write reports nothing itself: the user learns of it here.
+                    (void)zk::storage::ReportFailure(zk::storage::IoStatus::failure(EIO), zielPfad);
+                    // A key inserted for this entry goes again: no blank entry stays behind.
+                    if (eingefuegt && satz > 0) {
+                        QString pfad = zielPfad;
+                        BIBModul01::DB_Delete(pfad, satz);
+                    }
                     lauf = Lauf::Unterbrochen;
                     break;
                 }

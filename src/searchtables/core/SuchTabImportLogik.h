@@ -6,7 +6,8 @@
 // An entry is written by its key under the record's lock, so another user's
 // insert between the search and the write cannot redirect it. The run stops
 // at the first failure of the storage layer (which has reported it); what
-// was written up to there stays and is listed in the log.
+// was written up to there stays and is listed in the log, and a key inserted
+// for an entry whose copy failed is removed again.
 #pragma once
 
 #include <QChar>

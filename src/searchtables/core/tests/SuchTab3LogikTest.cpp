@@ -9,6 +9,7 @@
 #include "base/platform/StorageErrorHandler.h"
 #include "searchtables/core/SuchTab3Logik.h"
 #include "searchtables/core/tests/SuchTabFixture.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/OtherProgram.h"
 #include "testsupport/ScriptedErrorHandler.h"
 
@@ -16,6 +17,19 @@ namespace SuchTab3LogikTest {
 
 class Editor : public SuchTabTest::Fixture {
 protected:
+    // The base opened in `l` and the rows of kind `art`.
+    QList<SuchTab3Logik::Zeile> zeilen(SuchTab3Logik& l, QChar art) {
+        EXPECT_TRUE(l.Oeffnen(basis()));
+        l.ArtWaehlen(index(art));
+        return l.Fuellen();
+    }
+    // One entry of kind O made and its row in `l`.
+    SuchTab3Logik::Zeile eineZeile(SuchTab3Logik& l, const QString& schluessel, const QString& bez) {
+        eintrag(schluessel, bez);
+        const QList<SuchTab3Logik::Zeile> z = zeilen(l, u'O');
+        EXPECT_EQ(z.size(), 1);
+        return z.value(0);
+    }
     static int index(QChar art) {
         for (int i = 0; i < SuchTabArten::kAnzahl; ++i)
             if (SuchTabArten::Tabelle()[static_cast<size_t>(i)].buchstabe == art) return i + 1;
@@ -68,9 +82,8 @@ TEST_F(Editor, AnEditedTextIsWrittenOnceToItsEntry) {
     eintrag(QStringLiteral("O1"), QStringLiteral("Privat"));
     eintrag(QStringLiteral("O2"), QStringLiteral("Gewerbe"));
     SuchTab3Logik l;
-    ASSERT_TRUE(l.Oeffnen(basis()));
-    l.ArtWaehlen(index(u'O'));
-    QList<SuchTab3Logik::Zeile> z = l.Fuellen();
+    QList<SuchTab3Logik::Zeile> z;
+    ASSERT_NO_FATAL_FAILURE(z = zeilen(l, u'O'));
     ASSERT_EQ(z.size(), 2);
     z[1].bez = QStringLiteral("Firma");
     EXPECT_EQ(l.ZeileSpeichern(z[1]), SuchTab3Logik::Gespeichert::Geschrieben);
@@ -78,16 +91,27 @@ TEST_F(Editor, AnEditedTextIsWrittenOnceToItsEntry) {
     EXPECT_EQ(satz(2).mid(11, 40), QByteArray("Privat").leftJustified(40, ' '));
 }
 
+// A row save whose write fails is reported and leaves the entry as it was.
+TEST_F(Editor, AFailedRowSaveIsReported) {
+    SuchTab3Logik l;
+    SuchTab3Logik::Zeile z = eineZeile(l, QStringLiteral("O1"), QStringLiteral("Privat"));
+    z.bez = QStringLiteral("Firma");
+    errors().expect(zk::ErrAnswer::Cancel);
+    {
+        zk::test::FaultyFileIoScope io;
+        io->failAt(zk::test::FaultyFileIo::Op::Write, 1, EIO);
+        EXPECT_EQ(l.ZeileSpeichern(z), SuchTab3Logik::Gespeichert::Fehler);
+    }
+    errors().verifyAllUsed();
+    EXPECT_EQ(satz(2).mid(11, 40), QByteArray("Privat").leftJustified(40, ' '));
+}
+
 // Another program inserts an entry before the edited one: the save follows
 // the key to its new record and leaves the new entry alone.
 TEST_F(Editor, ARowSaveFollowsItsKeyAfterAnotherProgramInserted) {
-    eintrag(QStringLiteral("O5"), QStringLiteral("Fünf"));
     SuchTab3Logik l;
-    ASSERT_TRUE(l.Oeffnen(basis()));
-    l.ArtWaehlen(index(u'O'));
-    QList<SuchTab3Logik::Zeile> z = l.Fuellen();
-    ASSERT_EQ(z.size(), 1);
-    ASSERT_EQ(z[0].satz, 2);
+    SuchTab3Logik::Zeile z = eineZeile(l, QStringLiteral("O5"), QStringLiteral("Fünf"));
+    ASSERT_EQ(z.satz, 2);
     const QString pfad = pst();
     const pid_t kind = fork();
     if (kind == 0) {
@@ -111,9 +135,9 @@ TEST_F(Editor, ARowSaveFollowsItsKeyAfterAnotherProgramInserted) {
     int status = -1;
     ASSERT_EQ(waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    z[0].bez = QStringLiteral("Geändert");
-    EXPECT_EQ(l.ZeileSpeichern(z[0]), SuchTab3Logik::Gespeichert::Geschrieben);
-    EXPECT_EQ(z[0].satz, 3);
+    z.bez = QStringLiteral("Geändert");
+    EXPECT_EQ(l.ZeileSpeichern(z), SuchTab3Logik::Gespeichert::Geschrieben);
+    EXPECT_EQ(z.satz, 3);
     EXPECT_EQ(satz(2).mid(0, 51), QByteArray("O1         ") + QByteArray(40, ' '));
     EXPECT_EQ(satz(3).mid(11, 8), QByteArray("Ge\xe4ndert"));
 }
@@ -122,9 +146,8 @@ TEST_F(Editor, AnEntryDeletedMeanwhileIsNotWritten) {
     eintrag(QStringLiteral("O1"), QStringLiteral("Eins"));
     eintrag(QStringLiteral("O2"), QStringLiteral("Zwei"));
     SuchTab3Logik l;
-    ASSERT_TRUE(l.Oeffnen(basis()));
-    l.ArtWaehlen(index(u'O'));
-    QList<SuchTab3Logik::Zeile> z = l.Fuellen();
+    QList<SuchTab3Logik::Zeile> z;
+    ASSERT_NO_FATAL_FAILURE(z = zeilen(l, u'O'));
     QString pfad = pst();
     qint32 eins = 2;
     ASSERT_TRUE(BIBModul01::DB_Delete(pfad, eins));  // as another user would
@@ -138,9 +161,8 @@ TEST_F(Editor, KindCInModeTwoStartsTheEntrysChain) {
     eintrag(QStringLiteral("C0001"), QStringLiteral("Wand"));
     zk::currentProject().gLVModus = 2;
     SuchTab3Logik l;
-    ASSERT_TRUE(l.Oeffnen(basis()));
-    l.ArtWaehlen(index(u'C'));
-    QList<SuchTab3Logik::Zeile> z = l.Fuellen();
+    QList<SuchTab3Logik::Zeile> z;
+    ASSERT_NO_FATAL_FAILURE(z = zeilen(l, u'C'));
     ASSERT_EQ(z.size(), 1);
     EXPECT_EQ(z[0].wert4, QString());
     z[0].wert4 = QStringLiteral("A-12");

@@ -1,12 +1,14 @@
 // Taking search tables over from another project: the tree of kinds and
 // its ticks, the choice of the source, the three option settings, the
-// fields taken over, and the log with a heading per kind written.
+// fields taken over, the log with a heading per kind written, and a run
+// stopped by a failing write.
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "printengine/core/PrintEngine.h"
 #include "searchtables/core/SuchTabImportLogik.h"
 #include "searchtables/core/tests/SuchTabFixture.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/ScriptedErrorHandler.h"
 #include "testsupport/ScriptedInteraction.h"
 
@@ -255,6 +257,52 @@ TEST_F(Import, ASourceThatCannotBeOpenedEndsTheRunWithAnEmptyLog) {
     EXPECT_TRUE(protokoll(pp, l).isEmpty());
     EXPECT_FALSE(pp.Document().pages.empty());  // finished all the same
     EXPECT_EQ(lesen(pst(), QStringLiteral("W01")).Bez.trimmed(), QStringLiteral("Ziel"));
+}
+
+// A write failing at each step of the run in turn: the run stops with the
+// storage layer's report, and the log names exactly the entries the target
+// holds afterwards (no blank entry is left of a copy that failed).
+TEST_F(Import, AFailureAtAnyStepLeavesTheLogAndTheTargetAlike) {
+    for (const char* k : {"W01", "W02", "W03"})
+        eintragIn(quelle(), QString::fromUtf8(k), QStringLiteral("Vorlage"));
+    eintrag(QStringLiteral("Z01"), QStringLiteral("Ziel"));
+    const QByteArray ziel = zk::test::ReadFile(pst());
+    const auto lauf = [&](int fehler) {
+        SuchTabImportLogik l;
+        EXPECT_EQ(l.QuelleWaehlen(quelle()), SuchTabImportLogik::Wahl::Uebernommen);
+        haken(l, "Gewerk");
+        zk::print::PrintEngine pp;
+        zk::test::FaultyFileIoScope io;
+        if (fehler > 0) io->failAt(zk::test::FaultyFileIo::Op::AnyChange, fehler, EIO);
+        const SuchTabImportLogik::Lauf ergebnis = l.Importieren(pp, 3);
+        const int aenderungen = io->count(zk::test::FaultyFileIo::Op::AnyChange);
+        QStringList geloggt;
+        for (const QString& z : protokoll(pp, l))
+            if (z.startsWith(QStringLiteral("10000"))) geloggt << z.mid(6, 3).trimmed();
+        return std::make_tuple(ergebnis, aenderungen, geloggt);
+    };
+    const auto [ohne, aenderungen, alle] = lauf(0);
+    ASSERT_EQ(ohne, SuchTabImportLogik::Lauf::Fertig);
+    ASSERT_EQ(alle, (QStringList{"01", "02", "03"}));
+    ASSERT_GE(aenderungen, 3);
+    for (int k = 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(testing::Message() << "failure at change " << k);
+        zk::test::WriteFile(pst(), ziel);
+        errors().expect(zk::ErrAnswer::Cancel);
+        const auto [ergebnis, n, geloggt] = lauf(k);
+        (void)n;
+        errors().verifyAllUsed();
+        EXPECT_EQ(ergebnis, SuchTabImportLogik::Lauf::Unterbrochen);
+        QStringList imZiel;
+        for (const char* nr : {"01", "02", "03"}) {
+            const GLTyp::PSTSatz e = lesen(pst(), QStringLiteral("W") + QString::fromUtf8(nr));
+            if (e.Art.isEmpty()) continue;
+            imZiel << QString::fromUtf8(nr);
+            EXPECT_EQ(e.Bez.trimmed(), QStringLiteral("Vorlage"));
+        }
+        EXPECT_EQ(geloggt, imZiel);
+        EXPECT_EQ(lesen(pst(), QStringLiteral("Z01")).Bez.trimmed(), QStringLiteral("Ziel"));
+    }
 }
 
 }  // namespace SuchTabImportLogikTest

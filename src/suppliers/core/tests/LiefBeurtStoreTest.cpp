@@ -8,6 +8,7 @@
 #include "base/platform/Interaction.h"
 #include "base/records/AddressRecords.h"
 #include "suppliers/core/tests/LieferantenFixture.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace LiefBeurtStoreTest {
 
@@ -205,6 +206,56 @@ TEST_F(Import, BadSheetsAndValuesAreRefusedWithAMessage) {
     errors().expect(zk::ErrAnswer::Cancel);
     EXPECT_FALSE(store->LiefBeurtAdrImportDatei(datei, ss));
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADB"))), kaputt);
+}
+
+// Each write of the rows of an import of three failing in turn: one report,
+// and the file holds only whole assessments of the sheet, none twice and no
+// blank one.
+TEST_F(Import, AFailureAtAnyStepLeavesOnlyWholeAssessments) {
+    const QString datei = blatt(
+        {zeile(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"), {1}, 1, QStringLiteral("eins")),
+         zeile(QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("y"), {2}, 2, QStringLiteral("zwei")),
+         zeile(QStringLiteral("C"), QStringLiteral("x"), QStringLiteral("y"), {3}, 3)});
+    const QString adbPfad = path(QStringLiteral("STAMM___.ADB"));
+    int aenderungen = 0;
+    {
+        zk::test::FaultyFileIoScope io;
+        zk::grid::GridModel ss;
+        ASSERT_TRUE(store->LiefBeurtAdrImportDatei(datei, ss));
+        aenderungen = io->count(zk::test::FaultyFileIo::Op::Write);
+    }
+    ASSERT_GE(aenderungen, 3);
+    // The writes that create the empty file come first; the rows' writes follow.
+    int anlegen = 0;
+    {
+        QFile::remove(adbPfad);
+        zk::test::FaultyFileIoScope io;
+        store->OpenLiefBeuAdr();
+        store->CloseLiefBeuAdr();
+        anlegen = io->count(zk::test::FaultyFileIo::Op::Write);
+    }
+    for (int k = anlegen + 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(testing::Message() << "failure at change " << k);
+        QFile::remove(adbPfad);
+        errors().expect(zk::ErrAnswer::Cancel);
+        {
+            zk::test::FaultyFileIoScope io;
+            io->failAt(zk::test::FaultyFileIo::Op::Write, k, EIO);
+            zk::grid::GridModel ss;
+            (void)store->LiefBeurtAdrImportDatei(datei, ss);
+        }
+        errors().verifyAllUsed();
+        const QByteArray inhalt = zk::test::ReadFile(adbPfad);
+        QStringList gesehen;
+        for (qint32 n = 2; n * 256 <= inhalt.size(); ++n) {
+            const GLTyp::ADBSatz s = GLTyp::ADBSatz::fromBytes(adb(n));
+            const QString m = s.AdrMatch.trimmed();
+            EXPECT_TRUE(m == u"A" || m == u"B" || m == u"C") << m.toStdString();
+            EXPECT_EQ(s.GesNote, (m.at(0).unicode() - u'A' + 1) * 100) << m.toStdString();
+            EXPECT_FALSE(gesehen.contains(m));
+            gesehen << m;
+        }
+    }
 }
 
 class Liste : public LieferantenTest::Fixture {};
