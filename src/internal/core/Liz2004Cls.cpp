@@ -86,7 +86,11 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     QByteArray satz;
     const bool kopfOk = zk::storage::GetRecord(livKanal_, satzNr, satz).ok();
     kopf_ = GLTyp::LizKopfSatz::fromBytes(satz);
-    zeilen_ = QList<GLTyp::LizZeileSatz>(kMaxFolgeZ + 1, D::LeereZeile());
+    // Only the lines the last read filled, or all once any was changed in
+    // memory, can differ from a blank one.
+    static const GLTyp::LizZeileSatz leer = D::LeereZeile();
+    for (int i = 1; i <= ruecksetzenBis_; ++i) zeilen_[i] = leer;
+    ruecksetzenBis_ = 0;
     bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
     kettenFehler_ = !kopfOk;
 
@@ -122,6 +126,7 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
         } else {
             for (int i = 1; i <= anzahl; ++i)
                 zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(i)));
+            ruecksetzenBis_ = anzahl;
             bloecke_.resize(kMaxFolgeZ + 2, 0);
         }
     }
@@ -216,7 +221,11 @@ void Liz2004Cls::setZeile(int index, const GLTyp::LizZeileSatz& zeile) {
     if (GLTyp::LizZeileSatz* z = zeilePtr(index)) *z = zeile;
 }
 
-GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) { return i >= 1 && i <= kMaxFolgeZ ? &zeilen_[i] : nullptr; }
+GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) {
+    if (i < 1 || i > kMaxFolgeZ) return nullptr;
+    ruecksetzenBis_ = kMaxFolgeZ;
+    return &zeilen_[i];
+}
 
 const GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) const {
     return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;

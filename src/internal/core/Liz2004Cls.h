@@ -276,6 +276,7 @@ private:
     GLTyp::LizKopfSatz kopf_;
     qint32 curSaNr_ = 0;
     QList<GLTyp::LizZeileSatz> zeilen_;  // index 1 .. 250
+    int ruecksetzenBis_ = 0;             // lines 1 .. this may not be blank
     QList<qint32> bloecke_;              // 252 entries
     bool geladen_ = false;
     bool kettenFehler_ = false;  // the last read found the chain damaged

@@ -149,6 +149,7 @@ double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the 
     // Only plain lines join the sum: no own amount, package, escalation or
     // module kind (a dormant, deleted, demo or school line is not billed).
     double summe = 0;
+    ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = ind; i <= kMaxFolgeZ; ++i) {
         GLTyp::LizZeileSatz& z = zeilen_[i];
         if (z.ModulNr != m || z.WVerBis != a || D::Leer(z.WartTyp)) continue;
@@ -253,6 +254,7 @@ qint32 Liz2004Cls::DatenCheck_Mg(QString& log, bool nurGewartet) {
 bool Liz2004Cls::SetVerrechnet(const QString& artNr, double& menge, qint32 datum) {
     namespace D = Liz2004ClsRechnungDetail;
     const QString modul = zk::QPTrim(artNr);
+    ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = 1; i <= kMaxFolgeZ; ++i) {
         GLTyp::LizZeileSatz& z = zeilen_[i];
         if (D::Leer(z.ModulNr)) continue;
