@@ -264,6 +264,10 @@ private:
     // Walks the customers from record 2 to LIVInd; `pruefen` examines the
     // current one and returns its findings. The checks only read.
     qint32 datenCheck(QString& log, const std::function<int(QString& log)>& pruefen);
+    // Reads every customer from record 2 to LIVInd under a progress bar
+    // captioned `text` and calls `je` for each one read whole (and, with
+    // `nurMitAdresse`, having an address).
+    void kundenDurchlaufen(const QString& text, bool nurMitAdresse, const std::function<void()>& je);
     bool adresseGeladen() const;
 
     QString basis_;

@@ -160,18 +160,22 @@ double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the 
     return summe;
 }
 
-qint32 Liz2004Cls::datenCheck(QString& log, const std::function<int(QString& log)>& pruefen) {
+void Liz2004Cls::kundenDurchlaufen(const QString& text, bool nurMitAdresse, const std::function<void()>& je) {
     zk::Progress& fortschritt = zk::Progress::current();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_,
-                                  QStringLiteral("Daten Check"));
-    qint32 anzahl = 0;
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_, text);
     for (qint32 satz = kErsterSatz; satz <= livInd_; ++satz) {
         qint32 n = satz;
-        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, QString());
-        if (!GetLizenz(n)) continue;  // a damaged chain was shown by the storage layer
-        anzahl += pruefen(log);
+        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, text);
+        // a damaged chain was shown by the storage layer
+        if (!GetLizenz(n) || (nurMitAdresse && !adresseGeladen())) continue;
+        je();
     }
     fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+}
+
+qint32 Liz2004Cls::datenCheck(QString& log, const std::function<int(QString& log)>& pruefen) {
+    qint32 anzahl = 0;
+    kundenDurchlaufen(QStringLiteral("Daten Check"), false, [&] { anzahl += pruefen(log); });
     return anzahl;
 }
 

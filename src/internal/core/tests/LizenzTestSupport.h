@@ -126,6 +126,38 @@ inline void Adressen(const QList<Adresse>& adressen) {
     a.CloseADR();
 }
 
+// Changes the stored address `match`: `aendern` gets the store with the
+// address read and writes its related data; the record is written after it.
+template <class F>
+void AdresseAendern(const QString& match, F aendern) {
+    ADRV3Cls a;
+    ASSERT_TRUE(a.OpenADR(100));
+    QString m = match;
+    qint32 n = a.SucheADR(m);
+    ASSERT_GT(n, 0);
+    a.GetADR(n);
+    aendern(a);
+    ASSERT_TRUE(a.PutADR());
+    a.CloseADR();
+}
+
+// The branch numbers stored with address `match`, trimmed, in slot order.
+inline QStringList Branchen(const QString& match) {
+    ADRV3Cls a;
+    EXPECT_TRUE(a.OpenADR(102));
+    QString m = match;
+    qint32 n = a.SucheADR(m);
+    a.GetADR(n);
+    QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
+    qint16 k = 0;
+    a.GetAdrBra(bra, k);
+    a.CloseADR();
+    QStringList b;
+    for (const auto& e : bra)
+        if (!zk::QPTrim(e.nr).isEmpty()) b << zk::QPTrim(e.nr);
+    return b;
+}
+
 // One invoice of the current project gProjekt.
 struct Rechnung {
     QString nr;
