@@ -254,7 +254,9 @@ TEST_F(LizDruck, TheModuleGridGoesOnToLine250OverClearedLinesWithItsHeadingsOnEv
         const int k = s.indexOf(kopf);
         if (k >= 0) ++mitKopf;
         const int modul = ErsteMit(s, QStringLiteral("17A "));
-        if (modul >= 0) EXPECT_TRUE(k >= 0 && k < modul) << "page " << p + 1;
+        if (modul >= 0) {
+            EXPECT_TRUE(k >= 0 && k < modul) << "page " << p + 1;
+        }
     }
     EXPECT_EQ(mitKopf, int(doc.pages.size()) - 1);
     EXPECT_EQ(z.filter(QStringLiteral("Kurztext Lizenznr. Username")).size(), int(doc.pages.size()));
@@ -319,7 +321,9 @@ TEST_F(LizFilter, TheCustomersFoundUnderEachCriterion) {
         const int krit = z.indexOf(QStringLiteral("Auswahlkriterien:"));
         for (const QString& k : f.kriterien)
             EXPECT_TRUE(z.mid(krit, von - krit).contains(k)) << k.toStdString();
-        if (f.wart > 2) EXPECT_EQ(von - krit, f.mod <= 1 ? 2 : 1);  // no maintenance line
+        if (f.wart > 2) {
+            EXPECT_EQ(von - krit, f.mod <= 1 ? 2 : 1);
+        }  // no maintenance line
         liz.CloseLizenz();
     }
 }

@@ -30,9 +30,9 @@
 namespace LizenzTest {
 
 struct Kunde {
-    QString match;
-    QList<GLTyp::LizZeileSatz> zeilen;  // from line 1
-    QString vPartner;
+    QString match{};
+    QList<GLTyp::LizZeileSatz> zeilen{};  // from line 1
+    QString vPartner{};
 };
 
 // A maintained module line.
@@ -97,10 +97,10 @@ inline void Anlegen(const QString& ordner, const QString& preisliste, const QLis
 
 // One address of the register.
 struct Adresse {
-    QString match;
-    QString nam1;
-    QString email;
-    QStringList branchen;
+    QString match{};
+    QString nam1{};
+    QString email{};
+    QStringList branchen{};
 };
 
 // Creates the addresses in the address folder glAdrPf.
@@ -160,10 +160,10 @@ inline QStringList Branchen(const QString& match) {
 
 // One invoice of the current project gProjekt.
 struct Rechnung {
-    QString nr;
-    QString kdNr;
+    QString nr{};
+    QString kdNr{};
     qint32 dat = 0;
-    QStringList artikel;  // one position each, quantity 1 + its index
+    QStringList artikel{};  // one position each, quantity 1 + its index
     double rBet = 0, zBet = 0;
     qint16 manMa = 0;
     bool storniert = false;
