@@ -109,6 +109,11 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
 
     if (kopfOk && kopf_.zLiz > 0) {
         bloecke_[1] = kopf_.zLiz;
+        if (kopf_.zLiz > 1 && zeilenRoh()) {
+            geladen_ = true;
+            curSaNr_ = satzNr;
+            return true;
+        }
         QStringList texte(kMaxFolgeZ + 1);
         qint16 anzahl = 0;
         const bool gelesen = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
@@ -133,6 +138,30 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     geladen_ = true;
     curSaNr_ = satzNr;
     return !kettenFehler_;
+}
+
+// The lines straight from the stored bytes (decoding them and encoding them
+// again gives the same bytes). False when the chain does not pass its checks
+// or is longer than 250 lines: the text read then shows what is wrong.
+bool Liz2004Cls::zeilenRoh() {
+    namespace D = Liz2004ClsDetail;
+    std::vector<BIBModul01::RoheKette> roh(1);
+    BIBModul01::RoheKette& k = roh.front();
+    k.kopf = kopf_.zLiz;
+    k.breite = D::kZeilenBreite;
+    k.art = QStringLiteral("L");
+    k.kapazitaet = kMaxFolgeZ;
+    k.schluessel = kopf_.Match;
+    if (BIBModul01::DB_FolgedatenRohLesen(lifKanal_, lifHoechster_, roh) != BIBModul01::RohLesen::Gelesen ||
+        k.anzahl > kMaxFolgeZ || k.zeilen.size() < qsizetype(k.anzahl) * k.breite)
+        return false;
+    for (int i = 1; i <= k.anzahl; ++i) {
+        zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(
+            QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * k.breite, k.breite));
+        bloecke_[i] = k.bloecke.at(i);
+    }
+    ruecksetzenBis_ = k.anzahl;
+    return true;
 }
 
 bool Liz2004Cls::PutLizenz(qint32& satzNr) {

@@ -269,6 +269,7 @@ private:
     // `nurMitAdresse`, having an address).
     void kundenDurchlaufen(const QString& text, bool nurMitAdresse, const std::function<void()>& je);
     bool adresseGeladen() const;
+    bool zeilenRoh();
 
     QString basis_;
     qint16 livKanal_ = 0, lifKanal_ = 0, zmpKanal_ = 0;
