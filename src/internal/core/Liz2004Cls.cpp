@@ -86,7 +86,11 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     QByteArray satz;
     const bool kopfOk = zk::storage::GetRecord(livKanal_, satzNr, satz).ok();
     kopf_ = GLTyp::LizKopfSatz::fromBytes(satz);
-    zeilen_ = QList<GLTyp::LizZeileSatz>(kMaxFolgeZ + 1, D::LeereZeile());
+    // Only the lines the last read filled, or all once any was changed in
+    // memory, can differ from a blank one.
+    static const GLTyp::LizZeileSatz leer = D::LeereZeile();
+    for (int i = 1; i <= ruecksetzenBis_; ++i) zeilen_[i] = leer;
+    ruecksetzenBis_ = 0;
     bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
     kettenFehler_ = !kopfOk;
 
@@ -105,6 +109,11 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
 
     if (kopfOk && kopf_.zLiz > 0) {
         bloecke_[1] = kopf_.zLiz;
+        if (kopf_.zLiz > 1 && zeilenRoh()) {
+            geladen_ = true;
+            curSaNr_ = satzNr;
+            return true;
+        }
         QStringList texte(kMaxFolgeZ + 1);
         qint16 anzahl = 0;
         const bool gelesen = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
@@ -122,12 +131,37 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
         } else {
             for (int i = 1; i <= anzahl; ++i)
                 zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(i)));
+            ruecksetzenBis_ = anzahl;
             bloecke_.resize(kMaxFolgeZ + 2, 0);
         }
     }
     geladen_ = true;
     curSaNr_ = satzNr;
     return !kettenFehler_;
+}
+
+// The lines straight from the stored bytes (decoding them and encoding them
+// again gives the same bytes). False when the chain does not pass its checks
+// or is longer than 250 lines: the text read then shows what is wrong.
+bool Liz2004Cls::zeilenRoh() {
+    namespace D = Liz2004ClsDetail;
+    std::vector<BIBModul01::RoheKette> roh(1);
+    BIBModul01::RoheKette& k = roh.front();
+    k.kopf = kopf_.zLiz;
+    k.breite = D::kZeilenBreite;
+    k.art = QStringLiteral("L");
+    k.kapazitaet = kMaxFolgeZ;
+    k.schluessel = kopf_.Match;
+    if (BIBModul01::DB_FolgedatenRohLesen(lifKanal_, lifHoechster_, roh) != BIBModul01::RohLesen::Gelesen ||
+        k.anzahl > kMaxFolgeZ || k.zeilen.size() < qsizetype(k.anzahl) * k.breite)
+        return false;
+    for (int i = 1; i <= k.anzahl; ++i) {
+        zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(
+            QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * k.breite, k.breite));
+        bloecke_[i] = k.bloecke.at(i);
+    }
+    ruecksetzenBis_ = k.anzahl;
+    return true;
 }
 
 bool Liz2004Cls::PutLizenz(qint32& satzNr) {
@@ -216,7 +250,11 @@ void Liz2004Cls::setZeile(int index, const GLTyp::LizZeileSatz& zeile) {
     if (GLTyp::LizZeileSatz* z = zeilePtr(index)) *z = zeile;
 }
 
-GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) { return i >= 1 && i <= kMaxFolgeZ ? &zeilen_[i] : nullptr; }
+GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) {
+    if (i < 1 || i > kMaxFolgeZ) return nullptr;
+    ruecksetzenBis_ = kMaxFolgeZ;
+    return &zeilen_[i];
+}
 
 const GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) const {
     return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;

@@ -264,7 +264,12 @@ private:
     // Walks the customers from record 2 to LIVInd; `pruefen` examines the
     // current one and returns its findings. The checks only read.
     qint32 datenCheck(QString& log, const std::function<int(QString& log)>& pruefen);
+    // Reads every customer from record 2 to LIVInd under a progress bar
+    // captioned `text` and calls `je` for each one read whole (and, with
+    // `nurMitAdresse`, having an address).
+    void kundenDurchlaufen(const QString& text, bool nurMitAdresse, const std::function<void()>& je);
     bool adresseGeladen() const;
+    bool zeilenRoh();
 
     QString basis_;
     qint16 livKanal_ = 0, lifKanal_ = 0, zmpKanal_ = 0;
@@ -276,6 +281,7 @@ private:
     GLTyp::LizKopfSatz kopf_;
     qint32 curSaNr_ = 0;
     QList<GLTyp::LizZeileSatz> zeilen_;  // index 1 .. 250
+    int ruecksetzenBis_ = 0;             // lines 1 .. this may not be blank
     QList<qint32> bloecke_;              // 252 entries
     bool geladen_ = false;
     bool kettenFehler_ = false;  // the last read found the chain damaged

@@ -129,13 +129,9 @@ void Liz2004Cls::Export_LizenzModulFilter(const QString& modAusw, int /*drVor: n
 
     zk::Progress& fortschritt = zk::Progress::current();
     const QString text = QStringLiteral("Lizenztabelle Export");
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_, text);
     SS.setMaxRows(std::max(livInd_, 1));
     int zeile = 1;
-    for (qint32 satz = kErsterSatz; satz <= livInd_; ++satz) {
-        qint32 n = satz;
-        if (!GetLizenz(n) || !adresseGeladen()) continue;
-        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, text);
+    kundenDurchlaufen(text, true, [&] {
         ++zeile;
         ADRV3Cls& a = *adr_;
         QString anderer;
@@ -191,9 +187,8 @@ void Liz2004Cls::Export_LizenzModulFilter(const QString& modAusw, int /*drVor: n
             SS.clearBlock({1, zeile, maxCols, zeile});
             --zeile;
         }
-    }
+    });
     SS.setMaxRows(zeile);
-    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
 
     if (modulAuswahl == 1) {
         fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, 1, SS.maxRows(), text);
@@ -225,15 +220,9 @@ void Liz2004Cls::Export_LizenzAenderung(zk::grid::GridModel& SS, QString& fileNa
     namespace D = Liz2004ClsExportDetail;
     D::Vorbereiten(SS, {QStringLiteral("MATCH"), QStringLiteral("RE-MATCH"), QStringLiteral("INSTALL"),
                         QStringLiteral("AENDERUNG")});
-    zk::Progress& fortschritt = zk::Progress::current();
-    const QString text = QStringLiteral("Lizenztabelle Export");
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_, text);
     SS.setMaxRows(std::max(livInd_, 1));
     int zeile = 1;
-    for (qint32 satz = kErsterSatz; satz <= livInd_; ++satz) {
-        qint32 n = satz;
-        if (!GetLizenz(n) || !adresseGeladen()) continue;
-        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, text);
+    kundenDurchlaufen(QStringLiteral("Lizenztabelle Export"), true, [&] {
         ++zeile;
         qint32 install = 0, aenderung = 0;
         for (int i = 1; i <= kMaxFolgeZ; ++i) {
@@ -244,9 +233,8 @@ void Liz2004Cls::Export_LizenzAenderung(zk::grid::GridModel& SS, QString& fileNa
         SS.setText(2, zeile, zk::QPTrim(adr_->ReMatch()));
         SS.setText(3, zeile, D::Datum(install));
         SS.setText(4, zeile, D::Datum(aenderung));
-    }
+    });
     SS.setMaxRows(zeile);
-    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     const QString pfad = fileName + (xls ? QStringLiteral(".xls") : QStringLiteral(".txt"));
     (void)zk::intern::ExportSpeichern(SS, 99999, pfad, xls, QStringLiteral("Aenderung_Export.log"), fileName);
 }

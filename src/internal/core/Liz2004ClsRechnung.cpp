@@ -149,6 +149,7 @@ double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the 
     // Only plain lines join the sum: no own amount, package, escalation or
     // module kind (a dormant, deleted, demo or school line is not billed).
     double summe = 0;
+    ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = ind; i <= kMaxFolgeZ; ++i) {
         GLTyp::LizZeileSatz& z = zeilen_[i];
         if (z.ModulNr != m || z.WVerBis != a || D::Leer(z.WartTyp)) continue;
@@ -159,18 +160,22 @@ double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the 
     return summe;
 }
 
-qint32 Liz2004Cls::datenCheck(QString& log, const std::function<int(QString& log)>& pruefen) {
+void Liz2004Cls::kundenDurchlaufen(const QString& text, bool nurMitAdresse, const std::function<void()>& je) {
     zk::Progress& fortschritt = zk::Progress::current();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_,
-                                  QStringLiteral("Daten Check"));
-    qint32 anzahl = 0;
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_, text);
     for (qint32 satz = kErsterSatz; satz <= livInd_; ++satz) {
         qint32 n = satz;
-        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, QString());
-        if (!GetLizenz(n)) continue;  // a damaged chain was shown by the storage layer
-        anzahl += pruefen(log);
+        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, text);
+        // a damaged chain was shown by the storage layer
+        if (!GetLizenz(n) || (nurMitAdresse && !adresseGeladen())) continue;
+        je();
     }
     fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+}
+
+qint32 Liz2004Cls::datenCheck(QString& log, const std::function<int(QString& log)>& pruefen) {
+    qint32 anzahl = 0;
+    kundenDurchlaufen(QStringLiteral("Daten Check"), false, [&] { anzahl += pruefen(log); });
     return anzahl;
 }
 
@@ -253,6 +258,7 @@ qint32 Liz2004Cls::DatenCheck_Mg(QString& log, bool nurGewartet) {
 bool Liz2004Cls::SetVerrechnet(const QString& artNr, double& menge, qint32 datum) {
     namespace D = Liz2004ClsRechnungDetail;
     const QString modul = zk::QPTrim(artNr);
+    ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = 1; i <= kMaxFolgeZ; ++i) {
         GLTyp::LizZeileSatz& z = zeilen_[i];
         if (D::Leer(z.ModulNr)) continue;

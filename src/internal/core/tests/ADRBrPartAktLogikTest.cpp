@@ -50,35 +50,15 @@ protected:
                  const QList<std::pair<QString, qint32>>& kontakte = {}) {
         LizenzTest::Adressen({{match, QStringLiteral("Name ") + match, QString(), branchen}});
         if (kontakte.isEmpty()) return;
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        QString m = match;
-        qint32 n = a.SucheADR(m);
-        a.GetADR(n);
-        qint16 k = 0;
-        a.GetKont(k);
-        for (int i = 1; i <= kontakte.size(); ++i) {
-            ASSERT_TRUE(a.koWer(i, kontakte.at(i - 1).first));
-            ASSERT_TRUE(a.koDat(i, BIBModul01::NumToDate(kontakte.at(i - 1).second)));
-        }
-        ASSERT_TRUE(a.PutKont());
-        ASSERT_TRUE(a.PutADR());
-        a.CloseADR();
-    }
-    QStringList branchen(const QString& match) {
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(102));
-        QString m = match;
-        qint32 n = a.SucheADR(m);
-        a.GetADR(n);
-        QList<zk::adr::AdrBranche> bra(61);
-        qint16 k = 0;
-        a.GetAdrBra(bra, k);
-        a.CloseADR();
-        QStringList b;
-        for (const auto& e : bra)
-            if (!zk::QPTrim(e.nr).isEmpty()) b << zk::QPTrim(e.nr);
-        return b;
+        LizenzTest::AdresseAendern(match, [&](ADRV3Cls& a) {
+            qint16 k = 0;
+            a.GetKont(k);
+            for (int i = 1; i <= kontakte.size(); ++i) {
+                ASSERT_TRUE(a.koWer(i, kontakte.at(i - 1).first));
+                ASSERT_TRUE(a.koDat(i, BIBModul01::NumToDate(kontakte.at(i - 1).second)));
+            }
+            ASSERT_TRUE(a.PutKont());
+        });
     }
 };
 
@@ -152,7 +132,7 @@ TEST_F(PartnerUpdate, RemovesTheBranchesOfPartnersWithoutALaterContact) {
              Fall{"A6", {}, false}, Fall{"A7", {QStringLiteral("XX0001"), QStringLiteral("ab0001")}, false},
              Fall{"A8", {QStringLiteral("AB0008")}, true},  // held by BERT
          }) {
-        EXPECT_EQ(branchen(QString::fromLatin1(f.match)), f.bleiben) << f.match;
+        EXPECT_EQ(LizenzTest::Branchen(QString::fromLatin1(f.match)), f.bleiben) << f.match;
         const QStringList zeilen =
             viewer->zeilen.filter(QStringLiteral("Name ") + QString::fromLatin1(f.match));
         EXPECT_EQ(zeilen.size(), f.geloggt ? 1 : 0) << f.match;

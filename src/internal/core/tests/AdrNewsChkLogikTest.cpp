@@ -42,7 +42,9 @@ protected:
             ASSERT_TRUE(a.apNam2(i, personen.at(i - 1).at(2)));
             ASSERT_TRUE(a.apZuo(i, 2, mitNews.contains(i) ? 1 : 0));
         }
-        if (!personen.isEmpty()) ASSERT_TRUE(a.PutAnspPers());
+        if (!personen.isEmpty()) {
+            ASSERT_TRUE(a.PutAnspPers());
+        }
         ASSERT_TRUE(a.PutADR());
         a.CloseADR();
     }
@@ -130,8 +132,9 @@ TEST_F(NewsCheck, ListsWsCustomersWithTheirAssignmentAndAssignsPostAddresses) {
         qint16 k = 0;
         a.GetAnspPers(k);
         EXPECT_EQ(k > 0 ? a.apZuo(1, 2) : 0, ap) << match;
-        if (QLatin1String(match) != QLatin1String("GESPERRT"))
+        if (QLatin1String(match) != QLatin1String("GESPERRT")) {
             EXPECT_TRUE(zk::QPTrim(a.LockFlg()).isEmpty()) << match;
+        }
     }
     a.CloseADR();
 }

@@ -90,46 +90,41 @@ protected:
                                QStringLiteral("info@alpha.at"),
                                {QStringLiteral("0042")}},
                               {QStringLiteral("BBB"), QStringLiteral("Beta"), QString(), {}}});
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        QString m = QStringLiteral("AAA");
-        qint32 n = a.SucheADR(m);
-        a.GetADR(n);
-        a.KdNr(QStringLiteral("4711"));
-        a.Anr(QStringLiteral("Firma"));
-        a.Nam2(QStringLiteral("Abteilung Nord"));
-        a.Str(QStringLiteral("Ring 1"));
-        a.PLZ(QStringLiteral("1010"));
-        a.Tel1(QStringLiteral("01 111"));
-        a.Fax(QStringLiteral("01 112"));
-        a.ReMatch(QStringLiteral("BBB"));
-        a.MtgNr(QStringLiteral("M-77"));
-        a.s1t(14);
-        a.s1p(3);
-        a.s2t(0);
-        a.s2p(2);
-        a.s3t(30);
-        a.s3p(0);
-        ASSERT_TRUE(a.AnmTxt(QStringLiteral("Nur vormittags anrufen")));
-        qint16 k = 0;
-        a.GetAnspPers(k);
-        ASSERT_TRUE(a.apAnr(1, QStringLiteral("Herr")) && a.apNam1(1, QStringLiteral("Max")) &&
-                    a.apNam2(1, QStringLiteral("Muster")) && a.apTel1(1, QStringLiteral("0664 1")) &&
-                    a.ApEmail(1, QStringLiteral("max@alpha.at")));
-        ASSERT_TRUE(a.PutAnspPers());
-        QList<zk::adr::WeitereAdresse> weitere(ADRV3Cls::pAnzWAdr() + 1);
-        weitere[1] = {QStringLiteral("BBB"), QStringLiteral("Lieferadresse")};
-        ASSERT_TRUE(a.PutwAdr(weitere));
-        a.GetKont(k);
-        qint32 notiz = 0;
-        QString text = QStringLiteral("Angebot nachfassen");
-        ASSERT_TRUE(a.KoAnmTxt(2, notiz, text));
-        ASSERT_TRUE(a.koDat(1, QStringLiteral("03.02.2020")) && a.koZeit(1, QStringLiteral("09:30")) &&
-                    a.koThem(1, QStringLiteral("Wartung")) && a.konxtD(1, QStringLiteral("10.02.2020")) &&
-                    a.KozAnm(1, notiz));
-        ASSERT_TRUE(a.PutKont());
-        ASSERT_TRUE(a.PutADR());
-        a.CloseADR();
+        LizenzTest::AdresseAendern(QStringLiteral("AAA"), [](ADRV3Cls& a) {
+            a.KdNr(QStringLiteral("4711"));
+            a.Anr(QStringLiteral("Firma"));
+            a.Nam2(QStringLiteral("Abteilung Nord"));
+            a.Str(QStringLiteral("Ring 1"));
+            a.PLZ(QStringLiteral("1010"));
+            a.Tel1(QStringLiteral("01 111"));
+            a.Fax(QStringLiteral("01 112"));
+            a.ReMatch(QStringLiteral("BBB"));
+            a.MtgNr(QStringLiteral("M-77"));
+            a.s1t(14);
+            a.s1p(3);
+            a.s2t(0);
+            a.s2p(2);
+            a.s3t(30);
+            a.s3p(0);
+            ASSERT_TRUE(a.AnmTxt(QStringLiteral("Nur vormittags anrufen")));
+            qint16 k = 0;
+            a.GetAnspPers(k);
+            ASSERT_TRUE(a.apAnr(1, QStringLiteral("Herr")) && a.apNam1(1, QStringLiteral("Max")) &&
+                        a.apNam2(1, QStringLiteral("Muster")) && a.apTel1(1, QStringLiteral("0664 1")) &&
+                        a.ApEmail(1, QStringLiteral("max@alpha.at")));
+            ASSERT_TRUE(a.PutAnspPers());
+            QList<zk::adr::WeitereAdresse> weitere(ADRV3Cls::pAnzWAdr() + 1);
+            weitere[1] = {QStringLiteral("BBB"), QStringLiteral("Lieferadresse")};
+            ASSERT_TRUE(a.PutwAdr(weitere));
+            a.GetKont(k);
+            qint32 notiz = 0;
+            QString text = QStringLiteral("Angebot nachfassen");
+            ASSERT_TRUE(a.KoAnmTxt(2, notiz, text));
+            ASSERT_TRUE(a.koDat(1, QStringLiteral("03.02.2020")) && a.koZeit(1, QStringLiteral("09:30")) &&
+                        a.koThem(1, QStringLiteral("Wartung")) && a.konxtD(1, QStringLiteral("10.02.2020")) &&
+                        a.KozAnm(1, notiz));
+            ASSERT_TRUE(a.PutKont());
+        });
     }
     // The class takes its folder when made: after the files are in place.
     Liz2004Cls& offen() {
@@ -259,7 +254,9 @@ TEST_F(LizDruck, TheModuleGridGoesOnToLine250OverClearedLinesWithItsHeadingsOnEv
         const int k = s.indexOf(kopf);
         if (k >= 0) ++mitKopf;
         const int modul = ErsteMit(s, QStringLiteral("17A "));
-        if (modul >= 0) EXPECT_TRUE(k >= 0 && k < modul) << "page " << p + 1;
+        if (modul >= 0) {
+            EXPECT_TRUE(k >= 0 && k < modul) << "page " << p + 1;
+        }
     }
     EXPECT_EQ(mitKopf, int(doc.pages.size()) - 1);
     EXPECT_EQ(z.filter(QStringLiteral("Kurztext Lizenznr. Username")).size(), int(doc.pages.size()));
@@ -324,7 +321,9 @@ TEST_F(LizFilter, TheCustomersFoundUnderEachCriterion) {
         const int krit = z.indexOf(QStringLiteral("Auswahlkriterien:"));
         for (const QString& k : f.kriterien)
             EXPECT_TRUE(z.mid(krit, von - krit).contains(k)) << k.toStdString();
-        if (f.wart > 2) EXPECT_EQ(von - krit, f.mod <= 1 ? 2 : 1);  // no maintenance line
+        if (f.wart > 2) {
+            EXPECT_EQ(von - krit, f.mod <= 1 ? 2 : 1);
+        }  // no maintenance line
         liz.CloseLizenz();
     }
 }

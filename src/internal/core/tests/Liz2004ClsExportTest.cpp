@@ -55,22 +55,17 @@ protected:
     }
     // Contact persons: salutation, first name, surname, sex, department, e-mail.
     void personen(const QString& match, const QList<std::array<const char*, 6>>& p) {
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        QString m = match;
-        qint32 n = a.SucheADR(m);
-        a.GetADR(n);
-        qint16 k = 0;
-        a.GetAnspPers(k);
-        for (int i = 1; i <= p.size(); ++i) {
-            const auto& f = p.at(i - 1);
-            ASSERT_TRUE(a.apAnr(i, QString::fromLatin1(f[0])) && a.apNam1(i, QString::fromLatin1(f[1])) &&
-                        a.apNam2(i, QString::fromLatin1(f[2])) && a.apSex(i, QString::fromLatin1(f[3])) &&
-                        a.apAbt(i, QString::fromLatin1(f[4])) && a.ApEmail(i, QString::fromLatin1(f[5])));
-        }
-        ASSERT_TRUE(a.PutAnspPers());
-        ASSERT_TRUE(a.PutADR());
-        a.CloseADR();
+        LizenzTest::AdresseAendern(match, [&](ADRV3Cls& a) {
+            qint16 k = 0;
+            a.GetAnspPers(k);
+            for (int i = 1; i <= p.size(); ++i) {
+                const auto& f = p.at(i - 1);
+                ASSERT_TRUE(a.apAnr(i, QString::fromLatin1(f[0])) && a.apNam1(i, QString::fromLatin1(f[1])) &&
+                            a.apNam2(i, QString::fromLatin1(f[2])) && a.apSex(i, QString::fromLatin1(f[3])) &&
+                            a.apAbt(i, QString::fromLatin1(f[4])) && a.ApEmail(i, QString::fromLatin1(f[5])));
+            }
+            ASSERT_TRUE(a.PutAnspPers());
+        });
     }
     // The rows of a text export, each cell without its apostrophes.
     QList<QStringList> text(const QString& datei) {

@@ -30,9 +30,9 @@
 namespace LizenzTest {
 
 struct Kunde {
-    QString match;
-    QList<GLTyp::LizZeileSatz> zeilen;  // from line 1
-    QString vPartner;
+    QString match{};
+    QList<GLTyp::LizZeileSatz> zeilen{};  // from line 1
+    QString vPartner{};
 };
 
 // A maintained module line.
@@ -97,10 +97,10 @@ inline void Anlegen(const QString& ordner, const QString& preisliste, const QLis
 
 // One address of the register.
 struct Adresse {
-    QString match;
-    QString nam1;
-    QString email;
-    QStringList branchen;
+    QString match{};
+    QString nam1{};
+    QString email{};
+    QStringList branchen{};
 };
 
 // Creates the addresses in the address folder glAdrPf.
@@ -126,12 +126,44 @@ inline void Adressen(const QList<Adresse>& adressen) {
     a.CloseADR();
 }
 
+// Changes the stored address `match`: `aendern` gets the store with the
+// address read and writes its related data; the record is written after it.
+template <class F>
+void AdresseAendern(const QString& match, F aendern) {
+    ADRV3Cls a;
+    ASSERT_TRUE(a.OpenADR(100));
+    QString m = match;
+    qint32 n = a.SucheADR(m);
+    ASSERT_GT(n, 0);
+    a.GetADR(n);
+    aendern(a);
+    ASSERT_TRUE(a.PutADR());
+    a.CloseADR();
+}
+
+// The branch numbers stored with address `match`, trimmed, in slot order.
+inline QStringList Branchen(const QString& match) {
+    ADRV3Cls a;
+    EXPECT_TRUE(a.OpenADR(102));
+    QString m = match;
+    qint32 n = a.SucheADR(m);
+    a.GetADR(n);
+    QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
+    qint16 k = 0;
+    a.GetAdrBra(bra, k);
+    a.CloseADR();
+    QStringList b;
+    for (const auto& e : bra)
+        if (!zk::QPTrim(e.nr).isEmpty()) b << zk::QPTrim(e.nr);
+    return b;
+}
+
 // One invoice of the current project gProjekt.
 struct Rechnung {
-    QString nr;
-    QString kdNr;
+    QString nr{};
+    QString kdNr{};
     qint32 dat = 0;
-    QStringList artikel;  // one position each, quantity 1 + its index
+    QStringList artikel{};  // one position each, quantity 1 + its index
     double rBet = 0, zBet = 0;
     qint16 manMa = 0;
     bool storniert = false;

@@ -19,6 +19,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "internal/core/tests/LizenzTestSupport.h"
 #include "internal/ui/ADRBrPartAktFrm.h"
 #include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/QuickMenueCls.h"
@@ -48,21 +49,6 @@ protected:
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::folderSettings().glExePf = path(QStringLiteral("share/"));
         User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
-    }
-    static QStringList Branchen(const QString& match) {
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(102));
-        QString m = match;
-        qint32 n = a.SucheADR(m);
-        a.GetADR(n);
-        QList<zk::adr::AdrBranche> bra(61);
-        qint16 k = 0;
-        a.GetAdrBra(bra, k);
-        a.CloseADR();
-        QStringList b;
-        for (const auto& e : bra)
-            if (!e.nr.trimmed().isEmpty()) b << e.nr.trimmed();
-        return b;
     }
     zk::ShellCommandsScope commands_;
     zk::test::RecordingProgramsScope programs_;
@@ -144,9 +130,9 @@ TEST_F(PartnerFenster, TheRunRemovesTheBranchesOfAbsentPartnersAndPrintsTheLog) 
     });
     eintrag->trigger();
 
-    EXPECT_EQ(Branchen(QStringLiteral("ERSTE")), QStringList{QStringLiteral("110000")});
-    EXPECT_EQ(Branchen(QStringLiteral("ZWEITE")), QStringList{QStringLiteral("000010")});
-    EXPECT_EQ(Branchen(QStringLiteral("MUE")),
+    EXPECT_EQ(LizenzTest::Branchen(QStringLiteral("ERSTE")), QStringList{QStringLiteral("110000")});
+    EXPECT_EQ(LizenzTest::Branchen(QStringLiteral("ZWEITE")), QStringList{QStringLiteral("000010")});
+    EXPECT_EQ(LizenzTest::Branchen(QStringLiteral("MUE")),
               (QStringList{QStringLiteral("000020"), QStringLiteral("110000")}))
         << "another user holds it";
     const QStringList log = vorschau_->zeilen;
