@@ -1,5 +1,7 @@
 #include "crm/ui/Zk4CRMFrm.h"
 
+#include <QFontMetrics>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
@@ -30,6 +33,7 @@
 #include "crm/core/Zk4CRMLogik.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/core/GridCells.h"
+#include "grid/core/GridTypes.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "shell/hooks/MainWindowService.h"
@@ -169,6 +173,21 @@ void Zk4CRMFrm::aufbauen() {
     resize(9400 / 15, 5800 / 15);
 }
 
+// A date column as wide as a date of the grid's font, which follows the zoom.
+void Zk4CRMFrm::DatumsSpaltenBreiten() {
+    for (int art = 0; art < kBelegArten; ++art) {
+        const QFontMetrics fm(SS[size_t(art)]->font());
+        const int pixel = fm.horizontalAdvance(QStringLiteral("00.00.0000")) + fm.averageCharWidth();
+        const double breite =
+            std::ceil(pixel * zk::grid::kTwipsPerPixel / zk::grid::kTwipsPerCharUnit * 10) / 10;
+        zk::grid::GridModel& g = SS[size_t(art)]->grid();
+        const auto spalten = zk::crm::CRMSpalten(art);
+        for (int c = 1; c <= int(spalten.size()); ++c)
+            if (spalten[size_t(c - 1)].art == zk::crm::CRMSpalte::Datum && g.colWidth(c) < breite)
+                g.setColWidth(c, breite);
+    }
+}
+
 void Zk4CRMFrm::gridEinrichten(int art) {
     zk::grid::GridModel& g = SS[size_t(art)]->grid();
     const auto spalten = zk::crm::CRMSpalten(art);
@@ -224,6 +243,7 @@ void Zk4CRMFrm::Laden() {
     ladeProjekt_ = zk::currentProject().gProjekt;
     zk::MainWindowService::current().QMggfWeg();
     BIBModul01::L_FormAnpassen(*this);
+    DatumsSpaltenBreiten();
     if (!Zk4LueckenSerachCls::Aktuell()) walk_ = Zk4LueckenSerachCls::Neu();
     ChkCRMListe->setChecked(false);
     if (!startAdresse_.isEmpty()) {

@@ -82,6 +82,7 @@ protected:
 private:
     void aufbauen();
     void gridEinrichten(int art);
+    void DatumsSpaltenBreiten();
     void Laden();
     void Entladen();
     void Lesen();
