@@ -158,8 +158,9 @@ qreal Draw(QPainter& painter, const QTextDocument& doc, qreal x1, qreal x2, qrea
 }
 
 PagedText::PagedText(const QTextDocument& doc, qreal width, qreal height, qreal dpi)
-    : width_(width), height_(height) {
+    : source_(doc.clone()), width_(width), height_(height) {
     starts_.push_back(0);
+    firstChars_.push_back(0);
     if (width <= 0 || height <= 0 || dpi <= 0) return;
     laid_ = RichTextDrawingDetail::Lay(doc, width, dpi);
     const qreal scale = laid_->scale;
@@ -173,12 +174,48 @@ PagedText::PagedText(const QTextDocument& doc, qreal width, qreal height, qreal 
             const QTextLine line = layout->lineAt(i);
             const qreal top = (blockRect.top() + line.y()) / scale;
             const qreal bottom = top + line.height() / scale;
-            if (bottom - starts_.back() > height && top > starts_.back()) starts_.push_back(top);
+            if (bottom - starts_.back() > height && top > starts_.back()) {
+                starts_.push_back(top);
+                firstChars_.push_back(b.position() + line.textStart());
+            }
         }
     }
 }
 
 PagedText::~PagedText() = default;
+
+std::shared_ptr<const QTextDocument> PagedText::pageDocument(int page) const {
+    if (page < 1 || page > pageCount()) return {};
+    std::shared_ptr<QTextDocument> part(source_->clone());
+    const int from = firstChars_[size_t(page - 1)];
+    if (page < pageCount()) {
+        // The next page's text goes, with the break that ends this page.
+        int to = firstChars_[size_t(page)];
+        while (to > from &&
+               (part->characterAt(to - 1) == QChar::ParagraphSeparator ||
+                part->characterAt(to - 1) == QChar::LineSeparator || part->characterAt(to - 1).isSpace()))
+            --to;
+        QTextCursor c(part.get());
+        c.setPosition(to);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    if (from > 0) {
+        const QTextBlock block = source_->findBlock(from);
+        QTextBlockFormat format = block.blockFormat();
+        QTextCursor c(part.get());
+        c.setPosition(0);
+        c.setPosition(from, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        if (from > block.position()) {
+            format.setTextIndent(0);
+            format.setTopMargin(0);
+        }
+        c.movePosition(QTextCursor::Start);
+        c.setBlockFormat(format);
+    }
+    return part;
+}
 
 qreal PagedText::pageStart(int page) const {
     return page >= 1 && page <= pageCount() ? starts_[size_t(page - 1)] : 0;
@@ -191,7 +228,8 @@ void PagedText::drawPage(QPainter& painter, int page, qreal x, qreal y) const {
     painter.save();
     painter.translate(x, y - start);
     // Only the lines of this page: those of the next begin at `end`.
-    painter.setClipRect(QRectF(0, start, width_, end - start), Qt::IntersectClip);
+    painter.setClipRect(QRectF(0, start, width_, end - start),
+                        painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.scale(1.0 / laid_->scale, 1.0 / laid_->scale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);

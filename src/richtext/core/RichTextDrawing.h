@@ -64,10 +64,17 @@ public:
     // Draws page `page` (from 1) with the text area's top left corner at
     // (x, y); a page outside 1..pageCount draws nothing.
     void drawPage(QPainter& painter, int page, qreal x, qreal y) const;
+    // The text of page `page` alone, as a document of its own (a paragraph
+    // that goes on from the page before has no first-line indent and no
+    // spacing before there), for a print engine's rich-text block; empty
+    // outside 1..pageCount.
+    std::shared_ptr<const QTextDocument> pageDocument(int page) const;
 
 private:
     std::unique_ptr<RichTextDrawingDetail::LaidOut> laid_;
+    std::unique_ptr<QTextDocument> source_;
     std::vector<qreal> starts_;
+    std::vector<int> firstChars_;
     qreal width_ = 0, height_ = 0;
 };
 

@@ -99,4 +99,24 @@ TEST(RichTextPagesTest, EachPageDrawsOnlyItsOwnLinesFromTheTopOfTheArea) {
     EXPECT_EQ(Tinte(leer).first, -1) << "no page 4";
 }
 
+TEST(RichTextPagesTest, EachPageDocumentHoldsTheLinesOfItsPageOnly) {
+    const auto doc = Zeilen(30);
+    const qreal zeile = zk::richtext::MeasureHeight(*doc, 1000, kDpi) / 30;
+    const zk::richtext::PagedText seiten(*doc, 1000, zeile * 10.5, kDpi);
+    ASSERT_EQ(seiten.pageCount(), 3);
+    QStringList alle;
+    for (int p = 1; p <= 3; ++p) {
+        const auto teil = seiten.pageDocument(p);
+        ASSERT_TRUE(teil);
+        const QStringList zeilen = teil->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(zeilen.size(), 10) << p;
+        EXPECT_LE(zk::richtext::MeasureHeight(*teil, 1000, kDpi), zeile * 10.5) << "fits its page";
+        alle << zeilen;
+    }
+    EXPECT_EQ(alle.first(), QStringLiteral("Zeile 1"));
+    EXPECT_EQ(alle.last(), QStringLiteral("Zeile 30"));
+    EXPECT_EQ(alle.size(), 30) << "no line lost or doubled";
+    EXPECT_FALSE(seiten.pageDocument(4));
+}
+
 }  // namespace RichTextPagesTestDetail
