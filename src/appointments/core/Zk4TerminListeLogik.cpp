@@ -9,7 +9,7 @@ const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk
     static const std::array<Spalte, kSpalten> spalten{{
         {"Terminsnr.", 10, false, false, true},
         {"Bearb.Stat.", 12, false, false, false},
-        {"Verr.Stat.", 9, false, false, false},
+        {"Verr.Stat.", 11, false, false, false},
         {"Datum", 11, false, false, true},
         {"Kdn.Nr.", 10, false, false, false},
         {"Name", 20, false, false, false},
