@@ -5,4 +5,5 @@
 zk_subsystem(appointments
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER TermineAnmelden appointments/ui/TermineAnmelden.h
-  GALLERY TermineGalerie appointments/gallery/TermineGalerie.h)
+  GALLERY TermineGalerie appointments/gallery/TermineGalerie.h
+  BENCH bench/appointments)

@@ -1,5 +1,9 @@
 #include "appointments/core/TerminFormular.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -79,30 +83,51 @@ QByteArray Fuellen(const QByteArray& vorlage, const std::array<QString, kPlatzha
         else
             kodiert[size_t(i)] = zk::rtf::EscapeValue(werte[size_t(i)]);
     }
-    const std::array<const char*, kPlatzhalter>& namen = Platzhalter();
-    QByteArray out;
-    out.reserve(vorlage.size() + vorlage.size() / 4);
-    qsizetype i = 0;
-    // From one "<" to the next: the text between goes over as one piece.
-    while (i < vorlage.size()) {
-        const qsizetype lt = vorlage.indexOf('<', i);
-        if (lt < 0) {
-            out.append(vorlage.constData() + i, vorlage.size() - i);
-            break;
-        }
-        out.append(vorlage.constData() + i, lt - i);
-        const QByteArrayView rest = QByteArrayView(vorlage).sliced(lt);
-        int treffer = -1;
-        for (int p = 0; p < kPlatzhalter && treffer < 0; ++p)
-            if (rest.startsWith(QByteArrayView(namen[size_t(p)]))) treffer = p;
-        if (treffer < 0) {
-            out += '<';
-            i = lt + 1;
-        } else {
-            out += kodiert[size_t(treffer)];
-            i = lt + qsizetype(qstrlen(namen[size_t(treffer)]));
-        }
+    // Every name runs from "<" to the first ">", so the piece up to the
+    // next ">" is the only name that can stand at a "<".
+    static const std::array<QByteArrayView, kPlatzhalter> namen = [] {
+        std::array<QByteArrayView, kPlatzhalter> n;
+        for (int p = 0; p < kPlatzhalter; ++p) n[size_t(p)] = QByteArrayView(Platzhalter()[size_t(p)]);
+        return n;
+    }();
+    static const qsizetype laengster = [] {
+        qsizetype l = 0;
+        for (const QByteArrayView n : namen) l = std::max(l, n.size());
+        return l;
+    }();
+    const QByteArrayView quelle(vorlage);
+    // First the places of the names, then the result written in one go.
+    struct Stelle {
+        qsizetype pos;
+        int name;
+    };
+    std::vector<Stelle> stellen;
+    qsizetype groesse = quelle.size();
+    for (qsizetype lt = quelle.indexOf('<'); lt >= 0; lt = quelle.indexOf('<', lt + 1)) {
+        const QByteArrayView fenster = quelle.sliced(lt, std::min(laengster, quelle.size() - lt));
+        const qsizetype gt = fenster.indexOf('>');
+        if (gt <= 0) continue;
+        const QByteArrayView kandidat = fenster.first(gt + 1);
+        for (int p = 0; p < kPlatzhalter; ++p)
+            if (namen[size_t(p)] == kandidat) {
+                stellen.push_back({lt, p});
+                groesse += kodiert[size_t(p)].size() - kandidat.size();
+                lt += kandidat.size() - 1;
+                break;
+            }
     }
+    QByteArray out(groesse, Qt::Uninitialized);
+    char* ziel = out.data();
+    qsizetype i = 0;
+    for (const Stelle& s : stellen) {
+        std::memcpy(ziel, quelle.data() + i, size_t(s.pos - i));
+        ziel += s.pos - i;
+        const QByteArray& wert = kodiert[size_t(s.name)];
+        std::memcpy(ziel, wert.constData(), size_t(wert.size()));
+        ziel += wert.size();
+        i = s.pos + namen[size_t(s.name)].size();
+    }
+    std::memcpy(ziel, quelle.data() + i, size_t(quelle.size() - i));
     return out;
 }
 
