@@ -288,6 +288,14 @@ void Zk4DruckenCls::SaveToDocuSystem(const DokuSysAuftrag& auftrag) {
     if (!auftrag.lumerinVisible && auftrag.quitPP) pp_->Quit();
 }
 
+zk::print::PrintEngine& Zk4DruckenCls::FreierLauf() {
+    pp_.reset();
+    legende_.reset();
+    LetterheadKind = -1;
+    pp_ = std::make_unique<zk::print::PrintEngine>();
+    return *pp_;
+}
+
 bool Zk4DruckenCls::PPSaveDocumentAsPDF(const QString& datei) { return pp_ && pp_->SaveDocument(datei, 1); }
 
 void Zk4DruckenCls::PPQuit() {

@@ -101,6 +101,11 @@ public:
     void Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau, bool lumerinVisible,
                        bool eRechnung, const ZeilenWahl& wahl = {});
 
+    // A new print engine for a run the caller lays out itself (no
+    // letterheads, no body printers), replacing the last run's: the engine
+    // SaveToDocuSystem then files.
+    zk::print::PrintEngine& FreierLauf();
+
     // Serial print: print each document right after filing it, from `PaperBin`.
     void WartungRechnungenDrucken(bool direkt) { wartungRechnungenDrucken_ = direkt; }
     void PaperBin(qint16 schacht) { paperBin_ = schacht; }

@@ -157,4 +157,86 @@ qreal Draw(QPainter& painter, const QTextDocument& doc, qreal x1, qreal x2, qrea
     return RichTextDrawingDetail::Height(*laid);
 }
 
+PagedText::PagedText(const QTextDocument& doc, qreal width, qreal height, qreal dpi)
+    : source_(doc.clone()), width_(width), height_(height) {
+    starts_.push_back(0);
+    firstChars_.push_back(0);
+    if (width <= 0 || height <= 0 || dpi <= 0) return;
+    laid_ = RichTextDrawingDetail::Lay(doc, width, dpi);
+    const qreal scale = laid_->scale;
+    // Every line in the order of the text; a page begins at the top of the
+    // first line that would end below the current page's bottom.
+    for (QTextBlock b = laid_->doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout) continue;
+        const QRectF blockRect = laid_->doc->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = (blockRect.top() + line.y()) / scale;
+            const qreal bottom = top + line.height() / scale;
+            if (bottom - starts_.back() > height && top > starts_.back()) {
+                starts_.push_back(top);
+                firstChars_.push_back(b.position() + line.textStart());
+            }
+        }
+    }
+}
+
+PagedText::~PagedText() = default;
+
+std::shared_ptr<const QTextDocument> PagedText::pageDocument(int page) const {
+    if (page < 1 || page > pageCount()) return {};
+    std::shared_ptr<QTextDocument> part(source_->clone());
+    const int from = firstChars_[size_t(page - 1)];
+    if (page < pageCount()) {
+        // The next page's text goes, with the break that ends this page.
+        int to = firstChars_[size_t(page)];
+        while (to > from &&
+               (part->characterAt(to - 1) == QChar::ParagraphSeparator ||
+                part->characterAt(to - 1) == QChar::LineSeparator || part->characterAt(to - 1).isSpace()))
+            --to;
+        QTextCursor c(part.get());
+        c.setPosition(to);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    if (from > 0) {
+        const QTextBlock block = source_->findBlock(from);
+        QTextBlockFormat format = block.blockFormat();
+        QTextCursor c(part.get());
+        c.setPosition(0);
+        c.setPosition(from, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        if (from > block.position()) {
+            format.setTextIndent(0);
+            format.setTopMargin(0);
+        }
+        c.movePosition(QTextCursor::Start);
+        c.setBlockFormat(format);
+    }
+    return part;
+}
+
+qreal PagedText::pageStart(int page) const {
+    return page >= 1 && page <= pageCount() ? starts_[size_t(page - 1)] : 0;
+}
+
+void PagedText::drawPage(QPainter& painter, int page, qreal x, qreal y) const {
+    if (!laid_ || page < 1 || page > pageCount()) return;
+    const qreal start = starts_[size_t(page - 1)];
+    const qreal end = page < pageCount() ? starts_[size_t(page)] : start + height_;
+    painter.save();
+    painter.translate(x, y - start);
+    // Only the lines of this page: those of the next begin at `end`.
+    painter.setClipRect(QRectF(0, start, width_, end - start),
+                        painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.scale(1.0 / laid_->scale, 1.0 / laid_->scale);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    context.clip = QRectF(0, start * laid_->scale, width_ * laid_->scale, (end - start) * laid_->scale);
+    laid_->doc->documentLayout()->draw(&painter, context);
+    RichTextDrawingDetail::DrawDoubleUnderlines(painter, *laid_);
+    painter.restore();
+}
+
 }  // namespace zk::richtext

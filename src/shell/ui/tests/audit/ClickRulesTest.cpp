@@ -115,6 +115,8 @@ const OhneWirkung kOhneWirkung[] = {
     {"Zk4LiefErfFrm", "Block einfügen", "the row clipboard is empty"},
     {"POBearbeitenFrm", "Alle", "all entries are shown already"},
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
+    {"Zk4TerminKopfFrm", "ID_COPY2ADR",
+     "the contact is written into the sample address register, which lies in a folder of its own"},
 };
 
 // The reason the click on `objekt` (`text`) in the window `name` may stay

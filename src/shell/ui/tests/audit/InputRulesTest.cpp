@@ -63,6 +63,7 @@ const Satzart kSatzarten[] = {
     {"PLKopf", GLTyp::PLKopf::kFields},
     {"PLSatz", GLTyp::PLSatz::kFields},
     {"ProjektKopfSatz", GLTyp::ProjektKopfSatz::kFields},
+    {"TerminKopf", GLTyp::TerminKopf::kFields},
 };
 
 // The characters the bound fields "Satz.Feld1+Feld2" hold; -1 for a record

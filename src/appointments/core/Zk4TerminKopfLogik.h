@@ -1,0 +1,142 @@
+// The logic of the appointment window Zk4TerminKopfFrm: one appointment read
+// into the window's values and saved back with its note, the orderer taken
+// over from the address store, the country names, and the states of menu
+// and toolbar by the control that has the focus.
+//
+// The window holds the record number of its appointment (`pCurrSaNr`). The
+// appointment is read at the window's first activation and again after the
+// window saved it for the address editor ("ID_ADR"); any other activation
+// keeps what the user typed. The save writes the note chain first, then the
+// record, found by its number wherever other desks moved it, under the
+// record's lock (zk::storage::ChangeCheckedRecord). Appointments carry no
+// lock field: when the stored record differs from the one this window
+// loaded, another user changed it meanwhile, and the user is asked whether
+// to write over it or keep the stored one. A note the chain layer refuses
+// (more than 1000 lines) keeps the old note pointer and the editor's text.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+#include "base/records/DocumentRecords.h"
+
+class ADRV3Cls;
+
+// What the window shows: the input boxes Im(0) .. Im(17), the two state
+// combos, the frame caption, the country name L(18) and the note.
+struct TerminKopfWerte {
+    static constexpr int kEingaben = 18;
+    std::array<QString, kEingaben> Im;
+    std::array<int, 2> Cmb1{0, 0};
+    QString Rahmen;  // frm(0): "Termin  " and the number
+    QString L18;
+    QString Notiz;  // the note editor's plain text
+};
+
+class Zk4TerminKopfLogik {
+public:
+    enum Eingabe : int {
+        ImADat = 0,
+        ImAZeit = 1,
+        ImAZei = 2,
+        ImKdNr = 3,
+        ImAdr1 = 4,
+        ImAdr2 = 5,
+        ImZHd = 6,
+        ImStr = 7,
+        ImPlz = 8,
+        ImOrt = 9,
+        ImTel = 10,
+        ImFax = 11,
+        ImTDat = 12,
+        ImTZeit = 13,
+        ImTDauer = 14,
+        ImTErl = 15,
+        ImTTref = 16,
+        ImLand = 17,
+    };
+    // The maximum length of each box (its record field's width; dates 10, times 5).
+    static int Laenge(int im);
+
+    enum class Geladen {
+        Ja,            // the values are the appointment's
+        Unveraendert,  // not due: the window keeps what the user typed
+        Fehlt,         // the appointment is no longer in the file: nothing read
+        Fehler,        // the file could not be read (the storage layer reported it)
+    };
+    enum class Gespeichert {
+        Ja,           // written
+        Behalten,     // another user's change was kept: nothing written
+        Fehlt,        // the appointment is gone: message shown, nothing written
+        NotizFehler,  // the note was refused (the storage layer said why): nothing written
+        Fehler,       // a write failed (the storage layer reported it)
+    };
+
+    Zk4TerminKopfLogik();
+    ~Zk4TerminKopfLogik();
+    Zk4TerminKopfLogik(const Zk4TerminKopfLogik&) = delete;
+    Zk4TerminKopfLogik& operator=(const Zk4TerminKopfLogik&) = delete;
+
+    qint32 pCurrSaNr = 0;                 // follows the appointment when it moves
+    bool SpeichernBeimSchliessen = true;  // "&Abbrechen" sets it false
+
+    // The project's `.Z5T` (mode 100) and `.Z5F` (mode 200), held for the
+    // window's life; false (nothing left open) when one could not be opened.
+    bool oeffnen();
+    void schliessen();
+    bool offen() const;
+
+    // The window became active: reads the appointment the first time and
+    // after a save for the address editor (FuerAdressenGespeichert), else
+    // Unveraendert.
+    Geladen aktivieren(TerminKopfWerte& werte);
+    // Reads the appointment into `werte`; a note that is empty leaves the
+    // editor's text as it is.
+    Geladen TerminLesen(TerminKopfWerte& werte);
+    // Takes `werte` into the record and writes it with its note.
+    Gespeichert TerminSchreiben(const TerminKopfWerte& werte);
+    // Saves before the address editor opens; the next activation reads anew.
+    Gespeichert FuerAdressenSpeichern(const TerminKopfWerte& werte);
+    bool geladen() const;
+    // The record as last read or written by this window.
+    const GLTyp::TerminKopf& termin() const;
+
+    // The fields of `werte` into `t` (texts padded or cut by the record;
+    // empty or incomplete dates and times 0), and of `t` into `werte`
+    // (the country name by the address store; the note is not touched).
+    static void WerteInTermin(const TerminKopfWerte& werte, GLTyp::TerminKopf& t);
+    void TerminInWerte(const GLTyp::TerminKopf& t, TerminKopfWerte& werte) const;
+
+    // The address at record `satzNr` of the address store into the orderer
+    // boxes (number, names, street, postcode, place, telephone, fax,
+    // country code and name); the contact box stays. False when the
+    // address store could not be opened.
+    bool AdresseUebernehmen(qint32 satzNr, TerminKopfWerte& werte);
+    // The number box left with `werte.Im[ImKdNr]` (`alt` its text when it got
+    // the focus): a different, not blank match code of an existing address
+    // takes that address over. True when it did.
+    bool NummerGetippt(const QString& alt, TerminKopfWerte& werte);
+    QString LaenderName(const QString& code) const;
+
+    // Ctrl+Y in the country box: code and name emptied. False for another box.
+    static bool FeldLeeren(int im, TerminKopfWerte& werte);
+
+    // ---- Focus states ------------------------------------------------------
+    enum class Fokus { Datum, Adresse, Notiz, Anderes };
+    static Fokus FokusVon(int im);  // an input box; -1: the note editor
+    struct Zustand {
+        QString muster;         // the toolbar pattern ("00|11|00|1")
+        bool menBA0 = false;    // F2 item enabled
+        bool menBA1 = false;    // F3 item enabled
+        QString menBA0Caption;  // empty: unchanged
+    };
+    static Zustand ZustandVon(Fokus f);
+
+    ADRV3Cls& adressen();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};

@@ -1,0 +1,116 @@
+#include "appointments/core/Zk4TerminListeLogik.h"
+
+#include "base/core/QuickPak.h"
+#include "base/storage/ChannelIo.h"
+
+const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk4TerminListeLogik::Spalten() {
+    // The two dates and the postcode take a little more than designed, so
+    // "yyyy.mm.dd" and a postcode behind its country code show whole.
+    static const std::array<Spalte, kSpalten> spalten{{
+        {"Terminsnr.", 10, false, false, true},
+        {"Bearb.Stat.", 12, false, false, false},
+        {"Verr.Stat.", 11, false, false, false},
+        {"Datum", 11, false, false, true},
+        {"Kdn.Nr.", 10, false, false, false},
+        {"Name", 20, false, false, false},
+        {"PLZ", 10, false, false, false},
+        {"Ort", 20, false, false, true},
+        {"Termin", 11, false, false, false},
+        {"Erlediger", 20, false, false, false},
+        {" SaNr", 5, false, true, false},
+    }};
+    return spalten;
+}
+
+QString Zk4TerminListeLogik::PlzText(const QString& landId, const QString& plz) {
+    const QString code = zk::QPTrim(landId);
+    if (code.isEmpty()) return plz;
+    return code + QLatin1Char('-') + plz;
+}
+
+QString Zk4TerminListeLogik::BearbStatusText(int status) {
+    switch (status) {
+        case 0: return QStringLiteral("Offen");
+        case 1: return QStringLiteral("in Bearbeitung");
+        case 2: return QStringLiteral("Fertig");
+        default: return {};
+    }
+}
+
+QString Zk4TerminListeLogik::VerrStatusText(int status) {
+    switch (status) {
+        case 0: return QStringLiteral("Offen");
+        case 1: return QStringLiteral("Verrechnet");
+        case 2: return QStringLiteral("Haftung");
+        case 3: return QStringLiteral("Kulanz");
+        default: return {};
+    }
+}
+
+Zk4TerminListeLogik::Zeile Zk4TerminListeLogik::ZeileVon(const GLTyp::TerminKopf& t) {
+    Zeile z;
+    z[0] = t.Nr;
+    z[1] = BearbStatusText(t.BStatus);
+    z[2] = VerrStatusText(t.VStatus);
+    z[3] = Zk4AnbotsListeLogik::SortierDatum(t.ADat);
+    z[4] = t.KdNr;
+    z[5] = t.Name1;
+    z[6] = PlzText(t.LandID, t.Plz);
+    z[7] = t.Ort1;
+    z[8] = Zk4AnbotsListeLogik::SortierDatum(t.TDat);
+    z[9] = t.TErl;
+    return z;
+}
+
+bool Zk4TerminListeLogik::TerminLesen(qint16 kanal, qint32 satzNr, GLTyp::TerminKopf& termin) {
+    QByteArray satz;
+    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok()) {
+        termin = GLTyp::TerminKopf{};
+        return false;
+    }
+    termin = GLTyp::TerminKopf::fromBytes(satz);
+    return true;
+}
+
+std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {
+    return {
+        {1, "ID_NEW", 30, "Termin anlegen"},
+        {2, "ID_COPY", 5, "Termin kopieren"},
+        {3, "ID_DEL", 25, "Termin löschen"},
+        {4, "", 0, ""},
+        {5, "ID_HOME", 9, "zum Beginn"},
+        {6, "ID_PGUP", 10, "Eine Seite zurück"},
+        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
+        {8, "ID_END", 12, "zum Ende"},
+        {9, "", 0, ""},
+        {10, "ID_BK", 18, "Terminkopfdaten bearbeiten"},
+        {11, "", 0, ""},
+        {12, "ID_PRN", 17, "Termin drucken"},
+        {13, "", 0, ""},
+        {14, "ID_ADR", 43, "Adressenverwaltung"},
+        {15, "", 0, ""},
+        {16, "ID_Help", 34, "F1 - Hilfe"},
+    };
+}
+
+Zk4TerminListeLogik::Befehl Zk4TerminListeLogik::BefehlVon(qint16 key, qint16 shift) {
+    switch (key) {
+        case 13: return Befehl::Kopfdaten;
+        case 45:
+            if (shift == 4) return Befehl::Anlegen;
+            if (shift == 1) return Befehl::Schlucken;
+            return Befehl::Keiner;
+        case 115: return shift == 0 ? Befehl::Kopieren : Befehl::Keiner;
+        case 46:
+            if (shift == 4) return Befehl::Loeschen;
+            if (shift == 1) return Befehl::Schlucken;
+            return Befehl::Keiner;
+        case 27: return Befehl::Entladen;
+        case 112: return Befehl::Hilfe;
+        case 118:
+        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
+        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
+        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
+        default: return Befehl::Keiner;
+    }
+}

@@ -1,0 +1,65 @@
+// What the appointment list shows and offers, without its widgets: the
+// eleven columns of an appointment row and their texts, the state words,
+// the toolbar table and the command of each key of the grid.
+//
+// A row shows one appointment of the project's `.Z5T`: number, work state,
+// billing state, order date "yyyy.mm.dd" (so it sorts as text; no date shows
+// the two points), customer, name, postcode (with the country code in front:
+// "AT-1010   "), place, appointment date and who carries it out. Column 11
+// stays hidden and empty: a row finds its record by its number.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "base/records/DocumentRecords.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
+
+class Zk4TerminListeLogik {
+public:
+    static constexpr int kSpalten = 11;
+    static constexpr int kSpalteNr = 1;
+    static constexpr int kSpalteKdNr = 5;
+    static constexpr int kSpalteSatzNr = 11;
+
+    using Spalte = Zk4AnbotsListeLogik::Spalte;
+    static const std::array<Spalte, kSpalten>& Spalten();
+
+    using Zeile = std::array<QString, kSpalten>;  // columns 1..11 at 0..10
+    // The texts of a row for `termin`; the stored texts keep their trailing
+    // blanks, column 11 stays empty.
+    static Zeile ZeileVon(const GLTyp::TerminKopf& termin);
+    // Column 7: the postcode alone without a country code, else code, "-"
+    // and the 7 characters of the postcode.
+    static QString PlzText(const QString& landId, const QString& plz);
+    // The word of a work state (0..2) and of a billing state (0..3); empty
+    // outside the list.
+    static QString BearbStatusText(int status);
+    static QString VerrStatusText(int status);
+
+    // Reads appointment `satzNr` of the open `.Z5T` `kanal`; false when it
+    // could not be read (the record is then blank).
+    static bool TerminLesen(qint16 kanal, qint32 satzNr, GLTyp::TerminKopf& termin);
+
+    using Symbol = Zk4AnbotsListeLogik::Symbol;
+    // The 16 entries of the list's toolbar.
+    static std::vector<Symbol> Symbole();
+
+    // What a key of the grid runs.
+    enum class Befehl {
+        Keiner,     // left to the grid
+        Kopfdaten,  // Enter, whatever the shift state
+        Anlegen,    // Alt+Insert
+        Kopieren,   // F4
+        Loeschen,   // Alt+Delete
+        Entladen,   // Esc
+        Hilfe,      // F1
+        Schlucken,  // Shift+Insert, Shift+Delete, Ctrl+F7, Ctrl+F9
+        Ende,       // Alt+End: as Ctrl+End
+        Anfang,     // Alt+Home: as Ctrl+Home
+    };
+    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
+    static Befehl BefehlVon(qint16 key, qint16 shift);
+};

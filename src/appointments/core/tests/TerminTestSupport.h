@@ -1,0 +1,140 @@
+// A project for the tests of the appointments: appointment records with
+// note chains, the list's two files opened as the list window opens them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "appointments/core/TerminBefehle.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "testsupport/Fixture.h"
+
+namespace TerminTest {
+
+// One open file of the project.
+struct Datei {
+    Datei(const QString& pfad, qint16 modus) : pfad(pfad) {
+        QString p = pfad;
+        EXPECT_TRUE(BIBModul01::DB_Open(p, modus, kanal, letzter, warOffen));
+    }
+    ~Datei() { BIBModul01::DB_Close(kanal, warOffen); }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+    QString pfad;
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+};
+
+// The files of the list, open for as long as it lives.
+class Liste {
+public:
+    explicit Liste(const QString& projekt) {
+        d.projekt = projekt;
+        QString k = d.kopfPfad(), f = projekt + QStringLiteral(".Z5F");
+        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, kOffen_));
+        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, fOffen_));
+    }
+    ~Liste() {
+        BIBModul01::DB_Close(d.folgeKanal, fOffen_);
+        BIBModul01::DB_Close(d.kopfKanal, kOffen_);
+    }
+    Liste(const Liste&) = delete;
+    Liste& operator=(const Liste&) = delete;
+
+    zk::appointments::TerminDateien d;
+
+private:
+    bool kOffen_ = false, fOffen_ = false;
+};
+
+class Fixture : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        projekt = path(QStringLiteral("Bau"));
+        zk::currentProject().gProjekt = projekt;
+        for (const char* e : {".Z5T", ".Z5F"}) {
+            QString p = projekt + QString::fromLatin1(e);
+            qint16 c = 0;
+            qint32 l = 0;
+            bool o = false;
+            BIBModul01::DB_Open(p, 999, c, l, o);
+        }
+    }
+
+    // The note `zeilen` (index 0 empty) as chain "u" of `nr`; its head.
+    qint32 notiz(const QString& nr, const QStringList& zeilen) {
+        Datei f(projekt + QStringLiteral(".Z5F"), 200);
+        QList<qint32> bloecke(zeilen.size() + 1, 0);
+        qint16 n = qint16(zeilen.size() - 1);
+        qint32 hoechster = f.letzter;
+        QStringList z = zeilen;
+        EXPECT_TRUE(BIBModul01::DB_Folgedaten(2, QString(), zk::appointments::kNotizBreite,
+                                              QStringLiteral("u"), BIBModul01::PadRight(nr, 10), f.kanal,
+                                              hoechster, z, bloecke, n));
+        return bloecke.at(1);
+    }
+    QStringList notizLesen(const QString& nr, qint32 kopf) {
+        if (kopf <= 0) return {};
+        Datei f(projekt + QStringLiteral(".Z5F"), 200);
+        QStringList z(1001);
+        QList<qint32> bloecke{0, kopf};
+        qint16 n = 0;
+        qint32 hoechster = f.letzter;
+        EXPECT_TRUE(BIBModul01::DB_Folgedaten(1, QString(), zk::appointments::kNotizBreite,
+                                              QStringLiteral("u"), BIBModul01::PadRight(nr, 10), f.kanal,
+                                              hoechster, z, bloecke, n));
+        QStringList out;
+        for (int i = 1; i <= n; ++i) out << zk::QPTrim(z.at(i));
+        return out;
+    }
+
+    // Appointment `nr` inserted with `t`'s fields; its record.
+    qint32 termin(const QString& nr, GLTyp::TerminKopf t = {}) {
+        Datei k(projekt + QStringLiteral(".Z5T"), 100);
+        QString key = nr;
+        qint32 satz = 0;
+        bool done = false;
+        EXPECT_TRUE(BIBModul01::DB_InsertKey(k.pfad, key, 105, k.kanal, k.letzter, satz, done));
+        t.Nr = key;
+        EXPECT_TRUE(zk::storage::PutRecord(k.kanal, satz, t.toBytes()).ok());
+        return satz;
+    }
+    GLTyp::TerminKopf satz(qint32 nr) {
+        Datei k(projekt + QStringLiteral(".Z5T"), 100);
+        QByteArray b;
+        EXPECT_TRUE(zk::storage::GetRecord(k.kanal, nr, b).ok());
+        return GLTyp::TerminKopf::fromBytes(b);
+    }
+    qint32 suchen(const QString& nr) {
+        Datei k(projekt + QStringLiteral(".Z5T"), 100);
+        for (qint32 r = 6; r <= k.letzter; ++r)
+            if (satz(r).Nr.trimmed() == nr) return r;
+        return 0;
+    }
+    GLTyp::TerminKopf terminVon(const QString& nr) { return satz(suchen(nr)); }
+    QStringList nummern() {
+        Datei k(projekt + QStringLiteral(".Z5T"), 100);
+        QStringList n;
+        for (qint32 r = 6; r <= k.letzter; ++r) n << satz(r).Nr.trimmed();
+        return n;
+    }
+
+    zk::appointments::BefehlsUmgebung umgebung() { return {&ui(), &clock(), {}}; }
+    zk::appointments::ListenZeile zeile(const QString& nr) {
+        return {suchen(nr), BIBModul01::PadRight(nr, 10)};
+    }
+
+    QString projekt;
+};
+
+}  // namespace TerminTest

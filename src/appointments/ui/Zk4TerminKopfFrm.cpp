@@ -1,0 +1,285 @@
+// The appointment window: its controls, their layout, the menu and toolbar.
+// Loading, saving, the commands and the keys are in Zk4TerminKopfFrmAblauf.cpp.
+#include "appointments/ui/Zk4TerminKopfFrm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/core/PrintSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "base/records/DocumentRecords.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4TerminKopfFrmDetail {
+
+using K = Zk4TerminKopfLogik;
+
+// An input box: its record field (empty: a date or time box) and its input code.
+struct Feld {
+    const char* feld;
+    const char* code;
+    const char* muster;  // input pattern of a date or time box
+};
+constexpr Feld kFelder[TerminKopfWerte::kEingaben] = {
+    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"Zei", "a", ""},     {"KdNr", "M", ""},
+    {"Name1", "a", ""},      {"Name2", "a", ""},  {"ZHd", "a", ""},     {"Str", "a", ""},
+    {"Plz", "A", ""},        {"Ort1", "a", ""},   {"Tel", "a", ""},     {"Fax", "a", ""},
+    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"TLaenge", "a", ""}, {"TErl", "a", ""},
+    {"TTref", "a", ""},      {"LandID", "A", ""},
+};
+
+QLabel* Beschriftung(QWidget* eltern, const char* text) {
+    return new QLabel(QString::fromUtf8(text), eltern);
+}
+
+}  // namespace Zk4TerminKopfFrmDetail
+
+Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Zk4TerminKopfFrm"));
+    setWindowTitle(QStringLiteral("Terminkopfdaten"));
+    logik_ = std::make_unique<Zk4TerminKopfLogik>();
+    aufbauen();
+    BIBModul01::L_FormAnpassen(*this);
+    for (const auto& [i, muster] : {std::pair{8, "MMMMMMM"}, std::pair{17, "MMM"}}) {
+        zk::MaskedLineEdit& box = *Im[size_t(i)];
+        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                           4 * box.fontMetrics().averageCharWidth();
+        box.setMinimumWidth(breite);
+        box.setMaximumWidth(breite);
+    }
+    for (int i : {0, 1, 12, 13}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
+    for (int i : {2, 4, 5, 6, 7, 9, 10, 11, 14, 15, 16})
+        Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2200));
+    resize(zk::DialogTwips::Zoomed(8800, 6900));
+}
+
+Zk4TerminKopfFrm::~Zk4TerminKopfFrm() = default;
+
+void Zk4TerminKopfFrm::aufbauen() {
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    menBearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
+    menBearbeiten->setObjectName(QStringLiteral("menBA"));
+    const QString texte[2] = {QStringLiteral("Adressen nach &Nummern suchen\tF2"),
+                              QStringLiteral("Adressen nach &Text suchen\tF3")};
+    for (int i = 0; i < 2; ++i) {
+        menBA[size_t(i)] = menBearbeiten->addAction(texte[i]);
+        menBA[size_t(i)]->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        connect(menBA[size_t(i)], &QAction::triggered, this, [this, i] { menBA_Click(i); });
+    }
+    menHelp = menu->addAction(QStringLiteral("&?"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    connect(menHelp, &QAction::triggered, this,
+            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+
+    ToBa1 = new zk::grid::ToolbarUI(this);
+    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    const struct {
+        int nr;
+        const char* key;
+        int bild;
+        const char* tip;
+    } leiste[] = {{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
+                  {2, "ID_F3", 4, "Adresse nach Text suchen"},
+                  {3, "", 0, ""},
+                  {4, "ID_COPY2ADR", 47, "Termin in die Adressenverwaltung/Kontakte kopieren"},
+                  {5, "ID_ADR", 43, "Adressenverwaltung"},
+                  {6, "", 0, ""},
+                  {7, "ID_STR", 36, "Steuerzeichen"},
+                  {8, "ID_RPR", 57, "Rechtschreibprüfung"},
+                  {9, "", 0, ""},
+                  {10, "ID_Help", 34, "F1 - Hilfe"}};
+    for (const auto& s : leiste) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    SSPan1 = kopfdatenSeite();
+    SSPan1->setObjectName(QStringLiteral("SSPan_1"));
+    TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
+
+    Cmd[0] = new QPushButton(QStringLiteral("&Ok"), this);
+    Cmd[1] = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    for (int i = 0; i < 2; ++i) {
+        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        Cmd[size_t(i)]->setAutoDefault(false);
+        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(4, 0, 4, 0);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Cmd[0]);
+    knoepfe->addWidget(Cmd[1]);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(menu);
+    haupt->addWidget(ToBa1);
+    haupt->addWidget(TabStrip1, 1);
+    haupt->addLayout(knoepfe);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
+    namespace D = Zk4TerminKopfFrmDetail;
+    auto* seite = new QWidget;
+    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) {
+        auto* box = new zk::MaskedLineEdit(seite);
+        box->setObjectName(QStringLiteral("Im_%1").arg(i));
+        box->setProperty("Index", i);
+        const D::Feld& f = D::kFelder[i];
+        box->setTag(QString::fromLatin1(f.code));
+        box->setModus(QStringLiteral("M"));
+        box->setFillChar(u'_');
+        if (*f.feld) {
+            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::TerminKopf::kFields, f.feld);
+            zk::FeldBinden(*box, QStringLiteral("TerminKopf.") + QString::fromLatin1(f.feld),
+                           feld ? feld->width : D::K::Laenge(i));
+        } else {
+            box->setMaxLength(D::K::Laenge(i));
+            box->setInputPattern(QString::fromLatin1(f.muster));
+        }
+        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
+        Im[size_t(i)] = box;
+    }
+    Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
+    for (int i = 0; i < 2; ++i) {
+        Cmb1[size_t(i)] = new QComboBox(seite);
+        Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
+    }
+    Cmb1[0]->addItems({QStringLiteral("Offen"), QStringLiteral("in Bearbeitung"), QStringLiteral("Fertig")});
+    Cmb1[1]->addItems({QStringLiteral("Offen"), QStringLiteral("Verrechnet"), QStringLiteral("Haftung"),
+                       QStringLiteral("Kulanz")});
+
+    frm[0] = new QGroupBox(QStringLiteral("Auftrag"), seite);
+    auto* a = new QGridLayout(frm[0]);
+    a->addWidget(D::Beschriftung(frm[0], "Bearbeitungsstatus"), 0, 0);
+    a->addWidget(Cmb1[0], 0, 1);
+    a->addWidget(D::Beschriftung(frm[0], "Verrechnungsstatus"), 1, 0);
+    a->addWidget(Cmb1[1], 1, 1);
+    a->addWidget(D::Beschriftung(frm[0], "Datum"), 2, 0);
+    a->addWidget(Im[0], 2, 1);
+    a->addWidget(D::Beschriftung(frm[0], "Uhrzeit"), 3, 0);
+    a->addWidget(Im[1], 3, 1);
+    a->addWidget(D::Beschriftung(frm[0], "Zeichen"), 4, 0);
+    a->addWidget(Im[2], 4, 1);
+    a->setColumnStretch(1, 1);
+    a->setRowStretch(5, 1);
+
+    frm[1] = new QGroupBox(QStringLiteral("Besteller"), seite);
+    CSCmd[0] = KopfFensterTeile::Knopf(frm[1], 0, QStringLiteral("Ansprechperson auswählen"));
+    CSCmd[1] = KopfFensterTeile::Knopf(frm[1], 1, QStringLiteral("Ländercode suchen"));
+    for (int i = 0; i < 2; ++i)
+        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+    L18 = new QLabel(frm[1]);
+    L18->setObjectName(QStringLiteral("L_18"));
+    L18->setFrameShape(QFrame::StyledPanel);
+    L18->setFrameShadow(QFrame::Sunken);
+    L18->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
+    L18->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* b = new QGridLayout(frm[1]);
+    b->addWidget(D::Beschriftung(frm[1], "Nummer"), 0, 0);
+    b->addWidget(Im[3], 0, 1, 1, 2);
+    b->addWidget(D::Beschriftung(frm[1], "Name"), 1, 0);
+    b->addWidget(Im[4], 1, 1, 1, 2);
+    b->addWidget(Im[5], 2, 1, 1, 2);
+    b->addWidget(D::Beschriftung(frm[1], "z.Hd."), 3, 0);
+    b->addWidget(Im[6], 3, 1);
+    b->addWidget(CSCmd[0], 3, 2);
+    b->addWidget(D::Beschriftung(frm[1], "Straße"), 4, 0);
+    b->addWidget(Im[7], 4, 1, 1, 2);
+    b->addWidget(D::Beschriftung(frm[1], "PLZ / Ort"), 5, 0);
+    auto* ort = new QHBoxLayout;
+    ort->addWidget(Im[8]);
+    ort->addWidget(Im[9], 1);
+    b->addLayout(ort, 5, 1, 1, 2);
+    b->addWidget(D::Beschriftung(frm[1], "Telefon"), 6, 0);
+    b->addWidget(Im[10], 6, 1, 1, 2);
+    b->addWidget(D::Beschriftung(frm[1], "Telefax"), 7, 0);
+    b->addWidget(Im[11], 7, 1, 1, 2);
+    b->addWidget(D::Beschriftung(frm[1], "Land"), 8, 0);
+    auto* land = new QHBoxLayout;
+    land->addWidget(Im[17]);
+    land->addWidget(CSCmd[1]);
+    land->addWidget(L18, 1);
+    b->addLayout(land, 8, 1, 1, 2);
+    b->setColumnStretch(1, 1);
+    b->setRowStretch(9, 1);
+    // The contact persons' list lies right below the contact box.
+    List = new QListWidget(frm[1]);
+    List->setObjectName(QStringLiteral("List"));
+    List->setVisible(false);
+    b->addWidget(List, 4, 1, 4, 1);
+    List->raise();
+    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+
+    frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
+    auto* t = new QGridLayout(frm[2]);
+    const char* termin[5] = {"Datum", "Uhrzeit", "Geschätzte Dauer", "Erlediger", "Treffpunkt"};
+    for (int i = 0; i < 5; ++i) {
+        t->addWidget(D::Beschriftung(frm[2], termin[i]), i, 0);
+        t->addWidget(Im[size_t(12 + i)], i, 1);
+    }
+    t->setColumnStretch(1, 1);
+    t->setRowStretch(5, 1);
+
+    frm[3] = new QGroupBox(QStringLiteral("Anmerkung"), seite);
+    Txt = new zk::richtext::RichTextControl(frm[3]);
+    Txt->setObjectName(QStringLiteral("Txt"));
+    Txt->setMinimumHeight(zk::DialogTwips::Zoomed(900));
+    const QString schrift = zk::printSettings().glPPLTxtFont;
+    QFont f = Txt->font();
+    if (!schrift.isEmpty()) f.setFamily(schrift);
+    f.setPointSize(10);
+    Txt->document()->setDefaultFont(f);
+    auto* n = new QVBoxLayout(frm[3]);
+    n->addWidget(Txt);
+    for (int i = 0; i < 4; ++i) frm[size_t(i)]->setObjectName(QStringLiteral("frm_%1").arg(i));
+
+    auto* g = new QGridLayout(seite);
+    g->addWidget(frm[0], 0, 0);
+    g->addWidget(frm[1], 0, 1, 2, 1);
+    g->addWidget(frm[2], 1, 0);
+    g->addWidget(frm[3], 2, 0, 1, 2);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(2, 1);
+
+    QWidget* vorher = nullptr;
+    const auto weiter = [&vorher](QWidget* w) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    };
+    weiter(Cmb1[0]);
+    weiter(Cmb1[1]);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 12, 13, 14, 15, 16}) weiter(Im[size_t(i)]);
+    weiter(Txt);
+    return seite;
+}

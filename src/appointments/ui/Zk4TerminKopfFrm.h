@@ -1,0 +1,152 @@
+// The appointment window "Terminkopfdaten": one appointment of the
+// project's `.Z5T` on one tab: the order (states, date, time, sign), the
+// orderer (frame "Besteller", taken over from the address store by F2, F3
+// or a typed match code, the contact person from a list, the country from
+// the country table), the appointment itself (frame "Termin") and the note
+// (frame "Anmerkung") with text modules and the spelling check.
+//
+// The window shows and takes back what Zk4TerminKopfLogik (appointments/core)
+// reads and writes: the appointment is read at the first activation and
+// after the save for the address editor ("ID_ADR"), other activations keep
+// what the user typed. "ID_COPY2ADR" copies the appointment into the
+// orderer's contacts (TerminKontakte). Closing saves unless "&Abbrechen",
+// then shows pBackForm again and raises OnFormUnload.
+//
+// Members by topic: Zk4TerminKopfFrm.cpp (controls and layout),
+// Zk4TerminKopfFrmAblauf.cpp (loading, activation, saving, commands, keys).
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "appointments/core/Zk4TerminKopfLogik.h"
+#include "ui/widgets/WindowActivation.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace zk {
+class MaskedLineEdit;
+namespace grid {
+class ToolbarUI;
+}
+namespace richtext {
+class RichTextControl;
+}
+}  // namespace zk
+
+class Zk4TerminKopfFrm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
+public:
+    explicit Zk4TerminKopfFrm(QWidget* parent = nullptr);
+    ~Zk4TerminKopfFrm() override;
+
+    int currSaNr() const { return pCurrSaNr; }
+    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
+    QWidget* backForm() const { return pBackForm; }
+    void setBackForm(QWidget* form) { pBackForm = form; }
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+    // Opens `.Z5T` and `.Z5F`; false (nothing left open) when one cannot be opened.
+    bool Form_Load();
+    // The window's turn: the appointment is read the first time and after "ID_ADR".
+    void Form_Activate();
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    Zk4TerminKopfLogik& logik() { return *logik_; }
+    const TerminKopfWerte& werte() const { return werte_; }
+
+    void menBA_Click(int index);  // 0 F2, 1 F3
+    void werkzeug(const QString& key);
+    void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
+    void CSCmd_Click(int index);  // 0 contact person, 1 country
+    void AdresseUebernehmen(qint32 satzNr);
+    void TerminInKontakte();
+    void maskeLesen();
+    // The focus states of menu and toolbar for the control `fokus`.
+    void ToolbarStatus(QWidget* fokus);
+
+    QMenuBar* menu = nullptr;
+    QMenu* menBearbeiten = nullptr;
+    std::array<QAction*, 2> menBA{};
+    QAction* menHelp = nullptr;
+    zk::grid::ToolbarUI* ToBa1 = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    QWidget* SSPan1 = nullptr;
+    std::array<QGroupBox*, 4> frm{};
+    std::array<QComboBox*, 2> Cmb1{};
+    std::array<zk::MaskedLineEdit*, TerminKopfWerte::kEingaben> Im{};
+    QLabel* L18 = nullptr;
+    std::array<QToolButton*, 2> CSCmd{};
+    QListWidget* List = nullptr;
+    zk::richtext::RichTextControl* Txt = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
+
+signals:
+    void OnFormUnload();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void aufbauen();
+    QWidget* kopfdatenSeite();
+    void maskeZeigen();
+    Zk4TerminKopfLogik::Gespeichert Speichern();
+    void adresseSuchen(int taste);
+    void adressverwaltung();
+    void listeWaehlen(bool nehmen);
+    void schliessen();
+    bool fensterTaste(QKeyEvent& k);
+    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    int feldIndex(const QObject* o) const;
+    void fokusErhalten(QObject* o);
+    void fokusVerloren(QObject* o);
+
+    std::unique_ptr<Zk4TerminKopfLogik> logik_;
+    TerminKopfWerte werte_;
+    std::unique_ptr<QObject> adressverwaltung_;
+    QString MatchBeimEintritt;
+    bool FormGeladen_ = false;
+    bool geladen_ = false;
+    bool verloren_ = false;
+    bool geschlossen_ = false;
+    QPointer<QWidget> LetzterFokus_;
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
+};
+
+// How the appointment window is opened by the list, through the dialog
+// registry ("Zk4TerminKopfFrm": pCurrSaNr, pBackForm and Form_Open()). One
+// at a time; the list is hidden while it is open and shown again when it closes.
+class Zk4TerminKopfAufruf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
+public:
+    explicit Zk4TerminKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void Form_Open();
+
+    int pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+};

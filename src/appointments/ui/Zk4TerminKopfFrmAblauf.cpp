@@ -1,0 +1,377 @@
+// The appointment window's course: loading, the activation that reads the
+// appointment, saving, closing, the commands (address searches, the contact
+// list, the country search, text modules, spelling check, the address editor,
+// the copy into the contacts) and the keys its event filter sees first.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "addresses/ui/AdressFenster.h"
+#include "addresses/ui/TextControlHelpers.h"
+#include "appointments/core/TerminKontakte.h"
+#include "appointments/ui/Zk4TerminKopfFrm.h"
+#include "base/core/QuickPak.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "quotes/ui/KopfFensterOeffnen.h"
+#include "quotes/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace Zk4TerminKopfFrmAblaufDetail {
+
+using K = Zk4TerminKopfLogik;
+const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+
+}  // namespace Zk4TerminKopfFrmAblaufDetail
+
+void Zk4TerminKopfAufruf::Form_Open() {
+    KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(pCurrSaNr, pBackForm.data());
+}
+
+// ---- Loading, activation, saving ----------------------------------------------------
+
+bool Zk4TerminKopfFrm::Form_Load() {
+    FormGeladen_ = false;
+    logik_->pCurrSaNr = pCurrSaNr;
+    logik_->SpeichernBeimSchliessen = true;
+    if (!logik_->oeffnen()) return false;
+    BIBModul01::L_FormZentrieren(*this);
+    SSPan1->setEnabled(false);
+    FormGeladen_ = true;
+    return true;
+}
+
+void Zk4TerminKopfFrm::Form_Activate() {
+    if (!FormGeladen_ || geschlossen_) return;
+    zk::MainWindowService::current().QMggfWeg();
+    maskeLesen();
+    TerminKopfWerte werte = werte_;
+    switch (logik_->aktivieren(werte)) {
+        case Zk4TerminKopfLogik::Geladen::Ja:
+            werte_ = werte;
+            maskeZeigen();
+            geladen_ = true;
+            TabStrip1->setCurrentIndex(0);
+            SSPan1->setEnabled(true);
+            BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImADat]);
+            break;
+        case Zk4TerminKopfLogik::Geladen::Unveraendert: break;
+        case Zk4TerminKopfLogik::Geladen::Fehlt:
+        case Zk4TerminKopfLogik::Geladen::Fehler:
+            verloren_ = true;
+            QTimer::singleShot(0, this, [this] { schliessen(); });
+            return;
+    }
+    pCurrSaNr = logik_->pCurrSaNr;
+    ToolbarStatus(QApplication::focusWidget());
+}
+
+void Zk4TerminKopfFrm::maskeZeigen() {
+    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    for (int i = 0; i < 2; ++i) Cmb1[size_t(i)]->setCurrentIndex(werte_.Cmb1[size_t(i)]);
+    frm[0]->setTitle(werte_.Rahmen);
+    L18->setText(werte_.L18);
+    if (Txt->toPlainText() != werte_.Notiz) {
+        Txt->setPlainText(werte_.Notiz);
+        QTextCursor c = Txt->textCursor();
+        c.setPosition(0);
+        Txt->setTextCursor(c);
+    }
+}
+
+void Zk4TerminKopfFrm::maskeLesen() {
+    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    for (int i = 0; i < 2; ++i) werte_.Cmb1[size_t(i)] = std::max(0, Cmb1[size_t(i)]->currentIndex());
+    werte_.L18 = L18->text();
+    werte_.Notiz = Txt->toPlainText();
+}
+
+Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfFrm::Speichern() {
+    if (!geladen_ || verloren_) return Zk4TerminKopfLogik::Gespeichert::Fehler;
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && feldIndex(fokus) >= 0) fokus->clearFocus();
+    maskeLesen();
+    const Zk4TerminKopfLogik::Gespeichert g = logik_->TerminSchreiben(werte_);
+    pCurrSaNr = logik_->pCurrSaNr;
+    return g;
+}
+
+void Zk4TerminKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
+
+void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
+    if (geschlossen_) {
+        e->accept();
+        return;
+    }
+    if (FormGeladen_ && logik_->SpeichernBeimSchliessen && geladen_ && !verloren_) {
+        // A note the chain refused keeps the window open with its text.
+        if (Speichern() == Zk4TerminKopfLogik::Gespeichert::NotizFehler) {
+            e->ignore();
+            return;
+        }
+    }
+    geschlossen_ = true;
+    if (FormGeladen_) {
+        logik_->schliessen();
+        if (adressverwaltung_ && adressverwaltung_->metaObject()->indexOfMethod("Form_Unload()") >= 0)
+            QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Unload", Qt::DirectConnection);
+        adressverwaltung_.reset();
+        BIBModul01::L_FormLayoutSpeichern(*this);
+        zk::MainWindowService::current().QMggfHer();
+        KopfFensterTeile::Abgemeldet(pBackForm);
+        emit OnFormUnload();
+    }
+    e->accept();
+    KopfFensterTeile::RahmenNachziehen(*this);
+}
+
+void Zk4TerminKopfFrm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
+}
+
+// ---- Commands -----------------------------------------------------------------------
+
+int Zk4TerminKopfFrm::feldIndex(const QObject* o) const {
+    for (int i = 0; i < int(Im.size()); ++i)
+        if (Im[size_t(i)] == o) return i;
+    return -1;
+}
+
+void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
+    namespace D = Zk4TerminKopfFrmAblaufDetail;
+    menBA[0]->setEnabled(false);
+    menBA[1]->setEnabled(false);
+    if (!fokus || fokus->window() != window()) return;
+    const int im = fokus == Txt || fokus->parentWidget() == Txt ? -1 : feldIndex(fokus);
+    const Zk4TerminKopfLogik::Fokus art = im == -1 && fokus != Txt && fokus->parentWidget() != Txt
+                                              ? Zk4TerminKopfLogik::Fokus::Anderes
+                                              : Zk4TerminKopfLogik::FokusVon(im);
+    const Zk4TerminKopfLogik::Zustand z = Zk4TerminKopfLogik::ZustandVon(art);
+    menBA[0]->setEnabled(z.menBA0);
+    menBA[1]->setEnabled(z.menBA1);
+    if (!z.menBA0Caption.isEmpty()) menBA[0]->setText(z.menBA0Caption + QStringLiteral("\tF2"));
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, z.muster);
+    if (!zk::DialogRegistry::current().has(D::kAdressen))
+        if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) ToBa1->setEnabled(*item, false);
+}
+
+void Zk4TerminKopfFrm::menBA_Click(int index) {
+    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    const int im = feldIndex(fokus);
+    if (im == Zk4TerminKopfLogik::ImADat || im == Zk4TerminKopfLogik::ImTDat) {
+        if (index == 0) KopfFensterTeile::DatumSuchen(*Im[size_t(im)]);
+        return;
+    }
+    if (im >= Zk4TerminKopfLogik::ImKdNr && im <= Zk4TerminKopfLogik::ImFax) {
+        LetzterFokus_ = Im[size_t(im)];
+        adresseSuchen(index == 0 ? 113 : 114);
+        return;
+    }
+    if (im < 0 && index == 0) KopfFensterTeile::TextbausteinEinfuegen(*Txt, QStringLiteral("  X    "));
+}
+
+void Zk4TerminKopfFrm::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_COPY2ADR") {
+        TerminInKontakte();
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_STR") {
+        Txt->setControlChars(!Txt->controlChars());
+    } else if (key == u"ID_RPR") {
+        (void)KopfFensterTeile::Rechtschreibung(*Txt);
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
+}
+
+void Zk4TerminKopfFrm::Cmd_Click(int index) {
+    logik_->SpeichernBeimSchliessen = index == 0;
+    schliessen();
+}
+
+void Zk4TerminKopfFrm::adresseSuchen(int taste) {
+    const AdressFenster::AdressWahl wahl =
+        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[Zk4TerminKopfLogik::ImKdNr]->boxText()));
+    if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr);
+}
+
+void Zk4TerminKopfFrm::AdresseUebernehmen(qint32 satzNr) {
+    maskeLesen();
+    if (!logik_->AdresseUebernehmen(satzNr, werte_)) return;
+    for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    L18->setText(werte_.L18);
+    // Leaving the number box now takes nothing over again.
+    MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+}
+
+void Zk4TerminKopfFrm::CSCmd_Click(int index) {
+    if (index == 1) {
+        KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[Zk4TerminKopfLogik::ImLand], *L18);
+        return;
+    }
+    AdTx01::AnspPersListe(logik_->adressen(), Im[Zk4TerminKopfLogik::ImKdNr]->boxText(), *List,
+                          Im[Zk4TerminKopfLogik::ImZHd]);
+    List->raise();
+}
+
+void Zk4TerminKopfFrm::listeWaehlen(bool nehmen) {
+    if (nehmen && List->currentItem()) Im[Zk4TerminKopfLogik::ImZHd]->setBoxText(List->currentItem()->text());
+    BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImZHd]);
+}
+
+void Zk4TerminKopfFrm::TerminInKontakte() {
+    maskeLesen();
+    TerminKontakte::Eingaben e;
+    e.kdNr = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+    e.datum = werte_.Im[Zk4TerminKopfLogik::ImTDat];
+    e.zeit = werte_.Im[Zk4TerminKopfLogik::ImTZeit];
+    e.notiz = werte_.Notiz;
+    e.zHd = werte_.Im[Zk4TerminKopfLogik::ImZHd];
+    e.erlediger = werte_.Im[Zk4TerminKopfLogik::ImTErl];
+    (void)TerminKontakte::TerminInKontakte(logik_->adressen(), e);
+}
+
+void Zk4TerminKopfFrm::adressverwaltung() {
+    namespace D = Zk4TerminKopfFrmAblaufDetail;
+    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    // Saved first; the next activation reads what the address editor left.
+    maskeLesen();
+    (void)logik_->FuerAdressenSpeichern(werte_);
+    pCurrSaNr = logik_->pCurrSaNr;
+    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
+    if (!adressverwaltung_) return;
+    adressverwaltung_->setProperty("StartMatch", Im[Zk4TerminKopfLogik::ImKdNr]->boxText());
+    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+}
+
+// ---- Keys and focus --------------------------------------------------------------------
+
+bool Zk4TerminKopfFrm::fensterTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+    const int im = feldIndex(QApplication::focusWidget());
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier || QApplication::focusWidget() == List) return false;
+            BIBModul01::EscEntladen(*this);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        case Qt::Key_F2:
+            if (mod != Qt::NoModifier) return false;
+            if (im == Zk4TerminKopfLogik::ImZHd) {
+                CSCmd_Click(0);
+                return true;
+            }
+            if (im == Zk4TerminKopfLogik::ImLand) {
+                CSCmd_Click(1);
+                return true;
+            }
+            if (menBA[0]->isEnabled()) menBA[0]->trigger();
+            return true;
+        case Qt::Key_F3:
+            if (mod != Qt::NoModifier) return false;
+            if (menBA[1]->isEnabled()) menBA[1]->trigger();
+            return true;
+        default: return false;
+    }
+}
+
+void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
+    if (keyCode == 89 && shift == 2) {
+        maskeLesen();
+        if (Zk4TerminKopfLogik::FeldLeeren(im, werte_)) {
+            Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+            L18->setText(werte_.L18);
+            keyCode = 0;
+            shift = 0;
+        }
+        return;
+    }
+    KopfFensterTeile::EnterWeiter(keyCode, shift);
+}
+
+void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    if (o == List) CSCmd[0]->setEnabled(false);
+    const int im = feldIndex(o);
+    if (im == Zk4TerminKopfLogik::ImKdNr) MatchBeimEintritt = Im[size_t(im)]->boxText();
+    if (w && (im >= 0 || w == Txt || w == Cmb1[0] || w == Cmb1[1] || w == Cmd[0] || w == Cmd[1]))
+        ToolbarStatus(w);
+}
+
+void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
+    if (feldIndex(o) == Zk4TerminKopfLogik::ImKdNr && geladen_) {
+        maskeLesen();
+        TerminKopfWerte neu = werte_;
+        if (logik_->NummerGetippt(MatchBeimEintritt, neu)) {
+            werte_ = neu;
+            for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+            L18->setText(werte_.L18);
+            MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+        }
+    }
+    if (o == List) {
+        List->setVisible(false);
+        if (List->count() > 0) CSCmd[0]->setEnabled(true);
+    }
+}
+
+bool Zk4TerminKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn: fokusErhalten(watched); break;
+        case QEvent::FocusOut:
+            if (feldIndex(watched) >= 0) {
+                watched->event(e);
+                fokusVerloren(watched);
+                return true;
+            }
+            fokusVerloren(watched);
+            break;
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (watched == List) {
+                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+                    listeWaehlen(true);
+                    return true;
+                }
+                if (k.key() == Qt::Key_Escape) {
+                    listeWaehlen(false);
+                    return true;
+                }
+            }
+            for (QComboBox* c : Cmb1)
+                if (watched == c && KopfFensterTeile::Umschaltung(k) == Qt::NoModifier &&
+                    (k.key() == Qt::Key_Up || k.key() == Qt::Key_Down)) {
+                    qint16 code = k.key() == Qt::Key_Up ? 38 : 40;
+                    BIBModul01::ComboPfeilTaste(*c, code);
+                    if (code == 0) return true;
+                }
+            if (fensterTaste(k)) return true;
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,375 @@
+#include "appointments/ui/Zk4TerminListeFrm.h"
+
+#include <QMenu>
+
+#include "appointments/core/Zk4TerminListeLogik.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
+#include "docprint/core/Zk4DruckenCls.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/ui/AnbotsListenRahmen.h"
+#include "quotes/ui/ListenFenster.h"
+#include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/ControlHelpers.h"
+
+const QString Zk4TerminListeFrm::kKopfFenster = QStringLiteral("Zk4TerminKopfFrm");
+const QString Zk4TerminListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
+
+namespace Zk4TerminListeFrmDetail {
+
+using Logik = Zk4TerminListeLogik;
+
+DokumentListeRahmen::Einrichtung Einrichtung() {
+    DokumentListeRahmen::Einrichtung e;
+    e.art = modZk4_01::DokumentArt::Termin;
+    e.titel = QStringLiteral("Termine");
+    e.symbol = QStringLiteral("QM_Zk_Termine");
+    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(AnbotsListenRahmen::SpalteVon(s));
+    e.mehrzahl = QStringLiteral("Termine");
+    e.zellTips = false;
+    return e;
+}
+
+// The template file: the chooser in the folder of the print headers.
+std::optional<QString> FormularWaehlen() {
+    zk::FileRequest r;
+    r.kind = zk::FileRequest::Open;
+    r.title = QStringLiteral("Druckformular auswählen");
+    r.folder = zk::folderSettings().glZk4DrckKopfPfad;
+    r.filter = QStringLiteral("Druckformular (*.AFT *.aft)");
+    return zk::Interaction::current().chooseFile(r);
+}
+
+// The output dialog "Ausgabe auf"; false when cancelled.
+bool AusgabeWaehlen(zk::appointments::DruckWahl& wahl, bool ohneDrucker) {
+    qint16 vorschau = wahl.Vorschau ? -1 : 0;
+    qint16 erste = wahl.NrErste;
+    QVariant option1{QString()}, option2{QString()};
+    if (FreieFormel::DruckAuswahlZeigen(vorschau, erste, ohneDrucker ? 1 : 0, option1, option2, true) == 0)
+        return false;
+    wahl.Vorschau = vorschau != 0;
+    wahl.NrErste = erste;
+    return true;
+}
+
+}  // namespace Zk4TerminListeFrmDetail
+
+Zk4TerminListeFrm::Zk4TerminListeFrm(QWidget* parent)
+    : DokumentListeRahmen(Zk4TerminListeFrmDetail::Einrichtung(), parent) {
+    setObjectName(QStringLiteral("Zk4TerminListeFrm"));
+    Dialoge.formular = Zk4TerminListeFrmDetail::FormularWaehlen;
+    Dialoge.ausgabe = Zk4TerminListeFrmDetail::AusgabeWaehlen;
+    MenueAufbauen();
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    for (const Zk4TerminListeLogik::Symbol& s : Zk4TerminListeLogik::Symbole()) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    ToolbarAufbauen(tabelle);
+    Form_Load();
+    FreigabenSetzen();
+}
+
+Zk4TerminListeFrm::~Zk4TerminListeFrm() = default;
+
+// ---- Menus and toolbar ----------------------------------------------------------------
+
+void Zk4TerminListeFrm::MenueAufbauen() {
+    menBearbeiten = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
+    menBearbeiten->setObjectName(QStringLiteral("menBA"));
+    const struct {
+        const char* text;
+        QKeySequence taste;
+    } ba[5] = {
+        {"Termin &anlegen    Alt+Einfg", {}},          {"Termin &kopieren", QKeySequence(Qt::Key_F4)},
+        {"Termin &löschen    Alt+Entf", {}},           {"", {}},
+        {"Terminkopfdaten", QKeySequence(Qt::Key_F9)},
+    };
+    for (int i = 0; i < 5; ++i) {
+        if (!*ba[i].text) {
+            menBA[i] = menBearbeiten->addSeparator();
+            continue;
+        }
+        menBA[i] = menBearbeiten->addAction(QString::fromUtf8(ba[i].text));
+        menBA[i]->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        if (!ba[i].taste.isEmpty()) {
+            menBA[i]->setShortcut(ba[i].taste);
+            menBA[i]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(menBA[i]);
+        }
+        connect(menBA[i], &QAction::triggered, this, [this, i] { menBA_Click(i); });
+    }
+    connect(menBearbeiten, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
+
+    menDatenaustausch = MenueHinzufuegen(QStringLiteral("&Datenaustausch"));
+    menDatenaustausch->setObjectName(QStringLiteral("menDatAust"));
+    menDatAust[0] = menDatenaustausch->addAction(QStringLiteral("Übergabe an Kundendokumente"));
+    menDatAust[0]->setObjectName(QStringLiteral("menDatAust_0"));
+    connect(menDatAust[0], &QAction::triggered, this, [this] { menDatAust_Click(0); });
+
+    TabellenMenueAufbauen();
+    // The sums window is not offered here.
+    menTabellePunkte[4]->setVisible(false);
+    menTabellePunkte[5]->setVisible(false);
+
+    menDruck = MenueHinzufuegen(QStringLiteral("&Drucken"));
+    menDruck->setObjectName(QStringLiteral("menDruck"));
+    menDr = menDruck->menuAction();
+    // A menu title of its own: a click on it prints.
+    menDr->setMenu(nullptr);
+    connect(menDr, &QAction::triggered, this, [this] { menDruck_Click(); });
+    FensterMenueAufbauen();
+    HilfeMenueAufbauen();
+}
+
+void Zk4TerminListeFrm::FreigabenSetzen() {
+    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
+    const bool kopf = dialoge.has(kKopfFenster);
+    menBA[4]->setEnabled(kopf);
+    if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_BK"))) ToBa1->setEnabled(*item, kopf);
+    if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_ADR")))
+        ToBa1->setEnabled(*item, dialoge.has(kAdressen));
+}
+
+void Zk4TerminListeFrm::ToolbarKlick(const QString& key) {
+    if (key == QLatin1String("ID_NEW"))
+        menBA_Click(0);
+    else if (key == QLatin1String("ID_COPY"))
+        menBA_Click(1);
+    else if (key == QLatin1String("ID_DEL"))
+        menBA_Click(2);
+    else if (key == QLatin1String("ID_BK"))
+        menBA_Click(4);
+    else if (key == QLatin1String("ID_PRN"))
+        menDruck_Click();
+    else if (key == QLatin1String("ID_ADR"))
+        Adressen();
+    else if (key == QLatin1String("ID_Help"))
+        HilfeZeigen();
+}
+
+// ---- Rows ---------------------------------------------------------------------------
+
+void Zk4TerminListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
+    GLTyp::TerminKopf t;
+    Zk4TerminListeLogik::TerminLesen(KopfKanal(), satzNr, t);
+    const Zk4TerminListeLogik::Zeile z = Zk4TerminListeLogik::ZeileVon(t);
+    zk::grid::GridModel& g = SS();
+    for (int c = 1; c < Zk4TerminListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+}
+
+void Zk4TerminListeFrm::NachAktivierung() { FreigabenSetzen(); }
+
+void Zk4TerminListeFrm::Entladen() {
+    // The files go in every case (the frame), the address editor too.
+    if (adressen_) {
+        disconnect(adressen_.get(), nullptr, this, nullptr);
+        if (adressen_->metaObject()->indexOfMethod("Form_Unload()") >= 0)
+            QMetaObject::invokeMethod(adressen_.get(), "Form_Unload", Qt::DirectConnection);
+    }
+    adressen_.reset();
+}
+
+// ---- Commands ---------------------------------------------------------------------------
+
+zk::appointments::TerminBefehle& Zk4TerminListeFrm::befehle() {
+    if (!befehle_) {
+        zk::appointments::BefehlsUmgebung umgebung;
+        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
+        befehle_ = std::make_unique<zk::appointments::TerminBefehle>(dateien_, umgebung);
+    }
+    DateienHolen();
+    return *befehle_;
+}
+
+void Zk4TerminListeFrm::DateienHolen() {
+    const zk::DokumentListeKanaele& k = logik().kanaele();
+    dateien_.projekt = logik().projekt();
+    dateien_.kopfKanal = k.kopfKanal;
+    dateien_.letzter = k.kopfLetzter;
+    dateien_.folgeKanal = k.folgeKanal;
+    dateien_.hoechster = k.folgeIndex;
+}
+
+void Zk4TerminListeFrm::DateienZurueck() {
+    zk::DokumentListeKanaele& k = logik().kanaele();
+    k.kopfLetzter = dateien_.letzter;
+    k.folgeIndex = dateien_.hoechster;
+}
+
+zk::appointments::ListenZeile Zk4TerminListeFrm::AktiveZeile() {
+    zk::appointments::ListenZeile z;
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1) return z;
+    const int row = g.activeRow();
+    z.nummer = g.text(Zk4TerminListeLogik::kSpalteNr, row);
+    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+    return z;
+}
+
+void Zk4TerminListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
+    using B = Zk4TerminListeLogik::Befehl;
+    const B befehl = Zk4TerminListeLogik::BefehlVon(key, shift);
+    if (befehl == B::Keiner) return;
+    key = 0;
+    shift = 0;
+    switch (befehl) {
+        case B::Kopfdaten: menBA_Click(4); break;
+        case B::Anlegen: Anlegen(); break;
+        case B::Kopieren: Kopieren(); break;
+        case B::Loeschen: Loeschen(); break;
+        case B::Entladen: BIBModul01::EscEntladen(*this); break;
+        case B::Hilfe: HilfeZeigen(); break;
+        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
+        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
+        case B::Schlucken:
+        case B::Keiner: break;
+    }
+}
+
+void Zk4TerminListeFrm::menBA_Click(int index) {
+    switch (index) {
+        case 0: Anlegen(); return;
+        case 1: Kopieren(); return;
+        case 2: Loeschen(); return;
+        case 4: KopfOeffnen(); return;
+        default: return;
+    }
+}
+
+void Zk4TerminListeFrm::NeuZeigen(const zk::appointments::AnlegenErgebnis& e) {
+    if (e.angelegt()) {
+        ListeLaden();
+        modZk4_01::ZeileSuchen(SS(), BIBModul01::PadRight(e.nummer, 10));
+    }
+    SSFeld->setFocus();
+    if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
+}
+
+bool Zk4TerminListeFrm::NeuesDokument() {
+    const zk::appointments::AnlegenErgebnis e = befehle().TerminAnlegen();
+    DateienZurueck();
+    if (!e.angelegt()) return false;
+    NeuZeigen(e);
+    return true;
+}
+
+void Zk4TerminListeFrm::Anlegen() {
+    const zk::appointments::AnlegenErgebnis e = befehle().TerminAnlegen();
+    DateienZurueck();
+    if (e.nummer.isEmpty()) return;
+    NeuZeigen(e);
+    if (e.angelegt()) KopfOeffnen();
+}
+
+void Zk4TerminListeFrm::Kopieren() {
+    const zk::appointments::ListenZeile quelle = AktiveZeile();
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const zk::appointments::KopieErgebnis e = befehle().TerminKopieren(quelle);
+    DateienZurueck();
+    if (e.neu.nummer.isEmpty()) return;
+    NeuZeigen(e.neu);
+}
+
+void Zk4TerminListeFrm::Loeschen() {
+    zk::grid::GridModel& g = SS();
+    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return;
+    const int row = g.activeRow();
+    zk::appointments::ListenZeile aktiv;
+    std::vector<zk::appointments::ListenZeile> markiert;
+    // Hidden rows take no part, marked or not: as in printing and the hand-over.
+    std::vector<int> zeilen;
+    for (int r : g.markedRows())
+        if (!g.rowHidden(r)) zeilen.push_back(r);
+    if (zeilen.size() < 2) {
+        aktiv = AktiveZeile();
+        if (aktiv.satzNr < modZk4_01::kErsterDokumentSatz) aktiv.nummer = g.text(1, row);
+    } else {
+        aktiv.nummer = g.text(Zk4TerminListeLogik::kSpalteNr, row);
+        for (int r : zeilen) {
+            zk::appointments::ListenZeile z;
+            z.nummer = g.text(Zk4TerminListeLogik::kSpalteNr, r);
+            z.satzNr = modZk4_01::SatzNrVonZeile(g, r, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+            markiert.push_back(z);
+        }
+    }
+    const zk::appointments::LoeschErgebnis e = befehle().TermineLoeschen(aktiv, markiert);
+    DateienZurueck();
+    if (!e.geloescht.empty()) {
+        g.setMaxRows(std::max(0, KopfLetzter() - 5));
+        ListeLaden();
+    }
+    SSFeld->setFocus();
+    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+}
+
+void Zk4TerminListeFrm::KopfOeffnen() {
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
+    const zk::appointments::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0)) return;
+    setListeAktualisieren(true);
+}
+
+void Zk4TerminListeFrm::ZeileDoppelklick(int) { menBA_Click(4); }
+
+void Zk4TerminListeFrm::Adressen() {
+    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
+    if (!aufruf) return;
+    const QString match =
+        SS().maxRows() >= 1 ? SS().text(Zk4TerminListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
+    adressen_ = std::move(aufruf);
+    if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(eAdrBearbeitenFrm_OnFormUnload()));
+    adressen_->setProperty("StartMatch", match);
+    QMetaObject::invokeMethod(adressen_.get(), "Form_Open", Qt::DirectConnection);
+}
+
+void Zk4TerminListeFrm::eAdrBearbeitenFrm_OnFormUnload() { BIBModul01::SetFocusSafe(SSFeld); }
+
+// ---- Printing and the hand-over --------------------------------------------------------------
+
+zk::appointments::DruckStand Zk4TerminListeFrm::Drucken(bool drucken) {
+    DateienHolen();
+    zk::appointments::TerminDruck druck(dateien_, SS(), Dialoge);
+    zk::docprint::Zk4DruckenCls dc;
+    return druck.TerminFormularDrucken(drucken, UebergabeStatus, DruckWahl, dc);
+}
+
+void Zk4TerminListeFrm::menDruck_Click() {
+    UebergabeStatus = 0;
+    (void)Drucken(true);
+    BIBModul01::SetFocusSafe(SSFeld);
+}
+
+void Zk4TerminListeFrm::menDatAust_Click(int index) {
+    if (index != 0) return;
+    zk::grid::GridModel& g = SS();
+    std::vector<int> zeilen;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.marked(r) && !g.rowHidden(r)) zeilen.push_back(r);
+    if (zeilen.empty()) return;
+    UebergabeStatus = 1;
+    for (int r : zeilen) {
+        ZeileAktivieren(r);  // the only marked row
+        const zk::appointments::DruckStand stand = Drucken(false);
+        // A cancelled choice or print ends the whole run.
+        if (stand == zk::appointments::DruckStand::Abgebrochen ||
+            stand == zk::appointments::DruckStand::FormularFehler ||
+            stand == zk::appointments::DruckStand::NichtGestartet)
+            break;
+        UebergabeStatus = 2;
+    }
+    UebergabeStatus = 0;
+    BIBModul01::SetFocusSafe(SSFeld);
+}

@@ -1,0 +1,84 @@
+// The appointment list "Termine": the appointments of the current project,
+// one row a record of `.Z5T`, as a child window of the main window.
+//
+// Built on the frame of the document lists (DokumentListeRahmen: grid,
+// toolbar, table menu, sort by a column title, refresh, closing its files
+// in every case): the eleven columns (Zk4TerminListeLogik), the edit menu
+// and keys, the commands (zk::appointments::TerminBefehle), the form print
+// and the hand-over to the customer documents (zk::appointments::TerminDruck).
+// The appointment window ("Zk4TerminKopfFrm") and the address editor
+// ("ADRBearbeitenFrm") come from the dialog registry; the list hides itself
+// while the appointment window is open and refreshes when it is shown
+// again: the active row, or every row when the file's count changed.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "appointments/core/TerminBefehle.h"
+#include "appointments/core/TerminDruck.h"
+#include "documents/ui/DokumentListeRahmen.h"
+
+class QMenu;
+
+class Zk4TerminListeFrm : public DokumentListeRahmen {
+    Q_OBJECT
+public:
+    explicit Zk4TerminListeFrm(QWidget* parent = nullptr);
+    ~Zk4TerminListeFrm() override;
+
+    QMenu* menBearbeiten = nullptr;
+    QAction* menBA[5] = {};
+    QMenu* menDatenaustausch = nullptr;
+    QAction* menDatAust[1] = {};
+    QMenu* menDruck = nullptr;
+    QAction* menDr = nullptr;
+
+    // The edit menu: 0 create, 1 copy, 2 delete, 4 the appointment window.
+    void menBA_Click(int index);
+    // 0 the hand-over of the marked appointments to the customer documents.
+    void menDatAust_Click(int index);
+    // "&Drucken": the marked appointments through a form.
+    void menDruck_Click();
+    void SS_KeyDown(qint16& key, qint16& shift) override;
+    void ZeileAnzeigen(qint32 satzNr, int row) override;
+    bool NeuesDokument() override;
+
+    // 0, or the stage of a hand-over run (1 its first appointment, 2 the following).
+    int UebergabeStatus = 0;
+    zk::appointments::DruckWahl DruckWahl;
+    // How the print asks for the template and the output (the dialogs by default).
+    zk::appointments::DruckDialoge Dialoge;
+
+    // The address editor closed: the list takes input again.
+    Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
+
+    static const QString kKopfFenster;
+    static const QString kAdressen;
+
+protected:
+    void ToolbarKlick(const QString& key) override;
+    void ZeileDoppelklick(int row) override;
+    void NachAktivierung() override;
+    void Entladen() override;
+
+private:
+    void MenueAufbauen();
+    void FreigabenSetzen();
+    zk::appointments::TerminBefehle& befehle();
+    void DateienHolen();
+    void DateienZurueck();
+    zk::appointments::ListenZeile AktiveZeile();
+    void NeuZeigen(const zk::appointments::AnlegenErgebnis& e);
+    void Anlegen();
+    void Kopieren();
+    void Loeschen();
+    void KopfOeffnen();
+    void Adressen();
+    zk::appointments::DruckStand Drucken(bool drucken);
+
+    zk::appointments::TerminDateien dateien_;
+    std::unique_ptr<zk::appointments::TerminBefehle> befehle_;
+    std::unique_ptr<QObject> adressen_;
+};

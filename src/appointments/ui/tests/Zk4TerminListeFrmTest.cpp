@@ -1,0 +1,191 @@
+// The appointment list window: its rows and menus, the refresh after the
+// appointment window, the delete of the visible marked rows, the hand-over
+// ended by a cancel, its files and the address editor closed however it goes.
+#include <QApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include "appointments/ui/Zk4TerminListeFrm.h"
+#include "base/core/CurrentProject.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
+#include "grid/core/GridModel.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace Zk4TerminListeFrmTestDetail {
+
+// A stand-in address editor: counts its unloads.
+class AdressAttrappe : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Form_Open() { geoeffnet = true; }
+    Q_INVOKABLE void Form_Unload() { ++*entladen; }
+    bool geoeffnet = false;
+    int* entladen = nullptr;
+};
+
+class Zk4TerminListeFrmTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        prefix = path(QStringLiteral("Bau"));
+        zk::currentProject().gProjekt = prefix;
+        for (const char* nr : {"T0001", "T0002", "T0003"}) einfuegen(QString::fromLatin1(nr));
+    }
+    qint32 einfuegen(const QString& nummer, const QString& erlediger = QStringLiteral("Maier")) {
+        QString kopfPfad = prefix + QStringLiteral(".Z5T");
+        qint16 kopf = 0;
+        qint32 letzter = 0;
+        bool ko = false;
+        EXPECT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
+        QString nr = nummer;
+        qint32 satz = 0;
+        bool ein = false;
+        EXPECT_TRUE(BIBModul01::DB_InsertKey(kopfPfad, nr, 105, kopf, letzter, satz, ein) && ein);
+        GLTyp::TerminKopf t;
+        t.Nr = nr;
+        t.KdNr = QStringLiteral("HUBER");
+        t.TErl = erlediger;
+        EXPECT_TRUE(zk::storage::PutRecord(kopf, satz, t.toBytes()).ok());
+        BIBModul01::DB_Close(kopf, ko);
+        return satz;
+    }
+    void erledigerSetzen(qint32 satz, const QString& wer) {
+        QString kopfPfad = prefix + QStringLiteral(".Z5T");
+        qint16 kopf = 0;
+        qint32 letzter = 0;
+        bool ko = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(kopf, satz, b).ok());
+        GLTyp::TerminKopf t = GLTyp::TerminKopf::fromBytes(b);
+        t.TErl = wer;
+        ASSERT_TRUE(zk::storage::PutRecord(kopf, satz, t.toBytes()).ok());
+        BIBModul01::DB_Close(kopf, ko);
+    }
+    static QStringList reihen(Zk4TerminListeFrm& l) {
+        QStringList out;
+        for (int r = 1; r <= l.SS().maxRows(); ++r) out << l.SS().text(1, r).trimmed();
+        return out;
+    }
+    static QStringList texte(const QMenu& menu) {
+        QStringList out;
+        for (const QAction* a : menu.actions())
+            if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    }
+    void platzhalter(const QString& klasse) {
+        zk::DialogRegistry::current().add(klasse, [this, klasse] {
+            auto w = std::make_unique<QWidget>();
+            w->setObjectName(klasse);
+            fenster = w.get();
+            return w;
+        });
+    }
+    QString prefix;
+    QPointer<QWidget> fenster;
+    zk::DialogRegistryScope dialogs_;
+};
+
+TEST_F(Zk4TerminListeFrmTest, RowsMenusAndTheHiddenColumn) {
+    Zk4TerminListeFrm liste;
+    EXPECT_EQ(liste.windowTitle(), QStringLiteral("Termine"));
+    EXPECT_EQ(reihen(liste), (QStringList{"T0001", "T0002", "T0003"}));
+    EXPECT_EQ(liste.SS().activeRow(), 3) << "the last row active";
+    EXPECT_TRUE(liste.SS().colHidden(11));
+    EXPECT_EQ(liste.SS().text(9, 1), QStringLiteral(".."));
+    EXPECT_EQ(texte(*liste.menBearbeiten),
+              (QStringList{"Termin &anlegen    Alt+Einfg", "Termin &kopieren", "Termin &löschen    Alt+Entf",
+                           "-", "Terminkopfdaten"}));
+    EXPECT_EQ(texte(*liste.menDatenaustausch), QStringList{QStringLiteral("Übergabe an Kundendokumente")});
+    EXPECT_FALSE(liste.menBA[4]->isEnabled()) << "no appointment window registered";
+    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    Zk4TerminListeFrm mit;
+    EXPECT_TRUE(mit.menBA[4]->isEnabled());
+}
+
+TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
+    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    Zk4TerminListeFrm liste;
+    liste.show();
+    liste.ZeileAktivieren(1);
+    qint16 enter = 13, shift = 0;
+    liste.SS_KeyDown(enter, shift);
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 6);
+    EXPECT_FALSE(liste.isVisible()) << "hidden while the appointment window is open";
+    // The same count: the active row alone.
+    erledigerSetzen(6, QStringLiteral("Koller"));
+    erledigerSetzen(8, QStringLiteral("Nicht"));
+    delete fenster.data();
+    liste.show();
+    liste.Aktiviert();
+    EXPECT_EQ(liste.SS().text(10, 1).trimmed(), QStringLiteral("Koller"));
+    EXPECT_EQ(liste.SS().text(10, 3).trimmed(), QStringLiteral("Maier"));
+    // Another count: every row.
+    liste.menBA_Click(4);
+    einfuegen(QStringLiteral("T0000"));
+    delete fenster.data();
+    liste.show();
+    liste.Aktiviert();
+    EXPECT_EQ(reihen(liste), (QStringList{"T0000", "T0001", "T0002", "T0003"}));
+    EXPECT_EQ(liste.SS().text(10, 4).trimmed(), QStringLiteral("Nicht"));
+}
+
+TEST_F(Zk4TerminListeFrmTest, DeletingMarkedRowsLeavesTheHiddenOnes) {
+    Zk4TerminListeFrm liste;
+    for (int r = 1; r <= 3; ++r) liste.SS().setMarked(r, true);
+    liste.SS().setRowHidden(2, true);
+    ui().expectMessage(QStringLiteral("Wollen Sie die markierten Aufträge wirklich löschen?"),
+                       zk::MsgAnswer::vbYes);
+    qint16 key = 46, shift = 4;
+    liste.SS_KeyDown(key, shift);
+    ui().verifyAllUsed();
+    EXPECT_EQ(reihen(liste), QStringList{QStringLiteral("T0002")}) << "the hidden marked row stays";
+}
+
+TEST_F(Zk4TerminListeFrmTest, ACancelAtTheFirstHandOverEndsTheRun) {
+    Zk4TerminListeFrm liste;
+    for (int r = 1; r <= 3; ++r) liste.SS().setMarked(r, true);
+    int gefragt = 0;
+    liste.Dialoge.formular = [&gefragt]() -> std::optional<QString> {
+        ++gefragt;
+        return std::nullopt;
+    };
+    liste.Dialoge.ausgabe = [](zk::appointments::DruckWahl&, bool) { return true; };
+    liste.menDatAust_Click(0);
+    EXPECT_EQ(gefragt, 1) << "asked once, then the run ended";
+    EXPECT_EQ(liste.UebergabeStatus, 0);
+}
+
+TEST_F(Zk4TerminListeFrmTest, ClosingGivesBackItsFilesAndTheAddressEditorInEveryCase) {
+    int entladen = 0;
+    zk::DialogRegistry::current().add(QStringLiteral("ADRBearbeitenFrm"), [&entladen] {
+        auto a = std::make_unique<AdressAttrappe>();
+        a->entladen = &entladen;
+        return a;
+    });
+    qint16 kopf = 0, folge = 0;
+    {
+        auto liste = std::make_unique<Zk4TerminListeFrm>();
+        kopf = liste->KopfKanal();
+        folge = liste->FolgeKanal();
+        ASSERT_GT(kopf, 0);
+        liste->ZeileAktivieren(1);
+        emit liste->ToBa1->itemClicked(QStringLiteral("ID_ADR"));
+        liste->hide();
+        EXPECT_FALSE(liste->istAktiv());
+        liste->close();
+    }
+    EXPECT_FALSE(zk::storage::ChannelTable::current().isOpen(kopf));
+    EXPECT_FALSE(zk::storage::ChannelTable::current().isOpen(folge));
+    EXPECT_EQ(entladen, 1) << "the address editor goes with the list";
+}
+
+}  // namespace Zk4TerminListeFrmTestDetail
+
+#include "Zk4TerminListeFrmTest.moc"
