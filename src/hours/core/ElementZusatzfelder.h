@@ -19,18 +19,17 @@
 
 #include <QString>
 
+#include "a2063/records/ZusatzKette.h"
 #include "hours/core/SatzTabelle.h"
 #include "office/core/WeitereArten.h"
 
 namespace zk::hours {
 
-// Where one field of an additional-field record lies.
+// Where one field of an additional-field record lies, and the member the
+// tables name for it.
 struct ZusatzLage {
-    int position;  // from 1
-    int breite;
-    bool zahl;        // a Double (8 characters), else a text
-    bool kleinNull;   // a number read below 0.0000001 becomes 0
-    Zusatzfeld feld;  // the member the tables name (Keins: kept as stored)
+    a2063::ZusatzFeldLage lage;
+    Zusatzfeld feld;
 };
 
 // The mechanism the four classes share: the record's layout, the fields'
@@ -59,7 +58,7 @@ protected:
 
 private:
     int index(Zusatzfeld feld) const;
-    QString kettenText(qint32 anfang, const QString& besitzer, QList<qint32>& bloecke);
+    QString satzLesen(qint32 anfang, const QString& besitzer, QList<qint32>& bloecke);
 
     std::span<const ZusatzLage> lagen_;
     int satzLaenge_;
