@@ -20,9 +20,18 @@ constexpr ZusatzLage kLohn[] = {
     {{41, 4, false, false}, Z::EinheitZweitSprache},
 };
 
-// 256 characters; the references of the material (positions 1 to 196) are
-// kept as stored.
+// 256 characters; positions 140 to 157 are reserved and kept as stored.
 constexpr ZusatzLage kMaterial[] = {
+    {{1, 15, false, false}, Z::Artikelnummer},
+    {{16, 18, false, false}, Z::EANnummer},
+    {{34, 15, false, false}, Z::AlternativArtikelnummer},
+    {{49, 13, false, false}, Z::AlternativArtikelnummernKuerzel},
+    {{62, 35, false, false}, Z::Herstellernummer},
+    {{97, 13, false, false}, Z::HerstellernummernKuerzel},
+    {{110, 17, false, false}, Z::Referenznummer},
+    {{127, 13, false, false}, Z::ReferenznummerKuerzel},
+    {{158, 35, false, false}, Z::Herstellertype},
+    {{193, 4, false, false}, Z::DatumDerLetztenSynch},
     {{197, 40, false, false}, Z::BezeichnungZweitSprache},
     {{237, 4, false, false}, Z::EinheitZweitSprache},
     {{241, 8, true, true}, Z::MatGemKosten},

@@ -5,7 +5,7 @@
 // `BLZusFelderCls` (wage elements) and `BAZusFelderCls` ("A" elements) hold
 // the name and unit in the second language (44 characters, one line);
 // `BMZusFelderCls` (material elements) adds the numbers and references of a
-// material (256 characters, three lines); `BGZusFelderCls` (equipment) the
+// material (256 characters, three lines; positions 140 to 157 reserved); `BGZusFelderCls` (equipment) the
 // nine percentages and costs of a machine (116 characters, two lines).
 //
 // A read sets every field anew (a chain start below 2: empty texts and 0);
@@ -55,6 +55,7 @@ public:
 
 protected:
     double zahl(Zusatzfeld feld) const { return Wert(feld).toDouble(); }
+    QString text(Zusatzfeld feld) const { return Wert(feld).toString(); }
 
 private:
     int index(Zusatzfeld feld) const;
@@ -86,6 +87,18 @@ public:
 class BMZusFelderCls : public zk::hours::ElementZusatzSatz {
 public:
     explicit BMZusFelderCls(zk::office::ElementDatei* kette);
+    QString Artikelnummer() const { return text(zk::hours::Zusatzfeld::Artikelnummer); }
+    QString EANnummer() const { return text(zk::hours::Zusatzfeld::EANnummer); }
+    QString AlternativArtikelnummer() const { return text(zk::hours::Zusatzfeld::AlternativArtikelnummer); }
+    QString AlternativArtikelnummernKuerzel() const {
+        return text(zk::hours::Zusatzfeld::AlternativArtikelnummernKuerzel);
+    }
+    QString Herstellernummer() const { return text(zk::hours::Zusatzfeld::Herstellernummer); }
+    QString HerstellernummernKuerzel() const { return text(zk::hours::Zusatzfeld::HerstellernummernKuerzel); }
+    QString Referenznummer() const { return text(zk::hours::Zusatzfeld::Referenznummer); }
+    QString ReferenznummerKuerzel() const { return text(zk::hours::Zusatzfeld::ReferenznummerKuerzel); }
+    QString Herstellertype() const { return text(zk::hours::Zusatzfeld::Herstellertype); }
+    QString DatumDerLetztenSynch() const { return text(zk::hours::Zusatzfeld::DatumDerLetztenSynch); }
     double MatGemKosten() const { return zahl(zk::hours::Zusatzfeld::MatGemKosten); }
     double NebMat() const { return zahl(zk::hours::Zusatzfeld::NebMat); }
 };
