@@ -3,50 +3,54 @@
 
 #include <QList>
 
-#include "base/core/AnsiCodec.h"
-#include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
-#include "base/storage/ChainTexts.h"
 
 namespace zk::hours {
 
 namespace ElementZusatzfelderDetail {
 
 constexpr qint16 kBreite = 102;
-constexpr int kBloecke = 102;  // 100 lines, the end mark and index 0
 const QString kArt = QStringLiteral("F");
-constexpr double kKlein = 0.0000001;
 
 using Z = Zusatzfeld;
 
 // 44 characters: name and unit in the second language.
 constexpr ZusatzLage kLohn[] = {
-    {1, 40, false, false, Z::BezeichnungZweitSprache},
-    {41, 4, false, false, Z::EinheitZweitSprache},
+    {{1, 40, false, false}, Z::BezeichnungZweitSprache},
+    {{41, 4, false, false}, Z::EinheitZweitSprache},
 };
 
-// 256 characters; the references of the material (positions 1 to 196) are
-// kept as stored.
+// 256 characters; positions 140 to 157 are reserved and kept as stored.
 constexpr ZusatzLage kMaterial[] = {
-    {197, 40, false, false, Z::BezeichnungZweitSprache},
-    {237, 4, false, false, Z::EinheitZweitSprache},
-    {241, 8, true, true, Z::MatGemKosten},
-    {249, 8, true, true, Z::NebMat},
+    {{1, 15, false, false}, Z::Artikelnummer},
+    {{16, 18, false, false}, Z::EANnummer},
+    {{34, 15, false, false}, Z::AlternativArtikelnummer},
+    {{49, 13, false, false}, Z::AlternativArtikelnummernKuerzel},
+    {{62, 35, false, false}, Z::Herstellernummer},
+    {{97, 13, false, false}, Z::HerstellernummernKuerzel},
+    {{110, 17, false, false}, Z::Referenznummer},
+    {{127, 13, false, false}, Z::ReferenznummerKuerzel},
+    {{158, 35, false, false}, Z::Herstellertype},
+    {{193, 4, false, false}, Z::DatumDerLetztenSynch},
+    {{197, 40, false, false}, Z::BezeichnungZweitSprache},
+    {{237, 4, false, false}, Z::EinheitZweitSprache},
+    {{241, 8, true, true}, Z::MatGemKosten},
+    {{249, 8, true, true}, Z::NebMat},
 };
 
 // 116 characters.
 constexpr ZusatzLage kGeraet[] = {
-    {1, 8, true, false, Z::AVMin},
-    {9, 8, true, false, Z::AVMax},
-    {17, 8, true, true, Z::monAVProz},
-    {25, 8, true, true, Z::monRepProz},
-    {33, 40, false, false, Z::BezeichnungZweitSprache},
-    {73, 4, false, false, Z::EinheitZweitSprache},
-    {77, 8, true, true, Z::GemKostenAVP},
-    {85, 8, true, true, Z::GemKostenRepLP},
-    {93, 8, true, true, Z::GemKostenRepSP},
-    {101, 8, true, true, Z::AndKostenL},
-    {109, 8, true, true, Z::AndKostenS},
+    {{1, 8, true, false}, Z::AVMin},
+    {{9, 8, true, false}, Z::AVMax},
+    {{17, 8, true, true}, Z::monAVProz},
+    {{25, 8, true, true}, Z::monRepProz},
+    {{33, 40, false, false}, Z::BezeichnungZweitSprache},
+    {{73, 4, false, false}, Z::EinheitZweitSprache},
+    {{77, 8, true, true}, Z::GemKostenAVP},
+    {{85, 8, true, true}, Z::GemKostenRepLP},
+    {{93, 8, true, true}, Z::GemKostenRepSP},
+    {{101, 8, true, true}, Z::AndKostenL},
+    {{109, 8, true, true}, Z::AndKostenS},
 };
 
 }  // namespace ElementZusatzfelderDetail
@@ -70,74 +74,58 @@ QVariant ElementZusatzSatz::Wert(Zusatzfeld feld) const {
     const int i = index(feld);
     if (i < 0) return {};
     const auto n = static_cast<size_t>(i);
-    return lagen_[n].zahl ? QVariant(zahlen_[n]) : QVariant(texte_[n]);
+    return lagen_[n].lage.zahl ? QVariant(zahlen_[n]) : QVariant(texte_[n]);
 }
 
 bool ElementZusatzSatz::Setzen(Zusatzfeld feld, const QString& text, double zahl) {
     const int i = index(feld);
     if (i < 0) return false;
     const auto n = static_cast<size_t>(i);
-    if (lagen_[n].zahl)
+    if (lagen_[n].lage.zahl)
         zahlen_[n] = zahl;
     else
         texte_[n] = text;
     return true;
 }
 
-QString ElementZusatzSatz::kettenText(qint32 anfang, const QString& besitzer, QList<qint32>& bloecke) {
+QString ElementZusatzSatz::satzLesen(qint32 anfang, const QString& besitzer, QList<qint32>& bloecke) {
     namespace D = ElementZusatzfelderDetail;
-    bloecke = QList<qint32>(D::kBloecke, 0);
-    QString text;
-    if (anfang < 2 || !kette_ || kette_->kanal <= 0) return text;
-    bloecke[1] = anfang;
-    QString art = D::kArt;
-    // A damaged chain has been reported by the chain layer; the fields come
-    // from the lines it read.
-    (void)BIBModul01::DB_TextLines(1, D::kBreite, art, besitzer, kette_->kanal, kette_->letzter, bloecke,
-                                   text, 0);
+    if (!kette_) {
+        bloecke.clear();
+        return {};
+    }
+    a2063::ZusatzKettenDatei datei{kette_->kanal, kette_->letzter};
+    const QString text =
+        a2063::ZusatzSatzLesen({D::kBreite, D::kArt, satzLaenge_}, anfang, besitzer, datei, bloecke);
+    kette_->letzter = datei.letzter;
     return text;
 }
 
 void ElementZusatzSatz::ReadZuatzFelder(qint32 anfang, const QString& besitzer) {
-    namespace D = ElementZusatzfelderDetail;
     QList<qint32> bloecke;
-    const QString text = kettenText(anfang, besitzer, bloecke);
+    const QString text = satzLesen(anfang, besitzer, bloecke);
     for (size_t i = 0; i < lagen_.size(); ++i) {
-        const ZusatzLage& l = lagen_[i];
-        const QString teil = text.mid(l.position - 1, l.breite);
-        if (l.zahl) {
-            const QByteArray bytes = ToAnsi(teil);
-            double z = bytes.size() == l.breite ? CVD(bytes) : 0.0;
-            if (l.kleinNull && z < D::kKlein) z = 0.0;
-            zahlen_[i] = z;
-            texte_[i].clear();
-        } else {
-            texte_[i] = QPRTrim(teil);
-            zahlen_[i] = 0.0;
-        }
+        const a2063::ZusatzFeldLage& l = lagen_[i].lage;
+        zahlen_[i] = l.zahl ? a2063::ZusatzFeldZahl(text, l) : 0.0;
+        texte_[i] = l.zahl ? QString() : a2063::ZusatzFeldText(text, l);
     }
 }
 
 qint32 ElementZusatzSatz::WriteZuatzFelder(const QString& besitzer, qint32 anfang) {
     namespace D = ElementZusatzfelderDetail;
     QList<qint32> bloecke;
-    QString text = kettenText(anfang, besitzer, bloecke);
-    bloecke[1] = anfang < 2 ? 0 : anfang;
+    QString text = satzLesen(anfang, besitzer, bloecke);
     text = text.leftJustified(satzLaenge_, QLatin1Char(' '), true);
     for (size_t i = 0; i < lagen_.size(); ++i) {
-        const ZusatzLage& l = lagen_[i];
-        if (l.feld == Zusatzfeld::Keins) continue;
-        const QString wert =
-            l.zahl ? FromAnsi(MKD(zahlen_[i])) : texte_[i].leftJustified(l.breite, QLatin1Char(' '), true);
-        text.replace(l.position - 1, l.breite, wert);
+        if (lagen_[i].feld == Zusatzfeld::Keins) continue;
+        a2063::ZusatzFeldSetzen(text, lagen_[i].lage, texte_[i], zahlen_[i]);
     }
-    if (QPTrim(text).isEmpty()) return 0;
-    if (!kette_ || kette_->kanal <= 0) return anfang;
-    QString art = D::kArt;
-    if (!BIBModul01::DB_TextLines(2, D::kBreite, art, besitzer, kette_->kanal, kette_->letzter, bloecke, text,
-                                  0))
-        return anfang;
-    return bloecke[1];
+    if (!kette_) return QPTrim(text).isEmpty() ? 0 : anfang;
+    a2063::ZusatzKettenDatei datei{kette_->kanal, kette_->letzter};
+    const qint32 erster = a2063::ZusatzSatzSchreiben({D::kBreite, D::kArt, satzLaenge_}, anfang, besitzer,
+                                                     datei, bloecke, text);
+    kette_->letzter = datei.letzter;
+    return erster;
 }
 
 }  // namespace zk::hours

@@ -5,7 +5,7 @@
 // `BLZusFelderCls` (wage elements) and `BAZusFelderCls` ("A" elements) hold
 // the name and unit in the second language (44 characters, one line);
 // `BMZusFelderCls` (material elements) adds the numbers and references of a
-// material (256 characters, three lines); `BGZusFelderCls` (equipment) the
+// material (256 characters, three lines; positions 140 to 157 reserved); `BGZusFelderCls` (equipment) the
 // nine percentages and costs of a machine (116 characters, two lines).
 //
 // A read sets every field anew (a chain start below 2: empty texts and 0);
@@ -19,18 +19,17 @@
 
 #include <QString>
 
+#include "a2063/records/ZusatzKette.h"
 #include "hours/core/SatzTabelle.h"
 #include "office/core/WeitereArten.h"
 
 namespace zk::hours {
 
-// Where one field of an additional-field record lies.
+// Where one field of an additional-field record lies, and the member the
+// tables name for it.
 struct ZusatzLage {
-    int position;  // from 1
-    int breite;
-    bool zahl;        // a Double (8 characters), else a text
-    bool kleinNull;   // a number read below 0.0000001 becomes 0
-    Zusatzfeld feld;  // the member the tables name (Keins: kept as stored)
+    a2063::ZusatzFeldLage lage;
+    Zusatzfeld feld;
 };
 
 // The mechanism the four classes share: the record's layout, the fields'
@@ -56,10 +55,11 @@ public:
 
 protected:
     double zahl(Zusatzfeld feld) const { return Wert(feld).toDouble(); }
+    QString text(Zusatzfeld feld) const { return Wert(feld).toString(); }
 
 private:
     int index(Zusatzfeld feld) const;
-    QString kettenText(qint32 anfang, const QString& besitzer, QList<qint32>& bloecke);
+    QString satzLesen(qint32 anfang, const QString& besitzer, QList<qint32>& bloecke);
 
     std::span<const ZusatzLage> lagen_;
     int satzLaenge_;
@@ -87,6 +87,18 @@ public:
 class BMZusFelderCls : public zk::hours::ElementZusatzSatz {
 public:
     explicit BMZusFelderCls(zk::office::ElementDatei* kette);
+    QString Artikelnummer() const { return text(zk::hours::Zusatzfeld::Artikelnummer); }
+    QString EANnummer() const { return text(zk::hours::Zusatzfeld::EANnummer); }
+    QString AlternativArtikelnummer() const { return text(zk::hours::Zusatzfeld::AlternativArtikelnummer); }
+    QString AlternativArtikelnummernKuerzel() const {
+        return text(zk::hours::Zusatzfeld::AlternativArtikelnummernKuerzel);
+    }
+    QString Herstellernummer() const { return text(zk::hours::Zusatzfeld::Herstellernummer); }
+    QString HerstellernummernKuerzel() const { return text(zk::hours::Zusatzfeld::HerstellernummernKuerzel); }
+    QString Referenznummer() const { return text(zk::hours::Zusatzfeld::Referenznummer); }
+    QString ReferenznummerKuerzel() const { return text(zk::hours::Zusatzfeld::ReferenznummerKuerzel); }
+    QString Herstellertype() const { return text(zk::hours::Zusatzfeld::Herstellertype); }
+    QString DatumDerLetztenSynch() const { return text(zk::hours::Zusatzfeld::DatumDerLetztenSynch); }
     double MatGemKosten() const { return zahl(zk::hours::Zusatzfeld::MatGemKosten); }
     double NebMat() const { return zahl(zk::hours::Zusatzfeld::NebMat); }
 };

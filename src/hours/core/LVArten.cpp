@@ -1,9 +1,9 @@
 #include "hours/core/LVArten.h"
 
+#include "a2063/records/LVZuschlagTabelle.h"
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVPositionen.h"
 #include "hours/core/LVTabellenZeilen.h"
-#include "hours/core/LVZuschlagTabelle.h"
 
 namespace zk::hours {
 
@@ -11,7 +11,7 @@ void LVArtenEinrichten(ExImSatzRoutinen& routinen) {
     using office::ExImContrLogik;
     using office::UebernahmeOptionen;
     // The surcharge sums of kinds 1, 2 and 3 take the rates of the current bill.
-    routinen.Zuschlaege = [](int eintrag) { return LVZuschlagTabelle(eintrag).Satz; };
+    routinen.Zuschlaege = [](int eintrag) { return zk::a2063::LVZuschlagTabelle(eintrag).Satz; };
     routinen.ArtEinrichten(
         4,
         [](ExImContrLogik& s, const QString& f, const UebernahmeOptionen& o, QString& w) {

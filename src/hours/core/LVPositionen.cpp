@@ -17,7 +17,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Platzhalter.h"
-#include "hours/core/LVZusFelderCls.h"
+#include "a2063/records/LVZusFelderCls.h"
 #include "hours/core/SatzTabelle.h"
 #include "office/core/ExImZahlen.h"
 #include "richtext/core/RtfPlainText.h"

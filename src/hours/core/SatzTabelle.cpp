@@ -12,7 +12,8 @@ QString SpaltenTitel(int textNr, const char* suffix) {
 }
 
 bool ZusatzfeldIstText(Zusatzfeld feld) {
-    return feld == Zusatzfeld::BezeichnungZweitSprache || feld == Zusatzfeld::EinheitZweitSprache;
+    using Z = Zusatzfeld;
+    return feld == Z::BezeichnungZweitSprache || feld == Z::EinheitZweitSprache || feld >= Z::Artikelnummer;
 }
 
 }  // namespace zk::hours

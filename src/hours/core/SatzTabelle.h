@@ -82,6 +82,16 @@ enum class Zusatzfeld : std::uint8_t {
     GemKostenRepSP,
     AndKostenL,
     AndKostenS,
+    Artikelnummer,
+    EANnummer,
+    AlternativArtikelnummer,
+    AlternativArtikelnummernKuerzel,
+    Herstellernummer,
+    HerstellernummernKuerzel,
+    Referenznummer,
+    ReferenznummerKuerzel,
+    Herstellertype,
+    DatumDerLetztenSynch,
 };
 
 // Whether the member holds a text (else a Double).

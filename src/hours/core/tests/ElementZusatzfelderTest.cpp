@@ -148,4 +148,44 @@ TEST_F(ElementZusatzfelderTest, RewritesReuseTheBlocksAndKeepUncoveredPositions)
     EXPECT_EQ(l.NebMat(), 0.0);
 }
 
+TEST_F(ElementZusatzfelderTest, MaterialReferencesAtTheirPositions) {
+    struct Feld {
+        Zusatzfeld feld;
+        int position, breite;
+        QString (BMZusFelderCls::*lesen)() const;
+    };
+    const Feld felder[] = {
+        {Zusatzfeld::Artikelnummer, 1, 15, &BMZusFelderCls::Artikelnummer},
+        {Zusatzfeld::EANnummer, 16, 18, &BMZusFelderCls::EANnummer},
+        {Zusatzfeld::AlternativArtikelnummer, 34, 15, &BMZusFelderCls::AlternativArtikelnummer},
+        {Zusatzfeld::AlternativArtikelnummernKuerzel, 49, 13,
+         &BMZusFelderCls::AlternativArtikelnummernKuerzel},
+        {Zusatzfeld::Herstellernummer, 62, 35, &BMZusFelderCls::Herstellernummer},
+        {Zusatzfeld::HerstellernummernKuerzel, 97, 13, &BMZusFelderCls::HerstellernummernKuerzel},
+        {Zusatzfeld::Referenznummer, 110, 17, &BMZusFelderCls::Referenznummer},
+        {Zusatzfeld::ReferenznummerKuerzel, 127, 13, &BMZusFelderCls::ReferenznummerKuerzel},
+        {Zusatzfeld::Herstellertype, 158, 35, &BMZusFelderCls::Herstellertype},
+        {Zusatzfeld::DatumDerLetztenSynch, 193, 4, &BMZusFelderCls::DatumDerLetztenSynch},
+    };
+    BMZusFelderCls m(&kette_);
+    for (const Feld& f : felder) {
+        // Each field filled beyond its width with its own letter.
+        const QChar c(u'a' + static_cast<int>(&f - felder));
+        ASSERT_TRUE(m.Setzen(f.feld, QString(f.breite + 3, c), 0.0));
+    }
+    const qint32 anfang = m.WriteZuatzFelder(kBesitzer, 0);
+    ASSERT_GT(anfang, 1);
+    const QString satz = roh(anfang);
+    EXPECT_EQ(satz.mid(139, 18), QString(18, u' ')) << "reserved positions of a new record are blank";
+    BMZusFelderCls l(&kette_);
+    l.ReadZuatzFelder(anfang, kBesitzer);
+    for (const Feld& f : felder) {
+        SCOPED_TRACE(f.position);
+        const QString erwartet(f.breite, QChar(u'a' + static_cast<int>(&f - felder)));
+        EXPECT_EQ(satz.mid(f.position - 1, f.breite), erwartet);
+        EXPECT_EQ((l.*f.lesen)(), erwartet);
+        EXPECT_TRUE(zk::hours::ZusatzfeldIstText(f.feld));
+    }
+}
+
 }  // namespace ElementZusatzfelderTestDetail

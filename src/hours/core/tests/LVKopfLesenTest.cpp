@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "a2063/records/LVKopfLesen.h"
+#include "a2063/records/LVZuschlagTabelle.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
@@ -17,8 +19,6 @@
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVArten.h"
-#include "hours/core/LVKopfLesen.h"
-#include "hours/core/LVZuschlagTabelle.h"
 #include "testsupport/Fixture.h"
 
 namespace LVKopfLesenTestDetail {
@@ -157,6 +157,26 @@ TEST_F(LVKopfLesenTest, HeaderValuesAndTheirRules) {
     }
 }
 
+TEST_F(LVKopfLesenTest, NoChannelReadsAndWritesNothing) {
+    // An open header with a blank currency that a read would repair.
+    Kopf r2, r4;
+    lv(r2, r4, {}, {});
+    zk::CurrentProject& p = zk::currentProject();
+    for (qint16 keiner : {qint16(0), qint16(-1)}) {
+        SCOPED_TRACE(keiner);
+        p.gLVKopf.waehrung = QStringLiteral("CHF");
+        p.gLVJahr = 1999;
+        zk::numberSettings().gLVPosNk = 3;
+        qint16 kanal = keiner;
+        BIBModul01::LVKopfLesen(kanal, 41);
+        EXPECT_EQ(kanal, keiner);
+        EXPECT_EQ(p.gLVKopf.waehrung, QStringLiteral("CHF"));
+        EXPECT_EQ(p.gLVJahr, 1999);
+        EXPECT_EQ(zk::numberSettings().gLVPosNk, 3);
+        EXPECT_EQ(gespeichert(2, 154, 6), r2.b.mid(153, 6)) << "the open file stays unrepaired";
+    }
+}
+
 TEST_F(LVKopfLesenTest, NumberingMaskDerivedInTheExchangeModeOnly) {
     struct Fall {
         qint16 modus;
@@ -188,12 +208,12 @@ TEST_F(LVKopfLesenTest, SurchargeTableAndItsSums) {
     lv(r2, r4, {}, {}, "OG", {Zuschlag("Wagnis", 3.0), Zuschlag("Gewinn", 5.5), Zuschlag("Regie", 10.0)});
     zk::currentProject().gLVZuschlaege[7].Satz = 99.0;  // left from before: cleared
     BIBModul01::LVKopfLesen(kanal_, 41);
-    EXPECT_EQ(zk::hours::LVZuschlagTabelle(2).Bez.trimmed(), QStringLiteral("Gewinn"));
-    EXPECT_DOUBLE_EQ(zk::hours::LVZuschlagTabelle(3).Satz, 10.0);
-    EXPECT_EQ(zk::hours::LVZuschlagTabelle(1).Art, QStringLiteral("P"));
-    EXPECT_DOUBLE_EQ(zk::hours::LVZuschlagTabelle(1).Wert[0], 2.5);
-    EXPECT_DOUBLE_EQ(zk::hours::LVZuschlagTabelle(0).Satz, 0.0);
-    EXPECT_DOUBLE_EQ(zk::hours::LVZuschlagTabelle(7).Satz, 0.0);
+    EXPECT_EQ(zk::a2063::LVZuschlagTabelle(2).Bez.trimmed(), QStringLiteral("Gewinn"));
+    EXPECT_DOUBLE_EQ(zk::a2063::LVZuschlagTabelle(3).Satz, 10.0);
+    EXPECT_EQ(zk::a2063::LVZuschlagTabelle(1).Art, QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(zk::a2063::LVZuschlagTabelle(1).Wert[0], 2.5);
+    EXPECT_DOUBLE_EQ(zk::a2063::LVZuschlagTabelle(0).Satz, 0.0);
+    EXPECT_DOUBLE_EQ(zk::a2063::LVZuschlagTabelle(7).Satz, 0.0);
     struct Fall {
         std::initializer_list<qint16> indizes;
         std::optional<double> summe;
@@ -202,7 +222,7 @@ TEST_F(LVKopfLesenTest, SurchargeTableAndItsSums) {
         {{-1, -1, -1}, 0.0},         {{0, 1, -1}, 8.5},          {{2, 2, 0}, 23.0},
         {{0, 5, 200}, std::nullopt}, {{-2, 0, 0}, std::nullopt}, {{199, -1, -1}, 0.0},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(zk::hours::LVZuschlagSumme(f.indizes), f.summe);
+    for (const Fall& f : faelle) EXPECT_EQ(zk::a2063::LVZuschlagSumme(f.indizes), f.summe);
 
     // The rates the element kinds' surcharge sums take.
     zk::hours::ExImSatzRoutinen routinen;
@@ -221,7 +241,7 @@ TEST_F(LVKopfLesenTest, SurchargeChainHeadBeyondTheFileIsClearedWithAWarning) {
     ui().expectMessage(zk::Txt(19015).left(10));
     BIBModul01::LVKopfLesen(kanal_, 41);
     EXPECT_EQ(gespeichert(4, 125, 4), QByteArray(4, '\0'));
-    EXPECT_DOUBLE_EQ(zk::hours::LVZuschlagTabelle(1).Satz, 0.0);
+    EXPECT_DOUBLE_EQ(zk::a2063::LVZuschlagTabelle(1).Satz, 0.0);
 }
 
 }  // namespace LVKopfLesenTestDetail

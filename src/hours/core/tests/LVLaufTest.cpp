@@ -21,7 +21,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVArten.h"
-#include "hours/core/LVZusFelderCls.h"
+#include "a2063/records/LVZusFelderCls.h"
 #include "hours/core/tests/LVTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImZeilentabellen.h"

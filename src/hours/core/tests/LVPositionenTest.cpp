@@ -25,7 +25,7 @@
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVArten.h"
 #include "hours/core/LVPositionen.h"
-#include "hours/core/LVZusFelderCls.h"
+#include "a2063/records/LVZusFelderCls.h"
 #include "hours/core/tests/LVTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "testsupport/Fixture.h"

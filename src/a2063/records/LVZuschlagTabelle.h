@@ -8,7 +8,7 @@
 
 #include "base/core/CurrentProject.h"
 
-namespace zk::hours {
+namespace zk::a2063 {
 
 // Entry `eintrag` (0 to 200); the blank entry 0 for any other number.
 const LVZuschlag& LVZuschlagTabelle(int eintrag);
@@ -18,4 +18,4 @@ const LVZuschlag& LVZuschlagTabelle(int eintrag);
 // outside -1 to 199.
 std::optional<double> LVZuschlagSumme(std::initializer_list<qint16> indizes);
 
-}  // namespace zk::hours
+}  // namespace zk::a2063

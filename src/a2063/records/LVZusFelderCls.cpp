@@ -1,4 +1,4 @@
-#include "hours/core/LVZusFelderCls.h"
+#include "a2063/records/LVZusFelderCls.h"
 
 #include <QStringList>
 #include <QtEndian>

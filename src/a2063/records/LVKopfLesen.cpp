@@ -1,4 +1,4 @@
-#include "hours/core/LVKopfLesen.h"
+#include "a2063/records/LVKopfLesen.h"
 
 #include <QList>
 #include <QStringList>
@@ -98,6 +98,11 @@ namespace BIBModul01 {
 
 void LVKopfLesen(qint16& kanal, qint32 letzterSatz) {
     namespace D = LVKopfLesenDetail;
+    // No open file: nothing is read and no repair is written anywhere.
+    if (kanal < 1) {
+        BIBModul01::Trace1(D::kModul, QStringLiteral("LVKopfLesen: no channel ({1})"), kanal, 2);
+        return;
+    }
     zk::CurrentProject& p = zk::currentProject();
     zk::NumberSettings& n = zk::numberSettings();
     const QByteArray r2 = D::Satz(kanal, 2);

@@ -15,7 +15,8 @@
 namespace BIBModul01 {
 
 // `kanal` is the project's ".PLV", open by record with write access;
-// `letzterSatz` its last record in use (0: no mask is derived).
+// `letzterSatz` its last record in use (0: no mask is derived). A channel
+// below 1 reads and writes nothing and leaves the values as they were.
 void LVKopfLesen(qint16& kanal, qint32 letzterSatz);
 
 }  // namespace BIBModul01

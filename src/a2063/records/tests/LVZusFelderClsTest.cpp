@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
-#include "hours/core/LVZusFelderCls.h"
 #include "testsupport/Fixture.h"
 
 namespace LVZusFelderClsTestDetail {

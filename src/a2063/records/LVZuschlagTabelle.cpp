@@ -1,6 +1,6 @@
-#include "hours/core/LVZuschlagTabelle.h"
+#include "a2063/records/LVZuschlagTabelle.h"
 
-namespace zk::hours {
+namespace zk::a2063 {
 
 const LVZuschlag& LVZuschlagTabelle(int eintrag) {
     const auto& t = currentProject().gLVZuschlaege;
@@ -20,4 +20,4 @@ std::optional<double> LVZuschlagSumme(std::initializer_list<qint16> indizes) {
     return summe;
 }
 
-}  // namespace zk::hours
+}  // namespace zk::a2063
