@@ -140,21 +140,30 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     return !kettenFehler_;
 }
 
-// The lines straight from the stored bytes (decoding them and encoding them
-// again gives the same bytes). False when the chain does not pass its checks
-// or is longer than 250 lines: the text read then shows what is wrong.
-bool Liz2004Cls::zeilenRoh() {
+// The chain of `kopf`'s lines, raw, as stored. False when the chain does not
+// pass its checks or is longer than 250 lines: the text read then shows what
+// is wrong.
+bool Liz2004Cls::ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette) {
     namespace D = Liz2004ClsDetail;
     std::vector<BIBModul01::RoheKette> roh(1);
     BIBModul01::RoheKette& k = roh.front();
-    k.kopf = kopf_.zLiz;
+    k.kopf = kopf.zLiz;
     k.breite = D::kZeilenBreite;
     k.art = QStringLiteral("L");
     k.kapazitaet = kMaxFolgeZ;
-    k.schluessel = kopf_.Match;
+    k.schluessel = kopf.Match;
     if (BIBModul01::DB_FolgedatenRohLesen(lifKanal_, lifHoechster_, roh) != BIBModul01::RohLesen::Gelesen ||
         k.anzahl > kMaxFolgeZ || k.zeilen.size() < qsizetype(k.anzahl) * k.breite)
         return false;
+    kette = std::move(k);
+    return true;
+}
+
+// The lines straight from the stored bytes (decoding them and encoding them
+// again gives the same bytes); false as ketteRoh.
+bool Liz2004Cls::zeilenRoh() {
+    BIBModul01::RoheKette k;
+    if (!ketteRoh(kopf_, k)) return false;
     for (int i = 1; i <= k.anzahl; ++i) {
         zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(
             QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * k.breite, k.breite));

@@ -23,6 +23,9 @@
 #include "base/records/PriceListRecords.h"
 
 class ADRV3Cls;
+namespace BIBModul01 {
+struct RoheKette;
+}
 namespace zk::grid {
 class GridModel;
 }
@@ -268,7 +271,17 @@ private:
     // captioned `text` and calls `je` for each one read whole (and, with
     // `nurMitAdresse`, having an address).
     void kundenDurchlaufen(const QString& text, bool nurMitAdresse, const std::function<void()>& je);
+    // As kundenDurchlaufen, for a walk that reads a few fields only: a
+    // customer whose header and chain read clean comes to `roh` as its header
+    // and its lines' stored bytes (`anzahl` lines of 235 bytes), without its
+    // address; any other is read by GetLizenz, which shows what is wrong, and
+    // comes to `geladen` when that succeeds. The last customer is left loaded.
+    void kundenRohDurchlaufen(
+        const QString& text,
+        const std::function<void(const GLTyp::LizKopfSatz& kopf, const QByteArray& zeilen, int anzahl)>& roh,
+        const std::function<void()>& geladen);
     bool adresseGeladen() const;
+    bool ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette);
     bool zeilenRoh();
 
     QString basis_;

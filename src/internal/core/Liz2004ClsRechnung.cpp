@@ -1,14 +1,17 @@
 // Invoices brought into the customer-module records, the four data checks
 // over all customers, and the billing marks of invoiced and billed lines.
+#include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -47,6 +50,28 @@ int Frage(const QString& text, int stil) {
 void Befund(QString& log, const QString& match, const QString& modulNr, const char* text) {
     log += BIBModul01::PadRight(match, 10) + u'|' + zk::QPTrim(modulNr) + QString::fromUtf8(text) +
            QStringLiteral("\r\n");
+}
+
+// The fields of a module line the quantity check reads.
+struct MengenFelder {
+    QString modulNr;
+    QString wartTyp;
+    double mg = 0;
+};
+
+constexpr const GLTyp::FieldInfo& kModulNr = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "ModulNr");
+constexpr const GLTyp::FieldInfo& kWartTyp = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "WartTyp");
+constexpr const GLTyp::FieldInfo& kMg = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Mg");
+
+QByteArray Feld(const char* zeile, const GLTyp::FieldInfo& f) {
+    return QByteArray::fromRawData(zeile + f.offset, f.width);
+}
+
+// The check's fields of line `i` (from 1) of stored line bytes, decoded as
+// the record decodes them.
+MengenFelder MengenFelderRoh(const QByteArray& zeilen, int i) {
+    const char* z = zeilen.constData() + qsizetype(i - 1) * GLTyp::LizZeileSatz::kSize;
+    return {zk::FromAnsi(Feld(z, kModulNr)), zk::FromAnsi(Feld(z, kWartTyp)), zk::CVD(Feld(z, kMg))};
 }
 
 }  // namespace Liz2004ClsRechnungDetail
@@ -173,6 +198,35 @@ void Liz2004Cls::kundenDurchlaufen(const QString& text, bool nurMitAdresse, cons
     fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
 }
 
+void Liz2004Cls::kundenRohDurchlaufen(
+    const QString& text, const std::function<void(const GLTyp::LizKopfSatz&, const QByteArray&, int)>& roh,
+    const std::function<void()>& geladen) {
+    zk::Progress& fortschritt = zk::Progress::current();
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kErsterSatz, livInd_, text);
+    bool letzterGeladen = false;
+    QByteArray satzBytes;
+    for (qint32 satz = kErsterSatz; satz <= livInd_; ++satz) {
+        fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, text);
+        if (zk::storage::GetRecord(livKanal_, satz, satzBytes).ok()) {
+            const GLTyp::LizKopfSatz kopf = GLTyp::LizKopfSatz::fromBytes(satzBytes);
+            BIBModul01::RoheKette kette;
+            if (kopf.zLiz <= 0 || (kopf.zLiz > 1 && ketteRoh(kopf, kette))) {
+                roh(kopf, kette.zeilen, kette.anzahl);
+                letzterGeladen = false;
+                continue;
+            }
+        }
+        qint32 n = satz;
+        letzterGeladen = true;
+        if (GetLizenz(n)) geladen();
+    }
+    if (!letzterGeladen && livInd_ >= kErsterSatz) {
+        qint32 n = livInd_;
+        GetLizenz(n);
+    }
+    fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
+}
+
 qint32 Liz2004Cls::datenCheck(QString& log, const std::function<int(QString& log)>& pruefen) {
     qint32 anzahl = 0;
     kundenDurchlaufen(QStringLiteral("Daten Check"), false, [&] { anzahl += pruefen(log); });
@@ -236,19 +290,33 @@ qint32 Liz2004Cls::DatenCheck_FiLiz(QString& log) {
     });
 }
 
+// Reads only the three fields it needs, straight from the stored lines.
 qint32 Liz2004Cls::DatenCheck_Mg(QString& log, bool nurGewartet) {
     namespace D = Liz2004ClsRechnungDetail;
-    return datenCheck(log, [&](QString& l) {
-        for (int i = 1; i <= kMaxFolgeZ; ++i) {
-            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-            if (D::Leer(z.ModulNr) || (nurGewartet && D::Leer(z.WartTyp))) continue;
-            if (!(z.Mg > 0)) {
-                D::Befund(l, kopf_.Match, z.ModulNr, " Fehlende Menge.");
+    const auto pruefen = [&](const QString& match, int anzahl, const auto& zeile) {
+        for (int i = 1; i <= anzahl; ++i) {
+            const D::MengenFelder z = zeile(i);
+            if (D::Leer(z.modulNr) || (nurGewartet && D::Leer(z.wartTyp))) continue;
+            if (!(z.mg > 0)) {
+                D::Befund(log, match, z.modulNr, " Fehlende Menge.");
                 return 1;
             }
         }
         return 0;
-    });
+    };
+    qint32 anzahl = 0;
+    kundenRohDurchlaufen(
+        QStringLiteral("Daten Check"),
+        [&](const GLTyp::LizKopfSatz& kopf, const QByteArray& zeilen, int n) {
+            anzahl += pruefen(kopf.Match, n, [&](int i) { return D::MengenFelderRoh(zeilen, i); });
+        },
+        [&] {
+            anzahl += pruefen(kopf_.Match, kMaxFolgeZ, [&](int i) {
+                const GLTyp::LizZeileSatz& z = zeilen_.at(i);
+                return D::MengenFelder{z.ModulNr, z.WartTyp, z.Mg};
+            });
+        });
+    return anzahl;
 }
 
 // A maintained line of the module that is a package line or in no package is

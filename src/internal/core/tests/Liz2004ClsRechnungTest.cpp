@@ -211,6 +211,33 @@ TEST_F(LizRechnung, TheDataChecksReportOneLinePerCustomerAndWriteNothing) {
     EXPECT_EQ(dateien(), vorher) << "the checks only read";
 }
 
+TEST_F(LizRechnung, TheQuantityCheckShowsADamagedChainGoesOnAndLeavesTheLastCustomerRead) {
+    kunden({{QStringLiteral("A"), {Modul("", 0, 0), Modul("WS01", 0, 0)}},
+            {QStringLiteral("B"), {Modul("WS01", 0, 0), Modul("WS02", 1, 0)}},
+            {QStringLiteral("C"), {}},
+            {QStringLiteral("D"), {Modul("WS02", 0, 0, "", " "), Modul("WS03", 1, 0)}}});
+    // Break the chain of B: the link of its first block.
+    const QString lif = path(QStringLiteral("STAMM___.LIF"));
+    Liz2004Cls liz;
+    lesen(liz, QStringLiteral("B"));
+    const qint32 block = liz.zLiz();
+    liz.CloseLizenz();
+    QByteArray datei = zk::test::ReadFile(lif);
+    datei[(block - 1) * 256 + 4] = char(0x7F);
+    datei[(block - 1) * 256 + 5] = char(0x7F);
+    zk::test::WriteFile(lif, datei);
+
+    ASSERT_TRUE(liz.OpenLizenz());
+    ui().expectMessage(QStringLiteral("F004"));
+    ui().expectMessage(QStringLiteral("F005"));
+    QString log;
+    EXPECT_EQ(liz.DatenCheck_Mg(log, true), 1);
+    EXPECT_EQ(log, QStringLiteral("A         |WS01 Fehlende Menge.\r\n"));
+    EXPECT_EQ(liz.Match(), QStringLiteral("D         ")) << "the last customer is read, as after a walk";
+    EXPECT_EQ(module(liz), (QStringList{QStringLiteral("1:WS02"), QStringLiteral("2:WS03")}));
+    liz.CloseLizenz();
+}
+
 TEST_F(LizRechnung, TheBillingSumOfPlainLinesOfOneModule) {
     const auto mit = [](auto f) { return [=](GLTyp::LizZeileSatz& z) { f(z); }; };
     const auto typ = [&](const char* t) {
