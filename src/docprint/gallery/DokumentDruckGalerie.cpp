@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -13,6 +14,14 @@ void DokumentDruckGalerie(zk::ShellHooks& shell) {
                               QStringLiteral("Fliesen verlegen, Format <$> x 30 cm, Dünnbett"), 12);
         w->SetLueckenErrorRow(QStringLiteral("A2026-0017"), QString(),
                               QStringLiteral("Zulage für Verfugung in Farbe <$>"), 14);
+        return w;
+    });
+    // Without a list window behind it the dialog shows the kind's controls
+    // with no document: the invoice shows them all.
+    shell.gallery().add(QStringLiteral("Zk4AnReDruckenFrm"), [] {
+        auto w = std::make_unique<Zk4AnReDruckenFrm>();
+        w->pAktion = 2;
+        w->Form_Load();
         return w;
     });
 }

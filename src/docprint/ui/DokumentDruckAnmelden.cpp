@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "docprint/core/ListenDrucker.h"
+#include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -24,5 +25,7 @@ private:
 void DokumentDruckAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LueckenFehlerFrm"),
                         [] { return std::make_unique<Zk4LueckenFehlerFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
+                        [] { return std::make_unique<Zk4AnReDruckenFrm>(); });
     shell.keep(std::make_unique<DokumentDruckAnmeldenDetail::DruckerQuelle>());
 }
