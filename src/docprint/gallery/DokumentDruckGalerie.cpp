@@ -4,6 +4,7 @@
 
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
+#include "docprint/ui/Zk4MahnDruckFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
@@ -22,6 +23,17 @@ void DokumentDruckGalerie(zk::ShellHooks& shell) {
         auto w = std::make_unique<Zk4AnReDruckenFrm>();
         w->pAktion = 2;
         w->Form_Load();
+        return w;
+    });
+    // The dunning letters' dialog as the invoice list sets it up.
+    shell.gallery().add(QStringLiteral("Zk4MahnDruckFrm"), [] {
+        auto w = std::make_unique<Zk4MahnDruckFrm>();
+        w->setL1Caption(1, QStringLiteral("Selektierte Zeile(n)"));
+        w->setL1Visible(4, false);
+        w->setSEVisible(4, false);
+        w->setSEText(5, QStringLiteral("Mahnung"));
+        w->setCheck1Checked(true);
+        w->setSEValue(6, 12);
         return w;
     });
 }

@@ -5,6 +5,7 @@
 #include "docprint/core/ListenDrucker.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
+#include "docprint/ui/Zk4MahnDruckFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -25,6 +26,8 @@ private:
 void DokumentDruckAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LueckenFehlerFrm"),
                         [] { return std::make_unique<Zk4LueckenFehlerFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4MahnDruckFrm"),
+                        [] { return std::make_unique<Zk4MahnDruckFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
                         [] { return std::make_unique<Zk4AnReDruckenFrm>(); });
     shell.keep(std::make_unique<DokumentDruckAnmeldenDetail::DruckerQuelle>());
