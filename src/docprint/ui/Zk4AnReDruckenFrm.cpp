@@ -36,6 +36,7 @@
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4AnReDruckenFrmDetail {
@@ -100,7 +101,7 @@ void Zk4AnReDruckenFrm::anlegen() {
                 break;
         }
         f->keyDownHandler = [this](qint16& key, qint16& shift) {
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (KeyCodes::NachQt(key) == Qt::Key_Return || KeyCodes::NachQt(key) == Qt::Key_Enter) {
                 key = shift = 0;
                 focusNextChild();
             }

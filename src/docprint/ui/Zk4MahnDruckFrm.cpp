@@ -18,6 +18,7 @@
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4MahnDruckFrmDetail {
@@ -51,10 +52,11 @@ Zk4MahnDruckFrm::Zk4MahnDruckFrm(QWidget* parent) : QDialog(parent) {
         if (i == 2 || i == 3) SE[i]->setMaxLength(10);
         if (i == 6 || i == 4) SE[i]->setAlignment(Qt::AlignRight);
         SE[i]->keyDownHandler = [this, i](qint16& key, qint16& shift) {
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (KeyCodes::NachQt(key) == Qt::Key_Return || KeyCodes::NachQt(key) == Qt::Key_Enter) {
                 key = shift = 0;
                 focusNextChild();
-            } else if ((key == Qt::Key_F2 || key == Qt::Key_F3) && (i == 2 || i == 3)) {
+            } else if ((KeyCodes::NachQt(key) == Qt::Key_F2 || KeyCodes::NachQt(key) == Qt::Key_F3) &&
+                       (i == 2 || i == 3)) {
                 key = shift = 0;
                 textbausteinSuchen(i);
             }
