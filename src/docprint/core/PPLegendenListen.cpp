@@ -25,7 +25,39 @@ void PPLegendenCls::Leg_OPListe(zk::print::PrintEngine& pp, int) {
     pp.PrintText(pp.GetPageWidth(), QStringLiteral("Betrag"), 2, true);
 }
 
+void PPLegendenCls::Leg_Zk4ReLi01(zk::print::PrintEngine& pp, int) {
+    PPLegendenListenDetail::Anfang(pp);
+    const double r = pp.GetPageWidth();
+    pp.PrintText(0, QStringLiteral("Rechn. Nr."));
+    pp.PrintText(250, QStringLiteral("Rechn. Titel"));
+    pp.PrintText(1300, QStringLiteral("Datum"));
+    pp.PrintText(1480, QStringLiteral("Planzahldat."));
+    pp.PrintText(1660, QStringLiteral("Istzahldat."));
+    pp.PrintText(2090, QStringLiteral("Betrag"), 2);
+    pp.PrintText(2320, QStringLiteral("Zahlungsbetrag"), 2);
+    pp.PrintText(r, QStringLiteral("Offener Betrag"), 2, true);
+    pp.PrintText(250, QStringLiteral("Kundennummer"));
+    pp.PrintText(500, QStringLiteral("Kundenname"));
+    pp.PrintText(1000, QStringLiteral("Plz + Ort"));
+    pp.PrintText(1800, QStringLiteral("Bauvorhaben"));
+    pp.PrintText(r, QStringLiteral("M"), 2, true);
+}
+
+void PPLegendenCls::Leg_Zk4ReLi02(zk::print::PrintEngine& pp, int) {
+    PPLegendenListenDetail::Anfang(pp);
+    pp.PrintText(0, QStringLiteral("Rechn. Nr."));
+    pp.PrintText(250, QStringLiteral("Rechn. Titel"));
+    pp.PrintText(650, QStringLiteral("Kundennummer"));
+    pp.PrintText(900, QStringLiteral("Kundenname"));
+    pp.PrintText(1400, QStringLiteral("Plz + Ort"));
+    pp.PrintText(1900, QStringLiteral("Datum"));
+    pp.PrintText(2320, QStringLiteral("Nettobetrag"), 2);
+    pp.PrintText(pp.GetPageWidth(), QStringLiteral("Bruttobetrag"), 2, true);
+}
+
 void (*PPLegendenCls::EigeneLegende(const QString& legende))(zk::print::PrintEngine&, int) {
     if (legende == QLatin1String("Leg_OPListe")) return &PPLegendenCls::Leg_OPListe;
+    if (legende == QLatin1String("Leg_Zk4ReLi01")) return &PPLegendenCls::Leg_Zk4ReLi01;
+    if (legende == QLatin1String("Leg_Zk4ReLi02")) return &PPLegendenCls::Leg_Zk4ReLi02;
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
+#include "docprint/ui/Zk4ReListDrFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
@@ -36,4 +37,5 @@ void DokumentDruckGalerie(zk::ShellHooks& shell) {
         w->setSEValue(6, 12);
         return w;
     });
+    shell.gallery().add(QStringLiteral("Zk4ReListDrFrm"), [] { return std::make_unique<Zk4ReListDrFrm>(); });
 }

@@ -24,6 +24,7 @@
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
 #include "docprint/core/Zk4DruckenCls.h"
+#include "docprint/ui/ListenFensterSuche.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "grid/ui/GridWidget.h"
@@ -298,12 +299,7 @@ zk::grid::GridModel* Zk4AnReDruckenFrm::listeFinden() const {
         pAktion == modZk4_01::DokumentArt::Rechnung && zk::printSettings().gWartungsDruck != 0;
     const QString klasse =
         wartung ? QStringLiteral("Zk4WartungsrechnungFrm") : QString::fromLatin1(info->liste);
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() != klasse) continue;
-        if (auto* fenster = dynamic_cast<zk::DokumentListenFenster*>(w)) return &fenster->SS();
-        if (auto* tabelle = w->findChild<zk::grid::GridWidget*>()) return &tabelle->grid();
-    }
-    return nullptr;
+    return DokumentDruckFenster::ListenGitter(klasse);
 }
 
 void Zk4AnReDruckenFrm::Form_Load() {
