@@ -55,6 +55,8 @@ public:
     // the page's legend area (PPLegendenListen.cpp); a painter registered
     // under the same name takes precedence.
     static void Leg_OPListe(zk::print::PrintEngine& pp, int seitenArt);
+    static void Leg_Zk4AnLi01(zk::print::PrintEngine& pp, int seitenArt);  // quote list
+    static void Leg_Zk4AnLi02(zk::print::PrintEngine& pp, int seitenArt);  // quote tracking
     static void Leg_Zk4ReLi01(zk::print::PrintEngine& pp, int seitenArt);  // two-line invoice list
     static void Leg_Zk4ReLi02(zk::print::PrintEngine& pp, int seitenArt);  // one-line invoice list
     // The painter of `legende` among these; nullptr when none.

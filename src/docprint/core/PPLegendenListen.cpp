@@ -25,6 +25,44 @@ void PPLegendenCls::Leg_OPListe(zk::print::PrintEngine& pp, int) {
     pp.PrintText(pp.GetPageWidth(), QStringLiteral("Betrag"), 2, true);
 }
 
+void PPLegendenCls::Leg_Zk4AnLi01(zk::print::PrintEngine& pp, int) {
+    PPLegendenListenDetail::Anfang(pp);
+    const double r = pp.GetPageWidth();
+    pp.PrintText(0, QStringLiteral("Anbotnummer"));
+    pp.PrintText(250, QStringLiteral("Anbottitel"));
+    pp.PrintText(1250, QStringLiteral("Bauvorhaben"));
+    pp.PrintText(1850, QStringLiteral("Zeichen"));
+    pp.PrintText(2050, QStringLiteral("Datum"));
+    pp.PrintText(r, QStringLiteral("Betrag"), 2, true);
+    pp.PrintText(250, QStringLiteral("Kundennummer"));
+    pp.PrintText(500, QStringLiteral("Kundenname"));
+    pp.PrintText(1250, QStringLiteral("Plz / Ort"));
+    pp.PrintText(2050, QStringLiteral("E-Datum"));
+    pp.PrintText(r, QStringLiteral("Status"), 2, true);
+}
+
+void PPLegendenCls::Leg_Zk4AnLi02(zk::print::PrintEngine& pp, int) {
+    PPLegendenListenDetail::Anfang(pp);
+    pp.SetFont(std::nullopt, 7);
+    const double r = pp.GetPageWidth();
+    pp.PrintText(0, QStringLiteral("Anbotnummer"));
+    pp.PrintText(200, QStringLiteral("Name 1"));
+    pp.PrintText(1200, QStringLiteral("Bauvorhaben"));
+    pp.PrintText(r, QStringLiteral("Status"), 2, true);
+    pp.PrintText(200, QStringLiteral("Name 2"));
+    pp.PrintText(1200, QStringLiteral("Datum"));
+    pp.PrintText(r, QStringLiteral("Betrag"), 2, true);
+    pp.PrintText(200, QStringLiteral("Ansprechperson"));
+    pp.PrintText(1200, QStringLiteral("E-Datum"));
+    pp.PrintText(r, QStringLiteral("Zeichen"), 2, true);
+    pp.PrintText(200, QStringLiteral("Straße"));
+    pp.PrintText(1200, QStringLiteral("Kundennummer"), 1, true);
+    pp.PrintText(200, QStringLiteral("Plz"));
+    pp.PrintText(350, QStringLiteral("Ort"), 1, true);
+    pp.PrintText(200, QStringLiteral("Telefon, Fax, Email"), 1, true);
+    pp.PrintText(200, QStringLiteral("Kontakte und Notizen"), 1, true);
+}
+
 void PPLegendenCls::Leg_Zk4ReLi01(zk::print::PrintEngine& pp, int) {
     PPLegendenListenDetail::Anfang(pp);
     const double r = pp.GetPageWidth();
@@ -57,6 +95,8 @@ void PPLegendenCls::Leg_Zk4ReLi02(zk::print::PrintEngine& pp, int) {
 
 void (*PPLegendenCls::EigeneLegende(const QString& legende))(zk::print::PrintEngine&, int) {
     if (legende == QLatin1String("Leg_OPListe")) return &PPLegendenCls::Leg_OPListe;
+    if (legende == QLatin1String("Leg_Zk4AnLi01")) return &PPLegendenCls::Leg_Zk4AnLi01;
+    if (legende == QLatin1String("Leg_Zk4AnLi02")) return &PPLegendenCls::Leg_Zk4AnLi02;
     if (legende == QLatin1String("Leg_Zk4ReLi01")) return &PPLegendenCls::Leg_Zk4ReLi01;
     if (legende == QLatin1String("Leg_Zk4ReLi02")) return &PPLegendenCls::Leg_Zk4ReLi02;
     return nullptr;

@@ -87,16 +87,6 @@ Zeile Lesen(const zk::grid::GridModel& liste, int zeile, bool einzeilig, qint16 
 
 namespace zk::docprint {
 
-QString ListenDatumText(const QString& zelle) {
-    const QString t = zk::QPTrim(zelle);
-    if (t.size() <= 4) return {};
-    return t.right(2) + QLatin1Char('.') + t.mid(5, 2) + QLatin1Char('.') + t.left(4);
-}
-
-bool ListenZeileDrucken(const zk::grid::GridModel& liste, int zeile, int auswahl) {
-    return !liste.rowHidden(zeile) && (auswahl <= 1 || liste.marked(zeile));
-}
-
 void RechnungslisteDrucken(const zk::grid::GridModel& liste, RechnungsListe art, bool bildschirm,
                            qint16 kanal) {
     namespace D = RechnungsListenDruckDetail;

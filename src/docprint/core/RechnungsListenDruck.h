@@ -8,18 +8,13 @@
 
 #include <QString>
 
+#include "docprint/core/ListenZeilen.h"
+
 namespace zk::grid {
 class GridModel;
 }
 
 namespace zk::docprint {
-
-// A date cell of a list grid ("yyyy.mm.dd", ".." for none) as printed:
-// "dd.mm.yyyy", or empty text for a cell of 4 characters or fewer.
-QString ListenDatumText(const QString& zelle);
-
-// Whether row `zeile` prints: not hidden, and selected when several rows are.
-bool ListenZeileDrucken(const zk::grid::GridModel& liste, int zeile, int auswahl);
 
 enum class RechnungsListe { Einzeilig = 0, Zweizeilig = 1 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "docprint/ui/Zk4AnListDrFrm.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
@@ -38,4 +39,5 @@ void DokumentDruckGalerie(zk::ShellHooks& shell) {
         return w;
     });
     shell.gallery().add(QStringLiteral("Zk4ReListDrFrm"), [] { return std::make_unique<Zk4ReListDrFrm>(); });
+    shell.gallery().add(QStringLiteral("Zk4AnListDrFrm"), [] { return std::make_unique<Zk4AnListDrFrm>(); });
 }

@@ -4,6 +4,7 @@
 
 #include "docprint/core/ListenDrucker.h"
 #include "docprint/ui/OPListeAufruf.h"
+#include "docprint/ui/Zk4AnListDrFrm.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
@@ -30,6 +31,7 @@ void DokumentDruckAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4LueckenFehlerFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4DruckenCls.PrintOPListe_Mahnung"),
                         [] { return std::make_unique<OPListeAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AnListDrFrm"), [] { return std::make_unique<Zk4AnListDrFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4ReListDrFrm"), [] { return std::make_unique<Zk4ReListDrFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4MahnDruckFrm"),
                         [] { return std::make_unique<Zk4MahnDruckFrm>(); });
