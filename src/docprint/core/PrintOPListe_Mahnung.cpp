@@ -174,6 +174,13 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
             auto& [satzNr, kopf] = *gelesen;
             if (funktion == 1) {
                 if (!OP::Offen(kopf)) continue;
+                if (intern && kopf.PDat <= 0 && kopf.ReArt != 1 && kopf.ReArt != 2) {
+                    const int tage = ZahlungszielAusPositionen(kopf, dateien.folgeKanal, dateien.hoechster);
+                    if (tage > 0 && kopf.Dat > 0) {
+                        kopf.PDat = kopf.Dat + tage;
+                        (void)MahnFelderSchreiben(dateien.kopfKanal, satzNr, kopf, {"PDat"});
+                    }
+                }
                 if (!OP::Ueberfaellig(kopf, heute)) continue;
                 if (wahl.automatik != 0 && !(intern && kopf.ManDat > 0) && OP::Markieren(kopf))
                     (void)MahnFelderSchreiben(dateien.kopfKanal, satzNr, kopf, {"ManMa", "ManStuf"});

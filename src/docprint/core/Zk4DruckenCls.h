@@ -194,6 +194,8 @@ public:
 
 private:
     qint32 Heute() const;
+    // Maker-internal: the days of the invoice's payment-term position; 0 when none.
+    int ZahlungszielAusPositionen(const GLTyp::RechnungKopf& kopf, qint16 folgeKanal, qint32& hoechster);
     void LaufNeu(qint16 kopfArt);
     void OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste, const modZk4_01::MahnAuswahl& wahl,
                         const QString& bereich, const QString& titel, bool lumerinVisible);

@@ -8,12 +8,15 @@
 
 #include <map>
 
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/RecordFileStore.h"
 #include "docprint/core/OffenePostenRegeln.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
@@ -383,6 +386,49 @@ TEST_F(MahnLauf, SerialRunAsksOnceAndPrintsEachLetterOnItsBin) {
     EXPECT_EQ(ausgabe->schacht, 4);
     EXPECT_EQ(kopf("R1").ManStuf, 2);
     EXPECT_EQ(kopf("R3").ManStuf, 3);
+}
+
+// Maker-internal: an invoice without a planned payment date takes it from
+// its payment-term position's long text (the last digits); one without such
+// a position stays without a date.
+TEST_F(MahnLauf, MakerInternalPaymentTermFromThePositions) {
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QString::fromLatin1(ADRV3ClsIntern::kInternWort));
+    qint32 langtext = 0;
+    {
+        QString pfad = projekt + QStringLiteral(".Z5F");
+        qint16 kanal = 0;
+        qint32 hoechster = 0;
+        bool war = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(pfad, 200, kanal, hoechster, war));
+        QList<qint32> bloecke(101, 0);
+        QString text = QStringLiteral("{\\rtf1 5 % Skonto, zahlbar innerhalb 14 Tagen}");
+        ASSERT_TRUE(BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, u' '), kanal, hoechster,
+                                             bloecke, text, 32));
+        langtext = bloecke[1];
+        BIBModul01::DB_Close(kanal, war);
+    }
+    const qint32 heute = Heute();
+    std::vector<zk::test::TestBeleg> belege(2);
+    belege[0].nr = QStringLiteral("R1");
+    GLTyp::PosSatz tzz = zk::test::Pos("T", "TZZ", "Zahlungsziel");
+    tzz.PtrTx = langtext;
+    belege[0].positionen = {zk::test::Pos("N", "100", "Fliesen", 1, 100), tzz};
+    belege[1].nr = QStringLiteral("R2");
+    for (auto& b : belege)
+        b.kopf = [heute](modZk4_01::DokumentKopf& k) {
+            k.setI32(k.feld("Dat"), heute - 30);
+            k.setF64(k.feld("RBet"), 100);
+        };
+    zk::test::BelegeAnlegen(projekt, A::Rechnung, belege);
+    zk::test::ListeFuellen(liste, {QStringLiteral("R1"), QStringLiteral("R2")});
+    liste.setMarked(1, true);
+    liste.setMarked(2, true);
+    dialogErwartet();
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(1, liste));
+    EXPECT_EQ(kopf("R1").PDat, heute - 30 + 14);
+    EXPECT_EQ(kopf("R2").PDat, 0);
+    EXPECT_TRUE(ausgabe->seiten.join(QLatin1Char('|')).contains(BIBModul01::NumToDate(heute - 16)));
 }
 
 }  // namespace OffenePostenTestDetail
