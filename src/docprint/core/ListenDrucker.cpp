@@ -16,8 +16,4 @@ std::optional<zk::DruckFehler> ListenDrucker::Zk4DruckStart(zk::grid::GridModel&
     return std::nullopt;
 }
 
-std::optional<zk::DruckFehler> ListenDrucker::PrintOPListe_Mahnung(qint16, const zk::grid::GridModel&) {
-    return zk::DruckFehler{0, zk::Txt(95100)};
-}
-
 }  // namespace zk::docprint

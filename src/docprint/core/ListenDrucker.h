@@ -21,9 +21,11 @@ public:
     void PaperBin(qint16 schacht) override { druck_.PaperBin(schacht); }
     void WartungRechnungenDrucken(bool direkt) override { druck_.WartungRechnungenDrucken(direkt); }
     void PPQuit() override { druck_.PPQuit(); }
-    // The dunning letters are not printed by this engine yet: said as an error of the run.
+    // The open-items list (mode 1) or the dunning letters (2) of the marked invoices.
     std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
-                                                        const zk::grid::GridModel& liste) override;
+                                                        const zk::grid::GridModel& liste) override {
+        return druck_.PrintOPListe_Mahnung(modus, liste, true);
+    }
 
     zk::docprint::Zk4DruckenCls& druck() { return druck_; }
 

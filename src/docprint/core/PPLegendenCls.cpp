@@ -17,5 +17,8 @@ void PPLegendenCls::SetPPReferenz(zk::print::PrintEngine& pp) {
 void PPLegendenCls::PP_EndPage(int seitenArt) {
     const QString& legende = zk::printSettings().gLegende;
     if (legende.isEmpty() || !pp_) return;
-    if (const auto* maler = zk::docprint::LegendenMaler::current().find(legende)) (*maler)(*pp_, seitenArt);
+    if (const auto* maler = zk::docprint::LegendenMaler::current().find(legende))
+        (*maler)(*pp_, seitenArt);
+    else if (auto* eigene = EigeneLegende(legende))
+        eigene(*pp_, seitenArt);
 }

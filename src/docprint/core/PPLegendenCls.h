@@ -51,6 +51,17 @@ public:
     // releases its print engine before or with the painter.
     void SetPPReferenz(zk::print::PrintEngine& pp);
 
+    // The legends of the list printouts of document printing, painted into
+    // the page's legend area (PPLegendenListen.cpp); a painter registered
+    // under the same name takes precedence.
+    static void Leg_OPListe(zk::print::PrintEngine& pp, int seitenArt);
+    static void Leg_Zk4AnLi01(zk::print::PrintEngine& pp, int seitenArt);  // quote list
+    static void Leg_Zk4AnLi02(zk::print::PrintEngine& pp, int seitenArt);  // quote tracking
+    static void Leg_Zk4ReLi01(zk::print::PrintEngine& pp, int seitenArt);  // two-line invoice list
+    static void Leg_Zk4ReLi02(zk::print::PrintEngine& pp, int seitenArt);  // one-line invoice list
+    // The painter of `legende` among these; nullptr when none.
+    static void (*EigeneLegende(const QString& legende))(zk::print::PrintEngine&, int);
+
 private:
     void PP_EndPage(int seitenArt);
 

@@ -109,18 +109,11 @@ void Zk4DruckenCls::LueckeGefunden() {
 void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau,
                                   bool lumerinVisible, bool eRechnung, const ZeilenWahl& wahl) {
     Gruppenzahl = 0;
-    LetterheadKind = art;
-    kopfWerte_.reset();
     DruckVorschau = druckVorschau;
     ERechnung = eRechnung;
 
     // A new print engine and legend painter for every run.
-    pp_.reset();
-    legende_.reset();
-    pp_ = std::make_unique<zk::print::PrintEngine>();
-    legende_ = std::make_unique<PPLegendenCls>();
-    pp_->OnNewPage([this](int seitenArt) { PP_NewPage(seitenArt); });
-    pp_->OnEndPage([this](int seitenArt) { PP_EndPage(seitenArt); });
+    LaufNeu(art);
     BIBModul01::DruckFussInfo(*pp_, 0);
     // The letterhead's footer is the page's footer.
     pp_->DrawFooterTexts(false);
@@ -135,9 +128,6 @@ void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool d
     ZkLiRa = qint16(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                                              QStringLiteral("ZkLiRa"), 0)
                         .toInt());
-    FirstPagePending = true;
-    gestartet_ = false;
-    dokumente_ = 0;
     lueckenfehler_.clear();
     CheckKopfFussDateien();
     pp_->LayoutFlags(64);

@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/records/DocumentRecords.h"
 #include "docprint/core/BriefkopfPlatzhalter.h"
 #include "docprint/core/DokumentStand.h"
 #include "docprint/core/DruckArten.h"
@@ -36,6 +37,8 @@
 #include "docprint/core/LueckenFehler.h"
 #include "docprint/core/UstGruppen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/MahnDialog.h"
+#include "documents/core/Zk4DruckenCls.h"
 #include "einvoice/core/ERechnungZeilen.h"
 
 class PPLegendenCls;
@@ -46,6 +49,10 @@ class GridModel;
 
 namespace zk::print {
 class PrintEngine;
+}
+
+namespace zk::texts {
+class TextbausteinDateien;
 }
 
 namespace zk::docprint {
@@ -148,6 +155,17 @@ public:
     void PrintBerechnungsText(qint16 art, qint16 flag, qint32 start, qint16 kanal, qint32& hoechster,
                               double menge);
 
+    // The open-items list (`funktion` 1) or the dunning letters (2) of the
+    // invoices marked and not hidden in `liste`, each found by its number.
+    // The list: the open and overdue invoices by customer with their sums;
+    // with the automatic mark those get the dunning mark. The letters: one
+    // per customer of the invoices with the dunning mark; their new level
+    // and dunning date are written once the letters went out (printed, or
+    // printed by the user from the viewer). A serial run asks its first
+    // call only and keeps the answers.
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 funktion, const zk::grid::GridModel& liste,
+                                                        bool lumerinVisible = true);
+
     // The body printer of kind `art`.
     void setKoerper(qint16 art, std::shared_ptr<DokumentKoerper> koerper);
 
@@ -180,6 +198,18 @@ public:
     int Dokumente() const { return dokumente_; }
 
 private:
+    qint32 Heute() const;
+    // Maker-internal: the days of the invoice's payment-term position; 0 when none.
+    int ZahlungszielAusPositionen(const GLTyp::RechnungKopf& kopf, qint16 folgeKanal, qint32& hoechster);
+    void LaufNeu(qint16 kopfArt);
+    void OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste, const modZk4_01::MahnAuswahl& wahl,
+                        const QString& bereich, const QString& titel, bool lumerinVisible);
+    void MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste, const modZk4_01::MahnAuswahl& wahl,
+                          bool lumerinVisible);
+    void MahnBlock(const GLTyp::RechnungKopf& kopf, double satz);
+    void MahnTextbaustein(const QString& schluessel, zk::texts::TextbausteinDateien* dateien);
+    void MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste, const std::vector<int>& bloecke,
+                            bool erhoehen, qint32 heute);
     void KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
                         const ZeilenWahl& wahl);
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
@@ -204,6 +234,7 @@ private:
     };
     mutable std::optional<KopfWerte> kopfWerte_;
     bool wartungRechnungenDrucken_ = false;
+    std::optional<modZk4_01::MahnAuswahl> serienWahl_;  // a serial run's first answer
     qint16 paperBin_ = 0;
     bool gestartet_ = false;
     qint32 letzterSatz_ = 0;  // record of the run's last document

@@ -3,7 +3,12 @@
 #include <memory>
 
 #include "docprint/core/ListenDrucker.h"
+#include "docprint/ui/OPListeAufruf.h"
+#include "docprint/ui/Zk4AnListDrFrm.h"
+#include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
+#include "docprint/ui/Zk4MahnDruckFrm.h"
+#include "docprint/ui/Zk4ReListDrFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -24,5 +29,13 @@ private:
 void DokumentDruckAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LueckenFehlerFrm"),
                         [] { return std::make_unique<Zk4LueckenFehlerFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4DruckenCls.PrintOPListe_Mahnung"),
+                        [] { return std::make_unique<OPListeAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AnListDrFrm"), [] { return std::make_unique<Zk4AnListDrFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4ReListDrFrm"), [] { return std::make_unique<Zk4ReListDrFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4MahnDruckFrm"),
+                        [] { return std::make_unique<Zk4MahnDruckFrm>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
+                        [] { return std::make_unique<Zk4AnReDruckenFrm>(); });
     shell.keep(std::make_unique<DokumentDruckAnmeldenDetail::DruckerQuelle>());
 }

@@ -92,9 +92,10 @@ void PrintEngine::EndRunDisplay() {
 // Mode 0 prints, mode 3 keeps the document for the caller, every other mode
 // (True -1, 1) shows it in the viewer.
 void PrintEngine::SendToOutput() {
+    printed_ = false;
     if (mode_ == 3 || doc_.pages.empty()) return;
     if (mode_ == 0) {
-        PrintOut(true, QString(), 0, 0, 0);
+        printed_ = PrintOut(true, QString(), 0, 0, 0);
         return;
     }
     ShowViewer(true);
@@ -162,7 +163,10 @@ bool PrintEngine::ShowViewer(bool) {
     request.job.printer = printer_;
     request.job.centred = settings_.value(QStringLiteral("CenterPrinting")).toBool();
     bool cancelled = false;
+    bool printed = false;
+    request.printed = &printed;
     const bool ok = PrintOutput::current().ShowViewer(Document(), request, &cancelled);
+    if (printed) printed_ = true;
     if (cancelled) cancelled_ = true;
     return ok;
 }

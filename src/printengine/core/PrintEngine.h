@@ -72,6 +72,9 @@ public:
     bool StartDoc(int mode, int firstPageNumber, const QString& title, const QString& orientation,
                   int unused = 0, bool* started = nullptr);
     bool EndDoc();
+    // Whether the last document reached paper: EndDoc printed it on the
+    // printer, or the user printed it from the viewer.
+    bool Printed() const { return printed_; }
     void FinishOutput(bool, bool* done = nullptr);
     void Quit();
     // True once the run was cancelled: through Cancel or by the user in the
@@ -324,6 +327,7 @@ private:
     bool cancelled_ = false;
     bool inHandler_ = false;
     bool shown_ = false;
+    bool printed_ = false;
     bool runShown_ = false;  // the output shows the run (StartDoc to EndDoc or Quit)
     int mode_ = 0;
     int firstPageNumber_ = 1;

@@ -29,6 +29,8 @@ struct ViewerRequest {
     QString caption;
     QString pdfFolder;
     PrintJob job;
+    // Set to true by the viewer when the user printed the document from it.
+    bool* printed = nullptr;
 };
 
 class PrintOutput {

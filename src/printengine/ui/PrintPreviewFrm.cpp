@@ -99,7 +99,10 @@ bool PrintPreviewFrm::printDocument() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("QPrintDialog"));
     if (Interaction::current().runWindow(dialog) != QDialog::Accepted) return false;
-    if (PrinterOutput::PrintOn(document_, printer)) return true;
+    if (PrinterOutput::PrintOn(document_, printer)) {
+        if (request_.printed) *request_.printed = true;
+        return true;
+    }
     MsgBox(AppHelper::FillPlaceholders(Txt(94075), {printer.printerName().isEmpty() ? printer.outputFileName()
                                                                                     : printer.printerName()}),
            MsgStyle::vbExclamation, windowTitle());

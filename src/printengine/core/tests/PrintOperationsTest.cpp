@@ -172,11 +172,12 @@ public:
         shown.push_back(doc.title + " " + request.caption);
         pdfFolder = request.pdfFolder;
         if (cancelInViewer) *cancelled = true;
+        if (printInViewer && request.printed) *request.printed = true;
         return true;
     }
     bool Print(const PrintDocument& doc, const PrintJob& job) override {
         printed.push_back(doc.title + " auf " + job.printer + " Schacht " + QString::number(job.paperBin));
-        return true;
+        return printerWorks;
     }
     QStringList Printers() const override { return {"Büro", "Lager"}; }
     void RunStarted(const QString& title) override { runs.push_back("Start " + title); }
@@ -185,6 +186,8 @@ public:
     QStringList shown, printed, runs;
     QString pdfFolder;
     bool cancelInViewer = false;
+    bool printInViewer = false;
+    bool printerWorks = true;
     int cancelAtPage = 0;
 };
 
@@ -264,6 +267,27 @@ TEST(PrintOperationsTest, EndDocSendsTheDocumentWhereStartDocSaid) {
     }
     EXPECT_EQ(output->printed, QStringList({"Drucker auf Lager Schacht 0", "Drucker auf Lager Schacht 2"}));
     EXPECT_EQ(output->shown, QStringList({"Vorschau Vorschau", "Behalten Behalten"}));
+}
+
+// Printed says whether the document reached paper: printed by EndDoc, or
+// printed by the user from the viewer; not when the viewer was only closed,
+// the printer failed or the document was kept.
+TEST(PrintOperationsTest, PrintedReportsWhetherTheDocumentReachedPaper) {
+    struct Fall {
+        int mode;
+        bool printInViewer, printerWorks, printed;
+    };
+    for (const Fall& f :
+         {Fall{0, false, true, true}, Fall{0, false, false, false}, Fall{-1, false, true, false},
+          Fall{-1, true, true, true}, Fall{3, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << f.mode << f.printInViewer << f.printerWorks);
+        PrintOutputSlot::Scope<RecordingOutput> output;
+        output->printInViewer = f.printInViewer;
+        output->printerWorks = f.printerWorks;
+        PrintEngine pp;
+        OnePage(pp, f.mode, "Mahnung");
+        EXPECT_EQ(pp.Printed(), f.printed);
+    }
 }
 
 // A run asks Cancelled before each line; once the user cancelled in the run

@@ -1,0 +1,14 @@
+#include "docprint/ui/OPListeAufruf.h"
+
+#include "docprint/core/Zk4DruckenCls.h"
+#include "grid/core/GridModel.h"
+
+OPListeAufruf::OPListeAufruf() { setObjectName(QStringLiteral("Zk4DruckenCls.PrintOPListe_Mahnung")); }
+
+int OPListeAufruf::exec() {
+    auto* liste = qobject_cast<zk::grid::GridModel*>(OPSS);
+    if (!liste || (Funktion != 1 && Funktion != 2)) return 0;
+    zk::docprint::Zk4DruckenCls druck;
+    (void)druck.PrintOPListe_Mahnung(qint16(Funktion), *liste, LumerinVisible);
+    return 1;
+}

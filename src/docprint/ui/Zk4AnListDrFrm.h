@@ -1,0 +1,45 @@
+// "Anbotsliste drucken": the quote list or the quote tracking of the quote
+// list window's rows, with the further address lines and the notes as
+// options, to the screen or the printer. The quote list window sets ZFAKan
+// (its quote file), ZFFKan and ZFFInd (its `.Z5F`) and shows the dialog.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace zk::grid {
+class GridModel;
+}
+
+class Zk4AnListDrFrm : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int ZFAKan MEMBER ZFAKan)
+    Q_PROPERTY(int ZFFKan MEMBER ZFFKan)
+    Q_PROPERTY(int ZFFInd MEMBER ZFFInd)
+public:
+    explicit Zk4AnListDrFrm(QWidget* parent = nullptr);
+
+    int ZFAKan = 0, ZFFKan = 0, ZFFInd = 0;
+    // The list printed; by default the quote list window's grid.
+    void setListe(zk::grid::GridModel* liste) { liste_ = liste; }
+
+    void AnbotslisteDrucken(bool bildschirm);
+
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    std::array<QCheckBox*, 2> Check1{};
+    std::array<QPushButton*, 3> Cmd{};
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Cmd_Click(int index);
+    zk::grid::GridModel* liste_ = nullptr;
+};
