@@ -247,7 +247,7 @@ StatistikErgebnis Sammlung::laufen() {
         }
     }
     const int alteZeile = grid_.row();
-    const int zeilen = grid_.rowCount();
+    const int zeilen = grid_.maxRows();
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 0, zeilen, zk::Txt(88002));
     const QString aktuell = zk::currentProject().gProjekt;
     for (int r = 1; r <= zeilen && ergebnis_.ok; ++r) {

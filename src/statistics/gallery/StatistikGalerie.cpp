@@ -1,0 +1,35 @@
+#include "statistics/gallery/StatistikGalerie.h"
+
+#include <memory>
+
+#include "grid/core/GridModel.h"
+#include "shell/hooks/ShellHooks.h"
+#include "statistics/ui/Zk4StatistikFrm.h"
+#include "ui/core/WindowGallery.h"
+
+namespace StatistikGalerieDetail {
+
+// The sums window over a small invoice list it owns.
+class SummenBeispiel : public Zk4StatistikFrm {
+public:
+    SummenBeispiel() {
+        grid_.setMaxCols(8);
+        grid_.setMaxRows(3);
+        const char* betraege[] = {"1.234,50", "12.480,00", "980,25"};
+        for (int r = 1; r <= 3; ++r) grid_.setText(8, r, QString::fromLatin1(betraege[r - 1]));
+        grid_.setMarked(1, true);
+        grid_.setMarked(3, true);
+        setPAktion(2);
+        setPSS(&grid_);
+    }
+
+private:
+    zk::grid::GridModel grid_;
+};
+
+}  // namespace StatistikGalerieDetail
+
+void StatistikGalerie(zk::ShellHooks& shell) {
+    shell.gallery().add(QStringLiteral("Zk4StatistikFrm"),
+                        [] { return std::make_unique<StatistikGalerieDetail::SummenBeispiel>(); });
+}

@@ -1,0 +1,12 @@
+#include "statistics/ui/StatistikAnmelden.h"
+
+#include <memory>
+
+#include "shell/hooks/ShellHooks.h"
+#include "statistics/ui/Zk4StatistikFrm.h"
+#include "ui/core/DialogRegistry.h"
+
+void StatistikAnmelden(zk::ShellHooks& shell) {
+    shell.dialogs().add(QStringLiteral("Zk4StatistikFrm"),
+                        [] { return std::make_unique<Zk4StatistikFrm>(); });
+}
