@@ -18,8 +18,10 @@ Zk4StatistikFrm::Zk4StatistikFrm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     for (int i = 0; i < 4; ++i) {
         L[i] = new QLabel(this);
+        L[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         L[i]->setObjectName(QStringLiteral("L_%1").arg(i));
         if (i >= 2) {
             L[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
