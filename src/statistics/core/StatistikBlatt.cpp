@@ -14,12 +14,12 @@ const QString kText = QStringLiteral("@");
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
 
 // The index of the kind letter in the order quotes, invoices, purchase orders, orders.
-int ArtIndex(const QString& aktion) {
+int BlattArtIndex(const QString& aktion) {
     const QChar b = aktion.isEmpty() ? u'A' : aktion.at(0);
     return b == u'R' ? 1 : b == u'B' ? 2 : b == u'G' ? 3 : 0;
 }
 
-QVariant Datum(qint32 tag) {
+QVariant BlattDatum(qint32 tag) {
     if (tag == 0) return {};
     const QDate d = QDate::fromString(BIBModul01::NumToDate(tag), QStringLiteral("dd.MM.yyyy"));
     return d.isValid() ? QVariant(d) : QVariant();
@@ -30,7 +30,7 @@ QVariant Datum(qint32 tag) {
 QString StatistikTitel(const QString& aktion) {
     static const char* const titel[] = {"Anbotsstatistik", "Rechnungsstatistik", "Bestellungsstatistik",
                                         "Auftragsstatistik"};
-    return QString::fromLatin1(titel[ArtIndex(aktion)]);
+    return QString::fromLatin1(titel[BlattArtIndex(aktion)]);
 }
 
 StatistikBlatt::StatistikBlatt(StatistikModus modus, const QString& aktion) : titel_(StatistikTitel(aktion)) {
@@ -39,7 +39,7 @@ StatistikBlatt::StatistikBlatt(StatistikModus modus, const QString& aktion) : ti
         blatt_.columnFormats = {kText, kText, kBetrag, kBetrag, kBetrag};
         return;
     }
-    const int a = ArtIndex(aktion);
+    const int a = BlattArtIndex(aktion);
     static const char* const nr[] = {"AnbotsNr", "Rech.Nr.", "BestelNr", "AuftrNr"};
     static const char* const datum[] = {"Anbots Datum", "Rechn. Datum", "Bestel. Datum", "Auftr. Datum"};
     static const char* const match[] = {"Anbotmatch", "Rechnungsmatch", "Bestellungsmatch", "Auftragsmatch"};
@@ -61,7 +61,7 @@ void StatistikBlatt::gruppenZeile(const QString& schluessel, const QString& name
 
 void StatistikBlatt::artikelZeile(const ArtikelFelder& f) {
     blatt_.rows.push_back({f.artikel.trimmed(), f.text.trimmed(), f.eh.trimmed(), f.ep, f.nr.trimmed(),
-                           Datum(f.dat), f.kdNr.trimmed(), f.zweiter.trimmed(), f.mg, f.netto});
+                           BlattDatum(f.dat), f.kdNr.trimmed(), f.zweiter.trimmed(), f.mg, f.netto});
 }
 
 BlattErgebnis StatistikBlatt::speichern(const QString& ordner) const {
