@@ -1,9 +1,13 @@
 #include "statistics/gallery/StatistikGalerie.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+
 #include <memory>
 
 #include "grid/core/GridModel.h"
 #include "shell/hooks/ShellHooks.h"
+#include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
 #include "ui/core/WindowGallery.h"
 
@@ -32,4 +36,11 @@ private:
 void StatistikGalerie(zk::ShellHooks& shell) {
     shell.gallery().add(QStringLiteral("Zk4StatistikFrm"),
                         [] { return std::make_unique<StatistikGalerieDetail::SummenBeispiel>(); });
+    shell.gallery().add(QStringLiteral("Zk4StatistikDrFrm"), [] {
+        auto w = std::make_unique<Zk4StatistikDrFrm>();
+        w->setPAktion(QStringLiteral("R"));
+        w->Chk[zk::statistics::kGruppensummen]->setChecked(true);
+        w->Im[2]->setText(QStringLiteral("Jahresstatistik 2026"));
+        return w;
+    });
 }

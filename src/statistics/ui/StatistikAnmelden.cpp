@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "shell/hooks/ShellHooks.h"
+#include "statistics/core/StatistikDruckTeile.h"
+#include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
 #include "ui/core/DialogRegistry.h"
 

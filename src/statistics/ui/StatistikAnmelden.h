@@ -1,5 +1,6 @@
-// The registration of the statistics with the shell: the sums window of the
-// document lists in the dialog registry.
+// The registration of the statistics with the shell: the sums window and the
+// statistics print window of the document lists in the dialog registry, and
+// the legend of the article statistics.
 #pragma once
 
 namespace zk {
