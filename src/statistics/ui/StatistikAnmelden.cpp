@@ -4,6 +4,7 @@
 
 #include "shell/hooks/ShellHooks.h"
 #include "statistics/core/StatistikDruckTeile.h"
+#include "statistics/ui/RechnungslisteExport.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
 #include "ui/core/DialogRegistry.h"
