@@ -7,6 +7,7 @@
 
 #include "grid/core/GridModel.h"
 #include "shell/hooks/ShellHooks.h"
+#include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
 #include "ui/core/WindowGallery.h"
@@ -41,6 +42,13 @@ void StatistikGalerie(zk::ShellHooks& shell) {
         w->setPAktion(QStringLiteral("R"));
         w->Chk[zk::statistics::kGruppensummen]->setChecked(true);
         w->Im[2]->setText(QStringLiteral("Jahresstatistik 2026"));
+        return w;
+    });
+    shell.gallery().add(QStringLiteral("Zk4FibuExportFrm"), [] {
+        auto w = std::make_unique<Zk4FibuExportFrm>();
+        w->Im[0]->setText(QStringLiteral("R2026-0001"));
+        w->Im[1]->setText(QStringLiteral("R2026-0120"));
+        w->Im[2]->setText(QStringLiteral("20261231"));
         return w;
     });
 }

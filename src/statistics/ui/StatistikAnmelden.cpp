@@ -4,7 +4,9 @@
 
 #include "shell/hooks/ShellHooks.h"
 #include "statistics/core/StatistikDruckTeile.h"
+#include "statistics/ui/FibuExportLauf.h"
 #include "statistics/ui/RechnungslisteExport.h"
+#include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
 #include "ui/core/DialogRegistry.h"

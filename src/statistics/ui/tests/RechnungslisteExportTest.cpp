@@ -10,19 +10,13 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "base/workbook/Workbook.h"
-#include "documents/core/tests/ListenFensterAttrappe.h"
 #include "statistics/ui/RechnungslisteExport.h"
+#include "statistics/ui/tests/ListenObjekt.h"
 #include "testsupport/Fixture.h"
 
 namespace {
 
-// A list window object as the menu hands it over.
-class Liste : public QObject, public zk::test::ListenFensterAttrappe {
-public:
-    Liste() : ListenFensterAttrappe(2, k, l, f, h) {}
-    qint16 k = 0, f = 0;
-    qint32 l = 5, h = 0;
-};
+using Liste = StatistikUiTest::ListenObjekt;
 
 class RechnungslisteExportTest : public zk::test::Fixture {
 protected:
