@@ -7,14 +7,19 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/TabText.h"
+#include "richtext/core/RtfPlainText.h"
 #include "statistics/core/FibuExport.h"
+#include "statistics/core/FibuSite.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace S = zk::statistics;
@@ -50,8 +55,13 @@ QString FibuExportLauf::ausfuehren() {
                                  dialog->property("BuchDat").toString()};
     dialog.reset();
     QStringList fehlt;
-    const auto konten = S::FibuInternKontenLesen(fehlt);
-    if (!konten) {
+    std::optional<S::FibuInternKonten> konten;
+    std::optional<S::FibuSiteKonfig> site;
+    if (art_ == Art::Intern)
+        konten = S::FibuInternKontenLesen(fehlt);
+    else
+        site = S::FibuSiteKonfigLesen(fehlt);
+    if (!fehlt.isEmpty()) {
         zk::MsgBox(zk::Txt(88009).arg(fehlt.join(QStringLiteral(", "))), zk::MsgStyle::vbExclamation,
                    QStringLiteral("Achtung"));
         return {};
@@ -65,19 +75,51 @@ QString FibuExportLauf::ausfuehren() {
     if (fenster) fenster->setEnabled(false);
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 0, liste->SS().maxRows(),
                                               QStringLiteral("FIBU-Export ..."));
-    const auto zeilen = S::FibuInternZeilen(liste->KopfKanal(), liste->KopfLetzter(), bereich, *konten,
-                                            [&adressen](const QString& match) {
-                                                QString m = match;
-                                                qint32 satz = adressen.AdrSatzNrvonMatch(m);
-                                                if (satz <= 0) return QString();
-                                                adressen.GetADR(satz);
-                                                return adressen.DeBiKtn().trimmed();
-                                            });
+    QList<QStringList> zeilen;
+    QStringList ohneDebitor;
+    if (art_ == Art::Intern) {
+        zeilen = S::FibuInternZeilen(liste->KopfKanal(), liste->KopfLetzter(), bereich, *konten,
+                                     [&adressen](const QString& match) {
+                                         QString m = match;
+                                         qint32 satz = adressen.AdrSatzNrvonMatch(m);
+                                         if (satz <= 0) return QString();
+                                         adressen.GetADR(satz);
+                                         return adressen.DeBiKtn().trimmed();
+                                     });
+    } else {
+        const auto kunde = [&adressen](const QString& match) {
+            QString m = match;
+            qint32 satz = adressen.AdrSatzNrvonMatch(m);
+            if (satz <= 0) return S::SiteKunde{};
+            adressen.GetADR(satz);
+            return S::SiteKunde{true, adressen.DeBiKtn().trimmed(), adressen.UIDNr()};
+        };
+        const auto zeitraum = [liste](const GLTyp::RechnungKopf& k) {
+            if (k.PtrTxL <= 0) return QString();
+            QList<qint32> bloecke(200, 0);
+            bloecke[1] = k.PtrTxL;
+            QString text;
+            if (!BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), BIBModul01::PadRight(k.Nr, 10),
+                                          liste->FolgeKanal(), liste->FolgeIndex(), bloecke, text, 32))
+                return QString();
+            return zk::rtf::ToPlainText(zk::ToAnsi(text));
+        };
+        const S::FibuSiteErgebnis e =
+            S::FibuSiteZeilen(liste->KopfKanal(), liste->KopfLetzter(), bereich, *site, kunde, zeitraum);
+        zeilen = e.zeilen;
+        ohneDebitor = e.ohneDebitor;
+    }
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     if (fenster) fenster->setEnabled(true);
     adressen.CloseADR();
+    if (!ohneDebitor.isEmpty()) {
+        zk::MsgBox(S::FibuSiteVerweigert(ohneDebitor), zk::MsgStyle::vbExclamation, QStringLiteral("Fehler"));
+        return {};
+    }
     const QString pfad =
-        QDir(zk::folderSettings().glExpPf).filePath(QStringLiteral("Zk4Rechnungsliste_FIBU.txt"));
+        QDir(zk::folderSettings().glExpPf)
+            .filePath(art_ == Art::Intern ? QStringLiteral("Zk4Rechnungsliste_FIBU.txt")
+                                          : QStringLiteral("Zk4Rechnungsliste_FIBU_SITE.txt"));
     const zk::grid::TabTextErgebnis e = zk::grid::TabTextSchreiben(pfad, zeilen);
     if (!e.ok) {
         zk::MsgBox(zk::Txt(88010).arg(QDir::toNativeSeparators(pfad), e.fehler), zk::MsgStyle::vbExclamation,

@@ -3,7 +3,8 @@
 // "FIBU-Export", the configuration checked, the file written through a
 // temporary file into the export folder and the user told where. The
 // internal export checks the maker-internal mode itself, as the command can
-// be run by name. The object runs when shown and closes itself.
+// be run by name; the export by product code is open to every user. The object runs when shown and closes
+// itself.
 #pragma once
 
 #include <QPointer>

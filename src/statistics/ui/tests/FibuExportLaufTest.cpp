@@ -12,6 +12,7 @@
 #include "base/core/FolderSettings.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/FibuExport.h"
+#include "statistics/core/FibuSite.h"
 #include "statistics/ui/FibuExportLauf.h"
 #include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/tests/ListenObjekt.h"
@@ -94,6 +95,25 @@ TEST_F(FibuLauf, CancelAndMissingConfigurationWriteNothing) {
     ui().expectMessage(QString::fromLatin1(kWertInland));
     EXPECT_TRUE(lauf.ausfuehren().isEmpty());
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU.txt")));
+}
+
+TEST_F(FibuLauf, ProductCodeExportRefusesACustomerWithoutDebtorAccount) {
+    adresse(QStringLiteral("HUBER"), QStringLiteral("ATU1"));  // found, but no debtor account
+    const auto setzen = [](const QString& n, const QString& v) {
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey, n, v);
+    };
+    for (int c = 1; c <= 14; ++c)
+        setzen(QStringLiteral("FibuSiteKonten%1").arg(c, 2, 10, QLatin1Char('0')),
+               QStringLiteral("1;2;3;4;5"));
+    setzen(QStringLiteral("FibuSiteKontoDE"), QStringLiteral("9"));
+    setzen(QStringLiteral("FibuSiteKonzern"), QStringLiteral("TOCHTER"));
+    setzen(QStringLiteral("FibuSiteKurzname"), QStringLiteral("VLW"));
+    tippen(true);
+    ui().expectMessage(QStringLiteral("0007   (HUBER)"));
+    FibuExportLauf lauf(FibuExportLauf::Art::Site);
+    lauf.setPListe(&liste);
+    EXPECT_TRUE(lauf.ausfuehren().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU_SITE.txt")));
 }
 
 }  // namespace
