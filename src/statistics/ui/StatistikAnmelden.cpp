@@ -5,6 +5,7 @@
 #include "shell/hooks/ShellHooks.h"
 #include "statistics/core/StatistikDruckTeile.h"
 #include "statistics/ui/FibuExportLauf.h"
+#include "statistics/ui/RechnungenXmlExport.h"
 #include "statistics/ui/RechnungslisteExport.h"
 #include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
