@@ -7,6 +7,7 @@
 #include "statistics/ui/FibuExportLauf.h"
 #include "statistics/ui/RechnungenXmlExport.h"
 #include "statistics/ui/RechnungslisteExport.h"
+#include "statistics/ui/RechnungsMailLauf.h"
 #include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
