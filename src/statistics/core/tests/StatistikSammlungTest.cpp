@@ -8,6 +8,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
@@ -272,6 +273,39 @@ TEST_F(Sammlung, OverviewRowsAreReadFromTheirOwnProject) {
     ASSERT_TRUE(e.ok) << e.fehler.toStdString();
     EXPECT_EQ(schluessel(d, 14),
               (QStringList{QStringLiteral("DORT          "), QStringLiteral("DORT          ")}));
+}
+
+TEST_F(Sammlung, UpdateCompletesMissingCustomerDataOfInvoicesEvenInTheArticleMode) {
+    {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(100));
+        QString m = QStringLiteral("HUBER");
+        qint32 n = a.NewADR(m);
+        ASSERT_GT(n, 0);
+        a.GetADR(n);
+        a.KuKa(QStringLiteral("GK"));
+        a.KdSeit(QStringLiteral("15.01.2020"));
+        ASSERT_TRUE(a.PutADR());
+        a.CloseADR();
+    }
+    rechnung(QStringLiteral("R1"), {{QStringLiteral(""), QStringLiteral("100")}});
+    zeile(QStringLiteral("R1"));
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
+    const StatistikErgebnis e = laufen(d, QStringLiteral("R"), StatistikModus::Artikel, true, true);
+    ASSERT_TRUE(e.ok) << e.fehler.toStdString();
+    EXPECT_TRUE(e.unveraendert.isEmpty());
+    DialogeTest::Offen k(z5r(), 100);
+    QByteArray b;
+    ASSERT_TRUE(zk::storage::GetRecord(k.kanal, suchen(z5r(), 101, QStringLiteral("R1")), b).ok());
+    qint32 start = GLTyp::RechnungKopf::fromBytes(b).PtrKd;
+    ASSERT_GT(start, 0);
+    DialogeTest::Offen f(z5f(), 200);
+    qint32 h = f.letzter;
+    QList<qint32> bl{0, start};
+    modZk4_01::KundenDatenWerte w;
+    ASSERT_TRUE(modZk4_01::RechnungKundenDaten(1, start, f.kanal, h, bl, w));
+    EXPECT_EQ(w[1].toString().trimmed(), QStringLiteral("GK"));
+    EXPECT_EQ(w[2].toString(), QStringLiteral("15.01.2020"));
 }
 
 }  // namespace
