@@ -1,0 +1,40 @@
+// The kind-code table of the statistics.
+#include "statistics/core/StatistikArten.h"
+
+namespace zk::statistics {
+
+std::optional<StatistikArt> StatistikArtVonCode(const QString& code) {
+    struct Zeile {
+        const char* code;
+        const char* buchstabe;
+        const char* endung;
+        qint16 schluessel;
+        ZweiterMatch zweiter;
+    };
+    static const Zeile tabelle[] = {
+        {"A", "A", ".Z5A", 100, ZweiterMatch::Keiner},
+        {"R", "R", ".Z5R", 101, ZweiterMatch::Lieferkunde},
+        {"B", "B", ".Z5B", 103, ZweiterMatch::Lieferadresse},
+        {"G", "G", ".Z5G", 106, ZweiterMatch::Keiner},
+        {"A1", "A", ".Z5A", 100, ZweiterMatch::Keiner},
+        {"G1", "G", ".Z5G", 106, ZweiterMatch::Keiner},
+        {"B1", "B", ".Z5B", 103, ZweiterMatch::Lieferadresse},
+        {"R1", "R", ".Z5R", 101, ZweiterMatch::Lieferkunde},
+    };
+    for (const Zeile& z : tabelle) {
+        if (code != QLatin1String(z.code)) continue;
+        static const char* const fenster[] = {"Zk4AnbotsListeFrm", "Zk4RechListeFrm", "Zk4BestListeFrm",
+                                              "Zk4AuftragsListeFrm"};
+        const QString b = QString::fromLatin1(z.buchstabe);
+        const int i = b == u'R' ? 1 : b == u'B' ? 2 : b == u'G' ? 3 : 0;
+        return StatistikArt{b,
+                            QString::fromLatin1(z.endung),
+                            z.schluessel,
+                            z.zweiter,
+                            code.size() == 2,
+                            code.size() == 2 ? QString() : QString::fromLatin1(fenster[i])};
+    }
+    return std::nullopt;
+}
+
+}  // namespace zk::statistics

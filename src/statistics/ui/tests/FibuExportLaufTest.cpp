@@ -1,0 +1,119 @@
+// "Export FIBU (intern)" as a user runs it: range and date typed into
+// "FIBU-Export", the file byte for byte, the message; cancelling and a
+// missing configuration write nothing.
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/FolderSettings.h"
+#include "quotes/core/tests/DialogeTestSupport.h"
+#include "statistics/core/FibuExport.h"
+#include "statistics/core/FibuSite.h"
+#include "statistics/ui/FibuExportLauf.h"
+#include "statistics/ui/Zk4FibuExportFrm.h"
+#include "statistics/ui/tests/ListenObjekt.h"
+#include "ui/core/DialogRegistry.h"
+
+namespace {
+
+using namespace zk::statistics;
+
+using Liste = StatistikUiTest::ListenObjekt;
+
+class FibuLauf : public DialogeTest::Projekt {
+protected:
+    void SetUp() override {
+        DialogeTest::Projekt::SetUp();
+        zk::folderSettings().glExpPf = folder() + QStringLiteral("/");
+        dialoge->add(QStringLiteral("Zk4FibuExportFrm"), [] { return std::make_unique<Zk4FibuExportFrm>(); });
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                                 QStringLiteral("VelmarLVW"),
+                                 QString::fromLatin1(ADRV3ClsIntern::kInternWort));
+        const QString z5r = projekt + QStringLiteral(".Z5R");
+        { DialogeTest::Offen neu(z5r, 999); }
+        kopf = std::make_unique<DialogeTest::Offen>(z5r, 100);
+        QString key = QStringLiteral("0007"), datei = z5r;
+        qint32 satz = 0;
+        bool done = false;
+        ASSERT_TRUE(BIBModul01::DB_InsertKey(datei, key, 101, kopf->kanal, kopf->letzter, satz, done));
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(kopf->kanal, satz, b).ok());
+        GLTyp::RechnungKopf r = GLTyp::RechnungKopf::fromBytes(b);
+        r.RBet = 240;
+        r.Mwst = 20;
+        r.Dat = 0;
+        r.KdNr = QStringLiteral("HUBER");
+        ASSERT_TRUE(zk::storage::PutRecord(kopf->kanal, satz, r.toBytes()).ok());
+        liste.k = kopf->kanal;
+        liste.l = kopf->letzter;
+    }
+    void konten() {
+        for (const char* n : {kWertInland, kWertDeCz, kWertSonst})
+            BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                                     QString::fromLatin1(n), QStringLiteral("4000"));
+    }
+    void tippen(bool ok) {
+        ui().expectWindow(QStringLiteral("Zk4FibuExportFrm"), [ok](QObject& o) {
+            auto& w = static_cast<Zk4FibuExportFrm&>(o);
+            QTest::keyClicks(w.Im[0], QStringLiteral("0001"));
+            QTest::keyClicks(w.Im[1], QStringLiteral("0009"));
+            QTest::keyClicks(w.Im[2], QStringLiteral("20261231"));
+            QTest::mouseClick(w.Cmd[ok ? 0 : 1], Qt::LeftButton);
+            return 1;
+        });
+    }
+    zk::DialogRegistryScope dialoge;
+    std::unique_ptr<DialogeTest::Offen> kopf;
+    Liste liste;
+};
+
+TEST_F(FibuLauf, TypedRangeAndDateGiveTheFileByteForByte) {
+    konten();
+    tippen(true);
+    ui().expectMessage(QStringLiteral("Die FIBU-Schnittstellendatei wurde unter"));
+    FibuExportLauf lauf(FibuExportLauf::Art::Intern);
+    lauf.setPListe(&liste);
+    const QString datei = lauf.ausfuehren();
+    ASSERT_FALSE(datei.isEmpty());
+    EXPECT_EQ(
+        zk::test::ReadFile(datei),
+        QByteArray(
+            "Konto\tGkto\tBelegnr\tSymbol\tBuchdat\tBelegdat\tBucode\tBetrag\tSteuercode\tMwst\tSteuer\t"
+            "Text\r\n4000\t\t0007\tAR\t20261231\t\t2\t-200,00\t3\t20\t-40,00\tWartung HUBER\r\n"));
+}
+
+TEST_F(FibuLauf, CancelAndMissingConfigurationWriteNothing) {
+    tippen(false);
+    FibuExportLauf lauf(FibuExportLauf::Art::Intern);
+    lauf.setPListe(&liste);
+    EXPECT_TRUE(lauf.ausfuehren().isEmpty());
+    tippen(true);
+    ui().expectMessage(QString::fromLatin1(kWertInland));
+    EXPECT_TRUE(lauf.ausfuehren().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU.txt")));
+}
+
+TEST_F(FibuLauf, ProductCodeExportRefusesACustomerWithoutDebtorAccount) {
+    adresse(QStringLiteral("HUBER"), QStringLiteral("ATU1"));  // found, but no debtor account
+    const auto setzen = [](const QString& n, const QString& v) {
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey, n, v);
+    };
+    for (int c = 1; c <= 14; ++c)
+        setzen(QStringLiteral("FibuSiteKonten%1").arg(c, 2, 10, QLatin1Char('0')),
+               QStringLiteral("1;2;3;4;5"));
+    setzen(QStringLiteral("FibuSiteKontoDE"), QStringLiteral("9"));
+    setzen(QStringLiteral("FibuSiteKonzern"), QStringLiteral("TOCHTER"));
+    setzen(QStringLiteral("FibuSiteKurzname"), QStringLiteral("VLW"));
+    tippen(true);
+    ui().expectMessage(QStringLiteral("0007   (HUBER)"));
+    FibuExportLauf lauf(FibuExportLauf::Art::Site);
+    lauf.setPListe(&liste);
+    EXPECT_TRUE(lauf.ausfuehren().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU_SITE.txt")));
+}
+
+}  // namespace
