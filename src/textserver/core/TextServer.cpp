@@ -228,7 +228,29 @@ QString TextServer::Text() const { return doc_.toPlainText(); }
 QByteArray TextServer::GetRTF() const { return zk::rtf::Write(doc_); }
 
 void TextServer::InsertText(const QString& text) {
-    cursor_.insertText(text, TextServerDetail::WithoutField(cursor_.charFormat()));
+    const QTextCharFormat format = TextServerDetail::WithoutField(cursor_.charFormat());
+    // The paragraphs a line break makes never take over a page break.
+    const auto insert = [&](const QString& part) {
+        const int first = cursor_.blockNumber();
+        cursor_.insertText(part, format);
+        for (QTextBlock b = doc_.findBlockByNumber(first).next();
+             b.isValid() && b.blockNumber() <= cursor_.blockNumber(); b = b.next()) {
+            QTextBlockFormat f = b.blockFormat();
+            if (f.pageBreakPolicy() == QTextFormat::PageBreak_Auto) continue;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextCursor(b).setBlockFormat(f);
+        }
+    };
+    // A form feed breaks the page: the text after it starts a paragraph on a new page.
+    const QStringList parts = text.split(QChar(12));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            QTextBlockFormat block = cursor_.blockFormat();
+            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor_.insertBlock(block, format);
+        }
+        if (!parts[i].isEmpty()) insert(parts[i]);
+    }
 }
 
 void TextServer::InsertRTF(const QByteArray& rtf) {

@@ -1,6 +1,8 @@
 // The text server's document: fields inserted, resolved, merged and shown as
 // one unit; the events in binding order; the save formats and the refused
 // ones; templates from office suites.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +14,7 @@
 #include "richtext/core/RichTextFormat.h"
 #include "richtext/core/RtfReader.h"
 #include "testsupport/Fixture.h"
+#include "textserver/core/OffeneDokumente.h"
 #include "textserver/core/TextServer.h"
 
 namespace TextServerTestDetail {
@@ -272,6 +275,39 @@ TEST_F(TextServerTest, PaperDataSourceAndFormat) {
     EXPECT_TRUE(rtf.contains("\\qc")) << rtf.data();
     EXPECT_TRUE(rtf.contains("\\b b")) << rtf.data();
     EXPECT_TRUE(rtf.contains("Steuerdatei")) << rtf.data();
+}
+
+// A form feed breaks the page before the text after it, once: the lines
+// that follow it in later calls keep to their page; saved as \pagebb.
+TEST_F(TextServerTest, FormFeedStartsANewPageOnce) {
+    TextServer s;
+    s.ClearDocument();
+    s.InsertText(QStringLiteral("Brief 1\nEnde"));
+    s.InsertText(QStringLiteral("\n") + QChar(12) + QStringLiteral("Brief 2\nZeile"));
+    s.InsertText(QStringLiteral("\nnoch eine\n"));
+    QStringList neueSeite;
+    for (QTextBlock b = s.Document().begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) neueSeite << b.text();
+    EXPECT_EQ(neueSeite, QStringList{QStringLiteral("Brief 2")});
+    EXPECT_FALSE(s.Text().contains(QChar(12)));
+    EXPECT_EQ(s.GetRTF().count("\\pagebb"), 1) << s.GetRTF().data();
+}
+
+// A server handed over to the user stays until its document is closed.
+TEST_F(TextServerTest, KeptServerIsReleasedAfterItsDocumentCloses) {
+    std::weak_ptr<TextServer> schwach;
+    {
+        auto s = std::make_shared<TextServer>();
+        s->ClearDocument();
+        schwach = s;
+        zk::textserver::OffenHalten(std::move(s));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(schwach.expired());
+    schwach.lock()->CloseDocument();
+    EXPECT_FALSE(schwach.expired());  // not within the close itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(schwach.expired());
 }
 
 }  // namespace TextServerTestDetail
