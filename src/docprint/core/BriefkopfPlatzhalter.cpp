@@ -289,6 +289,12 @@ QString RegisterAuskunft::Land(const QString& code) {
     return Tabellen().GetLänderCodeName(1, code, anderer);
 }
 
+QString RegisterAuskunft::DruckLand(const QString& code) {
+    if (code.isEmpty()) return {};
+    QString anderer;
+    return Tabellen().GetLänderCodeName(2, code, anderer);
+}
+
 QString RegisterAuskunft::BauName(const QString& match) {
     return RegisterDa(Tabellen()) ? modZk4_01::KundenName(match) : QString();
 }

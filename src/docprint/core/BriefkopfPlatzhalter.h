@@ -27,7 +27,8 @@ public:
     virtual ~AdressAuskunft() = default;
     enum class Feld { Anr, KdNr, LiefNr, DeBiKtn };
     virtual QString Adresse(const QString& match, Feld feld) = 0;
-    virtual QString Land(const QString& code) = 0;      // the country's name in the interface language
+    virtual QString Land(const QString& code) = 0;  // the country's name in the interface language
+    virtual QString DruckLand(const QString& code) { return Land(code); }  // in the print language
     virtual QString BauName(const QString& match) = 0;  // the first name line of an address
 };
 
@@ -39,6 +40,7 @@ public:
     ~RegisterAuskunft() override;
     QString Adresse(const QString& match, Feld feld) override;
     QString Land(const QString& code) override;
+    QString DruckLand(const QString& code) override;
     QString BauName(const QString& match) override;
 
 private:

@@ -9,6 +9,8 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/OffenePostenRegeln.h"
@@ -128,6 +130,14 @@ void Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
                                      const modZk4_01::MahnAuswahl& wahl, bool lumerinVisible) {
     namespace D = PrintMahnungenDetail;
     const qint32 heute = Heute();
+    if (wahl.ausgabe == 3) {
+        // The letters leave with the text document: the user says when.
+        const std::vector<int> bloecke = MahnungenTextDokument(liste, wahl);
+        if (bloecke.empty() || zk::MsgBox(zk::Txt(90500), zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
+                                          QStringLiteral("Mahnungen")) == zk::MsgAnswer::vbYes)
+            MahnStandSchreiben(liste, bloecke, wahl.automatik != 0, heute);
+        return;
+    }
     std::optional<zk::texts::TextbausteinDateien> texte;
     if (!zk::QPTrim(wahl.textbaustein1).isEmpty() || !zk::QPTrim(wahl.textbaustein2).isEmpty())
         texte.emplace(zk::texts::TextbausteinDateien::Zugriff::Teilen);

@@ -5,7 +5,8 @@
 // The scan only reads, except for the automatic dunning mark of the list.
 // A dunning letter's new level and date are written after the letters went
 // out (MahnStandSchreiben), never for a preview left unprinted nor for a
-// cancelled run.
+// cancelled run; for letters written into a text document once the user
+// confirms that they will be sent.
 #include <QDate>
 
 #include "addresses/core/ADRV3ClsIntern.h"
@@ -135,11 +136,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
         if (wartungRechnungenDrucken_) serienWahl_ = wahl;
     }
     OP::ZinssatzSchreiben(wahl.zinssatz);
-    if (wahl.ausgabe == 3) {
-        // Letters into a text document are not offered by this printout.
-        zk::MsgBox(zk::Txt(87000), zk::MsgStyle::vbInformation, QStringLiteral("Mahnungen"));
-        return std::nullopt;
-    }
+    if (wahl.ausgabe == 3 && funktion == 1) return std::nullopt;  // the list has no text document
 
     zk::PrintSettings& druck = zk::printSettings();
     pp_->SetTemplateFile(zk::folderSettings().glExePf + druck.glPPDruckKopfFile + QStringLiteral(".dkf"));

@@ -55,6 +55,10 @@ namespace zk::texts {
 class TextbausteinDateien;
 }
 
+namespace zk::textserver {
+class TextServer;
+}
+
 namespace zk::docprint {
 
 class Zk4DruckenCls;
@@ -166,6 +170,13 @@ public:
     std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 funktion, const zk::grid::GridModel& liste,
                                                         bool lumerinVisible = true);
 
+    // The address block of the dunning letter whose letterhead header is the
+    // current header, written into the text document `tx` at its cursor.
+    void PrintMahnAdresse(zk::textserver::TextServer& tx);
+
+    // The text document of the last dunning letters written into one; null when none.
+    const std::shared_ptr<zk::textserver::TextServer>& TextDokument() const { return textDokument_; }
+
     // The body printer of kind `art`.
     void setKoerper(qint16 art, std::shared_ptr<DokumentKoerper> koerper);
 
@@ -208,6 +219,11 @@ private:
                           bool lumerinVisible);
     void MahnBlock(const GLTyp::RechnungKopf& kopf, double satz);
     void MahnTextbaustein(const QString& schluessel, zk::texts::TextbausteinDateien* dateien);
+    // The letters into a new text document, shown to the user; the entries whose table was written.
+    std::vector<int> MahnungenTextDokument(const QList<GLTyp::RechnungKopf>& liste,
+                                           const modZk4_01::MahnAuswahl& wahl);
+    void MahnTabelle(zk::textserver::TextServer& tx, int nummer, const GLTyp::RechnungKopf& kopf,
+                     double satz);
     void MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste, const std::vector<int>& bloecke,
                             bool erhoehen, qint32 heute);
     void KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
@@ -234,7 +250,8 @@ private:
     };
     mutable std::optional<KopfWerte> kopfWerte_;
     bool wartungRechnungenDrucken_ = false;
-    std::optional<modZk4_01::MahnAuswahl> serienWahl_;  // a serial run's first answer
+    std::optional<modZk4_01::MahnAuswahl> serienWahl_;
+    std::shared_ptr<zk::textserver::TextServer> textDokument_;  // a serial run's first answer
     qint16 paperBin_ = 0;
     bool gestartet_ = false;
     qint32 letzterSatz_ = 0;  // record of the run's last document

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QTextBlock>
 
 #include <map>
 
@@ -22,6 +23,8 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/MahnDialog.h"
 #include "printengine/core/PrintOutput.h"
+#include "texts/core/tests/TextbausteinTestSupport.h"
+#include "textserver/core/TextServer.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace OffenePostenTestDetail {
@@ -196,6 +199,7 @@ struct Rechnung {
     qint16 manMa = 0, manStuf = 0;
     bool storno = false;
     double sko = 0;
+    const char* land = "AT";  // country code of the invoice address
 };
 
 class MahnLauf : public zk::test::Fixture {
@@ -231,6 +235,9 @@ protected:
                 k.setI16(k.feld("ManMa"), r.manMa);
                 k.setI16(k.feld("ManStuf"), r.manStuf);
                 if (r.storno) k.setRoh(k.feld("Bit"), QByteArray("\x40\x00", 2));
+                k.setText(k.feld("RLndCode"), QString::fromLatin1(r.land));
+                k.setText(k.feld("RPlz"), QStringLiteral("1010"));
+                k.setText(k.feld("ROrt1"), QStringLiteral("Wien"));
             };
             nummern << b.nr;
             belege.push_back(std::move(b));
@@ -429,6 +436,101 @@ TEST_F(MahnLauf, MakerInternalPaymentTermFromThePositions) {
     EXPECT_EQ(kopf("R1").PDat, heute - 30 + 14);
     EXPECT_EQ(kopf("R2").PDat, 0);
     EXPECT_TRUE(ausgabe->seiten.join(QLatin1Char('|')).contains(BIBModul01::NumToDate(heute - 16)));
+}
+
+// The letters into a text document: one address block per customer (the
+// country line only for another country, an empty one for an unknown
+// code), the text modules as rich text, a table per invoice numbered
+// through the document, one form feed between two letters; the level and
+// date are written only when the user says the letters will be sent.
+TEST_F(MahnLauf, LettersIntoATextDocument) {
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("TB"));
+    TextbausteinTest::Anlegen({{QStringLiteral("VOR"), QStringLiteral("vorher"), QStringLiteral("XXXXXXX"),
+                                QStringLiteral("{\\rtf1 Wir erinnern Sie an folgende Rechnungen.}")},
+                               {QStringLiteral("NACH"), QStringLiteral("nachher"), QStringLiteral("XXXXXXX"),
+                                QStringLiteral("{\\rtf1 Mit freundlichen Gr\\'fc\\'dfen}")}});
+    struct Fall {
+        const char* was;
+        double zins;
+        int antwort;
+    };
+    const Fall faelle[] = {{"sent, with interest", 12, zk::MsgAnswer::vbYes},
+                           {"not sent, no interest", 0, zk::MsgAnswer::vbNo}};
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        projekt = path(QStringLiteral("TXT%1").arg(++n));
+        zk::currentProject().gProjekt = projekt;
+        anlegen({{"R1", "KUNDE1", 1000, 0, -30, -1, 1},
+                 {"R2", "KUNDE1", 500, 100, +10, -1, 2},
+                 {"R3", "KUNDE1", 80, 0, -3, -1, 1},
+                 {"R4", "KUNDE1", 20, 0, -3, -1, 0},
+                 {"R5", "KUNDE2", 60, 0, -3, -1, 1, false, 0, ""}});
+        MahnDialogAttrappe::knopf = 3;
+        MahnDialogAttrappe::automatik = true;
+        MahnDialogAttrappe::zins = f.zins;
+        MahnDialogAttrappe::vorher = QStringLiteral("VOR");
+        MahnDialogAttrappe::nachher = QStringLiteral("NACH");
+        dialogErwartet();
+        ui().expectMessage(QStringLiteral("Textdokument"), f.antwort);
+        zk::docprint::Zk4DruckenCls lauf;
+        ASSERT_FALSE(lauf.PrintOPListe_Mahnung(2, liste));
+        ASSERT_TRUE(lauf.TextDokument());
+        zk::textserver::TextServer& tx = *lauf.TextDokument();
+        EXPECT_EQ(ausgabe->gezeigt + ausgabe->gedruckt, 0);  // nothing on the print engine
+
+        // Tables 1 to 4: R1, R2, R3 of the first letter, R5 of the second; none for R4 (level 0).
+        const char* nummern[] = {"NR. R1", "NR. R2", "NR. R3", "NR. R5"};
+        for (int t = 1; t <= 4; ++t)
+            EXPECT_EQ(tx.TableCellText(t, 1, 1), QString::fromLatin1(nummern[t - 1]));
+        EXPECT_EQ(tx.TableCellText(5, 1, 1), QString());
+        EXPECT_EQ(tx.TableCellText(2, 1, 3), QStringLiteral("über EUR 400,00"));
+        EXPECT_EQ(tx.TableCellAttribute(1, 1, 1, 0), 1418);  // 25 mm
+        EXPECT_EQ(tx.TableCellAttribute(1, 3, 3, 1), 2552);  // 45 mm
+        if (f.zins > 0) {
+            EXPECT_EQ(tx.TableCellText(1, 2, 1), QStringLiteral("Zahlungsziel:"));
+            EXPECT_EQ(tx.TableCellText(1, 3, 1), QStringLiteral("Verzugszinsen  12,00% p.a."));
+            EXPECT_EQ(tx.TableCellText(1, 4, 3), QStringLiteral("EUR 10,00"));
+            EXPECT_EQ(tx.TableCellText(1, 5, 3), QStringLiteral("EUR 1.010,00"));
+            EXPECT_EQ(tx.TableCellText(2, 3, 1), QString());  // R2 not yet due
+            EXPECT_EQ(tx.TableCellText(2, 5, 3), QStringLiteral("EUR 400,00"));
+        } else {
+            for (int t = 1; t <= 4; ++t)
+                for (int z = 2; z <= 5; ++z)
+                    for (int sp = 1; sp <= 3; ++sp)
+                        EXPECT_EQ(tx.TableCellText(t, z, sp), QString()) << t << z << sp;
+        }
+
+        // The paragraphs: the one form feed starts the second address block,
+        // right after the first letter's closing module.
+        QStringList absaetze, neueSeite;
+        for (QTextBlock b = tx.Document().begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                neueSeite << QString::number(absaetze.size());
+            absaetze << b.text();
+        }
+        ASSERT_EQ(neueSeite.size(), 1);
+        const int bruch = neueSeite[0].toInt();
+        EXPECT_EQ(absaetze.mid(bruch - 2, 2).join(QLatin1Char('|')),
+                  QStringLiteral("|Mit freundlichen Grüßen"));
+        const QString text = tx.Text();
+        EXPECT_EQ(text.count(QStringLiteral("Wir erinnern Sie")), 2);
+        EXPECT_EQ(text.count(QStringLiteral("Mit freundlichen Grüßen")), 2);
+        const QString ersterBrief = absaetze.mid(0, bruch).join(QLatin1Char('|'));
+        const QString zweiterBrief = absaetze.mid(bruch).join(QLatin1Char('|'));
+        for (const char* t : {"|||||Firma KUNDE1|", "1010\tWien|", "Kundennummer Zeichen: KUNDE1",
+                              "unser Zeichen: ", "Lieferantennummer: ", "1. Mahnung"})
+            EXPECT_TRUE(ersterBrief.contains(QString::fromUtf8(t))) << t << "\n" << ersterBrief.toStdString();
+        EXPECT_TRUE(ersterBrief.contains(QStringLiteral("1010\tWien|, "))) << "no country line for AT";
+        EXPECT_TRUE(zweiterBrief.contains(QStringLiteral("1010\tWien||, "))) << "an empty line for no code";
+        EXPECT_TRUE(tx.GetRTF().contains("RotisSemiSans ExtraBold"));
+
+        const bool gesendet = f.antwort == zk::MsgAnswer::vbYes;
+        EXPECT_EQ(kopf("R1").ManStuf, gesendet ? 2 : 1);
+        EXPECT_EQ(kopf("R1").ManDat, gesendet ? qint16(Heute()) : 0);
+        EXPECT_EQ(kopf("R4").ManStuf, gesendet ? 1 : 0);
+        EXPECT_EQ(kopf("R4").ManDat, 0);
+    }
 }
 
 }  // namespace OffenePostenTestDetail
