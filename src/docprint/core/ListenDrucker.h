@@ -27,15 +27,28 @@ public:
         return druck_.PrintOPListe_Mahnung(modus, liste, true);
     }
 
+    // The contribution-margin list, its output asked through `frage` (none: the viewer).
+    void DBListeDrucken(const QString& aktion, zk::grid::GridModel& liste) override {
+        druck_.DBListeDrucken(aktion, liste, frage_);
+    }
+
+    explicit ListenDrucker(zk::docprint::Zk4DruckenCls::AusgabeFrage frage = {}) : frage_(std::move(frage)) {}
     zk::docprint::Zk4DruckenCls& druck() { return druck_; }
 
 private:
     zk::docprint::Zk4DruckenCls druck_;
+    zk::docprint::Zk4DruckenCls::AusgabeFrage frage_;
 };
 
+// `frage` asks the lists' printouts for their output (the print-choice dialog of the program).
 class ListenDruckerQuelle final : public zk::DokumentDruckerQuelle {
 public:
-    std::unique_ptr<::Zk4DruckenCls> Erzeugen() override { return std::make_unique<ListenDrucker>(); }
+    explicit ListenDruckerQuelle(zk::docprint::Zk4DruckenCls::AusgabeFrage frage = {})
+        : frage_(std::move(frage)) {}
+    std::unique_ptr<::Zk4DruckenCls> Erzeugen() override { return std::make_unique<ListenDrucker>(frage_); }
+
+private:
+    zk::docprint::Zk4DruckenCls::AusgabeFrage frage_;
 };
 
 }  // namespace zk::docprint

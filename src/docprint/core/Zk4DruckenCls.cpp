@@ -362,9 +362,27 @@ std::vector<std::pair<QString, QString>> Zk4DruckenCls::BriefkopfWerte() const {
 // The legend frame of the list printouts on this engine: nothing while no
 // legend is set, as during document printing.
 void Zk4DruckenCls::PP_EndPage(int) {
-    if (zk::printSettings().gLegende.isEmpty()) return;
-    pp_->SetFont(zk::printSettings().glPPFont, 8.0, std::nullopt, std::nullopt, true);
-    pp_->SetY(10, 2);
+    const QString& legende = zk::printSettings().gLegende;
+    if (legende.isEmpty()) return;
+    zk::print::PrintEngine& pp = *pp_;
+    pp.SetFont(zk::printSettings().glPPFont, 8.0, false, false, true);
+    pp.SetY(10, 2);
+    if (legende == QLatin1String("Leg_DBListe")) {
+        const std::array<double, 11>& s = DBSpalte;
+        pp.PrintText(0, QStringLiteral("Art.Nr."));
+        pp.PrintText(s[1], QStringLiteral("Artikelbezeichnung"));
+        pp.PrintText(s[2], QStringLiteral("Menge"), 2);
+        pp.PrintText(s[2] + 10, QStringLiteral("EH"));
+        pp.PrintText(s[3], QStringLiteral("Einzelpreis"), 2);
+        pp.PrintText(s[4], QStringLiteral("Rabatt%"), 2);
+        pp.PrintText(s[5], QStringLiteral("VK/EH"), 2);
+        pp.PrintText(s[6], QStringLiteral("VK-Gesamt"), 2);
+        pp.PrintText(s[7], QStringLiteral("EK/EH"), 2);
+        pp.PrintText(s[8], QStringLiteral("EK-Gesamt"), 2);
+        pp.PrintText(s[9], QStringLiteral("DB-Gesamt"), 2);
+        pp.PrintText(s[10], QStringLiteral("DB-%"), 2);
+        pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    }
 }
 
 }  // namespace zk::docprint

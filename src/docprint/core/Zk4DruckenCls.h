@@ -63,6 +63,9 @@ namespace zk::docprint {
 
 class Zk4DruckenCls;
 
+// The name of a quote's state 0 to 11; empty for any other.
+QString AnbotStatusText(int stat);
+
 // One document of a run as its body printer gets it: its kind, its list row,
 // its header as read (record number and bytes) and the open files.
 struct DruckDokument {
@@ -169,6 +172,20 @@ public:
     // call only and keeps the answers.
     std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 funktion, const zk::grid::GridModel& liste,
                                                         bool lumerinVisible = true);
+
+    // The output a list printout's user chose; none when cancelled.
+    struct ListenAusgabe {
+        bool bildschirm = true;  // the viewer, else the printer
+        qint16 ersteSeite = 1;
+    };
+    using AusgabeFrage = std::function<std::optional<ListenAusgabe>()>;
+    // The contribution-margin list of the quotes ("A") or invoices ("R")
+    // selected and not hidden in `SS`, to the output `frage` answers
+    // (without one: the viewer); with `lumerinVisible` false the document
+    // is kept for a PDF. Nothing when the user cancels.
+    void DBListeDrucken(const QString& lAktion, zk::grid::GridModel& SS, const AusgabeFrage& frage = {},
+                        bool lumerinVisible = true);
+    std::array<double, 11> DBSpalte{};  // the list's columns 1 to 10 (index 0 unused)
 
     // The address block of the dunning letter whose letterhead header is the
     // current header, written into the text document `tx` at its cursor.

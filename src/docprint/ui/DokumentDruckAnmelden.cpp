@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "docprint/core/ListenDrucker.h"
+#include "docprint/ui/DBListeAufruf.h"
 #include "docprint/ui/OPListeAufruf.h"
 #include "docprint/ui/Zk4AnListDrFrm.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
@@ -17,7 +18,7 @@ namespace DokumentDruckAnmeldenDetail {
 // The lists' source of document printers for the life of the main window.
 class DruckerQuelle final : public zk::ShellHooks::Installed {
 public:
-    DruckerQuelle() : borrow_(quelle_) {}
+    DruckerQuelle() : quelle_(&DBListeAufruf::AusgabeFragen), borrow_(quelle_) {}
 
 private:
     zk::docprint::ListenDruckerQuelle quelle_;
@@ -31,6 +32,8 @@ void DokumentDruckAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4LueckenFehlerFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4DruckenCls.PrintOPListe_Mahnung"),
                         [] { return std::make_unique<OPListeAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4DruckenCls.DBListeDrucken"),
+                        [] { return std::make_unique<DBListeAufruf>(); });
     shell.dialogs().add(QStringLiteral("Zk4AnListDrFrm"), [] { return std::make_unique<Zk4AnListDrFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4ReListDrFrm"), [] { return std::make_unique<Zk4ReListDrFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4MahnDruckFrm"),

@@ -1,6 +1,7 @@
 // The document printer as the list commands use it: printing or filing the
 // document of a list's active row, the paper tray of the first page, direct
-// printing without preview, and the dunning letters of the invoice list.
+// printing without preview, the dunning letters of the invoice list and the
+// contribution-margin list of the quote and invoice lists.
 //
 // The print engine implements it and installs where it comes from
 // (DokumentDruckerQuelle); until then none is there and the commands say so.
@@ -51,6 +52,13 @@ public:
     // letter of the active row.
     virtual std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
                                                                 const zk::grid::GridModel& liste) = 0;
+    // The contribution-margin list of the quotes ("A") or invoices ("R")
+    // selected in `liste`, after asking for the output; a printer without
+    // it prints nothing.
+    virtual void DBListeDrucken(const QString& aktion, zk::grid::GridModel& liste) {
+        Q_UNUSED(aktion)
+        Q_UNUSED(liste)
+    }
 };
 
 namespace zk {

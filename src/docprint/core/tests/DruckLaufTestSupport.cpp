@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include "base/core/PrintSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChainTexts.h"
@@ -13,6 +16,7 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Positionen.h"
 #include "printengine/core/PrintEngine.h"
+#include "printengine/core/PrintReplay.h"
 
 namespace zk::test {
 
@@ -157,6 +161,31 @@ void KoerperAufzeichnung::Drucken(zk::docprint::Zk4DruckenCls& druck, zk::docpri
         pp.PrintText(druck.Spalten[1], QStringLiteral("%1 Seite %2").arg(a.nr).arg(s), 1, true);
     }
     if (zusatz) zusatz(druck);
+}
+
+void SeitenTexte::merken(const zk::print::PrintDocument& doc) {
+    seiten.clear();
+    for (const auto& p : doc.pages) {
+        QStringList t;
+        for (const auto& item : p.items)
+            if (!item.text.trimmed().isEmpty()) t << item.text.simplified();
+        seiten << t;
+    }
+    if (!pdf.isEmpty()) zk::print::PrintReplay::WritePdf(doc, pdf);
+}
+
+QString SeitenTexte::alles() const {
+    QStringList t;
+    for (const QStringList& s : seiten) t << s.join(QLatin1Char('|'));
+    return t.join(QLatin1Char('|'));
+}
+
+QString PdfText(const QString& datei) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace zk::test

@@ -115,6 +115,31 @@ public:
     std::vector<int> gezeigt, gedruckt, schaechte;
 };
 
+// Keeps the texts of each page the viewer or the printer got (blanks
+// simplified, empty ones left out) and writes the document as a PDF when
+// `pdf` names a file.
+class SeitenTexte : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
+        ++gezeigt;
+        merken(doc);
+        return true;
+    }
+    bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob&) override {
+        ++gedruckt;
+        merken(doc);
+        return true;
+    }
+    void merken(const zk::print::PrintDocument& doc);
+    QString alles() const;  // every page's texts, joined by "|"
+    QList<QStringList> seiten;
+    QString pdf;
+    int gezeigt = 0, gedruckt = 0;
+};
+
+// The text of the PDF `datei` as pdftotext lays it out; empty without the tool.
+QString PdfText(const QString& datei);
+
 }  // namespace zk::test
 
 // Text lists read in the failure messages.
