@@ -1,0 +1,253 @@
+// The document print dialogs as a user reaches them from the main menu:
+// Bearbeiten -> "&Anbote", F8 on the marked quote opens the print options
+// (no prices, 3 mm spacing, a 5 % surcharge, to the screen); Bearbeiten ->
+// "&Rechnungen", "&Mahnungen" over three marked invoices to the screen
+// (closed unprinted: nothing written) and to the printer (the overdue
+// one's level and date written); "R&echnungslisten", the one-line list to
+// the viewer, read back from its PDF.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "base/core/Clock.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/platform/Registry.h"
+#include "docprint/core/tests/DruckLaufTestSupport.cpp"
+#include "docprint/ui/Zk4AnReDruckenFrm.h"
+#include "docprint/ui/Zk4MahnDruckFrm.h"
+#include "docprint/ui/Zk4ReListDrFrm.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DruckOptionen.h"
+#include "grid/ui/GridWidget.h"
+#include "invoices/ui/Zk4RechListeFrm.h"
+#include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "shell/ui/MDIMain.h"
+#include "shell/ui/tests/DokumentListenFixture.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace DokumentDruckMenueTestDetail {
+
+namespace A = modZk4_01::DokumentArt;
+
+qint32 Heute() { return zk::Date2Num(zk::Clock::current().now().date()); }
+
+class DokumentDruckMenue : public zk::test::DokumentListenFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        prefix = path(QStringLiteral("P1"));
+        zk::currentProject().gDokuSysAktiv = false;
+    }
+    // The list window the main menu's Bearbeiten entry `text` opens.
+    template <class Fenster>
+    Fenster* oeffnen(MDIMain& w, const QString& text) {
+        QAction* eintrag = nullptr;
+        for (int i = 0; i < 12 && !eintrag; ++i)
+            if (QAction* a = w.entry(QStringLiteral("menBA"), i); a && a->text() == text) eintrag = a;
+        if (!eintrag || !eintrag->isEnabled()) return nullptr;
+        eintrag->trigger();
+        const QList<QMdiSubWindow*> fenster = w.mdiArea()->subWindowList();
+        return fenster.isEmpty() ? nullptr : qobject_cast<Fenster*>(fenster.last()->widget());
+    }
+    // The first enabled entry of `fenster`'s menus with the caption `text`.
+    static QAction* eintrag(QWidget& fenster, const QString& text) {
+        for (QAction* a : fenster.findChildren<QAction*>())
+            if (a->text() == text && a->isEnabled()) return a;
+        return nullptr;
+    }
+    QByteArray datei(const char* endung) const { return zk::test::ReadFile(prefix + QLatin1String(endung)); }
+
+    zk::print::PrintOutputSlot::Scope<zk::test::SeitenTexte> ausgabe;
+};
+
+// F8 on the marked quote: the print options as the user sets them are saved
+// into the quote's options chain, the spacing becomes the default, the
+// quote goes to the viewer without prices and with its surcharge line, and
+// its header changes in its chain starts and its total alone.
+TEST_F(DokumentDruckMenue, QuotePrintOptionsFromTheQuoteList) {
+    zk::test::TestBeleg q;
+    q.nr = QStringLiteral("0001");
+    q.positionen = {zk::test::Pos("N", "1", "Wandfliesen", 10, 20), zk::test::Pos("SG", "", "")};
+    zk::test::BelegeAnlegen(prefix, A::Anbot, {q});
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    preisliste();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    const QByteArray vorher = datei(".Z5A");
+    liste->ZeileAktivieren(1);
+    liste->SS().setMarked(1, true);
+    ui().expectWindow(QStringLiteral("Zk4AnReDruckenFrm"), [](QObject& o) {
+        auto& d = dynamic_cast<Zk4AnReDruckenFrm&>(o);
+        d.show();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Anbot drucken"));
+        d.Chk[2]->setChecked(false);  // "&Preise drucken"
+        d.Cmb->setCurrentIndex(d.Cmb->findText(QStringLiteral("3 mm")));
+        d.TabStrip1->setCurrentIndex(1);
+        d.Im[0]->setFocus();
+        d.Im[0]->selectAll();
+        QTest::keyClicks(d.Im[0], QStringLiteral("5"));  // surcharge "in Prozent"
+        QTest::mouseClick(d.Cmd[0], Qt::LeftButton);     // "&Bildschirm"
+        return 1;
+    });
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_F8);
+    ui().verifyAllUsed();
+
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QString t = ausgabe->alles();
+    EXPECT_TRUE(t.contains(QStringLiteral("Wandfliesen"))) << t.toStdString();
+    // No prices: the price and amount columns dotted, the recapitulation without figures.
+    EXPECT_TRUE(t.contains(QStringLiteral("Wandfliesen|10,00|Stk|....."))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("200,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zuschlag 5,00 %"))) << t.toStdString();
+    EXPECT_EQ(BIBModul01::Reg_GetInt(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                     QStringLiteral("ZkDrZeiAbst"), -1),
+              3);
+    const QByteArray nachher = datei(".Z5A");
+    ASSERT_EQ(nachher.size(), vorher.size());
+    const GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(nachher.mid(5 * GLTyp::AnbotKopf::kSize, 512));
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+        const qsizetype imSatz = i % GLTyp::AnbotKopf::kSize;
+        const bool kette = (imSatz >= 384 && imSatz < 388) || (imSatz >= 464 && imSatz < 468);
+        const bool summe = imSatz >= 368 && imSatz < 376;
+        if (i >= 5 * GLTyp::AnbotKopf::kSize && (kette || summe)) continue;
+        ASSERT_EQ(nachher.at(i), vorher.at(i)) << "byte " << i;
+    }
+    // The options chain holds what the user set.
+    QString folge = prefix + QStringLiteral(".Z5F");
+    qint16 kanal = 0;
+    qint32 hoechster = 0;
+    bool war = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(folge, 100, kanal, hoechster, war));
+    QList<QVariant> o(modZk4_01::kDruckOptAnzahl + 1);
+    qint32 start = k.PtrDrOpt;
+    EXPECT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(1, start, kanal, hoechster, o));
+    BIBModul01::DB_Close(kanal, war);
+    EXPECT_EQ(o[3].toInt(), 0);
+    EXPECT_EQ(o[6].toInt(), 3);
+    EXPECT_DOUBLE_EQ(o[7].toDouble(), 5.0);
+}
+
+class RechnungenMenue : public DokumentDruckMenue {
+protected:
+    void SetUp() override {
+        DokumentDruckMenue::SetUp();
+        // R1 overdue and marked for dunning, R2 paid, R3 cancelled.
+        const qint32 heute = Heute();
+        struct R {
+            const char* nr;
+            double rbet, zbet;
+            qint16 manMa, manStuf;
+            bool storno;
+        };
+        std::vector<zk::test::TestBeleg> belege;
+        for (const R& r :
+             {R{"R1", 120, 0, -1, 1, false}, R{"R2", 50, 50, 0, 0, false}, R{"R3", 300, 0, 0, 0, true}}) {
+            zk::test::TestBeleg b;
+            b.nr = QString::fromLatin1(r.nr);
+            b.kopf = [r, heute](modZk4_01::DokumentKopf& k) {
+                k.setText(modZk4_01::KopfRolle::KdNr, QStringLiteral("HUBER"));
+                k.setText(k.feld("RAdr1"), QStringLiteral("Huber Bau GmbH"));
+                k.setI32(k.feld("Dat"), heute - 60);
+                k.setI32(k.feld("PDat"), heute - 30);
+                k.setF64(k.feld("RBet"), r.rbet);
+                k.setF64(k.feld("ZBet"), r.zbet);
+                k.setI16(k.feld("ManMa"), r.manMa);
+                k.setI16(k.feld("ManStuf"), r.manStuf);
+                if (r.storno) k.setRoh(k.feld("Bit"), QByteArray("\x40\x00", 2));
+            };
+            belege.push_back(std::move(b));
+        }
+        zk::test::BelegeAnlegen(prefix, A::Rechnung, belege);
+        zk::test::DokumenteAnlegen(prefix, A::Anbot, {zk::test::TestDokument("A1")});
+        ProjektAnmelden();
+    }
+    GLTyp::RechnungKopf rechnung(const char* nr) const {
+        return GLTyp::RechnungKopf::fromBytes(
+            zk::test::KopfLesen(prefix, A::Rechnung, QString::fromLatin1(nr)));
+    }
+    // "&Mahnungen": the run through the window runner, its dialog answered
+    // with automatic increase and the button `knopf`.
+    void mahnen(Zk4RechListeFrm& liste, int knopf) {
+        ui().expectWindow(QStringLiteral("Zk4DruckenCls.PrintOPListe_Mahnung"),
+                          [](QObject& o) { return dynamic_cast<QDialog&>(o).exec(); });
+        ui().expectWindow(QStringLiteral("Zk4MahnDruckFrm"), [knopf](QObject& o) {
+            auto& d = dynamic_cast<Zk4MahnDruckFrm&>(o);
+            d.show();
+            d.Chk->setChecked(true);
+            QTest::mouseClick(d.Cmd[knopf], Qt::LeftButton);
+            return 1;
+        });
+        QAction* a = eintrag(liste, QStringLiteral("&Mahnungen"));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        ui().verifyAllUsed();
+    }
+};
+
+TEST_F(RechnungenMenue, DunningLettersFromTheInvoiceList) {
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    auto* liste = oeffnen<Zk4RechListeFrm>(w, QStringLiteral("&Rechnungen"));
+    ASSERT_NE(liste, nullptr);
+    for (int z = 1; z <= liste->SS().maxRows(); ++z) liste->SS().setMarked(z, true);
+    const QByteArray vorher = datei(".Z5R");
+
+    // To the screen, the viewer closed without printing: no header changed.
+    mahnen(*liste, 1);
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    EXPECT_TRUE(ausgabe->alles().contains(QStringLiteral("NR. R1"))) << ausgabe->alles().toStdString();
+    EXPECT_EQ(datei(".Z5R"), vorher);
+
+    // To the printer: one letter, the overdue invoice at level 2, dunned today.
+    mahnen(*liste, 0);
+    ASSERT_EQ(ausgabe->gedruckt, 1);
+    EXPECT_EQ(ausgabe->seiten.size(), 1);
+    const QString brief = ausgabe->alles();
+    EXPECT_TRUE(brief.contains(QStringLiteral("NR. R1")));
+    EXPECT_FALSE(brief.contains(QStringLiteral("NR. R2")) || brief.contains(QStringLiteral("NR. R3")));
+    EXPECT_EQ(rechnung("R1").ManStuf, 2);
+    EXPECT_EQ(rechnung("R1").ManDat, qint16(Heute()));
+    for (const char* nr : {"R2", "R3"}) {
+        EXPECT_EQ(rechnung(nr).ManStuf, 0) << nr;
+        EXPECT_EQ(rechnung(nr).ManDat, 0) << nr;
+    }
+}
+
+TEST_F(RechnungenMenue, OneLineInvoiceListReadFromItsPdf) {
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    auto* liste = oeffnen<Zk4RechListeFrm>(w, QStringLiteral("&Rechnungen"));
+    ASSERT_NE(liste, nullptr);
+    ausgabe->pdf = path(QStringLiteral("liste.pdf"));
+    ui().expectWindow(QStringLiteral("Zk4ReListDrFrm"), [](QObject& o) {
+        auto& d = dynamic_cast<Zk4ReListDrFrm&>(o);
+        d.show();
+        d.Combo1->setCurrentIndex(0);                 // one line with net amounts
+        QTest::mouseClick(d.Cmd[0], Qt::LeftButton);  // "&Bildschirm"
+        return 1;
+    });
+    QAction* a = eintrag(*liste, QStringLiteral("R&echnungslisten"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QString pdf = zk::test::PdfText(ausgabe->pdf);
+    if (pdf.isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (const char* s : {"Rechnungsliste", "R1", "R2", "R3", "(300,00)", "Summen", "170,00"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(s))) << s << "\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("470,00"))) << pdf.toStdString();
+}
+
+}  // namespace DokumentDruckMenueTestDetail
