@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QTextBlock>
 
 #include <map>
@@ -179,13 +180,19 @@ public:
     }
     void merken(const zk::print::PrintDocument& doc) {
         seiten.clear();
+        oben.clear();
         for (const auto& p : doc.pages) {
             QStringList t;
-            for (const auto& item : p.items)
-                if (!item.text.trimmed().isEmpty()) t << item.text.simplified();
+            for (const auto& item : p.items) {
+                const QString text = item.richText ? item.richText->toPlainText() : item.text;
+                if (text.trimmed().isEmpty()) continue;
+                t << text.simplified();
+                oben[text.simplified()] = item.box.top();
+            }
             seiten << t.join(QLatin1Char('|'));
         }
     }
+    std::map<QString, double> oben;  // where each text stands on its page
     bool imViewerDrucken = false, druckerGeht = true;
     int gezeigt = 0, gedruckt = 0, schacht = 0;
     QStringList seiten;
@@ -436,6 +443,60 @@ TEST_F(MahnLauf, MakerInternalPaymentTermFromThePositions) {
     EXPECT_EQ(kopf("R1").PDat, heute - 30 + 14);
     EXPECT_EQ(kopf("R2").PDat, 0);
     EXPECT_TRUE(ausgabe->seiten.join(QLatin1Char('|')).contains(BIBModul01::NumToDate(heute - 16)));
+}
+
+// The text modules around the blocks: a module prints its rich text, an
+// empty key leaves 8 mm, an unknown key nothing.
+TEST_F(MahnLauf, TextModulesBeforeTheBlocks) {
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("TB"));
+    TextbausteinTest::Anlegen({{QStringLiteral("VOR"), QStringLiteral("vorher"), QStringLiteral("XXXXXXX"),
+                                QStringLiteral("{\\rtf1 Wir erinnern Sie an folgende Rechnung.}")}});
+    std::map<QString, double> y;
+    int n = 0;
+    for (const char* schluessel : {"", "UNBEKANNT", "VOR"}) {
+        SCOPED_TRACE(schluessel);
+        projekt = path(QStringLiteral("TB%1").arg(++n));
+        zk::currentProject().gProjekt = projekt;
+        anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 1}});
+        MahnDialogAttrappe::vorher = QString::fromLatin1(schluessel);
+        MahnDialogAttrappe::nachher = QStringLiteral("UNBEKANNT");
+        dialogErwartet();
+        zk::docprint::Zk4DruckenCls lauf;
+        ASSERT_FALSE(lauf.PrintOPListe_Mahnung(2, liste));
+        ASSERT_EQ(ausgabe->oben.count(QStringLiteral("NR. R1")), 1u);
+        y[QString::fromLatin1(schluessel)] = ausgabe->oben[QStringLiteral("NR. R1")];
+        EXPECT_EQ(ausgabe->seiten.join(u'|').contains(QStringLiteral("Wir erinnern Sie")),
+                  QString::fromLatin1(schluessel) == QLatin1String("VOR"));
+    }
+    EXPECT_NEAR(y[QString()] - y[QStringLiteral("UNBEKANNT")], 80, 1);
+    EXPECT_GT(y[QStringLiteral("VOR")], y[QStringLiteral("UNBEKANNT")] + 50);
+}
+
+// Linked to the customer documents: a letter is filed under its customer
+// with its level in the name; a run of two letters is refused filing.
+TEST_F(MahnLauf, OneLetterIsFiledWithItsLevelTwoAreNot) {
+    const QString ziel = path(QStringLiteral("Kundendokumente"));
+    QDir().mkpath(ziel);
+    zk::currentProject().gDokuSysAktiv = true;
+    zk::currentProject().gDokuSysZielordner = ziel;
+    zk::currentProject().gDokuSysStrukturDatei = path(QStringLiteral("struktur.xml"));
+    anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 2}, {"R2", "KUNDE2", 50, 0, -30, -1, 1}});
+    liste.setMarked(2, false);
+    dialogErwartet();
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+    const QStringList pdfs =
+        QDir(ziel + QStringLiteral("/KUNDE1")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs[0].contains(QStringLiteral("_R1_M2_"))) << pdfs[0].toStdString();
+
+    liste.setMarked(2, true);
+    dialogErwartet();
+    ui().expectMessage(QStringLiteral("Mehrfachausdruck"));
+    zk::docprint::Zk4DruckenCls zweiBriefe;
+    ASSERT_FALSE(zweiBriefe.PrintOPListe_Mahnung(2, liste));
+    EXPECT_EQ(QDir(ziel + QStringLiteral("/KUNDE1")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(),
+              1);
+    EXPECT_FALSE(QDir(ziel + QStringLiteral("/KUNDE2")).exists());
 }
 
 // The letters into a text document: one address block per customer (the
