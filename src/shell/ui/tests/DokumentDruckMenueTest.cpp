@@ -171,6 +171,17 @@ protected:
         zk::test::DokumenteAnlegen(prefix, A::Anbot, {zk::test::TestDokument("A1")});
         ProjektAnmelden();
     }
+    void TearDown() override {
+        haupt.reset();
+        DokumentDruckMenue::TearDown();
+    }
+    // The main window shown, Bearbeiten -> "&Rechnungen" opened.
+    Zk4RechListeFrm* rechnungsliste() {
+        haupt = std::make_unique<MDIMain>();
+        if (!haupt->Form_Load()) return nullptr;
+        haupt->show();
+        return oeffnen<Zk4RechListeFrm>(*haupt, QStringLiteral("&Rechnungen"));
+    }
     GLTyp::RechnungKopf rechnung(const char* nr) const {
         return GLTyp::RechnungKopf::fromBytes(
             zk::test::KopfLesen(prefix, A::Rechnung, QString::fromLatin1(nr)));
@@ -192,13 +203,11 @@ protected:
         a->trigger();
         ui().verifyAllUsed();
     }
+    std::unique_ptr<MDIMain> haupt;
 };
 
 TEST_F(RechnungenMenue, DunningLettersFromTheInvoiceList) {
-    MDIMain w;
-    ASSERT_TRUE(w.Form_Load());
-    w.show();
-    auto* liste = oeffnen<Zk4RechListeFrm>(w, QStringLiteral("&Rechnungen"));
+    Zk4RechListeFrm* liste = rechnungsliste();
     ASSERT_NE(liste, nullptr);
     for (int z = 1; z <= liste->SS().maxRows(); ++z) liste->SS().setMarked(z, true);
     const QByteArray vorher = datei(".Z5R");
@@ -225,10 +234,7 @@ TEST_F(RechnungenMenue, DunningLettersFromTheInvoiceList) {
 }
 
 TEST_F(RechnungenMenue, OneLineInvoiceListReadFromItsPdf) {
-    MDIMain w;
-    ASSERT_TRUE(w.Form_Load());
-    w.show();
-    auto* liste = oeffnen<Zk4RechListeFrm>(w, QStringLiteral("&Rechnungen"));
+    Zk4RechListeFrm* liste = rechnungsliste();
     ASSERT_NE(liste, nullptr);
     ausgabe->pdf = path(QStringLiteral("liste.pdf"));
     ui().expectWindow(QStringLiteral("Zk4ReListDrFrm"), [](QObject& o) {
