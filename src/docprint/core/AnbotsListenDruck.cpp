@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -226,6 +228,8 @@ void AnbotslisteDrucken(const zk::grid::GridModel& liste, const AnbotsListenWahl
                             {QStringLiteral("<Bez>"), QString()}});
     pp.SetTemplateFile(zk::folderSettings().glExePf + druck.glPPDruckKopfFile + QStringLiteral(".dkf"));
     pp.SetTemplate(verfolgung ? QStringLiteral("Standard_02") : QStringLiteral("Standard_02a"));
+    // The tracking's legend has seven lines in 7 points: its area holds them all.
+    if (verfolgung) pp.SetLegendHeight(230);
     BIBModul01::DruckFussInfo(pp, 1);
     BIBModul01::PPDruckEinstellungen(pp, -1, QString());
     if (!pp.StartDoc(bildschirm ? -1 : 0, 1, QString(),
@@ -256,7 +260,8 @@ void AnbotslisteDrucken(const zk::grid::GridModel& liste, const AnbotsListenWahl
         pp.MoveDown(3);
         pp.SetFont(std::nullopt, std::nullopt, true);
         pp.PrintText(200, QStringLiteral("Summen"));
-        pp.PrintText(1800, D::BetragText(summe), 2);
+        // At 1800 where the page is that wide, else under the amounts at the body's edge.
+        pp.PrintText(std::min(1800.0, pp.GetPageWidth()), D::BetragText(summe), 2);
     } else {
         pp.DrawHLine(2);
         pp.MoveDown(3);

@@ -65,6 +65,7 @@ void PPLegendenCls::Leg_Zk4AnLi02(zk::print::PrintEngine& pp, int) {
 
 void PPLegendenCls::Leg_Zk4ReLi01(zk::print::PrintEngine& pp, int) {
     PPLegendenListenDetail::Anfang(pp);
+    pp.SetFont(std::nullopt, 7);  // the date and amount heads stand close: each fits its column
     const double r = pp.GetPageWidth();
     pp.PrintText(0, QStringLiteral("Rechn. Nr."));
     pp.PrintText(250, QStringLiteral("Rechn. Titel"));
