@@ -134,6 +134,7 @@ TEST_F(ListenSeiten, OpenItemsListCarriesItsHeadingsOnEveryPage) {
     ASSERT_FALSE(druck.PrintOPListe_Mahnung(1, liste));
     pruefen("Planzahldatum", "1.200,00");
     EXPECT_TRUE(seiten().last().contains(QStringLiteral("Gesamtsumme der offenen Posten:")));
+    EXPECT_EQ(seiten().join(QString()).count(QStringLiteral("Summe Kunde K")), 12);  // ten invoices each
 }
 
 }  // namespace ListenSeitenTestDetail

@@ -6,6 +6,7 @@
 // one's level and date written); "R&echnungslisten", the one-line list to
 // the viewer, read back from its PDF.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
@@ -27,8 +28,10 @@
 #include "grid/ui/GridWidget.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "richtext/ui/RichTextControl.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
+#include "textserver/ui/TextServerFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace DokumentDruckMenueTestDetail {
@@ -188,7 +191,7 @@ protected:
     }
     // "&Mahnungen": the run through the window runner, its dialog answered
     // with automatic increase and the button `knopf`.
-    void mahnen(Zk4RechListeFrm& liste, int knopf) {
+    void mahnen(Zk4RechListeFrm& liste, int knopf, std::optional<int> versandt = std::nullopt) {
         ui().expectWindow(QStringLiteral("Zk4DruckenCls.PrintOPListe_Mahnung"),
                           [](QObject& o) { return dynamic_cast<QDialog&>(o).exec(); });
         ui().expectWindow(QStringLiteral("Zk4MahnDruckFrm"), [knopf](QObject& o) {
@@ -198,6 +201,7 @@ protected:
             QTest::mouseClick(d.Cmd[knopf], Qt::LeftButton);
             return 1;
         });
+        if (versandt) ui().expectMessage(QStringLiteral("Textdokument"), *versandt);
         QAction* a = eintrag(liste, QStringLiteral("&Mahnungen"));
         ASSERT_NE(a, nullptr);
         a->trigger();
@@ -231,6 +235,29 @@ TEST_F(RechnungenMenue, DunningLettersFromTheInvoiceList) {
         EXPECT_EQ(rechnung(nr).ManStuf, 0) << nr;
         EXPECT_EQ(rechnung(nr).ManDat, 0) << nr;
     }
+}
+
+// "&Textverarbeitung": the letters open in the text server's window; the
+// level and date are written once the user says they will be sent; the
+// window closed, the document goes.
+TEST_F(RechnungenMenue, DunningLettersIntoTheTextServerWindow) {
+    Zk4RechListeFrm* liste = rechnungsliste();
+    ASSERT_NE(liste, nullptr);
+    for (int z = 1; z <= liste->SS().maxRows(); ++z) liste->SS().setMarked(z, true);
+    mahnen(*liste, 3, zk::MsgAnswer::vbYes);
+    EXPECT_EQ(ausgabe->gezeigt + ausgabe->gedruckt, 0);
+    TextServerFrm* fenster = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TextServerFrm*>(t); f && f->isVisible()) fenster = f;
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Mahnung"));
+    EXPECT_TRUE(fenster->Txt->toPlainText().contains(QStringLiteral("NR. R1")));
+    EXPECT_EQ(rechnung("R1").ManStuf, 2);
+    EXPECT_EQ(rechnung("R1").ManDat, qint16(Heute()));
+    const QPointer<TextServerFrm> weg(fenster);
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(weg.isNull());
 }
 
 TEST_F(RechnungenMenue, OneLineInvoiceListReadFromItsPdf) {
