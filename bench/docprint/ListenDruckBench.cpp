@@ -23,9 +23,9 @@
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/RechnungsListenDruck.h"
 #include "docprint/core/Zk4DruckenCls.h"
+#include "docprint/core/tests/MahnDialogAntwort.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
-#include "documents/core/MahnDialog.h"
 #include "grid/core/GridModel.h"
 #include "printengine/core/PrintFonts.h"
 #include "printengine/core/PrintOutput.h"
@@ -109,29 +109,6 @@ Projekt& DasProjekt() {
     return p;
 }
 
-// The dunning dialog answered "&Bildschirm" without automatic marking.
-class MahnAntwort : public QObject, public zk::MahnDruckDialog {
-public:
-    void setCaption(const QString&) override {}
-    void setHeightTwips(int) override {}
-    void setChkCaption(const QString&) override {}
-    bool chkChecked() const override { return false; }
-    void setCheck1Visible(bool) override {}
-    void setCheck1Checked(bool) override {}
-    bool check1Checked() const override { return false; }
-    void setL1Caption(int, const QString&) override {}
-    void setL1Visible(int, bool) override {}
-    void setSEVisible(int, bool) override {}
-    void setSEText(int, const QString&) override {}
-    void setSEValue(int, double) override {}
-    QString seText(int) const override { return {}; }
-    void setFrame1Visible(bool) override {}
-    bool option1Value(int i) const override { return i == 0; }
-    void setCmdVisible(int, bool) override {}
-    void setCmdEnabled(int, bool) override {}
-    qint16 GetButton() const override { return 2; }
-};
-
 // The viewer's document written as a PDF.
 class PdfAusgabe : public zk::print::PrintOutput {
 public:
@@ -160,7 +137,7 @@ void ListeNachPdf(benchmark::State& state, Lauf&& lauf) {
 void OffenePostenListe(benchmark::State& state) {
     zk::DialogRegistryScope registry;
     zk::DialogRegistry::current().add(QStringLiteral("Zk4MahnDruckFrm"),
-                                      [] { return std::make_unique<MahnAntwort>(); });
+                                      [] { return std::make_unique<zk::test::MahnDialogAntwort>(); });
     ListeNachPdf(state, [](Projekt& p) {
         zk::docprint::Zk4DruckenCls druck;
         (void)druck.PrintOPListe_Mahnung(1, p.liste, true);

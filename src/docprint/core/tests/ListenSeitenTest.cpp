@@ -6,36 +6,13 @@
 #include "docprint/core/AnbotsListenDruck.h"
 #include "docprint/core/RechnungsListenDruck.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
+#include "docprint/core/tests/MahnDialogAntwort.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/MahnDialog.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace ListenSeitenTestDetail {
 
 constexpr int kZeilen = 120;
-
-// The dunning dialog answered "&Bildschirm".
-class Bildschirm : public QObject, public zk::MahnDruckDialog {
-public:
-    void setCaption(const QString&) override {}
-    void setHeightTwips(int) override {}
-    void setChkCaption(const QString&) override {}
-    bool chkChecked() const override { return false; }
-    void setCheck1Visible(bool) override {}
-    void setCheck1Checked(bool) override {}
-    bool check1Checked() const override { return false; }
-    void setL1Caption(int, const QString&) override {}
-    void setL1Visible(int, bool) override {}
-    void setSEVisible(int, bool) override {}
-    void setSEText(int, const QString&) override {}
-    void setSEValue(int, double) override {}
-    QString seText(int) const override { return {}; }
-    void setFrame1Visible(bool) override {}
-    bool option1Value(int i) const override { return i == 0; }
-    void setCmdVisible(int, bool) override {}
-    void setCmdEnabled(int, bool) override {}
-    qint16 GetButton() const override { return 2; }
-};
 
 class ListenSeiten : public zk::test::Fixture {
 protected:
@@ -128,7 +105,8 @@ TEST_F(ListenSeiten, OpenItemsListCarriesItsHeadingsOnEveryPage) {
     zk::test::ListeFuellen(liste, nummern);
     for (int z = 1; z <= liste.maxRows(); ++z) liste.setMarked(z, true);
     zk::DialogRegistryScope registry;
-    registry->add(QStringLiteral("Zk4MahnDruckFrm"), [] { return std::make_unique<Bildschirm>(); });
+    registry->add(QStringLiteral("Zk4MahnDruckFrm"),
+                  [] { return std::make_unique<zk::test::MahnDialogAntwort>(); });
     ui().expectWindow(QStringLiteral("Zk4MahnDruckFrm"), [](QObject&) { return 1; });
     zk::docprint::Zk4DruckenCls druck;
     ASSERT_FALSE(druck.PrintOPListe_Mahnung(1, liste));
