@@ -11,6 +11,7 @@
 #include "base/core/CurrentProject.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
 #include "documents/core/MahnDialog.h"
+#include "texts/core/tests/TextbausteinTestSupport.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -94,6 +95,39 @@ TEST_F(MahnDruck, CancelledTextModuleSearchKeepsTheKey) {
         w.Cmd[1]->click();
     });
     EXPECT_EQ(wahl.textbaustein1, QStringLiteral("MAHN1"));
+}
+
+// F2 and F3 in the two text-module boxes: a chosen module's key replaces the
+// text; a record of 1 or less leaves it; F2 in another box searches nothing.
+TEST_F(MahnDruck, TextModuleSearchTakesTheChosenKey) {
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("TB"));
+    TextbausteinTest::Anlegen({{QStringLiteral("MAHN1"), QStringLiteral("erste")},
+                               {QStringLiteral("MAHN2"), QStringLiteral("zweite")}});
+    registry_->add(QStringLiteral("frmTBSuche"), [] { return std::make_unique<QObject>(); });
+    const auto suche = [this](const char* satzNr) {
+        ui().expectWindow(QStringLiteral("frmTBSuche"), [satzNr](QObject& o) {
+            EXPECT_EQ(o.property("pFilter").toString(), QStringLiteral("XXXXXXX"));
+            o.setProperty("pOk", -1);
+            o.setProperty("pSaNr", QString::fromLatin1(satzNr));
+            return 1;
+        });
+    };
+    zeigen(2, [&](Zk4MahnDruckFrm& w) {
+        suche("3");
+        w.SE[2]->setFocus();
+        QTest::keyClick(w.SE[2], Qt::Key_F2);
+        EXPECT_EQ(w.SE[2]->text(), QStringLiteral("MAHN2     "));
+        w.SE[3]->setText(QStringLiteral("ALT"));
+        suche("1");
+        w.SE[3]->setFocus();
+        QTest::keyClick(w.SE[3], Qt::Key_F3);
+        EXPECT_EQ(w.SE[3]->text(), QStringLiteral("ALT"));
+        w.SE[5]->setFocus();
+        QTest::keyClick(w.SE[5], Qt::Key_F2);  // no search expected
+        ui().verifyAllUsed();
+        w.Cmd[1]->click();
+    });
+    EXPECT_EQ(wahl.textbaustein1.trimmed(), QStringLiteral("MAHN2"));
 }
 
 }  // namespace Zk4MahnDruckFrmTestDetail
