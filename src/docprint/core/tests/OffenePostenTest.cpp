@@ -594,4 +594,23 @@ TEST_F(MahnLauf, LettersIntoATextDocument) {
     }
 }
 
+// One customer's three invoices: one address block, tables 1 to 3, no form feed.
+TEST_F(MahnLauf, OneCustomerIsOneLetterWithoutAPageBreak) {
+    anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 1},
+             {"R2", "KUNDE1", 200, 0, -30, -1, 1},
+             {"R3", "KUNDE1", 300, 0, -30, -1, 2}});
+    MahnDialogAttrappe::knopf = 3;
+    dialogErwartet();
+    ui().expectMessage(QStringLiteral("Textdokument"), zk::MsgAnswer::vbNo);
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+    ASSERT_TRUE(druck.TextDokument());
+    const zk::textserver::TextServer& tx = *druck.TextDokument();
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(tx.TableCellText(t, 1, 1), QStringLiteral("NR. R%1").arg(t));
+    EXPECT_EQ(tx.Text().count(QStringLiteral("Kundennummer Zeichen: ")), 1);
+    EXPECT_EQ(tx.Text().count(QStringLiteral("1. Mahnung")), 1);  // the first invoice's level
+    for (QTextBlock b = tx.Document().begin(); b.isValid(); b = b.next())
+        EXPECT_FALSE(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            << b.text().toStdString();
+}
+
 }  // namespace OffenePostenTestDetail
