@@ -1,5 +1,6 @@
 #include "docprint/core/AnbotsListenDruck.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -74,6 +75,7 @@ struct Kontakt {
 };
 Kontakt KontaktLesen(ADRV3Cls& adr, const QString& kdNr) {
     Kontakt k;
+    if (adr.AdrKanal() <= 0) return k;  // no register
     QString match = kdNr;
     qint32 satzNr = adr.SucheADR(match);
     if (satzNr <= 0) return k;
@@ -241,7 +243,9 @@ void AnbotslisteDrucken(const zk::grid::GridModel& liste, const AnbotsListenWahl
     }
     ADRV3Cls adr;
     const bool adressen = verfolgung || wahl.adressen;
-    if (adressen) adr.OpenADR(102);
+    // Without a register (no address file yet) the contact lines stay out.
+    const QFileInfo register_(adr.AdrPfad());
+    const bool adrOffen = adressen && register_.isFile() && register_.size() > 0 && adr.OpenADR(102);
     pp.SetFont(druck.glPPFont, 9, false, false, false);
     double summe = 0;
     const bool kopf = adressen || wahl.notizen;
@@ -273,7 +277,7 @@ void AnbotslisteDrucken(const zk::grid::GridModel& liste, const AnbotsListenWahl
     pp.SetFont(std::nullopt, std::nullopt, false);
     pp.NewLine(1);
     pp.DrawHLine(4);
-    if (adressen) adr.CloseADR();
+    if (adrOffen) adr.CloseADR();
     pp.EndDoc();
 }
 

@@ -4,6 +4,8 @@
 // and contribution percentage, subtotalled by group headings and closed by
 // the document's total; landscape, the column headings on every page
 // (PP_EndPage with the legend "Leg_DBListe").
+#include <QFileInfo>
+
 #include <array>
 #include <cmath>
 
@@ -74,10 +76,12 @@ public:
         QString folge = projekt + QStringLiteral(".Z5F");
         BIBModul01::DB_Open(kopf, 102, kopfKanal, letzter, kopfWarOffen);
         BIBModul01::DB_Open(folge, 202, folgeKanal, hoechster, folgeWarOffen);
-        adr.OpenADR(102);
+        // Without a register (no address file yet) phone and fax stay empty.
+        const QFileInfo register_(adr.AdrPfad());
+        adrOffen = register_.isFile() && register_.size() > 0 && adr.OpenADR(102);
     }
     ~Dateien() {
-        adr.CloseADR();
+        if (adrOffen) adr.CloseADR();
         if (folgeKanal > 0) BIBModul01::DB_Close(folgeKanal, folgeWarOffen);
         if (kopfKanal > 0) BIBModul01::DB_Close(kopfKanal, kopfWarOffen);
     }
@@ -88,6 +92,7 @@ public:
     qint32 letzter = 0, hoechster = 0;
     bool kopfWarOffen = false, folgeWarOffen = false;
     ADRV3Cls adr;
+    bool adrOffen = false;
 };
 
 // One document's running sums: level 0 the document, 1 the current group;
@@ -151,7 +156,7 @@ void Position(zk::print::PrintEngine& pp, const Spalten& sp, Summen& s, const GL
 // One document: its header block, its priced positions by group, its total.
 void Dokument(zk::print::PrintEngine& pp, const Spalten& sp, bool anbot, const Kopf& k, Dateien& d) {
     const QString font = zk::printSettings().glPPFont;
-    const auto [tel, fax] = TelFax(d.adr, k.kdNr);
+    const auto [tel, fax] = d.adrOffen ? TelFax(d.adr, k.kdNr) : std::pair<QString, QString>{};
     pp.DrawHLine(1, 0, 0, 0, 4);
     pp.SetFont(font, 10, true);
     pp.PrintText(0, anbot ? QStringLiteral("Anbot Nr.") : QStringLiteral("Rechnung Nr."));

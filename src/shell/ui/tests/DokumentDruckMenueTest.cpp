@@ -20,6 +20,7 @@
 #include "base/core/DateUtil.h"
 #include "base/platform/Registry.h"
 #include "docprint/core/tests/DruckLaufTestSupport.cpp"
+#include "docprint/ui/Zk4AnListDrFrm.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
 #include "docprint/ui/Zk4ReListDrFrm.h"
@@ -32,6 +33,7 @@
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
 #include "textserver/ui/TextServerFrm.h"
+#include "ui/dialogs/FallbackDialogs.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace DokumentDruckMenueTestDetail {
@@ -138,6 +140,71 @@ TEST_F(DokumentDruckMenue, QuotePrintOptionsFromTheQuoteList) {
     EXPECT_EQ(o[3].toInt(), 0);
     EXPECT_EQ(o[6].toInt(), 3);
     EXPECT_DOUBLE_EQ(o[7].toDouble(), 5.0);
+}
+
+// "&Deckungsbeitragsliste" of the quote list's print menu: the output asked
+// in the print choice, the marked quote's block with its contribution.
+TEST_F(DokumentDruckMenue, ContributionMarginListFromTheQuoteList) {
+    zk::test::TestBeleg q;
+    q.nr = QStringLiteral("0001");
+    GLTyp::PosSatz p = zk::test::Pos("N", "1", "Wandfliesen", 10, 20);
+    p.EKPreis = 15;
+    q.positionen = {p};
+    zk::test::BelegeAnlegen(prefix, A::Anbot, {q});
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    liste->SS().setMarked(1, true);
+    ui().expectWindow(QStringLiteral("Zk4DruckenCls.DBListeDrucken"),
+                      [](QObject& o) { return dynamic_cast<QDialog&>(o).exec(); });
+    ui().expectWindow(QStringLiteral("PPAuswahlFrm"), [](QObject& o) {
+        auto& d = dynamic_cast<zk::PlainPPAuswahlFrm&>(o);
+        d.show();
+        d.Bildschirm->click();
+        return 1;
+    });
+    QAction* a = eintrag(*liste, QStringLiteral("&Deckungsbeitragsliste"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QString t = ausgabe->alles();
+    for (const char* s : {"DB-Aufstellung", "Anbot Nr.|0001", "Wandfliesen", "200,00", "150,00", "50,00",
+                          "33,33 %", "GESAMT"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+}
+
+// "Anbots&listen": the quote tracking to the viewer, in a project whose
+// address register has no file yet (the contact lines simply stay out).
+TEST_F(DokumentDruckMenue, QuoteTrackingFromTheQuoteList) {
+    zk::test::TestBeleg q;
+    q.nr = QStringLiteral("0001");
+    q.kopf = [](modZk4_01::DokumentKopf& k) { k.setText(k.feld("Adr1"), QStringLiteral("Huber Bau GmbH")); };
+    zk::test::BelegeAnlegen(prefix, A::Anbot, {q});
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    ui().expectWindow(QStringLiteral("Zk4AnListDrFrm"), [](QObject& o) {
+        auto& d = dynamic_cast<Zk4AnListDrFrm&>(o);
+        d.show();
+        d.Combo1->setCurrentIndex(1);  // "Anbotsverfolgung"
+        QTest::mouseClick(d.Cmd[0], Qt::LeftButton);
+        return 1;
+    });
+    QAction* a = eintrag(*liste, QStringLiteral("Anbots&listen"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QString t = ausgabe->alles();
+    for (const char* s : {"Angebotsverfolgung", "Anbotnummer", "0001", "Huber Bau GmbH", "Summen"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }
 
 class RechnungenMenue : public DokumentDruckMenue {
