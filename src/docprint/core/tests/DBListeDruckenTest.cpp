@@ -149,4 +149,20 @@ TEST_F(DBListe, CancelledOutputPrintsNothing) {
     EXPECT_TRUE(zk::printSettings().gLegende.isEmpty());
 }
 
+// A selected row whose number the file lacks: the lookup says so, the row
+// is skipped without a page or a block of its own.
+TEST_F(DBListe, RowNotInTheFileIsSkipped) {
+    zk::test::TestBeleg q1;
+    q1.nr = QStringLiteral("Q1");
+    anlegen(A::Anbot, {q1});
+    zk::test::ListeFuellen(liste, {QStringLiteral("Q9"), QStringLiteral("Q1")});
+    liste.setMarked(1, true);
+    liste.setMarked(2, true);
+    ui().expectMessage(QStringLiteral("nicht gefunden"));
+    druck.DBListeDrucken(QStringLiteral("A"), liste);
+    ASSERT_EQ(ausgabe->seiten.size(), 1);
+    EXPECT_TRUE(ausgabe->alles().contains(QStringLiteral("Anbot Nr.|Q1|")));
+    EXPECT_FALSE(ausgabe->alles().contains(QStringLiteral("Q9")));
+}
+
 }  // namespace DBListeDruckenTestDetail
