@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTextBlock>
 
 #include <map>
@@ -497,6 +498,28 @@ TEST_F(MahnLauf, OneLetterIsFiledWithItsLevelTwoAreNot) {
     EXPECT_EQ(QDir(ziel + QStringLiteral("/KUNDE1")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(),
               1);
     EXPECT_FALSE(QDir(ziel + QStringLiteral("/KUNDE2")).exists());
+}
+
+// Each customer's letter begins on a first page with the invoice kind's
+// first-page letterhead, showing the letter's title.
+TEST_F(MahnLauf, EachLetterBeginsWithTheFirstPageLetterhead) {
+    const QString koepfe = path(QStringLiteral("Koepfe/"));
+    QDir().mkpath(koepfe);
+    for (const char* teil : {"KOPF1", "KOPF2"}) {
+        QFile f(koepfe + QStringLiteral("Zk4_R%1.RTF").arg(QLatin1String(teil)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("{\\rtf1\\ansi ") + teil + " <TITEL>\\par}");
+    }
+    zk::folderSettings().glZk4DrckKopfPfad = koepfe;
+    anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 1}, {"R2", "KUNDE2", 50, 0, -30, -1, 2}});
+    dialogErwartet();
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+    ASSERT_EQ(ausgabe->seiten.size(), 2);
+    EXPECT_TRUE(ausgabe->seiten[0].contains(QStringLiteral("KOPF1 1. Mahnung")))
+        << ausgabe->seiten[0].toStdString();
+    EXPECT_TRUE(ausgabe->seiten[1].contains(QStringLiteral("KOPF1 2. Mahnung")))
+        << ausgabe->seiten[1].toStdString();
+    EXPECT_FALSE(ausgabe->seiten.join(u'|').contains(QStringLiteral("KOPF2")));
 }
 
 // The letters into a text document: one address block per customer (the
