@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QtEndian>
 
 #include "a2063/core/ONFormelZeilenwerte.h"
@@ -83,9 +84,10 @@ std::shared_ptr<AbfComBerechnungszeile> Textzeile(const PafZeile& z, bool bVarAu
         return l;
     }
     QString t = z.text;
-    // Resolving the variables of the text changes nothing in this program;
-    // a resolved text would take "**" for "^".
-    (void)bVarAufloesen;
+    // Resolving the variables of the text leaves it as it is in this
+    // program; the resolved text takes "**" for "^".
+    if (bVarAufloesen && z.posNr != QLatin1String("#") && !t.isEmpty())
+        t.replace(QLatin1Char('^'), QStringLiteral("**"));
     t = t.trimmed();
     const qsizetype s = t.indexOf(QLatin1Char(';'));
     const qsizetype a = t.indexOf(QLatin1Char('\''));
@@ -143,7 +145,8 @@ std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileLesen(qint32& fPtr, QStr
     namespace D = AmblBerechnungszeilenDetail;
     extra = std::make_shared<AbfComMengenberechnung>();
     QByteArray r(128, '\0');
-    if (!storage::GetRecord(paf.kanR, fPtr, r).ok()) {
+    qint64 gelesen = 0;
+    if (fPtr < 2 || !storage::GetRecord(paf.kanR, fPtr, r, &gelesen).ok() || gelesen < r.size()) {
         BIBModul01::Trace1(D::kModul, QStringLiteral("GetBerechnungszeile: row {1} not read"), fPtr, 2);
         D::Fehlschlag(fehler, fPtr);
         return nullptr;
@@ -195,9 +198,17 @@ std::shared_ptr<AbfComMengenberechnung> BerechnungszeilenLesen(qint32 ZAr, bool 
     auto m = std::make_shared<AbfComMengenberechnung>();
     qint32 p = ZAr;
     QString vorige;
-    // A chain can not hold more rows than the file has blocks: a loop in
-    // the row pointers ends there.
-    for (qint32 schritte = 0; p != 0 && schritte <= paf.ind + 1; ++schritte) {
+    // A row met a second time is a loop in the row pointers of a damaged
+    // file: the calculation ends there as a failure.
+    QSet<qint32> gelesen;
+    while (p != 0) {
+        if (gelesen.contains(p)) {
+            BIBModul01::Trace1(AmblBerechnungszeilenDetail::kModul,
+                               QStringLiteral("GetBerechnungszeilen: the rows loop at {1}"), p, 2);
+            if (fehler) *fehler = true;
+            return m;
+        }
+        gelesen.insert(p);
         QString prf;
         std::shared_ptr<AbfComMengenberechnung> extra;
         bool fehlgeschlagen = false;
