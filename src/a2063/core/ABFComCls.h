@@ -79,6 +79,13 @@ public:
                                                                  qint16& PAFKanR, qint16& PAFKan,
                                                                  qint32& PAFInd, bool* fehler = nullptr);
 
+    // The codes of the phase's measurement-sheet rows, and of its positions'
+    // calculation lines, replaced by the A 2063 numbers of their BTC entries
+    // in the project at `ProjektPfad` (BTCCodes.h); false when a file could
+    // not be opened.
+    [[nodiscard]] bool FillAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
+    [[nodiscard]] bool FillMengenberechnungAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
+
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;
     std::shared_ptr<QObject> Legende;

@@ -1,7 +1,10 @@
-// The engine's calculation lines of stored measurement rows. The row
+// The engine's calculation lines of stored measurement rows and the BTC
+// codes of its phase's lines. The row
 // additional-field store is never supplied in this program, so the row
 // identifiers stay empty.
 #include "a2063/core/ABFComCls.h"
+
+#include "a2063/core/BTCCodes.h"
 
 namespace zk::a2063 {
 
@@ -24,6 +27,14 @@ std::shared_ptr<AbfComMengenberechnung> ABFComCls::GetBerechnungszeilen(qint32 Z
     auto m = BerechnungszeilenLesen(ZAr, bVarAufloesen, paf, fehler);
     PAFInd = paf.ind;
     return m;
+}
+
+bool ABFComCls::FillAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase) {
+    return BTCCodesDerAufmassblaetter(ProjektPfad, phase);
+}
+
+bool ABFComCls::FillMengenberechnungAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase) {
+    return BTCCodesDerMengenberechnungen(ProjektPfad, phase);
 }
 
 }  // namespace zk::a2063

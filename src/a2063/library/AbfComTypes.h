@@ -182,6 +182,7 @@ struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
     X(AbfComList<AbfComUSt>, UStListe)                     \
     X(AbfComList<AbfComGrafik>, Grafiken)                  \
     X(AbfComList<AbfComAZ>, AKZListe)                      \
+    X(AbfComList<AbfComAZ>, BTCListe)                      \
     X(AbfComList<AbfComAZ>, Zeitraeume)                    \
     X(AbfComList<AbfComZusatzangebot>, Zusatzangebote)    \
     X(QString, Bemerkung)                                  \
