@@ -282,4 +282,24 @@ TEST_F(ElementZusFelderClsTest, CallsOnTheChainFileOfTheConstructionAndWithoutAF
     EXPECT_EQ(kette_.letzter, vorher + 1);
 }
 
+// A write the chain file refuses ends with the pointer it was handed and
+// leaves the stored record as it was.
+TEST_F(ElementZusFelderClsTest, ARefusedWriteKeepsThePointerAndTheRecord) {
+    BMZusFelderCls m;
+    m.setArtikelnummer(QStringLiteral("ALT"));
+    const qint32 anfang = schreiben(m, 0);
+    ASSERT_GT(anfang, 1);
+    zk::office::ElementDatei nurLesen;
+    nurLesen.pfad = kette_.pfad;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(nurLesen.pfad, 202, nurLesen.kanal, nurLesen.letzter, offen));
+    m.setArtikelnummer(QStringLiteral("NEU"));
+    errors().expect(zk::ErrAnswer::Cancel);
+    EXPECT_EQ(m.WriteZuatzFelder(kBesitzer, anfang, nurLesen.kanal, nurLesen.letzter), anfang);
+    BIBModul01::DB_Close(nurLesen.kanal, offen);
+    BMZusFelderCls l;
+    lesen(l, anfang);
+    EXPECT_EQ(l.Artikelnummer(), QStringLiteral("ALT"));
+}
+
 }  // namespace ElementZusFelderClsTestDetail
