@@ -32,7 +32,17 @@ struct Reihe {
     double ergebnis;
     const char* kette = "";  // the chain "Ö" of the row, a text
     const char* code = "C1";
+    QByteArray block = {};  // the row's value block, kept in the chain "Ö"
 };
+
+// A value block of rows of five values each.
+QByteArray Block(const std::vector<std::array<double, 5>>& zeilen) {
+    QByteArray b(2 + 40 * int(zeilen.size()), '\0');
+    qToLittleEndian<qint16>(qint16(zeilen.size()), b.data());
+    for (size_t r = 0; r < zeilen.size(); ++r)
+        for (size_t s = 0; s < 5; ++s) qToLittleEndian<double>(zeilen[r][s], b.data() + 2 + 40 * r + 8 * s);
+    return b;
+}
 
 class AmblBerechnungszeilenTest : public zk::test::Fixture {
 protected:
@@ -52,9 +62,9 @@ protected:
         std::vector<qint32> ketten;
         for (const Reihe& r : reihen) {
             qint32 kopf = 0;
-            if (*r.kette) {
+            if (*r.kette || !r.block.isEmpty()) {
                 QList<qint32> b(102, 0);
-                QString t = QString::fromUtf8(r.kette);
+                QString t = r.block.isEmpty() ? QString::fromUtf8(r.kette) : zk::FromAnsi(r.block);
                 EXPECT_TRUE(BIBModul01::DB_TextLines(2, 109, QStringLiteral("Ö"), QString(8, u' '), paf_.kan,
                                                      paf_.ind, b, t, 0));
                 kopf = b[1];
@@ -232,6 +242,40 @@ TEST_F(AmblBerechnungszeilenTest, EngineMembersAndAnUnreadableRow) {
     EXPECT_FALSE(BerechnungszeileLesen(weg, prf, false, paf_, extra, &fehler));
     EXPECT_TRUE(fehler);
     EXPECT_EQ(weg, 0);
+}
+
+// Formula rows whose values come from their chains.
+TEST_F(AmblBerechnungszeilenTest, FormulaValuesFromTheRowsChains) {
+    Reihe r126{"1", '1', 126, "x", 3.0};
+    r126.block = Block({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 0}});
+    const auto l = zeile(r126);
+    ASSERT_TRUE(l && l->Inhalt->ONFormel);
+    const auto& w = l->Inhalt->ONFormel->Werte;
+    ASSERT_EQ(w.Count(), 3) << "row 3, columns 3 to 5";
+    EXPECT_EQ(w.GetItem(0)->Zeile, 3);
+    EXPECT_EQ(w.GetItem(0)->Spalte, 3);
+    EXPECT_EQ(w.GetItem(0)->Wert, 13.0);
+    EXPECT_EQ(w.GetItem(2)->Wert, 0.0) << "the zero the chain lost at its end";
+
+    Reihe r904{"1", '1', 904, "x", 2.0};
+    r904.block = Block({{0, 0, 0, 0, 2}, {0, 1, 2, 0, 0}, {0, 3, 4, 0, 0}});
+    qint32 p = rechnung({r904});
+    QString prf;
+    std::shared_ptr<AbfComMengenberechnung> extra;
+    EXPECT_FALSE(BerechnungszeileLesen(p, prf, false, paf_, extra));
+    ASSERT_EQ(extra->Zeilen.Count(), 2);
+    EXPECT_EQ(extra->Zeilen.GetItem(1)->Inhalt->ONFormel->Nummer, 10);
+    EXPECT_EQ(extra->Zeilen.GetItem(1)->Kennzeichen(), QStringLiteral("C1"));
+
+    // A block of more than 201 rows is a failure.
+    Reihe zuViel{"1", '1', 12, "x", 1.0};
+    zuViel.block = QByteArray(2, '\0');
+    qToLittleEndian<qint16>(300, zuViel.block.data());
+    zuViel.block += QByteArray(40, '\x01');
+    qint32 q = rechnung({zuViel});
+    bool fehler = false;
+    EXPECT_FALSE(BerechnungszeileLesen(q, prf, false, paf_, extra, &fehler));
+    EXPECT_TRUE(fehler);
 }
 
 }  // namespace AmblBerechnungszeilenTestDetail
