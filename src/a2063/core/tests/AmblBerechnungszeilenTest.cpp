@@ -11,6 +11,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/AmblBerechnungszeilen.h"
+#include "a2063/core/tests/ONFormelBlock.h"
 #include "a2063/library/MemoryExchangeLibrary.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextCatalogue.h"
@@ -35,14 +36,7 @@ struct Reihe {
     QByteArray block = {};  // the row's value block, kept in the chain "Ö"
 };
 
-// A value block of rows of five values each.
-QByteArray Block(const std::vector<std::array<double, 5>>& zeilen) {
-    QByteArray b(2 + 40 * int(zeilen.size()), '\0');
-    qToLittleEndian<qint16>(qint16(zeilen.size()), b.data());
-    for (size_t r = 0; r < zeilen.size(); ++r)
-        for (size_t s = 0; s < 5; ++s) qToLittleEndian<double>(zeilen[r][s], b.data() + 2 + 40 * r + 8 * s);
-    return b;
-}
+using zk::a2063::test::Block;
 
 class AmblBerechnungszeilenTest : public zk::test::Fixture {
 protected:

@@ -9,6 +9,7 @@
 
 #include "a2063/core/ONFormelWerte.h"
 #include "a2063/core/ONFormelZeilenwerte.h"
+#include "a2063/core/tests/ONFormelBlock.h"
 #include "testsupport/Fixture.h"
 
 namespace ONFormelWerteTestDetail {
@@ -22,14 +23,7 @@ AbfComONFormel Formel(qint32 nummer, std::initializer_list<std::tuple<int, int, 
     return f;
 }
 
-// A block of `zeilen` rows of five values each.
-QByteArray Block(const std::vector<std::array<double, 5>>& zeilen) {
-    QByteArray b(2 + 40 * int(zeilen.size()), '\0');
-    qToLittleEndian<qint16>(qint16(zeilen.size()), b.data());
-    for (size_t r = 0; r < zeilen.size(); ++r)
-        for (size_t s = 0; s < 5; ++s) qToLittleEndian<double>(zeilen[r][s], b.data() + 2 + 40 * r + 8 * s);
-    return b;
-}
+using zk::a2063::test::Block;
 
 double Wert(const QByteArray& b, int zeile, int spalte) {
     return qFromLittleEndian<double>(b.constData() + 2 + 40 * (zeile - 1) + 8 * (spalte - 1));
