@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/EngineSteps.h"
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
@@ -65,6 +66,25 @@ public:
     // and back to XHTML (with the remark). Nothing for a missing header.
     void ConvertHeaderTexteToRtf(AbfComHeader* header, XhtmlConverter* control);
     void ConvertHeaderTexteToXHTML(AbfComHeader* header, XhtmlConverter* control);
+
+    // The stored measurement row at block `fPtr` as a calculation line, and
+    // the calculation whose first row is at `ZAr` (AmblBerechnungszeilen.h);
+    // `fehler`, when given, is set after a failed read or formula values
+    // outside the value table.
+    std::shared_ptr<AbfComBerechnungszeile> GetBerechnungszeile(
+        qint32& fPtr, QString& PrF, bool bVarAufloesen, qint16& PAFKanR, qint16& PAFKan, qint32& PAFInd,
+        std::shared_ptr<AbfComMengenberechnung>& AbfComMengenberechnung_, QString& RowID, QString& PosBlockID,
+        bool* fehler = nullptr);
+    std::shared_ptr<AbfComMengenberechnung> GetBerechnungszeilen(qint32 ZAr, bool bVarAufloesen,
+                                                                 qint16& PAFKanR, qint16& PAFKan,
+                                                                 qint32& PAFInd, bool* fehler = nullptr);
+
+    // The codes of the phase's measurement-sheet rows, and of its positions'
+    // calculation lines, replaced by the A 2063 numbers of their BTC entries
+    // in the project at `ProjektPfad` (BTCCodes.h); false when a file could
+    // not be opened.
+    [[nodiscard]] bool FillAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
+    [[nodiscard]] bool FillMengenberechnungAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
 
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;

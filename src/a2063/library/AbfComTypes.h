@@ -182,6 +182,7 @@ struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
     X(AbfComList<AbfComUSt>, UStListe)                     \
     X(AbfComList<AbfComGrafik>, Grafiken)                  \
     X(AbfComList<AbfComAZ>, AKZListe)                      \
+    X(AbfComList<AbfComAZ>, BTCListe)                      \
     X(AbfComList<AbfComAZ>, Zeitraeume)                    \
     X(AbfComList<AbfComZusatzangebot>, Zusatzangebote)    \
     X(QString, Bemerkung)                                  \
@@ -203,22 +204,54 @@ struct AbfComPositionPreis {
     double& Preis() { return Einheitspreis; }
 };
 
+// One value of an ÖNORM standard formula: row (from 1), column (1 to 5).
+#define ZK_A2063_ONFORMELWERT_FIELDS(X) \
+    X(qint32, Zeile)                    \
+    X(qint32, Spalte)                   \
+    X(double, Wert)
+struct AbfComONFormelWert { ZK_A2063_FIELDS(ZK_A2063_ONFORMELWERT_FIELDS) };
+
+// An ÖNORM standard formula: its number, comment and value table.
+#define ZK_A2063_ONFORMEL_FIELDS(X) \
+    X(qint32, Nummer)               \
+    X(QString, Kommentar)           \
+    X(AbfComList<AbfComONFormelWert>, Werte)
+struct AbfComONFormel {
+    ZK_A2063_FIELDS(ZK_A2063_ONFORMEL_FIELDS)
+    // Sets the value of a cell, replacing one set before.
+    void SetWert(qint32 zeile, qint32 spalte, double wert) {
+        for (int i = 0; i < Werte.Count(); ++i) {
+            const auto w = Werte.GetItem(i);
+            if (w->Zeile == zeile && w->Spalte == spalte) {
+                w->Wert = wert;
+                return;
+            }
+        }
+        auto w = Werte.Add();
+        w->Zeile = zeile;
+        w->Spalte = spalte;
+        w->Wert = wert;
+    }
+};
+
+// The content of a calculation line: a comment, a free formula (with a
+// variable it defines) or an ÖNORM standard formula, and its result.
 #define ZK_A2063_FORMEL_FIELDS(X) \
     X(qint32, Nummer)             \
+    X(QString, Kommentar)         \
     X(QString, FreieFormel)       \
     X(QString, Variable)          \
     X(double, Ergebnis)           \
-    X(bool, ONFormel)             \
-    X(QString, Werte)
+    X(std::shared_ptr<AbfComONFormel>, ONFormel)
 struct AbfComFormel {
     ZK_A2063_FIELDS(ZK_A2063_FORMEL_FIELDS)
     QString& Formeltext() { return FreieFormel; }
     QString& VariablenName() { return Variable; }
     double& VariablenWert() { return Ergebnis; }
-    bool& Standardformel() { return ONFormel; }
+    std::shared_ptr<AbfComONFormel>& Standardformel() { return ONFormel; }
     qint32& Formelnummer() { return Nummer; }
-    QString& Parameter() { return Werte; }
 };
+using AbfComZeileninhalt = AbfComFormel;
 
 // One row of a quantity calculation or measurement sheet.
 #define ZK_A2063_ZEILE_FIELDS(X)              \
@@ -230,7 +263,12 @@ struct AbfComFormel {
 struct AbfComBerechnungszeile {
     ZK_A2063_FIELDS(ZK_A2063_ZEILE_FIELDS)
     std::shared_ptr<AbfComFormel>& Formel() { return Inhalt; }
+    QString& Kennzeichen() { return AKZ; }
 };
+
+// A quantity calculation: its lines in order.
+#define ZK_A2063_MENGENBERECHNUNG_FIELDS(X) X(AbfComList<AbfComBerechnungszeile>, Zeilen)
+struct AbfComMengenberechnung { ZK_A2063_FIELDS(ZK_A2063_MENGENBERECHNUNG_FIELDS) };
 
 #define ZK_A2063_AUFMASSBLATT_FIELDS(X) \
     X(qint32, Nummer)                   \

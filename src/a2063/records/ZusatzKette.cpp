@@ -1,6 +1,8 @@
 // Reading and writing additional-field records and their fields.
 #include "a2063/records/ZusatzKette.h"
 
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
@@ -28,8 +30,11 @@ qint32 ZusatzSatzSchreiben(const ZusatzKettenArt& k, qint32 anfang, const QStrin
                            ZusatzKettenDatei& datei, QList<qint32>& bloecke, QString text) {
     if (QPTrim(text).isEmpty()) return 0;
     if (datei.kanal <= 0) return anfang;
-    if (bloecke.size() != ZusatzKetteDetail::kBloecke)
-        bloecke = QList<qint32>(ZusatzKetteDetail::kBloecke, 0);
+    // The list holds the record's lines and the end mark, and at least the
+    // blocks of 100 lines, whatever the read left in it.
+    const qsizetype zeilen = (text.size() + k.breite - 1) / k.breite;
+    const qsizetype noetig = std::max<qsizetype>(ZusatzKetteDetail::kBloecke, zeilen + 2);
+    if (bloecke.size() < noetig) bloecke.resize(noetig, 0);
     bloecke[1] = anfang < 2 ? 0 : anfang;
     if (!BIBModul01::DB_TextLines(2, k.breite, k.art, besitzer, datei.kanal, datei.letzter, bloecke, text, 0))
         return anfang;

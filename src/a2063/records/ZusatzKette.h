@@ -5,8 +5,9 @@
 // 8 bytes).
 //
 // A stored record shorter than its length reads as if the missing characters
-// were blanks; the block list keeps the blocks of 100 lines and the end mark,
-// and a longer chain is a failed read or write, never a longer list.
+// were blanks. A read keeps to a block list of 100 lines and the end mark (a
+// longer chain is a failed read, never a longer list); a write's list holds
+// at least the lines of the record it writes.
 #pragma once
 
 #include <QList>

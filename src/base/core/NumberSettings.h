@@ -30,6 +30,12 @@ struct NumberSettings {
     QString gFmtLVRechenLeer;      // by gLVRechenNk, zero blank (our name)
     QString gFmtLVNkZusatzLeer;    // by gLVNkZusatz, zero blank (our name)
 
+    // The other names of the values above: the same variable, never a copy.
+    qint16& gLVKaufmRunden() { return gLVRundungNegativ; }
+    qint16& gLVSymmRunden() { return gLVRundungNegativ; }
+    QString& gLVMengenFormat() { return gFmtLVZusatzLeer; }
+    QString& gLVPreisFormat() { return gFmtLVPreisLeer; }
+
     static NumberSettings& current() { return ProcessWide<NumberSettings>::get(); }
 };
 

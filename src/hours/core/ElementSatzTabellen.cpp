@@ -204,10 +204,10 @@ std::span<const SatzSpalte<GLTyp::BMSatzA>> ATabelle() { return ElementSatzTabel
 
 std::unique_ptr<office::ElementZusatzfelder> NeueElementZusatzfelder(int art, office::ElementDatei* kette) {
     switch (art) {
-        case 1: return std::make_unique<BLZusFelderCls>(kette);
-        case 2: return std::make_unique<BMZusFelderCls>(kette);
-        case 3: return std::make_unique<BGZusFelderCls>(kette);
-        case 41: return std::make_unique<BAZusFelderCls>(kette);
+        case 1: return std::make_unique<ElementZusatzZugriff<BLZusFelderCls>>(kette);
+        case 2: return std::make_unique<ElementZusatzZugriff<BMZusFelderCls>>(kette);
+        case 3: return std::make_unique<ElementZusatzZugriff<BGZusFelderCls>>(kette);
+        case 41: return std::make_unique<ElementZusatzZugriff<BAZusFelderCls>>(kette);
         default: return nullptr;
     }
 }

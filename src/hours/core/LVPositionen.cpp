@@ -259,7 +259,7 @@ double Rechenblock(const Satz& p, int gruppe) {
             if (gruppe == 0) {
                 wert = d(28);
             } else {
-                const int n = std::clamp<int>(currentProject().gLVNamenAnzahl, 1, 4);
+                const int n = std::clamp<int>(currentProject().gLVPreisAnteile, 1, 4);
                 const int ab = gruppe == 1 ? 36 : 68;
                 for (int i = 0; i < n; ++i) wert += d(ab + 8 * i);
             }

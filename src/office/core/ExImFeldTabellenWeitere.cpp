@@ -161,7 +161,7 @@ ExImFeldTabelle Mengen(qint16 flags) {
     Anfuegen(t, Txt(13435), QStringLiteral("a"));
     const QString lvPreis = numberSettings().gFmtLVPreisLeer;
     if (flags & 1) {
-        const int spalten = std::min<int>(currentProject().gLVNamenAnzahl, 4);
+        const int spalten = std::min<int>(currentProject().gLVPreisAnteile, 4);
         for (int n = 1; n <= spalten; ++n) Anfuegen(t, Txt(6285) + QStringLiteral(" %1").arg(n), lvPreis);
     }
     if (flags & 2) Anfuegen(t, Txt(3205), lvPreis);

@@ -76,9 +76,9 @@ void Absender(Bau& b, const ADRV3Cls& adr) {
     b.add(2, T(16405), T(24330), zk::currentProject().gProjekt, g);
     const LVKopf& lv = zk::currentProject().gLVKopf;
     b.add(3, T(16410), T(24335), lv.nummer, g);
-    b.add(4, T(7170) + QStringLiteral(" 1"), T(24340), lv.bezeichnung1, g);
-    b.add(5, T(7170) + QStringLiteral(" 2"), T(24345), lv.bezeichnung2, g);
-    b.add(6, T(1590), T(24350), lv.kennung.trimmed(), g);
+    b.add(4, T(7170) + QStringLiteral(" 1"), T(24340), zk::currentProject().gLVBez1, g);
+    b.add(5, T(7170) + QStringLiteral(" 2"), T(24345), zk::currentProject().gLVBez2, g);
+    b.add(6, T(1590), T(24350), zk::currentProject().gLVGewerk.trimmed(), g);
     b.add(8, T(16415), T(24355), id.glUsr, g);
     b.add(9, T(16315), T(24360), id.gInstallationsKennung, g);
     b.add(11, T(34790), T(43415), Benutzerwert(QStringLiteral("UsrName")), g);

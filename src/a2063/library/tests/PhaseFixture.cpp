@@ -109,8 +109,14 @@ AbfComPhase VollePhase() {
             zeile->Inhalt->FreieFormel = QStringLiteral("L*B*%1").arg(z);
             zeile->Inhalt->Variable = QStringLiteral("V%1").arg(z);
             zeile->Inhalt->Ergebnis = 1.0 / 3.0 * z;
-            zeile->Inhalt->ONFormel = z == 2;
-            zeile->Inhalt->Werte = QStringLiteral("L=2;B=%1").arg(z);
+            zeile->Inhalt->Kommentar = QStringLiteral("; Achse %1").arg(z);
+            if (z == 2) {
+                zeile->Inhalt->ONFormel = std::make_shared<AbfComONFormel>();
+                zeile->Inhalt->ONFormel->Nummer = 12;
+                zeile->Inhalt->ONFormel->Kommentar = QStringLiteral("; Wand");
+                zeile->Inhalt->ONFormel->SetWert(1, 2, 2.5);
+                zeile->Inhalt->ONFormel->SetWert(2, 5, -1.0 / 3.0);
+            }
         }
     }
     auto blatt = p.Aufmassblaetter.Add();

@@ -26,7 +26,7 @@ TEST(CurrentProject, FolderAndNameFollowTheProjectPath) {
     }
     const zk::CurrentProject neu;
     EXPECT_EQ(neu.gLVModus, 0);
-    EXPECT_EQ(neu.gLVNamenAnzahl, 0);
+    EXPECT_EQ(neu.gLVPreisAnteile, 0);
 }
 
 }  // namespace CurrentProjectTestDetail

@@ -284,7 +284,7 @@ TEST_F(LVPositionenTest, EveryExportedColumn) {
         ASSERT_TRUE(zk::storage::PutRecord(k, 3, block).ok());
         BIBModul01::DB_Close(k, false);
     }
-    zk::currentProject().gLVNamenAnzahl = 2;
+    zk::currentProject().gLVPreisAnteile = 2;
     ExImContrLogik& s = lauf(1);
     LVPosSatz p = Position(QStringLiteral("01.0010"));
     p.Kurztext = QStringLiteral("Kurz").leftJustified(43);

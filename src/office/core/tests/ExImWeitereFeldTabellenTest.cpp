@@ -94,7 +94,7 @@ TEST_F(ExImWeitereFeldTabellenTest, PositionAmountsByTheCallFlags) {
     zk::numberSettings().gFmtLVPreisLeer = QStringLiteral("#,0.00;;\\ \\");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.flags);
-        zk::currentProject().gLVNamenAnzahl = f.namen;
+        zk::currentProject().gLVPreisAnteile = f.namen;
         zk::office::ExImContrLogik s;
         s.Aufsetzen(200, 0, f.flags);
         ASSERT_EQ(s.FeldNamen.size(), 3 + f.zusatz.size());

@@ -258,7 +258,7 @@ TEST_F(TXFelderTest, ProcessWideAndUserValues) {
     EXPECT_EQ(Eintrag(t, 18)->Wert, heim);
 
     zk::currentProject().gLVKopf.nummer = QStringLiteral("LV-12");
-    zk::currentProject().gLVKopf.kennung = QStringLiteral("  K 1  ");
+    zk::currentProject().gLVGewerk = QStringLiteral("  K 1  ");
     zk::languageSettings().Länderkennung.clear();
     t = Bauen(1);
     EXPECT_EQ(Eintrag(t, 3)->Wert, QStringLiteral("LV-12"));

@@ -1,0 +1,239 @@
+// Converting stored measurement rows into calculation lines.
+#include "a2063/core/AmblBerechnungszeilen.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QtEndian>
+
+#include "a2063/core/ONFormelZeilenwerte.h"
+#include "base/core/AnsiCodec.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "base/diag/Trace.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+
+namespace zk::a2063 {
+
+namespace AmblBerechnungszeilenDetail {
+
+const QString kModul = QStringLiteral("ABFComCls");
+constexpr qint16 kZeilenBreite = 109;
+const QString kOwner = QString(8, QLatin1Char(' '));
+
+// A stored row's fields.
+struct PafZeile {
+    QString posNr;  // trimmed
+    QChar art;
+    qint16 nummer = 0;
+    QString text;  // 52 characters as stored
+    double ergebnis = 0.0;
+    qint32 werteKette = 0;
+    QString kennzeichen;
+    QString prf;
+    qint32 naechste = 0;
+};
+
+PafZeile Zerlegen(const QByteArray& r) {
+    PafZeile z;
+    z.posNr = QPTrim(FromAnsi(r.mid(19, 14)));
+    z.art = AnsiToChar(static_cast<unsigned char>(r.at(33)));
+    z.nummer = qFromLittleEndian<qint16>(r.constData() + 34);
+    z.text = FromAnsi(r.mid(36, 52));
+    z.ergebnis = qFromLittleEndian<double>(r.constData() + 88);
+    z.werteKette = qFromLittleEndian<qint32>(r.constData() + 96);
+    z.kennzeichen = QPTrim(FromAnsi(r.mid(104, 4)));
+    z.prf = FromAnsi(r.mid(114, 1));
+    z.naechste = qFromLittleEndian<qint32>(r.constData() + 119);
+    return z;
+}
+
+// The row's chain "Ö" as one text; empty without one.
+bool KetteLesen(PafKanaele& paf, qint32 anfang, QString& text) {
+    text.clear();
+    if (anfang <= 1) return true;
+    QList<qint32> bloecke(102, 0);
+    bloecke[1] = anfang;
+    return BIBModul01::DB_TextLines(1, kZeilenBreite, QStringLiteral("Ö"), kOwner, paf.kan, paf.ind, bloecke,
+                                    text, 0);
+}
+
+std::shared_ptr<AbfComBerechnungszeile> NeueZeile(const PafZeile& z) {
+    auto l = std::make_shared<AbfComBerechnungszeile>();
+    l->Inhalt = std::make_shared<AbfComFormel>();
+    l->Kennzeichen() = z.kennzeichen;
+    return l;
+}
+
+// The variable a "#" row defines before its "=".
+QString Variablenname(const PafZeile& z) {
+    if (z.posNr != QLatin1String("#")) return QString();
+    const qsizetype p = z.text.indexOf(QLatin1Char('='));
+    return p < 0 ? QString() : z.text.left(p).trimmed();
+}
+
+std::shared_ptr<AbfComBerechnungszeile> Textzeile(const PafZeile& z, bool bVarAufloesen) {
+    auto l = NeueZeile(z);
+    AbfComFormel& c = *l->Inhalt;
+    const QString roh = QPTrim(z.text);
+    if (roh.isEmpty() || roh == QLatin1String(";")) {
+        c.FreieFormel = QStringLiteral("0");
+        c.Ergebnis = 0.0;
+        return l;
+    }
+    QString t = z.text;
+    // Resolving the variables of the text leaves it as it is in this
+    // program; the resolved text takes "**" for "^".
+    if (bVarAufloesen && z.posNr != QLatin1String("#") && !t.isEmpty())
+        t.replace(QLatin1Char('^'), QStringLiteral("**"));
+    t = t.trimmed();
+    const qsizetype s = t.indexOf(QLatin1Char(';'));
+    const qsizetype a = t.indexOf(QLatin1Char('\''));
+    const qsizetype a2 = a >= 0 ? t.indexOf(QLatin1Char('\''), a + 1) : -1;
+    if (s >= 0 && a < s) {
+        QString kopf = t.left(s).trimmed();
+        QString schwanz = t.mid(s + 1).trimmed();
+        if (!schwanz.isEmpty()) schwanz = QStringLiteral(" '") + schwanz + QLatin1Char('\'');
+        if (!kopf.isEmpty() && QStringLiteral("+-*/(").contains(kopf.back())) kopf.chop(1);
+        t = kopf + schwanz;
+    }
+    if (a >= 0 && a2 < 0) t += QLatin1Char('\'');
+    if (z.posNr.isEmpty()) {
+        c.Kommentar = t.trimmed();
+    } else if (z.posNr != QLatin1String("#") && z.ergebnis == 0.0) {
+        if (t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('\'')))
+            c.Kommentar = t.trimmed();
+        else
+            c.FreieFormel = t.trimmed();
+    } else {
+        c.FreieFormel = t.trimmed();
+        c.Ergebnis = z.ergebnis;
+    }
+    return l;
+}
+
+bool LangeFormel(const PafZeile& z, PafKanaele& paf, std::shared_ptr<AbfComBerechnungszeile>& l) {
+    l = NeueZeile(z);
+    l->Inhalt->Ergebnis = z.ergebnis;
+    QString x;
+    if (!KetteLesen(paf, z.werteKette, x)) return false;
+    BIBModul01::SteuerzeichenErsetzen(x);
+    x = QPTrim(x);
+    if (x.isEmpty()) x = QStringLiteral("0");
+    if (z.posNr == QLatin1String("#")) {
+        const qsizetype p = z.text.indexOf(QLatin1Char('='));
+        if (p > 0 && !z.text.left(p).trimmed().isEmpty()) x = z.text.left(p) + QLatin1Char('=') + x;
+    }
+    l->Inhalt->FreieFormel = QPTrim(x);
+    return true;
+}
+
+bool Fehlschlag(bool* fehler, qint32& fPtr) {
+    if (fehler) *fehler = true;
+    fPtr = 0;
+    return false;
+}
+
+}  // namespace AmblBerechnungszeilenDetail
+
+std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileLesen(qint32& fPtr, QString& PrF, bool bVarAufloesen,
+                                                              PafKanaele& paf,
+                                                              std::shared_ptr<AbfComMengenberechnung>& extra,
+                                                              bool* fehler) {
+    namespace D = AmblBerechnungszeilenDetail;
+    extra = std::make_shared<AbfComMengenberechnung>();
+    QByteArray r(128, '\0');
+    qint64 gelesen = 0;
+    if (fPtr < 2 || !storage::GetRecord(paf.kanR, fPtr, r, &gelesen).ok() || gelesen < r.size()) {
+        BIBModul01::Trace1(D::kModul, QStringLiteral("GetBerechnungszeile: row {1} not read"), fPtr, 2);
+        D::Fehlschlag(fehler, fPtr);
+        return nullptr;
+    }
+    const D::PafZeile z = D::Zerlegen(r);
+    PrF = z.prf;
+    QChar art = z.art;
+    if (z.posNr == QLatin1String("#") && art != QLatin1Char('1') && z.nummer >= 1 && z.nummer <= 899)
+        art = QLatin1Char('1');
+
+    std::shared_ptr<AbfComBerechnungszeile> ergebnis;
+    bool ok = true;
+    if (art == QLatin1Char(' ')) {
+        ergebnis = D::Textzeile(z, bVarAufloesen);
+    } else if (art == QLatin1Char('1') && z.nummer == 900) {
+        ok = D::LangeFormel(z, paf, ergebnis);
+    } else if (art == QLatin1Char('1') && z.nummer >= 1) {
+        ONFormelZeile fz{z.nummer, z.text, z.posNr, z.kennzeichen, z.ergebnis, {}};
+        QString werte;
+        ok = D::KetteLesen(paf, z.werteKette, werte);
+        fz.werte = ToAnsi(werte);
+        if (ok && z.nummer <= 899) {
+            auto l = D::NeueZeile(z);
+            l->Inhalt->Ergebnis = z.ergebnis;
+            auto f = std::make_shared<AbfComONFormel>();
+            ok = ONStandardformel(fz, *f);
+            l->Inhalt->Variable = D::Variablenname(z);
+            f->Nummer = z.nummer;
+            l->Inhalt->ONFormel = f;
+            if (ok) ergebnis = l;
+        } else if (ok) {
+            ok = ONFormelUeber900(fz, extra->Zeilen);
+            const QString name = D::Variablenname(z);
+            if (!name.isEmpty() && !extra->Zeilen.isEmpty())
+                extra->Zeilen.GetItem(extra->Zeilen.Count() - 1)->Inhalt->Variable = name;
+        }
+    }
+    if (!ok) {
+        D::Fehlschlag(fehler, fPtr);
+        return nullptr;
+    }
+    fPtr = z.naechste;
+    return ergebnis;
+}
+
+std::shared_ptr<AbfComMengenberechnung> BerechnungszeilenLesen(qint32 ZAr, bool bVarAufloesen,
+                                                               PafKanaele& paf, bool* fehler) {
+    if (ZAr <= 0) return nullptr;
+    auto m = std::make_shared<AbfComMengenberechnung>();
+    qint32 p = ZAr;
+    QString vorige;
+    // A row met a second time is a loop in the row pointers of a damaged
+    // file: the calculation ends there as a failure.
+    QSet<qint32> gelesen;
+    while (p != 0) {
+        if (gelesen.contains(p)) {
+            BIBModul01::Trace1(AmblBerechnungszeilenDetail::kModul,
+                               QStringLiteral("GetBerechnungszeilen: the rows loop at {1}"), p, 2);
+            if (fehler) *fehler = true;
+            return m;
+        }
+        gelesen.insert(p);
+        QString prf;
+        std::shared_ptr<AbfComMengenberechnung> extra;
+        bool fehlgeschlagen = false;
+        auto l = BerechnungszeileLesen(p, prf, bVarAufloesen, paf, extra, &fehlgeschlagen);
+        if (fehlgeschlagen) {
+            if (fehler) *fehler = true;
+            return m;
+        }
+        if (!l) continue;
+        const auto& f = l->Inhalt ? l->Inhalt->ONFormel : nullptr;
+        if (f) {
+            const QString n = QString::number(f->Nummer);
+            if ((f->Nummer == 129 || f->Nummer == 128) && vorige != n) {
+                auto k = std::make_shared<AbfComBerechnungszeile>();
+                k->Inhalt = std::make_shared<AbfComFormel>();
+                k->Inhalt->Kommentar = QLatin1Char('\'') + Txt(49150) + QLatin1Char('\'');
+                m->Zeilen.Add(k);
+            }
+            vorige = n;
+        } else {
+            vorige.clear();
+        }
+        m->Zeilen.Add(l);
+    }
+    return m;
+}
+
+}  // namespace zk::a2063

@@ -1,0 +1,88 @@
+// Loading the surcharge and equipment-factor tables of a bill of quantities.
+#include "a2063/records/LVKopfTabellen.h"
+
+#include <cmath>
+
+#include <QList>
+#include <QStringList>
+
+#include "a2063/records/LVKopfFelder.h"
+#include "base/core/CurrentProject.h"
+#include "base/diag/Trace.h"
+#include "base/storage/Chains.h"
+#include "base/storage/FieldAccess.h"
+
+namespace zk::a2063 {
+
+namespace LVKopfTabellenDetail {
+
+const QString kModul = QStringLiteral("BIBModul01");
+constexpr qint16 kSatzLaenge = 384;
+constexpr qint16 kZeilenBreite = 117;
+
+// The lines 1.. of the chain whose head record 4 holds at `start` (checked
+// and repaired first), as bytes of the line width; none without a chain.
+QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, qint16 start, const QString& art, int hoechstens,
+                             const QString& titel) {
+    QList<QByteArray> ergebnis;
+    if (pk7.kanal < 1) return ergebnis;
+    const qint32 kopf = BIBModul01::DB_ZaehlerPruefen(pk7.hoechster, plv, 4, kSatzLaenge, start, 4, titel);
+    if (kopf < 2) return ergebnis;
+    QStringList zeilen(hoechstens + 1);
+    QList<qint32> bloecke(hoechstens + 2, 0);
+    bloecke[1] = kopf;
+    qint16 anzahl = 0;
+    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kZeilenBreite, art,
+                                   QString(), pk7.kanal, pk7.hoechster, zeilen, bloecke, anzahl))
+        BIBModul01::Trace2(kModul, QStringLiteral("LVKopfLesen: chain {1} read to line {2}"), art, anzahl, 2);
+    for (int i = 1; i <= anzahl && i <= hoechstens && i < zeilen.size(); ++i)
+        ergebnis.append(ToAnsi(zeilen.at(i)).leftJustified(kZeilenBreite, '\0', true));
+    return ergebnis;
+}
+
+}  // namespace LVKopfTabellenDetail
+
+void LVZuschlaegeLesen(qint16 plvKanal, LVKettenDatei& pk7) {
+    namespace D = LVKopfTabellenDetail;
+    namespace F = LVKopfFelder;
+    auto& t = currentProject().gLVZuschlaege;
+    t.fill(LVZuschlag{});
+    const QList<QByteArray> zeilen =
+        D::KetteLesen(plvKanal, pk7, 125, QStringLiteral("Z"), static_cast<int>(t.size()) - 1,
+                      QStringLiteral(" für ´Zuschlagsätze´ "));
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QByteArray& z = zeilen.at(i);
+        LVZuschlag& e = t[static_cast<size_t>(i + 1)];
+        e.Bez = FromAnsi(z.mid(6, 40));
+        e.Satz = F::Double(z, 47);
+        e.Art = FromAnsi(z.mid(62, 1));
+        for (int w = 0; w < 5; ++w) e.Wert[static_cast<size_t>(w)] = F::Double(z, 64 + 8 * w);
+    }
+}
+
+void LVGeraetefaktorenLesen(qint16 plvKanal, LVKettenDatei& pk7) {
+    namespace D = LVKopfTabellenDetail;
+    namespace F = LVKopfFelder;
+    auto& t = currentProject().gLVGeraetefaktoren;
+    const QList<QByteArray> zeilen =
+        D::KetteLesen(plvKanal, pk7, 129, QStringLiteral("G"), static_cast<int>(t.size()) - 1,
+                      QStringLiteral(" für ´Gerätefaktoren´ "));
+    for (size_t i = 1; i < t.size(); ++i) {
+        LVGeraetefaktor& e = t[i];
+        const qsizetype z = static_cast<qsizetype>(i) - 1;
+        const QByteArray zeile = z < zeilen.size() ? zeilen.at(z) : QByteArray();
+        e.Art = FromAnsi(zeile.mid(46, 1));
+        e.Bez = FromAnsi(zeile.mid(6, 40));
+        for (int w = 0; w < 4; ++w) e.Wert[static_cast<size_t>(w)] = F::Double(zeile, 48 + 8 * w);
+        if (e.Art == QLatin1String("L") || e.Art == QLatin1String("R")) {
+            if (std::fabs(e.Wert[3]) < 0.001) e.Wert[3] = 170.0;
+        } else if (e.Art == QLatin1String("V")) {
+            e.Wert[3] = 1.0;
+        } else {
+            e = LVGeraetefaktor{};
+            e.Wert[3] = 1.0;
+        }
+    }
+}
+
+}  // namespace zk::a2063
