@@ -53,6 +53,16 @@ public:
     // ".PLV" leaves it as it was.
     void FillComboZusatzangebote(const QString& strProjekt, AuswahlListe& combo) const;
 
+    // Checks that the levels and numbers of the current project's bill of
+    // quantities form one ascending hierarchy ("True" or "False"). A breach
+    // gives its text in `strErrMsg`, the record's trimmed number in
+    // `strPosNr` and its number in `lngPosInd`, shown too when
+    // `bShowErrMsg` is -1; a sound structure leaves the three as they were.
+    // The caller's `strPosNr` fills the texts that show the caller's number.
+    QString CheckLVStruktur(QString& strPosNr, qint32& lngPosInd, qint16 bShowErrMsg, QString& strErrMsg);
+    // The display text of an LV kind 0 to 3; "" for any other.
+    static QString GetLVArtText(const qint16& art);
+
     // One XHTML text of a phase as RTF and plain text. The text is left as
     // the control took it; a blank text gives two empty outputs and stays.
     // Without a control both outputs are empty.
