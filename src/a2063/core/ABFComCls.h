@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -18,10 +20,14 @@
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 
 class QObject;
 
 namespace zk::a2063 {
+
+// The variables of a measurement sheet in the order they were set.
+using AmblVariablen = std::vector<std::pair<QString, double>>;
 
 // Makes the exchange object of a new engine; a failure gives Nothing and
 // the error in `status`.
@@ -62,6 +68,21 @@ public:
     QString CheckLVStruktur(QString& strPosNr, qint32& lngPosInd, qint16 bShowErrMsg, QString& strErrMsg);
     // The display text of an LV kind 0 to 3; "" for any other.
     static QString GetLVArtText(const qint16& art);
+
+    // The free-form LB: "FF", version 999, released.
+    static bool IsFreieFormPosition(const AbfComLBKenndaten& lb);
+    // The master-data project (path without extension) whose exchange file
+    // holds the LB `lb` with its title, key, status and version date and
+    // whose bill of quantities is marked "0"; "" when none is, for the
+    // free-form LB and for an LB without key and version.
+    static QString GetLBVersionen(const AbfComLBKenndaten& lb);
+    // The library's objection to the formula of a measurement-sheet line,
+    // with the sheet's variables assigned first; "" when it has none and
+    // for lines that are no plain formula row.
+    QString CheckAmblZeilenFormel(const GLTyp::FolgeZeile& zeile, const AmblVariablen& variablen);
+    // "NAME=value|" for each variable in order, the values in the formula
+    // service's number text.
+    static QString AmblVariablenText(const AmblVariablen& variablen);
 
     // One XHTML text of a phase as RTF and plain text. The text is left as
     // the control took it; a blank text gives two empty outputs and stays.
