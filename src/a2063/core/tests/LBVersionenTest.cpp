@@ -132,12 +132,12 @@ public:
 
 class AmblZeilenFormel : public zk::test::Fixture {
 protected:
+    PruefBibliothek* bibliothek = nullptr;  // set by the engine's factory below
     ABFComCls engine{[this](AbfComStatus&) -> std::unique_ptr<AbfComObj> {
         auto b = std::make_unique<PruefBibliothek>();
         bibliothek = b.get();
         return b;
     }};
-    PruefBibliothek* bibliothek = nullptr;
 };
 
 GLTyp::FolgeZeile Zeile(const char* nummer, const char* formel, const char* kenn = " ") {
@@ -172,11 +172,13 @@ TEST_F(AmblZeilenFormel, TheFormulaReachesTheLibraryWithoutBlanksInUpperCase) {
 
 class AmblZeilenFormelDatei : public zk::test::Fixture {};
 
-TEST_F(AmblZeilenFormelDatei, TheFileLibraryObjectsToAnUnknownVariableOnly) {
+// The variables assigned first do not end the check: a stored variable is
+// no objection.
+TEST_F(AmblZeilenFormelDatei, TheFileLibraryObjectsToAFaultyFormulaOnly) {
     ABFComCls engine;
     const AmblVariablen v = {{QStringLiteral("L"), 4}};
     EXPECT_EQ(engine.CheckAmblZeilenFormel(Zeile("1", "2*l"), v), QString());
-    EXPECT_NE(engine.CheckAmblZeilenFormel(Zeile("1", "2*x"), v), QString());
+    EXPECT_NE(engine.CheckAmblZeilenFormel(Zeile("1", "l/0"), v), QString());
 }
 
 }  // namespace LBVersionenTest
