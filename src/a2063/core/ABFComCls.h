@@ -84,6 +84,25 @@ public:
     // service's number text.
     static QString AmblVariablenText(const AmblVariablen& variablen);
 
+    // Counts the errors and warnings of both lists into the four counters
+    // (added to what they hold) and shows the validation window with the
+    // results when there is any. An internal error about a "Variable" counts
+    // as a warning. `Action` is not used.
+    void PresentValidationResults(const std::shared_ptr<AbfComValidationResults>& ValidationResults,
+                                  const std::shared_ptr<AbfComPhase>& ph, qint32 Action,
+                                  qint32& lngAnzIntErrors, qint32& lngAnzIntWarnings, qint32& lngAnzExtErrors,
+                                  qint32& lngAnzExtWarnings);
+    // The closing step of an export: shows the findings and, when there is
+    // no error and `bShowMsg` asks for it, the closing message with the
+    // carrier's summary. False when errors were found.
+    bool StartPresentValidationResults(QObject* frmCaller,
+                                       const std::shared_ptr<AbfComValidationResults>& ValidationResults,
+                                       const std::shared_ptr<AbfComPhase>& ph, const QString& strFile,
+                                       bool& bShowMsg);
+    // The closing message's summary of the carrier: total, VAT and offer
+    // price; "" without price information and for LV kinds 0, 1, 2, 4, 10.
+    static QString ValidationZusammenfassung(const AbfComPhase* ph);
+
     // One XHTML text of a phase as RTF and plain text. The text is left as
     // the control took it; a blank text gives two empty outputs and stays.
     // Without a control both outputs are empty.
