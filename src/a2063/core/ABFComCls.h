@@ -24,6 +24,10 @@
 
 class QObject;
 
+namespace zk::print {
+class PrintEngine;
+}
+
 namespace zk::a2063 {
 
 // The variables of a measurement sheet in the order they were set.
@@ -102,6 +106,15 @@ public:
     // The closing message's summary of the carrier: total, VAT and offer
     // price; "" without price information and for LV kinds 0, 1, 2, 4, 10.
     static QString ValidationZusammenfassung(const AbfComPhase* ph);
+    // Prints the results of both lists as a list document, with the
+    // carrier data of `ph` above them, and shows it in the viewer. Returns
+    // the number of errors of both lists, counted before anything is
+    // printed, whatever becomes of the printout; above 0 it is also
+    // reported. `Action` 1 or 0 chooses the second head text.
+    qint32 PrintValidationResults(const std::shared_ptr<AbfComValidationResults>& ValidationResults,
+                                  const AbfComPhase* ph, qint32 Action);
+    // The print component of that printout; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> validationDruck;
 
     // One XHTML text of a phase as RTF and plain text. The text is left as
     // the control took it; a blank text gives two empty outputs and stays.

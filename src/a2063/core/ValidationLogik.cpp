@@ -27,6 +27,24 @@ std::optional<Datentraeger> DatentraegerAngaben(const zk::a2063::AbfComPhase* ph
                         d.Programm + QStringLiteral(", ") + d.Programmversion, LVArtText(ph->PhasenArt)};
 }
 
+QString StellenNummer(const QString& stelle) {
+    if (stelle.toUpper().contains(u".SVB.")) return QStringLiteral("SVB");
+    QString nummer;
+    bool offen = false;
+    for (const QChar c : stelle) {
+        if (c == u'[') {
+            offen = true;
+        } else if (c == u']') {
+            nummer += u'.';
+            offen = false;
+        } else if (offen) {
+            nummer += c;
+        }
+    }
+    if (nummer.endsWith(u'.')) nummer.chop(1);
+    return nummer;
+}
+
 QString SchwereWort(qint32 schwere) {
     if (schwere == 0) return QStringLiteral("Fehler");
     if (schwere == 1) return QStringLiteral("Warnung");

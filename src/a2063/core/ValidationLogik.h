@@ -29,6 +29,11 @@ struct Datentraeger {
 };
 std::optional<Datentraeger> DatentraegerAngaben(const zk::a2063::AbfComPhase* ph);
 
+// The location number of an internal result: "SVB" for a location holding
+// ".SVB." in any case, else its bracketed parts joined by "." ("[1]/[02]/
+// [015A]" gives "1.02.015A"); "" without brackets.
+QString StellenNummer(const QString& stelle);
+
 // "Fehler" for 0, "Warnung" for 1, "" for any other severity.
 QString SchwereWort(qint32 schwere);
 // The text of the LV kind 0 to 10 of a carrier; "" for any other.
