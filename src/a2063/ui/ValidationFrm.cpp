@@ -18,7 +18,7 @@ namespace ValidationFrmDetail {
 
 constexpr int kSpalten = 6;
 // The columns' widths in characters.
-constexpr double kBreiten[kSpalten] = {8, 9, 48, 16, 24, 20};
+constexpr double kBreiten[kSpalten] = {9, 10, 31, 12, 14, 12};
 
 QString Beschriftung(int text) { return zk::Txt(text) + QLatin1Char(':'); }
 
