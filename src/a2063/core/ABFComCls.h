@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -19,10 +21,18 @@
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 
 class QObject;
 
+namespace zk::print {
+class PrintEngine;
+}
+
 namespace zk::a2063 {
+
+// The variables of a measurement sheet in the order they were set.
+using AmblVariablen = std::vector<std::pair<QString, double>>;
 
 // Makes the exchange object of a new engine; a failure gives Nothing and
 // the error in `status`.
@@ -53,6 +63,59 @@ public:
     // last; disables it when there are none. An empty path or a missing
     // ".PLV" leaves it as it was.
     void FillComboZusatzangebote(const QString& strProjekt, AuswahlListe& combo) const;
+
+    // Checks that the levels and numbers of the current project's bill of
+    // quantities form one ascending hierarchy ("True" or "False"). A breach
+    // gives its text in `strErrMsg`, the record's trimmed number in
+    // `strPosNr` and its number in `lngPosInd`, shown too when
+    // `bShowErrMsg` is -1; a sound structure leaves the three as they were.
+    // The caller's `strPosNr` fills the texts that show the caller's number.
+    QString CheckLVStruktur(QString& strPosNr, qint32& lngPosInd, qint16 bShowErrMsg, QString& strErrMsg);
+    // The display text of an LV kind 0 to 3; "" for any other.
+    static QString GetLVArtText(const qint16& art);
+
+    // The free-form LB: "FF", version 999, released.
+    static bool IsFreieFormPosition(const AbfComLBKenndaten& lb);
+    // The master-data project (path without extension) whose exchange file
+    // holds the LB `lb` with its title, key, status and version date and
+    // whose bill of quantities is marked "0"; "" when none is, for the
+    // free-form LB and for an LB without key and version.
+    static QString GetLBVersionen(const AbfComLBKenndaten& lb);
+    // The library's objection to the formula of a measurement-sheet line,
+    // with the sheet's variables assigned first; "" when it has none and
+    // for lines that are no plain formula row.
+    QString CheckAmblZeilenFormel(const GLTyp::FolgeZeile& zeile, const AmblVariablen& variablen);
+    // "NAME=value|" for each variable in order, the values in the formula
+    // service's number text.
+    static QString AmblVariablenText(const AmblVariablen& variablen);
+
+    // Counts the errors and warnings of both lists into the four counters
+    // (added to what they hold) and shows the validation window with the
+    // results when there is any. An internal error about a "Variable" counts
+    // as a warning. `Action` is not used.
+    void PresentValidationResults(const std::shared_ptr<AbfComValidationResults>& ValidationResults,
+                                  const std::shared_ptr<AbfComPhase>& ph, qint32 Action,
+                                  qint32& lngAnzIntErrors, qint32& lngAnzIntWarnings, qint32& lngAnzExtErrors,
+                                  qint32& lngAnzExtWarnings);
+    // The closing step of an export: shows the findings and, when there is
+    // no error and `bShowMsg` asks for it, the closing message with the
+    // carrier's summary. False when errors were found.
+    bool StartPresentValidationResults(QObject* frmCaller,
+                                       const std::shared_ptr<AbfComValidationResults>& ValidationResults,
+                                       const std::shared_ptr<AbfComPhase>& ph, const QString& strFile,
+                                       bool& bShowMsg);
+    // The closing message's summary of the carrier: total, VAT and offer
+    // price; "" without price information and for LV kinds 0, 1, 2, 4, 10.
+    static QString ValidationZusammenfassung(const AbfComPhase* ph);
+    // Prints the results of both lists as a list document, with the
+    // carrier data of `ph` above them, and shows it in the viewer. Returns
+    // the number of errors of both lists, counted before anything is
+    // printed, whatever becomes of the printout; above 0 it is also
+    // reported. `Action` 1 or 0 chooses the second head text.
+    qint32 PrintValidationResults(const std::shared_ptr<AbfComValidationResults>& ValidationResults,
+                                  const AbfComPhase* ph, qint32 Action);
+    // The print component of that printout; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> validationDruck;
 
     // One XHTML text of a phase as RTF and plain text. The text is left as
     // the control took it; a blank text gives two empty outputs and stays.

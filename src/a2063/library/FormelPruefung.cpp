@@ -17,12 +17,12 @@ QString FormelPruefen(const QStringList& variablen, const QString& formel) {
         QString text = zuweisung;
         code = 0;
         FormelRechnen(FormelAktion::Zuweisen, text, ergebnis, 3, code);
-        if (code != 0) return FormelCodeText(code);
+        if (code > 0) return FormelCodeText(code);  // below 0: stored, no fault
     }
     QString text = formel;
     code = 0;
     FormelRechnen(FormelAktion::Auswerten, text, ergebnis, 3, code);
-    if (code != 0) {
+    if (code > 0) {
         const QString meldung = FormelCodeText(code);
         return meldung.isEmpty() ? QStringLiteral("Fehler %1").arg(code) : meldung;
     }
