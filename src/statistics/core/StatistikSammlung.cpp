@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 
@@ -58,6 +60,12 @@ KopfLayout LayoutVon(const QString& buchstabe) {
 }
 
 QString KopfText(const QByteArray& b, int von, int breite) { return zk::FromAnsi(b.mid(von, breite)); }
+
+// A line a damaged chain left empty: no position was read there.
+bool LeereZeile(const GLTyp::PosSatz& p) {
+    const QString z = modZk4_01::PositionZuZeile(p);
+    return std::all_of(z.begin(), z.end(), [](QChar c) { return c.unicode() == 0; });
+}
 
 // The header file and continuation file of one project, open for the run.
 class ProjektDateien {
@@ -289,6 +297,7 @@ StatistikErgebnis Sammlung::laufen() {
         for (int i = 1; i <= anzahl; ++i) {
             GLTyp::PosSatz& p = pos[i];
             if (!PositionZaehlt(p, storniert)) continue;
+            if (!geladen.ok && LeereZeile(p)) continue;
             QByteArray s;
             if (gruppen) {
                 if (preisliste_ && gruppeAktualisieren(p)) geaendert = true;

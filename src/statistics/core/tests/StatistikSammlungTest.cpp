@@ -8,6 +8,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
+#include "base/storage/ChainFormat.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
@@ -232,6 +233,66 @@ TEST_F(Sammlung, UpdateWritesGroupsButSparesProtectedAndForeignHeldDocuments) {
     EXPECT_EQ(p1.at(1).WGr, 0);
     for (const char* nr : {"A2", "A3"})
         EXPECT_EQ(positionen("A", anbotKopf(QString::fromLatin1(nr)).PtrPos).at(0).WGr, 0);
+}
+
+// A chain longer than the positions list, or one refused as damaged, did
+// not load whole: the document is counted with the positions read (not the
+// empty line the damaged block left) but never saved back, and named.
+TEST_F(Sammlung, UpdateNeverSavesAChainThatDidNotLoadWhole) {
+    zk::currentProject().gPreisliste = folder() + QStringLiteral("/PL");
+    GLTyp::PLSatz a = PlTest::Artikel(QStringLiteral("100"), QStringLiteral("Rohr"));
+    a.WGr = 5;
+    zk::test::WriteFile(zk::currentProject().gPreisliste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({a}));
+    Pos p{QString(), QStringLiteral("100")};
+    p.ketten = false;
+    anbot(QStringLiteral("A1"), QList<Pos>(1001, p));  // the list takes 999
+    anbot(QStringLiteral("A2"), {p, p, p});
+    anbot(QStringLiteral("A3"), {p});
+    qint32 zweiterBlock = 0;
+    {
+        // A2's second block gets another chain's letter.
+        DialogeTest::Offen f(z5f(), 200);
+        QList<GLTyp::PosSatz> pos(10);
+        QList<qint32> bloecke{0, anbotKopf(QStringLiteral("A2")).PtrPos};
+        qint16 n = 0;
+        qint32 h = f.letzter;
+        ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), QString(), f.kanal, h, pos,
+                                                        bloecke, n)
+                        .ok);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(f.kanal, bloecke.at(2), b).ok());
+        b[ChainFormat::kLetter] = 'X';
+        ASSERT_TRUE(zk::storage::PutRecord(f.kanal, bloecke.at(2), b).ok());
+        zweiterBlock = bloecke.at(2);
+    }
+    // The blocks that must stay as they are: the heads of A1 and A2, A2's damaged block.
+    const auto bloeckeLesen = [&](const QList<qint32>& nummern) {
+        DialogeTest::Offen f(z5f(), 200);
+        QList<QByteArray> out;
+        for (const qint32 n : nummern) {
+            QByteArray b;
+            EXPECT_TRUE(zk::storage::GetRecord(f.kanal, n, b).ok());
+            out << b;
+        }
+        return out;
+    };
+    const QList<qint32> fest{anbotKopf(QStringLiteral("A1")).PtrPos, anbotKopf(QStringLiteral("A2")).PtrPos,
+                             zweiterBlock};
+    const QList<QByteArray> vorher = bloeckeLesen(fest);
+    for (const char* nr : {"A1", "A2", "A3"}) zeile(QString::fromLatin1(nr));
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kGruppenSatzLaenge);
+    ui().expectMessage(QStringLiteral("F002"));
+    ui().expectMessage(QStringLiteral("F005"));
+    const StatistikErgebnis e = laufen(d, QStringLiteral("A"), StatistikModus::Warengruppen, false, true);
+    ui().verifyAllUsed();
+    ASSERT_TRUE(e.ok) << e.fehler.toStdString();
+    EXPECT_EQ(e.dokumente, 3);
+    EXPECT_EQ(e.unveraendert, (QStringList{QStringLiteral("A1        "), QStringLiteral("A2        ")}));
+    EXPECT_EQ(d.anzahl(), 999 + 1 + 1) << "A2 with the one position read before the damaged block";
+    EXPECT_EQ(schluessel(d, 10).count(QStringLiteral("0000000005")), d.anzahl())
+        << "all printed with the list's group";
+    EXPECT_EQ(bloeckeLesen(fest), vorher);
+    EXPECT_EQ(positionen("A", anbotKopf(QStringLiteral("A3")).PtrPos).at(0).WGr, 5);
 }
 
 TEST_F(Sammlung, UpdateWithoutPriceListWritesNothingAndSays) {
