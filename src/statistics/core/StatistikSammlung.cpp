@@ -261,6 +261,7 @@ StatistikErgebnis Sammlung::laufen() {
     for (int r = 1; r <= zeilen && ergebnis_.ok; ++r) {
         grid_.setRow(r);
         if (!grid_.marked(r) || grid_.rowHidden(r)) continue;
+        grid_.fillRow(r);  // a list that fills its rows as they come into view
         const QString nr = BIBModul01::PadRight(grid_.text(1, r).trimmed(), 10);
         QString projekt = art_.uebersicht ? grid_.text(kSpalteProjekt, r).trimmed() : QString();
         if (projekt.isEmpty()) projekt = aktuell;

@@ -132,6 +132,24 @@ TEST_F(Sammlung, OnlyMarkedVisibleRowsAndCountingPositions) {
                                  }));
 }
 
+// A list that fills its rows as they come into view: a marked row not yet
+// filled is filled before it is read.
+TEST_F(Sammlung, MarkedRowsNotYetFilledAreFilledFirst) {
+    anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("100")}});
+    anbot(QStringLiteral("A2"), {{QStringLiteral(""), QStringLiteral("200")}});
+    zeile(QString());
+    zeile(QStringLiteral("A2"));
+    grid.setRowFiller([this](int r) {
+        if (grid.text(1, r).isEmpty()) grid.setText(1, r, QStringLiteral("A%1").arg(r));
+    });
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
+    const StatistikErgebnis e = laufen(d, QStringLiteral("A"), StatistikModus::Artikel);
+    ASSERT_TRUE(e.ok) << e.fehler.toStdString();
+    EXPECT_EQ(e.dokumente, 2);
+    EXPECT_EQ(schluessel(d, 14),
+              (QStringList{QStringLiteral("100           "), QStringLiteral("200           ")}));
+}
+
 TEST_F(Sammlung, NoMarkedRowLeavesTheFileEmpty) {
     anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("100")}});
     zeile(QStringLiteral("A1"), false);
