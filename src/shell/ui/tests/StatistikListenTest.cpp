@@ -8,29 +8,53 @@
 // with the mail command recorded and the invoice's PDF.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/workbook/Workbook.h"
+#include "documents/core/Positionen.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "invoices/ui/Zk4RechListeFrm.h"
 #include "printengine/core/PrintOutput.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
+#include "statistics/core/FibuExport.h"
+#include "statistics/core/RechnungenXml.h"
+#include "statistics/ui/FibuExportLauf.h"
+#include "statistics/ui/RechnungenXmlExport.h"
+#include "statistics/ui/RechnungsMailLauf.h"
+#include "statistics/ui/RechnungslisteExport.h"
+#include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
 
 namespace StatistikListenTestDetail {
+
+// The files the desktop would open.
+class Oeffner : public zk::statistics::DateiOeffner {
+public:
+    bool open(const QString& pfad) override {
+        geoeffnet << pfad;
+        return true;
+    }
+    QStringList geoeffnet;
+};
 
 // The documents the viewer was given, as text lines.
 class Betrachter : public zk::print::PrintOutput {
@@ -69,6 +93,54 @@ protected:
         a.Email(QStringLiteral("buero@huber.example"));
         ASSERT_TRUE(a.PutADR());
         a.CloseADR();
+    }
+    // Invoice `nr` of HUBER over `rBet` gross at 20 % VAT: one position and the total.
+    void rechnung(const QString& nr, double rBet) {
+        QString datei = prefix + QStringLiteral(".Z5R"), folge = prefix + QStringLiteral(".Z5F");
+        qint16 kanal = 0, fk = 0;
+        qint32 letzter = 0, hoechster = 0, satz = 0;
+        bool offen = false, fOffen = false, done = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
+        ASSERT_TRUE(BIBModul01::DB_Open(folge, 200, fk, hoechster, fOffen));
+        QString key = nr;
+        ASSERT_TRUE(BIBModul01::DB_InsertKey(datei, key, 101, kanal, letzter, satz, done) && done);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(kanal, satz, b).ok());
+        GLTyp::RechnungKopf r = GLTyp::RechnungKopf::fromBytes(b);
+        r.Tit = QStringLiteral("Wartung");
+        r.KdNr = QStringLiteral("HUBER");
+        r.RAdr1 = QStringLiteral("Huber Bau GmbH");
+        r.RBet = rBet;
+        r.Mwst = 20;
+        r.Dat = 0;
+        QList<GLTyp::PosSatz> pos(3);
+        for (GLTyp::PosSatz& p : pos) modZk4_01::PositionLeeren(p);
+        pos[1].ArtNr = QStringLiteral("ART1");
+        pos[1].ArtBez = QStringLiteral("Wartung Heizung");
+        pos[1].Mg = 1;
+        pos[1].EP = rBet / 1.2;
+        pos[2].ZTyp = QStringLiteral("SG");  // the invoice's total
+        QList<qint32> bloecke{0, 0};
+        qint16 n = 2;
+        ASSERT_TRUE(
+            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("R"), r.Nr, fk, hoechster, pos, bloecke, n)
+                .ok);
+        r.PtrPos = bloecke.at(1);
+        ASSERT_TRUE(zk::storage::PutRecord(kanal, satz, r.toBytes()).ok());
+        BIBModul01::DB_Close(fk, fOffen);
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    // A machine-wide value under the program key.
+    static void maschine(const QString& name, const QString& wert) {
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey, name,
+                                 wert);
+    }
+    // The entry `text` of `menue`, after the menu was opened.
+    static QAction* eintrag(QMenu& menue, const QString& text) {
+        emit menue.aboutToShow();
+        for (QAction* a : menue.actions())
+            if (a->text() == text) return a;
+        return nullptr;
     }
     template <class Fenster>
     Fenster* liste(MDIMain& w) {
@@ -153,6 +225,140 @@ TEST_F(StatistikListenTest, QuoteListSumsAndArticleStatisticsOnTheScreenWithTheW
     ASSERT_EQ(b.sheets.at(0).rows.size(), 1u + 4u);  // heading, ART1 twice, ART2, ART3
     EXPECT_EQ(b.sheets.at(0).cell(1, 0).toString(), QStringLiteral("ART1"));
     EXPECT_TRUE(QDir(path(QStringLiteral("tmp"))).entryList(QDir::Files).isEmpty());
+}
+
+// Bearbeiten -> "&Rechnungen" in the maker-internal mode: the accounting
+// file, the workbook, the XML file and one invoice by e-mail, each from its
+// menu entry or button.
+TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
+    {
+        QString anbote = prefix + QStringLiteral(".Z5A");
+        qint16 k = 0;
+        qint32 l = 0;
+        bool o = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(anbote, 100, k, l, o));
+        BIBModul01::DB_Close(k, o);
+    }
+    rechnung(QStringLiteral("0001"), 240);
+    rechnung(QStringLiteral("0002"), 120);
+    Oeffner oeffner;
+    zk::ProcessWide<zk::statistics::DateiOeffner>::Borrow oeffnerLeihen{oeffner};
+    // The invoices' letterhead, which names the invoice printed.
+    const QString kopf = path(QStringLiteral("Kopf"));
+    ASSERT_TRUE(QDir().mkpath(kopf));
+    User(zk::programIdentity().gProgramKey, QStringLiteral("glZk4DrckKopfPfad"), kopf + QLatin1Char('/'));
+    zk::test::WriteFile(kopf + QStringLiteral("/Zk4_RKOPF1.RTF"), "{\\rtf1\\ansi Rechnung <NR>\\par}");
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    ordner();
+    adressen();
+    maschine(QStringLiteral("VelmarLVW"), QString::fromLatin1(ADRV3ClsIntern::kInternWort));
+    for (const char* k : {zk::statistics::kWertInland, zk::statistics::kWertDeCz, zk::statistics::kWertSonst})
+        maschine(QString::fromLatin1(k), QStringLiteral("4000"));
+    maschine(QStringLiteral("MailAbsenderFirma"), QStringLiteral("Firma N"));
+    maschine(QStringLiteral("MailSignatur"), QStringLiteral("Firma N\\nGasse 1"));
+    w.show();
+    QAction* rechnungen = nullptr;
+    for (int i = 0; i < 12 && !rechnungen; ++i)
+        if (QAction* a = w.entry(QStringLiteral("menBA"), i); a && a->text() == QStringLiteral("&Rechnungen"))
+            rechnungen = a;
+    ASSERT_NE(rechnungen, nullptr);
+    rechnungen->trigger();
+    auto* liste = this->liste<Zk4RechListeFrm>(w);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->SS().maxRows(), 2);
+
+    // "Export FIBU (intern)": range and date typed, the file byte for byte.
+    QAction* fibu = eintrag(*liste->menDatAust, QStringLiteral("Export FIBU (intern)"));
+    ASSERT_TRUE(fibu && fibu->isVisible() && fibu->isEnabled());
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportFibuIntern"), [](QObject& o) {
+        return static_cast<FibuExportLauf&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    ui().expectWindow(QStringLiteral("Zk4FibuExportFrm"), [](QObject& o) {
+        auto& f = static_cast<Zk4FibuExportFrm&>(o);
+        f.show();
+        QTest::keyClicks(f.Im[0], QStringLiteral("0001"));
+        QTest::keyClicks(f.Im[1], QStringLiteral("0001"));
+        QTest::keyClicks(f.Im[2], QStringLiteral("20261231"));
+        QTest::mouseClick(f.Cmd[0], Qt::LeftButton);
+        return 1;
+    });
+    ui().expectMessage(QStringLiteral("Die FIBU-Schnittstellendatei wurde unter"));
+    fibu->trigger();
+    ui().verifyAllUsed();
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("exp/Zk4Rechnungsliste_FIBU.txt"))),
+              QByteArray("Konto\tGkto\tBelegnr\tSymbol\tBuchdat\tBelegdat\tBucode\tBetrag\tSteuercode\tMwst\t"
+                         "Steuer\tText\r\n4000\t\t0001\tAR\t20261231\t\t2\t-200,00\t3\t20\t-40,00\t"
+                         "Wartung HUBER\r\n"));
+
+    // "Export nach E&xcel": the whole list as the user sees it.
+    QAction* excel = eintrag(*liste->menDatAust, QStringLiteral("Export nach E&xcel"));
+    ASSERT_TRUE(excel && excel->isEnabled());
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportExcel"), [](QObject& o) {
+        return static_cast<RechnungslisteExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    ui().expectMessage(QStringLiteral("Zk4Rechnungsliste.xlsx"));
+    excel->trigger();
+    ui().verifyAllUsed();
+    zk::workbook::Workbook b;
+    ASSERT_TRUE(zk::workbook::ReadWorkbook(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")), b).ok());
+    ASSERT_EQ(b.sheets.at(0).rows.size(), 1u + 2u);
+    EXPECT_EQ(b.sheets.at(0).cell(1, 0).toString(), QStringLiteral("0001"));
+    EXPECT_EQ(b.sheets.at(0).cell(2, 0).toString(), QStringLiteral("0002"));
+    EXPECT_DOUBLE_EQ(b.sheets.at(0).cell(2, 7).toDouble(), 120);
+
+    // "Export nach XML inkl. Details": the marked invoices into the chosen file, then opened.
+    liste->SS().setMarked(1, true);
+    liste->SS().setMarked(2, true);
+    QAction* xml = eintrag(*liste->menDatAust, QStringLiteral("Export nach XML inkl. Details"));
+    ASSERT_TRUE(xml && xml->isVisible() && xml->isEnabled());
+    const QString xmlPfad = path(QStringLiteral("exp/Rechnungen.XML"));
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportXML"), [](QObject& o) {
+        return static_cast<RechnungenXmlExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    ui().expectFile(xmlPfad);
+    xml->trigger();
+    ui().verifyAllUsed();
+    const QByteArray geschrieben = zk::test::ReadFile(xmlPfad);
+    EXPECT_TRUE(geschrieben.startsWith("<Rechnungen><Rechnung><Kopfdaten><Nr>0001</Nr>"))
+        << geschrieben.constData();
+    EXPECT_TRUE(geschrieben.contains("<Nr>0002</Nr>"));
+    EXPECT_TRUE(geschrieben.contains("<ArtNr>ART1</ArtNr>"));
+    EXPECT_EQ(oeffner.geoeffnet, QStringList{xmlPfad});
+
+    // "ID_EMAIL": only 0002 marked while 0001 is the active row: 0002 is
+    // printed, named and addressed, and handed over with its PDF.
+    liste->SS().setMarked(1, false);
+    liste->SS().setActiveCell(1, 1);
+    auto* knopf = liste->ToBa1->itemByKey(QStringLiteral("ID_EMAIL"));
+    ASSERT_TRUE(knopf && knopf->visible && knopf->enabled && knopf->action);
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.SendEMail"), [](QObject& o) {
+        return static_cast<RechnungsMailLauf&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    programs_->started.clear();
+    knopf->action->trigger();
+    ui().verifyAllUsed();
+    const QString pdf = path(QStringLiteral("exp/0002.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Rechnung 0002"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("0001"))) << text.toStdString();
+    }
+    ASSERT_EQ(programs_->started.size(), 1u);
+    EXPECT_EQ(programs_->started[0].program, QStringLiteral("/usr/bin/xdg-email"));
+    EXPECT_EQ(
+        programs_->started[0].arguments,
+        (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                     QStringLiteral("Rechnung 0002, Firma N"), QStringLiteral("--body"),
+                     QStringLiteral("Sehr geehrte Damen und Herren\n\nwir verweisen höflich auf die Rechnung "
+                                    "im Anhang.\n\nMit freundlichen Grüßen\n\nFirma N\nGasse 1"),
+                     QStringLiteral("--attach"), pdf, QStringLiteral("--to"),
+                     QStringLiteral("buero@huber.example")}));
 }
 
 }  // namespace StatistikListenTestDetail
