@@ -325,6 +325,20 @@ TEST_F(Sammlung, UpdateWithoutPriceListWritesNothingAndSays) {
     EXPECT_EQ(d.anzahl(), 0);
 }
 
+TEST_F(Sammlung, UpdateOfInvoicesWithoutAddressStoreWritesNothingAndSays) {
+    rechnung(QStringLiteral("R1"), {{QStringLiteral(""), QStringLiteral("100")}});
+    zeile(QStringLiteral("R1"));
+    const QByteArray vorher = zk::test::ReadFile(z5r());
+    zk::folderSettings().glAdrPf = folder() + QStringLiteral("/fehlt/");
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
+    errors().expect(0).expect(0);  // the storage layer reports the missing files of the store
+    const StatistikErgebnis e = laufen(d, QStringLiteral("R"), StatistikModus::Artikel, true, true);
+    EXPECT_FALSE(e.ok);
+    EXPECT_FALSE(e.fehler.isEmpty());
+    EXPECT_EQ(d.anzahl(), 0);
+    EXPECT_EQ(zk::test::ReadFile(z5r()), vorher);
+}
+
 TEST_F(Sammlung, OverviewRowsAreReadFromTheirOwnProject) {
     // The same number in both projects; the row names the other one.
     anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("HIER")}});
