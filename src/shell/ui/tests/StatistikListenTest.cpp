@@ -2,7 +2,7 @@
 // lists. Bearbeiten -> "&Anbote": two rows marked, the table menu's
 // statistics shows both sums; the print menu's statistics by article on the
 // screen with the workbook ticked gives the document, the workbook and no
-// work file left. Bearbeiten -> "&Rechnungen" in the maker-internal mode:
+// work file left. The order list's sums window. Bearbeiten -> "&Rechnungen" in the maker-internal mode:
 // "Export FIBU (intern)" with range and date typed, "Export nach E&xcel",
 // the XML export through the file chooser and the opener, and "ID_EMAIL"
 // with the mail command recorded and the invoice's PDF.
@@ -32,6 +32,7 @@
 #include "invoices/ui/Zk4RechListeFrm.h"
 #include "printengine/core/PrintOutput.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "quotes/ui/Zk4AuftragsListeFrm.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
 #include "statistics/core/FibuExport.h"
@@ -225,6 +226,33 @@ TEST_F(StatistikListenTest, QuoteListSumsAndArticleStatisticsOnTheScreenWithTheW
     ASSERT_EQ(b.sheets.at(0).rows.size(), 1u + 4u);  // heading, ART1 twice, ART2, ART3
     EXPECT_EQ(b.sheets.at(0).cell(1, 0).toString(), QStringLiteral("ART1"));
     EXPECT_TRUE(QDir(path(QStringLiteral("tmp"))).entryList(QDir::Files).isEmpty());
+}
+
+// Bearbeiten -> "Aufträ&ge": the sums window speaks of orders.
+TEST_F(StatistikListenTest, OrderListSumsWindowHasTheOrderCaptions) {
+    {
+        UebernahmeTest::Projekt a(prefix, UebernahmeTest::Arten().at(0));
+        a.dokument(QStringLiteral("0010"), 1);
+    }
+    {
+        UebernahmeTest::Projekt g(prefix, UebernahmeTest::Arten().at(2));
+        g.dokument(QStringLiteral("A-01"), 1);
+    }
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    w.entry(QStringLiteral("menBA"), 1)->trigger();
+    auto* auftraege = liste<Zk4AuftragsListeFrm>(w);
+    ASSERT_NE(auftraege, nullptr);
+    ui().expectWindow(QStringLiteral("Zk4StatistikFrm"), [](QObject& o) {
+        auto& f = static_cast<Zk4StatistikFrm&>(o);
+        f.show();
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Auftragsstatistik"));
+        EXPECT_EQ(f.L[0]->text(), QStringLiteral("Summe aller Aufträge"));
+        return 0;
+    });
+    auftraege->menTabellePunkte[5]->trigger();
+    ui().verifyAllUsed();
 }
 
 // Bearbeiten -> "&Rechnungen" in the maker-internal mode: the accounting
