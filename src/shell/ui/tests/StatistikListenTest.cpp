@@ -37,6 +37,7 @@
 #include "shell/ui/tests/DokumentListenFixture.h"
 #include "statistics/core/FibuExport.h"
 #include "statistics/core/RechnungenXml.h"
+#include "statistics/core/tests/DateiOeffnerAufzeichnung.h"
 #include "statistics/ui/FibuExportLauf.h"
 #include "statistics/ui/RechnungenXmlExport.h"
 #include "statistics/ui/RechnungsMailLauf.h"
@@ -46,16 +47,6 @@
 #include "statistics/ui/Zk4StatistikFrm.h"
 
 namespace StatistikListenTestDetail {
-
-// The files the desktop would open.
-class Oeffner : public zk::statistics::DateiOeffner {
-public:
-    bool open(const QString& pfad) override {
-        geoeffnet << pfad;
-        return true;
-    }
-    QStringList geoeffnet;
-};
 
 // The documents the viewer was given, as text lines.
 class Betrachter : public zk::print::PrintOutput {
@@ -269,7 +260,7 @@ TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
     }
     rechnung(QStringLiteral("0001"), 240);
     rechnung(QStringLiteral("0002"), 120);
-    Oeffner oeffner;
+    StatistikTest::DateiOeffnerAufzeichnung oeffner;
     zk::ProcessWide<zk::statistics::DateiOeffner>::Borrow oeffnerLeihen{oeffner};
     // The invoices' letterhead, which names the invoice printed.
     const QString kopf = path(QStringLiteral("Kopf"));
