@@ -378,6 +378,17 @@ TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
                                     "im Anhang.\n\nMit freundlichen Grüßen\n\nFirma N\nGasse 1"),
                      QStringLiteral("--attach"), pdf, QStringLiteral("--to"),
                      QStringLiteral("buero@huber.example")}));
+
+    // A PDF that cannot be saved: a message, no mail.
+    zk::folderSettings().glExpPf = path(QStringLiteral("fehlt/"));
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.SendEMail"), [](QObject& o) {
+        return static_cast<RechnungsMailLauf&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    ui().expectMessage(QStringLiteral("nicht als PDF gespeichert"));
+    programs_->started.clear();
+    knopf->action->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(programs_->started.empty());
 }
 
 }  // namespace StatistikListenTestDetail
