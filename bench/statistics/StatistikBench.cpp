@@ -1,7 +1,8 @@
 // The statistics collection on a project of 5,000 invoices of 20 positions
 // each, every row of the list marked: by goods group, with the work file
 // written and sorted, against reading the invoice file and the chain file
-// once record by record; and the same collection with the update option
+// once record by record (and, for comparison, in blocks); and the same
+// collection with the update option
 // (goods groups from the price list, customer data from the address store,
 // every chain saved back) against reading and writing every positions chain
 // once with PositionenLesenSchreiben. The project is made here, from a
@@ -133,6 +134,29 @@ qint32 AllesLesen(const QString& pfad, qint16 modus, qint32 erster) {
     return n;
 }
 
+// The bytes of the file `pfad` from record `erster` to its last, read in
+// blocks of 50 records; the bytes read, -1 on failure.
+qint64 BloeckeLesen(const QString& pfad, qint16 modus, qint32 erster) {
+    QString p = pfad;
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (!BIBModul01::DB_Open(p, modus, kanal, letzter, offen)) return -1;
+    QByteArray eins;
+    const bool gelesen = zk::storage::GetRecord(kanal, erster, eins).ok();
+    const qint64 laenge = eins.size();
+    qint64 n = 0;
+    QByteArray block;
+    for (qint64 von = (erster - 1) * laenge; gelesen && laenge > 0 && von < laenge * letzter;
+         von += 50 * laenge) {
+        block.resize(qMin<qint64>(50 * laenge, laenge * letzter - von));
+        if (!zk::storage::GetBytes(kanal, von, block).ok()) return -1;
+        n += block.size();
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    return gelesen ? n : -1;
+}
+
 // Every invoice's positions chain read and written once with
 // PositionenLesenSchreiben; false when one failed.
 bool KettenLesenSchreiben() {
@@ -144,10 +168,10 @@ bool KettenLesenSchreiben() {
     if (!BIBModul01::DB_Open(kp, 100, kopf, letzter, ko)) return false;
     bool ok = BIBModul01::DB_Open(fp, 200, folge, hoechster, fo);
     QByteArray b;
+    QList<GLTyp::PosSatz> pos(1000);
     for (qint32 r = 6; ok && r <= letzter; ++r) {
         ok = zk::storage::GetRecord(kopf, r, b).ok();
         const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
-        QList<GLTyp::PosSatz> pos(1000);
         QList<qint32> bloecke{0, k.PtrPos};
         qint16 n = 0;
         ok = ok &&
@@ -189,6 +213,20 @@ static void BM_ReadInvoicesAndChainsOnce(benchmark::State& state) {
     state.counters["records"] = n;
 }
 BENCHMARK(BM_ReadInvoicesAndChainsOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same two files read in blocks of 50 records, the fastest way through
+// the storage layer.
+static void BM_ReadInvoicesAndChainsInBlocks(benchmark::State& state) {
+    namespace D = StatistikBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    qint64 n = 0;
+    for (auto _ : state)
+        n = D::BloeckeLesen(D::TheProject().prefix + QStringLiteral(".Z5R"), 102, 6) +
+            D::BloeckeLesen(D::TheProject().prefix + QStringLiteral(".Z5F"), 200, 1);
+    if (n < 0) return state.SkipWithError("a read failed");
+    state.counters["MB"] = double(n) / 1e6;
+}
+BENCHMARK(BM_ReadInvoicesAndChainsInBlocks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same collection with the update option on: every chain saved back.
 static void BM_CollectWithUpdate(benchmark::State& state) {

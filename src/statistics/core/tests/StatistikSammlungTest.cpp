@@ -381,24 +381,30 @@ TEST_F(Sammlung, UpdateCompletesMissingCustomerDataOfInvoicesEvenInTheArticleMod
         ASSERT_TRUE(a.PutADR());
         a.CloseADR();
     }
-    rechnung(QStringLiteral("R1"), {{QStringLiteral(""), QStringLiteral("100")}});
-    zeile(QStringLiteral("R1"));
+    // Two invoices of the same customer: the second too gets the data.
+    for (const char* nr : {"R1", "R2"}) {
+        rechnung(QString::fromLatin1(nr), {{QStringLiteral(""), QStringLiteral("100")}});
+        zeile(QString::fromLatin1(nr));
+    }
     StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
     const StatistikErgebnis e = laufen(d, QStringLiteral("R"), StatistikModus::Artikel, true, true);
     ASSERT_TRUE(e.ok) << e.fehler.toStdString();
     EXPECT_TRUE(e.unveraendert.isEmpty());
-    DialogeTest::Offen k(z5r(), 100);
-    QByteArray b;
-    ASSERT_TRUE(zk::storage::GetRecord(k.kanal, suchen(z5r(), 101, QStringLiteral("R1")), b).ok());
-    qint32 start = GLTyp::RechnungKopf::fromBytes(b).PtrKd;
-    ASSERT_GT(start, 0);
-    DialogeTest::Offen f(z5f(), 200);
-    qint32 h = f.letzter;
-    QList<qint32> bl{0, start};
-    modZk4_01::KundenDatenWerte w;
-    ASSERT_TRUE(modZk4_01::RechnungKundenDaten(1, start, f.kanal, h, bl, w));
-    EXPECT_EQ(w[1].toString().trimmed(), QStringLiteral("GK"));
-    EXPECT_EQ(w[2].toString(), QStringLiteral("15.01.2020"));
+    for (const char* nr : {"R1", "R2"}) {
+        SCOPED_TRACE(nr);
+        DialogeTest::Offen k(z5r(), 100);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(k.kanal, suchen(z5r(), 101, QString::fromLatin1(nr)), b).ok());
+        qint32 start = GLTyp::RechnungKopf::fromBytes(b).PtrKd;
+        ASSERT_GT(start, 0);
+        DialogeTest::Offen f(z5f(), 200);
+        qint32 h = f.letzter;
+        QList<qint32> bl{0, start};
+        modZk4_01::KundenDatenWerte w;
+        ASSERT_TRUE(modZk4_01::RechnungKundenDaten(1, start, f.kanal, h, bl, w));
+        EXPECT_EQ(w[1].toString().trimmed(), QStringLiteral("GK"));
+        EXPECT_EQ(w[2].toString(), QStringLiteral("15.01.2020"));
+    }
 }
 
 }  // namespace
