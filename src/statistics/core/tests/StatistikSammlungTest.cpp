@@ -339,7 +339,7 @@ TEST_F(Sammlung, UpdateOfInvoicesWithoutAddressStoreWritesNothingAndSays) {
     EXPECT_EQ(zk::test::ReadFile(z5r()), vorher);
 }
 
-TEST_F(Sammlung, OverviewRowsAreReadFromTheirOwnProject) {
+TEST_F(Sammlung, OverviewRowsAreReadAndWrittenInTheirOwnProject) {
     // The same number in both projects; the row names the other one.
     anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("HIER")}});
     const QString hier = projekt;
@@ -366,6 +366,20 @@ TEST_F(Sammlung, OverviewRowsAreReadFromTheirOwnProject) {
     ASSERT_TRUE(e.ok) << e.fehler.toStdString();
     EXPECT_EQ(schluessel(d, 14),
               (QStringList{QStringLiteral("DORT          "), QStringLiteral("DORT          ")}));
+
+    // The update writes there too, and leaves the current project's A1 alone.
+    zk::currentProject().gPreisliste = folder() + QStringLiteral("/PL");
+    QList<GLTyp::PLSatz> artikel;
+    for (const char* nr : {"DORT", "HIER"}) {
+        artikel << PlTest::Artikel(QString::fromLatin1(nr), QStringLiteral("Rohr"));
+        artikel.last().WGr = 5;
+    }
+    zk::test::WriteFile(zk::currentProject().gPreisliste + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel));
+    StatistikArbeitsdatei g(zk::folderSettings().glTmpPf, kGruppenSatzLaenge);
+    ASSERT_TRUE(laufen(g, QStringLiteral("A1"), StatistikModus::Warengruppen, true, true).ok);
+    EXPECT_EQ(positionen("A", anbotKopf(QStringLiteral("A1")).PtrPos).at(0).WGr, 5);
+    projekt = hier;
+    EXPECT_EQ(positionen("A", anbotKopf(QStringLiteral("A1")).PtrPos).at(0).WGr, 0);
 }
 
 TEST_F(Sammlung, UpdateCompletesMissingCustomerDataOfInvoicesEvenInTheArticleMode) {
