@@ -6,6 +6,7 @@
 // "Export FIBU (intern)" with range and date typed, "Export nach E&xcel",
 // the XML export through the file chooser and the opener, and "ID_EMAIL"
 // with the mail command recorded and the invoice's PDF.
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
