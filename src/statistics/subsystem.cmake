@@ -4,4 +4,5 @@
 zk_subsystem(statistics
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER StatistikAnmelden statistics/ui/StatistikAnmelden.h
-  GALLERY StatistikGalerie statistics/gallery/StatistikGalerie.h)
+  GALLERY StatistikGalerie statistics/gallery/StatistikGalerie.h
+  BENCH bench/statistics)

@@ -36,6 +36,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     // Marking rows shows no sum in the order list.
     e.betragSpalte = 0;
     e.mehrzahl = QStringLiteral("Aufträge");
+    e.statistikAktion = modZk4_01::DokumentArt::Auftrag;  // the sums window's order captions
     e.luecken = Zk4LueckenSerachCls::Art::Auftrag;
     // A header click leaves the rows in their order, a cell shows no tip.
     e.kopfSortierung = false;

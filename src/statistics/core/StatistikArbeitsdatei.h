@@ -5,7 +5,9 @@
 // prefix "Zk4Stat" and owner-only rights (an existing file is never taken),
 // and removed when the object goes, whatever happened. The sort is stable by
 // the first `schluessel` bytes: in memory up to `speicherGrenze` bytes of
-// records, above that by sorted runs on disk merged into the file.
+// records, above that by sorted runs on disk merged into the file. Its reads
+// and writes go through the storage layer's system calls, so a full disk is
+// reported like one under the record files.
 #pragma once
 
 #include <QByteArray>
@@ -34,7 +36,9 @@ public:
     int laenge() const { return laenge_; }
     qint32 anzahl() const { return anzahl_; }
 
-    // Appends `satz` (cut or filled with 0 bytes to the length) as the next record.
+    // Appends `satz` (cut or filled with 0 bytes to the length) as the next
+    // record. Records are written in batches: false once a write failed, the
+    // records of the failed batch then no longer counted.
     bool anfuegen(const QByteArray& satz);
     // Record `nr` (1 .. anzahl()), empty outside.
     QByteArray satz(qint32 nr);
@@ -43,7 +47,8 @@ public:
     bool sortieren(int schluessel);
 
 private:
-    bool schreibFehler(const QString& was);
+    bool fehlerMelden(const QString& was, int err);
+    bool pufferSchreiben();
     bool imSpeicherSortieren(int schluessel);
     bool inLaeufenSortieren(int schluessel);
 
@@ -52,7 +57,9 @@ private:
     qint64 grenze_;
     QString pfad_;
     std::unique_ptr<QFile> datei_;
-    qint32 anzahl_ = 0;
+    qint32 anzahl_ = 0;       // records appended
+    qint32 geschrieben_ = 0;  // of these, records in the file
+    QByteArray puffer_;       // appended records not yet written
     QString fehler_;
 };
 

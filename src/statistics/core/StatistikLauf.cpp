@@ -37,8 +37,8 @@ StatistikLaufErgebnis StatistikLaufen(zk::grid::GridModel& grid, const Statistik
         if (!s.unveraendert.isEmpty()) {
             QStringList n;
             for (const QString& nr : s.unveraendert) n << nr.trimmed();
-            e.meldungen.append({zk::Txt(88006).arg(n.join(QStringLiteral(", "))),
-                                zk::MsgStyle::vbInformation, QString()});
+            e.meldungen.append(
+                {zk::Txt(88006).arg(n.join(QStringLiteral(", "))), zk::MsgStyle::vbInformation, QString()});
         }
         if (e.saetze > 0) {
             zk::print::PrintEngine pp;
@@ -69,8 +69,7 @@ StatistikLaufErgebnis StatistikLaufen(zk::grid::GridModel& grid, const Statistik
     if (blatt) {
         const BlattErgebnis b = blatt->speichern(zk::folderSettings().glExpPf);
         e.exceldatei = b.datei;
-        e.meldungen.append({b.meldung,
-                            b.ok ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
+        e.meldungen.append({b.meldung, b.ok ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
                             zk::programIdentity().gProgName});
     }
     return e;

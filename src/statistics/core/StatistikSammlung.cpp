@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 
@@ -59,6 +61,12 @@ KopfLayout LayoutVon(const QString& buchstabe) {
 
 QString KopfText(const QByteArray& b, int von, int breite) { return zk::FromAnsi(b.mid(von, breite)); }
 
+// A line a damaged chain left empty: no position was read there.
+bool LeereZeile(const GLTyp::PosSatz& p) {
+    const QString z = modZk4_01::PositionZuZeile(p);
+    return std::all_of(z.begin(), z.end(), [](QChar c) { return c.unicode() == 0; });
+}
+
 // The header file and continuation file of one project, open for the run.
 class ProjektDateien {
 public:
@@ -98,22 +106,34 @@ public:
     PreislistenDatei(const PreislistenDatei&) = delete;
     PreislistenDatei& operator=(const PreislistenDatei&) = delete;
     bool ok() const { return ok_; }
-    // The article `artNr`, none when the list lacks it.
-    std::optional<GLTyp::PLSatz> artikel(const QString& artNr) {
-        QString key = artNr.left(14);
+    struct Gruppen {
+        qint16 wGr = 0, koA = 0;
+    };
+    // The goods group and cost type of article `artNr`, none when the list
+    // lacks it. Each article is read once a run.
+    std::optional<Gruppen> gruppen(const QString& artNr) {
+        const QString key = artNr.left(14);
+        const auto bekannt = gelesen_.find(key);
+        if (bekannt != gelesen_.end()) return bekannt->second;
+        return gelesen_[key] = lesen(key);
+    }
+
+private:
+    std::optional<Gruppen> lesen(QString key) {
         qint32 satz = 0;
         bool found = false;
         if (!BIBModul01::DB_Seek(key, letzter_, 102, kanal_, satz, found) || !found || satz < 1)
             return std::nullopt;
         QByteArray b;
         if (!zk::storage::GetRecord(kanal_, satz, b).ok()) return std::nullopt;
-        return GLTyp::PLSatz::fromBytes(b);
+        const GLTyp::PLSatz a = GLTyp::PLSatz::fromBytes(b);
+        return Gruppen{a.WGr, a.KoA};
     }
 
-private:
     qint16 kanal_ = 0;
     qint32 letzter_ = 0;
     bool warOffen_ = false, ok_ = false;
+    std::map<QString, std::optional<Gruppen>> gelesen_;
 };
 
 class Sammlung {
@@ -145,6 +165,25 @@ private:
     std::map<QString, std::unique_ptr<ProjektDateien>> projekte_;
     std::unique_ptr<PreislistenDatei> preisliste_;
     std::unique_ptr<ADRV3Cls> adressen_;
+    // The customer data of a match code, looked up once a run.
+    struct KundenWerte {
+        bool gefunden = false;
+        QString kuka, seit;
+    };
+    std::map<QString, KundenWerte> kunden_;
+    const KundenWerte& kundeVon(const QString& match) {
+        const auto bekannt = kunden_.find(match);
+        if (bekannt != kunden_.end()) return bekannt->second;
+        KundenWerte w;
+        QString gesucht = match;
+        qint32 adr = adressen_->SucheADR(gesucht);
+        if (adr > 0) {
+            adressen_->GetADR(adr);
+            w = {true, adressen_->KuKa(), adressen_->KdSeit()};
+        }
+        return kunden_[match] = w;
+    }
+    QList<GLTyp::PosSatz> positionen_;
     StatistikErgebnis ergebnis_;
 };
 
@@ -189,11 +228,10 @@ void Sammlung::kundenDaten(ProjektDateien& pd, qint32& satz, const QString& nr, 
     QString match = KopfText(kopf, layout_.zweiter, 10).trimmed();
     if (match.isEmpty()) match = KopfText(kopf, layout_.kdNr, 10).trimmed();
     if (match.isEmpty() || !adressen_) return;
-    qint32 adr = adressen_->SucheADR(match);
-    if (adr <= 0) return;
-    adressen_->GetADR(adr);
-    if (kukaLeer) werte[1] = adressen_->KuKa();
-    if (seitLeer) werte[2] = adressen_->KdSeit();
+    const KundenWerte& kunde = kundeVon(match);
+    if (!kunde.gefunden) return;
+    if (kukaLeer) werte[1] = kunde.kuka;
+    if (seitLeer) werte[2] = kunde.seit;
     if (werte[1].toString().trimmed().isEmpty() && werte[2].toString().trimmed().isEmpty()) return;
     if (gesperrt(pd, satz, nr)) {
         unveraendert(nr);
@@ -220,11 +258,11 @@ void Sammlung::kundenDaten(ProjektDateien& pd, qint32& satz, const QString& nr, 
 }
 
 bool Sammlung::gruppeAktualisieren(GLTyp::PosSatz& p) {
-    const auto a = preisliste_->artikel(p.ArtNr);
+    const auto a = preisliste_->gruppen(p.ArtNr);
     if (!a) return false;
     bool geaendert = false;
-    if (a->WGr > 0) p.WGr = a->WGr, geaendert = true;
-    if (a->KoA > 0) p.KoA = a->KoA, geaendert = true;
+    if (a->wGr > 0) p.WGr = a->wGr, geaendert = true;
+    if (a->koA > 0) p.KoA = a->koA, geaendert = true;
     return geaendert;
 }
 
@@ -246,6 +284,8 @@ StatistikErgebnis Sammlung::laufen() {
             return ergebnis_;
         }
     }
+    // One list for every document: a load fills positions 1 .. anzahl.
+    positionen_.resize(1000);
     const int alteZeile = grid_.row();
     const int zeilen = grid_.maxRows();
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 0, zeilen, zk::Txt(88002));
@@ -253,6 +293,7 @@ StatistikErgebnis Sammlung::laufen() {
     for (int r = 1; r <= zeilen && ergebnis_.ok; ++r) {
         grid_.setRow(r);
         if (!grid_.marked(r) || grid_.rowHidden(r)) continue;
+        grid_.fillRow(r);  // a list that fills its rows as they come into view
         const QString nr = BIBModul01::PadRight(grid_.text(1, r).trimmed(), 10);
         QString projekt = art_.uebersicht ? grid_.text(kSpalteProjekt, r).trimmed() : QString();
         if (projekt.isEmpty()) projekt = aktuell;
@@ -277,7 +318,7 @@ StatistikErgebnis Sammlung::laufen() {
         if (r % 10 == 0)
             zk::Progress::current().StatusBar_Handler(zk::StatusAction::Step, r, 0, k.nr.trimmed());
 
-        QList<GLTyp::PosSatz> pos(1000);
+        QList<GLTyp::PosSatz>& pos = positionen_;
         const qint32 start = zk::CVL(kopf.mid(layout_.ptrPos, 4));
         QList<qint32> bloecke{0, start};
         qint16 anzahl = 0;
@@ -289,6 +330,7 @@ StatistikErgebnis Sammlung::laufen() {
         for (int i = 1; i <= anzahl; ++i) {
             GLTyp::PosSatz& p = pos[i];
             if (!PositionZaehlt(p, storniert)) continue;
+            if (!geladen.ok && LeereZeile(p)) continue;
             QByteArray s;
             if (gruppen) {
                 if (preisliste_ && gruppeAktualisieren(p)) geaendert = true;

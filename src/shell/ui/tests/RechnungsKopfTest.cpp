@@ -15,6 +15,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/records/DocumentRecords.h"
+#include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "grid/core/GridModel.h"

@@ -6,6 +6,7 @@
 // The later units' windows wait in the list's menus until they are there.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include "base/records/DocumentRecords.h"

@@ -1,6 +1,7 @@
 // The article statistics on the display list: columns at their x, the
 // range compared as 14-character texts, sum lines, the total, the note and
-// count lines, the legend on every page and the workbook rows.
+// count lines, the legend on every page, the workbook rows and a cancel
+// after n records.
 #include <gtest/gtest.h>
 
 #include "base/core/FolderSettings.h"
@@ -11,6 +12,7 @@
 #include "statistics/core/StatistikArbeitsdatei.h"
 #include "statistics/core/StatistikBlatt.h"
 #include "statistics/core/StatistikDruckTeile.h"
+#include "statistics/core/tests/DruckAbbruch.h"
 
 namespace {
 
@@ -106,6 +108,28 @@ TEST_F(ArtikelDruck, LegendOnEveryPage) {
         EXPECT_TRUE(z.contains(QStringLiteral("Rech. Nr Kunde Menge Betrag")));
     }
     EXPECT_TRUE(zk::printSettings().gLegende.isEmpty());  // released with the run
+}
+
+// A cancel before the fourth record: the records before it printed, the
+// finished article sum too, the open one and "Gesamt" not.
+TEST_F(ArtikelDruck, CancelAfterThreeRecordsEndsTheDocumentAtOnce) {
+    satz("100", "D1", 1, 11);
+    satz("100", "D2", 1, 12);
+    satz("200", "D3", 1, 13);
+    satz("200", "D4", 1, 14);
+    satz("300", "D5", 1, 15);
+    StatistikTest::AbbruchScope abbruch;
+    abbruch->erlaubt = 1 + 3;
+    auftrag.ausgabe = 1;
+    StatistikBlatt blatt(StatistikModus::Artikel, QStringLiteral("R"));
+    ASSERT_TRUE(ArtikelStatistikDrucken(pp, datei, auftrag, &blatt));
+    EXPECT_FALSE(pp.IsDocumentOpen());
+    const QString alle = zeilen().join(u'|');
+    for (const char* da : {"D1", "D2", "D3", "2,00 23,00"})
+        EXPECT_TRUE(alle.contains(QString::fromLatin1(da))) << da << ": " << alle.toStdString();
+    for (const char* nie : {"D4", "D5", "Text 300", "Gesamt"})
+        EXPECT_FALSE(alle.contains(QString::fromLatin1(nie))) << nie << ": " << alle.toStdString();
+    EXPECT_EQ(blatt.blatt().rows.size(), 1u + 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The statistics by goods group on the display list: the group table of the
 // price list, group changes with the 0.0001 rule, "nicht zugewiesen", the
-// columns in portrait and landscape, the total and the workbook rows.
+// columns in portrait and landscape, the total and the workbook rows, a
+// cancel after n records.
 #include <gtest/gtest.h>
 
 #include "base/core/PrintSettings.h"
@@ -10,6 +11,7 @@
 #include "statistics/core/GruppenStatistikDruck.h"
 #include "statistics/core/StatistikArbeitsdatei.h"
 #include "statistics/core/StatistikBlatt.h"
+#include "statistics/core/tests/DruckAbbruch.h"
 
 namespace {
 
@@ -130,6 +132,30 @@ TEST_F(GruppenDruck, CustomersFirstWithoutSumsGivesOneLinePerCustomer) {
     EXPECT_TRUE(z.contains(QStringLiteral("HUBER 25,00"))) << z.join(u'|').toStdString();
     EXPECT_TRUE(z.contains(QStringLiteral("MAIER 7,00")));
     EXPECT_TRUE(z.contains(QStringLiteral("Anzahl der ausgewählten Anbote : 2")));
+}
+
+// A cancel before the third record: the customer line finished before it
+// printed; the open customer line, the group sum, later groups and
+// "Gesamtsumme" not, nor a workbook row.
+TEST_F(GruppenDruck, CancelAfterTwoRecordsEndsTheDocumentAtOnce) {
+    gruppen({{1, QStringLiteral("Rohbau")}, {2, QStringLiteral("Dach")}});
+    auftrag.gruppensummen = true;
+    satz("HUBER", 1, 10);
+    satz("MAIER", 1, 20);
+    satz("HUBER", 2, 30);
+    satz("MAIER", 2, 40);
+    StatistikTest::AbbruchScope abbruch;
+    abbruch->erlaubt = 1 + 2;
+    StatistikBlatt blatt(StatistikModus::Warengruppen, QStringLiteral("A"));
+    ASSERT_TRUE(GruppenStatistikDrucken(pp, datei, auftrag, GruppenLaden(pl, false), &blatt));
+    EXPECT_FALSE(pp.IsDocumentOpen());
+    const QStringList z = zeilen();
+    const QString alle = z.join(u'|');
+    EXPECT_TRUE(z.contains(QStringLiteral("1 Rohbau"))) << alle.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("HUBER 10,00"))) << alle.toStdString();
+    for (const char* nie : {"MAIER", "Dach", "30,00", "40,00", "Summe Rohbau", "Gesamtsumme"})
+        EXPECT_FALSE(alle.contains(QString::fromUtf8(nie))) << nie << ": " << alle.toStdString();
+    EXPECT_TRUE(blatt.blatt().rows.empty());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The invoice by e-mail: the one-invoice rule, subject, body and PDF name,
-// the sender's configuration.
+// the sender's configuration, the recipient from the address store.
 #include <gtest/gtest.h>
 
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "grid/core/GridModel.h"
+#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/RechnungsMail.h"
 #include "testsupport/Fixture.h"
 
@@ -65,6 +66,57 @@ TEST_F(MailAbsenderTest, MissingSenderIsNamedAndLineBreaksKept) {
     const auto a = MailAbsenderLesen(fehlt);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->signatur, QStringLiteral("N\r\nGasse 1\r\nTel"));
+}
+
+// The recipient: the address's e-mail, unless a contact person is marked
+// "RE" exactly; then the first such person's e-mail, even an empty one.
+class MailEmpfaengerTest : public DialogeTest::Projekt {
+protected:
+    // Address `match` with e-mail `email` and contact persons (mark, e-mail).
+    void adresse(const QString& match, const QString& email, const QList<QPair<QString, QString>>& personen) {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(100));
+        QString m = match;
+        qint32 n = a.NewADR(m);
+        ASSERT_GT(n, 0);
+        a.GetADR(n);
+        a.Email(email);
+        a.DimAnspPers();
+        for (int i = 1; i <= personen.size(); ++i) {
+            a.apNam2(i, QStringLiteral("Person %1").arg(i));
+            a.apKenn(i, personen.at(i - 1).first);
+            a.ApEmail(i, personen.at(i - 1).second);
+        }
+        ASSERT_TRUE(a.PutAnspPers());
+        ASSERT_TRUE(a.PutADR());
+        a.CloseADR();
+    }
+};
+
+TEST_F(MailEmpfaengerTest, AddressOrFirstContactMarkedREInCapitals) {
+    const QString firma = QStringLiteral("firma@example.org");
+    adresse(QStringLiteral("OHNE"), firma, {});
+    adresse(QStringLiteral("KLEIN"), firma, {{QStringLiteral("re"), QStringLiteral("klein@example.org")}});
+    adresse(QStringLiteral("ZWEI"), firma,
+            {{QStringLiteral("re"), QStringLiteral("klein@example.org")},
+             {QStringLiteral("RE"), QStringLiteral("erste@example.org")},
+             {QStringLiteral("RE"), QStringLiteral("zweite@example.org")}});
+    adresse(
+        QStringLiteral("LEER"), firma,
+        {{QStringLiteral("RE"), QString()}, {QStringLiteral("RE"), QStringLiteral("zweite@example.org")}});
+    struct Fall {
+        const char* kdNr;
+        QString empfaenger;
+    };
+    const Fall faelle[] = {
+        {"OHNE", firma},
+        {"KLEIN", firma},  // the mark in small letters does not count
+        {"ZWEI", QStringLiteral("erste@example.org")},
+        {"LEER", QString()},  // the first "RE" counts, with its empty e-mail
+        {"FEHLT", QString()},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(MailEmpfaenger(QString::fromLatin1(f.kdNr)), f.empfaenger) << f.kdNr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The run's own work file: exclusive creation, removal, the stable sort in
-// memory and by merged runs on disk, and a folder that cannot be written.
+// memory and by merged runs on disk, a folder that cannot be written and a
+// disk that fills up while records are written or sorted.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +9,18 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "statistics/core/StatistikArbeitsdatei.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
 namespace {
 
 using zk::statistics::StatistikArbeitsdatei;
+
+constexpr qint64 kSortSpeicherTest = 1 << 20;
 
 class Arbeitsdatei : public zk::test::Fixture {
 protected:
@@ -75,6 +82,51 @@ TEST_F(Arbeitsdatei, FolderThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(d.anfuegen("12345678"));
     StatistikArbeitsdatei fehlt(folder() + QStringLiteral("/gibtsnicht"), 8);
     EXPECT_FALSE(fehlt.ok());
+}
+
+// A full disk while the records go in, while the last batch is written at
+// the sort, and while the sorted runs or their merge are written: each is
+// reported with the system's reason, and no file stays behind.
+TEST_F(Arbeitsdatei, FullDiskIsReportedWhereverItHappensAndLeavesNoFile) {
+    using Op = zk::test::FaultyFileIo::Op;
+    struct Fall {
+        const char* was;
+        int saetze;         // records of 100 bytes appended
+        qint64 grenze;      // the sort's memory limit
+        int fehlerAb;       // the first failing write
+        bool kurz;          // a short write first
+        bool beimAnfuegen;  // the failure shows while appending
+    };
+    const Fall faelle[] = {
+        {"a batch while appending", 6000, kSortSpeicherTest, 1, false, true},
+        {"a short write while appending", 6000, kSortSpeicherTest, 1, true, true},
+        {"the last batch at the sort", 10, kSortSpeicherTest, 1, false, false},
+        {"writing back the sorted records", 10, kSortSpeicherTest, 2, false, false},
+        {"a sorted run", 10, 300, 2, false, false},
+        {"the merge", 10, 300, 6, false, false},
+    };
+    const QString grund = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    for (const Fall& f : faelle) {
+        {
+            zk::test::FaultyFileIoScope io;
+            if (f.kurz)
+                io->shortWriteAt(f.fehlerAb);
+            else
+                io->failFrom(Op::Write, f.fehlerAb, ENOSPC);
+            StatistikArbeitsdatei d(folder(), 100, f.grenze);
+            ASSERT_TRUE(d.ok()) << f.was;
+            bool angefuegt = true;
+            for (int i = 0; i < f.saetze && angefuegt; ++i)
+                angefuegt = d.anfuegen(QByteArray::number(f.saetze - i).rightJustified(8, '0'));
+            EXPECT_EQ(angefuegt, !f.beimAnfuegen) << f.was;
+            if (angefuegt) EXPECT_FALSE(d.sortieren(8)) << f.was;
+            EXPECT_FALSE(d.ok()) << f.was;
+            EXPECT_TRUE(d.fehler().contains(grund)) << f.was << ": " << d.fehler().toStdString();
+            EXPECT_FALSE(d.anfuegen("x")) << f.was;
+            EXPECT_LE(d.anzahl(), f.saetze) << f.was;
+        }
+        EXPECT_TRUE(dateien().isEmpty()) << f.was;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // A whole statistics run: collection, printout on the display list, the
 // workbook in the export folder and its message, the work file gone; a
-// price list without groups refuses the group printout with a message.
+// price list without groups refuses the group printout with a message; a
+// full disk under the work file stops the run with its reason.
 #include <QDir>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,7 @@
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/StatistikLauf.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace {
 
@@ -81,6 +86,25 @@ TEST_F(Lauf, NoMarkedRowWritesTheHeadingOnlyWorkbook) {
     zk::workbook::Workbook b;
     ASSERT_TRUE(zk::workbook::ReadWorkbook(e.exceldatei, b).ok());
     EXPECT_EQ(b.sheets.at(0).rows.size(), 1u);
+}
+
+TEST_F(Lauf, FullDiskUnderTheWorkFileStopsWithTheReasonAndWritesNoWorkbook) {
+    StatistikDrLogik l;
+    l.modusWaehlen(StatistikModus::Artikel);
+    l.optionKlick(kExcel, true);
+    StatistikLaufErgebnis e;
+    {
+        zk::test::FaultyFileIoScope io;
+        io->failFrom(zk::test::FaultyFileIo::Op::Write, 1, ENOSPC);
+        e = StatistikLaufen(grid, l, {QStringLiteral("A"), QString(), 3});
+    }
+    EXPECT_FALSE(e.gedruckt);
+    ASSERT_EQ(e.meldungen.size(), 1);
+    EXPECT_TRUE(e.meldungen.at(0).text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << e.meldungen.at(0).text.toStdString();
+    EXPECT_TRUE(e.exceldatei.isEmpty());
+    EXPECT_TRUE(QDir(tmp).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(exp).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

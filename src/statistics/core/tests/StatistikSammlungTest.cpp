@@ -8,6 +8,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
+#include "base/storage/ChainFormat.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
@@ -131,6 +132,24 @@ TEST_F(Sammlung, OnlyMarkedVisibleRowsAndCountingPositions) {
                                  }));
 }
 
+// A list that fills its rows as they come into view: a marked row not yet
+// filled is filled before it is read.
+TEST_F(Sammlung, MarkedRowsNotYetFilledAreFilledFirst) {
+    anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("100")}});
+    anbot(QStringLiteral("A2"), {{QStringLiteral(""), QStringLiteral("200")}});
+    zeile(QString());
+    zeile(QStringLiteral("A2"));
+    grid.setRowFiller([this](int r) {
+        if (grid.text(1, r).isEmpty()) grid.setText(1, r, QStringLiteral("A%1").arg(r));
+    });
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
+    const StatistikErgebnis e = laufen(d, QStringLiteral("A"), StatistikModus::Artikel);
+    ASSERT_TRUE(e.ok) << e.fehler.toStdString();
+    EXPECT_EQ(e.dokumente, 2);
+    EXPECT_EQ(schluessel(d, 14),
+              (QStringList{QStringLiteral("100           "), QStringLiteral("200           ")}));
+}
+
 TEST_F(Sammlung, NoMarkedRowLeavesTheFileEmpty) {
     anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("100")}});
     zeile(QStringLiteral("A1"), false);
@@ -234,6 +253,66 @@ TEST_F(Sammlung, UpdateWritesGroupsButSparesProtectedAndForeignHeldDocuments) {
         EXPECT_EQ(positionen("A", anbotKopf(QString::fromLatin1(nr)).PtrPos).at(0).WGr, 0);
 }
 
+// A chain longer than the positions list, or one refused as damaged, did
+// not load whole: the document is counted with the positions read (not the
+// empty line the damaged block left) but never saved back, and named.
+TEST_F(Sammlung, UpdateNeverSavesAChainThatDidNotLoadWhole) {
+    zk::currentProject().gPreisliste = folder() + QStringLiteral("/PL");
+    GLTyp::PLSatz a = PlTest::Artikel(QStringLiteral("100"), QStringLiteral("Rohr"));
+    a.WGr = 5;
+    zk::test::WriteFile(zk::currentProject().gPreisliste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({a}));
+    Pos p{QString(), QStringLiteral("100")};
+    p.ketten = false;
+    anbot(QStringLiteral("A1"), QList<Pos>(1001, p));  // the list takes 999
+    anbot(QStringLiteral("A2"), {p, p, p});
+    anbot(QStringLiteral("A3"), {p});
+    qint32 zweiterBlock = 0;
+    {
+        // A2's second block gets another chain's letter.
+        DialogeTest::Offen f(z5f(), 200);
+        QList<GLTyp::PosSatz> pos(10);
+        QList<qint32> bloecke{0, anbotKopf(QStringLiteral("A2")).PtrPos};
+        qint16 n = 0;
+        qint32 h = f.letzter;
+        ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), QString(), f.kanal, h, pos,
+                                                        bloecke, n)
+                        .ok);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(f.kanal, bloecke.at(2), b).ok());
+        b[ChainFormat::kLetter] = 'X';
+        ASSERT_TRUE(zk::storage::PutRecord(f.kanal, bloecke.at(2), b).ok());
+        zweiterBlock = bloecke.at(2);
+    }
+    // The blocks that must stay as they are: the heads of A1 and A2, A2's damaged block.
+    const auto bloeckeLesen = [&](const QList<qint32>& nummern) {
+        DialogeTest::Offen f(z5f(), 200);
+        QList<QByteArray> out;
+        for (const qint32 n : nummern) {
+            QByteArray b;
+            EXPECT_TRUE(zk::storage::GetRecord(f.kanal, n, b).ok());
+            out << b;
+        }
+        return out;
+    };
+    const QList<qint32> fest{anbotKopf(QStringLiteral("A1")).PtrPos, anbotKopf(QStringLiteral("A2")).PtrPos,
+                             zweiterBlock};
+    const QList<QByteArray> vorher = bloeckeLesen(fest);
+    for (const char* nr : {"A1", "A2", "A3"}) zeile(QString::fromLatin1(nr));
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kGruppenSatzLaenge);
+    ui().expectMessage(QStringLiteral("F002"));
+    ui().expectMessage(QStringLiteral("F005"));
+    const StatistikErgebnis e = laufen(d, QStringLiteral("A"), StatistikModus::Warengruppen, false, true);
+    ui().verifyAllUsed();
+    ASSERT_TRUE(e.ok) << e.fehler.toStdString();
+    EXPECT_EQ(e.dokumente, 3);
+    EXPECT_EQ(e.unveraendert, (QStringList{QStringLiteral("A1        "), QStringLiteral("A2        ")}));
+    EXPECT_EQ(d.anzahl(), 999 + 1 + 1) << "A2 with the one position read before the damaged block";
+    EXPECT_EQ(schluessel(d, 10).count(QStringLiteral("0000000005")), d.anzahl())
+        << "all printed with the list's group";
+    EXPECT_EQ(bloeckeLesen(fest), vorher);
+    EXPECT_EQ(positionen("A", anbotKopf(QStringLiteral("A3")).PtrPos).at(0).WGr, 5);
+}
+
 TEST_F(Sammlung, UpdateWithoutPriceListWritesNothingAndSays) {
     zk::currentProject().gPreisliste = folder() + QStringLiteral("/fehlt/PL");
     anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("100")}});
@@ -246,7 +325,21 @@ TEST_F(Sammlung, UpdateWithoutPriceListWritesNothingAndSays) {
     EXPECT_EQ(d.anzahl(), 0);
 }
 
-TEST_F(Sammlung, OverviewRowsAreReadFromTheirOwnProject) {
+TEST_F(Sammlung, UpdateOfInvoicesWithoutAddressStoreWritesNothingAndSays) {
+    rechnung(QStringLiteral("R1"), {{QStringLiteral(""), QStringLiteral("100")}});
+    zeile(QStringLiteral("R1"));
+    const QByteArray vorher = zk::test::ReadFile(z5r());
+    zk::folderSettings().glAdrPf = folder() + QStringLiteral("/fehlt/");
+    StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
+    errors().expect(0).expect(0);  // the storage layer reports the missing files of the store
+    const StatistikErgebnis e = laufen(d, QStringLiteral("R"), StatistikModus::Artikel, true, true);
+    EXPECT_FALSE(e.ok);
+    EXPECT_FALSE(e.fehler.isEmpty());
+    EXPECT_EQ(d.anzahl(), 0);
+    EXPECT_EQ(zk::test::ReadFile(z5r()), vorher);
+}
+
+TEST_F(Sammlung, OverviewRowsAreReadAndWrittenInTheirOwnProject) {
     // The same number in both projects; the row names the other one.
     anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("HIER")}});
     const QString hier = projekt;
@@ -273,6 +366,20 @@ TEST_F(Sammlung, OverviewRowsAreReadFromTheirOwnProject) {
     ASSERT_TRUE(e.ok) << e.fehler.toStdString();
     EXPECT_EQ(schluessel(d, 14),
               (QStringList{QStringLiteral("DORT          "), QStringLiteral("DORT          ")}));
+
+    // The update writes there too, and leaves the current project's A1 alone.
+    zk::currentProject().gPreisliste = folder() + QStringLiteral("/PL");
+    QList<GLTyp::PLSatz> artikel;
+    for (const char* nr : {"DORT", "HIER"}) {
+        artikel << PlTest::Artikel(QString::fromLatin1(nr), QStringLiteral("Rohr"));
+        artikel.last().WGr = 5;
+    }
+    zk::test::WriteFile(zk::currentProject().gPreisliste + QStringLiteral(".ZMP"), PlTest::ZmpBytes(artikel));
+    StatistikArbeitsdatei g(zk::folderSettings().glTmpPf, kGruppenSatzLaenge);
+    ASSERT_TRUE(laufen(g, QStringLiteral("A1"), StatistikModus::Warengruppen, true, true).ok);
+    EXPECT_EQ(positionen("A", anbotKopf(QStringLiteral("A1")).PtrPos).at(0).WGr, 5);
+    projekt = hier;
+    EXPECT_EQ(positionen("A", anbotKopf(QStringLiteral("A1")).PtrPos).at(0).WGr, 0);
 }
 
 TEST_F(Sammlung, UpdateCompletesMissingCustomerDataOfInvoicesEvenInTheArticleMode) {
@@ -288,24 +395,30 @@ TEST_F(Sammlung, UpdateCompletesMissingCustomerDataOfInvoicesEvenInTheArticleMod
         ASSERT_TRUE(a.PutADR());
         a.CloseADR();
     }
-    rechnung(QStringLiteral("R1"), {{QStringLiteral(""), QStringLiteral("100")}});
-    zeile(QStringLiteral("R1"));
+    // Two invoices of the same customer: the second too gets the data.
+    for (const char* nr : {"R1", "R2"}) {
+        rechnung(QString::fromLatin1(nr), {{QStringLiteral(""), QStringLiteral("100")}});
+        zeile(QString::fromLatin1(nr));
+    }
     StatistikArbeitsdatei d(zk::folderSettings().glTmpPf, kArtikelSatzLaenge);
     const StatistikErgebnis e = laufen(d, QStringLiteral("R"), StatistikModus::Artikel, true, true);
     ASSERT_TRUE(e.ok) << e.fehler.toStdString();
     EXPECT_TRUE(e.unveraendert.isEmpty());
-    DialogeTest::Offen k(z5r(), 100);
-    QByteArray b;
-    ASSERT_TRUE(zk::storage::GetRecord(k.kanal, suchen(z5r(), 101, QStringLiteral("R1")), b).ok());
-    qint32 start = GLTyp::RechnungKopf::fromBytes(b).PtrKd;
-    ASSERT_GT(start, 0);
-    DialogeTest::Offen f(z5f(), 200);
-    qint32 h = f.letzter;
-    QList<qint32> bl{0, start};
-    modZk4_01::KundenDatenWerte w;
-    ASSERT_TRUE(modZk4_01::RechnungKundenDaten(1, start, f.kanal, h, bl, w));
-    EXPECT_EQ(w[1].toString().trimmed(), QStringLiteral("GK"));
-    EXPECT_EQ(w[2].toString(), QStringLiteral("15.01.2020"));
+    for (const char* nr : {"R1", "R2"}) {
+        SCOPED_TRACE(nr);
+        DialogeTest::Offen k(z5r(), 100);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(k.kanal, suchen(z5r(), 101, QString::fromLatin1(nr)), b).ok());
+        qint32 start = GLTyp::RechnungKopf::fromBytes(b).PtrKd;
+        ASSERT_GT(start, 0);
+        DialogeTest::Offen f(z5f(), 200);
+        qint32 h = f.letzter;
+        QList<qint32> bl{0, start};
+        modZk4_01::KundenDatenWerte w;
+        ASSERT_TRUE(modZk4_01::RechnungKundenDaten(1, start, f.kanal, h, bl, w));
+        EXPECT_EQ(w[1].toString().trimmed(), QStringLiteral("GK"));
+        EXPECT_EQ(w[2].toString(), QStringLiteral("15.01.2020"));
+    }
 }
 
 }  // namespace

@@ -8,20 +8,12 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "statistics/core/RechnungenXml.h"
+#include "statistics/core/tests/DateiOeffnerAufzeichnung.h"
 #include "statistics/ui/RechnungenXmlExport.h"
 #include "statistics/ui/tests/ListenObjekt.h"
 #include "testsupport/Fixture.h"
 
 namespace {
-
-class Oeffner : public zk::statistics::DateiOeffner {
-public:
-    bool open(const QString& pfad) override {
-        geoeffnet << pfad;
-        return true;
-    }
-    QStringList geoeffnet;
-};
 
 class XmlExport : public zk::test::Fixture {
 protected:
@@ -30,7 +22,7 @@ protected:
                                  QStringLiteral("VelmarLVW"),
                                  QString::fromLatin1(ADRV3ClsIntern::kInternWort));
     }
-    Oeffner oeffner;
+    StatistikTest::DateiOeffnerAufzeichnung oeffner;
     zk::ProcessWide<zk::statistics::DateiOeffner>::Borrow b{oeffner};
     StatistikUiTest::ListenObjekt liste;
 };

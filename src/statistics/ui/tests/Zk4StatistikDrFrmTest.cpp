@@ -1,19 +1,30 @@
 // The statistics print window as a user works it: the option rules on its
-// widgets, the frames that grey only their title, and cancelling with the
-// workbook ticked.
+// widgets, the frames that grey only their title, cancelling with the
+// workbook ticked, and the article search of the range while another copy
+// edits the price list.
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include "base/core/Clock.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace {
 
@@ -69,6 +80,68 @@ TEST_F(StatistikDrFenster, CancelAndEscWithTheWorkbookTickedWriteNothing) {
         EXPECT_FALSE(w.isVisible());
     }
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+}
+
+// F2 and F3 in the article range while another desk
+// holds the price list open for editing: the chosen article is read from
+// the list opened read-only; F2 with an empty upper bound first copies the
+// lower one there; a cancelled search changes nothing more.
+TEST_F(StatistikDrFenster, F2AndF3SearchTheArticleWhileAnotherCopyEditsTheList) {
+    const QString pl = path(QStringLiteral("Liste"));
+    PlTest::StandardListe(pl);
+    zk::currentProject().gPreisliste = pl;
+    zk::Clock echteZeit;
+    const zk::ProcessWide<zk::Clock>::Borrow uhr(echteZeit);
+    zk::test::ForkedDesk editor([&](int stop, int started) {
+        int code = 0;
+        {
+            const zk::test::OtherProgram anderesProgramm;
+            StoreTest::Opened o = StoreTest::Open(pl + QStringLiteral(".ZMP"), 103);
+            if (o.channel <= 0) ::_exit(2);
+            if (::write(started, "o", 1) != 1) code = 3;
+            struct pollfd p {
+                stop, POLLIN, 0
+            };
+            (void)::poll(&p, 1, 20000);
+            StoreTest::Close(o);
+        }
+        ::_exit(code);
+    });
+    ASSERT_TRUE(editor.started());
+
+    Zk4StatistikDrFrm w;
+    w.setPAktion(QStringLiteral("R"));
+    w.show();
+    QTest::mouseClick(w.Opt0[2], Qt::LeftButton);
+    QTest::keyClicks(w.Im[0], QStringLiteral("101"));
+    ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [](QObject& o) {
+        auto& f = static_cast<Zk4PrLiSucheFrm&>(o);
+        f.show();
+        EXPECT_EQ(f.TabStrip1->currentIndex(), 0);
+        EXPECT_EQ(f.SS[0]->grid().text(1, f.SS[0]->grid().activeRow()).trimmed(), QStringLiteral("1010"));
+        f.SS[0]->setFocus();
+        QTest::keyClick(f.SS[0], Qt::Key_Down);
+        QTest::keyClick(f.SS[0], Qt::Key_Return);
+        return f.result();
+    });
+    QTest::keyClick(w.Im[0], Qt::Key_F2);
+    ui().verifyAllUsed();
+    EXPECT_EQ(w.Im[0]->text(), QStringLiteral("1020          "));  // the 14 characters of the article number
+    EXPECT_EQ(w.Im[1]->text(), QStringLiteral("101"));
+
+    ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [](QObject& o) {
+        auto& f = static_cast<Zk4PrLiSucheFrm&>(o);
+        f.show();
+        EXPECT_EQ(f.TabStrip1->currentIndex(), 0);  // F3 too starts on the number list
+        f.reject();
+        return f.result();
+    });
+    QTest::keyClick(w.Im[1], Qt::Key_F3);
+    ui().verifyAllUsed();
+    EXPECT_EQ(w.Im[0]->text(), QStringLiteral("1020          "));
+    EXPECT_EQ(w.Im[1]->text(), QStringLiteral("101"));
+    const int status = editor.stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace
