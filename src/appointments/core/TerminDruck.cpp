@@ -116,6 +116,8 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
         return DruckStand::FormularFehler;
     }
 
+    const TerminFormular::Vorlage formular(vorlage.text);
+
     ADRV3Cls adressen;
     zk::printSettings().gLegende.clear();
     zk::print::PrintEngine& pp = druck.FreierLauf();
@@ -142,7 +144,7 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
         if (!zk::storage::GetRecord(dateien_.kopfKanal, satzNr, satz).ok()) continue;
         termin_ = GLTyp::TerminKopf::fromBytes(satz);
         const auto werte = TerminFormular::Werte(termin_, NotizLesen(termin_), eigenesLand, land);
-        Seiten(pp, TerminFormular::Fuellen(vorlage.text, werte), raender, gedruckt == 0);
+        Seiten(pp, formular.Fuellen(werte), raender, gedruckt == 0);
         ++gedruckt;
     }
     pp.EndDoc();

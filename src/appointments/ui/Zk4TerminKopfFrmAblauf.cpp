@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +21,8 @@
 #include "appointments/core/TerminKontakte.h"
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/ui/KopfFensterOeffnen.h"
 #include "quotes/ui/KopfFensterTeile.h"
@@ -30,6 +34,7 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4TerminKopfFrmAblaufDetail {
@@ -115,6 +120,16 @@ void Zk4TerminKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
 void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
         e->accept();
+        return;
+    }
+    // The appointment is closed by itself first, never by the main window
+    // on its way out: the main window stays open as well.
+    if (zk::MainWindowService::current().hauptfensterSchliesst()) {
+        e->ignore();
+        if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this); rahmen && rahmen->mdiArea())
+            rahmen->mdiArea()->setActiveSubWindow(rahmen);
+        zk::Interaction::current().messageBox(
+            {zk::Txt(87600), QStringLiteral("Terminkopfdaten"), zk::MsgStyle::vbExclamation});
         return;
     }
     if (FormGeladen_ && logik_->SpeichernBeimSchliessen && geladen_ && !verloren_) {
