@@ -89,7 +89,8 @@ void TerminDruck::Seiten(zk::print::PrintEngine& pp, const QByteArray& text, con
     for (int p = 1; p <= seiten.pageCount(); ++p) {
         if (p > 1 || !erster) pp.PageBreak(0);
         // A rich-text block of the page's part, cut at the text area's bottom.
-        pp.DrawRichTextAt(seiten.pageDocument(p), r.links, r.links + breite, r.oben, r.oben + hoehe);
+        pp.DrawRichTextAt(seiten.pageDocument(p), r.links, r.links + breite, r.oben, r.oben + hoehe,
+                          seiten.pageHeight(p));
     }
 }
 
