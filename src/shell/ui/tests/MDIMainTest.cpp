@@ -244,6 +244,21 @@ protected:
     }
 };
 
+// A child window that counts how often it is asked to close.
+class CountingChild : public QWidget {
+public:
+    explicit CountingChild(int& closes) : closes_(closes) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        ++closes_;
+        e->accept();
+    }
+
+private:
+    int& closes_;
+};
+
 TEST_F(MDIMainTest, AChildWindowThatRefusesKeepsTheMainWindowOpen) {
     auto w = Loaded();
     w->show();
@@ -252,11 +267,12 @@ TEST_F(MDIMainTest, AChildWindowThatRefusesKeepsTheMainWindowOpen) {
     qint32 letzter = 0;
     bool geteilt = false;
     ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
-    const QPointer<QMdiSubWindow> older = w->mdiArea()->addSubWindow(new QWidget);
+    int olderCloses = 0, newerCloses = 0;
+    const QPointer<QMdiSubWindow> older = w->mdiArea()->addSubWindow(new CountingChild(olderCloses));
     older->show();
     auto* stubborn = new ClosedByItselfFirst;
     w->mdiArea()->addSubWindow(stubborn)->show();
-    const QPointer<QMdiSubWindow> newer = w->mdiArea()->addSubWindow(new QWidget);
+    const QPointer<QMdiSubWindow> newer = w->mdiArea()->addSubWindow(new CountingChild(newerCloses));
     newer->show();
     EXPECT_FALSE(zk::MainWindowService::current().hauptfensterSchliesst());
     QSignalSpy unloaded(w.get(), &MDIMain::entladen);
@@ -284,6 +300,8 @@ TEST_F(MDIMainTest, AChildWindowThatRefusesKeepsTheMainWindowOpen) {
     EXPECT_TRUE(w->schliessenDurchBenutzer());
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_TRUE(channels().openChannels().empty());
+    EXPECT_EQ(newerCloses, 1);
+    EXPECT_EQ(olderCloses, 1) << "each window is closed once";
 }
 
 TEST_F(MDIMainTest, TheShownWindowIsNotBlank) {
