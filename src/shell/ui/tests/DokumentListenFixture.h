@@ -43,6 +43,14 @@ protected:
             out.push_back(Kopf::fromBytes(datei.mid(pos, Kopf::kSize)));
         return out;
     }
+    // The bytes of the header numbered `nr` in the project's file `endung`; empty when none.
+    template <class Kopf>
+    QByteArray satzBytes(const char* endung, const QString& nr) {
+        const QByteArray datei = zk::test::ReadFile(prefix + QString::fromLatin1(endung));
+        for (qsizetype pos = 5 * Kopf::kSize; pos + Kopf::kSize <= datei.size(); pos += Kopf::kSize)
+            if (datei.mid(pos, 10).trimmed() == nr.toLatin1()) return datei.mid(pos, Kopf::kSize);
+        return {};
+    }
     // Types `nummer` into the program's input box and confirms it; the box
     // proposes `vorschlag` and, when given, has the title `titel`.
     void nummerEingeben(const QString& nummer, const QString& vorschlag, const QString& titel = {}) {

@@ -51,6 +51,15 @@ protected:
         EXPECT_TRUE(w->Form_Load());
         return w;
     }
+    // The price list "Test.ZMP" open as a window keeps its files; its channel.
+    qint16 OpenPriceList() {
+        QString datei = path(QStringLiteral("Test.ZMP"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool geteilt = false;
+        EXPECT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
+        return kanal;
+    }
     zk::ShellCommandsScope commands_;
     zk::test::RecordingProgramsScope programs_;
 };
@@ -206,11 +215,8 @@ private:
 TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     auto w = Loaded();
     w->show();
-    QString datei = path(QStringLiteral("Test.ZMP"));
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool geteilt = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
+    const QString datei = path(QStringLiteral("Test.ZMP"));
+    const qint16 kanal = OpenPriceList();
     int saved = -1;  // -1: the child never unloaded
     w->mdiArea()->addSubWindow(new SavingChild(kanal, saved))->show();
     QObject::connect(w.get(), &MDIMain::entladen, [&] { EXPECT_TRUE(channels().openChannels().empty()); });
@@ -262,11 +268,7 @@ private:
 TEST_F(MDIMainTest, AChildWindowThatRefusesKeepsTheMainWindowOpen) {
     auto w = Loaded();
     w->show();
-    QString datei = path(QStringLiteral("Test.ZMP"));
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool geteilt = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
+    ASSERT_GT(OpenPriceList(), 0);
     int olderCloses = 0, newerCloses = 0;
     const QPointer<QMdiSubWindow> older = w->mdiArea()->addSubWindow(new CountingChild(olderCloses));
     older->show();

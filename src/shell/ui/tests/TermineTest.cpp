@@ -17,9 +17,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/tests/AdrTestSupport.h"
 #include "appointments/core/TerminBefehle.h"
 #include "appointments/core/TerminFormular.h"
+#include "appointments/core/tests/TerminKontaktTestSupport.h"
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "appointments/ui/Zk4TerminListeFrm.h"
 #include "base/core/AnsiCodec.h"
@@ -77,70 +80,25 @@ protected:
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
         zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
         ASSERT_TRUE(QDir().mkpath(zk::folderSettings().glExePf));
-        zk::test::WriteFile(zk::folderSettings().glExePf + QStringLiteral("ADR_Laendercodes.csv"),
-                            zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"
-                                                      "AT;Österreich;Österreich;AUT\r\n"
-                                                      "DE;Deutschland;Deutschland;DEU\r\n")));
+        AdrEditorTest::Laendertabelle(zk::folderSettings().glExePf);
         ADRV3Cls a;
         ASSERT_TRUE(a.OpenADR(100));
         const auto neu = [&a](const char* match, const char* name, int kontakte) {
-            QString m = QString::fromLatin1(match);
-            qint32 n = a.NewADR(m);
+            qint32 n =
+                AdrTest::Add(a, QString::fromLatin1(match), QString::fromUtf8(name), QStringLiteral("Wien"));
             a.GetADR(n);
-            a.Nam1(QString::fromUtf8(name));
-            a.Str(QStringLiteral("Hauptstraße 1"));
-            a.PLZ(QStringLiteral("1010"));
-            a.Ort(QStringLiteral("Wien"));
             a.LndKen(QStringLiteral("DE"));
-            qint16 anzahl = 0;
-            a.GetKont(anzahl);
-            for (int i = 1; i <= kontakte; ++i) {
-                a.koDat(i, QStringLiteral("%1.01.2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
-                a.koZeit(i, QStringLiteral("09:00"));
-                a.koThem(i, QStringLiteral("alt %1").arg(i));
-            }
-            EXPECT_TRUE(a.PutKont());
             EXPECT_TRUE(a.PutADR());
+            TerminKontaktTest::Anlegen(a, n, kontakte);
             return n;
         };
         huber = neu("HUBER", "Huber Bau GmbH", 1);
         voll = neu("VOLL", "Voll & Co", int(ADRV3Cls::pAnzKont()));
-        a.GetADR(huber);
-        a.DimAnspPers();
-        a.apAnr(1, QStringLiteral("Frau"));
-        a.apNam1(1, QStringLiteral("Eva"));
-        a.apNam2(1, QStringLiteral("Huber"));
-        ASSERT_TRUE(a.PutAnspPers());
-        ASSERT_TRUE(a.PutADR());
+        AdrTest::AddContactPerson(a, huber, QStringLiteral("Frau"), QStringLiteral("Eva"),
+                                  QStringLiteral("Huber"));
         a.CloseADR();
     }
-    struct Kontakt {
-        QString dat, zeit, ansp, wer, notiz;
-    };
-    std::vector<Kontakt> kontakte(qint32 satz) {
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(102));
-        a.GetADR(satz);
-        qint16 n = 0;
-        a.GetKont(n);
-        std::vector<Kontakt> out;
-        for (int i = 1; i <= n; ++i) {
-            qint32 kopf = a.KozAnm(i);
-            QString text;
-            if (kopf > 0) a.KoAnmTxt(1, kopf, text);
-            out.push_back(
-                {a.koDat(i), a.koZeit(i).left(5), a.koAnsp(i).trimmed(), a.koWer(i).trimmed(), text});
-        }
-        a.CloseADR();
-        return out;
-    }
-    QByteArray satz(const QString& nr) {
-        const QByteArray datei = zk::test::ReadFile(prefix + QStringLiteral(".Z5T"));
-        const int laenge = GLTyp::TerminKopf::kSize;
-        for (qsizetype pos = 5 * laenge; pos + laenge <= datei.size(); pos += laenge)
-            if (datei.mid(pos, 10).trimmed() == nr.toLatin1()) return datei.mid(pos, laenge);
-        return {};
-    }
+    QByteArray satz(const QString& nr) { return satzBytes<GLTyp::TerminKopf>(".Z5T", nr); }
     QString notiz(const QString& nr, qint32 kopf) {
         QString f = prefix + QStringLiteral(".Z5F");
         qint16 kanal = 0;
@@ -298,7 +256,7 @@ TEST_F(TermineTest, AnAppointmentThroughTheMainMenuIntoTheContactsPrintedAndFile
     EXPECT_EQ(frm->Im[K::ImTZeit]->boxText(), QStringLiteral("14:30"));
     // Into the orderer's contacts: a new contact with its note.
     emit frm->ToBa1->itemClicked(QStringLiteral("ID_COPY2ADR"));
-    const std::vector<Kontakt> k = kontakte(huber);
+    const std::vector<TerminKontaktTest::Kontakt> k = TerminKontaktTest::Lesen(huber);
     ASSERT_EQ(k.size(), 2u);
     EXPECT_EQ(k[1].dat, QStringLiteral("12.03.2026"));
     EXPECT_EQ(k[1].zeit, QStringLiteral("14:30"));
@@ -357,7 +315,7 @@ TEST_F(TermineTest, AnAppointmentThroughTheMainMenuIntoTheContactsPrintedAndFile
     ui().expectMessage(QStringLiteral("ist voll"));
     emit frm->ToBa1->itemClicked(QStringLiteral("ID_COPY2ADR"));
     ui().verifyAllUsed();
-    EXPECT_EQ(kontakte(voll).size(), size_t(ADRV3Cls::pAnzKont()));
+    EXPECT_EQ(TerminKontaktTest::Lesen(voll).size(), size_t(ADRV3Cls::pAnzKont()));
     ok(frm, liste);
     EXPECT_EQ(GLTyp::TerminKopf::fromBytes(satz(QStringLiteral("T0001"))).KdNr.trimmed(),
               QStringLiteral("VOLL"));
