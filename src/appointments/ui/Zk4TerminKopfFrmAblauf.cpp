@@ -86,8 +86,15 @@ void Zk4TerminKopfFrm::Form_Activate() {
     ToolbarStatus(QApplication::focusWidget());
 }
 
+// The record's texts come at their full width, blanks behind: the box shows
+// them from their beginning, not scrolled to their end.
+void Zk4TerminKopfFrm::feldZeigen(int im) {
+    Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+    Im[size_t(im)]->setCursorPosition(0);
+}
+
 void Zk4TerminKopfFrm::maskeZeigen() {
-    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) feldZeigen(i);
     for (int i = 0; i < 2; ++i) Cmb1[size_t(i)]->setCurrentIndex(werte_.Cmb1[size_t(i)]);
     frm[0]->setTitle(werte_.Rahmen);
     L18->setText(werte_.L18);
@@ -235,7 +242,7 @@ void Zk4TerminKopfFrm::adresseSuchen(int taste) {
 void Zk4TerminKopfFrm::AdresseUebernehmen(qint32 satzNr) {
     maskeLesen();
     if (!logik_->AdresseUebernehmen(satzNr, werte_)) return;
-    for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
     L18->setText(werte_.L18);
     // Leaving the number box now takes nothing over again.
     MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
@@ -342,7 +349,7 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
         TerminKopfWerte neu = werte_;
         if (logik_->NummerGetippt(MatchBeimEintritt, neu)) {
             werte_ = neu;
-            for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+            for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
             L18->setText(werte_.L18);
             MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
         }

@@ -57,6 +57,7 @@ protected:
         GLTyp::TerminKopf t;
         t.Nr = nr;
         t.TErl = QStringLiteral("Maier");
+        t.TTref = QStringLiteral("Einfahrt Hofseite");
         t.LandID = QStringLiteral("AT");
         EXPECT_TRUE(zk::storage::PutRecord(kopf, satz, t.toBytes()).ok());
         BIBModul01::DB_Close(kopf, ko);
@@ -89,6 +90,9 @@ TEST_F(Zk4TerminKopfFrmTest, ShowsTheAppointmentAndKeepsTypedInputOverAnActivati
     EXPECT_EQ(f->frm[0]->title(), QStringLiteral("Termin  T0001"));
     EXPECT_EQ(f->Im[K::ImTErl]->boxText().trimmed(), QStringLiteral("Maier"));
     EXPECT_EQ(f->L18->text(), QStringLiteral("Österreich"));
+    // The meeting point at its full width of 50: shown from its beginning.
+    EXPECT_EQ(f->Im[K::ImTTref]->boxText().size(), 50);
+    EXPECT_EQ(f->Im[K::ImTTref]->cursorPosition(), 0);
     f->Im[K::ImTErl]->setBoxText(QStringLiteral("getippt"));
     f->Form_Activate();
     EXPECT_EQ(f->Im[K::ImTErl]->boxText(), QStringLiteral("getippt")) << "not read again";
