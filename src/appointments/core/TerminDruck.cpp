@@ -99,6 +99,7 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
     namespace D = TerminDruckDetail;
     if (uebergabeStatus == 0 || uebergabeStatus == 1) {
         wahl.FormularDatei.clear();
+        wahl.Formular.reset();
         const std::optional<QString> datei = dialoge_.formular ? dialoge_.formular() : std::nullopt;
         if (!datei || datei->isEmpty()) return DruckStand::Abgebrochen;
         if (!dialoge_.ausgabe || !dialoge_.ausgabe(wahl, zk::currentProject().gDokuSysAktiv))
@@ -110,14 +111,19 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
 
     const std::vector<qint32> termine = Termine();
     if (termine.empty()) return DruckStand::KeinTermin;
-    const TerminFormular::Gelesen vorlage = TerminFormular::Lesen(wahl.FormularDatei);
-    if (!vorlage.fehler.isEmpty()) {
-        zk::Interaction::current().messageBox(
-            {vorlage.fehler, QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        return DruckStand::FormularFehler;
+    // The template is read once a run; a hand-over reads it at its first appointment only.
+    std::shared_ptr<const TerminFormular::Vorlage> gelesen = uebergabeStatus == 2 ? wahl.Formular : nullptr;
+    if (!gelesen) {
+        const TerminFormular::Gelesen vorlage = TerminFormular::Lesen(wahl.FormularDatei);
+        if (!vorlage.fehler.isEmpty()) {
+            zk::Interaction::current().messageBox(
+                {vorlage.fehler, QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            return DruckStand::FormularFehler;
+        }
+        gelesen = std::make_shared<const TerminFormular::Vorlage>(vorlage.text);
     }
-
-    const TerminFormular::Vorlage formular(vorlage.text);
+    wahl.Formular = uebergabeStatus == 0 ? nullptr : gelesen;
+    const TerminFormular::Vorlage& formular = *gelesen;
 
     ADRV3Cls adressen;
     zk::printSettings().gLegende.clear();

@@ -2,6 +2,7 @@
 // row order, hidden and missing rows, the margins by output, the filing in
 // the customer documents, no marked row, cancelled choices, bad templates.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -213,11 +214,15 @@ TEST_F(TerminDruckTest, AHandOverAsksOnceAndFilesEachAppointment) {
         TerminTest::Liste l(projekt);
         TerminDruck druck(l.d, liste, dialoge(formular));
         DruckWahl wahl;
+        const QByteArray vorlage = zk::test::ReadFile(formular);
         for (int r = 1; r <= 3; ++r) {
             for (int m = 1; m <= 3; ++m) liste.setMarked(m, m == r);
             zk::docprint::Zk4DruckenCls dc;
             EXPECT_EQ(druck.TerminFormularDrucken(false, r == 1 ? 1 : 2, wahl, dc), DruckStand::Gedruckt);
+            // Read at the first appointment only: the others need the file no more.
+            QFile::remove(formular);
         }
+        zk::test::WriteFile(formular, vorlage);
         EXPECT_EQ(formularGefragt, 1);
         EXPECT_EQ(ausgabeGefragt, 1);
         EXPECT_TRUE(ausgabe->gezeigt.empty()) << "kept, not shown";
