@@ -1,6 +1,7 @@
 #include "appointments/core/TerminFormular.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -15,16 +16,25 @@
 
 namespace TerminFormularDetail {
 
+// The ASCII characters that stand for themselves in RTF text: the printable
+// ones other than "\", "{" and "}".
+constexpr std::array<bool, 0x80> RtfSelbst() {
+    std::array<bool, 0x80> t{};
+    for (int c = 0x20; c < 0x7F; ++c) t[size_t(c)] = c != '\\' && c != '{' && c != '}';
+    return t;
+}
+
 // Appends `text` one byte a character when every character stands for
 // itself in the output (in RTF printable ASCII other than "\", "{" and "}";
 // in plain text ASCII); else appends nothing and returns false.
 bool AsciiAnhaengen(QByteArray& out, QStringView text, bool rtf) {
+    static constexpr std::array<bool, 0x80> kRtfSelbst = RtfSelbst();
     const qsizetype alt = out.size();
     out.resize(alt + text.size());
     char* ziel = out.data() + alt;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u >= 0x80 || (rtf && (u < 0x20 || u == 0x7F || u == u'\\' || u == u'{' || u == u'}'))) {
+        if (u >= 0x80 || (rtf && !kRtfSelbst[u])) {
             out.truncate(alt);
             return false;
         }
