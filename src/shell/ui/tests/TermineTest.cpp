@@ -228,13 +228,14 @@ TEST_F(TermineTest, AnAppointmentThroughTheMainMenuIntoTheContactsPrintedAndFile
     EXPECT_EQ(frm->Im[K::ImLand]->boxText().trimmed(), QStringLiteral("DE"));
     EXPECT_EQ(frm->L18->text(), QStringLiteral("Deutschland"));
     EXPECT_EQ(frm->Im[K::ImZHd]->boxText().trimmed(), QStringLiteral("Herr Bauleiter")) << "kept";
-    // F2 in the contact box: the orderer's contact persons; Enter takes one.
+    // F2 in the contact box: the orderer's contact persons, the first one
+    // chosen and the list focused; Enter takes it.
     frm->Im[K::ImZHd]->setFocus();
     QTest::keyClick(frm->Im[K::ImZHd], Qt::Key_F2);
     ASSERT_TRUE(frm->List->isVisible());
     ASSERT_GT(frm->List->count(), 0);
-    frm->List->setCurrentRow(0);
-    QTest::keyClick(frm->List, Qt::Key_Return);
+    EXPECT_TRUE(frm->List->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(frm->Im[K::ImZHd]->boxText().trimmed(), QStringLiteral("Frau Eva Huber"));
     EXPECT_TRUE(frm->Im[K::ImZHd]->hasFocus());
 
