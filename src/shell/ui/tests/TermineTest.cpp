@@ -326,7 +326,8 @@ TEST_F(TermineTest, AnAppointmentThroughTheMainMenuIntoTheContactsPrintedAndFile
     for (int r = 1; r <= liste->SS().maxRows(); ++r) liste->SS().setMarked(r, true);
     formularWaehlen(true);
     ui().expectMessage(QStringLiteral("Bei einem Mehrfachausdruck"));
-    liste->menDruck_Click();
+    ASSERT_EQ(liste->menDr->text(), QStringLiteral("&Drucken"));
+    liste->menDr->trigger();
     ui().verifyAllUsed();
     ASSERT_EQ(bildschirm_->gezeigt.size(), 1u);
     ASSERT_EQ(bildschirm_->gezeigt[0].pages.size(), 2u);
