@@ -82,18 +82,7 @@ protected:
     }
     QByteArray satz(const QString& nr) { return satzBytes<GLTyp::BestellungKopf>(".Z5B", nr); }
     QString kette(const QString& art, const QString& nr, qint32 kopf) {
-        QString f = prefix + QStringLiteral(".Z5F");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        QString text;
-        if (!BIBModul01::DB_Open(f, 200, kanal, hoechster, offen)) return {};
-        QList<qint32> bloecke(1002, 0);
-        bloecke[1] = kopf;
-        (void)BIBModul01::DB_TextLines(1, 139, art, BIBModul01::PadRight(nr, 10), kanal, hoechster, bloecke,
-                                       text, 32);
-        BIBModul01::DB_Close(kanal, offen);
-        return text;
+        return kettenText(art, 139, nr, kopf);
     }
 };
 

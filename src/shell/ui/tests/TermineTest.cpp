@@ -100,19 +100,8 @@ protected:
     }
     QByteArray satz(const QString& nr) { return satzBytes<GLTyp::TerminKopf>(".Z5T", nr); }
     QString notiz(const QString& nr, qint32 kopf) {
-        QString f = prefix + QStringLiteral(".Z5F");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        QString text;
-        if (!BIBModul01::DB_Open(f, 200, kanal, hoechster, offen)) return {};
-        QList<qint32> bloecke(zk::appointments::kNotizZeilen + 1, 0);
-        bloecke[1] = kopf;
-        (void)BIBModul01::DB_TextLines(1, zk::appointments::kNotizBreite,
-                                       QString::fromLatin1(zk::appointments::kNotizArt),
-                                       BIBModul01::PadRight(nr, 10), kanal, hoechster, bloecke, text, 32);
-        BIBModul01::DB_Close(kanal, offen);
-        return text;
+        return kettenText(QString::fromLatin1(zk::appointments::kNotizArt), zk::appointments::kNotizBreite,
+                          nr, kopf);
     }
     // The appointment window open in the main window's area, loaded and active.
     static Zk4TerminKopfFrm* kopfFenster(MDIMain& w) {
