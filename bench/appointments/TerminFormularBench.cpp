@@ -64,8 +64,10 @@ void Fuellen(benchmark::State& state) {
                                               QStringLiteral("AT"),
                                               [](const QString&) { return QStringLiteral("Deutschland"); }));
     for (auto _ : state) {
+        // As the print run does: the template taken in once, then filled per appointment.
+        const TerminFormular::Vorlage formular(vorlage);
         qsizetype summe = 0;
-        for (const auto& w : werte) summe += TerminFormular::Fuellen(vorlage, w).size();
+        for (const auto& w : werte) summe += formular.Fuellen(w).size();
         benchmark::DoNotOptimize(summe);
     }
 }
@@ -167,10 +169,11 @@ void Floor(benchmark::State& state) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         seiten = 0;
+        const TerminFormular::Vorlage formular(vorlage);
         for (int i = 1; i <= 500; ++i) {
             const auto werte = TerminFormular::Werte(Termin(i), QString(), QStringLiteral("AT"), {});
             QTextDocument doc;
-            zk::rtf::Read(TerminFormular::Fuellen(vorlage, werte), doc);
+            zk::rtf::Read(formular.Fuellen(werte), doc);
             const zk::richtext::PagedText teile(doc, 1800, 2770, 254);
             for (int s = 1; s <= teile.pageCount(); ++s) {
                 if (seiten++ > 0) writer.newPage();

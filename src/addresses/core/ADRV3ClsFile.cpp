@@ -95,6 +95,8 @@ QList<qint32> ADRV3Cls::emptyList(int entries) { return QList<qint32>(entries + 
 bool ADRV3Cls::OpenADR(qint16 accessMode) {
     namespace D = ADRV3ClsFileDetail;
     bool result = true;
+    // Whether the file takes writes is found anew at every open.
+    fileReadOnly_ = false;
     QString p = adrPfad_;
     BIBModul01::DB_Open(p, accessMode, adrKanal_, ind_, adrWarOffen_);
     if (adrKanal_ < 1) result = false;

@@ -89,7 +89,8 @@ void TerminDruck::Seiten(zk::print::PrintEngine& pp, const QByteArray& text, con
     for (int p = 1; p <= seiten.pageCount(); ++p) {
         if (p > 1 || !erster) pp.PageBreak(0);
         // A rich-text block of the page's part, cut at the text area's bottom.
-        pp.DrawRichTextAt(seiten.pageDocument(p), r.links, r.links + breite, r.oben, r.oben + hoehe);
+        pp.DrawRichTextAt(seiten.pageDocument(p), r.links, r.links + breite, r.oben, r.oben + hoehe,
+                          seiten.pageHeight(p));
     }
 }
 
@@ -98,6 +99,7 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
     namespace D = TerminDruckDetail;
     if (uebergabeStatus == 0 || uebergabeStatus == 1) {
         wahl.FormularDatei.clear();
+        wahl.Formular.reset();
         const std::optional<QString> datei = dialoge_.formular ? dialoge_.formular() : std::nullopt;
         if (!datei || datei->isEmpty()) return DruckStand::Abgebrochen;
         if (!dialoge_.ausgabe || !dialoge_.ausgabe(wahl, zk::currentProject().gDokuSysAktiv))
@@ -109,12 +111,19 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
 
     const std::vector<qint32> termine = Termine();
     if (termine.empty()) return DruckStand::KeinTermin;
-    const TerminFormular::Gelesen vorlage = TerminFormular::Lesen(wahl.FormularDatei);
-    if (!vorlage.fehler.isEmpty()) {
-        zk::Interaction::current().messageBox(
-            {vorlage.fehler, QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        return DruckStand::FormularFehler;
+    // The template is read once a run; a hand-over reads it at its first appointment only.
+    std::shared_ptr<const TerminFormular::Vorlage> gelesen = uebergabeStatus == 2 ? wahl.Formular : nullptr;
+    if (!gelesen) {
+        const TerminFormular::Gelesen vorlage = TerminFormular::Lesen(wahl.FormularDatei);
+        if (!vorlage.fehler.isEmpty()) {
+            zk::Interaction::current().messageBox(
+                {vorlage.fehler, QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            return DruckStand::FormularFehler;
+        }
+        gelesen = std::make_shared<const TerminFormular::Vorlage>(vorlage.text);
     }
+    wahl.Formular = uebergabeStatus == 0 ? nullptr : gelesen;
+    const TerminFormular::Vorlage& formular = *gelesen;
 
     ADRV3Cls adressen;
     zk::printSettings().gLegende.clear();
@@ -142,7 +151,7 @@ DruckStand TerminDruck::TerminFormularDrucken(bool drucken, int uebergabeStatus,
         if (!zk::storage::GetRecord(dateien_.kopfKanal, satzNr, satz).ok()) continue;
         termin_ = GLTyp::TerminKopf::fromBytes(satz);
         const auto werte = TerminFormular::Werte(termin_, NotizLesen(termin_), eigenesLand, land);
-        Seiten(pp, TerminFormular::Fuellen(vorlage.text, werte), raender, gedruckt == 0);
+        Seiten(pp, formular.Fuellen(werte), raender, gedruckt == 0);
         ++gedruckt;
     }
     pp.EndDoc();

@@ -17,9 +17,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "appointments/core/TerminBefehle.h"
+#include "appointments/core/TerminFormular.h"
 
 namespace zk::grid {
 class GridModel;
@@ -38,6 +40,10 @@ struct DruckWahl {
     bool Vorschau = false;  // the screen (else the printer)
     qint16 NrErste = 0;     // number of the first page
     QString FormularDatei;  // the template's full path; empty: none chosen
+    // The template as read for the first appointment of a hand-over; the
+    // following ones take it as it is, without reading the file again. The
+    // list lets it go when the hand-over ends.
+    std::shared_ptr<const TerminFormular::Vorlage> Formular;
 };
 
 // How the run asks: the template file (nothing: cancelled) and the output

@@ -1,6 +1,7 @@
 #include "appointments/core/TerminFormular.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -15,16 +16,55 @@
 
 namespace TerminFormularDetail {
 
-// The note as RTF text: each line escaped, the line feeds as " \line ", the
-// carriage returns left out (RTF would ignore them, the escaper would not).
-QByteArray NotizRtf(const QString& notiz) {
-    QByteArray out;
-    const QStringList zeilen = QString(notiz).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        if (i > 0) out += " \\line ";
-        out += zk::rtf::EscapeValue(zeilen[i]);
+// The ASCII characters that stand for themselves in RTF text: the printable
+// ones other than "\", "{" and "}".
+constexpr std::array<bool, 0x80> RtfSelbst() {
+    std::array<bool, 0x80> t{};
+    for (int c = 0x20; c < 0x7F; ++c) t[size_t(c)] = c != '\\' && c != '{' && c != '}';
+    return t;
+}
+
+// Appends `text` one byte a character when every character stands for
+// itself in the output (in RTF printable ASCII other than "\", "{" and "}";
+// in plain text ASCII); else appends nothing and returns false.
+bool AsciiAnhaengen(QByteArray& out, QStringView text, bool rtf) {
+    static constexpr std::array<bool, 0x80> kRtfSelbst = RtfSelbst();
+    const qsizetype alt = out.size();
+    out.resize(alt + text.size());
+    char* ziel = out.data() + alt;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (rtf && !kRtfSelbst[u])) {
+            out.truncate(alt);
+            return false;
+        }
+        *ziel++ = char(u);
     }
-    return out;
+    return true;
+}
+
+// Appends `text` as the template takes it: escaped for RTF, else in Windows-1252.
+void WertAnhaengen(QByteArray& out, QStringView text, bool rtf) {
+    if (AsciiAnhaengen(out, text, rtf)) return;
+    if (rtf)
+        out += zk::rtf::EscapeValue(text.toString());
+    else
+        out += zk::ToAnsi(text.toString());
+}
+
+// Appends the note as RTF text: each line escaped, the line feeds as
+// " \line ", the carriage returns left out (RTF would ignore them, the
+// escaper would not).
+void NotizAnhaengen(QByteArray& out, QStringView notiz) {
+    bool erste = true;
+    for (const QStringView zeile : notiz.tokenize(u'\n')) {
+        if (!erste) out += " \\line ";
+        erste = false;
+        if (zeile.contains(u'\r'))
+            WertAnhaengen(out, zeile.toString().remove(QLatin1Char('\r')), true);
+        else
+            WertAnhaengen(out, zeile, true);
+    }
 }
 
 }  // namespace TerminFormularDetail
@@ -72,17 +112,7 @@ std::array<QString, kPlatzhalter> Werte(const GLTyp::TerminKopf& t, const QStrin
 
 bool IstRtf(const QByteArray& vorlage) { return vorlage.startsWith("{\\rtf"); }
 
-QByteArray Fuellen(const QByteArray& vorlage, const std::array<QString, kPlatzhalter>& werte) {
-    const bool rtf = IstRtf(vorlage);
-    std::array<QByteArray, kPlatzhalter> kodiert;
-    for (int i = 0; i < kPlatzhalter; ++i) {
-        if (!rtf)
-            kodiert[size_t(i)] = zk::ToAnsi(werte[size_t(i)]);
-        else if (i == kPlatzhalter - 1)
-            kodiert[size_t(i)] = TerminFormularDetail::NotizRtf(werte[size_t(i)]);
-        else
-            kodiert[size_t(i)] = zk::rtf::EscapeValue(werte[size_t(i)]);
-    }
+Vorlage::Vorlage(QByteArray text) : text_(std::move(text)), rtf_(IstRtf(text_)) {
     // Every name runs from "<" to the first ">", so the piece up to the
     // next ">" is the only name that can stand at a "<".
     static const std::array<QByteArrayView, kPlatzhalter> namen = [] {
@@ -95,14 +125,7 @@ QByteArray Fuellen(const QByteArray& vorlage, const std::array<QString, kPlatzha
         for (const QByteArrayView n : namen) l = std::max(l, n.size());
         return l;
     }();
-    const QByteArrayView quelle(vorlage);
-    // First the places of the names, then the result written in one go.
-    struct Stelle {
-        qsizetype pos;
-        int name;
-    };
-    std::vector<Stelle> stellen;
-    qsizetype groesse = quelle.size();
+    const QByteArrayView quelle(text_);
     for (qsizetype lt = quelle.indexOf('<'); lt >= 0; lt = quelle.indexOf('<', lt + 1)) {
         const QByteArrayView fenster = quelle.sliced(lt, std::min(laengster, quelle.size() - lt));
         const qsizetype gt = fenster.indexOf('>');
@@ -110,25 +133,47 @@ QByteArray Fuellen(const QByteArray& vorlage, const std::array<QString, kPlatzha
         const QByteArrayView kandidat = fenster.first(gt + 1);
         for (int p = 0; p < kPlatzhalter; ++p)
             if (namen[size_t(p)] == kandidat) {
-                stellen.push_back({lt, p});
-                groesse += kodiert[size_t(p)].size() - kandidat.size();
+                stellen_.push_back({lt, kandidat.size(), p});
                 lt += kandidat.size() - 1;
                 break;
             }
     }
+}
+
+QByteArray Vorlage::Fuellen(const std::array<QString, kPlatzhalter>& werte) const {
+    namespace D = TerminFormularDetail;
+    // The values one after the other in one buffer; `grenzen[i]` where value i starts.
+    QByteArray kodiert;
+    kodiert.reserve(1024);
+    std::array<qsizetype, kPlatzhalter + 1> grenzen{};
+    for (int i = 0; i < kPlatzhalter; ++i) {
+        grenzen[size_t(i)] = kodiert.size();
+        if (rtf_ && i == kPlatzhalter - 1)
+            D::NotizAnhaengen(kodiert, werte[size_t(i)]);
+        else
+            D::WertAnhaengen(kodiert, werte[size_t(i)], rtf_);
+    }
+    grenzen[kPlatzhalter] = kodiert.size();
+    const auto laenge = [&grenzen](int name) { return grenzen[size_t(name) + 1] - grenzen[size_t(name)]; };
+
+    qsizetype groesse = text_.size();
+    for (const Stelle& s : stellen_) groesse += laenge(s.name) - s.laenge;
     QByteArray out(groesse, Qt::Uninitialized);
     char* ziel = out.data();
     qsizetype i = 0;
-    for (const Stelle& s : stellen) {
-        std::memcpy(ziel, quelle.data() + i, size_t(s.pos - i));
+    for (const Stelle& s : stellen_) {
+        std::memcpy(ziel, text_.constData() + i, size_t(s.pos - i));
         ziel += s.pos - i;
-        const QByteArray& wert = kodiert[size_t(s.name)];
-        std::memcpy(ziel, wert.constData(), size_t(wert.size()));
-        ziel += wert.size();
-        i = s.pos + namen[size_t(s.name)].size();
+        std::memcpy(ziel, kodiert.constData() + grenzen[size_t(s.name)], size_t(laenge(s.name)));
+        ziel += laenge(s.name);
+        i = s.pos + s.laenge;
     }
-    std::memcpy(ziel, quelle.data() + i, size_t(quelle.size() - i));
+    std::memcpy(ziel, text_.constData() + i, size_t(text_.size() - i));
     return out;
+}
+
+QByteArray Fuellen(const QByteArray& vorlage, const std::array<QString, kPlatzhalter>& werte) {
+    return Vorlage(vorlage).Fuellen(werte);
 }
 
 Gelesen Lesen(const QString& pfad) {

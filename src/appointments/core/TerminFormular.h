@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/records/DocumentRecords.h"
 
@@ -44,8 +45,30 @@ QString ZeitText(qint32 zeit);
 // True when the text of `vorlage` is RTF (begins with "{\rtf").
 bool IstRtf(const QByteArray& vorlage);
 
+// A template read once for a print run: the places of its placeholders are
+// found in one scan when it is made, and every fill then only copies the
+// pieces between them and the values.
+class Vorlage {
+public:
+    explicit Vorlage(QByteArray text);
+
+    bool istRtf() const { return rtf_; }
+    // The template filled with `werte` (Werte); RTF-escaped when it is RTF.
+    QByteArray Fuellen(const std::array<QString, kPlatzhalter>& werte) const;
+
+private:
+    struct Stelle {
+        qsizetype pos;     // where the placeholder's "<" stands
+        qsizetype laenge;  // its length
+        int name;          // its index in Platzhalter()
+    };
+    QByteArray text_;
+    std::vector<Stelle> stellen_;
+    bool rtf_ = false;
+};
+
 // `vorlage` filled with `werte` (Werte) in one pass; RTF-escaped when the
-// template is RTF.
+// template is RTF. A run filling many appointments makes a Vorlage once.
 QByteArray Fuellen(const QByteArray& vorlage, const std::array<QString, kPlatzhalter>& werte);
 
 // What reading a template file came to.

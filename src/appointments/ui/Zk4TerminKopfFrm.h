@@ -109,6 +109,7 @@ private:
     void aufbauen();
     QWidget* kopfdatenSeite();
     void maskeZeigen();
+    void feldZeigen(int im);
     Zk4TerminKopfLogik::Gespeichert Speichern();
     void adresseSuchen(int taste);
     void adressverwaltung();

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +21,8 @@
 #include "appointments/core/TerminKontakte.h"
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/ui/KopfFensterOeffnen.h"
 #include "quotes/ui/KopfFensterTeile.h"
@@ -30,6 +34,7 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4TerminKopfFrmAblaufDetail {
@@ -81,8 +86,15 @@ void Zk4TerminKopfFrm::Form_Activate() {
     ToolbarStatus(QApplication::focusWidget());
 }
 
+// The record's texts come at their full width, blanks behind: the box shows
+// them from their beginning, not scrolled to their end.
+void Zk4TerminKopfFrm::feldZeigen(int im) {
+    Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+    Im[size_t(im)]->setCursorPosition(0);
+}
+
 void Zk4TerminKopfFrm::maskeZeigen() {
-    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) feldZeigen(i);
     for (int i = 0; i < 2; ++i) Cmb1[size_t(i)]->setCurrentIndex(werte_.Cmb1[size_t(i)]);
     frm[0]->setTitle(werte_.Rahmen);
     L18->setText(werte_.L18);
@@ -115,6 +127,16 @@ void Zk4TerminKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
 void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
         e->accept();
+        return;
+    }
+    // The appointment is closed by itself first, never by the main window
+    // on its way out: the main window stays open as well.
+    if (zk::MainWindowService::current().hauptfensterSchliesst()) {
+        e->ignore();
+        if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this); rahmen && rahmen->mdiArea())
+            rahmen->mdiArea()->setActiveSubWindow(rahmen);
+        zk::Interaction::current().messageBox(
+            {zk::Txt(87600), QStringLiteral("Terminkopfdaten"), zk::MsgStyle::vbExclamation});
         return;
     }
     if (FormGeladen_ && logik_->SpeichernBeimSchliessen && geladen_ && !verloren_) {
@@ -220,7 +242,7 @@ void Zk4TerminKopfFrm::adresseSuchen(int taste) {
 void Zk4TerminKopfFrm::AdresseUebernehmen(qint32 satzNr) {
     maskeLesen();
     if (!logik_->AdresseUebernehmen(satzNr, werte_)) return;
-    for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
     L18->setText(werte_.L18);
     // Leaving the number box now takes nothing over again.
     MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
@@ -327,7 +349,7 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
         TerminKopfWerte neu = werte_;
         if (logik_->NummerGetippt(MatchBeimEintritt, neu)) {
             werte_ = neu;
-            for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+            for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
             L18->setText(werte_.L18);
             MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
         }

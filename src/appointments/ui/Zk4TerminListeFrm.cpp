@@ -371,5 +371,6 @@ void Zk4TerminListeFrm::menDatAust_Click(int index) {
         UebergabeStatus = 2;
     }
     UebergabeStatus = 0;
+    DruckWahl.Formular.reset();
     BIBModul01::SetFocusSafe(SSFeld);
 }

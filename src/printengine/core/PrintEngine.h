@@ -132,6 +132,10 @@ public:
     // in paper coordinates, and cut at y `bottom`. The current line stays.
     void DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2, double y,
                         double bottom);
+    // The same for a block whose height at x2 - x1 the caller knows already
+    // (a page of richtext::PagedText, pageHeight): it is not laid out again.
+    void DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2, double y,
+                        double bottom, double height);
     // Marks of the dunning letters' invoice blocks: kept, no effect on the page.
     void SetPrintMark(int a, int b, int c) { printMark_ = {a, b, c}; }
 

@@ -153,7 +153,12 @@ void PrintEngine::PrintRTF(double x, const QByteArray& rtf) {
 void PrintEngine::DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2,
                                  double y, double bottom) {
     if (!doc || !CurrentPage() || x2 <= x1 || bottom <= y) return;
-    const double height = richtext::MeasureHeight(*doc, x2 - x1, kUnitsPerInchDpi);
+    DrawRichTextAt(doc, x1, x2, y, bottom, richtext::MeasureHeight(*doc, x2 - x1, kUnitsPerInchDpi));
+}
+
+void PrintEngine::DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2,
+                                 double y, double bottom, double height) {
+    if (!doc || !CurrentPage() || x2 <= x1 || bottom <= y) return;
     PrintItem item;
     item.kind = ItemKind::RichText;
     item.clipped = height > bottom - y;

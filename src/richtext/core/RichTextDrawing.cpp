@@ -1,5 +1,7 @@
 #include "richtext/core/RichTextDrawing.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
@@ -160,6 +162,7 @@ qreal Draw(QPainter& painter, const QTextDocument& doc, qreal x1, qreal x2, qrea
 PagedText::PagedText(const QTextDocument& doc, qreal width, qreal height, qreal dpi)
     : source_(doc.clone()), width_(width), height_(height) {
     starts_.push_back(0);
+    ends_.push_back(0);
     firstChars_.push_back(0);
     if (width <= 0 || height <= 0 || dpi <= 0) return;
     laid_ = RichTextDrawingDetail::Lay(doc, width, dpi);
@@ -176,8 +179,10 @@ PagedText::PagedText(const QTextDocument& doc, qreal width, qreal height, qreal 
             const qreal bottom = top + line.height() / scale;
             if (bottom - starts_.back() > height && top > starts_.back()) {
                 starts_.push_back(top);
+                ends_.push_back(top);
                 firstChars_.push_back(b.position() + line.textStart());
             }
+            ends_.back() = std::max(ends_.back(), bottom);
         }
     }
 }
@@ -219,6 +224,10 @@ std::shared_ptr<const QTextDocument> PagedText::pageDocument(int page) const {
 
 qreal PagedText::pageStart(int page) const {
     return page >= 1 && page <= pageCount() ? starts_[size_t(page - 1)] : 0;
+}
+
+qreal PagedText::pageHeight(int page) const {
+    return page >= 1 && page <= pageCount() ? ends_[size_t(page - 1)] - starts_[size_t(page - 1)] : 0;
 }
 
 void PagedText::drawPage(QPainter& painter, int page, qreal x, qreal y) const {

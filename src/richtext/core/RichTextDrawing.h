@@ -61,6 +61,10 @@ public:
     int pageCount() const { return int(starts_.size()); }
     // Where page `page` (from 1) begins in the whole document's height.
     qreal pageStart(int page) const;
+    // How far the lines of page `page` reach down from its start; more than
+    // the area's height only for a line higher than the area; 0 outside
+    // 1..pageCount.
+    qreal pageHeight(int page) const;
     // Draws page `page` (from 1) with the text area's top left corner at
     // (x, y); a page outside 1..pageCount draws nothing.
     void drawPage(QPainter& painter, int page, qreal x, qreal y) const;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<RichTextDrawingDetail::LaidOut> laid_;
     std::unique_ptr<QTextDocument> source_;
     std::vector<qreal> starts_;
+    std::vector<qreal> ends_;  // the lowest line bottom of each page
     std::vector<int> firstChars_;
     qreal width_ = 0, height_ = 0;
 };

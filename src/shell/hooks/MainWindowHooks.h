@@ -25,6 +25,8 @@ public:
     virtual void QMggfHer(bool vorne) = 0;
     // True while the quick-menu item that only chooses a price list runs.
     virtual bool nurPreislisteWaehlen() const = 0;
+    // True while the main window closes its child windows on its way out.
+    virtual bool schliesstGerade() const { return false; }
 };
 
 }  // namespace zk

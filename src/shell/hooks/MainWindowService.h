@@ -30,6 +30,10 @@ public:
     virtual void projektGeaendert() {}
     // The area of the main window's child windows, or nullptr.
     virtual QMdiArea* fensterFlaeche() const { return nullptr; }
+    // True while the main window closes and closes its child windows first.
+    // A window that must be closed by itself refuses its close then; the
+    // main window then stays open as well.
+    virtual bool hauptfensterSchliesst() const { return false; }
 
     static MainWindowService& current() { return ProcessWide<MainWindowService>::get(); }
 };

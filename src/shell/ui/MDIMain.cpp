@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -387,8 +389,26 @@ void MDIMain::closeEvent(QCloseEvent* event) {
         QTimer::singleShot(0, this, [this] { schliessenDurchBenutzer(); });
         return;
     }
+    // A child window that must be closed by itself first keeps the main
+    // window open, shown again when the program's end had hidden it.
+    if (!entladen_ && !kindFensterSchliessen()) {
+        ohneFrage_ = false;
+        event->ignore();
+        if (!isVisible()) show();
+        return;
+    }
     Form_Unload();
     event->accept();
+}
+
+bool MDIMain::kindFensterSchliessen() {
+    const QScopedValueRollback<bool> schliesst(kinderSchliessen_, true);
+    const QList<QMdiSubWindow*> fenster = mdi_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = fenster.crbegin(); it != fenster.crend(); ++it) {
+        const QPointer<QMdiSubWindow> rahmen(*it);
+        if (rahmen && !rahmen->close()) return false;
+    }
+    return true;
 }
 
 void MDIMain::Form_Unload() {

@@ -91,6 +91,7 @@ public:
     void projektAnzeigeSetzen(const QString& text) override;
     void menueRegelnAnwenden(bool beideRichtungen) override;
     bool nurPreislisteWaehlen() const override { return pNurPreisliste; }
+    bool schliesstGerade() const override { return kinderSchliessen_; }
 
     // QuickMenuHost.
     void setNurPreisliste(bool on) override { pNurPreisliste = on; }
@@ -135,6 +136,9 @@ private:
     void panelBeruehrt(const QString& key);
     void programmendeTick();
     void einfuegeAnzeigeZeigen();
+    // Closes the child windows, the newest first; false when one refused
+    // (it and those opened before it stay).
+    bool kindFensterSchliessen();
     // Unloads the child windows, then closes the files and the trace.
     void Form_Unload();
 
@@ -160,5 +164,6 @@ private:
     bool hintergrundGewuenscht_ = false;  // the quick menu's last word on the background panel
     bool ohneFrage_ = false;
     bool entladen_ = false;
+    bool kinderSchliessen_ = false;  // while kindFensterSchliessen runs
     std::unique_ptr<zk::ProcessWide<zk::Progress>::Borrow> alsFortschritt_;  // all long runs report here
 };

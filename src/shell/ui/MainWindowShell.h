@@ -39,6 +39,7 @@ public:
     void QMggfHer() override;
     void projektGeaendert() override;
     QMdiArea* fensterFlaeche() const override { return area_; }
+    bool hauptfensterSchliesst() const override { return window_.schliesstGerade(); }
 
 private:
     MainWindowHooks& window_;

@@ -195,6 +195,35 @@ TEST_F(AddressFile, ReadOnlyStoreRefusesWritesAndSaysSo) {
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
 }
 
+// One store object opened to read, then to write: the second open writes
+// and locks, as a fresh object would.
+TEST_F(AddressFile, AStoreOpenedToReadThenToWriteWrites) {
+    {
+        ADRV3Cls writer;
+        Opened o(writer);
+        Add(writer, QStringLiteral("A1"), QStringLiteral("Name"));
+    }
+    ADRV3Cls store;
+    {
+        Opened lesend(store, 102);
+        ASSERT_TRUE(lesend.ok);
+        EXPECT_TRUE(store.FileReadOnly());
+    }
+    Opened o(store);
+    ASSERT_TRUE(o.ok);
+    EXPECT_FALSE(store.FileReadOnly());
+    qint32 n = 3;
+    store.GetADR(n);
+    QString user = QStringLiteral("TST");
+    EXPECT_TRUE(store.LockADR(n, user));
+    store.Nam1(QStringLiteral("Anders"));
+    EXPECT_TRUE(store.PutADR());
+    EXPECT_TRUE(store.UnLockADR());
+    n = 3;
+    store.GetADR(n);
+    EXPECT_EQ(store.Nam1(), QStringLiteral("Anders"));
+}
+
 // Notes at each read and write of record 2 whether a write lock covers it
 // (seen from another descriptor of the file, as another copy would see it).
 class RecordTwoWatch : public zk::storage::FileIo {

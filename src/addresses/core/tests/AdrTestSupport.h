@@ -35,6 +35,18 @@ inline qint32 Add(ADRV3Cls& store, const QString& match, const QString& nam1 = Q
     return n;
 }
 
+// Gives the address `satz` of an open store one contact person.
+inline void AddContactPerson(ADRV3Cls& store, qint32 satz, const QString& anrede, const QString& nam1,
+                             const QString& nam2) {
+    store.GetADR(satz);
+    store.DimAnspPers();
+    store.apAnr(1, anrede);
+    store.apNam1(1, nam1);
+    store.apNam2(1, nam2);
+    EXPECT_TRUE(store.PutAnspPers());
+    EXPECT_TRUE(store.PutADR());
+}
+
 // Reads the address `match` into the store's current record; false when absent.
 inline bool Load(ADRV3Cls& store, const QString& match) {
     QString m = match;

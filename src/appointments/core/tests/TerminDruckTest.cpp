@@ -2,6 +2,7 @@
 // row order, hidden and missing rows, the margins by output, the filing in
 // the customer documents, no marked row, cancelled choices, bad templates.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -213,11 +214,15 @@ TEST_F(TerminDruckTest, AHandOverAsksOnceAndFilesEachAppointment) {
         TerminTest::Liste l(projekt);
         TerminDruck druck(l.d, liste, dialoge(formular));
         DruckWahl wahl;
+        const QByteArray vorlage = zk::test::ReadFile(formular);
         for (int r = 1; r <= 3; ++r) {
             for (int m = 1; m <= 3; ++m) liste.setMarked(m, m == r);
             zk::docprint::Zk4DruckenCls dc;
             EXPECT_EQ(druck.TerminFormularDrucken(false, r == 1 ? 1 : 2, wahl, dc), DruckStand::Gedruckt);
+            // Read at the first appointment only: the others need the file no more.
+            QFile::remove(formular);
         }
+        zk::test::WriteFile(formular, vorlage);
         EXPECT_EQ(formularGefragt, 1);
         EXPECT_EQ(ausgabeGefragt, 1);
         EXPECT_TRUE(ausgabe->gezeigt.empty()) << "kept, not shown";
@@ -259,6 +264,71 @@ TEST_F(TerminDruckTest, CancelledChoicesAndBadTemplatesMakeNothing) {
         ui().verifyAllUsed();
     }
     EXPECT_EQ(ausgabe->gezeigt.size(), 1u) << "only the broken form printed, as far as it reads";
+}
+
+// Records from elsewhere: a note chain of another kind, one beyond the end
+// of the file, states and day numbers out of range. The storage layer says
+// the chains are damaged; each appointment prints what can be read, with
+// empty values for the rest, and the run goes on.
+TEST_F(TerminDruckTest, DamagedNotesAndValuesOutOfRangePrintWhatCanBeRead) {
+    qint32 fremd = 0;
+    {
+        TerminTest::Datei f(projekt + QStringLiteral(".Z5F"), 200);
+        QStringList zeilen{QString(), QStringLiteral("ein Langtext")};
+        QList<qint32> bloecke(3, 0);
+        qint16 n = 1;
+        qint32 hoechster = f.letzter;
+        ASSERT_TRUE(BIBModul01::DB_Folgedaten(
+            2, QString(), zk::appointments::kNotizBreite, QStringLiteral("t"),
+            BIBModul01::PadRight(QStringLiteral("T0001"), 10), f.kanal, hoechster, zeilen, bloecke, n));
+        fremd = bloecke.at(1);
+    }
+    const struct {
+        const char* nr;
+        qint32 kette;
+        qint16 status;
+        qint32 tag;
+    } faelle[] = {{"T0001", fremd, 77, 50000}, {"T0002", 100000, -1, 9999999}};
+    {
+        TerminTest::Datei k(projekt + QStringLiteral(".Z5T"), 100);
+        for (const auto& f : faelle) {
+            const qint32 r = suchen(QString::fromLatin1(f.nr));
+            ASSERT_GT(r, 0);
+            GLTyp::TerminKopf t = satz(r);
+            t.PtrTxU = f.kette;
+            t.BStatus = f.status;
+            t.VStatus = f.status;
+            t.TDat = f.tag;
+            ASSERT_TRUE(zk::storage::PutRecord(k.kanal, r, t.toBytes()).ok());
+        }
+    }
+    ui().expectMessage(QStringLiteral("F002"));
+    ui().expectMessage(QStringLiteral("F004"));
+    zk::test::WriteFile(formular, "<NR>|<BSTATUS>|<VSTATUS>|<TDAT>|<ANMERKUNG>|Ende\n");
+    liste.setMarked(3, false);
+    TerminTest::Liste l(projekt);
+    TerminDruck druck(l.d, liste, dialoge(formular));
+    DruckWahl wahl;
+    zk::docprint::Zk4DruckenCls dc;
+    ASSERT_EQ(druck.TerminFormularDrucken(true, 0, wahl, dc), DruckStand::Gedruckt);
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt.size(), 1u);
+    const zk::print::PrintDocument& doc = ausgabe->gezeigt[0];
+    ASSERT_EQ(doc.pages.size(), 2u) << "both appointments printed";
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        QString text;
+        for (const zk::print::PrintItem& item : doc.pages[p].items)
+            if (item.kind == zk::print::ItemKind::RichText) text += item.text;
+        const QStringList teile = text.trimmed().split(u'|');
+        ASSERT_EQ(teile.size(), 6) << text.toStdString();
+        EXPECT_EQ(teile[0], QString::fromLatin1(faelle[p].nr));
+        EXPECT_TRUE(teile[1].trimmed().isEmpty()) << "a state outside the list prints nothing";
+        EXPECT_TRUE(teile[2].trimmed().isEmpty());
+        EXPECT_TRUE(teile[3].trimmed().isEmpty()) << teile[3].toStdString();
+        EXPECT_FALSE(teile[4].contains(QStringLiteral("Langtext"))) << "a chain of another kind";
+        EXPECT_EQ(teile[5], QStringLiteral("Ende"));
+    }
 }
 
 }  // namespace TerminDruckTestDetail

@@ -7,6 +7,7 @@
 #include "appointments/core/TerminFormular.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
+#include "richtext/core/RtfPlaceholders.h"
 #include "testsupport/Fixture.h"
 
 namespace TerminFormularTestDetail {
@@ -137,6 +138,39 @@ TEST(TerminFormularTest, RtfTemplateEscapesEveryValueAndBreaksTheNoteLines) {
     EXPECT_EQ(out, QByteArray("{\\rtf1 M\\'fcller \\{\\\\b\\} \\'80|eins \\line zwei\\} \\line \\'c4}"));
     // The same value in plain text goes in as it is, line breaks kept.
     EXPECT_EQ(F::Fuellen("<ANMERKUNG>", w), zk::ToAnsi(QStringLiteral("eins\r\nzwei}\nÄ")));
+}
+
+// One template taken in once and filled for value after value, as the print
+// run does: each fill holds its own values only, escaped exactly as the RTF
+// escaper escapes them, plain ASCII or not.
+TEST(TerminFormularTest, ATemplateTakenInOnceFillsEachAppointmentAlike) {
+    const F::Vorlage rtf(QByteArray("{\\rtf1 [<BNAME1>|<ANMERKUNG>] <BNAME1>}"));
+    const F::Vorlage text(QByteArray("[<BNAME1>|<ANMERKUNG>]"));
+    EXPECT_TRUE(rtf.istRtf());
+    EXPECT_FALSE(text.istRtf());
+    struct Fall {
+        QString name1;
+        QString notiz;
+        QByteArray notizRtf;  // the note as the RTF template takes it
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("Huber Bau   "), QStringLiteral("eins\nzwei"), "eins \\line zwei"},
+        {QStringLiteral("a\\b{c}"), QStringLiteral("eins\r\nzwei\r"), "eins \\line zwei"},
+        {QStringLiteral("Tab\there"), QStringLiteral("\n"), " \\line "},
+        {QStringLiteral("ctl\x01x\x7f"), QStringLiteral("ende\n"), "ende \\line "},
+        {QStringLiteral("Müller"), QStringLiteral("Ä{1}"), "\\'c4\\{1\\}"},
+        {QStringLiteral("\u260e 01"), QString(), ""},
+        {QString(), QStringLiteral("<NR>"), "<NR>"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name1.toStdString());
+        std::array<QString, F::kPlatzhalter> w;
+        w[7] = f.name1;
+        w[21] = f.notiz;
+        const QByteArray name = zk::rtf::EscapeValue(f.name1);
+        EXPECT_EQ(rtf.Fuellen(w), "{\\rtf1 [" + name + "|" + f.notizRtf + "] " + name + "}");
+        EXPECT_EQ(text.Fuellen(w), "[" + zk::ToAnsi(f.name1) + "|" + zk::ToAnsi(f.notiz) + "]");
+    }
 }
 
 class TerminFormularDatei : public zk::test::Fixture {};

@@ -5,6 +5,7 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "appointments/core/TerminKontakte.h"
+#include "appointments/core/tests/TerminKontaktTestSupport.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "testsupport/Fixture.h"
@@ -29,37 +30,10 @@ protected:
     void kontakte(int n) {
         ADRV3Cls a;
         ASSERT_TRUE(a.OpenADR(100));
-        a.GetADR(satz);
-        qint16 anzahl = 0;
-        a.GetKont(anzahl);
-        for (int i = 1; i <= n; ++i) {
-            a.koDat(i, QStringLiteral("%1.01.2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
-            a.koZeit(i, QStringLiteral("10:00"));
-            a.koThem(i, QStringLiteral("alt %1").arg(i));
-        }
-        ASSERT_TRUE(a.PutKont());
-        ASSERT_TRUE(a.PutADR());
+        TerminKontaktTest::Anlegen(a, satz, n);
         a.CloseADR();
     }
-    struct Kontakt {
-        QString dat, zeit, them, ansp, wer, notiz;
-    };
-    std::vector<Kontakt> lesen() {
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(102));
-        a.GetADR(satz);
-        qint16 n = 0;
-        a.GetKont(n);
-        std::vector<Kontakt> out;
-        for (int i = 1; i <= n; ++i) {
-            qint32 kopf = a.KozAnm(i);
-            QString text;
-            if (kopf > 0) a.KoAnmTxt(1, kopf, text);
-            out.push_back({a.koDat(i), a.koZeit(i).left(5), a.koThem(i), a.koAnsp(i), a.koWer(i), text});
-        }
-        a.CloseADR();
-        return out;
-    }
+    std::vector<TerminKontaktTest::Kontakt> lesen() { return TerminKontaktTest::Lesen(satz); }
     K::Eingaben eingaben(const QString& zeit = QStringLiteral("14:30"),
                          const QString& notiz = QStringLiteral("Besichtigung\nSchlüssel beim Nachbarn")) {
         return {QStringLiteral("HUBER"),      QStringLiteral("12.03.2026"), zeit, notiz,
@@ -71,7 +45,7 @@ protected:
 TEST_F(TerminKontakteTest, TheFirstContactThenTheSameOneUpdatedAndANewTimeAdded) {
     ADRV3Cls a;
     ASSERT_EQ(K::TerminInKontakte(a, eingaben()), K::Ergebnis::Kopiert);
-    std::vector<Kontakt> k = lesen();
+    std::vector<TerminKontaktTest::Kontakt> k = lesen();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0].dat, QStringLiteral("12.03.2026"));
     EXPECT_EQ(k[0].zeit, QStringLiteral("14:30"));
@@ -147,7 +121,7 @@ TEST_F(TerminKontakteTest, AFullContactListTakesNoHundredAndFirst) {
     ui().expectMessage(QStringLiteral("Die Kontaktliste der Adresse ´HUBER´ ist voll"));
     EXPECT_EQ(K::TerminInKontakte(a, eingaben()), K::Ergebnis::Voll);
     ui().verifyAllUsed();
-    const std::vector<Kontakt> k = lesen();
+    const std::vector<TerminKontaktTest::Kontakt> k = lesen();
     ASSERT_EQ(k.size(), size_t(ADRV3Cls::pAnzKont()));
     EXPECT_EQ(k.back().them, QStringLiteral("alt 100"));
     // A matching contact is still updated in a full list.

@@ -1,7 +1,8 @@
 // The appointment window over a project: loading at the first activation
-// only, the focus states, the keys (Ctrl+Y, Esc in the list), closing with
-// "&Ok", "&Abbrechen" and the close box, and the save before the address
-// editor.
+// only, the focus states, the keys (Enter, the state boxes' arrows, F2 in
+// the country box, Ctrl+Y, Esc in the list and in the window), closing with
+// "&Ok", "&Abbrechen", Esc and the close box, refused while the main window
+// closes, and the save before the address editor.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,11 +18,15 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/InputSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "grid/ui/GridWidget.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "richtext/ui/RichTextControl.h"
+#include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -39,7 +44,8 @@ protected:
         zk::folderSettings().glExePf = folder() + QStringLiteral("/");
         zk::test::WriteFile(path(QStringLiteral("ADR_Laendercodes.csv")),
                             zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"
-                                                      "AT;Österreich;Österreich;AUT\r\n")));
+                                                      "AT;Österreich;Österreich;AUT\r\n"
+                                                      "DE;Deutschland;Deutschland;DEU\r\n")));
         QString kopfPfad = prefix + QStringLiteral(".Z5T");
         qint16 kopf = 0;
         qint32 letzter = 0;
@@ -51,6 +57,7 @@ protected:
         GLTyp::TerminKopf t;
         t.Nr = nr;
         t.TErl = QStringLiteral("Maier");
+        t.TTref = QStringLiteral("Einfahrt Hofseite");
         t.LandID = QStringLiteral("AT");
         EXPECT_TRUE(zk::storage::PutRecord(kopf, satz, t.toBytes()).ok());
         BIBModul01::DB_Close(kopf, ko);
@@ -83,6 +90,9 @@ TEST_F(Zk4TerminKopfFrmTest, ShowsTheAppointmentAndKeepsTypedInputOverAnActivati
     EXPECT_EQ(f->frm[0]->title(), QStringLiteral("Termin  T0001"));
     EXPECT_EQ(f->Im[K::ImTErl]->boxText().trimmed(), QStringLiteral("Maier"));
     EXPECT_EQ(f->L18->text(), QStringLiteral("Österreich"));
+    // The meeting point at its full width of 50: shown from its beginning.
+    EXPECT_EQ(f->Im[K::ImTTref]->boxText().size(), 50);
+    EXPECT_EQ(f->Im[K::ImTTref]->cursorPosition(), 0);
     f->Im[K::ImTErl]->setBoxText(QStringLiteral("getippt"));
     f->Form_Activate();
     EXPECT_EQ(f->Im[K::ImTErl]->boxText(), QStringLiteral("getippt")) << "not read again";
@@ -155,6 +165,83 @@ TEST_F(Zk4TerminKopfFrmTest, FocusStatesAndTheCountryClearedByCtrlY) {
     EXPECT_TRUE(f->Im[K::ImLand]->boxText().trimmed().isEmpty());
     EXPECT_TRUE(f->L18->text().isEmpty());
     f->Cmd_Click(1);
+}
+
+TEST_F(Zk4TerminKopfFrmTest, KeysMoveOnOpenTheListsAndEscClosesOnlyOutsideTheList) {
+    zk::inputSettings().MdiChildEscUnload = true;
+    auto f = fenster();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    // Enter in a box: on to the next control, the text kept.
+    f->Im[K::ImTDauer]->setFocus();
+    QTest::keyClicks(f->Im[K::ImTDauer], QStringLiteral("2 Std"));
+    QTest::keyClick(f->Im[K::ImTDauer], Qt::Key_Return);
+    QCoreApplication::processEvents();  // the sent Tab goes after the key
+    EXPECT_TRUE(f->Im[K::ImTErl]->hasFocus()) << qPrintable(QApplication::focusWidget()->objectName());
+    EXPECT_EQ(f->Im[K::ImTDauer]->boxText().trimmed(), QStringLiteral("2 Std"));
+    // Down in a closed state box: the next field, the state unchanged.
+    f->Cmb1[0]->setFocus();
+    const int zustand = f->Cmb1[0]->currentIndex();
+    QTest::keyClick(f->Cmb1[0], Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->Cmb1[0]->currentIndex(), zustand);
+    EXPECT_TRUE(f->Cmb1[1]->hasFocus()) << qPrintable(QApplication::focusWidget()->objectName());
+    QTest::keyClick(f->Cmb1[1], Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->Cmb1[0]->hasFocus()) << qPrintable(QApplication::focusWidget()->objectName());
+    // F2 in the country box: the country list; "d" and Enter take Germany.
+    f->Im[K::ImLand]->setFocus();
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject& o) {
+        auto& frm = static_cast<Tq4ArrayViewerFrm&>(o);
+        frm.show();
+        QTest::keyClicks(&frm.SS(), QStringLiteral("d"));
+        QTest::keyClick(&frm.SS(), Qt::Key_Return);
+        return 1;
+    });
+    QTest::keyClick(f->Im[K::ImLand], Qt::Key_F2);
+    ui().verifyAllUsed();
+    EXPECT_EQ(f->Im[K::ImLand]->boxText().trimmed(), QStringLiteral("DE"));
+    EXPECT_EQ(f->L18->text(), QStringLiteral("Deutschland"));
+    EXPECT_TRUE(f->Im[K::ImLand]->hasFocus());
+    // Esc in the contact-person list goes back to the contact box; the window stays.
+    f->List->addItem(QStringLiteral("Frau Huber"));
+    f->List->setVisible(true);
+    f->List->setFocus();
+    QTest::keyClick(f->List, Qt::Key_Escape);
+    EXPECT_TRUE(f->offen());
+    EXPECT_TRUE(f->Im[K::ImZHd]->hasFocus());
+    EXPECT_TRUE(f->Im[K::ImZHd]->boxText().trimmed().isEmpty()) << "nothing taken";
+    // Esc in a box closes the window and saves.
+    QTest::keyClick(f->Im[K::ImZHd], Qt::Key_Escape);
+    EXPECT_FALSE(f->offen());
+    EXPECT_EQ(gespeichert().TLaenge.trimmed(), QStringLiteral("2 Std"));
+    EXPECT_EQ(gespeichert().LandID, QStringLiteral("DE"));
+}
+
+// The main window on its way out: the appointment window stays open with
+// what was typed, says why, and writes nothing.
+class MainWindowClosing : public zk::MainWindowService {
+public:
+    bool hauptfensterSchliesst() const override { return true; }
+};
+
+TEST_F(Zk4TerminKopfFrmTest, RefusedWhileTheMainWindowCloses) {
+    auto f = fenster();
+    f->Im[K::ImTErl]->setBoxText(QStringLiteral("Neu"));
+    {
+        zk::MainWindowServiceSlot::Scope<MainWindowClosing> schliessend;
+        ui().expectMessage(QStringLiteral("Fenster ´Terminkopfdaten´ ist noch offen"));
+        EXPECT_FALSE(f->close());
+        ui().verifyAllUsed();
+    }
+    EXPECT_TRUE(f->offen());
+    EXPECT_EQ(f->Im[K::ImTErl]->boxText(), QStringLiteral("Neu"));
+    EXPECT_EQ(gespeichert().TErl.trimmed(), QStringLiteral("Maier")) << "nothing written";
+    // Closed by itself afterwards, it saves as ever.
+    f->Cmd_Click(0);
+    EXPECT_FALSE(f->offen());
+    EXPECT_EQ(gespeichert().TErl.trimmed(), QStringLiteral("Neu"));
 }
 
 }  // namespace Zk4TerminKopfFrmTestDetail

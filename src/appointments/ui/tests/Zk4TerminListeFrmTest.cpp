@@ -136,6 +136,26 @@ TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
     EXPECT_EQ(liste.SS().text(10, 4).trimmed(), QStringLiteral("Nicht"));
 }
 
+// A caption click sorts descending first, then the order alternates for
+// every column alike; the commands still act on the active row's number.
+TEST_F(Zk4TerminListeFrmTest, CaptionClicksShareOneOrderAndCommandsFollowTheNumber) {
+    erledigerSetzen(6, QStringLiteral("Bauer"));
+    erledigerSetzen(7, QStringLiteral("Zach"));
+    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    Zk4TerminListeFrm liste;
+    liste.SpaltenkopfSortieren(1);
+    EXPECT_EQ(reihen(liste), (QStringList{"T0003", "T0002", "T0001"}));
+    liste.SpaltenkopfSortieren(10);
+    EXPECT_EQ(reihen(liste), (QStringList{"T0001", "T0003", "T0002"})) << "ascending: the order is shared";
+    liste.SpaltenkopfSortieren(10);
+    EXPECT_EQ(reihen(liste), (QStringList{"T0002", "T0003", "T0001"}));
+    liste.ZeileAktivieren(1);
+    liste.menBA_Click(4);
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 7) << "T0002's record";
+    delete fenster.data();
+}
+
 TEST_F(Zk4TerminListeFrmTest, DeletingMarkedRowsLeavesTheHiddenOnes) {
     Zk4TerminListeFrm liste;
     for (int r = 1; r <= 3; ++r) liste.SS().setMarked(r, true);

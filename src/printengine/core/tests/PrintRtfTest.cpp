@@ -209,13 +209,20 @@ TEST(PrintRtfPlacedTest, APlacedBlockStaysAtItsPlaceAndIsCutAtItsBottom) {
     pp.DrawRichTextAt(kurz, 135, 1900, 100, 2969);
     pp.DrawRichTextAt(lang, 200, 1900, 2900, 2950);
     pp.DrawRichTextAt(kurz, 500, 400, 100, 2969);  // no width: nothing
+    // With the height known: taken as it is, cut only when it runs past the bottom.
+    pp.DrawRichTextAt(kurz, 135, 1900, 300, 2969, 45);
+    pp.DrawRichTextAt(kurz, 135, 1900, 400, 420, 45);
     EXPECT_EQ(pp.GetY(4), y);
     const auto& items = pp.Document().pages.at(0).items;
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].box.topLeft(), QPointF(135, 100));
     EXPECT_FALSE(items[0].clipped);
     EXPECT_TRUE(items[1].clipped);
     EXPECT_DOUBLE_EQ(items[1].box.bottom(), 2950);
+    EXPECT_FALSE(items[2].clipped);
+    EXPECT_EQ(items[2].box, QRectF(135, 300, 1765, 45));
+    EXPECT_TRUE(items[3].clipped);
+    EXPECT_DOUBLE_EQ(items[3].box.bottom(), 420);
     pp.EndDoc();
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext fehlt";

@@ -111,12 +111,19 @@ TEST(RichTextPagesTest, EachPageDocumentHoldsTheLinesOfItsPageOnly) {
         const QStringList zeilen = teil->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(zeilen.size(), 10) << p;
         EXPECT_LE(zk::richtext::MeasureHeight(*teil, 1000, kDpi), zeile * 10.5) << "fits its page";
+        // The page's height, known without laying the page's document out again.
+        EXPECT_NEAR(seiten.pageHeight(p), zk::richtext::MeasureHeight(*teil, 1000, kDpi), zeile * 0.05) << p;
         alle << zeilen;
     }
     EXPECT_EQ(alle.first(), QStringLiteral("Zeile 1"));
     EXPECT_EQ(alle.last(), QStringLiteral("Zeile 30"));
     EXPECT_EQ(alle.size(), 30) << "no line lost or doubled";
     EXPECT_FALSE(seiten.pageDocument(4));
+    EXPECT_EQ(seiten.pageHeight(0), 0);
+    EXPECT_EQ(seiten.pageHeight(4), 0);
+    // A line higher than the area stands alone on a page higher than the area.
+    const zk::richtext::PagedText schmal(*doc, 1000, zeile * 0.5, kDpi);
+    EXPECT_GT(schmal.pageHeight(1), zeile * 0.5);
 }
 
 }  // namespace RichTextPagesTestDetail

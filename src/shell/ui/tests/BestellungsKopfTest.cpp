@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/tests/AdrTestSupport.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/FolderSettings.h"
@@ -75,35 +76,13 @@ protected:
         };
         qint32 lieferant = neu("LIEF1", "Fliesen Nord", "AT");
         neu("RECH1", "Eigene Firma", "DE");
-        a.GetADR(lieferant);
-        a.DimAnspPers();
-        a.apAnr(1, QStringLiteral("Herr"));
-        a.apNam1(1, QStringLiteral("Max"));
-        a.apNam2(1, QStringLiteral("Muster"));
-        ASSERT_TRUE(a.PutAnspPers());
-        ASSERT_TRUE(a.PutADR());
+        AdrTest::AddContactPerson(a, lieferant, QStringLiteral("Herr"), QStringLiteral("Max"),
+                                  QStringLiteral("Muster"));
         a.CloseADR();
     }
-    QByteArray satz(const QString& nr) {
-        const QByteArray datei = zk::test::ReadFile(prefix + QStringLiteral(".Z5B"));
-        const int laenge = GLTyp::BestellungKopf::kSize;
-        for (qsizetype pos = 5 * laenge; pos + laenge <= datei.size(); pos += laenge)
-            if (datei.mid(pos, 10).trimmed() == nr.toLatin1()) return datei.mid(pos, laenge);
-        return {};
-    }
+    QByteArray satz(const QString& nr) { return satzBytes<GLTyp::BestellungKopf>(".Z5B", nr); }
     QString kette(const QString& art, const QString& nr, qint32 kopf) {
-        QString f = prefix + QStringLiteral(".Z5F");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        QString text;
-        if (!BIBModul01::DB_Open(f, 200, kanal, hoechster, offen)) return {};
-        QList<qint32> bloecke(1002, 0);
-        bloecke[1] = kopf;
-        (void)BIBModul01::DB_TextLines(1, 139, art, BIBModul01::PadRight(nr, 10), kanal, hoechster, bloecke,
-                                       text, 32);
-        BIBModul01::DB_Close(kanal, offen);
-        return text;
+        return kettenText(art, 139, nr, kopf);
     }
 };
 

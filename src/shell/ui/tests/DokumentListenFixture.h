@@ -14,6 +14,8 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextUtil.h"
+#include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/ui/DokumentListeRahmen.h"
 #include "grid/core/GridModel.h"
@@ -42,6 +44,31 @@ protected:
         for (qsizetype pos = 5 * Kopf::kSize; pos + Kopf::kSize <= datei.size(); pos += Kopf::kSize)
             out.push_back(Kopf::fromBytes(datei.mid(pos, Kopf::kSize)));
         return out;
+    }
+    // The bytes of the header numbered `nr` in the project's file `endung`; empty when none.
+    template <class Kopf>
+    QByteArray satzBytes(const char* endung, const QString& nr) {
+        const QByteArray datei = zk::test::ReadFile(prefix + QString::fromLatin1(endung));
+        for (qsizetype pos = 5 * Kopf::kSize; pos + Kopf::kSize <= datei.size(); pos += Kopf::kSize)
+            if (datei.mid(pos, 10).trimmed() == nr.toLatin1()) return datei.mid(pos, Kopf::kSize);
+        return {};
+    }
+    // The text of chain `art` (lines of `breite`, at most 1000) of document
+    // `nr` whose head is `kopf`, read from the project's `.Z5F`; empty when
+    // the file cannot be opened.
+    QString kettenText(const QString& art, qint16 breite, const QString& nr, qint32 kopf) {
+        QString f = prefix + QStringLiteral(".Z5F");
+        qint16 kanal = 0;
+        qint32 hoechster = 0;
+        bool offen = false;
+        QString text;
+        if (!BIBModul01::DB_Open(f, 200, kanal, hoechster, offen)) return {};
+        QList<qint32> bloecke(1002, 0);
+        bloecke[1] = kopf;
+        (void)BIBModul01::DB_TextLines(1, breite, art, BIBModul01::PadRight(nr, 10), kanal, hoechster,
+                                       bloecke, text, 32);
+        BIBModul01::DB_Close(kanal, offen);
+        return text;
     }
     // Types `nummer` into the program's input box and confirms it; the box
     // proposes `vorschlag` and, when given, has the title `titel`.

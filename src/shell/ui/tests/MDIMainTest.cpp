@@ -30,6 +30,7 @@
 #include "quickmenu/ui/QuickMenuView.h"
 #include "shell/core/MainMenuModel.h"
 #include "shell/core/tests/RecordingPrograms.h"
+#include "shell/hooks/MainWindowService.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
@@ -49,6 +50,15 @@ protected:
         auto w = std::make_unique<MDIMain>();
         EXPECT_TRUE(w->Form_Load());
         return w;
+    }
+    // The price list "Test.ZMP" open as a window keeps its files; its channel.
+    qint16 OpenPriceList() {
+        QString datei = path(QStringLiteral("Test.ZMP"));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool geteilt = false;
+        EXPECT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
+        return kanal;
     }
     zk::ShellCommandsScope commands_;
     zk::test::RecordingProgramsScope programs_;
@@ -205,11 +215,8 @@ private:
 TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     auto w = Loaded();
     w->show();
-    QString datei = path(QStringLiteral("Test.ZMP"));
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool geteilt = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(datei, 101, kanal, letzter, geteilt));
+    const QString datei = path(QStringLiteral("Test.ZMP"));
+    const qint16 kanal = OpenPriceList();
     int saved = -1;  // -1: the child never unloaded
     w->mdiArea()->addSubWindow(new SavingChild(kanal, saved))->show();
     QObject::connect(w.get(), &MDIMain::entladen, [&] { EXPECT_TRUE(channels().openChannels().empty()); });
@@ -223,6 +230,80 @@ TEST_F(MDIMainTest, ExitUnloadsTheChildWindowsBeforeTheFilesClose) {
     ASSERT_TRUE(unloaded.wait(30000));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(zk::test::ReadFile(datei).mid(220, 220), QByteArray(220, 'S'));
+}
+
+// A child window that must be closed by itself: it refuses while the main
+// window closes.
+class ClosedByItselfFirst : public QWidget {
+public:
+    bool refuses = true;
+    int refused = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (refuses && zk::MainWindowService::current().hauptfensterSchliesst()) {
+            ++refused;
+            e->ignore();
+            return;
+        }
+        e->accept();
+    }
+};
+
+// A child window that counts how often it is asked to close.
+class CountingChild : public QWidget {
+public:
+    explicit CountingChild(int& closes) : closes_(closes) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        ++closes_;
+        e->accept();
+    }
+
+private:
+    int& closes_;
+};
+
+TEST_F(MDIMainTest, AChildWindowThatRefusesKeepsTheMainWindowOpen) {
+    auto w = Loaded();
+    w->show();
+    ASSERT_GT(OpenPriceList(), 0);
+    int olderCloses = 0, newerCloses = 0;
+    const QPointer<QMdiSubWindow> older = w->mdiArea()->addSubWindow(new CountingChild(olderCloses));
+    older->show();
+    auto* stubborn = new ClosedByItselfFirst;
+    w->mdiArea()->addSubWindow(stubborn)->show();
+    const QPointer<QMdiSubWindow> newer = w->mdiArea()->addSubWindow(new CountingChild(newerCloses));
+    newer->show();
+    EXPECT_FALSE(zk::MainWindowService::current().hauptfensterSchliesst());
+    QSignalSpy unloaded(w.get(), &MDIMain::entladen);
+
+    // The program's end hides the window, then closes it: the refusal shows
+    // it again; the newer window went, the refusing one and the older stay,
+    // and the files are still open.
+    w->menDatei_Click(5);
+    ASSERT_TRUE(QTest::qWaitFor([stubborn] { return stubborn->refused == 1; }, 30000));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(unloaded.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&newer] { return !newer || !newer->isVisible(); }));
+    EXPECT_TRUE(older && older->isVisible());
+    EXPECT_TRUE(stubborn->isVisible());
+    EXPECT_FALSE(channels().openChannels().empty());
+    EXPECT_FALSE(zk::MainWindowService::current().hauptfensterSchliesst());
+
+    // The close box asks again; the window closed by itself first, the main window goes.
+    ui().expectMessage(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgAnswer::vbYes);
+    EXPECT_FALSE(w->schliessenDurchBenutzer());
+    ui().verifyAllUsed();
+    EXPECT_EQ(stubborn->refused, 2);
+    stubborn->refuses = false;
+    ui().expectMessage(QStringLiteral("Velmar Ferrox beenden?"), zk::MsgAnswer::vbYes);
+    EXPECT_TRUE(w->schliessenDurchBenutzer());
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_TRUE(channels().openChannels().empty());
+    EXPECT_EQ(newerCloses, 1);
+    EXPECT_EQ(olderCloses, 1) << "each window is closed once";
 }
 
 TEST_F(MDIMainTest, TheShownWindowIsNotBlank) {
