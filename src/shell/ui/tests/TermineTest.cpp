@@ -26,6 +26,7 @@
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "appointments/ui/Zk4TerminListeFrm.h"
 #include "base/core/AnsiCodec.h"
+#include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
