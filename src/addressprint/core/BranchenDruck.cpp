@@ -33,7 +33,7 @@ Bereich BereichVorbelegen(const QString& von, const QString& bis) {
 }
 
 bool ImBereich(const Bereich& b, const QString& nr) {
-    const QByteArray n = zk::ToAnsi(nr);
+    const QByteArray n = zk::ToAnsi(BranchenDruckDetail::Sechs(nr));
     return n >= zk::ToAnsi(b.von) && n <= zk::ToAnsi(b.bis);
 }
 
