@@ -58,7 +58,9 @@ void ADRSBSteuBearbLogik::zuGrid(const zk::adressdruck::SteuerDatei& d) {
     SS.setMaxCols(d.spalten());
     SS.setMaxRows(static_cast<int>(d.zeilen.size()));
     for (int c = 1; c <= d.spalten(); ++c) {
-        SS.setText(c, 0, d.kopf.value(c - 1));
+        // A column without a header of its own shows its number.
+        const QString kopf = d.kopf.value(c - 1);
+        SS.setText(c, 0, kopf.isEmpty() ? QString::number(c) : kopf);
         zk::grid::ColumnFormat f = SS.colFormat(c);
         f.maxLength = d.laengen[c - 1];
         SS.setColFormat(c, f);

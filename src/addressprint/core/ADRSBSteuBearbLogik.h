@@ -85,7 +85,8 @@ public:
     // ".TXT" for the tab-separated text.
     QString ExcelName() const;
     QString CsvName() const;
-    // The header row of the exports: each column's header in capitals.
+    // The header row of the exports: each column's header as the grid shows
+    // it (its number when the file gives none), in capitals.
     QStringList KopfZeile() const;
 
 private:

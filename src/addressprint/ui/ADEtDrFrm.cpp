@@ -16,6 +16,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/ScreenRoom.h"
 
 ADEtDrFrm::ADEtDrFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ADEtDrFrm"));
@@ -50,11 +51,13 @@ ADEtDrFrm::ADEtDrFrm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Leiste);
     layout->addWidget(Lineal);
-    layout->addWidget(Txt, 1);
+    layout->addWidget(Txt, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->addLayout(knoepfe);
     BIBModul01::L_FormAnpassen(*this);
-    // The view as large as the label, the window at least its designed size.
-    Txt->setMinimumSize(zk::DialogTwips::Zoomed(seite_.ansichtBreite, seite_.ansichtHoehe));
+    // The view keeps the label's size (within the screen); the window is at
+    // least its designed size and grows with the view.
+    const QSize room = zk::ScreenRoom() * 0.8;
+    Txt->setFixedSize(zk::DialogTwips::Zoomed(seite_.ansichtBreite, seite_.ansichtHoehe).boundedTo(room));
     setMinimumSize(zk::DialogTwips::Zoomed(6200, 4800).boundedTo(zk::DialogTwips::Zoomed(6820, 4500)));
     textLaden();
     layout->activate();

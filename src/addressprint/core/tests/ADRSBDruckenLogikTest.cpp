@@ -58,43 +58,13 @@ protected:
     void TearDown() override {
         if (adr_) adr_->CloseADR();
     }
-    // A template of the kind (64 or 256): "An <2004> <2010> <2018> <2025>".
     QString Vorlage(int art, const QString& name) {
-        std::shared_ptr<zk::textserver::TextServer> tx;
-        TXAllgCls c;
-        EXPECT_EQ(c.EditTxFile(2, QString(), art, false, QString(), folder(), tx, 2, true, QString(), 0, true,
-                               3, QString(), QString(), true, false),
-                  1);
-        tx->InsertText(QStringLiteral("An "));
-        for (int id : {2004, 2010, 2018, 2025}) {
-            EXPECT_TRUE(tx->InsertField(id)) << id;
-            tx->InsertText(QStringLiteral(" "));
-        }
-        const QString p = path(name);
-        EXPECT_TRUE(tx->SaveAs(p, 3));
-        tx->CloseDocument();
-        return p;
+        AdressdruckTest::Vorlage(art, path(name));
+        return path(name);
     }
     QString Steuer(int spalten, const QString& name = QStringLiteral("Liste.SBSt")) {
-        SteuerDatei d = SteuerDatei::Standard(spalten);
-        const auto zeile = [&](const char* name1, const char* ort, const char* sex, const char* land,
-                               const char* mail) {
-            QStringList z(spalten);
-            z[4] = QString::fromUtf8(name1);
-            z[8] = QString::fromUtf8(ort);
-            z[17] = QString::fromUtf8(sex);
-            if (spalten >= 28) {
-                z[26] = QString::fromUtf8(mail);
-                z[27] = QString::fromUtf8(land);
-            }
-            d.zeilen << z;
-        };
-        zeile("Huber", "Wien", "m", "AT", "h@x.at");
-        zeile("M\\ü{l}ler", "Berlin", "w", "DE", "");
-        zeile("Kurz", "Graz", "x", "", "k@x.at");
-        const QString p = path(name);
-        EXPECT_TRUE(d.Schreiben(p).isEmpty());
-        return p;
+        AdressdruckTest::Steuerdatei(spalten, path(name));
+        return path(name);
     }
     std::optional<ADRV3Cls> adr_;  // made once the folder is set
     zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe_;

@@ -205,7 +205,7 @@ TEST_F(Bearbeiten, ExportNamesAndHeaderRow) {
     const QStringList kopf = l_.KopfZeile();
     ASSERT_EQ(kopf.size(), 28);
     EXPECT_EQ(kopf[27], QStringLiteral("LAND"));
-    EXPECT_TRUE(kopf[0].isEmpty());
+    EXPECT_EQ(kopf[0], QStringLiteral("1"));
 }
 
 }  // namespace ADRSBSteuBearbLogikTestDetail

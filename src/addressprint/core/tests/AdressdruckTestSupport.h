@@ -9,7 +9,10 @@
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "addressprint/core/SteuerDatei.h"
 #include "base/core/FolderSettings.h"
+#include "textserver/core/TXAllgCls.h"
+#include "textserver/core/TextServer.h"
 
 namespace AdressdruckTest {
 
@@ -56,6 +59,46 @@ inline void Adressen() {
     s.Nam1(QStringLiteral("Ohne Person"));
     ASSERT_TRUE(s.PutADR());
     s.CloseADR();
+}
+
+// A template of the kind (64 serial letter, 256 label) at `pfad`:
+// "An <2004> <2010> <2018> <2025> ".
+inline void Vorlage(int art, const QString& pfad) {
+    std::shared_ptr<zk::textserver::TextServer> tx;
+    TXAllgCls c;
+    ASSERT_EQ(c.EditTxFile(2, QString(), art, false, QString(), QString(), tx, 2, true, QString(), 0, true, 3,
+                           QString(), QString(), true, false),
+              1);
+    tx->InsertText(QStringLiteral("An "));
+    for (int id : {2004, 2010, 2018, 2025}) {
+        EXPECT_TRUE(tx->InsertField(id)) << id;
+        tx->InsertText(QStringLiteral(" "));
+    }
+    EXPECT_TRUE(tx->SaveAs(pfad, 3));
+    tx->CloseDocument();
+}
+
+// A control file of `spalten` columns at `pfad` with three recipients:
+// Huber in Wien ("m", AT, an e-mail address), M\ü{l}ler in Berlin ("w", DE,
+// none) and Kurz in Graz ("x", no country, an e-mail address).
+inline void Steuerdatei(int spalten, const QString& pfad) {
+    zk::adressdruck::SteuerDatei d = zk::adressdruck::SteuerDatei::Standard(spalten);
+    const auto zeile = [&](const char* name1, const char* ort, const char* sex, const char* land,
+                           const char* mail) {
+        QStringList z(spalten);
+        z[4] = QString::fromUtf8(name1);
+        z[8] = QString::fromUtf8(ort);
+        z[17] = QString::fromUtf8(sex);
+        if (spalten >= 28) {
+            z[26] = QString::fromUtf8(mail);
+            z[27] = QString::fromUtf8(land);
+        }
+        d.zeilen << z;
+    };
+    zeile("Huber", "Wien", "m", "AT", "h@x.at");
+    zeile("M\\ü{l}ler", "Berlin", "w", "DE", "");
+    zeile("Kurz", "Graz", "x", "", "k@x.at");
+    EXPECT_TRUE(d.Schreiben(pfad).isEmpty());
 }
 
 }  // namespace AdressdruckTest

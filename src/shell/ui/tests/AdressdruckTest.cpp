@@ -1,0 +1,179 @@
+// Labels and serial letters as a user reaches them in the running program:
+// Extras -> "&Adressverwaltung", then the label menu (single label, label
+// list, label options) and the print menu (serial letters, trades), with the
+// control-file editor opened from the serial-letter manager; what the
+// registry, the printed pages and the files hold afterwards.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresseditor/ui/ADRBearbeitenFrm.h"
+#include "addresses/ui/ADRSuchen3Frm.h"
+#include "addressprint/core/tests/AdressdruckTestSupport.h"
+#include "addressprint/ui/ADEtDrFrm.h"
+#include "addressprint/ui/ADEtOptFrm.h"
+#include "addressprint/ui/ADRBranchenDruckFrm.h"
+#include "addressprint/ui/ADRSBDruckenFrm.h"
+#include "addressprint/ui/ADRSBSteuBearbFrm.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
+#include "grid/ui/GridWidget.h"
+#include "printengine/core/PrintOutput.h"
+#include "quickmenu/core/QuickMenueCls.h"
+#include "richtext/ui/RichTextControl.h"
+#include "shell/core/tests/RecordingPrograms.h"
+#include "shell/core/tests/ShellFixture.h"
+#include "shell/hooks/ShellCommands.h"
+#include "shell/ui/MDIMain.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace AdressdruckTestDetail {
+
+using zk::adressdruck::SteuerDatei;
+
+class Ausgabe : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
+        gezeigt.push_back(doc);
+        return true;
+    }
+    bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob& job) override {
+        gedruckt.push_back(doc);
+        jobs.push_back(job);
+        return true;
+    }
+    QStringList Printers() const override { return {QStringLiteral("Laser"), QStringLiteral("Etiketten")}; }
+    std::vector<zk::print::PrintDocument> gezeigt, gedruckt;
+    std::vector<zk::print::PrintJob> jobs;
+};
+
+QStringList Texte(const zk::print::PrintPage& page) {
+    QStringList t;
+    for (const auto& i : page.items)
+        if (i.kind == zk::print::ItemKind::Text || i.kind == zk::print::ItemKind::RichText)
+            t << i.text.simplified();
+    return t;
+}
+
+class Adressdruck : public zk::test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
+        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
+        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+    }
+    // The main window with the address folder of the tests and the address
+    // editor opened through Extras -> "&Adressverwaltung".
+    ADRBearbeitenFrm* Oeffnen() {
+        w_ = std::make_unique<MDIMain>();
+        EXPECT_TRUE(w_->Form_Load());
+        EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
+        EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("vorlagen"))));
+        zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
+        zk::folderSettings().glDocVorlPf = path(QStringLiteral("vorlagen/"));
+        AdrEditorTest::Adressordner();
+        {
+            // A second contact person for "ERSTE", and trades with and without notes.
+            ADRV3Cls s;
+            EXPECT_TRUE(s.OpenADR(100));
+            EXPECT_TRUE(AdrEditorTest::Laden(s, QStringLiteral("ERSTE")));
+            s.DimAnspPers();
+            AdressdruckTest::Person(s, 1, "Herr", "Max", "Maier", "m");
+            AdressdruckTest::Person(s, 2, "Frau", "Eva", "Egger", "w");
+            EXPECT_TRUE(s.PutAnspPers());
+            s.Str(QStringLiteral("Weg 1"));
+            s.PLZ(QStringLiteral("1010"));
+            s.Ort(QStringLiteral("Wien"));
+            EXPECT_TRUE(s.PutADR());
+            EXPECT_TRUE(s.PutBRA({{},
+                                  {QStringLiteral("10"), QStringLiteral("Zehn"), QStringLiteral("Anm zehn")},
+                                  {QStringLiteral("9"), QStringLiteral("Neun"), {}},
+                                  {QStringLiteral("000020"), QStringLiteral("Zwanzig"), {}}}));
+            s.CloseADR();
+        }
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        w_->entry(QStringLiteral("menEX"), 0)->trigger();
+        const QList<QMdiSubWindow*> fenster = w_->mdiArea()->subWindowList();
+        auto* frm =
+            fenster.size() == 1 ? qobject_cast<ADRBearbeitenFrm*>(fenster.first()->widget()) : nullptr;
+        EXPECT_NE(frm, nullptr);
+        return frm;
+    }
+    static void Menue(ADRBearbeitenFrm& frm, const char* name) {
+        QAction* a = frm.aktionen.value(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    static QString Wert(const char* name) {
+        return UserText(zk::programIdentity().gCommonKey, QString::fromLatin1(name));
+    }
+    zk::ShellCommandsScope commands_;
+    zk::test::RecordingProgramsScope programs_;
+    zk::DialogRegistryScope dialogs_;
+    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe_;
+    std::unique_ptr<MDIMain> w_;
+};
+
+TEST_F(Adressdruck, LabelOptionsAndTheSingleLabel) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    // Label options: width 5 and height 3 become 8 and 4; the label printer.
+    ui().expectWindow(QStringLiteral("ADEtOptFrm"), [](QObject& o) {
+        auto& f = static_cast<ADEtOptFrm&>(o);
+        EXPECT_EQ(f.WasAktion(), 2);
+        EXPECT_EQ(f.Im[0]->text(), QStringLiteral("8,00"));
+        f.Im[0]->setText(QStringLiteral("5"));
+        f.Im[1]->setText(QStringLiteral("3"));
+        f.Im[2]->setText(QStringLiteral("1"));
+        f.Im[3]->clear();
+        f.CmbDrucker->setCurrentIndex(1);
+        QTest::mouseClick(f.Cmd[0], Qt::LeftButton);
+        return f.result();
+    });
+    Menue(*frm, "menEtDruck(3)");
+    EXPECT_EQ(Wert("AdETB"), QStringLiteral("8"));
+    EXPECT_EQ(Wert("AdETH"), QStringLiteral("4"));
+    EXPECT_EQ(Wert("AdETlR"), QStringLiteral("1"));
+    EXPECT_EQ(Wert("AdEToR"), QStringLiteral("0"));
+    EXPECT_EQ(Wert("AdETDr"), QStringLiteral("Etiketten"));
+
+    // The single label of an address with two contact persons: the second chosen.
+    ui().expectWindow(QStringLiteral("ADEtOptFrm"), [](QObject& o) {
+        auto& f = static_cast<ADEtOptFrm&>(o);
+        EXPECT_EQ(f.WasAktion(), 1);
+        EXPECT_EQ(f.CmbAnsp->count(), 2);
+        f.CmbAnsp->setCurrentIndex(1);
+        QTest::mouseClick(f.Cmd[0], Qt::LeftButton);
+        return f.result();
+    });
+    ui().expectWindow(QStringLiteral("ADEtDrFrm"), [](QObject& o) {
+        auto& f = static_cast<ADEtDrFrm&>(o);
+        EXPECT_EQ(f.ansprechperson(), QStringLiteral("Frau Eva Egger"));
+        EXPECT_TRUE(
+            f.Txt->toPlainText().startsWith(QStringLiteral("Erste Bau\n\nFrau Eva Egger \nWeg 1\n1010 Wien")))
+            << f.Txt->toPlainText().toStdString();
+        QTest::mouseClick(f.Cmd[0], Qt::LeftButton);
+        return f.result();
+    });
+    Menue(*frm, "menEtDruck(0)");
+    ASSERT_EQ(ausgabe_->gedruckt.size(), 1u);
+    EXPECT_EQ(ausgabe_->jobs[0].printer, QStringLiteral("Etiketten"));
+    QRectF gezeichnet;
+    for (const auto& i : ausgabe_->gedruckt[0].pages.at(0).items)
+        if (i.kind == zk::print::ItemKind::Picture) gezeichnet |= i.picture.boundingRect();
+    EXPECT_NEAR(gezeichnet.left(), 100.0, 15.0);  // L = 1 cm
+    EXPECT_NEAR(gezeichnet.top(), 0.0, 15.0);     // T = 0 cm
+}
+
+}  // namespace AdressdruckTestDetail
