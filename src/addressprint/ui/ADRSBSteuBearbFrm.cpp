@@ -82,6 +82,45 @@ ADRSBSteuBearbFrm::ADRSBSteuBearbFrm(QWidget* parent) : QDialog(parent) {
     SS->setObjectName(QStringLiteral("SS"));
     edit = new zk::grid::GridEditController(*SS, objectName(), {});
     edit->klickHoltEditor = true;
+    // The editor's own keys: the menu's keys, Alt+Right and Alt+Left by
+    // column, Page Down and Page Up by the rows in view; the rest as usual.
+    edit->editor().keyDownHandler = [this, basis = edit->editor().keyDownHandler](qint16& key,
+                                                                                  qint16& shift) {
+        const bool alt = (shift & 4) != 0;
+        QString befehl;
+        if (alt && key == 45) befehl = QStringLiteral("menBearb(0)");
+        if (alt && key == 46) befehl = QStringLiteral("menBearb(1)");
+        if (!alt && shift == 0) {
+            if (key == 113) befehl = QStringLiteral("menBearb(3)");
+            if (key == 114) befehl = QStringLiteral("menBearb(4)");
+            if (key == 117) befehl = QStringLiteral("menBearb(6)");
+            if (key == 118) befehl = QStringLiteral("menBearb(7)");
+        }
+        if (!befehl.isEmpty()) {
+            key = 0;
+            shift = 0;
+            Befehl(befehl);
+            return;
+        }
+        const zk::grid::GridModel& g = logik_.SS;
+        if (alt && (key == 37 || key == 39)) {
+            const int col = g.col() + (key == 39 ? 1 : -1);
+            key = 0;
+            shift = 0;
+            edit->gehe(col, g.row());
+            return;
+        }
+        if (shift == 0 && (key == 33 || key == 34)) {
+            const double hoehe = std::max(1.0, g.rowHeightTwips(std::max(1, g.row())));
+            const int seite = std::max(1, static_cast<int>(g.clientHeightTwips() / hoehe) - 1);
+            const int row = std::clamp(g.row() + (key == 34 ? seite : -seite), 1, std::max(1, g.maxRows()));
+            key = 0;
+            shift = 0;
+            edit->gehe(g.col(), row);
+            return;
+        }
+        if (basis) basis(key, shift);
+    };
     connect(SS, &zk::grid::GridWidget::headerClicked, this, [this](int col) {
         edit->gehe(-1, -1);
         logik_.Sortieren(col);
@@ -103,15 +142,12 @@ ADRSBSteuBearbFrm::ADRSBSteuBearbFrm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(unten);
     BIBModul01::L_FormAnpassen(*this);
     resize(zk::DialogTwips::Zoomed(9400, 5400));
-    adrOffen_ = adr_.OpenADRLesend();
     SS->hide();
     zustand();
     BIBModul01::L_FormZentrieren(*this);
 }
 
-ADRSBSteuBearbFrm::~ADRSBSteuBearbFrm() {
-    if (adrOffen_) adr_.CloseADR();
-}
+ADRSBSteuBearbFrm::~ADRSBSteuBearbFrm() = default;
 
 void ADRSBSteuBearbFrm::zeilenHoehe() {
     // The rows are as tall as the editor laid over them needs.
@@ -273,13 +309,15 @@ void ADRSBSteuBearbFrm::aktualisieren() {
     Status->setText(zk::Txt(36415));
     Fortschritt->show();
     logik_.SS.setRedraw(false);
-    if (adrOffen_)
-        logik_.Aktualisieren(adr_, [this](int r, int rows) {
+    // The address files are read for the refresh alone (shared reading).
+    ADRV3Cls adr;
+    if (adr.OpenADRLesend()) {
+        logik_.Aktualisieren(adr, [this](int r, int rows) {
             Fortschritt->setMaximum(rows);
             Fortschritt->setValue(r);
         });
-    else
-        logik_.geaendert = true;
+        adr.CloseADR();
+    }
     logik_.SS.setRedraw(true);
     Fortschritt->hide();
     Status->setText(vorher);
@@ -291,16 +329,22 @@ void ADRSBSteuBearbFrm::adresse(int taste) {
     const int row = logik_.SS.activeRow();
     if (row < 1 || row > logik_.SS.maxRows()) return;
     edit->gehe(-1, -1);
+    ADRV3Cls adr;
     if (col >= 1 && col <= 14) {
         const AdressFenster::AdressWahl wahl =
             AdressFenster::AdresseSuchen(taste, logik_.SS.text(1, row).trimmed());
-        if (wahl.pOk && wahl.pAdrSaNr > 0 && adrOffen_) {
-            qint32 n = wahl.pAdrSaNr;
-            adr_.GetADR(n);
-            logik_.AdresseUebernehmen(row, adr_);
+        if (wahl.pOk && wahl.pAdrSaNr > 0 && adr.OpenADRLesend()) {
+            // Read by its record number, checked against the match code picked.
+            if (const qint32 n = adr.AdrSatzNrPruefen(wahl.pAdrSaNr, wahl.pAdrMatch); n > 0) {
+                qint32 satz = n;
+                adr.GetADR(satz);
+                logik_.AdresseUebernehmen(row, adr);
+            }
+            adr.CloseADR();
         }
-    } else if (col >= 15 && col <= 18 && adrOffen_) {
-        const auto personen = logik_.Ansprechpersonen(row, adr_);
+    } else if (col >= 15 && col <= 18 && adr.OpenADRLesend()) {
+        const auto personen = logik_.Ansprechpersonen(row, adr);
+        adr.CloseADR();
         if (!personen.isEmpty()) {
             zk::grid::WerteFeld werte;
             for (const auto& p : personen) werte.zeilen.push_back({p[0], p[1], p[2], p[3]});

@@ -68,8 +68,6 @@ private:
     bool schliessenFragen();
 
     ADRSBSteuBearbLogik logik_;
-    ADRV3Cls adr_;
-    bool adrOffen_ = false;
     QHash<QString, QAction*> aktionen_;
     QMenu* bearbeiten_ = nullptr;
 };
