@@ -126,7 +126,8 @@ ADRSBSteuBearbFrm::ADRSBSteuBearbFrm(QWidget* parent) : QDialog(parent) {
         logik_.Sortieren(col);
         edit->zeigen();
     });
-    connect(&logik_.SS, &QAbstractItemModel::dataChanged, this, [this] { logik_.geaendert = true; });
+    // Typing in a cell marks the file changed (writing the editor's text back does not).
+    connect(&edit->editor(), &QLineEdit::textEdited, this, [this] { logik_.geaendert = true; });
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
     Fortschritt = new QProgressBar(this);

@@ -47,10 +47,12 @@ public:
     QLabel* Status = nullptr;
     QProgressBar* Fortschritt = nullptr;
 
+    // Closing: unsaved changes are asked for once (Yes saves).
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
 
 private:
     void laden(const QString& pfad);
