@@ -124,12 +124,21 @@ bool ADRSBSteuBearbLogik::ZeileLoeschen() {
 }
 
 QString ADRSBSteuBearbLogik::Bereinigt(int spalte, const QString& text) const {
+    const int l = laenge(spalte);
+    if (spalte != 1 && (l <= 0 || text.size() <= l)) {
+        bool rein = true;
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control) {
+                rein = false;
+                break;
+            }
+        if (rein) return text;  // the common case: nothing to clean
+    }
     QString t;
     t.reserve(text.size());
     for (const QChar c : text)
         if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c.category() != QChar::Other_Control) t += c;
     if (spalte == 1) t = zk::FromAnsi(zk::AnsiUpper(zk::ToAnsi(t)));
-    const int l = laenge(spalte);
     if (l > 0 && t.size() > l) t.truncate(l);
     return t;
 }
@@ -201,7 +210,8 @@ void ADRSBSteuBearbLogik::Sortieren(int spalte) {
 }
 
 void ADRSBSteuBearbLogik::Aktualisieren(ADRV3Cls& adr, const std::function<void(int, int)>& fortschritt) {
-    const auto werte = ProgrammWerte();
+    auto werte = ProgrammWerte();
+    for (int i = 0; i < 8; ++i) werte[i] = Bereinigt(ADRSBSteuBearbLogikDetail::S::Projekt + i, werte[i]);
     const int rows = SS.maxRows();
     for (int r = 1; r <= rows; ++r) {
         if (fortschritt) fortschritt(r, rows);

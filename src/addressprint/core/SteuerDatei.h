@@ -79,7 +79,4 @@ struct SteuerDatei {
     QString Schreiben(const QString& pfad) const;
 };
 
-// One cell or header text with tab, line ends and backslash escaped.
-QString SteuerEscape(const QString& text);
-
 }  // namespace zk::adressdruck

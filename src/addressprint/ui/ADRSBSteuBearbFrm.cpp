@@ -398,9 +398,10 @@ void ADRSBSteuBearbFrm::reject() {
 }
 
 void ADRSBSteuBearbFrm::closeEvent(QCloseEvent* e) {
-    if (!isVisible() || schliessenFragen()) {
-        QDialog::closeEvent(e);
-        return;
-    }
-    e->ignore();
+    // Asked once, in reject(); the window stays when the save it asked for failed.
+    if (isVisible()) reject();
+    if (isVisible())
+        e->ignore();
+    else
+        e->accept();
 }
