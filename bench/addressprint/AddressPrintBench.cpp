@@ -19,9 +19,8 @@
 #include "base/core/FolderSettings.h"
 #include "base/records/AddressRecords.h"
 #include "bench/support/BenchRecordFiles.h"
+#include "bench/support/BenchSerialLetters.h"
 #include "printengine/core/PrintEngine.h"
-#include "printengine/core/PrintOutput.h"
-#include "printengine/core/PrintReplay.h"
 #include "textserver/core/TextServer.h"
 
 namespace AddressPrintBenchDetail {
@@ -77,33 +76,7 @@ Ordner& DerOrdner() {
     return o;
 }
 
-class PdfViewer : public zk::print::PrintOutput {
-public:
-    explicit PdfViewer(QString path) : path_(std::move(path)) {}
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
-        return zk::print::PrintReplay::WritePdf(doc, path_);
-    }
-
-private:
-    QString path_;
-};
-
-// A one-page template with kFelder merge fields (2000 to 2019).
-void Vorlage(zk::textserver::TextServer& s) {
-    for (int i = 0; i < kFelder; ++i) {
-        zk::textserver::FeldV3 f;
-        f.Id = qint16(2000 + i);
-        f.Name = QStringLiteral("Feld %1").arg(i);
-        f.Platzhalter = QLatin1Char('{') + f.Name + QLatin1Char('}');
-        s.AddField(f);
-    }
-    s.CommitFields();
-    for (int i = 0; i < kFelder; ++i) {
-        s.InsertText(QStringLiteral("Zeile %1 mit dem Wert ").arg(i));
-        s.InsertField(2000 + i);
-        s.InsertText(QStringLiteral(" und etwas Text danach.\n"));
-    }
-}
+using BenchSerialLetters::PdfViewer;
 
 }  // namespace AddressPrintBenchDetail
 
@@ -166,7 +139,7 @@ static void BM_SerialRunFromTheControlFile(benchmark::State& state) {
         D::DerOrdner().dir.filePath(QStringLiteral("lauf.pdf")));
     ADRV3Cls adr;
     zk::textserver::TextServer s;
-    D::Vorlage(s);
+    BenchSerialLetters::Template(s, D::kFelder);
     for (auto _ : state) {
         zk::adressdruck::SteuerDatei d;
         zk::adressdruck::SteuerDatei::LesenDatei(D::DerOrdner().steuer, d);
@@ -180,27 +153,12 @@ static void BM_SerialRunFromTheControlFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SerialRunFromTheControlFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-namespace AddressPrintBenchDetail {
-class Werte : public zk::textserver::TextServerSink {
-public:
-    explicit Werte(zk::textserver::TextServer& s) : s_(s) {}
-    void BeforePrintingLetter(int letter, zk::print::PrintEngine* engine) override {
-        for (int i = 0; i < kFelder; ++i)
-            s_.SetVarValue(2000 + i, QStringLiteral("Wert %1/%2").arg(letter).arg(i));
-        if (engine && letter > 1) engine->PageBreak(3);
-    }
-
-private:
-    zk::textserver::TextServer& s_;
-};
-}  // namespace AddressPrintBenchDetail
-
 static void BM_SerialRunValuesSetDirectly(benchmark::State& state) {
     zk::print::PrintOutputSlot::Scope<D::PdfViewer> viewer(
         D::DerOrdner().dir.filePath(QStringLiteral("direkt.pdf")));
     zk::textserver::TextServer s;
-    D::Vorlage(s);
-    D::Werte w(s);
+    BenchSerialLetters::Template(s, D::kFelder);
+    BenchSerialLetters::Values w(s, D::kFelder);
     s.Bind(&w);
     for (auto _ : state)
         benchmark::DoNotOptimize(

@@ -9,11 +9,11 @@
 
 #include "addressprint/core/ADRSBDruckenLogik.h"
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
+#include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "base/core/LanguageSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
-#include "printengine/core/PrintOutput.h"
 #include "textserver/core/TXAllgCls.h"
 #include "textserver/core/TextServer.h"
 
@@ -21,22 +21,6 @@ namespace ADRSBDruckenLogikTestDetail {
 
 using zk::adressdruck::SteuerDatei;
 using L = ADRSBDruckenLogik;
-
-class Ausgabe : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(doc);
-        return true;
-    }
-    bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob& job) override {
-        gedruckt.push_back(doc);
-        jobs.push_back(job);
-        return true;
-    }
-    QStringList Printers() const override { return {QStringLiteral("Laser"), QStringLiteral("Etiketten")}; }
-    std::vector<zk::print::PrintDocument> gezeigt, gedruckt;
-    std::vector<zk::print::PrintJob> jobs;
-};
 
 QString Seitentext(const zk::print::PrintPage& page) {
     QString text;
@@ -67,7 +51,7 @@ protected:
         return path(name);
     }
     std::optional<ADRV3Cls> adr_;  // made once the folder is set
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe_;
+    zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
 };
 
 TEST_F(Manager, ButtonRulesInEachMode) {

@@ -3,22 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "addressprint/core/BranchenDruck.h"
+#include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintEngine.h"
-#include "printengine/core/PrintOutput.h"
 #include "testsupport/Fixture.h"
 
 namespace BranchenDruckTestDetail {
-
-class Ausgabe : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(doc);
-        return true;
-    }
-    std::vector<zk::print::PrintDocument> gezeigt;
-};
 
 class BranchenDruckTest : public zk::test::Fixture {
 protected:
@@ -38,7 +29,7 @@ protected:
                     z << i.text.trimmed();
         return z;
     }
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe_;
+    zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
 };
 
 TEST_F(BranchenDruckTest, RangesComparedAsTextOfSixCharacters) {

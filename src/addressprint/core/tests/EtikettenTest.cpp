@@ -7,28 +7,16 @@
 #include "addressprint/core/ADEtDrLogik.h"
 #include "addressprint/core/ADEtOptLogik.h"
 #include "addressprint/core/EtikettEinstellungen.h"
+#include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "printengine/core/PrintEngine.h"
-#include "printengine/core/PrintOutput.h"
 #include "richtext/core/RtfReader.h"
 #include "testsupport/Fixture.h"
 
 namespace EtikettenTestDetail {
 
 using zk::adressdruck::EtikettEinstellungen;
-
-class Drucker : public zk::print::PrintOutput {
-public:
-    bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob& job) override {
-        gedruckt.push_back(doc);
-        jobs.push_back(job);
-        return true;
-    }
-    QStringList Printers() const override { return {QStringLiteral("Laser"), QStringLiteral("Etiketten")}; }
-    std::vector<zk::print::PrintDocument> gedruckt;
-    std::vector<zk::print::PrintJob> jobs;
-};
 
 class Etiketten : public zk::test::Fixture {
 protected:
@@ -41,7 +29,7 @@ protected:
                                         QString::fromLatin1(name))
             .toString();
     }
-    zk::print::PrintOutputSlot::Scope<Drucker> ausgabe_;
+    zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
 };
 
 TEST_F(Etiketten, SettingsDefaultsAndNumbersOfEitherLocale) {

@@ -13,26 +13,17 @@
 
 #include "addressprint/core/SerienbriefFenster.h"
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
+#include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
-#include "printengine/core/PrintOutput.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace AdressdruckFensterTestDetail {
 
 using zk::adressdruck::SteuerDatei;
-
-class Betrachter : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(doc);
-        return true;
-    }
-    std::vector<zk::print::PrintDocument> gezeigt;
-};
 
 // The mail window as the mail subsystem will build it: the run's server and
 // one destination per letter.
@@ -61,7 +52,7 @@ protected:
         return zk::Txt(nr).replace(QStringLiteral("{1}"), wert);
     }
     zk::DialogRegistryScope dialogs_;
-    zk::print::PrintOutputSlot::Scope<Betrachter> betrachter_;
+    zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
 };
 
 TEST_F(Fenster, EditorAsksBeforeUnsavedChangesAreLost) {
@@ -211,7 +202,7 @@ TEST_F(Fenster, ManagerButtonsWizardAndMailWindow) {
     brief.setDatenquelle(path(QStringLiteral("kaputt.SBSt")));
     ui().expectMessage(path(QStringLiteral("kaputt.SBSt")));
     brief.CmdPrint[0]->click();
-    EXPECT_TRUE(betrachter_->gezeigt.empty());
+    EXPECT_TRUE(ausgabe_->gezeigt.empty());
 }
 
 }  // namespace AdressdruckFensterTestDetail

@@ -17,6 +17,7 @@
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "addressprint/core/ADRSBDruckenLogik.h"
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
+#include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "addressprint/ui/ADEtDrFrm.h"
 #include "addressprint/ui/ADEtOptFrm.h"
 #include "addressprint/ui/ADRBranchenDruckFrm.h"
@@ -29,35 +30,17 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
-#include "printengine/core/PrintOutput.h"
-#include "quickmenu/core/QuickMenueCls.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/tests/RecordingPrograms.h"
-#include "shell/core/tests/ShellFixture.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/tests/MainWindowFixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace AdressdruckTestDetail {
 
 using zk::adressdruck::SteuerDatei;
-
-class Ausgabe : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(doc);
-        return true;
-    }
-    bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob& job) override {
-        gedruckt.push_back(doc);
-        jobs.push_back(job);
-        return true;
-    }
-    QStringList Printers() const override { return {QStringLiteral("Laser"), QStringLiteral("Etiketten")}; }
-    std::vector<zk::print::PrintDocument> gezeigt, gedruckt;
-    std::vector<zk::print::PrintJob> jobs;
-};
 
 QStringList Texte(const zk::print::PrintPage& page) {
     QStringList t;
@@ -67,14 +50,8 @@ QStringList Texte(const zk::print::PrintPage& page) {
     return t;
 }
 
-class Adressdruck : public zk::test::ShellFixture {
+class Adressdruck : public zk::test::MainWindowFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
-    }
     // The main window with the address folder of the tests and the address
     // editor opened through Extras -> "&Adressverwaltung".
     ADRBearbeitenFrm* Oeffnen() {
@@ -125,7 +102,7 @@ protected:
     zk::ShellCommandsScope commands_;
     zk::test::RecordingProgramsScope programs_;
     zk::DialogRegistryScope dialogs_;
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe_;
+    zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
     std::unique_ptr<MDIMain> w_;
 };
 
