@@ -33,6 +33,8 @@ std::vector<std::pair<int, QString>> AdressWerte(const ADRV3Cls& a) {
 }  // namespace ADRSBSteuBearbLogikDetail
 
 ADRSBSteuBearbLogik::ADRSBSteuBearbLogik() {
+    // Locked cells (the match codes) in the colours of the focused input field.
+    SS.setLockColours(true);
     SS.setMaxCols(0);
     SS.setMaxRows(0);
 }

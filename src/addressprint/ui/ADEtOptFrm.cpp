@@ -63,6 +63,7 @@ ADEtOptFrm::ADEtOptFrm(QWidget* parent) : QDialog(parent) {
         connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         unten->addWidget(Cmd[size_t(i)]);
     }
+    Cmd[0]->setDefault(true);  // Enter confirms
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(Pan[0]);

@@ -186,11 +186,17 @@ void ADRSBDruckenFrm::hauptOeffnen() {
 
 void ADRSBDruckenFrm::hauptBearbeiten() {
     if (logik_.hauptdokument.isEmpty()) return;
+    const auto melden = [this](int text) {
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(text), {logik_.hauptdokument}),
+                   zk::MsgStyle::vbCritical, zk::Txt(780));
+    };
+    if (!QFileInfo(logik_.hauptdokument).isFile()) return melden(94516);
     // A server of its own; its events do not come here. It stays open as long as the window.
     Bearbeitung b;
     b.allg = std::make_unique<TXAllgCls>();
     b.allg->EditTxFile(1, logik_.hauptdokument, 0, false, QString(), QString(), b.tx, 2, true, QString(), 0,
                        false, 3, QString(), QString(), true, false);
+    if (!b.tx || b.tx->FileName().isEmpty()) return melden(94517);
     bearbeitet_.push_back(std::move(b));
 }
 

@@ -146,6 +146,7 @@ ADRSBSteuBearbFrm::ADRSBSteuBearbFrm(QWidget* parent) : QDialog(parent) {
     SS->hide();
     zustand();
     BIBModul01::L_FormZentrieren(*this);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 ADRSBSteuBearbFrm::~ADRSBSteuBearbFrm() = default;

@@ -62,6 +62,7 @@ TEST_F(Bearbeiten, LoadSaveAndTheirFailures) {
     EXPECT_EQ(l_.SS.maxCols(), 28);
     EXPECT_EQ(l_.SS.text(28, 0), QStringLiteral("Land"));
     EXPECT_TRUE(l_.SS.locked(1, 1));
+    EXPECT_TRUE(l_.SS.lockColours());
     EXPECT_FALSE(l_.SS.locked(2, 1));
     EXPECT_EQ(l_.SS.activeCol(), 2);
     EXPECT_EQ(l_.SS.colFormat(3).maxLength, 16);

@@ -203,6 +203,12 @@ TEST_F(Fenster, ManagerButtonsWizardAndMailWindow) {
     ui().expectMessage(path(QStringLiteral("kaputt.SBSt")));
     brief.CmdPrint[0]->click();
     EXPECT_TRUE(ausgabe_->gezeigt.empty());
+
+    // "Bearbeiten" of a main document that is gone: a message naming it.
+    brief.setHauptdokument(path(QStringLiteral("Weg.SbDrVo")));
+    ASSERT_TRUE(brief.cmdHaupt[2]->isEnabled());
+    ui().expectMessage(Text(94516, path(QStringLiteral("Weg.SbDrVo"))));
+    brief.cmdHaupt[2]->click();
 }
 
 }  // namespace AdressdruckFensterTestDetail
