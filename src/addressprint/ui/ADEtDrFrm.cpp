@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "addressprint/ui/AdressdruckHilfe.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintEngine.h"
@@ -53,6 +54,7 @@ ADEtDrFrm::ADEtDrFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Lineal);
     layout->addWidget(Txt, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->addLayout(knoepfe);
+    AdressdruckHilfe::F1(*this);
     BIBModul01::L_FormAnpassen(*this);
     // The view keeps the label's size (within the screen); the window is at
     // least its designed size and grows with the view.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "addressprint/core/ADEtOptLogik.h"
+#include "addressprint/ui/AdressdruckHilfe.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintOutput.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -69,6 +70,7 @@ ADEtOptFrm::ADEtOptFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Pan[0]);
     layout->addWidget(Pan[1]);
     layout->addLayout(unten);
+    AdressdruckHilfe::F1(*this);
     BIBModul01::L_FormAnpassen(*this);
     setWasAktion(aktion_);
 }

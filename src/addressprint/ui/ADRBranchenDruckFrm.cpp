@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "addressprint/core/BranchenDruck.h"
+#include "addressprint/ui/AdressdruckHilfe.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
@@ -52,6 +53,7 @@ ADRBranchenDruckFrm::ADRBranchenDruckFrm(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(felder);
     layout->addLayout(unten);
+    AdressdruckHilfe::F1(*this);
     BIBModul01::L_FormAnpassen(*this);
     for (auto* f : Im) f->setMinimumWidth(zk::DialogTwips::Zoomed(1200));
     layout->activate();

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "addressprint/core/SerienbriefFenster.h"
+#include "addressprint/ui/AdressdruckHilfe.h"
 #include "base/core/AppHelper.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
@@ -72,6 +73,8 @@ ADRSBDruckenFrm::ADRSBDruckenFrm(QWidget* parent) : QDialog(parent) {
     connect(CmdPrint[1], &QPushButton::clicked, this, [this] { laufen(A::Drucker); });
     connect(CmdPrint[2], &QPushButton::clicked, this, [this] { laufen(A::EMail); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // The help of the mode: its number after the window's name.
+    AdressdruckHilfe::F1(*this, [this] { return objectName() + u'_' + QString::number(modus()); });
     BIBModul01::L_FormAnpassen(*this);
     setModus(ADRSBDruckenLogik::kSerienbriefe);
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "addresses/ui/AdressFenster.h"
+#include "addressprint/ui/AdressdruckHilfe.h"
 #include "base/core/AppHelper.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
@@ -141,6 +142,7 @@ ADRSBSteuBearbFrm::ADRSBSteuBearbFrm(QWidget* parent) : QDialog(parent) {
     layout->setMenuBar(Menue);
     layout->addWidget(SS, 1);
     layout->addLayout(unten);
+    AdressdruckHilfe::F1(*this);
     BIBModul01::L_FormAnpassen(*this);
     resize(zk::DialogTwips::Zoomed(9400, 5400));
     SS->hide();

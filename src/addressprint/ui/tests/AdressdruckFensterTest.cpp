@@ -4,6 +4,7 @@
 // for by name, the exports' files and messages, the refresh question; the
 // manager's buttons, the wizard and the mail window through their stand-ins,
 // e-mail refused for an older layout, "Erstellen" with an empty store.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -14,11 +15,15 @@
 #include "addressprint/core/SerienbriefFenster.h"
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
+#include "addressprint/ui/ADEtDrFrm.h"
+#include "addressprint/ui/ADEtOptFrm.h"
+#include "addressprint/ui/ADRBranchenDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace AdressdruckFensterTestDetail {
@@ -34,6 +39,13 @@ public:
         ziele << adresse + u'|' + alias;
     }
     QStringList ziele;
+};
+
+// The main window's side of the help: the anchors asked for.
+class Hilfe : public zk::MainWindowService {
+public:
+    void hilfe(const QString& fenster) override { anker << fenster; }
+    QStringList anker;
 };
 
 class Fenster : public AdrEditorTest::Fixture {
@@ -209,6 +221,34 @@ TEST_F(Fenster, ManagerButtonsWizardAndMailWindow) {
     ASSERT_TRUE(brief.cmdHaupt[2]->isEnabled());
     ui().expectMessage(Text(94516, path(QStringLiteral("Weg.SbDrVo"))));
     brief.cmdHaupt[2]->click();
+}
+
+TEST_F(Fenster, F1ShowsTheHelpOfTheWindowFromAnyControl) {
+    zk::MainWindowServiceSlot::Scope<Hilfe> hilfe;
+    const auto f1 = [](QDialog& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+        QTest::keyClick(ziel, Qt::Key_F1);
+        w.hide();
+    };
+    ADEtOptFrm opt;
+    f1(opt);
+    ADEtDrFrm etikett;
+    f1(etikett);
+    ADRBranchenDruckFrm branchen;
+    f1(branchen);
+    ADRSBSteuBearbFrm editor;
+    editor.setSteuerDatName(Datei(QStringLiteral("A.SBSt")));
+    f1(editor);
+    ADRSBDruckenFrm manager;
+    f1(manager);
+    manager.setModus(2);
+    f1(manager);
+    EXPECT_EQ(hilfe->anker,
+              (QStringList{QStringLiteral("ADEtOptFrm"), QStringLiteral("ADEtDrFrm"),
+                           QStringLiteral("ADRBranchenDruckFrm"), QStringLiteral("ADRSBSteuBearbFrm"),
+                           QStringLiteral("ADRSBDruckenFrm_1"), QStringLiteral("ADRSBDruckenFrm_2")}));
 }
 
 }  // namespace AdressdruckFensterTestDetail
