@@ -1,6 +1,7 @@
 // Address printing in one run:
 // - the control file: loading and saving 10,000 rows of 28 columns through
-//   the codec, against reading and writing the same bytes;
+//   the editor's logic and through the codec alone, against reading and
+//   writing the same bytes;
 // - the refresh of 10,000 rows from a register of 2,000 addresses, against
 //   10,000 exact match-code lookups and reads of the same register;
 // - the serial run of 1,000 letters from a one-page template with 20 merge
@@ -92,6 +93,18 @@ static void BM_ControlFileLoadAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ControlFileLoadAndSave)->Unit(benchmark::kMillisecond);
+
+// The codec alone: the file read into rows and written again, without the grid.
+static void BM_ControlFileCodecReadAndWritten(benchmark::State& state) {
+    if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
+    const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Codec.SBSt"));
+    for (auto _ : state) {
+        D::SteuerDatei d;
+        benchmark::DoNotOptimize(D::SteuerDatei::LesenDatei(D::DerOrdner().steuer, d).ok);
+        benchmark::DoNotOptimize(d.Schreiben(ziel).isEmpty());
+    }
+}
+BENCHMARK(BM_ControlFileCodecReadAndWritten)->Unit(benchmark::kMillisecond);
 
 static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
