@@ -67,6 +67,19 @@ bool Felder(const char* p, qsizetype n, QStringList& felder, QString& fehler) {
 // Appends `text` escaped and in UTF-8.
 void Anhaengen(QByteArray& out, const QString& text) {
     if (text.isEmpty()) return;
+    // Plain ASCII without a character to escape goes in as it is.
+    const QChar* const z = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && z[i].unicode() < 0x80 && z[i] != u'\t' && z[i] != u'\n' && z[i] != u'\r' && z[i] != u'\\')
+        ++i;
+    if (i == n) {
+        const qsizetype alt = out.size();
+        out.resize(alt + n);
+        char* p = out.data() + alt;
+        for (qsizetype k = 0; k < n; ++k) p[k] = static_cast<char>(z[k].unicode());
+        return;
+    }
     const QByteArray u = text.toUtf8();
     bool rein = true;
     for (const char c : u)

@@ -44,6 +44,11 @@ TEST_F(SteuerDateiTest, RoundTripByteForByteInBothLayouts) {
     EXPECT_EQ(d.laengen[2], 16);  // UID number: 12 and 4
     EXPECT_EQ(d.kopf[27], QStringLiteral("Land"));
     EXPECT_TRUE(d.Bytes().startsWith("ZK4-SBSt 1\n28\n10\t10\t16\t30\t"));
+    // Plain text as it is, escapes and UTF-8 where needed.
+    SteuerDatei drei = SteuerDatei::Standard(3);
+    drei.zeilen << QStringList{QStringLiteral("HUBER"), QStringLiteral("a\tb\\"),
+                               QString::fromUtf8("Müller")};
+    EXPECT_TRUE(drei.Bytes().endsWith("\nHUBER\ta\\tb\\\\\tM\xc3\xbcller\n"));
     // An empty file: no rows, CR LF line ends read as well.
     QByteArray crlf = d.Bytes();
     crlf.replace("\n", "\r\n");
