@@ -6,9 +6,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "bench/support/BenchSerialLetters.h"
 #include "printengine/core/PrintEngine.h"
-#include "printengine/core/PrintOutput.h"
-#include "printengine/core/PrintReplay.h"
 #include "richtext/core/RtfWriter.h"
 #include "textserver/core/TextServer.h"
 #include "textserver/core/TextServerPages.h"
@@ -20,53 +19,14 @@ constexpr int kFields = 20;
 
 using zk::textserver::TextServer;
 
-// The viewer of the run: writes the document as PDF.
-class PdfViewer : public zk::print::PrintOutput {
-public:
-    explicit PdfViewer(QString path) : path_(std::move(path)) {}
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
-        return zk::print::PrintReplay::WritePdf(doc, path_);
-    }
-
-private:
-    QString path_;
-};
-
-void Template(TextServer& s) {
-    for (int i = 0; i < kFields; ++i) {
-        zk::textserver::FeldV3 f;
-        f.Id = qint16(2000 + i);
-        f.Name = QStringLiteral("Feld %1").arg(i);
-        f.Platzhalter = QLatin1Char('{') + f.Name + QLatin1Char('}');
-        s.AddField(f);
-    }
-    s.CommitFields();
-    for (int i = 0; i < kFields; ++i) {
-        s.InsertText(QStringLiteral("Zeile %1 mit dem Wert ").arg(i));
-        s.InsertField(2000 + i);
-        s.InsertText(QStringLiteral(" und etwas Text danach.\n"));
-    }
-}
-
-class Values : public zk::textserver::TextServerSink {
-public:
-    explicit Values(TextServer& s) : s_(s) {}
-    void BeforePrintingLetter(int letter, zk::print::PrintEngine* engine) override {
-        for (int i = 0; i < kFields; ++i)
-            s_.SetVarValue(2000 + i, QStringLiteral("Wert %1/%2").arg(letter).arg(i));
-        if (engine && letter > 1) engine->PageBreak(3);
-    }
-
-private:
-    TextServer& s_;
-};
+using BenchSerialLetters::PdfViewer;
 
 void BM_SerialRun(benchmark::State& state) {
     QTemporaryDir dir;
     zk::print::PrintOutputSlot::Scope<PdfViewer> viewer(dir.filePath(QStringLiteral("run.pdf")));
     TextServer s;
-    Template(s);
-    Values v(s);
+    BenchSerialLetters::Template(s, kFields);
+    BenchSerialLetters::Values v(s, kFields);
     s.Bind(&v);
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -76,8 +36,8 @@ void BM_SerialRun(benchmark::State& state) {
 void BM_PrintRtfMergedBefore(benchmark::State& state) {
     QTemporaryDir dir;
     TextServer s;
-    Template(s);
-    Values v(s);
+    BenchSerialLetters::Template(s, kFields);
+    BenchSerialLetters::Values v(s, kFields);
     std::vector<QByteArray> letters;
     for (int l = 1; l <= kLetters; ++l) {
         v.BeforePrintingLetter(l, nullptr);

@@ -8,7 +8,7 @@
 
 namespace BIBModul01 {
 
-void PPDruckEinstellungen(zk::print::PrintEngine& pp, qint16 wasserzeichen, const QString& art) {
+QVariantMap PPEinstellungsBag(qint16 wasserzeichen, const QString& art) {
     (void)art;
     const zk::PrintSettings& druck = zk::printSettings();
     QVariantMap settings;
@@ -19,7 +19,11 @@ void PPDruckEinstellungen(zk::print::PrintEngine& pp, qint16 wasserzeichen, cons
     settings.insert(QStringLiteral("ExportPath"), zk::folderSettings().glExpPf);
     settings.insert(QStringLiteral("EnableHelp"), true);
     settings.insert(QStringLiteral("ArchivPath"), zk::folderSettings().glArchPf);
-    pp.ApplySettings(settings);
+    return settings;
+}
+
+void PPDruckEinstellungen(zk::print::PrintEngine& pp, qint16 wasserzeichen, const QString& art) {
+    pp.ApplySettings(PPEinstellungsBag(wasserzeichen, art));
 }
 
 }  // namespace BIBModul01

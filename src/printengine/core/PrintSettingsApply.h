@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 namespace zk::print {
 class PrintEngine;
@@ -16,5 +17,10 @@ namespace BIBModul01 {
 // the export folder glExpPf, help on and the archive folder glArchPf.
 // `art` names a kind of printout; the list printouts pass an empty text.
 void PPDruckEinstellungen(zk::print::PrintEngine& pp, qint16 wasserzeichen, const QString& art);
+
+// The same settings as a map ("StdDruckFont", "CenterPrinting",
+// "WaterMarkPicture", "PrintWaterMark", "ExportPath", "EnableHelp",
+// "ArchivPath"), for a run that hands them to its own engine.
+QVariantMap PPEinstellungsBag(qint16 wasserzeichen, const QString& art);
 
 }  // namespace BIBModul01

@@ -1,0 +1,132 @@
+// The control-file format: byte-exact round trips, older layouts, the
+// limits, damaged files refused with their line, cells cut to their column,
+// and the write through a temporary file.
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "addressprint/core/SteuerDatei.h"
+#include "base/core/TextCatalogue.h"
+#include "testsupport/Fixture.h"
+
+namespace SteuerDateiTestDetail {
+
+using zk::adressdruck::SteuerDatei;
+
+class SteuerDateiTest : public zk::test::Fixture {};
+
+SteuerDatei Beispiel(int spalten = SteuerDatei::kSpalten) {
+    SteuerDatei d = SteuerDatei::Standard(spalten);
+    QStringList a(spalten), b(spalten);
+    a[0] = QStringLiteral("HUBER");
+    if (spalten > 4) a[4] = QString::fromUtf8("Müller\tund\\Söhne\r\nZeile");
+    b[0] = QStringLiteral("X");
+    d.zeilen << a << b;
+    return d;
+}
+
+TEST_F(SteuerDateiTest, RoundTripByteForByteInBothLayouts) {
+    for (int spalten : {SteuerDatei::kSpalten, SteuerDatei::kAlteSpalten}) {
+        SCOPED_TRACE(spalten);
+        const SteuerDatei d = Beispiel(spalten);
+        const QByteArray bytes = d.Bytes();
+        SteuerDatei gelesen;
+        const auto r = SteuerDatei::Lesen(bytes, gelesen);
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        EXPECT_EQ(gelesen.spalten(), spalten);
+        EXPECT_EQ(gelesen.laengen, d.laengen);
+        EXPECT_EQ(gelesen.kopf, d.kopf);
+        EXPECT_EQ(gelesen.zeilen, d.zeilen);
+        EXPECT_EQ(gelesen.Bytes(), bytes);
+    }
+    const SteuerDatei d = SteuerDatei::Standard();
+    EXPECT_EQ(d.laengen[2], 16);  // UID number: 12 and 4
+    EXPECT_EQ(d.kopf[27], QStringLiteral("Land"));
+    EXPECT_TRUE(d.Bytes().startsWith("ZK4-SBSt 1\n28\n10\t10\t16\t30\t"));
+    // Plain text as it is, escapes and UTF-8 where needed.
+    SteuerDatei drei = SteuerDatei::Standard(3);
+    drei.zeilen << QStringList{QStringLiteral("HUBER"), QStringLiteral("a\tb\\"),
+                               QString::fromUtf8("Müller")};
+    EXPECT_TRUE(drei.Bytes().endsWith("\nHUBER\ta\\tb\\\\\tM\xc3\xbcller\n"));
+    // An empty file: no rows, CR LF line ends read as well.
+    QByteArray crlf = d.Bytes();
+    crlf.replace("\n", "\r\n");
+    SteuerDatei leer;
+    ASSERT_TRUE(SteuerDatei::Lesen(crlf, leer).ok);
+    EXPECT_TRUE(leer.zeilen.isEmpty());
+    EXPECT_EQ(leer.kopf[27], QStringLiteral("Land"));
+}
+
+TEST_F(SteuerDateiTest, DamagedFilesAreRefusedWithTheirLineAndKeepWhatWasRead) {
+    const QByteArray gut = Beispiel(3).Bytes();  // lines 5 and 6 are the rows
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        int zeile;
+    } faelle[] = {
+        {"another format", "ZK4-SBSt 2\n3\n", 1},
+        {"no first line", "", 1},
+        {"column count above 28", "ZK4-SBSt 1\n29\n", 2},
+        {"column count 0", "ZK4-SBSt 1\n0\n", 2},
+        {"lengths missing", "ZK4-SBSt 1\n3\n10\t10\n\t\t\n", 3},
+        {"a length of 0", "ZK4-SBSt 1\n3\n10\t0\t5\n\t\t\n", 3},
+        {"header line missing", "ZK4-SBSt 1\n3\n10\t10\t16\n", 4},
+        {"more cells than columns", gut + "A\tB\tC\tD\n", 7},
+        {"an escape that ends early", gut + "A\\\n", 7},
+        {"an unknown escape", gut + "A\\x\n", 7},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SteuerDatei d = Beispiel();
+        const auto r = SteuerDatei::Lesen(f.bytes, d);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.zeile, f.zeile);
+        EXPECT_FALSE(r.fehler.isEmpty());
+        EXPECT_EQ(d.zeilen, Beispiel().zeilen);  // nothing taken
+    }
+}
+
+TEST_F(SteuerDateiTest, LimitsAndCellsCutToTheirColumn) {
+    // A cell longer than its column is cut; a row with fewer cells is filled.
+    SteuerDatei d;
+    ASSERT_TRUE(SteuerDatei::Lesen("ZK4-SBSt 1\n2\n3\t5\nA\tB\nABCDEF\t12345678\nX\n", d).ok);
+    EXPECT_EQ(d.zeilen, (QList<QStringList>{{QStringLiteral("ABC"), QStringLiteral("12345")},
+                                            {QStringLiteral("X"), QString()}}));
+    EXPECT_EQ(d.kopf, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // 100,000 rows are read, one more is refused.
+    QByteArray viele = "ZK4-SBSt 1\n1\n1\n\n";
+    viele += QByteArray("a\n").repeated(SteuerDatei::kMaxZeilen);
+    ASSERT_TRUE(SteuerDatei::Lesen(viele, d).ok);
+    EXPECT_EQ(d.zeilen.size(), SteuerDatei::kMaxZeilen);
+    EXPECT_FALSE(SteuerDatei::Lesen(viele + "a\n", d).ok);
+    // Above 16 MiB, from memory and from disk.
+    QByteArray gross = "ZK4-SBSt 1\n1\n40\n\n";
+    gross += QByteArray(SteuerDatei::kMaxBytes, 'a');
+    const auto r = SteuerDatei::Lesen(gross, d);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, zk::Txt(94500));
+    zk::test::WriteFile(path(QStringLiteral("gross.SBSt")), gross);
+    EXPECT_EQ(SteuerDatei::LesenDatei(path(QStringLiteral("gross.SBSt")), d).fehler, zk::Txt(94500));
+    EXPECT_EQ(d.zeilen.size(), SteuerDatei::kMaxZeilen);  // still what the last good read gave
+}
+
+TEST_F(SteuerDateiTest, WrittenWholeOrNotAtAll) {
+    const QString p = path(QStringLiteral("Kunden.SBSt"));
+    const SteuerDatei d = Beispiel();
+    ASSERT_TRUE(d.Schreiben(p).isEmpty());
+    EXPECT_EQ(zk::test::ReadFile(p), d.Bytes());
+    SteuerDatei gelesen;
+    ASSERT_TRUE(SteuerDatei::LesenDatei(p, gelesen).ok);
+    EXPECT_EQ(gelesen.zeilen, d.zeilen);
+    // A folder that does not exist: the reason, no file.
+    EXPECT_FALSE(d.Schreiben(path(QStringLiteral("fehlt/K.SBSt"))).isEmpty());
+    // A name taken by a folder: the reason, the folder untouched.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Ordner.SBSt"))));
+    EXPECT_FALSE(d.Schreiben(path(QStringLiteral("Ordner.SBSt"))).isEmpty());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Ordner.SBSt"))).isDir());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);  // no temporary file left
+    EXPECT_FALSE(SteuerDatei::LesenDatei(path(QStringLiteral("nicht.SBSt")), gelesen).ok);
+}
+
+}  // namespace SteuerDateiTestDetail

@@ -1,0 +1,108 @@
+#include "addressprint/ui/ADRBranchenDruckFrm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "addressprint/core/BranchenDruck.h"
+#include "addressprint/ui/AdressdruckHilfe.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "printengine/core/PrintEngine.h"
+#include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+ADRBranchenDruckFrm::ADRBranchenDruckFrm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ADRBranchenDruckFrm"));
+    setWindowTitle(zk::Txt(5830));
+    setModal(true);
+    auto* felder = new QGridLayout;
+    const int texte[] = {5840, 4640};
+    for (int i = 0; i < 2; ++i) {
+        Im[size_t(i)] = new zk::MaskedLineEdit(this);
+        Im[size_t(i)]->setObjectName(QStringLiteral("Im_%1").arg(i));
+        Im[size_t(i)]->setTag(QStringLiteral("M"));
+        Im[size_t(i)]->setMaxLength(6);
+        Im[size_t(i)]->installEventFilter(this);
+        felder->addWidget(new QLabel(zk::Txt(texte[i]), this), 0, 2 * i);
+        felder->addWidget(Im[size_t(i)], 0, 2 * i + 1);
+    }
+    ChkAnm = new QCheckBox(zk::Txt(5825), this);
+    ChkAnm->setObjectName(QStringLiteral("ChkAnm"));
+    felder->addWidget(ChkAnm, 1, 0, 1, 4);
+    const int knoepfe[] = {4845, 4840, 815};
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    for (int i = 0; i < 3; ++i) {
+        Cmd[size_t(i)] = new QPushButton(zk::Txt(knoepfe[i]), this);
+        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        Cmd[size_t(i)]->setAutoDefault(false);
+        unten->addWidget(Cmd[size_t(i)]);
+    }
+    connect(Cmd[0], &QPushButton::clicked, this, [this] { laufen(true); });
+    connect(Cmd[1], &QPushButton::clicked, this, [this] { laufen(false); });
+    connect(Cmd[2], &QPushButton::clicked, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(felder);
+    layout->addLayout(unten);
+    AdressdruckHilfe::F1(*this);
+    BIBModul01::L_FormAnpassen(*this);
+    for (auto* f : Im) f->setMinimumWidth(zk::DialogTwips::Zoomed(1200));
+    layout->activate();
+    BIBModul01::L_FormZentrieren(*this);
+}
+
+void ADRBranchenDruckFrm::laufen(bool bildschirm) {
+    hide();
+    if (adr_) {
+        QList<zk::adr::BranchenEintrag> eintraege;
+        adr_->GetBRA(eintraege);
+        const auto bereich = BranchenDruck::BereichVorbelegen(Im[0]->text(), Im[1]->text());
+        zk::printSettings().gLegende.clear();
+        zk::print::PrintEngine pp;
+        BranchenDruck::Drucken(pp, eintraege, bereich, ChkAnm->isChecked(), bildschirm);
+    }
+    accept();
+}
+
+void ADRBranchenDruckFrm::branchenWahl(zk::MaskedLineEdit& feld) {
+    if (!adr_) return;
+    QList<zk::adr::AdrBranche> branchen;
+    adr_->GetBrNrBez(branchen);
+    zk::grid::WerteFeld werte;
+    for (const auto& b : branchen)
+        if (!b.nr.trimmed().isEmpty()) werte.zeilen.push_back({b.nr, b.name});
+    if (werte.zeilen.empty()) return;
+    // The first row's widths give the list its columns.
+    werte.zeilen.front()[0] = BIBModul01::PadRight(werte.zeilen.front()[0].toString(), 10);
+    werte.zeilen.front()[1] = BIBModul01::PadRight(werte.zeilen.front()[1].toString(), 40);
+    qint32 zeile = 1;
+    qint16 ok = 0;
+    FreieFormel::ArrayViewerZeigen(2, zk::Txt(6030), werte, zeile, ok);
+    if (ok == 0 || zeile < 1 || zeile > static_cast<qint32>(werte.zeilen.size())) return;
+    feld.setText(werte.zeilen[size_t(zeile - 1)][0].toString().trimmed());
+}
+
+bool ADRBranchenDruckFrm::eventFilter(QObject* watched, QEvent* e) {
+    auto* feld = qobject_cast<zk::MaskedLineEdit*>(watched);
+    if (feld && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_F2 || key == Qt::Key_F3) {
+            branchenWahl(*feld);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}

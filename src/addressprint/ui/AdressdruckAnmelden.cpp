@@ -1,0 +1,20 @@
+#include "addressprint/ui/AdressdruckAnmelden.h"
+
+#include <memory>
+
+#include "addressprint/ui/ADEtDrFrm.h"
+#include "addressprint/ui/ADEtOptFrm.h"
+#include "addressprint/ui/ADRBranchenDruckFrm.h"
+#include "addressprint/ui/ADRSBDruckenFrm.h"
+#include "addressprint/ui/ADRSBSteuBearbFrm.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/DialogRegistry.h"
+
+void AdressdruckAnmelden(zk::ShellHooks& shell) {
+    auto& d = shell.dialogs();
+    d.add(QStringLiteral("ADEtOptFrm"), [] { return std::make_unique<ADEtOptFrm>(); });
+    d.add(QStringLiteral("ADEtDrFrm"), [] { return std::make_unique<ADEtDrFrm>(); });
+    d.add(QStringLiteral("ADRBranchenDruckFrm"), [] { return std::make_unique<ADRBranchenDruckFrm>(); });
+    d.add(QStringLiteral("ADRSBDruckenFrm"), [] { return std::make_unique<ADRSBDruckenFrm>(); });
+    d.add(QStringLiteral("ADRSBSteuBearbFrm"), [] { return std::make_unique<ADRSBSteuBearbFrm>(); });
+}
