@@ -51,10 +51,12 @@ QString SchwereWort(qint32 schwere) {
     return {};
 }
 
+// Kinds 1 and 10 have texts of their own: the catalogue's numbers for them
+// already name the keys Alt+Einf and Alt+Entf of the menus.
 QString LVArtText(qint32 art) {
     switch (art) {
         case 0: return zk::Txt(9865);
-        case 1: return zk::Txt(9880);
+        case 1: return zk::Txt(89260);
         case 2: return zk::Txt(9855);
         case 3: return zk::Txt(9860);
         case 4: return zk::Txt(9850);
@@ -63,7 +65,7 @@ QString LVArtText(qint32 art) {
         case 7: return zk::Txt(9830);
         case 8: return zk::Txt(9870);
         case 9: return zk::Txt(9835);
-        case 10: return zk::Txt(9875);
+        case 10: return zk::Txt(89261);
         default: return {};
     }
 }
