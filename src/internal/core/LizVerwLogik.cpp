@@ -1,0 +1,334 @@
+// The customer module editor's opening and closing, the carrying of one
+// customer between the record class and the grid, and the switches between
+// customers, each of which writes the shown customer only under its lock.
+#include "internal/core/LizVerwLogik.h"
+
+#include <cmath>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/DateUtil.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/ValueUtil.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "grid/core/GridCells.h"
+#include "internal/core/Liz2004Cls.h"
+#include "internal/core/LizVerwSpalten.h"
+#include "printengine/core/PrintEngine.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace LizVerwLogikDetail {
+
+namespace S = LizVerwSpalten;
+
+// A number of the record into a number cell: empty for 0, else the value in
+// the session's separators without thousands.
+QString ZahlZelle(double v) {
+    const QVariant anzeige = BIBModul01::GetSSDisplayValue(v);
+    if (!anzeige.isValid() || anzeige.toString().isEmpty() || std::abs(v) < 1e-9) return {};
+    return LizVerwLogik::ZahlText(v);
+}
+
+// The module number as shown: the old package codes in their new form.
+QString ModulAnzeige(const QString& nr) {
+    const QString t = zk::QPTrim(nr);
+    if (t == QLatin1String("PA_SOFTW")) return QStringLiteral("PA-SW");
+    if (t == QLatin1String("PA_DATEN")) return QStringLiteral("PA-DAT");
+    return nr;
+}
+
+// A text field into its cell: a field of blanks or NUL characters (a line
+// slot never written) is an empty cell.
+QString Zelle(const QString& t) {
+    for (QChar c : t)
+        if (c != u' ' && c != QChar(0)) return t;
+    return {};
+}
+
+QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
+
+// The address number of `match` read from a store of its own (the editor's
+// files may not have opened).
+qint32 AdressNummer(const QString& match) {
+    ADRV3Cls adr;
+    if (!adr.OpenADR(102)) return 0;
+    QString m = match;
+    const qint32 n = adr.AdrSatzNrvonMatch(m);
+    adr.CloseADR();
+    return std::max(n, qint32(0));
+}
+
+}  // namespace LizVerwLogikDetail
+
+LizVerwLogik::LizVerwLogik(LizVerwDienste dienste) : dienste_(std::move(dienste)) {
+    SSAufbauen(SS);
+    Im2Frei.fill(true);
+}
+
+LizVerwLogik::~LizVerwLogik() {
+    if (liz_) liz_->CloseLizenz();
+}
+
+QString LizVerwLogik::ZahlText(double v) {
+    QString t = QString::number(v, 'f', 10);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t.replace(u'.', zk::numberSettings().gDezimalTrenner);
+}
+
+// ---- Opening and closing ----------------------------------------------------
+
+bool LizVerwLogik::Form_Open(const QString& match) {
+    namespace D = LizVerwLogikDetail;
+    if (liz_) return false;
+    liz_ = std::make_unique<Liz2004Cls>();
+    if (!liz_->OpenLizenz()) {
+        liz_->CloseLizenz();
+        liz_.reset();
+        zk::MsgBox(QStringLiteral("Lizenzverwaltung konnte nicht geöffnet werden"), zk::MsgStyle::vbOKOnly);
+        // The address editor waits for this to take up its work again.
+        if (OnFormUnload) OnFormUnload(D::AdressNummer(match));
+        return false;
+    }
+    qint32 n = liz_->LizSatzNrvonMatch(match);
+    if (n >= Liz2004Cls::ErsterSatz() || liz_->SatzAnlegen(match, n)) {
+        AktSaNr = n;
+        gesperrt_ = false;
+        LizenzToMaske();
+        ZeilenInfoAnzeigen();
+        return true;
+    }
+    liz_->Match(match);
+    const qint32 adr = liz_->AdrSaNr();
+    liz_->CloseLizenz();
+    liz_.reset();
+    if (OnFormUnload) OnFormUnload(adr);
+    return false;
+}
+
+void LizVerwLogik::Form_Unload() {
+    if (!liz_) return;
+    Sichern();
+    const qint32 adr = liz_->AdrSaNr();
+    liz_->CloseLizenz();
+    liz_.reset();
+    if (OnFormUnload) OnFormUnload(adr);
+}
+
+// ---- The grid ------------------------------------------------------------------
+
+void LizVerwLogik::SSAufbauen(zk::grid::GridModel& grid, double zoom) const {
+    namespace S = LizVerwSpalten;
+    grid.setBorder(false);
+    grid.setMaxCols(S::kSpalten);
+    grid.setMaxRows(kZeilen);
+    grid.setLocked({}, true);
+    grid.setCellTips(true);
+    for (int c = 1; c <= S::kSpalten; ++c) {
+        const S::Spalte& s = S::spalte(c);
+        grid.setText(c, 0, *s.caption ? QString::fromUtf8(s.caption) : zk::Txt(3170));
+        grid.setColWidth(c, s.breite * zoom);
+        zk::grid::ColumnFormat f;
+        switch (s.art) {
+            case S::Art::Text:
+                f.cellType = zk::grid::CellType::Edit;
+                // A stored value is kept whole even where the cell admits fewer typed.
+                f.maxLength = std::max(s.laenge, c == 3 ? 50 : s.laenge);
+                f.charCase = s.gross ? zk::grid::CharCase::Upper : zk::grid::CharCase::AsTyped;
+                break;
+            case S::Art::Zahl:
+                f.cellType = zk::grid::CellType::Float;
+                f.decimals = s.laenge;
+                f.maxValue = 999999999999.0;
+                break;
+            case S::Art::Datum: f.cellType = zk::grid::CellType::Date; break;
+            case S::Art::Zeit: f.cellType = zk::grid::CellType::Time; break;
+            case S::Art::Haken: f.cellType = zk::grid::CellType::CheckBox; break;
+        }
+        grid.setColFormat(c, f);
+    }
+    for (int c : {24, 21, 22, 23, 20}) grid.setColHidden(c, true);
+}
+
+void LizVerwLogik::sortieren(int col, int order) {
+    SS.sortRows({zk::grid::SortKey{col, order}});
+    SortSpalte = col;
+    SortFolge = order;
+}
+
+void LizVerwLogik::zeileZuGrid(int row, int slot) {
+    namespace D = LizVerwLogikDetail;
+    const GLTyp::LizZeileSatz z = liz_->zeile(slot);
+    const auto datum = [](qint32 t) { return t == 0 ? QString() : BIBModul01::NumToDate(t); };
+    SS.setText(1, row, D::Zelle(D::ModulAnzeige(z.ModulNr)));
+    SS.setText(2, row, D::ZahlZelle(z.Mg));
+    SS.setText(3, row, D::Zelle(z.KTx));
+    SS.setText(4, row, D::Zelle(z.LizTyp));
+    SS.setText(5, row, D::ZahlZelle(z.MaxUser));
+    SS.setText(6, row, D::ZahlZelle(z.ConcUser));
+    SS.setText(7, row, D::Zelle(z.WartTyp));
+    SS.setText(8, row, D::Zelle(z.Gleitung));
+    SS.setText(9, row, D::Zelle(z.PakZuo));
+    SS.setText(10, row, datum(z.InstDatum));
+    SS.setText(11, row, datum(z.WAb));
+    SS.setText(12, row, datum(z.WBis));
+    SS.setText(13, row, datum(z.WVerBis));
+    SS.setText(14, row, datum(z.Preisbasis));
+    SS.setText(15, row, D::ZahlZelle(z.WBetrag));
+    SS.setText(16, row, D::ZahlZelle(z.ffliz));
+    SS.setText(17, row, D::Zelle(z.VerNr));
+    SS.setText(18, row, D::Zelle(z.LizNr));
+    SS.setText(19, row, D::Zelle(z.LizUsr));
+    SS.setText(20, row, zk::QPTrim(D::Zelle(z.ReNr)));
+    SS.setText(21, row, datum(z.LastEditD));
+    SS.setText(22, row, z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT));
+    SS.setText(23, row, D::Zelle(z.LastEditU));
+    SS.setText(24, row, zk::QPTrim(D::Zelle(z.DelF)));
+}
+
+void LizVerwLogik::gridZuZeile(int row, int slot) {
+    const auto datum = [&](int c) { return BIBModul01::DateToNum(SS.text(c, row).trimmed()); };
+    const auto ganz = [&](int c) {
+        const double v = SS.value(c, row);
+        return static_cast<qint16>(std::clamp(std::lround(v), -32768L, 32767L));
+    };
+    liz_->ModulNr(slot, SS.text(1, row));
+    liz_->Mg(slot, SS.value(2, row));
+    liz_->LizTyp(slot, SS.text(4, row));
+    liz_->KTx(slot, SS.text(3, row));
+    liz_->MaxUser(slot, ganz(5));
+    liz_->ConcUser(slot, ganz(6));
+    liz_->VerNr(slot, SS.text(17, row));
+    liz_->WartTyp(slot, SS.text(7, row));
+    liz_->ffliz(slot, SS.value(16, row));
+    liz_->WBetrag(slot, SS.value(15, row));
+    liz_->InstDatum(slot, datum(10));
+    liz_->WAb(slot, datum(11));
+    liz_->WVerBis(slot, datum(13));
+    liz_->WBis(slot, datum(12));
+    liz_->Preisbasis(slot, datum(14));
+    liz_->Gleitung(slot, SS.text(8, row));
+    liz_->PakZuo(slot, SS.text(9, row));
+    liz_->LizNr(slot, SS.text(18, row));
+    liz_->LizUsr(slot, SS.text(19, row));
+    liz_->LastEditD(slot, datum(21));
+    const int zeit = zk::Time2Num(SS.text(22, row));
+    liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
+    liz_->LastEditU(slot, SS.text(23, row));
+    liz_->DelF(slot, SS.text(24, row));
+    liz_->ReNr(slot, SS.text(20, row));
+}
+
+void LizVerwLogik::zeigeKopf() {
+    namespace D = LizVerwLogikDetail;
+    anmerkung = liz_->HasAdrAnm();
+    Im[0] = liz_->Match();
+    Im[1] = D::Prozent(liz_->WSProz());
+    Im[2] = D::Prozent(liz_->WDProz());
+    L2[0] = liz_->AdrName1();
+    L2[1] = liz_->AdrName2();
+    L2[2] = liz_->AdrRechnAdr();
+    L2[3] = liz_->AdrStr();
+    L2[4] = liz_->AdrPlz();
+    L2[5] = liz_->AdrOrt();
+    L2[6] = liz_->AdrKoStNr();
+    lblPartner = liz_->Partner();
+}
+
+void LizVerwLogik::LizenzToMaske() {
+    if (!liz_) return;
+    (void)liz_->GetLizenz(AktSaNr);  // a damaged chain is shown by the storage layer
+    zeigeKopf();
+    const bool neuZeichnen = SS.redraw();
+    SS.setRedraw(false);
+    SS.clearBlock({});
+    for (int n = 1; n <= kZeilen; ++n) zeileZuGrid(n, n);
+    sortieren(1, 1);
+    SS.setRedraw(neuZeichnen);
+}
+
+void LizVerwLogik::MaskeToLizenz() {
+    if (!liz_) return;
+    QString s = Im[1], d = Im[2];
+    liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
+    liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
+    sortieren(1, 1);
+    for (int n = 1; n <= kZeilen; ++n) gridZuZeile(n, n);
+}
+
+void LizVerwLogik::freigeben() {
+    if (gesperrt_ && liz_) (void)liz_->TableLock(QString());
+    gesperrt_ = false;
+}
+
+void LizVerwLogik::Sichern() {
+    if (!liz_) return;
+    MaskeToLizenz();
+    // A customer this editor never locked had no edits here; one another
+    // user holds is theirs to write.
+    if (gesperrt_) {
+        qint32 nr = AktSaNr;
+        if (liz_->PutLizenz(nr)) AktSaNr = nr;
+    }
+    freigeben();
+}
+
+void LizVerwLogik::zeigeSatz(qint32 satzNr) {
+    AktSaNr = satzNr;
+    LizenzToMaske();
+    SS.setActiveCell(1, 1);
+    SS.setMarked(1, true);
+    ZeilenInfoAnzeigen();
+}
+
+void LizVerwLogik::WechsleLizenz(qint32 satzNr) {
+    if (!liz_) return;
+    Sichern();
+    zeigeSatz(satzNr);
+}
+
+void LizVerwLogik::WechsleZuMatch(const QString& match) {
+    if (!liz_) return;
+    const qint32 n = liz_->LizSatzNrvonMatch(match);
+    if (n > 0) {
+        WechsleLizenz(n);
+        Im[0] = match;
+        return;
+    }
+    // The customer shown so far is written and freed before another is created.
+    Sichern();
+    qint32 neu = 0;
+    if (liz_->SatzAnlegen(match, neu)) {
+        zeigeSatz(neu);
+        return;
+    }
+    zeigeSatz(AktSaNr);
+}
+
+void LizVerwLogik::ZeilenInfoAnzeigen() {
+    if (!liz_) return;
+    const int r = std::max(1, SS.activeRow());
+    Im2[0] = SS.text(1, r);
+    QString bez;
+    double preis = 0;
+    liz_->GetPLBezPreis(Im2[0], bez, preis);
+    L2[7] = bez;
+    L2[8] = InputMaskRules::FormatZahl(preis, QStringLiteral("#,0.00;;\\ \\"));
+    L2[9] = SS.text(21, r) + QStringLiteral(" ") + SS.text(22, r);
+    L2[10] = SS.text(23, r);
+    L4 = SS.text(20, r);
+    const auto zahl = [&](int c) {
+        const QString t = SS.text(c, r);
+        return t.trimmed().isEmpty() ? QString()
+                                     : InputMaskRules::FormatZahl(SS.value(c, r), QStringLiteral("0.00"));
+    };
+    for (int i = 1; i < LizVerwSpalten::kDetailFelder; ++i)
+        Im2[static_cast<size_t>(i)] = SS.text(LizVerwSpalten::feld(i).spalte, r);
+    Im2[1] = zahl(2);
+    Im2[11] = zahl(16);
+    Im2[12] = zahl(15);
+    ZeilenFelderFreigeben();
+}
