@@ -7,21 +7,28 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 
-void LiModFilterLogik::Laden() {
-    liste.clear();
+bool LiModFilterLogik::ArtikelLesen(QList<GLTyp::PLSatz>& artikel) {
+    artikel.clear();
     QString pfad = zk::currentProject().gPreisliste + QStringLiteral(".ZMP");
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
-    if (BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen)) {
-        for (qint32 r = 2; r <= letzter; ++r) {
-            QByteArray b;
-            if (!zk::storage::GetRecord(kanal, r, b).ok()) break;
-            const GLTyp::PLSatz s = GLTyp::PLSatz::fromBytes(b);
-            liste.append({s.ArtNr.leftJustified(14) + QChar(9) + s.ArtBez.leftJustified(40), false});
-        }
-        BIBModul01::DB_Close(kanal, warOffen);
+    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen)) return false;
+    for (qint32 r = 2; r <= letzter; ++r) {
+        QByteArray b;
+        if (!zk::storage::GetRecord(kanal, r, b).ok()) break;
+        artikel << GLTyp::PLSatz::fromBytes(b);
     }
+    BIBModul01::DB_Close(kanal, warOffen);
+    return true;
+}
+
+void LiModFilterLogik::Laden() {
+    liste.clear();
+    QList<GLTyp::PLSatz> artikel;
+    (void)ArtikelLesen(artikel);  // a list that does not open gives an empty list
+    for (const GLTyp::PLSatz& s : artikel)
+        liste.append({s.ArtNr.leftJustified(14) + QChar(9) + s.ArtBez.leftJustified(40), false});
     aktuell = liste.isEmpty() ? -1 : 0;
     if (!liste.isEmpty()) liste.first().markiert = true;
     welcherButton = 0;

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "base/records/PriceListRecords.h"
+
 class LiModFilterLogik {
 public:
     struct Eintrag {
@@ -14,6 +16,9 @@ public:
         bool markiert = false;
     };
 
+    // The article records 2 .. last of gPreisliste + ".ZMP" (opened shared
+    // read-only); false when the list cannot be opened.
+    static bool ArtikelLesen(QList<GLTyp::PLSatz>& artikel);
     // Reads the list from gPreisliste + ".ZMP"; the first entry selected,
     // "alle" and "mind. 1 Modul" on, button value 0.
     void Laden();

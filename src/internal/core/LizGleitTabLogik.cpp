@@ -20,7 +20,7 @@ LizGleitTabLogik::LizGleitTabLogik() {
     SS.setMaxRows(1);
     SS.setLocked({}, false);
     const char* const titel[] = {"Typ", "Monat", "o.Index", "vk. Faktor", "Index"};
-    const int breite[] = {4, 7, 7, 7, 7};
+    const int breite[] = {4, 7, 7, 9, 7};
     for (int c = 1; c <= 5; ++c) {
         SS.setText(c, 0, QString::fromLatin1(titel[c - 1]));
         SS.setColWidth(c, breite[c - 1]);

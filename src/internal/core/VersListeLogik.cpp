@@ -82,6 +82,11 @@ Daten Lesen(const QString& pfad) {
     return d;
 }
 
+QString Eintrag(const QString& artNr, const QString& bez, const QString& eh) {
+    return artNr.trimmed().leftJustified(14, u' ', true) + u' ' + bez.leftJustified(40, u' ', true) + u' ' +
+           eh.leftJustified(4, u' ', true);
+}
+
 bool ImFilter(const QString& nr) {
     namespace D = VersListeLogikDetail;
     if (D::Basis(nr) >= 0) return true;

@@ -33,6 +33,9 @@ Daten Neutral();
 Daten Lesen(const QString& pfad);
 QByteArray DatenBytes(const Daten& daten);
 
+// The list entry of an article: number (trimmed, in 14), blank, text (40),
+// blank, unit (4).
+QString Eintrag(const QString& artNr, const QString& bez, const QString& eh);
 // An article number (trimmed) that the list shows.
 bool ImFilter(const QString& nr);
 // The flags a module code (trimmed) sets; none for an unknown code.
