@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -89,6 +90,6 @@ void LizGleitTabFrm::Cmd_Click(int index) {
         reject();  // nothing is written
         return;
     }
-    edit->gehe(-1, -1);  // the value being typed counts
+    if (edit->editor().isVisible()) edit->gehe(-1, -1);  // the value being typed counts
     if (logik_.Ok(Combo->currentIndex())) Tx->setText(logik_.pfad());
 }

@@ -257,4 +257,21 @@ TEST_F(LizenzFenster, ACustomerAnotherDeskHoldsIsShownButNeverWritten) {
     (void)preisliste;
 }
 
+TEST_F(LizenzFenster, TheMainWindowStaysOpenWhileTheEditorIs) {
+    auto w = hauptfenster();
+    ADRBearbeitenFrm* adr = adressen(*w);
+    ASSERT_NE(adr, nullptr);
+    adr->Befehl(QStringLiteral("ID_Last"));
+    adr->Im[3]->setFocus();
+    QTest::keyClick(adr->Im[3], Qt::Key_F8);
+    LizVerwFrm* frm = editor(*w);
+    ASSERT_NE(frm, nullptr);
+    ui().expectMessage(QStringLiteral("Bitte schließen Sie zuerst die Lizenzverwaltung."));
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(editor(*w), frm);
+    frm->parentWidget()->close();
+    EXPECT_TRUE(adr->isEnabled());
+}
+
 }  // namespace LizenzVerwaltungTestDetail
