@@ -14,7 +14,6 @@
 #include "base/core/ValueUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
-#include "grid/core/GridCells.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizVerwSpalten.h"
 #include "printengine/core/PrintEngine.h"
@@ -27,8 +26,8 @@ namespace S = LizVerwSpalten;
 // A number of the record into a number cell: empty for 0, else the value in
 // the session's separators without thousands.
 QString ZahlZelle(double v) {
-    const QVariant anzeige = BIBModul01::GetSSDisplayValue(v);
-    if (!anzeige.isValid() || anzeige.toString().isEmpty() || std::abs(v) < 1e-9) return {};
+    const double a = std::abs(v);
+    if (!(a >= 1e-9 && a <= 1e20)) return {};  // as GetSSDisplayValue shows it
     return LizVerwLogik::ZahlText(v);
 }
 
@@ -46,6 +45,16 @@ QString Zelle(const QString& t) {
     for (QChar c : t)
         if (c != u' ' && c != QChar(0)) return t;
     return {};
+}
+
+// A line whose every field would give an empty cell.
+bool Leer(const GLTyp::LizZeileSatz& z) {
+    for (const QString* t : {&z.ModulNr, &z.KTx, &z.LizTyp, &z.WartTyp, &z.Gleitung, &z.PakZuo, &z.VerNr,
+                             &z.LizNr, &z.LizUsr, &z.ReNr, &z.LastEditU, &z.DelF})
+        if (!Zelle(*t).isEmpty()) return false;
+    return std::abs(z.Mg) < 1e-9 && std::abs(z.WBetrag) < 1e-9 && std::abs(z.ffliz) < 1e-9 &&
+           z.MaxUser == 0 && z.ConcUser == 0 && z.InstDatum == 0 && z.WAb == 0 && z.WBis == 0 &&
+           z.WVerBis == 0 && z.Preisbasis == 0 && z.LastEditD == 0 && z.LastEditT == 0;
 }
 
 QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
@@ -239,13 +248,16 @@ void LizVerwLogik::zeigeKopf() {
 }
 
 void LizVerwLogik::LizenzToMaske() {
+    namespace D = LizVerwLogikDetail;
     if (!liz_) return;
     (void)liz_->GetLizenz(AktSaNr);  // a damaged chain is shown by the storage layer
     zeigeKopf();
     const bool neuZeichnen = SS.redraw();
     SS.setRedraw(false);
     SS.clearBlock({});
-    for (int n = 1; n <= kZeilen; ++n) zeileZuGrid(n, n);
+    // A slot never written stays an empty row (most of the 250 are).
+    for (int n = 1; n <= kZeilen; ++n)
+        if (!D::Leer(liz_->zeile(n))) zeileZuGrid(n, n);
     sortieren(1, 1);
     SS.setRedraw(neuZeichnen);
 }
@@ -256,7 +268,14 @@ void LizVerwLogik::MaskeToLizenz() {
     liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     sortieren(1, 1);
-    for (int n = 1; n <= kZeilen; ++n) gridZuZeile(n, n);
+    for (int n = 1; n <= kZeilen; ++n) {
+        bool leer = true;
+        for (int c = 1; c <= LizVerwSpalten::kSpalten && leer; ++c) leer = SS.text(c, n).isEmpty();
+        if (leer)
+            liz_->setZeile(n, GLTyp::LizZeileSatz{});
+        else
+            gridZuZeile(n, n);
+    }
 }
 
 void LizVerwLogik::freigeben() {
