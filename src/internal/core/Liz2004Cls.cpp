@@ -261,7 +261,8 @@ void Liz2004Cls::setZeile(int index, const GLTyp::LizZeileSatz& zeile) {
 
 GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) {
     if (i < 1 || i > kMaxFolgeZ) return nullptr;
-    ruecksetzenBis_ = kMaxFolgeZ;
+    // A change to line i can make only it differ from a blank line.
+    ruecksetzenBis_ = std::max(ruecksetzenBis_, i);
     return &zeilen_[i];
 }
 

@@ -4,6 +4,7 @@
 #include "internal/core/LizVerwLogik.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/DateUtil.h"
@@ -14,6 +15,7 @@
 #include "base/core/ValueUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "grid/core/GridSort.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizVerwSpalten.h"
 #include "printengine/core/PrintEngine.h"
@@ -168,67 +170,90 @@ void LizVerwLogik::sortieren(int col, int order) {
     SortFolge = order;
 }
 
-void LizVerwLogik::zeileZuGrid(int row, int slot) {
+const QString& LizVerwLogik::datumText(qint32 tag) {
+    auto it = datumTexte_.constFind(tag);
+    if (it != datumTexte_.cend()) return *it;
+    if (datumTexte_.size() > 20000) datumTexte_.clear();
+    return *datumTexte_.insert(tag, tag == 0 ? QString() : BIBModul01::NumToDate(tag));
+}
+
+const QString& LizVerwLogik::zahlText(double v) {
+    const QString& trenner = zk::numberSettings().gDezimalTrenner;
+    if (trenner != zahlTrenner_) {
+        zahlTexte_.clear();
+        zahlTrenner_ = trenner;
+    }
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    auto it = zahlTexte_.constFind(bits);
+    if (it != zahlTexte_.cend()) return *it;
+    if (zahlTexte_.size() > 20000) zahlTexte_.clear();
+    return *zahlTexte_.insert(bits, LizVerwLogikDetail::ZahlZelle(v));
+}
+
+void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
     namespace D = LizVerwLogikDetail;
-    const GLTyp::LizZeileSatz z = liz_->zeile(slot);
-    const auto datum = [](qint32 t) { return t == 0 ? QString() : BIBModul01::NumToDate(t); };
     SS.setText(1, row, D::Zelle(D::ModulAnzeige(z.ModulNr)));
-    SS.setText(2, row, D::ZahlZelle(z.Mg));
+    SS.setText(2, row, zahlText(z.Mg));
     SS.setText(3, row, D::Zelle(z.KTx));
     SS.setText(4, row, D::Zelle(z.LizTyp));
-    SS.setText(5, row, D::ZahlZelle(z.MaxUser));
-    SS.setText(6, row, D::ZahlZelle(z.ConcUser));
+    SS.setText(5, row, zahlText(z.MaxUser));
+    SS.setText(6, row, zahlText(z.ConcUser));
     SS.setText(7, row, D::Zelle(z.WartTyp));
     SS.setText(8, row, D::Zelle(z.Gleitung));
     SS.setText(9, row, D::Zelle(z.PakZuo));
-    SS.setText(10, row, datum(z.InstDatum));
-    SS.setText(11, row, datum(z.WAb));
-    SS.setText(12, row, datum(z.WBis));
-    SS.setText(13, row, datum(z.WVerBis));
-    SS.setText(14, row, datum(z.Preisbasis));
-    SS.setText(15, row, D::ZahlZelle(z.WBetrag));
-    SS.setText(16, row, D::ZahlZelle(z.ffliz));
+    SS.setText(10, row, datumText(z.InstDatum));
+    SS.setText(11, row, datumText(z.WAb));
+    SS.setText(12, row, datumText(z.WBis));
+    SS.setText(13, row, datumText(z.WVerBis));
+    SS.setText(14, row, datumText(z.Preisbasis));
+    SS.setText(15, row, zahlText(z.WBetrag));
+    SS.setText(16, row, zahlText(z.ffliz));
     SS.setText(17, row, D::Zelle(z.VerNr));
     SS.setText(18, row, D::Zelle(z.LizNr));
     SS.setText(19, row, D::Zelle(z.LizUsr));
     SS.setText(20, row, zk::QPTrim(D::Zelle(z.ReNr)));
-    SS.setText(21, row, datum(z.LastEditD));
+    SS.setText(21, row, datumText(z.LastEditD));
     SS.setText(22, row, z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT));
     SS.setText(23, row, D::Zelle(z.LastEditU));
     SS.setText(24, row, zk::QPTrim(D::Zelle(z.DelF)));
 }
 
-void LizVerwLogik::gridZuZeile(int row, int slot) {
-    const auto datum = [&](int c) { return BIBModul01::DateToNum(SS.text(c, row).trimmed()); };
-    const auto ganz = [&](int c) {
-        const double v = SS.value(c, row);
-        return static_cast<qint16>(std::clamp(std::lround(v), -32768L, 32767L));
+void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
+    const auto datum = [&](int c) { return BIBModul01::DateToNum(t[c].trimmed()); };
+    const auto zahl = [&](int c) {
+        double v = 0.0;
+        return !t[c].isEmpty() && zk::grid::GridSort::ReadNumber(t[c], v) ? v : 0.0;
     };
-    liz_->ModulNr(slot, SS.text(1, row));
-    liz_->Mg(slot, SS.value(2, row));
-    liz_->LizTyp(slot, SS.text(4, row));
-    liz_->KTx(slot, SS.text(3, row));
+    const auto ganz = [&](int c) {
+        return static_cast<qint16>(std::clamp(std::lround(zahl(c)), -32768L, 32767L));
+    };
+    liz_->ModulNr(slot, t[1]);
+    liz_->Mg(slot, zahl(2));
+    liz_->LizTyp(slot, t[4]);
+    liz_->KTx(slot, t[3]);
     liz_->MaxUser(slot, ganz(5));
     liz_->ConcUser(slot, ganz(6));
-    liz_->VerNr(slot, SS.text(17, row));
-    liz_->WartTyp(slot, SS.text(7, row));
-    liz_->ffliz(slot, SS.value(16, row));
-    liz_->WBetrag(slot, SS.value(15, row));
+    liz_->VerNr(slot, t[17]);
+    liz_->WartTyp(slot, t[7]);
+    liz_->ffliz(slot, zahl(16));
+    liz_->WBetrag(slot, zahl(15));
     liz_->InstDatum(slot, datum(10));
     liz_->WAb(slot, datum(11));
     liz_->WVerBis(slot, datum(13));
     liz_->WBis(slot, datum(12));
     liz_->Preisbasis(slot, datum(14));
-    liz_->Gleitung(slot, SS.text(8, row));
-    liz_->PakZuo(slot, SS.text(9, row));
-    liz_->LizNr(slot, SS.text(18, row));
-    liz_->LizUsr(slot, SS.text(19, row));
+    liz_->Gleitung(slot, t[8]);
+    liz_->PakZuo(slot, t[9]);
+    liz_->LizNr(slot, t[18]);
+    liz_->LizUsr(slot, t[19]);
     liz_->LastEditD(slot, datum(21));
-    const int zeit = zk::Time2Num(SS.text(22, row));
+    const int zeit = zk::Time2Num(t[22]);
     liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
-    liz_->LastEditU(slot, SS.text(23, row));
-    liz_->DelF(slot, SS.text(24, row));
-    liz_->ReNr(slot, SS.text(20, row));
+    liz_->LastEditU(slot, t[23]);
+    liz_->DelF(slot, t[24]);
+    liz_->ReNr(slot, t[20]);
 }
 
 void LizVerwLogik::zeigeKopf() {
@@ -257,7 +282,7 @@ void LizVerwLogik::LizenzToMaske() {
     SS.clearBlock({});
     // A slot never written stays an empty row (most of the 250 are).
     for (int n = 1; n <= kZeilen; ++n)
-        if (!D::Leer(liz_->zeile(n))) zeileZuGrid(n, n);
+        if (const GLTyp::LizZeileSatz z = liz_->zeile(n); !D::Leer(z)) zeileZuGrid(n, z);
     sortieren(1, 1);
     SS.setRedraw(neuZeichnen);
 }
@@ -268,13 +293,19 @@ void LizVerwLogik::MaskeToLizenz() {
     liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     sortieren(1, 1);
+    static const GLTyp::LizZeileSatz leereZeile{};
+    std::array<QString, LizVerwSpalten::kSpalten + 1> t;
     for (int n = 1; n <= kZeilen; ++n) {
         bool leer = true;
-        for (int c = 1; c <= LizVerwSpalten::kSpalten && leer; ++c) leer = SS.text(c, n).isEmpty();
-        if (leer)
-            liz_->setZeile(n, GLTyp::LizZeileSatz{});
-        else
-            gridZuZeile(n, n);
+        for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) {
+            t[size_t(c)] = SS.text(c, n);
+            leer = leer && t[size_t(c)].isEmpty();
+        }
+        if (leer) {
+            // A slot already empty (most of the 250) is left as it is.
+            if (!LizVerwLogikDetail::Leer(liz_->zeile(n))) liz_->setZeile(n, leereZeile);
+        } else
+            gridZuZeile(t.data(), n);
     }
 }
 

@@ -19,10 +19,12 @@
 #include <functional>
 #include <memory>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "base/records/CustomerModuleRecords.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 
@@ -175,8 +177,14 @@ public:
 private:
     void sortieren(int col, int order);
     void stempeln(int row);
-    void zeileZuGrid(int row, int slot);
-    void gridZuZeile(int row, int slot);
+    void zeileZuGrid(int row, const GLTyp::LizZeileSatz& z);
+    // Takes the 24 texts of a row (index 1 .. 24) into line `slot`.
+    void gridZuZeile(const QString* texte, int slot);
+    // The shown forms of dates and numbers, kept as they are made: a
+    // customer's lines repeat few of them, and a kept text is shared, not made
+    // again (the number forms hold for one decimal separator).
+    const QString& datumText(qint32 tag);
+    const QString& zahlText(double v);
     void zeigeKopf();
     // Frees the lock this editor holds on the shown customer.
     void freigeben();
@@ -188,4 +196,7 @@ private:
     std::unique_ptr<Liz2004Cls> liz_;
     std::shared_ptr<zk::print::PrintEngine> pp_;
     bool gesperrt_ = false;  // this editor holds the shown customer's lock
+    QHash<qint32, QString> datumTexte_;
+    QHash<quint64, QString> zahlTexte_;
+    QString zahlTrenner_;  // the decimal separator zahlTexte_ were made with
 };
