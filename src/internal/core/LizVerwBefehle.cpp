@@ -167,14 +167,29 @@ int LizVerwLogik::Versionseintraege() {
     const QString eigener = zk::QPTrim(zk::programIdentity().glUsr);
     std::set<qint32> fremd;
     const qint32 letzter = liz_->LIVInd();
+    // What the grid holds for the customer shown is saved first.
+    Sichern();
     for (qint32 i = 0; i <= letzter; ++i) {
-        WechsleLizenz(i);
-        // Each customer is rewritten at the next switch, under its lock.
+        // Each customer is switched to and rewritten at the next switch,
+        // under its lock; those passed over are not shown, but written as
+        // showing and taking them back would leave them. The last stays
+        // shown and held.
+        if (i == letzter)
+            zeigeSatz(i);
+        else
+            AktSaNr = i, (void)liz_->GetLizenz(AktSaNr);
         gesperrt_ = liz_->TableLock(eigener) && liz_->TableLock() == eigener;
         if (!gesperrt_) fremd.insert(AktSaNr);
         if (dienste_.fortschritt)
             dienste_.fortschritt(QString::number(i) + QStringLiteral("/") + QString::number(letzter) +
                                  QStringLiteral(" ") + zk::QPTrim(liz_->Match()));
+        if (i == letzter) break;
+        Rundreise();
+        if (gesperrt_) {
+            qint32 nr = AktSaNr;
+            (void)liz_->PutLizenz(nr);
+        }
+        freigeben();
     }
     const int n = static_cast<int>(fremd.size());
     if (n > 0)

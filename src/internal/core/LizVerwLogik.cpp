@@ -192,32 +192,38 @@ const QString& LizVerwLogik::zahlText(double v) {
     return *zahlTexte_.insert(bits, LizVerwLogikDetail::ZahlZelle(v));
 }
 
-void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
+void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
     namespace D = LizVerwLogikDetail;
-    SS.setText(1, row, D::Zelle(D::ModulAnzeige(z.ModulNr)));
-    SS.setText(2, row, zahlText(z.Mg));
-    SS.setText(3, row, D::Zelle(z.KTx));
-    SS.setText(4, row, D::Zelle(z.LizTyp));
-    SS.setText(5, row, zahlText(z.MaxUser));
-    SS.setText(6, row, zahlText(z.ConcUser));
-    SS.setText(7, row, D::Zelle(z.WartTyp));
-    SS.setText(8, row, D::Zelle(z.Gleitung));
-    SS.setText(9, row, D::Zelle(z.PakZuo));
-    SS.setText(10, row, datumText(z.InstDatum));
-    SS.setText(11, row, datumText(z.WAb));
-    SS.setText(12, row, datumText(z.WBis));
-    SS.setText(13, row, datumText(z.WVerBis));
-    SS.setText(14, row, datumText(z.Preisbasis));
-    SS.setText(15, row, zahlText(z.WBetrag));
-    SS.setText(16, row, zahlText(z.ffliz));
-    SS.setText(17, row, D::Zelle(z.VerNr));
-    SS.setText(18, row, D::Zelle(z.LizNr));
-    SS.setText(19, row, D::Zelle(z.LizUsr));
-    SS.setText(20, row, zk::QPTrim(D::Zelle(z.ReNr)));
-    SS.setText(21, row, datumText(z.LastEditD));
-    SS.setText(22, row, z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT));
-    SS.setText(23, row, D::Zelle(z.LastEditU));
-    SS.setText(24, row, zk::QPTrim(D::Zelle(z.DelF)));
+    t[1] = D::Zelle(D::ModulAnzeige(z.ModulNr));
+    t[2] = zahlText(z.Mg);
+    t[3] = D::Zelle(z.KTx);
+    t[4] = D::Zelle(z.LizTyp);
+    t[5] = zahlText(z.MaxUser);
+    t[6] = zahlText(z.ConcUser);
+    t[7] = D::Zelle(z.WartTyp);
+    t[8] = D::Zelle(z.Gleitung);
+    t[9] = D::Zelle(z.PakZuo);
+    t[10] = datumText(z.InstDatum);
+    t[11] = datumText(z.WAb);
+    t[12] = datumText(z.WBis);
+    t[13] = datumText(z.WVerBis);
+    t[14] = datumText(z.Preisbasis);
+    t[15] = zahlText(z.WBetrag);
+    t[16] = zahlText(z.ffliz);
+    t[17] = D::Zelle(z.VerNr);
+    t[18] = D::Zelle(z.LizNr);
+    t[19] = D::Zelle(z.LizUsr);
+    t[20] = zk::QPTrim(D::Zelle(z.ReNr));
+    t[21] = datumText(z.LastEditD);
+    t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
+    t[23] = D::Zelle(z.LastEditU);
+    t[24] = zk::QPTrim(D::Zelle(z.DelF));
+}
+
+void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
+    std::array<QString, LizVerwSpalten::kSpalten + 1> t;
+    zeileZuTexten(z, t.data());
+    for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) SS.setText(c, row, std::move(t[size_t(c)]));
 }
 
 void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
@@ -306,6 +312,52 @@ void LizVerwLogik::MaskeToLizenz() {
             if (!LizVerwLogikDetail::Leer(liz_->zeile(n))) liz_->setZeile(n, leereZeile);
         } else
             gridZuZeile(t.data(), n);
+    }
+}
+
+void LizVerwLogik::Rundreise() {
+    namespace D = LizVerwLogikDetail;
+    if (!liz_) return;
+    QString s = D::Prozent(liz_->WSProz()), d = D::Prozent(liz_->WDProz());
+    liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
+    liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
+    using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
+    std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
+    for (int n = 1; n <= kZeilen; ++n) {
+        const GLTyp::LizZeileSatz z = liz_->zeile(n);
+        if (D::Leer(z)) continue;
+        Texte t;
+        zeileZuTexten(z, t.data());
+        if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))
+            reihen.emplace_back(n, std::move(t));
+    }
+    // The grid's order: by module number, rows without one last, each group
+    // as it stood (the sort is stable). Empty rows have no module number.
+    zk::grid::GridSort::KeyTable k;
+    k.reserve(reihen.size(), reihen.size() * 16);
+    for (const auto& r : reihen) k.add(r.second[1], false);
+    std::vector<size_t> mit, ohne;
+    for (size_t i = 0; i < reihen.size(); ++i) (k.empty(i) ? ohne : mit).push_back(i);
+    std::stable_sort(mit.begin(), mit.end(), [&](size_t a, size_t b) { return k.compare(a, b) < 0; });
+    // Row n of the grid: the filled rows first, then those without a module
+    // number among the empty ones in slot order.
+    std::vector<int> zeile(kZeilen + 1, -1);  // row -> index into reihen, -1 empty
+    int row = 1;
+    for (size_t i : mit) zeile[size_t(row++)] = int(i);
+    std::vector<bool> vorne(kZeilen + 1, false);
+    for (size_t i : mit) vorne[size_t(reihen[i].first)] = true;
+    for (int n = 1, j = 0; n <= kZeilen && row <= kZeilen; ++n) {
+        if (vorne[size_t(n)]) continue;
+        const bool hatReihe = size_t(j) < ohne.size() && reihen[ohne[size_t(j)]].first == n;
+        zeile[size_t(row++)] = hatReihe ? int(ohne[size_t(j++)]) : -1;
+    }
+    static const GLTyp::LizZeileSatz leereZeile{};
+    for (int n = 1; n <= kZeilen; ++n) {
+        const int i = zeile[size_t(n)];
+        if (i >= 0)
+            gridZuZeile(reihen[size_t(i)].second.data(), n);
+        else if (!D::Leer(liz_->zeile(n)))
+            liz_->setZeile(n, leereZeile);
     }
 }
 

@@ -78,6 +78,11 @@ public:
     void LizenzToMaske();
     // Takes the header fields and the 250 rows into the record class (memory).
     void MaskeToLizenz();
+    // Leaves the loaded customer in the record class as showing it and
+    // taking it back unchanged would (LizenzToMaske, MaskeToLizenz): the
+    // module numbers in their new form, numbers, dates and percentages as the
+    // cells hold them, the lines in the grid's order; the grid is not touched.
+    void Rundreise();
     // Takes back and writes the shown customer while this editor holds its
     // lock, then frees the lock; a customer not held is not written.
     void Sichern();
@@ -177,6 +182,7 @@ public:
 private:
     void sortieren(int col, int order);
     void stempeln(int row);
+    void zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* texte);  // index 1 .. 24
     void zeileZuGrid(int row, const GLTyp::LizZeileSatz& z);
     // Takes the 24 texts of a row (index 1 .. 24) into line `slot`.
     void gridZuZeile(const QString* texte, int slot);

@@ -359,6 +359,50 @@ TEST_F(LizVerw, TheInternalWalkRewritesEveryCustomerItMayAndCountsTheOthers) {
     liz.CloseLizenz();
 }
 
+TEST_F(LizVerw, TheWalkLeavesEachCustomerAsShowingAndTakingItBackWould) {
+    auto l = offen("BBB");
+    ASSERT_TRUE(l->SperreNehmen());
+    Liz2004Cls& liz = l->liz();
+    // Lines out of order, old package codes, rows without a module number
+    // between others, a number with more decimals than a cell keeps, dates
+    // outside the range, an empty slot in the middle.
+    GLTyp::LizZeileSatz a = Modul("ZZZ", 1.0 / 3.0, 40000);
+    a.WBetrag = 1e21;
+    a.LastEditT = 3600;
+    GLTyp::LizZeileSatz b;
+    b.Mg = 4;  // no module number
+    GLTyp::LizZeileSatz c = Modul("PA_SOFTW", 2, 999999);
+    c.ReNr = QStringLiteral(" R1 ");
+    GLTyp::LizZeileSatz d;
+    d.LizNr = QStringLiteral("NUR LIZENZ");
+    const QList<GLTyp::LizZeileSatz> zeilen{
+        a, b, c, GLTyp::LizZeileSatz{}, d, Modul("ADR", 1, 0), Modul("ADR", 2, 0), Modul("ABC", 0, 7)};
+    for (int i = 1; i <= 250; ++i)
+        liz.setZeile(i, i <= zeilen.size() ? zeilen.at(i - 1) : GLTyp::LizZeileSatz{});
+    liz.WSProz(12.345);
+    liz.WDProz(1.0 / 7.0);
+    qint32 nr = l->AktSaNr;
+    ASSERT_TRUE(liz.PutLizenz(nr));
+    const auto stand = [&] {
+        QByteArray b =
+            QByteArray::number(liz.WSProz(), 'g', 17) + ' ' + QByteArray::number(liz.WDProz(), 'g', 17);
+        for (int i = 1; i <= 250; ++i) b += liz.zeile(i).toBytes();
+        return b;
+    };
+    l->LizenzToMaske();
+    l->MaskeToLizenz();
+    const QByteArray ueberGrid = stand();
+    ASSERT_TRUE(liz.GetLizenz(nr));
+    l->Rundreise();
+    EXPECT_EQ(stand(), ueberGrid);
+    EXPECT_EQ(liz.ModulNr(1).trimmed(), QStringLiteral("ABC"));
+    EXPECT_EQ(liz.ModulNr(5).trimmed(), QStringLiteral("ZZZ"));
+    EXPECT_EQ(liz.Mg(6), 4.0) << "rows without a module number follow in their order";
+    EXPECT_TRUE(liz.LizNr(7).trimmed().isEmpty()) << "the empty slot keeps its place among them";
+    EXPECT_EQ(liz.LizNr(8).trimmed(), QStringLiteral("NUR LIZENZ"));
+    l->Form_Unload();
+}
+
 TEST_F(LizVerw, SearchesFollowTheFocusedControl) {
     auto l = offen("AAA");
     QList<int> tasten;
