@@ -59,6 +59,38 @@ bool Leer(const GLTyp::LizZeileSatz& z) {
            z.WVerBis == 0 && z.Preisbasis == 0 && z.LastEditD == 0 && z.LastEditT == 0;
 }
 
+// Tells empty lines as Leer does; a line whose texts share their storage
+// with the last empty one it saw (the record class blanks its slots from one
+// line) is told without reading them.
+class LeerPruefer {
+public:
+    bool operator()(const GLTyp::LizZeileSatz& z) {
+        if (bekannt_ && geteilt(z)) return zahlenLeer(z);
+        const bool leer = Leer(z);
+        if (leer) ref_ = z, bekannt_ = true;
+        return leer;
+    }
+
+private:
+    static bool zahlenLeer(const GLTyp::LizZeileSatz& z) {
+        return std::abs(z.Mg) < 1e-9 && std::abs(z.WBetrag) < 1e-9 && std::abs(z.ffliz) < 1e-9 &&
+               z.MaxUser == 0 && z.ConcUser == 0 && z.InstDatum == 0 && z.WAb == 0 && z.WBis == 0 &&
+               z.WVerBis == 0 && z.Preisbasis == 0 && z.LastEditD == 0 && z.LastEditT == 0;
+    }
+    bool geteilt(const GLTyp::LizZeileSatz& z) const {
+        const auto gleich = [](const QString& a, const QString& b) {
+            return a.constData() == b.constData() && a.size() == b.size();
+        };
+        return gleich(z.ModulNr, ref_.ModulNr) && gleich(z.KTx, ref_.KTx) && gleich(z.LizTyp, ref_.LizTyp) &&
+               gleich(z.WartTyp, ref_.WartTyp) && gleich(z.Gleitung, ref_.Gleitung) &&
+               gleich(z.PakZuo, ref_.PakZuo) && gleich(z.VerNr, ref_.VerNr) && gleich(z.LizNr, ref_.LizNr) &&
+               gleich(z.LizUsr, ref_.LizUsr) && gleich(z.ReNr, ref_.ReNr) &&
+               gleich(z.LastEditU, ref_.LastEditU) && gleich(z.DelF, ref_.DelF);
+    }
+    GLTyp::LizZeileSatz ref_;
+    bool bekannt_ = false;
+};
+
 QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
 
 // The address number of `match` read from a store of its own (the editor's
@@ -173,8 +205,10 @@ void LizVerwLogik::sortieren(int col, int order) {
 const QString& LizVerwLogik::datumText(qint32 tag) {
     auto it = datumTexte_.constFind(tag);
     if (it != datumTexte_.cend()) return *it;
-    if (datumTexte_.size() > 20000) datumTexte_.clear();
-    return *datumTexte_.insert(tag, tag == 0 ? QString() : BIBModul01::NumToDate(tag));
+    if (datumTexte_.size() > 20000) datumTexte_.clear(), datumTage_.clear();
+    const QString text = tag == 0 ? QString() : BIBModul01::NumToDate(tag);
+    if (!text.isEmpty()) datumTage_.insert(text, BIBModul01::DateToNum(text.trimmed()));
+    return *datumTexte_.insert(tag, text);
 }
 
 const QString& LizVerwLogik::zahlText(double v) {
@@ -227,7 +261,11 @@ void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
 }
 
 void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
-    const auto datum = [&](int c) { return BIBModul01::DateToNum(t[c].trimmed()); };
+    const auto datum = [&](int c) {
+        if (t[c].isEmpty()) return 0;
+        const auto it = datumTage_.constFind(t[c]);
+        return it != datumTage_.cend() ? *it : BIBModul01::DateToNum(t[c].trimmed());
+    };
     const auto zahl = [&](int c) {
         double v = 0.0;
         return !t[c].isEmpty() && zk::grid::GridSort::ReadNumber(t[c], v) ? v : 0.0;
@@ -287,8 +325,9 @@ void LizVerwLogik::LizenzToMaske() {
     SS.setRedraw(false);
     SS.clearBlock({});
     // A slot never written stays an empty row (most of the 250 are).
+    D::LeerPruefer leer;
     for (int n = 1; n <= kZeilen; ++n)
-        if (const GLTyp::LizZeileSatz z = liz_->zeile(n); !D::Leer(z)) zeileZuGrid(n, z);
+        if (const GLTyp::LizZeileSatz z = liz_->zeile(n); !leer(z)) zeileZuGrid(n, z);
     sortieren(1, 1);
     SS.setRedraw(neuZeichnen);
 }
@@ -301,6 +340,7 @@ void LizVerwLogik::MaskeToLizenz() {
     sortieren(1, 1);
     static const GLTyp::LizZeileSatz leereZeile{};
     std::array<QString, LizVerwSpalten::kSpalten + 1> t;
+    LizVerwLogikDetail::LeerPruefer leerSlot;
     for (int n = 1; n <= kZeilen; ++n) {
         bool leer = true;
         for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) {
@@ -309,7 +349,7 @@ void LizVerwLogik::MaskeToLizenz() {
         }
         if (leer) {
             // A slot already empty (most of the 250) is left as it is.
-            if (!LizVerwLogikDetail::Leer(liz_->zeile(n))) liz_->setZeile(n, leereZeile);
+            if (!leerSlot(liz_->zeile(n))) liz_->setZeile(n, leereZeile);
         } else
             gridZuZeile(t.data(), n);
     }
@@ -323,9 +363,12 @@ void LizVerwLogik::Rundreise() {
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
     std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
+    std::vector<bool> slotLeer(kZeilen + 1, true);
+    D::LeerPruefer leer;
     for (int n = 1; n <= kZeilen; ++n) {
         const GLTyp::LizZeileSatz z = liz_->zeile(n);
-        if (D::Leer(z)) continue;
+        if (leer(z)) continue;
+        slotLeer[size_t(n)] = false;
         Texte t;
         zeileZuTexten(z, t.data());
         if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))
@@ -356,7 +399,7 @@ void LizVerwLogik::Rundreise() {
         const int i = zeile[size_t(n)];
         if (i >= 0)
             gridZuZeile(reihen[size_t(i)].second.data(), n);
-        else if (!D::Leer(liz_->zeile(n)))
+        else if (!slotLeer[size_t(n)])  // slot n is as read until row n is taken back
             liz_->setZeile(n, leereZeile);
     }
 }

@@ -203,6 +203,7 @@ private:
     std::shared_ptr<zk::print::PrintEngine> pp_;
     bool gesperrt_ = false;  // this editor holds the shown customer's lock
     QHash<qint32, QString> datumTexte_;
+    QHash<QString, qint32> datumTage_;  // the day each of datumTexte_ reads as
     QHash<quint64, QString> zahlTexte_;
     QString zahlTrenner_;  // the decimal separator zahlTexte_ were made with
 };
