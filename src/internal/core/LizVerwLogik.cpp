@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/DateUtil.h"
@@ -90,6 +92,27 @@ private:
     GLTyp::LizZeileSatz ref_;
     bool bekannt_ = false;
 };
+
+// `n` blanks (a text field's width), made once: an empty cell taken back
+// into a field of blanks shares them.
+const QString& Blanks(int n) {
+    static std::array<QString, 65> leer = [] {
+        std::array<QString, 65> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = QString(qsizetype(i), u' ');
+        return a;
+    }();
+    static const QString keins;
+    return n >= 0 && size_t(n) < leer.size() ? leer[size_t(n)] : keins;
+}
+
+// The width of a line's text field.
+constexpr int Breite(std::string_view name) {
+    const GLTyp::FieldInfo* f = GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name);
+    return f ? f->width : 0;
+}
+
+// The field's text for an empty cell: its blanks.
+const QString& Feld(const QString& text, int breite) { return text.isEmpty() ? Blanks(breite) : text; }
 
 QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
 
@@ -261,6 +284,7 @@ void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
 }
 
 void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
+    namespace D = LizVerwLogikDetail;
     const auto datum = [&](int c) {
         if (t[c].isEmpty()) return 0;
         const auto it = datumTage_.constFind(t[c]);
@@ -273,14 +297,14 @@ void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
     const auto ganz = [&](int c) {
         return static_cast<qint16>(std::clamp(std::lround(zahl(c)), -32768L, 32767L));
     };
-    liz_->ModulNr(slot, t[1]);
+    liz_->ModulNr(slot, D::Feld(t[1], std::integral_constant<int, D::Breite("ModulNr")>::value));
     liz_->Mg(slot, zahl(2));
-    liz_->LizTyp(slot, t[4]);
-    liz_->KTx(slot, t[3]);
+    liz_->LizTyp(slot, D::Feld(t[4], std::integral_constant<int, D::Breite("LizTyp")>::value));
+    liz_->KTx(slot, D::Feld(t[3], std::integral_constant<int, D::Breite("KTx")>::value));
     liz_->MaxUser(slot, ganz(5));
     liz_->ConcUser(slot, ganz(6));
-    liz_->VerNr(slot, t[17]);
-    liz_->WartTyp(slot, t[7]);
+    liz_->VerNr(slot, D::Feld(t[17], std::integral_constant<int, D::Breite("VerNr")>::value));
+    liz_->WartTyp(slot, D::Feld(t[7], std::integral_constant<int, D::Breite("WartTyp")>::value));
     liz_->ffliz(slot, zahl(16));
     liz_->WBetrag(slot, zahl(15));
     liz_->InstDatum(slot, datum(10));
@@ -288,16 +312,16 @@ void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
     liz_->WVerBis(slot, datum(13));
     liz_->WBis(slot, datum(12));
     liz_->Preisbasis(slot, datum(14));
-    liz_->Gleitung(slot, t[8]);
-    liz_->PakZuo(slot, t[9]);
-    liz_->LizNr(slot, t[18]);
-    liz_->LizUsr(slot, t[19]);
+    liz_->Gleitung(slot, D::Feld(t[8], std::integral_constant<int, D::Breite("Gleitung")>::value));
+    liz_->PakZuo(slot, D::Feld(t[9], std::integral_constant<int, D::Breite("PakZuo")>::value));
+    liz_->LizNr(slot, D::Feld(t[18], std::integral_constant<int, D::Breite("LizNr")>::value));
+    liz_->LizUsr(slot, D::Feld(t[19], std::integral_constant<int, D::Breite("LizUsr")>::value));
     liz_->LastEditD(slot, datum(21));
     const int zeit = zk::Time2Num(t[22]);
     liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
-    liz_->LastEditU(slot, t[23]);
-    liz_->DelF(slot, t[24]);
-    liz_->ReNr(slot, t[20]);
+    liz_->LastEditU(slot, D::Feld(t[23], std::integral_constant<int, D::Breite("LastEditU")>::value));
+    liz_->DelF(slot, D::Feld(t[24], std::integral_constant<int, D::Breite("DelF")>::value));
+    liz_->ReNr(slot, D::Feld(t[20], std::integral_constant<int, D::Breite("ReNr")>::value));
 }
 
 void LizVerwLogik::zeigeKopf() {
