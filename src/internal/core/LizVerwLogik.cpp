@@ -36,8 +36,24 @@ QString ZahlZelle(double v) {
 }
 
 // The module number as shown: the old package codes in their new form.
+// The text without the blanks and NUL characters QPTrim takes off its ends,
+// seen, not made.
+QStringView OhneRand(const QString& text) {
+    const auto rand = [](QChar c) { return c == u' ' || c == QChar(0); };
+    qsizetype von = 0, bis = text.size();
+    while (von < bis && rand(text.at(von))) ++von;
+    while (bis > von && rand(text.at(bis - 1))) --bis;
+    return QStringView(text).mid(von, bis - von);
+}
+
+// The text trimmed as QPTrim does, shared when there is nothing to trim.
+QString Getrimmt(const QString& text) {
+    const QStringView t = OhneRand(text);
+    return t.size() == text.size() ? text : t.toString();
+}
+
 QString ModulAnzeige(const QString& nr) {
-    const QString t = zk::QPTrim(nr);
+    const QStringView t = OhneRand(nr);
     if (t == QLatin1String("PA_SOFTW")) return QStringLiteral("PA-SW");
     if (t == QLatin1String("PA_DATEN")) return QStringLiteral("PA-DAT");
     return nr;
@@ -270,11 +286,11 @@ void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
     t[17] = D::Zelle(z.VerNr);
     t[18] = D::Zelle(z.LizNr);
     t[19] = D::Zelle(z.LizUsr);
-    t[20] = zk::QPTrim(D::Zelle(z.ReNr));
+    t[20] = D::Getrimmt(D::Zelle(z.ReNr));
     t[21] = datumText(z.LastEditD);
     t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
     t[23] = D::Zelle(z.LastEditU);
-    t[24] = zk::QPTrim(D::Zelle(z.DelF));
+    t[24] = D::Getrimmt(D::Zelle(z.DelF));
 }
 
 void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
