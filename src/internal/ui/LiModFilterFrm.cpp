@@ -80,6 +80,7 @@ LiModFilterFrm::LiModFilterFrm(QWidget* parent)
     const char* const c2Text[] = {"Markieren", "Demark"};
     for (int i = 0; i < 2; ++i) {
         C2[size_t(i)] = new QPushButton(QString::fromLatin1(c2Text[i]), markiere);
+        C2[size_t(i)]->setObjectName(QStringLiteral("C2_%1").arg(i));
         C2[size_t(i)]->setToolTip(QStringLiteral("beginnt mit Suchtext"));
         C2[size_t(i)]->setAutoDefault(false);
         mk->addWidget(C2[size_t(i)]);

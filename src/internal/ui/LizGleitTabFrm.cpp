@@ -30,6 +30,7 @@ LizGleitTabFrm::LizGleitTabFrm(QWidget* parent)
         Cmd[size_t(i)]->setAutoDefault(false);
         connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    Cmd[0]->setDefault(true);  // Enter outside the cell editor confirms; in it, it moves on
     Cmd[1]->setToolTip(QStringLiteral("Eingaben werden nicht gespeichert"));
     for (int c = 1; c <= 5; ++c)
         logik_.SS.setColWidth(c, BIBModul01::L_Zoom(logik_.SS.colWidth(c)).toDouble());

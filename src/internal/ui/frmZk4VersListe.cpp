@@ -58,6 +58,7 @@ frmZk4VersListe::frmZk4VersListe(QWidget* parent)
         connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     Command1[0]->setStyleSheet(QStringLiteral("background-color: #3060c0; color: white;"));
+    Command1[0]->setDefault(true);  // Enter makes the list
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(felder);
     haupt->addWidget(List1, 1);
