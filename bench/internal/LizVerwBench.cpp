@@ -20,8 +20,7 @@
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
-#include "bench/support/BenchPriceLists.h"
-#include "bench/support/BenchRecordFiles.h"
+#include "bench/support/BenchCustomerModules.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizVerwLogik.h"
 
@@ -38,36 +37,8 @@ struct Bestand {
         zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
         zk::currentProject().gPreisliste = dir.filePath(QStringLiteral("PL"));
         zk::programIdentity().glUsr = QStringLiteral("BEN");
-        if (!BenchPriceLists::WriteFile(dir.filePath(QStringLiteral("PL.ZMP")),
-                                        BenchPriceLists::ZmpBytes(0, QString(), [](int, GLTyp::PLSatz&) {})))
-            return;
-        QByteArray adressen;
-        for (int i = 0; i < kunden; ++i) {
-            GLTyp::ADRSatz s;
-            s.Nr = Match(i);
-            s.Nam1 = QStringLiteral("Kunde %1").arg(i);
-            s.Ort = QStringLiteral("Wien");
-            adressen += s.toBytes();
-        }
-        if (!BenchRecordFiles::WriteRegister(dir.filePath(QStringLiteral("STAMM___.ADR")), 896, adressen,
-                                             kunden))
-            return;
-        QString liv = dir.filePath(QStringLiteral("STAMM___.LIV"));
-        QString lif = dir.filePath(QStringLiteral("STAMM___.LIF"));
-        qint16 kl = 0, kf = 0;
-        qint32 hl = 0, hf = 0;
-        bool ol = false, of = false;
-        if (!BIBModul01::DB_Open(liv, 100, kl, hl, ol) || !BIBModul01::DB_Open(lif, 200, kf, hf, of)) return;
-        bool ok = true;
-        QByteArray koepfe;
-        for (int i = 0; i < kunden && ok; ++i) {
-            GLTyp::LizKopfSatz k;
-            k.Match = Match(i);
-            k.WSProz = 12;
-            k.WDProz = 20;
-            QStringList texte{QString()};
-            for (int z = 0; z < zeilen; ++z) {
-                GLTyp::LizZeileSatz l;
+        built = BenchCustomerModules::Write(
+            dir.path(), kunden, zeilen, Match, {}, [](int, int z, GLTyp::LizZeileSatz& l) {
                 l.ModulNr = QStringLiteral("WS%1").arg(z, 3, 10, QLatin1Char('0'));
                 l.Mg = 1 + z % 3;
                 l.KTx = QStringLiteral("Modul %1").arg(z);
@@ -76,19 +47,7 @@ struct Bestand {
                 l.WVerBis = 40100 + z;
                 l.WBetrag = 100.5 + z;
                 l.ffliz = 1.5;
-                texte << zk::FromAnsi(l.toBytes());
-            }
-            QList<qint32> bloecke(zeilen + 2, 0);
-            qint16 n = qint16(zeilen);
-            ok = BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                           bloecke, n);
-            k.zLiz = bloecke.at(1);
-            koepfe += k.toBytes();
-        }
-        ok = ok && zk::storage::PutBytes(kl, 128, koepfe).ok() && BIBModul01::DB_PutIndex(kunden + 1, kl);
-        BIBModul01::DB_Close(kf, of);
-        BIBModul01::DB_Close(kl, ol);
-        built = ok;
+            });
     }
 };
 
