@@ -359,6 +359,57 @@ TEST_F(LizVerw, TheInternalWalkRewritesEveryCustomerItMayAndCountsTheOthers) {
     liz.CloseLizenz();
 }
 
+TEST_F(LizVerw, ACustomerWithADamagedChainIsShownAsReadAndNotWrittenOver) {
+    // Break CCC's chain: its first block's sequence number.
+    const QString lif = ordner_ + QStringLiteral("STAMM___.LIF");
+    qint32 n = 0, block = 0;
+    {
+        Liz2004Cls liz;
+        ASSERT_TRUE(liz.OpenLizenz());
+        n = liz.LizSatzNrvonMatch(QStringLiteral("CCC"));
+        ASSERT_TRUE(liz.GetLizenz(n));
+        block = liz.zLiz();
+        liz.CloseLizenz();
+    }
+    QByteArray datei = zk::test::ReadFile(lif);
+    datei[(block - 1) * 256 + 4] = char(0x7F);
+    datei[(block - 1) * 256 + 5] = char(0x7F);
+    zk::test::WriteFile(lif, datei);
+    const QByteArray kopf = LizenzTest::KopfBytes(n);
+
+    auto l = offen("AAA");
+    ui().expectMessage(QStringLiteral("F004"));  // the storage layer's messages
+    ui().expectMessage(QStringLiteral("F005"));
+    l->WechsleZuMatch(QStringLiteral("CCC"));
+    EXPECT_EQ(l->AktSaNr, n);
+    EXPECT_EQ(l->Im[0].trimmed(), QStringLiteral("CCC")) << "the header shown as read";
+    // An edit under the lock is not written over the damaged chain.
+    ASSERT_TRUE(l->SperreNehmen());
+    l->SS.setText(1, 1, QStringLiteral("NEU"));
+    l->Sichern();
+    EXPECT_EQ(zk::test::ReadFile(lif), datei);
+    EXPECT_EQ(LizenzTest::KopfBytes(n), kopf) << "the lock freed, nothing else changed";
+    l->Form_Unload();
+}
+
+TEST_F(LizVerw, AHeaderGoneWhenSavingIsToldAndNoOtherCustomerIsTouched) {
+    auto l = offen("CCC");
+    const qint32 n = l->AktSaNr;
+    ASSERT_TRUE(l->SperreNehmen());
+    // Another desk puts another customer where CCC stood.
+    const QString liv = ordner_ + QStringLiteral("STAMM___.LIV");
+    QByteArray datei = zk::test::ReadFile(liv);
+    datei.replace((n - 1) * 128, 10, QByteArray("CCB       "));
+    datei.replace((n - 1) * 128 + 54, 6, QByteArray(6, ' '));
+    zk::test::WriteFile(liv, datei);
+    l->SS.setText(3, 1, QStringLiteral("geändert"));
+    ui().expectMessage(QStringLiteral("Datensatz konnte nicht geschrieben werden"));
+    l->Sichern();
+    EXPECT_EQ(zk::test::ReadFile(liv), datei) << "the other customer's header untouched, no lock left on it";
+    EXPECT_FALSE(l->gesperrt());
+    l->Form_Unload();
+}
+
 TEST_F(LizVerw, TheWalkLeavesEachCustomerAsShowingAndTakingItBackWould) {
     auto l = offen("BBB");
     ASSERT_TRUE(l->SperreNehmen());
