@@ -255,6 +255,12 @@ GLTyp::LizZeileSatz Liz2004Cls::zeile(int index) const {
     return z ? *z : GLTyp::LizZeileSatz{};
 }
 
+const GLTyp::LizZeileSatz& Liz2004Cls::zeileGehalten(int index) const {
+    static const GLTyp::LizZeileSatz leer{};
+    const GLTyp::LizZeileSatz* z = zeilePtr(index);
+    return z ? *z : leer;
+}
+
 void Liz2004Cls::setZeile(int index, const GLTyp::LizZeileSatz& zeile) {
     if (GLTyp::LizZeileSatz* z = zeilePtr(index)) *z = zeile;
 }

@@ -367,7 +367,7 @@ void LizVerwLogik::LizenzToMaske() {
     // A slot never written stays an empty row (most of the 250 are).
     D::LeerPruefer leer;
     for (int n = 1; n <= kZeilen; ++n)
-        if (const GLTyp::LizZeileSatz z = liz_->zeile(n); !leer(z)) zeileZuGrid(n, z);
+        if (const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n); !leer(z)) zeileZuGrid(n, z);
     sortieren(1, 1);
     SS.setRedraw(neuZeichnen);
 }
@@ -389,7 +389,7 @@ void LizVerwLogik::MaskeToLizenz() {
         }
         if (leer) {
             // A slot already empty (most of the 250) is left as it is.
-            if (!leerSlot(liz_->zeile(n))) liz_->setZeile(n, leereZeile);
+            if (!leerSlot(liz_->zeileGehalten(n))) liz_->setZeile(n, leereZeile);
         } else
             gridZuZeile(t.data(), n);
     }
@@ -406,7 +406,7 @@ void LizVerwLogik::Rundreise() {
     std::vector<bool> slotLeer(kZeilen + 1, true);
     D::LeerPruefer leer;
     for (int n = 1; n <= kZeilen; ++n) {
-        const GLTyp::LizZeileSatz z = liz_->zeile(n);
+        const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n);
         if (leer(z)) continue;
         slotLeer[size_t(n)] = false;
         Texte t;
