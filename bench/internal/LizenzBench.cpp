@@ -22,8 +22,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
-#include "bench/support/BenchPriceLists.h"
-#include "bench/support/BenchRecordFiles.h"
+#include "bench/support/BenchCustomerModules.h"
 #include "grid/core/GridModel.h"
 #include "internal/core/Liz2004Cls.h"
 
@@ -51,55 +50,18 @@ struct Bestand {
         zk::currentProject().gProjekt = dir.filePath(QStringLiteral("PRJ"));
         zk::programIdentity().glUsr = QStringLiteral("BEN");
         for (int m = 0; m < kGewaehlt; ++m) modAusw += Modul(m * 3) + u'|';
-        if (!BenchPriceLists::WriteFile(dir.filePath(QStringLiteral("PL.ZMP")),
-                                        BenchPriceLists::ZmpBytes(0, QString(), [](int, GLTyp::PLSatz&) {})))
-            return;
-        QByteArray adressen;
-        for (int i = 0; i < kKunden; ++i) {
-            GLTyp::ADRSatz s;
-            s.Nr = Match(i);
-            s.Nam1 = QStringLiteral("Kunde %1").arg(i);
-            s.Str = QStringLiteral("Hauptstraße %1").arg(i % 200);
-            s.PLZ = QStringLiteral("%1").arg(1010 + i % 8000);
-            s.Ort = QStringLiteral("Wien");
-            adressen += s.toBytes();
-        }
-        if (!BenchRecordFiles::WriteRegister(dir.filePath(QStringLiteral("STAMM___.ADR")), 896, adressen,
-                                             kKunden))
-            return;
-        QString liv = dir.filePath(QStringLiteral("STAMM___.LIV"));
-        QString lif = dir.filePath(QStringLiteral("STAMM___.LIF"));
-        qint16 kl = 0, kf = 0;
-        qint32 hl = 0, hf = 0;
-        bool ol = false, of = false;
-        if (!BIBModul01::DB_Open(liv, 100, kl, hl, ol) || !BIBModul01::DB_Open(lif, 200, kf, hf, of)) return;
-        bool ok = true;
-        QByteArray koepfe;
-        for (int i = 0; i < kKunden && ok; ++i) {
-            GLTyp::LizKopfSatz k;
-            k.Match = Match(i);
-            k.WSProz = 12;
-            k.WDProz = 20;
-            QStringList texte{QString()};
-            for (int z = 0; z < kZeilen; ++z) {
-                GLTyp::LizZeileSatz l;
+        built = BenchCustomerModules::Write(
+            dir.path(), kKunden, kZeilen, Match,
+            [](int i, GLTyp::ADRSatz& s) {
+                s.Str = QStringLiteral("Hauptstraße %1").arg(i % 200);
+                s.PLZ = QStringLiteral("%1").arg(1010 + i % 8000);
+            },
+            [](int i, int z, GLTyp::LizZeileSatz& l) {
                 l.ModulNr = Modul((i + z) % kModule);
                 l.Mg = 1 + z % 3;
                 l.WartTyp = z % 4 == 0 ? QStringLiteral(" ") : QStringLiteral("W");
                 l.ffliz = 1.5;
-                texte << zk::FromAnsi(l.toBytes());
-            }
-            QList<qint32> bloecke(kZeilen + 2, 0);
-            qint16 n = kZeilen;
-            ok = BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                           bloecke, n);
-            k.zLiz = bloecke.at(1);
-            koepfe += k.toBytes();
-        }
-        ok = ok && zk::storage::PutBytes(kl, 128, koepfe).ok() && BIBModul01::DB_PutIndex(kKunden + 1, kl);
-        BIBModul01::DB_Close(kf, of);
-        BIBModul01::DB_Close(kl, ol);
-        built = ok;
+            });
     }
 };
 

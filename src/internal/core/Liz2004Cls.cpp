@@ -255,13 +255,20 @@ GLTyp::LizZeileSatz Liz2004Cls::zeile(int index) const {
     return z ? *z : GLTyp::LizZeileSatz{};
 }
 
+const GLTyp::LizZeileSatz& Liz2004Cls::zeileGehalten(int index) const {
+    static const GLTyp::LizZeileSatz leer{};
+    const GLTyp::LizZeileSatz* z = zeilePtr(index);
+    return z ? *z : leer;
+}
+
 void Liz2004Cls::setZeile(int index, const GLTyp::LizZeileSatz& zeile) {
     if (GLTyp::LizZeileSatz* z = zeilePtr(index)) *z = zeile;
 }
 
 GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) {
     if (i < 1 || i > kMaxFolgeZ) return nullptr;
-    ruecksetzenBis_ = kMaxFolgeZ;
+    // A change to line i can make only it differ from a blank line.
+    ruecksetzenBis_ = std::max(ruecksetzenBis_, i);
     return &zeilen_[i];
 }
 

@@ -144,6 +144,9 @@ public:
 #undef ZK_LIZ_NUM_PROP
     // Line 1 .. 250 whole (a blank line outside).
     GLTyp::LizZeileSatz zeile(int index) const;
+    // Line `index` as held, not copied (valid until the lines change); outside
+    // 1 .. 250 an empty line.
+    const GLTyp::LizZeileSatz& zeileGehalten(int index) const;
     void setZeile(int index, const GLTyp::LizZeileSatz& zeile);
 
     // ---- The customer's address (as GetLizenz loaded it) ------------------

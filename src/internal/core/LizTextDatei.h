@@ -13,5 +13,7 @@ namespace zk::intern {
 // Writes `zeilen` (each a row of cells, taken as they are). False when the
 // file could not be written; `fehler` then says why. The old file stays.
 bool TextDateiSchreiben(const QString& pfad, const QList<QStringList>& zeilen, QString* fehler = nullptr);
+// Writes `inhalt` whole in the same way.
+bool DateiGanzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
 }  // namespace zk::intern

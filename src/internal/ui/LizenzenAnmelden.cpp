@@ -4,11 +4,25 @@
 
 #include "internal/ui/ADRBrPartAktFrm.h"
 #include "internal/ui/AdrNewsChkFrm.h"
+#include "internal/ui/LiModFilterFrm.h"
+#include "internal/ui/Liz2004ExpFrm.h"
+#include "internal/ui/LizGleitTabFrm.h"
+#include "internal/ui/LizVerwAufruf.h"
+#include "internal/ui/frmZk4VersListe.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void LizenzenAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("ADRBrPartAktFrm"),
-                        [] { return std::make_unique<ADRBrPartAktFrm>(); });
-    shell.dialogs().add(QStringLiteral("AdrNewsChkFrm"), [] { return std::make_unique<AdrNewsChkFrm>(); });
+    zk::DialogRegistry& d = shell.dialogs();
+    d.add(QStringLiteral("ADRBrPartAktFrm"), [] { return std::make_unique<ADRBrPartAktFrm>(); });
+    d.add(QStringLiteral("AdrNewsChkFrm"), [] { return std::make_unique<AdrNewsChkFrm>(); });
+    d.add(QStringLiteral("LizVerwFrm"), [] { return std::make_unique<LizVerwAufruf>(); });
+    d.add(QStringLiteral("LiModFilterFrm"), [] {
+        auto frm = std::make_unique<LiModFilterFrm>();
+        frm->Form_Load();
+        return frm;
+    });
+    d.add(QStringLiteral("Liz2004ExpFrm"), [] { return std::make_unique<Liz2004ExpFrm>(); });
+    d.add(QStringLiteral("LizGleitTabFrm"), [] { return std::make_unique<LizGleitTabFrm>(); });
+    d.add(QStringLiteral("frmZk4VersListe"), [] { return std::make_unique<frmZk4VersListe>(); });
 }

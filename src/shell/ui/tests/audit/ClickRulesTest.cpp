@@ -135,6 +135,10 @@ const OhneWirkung kOhneWirkung[] = {
     {"POBearbeitenFrm", "ID_ANS2", "all entries are shown already"},
     {"Zk4TerminKopfFrm", "ID_COPY2ADR",
      "the contact is written into the sample address register, which lies in a folder of its own"},
+    {"LizVerwFrm", "ID_SAVE", "nothing was typed, so the customer shown is not held and is not written"},
+    {"LiModFilterFrm", "C2_0", "the search text is empty, which matches no entry"},
+    {"LiModFilterFrm", "C2_1", "the search text is empty, which matches no entry"},
+    {"LizGleitTabFrm", "Cmd_0", "the shown table is written back as it was read"},
 };
 
 // The reason the click on `objekt` (`text`) in the window `name` may stay

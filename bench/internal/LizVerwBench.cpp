@@ -1,0 +1,137 @@
+// The customer module editor against the record class it works through:
+// - showing, taking back and saving one customer of 250 module lines ten
+//   times in a row (LizenzToMaske, MaskeToLizenz, PutLizenz, with the lock
+//   taken and freed), against GetLizenz and PutLizenz of the record class
+//   (goal: within 2 times);
+// - the internal walk "Versionseinträge ändern" over 2,000 customers of 40
+//   lines, each shown and written under its lock, against reading and
+//   writing each customer through the record class (goal: within 1.5 times).
+// The records are made here, from fixed patterns, in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/records/AddressRecords.h"
+#include "base/records/CustomerModuleRecords.h"
+#include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchCustomerModules.h"
+#include "internal/core/Liz2004Cls.h"
+#include "internal/core/LizVerwLogik.h"
+
+namespace LizVerwBenchDetail {
+
+QString Match(int i) { return QStringLiteral("K%1").arg(i, 9, 10, QLatin1Char('0')); }
+
+// `kunden` customers of `zeilen` lines each in a folder of their own.
+struct Bestand {
+    QTemporaryDir dir;
+    bool built = false;
+
+    Bestand(int kunden, int zeilen) {
+        zk::folderSettings().glAdrPf = dir.path() + QStringLiteral("/");
+        zk::currentProject().gPreisliste = dir.filePath(QStringLiteral("PL"));
+        zk::programIdentity().glUsr = QStringLiteral("BEN");
+        built = BenchCustomerModules::Write(
+            dir.path(), kunden, zeilen, Match, {}, [](int, int z, GLTyp::LizZeileSatz& l) {
+                l.ModulNr = QStringLiteral("WS%1").arg(z, 3, 10, QLatin1Char('0'));
+                l.Mg = 1 + z % 3;
+                l.KTx = QStringLiteral("Modul %1").arg(z);
+                l.WartTyp = QStringLiteral("W");
+                l.WAb = 40000 + z;
+                l.WVerBis = 40100 + z;
+                l.WBetrag = 100.5 + z;
+                l.ffliz = 1.5;
+            });
+    }
+};
+
+Bestand& Einer() {
+    static Bestand b(1, 250);
+    return b;
+}
+
+Bestand& Viele() {
+    static Bestand b(2000, 40);
+    return b;
+}
+
+void Aktivieren(Bestand& b) {
+    zk::folderSettings().glAdrPf = b.dir.path() + QStringLiteral("/");
+    zk::currentProject().gPreisliste = b.dir.filePath(QStringLiteral("PL"));
+}
+
+}  // namespace LizVerwBenchDetail
+
+static void BM_EditorShowTakeBackSave250Lines(benchmark::State& state) {
+    namespace D = LizVerwBenchDetail;
+    D::Bestand& b = D::Einer();
+    if (!b.built) return state.SkipWithError("the records could not be written");
+    D::Aktivieren(b);
+    LizVerwLogik l;
+    if (!l.Form_Open(D::Match(0))) return state.SkipWithError("the editor did not open");
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            l.LizenzToMaske();
+            if (!l.SperreNehmen()) return state.SkipWithError("no lock");
+            l.Sichern();  // MaskeToLizenz, PutLizenz, the lock freed
+        }
+    }
+    l.Form_Unload();
+}
+BENCHMARK(BM_EditorShowTakeBackSave250Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_RecordClassGetPut250Lines(benchmark::State& state) {
+    namespace D = LizVerwBenchDetail;
+    D::Bestand& b = D::Einer();
+    if (!b.built) return state.SkipWithError("the records could not be written");
+    D::Aktivieren(b);
+    Liz2004Cls liz;
+    if (!liz.OpenLizenz()) return state.SkipWithError("the records could not be opened");
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            qint32 n = 2;
+            if (!liz.GetLizenz(n) || !liz.PutLizenz(n)) return state.SkipWithError("read or write failed");
+        }
+    }
+    liz.CloseLizenz();
+}
+BENCHMARK(BM_RecordClassGetPut250Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_InternalWalk2000Customers(benchmark::State& state) {
+    namespace D = LizVerwBenchDetail;
+    D::Bestand& b = D::Viele();
+    if (!b.built) return state.SkipWithError("the records could not be written");
+    D::Aktivieren(b);
+    for (auto _ : state) {
+        LizVerwLogik l;
+        if (!l.Form_Open(D::Match(0))) return state.SkipWithError("the editor did not open");
+        if (l.Versionseintraege() != 0) state.SkipWithError("customers were passed over");
+        l.Form_Unload();
+    }
+}
+BENCHMARK(BM_InternalWalk2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+static void BM_RecordClassReadWrite2000Customers(benchmark::State& state) {
+    namespace D = LizVerwBenchDetail;
+    D::Bestand& b = D::Viele();
+    if (!b.built) return state.SkipWithError("the records could not be written");
+    D::Aktivieren(b);
+    for (auto _ : state) {
+        Liz2004Cls liz;
+        if (!liz.OpenLizenz()) return state.SkipWithError("the records could not be opened");
+        for (qint32 r = 2; r <= liz.LIVInd(); ++r) {
+            qint32 n = r;
+            if (!liz.GetLizenz(n) || !liz.PutLizenz(n)) return state.SkipWithError("read or write failed");
+        }
+        liz.CloseLizenz();
+    }
+}
+BENCHMARK(BM_RecordClassReadWrite2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+BENCHMARK_MAIN();

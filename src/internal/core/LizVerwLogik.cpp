@@ -1,0 +1,519 @@
+// The customer module editor's opening and closing, the carrying of one
+// customer between the record class and the grid, and the switches between
+// customers, each of which writes the shown customer only under its lock.
+#include "internal/core/LizVerwLogik.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/DateUtil.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
+#include "base/core/ValueUtil.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "grid/core/GridSort.h"
+#include "internal/core/Liz2004Cls.h"
+#include "internal/core/LizVerwSpalten.h"
+#include "printengine/core/PrintEngine.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace LizVerwLogikDetail {
+
+namespace S = LizVerwSpalten;
+
+// A number of the record into a number cell: empty for 0, else the value in
+// the session's separators without thousands.
+QString ZahlZelle(double v) {
+    const double a = std::abs(v);
+    if (!(a >= 1e-9 && a <= 1e20)) return {};  // as GetSSDisplayValue shows it
+    return LizVerwLogik::ZahlText(v);
+}
+
+// The module number as shown: the old package codes in their new form.
+// The text without the blanks and NUL characters QPTrim takes off its ends,
+// seen, not made.
+QStringView OhneRand(const QString& text) {
+    const auto rand = [](QChar c) { return c == u' ' || c == QChar(0); };
+    qsizetype von = 0, bis = text.size();
+    while (von < bis && rand(text.at(von))) ++von;
+    while (bis > von && rand(text.at(bis - 1))) --bis;
+    return QStringView(text).mid(von, bis - von);
+}
+
+// The text trimmed as QPTrim does, shared when there is nothing to trim.
+QString Getrimmt(const QString& text) {
+    const QStringView t = OhneRand(text);
+    return t.size() == text.size() ? text : t.toString();
+}
+
+QString ModulAnzeige(const QString& nr) {
+    const QStringView t = OhneRand(nr);
+    if (t == QLatin1String("PA_SOFTW")) return QStringLiteral("PA-SW");
+    if (t == QLatin1String("PA_DATEN")) return QStringLiteral("PA-DAT");
+    return nr;
+}
+
+// A text field into its cell: a field of blanks or NUL characters (a line
+// slot never written) is an empty cell.
+QString Zelle(const QString& t) {
+    for (QChar c : t)
+        if (c != u' ' && c != QChar(0)) return t;
+    return {};
+}
+
+// A line whose every field would give an empty cell.
+bool Leer(const GLTyp::LizZeileSatz& z) {
+    for (const QString* t : {&z.ModulNr, &z.KTx, &z.LizTyp, &z.WartTyp, &z.Gleitung, &z.PakZuo, &z.VerNr,
+                             &z.LizNr, &z.LizUsr, &z.ReNr, &z.LastEditU, &z.DelF})
+        if (!Zelle(*t).isEmpty()) return false;
+    return std::abs(z.Mg) < 1e-9 && std::abs(z.WBetrag) < 1e-9 && std::abs(z.ffliz) < 1e-9 &&
+           z.MaxUser == 0 && z.ConcUser == 0 && z.InstDatum == 0 && z.WAb == 0 && z.WBis == 0 &&
+           z.WVerBis == 0 && z.Preisbasis == 0 && z.LastEditD == 0 && z.LastEditT == 0;
+}
+
+// Tells empty lines as Leer does; a line whose texts share their storage
+// with the last empty one it saw (the record class blanks its slots from one
+// line) is told without reading them.
+class LeerPruefer {
+public:
+    bool operator()(const GLTyp::LizZeileSatz& z) {
+        if (bekannt_ && geteilt(z)) return zahlenLeer(z);
+        const bool leer = Leer(z);
+        if (leer) ref_ = z, bekannt_ = true;
+        return leer;
+    }
+
+private:
+    static bool zahlenLeer(const GLTyp::LizZeileSatz& z) {
+        return std::abs(z.Mg) < 1e-9 && std::abs(z.WBetrag) < 1e-9 && std::abs(z.ffliz) < 1e-9 &&
+               z.MaxUser == 0 && z.ConcUser == 0 && z.InstDatum == 0 && z.WAb == 0 && z.WBis == 0 &&
+               z.WVerBis == 0 && z.Preisbasis == 0 && z.LastEditD == 0 && z.LastEditT == 0;
+    }
+    bool geteilt(const GLTyp::LizZeileSatz& z) const {
+        const auto gleich = [](const QString& a, const QString& b) {
+            return a.constData() == b.constData() && a.size() == b.size();
+        };
+        return gleich(z.ModulNr, ref_.ModulNr) && gleich(z.KTx, ref_.KTx) && gleich(z.LizTyp, ref_.LizTyp) &&
+               gleich(z.WartTyp, ref_.WartTyp) && gleich(z.Gleitung, ref_.Gleitung) &&
+               gleich(z.PakZuo, ref_.PakZuo) && gleich(z.VerNr, ref_.VerNr) && gleich(z.LizNr, ref_.LizNr) &&
+               gleich(z.LizUsr, ref_.LizUsr) && gleich(z.ReNr, ref_.ReNr) &&
+               gleich(z.LastEditU, ref_.LastEditU) && gleich(z.DelF, ref_.DelF);
+    }
+    GLTyp::LizZeileSatz ref_;
+    bool bekannt_ = false;
+};
+
+// `n` blanks (a text field's width), made once: an empty cell taken back
+// into a field of blanks shares them.
+const QString& Blanks(int n) {
+    static std::array<QString, 65> leer = [] {
+        std::array<QString, 65> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = QString(qsizetype(i), u' ');
+        return a;
+    }();
+    static const QString keins;
+    return n >= 0 && size_t(n) < leer.size() ? leer[size_t(n)] : keins;
+}
+
+// The width of a line's text field.
+constexpr int Breite(std::string_view name) {
+    const GLTyp::FieldInfo* f = GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name);
+    return f ? f->width : 0;
+}
+
+// The field's text for an empty cell: its blanks.
+const QString& Feld(const QString& text, int breite) { return text.isEmpty() ? Blanks(breite) : text; }
+
+QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
+
+// The address number of `match` read from a store of its own (the editor's
+// files may not have opened).
+qint32 AdressNummer(const QString& match) {
+    ADRV3Cls adr;
+    if (!adr.OpenADR(102)) return 0;
+    QString m = match;
+    const qint32 n = adr.AdrSatzNrvonMatch(m);
+    adr.CloseADR();
+    return std::max(n, qint32(0));
+}
+
+}  // namespace LizVerwLogikDetail
+
+LizVerwLogik::LizVerwLogik(LizVerwDienste dienste) : dienste_(std::move(dienste)) {
+    SSAufbauen(SS);
+    Im2Frei.fill(true);
+}
+
+LizVerwLogik::~LizVerwLogik() {
+    if (liz_) liz_->CloseLizenz();
+}
+
+QString LizVerwLogik::ZahlText(double v) {
+    QString t = QString::number(v, 'f', 10);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t.replace(u'.', zk::numberSettings().gDezimalTrenner);
+}
+
+// ---- Opening and closing ----------------------------------------------------
+
+bool LizVerwLogik::Form_Open(const QString& match) {
+    namespace D = LizVerwLogikDetail;
+    if (liz_) return false;
+    liz_ = std::make_unique<Liz2004Cls>();
+    if (!liz_->OpenLizenz()) {
+        liz_->CloseLizenz();
+        liz_.reset();
+        zk::MsgBox(QStringLiteral("Lizenzverwaltung konnte nicht geöffnet werden"), zk::MsgStyle::vbOKOnly);
+        // The address editor waits for this to take up its work again.
+        if (OnFormUnload) OnFormUnload(D::AdressNummer(match));
+        return false;
+    }
+    qint32 n = liz_->LizSatzNrvonMatch(match);
+    if (n >= Liz2004Cls::ErsterSatz() || liz_->SatzAnlegen(match, n)) {
+        AktSaNr = n;
+        gesperrt_ = false;
+        LizenzToMaske();
+        ZeilenInfoAnzeigen();
+        return true;
+    }
+    liz_->Match(match);
+    const qint32 adr = liz_->AdrSaNr();
+    liz_->CloseLizenz();
+    liz_.reset();
+    if (OnFormUnload) OnFormUnload(adr);
+    return false;
+}
+
+void LizVerwLogik::Form_Unload() {
+    if (!liz_) return;
+    Sichern();
+    const qint32 adr = liz_->AdrSaNr();
+    liz_->CloseLizenz();
+    liz_.reset();
+    if (OnFormUnload) OnFormUnload(adr);
+}
+
+// ---- The grid ------------------------------------------------------------------
+
+void LizVerwLogik::SSAufbauen(zk::grid::GridModel& grid, double zoom) const {
+    namespace S = LizVerwSpalten;
+    grid.setBorder(false);
+    grid.setMaxCols(S::kSpalten);
+    grid.setMaxRows(kZeilen);
+    grid.setLocked({}, true);
+    grid.setCellTips(true);
+    for (int c = 1; c <= S::kSpalten; ++c) {
+        const S::Spalte& s = S::spalte(c);
+        grid.setText(c, 0, *s.caption ? QString::fromUtf8(s.caption) : zk::Txt(3170));
+        grid.setColWidth(c, s.breite * zoom);
+        zk::grid::ColumnFormat f;
+        switch (s.art) {
+            case S::Art::Text:
+                f.cellType = zk::grid::CellType::Edit;
+                // A stored value is kept whole even where the cell admits fewer typed.
+                f.maxLength = std::max(s.laenge, c == 3 ? 50 : s.laenge);
+                f.charCase = s.gross ? zk::grid::CharCase::Upper : zk::grid::CharCase::AsTyped;
+                break;
+            case S::Art::Zahl:
+                f.cellType = zk::grid::CellType::Float;
+                f.decimals = s.laenge;
+                f.maxValue = 999999999999.0;
+                break;
+            case S::Art::Datum: f.cellType = zk::grid::CellType::Date; break;
+            case S::Art::Zeit: f.cellType = zk::grid::CellType::Time; break;
+            case S::Art::Haken: f.cellType = zk::grid::CellType::CheckBox; break;
+        }
+        grid.setColFormat(c, f);
+    }
+    for (int c : {24, 21, 22, 23, 20}) grid.setColHidden(c, true);
+}
+
+void LizVerwLogik::sortieren(int col, int order) {
+    SS.sortRows({zk::grid::SortKey{col, order}});
+    SortSpalte = col;
+    SortFolge = order;
+}
+
+const QString& LizVerwLogik::datumText(qint32 tag) {
+    auto it = datumTexte_.constFind(tag);
+    if (it != datumTexte_.cend()) return *it;
+    if (datumTexte_.size() > 20000) datumTexte_.clear(), datumTage_.clear();
+    const QString text = tag == 0 ? QString() : BIBModul01::NumToDate(tag);
+    if (!text.isEmpty()) datumTage_.insert(text, BIBModul01::DateToNum(text.trimmed()));
+    return *datumTexte_.insert(tag, text);
+}
+
+const QString& LizVerwLogik::zahlText(double v) {
+    const QString& trenner = zk::numberSettings().gDezimalTrenner;
+    if (trenner != zahlTrenner_) {
+        zahlTexte_.clear();
+        zahlTrenner_ = trenner;
+    }
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    auto it = zahlTexte_.constFind(bits);
+    if (it != zahlTexte_.cend()) return *it;
+    if (zahlTexte_.size() > 20000) zahlTexte_.clear();
+    return *zahlTexte_.insert(bits, LizVerwLogikDetail::ZahlZelle(v));
+}
+
+void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
+    namespace D = LizVerwLogikDetail;
+    t[1] = D::Zelle(D::ModulAnzeige(z.ModulNr));
+    t[2] = zahlText(z.Mg);
+    t[3] = D::Zelle(z.KTx);
+    t[4] = D::Zelle(z.LizTyp);
+    t[5] = zahlText(z.MaxUser);
+    t[6] = zahlText(z.ConcUser);
+    t[7] = D::Zelle(z.WartTyp);
+    t[8] = D::Zelle(z.Gleitung);
+    t[9] = D::Zelle(z.PakZuo);
+    t[10] = datumText(z.InstDatum);
+    t[11] = datumText(z.WAb);
+    t[12] = datumText(z.WBis);
+    t[13] = datumText(z.WVerBis);
+    t[14] = datumText(z.Preisbasis);
+    t[15] = zahlText(z.WBetrag);
+    t[16] = zahlText(z.ffliz);
+    t[17] = D::Zelle(z.VerNr);
+    t[18] = D::Zelle(z.LizNr);
+    t[19] = D::Zelle(z.LizUsr);
+    t[20] = D::Getrimmt(D::Zelle(z.ReNr));
+    t[21] = datumText(z.LastEditD);
+    t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
+    t[23] = D::Zelle(z.LastEditU);
+    t[24] = D::Getrimmt(D::Zelle(z.DelF));
+}
+
+void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
+    std::array<QString, LizVerwSpalten::kSpalten + 1> t;
+    zeileZuTexten(z, t.data());
+    for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) SS.setText(c, row, std::move(t[size_t(c)]));
+}
+
+void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
+    namespace D = LizVerwLogikDetail;
+    const auto datum = [&](int c) {
+        if (t[c].isEmpty()) return 0;
+        const auto it = datumTage_.constFind(t[c]);
+        return it != datumTage_.cend() ? *it : BIBModul01::DateToNum(t[c].trimmed());
+    };
+    const auto zahl = [&](int c) {
+        double v = 0.0;
+        return !t[c].isEmpty() && zk::grid::GridSort::ReadNumber(t[c], v) ? v : 0.0;
+    };
+    const auto ganz = [&](int c) {
+        return static_cast<qint16>(std::clamp(std::lround(zahl(c)), -32768L, 32767L));
+    };
+    liz_->ModulNr(slot, D::Feld(t[1], std::integral_constant<int, D::Breite("ModulNr")>::value));
+    liz_->Mg(slot, zahl(2));
+    liz_->LizTyp(slot, D::Feld(t[4], std::integral_constant<int, D::Breite("LizTyp")>::value));
+    liz_->KTx(slot, D::Feld(t[3], std::integral_constant<int, D::Breite("KTx")>::value));
+    liz_->MaxUser(slot, ganz(5));
+    liz_->ConcUser(slot, ganz(6));
+    liz_->VerNr(slot, D::Feld(t[17], std::integral_constant<int, D::Breite("VerNr")>::value));
+    liz_->WartTyp(slot, D::Feld(t[7], std::integral_constant<int, D::Breite("WartTyp")>::value));
+    liz_->ffliz(slot, zahl(16));
+    liz_->WBetrag(slot, zahl(15));
+    liz_->InstDatum(slot, datum(10));
+    liz_->WAb(slot, datum(11));
+    liz_->WVerBis(slot, datum(13));
+    liz_->WBis(slot, datum(12));
+    liz_->Preisbasis(slot, datum(14));
+    liz_->Gleitung(slot, D::Feld(t[8], std::integral_constant<int, D::Breite("Gleitung")>::value));
+    liz_->PakZuo(slot, D::Feld(t[9], std::integral_constant<int, D::Breite("PakZuo")>::value));
+    liz_->LizNr(slot, D::Feld(t[18], std::integral_constant<int, D::Breite("LizNr")>::value));
+    liz_->LizUsr(slot, D::Feld(t[19], std::integral_constant<int, D::Breite("LizUsr")>::value));
+    liz_->LastEditD(slot, datum(21));
+    const int zeit = zk::Time2Num(t[22]);
+    liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
+    liz_->LastEditU(slot, D::Feld(t[23], std::integral_constant<int, D::Breite("LastEditU")>::value));
+    liz_->DelF(slot, D::Feld(t[24], std::integral_constant<int, D::Breite("DelF")>::value));
+    liz_->ReNr(slot, D::Feld(t[20], std::integral_constant<int, D::Breite("ReNr")>::value));
+}
+
+void LizVerwLogik::zeigeKopf() {
+    namespace D = LizVerwLogikDetail;
+    anmerkung = liz_->HasAdrAnm();
+    Im[0] = liz_->Match();
+    Im[1] = D::Prozent(liz_->WSProz());
+    Im[2] = D::Prozent(liz_->WDProz());
+    L2[0] = liz_->AdrName1();
+    L2[1] = liz_->AdrName2();
+    L2[2] = liz_->AdrRechnAdr();
+    L2[3] = liz_->AdrStr();
+    L2[4] = liz_->AdrPlz();
+    L2[5] = liz_->AdrOrt();
+    L2[6] = liz_->AdrKoStNr();
+    lblPartner = liz_->Partner();
+}
+
+void LizVerwLogik::LizenzToMaske() {
+    namespace D = LizVerwLogikDetail;
+    if (!liz_) return;
+    (void)liz_->GetLizenz(AktSaNr);  // a damaged chain is shown by the storage layer
+    zeigeKopf();
+    const bool neuZeichnen = SS.redraw();
+    SS.setRedraw(false);
+    SS.clearBlock({});
+    // A slot never written stays an empty row (most of the 250 are).
+    D::LeerPruefer leer;
+    for (int n = 1; n <= kZeilen; ++n)
+        if (const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n); !leer(z)) zeileZuGrid(n, z);
+    sortieren(1, 1);
+    SS.setRedraw(neuZeichnen);
+}
+
+void LizVerwLogik::MaskeToLizenz() {
+    if (!liz_) return;
+    QString s = Im[1], d = Im[2];
+    liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
+    liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
+    sortieren(1, 1);
+    static const GLTyp::LizZeileSatz leereZeile{};
+    std::array<QString, LizVerwSpalten::kSpalten + 1> t;
+    LizVerwLogikDetail::LeerPruefer leerSlot;
+    for (int n = 1; n <= kZeilen; ++n) {
+        bool leer = true;
+        for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) {
+            t[size_t(c)] = SS.text(c, n);
+            leer = leer && t[size_t(c)].isEmpty();
+        }
+        if (leer) {
+            // A slot already empty (most of the 250) is left as it is.
+            if (!leerSlot(liz_->zeileGehalten(n))) liz_->setZeile(n, leereZeile);
+        } else
+            gridZuZeile(t.data(), n);
+    }
+}
+
+void LizVerwLogik::Rundreise() {
+    namespace D = LizVerwLogikDetail;
+    if (!liz_) return;
+    QString s = D::Prozent(liz_->WSProz()), d = D::Prozent(liz_->WDProz());
+    liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
+    liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
+    using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
+    std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
+    std::vector<bool> slotLeer(kZeilen + 1, true);
+    D::LeerPruefer leer;
+    for (int n = 1; n <= kZeilen; ++n) {
+        const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n);
+        if (leer(z)) continue;
+        slotLeer[size_t(n)] = false;
+        Texte t;
+        zeileZuTexten(z, t.data());
+        if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))
+            reihen.emplace_back(n, std::move(t));
+    }
+    // The grid's order: by module number, rows without one last, each group
+    // as it stood (the sort is stable). Empty rows have no module number.
+    zk::grid::GridSort::KeyTable k;
+    k.reserve(reihen.size(), reihen.size() * 16);
+    for (const auto& r : reihen) k.add(r.second[1], false);
+    std::vector<size_t> mit, ohne;
+    for (size_t i = 0; i < reihen.size(); ++i) (k.empty(i) ? ohne : mit).push_back(i);
+    std::stable_sort(mit.begin(), mit.end(), [&](size_t a, size_t b) { return k.compare(a, b) < 0; });
+    // Row n of the grid: the filled rows first, then those without a module
+    // number among the empty ones in slot order.
+    std::vector<int> zeile(kZeilen + 1, -1);  // row -> index into reihen, -1 empty
+    int row = 1;
+    for (size_t i : mit) zeile[size_t(row++)] = int(i);
+    std::vector<bool> vorne(kZeilen + 1, false);
+    for (size_t i : mit) vorne[size_t(reihen[i].first)] = true;
+    for (int n = 1, j = 0; n <= kZeilen && row <= kZeilen; ++n) {
+        if (vorne[size_t(n)]) continue;
+        const bool hatReihe = size_t(j) < ohne.size() && reihen[ohne[size_t(j)]].first == n;
+        zeile[size_t(row++)] = hatReihe ? int(ohne[size_t(j++)]) : -1;
+    }
+    static const GLTyp::LizZeileSatz leereZeile{};
+    for (int n = 1; n <= kZeilen; ++n) {
+        const int i = zeile[size_t(n)];
+        if (i >= 0)
+            gridZuZeile(reihen[size_t(i)].second.data(), n);
+        else if (!slotLeer[size_t(n)])  // slot n is as read until row n is taken back
+            liz_->setZeile(n, leereZeile);
+    }
+}
+
+void LizVerwLogik::freigeben() {
+    if (gesperrt_ && liz_) (void)liz_->TableLock(QString());
+    gesperrt_ = false;
+}
+
+void LizVerwLogik::Sichern() {
+    if (!liz_) return;
+    MaskeToLizenz();
+    // A customer this editor never locked had no edits here; one another
+    // user holds is theirs to write.
+    if (gesperrt_) {
+        qint32 nr = AktSaNr;
+        if (liz_->PutLizenz(nr)) AktSaNr = nr;
+    }
+    freigeben();
+}
+
+void LizVerwLogik::zeigeSatz(qint32 satzNr) {
+    AktSaNr = satzNr;
+    LizenzToMaske();
+    SS.setActiveCell(1, 1);
+    SS.setMarked(1, true);
+    ZeilenInfoAnzeigen();
+}
+
+void LizVerwLogik::WechsleLizenz(qint32 satzNr) {
+    if (!liz_) return;
+    Sichern();
+    zeigeSatz(satzNr);
+}
+
+void LizVerwLogik::WechsleZuMatch(const QString& match) {
+    if (!liz_) return;
+    const qint32 n = liz_->LizSatzNrvonMatch(match);
+    if (n > 0) {
+        WechsleLizenz(n);
+        Im[0] = match;
+        return;
+    }
+    // The customer shown so far is written and freed before another is created.
+    Sichern();
+    qint32 neu = 0;
+    if (liz_->SatzAnlegen(match, neu)) {
+        zeigeSatz(neu);
+        return;
+    }
+    zeigeSatz(AktSaNr);
+}
+
+void LizVerwLogik::ZeilenInfoAnzeigen() {
+    if (!liz_) return;
+    const int r = std::max(1, SS.activeRow());
+    Im2[0] = SS.text(1, r);
+    QString bez;
+    double preis = 0;
+    liz_->GetPLBezPreis(Im2[0], bez, preis);
+    L2[7] = bez;
+    L2[8] = InputMaskRules::FormatZahl(preis, QStringLiteral("#,0.00;;\\ \\"));
+    L2[9] = SS.text(21, r) + QStringLiteral(" ") + SS.text(22, r);
+    L2[10] = SS.text(23, r);
+    L4 = SS.text(20, r);
+    const auto zahl = [&](int c) {
+        const QString t = SS.text(c, r);
+        return t.trimmed().isEmpty() ? QString()
+                                     : InputMaskRules::FormatZahl(SS.value(c, r), QStringLiteral("0.00"));
+    };
+    for (int i = 1; i < LizVerwSpalten::kDetailFelder; ++i)
+        Im2[static_cast<size_t>(i)] = SS.text(LizVerwSpalten::feld(i).spalte, r);
+    Im2[1] = zahl(2);
+    Im2[11] = zahl(16);
+    Im2[12] = zahl(15);
+    ZeilenFelderFreigeben();
+}
