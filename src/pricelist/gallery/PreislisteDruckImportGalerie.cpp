@@ -1,0 +1,72 @@
+#include "pricelist/gallery/PreislisteDruckImportGalerie.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/core/CurrentProject.h"
+#include "base/records/PriceListRecords.h"
+#include "base/storage/DbKopfsatz.h"
+#include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/ui/Zk4PrLiDruckenFrm.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/WindowGallery.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace PreislisteDruckImportGalerieDetail {
+
+// A price list of three articles in a folder that lives as long as the window.
+class Liste : public QObject {
+public:
+    explicit Liste(QObject* fenster) : QObject(fenster) {
+        BIBModul01::DB_Kopfsatz h;
+        h.lastRecord = 4;
+        h.firstRecord = 2;
+        h.formatNumber = zk::storage::Kopfsatz::kFormatNumber;
+        h.recordLength = zk::pricelist::kZmpSatzLaenge;
+        GLTyp::PLKopf kopf;
+        kopf.Kopfsatz = h.toBytes();
+        kopf.Nachkomma = 2;
+        QByteArray bytes = kopf.toBytes();
+        int nr = 1000;
+        for (const char* bez : {"KUPFERROHR 1/2 ZOLL", "STAHLROHR VERZINKT", "DICHTUNG 1/2"}) {
+            GLTyp::PLSatz s;
+            GLTyp::ArtikelLLeeren(s);
+            s.ArtNr = QString::number(nr += 10);
+            s.ArtBez = QString::fromUtf8(bez);
+            s.EH = QStringLiteral("STK");
+            s.So = 12.5;
+            bytes += s.toBytes();
+        }
+        QFile f(prefix() + QStringLiteral(".ZMP"));
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    }
+    QString prefix() const { return dir_.filePath(QStringLiteral("Beispiel")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Builds `Frm` with the sample list as the current price list.
+template <class Frm>
+std::unique_ptr<QObject> MitListe() {
+    auto* halter = new QObject;
+    auto* liste = new Liste(halter);
+    const QString vorher = zk::currentProject().gPreisliste;
+    zk::currentProject().gPreisliste = liste->prefix();
+    auto frm = std::make_unique<Frm>();
+    zk::currentProject().gPreisliste = vorher;
+    halter->setParent(frm.get());
+    return frm;
+}
+
+}  // namespace PreislisteDruckImportGalerieDetail
+
+void PreislisteDruckImportGalerie(zk::ShellHooks& shell) {
+    namespace D = PreislisteDruckImportGalerieDetail;
+    zk::WindowGallery& galerie = shell.gallery();
+    galerie.add(QStringLiteral("Zk4PrLiDruckenFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = D::MitListe<Zk4PrLiDruckenFrm>();
+        static_cast<Zk4PrLiDruckenFrm*>(frm.get())->Im[0]->setText(QStringLiteral("1010"));
+        return frm;
+    });
+}
