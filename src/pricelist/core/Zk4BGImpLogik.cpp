@@ -1,0 +1,171 @@
+#include "pricelist/core/Zk4BGImpLogik.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "base/core/AnsiCodec.h"
+#include "base/platform/Interaction.h"
+#include "base/records/PriceListRecords.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/storage/RecordSort.h"
+#include "pricelist/core/PreislisteDatei.h"
+
+namespace Zk4BGImpLogikDetail {
+
+namespace P = zk::pricelist;
+
+const QString kRtfKopf = QStringLiteral(
+    "{\\rtf1\\ansi \\deff0{\\fonttbl{\\f0\\fswiss "
+    "Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255"
+    "\\blue255;}\\deftab10206\\plain \\f0 \\fs20 \\pard\\li1701 \\ri2551 \\sl200 \\tx10206 \\tx11340 "
+    "\\tx12474 "
+    "\\tx13608 \\tx14742 \\tx15876 \\tx17010 \\tx18144 \\tx19278 \\tx20412 \\tx21546 \\tx22680 \\tx23814 "
+    "\\tx24948 ");
+
+QString OhneEndBlanks(QString s) {
+    while (s.endsWith(u' ')) s.chop(1);
+    return s;
+}
+
+// One article of the list in memory, with its key as the file compares it.
+struct Eintrag {
+    QByteArray schluessel;
+    GLTyp::PLSatz satz;
+};
+
+bool Kleiner(const Eintrag& e, const QByteArray& k) { return e.schluessel < k; }
+
+}  // namespace Zk4BGImpLogikDetail
+
+Zk4BGImpLogik::Zk4BGImpLogik() {
+    bezeichnungUebernehmen = [](const QString& alt, const QString& neu) {
+        return zk::MsgBox(Frage(alt, neu), zk::MsgStyle::vbCritical | zk::MsgStyle::vbYesNo,
+                          QStringLiteral("Achtung")) == zk::MsgAnswer::vbYes;
+    };
+}
+
+QString Zk4BGImpLogik::Langtext(const QString& teil) {
+    return Zk4BGImpLogikDetail::kRtfKopf + teil + QStringLiteral("}");
+}
+
+QString Zk4BGImpLogik::Frage(const QString& gespeichert, const QString& neu) {
+    return QStringLiteral(
+               "Die Artikelbezeichnung hat sich geändert\r\n - Artikelbezeichnung Preisliste  : \t") +
+           gespeichert + QStringLiteral("\r\n - Artikelbezeichnung Datenträger : \t") + neu +
+           QStringLiteral("\r\n\r\nBezeichnung vom Datenträger übernehmen ?");
+}
+
+zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
+    namespace D = Zk4BGImpLogikDetail;
+    namespace P = zk::pricelist;
+    using P::ImportErgebnis;
+    // The file as a whole, checked before anything else is opened.
+    QFile f(a.datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return ImportErgebnis::Abgelehnt(QStringLiteral("Die Datei ´") + a.datei +
+                                         QStringLiteral("´ kann nicht geöffnet werden."));
+    if (f.size() > P::kBGMaxGroesse)
+        return ImportErgebnis::Abgelehnt(QStringLiteral("Die Datei ´") + a.datei +
+                                         QStringLiteral("´ ist größer als 64 MB und wird nicht eingelesen."));
+    const P::BGDateiInhalt inhalt = P::BGDateiLesen(f.readAll(), a.netto);
+    f.close();
+    if (inhalt.formatFalsch) {
+        zk::MsgBox(QStringLiteral("Vorliegender Datenträger hat falsches Datenformat !"),
+                   zk::MsgStyle::vbCritical, QStringLiteral("Datenträgerfehler"));
+        return ImportErgebnis::Abgelehnt(QString());
+    }
+    if (!inhalt.fehler.isEmpty())
+        return ImportErgebnis::Abgelehnt(QStringLiteral("Die Datei ´") + QFileInfo(a.datei).fileName() +
+                                         QStringLiteral("´ ist beschädigt und wird nicht eingelesen.\r\n") +
+                                         inhalt.fehler);
+
+    P::ImportZiel arbeit(P::BasisPfad(a.ziel), true);
+    if (!arbeit.fehler().isEmpty()) return ImportErgebnis::Abgelehnt(arbeit.fehler());
+    QString zmp = arbeit.arbeit() + QStringLiteral(".ZMP"), zmf = arbeit.arbeit() + QStringLiteral(".ZMF");
+    qint16 zmpKanal = 0, zmfKanal = 0;
+    qint32 letzter = 1, hoechster = 0;
+    bool w1 = false, w2 = false;
+    const auto schliessen = [&] {
+        BIBModul01::DB_Close(zmfKanal, w2);
+        BIBModul01::DB_Close(zmpKanal, w1);
+    };
+    const auto fehler = [&](const QString& m) {
+        P::FortschrittEnde();
+        schliessen();
+        return ImportErgebnis::Abgelehnt(m);
+    };
+    if (!modZk4_01::PreislisteOeffnen(zmp, 103, zmpKanal, letzter, w1) ||
+        !BIBModul01::DB_Open(zmf, 201, zmfKanal, hoechster, w2))
+        return fehler(QStringLiteral("Die Preisliste kann nicht geöffnet werden."));
+
+    std::vector<D::Eintrag> liste;
+    liste.reserve(size_t(std::max(0, letzter - 1)) + size_t(inhalt.artikel.size()));
+    for (qint32 nr = 2; nr <= letzter; ++nr) {
+        GLTyp::PLSatz s;
+        if (!P::ArtikelLesen(zmpKanal, nr, s))
+            return fehler(QStringLiteral("Die Preisliste kann nicht gelesen werden."));
+        liste.push_back({zk::ToAnsi(s.ArtNr), s});
+    }
+
+    P::FortschrittStart(1, inhalt.zeilen);
+    int schritt = 0;
+    for (const P::BGArtikel& z : inhalt.artikel) {
+        for (; schritt < z.zeile; ++schritt) P::FortschrittSchritt(schritt + 1);
+        if (zeileGelesen) zeileGelesen(z.anzeige);
+        const QString nr14 = z.artNr.leftJustified(14, u' ');
+        const QByteArray key = zk::ToAnsi(nr14);
+        auto it = std::lower_bound(liste.begin(), liste.end(), key, D::Kleiner);
+        const bool gehalten = it != liste.end() && it->schluessel == key;
+        GLTyp::PLSatz s;
+        if (gehalten) {
+            s = it->satz;
+            if (D::OhneEndBlanks(s.ArtBez) != D::OhneEndBlanks(z.text) &&
+                bezeichnungUebernehmen(s.ArtBez, z.text))
+                s.ArtBez = z.text.leftJustified(40, u' ', true);
+        } else {
+            GLTyp::ArtikelLLeeren(s);
+            s.ArtNr = nr14;
+            s.ArtBez = z.text.leftJustified(40, u' ', true);
+        }
+        // A line without a long-text part leaves the long text as it is;
+        // an article that has one keeps it.
+        if (!z.langtext.isEmpty() && s.PtrTx < 1) {
+            QList<qint32> bloecke(1001, 0);
+            QString text = Langtext(z.langtext);
+            if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(nr14),
+                                          zmfKanal, hoechster, bloecke, text, 32))
+                return fehler(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
+                                  .arg(D::OhneEndBlanks(nr14)));
+            s.PtrTx = bloecke[1];
+        }
+        s.EH = z.eh.leftJustified(4, u' ');
+        s.So = z.preis;
+        s.Datum = z.datum;
+        if (a.netto) s.RGr = 0;
+        if (gehalten)
+            it->satz = s;
+        else
+            liste.insert(it, {key, s});
+    }
+    for (; schritt < inhalt.zeilen; ++schritt) P::FortschrittSchritt(schritt + 1);
+    P::FortschrittEnde();
+
+    // The list back, once.
+    qint32 nr = 1;
+    for (const D::Eintrag& e : liste)
+        if (!zk::storage::PutRecord(zmpKanal, ++nr, e.satz.toBytes()).ok())
+            return fehler(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
+    const bool indexOk = BIBModul01::DB_PutIndex(nr, zmpKanal);
+    schliessen();
+    qint32 erster = 2, bis = nr;
+    if (!indexOk || (nr >= 2 && !BIBModul01::DB_ShellSort(zmp, P::kZmpSatzLaenge, erster, bis, 2, 14, false,
+                                                          QStringLiteral("N"))))
+        return ImportErgebnis::Abgelehnt(QStringLiteral("Die Preisliste kann nicht sortiert werden."));
+    if (const std::optional<QString> m = arbeit.einsetzen()) return ImportErgebnis::Abgelehnt(*m);
+    return ImportErgebnis::Fertig();
+}
