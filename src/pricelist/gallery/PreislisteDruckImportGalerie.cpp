@@ -7,10 +7,14 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
 #include "pricelist/core/PreislisteDatei.h"
+#include "pricelist/ui/PreislisteImporte.h"
 #include "pricelist/ui/Zk4PrLiDruckenFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/MaskedLineEdit.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace PreislisteDruckImportGalerieDetail {
 
@@ -67,6 +71,30 @@ void PreislisteDruckImportGalerie(zk::ShellHooks& shell) {
     galerie.add(QStringLiteral("Zk4PrLiDruckenFrm"), []() -> std::unique_ptr<QObject> {
         auto frm = D::MitListe<Zk4PrLiDruckenFrm>();
         static_cast<Zk4PrLiDruckenFrm*>(frm.get())->Im[0]->setText(QStringLiteral("1010"));
+        return frm;
+    });
+    galerie.add(QStringLiteral("LVtoZk4PrLiFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<LVtoZk4PrLiFrm>();
+        frm->L[1]->setText(QStringLiteral("/daten/projekte/Wohnhaus Gartenweg/Rohbau.PLV"));
+        frm->L[3]->setText(QStringLiteral("/daten/preise/Rohbau.ZMP"));
+        frm->L[4]->setText(QStringLiteral("01.02.0030"));
+        frm->L[5]->setText(QStringLiteral("Mauerwerk aus Hochlochziegeln 25 cm"));
+        frm->L[6]->setText(QStringLiteral("m2"));
+        frm->Cmd[0]->setEnabled(true);
+        return frm;
+    });
+    galerie.add(QStringLiteral("frmZk4BGImp"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<frmZk4BGImp>();
+        frm->L[1]->setText(QStringLiteral("/media/datentraeger/PREISE.DAT"));
+        frm->L[3]->setText(QStringLiteral("/daten/preise/Baugenossenschaft.ZMP"));
+        frm->L[5]->setText(
+            QStringLiteral("100120034Kupferrohr halbhart in Stangen zu 5 m         M   0000012500"));
+        frm->Cmd[0]->setEnabled(true);
+        return frm;
+    });
+    galerie.add(QStringLiteral("frmZk4MatTq4Imp"), []() -> std::unique_ptr<QObject> {
+        auto frm = std::make_unique<frmZk4MatTq4Imp>();
+        frm->L[1]->setText(QStringLiteral("/daten/projekte/Wohnhaus Gartenweg/Material.BMM"));
         return frm;
     });
 }
