@@ -6,8 +6,10 @@
 #include "base/core/CurrentProject.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
+#include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/PreislisteImporte.h"
+#include "pricelist/ui/Zk4KatBearbFrm.h"
 #include "pricelist/ui/Zk4PrLiDruckenFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -95,6 +97,18 @@ void PreislisteDruckImportGalerie(zk::ShellHooks& shell) {
     galerie.add(QStringLiteral("frmZk4MatTq4Imp"), []() -> std::unique_ptr<QObject> {
         auto frm = std::make_unique<frmZk4MatTq4Imp>();
         frm->L[1]->setText(QStringLiteral("/daten/projekte/Wohnhaus Gartenweg/Material.BMM"));
+        return frm;
+    });
+    galerie.add(QStringLiteral("Zk4KatBearbFrm"), []() -> std::unique_ptr<QObject> {
+        auto frm = D::MitListe<Zk4KatBearbFrm>();
+        auto* k = static_cast<Zk4KatBearbFrm*>(frm.get());
+        const char* const zeilen[][3] = {{"01", "Heizung", ""},
+                                         {"H100", "Heizkessel", "HK"},
+                                         {"H200", "Heizkörper", "HK"},
+                                         {"02", "Sanitär", ""},
+                                         {"S100", "Armaturen", "SA"}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) k->model().setText(c + 1, r + 1, QString::fromUtf8(zeilen[r][c]));
         return frm;
     });
 }

@@ -1,7 +1,9 @@
 #include "pricelist/ui/PreislisteDruckImportAnmelden.h"
 
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/platform/Interaction.h"
 #include "pricelist/ui/PreislisteImporte.h"
+#include "pricelist/ui/Zk4KatBearbFrm.h"
 #include "pricelist/ui/Zk4PrLiDruckenFrm.h"
 #include "shell/hooks/MainWindowHooks.h"
 #include "shell/hooks/ShellCommands.h"
@@ -22,6 +24,18 @@ void Importieren(zk::MainWindowHooks& haupt) {
     haupt.QMggfHer(false);
 }
 
+// The category table, for the maker-internal mode only (the menu item is
+// hidden outside it; the command asks again).
+void Kategorien() {
+    if (!ADRV3ClsIntern::IntLizVWLesen()) {
+        zk::MsgBox(QStringLiteral("Die Kategorien stehen nur im internen Modus zur Verfügung."),
+                   zk::MsgStyle::vbExclamation, QStringLiteral("Kategorien"));
+        return;
+    }
+    Zk4KatBearbFrm frm(zk::HauptfensterWidget());
+    if (frm.geladen()) zk::Interaction::current().runWindow(frm);
+}
+
 }  // namespace PreislisteDruckImportAnmeldenDetail
 
 void PreislisteDruckImportAnmelden(zk::ShellHooks& shell) {
@@ -35,4 +49,6 @@ void PreislisteDruckImportAnmelden(zk::ShellHooks& shell) {
     befehle.add(QStringLiteral("frmZk4MatTq4Imp"), [&haupt](int) { D::Importieren<frmZk4MatTq4Imp>(haupt); });
     befehle.add(QStringLiteral("LVtoZk4PrLiFrm"), [&haupt](int) { D::Importieren<LVtoZk4PrLiFrm>(haupt); });
     befehle.add(QStringLiteral("frmZk4BGImp"), [&haupt](int) { D::Importieren<frmZk4BGImp>(haupt); });
+    // Bearbeiten, item 14.
+    befehle.add(QStringLiteral("Zk4KatBearbFrm"), [](int) { D::Kategorien(); });
 }

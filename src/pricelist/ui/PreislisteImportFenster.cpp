@@ -44,6 +44,7 @@ PreislisteImportFenster::PreislisteImportFenster(const Art& art, QWidget* parent
     Cmd[0] = P::Knopf(this, 820, QStringLiteral("Cmd_0"));
     Cmd[1] = P::Knopf(this, 815, QStringLiteral("Cmd_1"));
     Cmd[0]->setEnabled(false);
+    Cmd[0]->setDefault(true);
     for (int i = 0; i < 2; ++i) connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
 }
 
