@@ -1,6 +1,7 @@
 #include "pricelist/core/Zk4BGImpLogik.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <QFile>
@@ -39,6 +40,41 @@ struct Eintrag {
 };
 
 bool Kleiner(const Eintrag& e, const QByteArray& k) { return e.schluessel < k; }
+
+// The list in memory: the articles of the file in their sorted order, and
+// the new ones by their key, both searched for every line; merged in key
+// order when the list is written back.
+class Liste {
+public:
+    void anfuegen(GLTyp::PLSatz s) { alt_.push_back({zk::ToAnsi(s.ArtNr), std::move(s)}); }
+    // The article of `key`, nullptr when the list has none.
+    GLTyp::PLSatz* finden(const QByteArray& key) {
+        auto it = std::lower_bound(alt_.begin(), alt_.end(), key, Kleiner);
+        if (it != alt_.end() && it->schluessel == key) return &it->satz;
+        auto n = neu_.find(key);
+        return n == neu_.end() ? nullptr : &n->second;
+    }
+    void neu(const QByteArray& key, GLTyp::PLSatz s) { neu_.emplace(key, std::move(s)); }
+    size_t size() const { return alt_.size() + neu_.size(); }
+    void reserve(size_t n) { alt_.reserve(n); }
+    // Every article in key order; false as soon as `schreiben` fails.
+    template <typename F>
+    bool jeder(F schreiben) const {
+        auto n = neu_.begin();
+        for (const Eintrag& e : alt_) {
+            for (; n != neu_.end() && n->first < e.schluessel; ++n)
+                if (!schreiben(n->second)) return false;
+            if (!schreiben(e.satz)) return false;
+        }
+        for (; n != neu_.end(); ++n)
+            if (!schreiben(n->second)) return false;
+        return true;
+    }
+
+private:
+    std::vector<Eintrag> alt_;
+    std::map<QByteArray, GLTyp::PLSatz> neu_;
+};
 
 }  // namespace Zk4BGImpLogikDetail
 
@@ -103,13 +139,13 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         !BIBModul01::DB_Open(zmf, 201, zmfKanal, hoechster, w2))
         return fehler(QStringLiteral("Die Preisliste kann nicht geöffnet werden."));
 
-    std::vector<D::Eintrag> liste;
-    liste.reserve(size_t(std::max(0, letzter - 1)) + size_t(inhalt.artikel.size()));
+    D::Liste liste;
+    liste.reserve(size_t(std::max(0, letzter - 1)));
     for (qint32 nr = 2; nr <= letzter; ++nr) {
         GLTyp::PLSatz s;
         if (!P::ArtikelLesen(zmpKanal, nr, s))
             return fehler(QStringLiteral("Die Preisliste kann nicht gelesen werden."));
-        liste.push_back({zk::ToAnsi(s.ArtNr), s});
+        liste.anfuegen(std::move(s));
     }
 
     P::FortschrittStart(1, inhalt.zeilen);
@@ -119,11 +155,11 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         if (zeileGelesen) zeileGelesen(z.anzeige);
         const QString nr14 = z.artNr.leftJustified(14, u' ');
         const QByteArray key = zk::ToAnsi(nr14);
-        auto it = std::lower_bound(liste.begin(), liste.end(), key, D::Kleiner);
-        const bool gehalten = it != liste.end() && it->schluessel == key;
+        GLTyp::PLSatz* gefunden = liste.finden(key);
+        const bool gehalten = gefunden != nullptr;
         GLTyp::PLSatz s;
         if (gehalten) {
-            s = it->satz;
+            s = *gefunden;
             if (D::OhneEndBlanks(s.ArtBez) != D::OhneEndBlanks(z.text) &&
                 bezeichnungUebernehmen(s.ArtBez, z.text))
                 s.ArtBez = z.text.leftJustified(40, u' ', true);
@@ -148,18 +184,18 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         s.Datum = z.datum;
         if (a.netto) s.RGr = 0;
         if (gehalten)
-            it->satz = s;
+            *gefunden = s;
         else
-            liste.insert(it, {key, s});
+            liste.neu(key, s);
     }
     for (; schritt < inhalt.zeilen; ++schritt) P::FortschrittSchritt(schritt + 1);
     P::FortschrittEnde();
 
     // The list back, once.
     qint32 nr = 1;
-    for (const D::Eintrag& e : liste)
-        if (!zk::storage::PutRecord(zmpKanal, ++nr, e.satz.toBytes()).ok())
-            return fehler(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
+    if (!liste.jeder(
+            [&](const GLTyp::PLSatz& s) { return zk::storage::PutRecord(zmpKanal, ++nr, s.toBytes()).ok(); }))
+        return fehler(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
     const bool indexOk = BIBModul01::DB_PutIndex(nr, zmpKanal);
     schliessen();
     qint32 erster = 2, bis = nr;
