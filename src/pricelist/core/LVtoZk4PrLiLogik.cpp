@@ -29,18 +29,6 @@ QString OhneEndBlanks(QString s) {
     return s;
 }
 
-// The open work pair of the new list.
-struct Ziel {
-    qint16 zmp = 0, zmf = 0;
-    qint32 letzter = 1, hoechster = 0;
-    bool w1 = false, w2 = false;
-    void schliessen() {
-        BIBModul01::DB_Close(zmf, w2);
-        BIBModul01::DB_Close(zmp, w1);
-    }
-    ~Ziel() { schliessen(); }
-};
-
 }  // namespace LVtoZk4PrLiLogikDetail
 
 zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
@@ -55,11 +43,8 @@ zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
     P::ImportZiel arbeit(ziel, false);
     if (!arbeit.fehler().isEmpty()) return ImportErgebnis::Abgelehnt(arbeit.fehler());
 
-    D::Ziel z;
-    QString zmp = arbeit.arbeit() + QStringLiteral(".ZMP"), zmf = arbeit.arbeit() + QStringLiteral(".ZMF");
-    if (!BIBModul01::DB_Open(zmp, 103, z.zmp, z.letzter, z.w1) ||
-        !BIBModul01::DB_Open(zmf, 201, z.zmf, z.hoechster, z.w2))
-        return ImportErgebnis::Abgelehnt(QStringLiteral("Die neue Preisliste kann nicht angelegt werden."));
+    P::Arbeitsdateien z(arbeit.arbeit());
+    if (!z.offen()) return z.abbrechen(QStringLiteral("Die neue Preisliste kann nicht angelegt werden."));
 
     // The currency: 6 characters at position 154 of header record 2.
     QString fehler;
@@ -79,8 +64,7 @@ zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
     for (qint32 r = D::kErsteZeile; r <= plv.letzter(); ++r) {
         const std::optional<QByteArray> b = plv.satz(r, GLTyp::LVPosSatz::kFields, fehler);
         if (!b) {
-            P::FortschrittEnde();
-            return ImportErgebnis::Abgelehnt(fehler);
+            return z.abbrechen(fehler);
         }
         P::FortschrittSchritt(r);
         const GLTyp::LVPosSatz pos = GLTyp::LVPosSatz::fromBytes(*b);
@@ -113,20 +97,16 @@ zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
             qint32 hoechster = plt.hoechster;
             if (kanal <= 0 || !BIBModul01::DB_TextLines(1, D::kPltZeile, QStringLiteral("L"), pos.PosNr,
                                                         kanal, hoechster, bloecke, text, 32)) {
-                P::FortschrittEnde();
-                return ImportErgebnis::Abgelehnt(
-                    P::SatzFehler(basis + QStringLiteral(".PLT"), r,
-                                  QStringLiteral("der Langtext kann nicht gelesen werden")));
+                return z.abbrechen(P::SatzFehler(basis + QStringLiteral(".PLT"), r,
+                                                 QStringLiteral("der Langtext kann nicht gelesen werden")));
             }
             if (!text.isEmpty()) {
                 QList<qint32> neu(1001, 0);
                 if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"),
                                               P::KettenSchluessel(s.ArtNr), z.zmf, z.hoechster, neu, text,
                                               32)) {
-                    P::FortschrittEnde();
-                    return ImportErgebnis::Abgelehnt(
-                        QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
-                            .arg(D::OhneEndBlanks(s.ArtNr)));
+                    return z.abbrechen(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
+                                           .arg(D::OhneEndBlanks(s.ArtNr)));
                 }
                 s.PtrTx = neu[1];
             }
@@ -134,9 +114,7 @@ zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
         ++z.letzter;
         if (geschrieben) geschrieben(s);
         if (!zk::storage::PutRecord(z.zmp, z.letzter, s.toBytes()).ok()) {
-            P::FortschrittEnde();
-            return ImportErgebnis::Abgelehnt(
-                QStringLiteral("Die neue Preisliste kann nicht geschrieben werden."));
+            return z.abbrechen(QStringLiteral("Die neue Preisliste kann nicht geschrieben werden."));
         }
     }
     P::FortschrittEnde();
@@ -144,8 +122,8 @@ zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
     const qint32 letzter = z.letzter;
     z.schliessen();
     qint32 erster = 2, bis = letzter;
-    if (!indexOk || (letzter >= 2 && !BIBModul01::DB_ShellSort(zmp, P::kZmpSatzLaenge, erster, bis, 2, 15,
-                                                               false, QStringLiteral("N"))))
+    if (!indexOk || (letzter >= 2 && !BIBModul01::DB_ShellSort(z.zmpPfad(), P::kZmpSatzLaenge, erster, bis, 2,
+                                                               15, false, QStringLiteral("N"))))
         return ImportErgebnis::Abgelehnt(QStringLiteral("Die neue Preisliste kann nicht sortiert werden."));
     if (const std::optional<QString> f = arbeit.einsetzen()) return ImportErgebnis::Abgelehnt(*f);
     if (doppelt.isEmpty()) return ImportErgebnis::Fertig();

@@ -88,6 +88,24 @@ std::optional<QString> ImportZiel::einsetzen() {
            QStringLiteral(". Sie ist nicht mehr vollständig und muss wiederhergestellt werden.");
 }
 
+Arbeitsdateien::Arbeitsdateien(const QString& basis) : zmpPfad_(basis + QStringLiteral(".ZMP")) {
+    QString zmpPfad = zmpPfad_, zmfPfad = basis + QStringLiteral(".ZMF");
+    if (!BIBModul01::DB_Open(zmpPfad, 103, zmp, letzter, zmpWarOffen_) ||
+        !BIBModul01::DB_Open(zmfPfad, 201, zmf, hoechster, zmfWarOffen_))
+        schliessen();
+}
+
+void Arbeitsdateien::schliessen() {
+    BIBModul01::DB_Close(zmf, zmfWarOffen_);
+    BIBModul01::DB_Close(zmp, zmpWarOffen_);
+}
+
+ImportErgebnis Arbeitsdateien::abbrechen(const QString& m) {
+    FortschrittEnde();
+    schliessen();
+    return ImportErgebnis::Abgelehnt(m);
+}
+
 GeprueftSatz SatzPruefen(QByteArray bytes, std::span<const GLTyp::FieldInfo> felder) {
     namespace D = PreislisteImportDetail;
     GeprueftSatz g;

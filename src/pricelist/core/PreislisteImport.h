@@ -55,6 +55,31 @@ private:
     std::unique_ptr<QTemporaryDir> ordner_;
 };
 
+// The work pair's two files open for the run: the .ZMP for writing (mode
+// 103, created when missing), the .ZMF (201). Closed by `schliessen` or when
+// the object goes.
+class Arbeitsdateien {
+public:
+    explicit Arbeitsdateien(const QString& basis);
+    ~Arbeitsdateien() { schliessen(); }
+    Arbeitsdateien(const Arbeitsdateien&) = delete;
+    Arbeitsdateien& operator=(const Arbeitsdateien&) = delete;
+    bool offen() const { return zmp > 0 && zmf > 0; }
+    // The .ZMP's path, for the sort after closing.
+    const QString& zmpPfad() const { return zmpPfad_; }
+    void schliessen();
+    // Ends the progress display, closes both files and gives the refusal `m`.
+    ImportErgebnis abbrechen(const QString& m);
+
+    qint16 zmp = 0, zmf = 0;
+    qint32 letzter = 1;    // the .ZMP's last record number
+    qint32 hoechster = 0;  // the .ZMF's highest block
+
+private:
+    QString zmpPfad_;
+    bool zmpWarOffen_ = false, zmfWarOffen_ = false;
+};
+
 // A record of a file from elsewhere, checked and made usable: every double
 // finite and within +-1e12 (else `fehler` names the field), every NUL byte
 // of a text field read as a blank.

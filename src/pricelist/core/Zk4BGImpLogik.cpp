@@ -122,29 +122,15 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
 
     P::ImportZiel arbeit(P::BasisPfad(a.ziel), true);
     if (!arbeit.fehler().isEmpty()) return ImportErgebnis::Abgelehnt(arbeit.fehler());
-    QString zmp = arbeit.arbeit() + QStringLiteral(".ZMP"), zmf = arbeit.arbeit() + QStringLiteral(".ZMF");
-    qint16 zmpKanal = 0, zmfKanal = 0;
-    qint32 letzter = 1, hoechster = 0;
-    bool w1 = false, w2 = false;
-    const auto schliessen = [&] {
-        BIBModul01::DB_Close(zmfKanal, w2);
-        BIBModul01::DB_Close(zmpKanal, w1);
-    };
-    const auto fehler = [&](const QString& m) {
-        P::FortschrittEnde();
-        schliessen();
-        return ImportErgebnis::Abgelehnt(m);
-    };
-    if (!modZk4_01::PreislisteOeffnen(zmp, 103, zmpKanal, letzter, w1) ||
-        !BIBModul01::DB_Open(zmf, 201, zmfKanal, hoechster, w2))
-        return fehler(QStringLiteral("Die Preisliste kann nicht geöffnet werden."));
+    P::Arbeitsdateien datei(arbeit.arbeit());
+    if (!datei.offen()) return datei.abbrechen(QStringLiteral("Die Preisliste kann nicht geöffnet werden."));
 
     D::Liste liste;
-    liste.reserve(size_t(std::max(0, letzter - 1)));
-    for (qint32 nr = 2; nr <= letzter; ++nr) {
+    liste.reserve(size_t(std::max(0, datei.letzter - 1)));
+    for (qint32 nr = 2; nr <= datei.letzter; ++nr) {
         GLTyp::PLSatz s;
-        if (!P::ArtikelLesen(zmpKanal, nr, s))
-            return fehler(QStringLiteral("Die Preisliste kann nicht gelesen werden."));
+        if (!P::ArtikelLesen(datei.zmp, nr, s))
+            return datei.abbrechen(QStringLiteral("Die Preisliste kann nicht gelesen werden."));
         liste.anfuegen(std::move(s));
     }
 
@@ -174,9 +160,9 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
             QList<qint32> bloecke(1001, 0);
             QString text = Langtext(z.langtext);
             if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(nr14),
-                                          zmfKanal, hoechster, bloecke, text, 32))
-                return fehler(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
-                                  .arg(D::OhneEndBlanks(nr14)));
+                                          datei.zmf, datei.hoechster, bloecke, text, 32))
+                return datei.abbrechen(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
+                                       .arg(D::OhneEndBlanks(nr14)));
             s.PtrTx = bloecke[1];
         }
         s.EH = z.eh.leftJustified(4, u' ');
@@ -194,13 +180,13 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
     // The list back, once.
     qint32 nr = 1;
     if (!liste.jeder(
-            [&](const GLTyp::PLSatz& s) { return zk::storage::PutRecord(zmpKanal, ++nr, s.toBytes()).ok(); }))
-        return fehler(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
-    const bool indexOk = BIBModul01::DB_PutIndex(nr, zmpKanal);
-    schliessen();
+            [&](const GLTyp::PLSatz& s) { return zk::storage::PutRecord(datei.zmp, ++nr, s.toBytes()).ok(); }))
+        return datei.abbrechen(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
+    const bool indexOk = BIBModul01::DB_PutIndex(nr, datei.zmp);
+    datei.schliessen();
     qint32 erster = 2, bis = nr;
-    if (!indexOk || (nr >= 2 && !BIBModul01::DB_ShellSort(zmp, P::kZmpSatzLaenge, erster, bis, 2, 14, false,
-                                                          QStringLiteral("N"))))
+    if (!indexOk || (nr >= 2 && !BIBModul01::DB_ShellSort(datei.zmpPfad(), P::kZmpSatzLaenge, erster, bis, 2, 14,
+                                                          false, QStringLiteral("N"))))
         return ImportErgebnis::Abgelehnt(QStringLiteral("Die Preisliste kann nicht sortiert werden."));
     if (const std::optional<QString> m = arbeit.einsetzen()) return ImportErgebnis::Abgelehnt(*m);
     return ImportErgebnis::Fertig();

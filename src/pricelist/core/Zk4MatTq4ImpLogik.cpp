@@ -70,25 +70,11 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
     P::ImportZiel arbeit(P::BasisPfad(a.ziel), true);
     if (!arbeit.fehler().isEmpty()) return ImportErgebnis::Abgelehnt(arbeit.fehler());
 
-    QString zmp = arbeit.arbeit() + QStringLiteral(".ZMP"), zmf = arbeit.arbeit() + QStringLiteral(".ZMF");
-    qint16 zmpKanal = 0, zmfKanal = 0;
-    qint32 letzter = 1, hoechster = 0;
-    bool w1 = false, w2 = false;
-    const auto schliessen = [&] {
-        BIBModul01::DB_Close(zmfKanal, w2);
-        BIBModul01::DB_Close(zmpKanal, w1);
-    };
-    const auto fehler = [&](const QString& m) {
-        P::FortschrittEnde();
-        schliessen();
-        return ImportErgebnis::Abgelehnt(m);
-    };
-    if (!BIBModul01::DB_Open(zmp, 103, zmpKanal, letzter, w1) ||
-        !BIBModul01::DB_Open(zmf, 201, zmfKanal, hoechster, w2))
-        return fehler(QStringLiteral("Die Preisliste kann nicht geöffnet werden."));
-    if (!BIBModul01::DB_WriteByte(zmpKanal, 1, P::kZmpSatzLaenge, P::kKopfWaehrNr.pos, P::kKopfWaehrNr.laenge,
+    P::Arbeitsdateien z(arbeit.arbeit());
+    if (!z.offen()) return z.abbrechen(QStringLiteral("Die Preisliste kann nicht geöffnet werden."));
+    if (!BIBModul01::DB_WriteByte(z.zmp, 1, P::kZmpSatzLaenge, P::kKopfWaehrNr.pos, P::kKopfWaehrNr.laenge,
                                   QVariant::fromValue(qint16(waehrung))))
-        return fehler(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
+        return z.abbrechen(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
 
     // A chain of the material list, read; false when it is damaged.
     const auto lesen = [&](const QString& art, const QString& schluessel, qint32 kopf, QString& text) {
@@ -101,7 +87,7 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
     };
     const auto schreiben = [&](const QString& art, const QString& schluessel, QString text, qint32& kopf) {
         QList<qint32> bloecke(1001, 0);
-        const bool ok = BIBModul01::DB_TextLines(2, P::kTextZeile, art, schluessel, zmfKanal, hoechster,
+        const bool ok = BIBModul01::DB_TextLines(2, P::kTextZeile, art, schluessel, z.zmf, z.hoechster,
                                                  bloecke, text, 32);
         kopf = bloecke[1];
         return ok;
@@ -111,7 +97,7 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
     for (qint32 n = 2; n <= bmm.letzter(); ++n) {
         QString f;
         const std::optional<QByteArray> b = bmm.satz(n, GLTyp::BMSatzM::kFields, f);
-        if (!b) return fehler(f);
+        if (!b) return z.abbrechen(f);
         P::FortschrittSchritt(n);
         const GLTyp::BMSatzM m = GLTyp::BMSatzM::fromBytes(*b);
         GLTyp::PLSatz s;
@@ -126,27 +112,27 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
         if (m.PtrTx > 0) {
             QString text;
             if (!lesen(QStringLiteral("T"), schluessel, m.PtrTx, text))
-                return fehler(P::SatzFehler(basis + QStringLiteral(".BMF"), n,
-                                            QStringLiteral("der Langtext kann nicht gelesen werden")));
+                return z.abbrechen(P::SatzFehler(basis + QStringLiteral(".BMF"), n,
+                                                 QStringLiteral("der Langtext kann nicht gelesen werden")));
             if (!schreiben(QStringLiteral("T"), schluessel, Langtext(text), s.PtrTx))
-                return fehler(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
-                                  .arg(D::OhneEndBlanks(m.ArtNr)));
+                return z.abbrechen(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
+                                       .arg(D::OhneEndBlanks(m.ArtNr)));
         }
         if (m.PtrAnm > 0) {
             QString text;
             if (!lesen(QStringLiteral("A"), schluessel, m.PtrAnm, text))
-                return fehler(P::SatzFehler(basis + QStringLiteral(".BMF"), n,
-                                            QStringLiteral("die Anmerkung kann nicht gelesen werden")));
+                return z.abbrechen(P::SatzFehler(basis + QStringLiteral(".BMF"), n,
+                                                 QStringLiteral("die Anmerkung kann nicht gelesen werden")));
             if (!schreiben(QStringLiteral("A"), schluessel, text, s.PtrAnm))
-                return fehler(QStringLiteral("Die Anmerkung von ´%1´ kann nicht geschrieben werden.")
-                                  .arg(D::OhneEndBlanks(m.ArtNr)));
+                return z.abbrechen(QStringLiteral("Die Anmerkung von ´%1´ kann nicht geschrieben werden.")
+                                       .arg(D::OhneEndBlanks(m.ArtNr)));
         }
-        if (!zk::storage::PutRecord(zmpKanal, n, s.toBytes()).ok())
-            return fehler(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
+        if (!zk::storage::PutRecord(z.zmp, n, s.toBytes()).ok())
+            return z.abbrechen(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
     }
     P::FortschrittEnde();
-    const bool indexOk = BIBModul01::DB_PutIndex(qMax(1, bmm.letzter()), zmpKanal);
-    schliessen();
+    const bool indexOk = BIBModul01::DB_PutIndex(qMax(1, bmm.letzter()), z.zmp);
+    z.schliessen();
     if (!indexOk)
         return ImportErgebnis::Abgelehnt(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
     if (const std::optional<QString> m = arbeit.einsetzen()) return ImportErgebnis::Abgelehnt(*m);

@@ -17,6 +17,8 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PreislisteDatei.h"
+#include "testsupport/Fixture.h"
 
 namespace ImportTest {
 
@@ -49,6 +51,29 @@ inline qint32 Text(const QString& pfad, qint16 breite, const QString& art, const
     EXPECT_TRUE(BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal, hoechster, bloecke, t, 32));
     BIBModul01::DB_Close(kanal, w);
     return bloecke[1];
+}
+
+// The text of the article chain `art` of `artNr` from head `kopf` in the
+// list `prefix`'s .ZMF.
+inline QString Kette(const QString& prefix, const QString& art, const QString& artNr, qint32 kopf) {
+    QString pfad = prefix + QStringLiteral(".ZMF");
+    qint16 k = 0;
+    qint32 h = 0;
+    bool w = false;
+    BIBModul01::DB_Open(pfad, 202, k, h, w);
+    QList<qint32> b(1001, 0);
+    b[1] = kopf;
+    QString t;
+    EXPECT_TRUE(BIBModul01::DB_TextLines(1, zk::pricelist::kTextZeile, art,
+                                         zk::pricelist::KettenSchluessel(artNr), k, h, b, t, 32));
+    BIBModul01::DB_Close(k, w);
+    return t;
+}
+
+// The bytes of both files of the list `prefix`, to compare before and after.
+inline QByteArray Paar(const QString& prefix) {
+    return zk::test::ReadFile(prefix + QStringLiteral(".ZMP")) + "|" +
+           zk::test::ReadFile(prefix + QStringLiteral(".ZMF"));
 }
 
 // A row of a bill of quantities.

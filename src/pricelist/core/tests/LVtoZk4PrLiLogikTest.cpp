@@ -47,24 +47,6 @@ public:
         LVtoZk4PrLiLogik l;
         return l.einlesen({lv(), prefix() + QStringLiteral(".ZMP"), langtexte});
     }
-    QString zmf(const QString& art, const QString& nr, qint32 kopf) {
-        QString pfad = prefix() + QStringLiteral(".ZMF");
-        qint16 k = 0;
-        qint32 h = 0;
-        bool w = false;
-        BIBModul01::DB_Open(pfad, 202, k, h, w);
-        QList<qint32> b(1001, 0);
-        b[1] = kopf;
-        QString t;
-        EXPECT_TRUE(BIBModul01::DB_TextLines(1, P::kTextZeile, art, P::KettenSchluessel(nr), k, h, b, t, 32));
-        BIBModul01::DB_Close(k, w);
-        return t;
-    }
-    // The target's files, to compare before and after a refusal.
-    QByteArray paar() const {
-        return zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")) + "|" +
-               zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
-    }
     QMap<qint32, QByteArray> saetze;
     qint32 lt = 0, leer = 0;
 };
@@ -96,7 +78,7 @@ TEST_F(LVImport, PositionsAndGroupRowsBecomeSortedArticles) {
     EXPECT_EQ(mauer.EKPreis, 40);
     EXPECT_EQ(mauer.Reserve6, -1);
     ASSERT_GT(mauer.PtrTx, 1);
-    EXPECT_EQ(zmf(QStringLiteral("T"), mauer.ArtNr, mauer.PtrTx),
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("T"), mauer.ArtNr, mauer.PtrTx),
               QStringLiteral("{\\rtf1 Langtext der Position}"));
     EXPECT_EQ(leerPos.PtrTx, 0);  // a long text that reads back empty
 }
@@ -125,7 +107,7 @@ TEST_F(LVImport, AnEmptyBillGivesAnEmptyList) {
 
 TEST_F(LVImport, RefusalsLeaveTheTargetAsItWas) {
     PlTest::StandardListe(prefix());
-    const QByteArray vorher = paar();
+    const QByteArray vorher = ImportTest::Paar(prefix());
     struct Fall {
         const char* name;
         std::function<void(LVImport&)> verderben;
@@ -156,7 +138,7 @@ TEST_F(LVImport, RefusalsLeaveTheTargetAsItWas) {
         EXPECT_FALSE(e.ok) << f.name;
         EXPECT_NE(e.meldung.indexOf(QString::fromLatin1(f.meldung)), -1)
             << f.name << ": " << e.meldung.toStdString();
-        EXPECT_EQ(paar(), vorher) << f.name;
+        EXPECT_EQ(ImportTest::Paar(prefix()), vorher) << f.name;
     }
     // A long-text chain that loops back on itself.
     saetze.clear();
@@ -175,26 +157,26 @@ TEST_F(LVImport, RefusalsLeaveTheTargetAsItWas) {
     const auto e = einlesen();
     EXPECT_FALSE(e.ok);
     EXPECT_NE(e.meldung.indexOf(QStringLiteral("Satz 44")), -1) << e.meldung.toStdString();
-    EXPECT_EQ(paar(), vorher);
+    EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
 }
 
 TEST_F(LVImport, ATargetOpenElsewhereIsRefused) {
     quelle();
     const bool ok = oeffnetNebenEinemEditor([this] { return einlesen().ok; });
     EXPECT_FALSE(ok);
-    const QByteArray vorher = paar();
+    const QByteArray vorher = ImportTest::Paar(prefix());
     PlTest::StandardListe(prefix());
     QString pfad = prefix() + QStringLiteral(".ZMF");
     qint16 k = 0;
     qint32 h = 0;
     bool w = false;
     ASSERT_TRUE(BIBModul01::DB_Open(pfad, 201, k, h, w));
-    const QByteArray offen = paar();
+    const QByteArray offen = ImportTest::Paar(prefix());
     const auto e = einlesen();
     BIBModul01::DB_Close(k, w);
     EXPECT_FALSE(e.ok);
     EXPECT_NE(e.meldung.indexOf(QStringLiteral("ist geöffnet")), -1);
-    EXPECT_EQ(paar(), offen);
+    EXPECT_EQ(ImportTest::Paar(prefix()), offen);
     (void)vorher;
 }
 

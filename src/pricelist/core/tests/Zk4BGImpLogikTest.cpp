@@ -11,6 +11,7 @@
 #include "pricelist/core/BGDatei.h"
 #include "pricelist/core/RabattGruppen.h"
 #include "pricelist/core/Zk4BGImpLogik.h"
+#include "pricelist/core/tests/ImportTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 
 namespace {
@@ -131,24 +132,6 @@ protected:
         };
         return l.einlesen({datei(), prefix() + QStringLiteral(".ZMP"), netto});
     }
-    QString langtext(const GLTyp::PLSatz& s) {
-        QString pfad = prefix() + QStringLiteral(".ZMF");
-        qint16 k = 0;
-        qint32 h = 0;
-        bool w = false;
-        BIBModul01::DB_Open(pfad, 202, k, h, w);
-        QList<qint32> b(1001, 0);
-        b[1] = s.PtrTx;
-        QString t;
-        EXPECT_TRUE(BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"),
-                                             P::KettenSchluessel(s.ArtNr), k, h, b, t, 32));
-        BIBModul01::DB_Close(k, w);
-        return t;
-    }
-    QByteArray paar() const {
-        return zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")) + "|" +
-               zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
-    }
     QStringList fragen;
     bool antwort = true;
 };
@@ -190,9 +173,10 @@ TEST_F(BGImport, HeldArticlesAreUpdatedAndNewOnesInsertedInOrder) {
     EXPECT_EQ(k1000.Datum, zk::EDate2Num(QStringLiteral("15.03.2026")));
     EXPECT_EQ(k1010.ArtBez.trimmed(), QStringLiteral("Rohr Kupfer geaendert"));
     EXPECT_EQ(k1010.PtrTx, alt);
-    EXPECT_EQ(langtext(k1010), QStringLiteral("Vom Benutzer geschrieben"));
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("T"), k1010.ArtNr, k1010.PtrTx),
+              QStringLiteral("Vom Benutzer geschrieben"));
     EXPECT_EQ(neu.ArtBez, QStringLiteral("Neues Kupferrohr mit einer recht langen ").leftJustified(40));
-    const QString rtf = langtext(neu);
+    const QString rtf = ImportTest::Kette(prefix(), QStringLiteral("T"), neu.ArtNr, neu.PtrTx);
     EXPECT_EQ(rtf.size(), 286 + 17 + 1);
     EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1\\ansi \\deff0{\\fonttbl{\\f0\\fswiss Arial;}}")));
     EXPECT_TRUE(rtf.endsWith(QStringLiteral("\\tx24948 Beschreibung dazu}")));
@@ -234,14 +218,14 @@ TEST_F(BGImport, AnEmptyOrNewListGetsItsFirstArticleAtRecordTwo) {
 
 TEST_F(BGImport, RefusalsLeaveTheTargetAsItWas) {
     PlTest::StandardListe(prefix());
-    const QByteArray vorher = paar();
+    const QByteArray vorher = ImportTest::Paar(prefix());
     QByteArray nul = Datei({Zeile("1", "A", "ST", {1, 0, 0})});
     nul[nul.size() - 5] = '\0';
     EXPECT_NE(einlesen(nul).meldung.indexOf(QStringLiteral("Zeile 2")), -1);
     EXPECT_FALSE(einlesen(QByteArray()).ok);
     ui().expectMessage(QStringLiteral("Vorliegender Datenträger hat falsches Datenformat !"));
     EXPECT_FALSE(einlesen("0ARGE 2.00 falsch\r\n" + Zeile("1", "A", "ST", {1, 0, 0})).ok);
-    EXPECT_EQ(paar(), vorher);
+    EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
     EXPECT_FALSE(oeffnetNebenEinemEditor([this] {
         return einlesen(Datei({Zeile("1", "A", "ST", {1, 0, 0})})).ok;
     }));

@@ -65,23 +65,6 @@ protected:
         return M().einlesen(
             {basis() + QStringLiteral(".BMM"), prefix() + QStringLiteral(".ZMP"), basisOption});
     }
-    QString kette(const QString& art, const QString& nr, qint32 kopf) {
-        QString pfad = prefix() + QStringLiteral(".ZMF");
-        qint16 k = 0;
-        qint32 h = 0;
-        bool w = false;
-        BIBModul01::DB_Open(pfad, 202, k, h, w);
-        QList<qint32> b(1001, 0);
-        b[1] = kopf;
-        QString t;
-        EXPECT_TRUE(BIBModul01::DB_TextLines(1, P::kTextZeile, art, P::KettenSchluessel(nr), k, h, b, t, 32));
-        BIBModul01::DB_Close(k, w);
-        return t;
-    }
-    QByteArray paar() const {
-        return zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")) + "|" +
-               zk::test::ReadFile(prefix() + QStringLiteral(".ZMF"));
-    }
 };
 
 TEST_F(MatImport, ElementsBecomeTheFirstArticlesAndTheHeaderTablesStay) {
@@ -101,10 +84,11 @@ TEST_F(MatImport, ElementsBecomeTheFirstArticlesAndTheHeaderTablesStay) {
     EXPECT_EQ(a.Lo, 0);
     EXPECT_DOUBLE_EQ(a.So, 210);
     EXPECT_EQ(a.Reserve7, -1);
-    EXPECT_EQ(kette(QStringLiteral("T"), QStringLiteral("M-100"), a.PtrTx),
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("T"), QStringLiteral("M-100"), a.PtrTx),
               M::Langtext(QStringLiteral("Rohr aus Kupfer")));
-    EXPECT_EQ(kette(QStringLiteral("A"), QStringLiteral("M-100"), a.PtrAnm), QStringLiteral("Nur ab Lager"));
-    EXPECT_EQ(kette(QStringLiteral("T"), QStringLiteral("M-200"), b.PtrTx),
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("A"), QStringLiteral("M-100"), a.PtrAnm),
+              QStringLiteral("Nur ab Lager"));
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("T"), QStringLiteral("M-200"), b.PtrTx),
               M::Langtext(QString()));  // the frame alone
     EXPECT_EQ(b.PtrAnm, 0);             // an empty note
 }
@@ -124,13 +108,13 @@ TEST_F(MatImport, ACurrencyOutsideTheListIsRefusedBeforeAnythingIsMade) {
 
 TEST_F(MatImport, ABadPriceOrAnOpenTargetLeavesTheTargetAsItWas) {
     PlTest::StandardListe(prefix());
-    const QByteArray vorher = paar();
+    const QByteArray vorher = ImportTest::Paar(prefix());
     bml(QStringLiteral("EUR"));
     quelle(std::numeric_limits<double>::infinity());
     const auto e = einlesen();
     EXPECT_FALSE(e.ok);
     EXPECT_NE(e.meldung.indexOf(QStringLiteral("Satz 2")), -1) << e.meldung.toStdString();
-    EXPECT_EQ(paar(), vorher);
+    EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
     QFile::remove(basis() + QStringLiteral(".BMM"));
     QFile::remove(basis() + QStringLiteral(".BMF"));
     quelle();

@@ -24,10 +24,6 @@ namespace P = zk::pricelist;
 class ImportFenster : public PlTest::ListeTest {
 protected:
     QString ziel(const char* name) { return path(QString::fromLatin1(name)); }
-    QByteArray paar(const QString& basis) const {
-        return zk::test::ReadFile(basis + QStringLiteral(".ZMP")) + "|" +
-               zk::test::ReadFile(basis + QStringLiteral(".ZMF"));
-    }
     // Both names chosen through the chooser; Ok enabled only after the second.
     void waehlen(PreislisteImportFenster& f, const QString& quelle, const QString& zielListe) {
         ui().expectFile(quelle);
@@ -64,7 +60,7 @@ TEST_F(ImportFenster, CooperativeFileWithTheDescriptionQuestion) {
     l.bezeichnungUebernehmen = [](const QString&, const QString&) { return true; };
     ASSERT_TRUE(
         l.einlesen({path(QStringLiteral("PREISE.DAT")), ziel("B") + QStringLiteral(".ZMP"), true}).ok);
-    EXPECT_EQ(paar(ziel("A")), paar(ziel("B")));
+    EXPECT_EQ(ImportTest::Paar(ziel("A")), ImportTest::Paar(ziel("B")));
     const QByteArray a = zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP"));
     const GLTyp::PLSatz s = GLTyp::PLSatz::fromBytes(a.mid(P::kZmpSatzLaenge, P::kZmpSatzLaenge));
     EXPECT_EQ(s.ArtBez.trimmed(), QStringLiteral("Kupferrohr neu"));
@@ -89,7 +85,7 @@ TEST_F(ImportFenster, BillOfQuantitiesWithLongTexts) {
     EXPECT_EQ(f.L[5]->text(), QStringLiteral("Aushub"));
     LVtoZk4PrLiLogik l;
     ASSERT_TRUE(l.einlesen({lv, ziel("B"), true}).ok);
-    EXPECT_EQ(paar(ziel("A")), paar(ziel("B")));
+    EXPECT_EQ(ImportTest::Paar(ziel("A")), ImportTest::Paar(ziel("B")));
     EXPECT_GT(zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMF")).size(), 128);
 }
 
@@ -114,7 +110,7 @@ TEST_F(ImportFenster, MaterialListAtCostDeliveredToSite) {
     f.Opt[2]->setChecked(true);
     f.Cmd[0]->click();
     ASSERT_TRUE(Zk4MatTq4ImpLogik().einlesen({basis + QStringLiteral(".BMM"), ziel("B"), 2}).ok);
-    EXPECT_EQ(paar(ziel("A")), paar(ziel("B")));
+    EXPECT_EQ(ImportTest::Paar(ziel("A")), ImportTest::Paar(ziel("B")));
     const GLTyp::PLSatz s = GLTyp::PLSatz::fromBytes(
         zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP")).mid(P::kZmpSatzLaenge, P::kZmpSatzLaenge));
     EXPECT_DOUBLE_EQ(s.So, 210);
@@ -122,7 +118,7 @@ TEST_F(ImportFenster, MaterialListAtCostDeliveredToSite) {
 
 TEST_F(ImportFenster, EscapeClosesWithoutImporting) {
     PlTest::StandardListe(ziel("A"));
-    const QByteArray vorher = paar(ziel("A"));
+    const QByteArray vorher = ImportTest::Paar(ziel("A"));
     frmZk4MatTq4Imp f;
     ui().expectFile(path(QStringLiteral("x.BMM")));
     f.CSCmd[0]->click();
@@ -131,7 +127,7 @@ TEST_F(ImportFenster, EscapeClosesWithoutImporting) {
     f.Opt[0]->setFocus();
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
-    EXPECT_EQ(paar(ziel("A")), vorher);
+    EXPECT_EQ(ImportTest::Paar(ziel("A")), vorher);
 }
 
 }  // namespace
