@@ -12,6 +12,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "pricelist/core/Zk4RabBearbLogik.h"
+#include "pricelist/ui/TabellenFensterTeile.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -54,16 +55,9 @@ Zk4KatBearbFrm::Zk4KatBearbFrm(QWidget* parent) : QDialog(parent) {
 
     geladen_ = logik_.oeffnen(zk::currentProject().gPreisliste);
     if (!geladen_) return;
-    const double hoehe =
-        std::max(G::kDefaultRowHeightTwips, edit_->editor().sizeHint().height() * G::kTwipsPerPixel);
-    model_.setRedraw(false);
-    for (int r = 1; r <= model_.maxRows(); ++r) model_.setRowHeightTwips(r, hoehe);
-    model_.setRedraw(true);
-    model_.setRowHeightTwips(0, G::kDefaultRowHeightTwips * 1.1);
-    double breite = 0;
-    for (int c = 0; c <= model_.maxCols(); ++c) breite += model_.colWidthTwips(c);
-    SS->setMinimumWidth(static_cast<int>(breite / G::kTwipsPerPixel) + 24);
-    resize(SS->minimumWidth() + 8, zk::DialogTwips::Px(5500));
+    const int breite =
+        zk::pricelist::TabellenFensterTeile::GridEinrichten(model_, *SS, edit_->editor().sizeHint().height());
+    resize(breite + 8, zk::DialogTwips::Px(5500));
     BIBModul01::L_FormZentrieren(*this);
     editorSchalten(true);
 }
