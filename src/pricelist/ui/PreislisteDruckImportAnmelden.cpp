@@ -1,6 +1,5 @@
 #include "pricelist/ui/PreislisteDruckImportAnmelden.h"
 
-#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/platform/Interaction.h"
 #include "pricelist/ui/PreislisteImporte.h"
 #include "pricelist/ui/Zk4KatBearbFrm.h"
@@ -24,18 +23,6 @@ void Importieren(zk::MainWindowHooks& haupt) {
     haupt.QMggfHer(false);
 }
 
-// The category table, for the maker-internal mode only (the menu item is
-// hidden outside it; the command asks again).
-void Kategorien() {
-    if (!ADRV3ClsIntern::IntLizVWLesen()) {
-        zk::MsgBox(QStringLiteral("Die Kategorien stehen nur im internen Modus zur Verfügung."),
-                   zk::MsgStyle::vbExclamation, QStringLiteral("Kategorien"));
-        return;
-    }
-    Zk4KatBearbFrm frm(zk::HauptfensterWidget());
-    if (frm.geladen()) zk::Interaction::current().runWindow(frm);
-}
-
 }  // namespace PreislisteDruckImportAnmeldenDetail
 
 void PreislisteDruckImportAnmelden(zk::ShellHooks& shell) {
@@ -50,5 +37,5 @@ void PreislisteDruckImportAnmelden(zk::ShellHooks& shell) {
     befehle.add(QStringLiteral("LVtoZk4PrLiFrm"), [&haupt](int) { D::Importieren<LVtoZk4PrLiFrm>(haupt); });
     befehle.add(QStringLiteral("frmZk4BGImp"), [&haupt](int) { D::Importieren<frmZk4BGImp>(haupt); });
     // Bearbeiten, item 14.
-    befehle.add(QStringLiteral("Zk4KatBearbFrm"), [](int) { D::Kategorien(); });
+    befehle.add(QStringLiteral("Zk4KatBearbFrm"), [](int) { Zk4KatBearbFrm::Zeigen(); });
 }

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/platform/Interaction.h"
@@ -16,6 +17,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/MainWindowAccess.h"
 
 namespace Zk4KatBearbFrmDetail {
 
@@ -63,6 +65,16 @@ Zk4KatBearbFrm::Zk4KatBearbFrm(QWidget* parent) : QDialog(parent) {
 }
 
 Zk4KatBearbFrm::~Zk4KatBearbFrm() { entladen(); }
+
+void Zk4KatBearbFrm::Zeigen() {
+    if (!ADRV3ClsIntern::IntLizVWLesen()) {
+        zk::MsgBox(QStringLiteral("Die Kategorien stehen nur im internen Modus zur Verfügung."),
+                   zk::MsgStyle::vbExclamation, QStringLiteral("Kategorien"));
+        return;
+    }
+    Zk4KatBearbFrm frm(zk::HauptfensterWidget());
+    if (frm.geladen()) zk::Interaction::current().runWindow(frm);
+}
 
 void Zk4KatBearbFrm::editorSchalten(bool ein) {
     if (ein) {

@@ -24,6 +24,11 @@ public:
     explicit Zk4KatBearbFrm(QWidget* parent = nullptr);
     ~Zk4KatBearbFrm() override;
 
+    // The menu command: the window over the current price list, modal; only
+    // in the maker-internal mode (the menu item is hidden outside it, the
+    // command asks again and says why not).
+    static void Zeigen();
+
     // Whether the current price list could be opened.
     bool geladen() const { return geladen_; }
     // "Excel-Kategorien einlesen".

@@ -7,6 +7,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
 #include "base/workbook/Workbook.h"
+#include "base/workbook/tests/Biff8File.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/Zk4KatBearbLogik.h"
 #include "pricelist/core/Zk4RabBearbLogik.h"
@@ -101,6 +102,26 @@ TEST_F(Kategorien, TheWorkbookImportLaysOutFiveGroups) {
         EXPECT_EQ(grid.text(2, z.row).trimmed(), QString::fromLatin1(z.name)) << z.row;
     }
     EXPECT_EQ(grid.text(3, 2), QStringLiteral("BLEIBT"));
+}
+
+TEST_F(Kategorien, AnOldXlsWorkbookReadsTheSame) {
+    std::vector<zk::test::XlsSheet> blaetter(1);
+    blaetter[0].name = QStringLiteral("Kategorien");
+    blaetter[0].cells = {{0, 0, QStringLiteral("Kopf"), false},        {4, 0, QStringLiteral("H100"), false},
+                         {4, 1, QStringLiteral("Heizkessel"), false},  {5, 0, 4711, false},
+                         {5, 1, QStringLiteral("Kessel groß"), false}, {4, 12, QStringLiteral("X1"), false},
+                         {4, 13, QStringLiteral("Fünfte"), false}};
+    zk::test::WriteFile(path(QStringLiteral("kat.xls")), zk::test::Biff8Workbook(blaetter));
+    K k(grid);
+    ASSERT_TRUE(k.oeffnen(prefix()));
+    const auto e = k.importieren(path(QStringLiteral("kat.xls")));
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(grid.text(1, 2), QStringLiteral("H100"));
+    EXPECT_EQ(grid.text(1, 3), QStringLiteral("4711"));
+    EXPECT_EQ(grid.text(2, 3), QStringLiteral("Kessel groß"));
+    EXPECT_EQ(grid.text(1, 13), QStringLiteral("05"));  // d = 2: three rows a group
+    EXPECT_EQ(grid.text(2, 14), QStringLiteral("Fünfte"));
+    EXPECT_TRUE(grid.text(1, 16).isEmpty());  // 5 x 3 rows written, no more
 }
 
 TEST_F(Kategorien, RefusedImportsChangeNothing) {

@@ -7,6 +7,8 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Registry.h"
 #include "base/storage/Chains.h"
 #include "base/storage/FileClaim.h"
 #include "base/workbook/Workbook.h"
@@ -66,6 +68,24 @@ TEST_F(KategorienFenster, TypingAndTheWorkbookImportAreStoredOnClose) {
     EXPECT_EQ(zeilen[4].left(20), QStringLiteral("02").leftJustified(20));  // d = 2: three rows a group
     EXPECT_EQ(zeilen[16].left(70), (QString(10, u' ') + QStringLiteral("Eigene Zeile")).leftJustified(70));
     EXPECT_EQ(zeilen[410].left(70), QString(70, u' '));
+}
+
+TEST_F(KategorienFenster, TheCommandOpensTheWindowOnlyInTheInternalMode) {
+    PlTest::StandardListe(prefix());
+    zk::currentProject().gPreisliste = prefix();
+    ui().expectMessage(QStringLiteral("nur im internen Modus"));
+    Zk4KatBearbFrm::Zeigen();
+    EXPECT_EQ(kopf().PtrKat, 0);  // nothing opened, nothing written
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QStringLiteral("VLW-INTERN"));
+    ui().expectWindow(QStringLiteral("Zk4KatBearbFrm"), [](QObject& o) {
+        auto& f = static_cast<Zk4KatBearbFrm&>(o);
+        f.editor().editor().setText(QStringLiteral("K9"));
+        f.reject();
+        return 0;
+    });
+    Zk4KatBearbFrm::Zeigen();
+    EXPECT_GT(kopf().PtrKat, 1);
 }
 
 }  // namespace
