@@ -7,6 +7,8 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/DbKopfsatz.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/PreislisteImporte.h"
 #include "pricelist/ui/Zk4KatBearbFrm.h"
@@ -109,6 +111,7 @@ void PreislisteDruckImportGalerie(zk::ShellHooks& shell) {
                                          {"S100", "Armaturen", "SA"}};
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 3; ++c) k->model().setText(c + 1, r + 1, QString::fromUtf8(zeilen[r][c]));
+        k->editor().editor().setText(k->model().text(1, 1));  // the editor lies over row 1
         return frm;
     });
 }
