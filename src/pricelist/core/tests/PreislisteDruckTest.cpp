@@ -75,24 +75,24 @@ protected:
         bool w1 = false, w2 = false;
         BIBModul01::DB_Open(zmp, 101, k.zmp, k.zmpLetzter, w1);
         BIBModul01::DB_Open(zmf, 201, k.zmf, k.zmfHoechster, w2);
-        const bool ok = PreislisteDrucken(pp, auftrag, k);
+        const bool ok = PreislisteDrucken(pp(), auftrag, k);
         BIBModul01::DB_Close(k.zmf, w2);
         BIBModul01::DB_Close(k.zmp, w1);
         return ok;
     }
     QStringList zeilen() {
         QStringList z;
-        for (const auto& s : pp.Document().pages) z += s.textLines();
+        for (const auto& s : pp().Document().pages) z += s.textLines();
         return z;
     }
     // x (from the body's left) and alignment of the first text `t`; x -1 when absent.
     std::pair<double, zk::print::TextAlign> x(const QString& t, int seite = -1) {
-        const auto& pages = pp.Document().pages;
+        const auto& pages = pp().Document().pages;
         for (size_t p = 0; p < pages.size(); ++p) {
             if (seite >= 0 && int(p) != seite) continue;
             for (const auto& i : pages[p].items)
                 if (i.kind == zk::print::ItemKind::Text && i.text == t)
-                    return {i.anchorX - pp.PageMarginLeft() - pp.LeftMargin(), i.align};
+                    return {i.anchorX - pp().PageMarginLeft() - pp().LeftMargin(), i.align};
         }
         return {-1, zk::print::TextAlign::Left};
     }
@@ -102,12 +102,15 @@ protected:
     PreislisteDruckAuftrag auftrag{
         1, {false, false, false, true, true, false, true, false, false, false}, {}, {}, 3};
     qint16 nk = 3;
-    zk::print::PrintEngine pp;
+    // A fresh engine for the next run of the same test.
+    void neu() { engine = std::make_unique<zk::print::PrintEngine>(); }
+    std::unique_ptr<zk::print::PrintEngine> engine = std::make_unique<zk::print::PrintEngine>();
+    zk::print::PrintEngine& pp() { return *engine; }
 };
 
 TEST_F(PreislisteDruck, LayoutOneColumnsAndLegend) {
     ASSERT_TRUE(drucken());
-    const double w = pp.GetPageWidth();
+    const double w = pp().GetPageWidth();
     using A = zk::print::TextAlign;
     struct Spalte {
         const char* text;
@@ -139,7 +142,7 @@ TEST_F(PreislisteDruck, LayoutOneColumnsAndLegend) {
     }
     EXPECT_EQ(xPos(QStringLiteral("Lieferantenpreis")),
               -1);  // option 9 off: no legend, the price all the same
-    EXPECT_EQ(pp.Document().title, QString());
+    EXPECT_EQ(pp().Document().title, QString());
     const QStringList z = zeilen();
     // Group 0: blank group column, no percent, sales price the list price; a
     // group not in the table: 0 %, which prints blank.
@@ -169,7 +172,7 @@ TEST_F(PreislisteDruck, LayoutTwoTitleNetAndGrossAndTheLegendOnEveryPage) {
     nk = 2;
     ASSERT_TRUE(drucken());
     EXPECT_EQ(zk::printSettings().gLegende, QStringLiteral("Leg_Zk4PR_02"));
-    const auto& pages = pp.Document().pages;
+    const auto& pages = pp().Document().pages;
     ASSERT_GE(pages.size(), 2u);
     for (const auto& p : pages) {
         const QStringList z = p.textLines();
@@ -183,6 +186,19 @@ TEST_F(PreislisteDruck, LayoutTwoTitleNetAndGrossAndTheLegendOnEveryPage) {
     EXPECT_EQ(PreislisteDruckTitel(auftrag), QStringLiteral("Listenpreisliste"));
 }
 
+TEST_F(PreislisteDruck, LayoutTwoListPricesAndAGrossFromTheUnroundedNet) {
+    artikel = {PlTest::Artikel(QStringLiteral("K1"), QStringLiteral("Klein"), 0.125, 0, 1)};
+    auftrag.layout = 2;
+    auftrag.option = {};
+    nk = 2;
+    ASSERT_TRUE(drucken());
+    // 0.125 prints as 0,13; its gross 0.15 (not 0.13 x 1.2 = 0.156).
+    EXPECT_TRUE(zeilen().contains(QStringLiteral("K1 Klein STK 0,13 0,15")))
+        << zeilen().join(u'|').toStdString();
+    EXPECT_TRUE(zeilen().contains(QStringLiteral("Art. Nr. Artikelbezeichnung EH Listenpreis Bruttopreis")));
+    EXPECT_EQ(pp().Document().pages.at(0).textLines().value(0), QStringLiteral("Listenpreisliste"));
+}
+
 TEST_F(PreislisteDruck, LayoutThreeWithAndWithoutListPrice) {
     auftrag.layout = 3;
     auftrag.option = {};
@@ -191,10 +207,8 @@ TEST_F(PreislisteDruck, LayoutThreeWithAndWithoutListPrice) {
     EXPECT_TRUE(zeilen().contains(QStringLiteral("1010 Rohr Kupfer 1 2 STK 20,000 20,00 % 16,000")))
         << zeilen().join(u'|').toStdString();
     EXPECT_EQ(xPos(QStringLiteral("Rabatt in %")), 1550);
-    zk::print::PrintEngine ohne;
     auftrag.option[5] = false;
-    pp.~PrintEngine();
-    new (&pp) zk::print::PrintEngine;
+    neu();
     ASSERT_TRUE(drucken());
     EXPECT_TRUE(zeilen().contains(QStringLiteral("1010 Rohr Kupfer 1 2 STK 16,000")));
     EXPECT_EQ(xPos(QStringLiteral("Listenpreis")), -1);
@@ -212,8 +226,7 @@ TEST_F(PreislisteDruck, RangeBounds) {
         {"ZZ", "", {}},
     };
     for (const Fall& f : faelle) {
-        pp.~PrintEngine();
-        new (&pp) zk::print::PrintEngine;
+        neu();
         auftrag.layout = 3;
         auftrag.von = QString::fromLatin1(f.von);
         auftrag.bis = QString::fromLatin1(f.bis);
@@ -231,18 +244,17 @@ TEST_F(PreislisteDruck, GroupHeadingsBreakPagesOnlyAfterTheFirstRecord) {
     auftrag.layout = 3;
     auftrag.option[2] = true;
     ASSERT_TRUE(drucken());
-    const auto& pages = pp.Document().pages;
+    const auto& pages = pp().Document().pages;
     ASSERT_EQ(pages.size(), 2u);  // "0900" on page 1, "2000" begins page 2
     EXPECT_EQ(x(QStringLiteral("Erste Gruppe"), 0).first, 300);
     EXPECT_EQ(x(QStringLiteral("Überschrift"), 1).first, 300);
     for (const auto& i : pages[0].items)
         if (i.text == u"Erste Gruppe") EXPECT_TRUE(i.font.bold && i.font.size == 11);
 
-    pp.~PrintEngine();
-    new (&pp) zk::print::PrintEngine;
+    neu();
     auftrag.option[2] = false;
     ASSERT_TRUE(drucken());
-    EXPECT_EQ(pp.Document().pages.size(), 1u);
+    EXPECT_EQ(pp().Document().pages.size(), 1u);
 }
 
 TEST_F(PreislisteDruck, LayoutOneBlocks) {
@@ -272,12 +284,12 @@ TEST_F(PreislisteDruck, LayoutOneBlocks) {
     bool w1 = false, w2 = false;
     BIBModul01::DB_Open(zmp, 101, k.zmp, k.zmpLetzter, w1);
     BIBModul01::DB_Open(zmfPfad, 201, k.zmf, k.zmfHoechster, w2);
-    ASSERT_TRUE(PreislisteDrucken(pp, auftrag, k));
+    ASSERT_TRUE(PreislisteDrucken(pp(), auftrag, k));
     BIBModul01::DB_Close(k.zmf, w2);
     BIBModul01::DB_Close(k.zmp, w1);
     EXPECT_EQ(zmf, zk::test::ReadFile(prefix() + QStringLiteral(".ZMF")));
 
-    const auto& items = pp.Document().pages.at(0).items;
+    const auto& items = pp().Document().pages.at(0).items;
     auto item = [&](const QString& t) -> const zk::print::PrintItem* {
         for (const auto& i : items)
             if (i.kind == zk::print::ItemKind::Text && i.text == t) return &i;
@@ -301,24 +313,23 @@ TEST_F(PreislisteDruck, LayoutOneBlocks) {
 }
 
 TEST_F(PreislisteDruck, RefusedStartPrintsNothingAndACancelStopsTheWalk) {
-    pp.Quit();
+    pp().Quit();
     EXPECT_FALSE(drucken());
-    EXPECT_TRUE(pp.Document().pages.empty());
+    EXPECT_TRUE(pp().Document().pages.empty());
 
-    pp.~PrintEngine();
-    new (&pp) zk::print::PrintEngine;
+    neu();
     for (int i = 0; i < 200; ++i)
         artikel << PlTest::Artikel(QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0')),
                                    QStringLiteral("Posten"), 100);
     auftrag.layout = 3;
-    pp.AddEndPageHandler([this](int) { pp.Cancel(); });  // the user cancels once page 1 is done
+    pp().AddEndPageHandler([this](int) { pp().Cancel(); });  // the user cancels once page 1 is done
     ASSERT_TRUE(drucken());
     // The record that broke the page still prints on page 2, the walk stops before the next.
-    ASSERT_EQ(pp.Document().pages.size(), 2u);
+    ASSERT_EQ(pp().Document().pages.size(), 2u);
     int zeilen2 = 0;
-    for (const QString& z : pp.Document().pages[1].textLines()) zeilen2 += z.startsWith(u'X') ? 1 : 0;
+    for (const QString& z : pp().Document().pages[1].textLines()) zeilen2 += z.startsWith(u'X') ? 1 : 0;
     EXPECT_EQ(zeilen2, 1);
-    EXPECT_FALSE(pp.IsDocumentOpen());
+    EXPECT_FALSE(pp().IsDocumentOpen());
 }
 
 }  // namespace
