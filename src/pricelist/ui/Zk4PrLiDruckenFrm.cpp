@@ -51,9 +51,14 @@ Zk4PrLiDruckenFrm::Zk4PrLiDruckenFrm(QWidget* parent)
         Im[i]->setMaxLength(14);
         Im[i]->setMinimumWidth(zk::DialogTwips::Zoomed(1455));
         Im[i]->keyDownHandler = [this, i](qint16& key, qint16& shift) {
-            if (shift == 0 && (key == 113 || key == 114)) {
+            if (shift != 0) return;
+            if (key == 113 || key == 114) {  // F2, F3: the article search
                 key = 0;
                 suchen(i);
+            } else if (key == 13) {  // Enter: the next field, as Down (the fields' own rule)
+                qint16 tab = 9;
+                BIBModul01::SendeTaste(tab, 0);
+                key = 0;
             }
         };
     }

@@ -1,6 +1,7 @@
 // The price-list print dialog as a user works it: F8 in the price-list
 // editor, a layout chosen, the screen output with its recorded document;
 // F2 with the search, and Esc and "&Abbrechen" closing both files.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -102,6 +103,26 @@ TEST_F(DruckenFenster, F2CopiesTheLowerBoundAndTakesTheChosenArticle) {
     d.artikelSuche = [](int, const QString&, const QString&, bool& ok, qint32&) { ok = false; };
     QTest::keyClick(d.Im[1], Qt::Key_F3);
     EXPECT_EQ(d.Im[1]->text(), QStringLiteral("10"));  // cancelled: nothing further
+}
+
+TEST_F(DruckenFenster, EnterAndTheArrowKeysMoveBetweenTheRangeFieldsWhichTakeMatchCodes) {
+    Zk4PrLiDruckenFrm d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.Im[0]->setFocus();
+    QTest::keyClicks(d.Im[0], QStringLiteral("ab#1"));
+    EXPECT_EQ(d.Im[0]->text(), QStringLiteral("AB1"));  // upper-cased, "#" refused
+    QTest::keyClick(d.Im[0], Qt::Key_Return);
+    QApplication::processEvents();  // the Tab it sends
+    EXPECT_TRUE(d.Im[1]->hasFocus());
+    QTest::keyClick(d.Im[1], Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.Im[0]->hasFocus());
+    QTest::keyClick(d.Im[0], Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.Im[1]->hasFocus());
+    EXPECT_EQ(d.result(), 0);  // Enter moved on, it printed nothing
+    EXPECT_TRUE(ausgabe->seiten.empty());
 }
 
 TEST_F(DruckenFenster, EscapeAndCancelCloseBothFilesWithoutOutput) {
