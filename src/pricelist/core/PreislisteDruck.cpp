@@ -43,13 +43,15 @@ public:
     Lauf(zk::print::PrintEngine& pp, const PreislisteDruckAuftrag& a, const PreislisteKanaele& d)
         : pp_(pp), a_(a), d_(d) {}
 
+    // The bounds compare by their Windows-1252 codes, as the file's keys do.
     void walk(const QString& von, const QString& bis) {
+        const QByteArray unten = zk::ToAnsi(von), oben = zk::ToAnsi(bis);
         GLTyp::PLSatz s;
         for (qint32 nr = 2; nr <= d_.zmpLetzter; ++nr) {
             if (!ArtikelLesen(d_.zmp, nr, s)) continue;
             if (pp_.Cancelled()) return;
-            const QString artNr = PadRightNr(s.ArtNr);
-            if (artNr < von || artNr > bis) continue;
+            const QByteArray artNr = zk::ToAnsi(BIBModul01::PadRight(s.ArtNr, 14));
+            if (artNr < unten || artNr > oben) continue;
             switch (a_.layout) {
                 case 1: layout1(s); break;
                 case 2: layout2(s); break;
@@ -62,7 +64,6 @@ public:
     QList<BIBModul01::RabattGruppe> rabatte;
 
 private:
-    static QString PadRightNr(const QString& nr) { return BIBModul01::PadRight(nr, 14); }
     bool opt(int i) const { return a_.option[i]; }
     static bool Ueberschrift(const GLTyp::PLSatz& s) { return OhneEndBlanks(s.EH) == u"--"; }
     void text(double x, const QString& t, int al = kLinks, bool ende = false) {

@@ -215,24 +215,27 @@ TEST_F(PreislisteDruck, LayoutThreeWithAndWithoutListPrice) {
 }
 
 TEST_F(PreislisteDruck, RangeBounds) {
+    artikel << PlTest::Artikel(QStringLiteral("€10"), QStringLiteral("Euro"), 1);
     struct Fall {
         const char* von;
         const char* bis;
         QStringList nummern;
     } const faelle[] = {
-        {"", "", {"1000", "1010", "1020", "2000", "2010", "AB10"}},
-        {"2000", "", {"2000", "2010", "AB10"}},
+        {"", "", {"1000", "1010", "1020", "2000", "2010", "AB10", "€10"}},
+        {"2000", "", {"2000", "2010", "AB10", "€10"}},
         {"2010", "1010", {"1010", "1020", "2000", "2010"}},
-        {"ZZ", "", {}},
+        // "€" is 0x80 in the file: above "Z", below the open end's "ÿ"
+        {"ZZ", "", {"€10"}},
+        {"ZZ", "ZZZ", {}},
     };
     for (const Fall& f : faelle) {
         neu();
         auftrag.layout = 3;
-        auftrag.von = QString::fromLatin1(f.von);
-        auftrag.bis = QString::fromLatin1(f.bis);
+        auftrag.von = QString::fromUtf8(f.von);
+        auftrag.bis = QString::fromUtf8(f.bis);
         ASSERT_TRUE(drucken());
         QStringList gefunden;
-        for (const QString& n : {"1000", "1010", "1020", "2000", "2010", "AB10"})
+        for (const QString& n : QStringList{"1000", "1010", "1020", "2000", "2010", "AB10", "€10"})
             if (xPos(n) == 0) gefunden << n;
         EXPECT_EQ(gefunden, f.nummern) << f.von << "-" << f.bis;
     }
@@ -249,7 +252,9 @@ TEST_F(PreislisteDruck, GroupHeadingsBreakPagesOnlyAfterTheFirstRecord) {
     EXPECT_EQ(x(QStringLiteral("Erste Gruppe"), 0).first, 300);
     EXPECT_EQ(x(QStringLiteral("Überschrift"), 1).first, 300);
     for (const auto& i : pages[0].items)
-        if (i.text == u"Erste Gruppe") EXPECT_TRUE(i.font.bold && i.font.size == 11);
+        if (i.text == u"Erste Gruppe") {
+            EXPECT_TRUE(i.font.bold && i.font.size == 11);
+        }
 
     neu();
     auftrag.option[2] = false;
