@@ -24,9 +24,11 @@ zk::FileRequest Quelle(const char* titel, const char* filter, const QString& ord
     return f;
 }
 
-zk::FileRequest Ziel(const char* titel) {
+// `fragen`: ask before an existing price list is taken.
+zk::FileRequest Ziel(const char* titel, bool fragen = true) {
     zk::FileRequest f;
     f.kind = zk::FileRequest::Save;
+    f.confirmOverwrite = fragen;
     f.title = QString::fromUtf8(titel);
     f.filter = QStringLiteral("Zk4 Preislisten (*.ZMP *.zmp)");
     return f;
@@ -76,7 +78,7 @@ frmZk4BGImp::frmZk4BGImp(QWidget* parent)
           {"frmZk4BGImp", "Preiswartung Baugenossenschaft", "Name der Preiswartungsdatei", "Übernahme von",
            PreislisteImporteDetail::Quelle("Preiswartungsdatei auswählen", "Preiswartung (*)",
                                            QDir::homePath()),
-           PreislisteImporteDetail::Ziel("Name der Zk4 Preisliste eingeben bzw. auswählen")},
+           PreislisteImporteDetail::Ziel("Name der Zk4 Preisliste eingeben bzw. auswählen", false)},
           parent) {
     PreislisteImporteDetail::Optionen<2>(Opt, frm, optionen(), {"&Listenpreis", "&Nettopreis"});
     L[4]->setText(

@@ -50,6 +50,8 @@ TEST_F(ImportFenster, CooperativeFileWithTheDescriptionQuestion) {
     EXPECT_TRUE(
         f.L[4]->text().startsWith(QStringLiteral("Einlesen der Artikeldatei der Baugenossenschaft.")));
     waehlen(f, path(QStringLiteral("PREISE.DAT")), ziel("A"));
+    // An existing price list is taken without the chooser asking first.
+    EXPECT_FALSE(ui().askedFiles().back().confirmOverwrite);
     f.Opt[1]->setChecked(true);
     ui().expectMessage(QStringLiteral("Bezeichnung vom Datenträger übernehmen ?"), zk::MsgAnswer::vbYes);
     f.Cmd[0]->click();
@@ -80,6 +82,7 @@ TEST_F(ImportFenster, BillOfQuantitiesWithLongTexts) {
     LVtoZk4PrLiFrm f;
     EXPECT_EQ(f.L[0]->text(), QStringLiteral("Name des Velmar Tavolin Leistungsverzeichnis"));
     waehlen(f, lv, ziel("A"));
+    EXPECT_TRUE(ui().askedFiles().back().confirmOverwrite);
     f.Chk->setChecked(true);
     f.Cmd[0]->click();
     EXPECT_EQ(f.L[5]->text(), QStringLiteral("Aushub"));
