@@ -67,6 +67,7 @@ std::optional<QString> ScriptedInteraction::inputBox(const InputRequest& request
 }
 
 std::optional<QString> ScriptedInteraction::chooseFile(const FileRequest& request) {
+    files_.push_back(request);
     const auto e = next(Expectation::File, request.title);
     return e ? e->text : std::nullopt;
 }

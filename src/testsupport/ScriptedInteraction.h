@@ -37,6 +37,7 @@ public:
     // Every message box shown so far.
     const std::vector<MessageRequest>& shownMessages() const { return shown_; }
     const std::vector<InputRequest>& askedInputs() const { return inputs_; }
+    const std::vector<FileRequest>& askedFiles() const { return files_; }
     // Reports each answer never asked for and forgets it.
     void verifyAllUsed();
 
@@ -53,6 +54,7 @@ private:
     std::deque<Expectation> expected_;
     std::vector<MessageRequest> shown_;
     std::vector<InputRequest> inputs_;
+    std::vector<FileRequest> files_;
 };
 
 // Installs a fresh scripted answerer for the life of the scope.

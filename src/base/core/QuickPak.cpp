@@ -186,6 +186,19 @@ int QInstr2(int start, const QString& source, const QString& search) {
     return 0;
 }
 
+int QInstrB(int start, const QString& source, const QString& search) {
+    if (search.isEmpty() || start < 1) return 0;
+    const QString text = UpperTbl(source, {});
+    const QString pattern = UpperTbl(search, {});
+    qsizetype at = std::min<qsizetype>(start, text.size() - pattern.size() + 1) - 1;
+    for (; at >= 0; --at) {
+        qsizetype k = 0;
+        while (k < pattern.size() && (pattern.at(k) == u'?' || pattern.at(k) == text.at(at + k))) ++k;
+        if (k == pattern.size()) return static_cast<int>(at + 1);
+    }
+    return 0;
+}
+
 int InCount(const QString& source, const QString& search) {
     if (search.isEmpty()) return 0;
     int anzahl = 0;

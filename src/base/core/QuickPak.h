@@ -68,6 +68,11 @@ int InstrTblB(int start, const QString& source, const QString& table);
 // (Windows-1252 letters), "?" in `search` matching any one character; 0 when
 // not found or when `search` is empty.
 int QInstr2(int start, const QString& source, const QString& search);
+// Position of the last occurrence of `search` that begins at or before
+// `start`, matched as QInstr2 matches, searching towards the front; a start
+// beyond the end searches from the end; 0 when none, for a start below 1 and
+// for an empty `search`.
+int QInstrB(int start, const QString& source, const QString& search);
 // How often `search` occurs in `source` without overlapping, matched as
 // QInstr2 matches (letter case ignored, "?" any one character); 0 for an
 // empty `search`.

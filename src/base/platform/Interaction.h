@@ -63,6 +63,8 @@ struct FileRequest {
     QString folder;    // start folder
     QString fileName;  // proposed name
     QString filter;    // "Text (*.txt);;Alle Dateien (*)"
+    // Save: ask before an existing file is taken.
+    bool confirmOverwrite = true;
 };
 
 class Interaction {

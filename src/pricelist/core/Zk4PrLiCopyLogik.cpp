@@ -12,23 +12,14 @@
 #include "base/storage/ConsistentCopy.h"
 #include "base/storage/FileClaim.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/DateipaarErsetzen.h"
 
 namespace Zk4PrLiCopyLogikDetail {
 
 const QStringList kEndungen{QStringLiteral(".ZMP"), QStringLiteral(".ZMF")};
 const QString kNeu = QStringLiteral(".kopie");  // a copy waiting beside its target
-const QString kAlt = QStringLiteral(".alt");    // a target set aside while the copy moves in
-
-bool SystemUmbenennen(const QString& von, const QString& nach) {
-    return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
-}
 
 QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
-
-QString NichtUmbenannt(const QString& von, const QString& nach) {
-    return QStringLiteral("´") + Name(von) + QStringLiteral("´ konnte nicht in ´") + Name(nach) +
-           QStringLiteral("´ umbenannt werden");
-}
 
 // An empty chain file at `ziel`, made in a folder of its own beside it (the
 // store gives a file its layout by its extension); false when it failed.
@@ -39,7 +30,7 @@ bool LeereKetten(const QString& ziel, QString& grund) {
     qint32 last = 0;
     bool warOffen = false;
     if (!ordner.isValid() || !BIBModul01::DB_Open(pfad, 999, kanal, last, warOffen) ||
-        !SystemUmbenennen(pfad, ziel)) {
+        !zk::pricelist::SystemUmbenennen(pfad, ziel)) {
         grund = QStringLiteral("eine leere Datei ´") + Name(ziel) + QStringLiteral("´ wurde nicht angelegt");
         return false;
     }
@@ -48,7 +39,7 @@ bool LeereKetten(const QString& ziel, QString& grund) {
 
 }  // namespace Zk4PrLiCopyLogikDetail
 
-Zk4PrLiCopyLogik::Zk4PrLiCopyLogik() : Zk4PrLiCopyLogik(Zk4PrLiCopyLogikDetail::SystemUmbenennen) {}
+Zk4PrLiCopyLogik::Zk4PrLiCopyLogik() : Zk4PrLiCopyLogik(zk::pricelist::SystemUmbenennen) {}
 
 Zk4PrLiCopyLogik::Zk4PrLiCopyLogik(Umbenenner umbenennen) : umbenennen_(std::move(umbenennen)) {}
 
@@ -104,36 +95,13 @@ Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() {
 
 Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::paarEinsetzen(const QString& nach) {
     namespace D = Zk4PrLiCopyLogikDetail;
-    QStringList beiseite;  // the endings of the old files set aside
-    QStringList eingesetzt;
-    auto zurueck = [&] {
-        bool alle = true;
-        for (const QString& e : eingesetzt) alle = QFile::remove(nach + e) && alle;
-        for (const QString& e : beiseite) alle = umbenennen_(nach + e + D::kAlt, nach + e) && alle;
-        return alle;
-    };
-    for (const QString& e : D::kEndungen) {
-        if (!QFileInfo::exists(nach + e)) continue;
-        if (!umbenennen_(nach + e, nach + e + D::kAlt)) {
-            grund_ = D::NichtUmbenannt(nach + e, nach + e + D::kAlt);
-            return zurueck() ? Ergebnis::Fehler : Ergebnis::Gemischt;
-        }
-        beiseite.append(e);
+    switch (zk::pricelist::DateipaarErsetzen(
+        nach, {nach + D::kEndungen[0] + D::kNeu, nach + D::kEndungen[1] + D::kNeu}, umbenennen_, grund_)) {
+        case zk::pricelist::PaarErsetzt::Ersetzt: return Ergebnis::Kopiert;
+        case zk::pricelist::PaarErsetzt::Fehler: return Ergebnis::Fehler;
+        case zk::pricelist::PaarErsetzt::Gemischt: break;
     }
-    for (const QString& e : D::kEndungen) {
-        if (!umbenennen_(nach + e + D::kNeu, nach + e)) {
-            grund_ = D::NichtUmbenannt(nach + e + D::kNeu, nach + e);
-            if (zurueck()) return Ergebnis::Fehler;
-            for (const QString& b : beiseite)
-                if (QFileInfo::exists(nach + b + D::kAlt))
-                    grund_ += QStringLiteral("; die bisherige Datei liegt unter ´") +
-                              D::Name(nach + b + D::kAlt) + QStringLiteral("´");
-            return Ergebnis::Gemischt;
-        }
-        eingesetzt.append(e);
-    }
-    for (const QString& e : beiseite) QFile::remove(nach + e + D::kAlt);
-    return Ergebnis::Kopiert;
+    return Ergebnis::Gemischt;
 }
 
 QString Zk4PrLiCopyLogik::meldung(Ergebnis e) const {

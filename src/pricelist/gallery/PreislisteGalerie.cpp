@@ -14,6 +14,7 @@
 #include "grid/ui/GridEditController.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
+#include "pricelist/gallery/PreislisteDruckImportGalerie.h"
 #include "pricelist/ui/Zk4PrAenderFrm.h"
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"
@@ -187,4 +188,5 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
         if (!frm->prepare()) return nullptr;
         return frm;
     });
+    PreislisteDruckImportGalerie(shell);
 }

@@ -6,6 +6,7 @@
 #include "pricelist/core/Zk2TextbausteineKonvertieren.h"
 #include "pricelist/ui/PreislisteBearbeiten.h"
 #include "pricelist/ui/PreislisteBefehle.h"
+#include "pricelist/ui/PreislisteDruckImportAnmelden.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "pricelist/ui/PreislisteTabellenBearbeiten.h"
 #include "pricelist/ui/Zk4PrLiNkFrm.h"
@@ -62,4 +63,5 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
 
     shell.dialogs().add(QStringLiteral("Zk4PrLiSucheFrm"),
                         [] { return std::make_unique<Zk4PrLiSucheFrm>(); });
+    PreislisteDruckImportAnmelden(shell);
 }

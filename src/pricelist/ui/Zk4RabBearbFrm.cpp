@@ -15,6 +15,7 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "pricelist/ui/TabellenFensterTeile.h"
 #include "printengine/core/PrintEngine.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
@@ -83,7 +84,6 @@ Zk4RabBearbFrm::Zk4RabBearbFrm(QWidget* parent) : QWidget(parent) {
 Zk4RabBearbFrm::~Zk4RabBearbFrm() { entladen(); }
 
 bool Zk4RabBearbFrm::Form_Load(const QString& prefix) {
-    namespace G = zk::grid;
     geladen_ = false;
     const Zk4RabBearbLogik::Tabelle* t = Zk4RabBearbLogik::TabelleVon(pAktion);
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, zk::Txt(93428) + prefix);
@@ -93,17 +93,9 @@ bool Zk4RabBearbFrm::Form_Load(const QString& prefix) {
     }
     aktion_ = t->aktion;
     setWindowTitle(zk::Txt(t->caption));
-    const double hoehe =
-        std::max(G::kDefaultRowHeightTwips, edit_->editor().sizeHint().height() * G::kTwipsPerPixel);
-    model_.setRedraw(false);
-    for (int r = 1; r <= model_.maxRows(); ++r) model_.setRowHeightTwips(r, hoehe);
-    model_.setRedraw(true);
-    model_.setRowHeightTwips(0, G::kDefaultRowHeightTwips * 1.1);
-    // As wide as the columns and a vertical scroll bar.
-    double breite = 0;
-    for (int c = 0; c <= model_.maxCols(); ++c) breite += model_.colWidthTwips(c);
-    SS->setMinimumWidth(static_cast<int>(breite / G::kTwipsPerPixel) + 24);
-    resize(SS->minimumWidth() + 8, zk::DialogTwips::Px(5500));
+    const int breite =
+        zk::pricelist::TabellenFensterTeile::GridEinrichten(model_, *SS, edit_->editor().sizeHint().height());
+    resize(breite + 8, zk::DialogTwips::Px(5500));
     geladen_ = true;
     ZellEditorSchalten(1);
     return true;

@@ -109,9 +109,10 @@ std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
                                              QDir(request.folder).filePath(request.fileName), request.filter);
             break;
         case FileRequest::Save:
-            chosen =
-                QFileDialog::getSaveFileName(parentWindow(), request.title,
-                                             QDir(request.folder).filePath(request.fileName), request.filter);
+            chosen = QFileDialog::getSaveFileName(
+                parentWindow(), request.title, QDir(request.folder).filePath(request.fileName),
+                request.filter, nullptr,
+                request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
             break;
         case FileRequest::Folder:
             chosen = QFileDialog::getExistingDirectory(parentWindow(), request.title, request.folder);

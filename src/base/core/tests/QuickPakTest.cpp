@@ -122,6 +122,30 @@ TEST(QuickPakTexts, QInstr2IgnoresCaseAndLetsTheQuestionMarkStandForOneCharacter
     for (const Case& c : cases) EXPECT_EQ(zk::QInstr2(c.start, U(c.source), U(c.search)), c.at) << c.source;
 }
 
+TEST(QuickPakTexts, QInstrBFindsTheLastOccurrenceBeginningAtOrBeforeTheStart) {
+    struct Case {
+        int start;
+        const char* source;
+        const char* search;
+        int at;
+    } const cases[] = {
+        {40, "Kupferrohr halbhart 15 mm in Stangen zu 5 m geliefert", " ", 40},
+        {39, "Kupferrohr halbhart 15 mm in Stangen zu 5 m geliefert", " ", 37},
+        {10, "a b c d e f", " ", 10},
+        {9, "a b c d e f", " ", 8},
+        {99, "abab", "AB", 3},
+        {2, "abab", "ab", 1},
+        {3, "abab", "ba", 2},
+        {1, "abab", "b", 0},
+        {0, "abab", "a", 0},
+        {5, "abc", "", 0},
+        {5, "ab", "abc", 0},
+        {4, "Müller", "m?l", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zk::QInstrB(c.start, U(c.source), U(c.search)), c.at) << c.source << " " << c.start;
+}
+
 TEST(QuickPakTexts, InCountCountsMatchesWithoutOverlap) {
     struct Case {
         const char* source;

@@ -1,0 +1,134 @@
+#include "pricelist/core/BGDatei.h"
+
+#include <cmath>
+
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+
+namespace zk::pricelist {
+
+namespace BGDateiDetail {
+
+const QByteArray kFormat = "0ARGE 2.00 ";
+const QByteArray kProdukt = "Zk2       ";
+
+QString OhneEndBlanks(QString s) {
+    while (s.endsWith(u' ')) s.chop(1);
+    return s;
+}
+
+// Columns `von` to `bis` (from 1) of `zeile`; beyond its end blanks.
+QString Spalten(const QString& zeile, int von, int bis) {
+    return zeile.mid(von - 1, bis - von + 1).leftJustified(bis - von + 1, u' ');
+}
+
+double Preis(const QString& z, int spalte, bool netto) {
+    const double a = BGZahl(Spalten(z, spalte, spalte + 9)) / 100;
+    const double b = BGZahl(Spalten(z, spalte + 10, spalte + 19)) / 100;
+    const double d = BGZahl(Spalten(z, spalte + 20, spalte + 27)) / 100;
+    return netto ? a + b - a / 100 * d : a + b;
+}
+
+qint16 Tag(const QString& datum) {
+    const int tag = zk::EDate2Num(datum);
+    if (tag == zk::kNotADate || tag < -32768 || tag > 32767) return 0;
+    return qint16(tag);
+}
+
+}  // namespace BGDateiDetail
+
+double BGZahl(const QString& feld) {
+    QString zahl;
+    bool punkt = false;
+    for (QChar c : feld) {
+        if (c == u' ') continue;
+        if ((c == u'-' || c == u'+') && zahl.isEmpty()) {
+            zahl += c;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            zahl += c;
+        } else if (c == u'.' && !punkt) {
+            punkt = true;
+            zahl += c;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = zahl.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
+    namespace D = BGDateiDetail;
+    BGDateiInhalt in;
+    if (bytes.isEmpty()) {
+        in.fehler = QStringLiteral("Die Datei ist leer.");
+        return in;
+    }
+    if (bytes.size() > kBGMaxGroesse) {
+        in.fehler = QStringLiteral("Die Datei ist größer als 64 MB.");
+        return in;
+    }
+    // The lines, checked as a whole first.
+    QList<QByteArray> zeilen;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype ende = bytes.indexOf('\n', start);
+        const bool letzte = ende < 0;
+        if (letzte) ende = bytes.size();
+        QByteArray z = bytes.mid(start, ende - start);
+        if (!letzte && z.endsWith('\r')) z.chop(1);
+        const int nr = int(zeilen.size()) + 1;
+        if (z.size() > kBGMaxZeile) {
+            in.fehler =
+                QStringLiteral("Zeile %1: die Zeile ist länger als %2 Zeichen.").arg(nr).arg(kBGMaxZeile);
+            return in;
+        }
+        for (char c : z)
+            if (static_cast<unsigned char>(c) < 32) {
+                in.fehler = static_cast<unsigned char>(c) == 0
+                                ? QStringLiteral("Zeile %1: die Zeile enthält ein NUL-Zeichen.").arg(nr)
+                                : QStringLiteral("Zeile %1: die Zeile enthält ein Steuerzeichen.").arg(nr);
+                return in;
+            }
+        zeilen.append(z);
+        start = ende + 1;
+    }
+    in.zeilen = int(zeilen.size());
+    const QByteArray& kopf = zeilen.first();
+    if (kopf.left(11) != D::kFormat || kopf.mid(37, 10) != D::kProdukt) {
+        in.formatFalsch = true;
+        return in;
+    }
+    QString vorige;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QString z = QString::fromLatin1(zeilen.at(i));
+        z = BIBModul01::OemAnsi(1, z);
+        if (!z.startsWith(u'1')) continue;
+        BGArtikel a;
+        a.zeile = i + 1;
+        QString nr = D::OhneEndBlanks(D::Spalten(z, 2, 9));
+        nr.replace(u' ', u'0');
+        a.artNr = nr.leftJustified(8, u' ');
+        const QString bez = D::OhneEndBlanks(D::Spalten(z, 10, 69));
+        const int p = bez.size() > 40 ? zk::QInstrB(40, bez, QStringLiteral(" ")) : 0;
+        if (p > 1) {
+            a.text = bez.left(p);
+            a.langtext = D::OhneEndBlanks(bez.mid(p));
+        } else {
+            a.text = D::Spalten(z, 10, 49);
+            a.langtext = D::OhneEndBlanks(D::Spalten(z, 50, 69));
+        }
+        a.eh = D::Spalten(z, 70, 71);
+        a.preis = D::Preis(z, 72, netto);
+        if (std::fabs(a.preis) < 0.001) a.preis = D::Preis(z, 100, netto);
+        if (!(std::fabs(a.preis) > 0.001) || a.artNr == vorige) continue;
+        a.datum = D::Tag(D::Spalten(z, 128, 137));
+        a.anzeige = z.left(80);
+        vorige = a.artNr;
+        in.artikel.append(a);
+    }
+    return in;
+}
+
+}  // namespace zk::pricelist
