@@ -3,7 +3,6 @@
 // file and an existing target through the scripted chooser, the description
 // question answered, leaves the target as the import itself makes it.
 // Bearbeiten item 14 in the maker-internal mode opens the category window.
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
