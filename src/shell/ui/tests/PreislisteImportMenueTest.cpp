@@ -2,12 +2,15 @@
 // program: each opens its import window modally; entry 8 with a cooperative
 // file and an existing target through the scripted chooser, the description
 // question answered, leaves the target as the import itself makes it.
-#include <QLabel>
+// Bearbeiten item 14 in the maker-internal mode opens the category window.
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
+#include "base/platform/Registry.h"
 #include "pricelist/core/tests/ImportTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/PreislisteImporte.h"
@@ -78,6 +81,20 @@ TEST_F(PreislisteImportMenue, TheCooperativeImportFillsAnExistingList) {
     ASSERT_TRUE(l.einlesen({quelle, b + QStringLiteral(".ZMP"), false}).ok);
     EXPECT_EQ(ImportTest::Paar(a), ImportTest::Paar(b));
     EXPECT_NE(ImportTest::Paar(a), vorher);
+}
+
+TEST_F(PreislisteImportMenue, BearbeitenItemFourteenOpensTheCategoriesInTheInternalMode) {
+    PlTest::StandardListe(path(QStringLiteral("Liste")));
+    User(zk::programIdentity().gProgramKey, QStringLiteral("ZkPrLi"), path(QStringLiteral("Liste")));
+    zk::programModes().gInternModus = true;
+    auto w = hauptfenster();
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QStringLiteral("VLW-INTERN"));
+    emit w->menuOf(QStringLiteral("menBA"))->aboutToShow();
+    QAction* eintrag = w->entry(QStringLiteral("menBA"), 14);
+    ASSERT_TRUE(eintrag->isVisible() && eintrag->isEnabled());
+    ui().expectWindow(QStringLiteral("Zk4KatBearbFrm"), [](QObject&) { return 0; });
+    eintrag->trigger();
 }
 
 }  // namespace PreislisteImportMenueTestDetail
