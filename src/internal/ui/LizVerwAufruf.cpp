@@ -10,6 +10,8 @@ LizVerwAufruf::LizVerwAufruf(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("LizVerwFrm"));
 }
 
+LizVerwFrm* LizVerwAufruf::fenster() const { return frm_; }
+
 void LizVerwAufruf::Form_Open() {
     auto* frm = new LizVerwFrm;
     frm->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,7 @@ class LizVerwAufruf : public QObject {
     Q_PROPERTY(QString Nr MEMBER nr_)
 public:
     explicit LizVerwAufruf(QObject* parent = nullptr);
-    LizVerwFrm* fenster() const { return frm_; }
+    LizVerwFrm* fenster() const;
 
 public slots:
     void Form_Open();
