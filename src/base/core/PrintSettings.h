@@ -33,6 +33,7 @@ struct PrintSettings {
     // document printouts set 2 and 4 to "" and keep in 6 the page number that
     // ended the previous document of the run.
     std::array<QVariant, 11> gLegendeWerte;
+    QString gLegendeFreitext;  // free text a list printer may give its legend; empty unless set
     qint16 gWartungsDruck = 0;  // -1 while the maintenance invoices' print command runs the invoice printout
 
     static PrintSettings& current() { return ProcessWide<PrintSettings>::get(); }

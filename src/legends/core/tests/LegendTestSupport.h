@@ -1,0 +1,60 @@
+// The legends' test fixture: a recording canvas, a context whose texts are
+// "#n" and whose traces are kept, and the page end of a legend name.
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include "base/core/Session.h"
+#include "legends/core/LegendContext.h"
+#include "legends/core/LegendFrame.h"
+#include "legends/core/RecordingLegendCanvas.h"
+
+namespace zk::legends::test {
+
+class LegendTest : public ::testing::Test {
+protected:
+    LegendTest() {
+        ctx.par = &par;
+        ctx.text = [](int n) { return QStringLiteral("#") + QString::number(n); };
+        ctx.trace = [this](const QString& line) { traces.append(line); };
+        ctx.today = QDate(2026, 3, 9);
+    }
+
+    // The lines one page end of `name` records, the frame's included.
+    QStringList PageEnd(const QString& name, const LegendFrameSteps& steps = {}) {
+        ctx.name = name;
+        pp.lines.clear();
+        LegendPageEnd(pp, ctx, 0, steps);
+        return pp.lines;
+    }
+    // The lines between the frame's first steps and its underline reset.
+    QStringList Legend(const QString& name) {
+        QStringList l = PageEnd(name);
+        if (l.size() >= 3) {
+            l.removeFirst();
+            l.removeFirst();
+            l.removeLast();
+        }
+        return l;
+    }
+    // Only the captions, as "x text align".
+    static QStringList Captions(const QStringList& lines) {
+        QStringList out;
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1String("PrintText "))) out.append(l.mid(10));
+        return out;
+    }
+
+    zk::SessionScope session;
+    LegendContext::Parameters par;
+    LegendContext ctx;
+    RecordingLegendCanvas pp;
+    QStringList traces;
+};
+
+inline QVariant Null() { return QVariant::fromValue(nullptr); }
+
+}  // namespace zk::legends::test
