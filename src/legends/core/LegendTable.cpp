@@ -16,7 +16,14 @@ double Pos::At(const LegendEnv& env) const {
                         ? env.positions[static_cast<size_t>(name)]
                         : 0.0) +
                    k;
+        case NamedByIndex: {
+            const int i = env.index + name;
+            return i >= 0 && static_cast<size_t>(i) < env.positions.size()
+                       ? env.positions[static_cast<size_t>(i)]
+                       : 0.0;
+        }
         case Index: return k + static_cast<double>(env.index) * name;
+        case LineHeight: return env.lineHeight + k;
         default: return k;
     }
 }
@@ -40,8 +47,9 @@ QString CaptionText(const Caption& c, const LegendEnv& env) {
             case Piece::LegendText: out += ctx.legendText; break;
             case Piece::Param: {
                 const QVariant& v = ctx.Par(p.n);
-                if (IsNull(v))
-                    ctx.Trace(QStringLiteral("Legende %1: Parameter %2 ist Null").arg(ctx.name).arg(p.n));
+                if (!HasTextForm(v))
+                    ctx.Trace(
+                        QStringLiteral("Legende %1: Parameter %2 hat keinen Text").arg(ctx.name).arg(p.n));
                 out += TextForm(v, ctx.decimalSeparator);
                 break;
             }
@@ -151,6 +159,13 @@ Row MD(double distance) {
     return r;
 }
 
+Row MD(Pos distance) {
+    Row r;
+    r.op = Row::MoveDown;
+    r.distance = distance;
+    return r;
+}
+
 Row SY(double y, int reference) {
     Row r;
     r.op = Row::SetY;
@@ -173,8 +188,9 @@ Row FontRow(std::optional<QString> name, std::optional<double> size, std::option
 
 Row Underline(bool on) { return FontRow(std::nullopt, std::nullopt, std::nullopt, std::nullopt, on); }
 
-Row PrintFontRow(std::optional<double> size, std::optional<bool> bold) {
-    Row r = FontRow(std::nullopt, size, bold);
+Row PrintFontRow(std::optional<double> size, std::optional<bool> bold, std::optional<bool> italic,
+                 std::optional<bool> underline) {
+    Row r = FontRow(std::nullopt, size, bold, italic, underline);
     r.a = 1;  // the name is the context's print font
     return r;
 }
@@ -230,11 +246,14 @@ void RunRows(const std::vector<Row>& rows, LegendEnv& env) {
     for (const Row& r : rows) {
         if (r.cond && r.cond(env) != Truth::True) continue;
         switch (r.op) {
-            case Row::Print:
-                pp.PrintText(r.x.At(env), CaptionText(r.caption, env), r.align, r.advance);
+            case Row::Print: {
+                const QString text = CaptionText(r.caption, env);
+                pp.PrintText(r.x.At(env), r.fitWidth ? pp.FitText(text, *r.fitWidth) : text, r.align,
+                             r.advance);
                 break;
+            }
             case Row::NewLine: pp.NewLine(r.amount); break;
-            case Row::MoveDown: pp.MoveDown(r.amount); break;
+            case Row::MoveDown: pp.MoveDown(r.distance ? r.distance->At(env) : r.amount); break;
             case Row::SetY: pp.SetY(r.amount, r.a); break;
             case Row::Font:
                 pp.SetFont(r.a == 1 ? std::optional<QString>(env.ctx.printFont) : r.fontName, r.fontSize,
@@ -259,10 +278,18 @@ void RunRows(const std::vector<Row>& rows, LegendEnv& env) {
     }
 }
 
-void RunTable(const LegendTable& table, LegendCanvas& pp, LegendContext& ctx, std::vector<double> positions) {
-    LegendEnv env{pp, ctx, std::move(positions), std::nullopt, 0};
+void RunTable(const LegendTable& table, LegendCanvas& pp, LegendContext& ctx, std::vector<double> positions,
+              double lineHeight) {
+    LegendEnv env{pp, ctx, std::move(positions), std::nullopt, 0, lineHeight};
     if (table.widthOnce) env.widthOnce = pp.GetPageWidth();
     RunRows(table.rows, env);
+}
+
+bool RunByName(const TablesByName& tables, LegendCanvas& pp, LegendContext& ctx, double lineHeight) {
+    const auto it = tables.constFind(ctx.name);
+    if (it == tables.cend()) return false;
+    RunTable((*it)(), pp, ctx, {}, lineHeight);
+    return true;
 }
 
 }  // namespace zk::legends

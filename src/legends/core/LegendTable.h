@@ -14,6 +14,7 @@
 //           no truth value) is not printed.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -37,13 +38,14 @@ struct LegendEnv {
     std::vector<double> positions;
     std::optional<double> widthOnce;
     int index = 0;
+    double lineHeight = 0;  // the legend's line height, where it takes one
 
     double W() const;
 };
 
 // A coordinate.
 struct Pos {
-    enum Kind { Const, Width, Bottom, Named, Index } kind = Const;
+    enum Kind { Const, Width, Bottom, Named, NamedByIndex, Index, LineHeight } kind = Const;
     double k = 0;
     int name = 0;  // Named: the position's number; Index: the step per repeat
     double At(const LegendEnv& env) const;
@@ -54,6 +56,10 @@ inline Pos WP(double k = 0) { return {Pos::Width, k, 0}; }
 inline Pos WM(double k) { return {Pos::Width, -k, 0}; }
 inline Pos RB(double k = 0) { return {Pos::Bottom, k, 0}; }
 inline Pos NP(int name, double k = 0) { return {Pos::Named, k, name}; }
+// The named position of the repeat index + `offset`.
+inline Pos NPI(int offset) { return {Pos::NamedByIndex, 0, offset}; }
+// The line height + k.
+inline Pos LH(double k = 0) { return {Pos::LineHeight, k, 0}; }
 
 // A piece of a caption.
 struct Piece {
@@ -132,12 +138,18 @@ struct Row {
     Cond cond;
     std::shared_ptr<const std::vector<Row>> body;  // Repeat: rows run for index 1..a
     int repeatFrom = 1;
+    std::optional<double> fitWidth;  // Print: the caption cut to what fits this width
+    std::optional<Pos> distance;     // MoveDown: a distance that depends on the legend
 
     Row If(Cond c) && {
         if (cond)
             cond = std::move(cond) && std::move(c);
         else
             cond = std::move(c);
+        return std::move(*this);
+    }
+    Row Fit(double width) && {
+        fitWidth = width;
         return std::move(*this);
     }
     Row Adv() && {
@@ -149,12 +161,14 @@ struct Row {
 Row T(Pos x, Caption caption, int align = 1, bool advance = false);
 Row NL(double lines = 1.0);
 Row MD(double distance);
+Row MD(Pos distance);
 Row SY(double y, int reference);
 Row Underline(bool on);
 Row FontRow(std::optional<QString> name, std::optional<double> size = {}, std::optional<bool> bold = {},
             std::optional<bool> italic = {}, std::optional<bool> underline = {});
 // The legend's print font (glPPFont) at a size.
-Row PrintFontRow(std::optional<double> size = {}, std::optional<bool> bold = {});
+Row PrintFontRow(std::optional<double> size = {}, std::optional<bool> bold = {},
+                 std::optional<bool> italic = {}, std::optional<bool> underline = {});
 Row PenRow(int a, int b, int c);
 Row Ln(Pos x1, Pos y1, Pos x2, Pos y2, int area);
 Row HL(int style, double offset, Pos from, Pos to, int mode);
@@ -172,6 +186,16 @@ struct LegendTable {
 // Prints the rows in order.
 void RunRows(const std::vector<Row>& rows, LegendEnv& env);
 void RunTable(const LegendTable& table, LegendCanvas& pp, LegendContext& ctx,
-              std::vector<double> positions = {});
+              std::vector<double> positions = {}, double lineHeight = 0);
+
+}  // namespace zk::legends
+
+namespace zk::legends {
+
+// A family's tables by legend name.
+using TableFn = const LegendTable& (*)();
+using TablesByName = QHash<QString, TableFn>;
+// Runs the table of ctx.name among `tables`; false when it has none.
+bool RunByName(const TablesByName& tables, LegendCanvas& pp, LegendContext& ctx, double lineHeight = 0);
 
 }  // namespace zk::legends

@@ -112,6 +112,12 @@ QString TextForm(const QVariant& v, const QString& decimalSeparator) {
     }
 }
 
+bool HasTextForm(const QVariant& v) {
+    if (IsEmpty(v) || IsText(v) || IsBool(v) || IsNumber(v)) return true;
+    const int id = v.metaType().id();
+    return id == QMetaType::QDate || id == QMetaType::QDateTime;
+}
+
 double NumericValue(const QVariant& v) {
     if (!IsText(v)) return NumberOf(v).value_or(0.0);
     static const QRegularExpression lead(

@@ -41,6 +41,8 @@ bool GreaterThanEmpty(const QVariant& v);
 // fraction in its shortest form with the decimal separator, a Boolean
 // "Wahr"/"Falsch", a date "dd.MM.yyyy"; Empty and Null "".
 QString TextForm(const QVariant& v, const QString& decimalSeparator);
+// Whether `v` has a text form of its own (Empty counts; Null and objects not).
+bool HasTextForm(const QVariant& v);
 // The number a text begins with (0 when none); a number as it is.
 double NumericValue(const QVariant& v);
 // The number `v` holds, when it holds one (texts in "C" notation included).

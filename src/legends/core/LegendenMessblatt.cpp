@@ -10,7 +10,7 @@
 
 namespace zk::legends {
 
-namespace {
+namespace MessblattTafeln {
 
 const LegendTable& Ambl01() {
     static const LegendTable t{{
@@ -243,10 +243,8 @@ void SuBl01(LegendCanvas& pp, LegendContext& ctx) {
     if (!undecided) RunTable(SuBl01Fixed(), pp, ctx);
 }
 
-using Table = const LegendTable& (*)();
-
-const QHash<QString, Table>& Tables() {
-    static const QHash<QString, Table> t{
+const TablesByName& Tables() {
+    static const TablesByName t{
         {QStringLiteral("Leg_Ambl01"), &Ambl01},       {QStringLiteral("Leg_Ambl01P"), &Ambl01P},
         {QStringLiteral("Leg_Ambl01REB"), &Ambl01REB}, {QStringLiteral("Leg_Ambl02"), &Ambl02},
         {QStringLiteral("Leg_Ambl02Z"), &Ambl02Z},     {QStringLiteral("Leg_Ambl03"), &Ambl03},
@@ -257,26 +255,24 @@ const QHash<QString, Table>& Tables() {
     return t;
 }
 
-}  // namespace
+}  // namespace MessblattTafeln
 
 namespace families {
 
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64) {
     if (ctx.name == QLatin1String("Leg_SuBl01")) {
-        SuBl01(pp, ctx);
+        MessblattTafeln::SuBl01(pp, ctx);
         return true;
     }
-    const auto it = Tables().constFind(ctx.name);
-    if (it == Tables().cend()) return false;
-    RunTable((*it)(), pp, ctx);
-    return true;
+    return RunByName(MessblattTafeln::Tables(), pp, ctx);
 }
 
 }  // namespace families
 
 void Leg_AR_RE(LegendCanvas& pp, LegendContext& ctx) {
     const qint64 h = RoundEven(pp.TextHeight(QStringLiteral("Äg")));
-    for (auto* family : {&families::Messblatt})
+    for (auto* family : {&families::Messblatt, &families::Rechnung, &families::Kostenliste,
+                         &families::Mengenvergleich, &families::Austausch})
         if (family(pp, ctx, h)) return;
 }
 

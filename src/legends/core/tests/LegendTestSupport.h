@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "base/core/Session.h"
 #include "legends/core/LegendContext.h"
 #include "legends/core/LegendFrame.h"
 #include "legends/core/RecordingLegendCanvas.h"
+
+// Texts shown as texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace zk::legends::test {
 
