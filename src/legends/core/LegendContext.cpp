@@ -37,6 +37,11 @@ LegendContext LegendContext::FromProcess() {
     c.name = ps.gLegende;
     c.par = &ps.gLegendeWerte;
     c.printFont = ps.glPPFont;
+    c.pvDruckArt = ps.gPVDruckArt;
+    c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
+    c.pvSpaltenText = ps.gPVSpaltenText;
+    c.pvSpaltenStartX = ps.gPVSpaltenStartX;
+    c.pvSpaltenBreite = ps.gPVSpaltenBreite;
     c.exeName = programIdentity().gExeName;
     c.firma = programIdentity().gFirma;
     CurrentProject& cp = currentProject();

@@ -34,6 +34,12 @@ struct LegendContext {
     QString kennzeichen;                         // gLVKennzeichen
     int modus = 0;                               // gLVModus
     QDate today = QDate::currentDate();
+    // The price-comparison columns (gPVDruckArt, gPVSpaltenAnzahl, ...).
+    int pvDruckArt = 0;
+    int pvSpaltenAnzahl = 0;
+    std::array<QString, 100> pvSpaltenText;
+    qint64 pvSpaltenStartX = 0;
+    qint64 pvSpaltenBreite = 0;
     std::function<QString(int)> text;           // the catalogue text n
     std::function<void(const QString&)> trace;  // a trace line of an error
 

@@ -28,6 +28,17 @@ QHash<QString, LegendPainters> Build() {
           "KO_Liste",    "KO_Liste_ARGE", "KO_Rech01",   "KO_Rech02",   "Leg_B2114_Exp",
           "Leg_B2114M0"},
          {&Leg_AR_RE, nullptr}},
+        {{"Leg_Sp_Ar_01", "Leg_Sp_Ar_02", "Leg_Si_Ge_01", "Leg_Si_Ge_01_1", "Leg_Si_Ge_02", "Leg_Si_Ge_03",
+          "Leg_Si_Ge_04", "Leg_Si_Ge_04_1", "Leg_Si_Ge_05", "Leg_Si_Ge_06"},
+         {&PaintLegSiGe, nullptr}},
+        {{"Leg_ÖNErr"}, {&PaintLegOENErr, nullptr}},
+        {{"Leg_BMUmrech_Lohn", "Leg_BMUmrech_Mat", "Leg_BMUmrech_Geraet"}, {&PaintLegBMUmrech, nullptr}},
+        {{"Leg_PV", "Leg_PVZus", "Leg_PV_PROT", "Leg_PV_PROTZUS", "Leg_PV_AbwAnaly"}, {&PaintLegPV, nullptr}},
+        {{"Planung_Balkenplan", "Leg_PL"}, {&PaintLegPlanung, nullptr}},
+        {{"AB_SEL01", "AB_SEL02", "AB_SEL03", "AB_SEL04", "AB_SEL05", "AB_STAT"}, {&PaintLegAbgabe, nullptr}},
+        {{"Leg_WK_KO", "Leg_WK_GR", "Leg_WK_GR_ZuSt", "Leg_ABC_BM_Kosten", "Leg_ABC_BM_Preis",
+          "Leg_ABC_LV_Kosten", "Leg_ABC_LV_Preis", "Leg_ABC_LV_Stunden", "Leg_ARGE"},
+         {&PaintLegWKABC, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)
