@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
@@ -31,17 +33,24 @@ template <typename Paint>
 void Run(benchmark::State& state, const QString& legend, Paint paint) {
     zk::printSettings().gLegende = legend;
     zk::currentProject().gLVBez1 = QStringLiteral("Wohnanlage Linz");
-    zk::printSettings().gLegendeWerte[1] = QStringLiteral("V-17");
+    // The B 2114 head shows value 1; the sum sheet reads the values as switches and is left without.
+    zk::printSettings().gLegendeWerte.fill(QVariant());
+    if (legend == QLatin1String("Leg_B2114_Exp"))
+        zk::printSettings().gLegendeWerte[1] = QStringLiteral("V-17");
+    // Documents of 1,000 pages each, so that the heap of one huge document
+    // does not weigh on whichever variant runs later.
+    constexpr int kPerDocument = 1000;
     for (auto _ : state) {
-        PrintEngine pp;
-        pp.SetLegendHeight(380);
-        pp.FooterHeight(300);
-        pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
-        pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
-        const int n = Seiten();
-        for (int i = 1; i < n; ++i) pp.PageBreak(0);
-        pp.EndDoc();
-        benchmark::DoNotOptimize(pp.Document().pages.size());
+        for (int left = Seiten(); left > 0; left -= kPerDocument) {
+            PrintEngine pp;
+            pp.SetLegendHeight(380);
+            pp.FooterHeight(300);
+            pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
+            pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
+            for (int i = 1; i < std::min(left, kPerDocument); ++i) pp.PageBreak(0);
+            pp.EndDoc();
+            benchmark::DoNotOptimize(pp.Document().pages.size());
+        }
     }
     state.counters["page ends"] = Seiten();
 }
@@ -64,6 +73,7 @@ QString Param(int i) { return zk::printSettings().gLegendeWerte[static_cast<size
 void HandB2114(PrintEngine& pp, int kind) {
     if (kind != 0) return;
     FrameStart(pp);
+    pp.TextHeight(QStringLiteral("Äg"));  // the measurement-sheet painter's line height
     pp.SetLineStyle(0, 0, 1);
     for (double y : {110, 180, 250}) pp.DrawLine(0, y, pp.GetPageWidth(), y, 2);
     for (double x : {430, 540, 620, 1280, 1350}) pp.DrawLine(x, 110, x, 180, 2);

@@ -33,7 +33,7 @@ struct LegendContext {
     bool matMitProzent = false;                  // gLVMatMitProzent
     QString kennzeichen;                         // gLVKennzeichen
     int modus = 0;                               // gLVModus
-    QDate today = QDate::currentDate();
+    QDate today;                                 // invalid: the day the legend is painted
     // The price-comparison columns (gPVDruckArt, gPVSpaltenAnzahl, ...).
     int pvDruckArt = 0;
     int pvSpaltenAnzahl = 0;
@@ -50,6 +50,7 @@ struct LegendContext {
     // "&&" as "&").
     QString Tx(int n) const;
     QString PriceComponentName(int i) const;
+    QDate Today() const { return today.isValid() ? today : QDate::currentDate(); }
     void Trace(const QString& line) const;
 
     // The context of the running program: zk::Txt, the process-wide values,
