@@ -57,7 +57,7 @@ void LegendPageEnd(LegendCanvas& pp, LegendContext& ctx, int pageKind, const Leg
         }
     }
     pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
-    if (ctx.name.left(6) == QLatin1String("Leg_LV") && steps.afterLegLV) RunGuarded(ctx, steps.afterLegLV);
+    if (ctx.name.startsWith(QLatin1String("Leg_LV")) && steps.afterLegLV) RunGuarded(ctx, steps.afterLegLV);
 }
 
 void LegendNewPage(LegendCanvas& pp, LegendContext& ctx, int pageKind) {

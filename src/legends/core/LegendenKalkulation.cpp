@@ -106,6 +106,8 @@ void Arge(LegendCanvas& pp, LegendContext& ctx) {
             const double x = static_cast<double>(p + (i - 1) * w);
             pp.DrawLine(x, 0, x, pp.RuleBottom(), 2);
             const int k = static_cast<int>(i);
+            if (!HasTextForm(ctx.Par(k)))
+                ctx.Trace(QStringLiteral("Legende %1: Parameter %2 hat keinen Text").arg(ctx.name).arg(k));
             // The fitted names go back into the parameters: the list printer finds them there.
             const QString fitted =
                 pp.FitText(TextForm(ctx.Par(k), ctx.decimalSeparator), static_cast<double>(w - 15));

@@ -229,18 +229,23 @@ void SuBl01(LegendCanvas& pp, LegendContext& ctx) {
     RunTable(SuBl01Line1(), pp, ctx);
     static const double kColumns[7][3] = {{0, 80, 160},  {0, 200, 80},  {200, 0, 80}, {80, 0, 200},
                                           {120, 200, 0}, {200, 120, 0}, {200, 120, 0}};
-    LegendEnv probe{pp, ctx, {}, std::nullopt, 0};
-    bool undecided = false;
+    // Parameter 1 without a truth value against a number chooses neither layout.
+    const QVariant& v = ctx.Par(1);
+    const std::optional<double> n = NumberOf(v);
+    if (IsNull(v) || IsNonNumericText(v)) {
+        if (!IsNull(v))
+            ctx.Trace(
+                QStringLiteral("Legende %1: Parameter 1 \"%2\" ist keine Zahl").arg(ctx.name, v.toString()));
+        return;
+    }
     for (int k = 1; k <= 7; ++k) {
-        const Truth t = ParEq(1, k)(probe);
-        if (t == Truth::True) {
+        if (n && *n == k) {
             const double* c = kColumns[k - 1];
             RunTable(SuBl01Columns(), pp, ctx, {c[0], c[1], c[2]});
             return;
         }
-        undecided = undecided || t == Truth::None;
     }
-    if (!undecided) RunTable(SuBl01Fixed(), pp, ctx);
+    RunTable(SuBl01Fixed(), pp, ctx);
 }
 
 const TablesByName& Tables() {

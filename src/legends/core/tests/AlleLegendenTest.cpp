@@ -106,4 +106,31 @@ TEST_F(AlleLegenden, FirstAndLastCaptionOfEveryName) {
     }
 }
 
+// A Null where a legend reads a value as text prints nothing there, is
+// traced, and the legend goes on to its end.
+TEST_F(AlleLegenden, NullInEveryElementReadAsText) {
+    struct Case {
+        const char* name;
+        int element;
+    } cases[] = {{"Leg_B2114_Exp", 1},  {"Leg_B2114_Exp", 2},  {"Leg_B2114_Exp", 3},  {"Leg_Si_Ge_01_1", 1},
+                 {"Leg_Si_Ge_01_1", 2}, {"Leg_Si_Ge_01_1", 3}, {"Leg_Si_Ge_04_1", 1}, {"Leg_Si_Ge_04_1", 2},
+                 {"Leg_Si_Ge_04_1", 3}, {"Leg_ARGE", 1},       {"Leg_ARGE", 2},       {"Leg_ARGE", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.element));
+        par.fill(QVariant());
+        for (int i = 1; i <= 3; ++i) par[static_cast<size_t>(i)] = QStringLiteral("Wert %1").arg(i);
+        if (QLatin1String(c.name) == QLatin1String("Leg_ARGE")) par[7] = 3;
+        const QStringList whole = Captions(Legend(QString::fromUtf8(c.name)));
+        if (QLatin1String(c.name) == QLatin1String("Leg_ARGE"))  // the names were fitted back
+            for (int i = 1; i <= 3; ++i) par[static_cast<size_t>(i)] = QStringLiteral("Wert %1").arg(i);
+        par[static_cast<size_t>(c.element)] = zk::legends::test::Null();
+        traces.clear();
+        const QStringList caps = Captions(Legend(QString::fromUtf8(c.name)));
+        EXPECT_EQ(traces.size(), 1);
+        ASSERT_EQ(caps.size(), whole.size());  // the legend reached its end
+        QString last = whole.last();
+        EXPECT_EQ(caps.last(), last.replace(QStringLiteral("Wert %1").arg(c.element), QString()));
+    }
+}
+
 }  // namespace AlleLegendenTest
