@@ -241,6 +241,12 @@ Row Each(int from, int to, std::vector<Row> body) {
     return r;
 }
 
+std::vector<Row> Concat(std::initializer_list<std::vector<Row>> parts) {
+    std::vector<Row> rows;
+    for (const std::vector<Row>& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
 void RunRows(const std::vector<Row>& rows, LegendEnv& env) {
     LegendCanvas& pp = env.pp;
     for (const Row& r : rows) {

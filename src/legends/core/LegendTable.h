@@ -178,6 +178,9 @@ Row BoxRow(Pos x1, Pos y1, Pos x2, Pos y2, int area);
 Row Each(int from, int to, std::vector<Row> body);
 inline constexpr int kPriceComponents = -1;
 
+// Rows of several parts one after the other.
+std::vector<Row> Concat(std::initializer_list<std::vector<Row>> parts);
+
 struct LegendTable {
     std::vector<Row> rows;
     bool widthOnce = false;  // the legend reads the page width once at its start

@@ -89,12 +89,7 @@ std::vector<Row> B2114Box() {
 }
 
 const LegendTable& B2114Exp() {
-    static const LegendTable t = [] {
-        LegendTable table;
-        for (const auto& part : {B2114Grid(), B2114Captions(), B2114Box()})
-            table.rows.insert(table.rows.end(), part.begin(), part.end());
-        return table;
-    }();
+    static const LegendTable t{Concat({B2114Grid(), B2114Captions(), B2114Box()})};
     return t;
 }
 

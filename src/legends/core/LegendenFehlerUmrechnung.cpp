@@ -51,71 +51,75 @@ const LegendTable& Lohn() {
     return t;
 }
 
-const LegendTable& Mat() {
-    static const Cond p = MatMitProzent();
-    static const LegendTable t{{
+// The first line of the material and equipment conversion lists.
+std::vector<Row> Line1() {
+    return {
         T(X(0), Tx(1350)),
         T(X(275), Tx(1355)),
         T(X(875), Tx(65)),
         NL(1.0),
-        T(X(400), Tx(1400), 2),
-        T(X(600), Tx(1405) + " %", 2),
-        T(X(1000), Tx(250), 2),
-        T(X(1400), Tx(10835) + " %", 2).If(p),
-        T(X(1800), Tx(245), 2),
-        T(X(2100), Tx(10740) + " %", 2).If(p),
-        T(WP(), Tx(1650), 2),
-        NL(1.0),
-        T(X(200), Tx(1635), 2),
-        T(X(400), Tx(1640), 2),
-        T(X(500), Tx(1635), 2),
-        T(X(600), Tx(1640), 2),
-        T(X(800), Tx(1635), 2),
-        T(X(1000), Tx(1640), 2),
-        T(X(1200), Tx(1635), 2).If(p),
-        T(X(1400), Tx(1640), 2).If(p),
-        T(X(1600), Tx(1635), 2),
-        T(X(1800), Tx(1640), 2),
-        T(X(1950), Tx(1635), 2).If(p),
-        T(X(2100), Tx(1640), 2).If(p),
-        T(X(2300), Tx(1635), 2),
-        T(WP(), Tx(1640), 2),
-        NL(1.0),
-    }};
+    };
+}
+
+const LegendTable& Mat() {
+    static const Cond p = MatMitProzent();
+    static const LegendTable t{Concat({Line1(),
+                                       {
+                                           T(X(400), Tx(1400), 2),
+                                           T(X(600), Tx(1405) + " %", 2),
+                                           T(X(1000), Tx(250), 2),
+                                           T(X(1400), Tx(10835) + " %", 2).If(p),
+                                           T(X(1800), Tx(245), 2),
+                                           T(X(2100), Tx(10740) + " %", 2).If(p),
+                                           T(WP(), Tx(1650), 2),
+                                           NL(1.0),
+                                           T(X(200), Tx(1635), 2),
+                                           T(X(400), Tx(1640), 2),
+                                           T(X(500), Tx(1635), 2),
+                                           T(X(600), Tx(1640), 2),
+                                           T(X(800), Tx(1635), 2),
+                                           T(X(1000), Tx(1640), 2),
+                                           T(X(1200), Tx(1635), 2).If(p),
+                                           T(X(1400), Tx(1640), 2).If(p),
+                                           T(X(1600), Tx(1635), 2),
+                                           T(X(1800), Tx(1640), 2),
+                                           T(X(1950), Tx(1635), 2).If(p),
+                                           T(X(2100), Tx(1640), 2).If(p),
+                                           T(X(2300), Tx(1635), 2),
+                                           T(WP(), Tx(1640), 2),
+                                           NL(1.0),
+                                       }})};
     return t;
 }
 
 const LegendTable& Geraet() {
     static const Cond p = MatMitProzent();
-    static const LegendTable t{{
-        T(X(0), Tx(1350)),
-        T(X(275), Tx(1355)),
-        T(X(875), Tx(65)),
-        NL(1.0),
-        T(X(400), Tx(1655), 2),
-        T(X(850), Tx(1660), 2),
-        T(X(1290), Tx(10840) + " %", 2).If(p),
-        T(X(1690), Tx(1665), 2),
-        T(X(2190), Tx(10845) + " %", 2).If(p),
-        T(WP(), Tx(10855), 2).If(p),
-        NL(1.0),
-        T(X(2190), Tx(10850) + " %", 2).If(p),
-        T(WP(), Tx(10860), 2).If(p),
-        NL(1.0).If(p),
-        T(X(200), Tx(1635), 2),
-        T(X(450), Tx(1640), 2),
-        T(X(650), Tx(1635), 2),
-        T(X(850), Tx(1640), 2),
-        T(X(1070), Tx(1635), 2).If(p),
-        T(X(1290), Tx(1640), 2).If(p),
-        T(X(1490), Tx(1635), 2),
-        T(X(1690), Tx(1640), 2),
-        T(X(1940), Tx(1635), 2).If(p),
-        T(X(2190), Tx(1640), 2).If(p),
-        T(X(2360), Tx(1635), 2).If(p),
-        T(WP(), Tx(1640), 2).If(p),
-        NL(1.0),
-    }};
+    static const LegendTable t{Concat({Line1(),
+                                       {
+                                           T(X(400), Tx(1655), 2),
+                                           T(X(850), Tx(1660), 2),
+                                           T(X(1290), Tx(10840) + " %", 2).If(p),
+                                           T(X(1690), Tx(1665), 2),
+                                           T(X(2190), Tx(10845) + " %", 2).If(p),
+                                           T(WP(), Tx(10855), 2).If(p),
+                                           NL(1.0),
+                                           T(X(2190), Tx(10850) + " %", 2).If(p),
+                                           T(WP(), Tx(10860), 2).If(p),
+                                           NL(1.0).If(p),
+                                           T(X(200), Tx(1635), 2),
+                                           T(X(450), Tx(1640), 2),
+                                           T(X(650), Tx(1635), 2),
+                                           T(X(850), Tx(1640), 2),
+                                           T(X(1070), Tx(1635), 2).If(p),
+                                           T(X(1290), Tx(1640), 2).If(p),
+                                           T(X(1490), Tx(1635), 2),
+                                           T(X(1690), Tx(1640), 2),
+                                           T(X(1940), Tx(1635), 2).If(p),
+                                           T(X(2190), Tx(1640), 2).If(p),
+                                           T(X(2360), Tx(1635), 2).If(p),
+                                           T(WP(), Tx(1640), 2).If(p),
+                                           NL(1.0),
+                                       }})};
     return t;
 }
 

@@ -54,24 +54,27 @@ const LegendTable& Ambl01REB() {
     return t;
 }
 
+// The first line of "Leg_Ambl02" and "Leg_Ambl04".
+std::vector<Row> Ambl02Line1() {
+    return {
+        T(X(0), Tx(1020)),      T(X(330), Tx(695)),      T(X(1100), Tx(700)),
+        T(X(1300), Tx(705), 2), T(X(1400), Tx(1040), 2), T(WP(), Tx(1600), 2, true),
+    };
+}
+
 const LegendTable& Ambl02() {
-    static const LegendTable t{{
-        T(X(0), Tx(1020)),
-        T(X(330), Tx(695)),
-        T(X(1100), Tx(700)),
-        T(X(1300), Tx(705), 2),
-        T(X(1400), Tx(1040), 2),
-        T(WP(), Tx(1600), 2, true),
-        T(X(0), Tx(1605)),
-        T(X(100), Tx(42)),
-        T(X(400), Tx(1610)).If(LayoutZero()),
-        T(X(1680), Tx(60), 2).If(LayoutZero()),
-        T(X(1700), Tx(65)).If(LayoutZero()),
-        T(X(400), Tx(50)).If(!LayoutZero()),
-        T(X(1100), Tx(1610)).If(!LayoutZero()),
-        T(WM(120), Tx(60), 2).If(!LayoutZero()),
-        T(WM(100), Tx(65)).If(!LayoutZero()),
-    }};
+    static const LegendTable t{Concat({Ambl02Line1(),
+                                       {
+                                           T(X(0), Tx(1605)),
+                                           T(X(100), Tx(42)),
+                                           T(X(400), Tx(1610)).If(LayoutZero()),
+                                           T(X(1680), Tx(60), 2).If(LayoutZero()),
+                                           T(X(1700), Tx(65)).If(LayoutZero()),
+                                           T(X(400), Tx(50)).If(!LayoutZero()),
+                                           T(X(1100), Tx(1610)).If(!LayoutZero()),
+                                           T(WM(120), Tx(60), 2).If(!LayoutZero()),
+                                           T(WM(100), Tx(65)).If(!LayoutZero()),
+                                       }})};
     return t;
 }
 
@@ -109,19 +112,14 @@ const LegendTable& Ambl03() {
 }
 
 const LegendTable& Ambl04() {
-    static const LegendTable t{{
-        T(X(0), Tx(1020)),
-        T(X(330), Tx(695)),
-        T(X(1100), Tx(700)),
-        T(X(1300), Tx(705), 2),
-        T(X(1400), Tx(1040), 2),
-        T(WP(), Tx(1600), 2, true),
-        T(X(0), Tx(1606)),
-        T(X(70), Tx(42)),
-        T(X(330), Tx(1610)),
-        T(X(1700), Tx(60), 2),
-        T(WP(), Tx(65), 2),
-    }};
+    static const LegendTable t{Concat({Ambl02Line1(),
+                                       {
+                                           T(X(0), Tx(1606)),
+                                           T(X(70), Tx(42)),
+                                           T(X(330), Tx(1610)),
+                                           T(X(1700), Tx(60), 2),
+                                           T(WP(), Tx(65), 2),
+                                       }})};
     return t;
 }
 

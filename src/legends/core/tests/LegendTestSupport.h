@@ -53,6 +53,9 @@ protected:
         return out;
     }
 
+    // The captions of a legend name.
+    QStringList Caps(const char* name) { return Captions(Legend(QString::fromUtf8(name))); }
+
     zk::SessionScope session;
     LegendContext::Parameters par;
     LegendContext ctx;
@@ -61,5 +64,11 @@ protected:
 };
 
 inline QVariant Null() { return QVariant::fromValue(nullptr); }
+
+inline QStringList L(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* i : items) out.append(QString::fromUtf8(i));
+    return out;
+}
 
 }  // namespace zk::legends::test

@@ -4,19 +4,11 @@
 
 namespace ListenLegendsTest {
 
+using zk::legends::test::L;
 using zk::legends::test::LegendTest;
 using zk::legends::test::Null;
 
-class ListenLegends : public LegendTest {
-protected:
-    QStringList Caps(const char* name) { return Captions(Legend(QString::fromUtf8(name))); }
-};
-
-QStringList L(std::initializer_list<const char*> items) {
-    QStringList out;
-    for (const char* i : items) out.append(QString::fromUtf8(i));
-    return out;
-}
+class ListenLegends : public LegendTest {};
 
 TEST_F(ListenLegends, InvoiceLegendsByNameAndMode) {
     EXPECT_EQ(Caps("Leg_RE_AV").mid(1, 2), L({"300 \"#50\" 1 0", "930 \"#1250\" 1 0"}));

@@ -4,19 +4,11 @@
 
 namespace MessblattLegendsTest {
 
+using zk::legends::test::L;
 using zk::legends::test::LegendTest;
 using zk::legends::test::Null;
 
-class MessblattLegends : public LegendTest {
-protected:
-    QStringList Caps(const char* name) { return Captions(Legend(QString::fromUtf8(name))); }
-};
-
-QStringList L(std::initializer_list<const char*> items) {
-    QStringList out;
-    for (const char* i : items) out.append(QString::fromUtf8(i));
-    return out;
-}
+class MessblattLegends : public LegendTest {};
 
 TEST_F(MessblattLegends, Ambl01PByParameter10) {
     EXPECT_EQ(Caps("Leg_Ambl01P"), L({"0 \"#45\" 1 0", "330 \"#50\" 1 1", "0 \"#1590\" 1 0",

@@ -4,19 +4,11 @@
 
 namespace WeitereLegendsTest {
 
+using zk::legends::test::L;
 using zk::legends::test::LegendTest;
 using zk::legends::test::Null;
 
-class WeitereLegends : public LegendTest {
-protected:
-    QStringList Caps(const char* name) { return Captions(Legend(QString::fromUtf8(name))); }
-};
-
-QStringList L(std::initializer_list<const char*> items) {
-    QStringList out;
-    for (const char* i : items) out.append(QString::fromUtf8(i));
-    return out;
-}
+class WeitereLegends : public LegendTest {};
 
 TEST_F(WeitereLegends, ProtectionPlanByBaseNameAndValueLine) {
     ctx.exeName = QStringLiteral("Zk4_7");
