@@ -11,10 +11,6 @@ namespace zk::legends {
 
 namespace {
 
-constexpr int kLegendenText = 1245;
-constexpr int kSeite = 90;
-constexpr int kRechnungsBlatt = 2790;
-
 void RunGuarded(const LegendContext& ctx, const std::function<void()>& step) {
     try {
         step();
@@ -45,7 +41,7 @@ void CountSheet(LegendContext& ctx) {
 
 void LegendPageEnd(LegendCanvas& pp, LegendContext& ctx, int pageKind, const LegendFrameSteps& steps) {
     if (pageKind != 0) return;
-    ctx.legendText = ctx.Tx(kLegendenText);
+    ctx.legendText = ctx.Tx(1245);
     pp.SetFont(ctx.printFont, 8, false, false, true);
     pp.SetY(10, 2);
     bool own = false;
@@ -64,7 +60,7 @@ void LegendNewPage(LegendCanvas& pp, LegendContext& ctx, int pageKind) {
     if (pageKind != 0) return;
     const QString& name = ctx.name;
     if (name == QLatin1String("Leg_K7_Buch")) {
-        pp.SetPageText(3, ctx.Tx(kSeite) + QStringLiteral(": ") + QString::number(pp.PageNumber()));
+        pp.SetPageText(3, ctx.Tx(90) + QStringLiteral(": ") + QString::number(pp.PageNumber()));
         return;
     }
     const bool ambl = name == QLatin1String("Leg_Ambl01") || name == QLatin1String("Leg_Ambl01P");
@@ -72,7 +68,7 @@ void LegendNewPage(LegendCanvas& pp, LegendContext& ctx, int pageKind) {
     if (!ambl && !reb) return;
     if (!GreaterThanEmpty(ctx.Par(3))) return;
     const QString blatt = TextForm(ctx.Par(3), ctx.decimalSeparator);
-    if (reb && blatt.trimmed().toUpper() == ctx.Tx(kRechnungsBlatt).trimmed().toUpper())
+    if (reb && blatt.trimmed().toUpper() == ctx.Tx(2790).trimmed().toUpper())
         pp.SetPageText(7, blatt);
     else
         pp.SetPageText(7, blatt + QLatin1Char('.') + TextForm(ctx.Par(2), ctx.decimalSeparator));
