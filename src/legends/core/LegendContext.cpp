@@ -39,7 +39,7 @@ LegendContext LegendContext::FromProcess() {
     c.printFont = ps.glPPFont;
     c.pvDruckArt = ps.gPVDruckArt;
     c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
-    c.pvSpaltenText = ps.gPVSpaltenText;
+    c.pvSpaltenText = &ps.gPVSpaltenText;
     c.pvSpaltenStartX = ps.gPVSpaltenStartX;
     c.pvSpaltenBreite = ps.gPVSpaltenBreite;
     c.exeName = programIdentity().gExeName;

@@ -37,7 +37,7 @@ struct LegendContext {
     // The price-comparison columns (gPVDruckArt, gPVSpaltenAnzahl, ...).
     int pvDruckArt = 0;
     int pvSpaltenAnzahl = 0;
-    std::array<QString, 100> pvSpaltenText;
+    const std::array<QString, 100>* pvSpaltenText = nullptr;  // captions 1 to 99; nullptr: none
     qint64 pvSpaltenStartX = 0;
     qint64 pvSpaltenBreite = 0;
     std::function<QString(int)> text;           // the catalogue text n
@@ -50,6 +50,9 @@ struct LegendContext {
     // "&&" as "&").
     QString Tx(int n) const;
     QString PriceComponentName(int i) const;
+    QString PvSpaltenText(int i) const {
+        return pvSpaltenText && i >= 0 && i < 100 ? (*pvSpaltenText)[static_cast<size_t>(i)] : QString();
+    }
     QDate Today() const { return today.isValid() ? today : QDate::currentDate(); }
     void Trace(const QString& line) const;
 

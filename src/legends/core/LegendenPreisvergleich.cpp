@@ -94,7 +94,7 @@ void ColumnBlock(LegendCanvas& pp, LegendContext& ctx, qint64 y1, qint64 h) {
         const qint64 x = ctx.pvSpaltenStartX + static_cast<qint64>(i) * ctx.pvSpaltenBreite - 10;
         pp.SetY(static_cast<double>(y1), 4);
         pp.SetX(static_cast<double>(x));
-        QString caption = ctx.pvSpaltenText[static_cast<size_t>(i)];
+        QString caption = ctx.PvSpaltenText(i);
         while (caption.endsWith(QLatin1Char(' '))) caption.chop(1);
         if (ctx.pvDruckArt == 2) caption = pp.FitText(caption, 210);
         if (ctx.pvDruckArt == 3) caption = pp.FitText(caption, 190);

@@ -23,6 +23,7 @@ class LegendTest : public ::testing::Test {
 protected:
     LegendTest() {
         ctx.par = &par;
+        ctx.pvSpaltenText = &pvTexts;
         ctx.text = [](int n) { return QStringLiteral("#") + QString::number(n); };
         ctx.trace = [this](const QString& line) { traces.append(line); };
         ctx.today = QDate(2026, 3, 9);
@@ -58,6 +59,7 @@ protected:
 
     zk::SessionScope session;
     LegendContext::Parameters par;
+    std::array<QString, 100> pvTexts;
     LegendContext ctx;
     RecordingLegendCanvas pp;
     QStringList traces;

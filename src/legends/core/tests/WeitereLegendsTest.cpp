@@ -69,8 +69,8 @@ TEST_F(WeitereLegends, PriceComparisonLayouts) {
     ctx.pvSpaltenAnzahl = 2;
     ctx.pvSpaltenStartX = 1000;
     ctx.pvSpaltenBreite = 250;
-    ctx.pvSpaltenText[1] = QStringLiteral("Bieter Eins mit langem Namen   ");
-    ctx.pvSpaltenText[2] = QStringLiteral("B2");
+    pvTexts[1] = QStringLiteral("Bieter Eins mit langem Namen   ");
+    pvTexts[2] = QStringLiteral("B2");
     QStringList c = Caps("Leg_PVZus");
     EXPECT_EQ(c, L({"0 \"#45\" 1 0", "250 \"#50\" 1 0", "1240 \"Bieter Eins mit langem Namen\" 2 1",
                     "1490 \"B2\" 2 1"}));
