@@ -107,4 +107,33 @@ TEST_F(LegendenSeiten, JointVentureColumnsWithFittedNames) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
 }
 
+// A null engine keeps the one given before; each new page of a measurement
+// sheet sets its sheet number as page text 7 and counts value 2 on; the
+// release empties the legend name and values.
+TEST_F(LegendenSeiten, NullReferenceSheetNumbersAndRelease) {
+    auto& ps = zk::printSettings();
+    ps.gLegende = QStringLiteral("Leg_Ambl01");
+    ps.gLegendeWerte[3] = QStringLiteral("A7");
+    zk::print::PrintEngine pp;
+    QStringList sheets;
+    pp.AddEndPageHandler([&](int) { sheets.append(pp.PlaceholderValue(QStringLiteral("<#Seitentext7>"))); });
+    {
+        PPLegendenCls legende;
+        legende.SetPPReferenz(pp);
+        legende.SetPPReferenz(nullptr);
+        EXPECT_FALSE(legende.AmblStandFuß);
+        EXPECT_EQ(legende.AmblNrSeite1, 0);
+        ASSERT_TRUE(pp.StartDoc(3, 1, QStringLiteral("Aufmaß"), QStringLiteral("H")));
+        pp.PageBreak(0);
+        pp.PageBreak(0);
+        pp.EndDoc();
+        EXPECT_EQ(ps.gLegendeWerte[2], QVariant(qint64(3)));
+    }
+    EXPECT_EQ(sheets, (QStringList{QStringLiteral("A7."), QStringLiteral("A7.1"), QStringLiteral("A7.2")}));
+    const QString page = pp.Document().pages[0].textLines().join(QLatin1Char('|'));
+    EXPECT_TRUE(page.contains(zk::Txt(1590))) << page.toStdString();
+    EXPECT_TRUE(ps.gLegende.isEmpty());
+    EXPECT_FALSE(ps.gLegendeWerte[3].isValid());
+}
+
 }  // namespace LegendenSeitenTestDetail
