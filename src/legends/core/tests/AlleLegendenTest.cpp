@@ -82,8 +82,8 @@ const Ends kEnds[] = {
 };
 
 // "x text align advance" as the recorded caption: W resolved, "_" a blank.
-QString Expected(const char* spec, double width) {
-    QStringList p = QString::fromUtf8(spec).split(QLatin1Char(' '));
+QString Expected(const char* pattern, double width) {
+    QStringList p = QString::fromUtf8(pattern).split(QLatin1Char(' '));
     QString x = p[0];
     if (x.startsWith(QLatin1Char('W')))
         x = QString::number(static_cast<qint64>(width) - (x.size() > 1 ? x.mid(2).toLongLong() : 0));
