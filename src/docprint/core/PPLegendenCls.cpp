@@ -40,7 +40,9 @@ void PPLegendenCls::PP_EndPage(int seitenArt) {
         return false;
     };
     steps.afterLegLV = [] { modZk4_01::Platzhalter06(QVariant(2), QVariant()); };
+    ctx.legendText = LegendenText;
     zk::legends::LegendPageEnd(canvas, ctx, seitenArt, steps);
+    LegendenText = ctx.legendText;
 }
 
 void PPLegendenCls::PP_NewPage(int seitenArt) {

@@ -62,6 +62,9 @@ public:
     // with the state line, and the sheet-page number of the run's first page.
     bool AmblStandFuß = false;
     qint16 AmblNrSeite1 = 0;
+    // Text 1245, fetched at every ordinary page end before the legend is painted.
+    QString LegendenText;
+    QString& LegendText() { return LegendenText; }
 
     // The legends of the list printouts of document printing, painted into
     // the page's legend area (PPLegendenListen.cpp); a painter registered

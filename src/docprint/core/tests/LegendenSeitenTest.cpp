@@ -123,11 +123,13 @@ TEST_F(LegendenSeiten, NullReferenceSheetNumbersAndRelease) {
         legende.SetPPReferenz(nullptr);
         EXPECT_FALSE(legende.AmblStandFuß);
         EXPECT_EQ(legende.AmblNrSeite1, 0);
+        EXPECT_TRUE(legende.LegendenText.isEmpty());
         ASSERT_TRUE(pp.StartDoc(3, 1, QStringLiteral("Aufmaß"), QStringLiteral("H")));
         pp.PageBreak(0);
         pp.PageBreak(0);
         pp.EndDoc();
         EXPECT_EQ(ps.gLegendeWerte[2], QVariant(qint64(3)));
+        EXPECT_EQ(legende.LegendText(), zk::Txt(1245));
     }
     EXPECT_EQ(sheets, (QStringList{QStringLiteral("A7."), QStringLiteral("A7.1"), QStringLiteral("A7.2")}));
     const QString page = pp.Document().pages[0].textLines().join(QLatin1Char('|'));
