@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-CALL = re.compile(r'\bTxt\(\s*(\d+)\s*\)')
+CALL = re.compile(r'\bTxt?\(\s*(\d+)\s*\)')
 
 
 def main():

@@ -33,6 +33,14 @@ struct PrintSettings {
     // document printouts set 2 and 4 to "" and keep in 6 the page number that
     // ended the previous document of the run.
     std::array<QVariant, 11> gLegendeWerte;
+    QString gLegendeFreitext;  // free text a list printer may give its legend; empty unless set
+    // The price-comparison lists' legend: layout (0/1 A, 2/3 B, 4 C), its
+    // caption columns (count, captions 1 to 99, origin and width).
+    qint16 gPVDruckArt = 0;
+    qint16 gPVSpaltenAnzahl = 0;
+    std::array<QString, 100> gPVSpaltenText;
+    qint32 gPVSpaltenStartX = 0;
+    qint16 gPVSpaltenBreite = 0;
     qint16 gWartungsDruck = 0;  // -1 while the maintenance invoices' print command runs the invoice printout
 
     static PrintSettings& current() { return ProcessWide<PrintSettings>::get(); }

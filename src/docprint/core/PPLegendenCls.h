@@ -1,8 +1,11 @@
-// The legend painter of a print run: it receives the page ends of the run's
-// print engine beside the printout itself and paints the legend the global
-// legend name gLegende asks for, through the painter registered for that
-// name. With gLegende empty, as during document printing, it paints nothing.
-// Its release empties gLegende and the legend values gLegendeWerte.
+// The legend painter of a print run: it receives the page ends and new
+// pages of the run's print engine beside the printout itself. At the end of
+// an ordinary page it sets the legend font and first line and paints the
+// legend the global legend name gLegende asks for, through the painter
+// registered for that name, its own list legends or those of legends/core;
+// at a new page it sets the page texts of a few legends. With gLegende
+// empty, as during document printing, it paints nothing. Its release
+// empties gLegende and the legend values gLegendeWerte.
 #pragma once
 
 #include <QHash>
@@ -50,6 +53,18 @@ public:
     // has already. `pp` must outlive this painter's use of it: the run
     // releases its print engine before or with the painter.
     void SetPPReferenz(zk::print::PrintEngine& pp);
+    // The same for a reference that may be null: null keeps the engine given before.
+    void SetPPReferenz(zk::print::PrintEngine* pp) {
+        if (pp) SetPPReferenz(*pp);
+    }
+
+    // Set by a list printer that wants them: the measurement-sheet footer
+    // with the state line, and the sheet-page number of the run's first page.
+    bool AmblStandFuß = false;
+    qint16 AmblNrSeite1 = 0;
+    // Text 1245, fetched at every ordinary page end before the legend is painted.
+    QString LegendenText;
+    QString& LegendText() { return LegendenText; }
 
     // The legends of the list printouts of document printing, painted into
     // the page's legend area (PPLegendenListen.cpp); a painter registered
@@ -64,6 +79,7 @@ public:
 
 private:
     void PP_EndPage(int seitenArt);
+    void PP_NewPage(int seitenArt);
 
     zk::print::PrintEngine* pp_ = nullptr;
 };

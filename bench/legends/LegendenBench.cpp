@@ -1,0 +1,162 @@
+// Page ends of "Leg_B2114_Exp" (20 rules, 25 captions, three fonts) and of
+// "Leg_SuBl01" through the frame, the dispatch and the table interpreter
+// onto a print engine document, against the floor: hand-written functions
+// making the same engine calls. 10,000 page ends each (ZK_BENCH_SEITEN sets
+// another count). The goal is within 1.2 times for each.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "legends/core/EngineLegendCanvas.h"
+#include "legends/core/LegendContext.h"
+#include "legends/core/LegendFrame.h"
+#include "printengine/core/PrintEngine.h"
+
+namespace LegendenBenchDetail {
+
+using zk::Txt;
+using zk::print::PrintEngine;
+
+int Seiten() {
+    const int n = qEnvironmentVariableIntValue("ZK_BENCH_SEITEN");
+    return n > 0 ? n : 10000;
+}
+
+// Runs `pages` page ends with `paint` as the end-page handler.
+template <typename Paint>
+void Run(benchmark::State& state, const QString& legend, Paint paint) {
+    zk::printSettings().gLegende = legend;
+    zk::currentProject().gLVBez1 = QStringLiteral("Wohnanlage Linz");
+    // The B 2114 head shows value 1; the sum sheet reads the values as switches and is left without.
+    zk::printSettings().gLegendeWerte.fill(QVariant());
+    if (legend == QLatin1String("Leg_B2114_Exp"))
+        zk::printSettings().gLegendeWerte[1] = QStringLiteral("V-17");
+    // Documents of 1,000 pages each, so that the heap of one huge document
+    // does not weigh on whichever variant runs later.
+    constexpr int kPerDocument = 1000;
+    for (auto _ : state) {
+        for (int left = Seiten(); left > 0; left -= kPerDocument) {
+            PrintEngine pp;
+            pp.SetLegendHeight(380);
+            pp.FooterHeight(300);
+            pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
+            pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
+            for (int i = 1; i < std::min(left, kPerDocument); ++i) pp.PageBreak(0);
+            pp.EndDoc();
+            benchmark::DoNotOptimize(pp.Document().pages.size());
+        }
+    }
+    state.counters["page ends"] = Seiten();
+}
+
+void ThroughTables(PrintEngine& pp, int kind) {
+    zk::legends::EngineLegendCanvas canvas(pp);
+    zk::legends::LegendContext ctx = zk::legends::LegendContext::FromProcess();
+    zk::legends::LegendPageEnd(canvas, ctx, kind);
+}
+
+void FrameStart(PrintEngine& pp) {
+    pp.SetFont(zk::printSettings().glPPFont, 8, false, false, true);
+    pp.SetY(10, 2);
+}
+
+void FrameEnd(PrintEngine& pp) { pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false); }
+
+QString Param(int i) { return zk::printSettings().gLegendeWerte[static_cast<size_t>(i)].toString(); }
+
+void HandB2114(PrintEngine& pp, int kind) {
+    if (kind != 0) return;
+    FrameStart(pp);
+    pp.TextHeight(QStringLiteral("Äg"));  // the measurement-sheet painter's line height
+    pp.SetLineStyle(0, 0, 1);
+    for (double y : {110, 180, 250}) pp.DrawLine(0, y, pp.GetPageWidth(), y, 2);
+    for (double x : {430, 540, 620, 1280, 1350}) pp.DrawLine(x, 110, x, 180, 2);
+    for (double x : {300, 390, 660, 850, 1040, 1230}) pp.DrawLine(x, 180, x, 250, 2);
+    for (double x : {150, 1420}) pp.DrawLine(x, 110, x, 250, 2);
+    const QString& font = zk::printSettings().glPPFont;
+    pp.SetFont(font, 10, false, false, false);
+    pp.PrintText(0, Txt(85) + QStringLiteral(": ") + zk::currentProject().gLVBez1, 1);
+    pp.PrintText(1250, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), 0);
+    pp.PrintText(pp.GetPageWidth() - 10, Txt(90) + QStringLiteral(": ") + QString::number(pp.PageNumber()),
+                 2);
+    pp.NewLine(1.0);
+    pp.PrintText(0, Txt(800) + QStringLiteral(": ") + Param(1), 1);
+    pp.PrintText(800, Txt(805) + QStringLiteral(": ") + Param(2), 1);
+    pp.PrintText(1300, Txt(810) + QStringLiteral(": ") + Param(3), 1);
+    pp.NewLine(1.8);
+    pp.PrintText(180, Txt(820), 1);
+    pp.PrintText(450, Txt(825), 1);
+    pp.PrintText(550, Txt(830), 1);
+    pp.PrintText(650, Txt(835), 1);
+    pp.PrintText(1360, Txt(65), 1);
+    pp.NewLine(1.9);
+    pp.PrintText(0, Txt(840), 1);
+    pp.PrintText(160, Txt(845), 1);
+    pp.PrintText(310, Txt(850), 1);
+    for (int i = 1; i <= 5; ++i)
+        pp.PrintText(650 + 190 * (i - 1), Txt(855) + QStringLiteral(" %1").arg(i), 2);
+    pp.PrintText(pp.GetPageWidth() - 10, Txt(880), 2);
+    for (double y : {0, 200}) pp.DrawLine(0, y, pp.GetPageWidth(), y, 3);
+    for (double x : {700, 1450}) pp.DrawLine(x, 0, x, 200, 3);
+    pp.SetFont(font, 9, false);
+    pp.SetY(10, 3);
+    pp.PrintText(0, Txt(720), 1);
+    pp.PrintText(750, Txt(730), 1);
+    pp.PrintText(1500, Txt(1200), 1);
+    pp.MoveDown(140);
+    pp.PrintText(0, Txt(1205), 1);
+    pp.PrintText(750, Txt(1210), 1);
+    FrameEnd(pp);
+}
+
+// "Leg_SuBl01" with no parameter set: line 1, the fixed layout of line 2.
+void HandSuBl01(PrintEngine& pp, int kind) {
+    if (kind != 0) return;
+    FrameStart(pp);
+    pp.TextHeight(QStringLiteral("Äg"));
+    pp.PrintText(0, Txt(45), 1);
+    pp.PrintText(325, Txt(50), 1);
+    pp.PrintText(pp.GetPageWidth(), Txt(65), 2);
+    pp.NewLine(1.0);
+    pp.PrintText(125, Txt(1020), 1);
+    pp.PrintText(325, Txt(695), 1);
+    pp.PrintText(900, Txt(700), 1);
+    pp.PrintText(1050, Txt(1040), 1);
+    pp.PrintText(1125, Txt(705), 1);
+    pp.PrintText(1200, Txt(1615), 1);
+    pp.PrintText(1400, Txt(710), 3);
+    pp.PrintText(1700, Txt(880), 2);
+    pp.PrintText(pp.GetPageWidth(), Txt(65), 2, true);
+    pp.MoveDown(50);
+    pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    FrameEnd(pp);
+}
+
+void B2114Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &ThroughTables); }
+void B2114Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &HandB2114); }
+void SuBl01Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &ThroughTables); }
+void SuBl01Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &HandSuBl01); }
+
+}  // namespace LegendenBenchDetail
+
+BENCHMARK(LegendenBenchDetail::B2114Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::SuBl01Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Fonts need a QGuiApplication; the offscreen platform needs no display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "legends/core/LegendContext.h"
+
+#include "base/core/CurrentProject.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+
+namespace zk::legends {
+
+const QVariant& LegendContext::Par(int i) const {
+    static const QVariant empty;
+    if (!par || i < 1 || i > 10) return empty;
+    return (*par)[static_cast<size_t>(i)];
+}
+
+void LegendContext::SetPar(int i, const QVariant& v) {
+    if (par && i >= 1 && i <= 10) (*par)[static_cast<size_t>(i)] = v;
+}
+
+QString LegendContext::Tx(int n) const {
+    return WithoutAccelerators(text ? text(n) : QStringLiteral("#") + QString::number(n));
+}
+
+QString LegendContext::PriceComponentName(int i) const {
+    return i >= 1 && i <= 4 ? priceComponentNames[static_cast<size_t>(i - 1)] : QString();
+}
+
+void LegendContext::Trace(const QString& line) const {
+    if (trace) trace(line);
+}
+
+LegendContext LegendContext::FromProcess() {
+    LegendContext c;
+    PrintSettings& ps = printSettings();
+    c.name = ps.gLegende;
+    c.par = &ps.gLegendeWerte;
+    c.printFont = ps.glPPFont;
+    c.pvDruckArt = ps.gPVDruckArt;
+    c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
+    c.pvSpaltenText = &ps.gPVSpaltenText;
+    c.pvSpaltenStartX = ps.gPVSpaltenStartX;
+    c.pvSpaltenBreite = ps.gPVSpaltenBreite;
+    c.exeName = programIdentity().gExeName;
+    c.firma = programIdentity().gFirma;
+    CurrentProject& cp = currentProject();
+    c.lvBez1 = cp.gLVBez1;
+    c.priceComponents = cp.gLVPreisAnteile;
+    for (int i = 1; i <= 4; ++i) c.priceComponentNames[static_cast<size_t>(i - 1)] = cp.gLVPreisanteilBez(i);
+    c.matMitProzent = cp.gLVMatMitProzent;
+    c.kennzeichen = cp.gLVKennzeichen;
+    c.modus = cp.gLVModus;
+    c.decimalSeparator = numberSettings().gDezimalTrenner;
+    c.text = [](int n) { return zk::Txt(n); };
+    c.trace = [](const QString& line) { BIBModul01::Trace(QStringLiteral("PPLegendenCls"), line, 2); };
+    return c;
+}
+
+QString WithoutAccelerators(const QString& text) {
+    if (!text.contains(QLatin1Char('&'))) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace zk::legends

@@ -1,0 +1,57 @@
+#include "legends/core/LegendDispatch.h"
+
+#include <QHash>
+
+#include <initializer_list>
+
+#include "legends/core/LegendPainters.h"
+
+namespace zk::legends {
+
+namespace {
+
+struct Entry {
+    std::initializer_list<const char*> names;
+    LegendPainters painters;
+};
+
+// The measurement-sheet legends "Leg_Ambl01", "Leg_Ambl01P" and
+// "Leg_Ambl01REB" are followed by the measurement-sheet footer once it is
+// built; until then by nothing.
+QHash<QString, LegendPainters> Build() {
+    const Entry entries[] = {
+        {{"Leg_Ambl01", "Leg_Ambl01P", "Leg_Ambl01REB"}, {&Leg_AR_RE, nullptr}},
+        {{"Leg_Ambl02",  "Leg_Ambl02Z",   "Leg_Ambl03",  "Leg_Ambl03Q", "Leg_Ambl04",
+          "Leg_AMBL_V1", "Leg_AMBL_V1_1", "Leg_AMBL_V2", "Leg_SuBl01",  "Leg_MgVgl",
+          "Leg_MgAbw",   "Leg_MgArVgl",   "Leg_RE_01",   "Leg_RE_02",   "Leg_RE_03",
+          "Leg_RE_04",   "Leg_RE_08",     "Leg_RE_2%",   "Leg_RE_AV",   "Leg_A2063_AMBLImport",
+          "KO_Liste",    "KO_Liste_ARGE", "KO_Rech01",   "KO_Rech02",   "Leg_B2114_Exp",
+          "Leg_B2114M0"},
+         {&Leg_AR_RE, nullptr}},
+        {{"Leg_Sp_Ar_01", "Leg_Sp_Ar_02", "Leg_Si_Ge_01", "Leg_Si_Ge_01_1", "Leg_Si_Ge_02", "Leg_Si_Ge_03",
+          "Leg_Si_Ge_04", "Leg_Si_Ge_04_1", "Leg_Si_Ge_05", "Leg_Si_Ge_06"},
+         {&PaintLegSiGe, nullptr}},
+        {{"Leg_ÖNErr"}, {&PaintLegOENErr, nullptr}},
+        {{"Leg_BMUmrech_Lohn", "Leg_BMUmrech_Mat", "Leg_BMUmrech_Geraet"}, {&PaintLegBMUmrech, nullptr}},
+        {{"Leg_PV", "Leg_PVZus", "Leg_PV_PROT", "Leg_PV_PROTZUS", "Leg_PV_AbwAnaly"}, {&PaintLegPV, nullptr}},
+        {{"Planung_Balkenplan", "Leg_PL"}, {&PaintLegPlanung, nullptr}},
+        {{"AB_SEL01", "AB_SEL02", "AB_SEL03", "AB_SEL04", "AB_SEL05", "AB_STAT"}, {&PaintLegAbgabe, nullptr}},
+        {{"Leg_WK_KO", "Leg_WK_GR", "Leg_WK_GR_ZuSt", "Leg_ABC_BM_Kosten", "Leg_ABC_BM_Preis",
+          "Leg_ABC_LV_Kosten", "Leg_ABC_LV_Preis", "Leg_ABC_LV_Stunden", "Leg_ARGE"},
+         {&PaintLegWKABC, nullptr}},
+    };
+    QHash<QString, LegendPainters> table;
+    for (const Entry& e : entries)
+        for (const char* name : e.names) table.insert(QString::fromUtf8(name), e.painters);
+    return table;
+}
+
+}  // namespace
+
+const LegendPainters* FindLegendPainters(const QString& name) {
+    static const QHash<QString, LegendPainters> table = Build();
+    const auto it = table.constFind(name);
+    return it == table.cend() ? nullptr : &*it;
+}
+
+}  // namespace zk::legends

@@ -1,0 +1,30 @@
+// The painters of the legends of the other layouts, one per family, and the
+// families of the measurement-sheet painter Leg_AR_RE. Each prints the
+// legend ctx.name names when it serves it; a family's function answers
+// whether it served the name.
+#pragma once
+
+#include "legends/core/LegendFrame.h"
+
+namespace zk::legends {
+
+// Measurement sheets, sum sheets, invoices, cost lists, quantity
+// comparisons and the exchange lists.
+void Leg_AR_RE(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegSiGe(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegOENErr(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegBMUmrech(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegPV(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegPlanung(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegAbgabe(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegWKABC(LegendCanvas& pp, LegendContext& ctx);
+
+namespace families {
+bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);
+bool Rechnung(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);
+bool Kostenliste(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);
+bool Mengenvergleich(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);
+bool Austausch(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);
+}  // namespace families
+
+}  // namespace zk::legends

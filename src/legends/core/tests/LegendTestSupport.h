@@ -1,0 +1,76 @@
+// The legends' test fixture: a recording canvas, a context whose texts are
+// "#n" and whose traces are kept, and the page end of a legend name.
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "base/core/Session.h"
+#include "legends/core/LegendContext.h"
+#include "legends/core/LegendFrame.h"
+#include "legends/core/RecordingLegendCanvas.h"
+
+// Texts shown as texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace zk::legends::test {
+
+class LegendTest : public ::testing::Test {
+protected:
+    LegendTest() {
+        ctx.par = &par;
+        ctx.pvSpaltenText = &pvTexts;
+        ctx.text = [](int n) { return QStringLiteral("#") + QString::number(n); };
+        ctx.trace = [this](const QString& line) { traces.append(line); };
+        ctx.today = QDate(2026, 3, 9);
+    }
+
+    // The lines one page end of `name` records, the frame's included.
+    QStringList PageEnd(const QString& name, const LegendFrameSteps& steps = {}) {
+        ctx.name = name;
+        pp.lines.clear();
+        LegendPageEnd(pp, ctx, 0, steps);
+        return pp.lines;
+    }
+    // The lines between the frame's first steps and its underline reset.
+    QStringList Legend(const QString& name) {
+        QStringList l = PageEnd(name);
+        if (l.size() >= 3) {
+            l.removeFirst();
+            l.removeFirst();
+            l.removeLast();
+        }
+        return l;
+    }
+    // Only the captions, as "x text align".
+    static QStringList Captions(const QStringList& lines) {
+        QStringList out;
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1String("PrintText "))) out.append(l.mid(10));
+        return out;
+    }
+
+    // The captions of a legend name.
+    QStringList Caps(const char* name) { return Captions(Legend(QString::fromUtf8(name))); }
+
+    zk::SessionScope session;
+    LegendContext::Parameters par;
+    std::array<QString, 100> pvTexts;
+    LegendContext ctx;
+    RecordingLegendCanvas pp;
+    QStringList traces;
+};
+
+inline QVariant Null() { return QVariant::fromValue(nullptr); }
+
+inline QStringList L(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* i : items) out.append(QString::fromUtf8(i));
+    return out;
+}
+
+}  // namespace zk::legends::test
