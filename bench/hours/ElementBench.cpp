@@ -23,6 +23,8 @@ namespace ElementBenchDetail {
 constexpr int kElemente = 10000;
 
 using zk::hours::Zusatzfeld;
+// The material list's record class as the exchange kinds reach it.
+using BMZusatz = zk::hours::ElementZusatzZugriff<BMZusFelderCls>;
 
 struct Element {
     GLTyp::BMSatzM satz;
@@ -75,7 +77,7 @@ void BM_Kind2RecordRoutines(benchmark::State& state) {
     for (auto _ : state) {
         for (const Element& e : alle) {
             aus.MaterialSatz = e.satz;
-            auto z = std::make_unique<BMZusFelderCls>(nullptr);
+            auto z = std::make_unique<BMZusatz>(nullptr);
             z->setBezeichnungZweitSprache(e.name);
             z->setEinheitZweitSprache(e.einheit);
             z->Setzen(Zusatzfeld::MatGemKosten, QString(), e.gemKosten);
@@ -85,7 +87,7 @@ void BM_Kind2RecordRoutines(benchmark::State& state) {
                 zellen[static_cast<size_t>(c)] = modExpImp::ZellText(routinen.ExportRecord(aus, felder[c]));
 
             GLTyp::ArtikelMLeeren(ein.MaterialSatz);
-            ein.Zusatzfelder = std::make_unique<BMZusFelderCls>(nullptr);
+            ein.Zusatzfelder = std::make_unique<BMZusatz>(nullptr);
             for (int c = 0; c < felder.size(); ++c) {
                 QString w = zellen[static_cast<size_t>(c)];
                 if (!routinen.Einlesen(ein, felder[c], o, w)) state.SkipWithError("a cell did not convert");
@@ -115,7 +117,7 @@ void BM_Kind2FieldsDirectly(benchmark::State& state) {
     for (auto _ : state) {
         for (const Element& e : alle) {
             const GLTyp::BMSatzM& m = e.satz;
-            auto zusatz = std::make_unique<BMZusFelderCls>(nullptr);
+            auto zusatz = std::make_unique<BMZusatz>(nullptr);
             zusatz->setBezeichnungZweitSprache(e.name);
             zusatz->setEinheitZweitSprache(e.einheit);
             zusatz->Setzen(Zusatzfeld::MatGemKosten, QString(), e.gemKosten);
@@ -138,7 +140,7 @@ void BM_Kind2FieldsDirectly(benchmark::State& state) {
 
             GLTyp::BMSatzM n;
             GLTyp::ArtikelMLeeren(n);
-            auto neu = std::make_unique<BMZusFelderCls>(nullptr);
+            auto neu = std::make_unique<BMZusatz>(nullptr);
             const auto text = [](const QString& t, int w) { return zk::hours::AufBreite(t, w); };
             const auto code = [&](QString& t) { return t.trimmed().isEmpty() ? qint16(-1) : ganz(t); };
             n.ArtNr = text(z[0], 14), n.ArtBez = text(z[1], 40), n.EH = text(z[3], 4);
