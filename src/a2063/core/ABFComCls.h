@@ -149,6 +149,22 @@ public:
     [[nodiscard]] bool FillAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
     [[nodiscard]] bool FillMengenberechnungAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
 
+    // Reads the ONLV or ONPR carrier at `strONLBFile` (by its ending, in
+    // either case) into a new phase that the engine keeps with its findings,
+    // and gives that phase's header. Another ending gives the header of an
+    // empty new phase and keeps the findings held. Nothing for a missing
+    // file, without an exchange object, or after a failed read (phase and
+    // findings cleared, the user told why).
+    std::shared_ptr<AbfComHeader> GetA2063Infos(const QString& strONLBFile);
+    // Takes the standard service description at `strONLBFile` into the
+    // current project's bill of quantities: its entries appended as records
+    // with their text and additional-field chains, its pictures, the key
+    // data in the header and the phase into the ".XPLV". True only when the
+    // carrier had no error and every entry was written; a run that fails
+    // part-way takes the records and chains it appended off again and
+    // changes neither the header nor the ".XPLV".
+    bool LBImport(const QString& strONLBFile);
+
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;
     std::shared_ptr<QObject> Legende;
