@@ -164,6 +164,18 @@ public:
     // part-way takes the records and chains it appended off again and
     // changes neither the header nor the ".XPLV".
     bool LBImport(const QString& strONLBFile);
+    // Carries the graphics of a text (`QuellGrafikLinks`, graphics of
+    // `QuellHeader`) to the header `ZielHeader`: each one the target header
+    // or else the source header holds, and whose picture lies in the
+    // document folder of its project, is entered in the target header with
+    // its picture and added to `ZielGrafikLinks` (started afresh when
+    // `ResetZielGrafikHeader`). A picture is copied only into the current
+    // project's document folder, never through a link; a failed copy ends
+    // the run with a message, the graphics before it stay entered.
+    void ExportGrafiken(const AbfComHeader& QuellHeader, const AbfComList<AbfComGrafik>& QuellGrafikLinks,
+                        const QString& QProjekt, AbfComHeader& ZielHeader,
+                        AbfComList<AbfComGrafik>& ZielGrafikLinks, const QString& zProjekt,
+                        bool ResetZielGrafikHeader);
 
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;

@@ -200,18 +200,20 @@ std::optional<Abbruch> LBImportLauf::dateienOeffnen() {
     return std::nullopt;
 }
 
+// The carrier's pictures go into the picture folder of the project's
+// document folder; each graphic keeps that folder's name as its own.
 void LBImportLauf::bilderSpeichern() {
-    const AbfComHeader* kopf = e_.AbfComPhase_->Header.get();
+    AbfComHeader* kopf = e_.AbfComPhase_->Header.get();
     if (!kopf || kopf->Grafiken.Count() == 0) return;
     const QString doku = BIBModul01::DokuOrdnerName();
-    const QString bilder = BIBModul01::LVImagesPfad();
-    if (doku.isEmpty() || bilder.isEmpty()) return;
-    QDir().mkpath(bilder);
-    if (!e_.AbfComValidationResults_)
-        e_.AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
+    if (doku.isEmpty()) return;
+    QDir().mkpath(BIBModul01::LVImagesPfad());
+    if (!e_.AbfComValidationResults_) e_.AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
     for (int i = 0; i < kopf->Grafiken.Count(); ++i)
-        if (const auto g = kopf->Grafiken.GetItem(i))
-            (void)SaveToFolder(*g, bilder, *e_.AbfComValidationResults_);
+        if (const auto g = kopf->Grafiken.GetItem(i)) {
+            g->Ordner = BIBModul01::LVImagesOrdner();
+            (void)SaveToFolder(*g, doku, *e_.AbfComValidationResults_);
+        }
 }
 
 std::optional<Abbruch> LBImportLauf::eintragSchreiben(const AbfComPosition& p, qint32 nr,

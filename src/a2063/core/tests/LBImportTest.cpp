@@ -184,6 +184,32 @@ TEST_F(LBImport, EntriesBecomeRecordsWithTheirChainsAndTheHeaderTakesTheKeyData)
     EXPECT_EQ(engine.AbfComObj_->Fortschritt().Max(), 23);
 }
 
+// The carrier's pictures land in the picture folder only; a name that is no
+// plain name is refused as an internal warning.
+TEST_F(LBImport, PicturesGoIntoThePictureFolderAndNoWhereElse) {
+    AbfComPhase ph = Leistungsbeschreibung();
+    for (const QString& id : {QStringLiteral("plan.png"), QStringLiteral("../../boese")}) {
+        auto g = ph.Header->Grafiken.Add();
+        g->Id = id;
+        g->Ordner = QStringLiteral("..");
+        g->Daten = "PNG";
+    }
+    XmlExchangeLibrary bib;
+    AbfComValidationResults befund;
+    ASSERT_TRUE(bib.OnlbSave(ph, befund, onlb).ok());
+    ABFComCls engine;
+    ASSERT_TRUE(engine.LBImport(onlb));
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Bau.tqdocs/_LVImages/plan.png"))), "PNG");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(QStringLiteral("boese")),
+              QStringList{});
+    ASSERT_TRUE(engine.AbfComValidationResults_);
+    bool gewarnt = false;
+    for (int i = 0; i < engine.AbfComValidationResults_->Meldungen.Count(); ++i)
+        gewarnt |= engine.AbfComValidationResults_->Meldungen.GetItem(i)->Text.contains(u"../../boese");
+    EXPECT_TRUE(gewarnt);
+    EXPECT_EQ(engine.AbfComPhase_->Header->Grafiken.GetItem(0)->Ordner, u"_LVImages");
+}
+
 TEST_F(LBImport, TheSameCarrierTwiceGivesEveryEntryTwice) {
     ABFComCls engine;
     ASSERT_TRUE(engine.LBImport(onlb));
