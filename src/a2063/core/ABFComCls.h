@@ -176,6 +176,15 @@ public:
                         const QString& QProjekt, AbfComHeader& ZielHeader,
                         AbfComList<AbfComGrafik>& ZielGrafikLinks, const QString& zProjekt,
                         bool ResetZielGrafikHeader);
+    // Writes the current project's service description as the ONLB
+    // `strONLBFile`: the header from the project's ".XPLV", every entry from
+    // its record and chains completed by the ".XPLV"'s entry of that number.
+    // Only a bill of quantities of kind 0 in mode 2 is written. The answer
+    // of the findings' presentation once the file is written, else False.
+    bool LBExport(const QString& strONLBFile);
+    // Makes the exchange object of the project's ".XPLV" for the exports;
+    // the file library when unset.
+    AbfComFabrik xplvFabrik;
 
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;

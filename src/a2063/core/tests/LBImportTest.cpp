@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVHilfsroutinen.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
@@ -287,6 +288,89 @@ TEST_F(LBImport, CarrierInformationByTheFileEnding) {
     engine.AbfComObj_.reset();
     ui().expectMessage(zk::Txt(46590));
     EXPECT_FALSE(engine.GetA2063Infos(path(QStringLiteral("Bau.onlv"))));
+}
+
+// The entries of a phase as the two runs carry them, numbers trimmed; with
+// `ersetzt` the short texts as the import stores them, typographic marks
+// replaced.
+std::vector<std::string> Eintraege(const AbfComPhase& ph, bool ersetzt = false) {
+    std::vector<std::string> z;
+    for (int i = 0; i < ph.PositionsListe.Count(); ++i) {
+        const auto p = ph.PositionsListe.GetItem(i);
+        AbfComTextDaten t = p->TextDaten ? *p->TextDaten : AbfComTextDaten{};
+        if (ersetzt) BIBModul01::SonderzeichenErsetzen(t.Kurztext);
+        const QStringList felder{
+            p->PosNr.trimmed(), QString::number(p->Art), p->Einheit.trimmed(), t.Kurztext, t.Langtext,
+            t.Kommentar,        t.Aenderungstext};
+        z.push_back(felder.join(u'|').toStdString());
+    }
+    return z;
+}
+
+// ONLB A into an empty project and out again as B: B's phase equals A's in
+// what the import and the export carry; a second export with the same
+// engine holds its own entries only.
+TEST_F(LBImport, AServiceDescriptionComesBackAsItWasTakenIn) {
+    ABFComCls engine;
+    ASSERT_TRUE(engine.LBImport(onlb));
+    zk::currentProject().gLVKennzeichen = QStringLiteral("0");
+    const QString b = path(QStringLiteral("B.onlb"));
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        ui().expectMessage(b);
+        ASSERT_TRUE(engine.LBExport(b));
+    }
+    XmlExchangeLibrary bib;
+    AbfComPhase zurueck;
+    std::shared_ptr<AbfComValidationResults> befund;
+    ASSERT_TRUE(bib.OnlbLoad(zurueck, b, befund).ok());
+    const AbfComPhase a = Leistungsbeschreibung();
+    EXPECT_EQ(Eintraege(zurueck), Eintraege(a, true));
+    ASSERT_TRUE(zurueck.Header && zurueck.Header->LBKenndaten);
+    EXPECT_EQ(zurueck.Header->LBKenndaten->LBKennung, u"HB");
+    EXPECT_EQ(zurueck.Header->LBKenndaten->VersionsDatum, a.Header->LBKenndaten->VersionsDatum);
+    EXPECT_EQ(zurueck.A2063Version, 3);
+    EXPECT_EQ(zurueck.PhasenArt, 0);
+    ASSERT_TRUE(zurueck.Datentraeger);
+    EXPECT_EQ(zurueck.Datentraeger->Dateiname, u"B.onlb");
+}
+
+// Only a bill of quantities of kind 0 in mode 2 is written; a record the
+// ".XPLV" does not hold and a "--" record give no entry.
+TEST_F(LBImport, TheExportTakesOnlyWhatTheServiceDescriptionHolds) {
+    ABFComCls engine;
+    const QString b = path(QStringLiteral("B.onlb"));
+    for (const auto& [art, modus] :
+         {std::pair{QStringLiteral("1"), qint16(2)}, std::pair{QStringLiteral("0"), qint16(0)}}) {
+        zk::currentProject().gLVKennzeichen = art;
+        zk::currentProject().gLVModus = modus;
+        ui().expectMessage(zk::Txt(46600));
+        EXPECT_FALSE(engine.LBExport(b));
+    }
+    EXPECT_FALSE(QFile::exists(b));
+    AbfComPhase ph = Leistungsbeschreibung();
+    ph.PositionsListe.Add(Eintrag(QStringLiteral("--"), 6, QStringLiteral("Trenner")));
+    ph.PositionsListe.Add(Eintrag(QStringLiteral("010102A"), 5, QStringLiteral("Zweite")));
+    XmlExchangeLibrary bib;
+    AbfComValidationResults befund;
+    ASSERT_TRUE(bib.OnlbSave(ph, befund, onlb).ok());
+    ASSERT_TRUE(engine.LBImport(onlb));
+    // The ".XPLV" loses the last entry: its record stays in the bill.
+    {
+        auto xplv = std::make_shared<AbfComPhase>();
+        XmlExchangeLibrary x;
+        ASSERT_TRUE(x.XPlvOpen(path(QStringLiteral("Bau.XPLV")), kXPlvLesenSchreiben, kXPlvExklusiv).ok());
+        ASSERT_TRUE(x.XPlvLoad(xplv).ok());
+        ASSERT_TRUE(xplv->PositionsListe.RemoveAt(xplv->PositionsListe.Count() - 1));
+        ASSERT_TRUE(x.XPlvSave(*xplv).ok());
+        ASSERT_TRUE(x.XPlvClose().ok());
+    }
+    zk::currentProject().gLVKennzeichen = QStringLiteral("0");
+    ui().expectMessage(b);
+    ASSERT_TRUE(engine.LBExport(b));
+    AbfComPhase zurueck;
+    std::shared_ptr<AbfComValidationResults> gelesen;
+    ASSERT_TRUE(bib.OnlbLoad(zurueck, b, gelesen).ok());
+    EXPECT_EQ(Eintraege(zurueck), Eintraege(Leistungsbeschreibung(), true));
 }
 
 }  // namespace LBImportTest
