@@ -185,6 +185,20 @@ public:
     // Makes the exchange object of the project's ".XPLV" for the exports;
     // the file library when unset.
     AbfComFabrik xplvFabrik;
+    // Takes the unit prices of the service description held (loaded by the
+    // import) into the matching positions of the current project's bill of
+    // quantities: matched by their number within the description and its
+    // identity, split prices into the shares `iIndexEP1` and `iIndexEP2`.
+    // Optionally standard positions only (`bOnlyStdPos`) and only where
+    // short text and unit agree (`bCheckKtxUndEH`); a position with its
+    // price lock is left. The currency and the description's LV data follow
+    // once every position is done. Every update and refusal goes into a
+    // protocol the user may view. True only when the price pass completed;
+    // the description held and its findings are released in every case.
+    bool LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool bCheckKtxUndEH, qint16 iIndexEP1,
+                       qint16 iIndexEP2);
+    // The print component of the price protocol; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> protokollDruck;
 
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;
