@@ -197,6 +197,14 @@ public:
     // the description held and its findings are released in every case.
     bool LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool bCheckKtxUndEH, qint16 iIndexEP1,
                        qint16 iIndexEP2);
+    // Writes the prices of the current project's bill of quantities into
+    // its service description: each entry of the ".XPLV" that a record
+    // names takes the record's short text and, for a position, its unit and
+    // price shares; the currency and share names follow, the switch of
+    // split prices from `bExportPA`, and the phase is written as the ONLB
+    // `strONLBFile`. Only a bill of kind 0 in mode 2 is written. The answer
+    // of the findings' presentation once written, else False.
+    bool LBPreisExport(const QString& strONLBFile, bool bExportPA);
     // The print component of the price protocol; a new print engine when unset.
     std::function<std::unique_ptr<zk::print::PrintEngine>()> protokollDruck;
 

@@ -9,15 +9,13 @@
 #include "a2063/core/A2063Version.h"
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ExchangeHost.h"
+#include "a2063/core/LBLaufHilfen.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/library/PhaseTexte.h"
 #include "a2063/records/LVKopfLesen.h"
 #include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AppHelper.h"
-#include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
-#include "base/core/PathSplit.h"
-#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
@@ -77,51 +75,12 @@ struct LBExportDateien {
     }
 };
 
-// The host windows of the run, enabled again on every way out with the
-// export window's three buttons; the progress window closed.
-class LBExportRahmen {
-public:
-    explicit LBExportRahmen(AbfComProgress& fortschritt) : fortschritt_(fortschritt) {
-        ExchangeHost::current().setEnabled(HostFenster::AbfExportForm, false);
-        ExchangeHost::current().setEnabled(HostFenster::AufrufFenster, false);
-    }
-    ~LBExportRahmen() {
-        ExchangeHost& host = ExchangeHost::current();
-        host.setEnabled(HostFenster::AbfExportForm, true);
-        host.setEnabled(HostFenster::AufrufFenster, true);
-        fortschritt_.Close();
-        for (int i = 0; i < 3; ++i) host.setCMD1Enabled(i, true);
-        zk::Progress::current().StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, {});
-    }
-    LBExportRahmen(const LBExportRahmen&) = delete;
-    LBExportRahmen& operator=(const LBExportRahmen&) = delete;
-
-private:
-    AbfComProgress& fortschritt_;
-};
-
 void FehlerMelden(const QString& block, const QString& datei, const AbfComStatus& s) {
     BIBModul01::Trace3(kModul, block + QStringLiteral(": {1} - {2}, {3}"), s.nummer, s.beschreibung, kModul,
                        1);
     const QString text = Txt(46670) + QStringLiteral("\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
     zk::MsgBox(AppHelper::FillPlaceholders(text, {datei, s.nummer, s.beschreibung}), MsgStyle::vbCritical,
                Txt(1110));
-}
-
-// The carrier data of a file written now by this program.
-std::shared_ptr<AbfComDatentraeger> Datentraeger(const QString& datei) {
-    auto d = std::make_shared<AbfComDatentraeger>();
-    QString ordner, name, ext, laufwerk;
-    BIBModul01::PfadZerlegen(datei, ordner, name, ext, laufwerk);
-    d->Dateiname = name;
-    d->Datum = zk::Clock::current().now().date();
-    const zk::ProgramIdentity& p = zk::programIdentity();
-    d->Programm = p.gProgName;
-    d->Programmversion = QStringLiteral("%1.%2.%3")
-                             .arg(p.gVersionMajor)
-                             .arg(p.gVersionMinor, 2, 10, QLatin1Char('0'))
-                             .arg(p.gVersionRevision, 3, 10, QLatin1Char('0'));
-    return d;
 }
 
 // The header parts the service description keeps in the ".XPLV", taken
@@ -187,7 +146,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
     bool ergebnis = false;
     std::shared_ptr<AbfComPhase> phase;
     {
-        D::LBExportRahmen rahmen(fortschritt);
+        ExportRahmen rahmen(fortschritt);
         schritt(1, Txt(6765));
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, kLVErsterPositionsSatz,
                                                   d.plv.letzterSatz, Txt(46605));
@@ -208,7 +167,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
             phase = std::make_shared<AbfComPhase>();
             AbfComPhase_ = phase;
             schritt(1, Txt(48830));
-            phase->Datentraeger = D::Datentraeger(strONLBFile);
+            phase->Datentraeger = EigenerDatentraeger(strONLBFile);
             schritt(1, Txt(48835));
             if (xplv->Header) {
                 if (!phase->Header) phase->Header = std::make_shared<AbfComHeader>();

@@ -237,4 +237,64 @@ TEST_F(LBPreisImport, ARunStoppedInThePricePassLeavesCurrencyAndExchangeFile) {
     EXPECT_FALSE(xplv->Header->Preisangaben);
 }
 
+// The price export: a group row's entry takes the short text only, a
+// position's entry its unit, shares and their sum; the currency, the share
+// names and the switch of split prices from the caller.
+TEST_F(LBPreisImport, ThePriceExportFillsTheServiceDescriptionMemberByMember) {
+    QByteArray roh = zk::test::ReadFile(path(QStringLiteral("Bau.PLV")));
+    GLTyp::LVPosSatz anker = Satz(45);
+    anker.Anteil2 = 2;
+    anker.Anteil3 = 3;
+    anker.Anteil4 = 4;
+    roh.replace((45 - 1) * kLVSatzLaenge, kLVSatzLaenge, anker.toBytes());
+    zk::test::WriteFile(path(QStringLiteral("Bau.PLV")), roh);
+    AbfComPhase lb;
+    lb.Header = std::make_shared<AbfComHeader>();
+    for (const auto& [nr, art] : {std::pair{"01", 2}, std::pair{"010102B", 0}, std::pair{"999999", 5}}) {
+        auto p = lb.PositionsListe.Add();
+        p->PosNr = QString::fromLatin1(nr);
+        p->Art = art;
+    }
+    {
+        XmlExchangeLibrary x;
+        ASSERT_TRUE(x.XPlvOpen(path(QStringLiteral("Bau.XPLV")), kXPlvLesenSchreiben, kXPlvExklusiv).ok());
+        ASSERT_TRUE(x.XPlvSave(lb).ok());
+        ASSERT_TRUE(x.XPlvClose().ok());
+    }
+    zk::currentProject().gLVKennzeichen = QStringLiteral("1");
+    zk::currentProject().gLVModus = 2;
+    ui().expectMessage(zk::Txt(46600));
+    EXPECT_FALSE(engine.LBPreisExport(path(QStringLiteral("P.onlb")), true));
+    zk::currentProject().gLVKennzeichen = QStringLiteral("0");
+    ui().expectMessage(QStringLiteral("P.onlb"));
+    ASSERT_TRUE(engine.LBPreisExport(path(QStringLiteral("P.onlb")), true));
+    XmlExchangeLibrary x;
+    AbfComPhase aus;
+    std::shared_ptr<AbfComValidationResults> befund;
+    ASSERT_TRUE(x.OnlbLoad(aus, path(QStringLiteral("P.onlb")), befund).ok());
+    ASSERT_EQ(aus.PositionsListe.Count(), 3);
+    const auto og = aus.PositionsListe.GetItem(0);
+    EXPECT_EQ(og->TextDaten->Kurztext, u"Obergruppe");
+    EXPECT_EQ(og->Art, 2);
+    EXPECT_FALSE(og->PositionsPreis);
+    const auto p = aus.PositionsListe.GetItem(1);
+    EXPECT_EQ(p->TextDaten->Kurztext, u"Anker");
+    EXPECT_EQ(p->Art, 5);
+    EXPECT_EQ(p->Einheit, u"St  ");
+    ASSERT_TRUE(p->PositionsPreis);
+    EXPECT_EQ(p->PositionsPreis->Anteil1, 99);
+    EXPECT_EQ(p->PositionsPreis->Anteil2, 2);
+    EXPECT_EQ(p->PositionsPreis->Einheitspreis, 108);
+    EXPECT_FALSE(aus.PositionsListe.GetItem(2)->TextDaten);
+    ASSERT_TRUE(aus.Header && aus.Header->Preisangaben);
+    EXPECT_EQ(aus.Header->Preisangaben->Waehrung.trimmed(), u"ATS");
+    EXPECT_EQ(aus.Header->Preisangaben->Anteilname1.trimmed(), u"Lohn");
+    EXPECT_EQ(aus.Header->Preisangaben->Anteilname2.trimmed(), u"Sonstiges");
+    EXPECT_TRUE(aus.Header->Preisangaben->Aufgliederung());
+    EXPECT_EQ(aus.PhasenArt, 1);
+    ASSERT_TRUE(aus.Datentraeger);
+    EXPECT_EQ(aus.Datentraeger->Dateiname, u"P.onlb");
+    EXPECT_EQ(aus.Datentraeger->Programmversion, u"7.02.648");
+}
+
 }  // namespace LBPreisImportTest
