@@ -205,6 +205,15 @@ public:
     // `strONLBFile`. Only a bill of kind 0 in mode 2 is written. The answer
     // of the findings' presentation once written, else False.
     bool LBPreisExport(const QString& strONLBFile, bool bExportPA);
+    // Turns the current project's bill of quantities from the B 2063 into
+    // the A 2063 form: its texts as new chains of HTML paragraphs (gap
+    // markers as gap tags), the standing remarks out of record 41, and its
+    // entries into a new ".XPLV". The work is done on copies of the ".PLV"
+    // and ".PLT", taken while no other copy has them open; the originals
+    // are replaced only when every step succeeded, the mode last. True after
+    // a completed conversion; a failure leaves the originals untouched and
+    // says why; a bill already in the A 2063 form is refused.
+    bool ConvertB2063ToA2063();
     // The print component of the price protocol; a new print engine when unset.
     std::function<std::unique_ptr<zk::print::PrintEngine>()> protokollDruck;
 
