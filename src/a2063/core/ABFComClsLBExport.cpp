@@ -59,30 +59,6 @@ QString KetteLesen(qint16 plt, qint32& hoechster, const QString& art, const QStr
     return text;
 }
 
-// The files the run reads, closed on every way out.
-struct LBExportDateien {
-    LVKanal plv;
-    qint16 plt = 0;
-    qint32 pltHoechster = 0;
-    bool pltOffen = false;
-
-    LBExportDateien() = default;
-    LBExportDateien(const LBExportDateien&) = delete;
-    LBExportDateien& operator=(const LBExportDateien&) = delete;
-    ~LBExportDateien() {
-        if (plt > 0) BIBModul01::DB_Close(plt, pltOffen);
-        if (plv.kanal > 0) BIBModul01::DB_Close(plv.kanal, plv.warOffen);
-    }
-};
-
-void FehlerMelden(const QString& block, const QString& datei, const AbfComStatus& s) {
-    BIBModul01::Trace3(kModul, block + QStringLiteral(": {1} - {2}, {3}"), s.nummer, s.beschreibung, kModul,
-                       1);
-    const QString text = Txt(46670) + QStringLiteral("\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
-    zk::MsgBox(AppHelper::FillPlaceholders(text, {datei, s.nummer, s.beschreibung}), MsgStyle::vbCritical,
-               Txt(1110));
-}
-
 // The header parts the service description keeps in the ".XPLV", taken
 // over as they are.
 void KopfUebernehmen(const AbfComHeader& xplv, AbfComHeader& kopf) {
@@ -122,18 +98,11 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
         zk::MsgBox(Txt(46590), MsgStyle::vbCritical, Txt(1110));
         return false;
     }
-    D::LBExportDateien d;
+    LVLaufDateien d;
     d.plv = schritte_.lvOeffnen(103);
     if (d.plv.kanal < 1) return false;
     (void)BIBModul01::LVKopfLesen(d.plv.kanal, d.plv.letzterSatz);
-    {
-        QStringList zeilen;
-        QList<qint32> bloecke;
-        qint16 anzahl = 0;
-        (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen,
-                                        LVDatei(projekt.gProjekt, QStringLiteral(".PLT")), D::kZeile, {}, {},
-                                        d.plt, d.pltHoechster, zeilen, bloecke, anzahl, &d.pltOffen);
-    }
+    (void)d.pltOeffnen();
     AbfComProgress& fortschritt = AbfComObj_->Fortschritt();
     fortschritt.Init(Txt(48825), d.plv.letzterSatz + 20);
     fortschritt.Show();
@@ -159,7 +128,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
             status =
                 AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral("%1 ist leer").arg(xplvDatei));
         if (!status.ok()) {
-            D::FehlerMelden(QStringLiteral("FehlerLoad"), strONLBFile, status);
+            ExportFehlerMelden(QStringLiteral("FehlerLoad"), strONLBFile, status);
         } else {
             AbfComPhase_XPLV = xplv;
             BIBModul01::Trace(D::kModul, QStringLiteral("DOING Block"), D::kDetail);
@@ -204,8 +173,9 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
             for (qint32 r = kLVErsterPositionsSatz; r <= d.plv.letzterSatz; ++r) {
                 QByteArray roh(GLTyp::LVPosSatz::kSize, '\0');
                 if (const auto io = zk::storage::GetRecord(d.plv.kanal, r, roh); !io.ok()) {
-                    D::FehlerMelden(QStringLiteral("FehlerDoing"), strONLBFile,
-                                    AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("Satz %1").arg(r)));
+                    ExportFehlerMelden(
+                        QStringLiteral("FehlerDoing"), strONLBFile,
+                        AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("Satz %1").arg(r)));
                     phase.reset();
                     break;
                 }
@@ -255,7 +225,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
                 if (status.ok())
                     geschrieben = true;
                 else
-                    D::FehlerMelden(QStringLiteral("FehlerSave"), strONLBFile, status);
+                    ExportFehlerMelden(QStringLiteral("FehlerSave"), strONLBFile, status);
             }
         }
         (void)AbfComObj_XPLV->XPlvClose();

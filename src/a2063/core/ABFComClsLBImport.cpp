@@ -208,7 +208,8 @@ void LBImportLauf::bilderSpeichern() {
     const QString doku = BIBModul01::DokuOrdnerName();
     if (doku.isEmpty()) return;
     QDir().mkpath(BIBModul01::LVImagesPfad());
-    if (!e_.AbfComValidationResults_) e_.AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
+    if (!e_.AbfComValidationResults_)
+        e_.AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
     for (int i = 0; i < kopf->Grafiken.Count(); ++i)
         if (const auto g = kopf->Grafiken.GetItem(i)) {
             g->Ordner = BIBModul01::LVImagesOrdner();

@@ -26,30 +26,6 @@ namespace ABFComClsPreisExportDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr int kDetail = 4;
-constexpr qint16 kZeile = 103;
-
-struct Dateien {
-    LVKanal plv;
-    qint16 plt = 0;
-    qint32 pltHoechster = 0;
-    bool pltOffen = false;
-
-    Dateien() = default;
-    Dateien(const Dateien&) = delete;
-    Dateien& operator=(const Dateien&) = delete;
-    ~Dateien() {
-        if (plt > 0) BIBModul01::DB_Close(plt, pltOffen);
-        if (plv.kanal > 0) BIBModul01::DB_Close(plv.kanal, plv.warOffen);
-    }
-};
-
-void FehlerMelden(const QString& block, const QString& datei, const AbfComStatus& s) {
-    BIBModul01::Trace3(kModul, block + QStringLiteral(": {1} - {2}, {3}"), s.nummer, s.beschreibung, kModul,
-                       1);
-    const QString text = Txt(46670) + QStringLiteral("\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
-    zk::MsgBox(AppHelper::FillPlaceholders(text, {datei, s.nummer, s.beschreibung}), MsgStyle::vbCritical,
-               Txt(1110));
-}
 
 }  // namespace ABFComClsPreisExportDetail
 
@@ -74,20 +50,13 @@ bool ABFComCls::LBPreisExport(const QString& strONLBFile, bool bExportPA) {
     fortschritt.Show();
     bool geschrieben = false;
     std::shared_ptr<AbfComPhase> phase;
-    D::Dateien d;
+    LVLaufDateien d;
     {
         ExportRahmen rahmen(fortschritt);
         d.plv = schritte_.lvOeffnen(103);
         if (d.plv.kanal < 1) return false;
         (void)BIBModul01::LVKopfLesen(d.plv.kanal, d.plv.letzterSatz);
-        {
-            QStringList zeilen;
-            QList<qint32> bloecke;
-            qint16 anzahl = 0;
-            (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen,
-                                            LVDatei(projekt.gProjekt, QStringLiteral(".PLT")), D::kZeile, {},
-                                            {}, d.plt, d.pltHoechster, zeilen, bloecke, anzahl, &d.pltOffen);
-        }
+        (void)d.pltOeffnen();
         int zaehler = 1;
         fortschritt.SetValue(zaehler, Txt(6765));
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, kLVErsterPositionsSatz,
@@ -101,7 +70,7 @@ bool ABFComCls::LBPreisExport(const QString& strONLBFile, bool bExportPA) {
             status =
                 AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral("Die Austauschdatei ist leer."));
         if (!status.ok()) {
-            D::FehlerMelden(QStringLiteral("FehlerLoad"), strONLBFile, status);
+            ExportFehlerMelden(QStringLiteral("FehlerLoad"), strONLBFile, status);
         } else {
             BIBModul01::Trace(D::kModul, QStringLiteral("DOING Block"), D::kDetail);
             phase->Datentraeger = EigenerDatentraeger(strONLBFile);
@@ -113,8 +82,9 @@ bool ABFComCls::LBPreisExport(const QString& strONLBFile, bool bExportPA) {
             bool ok = true;
             for (qint32 r = kLVErsterPositionsSatz; r <= d.plv.letzterSatz; ++r) {
                 if (!zk::storage::GetRecord(d.plv.kanal, r, roh).ok()) {
-                    D::FehlerMelden(QStringLiteral("FehlerDoing"), strONLBFile,
-                                    AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("Satz %1").arg(r)));
+                    ExportFehlerMelden(
+                        QStringLiteral("FehlerDoing"), strONLBFile,
+                        AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("Satz %1").arg(r)));
                     ok = false;
                     break;
                 }
@@ -167,7 +137,7 @@ bool ABFComCls::LBPreisExport(const QString& strONLBFile, bool bExportPA) {
                 if (status.ok())
                     geschrieben = true;
                 else
-                    D::FehlerMelden(QStringLiteral("FehlerSave"), strONLBFile, status);
+                    ExportFehlerMelden(QStringLiteral("FehlerSave"), strONLBFile, status);
             }
         }
         (void)AbfComObj_XPLV->XPlvClose();

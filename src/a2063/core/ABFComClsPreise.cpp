@@ -13,6 +13,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ExchangeHost.h"
+#include "a2063/core/LBLaufHilfen.h"
 #include "a2063/core/LBPreise.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/records/LVKopfLesen.h"
@@ -41,25 +42,8 @@ namespace ABFComClsPreiseDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr int kDetail = 4;
-constexpr qint16 kZeile = 103;
 constexpr int kFlagPreissperre = 6;
 constexpr qint16 kWaehrungPos = 154;
-
-// The files of the run, closed on every way out.
-struct PreisDateien {
-    LVKanal plv;
-    qint16 plt = 0;
-    qint32 pltHoechster = 0;
-    bool pltOffen = false;
-
-    PreisDateien() = default;
-    PreisDateien(const PreisDateien&) = delete;
-    PreisDateien& operator=(const PreisDateien&) = delete;
-    ~PreisDateien() {
-        if (plt > 0) BIBModul01::DB_Close(plt, pltOffen);
-        if (plv.kanal > 0) BIBModul01::DB_Close(plv.kanal, plv.warOffen);
-    }
-};
 
 // The windows of the run disabled, enabled again with the progress window
 // closed and the status bar's progress ended on every way out.
@@ -148,17 +132,10 @@ bool ABFComCls::LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool
     }
     zk::CurrentProject& projekt = zk::currentProject();
     BIBModul01::Trace(D::kModul, QStringLiteral("Open Tavolin Files"), D::kDetail);
-    D::PreisDateien d;
+    LVLaufDateien d;
     d.plv = schritte_.lvOeffnen(103);
     if (d.plv.kanal < 1) return false;
-    {
-        QStringList zeilen;
-        QList<qint32> bloecke;
-        qint16 anzahl = 0;
-        (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen,
-                                        LVDatei(projekt.gProjekt, QStringLiteral(".PLT")), D::kZeile, {}, {},
-                                        d.plt, d.pltHoechster, zeilen, bloecke, anzahl, &d.pltOffen);
-    }
+    (void)d.pltOeffnen();
     (void)BIBModul01::LVKopfLesen(d.plv.kanal, d.plv.letzterSatz);
     const qint16 anteile = projekt.gLVAnzPreisanteile();
     const AbfComHeader* kopf = phase->Header.get();

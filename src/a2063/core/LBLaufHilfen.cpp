@@ -2,12 +2,43 @@
 #include "a2063/core/LBLaufHilfen.h"
 
 #include "a2063/core/ExchangeHost.h"
+#include "a2063/core/ProjektLV.h"
+#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/storage/Chains.h"
+#include "base/storage/RecordFileStore.h"
 
 namespace zk::a2063 {
+
+LVLaufDateien::~LVLaufDateien() {
+    if (plt > 0) BIBModul01::DB_Close(plt, pltOffen);
+    if (plv.kanal > 0) BIBModul01::DB_Close(plv.kanal, plv.warOffen);
+}
+
+bool LVLaufDateien::pltOeffnen() {
+    QStringList zeilen;
+    QList<qint32> bloecke;
+    qint16 anzahl = 0;
+    return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen,
+                                     LVDatei(zk::currentProject().gProjekt, QStringLiteral(".PLT")), 103, {},
+                                     {}, plt, pltHoechster, zeilen, bloecke, anzahl, &pltOffen) &&
+           plt > 0;
+}
+
+void ExportFehlerMelden(const QString& block, const QString& datei, const AbfComStatus& s) {
+    const QString modul = QStringLiteral("ABFComCls");
+    BIBModul01::Trace3(modul, block + QStringLiteral(": {1} - {2}, {3}"), s.nummer, s.beschreibung, modul, 1);
+    const QString text = Txt(46670) + QStringLiteral("\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+    zk::MsgBox(AppHelper::FillPlaceholders(text, {datei, s.nummer, s.beschreibung}), MsgStyle::vbCritical,
+               Txt(1110));
+}
 
 std::shared_ptr<AbfComDatentraeger> EigenerDatentraeger(const QString& datei) {
     auto d = std::make_shared<AbfComDatentraeger>();
