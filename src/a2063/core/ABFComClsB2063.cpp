@@ -15,6 +15,7 @@
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/B2063Tabellen.h"
 #include "a2063/core/ExchangeHost.h"
+#include "a2063/core/LBLaufHilfen.h"
 #include "a2063/core/LueckenB2063.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/records/LVKopfLesen.h"
@@ -83,18 +84,6 @@ struct B2063Kanaele {
     }
 };
 
-// The text of the chain of letter `art` at `kopf`; nothing when it cannot
-// be read (the storage layer has said why).
-std::optional<QString> KetteLesen(B2063Kanaele& k, const QString& art, const QString& posNr, qint32 kopf) {
-    if (kopf <= 0) return QString();
-    QList<qint32> bloecke(kBlockListe, 0);
-    bloecke[1] = kopf;
-    QString text;
-    if (!BIBModul01::DB_TextLines(1, kZeile, art, posNr, k.plt, k.hoechster, bloecke, text, kBlank))
-        return std::nullopt;
-    return text;
-}
-
 // Why a step failed.
 struct B2063Fehler {
     QString ursache;
@@ -156,7 +145,7 @@ std::optional<B2063Fehler> B2063Lauf::oeffnen() {
 bool B2063Lauf::texteLesen(GLTyp::LVPosSatz& satz, AbfComPosition* pos, QString& lang, QString& kommentar,
                            QString& aenderung) {
     const QString posNr = satz.PosNr;
-    const auto l = KetteLesen(k_, QStringLiteral("L"), posNr, satz.Feld225);
+    const auto l = LVKetteLesen(k_.plt, k_.hoechster, QStringLiteral("L"), posNr, satz.Feld225);
     if (!l) return false;
     lang = *l;
     if (satz.Kenn == u"GP") {
@@ -173,8 +162,8 @@ bool B2063Lauf::texteLesen(GLTyp::LVPosSatz& satz, AbfComPosition* pos, QString&
         lang = lang.isEmpty() ? satz.Kurztext.trimmed()
                               : satz.Kurztext.trimmed() + QStringLiteral("\r\n") + lang;
     }
-    const auto k = KetteLesen(k_, QStringLiteral(" "), posNr, satz.Feld221);
-    const auto a = KetteLesen(k_, QStringLiteral(" "), posNr, satz.Feld233);
+    const auto k = LVKetteLesen(k_.plt, k_.hoechster, QStringLiteral(" "), posNr, satz.Feld221);
+    const auto a = LVKetteLesen(k_.plt, k_.hoechster, QStringLiteral(" "), posNr, satz.Feld233);
     if (!k || !a) return false;
     kommentar = *k;
     aenderung = *a;

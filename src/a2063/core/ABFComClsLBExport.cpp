@@ -33,9 +33,6 @@ namespace ABFComClsLBExportDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr int kDetail = 4;
-constexpr qint16 kZeile = 103;
-constexpr qint16 kBlank = 32;
-constexpr int kBlockListe = 1002;
 
 // The entry kind of a record's kind code; 0 (unset) for a code not known.
 qint32 ArtAusKennung(const QString& kenn) {
@@ -46,17 +43,6 @@ qint32 ArtAusKennung(const QString& kenn) {
     if (k.isEmpty()) return 5;
     if (k == u"--") return 6;
     return 0;
-}
-
-// The text of the chain of letter `art` at `kopf`; "" for a head of 0 or
-// less or a chain that cannot be read (the storage layer has said why).
-QString KetteLesen(qint16 plt, qint32& hoechster, const QString& art, const QString& posNr, qint32 kopf) {
-    if (kopf <= 0 || plt < 1) return {};
-    QList<qint32> bloecke(kBlockListe, 0);
-    bloecke[1] = kopf;
-    QString text;
-    if (!BIBModul01::DB_TextLines(1, kZeile, art, posNr, plt, hoechster, bloecke, text, kBlank)) return {};
-    return text;
 }
 
 // The header parts the service description keeps in the ".XPLV", taken
@@ -163,7 +149,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
             const bool a2015 = projekt.gLVA2063Version() == 2015;
             const auto textLesen = [&](const QString& art, const QString& posNr, qint32 kopf,
                                        const AbfComPosition* xp) {
-                QString text = D::KetteLesen(d.plt, d.pltHoechster, art, posNr, kopf);
+                QString text = LVKetteLesen(d.plt, d.pltHoechster, art, posNr, kopf).value_or(QString());
                 if (a2015 && xp) text = TextAnpassen(text);
                 QString xhtml;
                 if (!text.isEmpty()) ConvertXHTMLText(text, wandler, {}, xhtml);
@@ -195,8 +181,9 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
                 if (posNr.trimmed() == u"--") continue;
                 const QString lang =
                     textLesen(QStringLiteral(" "), posNr, zusatz.A2063LangtextPtr(), xp.get());
-                const QString kommentar = zk::QPTrim(
-                    D::KetteLesen(d.plt, d.pltHoechster, QStringLiteral("N"), posNr, satz.Feld257));
+                const QString kommentar =
+                    zk::QPTrim(LVKetteLesen(d.plt, d.pltHoechster, QStringLiteral("N"), posNr, satz.Feld257)
+                                   .value_or(QString()));
                 const QString aenderung =
                     textLesen(QStringLiteral(" "), posNr, zusatz.A2063AenderungenPtr(), xp.get());
                 auto neu = std::make_shared<AbfComPosition>();

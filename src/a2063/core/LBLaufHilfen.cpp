@@ -12,6 +12,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
 
@@ -30,6 +31,17 @@ bool LVLaufDateien::pltOeffnen() {
                                      LVDatei(zk::currentProject().gProjekt, QStringLiteral(".PLT")), 103, {},
                                      {}, plt, pltHoechster, zeilen, bloecke, anzahl, &pltOffen) &&
            plt > 0;
+}
+
+std::optional<QString> LVKetteLesen(qint16 plt, qint32& hoechster, const QString& art, const QString& posNr,
+                                    qint32 kopf) {
+    if (kopf <= 0) return QString();
+    if (plt < 1) return std::nullopt;
+    QList<qint32> bloecke(10002, 0);
+    bloecke[1] = kopf;
+    QString text;
+    if (!BIBModul01::DB_TextLines(1, 103, art, posNr, plt, hoechster, bloecke, text, 32)) return std::nullopt;
+    return text;
 }
 
 void ExportFehlerMelden(const QString& block, const QString& datei, const AbfComStatus& s) {

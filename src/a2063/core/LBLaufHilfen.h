@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -33,6 +34,12 @@ struct LVLaufDateien {
     // cannot be (the storage layer has said why).
     bool pltOeffnen();
 };
+
+// The text of the ".PLT" chain of letter `art` owned by `posNr` whose first
+// block is `kopf` (lines of 103, blank fill); "" for a head of 0 or less,
+// nothing when it cannot be read (the storage layer has said why).
+std::optional<QString> LVKetteLesen(qint16 plt, qint32& hoechster, const QString& art, const QString& posNr,
+                                    qint32 kopf);
 
 // The failure of block `block` of an export writing `datei`: traced and
 // shown (text 46670 with the error).
