@@ -14,6 +14,7 @@
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/LVHilfsroutinen.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/library/MemoryExchangeLibrary.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
@@ -371,6 +372,61 @@ TEST_F(LBImport, TheExportTakesOnlyWhatTheServiceDescriptionHolds) {
     std::shared_ptr<AbfComValidationResults> gelesen;
     ASSERT_TRUE(bib.OnlbLoad(zurueck, b, gelesen).ok());
     EXPECT_EQ(Eintraege(zurueck), Eintraege(Leistungsbeschreibung(), true));
+}
+
+// A position's graphic goes in with its picture and comes out again in
+// the carrier's header and the position's list.
+TEST_F(LBImport, APositionsGraphicMakesTheRoundTrip) {
+    AbfComPhase ph = Leistungsbeschreibung();
+    auto g = ph.Header->Grafiken.Add();
+    g->Id = QStringLiteral("detail.png");
+    g->Bezeichnung = QStringLiteral("Detail");
+    g->Daten = "PNGDATA";
+    auto link = ph.PositionsListe.GetItem(2)->Grafiken.Add();
+    link->Id = QStringLiteral("detail.png");
+    XmlExchangeLibrary bib;
+    AbfComValidationResults befund;
+    ASSERT_TRUE(bib.OnlbSave(ph, befund, onlb).ok());
+    ABFComCls engine;
+    ASSERT_TRUE(engine.LBImport(onlb));
+    zk::currentProject().gLVKennzeichen = QStringLiteral("0");
+    const QString b = path(QStringLiteral("B.onlb"));
+    ui().expectMessage(b);
+    ASSERT_TRUE(engine.LBExport(b));
+    AbfComPhase zurueck;
+    std::shared_ptr<AbfComValidationResults> gelesen;
+    ASSERT_TRUE(bib.OnlbLoad(zurueck, b, gelesen).ok());
+    ASSERT_TRUE(zurueck.Header);
+    ASSERT_EQ(zurueck.Header->Grafiken.Count(), 1);
+    EXPECT_EQ(zurueck.Header->Grafiken.GetItem(0)->Id, u"detail.png");
+    EXPECT_EQ(zurueck.Header->Grafiken.GetItem(0)->Daten, "PNGDATA");
+    ASSERT_EQ(zurueck.PositionsListe.Count(), 3);
+    const auto& links = zurueck.PositionsListe.GetItem(2)->Grafiken;
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetItem(0)->Id, u"detail.png");
+}
+
+// ONPR carriers by their ending in either case, and a failed read: the
+// message with the library's error, phase and findings cleared.
+TEST_F(LBImport, CarrierInformationOfPriceCarriersAndAFailedRead) {
+    auto store = std::make_shared<MemoryExchangeStore>();
+    auto bibliothek = std::make_unique<MemoryExchangeLibrary>(store);
+    MemoryExchangeLibrary* bib = bibliothek.get();
+    ABFComCls engine(
+        [&bibliothek](AbfComStatus&) -> std::unique_ptr<AbfComObj> { return std::move(bibliothek); });
+    auto pr = std::make_shared<AbfComPhase>(Leistungsbeschreibung());
+    for (const QString& name : {QStringLiteral("Preis.onpr"), QStringLiteral("PREIS2.ONPR")}) {
+        zk::test::WriteFile(path(name), "x");
+        store->ablegen(path(name), {TraegerArt::ONPR, pr});
+        const auto kopf = engine.GetA2063Infos(path(name));
+        ASSERT_TRUE(kopf) << name.toStdString();
+        EXPECT_EQ(kopf->LBKenndaten->LBKennung, u"HB");
+    }
+    bib->fehlerBei(MemoryExchangeLibrary::Fehlerstelle::Laden);
+    ui().expectMessage(QStringLiteral("Testfehler"));
+    EXPECT_FALSE(engine.GetA2063Infos(path(QStringLiteral("Preis.onpr"))));
+    EXPECT_FALSE(engine.AbfComPhase_);
+    EXPECT_FALSE(engine.AbfComValidationResults_);
 }
 
 }  // namespace LBImportTest
