@@ -51,7 +51,7 @@ const Zeile kLV[] = {
     {"  ", "010101A", "m2", "Gerüst", true, false, false},   // 43 updated
     {"  ", "010101A", "m2", "Gerüst", false, false, false},  // 44 twin, mark "Z"
     {"  ", "010102B", "St", "Anker", true, false, false},    // 45 unit differs
-    {"  ", "010103C", "m2", "Plane", true, false, true},     // 46 price lock
+    {"  ", "010103C", "m3", "Plane", true, false, true},     // 46 price lock, unit differs
     {"--", "--", "", "", false, false, false},               // 47
     {"  ", "HB010104", "m", "Leiste", true, true, false},    // 48 number 8 long, mark "+"
 };
@@ -182,7 +182,8 @@ TEST_F(LBPreisImport, MatchingPositionsTakeTheSharesAndTheProtocolListsEveryOne)
     }
     EXPECT_EQ(codes, (QStringList{QStringLiteral("1"), QStringLiteral("010101A"), QStringLiteral("2"),
                                   QStringLiteral("010101A"), QStringLiteral("HB01010"), QStringLiteral("3"),
-                                  QStringLiteral("010102B"), QStringLiteral("4"), QStringLiteral("010103C")}))
+                                  QStringLiteral("010102B"), QStringLiteral("010103C"), QStringLiteral("4"),
+                                  QStringLiteral("010103C")}))
         << ausgabe->zeilen.join(u'\n').toStdString();
 }
 
