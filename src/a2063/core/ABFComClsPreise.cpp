@@ -10,6 +10,7 @@
 // The currency and the ".XPLV"'s LV data are written only after the price
 // pass completed; split prices naming no share refuse the run first.
 #include <memory>
+#include <optional>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ExchangeHost.h"
@@ -151,7 +152,7 @@ bool ABFComCls::LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool
     AbfComProgress& fortschritt = AbfComObj_->Fortschritt();
     fortschritt.Init(Txt(48935), 2 * d.plv.letzterSatz + 20);
     fortschritt.Show();
-    D::PreisRahmen rahmen(fortschritt);
+    std::optional<D::PreisRahmen> rahmen(std::in_place, fortschritt);
     int zaehler = 0;
     const auto schritt = [&](int plus, const QString& text) {
         zaehler += plus;
@@ -204,14 +205,19 @@ bool ABFComCls::LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool
 
     const AbfComPositionCollection& liste = phase->PositionsListe;
     BIBModul01::ProtokollDrucken(1, {}, {}, {}, {}, false, 0, nullptr, false);
+    // The windows come back before the protocol question.
     struct ProtokollEnde {
         ABFComCls& e;
         const QString& datei;
-        ~ProtokollEnde() { D::ProtokollAbschliessen(e, datei); }
+        std::optional<D::PreisRahmen>& rahmen;
+        ~ProtokollEnde() {
+            rahmen.reset();
+            D::ProtokollAbschliessen(e, datei);
+        }
     };
     bool fertig = false;
     {
-        ProtokollEnde protokollEnde{*this, strONLBFile};
+        ProtokollEnde protokollEnde{*this, strONLBFile, rahmen};
         BIBModul01::Trace1(D::kModul, QStringLiteral("AbfComPhase.PositionsListe.Count = {1}"), liste.Count(),
                            D::kDetail);
         if (!kopf || !kopf->LBKenndaten) {
