@@ -149,6 +149,74 @@ public:
     [[nodiscard]] bool FillAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
     [[nodiscard]] bool FillMengenberechnungAKZfromBTC(const QString& ProjektPfad, AbfComPhase& phase);
 
+    // Reads the ONLV or ONPR carrier at `strONLBFile` (by its ending, in
+    // either case) into a new phase that the engine keeps with its findings,
+    // and gives that phase's header. Another ending gives the header of an
+    // empty new phase and keeps the findings held. Nothing for a missing
+    // file, without an exchange object, or after a failed read (phase and
+    // findings cleared, the user told why).
+    std::shared_ptr<AbfComHeader> GetA2063Infos(const QString& strONLBFile);
+    // Takes the standard service description at `strONLBFile` into the
+    // current project's bill of quantities: its entries appended as records
+    // with their text and additional-field chains, its pictures, the key
+    // data in the header and the phase into the ".XPLV". True only when the
+    // carrier had no error and every entry was written; a run that fails
+    // part-way takes the records and chains it appended off again and
+    // changes neither the header nor the ".XPLV".
+    bool LBImport(const QString& strONLBFile);
+    // Carries the graphics of a text (`QuellGrafikLinks`, graphics of
+    // `QuellHeader`) to the header `ZielHeader`: each one the target header
+    // or else the source header holds, and whose picture lies in the
+    // document folder of its project, is entered in the target header with
+    // its picture and added to `ZielGrafikLinks` (started afresh when
+    // `ResetZielGrafikHeader`). A picture is copied only into the current
+    // project's document folder, never through a link; a failed copy ends
+    // the run with a message, the graphics before it stay entered.
+    void ExportGrafiken(const AbfComHeader& QuellHeader, const AbfComList<AbfComGrafik>& QuellGrafikLinks,
+                        const QString& QProjekt, AbfComHeader& ZielHeader,
+                        AbfComList<AbfComGrafik>& ZielGrafikLinks, const QString& zProjekt,
+                        bool ResetZielGrafikHeader);
+    // Writes the current project's service description as the ONLB
+    // `strONLBFile`: the header from the project's ".XPLV", every entry from
+    // its record and chains completed by the ".XPLV"'s entry of that number.
+    // Only a bill of quantities of kind 0 in mode 2 is written. The answer
+    // of the findings' presentation once the file is written, else False.
+    bool LBExport(const QString& strONLBFile);
+    // Makes the exchange object of the project's ".XPLV" for the exports;
+    // the file library when unset.
+    AbfComFabrik xplvFabrik;
+    // Takes the unit prices of the service description held (loaded by the
+    // import) into the matching positions of the current project's bill of
+    // quantities: matched by their number within the description and its
+    // identity, split prices into the shares `iIndexEP1` and `iIndexEP2`.
+    // Optionally standard positions only (`bOnlyStdPos`) and only where
+    // short text and unit agree (`bCheckKtxUndEH`); a position with its
+    // price lock is left. The currency and the description's LV data follow
+    // once every position is done. Every update and refusal goes into a
+    // protocol the user may view. True only when the price pass completed;
+    // the description held and its findings are released in every case.
+    bool LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool bCheckKtxUndEH, qint16 iIndexEP1,
+                       qint16 iIndexEP2);
+    // Writes the prices of the current project's bill of quantities into
+    // its service description: each entry of the ".XPLV" that a record
+    // names takes the record's short text and, for a position, its unit and
+    // price shares; the currency and share names follow, the switch of
+    // split prices from `bExportPA`, and the phase is written as the ONLB
+    // `strONLBFile`. Only a bill of kind 0 in mode 2 is written. The answer
+    // of the findings' presentation once written, else False.
+    bool LBPreisExport(const QString& strONLBFile, bool bExportPA);
+    // Turns the current project's bill of quantities from the B 2063 into
+    // the A 2063 form: its texts as new chains of HTML paragraphs (gap
+    // markers as gap tags), the standing remarks out of record 41, and its
+    // entries into a new ".XPLV". The work is done on copies of the ".PLV"
+    // and ".PLT", taken while no other copy has them open; the originals
+    // are replaced only when every step succeeded, the mode last. True after
+    // a completed conversion; a failure leaves the originals untouched and
+    // says why; a bill already in the A 2063 form is refused.
+    bool ConvertB2063ToA2063();
+    // The print component of the price protocol; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> protokollDruck;
+
     // The print run's component and legend painter (set by the printing operations).
     std::shared_ptr<QObject> PP;
     std::shared_ptr<QObject> Legende;

@@ -55,6 +55,16 @@ public:
     int Maximum() const { return maximum_; }
     int Max() const { return maximum_; }
     bool sichtbar() const { return sichtbar_; }
+    // Shows `wert` with `text`, and raises or lowers the range's end.
+    void SetValue(int wert, const QString& text) {
+        wert_ = wert;
+        text_ = text;
+        melden();
+    }
+    void SetMax(int maximum) {
+        maximum_ = maximum;
+        melden();
+    }
     const QString& titel() const { return titel_; }
     const QString& text() const { return text_; }
 
