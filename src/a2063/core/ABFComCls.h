@@ -15,9 +15,11 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/EngineSteps.h"
+#include "a2063/core/LVExportArgumente.h"
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
@@ -30,6 +32,8 @@ class PrintEngine;
 }
 
 namespace zk::a2063 {
+
+struct FillLauf;
 
 // The variables of a measurement sheet in the order they were set.
 using AmblVariablen = std::vector<std::pair<QString, double>>;
@@ -163,11 +167,31 @@ public:
     std::shared_ptr<AbfComPhase> AbfComPhase_XPLV;
     std::shared_ptr<QObject> AmblZeilenZusatzfelder;
 
+    // Builds a phase from the bill of quantities at `a.ProjektPfad`: the
+    // project's ".XPLV" phase (or a new one) with its header and entries
+    // filled from the ".PLV" records and their chains. Nothing when no phase
+    // could be made or a block of the fill failed (reported, every file
+    // closed again); a partly filled phase never leaves the fill.
+    std::shared_ptr<AbfComPhase> FillPhaseFromLV(const FillPhaseFromLVArgs& a);
+    // The numbers of the records that the last fill took from the bill of
+    // quantities because the project's ".XPLV" phase lacked them.
+    const QStringList& AusLVUebernommen() const { return ausLVUebernommen_; }
+    // Writes the current project's bill of quantities as the data carrier
+    // `a.strONLVFile`: fills the phase, checks it, writes it, and presents
+    // the findings. True when the file was written without errors; a file
+    // with errors is deleted again.
+    bool LVExport(const LVExportArgs& a);
+
 private:
+    void FillKopf(FillLauf& lauf);
+    void FillPositionen(FillLauf& lauf);
+    QStringList ausLVUebernommen_;
+
     void classInitialize(const AbfComFabrik& fabrik);
     void classTerminate();
 
     EngineSteps schritte_;
+    AbfComFabrik fabrik_;  // makes the exchange objects of the fill and export
     std::unique_ptr<AbfComProgressAnzeige> anzeige_;
     qint16 rechnungDruckIsAktiv_ = 0;
 };

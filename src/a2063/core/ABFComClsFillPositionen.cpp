@@ -1,0 +1,102 @@
+// The walk over the records of a bill of quantities that fills the entries
+// of the phase: each record's entry found by its number (or made, for a new
+// phase and for a record the project's exchange file lacks), and its
+// members set from the record and its text chains.
+#include <vector>
+
+#include <QHash>
+#include <QSet>
+
+#include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVFillLauf.h"
+#include "a2063/core/LVFillPosition.h"
+#include "a2063/core/ProjektLV.h"
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Progress.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+
+namespace zk::a2063 {
+
+namespace ABFComClsFillPositionenDetail {
+
+const QString kModul = QStringLiteral("ABFComCls");
+constexpr qint16 kTextBreite = 103;
+constexpr int kLangtextZeilen = 1000;
+
+// The long text of chain "L"; "" without one. A chain that cannot be read
+// fails the walk: the carrier would lack the text silently.
+QString Langtext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
+    if (satz.Feld225 <= 1) return {};
+    QList<qint32> bloecke(kLangtextZeilen + 2, 0);
+    bloecke[1] = satz.Feld225;
+    QString text;
+    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("L"), satz.PosNr, lauf.kette.kanal,
+                                  lauf.ketteHoechster, bloecke, text, 32))
+        throw FillFehler{kFehlerAllgemein,
+                         QStringLiteral("Langtext %1 nicht lesbar").arg(satz.PosNr.trimmed()),
+                         QStringLiteral("DB_TextLines")};
+    return text;
+}
+
+}  // namespace ABFComClsFillPositionenDetail
+
+void ABFComCls::FillPositionen(FillLauf& lauf) {
+    using namespace ABFComClsFillPositionenDetail;
+    AbfComPositionCollection& liste = lauf.phase->PositionsListe;
+    // The numbers of the loaded entries, looked up once each.
+    QHash<QString, std::shared_ptr<AbfComPosition>> nachNummer;
+    for (int i = 0; i < liste.Count(); ++i) {
+        auto p = liste.GetItem(i);
+        nachNummer.insert(p->PosNr.trimmed(), p);
+    }
+    const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos};
+    std::vector<std::shared_ptr<AbfComPosition>> inFolge;
+    inFolge.reserve(static_cast<size_t>(lauf.letzterSatz));
+    QByteArray puffer(kLVSatzLaenge, '\0');
+    GLTyp::LVPosSatz satz;
+    for (qint32 r = kLVErsterPositionsSatz; r <= lauf.letzterSatz; ++r) {
+        if (r % 10 == 0) {
+            Progress::current().StatusBar_Handler(StatusAction::Step, r, 0, QString());
+            AbfComObj_->Progress().StepText(AppHelper::FillPlaceholders(Txt(49175), {satz.PosNr.trimmed()}));
+        }
+        const auto gelesen = zk::storage::GetRecord(lauf.plv.kanal, r, puffer);
+        if (!gelesen.ok())
+            throw FillFehler{kFehlerAllgemein, QStringLiteral("Satz %1 nicht lesbar").arg(r),
+                             QStringLiteral("GetRecord")};
+        satz = GLTyp::LVPosSatz::fromBytes(puffer);
+        KleinePreiseRunden(satz);
+        const QString nr = satz.PosNr.trimmed();
+        if (nr == QLatin1String("--")) continue;
+        std::shared_ptr<AbfComPosition> pos;
+        if (!lauf.a.bCreateNewPhaseFromLV) pos = nachNummer.value(nr);
+        if (!pos) {
+            if (!lauf.a.bCreateNewPhaseFromLV) {
+                BIBModul01::Trace1(kModul, QStringLiteral("AbfComPosition_XPLV is nothing {1}"), nr, 4);
+                ausLVUebernommen_.append(nr);
+            }
+            pos = liste.Add();
+            pos->PosNr = satz.PosNr;
+        }
+        qint32 hoechster = lauf.ketteHoechster;
+        LVSatzTexte texte;
+        texte.kurztext = schritte_.kurztext ? schritte_.kurztext(satz, lauf.kette.kanal, hoechster)
+                                            : satz.Kurztext.trimmed();
+        texte.langtext = Langtext(satz, lauf);
+        EintragAusSatz(satz, texte, opt, *pos);
+        inFolge.push_back(pos);
+    }
+    // Entries taken from the bill of quantities stand where their records
+    // stand; entries of the exchange file alone follow.
+    if (ausLVUebernommen_.isEmpty()) return;
+    QSet<const AbfComPosition*> besucht;
+    for (const auto& p : inFolge) besucht.insert(p.get());
+    for (int i = 0; i < liste.Count(); ++i)
+        if (!besucht.contains(liste.GetItem(i).get())) inFolge.push_back(liste.GetItem(i));
+    liste.Clear();
+    for (auto& p : inFolge) liste.Add(p);
+}
+
+}  // namespace zk::a2063

@@ -1,0 +1,49 @@
+// The state of one fill of a phase from a project's bill of quantities:
+// its arguments, the phase being filled and the files it holds open. The
+// channels close when the run ends, however it ends. A failure in a block of
+// the fill is thrown as FillFehler and caught by that block's handler.
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "a2063/core/LVExportArgumente.h"
+#include "a2063/library/AbfComTypes.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace zk::a2063 {
+
+// A run-time error of the fill: its number, description and source.
+struct FillFehler {
+    qint32 nummer = 0;
+    QString beschreibung;
+    QString quelle;
+};
+
+// A channel of a record or chain file, closed with the run.
+struct FillKanal {
+    qint16 kanal = 0;
+    bool warOffen = false;
+    FillKanal() = default;
+    FillKanal(const FillKanal&) = delete;
+    FillKanal& operator=(const FillKanal&) = delete;
+    ~FillKanal() { schliessen(); }
+    void schliessen() {
+        if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);
+        kanal = 0;
+    }
+};
+
+struct FillLauf {
+    explicit FillLauf(const FillPhaseFromLVArgs& args) : a(args) {}
+    const FillPhaseFromLVArgs& a;
+    std::shared_ptr<AbfComPhase> phase;
+    FillKanal pvr;
+    FillKanal plv;
+    FillKanal kette;  // ".PLT", or ".PVT" for a cost-estimate variant
+    qint32 letzterSatz = 0;
+    qint32 ketteHoechster = 0;
+};
+
+}  // namespace zk::a2063

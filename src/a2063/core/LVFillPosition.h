@@ -1,0 +1,54 @@
+// What an entry of an exchange phase takes from one record of a project's
+// bill of quantities: the quantity field a basis number chooses, the
+// rounding of tiny price components, the entry kind of a level code, the
+// variant kind of a position, and the entry's members set from the record
+// and its texts. No files here; the fill reads the records and chains.
+#pragma once
+
+#include <QString>
+
+#include "a2063/library/AbfComTypes.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+
+namespace zk::a2063 {
+
+// The quantity of `satz` that basis `basis` names: 1 to 4 the quantities
+// 1 to 4, 6 the second quantity, 7 the third field, any other the quantity.
+double GetMengeNachBasis(qint32 basis, const GLTyp::LVPosSatz& satz);
+inline double GetMengeByMgBase(qint32 basis, const GLTyp::LVPosSatz& satz) {
+    return GetMengeNachBasis(basis, satz);
+}
+
+// Price components 1 and 2 above 0.009 and below 0.015 rounded to the
+// default decimals (in the record in memory only).
+void KleinePreiseRunden(GLTyp::LVPosSatz& satz);
+
+// The entry kind of a level code: "HG" 1, "OG" 2, "LG" 3, "UG", "U1" and
+// "U2" 4, "GP" 6, a blank code (a position) 5; 0 for any other.
+qint32 EintragArt(const QString& kenn);
+inline constexpr qint32 kArtPosition = 5;
+
+// The variant kind of a position from its kind letter: "A" (alternative) 2,
+// "W" and "E" (optional) 3, any other 1; 1 whenever `alsNormal`.
+qint32 VariantenArt(const QString& artBuchstabe, bool alsNormal);
+
+// The texts of a record as the fill read them from its chains.
+struct LVSatzTexte {
+    QString kurztext;
+    QString langtext;
+};
+
+struct LVEintragOptionen {
+    qint16 mgBase = 0;
+    bool exportPA = false;   // prices split into two components
+    bool alsNormal = false;  // alternative and optional as normal positions
+};
+
+// Sets the members of `pos` that the record gives: kind, variant kind,
+// unit (positions only, "--" none), quantity, additional-offer number,
+// texts and prices. Structure levels carry no unit, quantity or price. A
+// number `pos` already holds stays.
+void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, const LVEintragOptionen& opt,
+                    AbfComPosition& pos);
+
+}  // namespace zk::a2063

@@ -1,0 +1,239 @@
+// Filling a phase from a project's bill of quantities: the entries of a new
+// phase member by member, the header and its particulars, the exchange
+// file's phase (its entries kept, a missing one taken from the LV, a
+// missing file, duplicate numbers), a bill without positions, and a failure
+// in each block ending with Nothing, its message and every channel closed.
+#include <gtest/gtest.h>
+
+#include "a2063/core/LVFillPosition.h"
+#include "a2063/core/tests/LVExportFixture.h"
+#include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
+#include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/RecordingProgress.h"
+
+namespace FillPhaseFromLVTest {
+
+using namespace zk::a2063;
+
+QString Q(const char* t) { return QString::fromUtf8(t); }
+
+class FillPhase : public LVExportFixture {};
+
+TEST(FillPosition, TheQuantityABasisChooses) {
+    GLTyp::LVPosSatz s;
+    s.Menge = 1;
+    s.Feld117 = 6;
+    s.Feld125 = 7;
+    s.Feld133 = 11;
+    s.Feld141 = 12;
+    s.Feld149 = 13;
+    s.Feld157 = 14;
+    const std::vector<std::pair<qint32, double>> faelle = {{0, 1}, {1, 11}, {2, 12}, {3, 13}, {4, 14},
+                                                           {5, 1}, {6, 6},  {7, 7},  {8, 1},  {-1, 1}};
+    for (const auto& [basis, menge] : faelle) EXPECT_EQ(GetMengeNachBasis(basis, s), menge) << basis;
+}
+
+TEST(FillPosition, OnlyPricesStrictlyBetweenTheBoundsAreRounded) {
+    const std::vector<std::pair<double, double>> faelle = {
+        {0.009, 0.009}, {0.012, 0.01}, {0.0149, 0.01}, {0.015, 0.015}, {0.5, 0.5}};
+    for (const auto& [vorher, nachher] : faelle) {
+        GLTyp::LVPosSatz s;
+        s.Anteil1 = vorher;
+        s.Anteil2 = vorher;
+        s.Anteil3 = vorher;
+        KleinePreiseRunden(s);
+        EXPECT_DOUBLE_EQ(s.Anteil1, nachher) << vorher;
+        EXPECT_DOUBLE_EQ(s.Anteil2, nachher) << vorher;
+        EXPECT_DOUBLE_EQ(s.Anteil3, vorher);
+    }
+}
+
+TEST(FillPosition, KindsOfLevelCodesAndVariants) {
+    const std::vector<std::pair<const char*, qint32>> arten = {
+        {"HG", 1}, {"OG", 2}, {"LG", 3}, {"UG", 4}, {"U1", 4}, {"U2", 4}, {"GP", 6}, {"  ", 5}, {"XX", 0}};
+    for (const auto& [kenn, art] : arten) EXPECT_EQ(EintragArt(Q(kenn)), art) << kenn;
+    EXPECT_EQ(VariantenArt(Q("A"), false), 2);
+    EXPECT_EQ(VariantenArt(Q("w"), false), 3);
+    EXPECT_EQ(VariantenArt(Q("E"), false), 3);
+    EXPECT_EQ(VariantenArt(Q(" "), false), 1);
+    EXPECT_EQ(VariantenArt(Q("A"), true), 1);
+}
+
+TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
+    LVAnlegen(standardLV());
+    auto a = args();
+    a.bCreateNewPhaseFromLV = true;
+    a.MgBase = 1;
+    const auto phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    ASSERT_EQ(phase->PositionsListe.Count(), 10);
+    const std::vector<qint32> arten = {1, 2, 3, 4, 6, 5, 5, 5, 5, 5};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(phase->PositionsListe.GetItem(i)->Art, arten[size_t(i)]) << i;
+    const auto p1 = phase->PositionsListe.GetItem(5);
+    EXPECT_EQ(p1->PosNr, Q("010101010101  "));  // as stored
+    EXPECT_EQ(p1->Einheit, Q("m3  "));
+    EXPECT_DOUBLE_EQ(p1->Menge, 25);  // quantity 1
+    EXPECT_EQ(p1->Variantenart, 1);
+    ASSERT_TRUE(p1->TextDaten);
+    EXPECT_EQ(p1->TextDaten->Kurztext, Q("Aushub Klasse 3"));
+    EXPECT_EQ(p1->TextDaten->Langtext, Q("Langtext der Position\r\nzweite Zeile"));
+    ASSERT_TRUE(p1->PositionsPreis);
+    EXPECT_DOUBLE_EQ(p1->PositionsPreis->Anteil1, 10);
+    EXPECT_DOUBLE_EQ(p1->PositionsPreis->Anteil2, 2.5);
+    EXPECT_DOUBLE_EQ(p1->PositionsPreis->Einheitspreis, 12.5);
+    EXPECT_DOUBLE_EQ(phase->PositionsListe.GetItem(6)->PositionsPreis->Anteil1, 0.01);  // 0.012 rounded
+    EXPECT_EQ(phase->PositionsListe.GetItem(7)->Variantenart, 2);
+    EXPECT_EQ(phase->PositionsListe.GetItem(8)->Variantenart, 3);
+    const auto gruppe = phase->PositionsListe.GetItem(0);
+    EXPECT_EQ(gruppe->TextDaten->Kurztext, Q("Baumeister"));
+    EXPECT_FALSE(gruppe->PositionsPreis);
+    EXPECT_TRUE(gruppe->Einheit.isEmpty());
+    EXPECT_TRUE(engine->AusLVUebernommen().isEmpty());
+
+    a.bExportPA = false;
+    a.ExportAsNormalPos = true;
+    const auto ohne = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(ohne);
+    EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Anteil1, 12.5);
+    EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Anteil2, 0);
+    EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Einheitspreis, 12.5);
+    EXPECT_EQ(ohne->PositionsListe.GetItem(7)->Variantenart, 1);
+}
+
+TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
+    struct Fall {
+        qint16 jahr;
+        qint32 lvArt;
+        qint32 version;
+        qint32 phasenArt;
+    };
+    for (const Fall& f :
+         std::vector<Fall>{{2021, 3, 3, 4}, {2015, 1, 2, 2}, {2009, 10, 1, 11}, {0, 11, 1, 7}}) {
+        LVAnlegen(standardLV(), f.jahr);
+        AbfComPhase alt;
+        alt.PhasenArt = 7;
+        alt.Header = std::make_shared<AbfComHeader>();
+        alt.Header->Bezeichnung = Q("aus der XPLV");
+        XPlvAblegen(alt);
+        auto a = args();
+        a.LvArt = f.lvArt;
+        const auto phase = engine->FillPhaseFromLV(a);
+        ASSERT_TRUE(phase) << f.jahr;
+        EXPECT_EQ(phase->A2063Version, f.version) << f.jahr;
+        EXPECT_EQ(phase->PhasenArt, f.phasenArt) << f.lvArt;
+        ASSERT_TRUE(phase->Header && phase->Header->Preisangaben);
+        EXPECT_EQ(phase->Header->Bezeichnung, Q("aus der XPLV"));
+        EXPECT_EQ(phase->Header->Preisangaben->Waehrung, Q("EUR"));
+        EXPECT_EQ(phase->Header->Preisangaben->Anteilname1, Q("Lohn"));
+        EXPECT_EQ(phase->Header->Preisangaben->Anteilname2, Q("Sonstiges"));
+        EXPECT_FALSE(phase->Header->Preisangaben->OhneAufgliederung);
+        ASSERT_TRUE(phase->Datentraeger);
+        EXPECT_EQ(phase->Datentraeger->Dateiname, Q("Bau.onlv"));
+        EXPECT_EQ(phase->Datentraeger->Datum, QDate::currentDate());
+        EXPECT_EQ(phase->Datentraeger->Programmversion, Q("7.02.648"));
+        // The exchange file lacked every record: each taken from the LV.
+        EXPECT_EQ(engine->AusLVUebernommen().size(), 10);
+    }
+    // Without a carrier the name part of the project path.
+    auto a = args();
+    a.strONLVFile.clear();
+    const auto phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    EXPECT_EQ(phase->Datentraeger->Dateiname, Q("Bau"));
+}
+
+TEST_F(FillPhase, TheExchangeFilesEntriesAreKeptAndAMissingOneIsTakenFromTheLV) {
+    LVAnlegen(standardLV());
+    auto a = args();
+    a.bCreateNewPhaseFromLV = true;
+    auto voll = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(voll);
+    // The exchange file without the second position, its first with a text of its own.
+    AbfComPhase xplv;
+    for (int i = 0; i < voll->PositionsListe.Count(); ++i) {
+        if (i == 6) continue;
+        auto p = std::make_shared<AbfComPosition>();
+        p->PosNr = voll->PositionsListe.GetItem(i)->PosNr;
+        p->TextDaten = std::make_shared<AbfComTextDaten>();
+        p->TextDaten->Kommentar = Q("Kommentar %1").arg(i);
+        xplv.PositionsListe.Add(p);
+    }
+    XPlvAblegen(xplv);
+    a.bCreateNewPhaseFromLV = false;
+    const auto phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    ASSERT_EQ(phase->PositionsListe.Count(), 10);
+    EXPECT_EQ(engine->AusLVUebernommen(), QStringList{Q("010101010102")});
+    // In record order, the one taken over at its place.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(phase->PositionsListe.GetItem(i)->PosNr, voll->PositionsListe.GetItem(i)->PosNr) << i;
+    EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Kommentar, Q("Kommentar 5"));
+    EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Kurztext, Q("Aushub Klasse 3"));
+    EXPECT_EQ(phase->PositionsListe.GetItem(6)->TextDaten->Kurztext, Q("Aushub Klasse 4"));
+}
+
+TEST_F(FillPhase, WithoutPositionsOrWithDuplicateNumbersTheResultIsNothing) {
+    LVAnlegen({});
+    EXPECT_FALSE(engine->FillPhaseFromLV(args()));
+    EXPECT_TRUE(ui().shownMessages().empty());
+
+    LVAnlegen(standardLV());
+    AbfComPhase doppelt;
+    doppelt.DoppeltePositionsnummern = true;
+    XPlvAblegen(doppelt);
+    ui().expectMessage(zk::Txt(48695));
+    EXPECT_FALSE(engine->FillPhaseFromLV(args()));
+    ASSERT_EQ(ui().shownMessages().size(), 1u);
+    const QString leer = Q("\r\n\r\n");
+    EXPECT_EQ(ui().shownMessages()[0].text,
+              zk::Txt(48695) + leer + zk::Txt(48700) + leer + zk::Txt(48705) + leer + zk::Txt(48710));
+    EXPECT_EQ(ui().shownMessages()[0].title, zk::Txt(780));
+    // Every channel was closed: the files can be opened exclusively.
+    QString plv = path(Q("Bau.PLV"));
+    qint16 k = 0;
+    qint32 l = 0;
+    bool o = false;
+    EXPECT_TRUE(BIBModul01::DB_Open(plv, 100, k, l, o));
+    EXPECT_FALSE(o);
+    BIBModul01::DB_Close(k, o);
+}
+
+TEST_F(FillPhase, AFailureInABlockIsReportedAndGivesNothing) {
+    using F = MemoryExchangeLibrary::Fehlerstelle;
+    LVAnlegen(standardLV());
+    XPlvAblegen(AbfComPhase{});
+    const QString traeger = path(Q("Bau.onlv"));
+    for (F stelle : {F::Laden, F::NaechsterAufruf}) {
+        // The engine's own object comes first; the fill's object is the next.
+        bibliotheken.clear();
+        engine = std::make_unique<ABFComCls>([this, stelle](AbfComStatus&) -> std::unique_ptr<AbfComObj> {
+            auto b = std::make_unique<MemoryExchangeLibrary>(store);
+            if (!bibliotheken.empty()) b->fehlerBei(stelle);
+            bibliotheken.push_back(b.get());
+            return b;
+        });
+        zk::test::RecordingProgressScope status;
+        ui().expectMessage(zk::AppHelper::FillPlaceholders(zk::Txt(46670), {traeger}));
+        EXPECT_FALSE(engine->FillPhaseFromLV(args()));
+        ASSERT_FALSE(ui().shownMessages().empty());
+        EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(1110));
+        EXPECT_TRUE(ui().shownMessages().back().text.startsWith(
+            zk::AppHelper::FillPlaceholders(zk::Txt(46670), {traeger})));
+        ASSERT_FALSE(status->calls.empty());
+        EXPECT_EQ(status->calls.back().aktion, zk::StatusAction::EndProgress);
+        ASSERT_EQ(bibliotheken.size(), 2u);
+        EXPECT_GE(bibliotheken[1]->aufrufeXPlvClose(), 1);
+    }
+    // A record that cannot be read fails the walk (DOING).
+    SatzAendern(45, [](GLTyp::LVPosSatz& s) { s.Feld225 = 99999; });
+    ui().expectMessage(Q("Folgedaten"));  // the storage layer's report of the damaged chain
+    ui().expectMessage(zk::AppHelper::FillPlaceholders(zk::Txt(46670), {traeger}));
+    auto a = args();
+    a.bCreateNewPhaseFromLV = true;
+    EXPECT_FALSE(engine->FillPhaseFromLV(a));
+}
+
+}  // namespace FillPhaseFromLVTest

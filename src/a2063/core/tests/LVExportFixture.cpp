@@ -1,0 +1,140 @@
+// The project of the fill and export tests.
+#include "a2063/core/tests/LVExportFixture.h"
+
+#include <QFile>
+#include <QList>
+#include <QStringList>
+
+#include "a2063/core/ProjektLV.h"
+#include "base/core/CurrentProject.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/HeaderIo.h"
+#include "base/storage/RecordFileStore.h"
+
+using namespace zk::a2063;
+
+void LVExportFixture::SetUp() {
+    zk::test::Fixture::SetUp();
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau"));
+    engine = std::make_unique<ABFComCls>([this](AbfComStatus&) -> std::unique_ptr<AbfComObj> {
+        auto b = std::make_unique<MemoryExchangeLibrary>(store);
+        b->fehlerBei(naechsterFehler);
+        naechsterFehler = MemoryExchangeLibrary::Fehlerstelle::Keine;
+        bibliotheken.push_back(b.get());
+        return b;
+    });
+}
+
+QString LVExportFixture::xplv() const {
+    return LVDatei(zk::currentProject().gProjekt, QStringLiteral(".XPLV"));
+}
+
+void LVExportFixture::XPlvAblegen(const AbfComPhase& phase) {
+    store->ablegen(xplv(), {TraegerArt::XPLV, std::make_shared<AbfComPhase>(phase)});
+}
+
+FillPhaseFromLVArgs LVExportFixture::args() const {
+    FillPhaseFromLVArgs a;
+    a.ProjektPfad = zk::currentProject().gProjekt;
+    a.LvArt = 3;
+    a.bExportPA = true;
+    a.strONLVFile = path(QStringLiteral("Bau.onlv"));
+    a.ZAuftNr = 0;
+    a.bUsePriceInfoFromZA = true;
+    return a;
+}
+
+std::vector<LVExportFixture::Satz> LVExportFixture::standardLV() {
+    return {{"HG", "01", "Baumeister"},
+            {"OG", "0101", "Erdarbeiten"},
+            {"LG", "010101", "Aushub"},
+            {"UG", "01010101", "Handaushub"},
+            {"GP", "0101010101", "Grundtext"},
+            {" ", "010101010101", "Aushub Klasse 3", "Langtext der Position\r\nzweite Zeile", 12.5, 10.0, 2.5,
+             "m3"},
+            {" ", "010101010102", "Aushub Klasse 4", "", 3, 0.012, 0, "m3"},
+            {" ", "010101010103", "Alternative", "", 1, 5, 0, "St", "A"},
+            {" ", "010101010104", "Wahlposition", "", 2, 7, 1, "St", "W"},
+            {" ", "010101010105", "Ohne Menge", "", 0, 1, 0, "PA"}};
+}
+
+void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
+    QString plv = path(QStringLiteral("Bau.PLV"));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    QFile::remove(plv);
+    QFile::remove(path(QStringLiteral("Bau.PLT")));
+    ASSERT_TRUE(BIBModul01::DB_Open(plv, 999, kanal, letzter, offen));
+    ASSERT_TRUE(BIBModul01::DB_Open(plv, 100, kanal, letzter, offen));
+    QString plt = path(QStringLiteral("Bau.PLT"));
+    qint16 kette = 0;
+    qint32 hoechster = 0;
+    QStringList zeilen;
+    QList<qint32> leer(2, 0);
+    qint16 anzahl = 0;
+    bool ketteOffen = false;
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kKurztextZeile,
+                                          QString(), {}, kette, hoechster, zeilen, leer, anzahl,
+                                          &ketteOffen));
+    for (qint32 n = 2; n < kLVErsterPositionsSatz; ++n) {
+        QByteArray b(kLVSatzLaenge, ' ');
+        if (n == kLVKopfSatz) {
+            GLTyp::LVKopfSatz k = GLTyp::LVKopfSatz::fromBytes(b);
+            k.Nummer = QStringLiteral("LV-1");
+            k.Bez1 = QStringLiteral("Wohnhaus");
+            k.Anteil1Titel = QStringLiteral("Lohn");
+            k.Anteil2Titel = QStringLiteral("Sonstiges");
+            k.Waehrung = QStringLiteral("EUR");
+            k.PtrZusatzangebote = 0;
+            b = k.toBytes();
+        } else if (n == kLVAustauschSatz) {
+            GLTyp::LVAustauschSatz a = GLTyp::LVAustauschSatz::fromBytes(b);
+            a.MehrerePreisanteile = 1;
+            a.A2063Version = jahr;
+            b = a.toBytes();
+        }
+        ASSERT_TRUE(zk::storage::PutRecord(kanal, n, b).ok());
+    }
+    qint32 nr = kLVErsterPositionsSatz;
+    for (const Satz& z : saetze) {
+        GLTyp::LVPosSatz s;
+        s.Kenn = QString::fromUtf8(z.kenn);
+        s.SatzNr = nr;
+        s.PosNr = QString::fromUtf8(z.nr).leftJustified(14, u' ');
+        s.Kurztext = QString::fromUtf8(z.kurz);
+        s.Einheit = QString::fromUtf8(z.einheit);
+        s.Feld63 = QString::fromUtf8(z.art);
+        s.Menge = z.menge;
+        s.Feld133 = z.menge * 2;
+        s.Anteil1 = z.a1;
+        s.Anteil2 = z.a2;
+        QString lang = QString::fromUtf8(z.lang);
+        if (!lang.isEmpty()) {
+            QList<qint32> bloecke(lang.size() / 103 + 4, 0);
+            ASSERT_TRUE(BIBModul01::DB_TextLines(2, 103, QStringLiteral("L"), s.PosNr, kette, hoechster,
+                                                 bloecke, lang, 32));
+            s.Feld225 = bloecke[1];
+        }
+        ASSERT_TRUE(zk::storage::PutRecord(kanal, nr++, s.toBytes()).ok());
+    }
+    ASSERT_TRUE(zk::storage::WriteLastRecord(kanal, nr - 1).ok());
+    BIBModul01::DB_Close(kette, ketteOffen);
+    BIBModul01::DB_Close(kanal, offen);
+}
+
+void LVExportFixture::SatzAendern(qint32 nr, const std::function<void(GLTyp::LVPosSatz&)>& aendern) {
+    QString plv = path(QStringLiteral("Bau.PLV"));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(plv, 100, kanal, letzter, offen));
+    QByteArray b(kLVSatzLaenge, '\0');
+    ASSERT_TRUE(zk::storage::GetRecord(kanal, nr, b).ok());
+    GLTyp::LVPosSatz s = GLTyp::LVPosSatz::fromBytes(b);
+    aendern(s);
+    ASSERT_TRUE(zk::storage::PutRecord(kanal, nr, s.toBytes()).ok());
+    BIBModul01::DB_Close(kanal, offen);
+}
