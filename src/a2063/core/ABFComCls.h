@@ -185,6 +185,9 @@ public:
 private:
     void FillKopf(FillLauf& lauf);
     void FillPositionen(FillLauf& lauf);
+    // The position checks of the export into the validation results, and
+    // the phase's version from the ".PLV" (ABFComClsExport.cpp).
+    void LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a);
     QStringList ausLVUebernommen_;
 
     void classInitialize(const AbfComFabrik& fabrik);
