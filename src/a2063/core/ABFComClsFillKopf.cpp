@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVFillKopfListen.h"
 #include "a2063/core/LVFillLauf.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
@@ -62,6 +63,12 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
                                   .arg(programm.gVersionRevision, 3, 10, QChar(u'0'));
     if (lauf.a.OnXHTMLEditConvert) ConvertHeaderTexteToXHTML(&kopf, lauf.a.OnXHTMLEditConvert);
     AbfComObj_->Progress().StepText(Txt(49165));
+
+    if (!AKZListeFuellen(projekt.gProjekt, lauf.kette.kanal, lauf.ketteHoechster, kopf))
+        throw FillFehler{kFehlerAllgemein, QStringLiteral("Suchtabelle nicht lesbar"),
+                         QStringLiteral("AKZListe")};
+    AbfComObj_->Progress().StepText(Txt(49170));
+    UStZeileSetzen(kopf, projekt.gLVUStSatz());
 }
 
 }  // namespace zk::a2063

@@ -145,6 +145,28 @@ TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
     EXPECT_EQ(phase->Datentraeger->Dateiname, Q("Bau"));
 }
 
+TEST_F(FillPhase, TheAKZListFromTheSearchTableAndTheVATLine) {
+    LVAnlegen(standardLV());
+    auto a = args();
+    a.bCreateNewPhaseFromLV = true;
+    // Without a search table the list stays as it was.
+    auto phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    EXPECT_EQ(phase->Header->AKZListe.Count(), 0);
+    ASSERT_EQ(phase->Header->UStListe.Count(), 1);
+    EXPECT_DOUBLE_EQ(phase->Header->UStListe.GetItem(0)->Satz, 20);
+
+    SuchEintrag("C", "K1", "Keller", "A1", "Kellergeschoss");
+    SuchEintrag("C", "K2", "Erdgeschoss");
+    SuchEintrag("C", "K3", "Dach", "", "Dachgeschoss");
+    SuchEintrag("L", "202401", "Jänner");
+    phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    QStringList akz;
+    for (const auto& e : phase->Header->AKZListe) akz << e->Code + u'=' + e->Bezeichnung;
+    EXPECT_EQ(akz, (QStringList{Q("A1=Kellergeschoss"), Q("K2=Erdgeschoss"), Q("K3=Dachgeschoss")}));
+}
+
 TEST_F(FillPhase, TheExchangeFilesEntriesAreKeptAndAMissingOneIsTakenFromTheLV) {
     LVAnlegen(standardLV());
     auto a = args();

@@ -11,7 +11,10 @@
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
+#include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "searchtables/core/BTCZusFelderCls.h"
+#include "searchtables/core/SuchTabDatei.h"
 
 using namespace zk::a2063;
 
@@ -89,6 +92,7 @@ void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
             k.Anteil2Titel = QStringLiteral("Sonstiges");
             k.Waehrung = QStringLiteral("EUR");
             k.PtrZusatzangebote = 0;
+            k.Mwst = 20;
             b = k.toBytes();
         } else if (n == kLVAustauschSatz) {
             GLTyp::LVAustauschSatz a = GLTyp::LVAustauschSatz::fromBytes(b);
@@ -136,5 +140,34 @@ void LVExportFixture::SatzAendern(qint32 nr, const std::function<void(GLTyp::LVP
     GLTyp::LVPosSatz s = GLTyp::LVPosSatz::fromBytes(b);
     aendern(s);
     ASSERT_TRUE(zk::storage::PutRecord(kanal, nr, s.toBytes()).ok());
+    BIBModul01::DB_Close(kanal, offen);
+}
+
+void LVExportFixture::SuchEintrag(const char* art, const char* nr, const char* bez, const char* a2063Nr,
+                                  const char* a2063Bez) {
+    QString pst = path(QStringLiteral("Bau.PST"));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(pst, 100, kanal, letzter, offen));
+    QString key = QString::fromUtf8(art) + QString::fromUtf8(nr);
+    qint32 satz = 0;
+    bool neu = false;
+    ASSERT_TRUE(BIBModul01::DB_InsertKey(pst, key, 90, kanal, letzter, satz, neu));
+    GLTyp::PSTSatz e;
+    ASSERT_TRUE(SuchTabDatei::Lesen(kanal, satz, e));
+    e.Bez = QString::fromUtf8(bez).leftJustified(40, u' ');
+    if (*a2063Nr || *a2063Bez) {
+        SuchTabDatei::Zusatzdatei plt;
+        ASSERT_TRUE(plt.Oeffnen(path(QStringLiteral("Bau.PLT"))));
+        BTCZusFelderCls felder;
+        felder.A2063_Nummer(QString::fromUtf8(a2063Nr));
+        felder.A2063_Bezeichnung(QString::fromUtf8(a2063Bez));
+        qint32 ptr = 0;
+        ASSERT_TRUE(felder.WriteBTCZuatzFelder(e.Nr.leftJustified(SuchTabDatei::kZusatzSchluessel), ptr,
+                                               plt.kanal, plt.letzter));
+        e.ZusFelderBlock = ptr;
+    }
+    ASSERT_TRUE(SuchTabDatei::Schreiben(kanal, satz, e));
     BIBModul01::DB_Close(kanal, offen);
 }

@@ -39,6 +39,10 @@ protected:
     // The project's ".PLV" (records 2 and 17 as given, then `saetze` from
     // record 41) and its ".PLT" with the texts' chains.
     void LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr = 2021);
+    // An entry of group `art` of the project's ".PST" with its text and, when
+    // given, the A 2063 number and name in its additional fields (".PLT").
+    void SuchEintrag(const char* art, const char* nr, const char* bez, const char* a2063Nr = "",
+                     const char* a2063Bez = "");
     // Changes the record `nr` (from 41) as `aendern` says.
     void SatzAendern(qint32 nr, const std::function<void(GLTyp::LVPosSatz&)>& aendern);
     // The project's exchange file holding `phase`.
