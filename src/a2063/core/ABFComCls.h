@@ -35,6 +35,10 @@ namespace zk::a2063 {
 
 struct FillLauf;
 
+// True when `pos` is a position of additional offer `zAuftNr` (see
+// ABFComCls::ZusatzangebotBestaetigen).
+bool ZumZusatzangebot(const AbfComPosition& pos, qint16 preisanteilFlag, qint16 zAuftNr);
+
 // The variables of a measurement sheet in the order they were set.
 using AmblVariablen = std::vector<std::pair<QString, double>>;
 
@@ -181,6 +185,16 @@ public:
     // the findings. True when the file was written without errors; a file
     // with errors is deleted again.
     bool LVExport(const LVExportArgs& a);
+    // The report of additional offer `zAuftNr` over the phase's positions
+    // that belong to it (by quantity or price when `preisanteilFlag` is not
+    // 0, else by their offer number), shown and confirmed by the user; the
+    // phase becomes an additional-offer LV. False when the user answers No.
+    bool ZusatzangebotBestaetigen(AbfComPhase& phase, qint16 zAuftNr, qint16 preisanteilFlag);
+    // The offer's number and title from the register at `registerKopf` into
+    // the phase header; nothing when the register has no such row.
+    void ZusatzangebotAngaben(AbfComPhase& phase, qint16 zAuftNr, qint32 registerKopf);
+    // The print component of that report; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> berichtDruck;
 
 private:
     void FillKopf(FillLauf& lauf);

@@ -94,6 +94,17 @@ bool ABFComCls::LVExport(const LVExportArgs& a) {
             !FillMengenberechnungAKZfromBTC(currentProject().gProjekt, *phase))
             BIBModul01::Trace(kModul, QStringLiteral("FillMengenberechnungAKZfromBTC: nicht alle Dateien"),
                               1);
+        LVKopfWerte kopfWerte;
+        if (a.LvArt == 9) {
+            FillKanal plv;
+            QString datei = LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"));
+            qint32 letzter = 0;
+            if (BIBModul01::DB_Open(datei, 102, plv.kanal, letzter, plv.warOffen) && plv.kanal > 0 &&
+                !LVKopfWerteLesen(plv.kanal, kopfWerte))
+                BIBModul01::Trace(kModul, QStringLiteral("LVExport: Satz 17 nicht lesbar"), 1);
+            if (phase && !ZusatzangebotBestaetigen(*phase, a.ZAuftNr, kopfWerte.mehrerePreisanteile))
+                phase.reset();
+        }
         if (!phase || !AbfComObj_XPLV) {
             BIBModul01::Trace(kModul, QStringLiteral("AbfComObj_XPLV Is Nothing"), kDetail);
             return false;
@@ -105,6 +116,7 @@ bool ABFComCls::LVExport(const LVExportArgs& a) {
             AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
             fortschritt.StepText(Txt(49000));
             LVPositionenPruefen(*phase, a);
+            if (a.LvArt == 9) ZusatzangebotAngaben(*phase, a.ZAuftNr, kopfWerte.zusatzangebotePtr);
             fortschritt.StepText(Txt(49010));
             const AbfComStatus s =
                 AbfComObj_XPLV->OnlvSave(*phase, *AbfComValidationResults_, a.strONLVFile, optionen);

@@ -11,6 +11,7 @@
 
 #include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/core/Zusatzangebote.h"
 #include "a2063/core/tests/LVExportFixture.h"
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/XmlExchangeLibrary.h"
@@ -21,6 +22,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "printengine/core/PrintEngine.h"
 
 namespace LVExportTest {
 
@@ -136,6 +138,36 @@ TEST_F(LVExport, ARecordTheExchangeFileLackedIsTakenAndWarned) {
     EXPECT_TRUE(engine->LVExport(exportArgs()));
     EXPECT_TRUE(meldungen(1).contains(Q("010101010102: ") +
                                       zk::AppHelper::FillPlaceholders(zk::Txt(95500), {Q("010101010102")})));
+}
+
+TEST_F(LVExport, AnAdditionalOfferIsConfirmedOrNotWrittenAndTakesItsTitle) {
+    LVAnlegen(standardLV());
+    engine->berichtDruck = [] { return std::unique_ptr<zk::print::PrintEngine>(); };
+    LVExportArgs a = exportArgs();
+    a.LvArt = 9;
+    a.ZAuftNr = 2;
+    ui().expectMessage(zk::Txt(48995), zk::MsgAnswer::vbNo);
+    EXPECT_FALSE(engine->LVExport(a));
+    EXPECT_FALSE(store->datei(a.strONLVFile));
+
+    // The register's row 2 gives the title.
+    std::vector<Zusatzangebot> zeilen = {{1, Q("Erstes"), Q("1"), 0}, {2, Q("Zweites   "), Q("1"), 0}};
+    qint32 kopf = 0;
+    ASSERT_TRUE(ZusatzangeboteSchreiben(zk::currentProject().gProjekt, zeilen, kopf));
+    SatzAendern(kLVKopfSatz, [kopf](GLTyp::LVPosSatz& s) {
+        GLTyp::LVKopfSatz k = GLTyp::LVKopfSatz::fromBytes(s.toBytes());
+        k.PtrZusatzangebote = kopf;
+        s = GLTyp::LVPosSatz::fromBytes(k.toBytes());
+    });
+    ui().expectMessage(zk::Txt(48995), zk::MsgAnswer::vbYes);
+    ui().expectMessage(Q("Bau.onlv"));
+    EXPECT_TRUE(engine->LVExport(a));
+    const auto* datei = store->datei(a.strONLVFile);
+    ASSERT_TRUE(datei && datei->phase);
+    EXPECT_EQ(datei->phase->PhasenArt, 10);
+    ASSERT_EQ(datei->phase->Header->Zusatzangebote.Count(), 1);
+    EXPECT_EQ(datei->phase->Header->Zusatzangebote.GetItem(0)->Nummer, 2);
+    EXPECT_EQ(datei->phase->Header->Zusatzangebote.GetItem(0)->Titel, Q("Zweites"));
 }
 
 TEST_F(LVExport, NoPhaseWritesNoFile) {
