@@ -79,7 +79,7 @@ public:
                 s = GLTyp::LVPosSatz();
             }
             s.Kenn = QStringLiteral("  ");
-            s.PosNr = gruppe + QStringLiteral("%1").arg(i % 50 + 1, 2, 10, QChar(u'0'));
+            s.PosNr = (gruppe + QStringLiteral("%1").arg(i % 50 + 1, 2, 10, QChar(u'0'))).leftJustified(14);
             s.Kurztext = QStringLiteral("Position %1").arg(i);
             s.Einheit = QStringLiteral("m2");
             s.Menge = 10 + i % 7;

@@ -20,6 +20,7 @@
 #include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/EngineSteps.h"
 #include "a2063/core/LVExportArgumente.h"
+#include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
@@ -203,6 +204,7 @@ private:
     // the phase's version from the ".PLV" (ABFComClsExport.cpp).
     void LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a);
     QStringList ausLVUebernommen_;
+    std::vector<LVPruefSatz> lvSaetze_;  // the records of the last fill, from 41
 
     void classInitialize(const AbfComFabrik& fabrik);
     void classTerminate();

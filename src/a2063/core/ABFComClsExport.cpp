@@ -41,8 +41,8 @@ struct FensterSperre {
 };
 
 // The group's key data: the header's, for a group with an entry.
-std::shared_ptr<AbfComLBKenndaten> GruppenLB(const AbfComPhase& phase, const QString& gruppe) {
-    if (!phase.PositionsListe.Item(gruppe) || !phase.Header) return nullptr;
+std::shared_ptr<AbfComLBKenndaten> GruppenLB(const AbfComPhase& phase, const AbfComPosition* gruppe) {
+    if (!gruppe || !phase.Header) return nullptr;
     return phase.Header->LBKenndaten;
 }
 
@@ -153,16 +153,13 @@ void ABFComCls::LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a) {
     e.lbKenndaten = &GruppenLB;
     e.lbDatei = [](const AbfComLBKenndaten& lb) { return GetLBVersionen(lb); };
     LVExportPruefung pruefung(phase, e, *AbfComValidationResults_);
+    // The records as the fill read them a moment ago.
     Progress::current().StatusBar_Handler(StatusAction::StartProgress, kLVErsterPositionsSatz, letzter,
                                           Txt(49000));
-    QByteArray puffer(kLVSatzLaenge, '\0');
-    for (qint32 r = kLVErsterPositionsSatz; r <= letzter; ++r) {
+    qint32 r = kLVErsterPositionsSatz;
+    for (const LVPruefSatz& s : lvSaetze_) {
         if (r % 10 == 0) Progress::current().StatusBar_Handler(StatusAction::Step, r, 0, QString());
-        if (!zk::storage::GetRecord(plv.kanal, r, puffer).ok())
-            throw FillFehler{kFehlerAllgemein, QStringLiteral("Satz %1 nicht lesbar").arg(r),
-                             QStringLiteral("GetRecord")};
-        const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
-        pruefung.satz(r, s.Kenn, s.PosNr, s.Menge);
+        pruefung.satz(r++, s.kenn, s.posNr, s.menge);
     }
     pruefung.uebernommeneMelden();
     if (!SetPhaseA2063Version(plv.kanal, phase))

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/ProjektLV.h"
@@ -53,6 +54,8 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         nachNummer.insert(p->PosNr.trimmed(), p);
     }
     const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos};
+    lvSaetze_.clear();
+    lvSaetze_.reserve(static_cast<size_t>(lauf.letzterSatz));
     std::vector<std::shared_ptr<AbfComPosition>> inFolge;
     inFolge.reserve(static_cast<size_t>(lauf.letzterSatz));
     QByteArray puffer(kLVSatzLaenge, '\0');
@@ -68,6 +71,7 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
                              QStringLiteral("GetRecord")};
         satz = GLTyp::LVPosSatz::fromBytes(puffer);
         KleinePreiseRunden(satz);
+        lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge});
         const QString nr = satz.PosNr.trimmed();
         if (nr == QLatin1String("--")) continue;
         std::shared_ptr<AbfComPosition> pos;

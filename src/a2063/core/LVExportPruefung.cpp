@@ -42,7 +42,19 @@ QString LBSchluessel(const AbfComLBKenndaten& lb) {
 
 LVExportPruefung::LVExportPruefung(const AbfComPhase& phase, const LVPruefEingabe& eingabe,
                                    AbfComValidationResults& ergebnis)
-    : phase_(phase), e_(eingabe), ergebnis_(ergebnis) {}
+    : phase_(phase), e_(eingabe), ergebnis_(ergebnis) {
+    index_.reserve(phase.PositionsListe.Count());
+    // The first entry of a number, as the list's lookup finds it.
+    for (const auto& p : phase.PositionsListe)
+        if (p) {
+            const QString nr = p->PosNr.trimmed();
+            if (!index_.contains(nr)) index_.insert(nr, p.get());
+        }
+}
+
+const AbfComPosition* LVExportPruefung::eintrag(const QString& nr) const {
+    return index_.value(nr.trimmed());
+}
 
 void LVExportPruefung::melden(const QString& bezug, const QString& posNr, const QString& text,
                               qint32 schwere) {
@@ -55,7 +67,7 @@ void LVExportPruefung::melden(const QString& bezug, const QString& posNr, const 
 }
 
 QString LVExportPruefung::langtext(const QString& nr) const {
-    const auto pos = phase_.PositionsListe.Item(nr);
+    const AbfComPosition* pos = eintrag(nr);
     return pos && pos->TextDaten ? pos->TextDaten->Langtext : QString();
 }
 
@@ -85,7 +97,7 @@ void LVExportPruefung::lbBestimmen(const QString& kenn) {
     lbMeldung_.clear();
     lbDatei_.clear();
     freieGruppe_ = false;
-    const auto lb = e_.lbKenndaten ? e_.lbKenndaten(phase_, gruppe_) : nullptr;
+    const auto lb = e_.lbKenndaten ? e_.lbKenndaten(phase_, eintrag(gruppe_)) : nullptr;
     if (lb) {
         if (ABFComCls::IsFreieFormPosition(*lb))
             freieGruppe_ = true;
@@ -123,8 +135,8 @@ void LVExportPruefung::satz(qint32 satzNr, const QString& kennRoh, const QString
         gruppe_ = nr;
         lbBestimmt_ = false;
         // A group without an entry has no key data: it is no free form.
-        const auto lb =
-            phase_.PositionsListe.Item(nr) && e_.lbKenndaten ? e_.lbKenndaten(phase_, gruppe_) : nullptr;
+        const AbfComPosition* gruppe = eintrag(nr);
+        const auto lb = gruppe && e_.lbKenndaten ? e_.lbKenndaten(phase_, gruppe) : nullptr;
         freieForm_ = lb && ABFComCls::IsFreieFormPosition(*lb);
     } else if (kenn == QLatin1String("GP")) {
         const QString text = langtext(nr);

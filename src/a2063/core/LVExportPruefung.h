@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,21 @@
 
 namespace zk::a2063 {
 
+// What the checks read of a record (the fill keeps them as it walks).
+struct LVPruefSatz {
+    QString kenn;   // level code as stored
+    QString posNr;  // number as stored
+    double menge = 0;
+};
+
 struct LVPruefEingabe {
     qint32 lvArt = 0;              // 3: quantities are mandatory
     qint16 lvVersion = 0;          // the version year of the bill of quantities
     QStringList ausLVUebernommen;  // numbers the exchange file lacked
-    // The service description a group refers to: by default the header's,
-    // for a group that has an entry in the phase; Nothing: none.
-    std::function<std::shared_ptr<AbfComLBKenndaten>(const AbfComPhase&, const QString& gruppe)> lbKenndaten;
+    // The service description a group refers to, given the group's entry
+    // (Nothing when the phase has none); Nothing: none.
+    std::function<std::shared_ptr<AbfComLBKenndaten>(const AbfComPhase&, const AbfComPosition* gruppe)>
+        lbKenndaten;
     // The project (path without extension) that holds a service
     // description; "" when none does (the master-data lookup).
     std::function<QString(const AbfComLBKenndaten&)> lbDatei;
@@ -58,7 +67,10 @@ private:
     QString lbDatei_;
     QString lbMeldung_;
     QString lbSchluessel_;
-    QSet<QString> nummern_;  // loaded LB keys, and "key|number" of their taken numbers
+    const AbfComPosition* eintrag(const QString& nr) const;
+
+    QHash<QString, const AbfComPosition*> index_;  // the entries by trimmed number
+    QSet<QString> nummern_;                        // loaded LB keys, and "key|number" of their taken numbers
     int geleseneLBs_ = 0;
 };
 

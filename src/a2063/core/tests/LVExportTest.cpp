@@ -191,9 +191,7 @@ protected:
         QDir().mkdir(path(Q("stamm")));
         lb->LBKennung = Q("LB-HB");
         lb->LBVersion = Q("020");
-        e.lbKenndaten = [this](const AbfComPhase& ph, const QString& g) {
-            return ph.PositionsListe.Item(g) ? lb : nullptr;
-        };
+        e.lbKenndaten = [this](const AbfComPhase&, const AbfComPosition* g) { return g ? lb : nullptr; };
     }
     void eintrag(const char* nr, const char* lang = "") {
         auto p = phase.PositionsListe.Add();
