@@ -196,6 +196,14 @@ public:
     void ZusatzangebotAngaben(AbfComPhase& phase, qint16 zAuftNr, qint32 registerKopf);
     // The print component of that report; a new print engine when unset.
     std::function<std::unique_ptr<zk::print::PrintEngine>()> berichtDruck;
+    // Writes the prices of bidder `BieterNr` (the engine's bidder step) into
+    // the phase filled from the bill of quantities at `ProjektPfad`.
+    void FillPhaseFromPV(const QString& ProjektPfad, AbfComPhase& phase, qint16 BieterNr);
+    // Reads the bidder's data carrier into a new phase in `phase` and prints
+    // its validation; true when it holds no error. A missing file or a failed
+    // read is reported and gives false (the phase argument then stays unless
+    // the read had begun).
+    bool PVImportPhase(const QString& strONLVFile, std::shared_ptr<AbfComPhase>& phase);
 
 private:
     void FillKopf(FillLauf& lauf);

@@ -117,6 +117,10 @@ bool ABFComCls::LVExport(const LVExportArgs& a) {
             fortschritt.StepText(Txt(49000));
             LVPositionenPruefen(*phase, a);
             if (a.LvArt == 9) ZusatzangebotAngaben(*phase, a.ZAuftNr, kopfWerte.zusatzangebotePtr);
+            if (a.PV_Export != 0) {
+                fortschritt.StepText(Txt(49005));
+                FillPhaseFromPV(currentProject().gProjekt, *phase, a.PV_BieterNr);
+            }
             fortschritt.StepText(Txt(49010));
             const AbfComStatus s =
                 AbfComObj_XPLV->OnlvSave(*phase, *AbfComValidationResults_, a.strONLVFile, optionen);

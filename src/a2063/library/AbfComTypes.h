@@ -288,7 +288,8 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(std::shared_ptr<AbfComTextDaten>, TextDaten)           \
     X(std::shared_ptr<AbfComPositionPreis>, PositionsPreis)  \
     X(AbfComList<AbfComGrafik>, Grafiken)                    \
-    X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)
+    X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)  \
+    X(bool, MitText)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }
