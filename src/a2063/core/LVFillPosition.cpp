@@ -23,33 +23,61 @@ void KleinePreiseRunden(GLTyp::LVPosSatz& satz) {
 }
 
 qint32 EintragArt(const QString& kenn) {
-    const QString k = kenn.trimmed();
+    const QString k = kenn.trimmed().toUpper();
     if (k.isEmpty()) return kArtPosition;
-    if (k == QLatin1String("HG")) return 1;
-    if (k == QLatin1String("OG")) return 2;
-    if (k == QLatin1String("LG")) return 3;
-    if (k == QLatin1String("UG") || k == QLatin1String("U1") || k == QLatin1String("U2")) return 4;
-    if (k == QLatin1String("GP")) return 6;
-    return 0;
+    if (k == QLatin1String("HG")) return 0;
+    if (k == QLatin1String("OG")) return 1;
+    if (k == QLatin1String("LG")) return 2;
+    if (k == QLatin1String("UG") || k == QLatin1String("U1") || k == QLatin1String("U2")) return 3;
+    if (k == QLatin1String("GP")) return 4;
+    if (k == QLatin1String("--")) return 6;
+    return -1;
 }
 
-qint32 VariantenArt(const QString& artBuchstabe, bool alsNormal) {
-    if (alsNormal) return 1;
-    const QString b = artBuchstabe.trimmed().toUpper();
-    if (b == QLatin1String("A")) return 2;
-    if (b == QLatin1String("W") || b == QLatin1String("E")) return 3;
-    return 1;
+VariantenAngaben VariantenAus(const QString& artBuchstabe, const QString& gruppe, const QString& code,
+                              bool alsNormal) {
+    VariantenAngaben v;
+    v.kennung = code.trimmed();
+    const QString g = gruppe.left(1);
+    if (artBuchstabe == QLatin1String("W")) {
+        if (g >= QLatin1String("1") && g <= QLatin1String("9")) {
+            v.art = 2;
+            v.gruppe = g.toInt();
+        } else {
+            v.art = 1;
+        }
+    } else if (artBuchstabe == QLatin1String("E")) {
+        v.art = 3;
+    } else if (!v.kennung.isEmpty()) {
+        const QString gt = g.trimmed();
+        if (gt == QLatin1String("0"))
+            v.art = 1;
+        else if (!gt.isEmpty())
+            v.gesetzt = false;
+    }
+    if (alsNormal) {
+        v.gesetzt = true;
+        v.art = 0;
+        v.gruppe = 0;
+        v.kennung.clear();
+    }
+    return v;
 }
 
 void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, const LVEintragOptionen& opt,
                     AbfComPosition& pos) {
     if (pos.PosNr.isEmpty()) pos.PosNr = satz.PosNr;
-    pos.Art = EintragArt(satz.Kenn);
+    if (const qint32 art = EintragArt(satz.Kenn); art >= 0) pos.Art = art;
     if (!pos.TextDaten) pos.TextDaten = std::make_shared<AbfComTextDaten>();
     pos.TextDaten->Kurztext = texte.kurztext;
     pos.TextDaten->Langtext = texte.langtext;
     if (pos.Art != kArtPosition) return;
-    pos.Variantenart = VariantenArt(satz.Feld63, opt.alsNormal);
+    const VariantenAngaben v = VariantenAus(satz.Feld63, satz.Feld66, satz.Feld64, opt.alsNormal);
+    if (v.gesetzt) {
+        pos.Variantenart = v.art;
+        pos.Variantengruppe = v.gruppe;
+    }
+    pos.Variantenkennung = v.kennung;
     if (satz.Einheit.trimmed() != QLatin1String("--")) pos.Einheit = satz.Einheit;
     pos.Menge = GetMengeNachBasis(opt.mgBase, satz);
     pos.Zusatzangebot = satz.Feld354;

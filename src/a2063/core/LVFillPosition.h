@@ -23,14 +23,22 @@ inline double GetMengeByMgBase(qint32 basis, const GLTyp::LVPosSatz& satz) {
 // default decimals (in the record in memory only).
 void KleinePreiseRunden(GLTyp::LVPosSatz& satz);
 
-// The entry kind of a level code: "HG" 1, "OG" 2, "LG" 3, "UG", "U1" and
-// "U2" 4, "GP" 6, a blank code (a position) 5; 0 for any other.
+// The entry kind of a level code (upper-cased, trimmed): "HG" 0, "OG" 1,
+// "LG" 2, "UG", "U1" and "U2" 3, "GP" 4, blank (a position) 5, "--" 6; -1
+// for any other (the entry keeps its kind).
 qint32 EintragArt(const QString& kenn);
 inline constexpr qint32 kArtPosition = 5;
 
-// The variant kind of a position from its kind letter: "A" (alternative) 2,
-// "W" and "E" (optional) 3, any other 1; 1 whenever `alsNormal`.
-qint32 VariantenArt(const QString& artBuchstabe, bool alsNormal);
+// The variant particulars of a position row from its kind letter, variant
+// group character and variant code. `gesetzt` false: kind and group stay.
+struct VariantenAngaben {
+    bool gesetzt = true;
+    qint32 art = 0;
+    qint32 gruppe = 0;
+    QString kennung;
+};
+VariantenAngaben VariantenAus(const QString& artBuchstabe, const QString& gruppe, const QString& code,
+                              bool alsNormal);
 
 // The texts of a record as the fill read them from its chains.
 struct LVSatzTexte {
@@ -44,10 +52,10 @@ struct LVEintragOptionen {
     bool alsNormal = false;  // alternative and optional as normal positions
 };
 
-// Sets the members of `pos` that the record gives: kind, variant kind,
-// unit (positions only, "--" none), quantity, additional-offer number,
-// texts and prices. Structure levels carry no unit, quantity or price. A
-// number `pos` already holds stays.
+// Sets the members of `pos` that the record gives: kind, variant
+// particulars, unit (positions only, "--" none), quantity, additional-offer
+// number, texts and prices. Structure levels carry no unit, quantity or
+// price. A number `pos` already holds stays.
 void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, const LVEintragOptionen& opt,
                     AbfComPosition& pos);
 

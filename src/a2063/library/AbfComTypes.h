@@ -289,7 +289,9 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(std::shared_ptr<AbfComPositionPreis>, PositionsPreis)  \
     X(AbfComList<AbfComGrafik>, Grafiken)                    \
     X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)  \
-    X(bool, MitText)
+    X(bool, MitText)                                          \
+    X(qint32, Variantengruppe)                                \
+    X(QString, Variantenkennung)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }

@@ -52,14 +52,33 @@ TEST(FillPosition, OnlyPricesStrictlyBetweenTheBoundsAreRounded) {
 }
 
 TEST(FillPosition, KindsOfLevelCodesAndVariants) {
-    const std::vector<std::pair<const char*, qint32>> arten = {
-        {"HG", 1}, {"OG", 2}, {"LG", 3}, {"UG", 4}, {"U1", 4}, {"U2", 4}, {"GP", 6}, {"  ", 5}, {"XX", 0}};
+    const std::vector<std::pair<const char*, qint32>> arten = {{"HG", 0}, {"og", 1}, {"LG", 2}, {"UG", 3},
+                                                               {"U1", 3}, {"U2", 3}, {"GP", 4}, {"  ", 5},
+                                                               {"--", 6}, {"XX", -1}};
     for (const auto& [kenn, art] : arten) EXPECT_EQ(EintragArt(Q(kenn)), art) << kenn;
-    EXPECT_EQ(VariantenArt(Q("A"), false), 2);
-    EXPECT_EQ(VariantenArt(Q("w"), false), 3);
-    EXPECT_EQ(VariantenArt(Q("E"), false), 3);
-    EXPECT_EQ(VariantenArt(Q(" "), false), 1);
-    EXPECT_EQ(VariantenArt(Q("A"), true), 1);
+    struct Fall {
+        const char *m, *g, *code;
+        bool normal;
+        bool gesetzt;
+        qint32 art, gruppe;
+        const char* kennung;
+    };
+    const Fall faelle[] = {
+        {"W", "3", "V", false, true, 2, 3, "V"},   {"W", " ", "", false, true, 1, 0, ""},
+        {"W", "A", "", false, true, 1, 0, ""},     {"E", "5", " X ", false, true, 3, 0, "X"},
+        {" ", "7", "", false, true, 0, 0, ""},     {" ", " ", "V2", false, true, 0, 0, "V2"},
+        {" ", "0", "V2", false, true, 1, 0, "V2"}, {" ", "B", "V2", false, false, 0, 0, "V2"},
+        {"W", "3", "V", true, true, 0, 0, ""},
+    };
+    for (const Fall& f : faelle) {
+        const VariantenAngaben v = VariantenAus(Q(f.m), Q(f.g), Q(f.code), f.normal);
+        EXPECT_EQ(v.gesetzt, f.gesetzt) << f.m << f.g << f.code;
+        if (v.gesetzt) {
+            EXPECT_EQ(v.art, f.art) << f.m << f.g << f.code;
+            EXPECT_EQ(v.gruppe, f.gruppe) << f.m << f.g << f.code;
+        }
+        EXPECT_EQ(v.kennung, Q(f.kennung));
+    }
 }
 
 TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
@@ -70,13 +89,13 @@ TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
     const auto phase = engine->FillPhaseFromLV(a);
     ASSERT_TRUE(phase);
     ASSERT_EQ(phase->PositionsListe.Count(), 10);
-    const std::vector<qint32> arten = {1, 2, 3, 4, 6, 5, 5, 5, 5, 5};
+    const std::vector<qint32> arten = {0, 1, 2, 3, 4, 5, 5, 5, 5, 5};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(phase->PositionsListe.GetItem(i)->Art, arten[size_t(i)]) << i;
     const auto p1 = phase->PositionsListe.GetItem(5);
     EXPECT_EQ(p1->PosNr, Q("010101010101  "));  // as stored
     EXPECT_EQ(p1->Einheit, Q("m3  "));
     EXPECT_DOUBLE_EQ(p1->Menge, 25);  // quantity 1
-    EXPECT_EQ(p1->Variantenart, 1);
+    EXPECT_EQ(p1->Variantenart, 0);
     ASSERT_TRUE(p1->TextDaten);
     EXPECT_EQ(p1->TextDaten->Kurztext, Q("Aushub Klasse 3"));
     EXPECT_EQ(p1->TextDaten->Langtext, Q("Langtext der Position\r\nzweite Zeile"));
@@ -86,6 +105,8 @@ TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
     EXPECT_DOUBLE_EQ(p1->PositionsPreis->Einheitspreis, 12.5);
     EXPECT_DOUBLE_EQ(phase->PositionsListe.GetItem(6)->PositionsPreis->Anteil1, 0.01);  // 0.012 rounded
     EXPECT_EQ(phase->PositionsListe.GetItem(7)->Variantenart, 2);
+    EXPECT_EQ(phase->PositionsListe.GetItem(7)->Variantengruppe, 1);
+    EXPECT_EQ(phase->PositionsListe.GetItem(7)->Variantenkennung, Q("V1"));
     EXPECT_EQ(phase->PositionsListe.GetItem(8)->Variantenart, 3);
     const auto gruppe = phase->PositionsListe.GetItem(0);
     EXPECT_EQ(gruppe->TextDaten->Kurztext, Q("Baumeister"));
@@ -100,7 +121,8 @@ TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
     EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Anteil1, 12.5);
     EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Anteil2, 0);
     EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Einheitspreis, 12.5);
-    EXPECT_EQ(ohne->PositionsListe.GetItem(7)->Variantenart, 1);
+    EXPECT_EQ(ohne->PositionsListe.GetItem(7)->Variantenart, 0);
+    EXPECT_TRUE(ohne->PositionsListe.GetItem(7)->Variantenkennung.isEmpty());
 }
 
 TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {

@@ -58,8 +58,8 @@ std::vector<LVExportFixture::Satz> LVExportFixture::standardLV() {
             {" ", "010101010101", "Aushub Klasse 3", "Langtext der Position\r\nzweite Zeile", 12.5, 10.0, 2.5,
              "m3"},
             {" ", "010101010102", "Aushub Klasse 4", "", 3, 0.012, 0, "m3"},
-            {" ", "010101010103", "Alternative", "", 1, 5, 0, "St", "A"},
-            {" ", "010101010104", "Wahlposition", "", 2, 7, 1, "St", "W"},
+            {" ", "010101010103", "Wahlposition", "", 1, 5, 0, "St", "W", "1", "V1"},
+            {" ", "010101010104", "Eventualposition", "", 2, 7, 1, "St", "E"},
             {" ", "010101010105", "Ohne Menge", "", 0, 1, 0, "PA"}};
 }
 
@@ -111,6 +111,8 @@ void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
         s.Kurztext = QString::fromUtf8(z.kurz);
         s.Einheit = QString::fromUtf8(z.einheit);
         s.Feld63 = QString::fromUtf8(z.art);
+        s.Feld66 = QString::fromUtf8(z.gruppe);
+        s.Feld64 = QString::fromUtf8(z.code);
         s.Menge = z.menge;
         s.Feld133 = z.menge * 2;
         s.Anteil1 = z.a1;

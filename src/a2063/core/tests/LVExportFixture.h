@@ -27,6 +27,8 @@ struct Satz {
     double a2 = 0;
     const char* einheit = "";
     const char* art = "";
+    const char* gruppe = "";  // variant group character
+    const char* code = "";    // variant code
 };
 
 }  // namespace LVExportFixtureDetail

@@ -80,6 +80,8 @@ TEST_F(LVExport, TheCarrierReadBackHoldsTheFilledPhaseAndASecondExportTheSameFil
     EXPECT_DOUBLE_EQ(p->PositionsPreis->Anteil2, 2.5);
     EXPECT_DOUBLE_EQ(p->PositionsPreis->Einheitspreis, 12.5);
     EXPECT_EQ(gelesen.PositionsListe.GetItem(7)->Variantenart, 2);
+    EXPECT_EQ(gelesen.PositionsListe.GetItem(7)->Variantengruppe, 1);
+    EXPECT_EQ(gelesen.PositionsListe.GetItem(7)->Variantenkennung, Q("V1"));
 
     // The same project again: the same file, its date aside.
     QFile f1(a.strONLVFile);
