@@ -208,6 +208,8 @@ public:
 private:
     void FillKopf(FillLauf& lauf);
     void FillPositionen(FillLauf& lauf);
+    // The position's quantity calculation from its measurement rows.
+    void Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos);
     // The position checks of the export into the validation results, and
     // the phase's version from the ".PLV" (ABFComClsExport.cpp).
     void LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a);

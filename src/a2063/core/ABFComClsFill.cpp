@@ -103,6 +103,16 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
                                        &lauf.kette.warOffen))
             throw FillFehler{kFehlerNichtGeoeffnet, QFileInfo(kette).fileName(),
                              QStringLiteral("DB_Folgedaten")};
+        // The measurement rows of the quantity calculations; a project without
+        // them has no ".PAF".
+        const QString paf = LVDatei(projekt, QStringLiteral(".PAF"));
+        qint32 pafLetzter = 0;
+        if (QFileInfo(paf).isFile()) {
+            QString datei = paf;
+            if (!BIBModul01::DB_Open(datei, 102, lauf.pafSatz.kanal, pafLetzter, lauf.pafSatz.warOffen) ||
+                !BIBModul01::DB_Open(datei, 200, lauf.pafKette.kanal, lauf.pafHoechster, lauf.pafKette.warOffen))
+                throw FillFehler{kFehlerNichtGeoeffnet, QFileInfo(paf).fileName(), QStringLiteral("DB_Open")};
+        }
         Progress::current().StatusBar_Handler(StatusAction::StartProgress, kLVErsterPositionsSatz,
                                               lauf.letzterSatz, Txt(21440));
         if (!a.bCreateNewPhaseFromLV)
@@ -154,6 +164,8 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
     lauf.pvr.schliessen();
     lauf.plv.schliessen();
     lauf.kette.schliessen();
+    lauf.pafSatz.schliessen();
+    lauf.pafKette.schliessen();
     if (fehler) lauf.phase.reset();
     if (lauf.phase) lauf.phase->Abschliessen();
     BIBModul01::Trace(kModul, QStringLiteral("~FillPhaseFromLV"), kDetail);

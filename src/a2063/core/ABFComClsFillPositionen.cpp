@@ -44,6 +44,21 @@ QString Langtext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
 
 }  // namespace ABFComClsFillPositionenDetail
 
+void ABFComCls::Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos) {
+    pos.Berechnungszeilen.Clear();
+    if (satz.Feld277 <= 0) return;
+    if (lauf.pafSatz.kanal < 1)
+        throw FillFehler{kFehlerNichtGeoeffnet, QStringLiteral("PAF"), QStringLiteral("GetBerechnungszeilen")};
+    bool fehler = false;
+    const auto rechnung = GetBerechnungszeilen(satz.Feld277, true, lauf.pafSatz.kanal, lauf.pafKette.kanal,
+                                               lauf.pafHoechster, &fehler);
+    if (fehler)
+        throw FillFehler{kFehlerAllgemein,
+                         QStringLiteral("Mengenberechnung %1 nicht lesbar").arg(satz.PosNr.trimmed()),
+                         QStringLiteral("GetBerechnungszeilen")};
+    if (rechnung) pos.Berechnungszeilen = rechnung->Zeilen;
+}
+
 void ABFComCls::FillPositionen(FillLauf& lauf) {
     using namespace ABFComClsFillPositionenDetail;
     AbfComPositionCollection& liste = lauf.phase->PositionsListe;
@@ -90,6 +105,7 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
                                             : satz.Kurztext.trimmed();
         texte.langtext = Langtext(satz, lauf);
         EintragAusSatz(satz, texte, opt, *pos);
+        if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);
         inFolge.push_back(pos);
     }
     // Entries taken from the bill of quantities stand where their records

@@ -42,6 +42,9 @@ struct FillLauf {
     FillKanal pvr;
     FillKanal plv;
     FillKanal kette;  // ".PLT", or ".PVT" for a cost-estimate variant
+    FillKanal pafSatz;   // ".PAF" by record
+    FillKanal pafKette;  // ".PAF" by chain (byte position)
+    qint32 pafHoechster = 0;
     qint32 letzterSatz = 0;
     qint32 ketteHoechster = 0;
 };

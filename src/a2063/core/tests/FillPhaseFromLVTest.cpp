@@ -167,6 +167,27 @@ TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
     EXPECT_EQ(phase->Datentraeger->Dateiname, Q("Bau"));
 }
 
+TEST_F(FillPhase, TheQuantityCalculationOnlyWhenAskedFor) {
+    LVAnlegen(standardLV());
+    const qint32 erste = RechnungAnlegen("010101010101", {{"2*1,25", 2.5}, {"3*2", 6}});
+    ASSERT_GT(erste, 0);
+    SatzAendern(46, [erste](GLTyp::LVPosSatz& s) { s.Feld277 = erste; });
+    auto a = args();
+    a.bCreateNewPhaseFromLV = true;
+    auto ohne = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->PositionsListe.GetItem(5)->Berechnungszeilen.Count(), 0);
+    a.bExportBerechneteMengen = true;
+    auto mit = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(mit);
+    const auto& zeilen = mit->PositionsListe.GetItem(5)->Berechnungszeilen;
+    ASSERT_EQ(zeilen.Count(), 2);
+    ASSERT_TRUE(zeilen.GetItem(0)->Inhalt);
+    EXPECT_EQ(zeilen.GetItem(0)->Inhalt->FreieFormel, Q("2*1,25"));
+    EXPECT_DOUBLE_EQ(zeilen.GetItem(1)->Inhalt->Ergebnis, 6);
+    EXPECT_EQ(mit->PositionsListe.GetItem(6)->Berechnungszeilen.Count(), 0);
+}
+
 TEST_F(FillPhase, TheAKZListFromTheSearchTableAndTheVATLine) {
     LVAnlegen(standardLV());
     auto a = args();

@@ -2,10 +2,12 @@
 #include "a2063/core/tests/LVExportFixture.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QList>
 #include <QStringList>
 
 #include "a2063/core/ProjektLV.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
@@ -172,4 +174,29 @@ void LVExportFixture::SuchEintrag(const char* art, const char* nr, const char* b
     }
     ASSERT_TRUE(SuchTabDatei::Schreiben(kanal, satz, e));
     BIBModul01::DB_Close(kanal, offen);
+}
+
+qint32 LVExportFixture::RechnungAnlegen(const char* posNr, const std::vector<std::pair<const char*, double>>& reihen) {
+    QString paf = path(QStringLiteral("Bau.PAF"));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (!BIBModul01::DB_Open(paf, 100, kanal, letzter, offen)) return 0;
+    const qint32 erste = letzter + 1;
+    for (size_t i = 0; i < reihen.size(); ++i) {
+        QByteArray b(128, ' ');
+        b.replace(11, 8, "00000001");
+        b.replace(19, 14, QByteArray(posNr).leftJustified(14));
+        b[33] = ' ';
+        qToLittleEndian<qint16>(0, b.data() + 34);
+        b.replace(36, 52, zk::ToAnsi(QString::fromUtf8(reihen[i].first)).leftJustified(52, ' ', true));
+        qToLittleEndian<double>(reihen[i].second, b.data() + 88);
+        qToLittleEndian<qint32>(0, b.data() + 96);
+        b.replace(104, 4, QByteArray("C1  "));
+        b[114] = 'K';
+        qToLittleEndian<qint32>(i + 1 < reihen.size() ? erste + qint32(i) + 1 : 0, b.data() + 119);
+        if (!zk::storage::PutRecord(kanal, erste + qint32(i), b).ok()) return 0;
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    return erste;
 }

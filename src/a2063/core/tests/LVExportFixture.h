@@ -45,6 +45,9 @@ protected:
     // given, the A 2063 number and name in its additional fields (".PLT").
     void SuchEintrag(const char* art, const char* nr, const char* bez, const char* a2063Nr = "",
                      const char* a2063Bez = "");
+    // A quantity calculation of free-formula rows (text, result) in the
+    // project's ".PAF"; its first row's block.
+    qint32 RechnungAnlegen(const char* posNr, const std::vector<std::pair<const char*, double>>& reihen);
     // Changes the record `nr` (from 41) as `aendern` says.
     void SatzAendern(qint32 nr, const std::function<void(GLTyp::LVPosSatz&)>& aendern);
     // The project's exchange file holding `phase`.
