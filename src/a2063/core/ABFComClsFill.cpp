@@ -10,11 +10,13 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ExchangeHost.h"
+#include "a2063/core/LVFillGrafiken.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/records/LVKopfLesen.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/Paths.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -110,7 +112,8 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
         if (QFileInfo(paf).isFile()) {
             QString datei = paf;
             if (!BIBModul01::DB_Open(datei, 102, lauf.pafSatz.kanal, pafLetzter, lauf.pafSatz.warOffen) ||
-                !BIBModul01::DB_Open(datei, 200, lauf.pafKette.kanal, lauf.pafHoechster, lauf.pafKette.warOffen))
+                !BIBModul01::DB_Open(datei, 200, lauf.pafKette.kanal, lauf.pafHoechster,
+                                     lauf.pafKette.warOffen))
                 throw FillFehler{kFehlerNichtGeoeffnet, QFileInfo(paf).fileName(), QStringLiteral("DB_Open")};
         }
         Progress::current().StatusBar_Handler(StatusAction::StartProgress, kLVErsterPositionsSatz,
@@ -147,6 +150,7 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
             BIBModul01::Trace(kModul, QStringLiteral("DOING Block"), kDetail);
             FillKopf(lauf);
             FillPositionen(lauf);
+            if (a.bExportGrafiken) GrafikenAnhaengen(*lauf.phase, BIBModul01::DokuOrdnerName());
         }
     } catch (const FillFehler& f) {
         Melden(f, block, a.strONLVFile);

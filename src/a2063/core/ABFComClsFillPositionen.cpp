@@ -48,7 +48,8 @@ void ABFComCls::Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, A
     pos.Berechnungszeilen.Clear();
     if (satz.Feld277 <= 0) return;
     if (lauf.pafSatz.kanal < 1)
-        throw FillFehler{kFehlerNichtGeoeffnet, QStringLiteral("PAF"), QStringLiteral("GetBerechnungszeilen")};
+        throw FillFehler{kFehlerNichtGeoeffnet, QStringLiteral("PAF"),
+                         QStringLiteral("GetBerechnungszeilen")};
     bool fehler = false;
     const auto rechnung = GetBerechnungszeilen(satz.Feld277, true, lauf.pafSatz.kanal, lauf.pafKette.kanal,
                                                lauf.pafHoechster, &fehler);

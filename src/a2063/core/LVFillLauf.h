@@ -41,7 +41,7 @@ struct FillLauf {
     std::shared_ptr<AbfComPhase> phase;
     FillKanal pvr;
     FillKanal plv;
-    FillKanal kette;  // ".PLT", or ".PVT" for a cost-estimate variant
+    FillKanal kette;     // ".PLT", or ".PVT" for a cost-estimate variant
     FillKanal pafSatz;   // ".PAF" by record
     FillKanal pafKette;  // ".PAF" by chain (byte position)
     qint32 pafHoechster = 0;

@@ -3,12 +3,16 @@
 // file's phase (its entries kept, a missing one taken from the LV, a
 // missing file, duplicate numbers), a bill without positions, and a failure
 // in each block ending with Nothing, its message and every channel closed.
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/tests/LVExportFixture.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/RecordFileStore.h"
@@ -186,6 +190,37 @@ TEST_F(FillPhase, TheQuantityCalculationOnlyWhenAskedFor) {
     EXPECT_EQ(zeilen.GetItem(0)->Inhalt->FreieFormel, Q("2*1,25"));
     EXPECT_DOUBLE_EQ(zeilen.GetItem(1)->Inhalt->Ergebnis, 6);
     EXPECT_EQ(mit->PositionsListe.GetItem(6)->Berechnungszeilen.Count(), 0);
+}
+
+TEST_F(FillPhase, PicturesLinkedByIdentifierComeFromTheDocumentFolder) {
+    LVAnlegen(standardLV());
+    AbfComPhase xplv;
+    xplv.Header = std::make_shared<AbfComHeader>();
+    for (const char* id : {"G1", "G3", "..", "G4"}) {
+        auto g = xplv.Header->Grafiken.Add();
+        g->Id = Q(id);
+        g->Ordner = Q(id) == Q("G4") ? Q("../aussen") : Q("Bilder");
+    }
+    auto p = xplv.PositionsListe.Add();
+    p->PosNr = Q("010101010101");
+    for (const char* id : {"G1", "G2", "G3", "..", "G4"}) p->Grafiken.Add()->Id = Q(id);
+    XPlvAblegen(xplv);
+    const QString doku = BIBModul01::DokuOrdnerName();
+    ASSERT_TRUE(QDir().mkpath(doku + Q("/Bilder")));
+    QFile bild(doku + Q("/Bilder/G1"));
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.write("PNGDATEN");
+    bild.close();
+    auto a = args();
+    const auto ohne = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(ohne);
+    EXPECT_TRUE(ohne->Header->Grafiken.GetItem(0)->Daten.isEmpty());
+    a.bExportGrafiken = true;
+    const auto mit = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(mit);
+    EXPECT_EQ(mit->Header->Grafiken.GetItem(0)->Daten, QByteArray("PNGDATEN"));
+    EXPECT_EQ(mit->Header->Grafiken.GetItem(0)->Dateiname, Q("G1"));
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(mit->Header->Grafiken.GetItem(i)->Daten.isEmpty()) << i;
 }
 
 TEST_F(FillPhase, TheAKZListFromTheSearchTableAndTheVATLine) {

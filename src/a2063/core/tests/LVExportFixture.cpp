@@ -2,9 +2,9 @@
 #include "a2063/core/tests/LVExportFixture.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QList>
 #include <QStringList>
+#include <QtEndian>
 
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AnsiCodec.h"
@@ -176,7 +176,8 @@ void LVExportFixture::SuchEintrag(const char* art, const char* nr, const char* b
     BIBModul01::DB_Close(kanal, offen);
 }
 
-qint32 LVExportFixture::RechnungAnlegen(const char* posNr, const std::vector<std::pair<const char*, double>>& reihen) {
+qint32 LVExportFixture::RechnungAnlegen(const char* posNr,
+                                        const std::vector<std::pair<const char*, double>>& reihen) {
     QString paf = path(QStringLiteral("Bau.PAF"));
     qint16 kanal = 0;
     qint32 letzter = 0;
