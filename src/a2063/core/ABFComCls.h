@@ -208,6 +208,9 @@ public:
 private:
     void FillKopf(FillLauf& lauf);
     void FillPositionen(FillLauf& lauf);
+    // A formatted text of the chain at `kopf` as XHTML; "" without an edit
+    // control (nothing is read then).
+    QString GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf);
     // The position's quantity calculation from its measurement rows.
     void Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos);
     // The position checks of the export into the validation results, and

@@ -11,8 +11,10 @@
 #include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/LVFillPosition.h"
+#include "a2063/core/LVFillTexte.h"
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Progress.h"
@@ -25,24 +27,49 @@ namespace ABFComClsFillPositionenDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr qint16 kTextBreite = 103;
-constexpr int kLangtextZeilen = 1000;
+constexpr int kTextZeilen = 3000;
 
-// The long text of chain "L"; "" without one. A chain that cannot be read
-// fails the walk: the carrier would lack the text silently.
-QString Langtext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
-    if (satz.Feld225 <= 1) return {};
-    QList<qint32> bloecke(kLangtextZeilen + 2, 0);
-    bloecke[1] = satz.Feld225;
+// The list text of chain "N"; "" without one.
+QString Listentext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
+    if (satz.Feld257 < 1) return {};
+    QList<qint32> bloecke(kTextZeilen + 2, 0);
+    bloecke[1] = satz.Feld257;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("L"), satz.PosNr, lauf.kette.kanal,
+    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("N"), satz.PosNr, lauf.kette.kanal,
                                   lauf.ketteHoechster, bloecke, text, 32))
         throw FillFehler{kFehlerAllgemein,
-                         QStringLiteral("Langtext %1 nicht lesbar").arg(satz.PosNr.trimmed()),
+                         QStringLiteral("Listentext %1 nicht lesbar").arg(satz.PosNr.trimmed()),
                          QStringLiteral("DB_TextLines")};
-    return text;
+    return text.trimmed();
 }
 
 }  // namespace ABFComClsFillPositionenDetail
+
+QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf) {
+    using namespace ABFComClsFillPositionenDetail;
+    if (kopf < 1 || !lauf.a.OnXHTMLEditConvert) return {};
+    QList<qint32> bloecke(kTextZeilen + 1, 0);
+    bloecke[1] = kopf;
+    QString text;
+    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
+                                  lauf.ketteHoechster, bloecke, text, 32))
+        throw FillFehler{kFehlerAllgemein, QStringLiteral("Text %1 nicht lesbar").arg(posNr.trimmed()),
+                         QStringLiteral("DB_TextLines")};
+    const qint16 jahr = currentProject().gLVVersion();
+    if ((jahr == 2015 || jahr == 2021) && LueckenPunkteSetzen(text)) {
+        QString geschrieben = text;
+        if (!BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
+                                      lauf.ketteHoechster, bloecke, geschrieben, 32))
+            throw FillFehler{kFehlerSchreiben,
+                             QStringLiteral("Text %1 nicht geschrieben").arg(posNr.trimmed()),
+                             QStringLiteral("DB_TextLines")};
+    }
+    QString xhtml;
+    ConvertXHTMLText(text, lauf.a.OnXHTMLEditConvert, posNr, xhtml);
+    if (lauf.a.KAVarExport == -1 && xhtml.contains(QStringLiteral("<bl>")))
+        xhtml = BieterLueckenFuellen(xhtml);
+    return xhtml;
+}
 
 void ABFComCls::Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos) {
     pos.Berechnungszeilen.Clear();
@@ -104,7 +131,11 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         LVSatzTexte texte;
         texte.kurztext = schritte_.kurztext ? schritte_.kurztext(satz, lauf.kette.kanal, hoechster)
                                             : satz.Kurztext.trimmed();
-        texte.langtext = Langtext(satz, lauf);
+        lauf.zusFelder.ReadLVZuatzFelder(satz.Feld360, satz.PosNr, lauf.kette.kanal, lauf.ketteHoechster);
+        texte.langtext = GetLVText(lauf.zusFelder.A2063LangtextPtr(), satz.PosNr, lauf);
+        texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf);
+        texte.listentext = Listentext(satz, lauf);
+        texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf);
         EintragAusSatz(satz, texte, opt, *pos);
         if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);
         inFolge.push_back(pos);

@@ -10,6 +10,7 @@
 
 #include "a2063/core/LVExportArgumente.h"
 #include "a2063/library/AbfComTypes.h"
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/storage/RecordFileStore.h"
 
 namespace zk::a2063 {
@@ -45,6 +46,7 @@ struct FillLauf {
     FillKanal pafSatz;   // ".PAF" by record
     FillKanal pafKette;  // ".PAF" by chain (byte position)
     qint32 pafHoechster = 0;
+    LVZusFelderCls zusFelder;  // the additional fields of the record walked
     qint32 letzterSatz = 0;
     qint32 ketteHoechster = 0;
 };

@@ -71,6 +71,10 @@ void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, cons
     if (!pos.TextDaten) pos.TextDaten = std::make_shared<AbfComTextDaten>();
     pos.TextDaten->Kurztext = texte.kurztext;
     pos.TextDaten->Langtext = texte.langtext;
+    if (!texte.kommentar.isEmpty()) pos.TextDaten->Kommentar = texte.kommentar;
+    if (!texte.aenderungen.isEmpty()) pos.TextDaten->Aenderungstext = texte.aenderungen;
+    if (!texte.listentext.isEmpty() && EintragArt(satz.Kenn) != 1)
+        pos.TextDaten->Zusatztext = texte.listentext;
     if (pos.Art != kArtPosition) return;
     const VariantenAngaben v = VariantenAus(satz.Feld63, satz.Feld66, satz.Feld64, opt.alsNormal);
     if (v.gesetzt) {

@@ -44,6 +44,9 @@ VariantenAngaben VariantenAus(const QString& artBuchstabe, const QString& gruppe
 struct LVSatzTexte {
     QString kurztext;
     QString langtext;
+    QString kommentar;
+    QString listentext;
+    QString aenderungen;
 };
 
 struct LVEintragOptionen {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "a2063/core/LVFillPosition.h"
+#include "a2063/core/LVFillTexte.h"
 #include "a2063/core/tests/LVExportFixture.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -102,7 +103,9 @@ TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
     EXPECT_EQ(p1->Variantenart, 0);
     ASSERT_TRUE(p1->TextDaten);
     EXPECT_EQ(p1->TextDaten->Kurztext, Q("Aushub Klasse 3"));
-    EXPECT_EQ(p1->TextDaten->Langtext, Q("Langtext der Position\r\nzweite Zeile"));
+    EXPECT_EQ(p1->TextDaten->Langtext, Q("<h2>Langtext der Position</h2><h2>zweite Zeile</h2>"));
+    EXPECT_EQ(p1->TextDaten->Kommentar, Q("<h2>Notiz</h2>"));
+    EXPECT_EQ(p1->TextDaten->Zusatztext, Q("Liste der Position"));
     ASSERT_TRUE(p1->PositionsPreis);
     EXPECT_DOUBLE_EQ(p1->PositionsPreis->Anteil1, 10);
     EXPECT_DOUBLE_EQ(p1->PositionsPreis->Anteil2, 2.5);
@@ -120,6 +123,7 @@ TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
 
     a.bExportPA = false;
     a.ExportAsNormalPos = true;
+    a.OnXHTMLEditConvert = nullptr;  // no edit control: no formatted texts
     const auto ohne = engine->FillPhaseFromLV(a);
     ASSERT_TRUE(ohne);
     EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Anteil1, 12.5);
@@ -127,6 +131,8 @@ TEST_F(FillPhase, ANewPhaseHoldsEveryRecordMemberByMember) {
     EXPECT_DOUBLE_EQ(ohne->PositionsListe.GetItem(5)->PositionsPreis->Einheitspreis, 12.5);
     EXPECT_EQ(ohne->PositionsListe.GetItem(7)->Variantenart, 0);
     EXPECT_TRUE(ohne->PositionsListe.GetItem(7)->Variantenkennung.isEmpty());
+    EXPECT_TRUE(ohne->PositionsListe.GetItem(5)->TextDaten->Langtext.isEmpty());
+    EXPECT_EQ(ohne->PositionsListe.GetItem(5)->TextDaten->Zusatztext, Q("Liste der Position"));
 }
 
 TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
@@ -169,6 +175,31 @@ TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
     const auto phase = engine->FillPhaseFromLV(a);
     ASSERT_TRUE(phase);
     EXPECT_EQ(phase->Datentraeger->Dateiname, Q("Bau"));
+}
+
+TEST_F(FillPhase, AnEmptyOptionalGapIsWrittenBackWithDotsFrom2015On) {
+    auto lv = standardLV();
+    lv[5].lang = "Wert <blo /> Ende";
+    const QString punkte = Q("<blo> .......... </blo>");
+    for (qint16 jahr : {2009, 2021}) {
+        LVAnlegen(lv, jahr);
+        auto a = args();
+        a.bCreateNewPhaseFromLV = true;
+        auto phase = engine->FillPhaseFromLV(a);
+        ASSERT_TRUE(phase);
+        EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Langtext.contains(punkte), jahr == 2021)
+            << jahr;
+        // Written back: the chain holds the dots whatever reads it next.
+        SatzAendern(kLVAustauschSatz, [](GLTyp::LVPosSatz& s) {
+            GLTyp::LVAustauschSatz x = GLTyp::LVAustauschSatz::fromBytes(s.toBytes());
+            x.A2063Version = 2009;
+            s = GLTyp::LVPosSatz::fromBytes(x.toBytes());
+        });
+        phase = engine->FillPhaseFromLV(a);
+        ASSERT_TRUE(phase);
+        EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Langtext.contains(punkte), jahr == 2021)
+            << jahr;
+    }
 }
 
 TEST_F(FillPhase, TheQuantityCalculationOnlyWhenAskedFor) {
@@ -270,7 +301,9 @@ TEST_F(FillPhase, TheExchangeFilesEntriesAreKeptAndAMissingOneIsTakenFromTheLV) 
     // In record order, the one taken over at its place.
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(phase->PositionsListe.GetItem(i)->PosNr, voll->PositionsListe.GetItem(i)->PosNr) << i;
-    EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Kommentar, Q("Kommentar 5"));
+    // The exchange file's comment stays where the LV has none.
+    EXPECT_EQ(phase->PositionsListe.GetItem(4)->TextDaten->Kommentar, Q("Kommentar 4"));
+    EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Kommentar, Q("<h2>Notiz</h2>"));
     EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Kurztext, Q("Aushub Klasse 3"));
     EXPECT_EQ(phase->PositionsListe.GetItem(6)->TextDaten->Kurztext, Q("Aushub Klasse 4"));
 }
@@ -328,7 +361,7 @@ TEST_F(FillPhase, AFailureInABlockIsReportedAndGivesNothing) {
         EXPECT_GE(bibliotheken[1]->aufrufeXPlvClose(), 1);
     }
     // A record that cannot be read fails the walk (DOING).
-    SatzAendern(45, [](GLTyp::LVPosSatz& s) { s.Feld225 = 99999; });
+    SatzAendern(45, [](GLTyp::LVPosSatz& s) { s.Feld257 = 99999; });
     ui().expectMessage(Q("Folgedaten"));  // the storage layer's report of the damaged chain
     ui().expectMessage(zk::AppHelper::FillPlaceholders(zk::Txt(46670), {traeger}));
     auto a = args();
@@ -337,3 +370,24 @@ TEST_F(FillPhase, AFailureInABlockIsReportedAndGivesNothing) {
 }
 
 }  // namespace FillPhaseFromLVTest
+
+namespace FillTexteTest {
+
+using namespace zk::a2063;
+
+TEST(FillTexte, EmptyOptionalGapsGetDotsAndBlankBidderGapsADash) {
+    QString t = QStringLiteral("a <blo /> b <blo/> c");
+    EXPECT_TRUE(LueckenPunkteSetzen(t));
+    EXPECT_EQ(t, QStringLiteral("a <blo> .......... </blo> b <blo/> c"));
+    QString ohne = QStringLiteral("nichts");
+    EXPECT_FALSE(LueckenPunkteSetzen(ohne));
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"<bl></bl>", "<bl>-</bl>"},
+        {"x<bl>  </bl>y<bl>Wert</bl>z<bl></bl>", "x<bl>-</bl>y<bl>Wert</bl>z<bl>-</bl>"},
+        {"<bl>offen", "<bl>offen"},
+        {"ohne", "ohne"}};
+    for (const auto& [vorher, nachher] : faelle)
+        EXPECT_EQ(BieterLueckenFuellen(QString::fromUtf8(vorher)), QString::fromUtf8(nachher)) << vorher;
+}
+
+}  // namespace FillTexteTest

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "a2063/core/ProjektLV.h"
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/storage/ChainTexts.h"
@@ -48,6 +49,7 @@ FillPhaseFromLVArgs LVExportFixture::args() const {
     a.strONLVFile = path(QStringLiteral("Bau.onlv"));
     a.ZAuftNr = 0;
     a.bUsePriceInfoFromZA = true;
+    a.OnXHTMLEditConvert = const_cast<XhtmlConverter*>(&wandler);
     return a;
 }
 
@@ -57,8 +59,8 @@ std::vector<LVExportFixture::Satz> LVExportFixture::standardLV() {
             {"LG", "010101", "Aushub"},
             {"UG", "01010101", "Handaushub"},
             {"GP", "0101010101", "Grundtext"},
-            {" ", "010101010101", "Aushub Klasse 3", "Langtext der Position\r\nzweite Zeile", 12.5, 10.0, 2.5,
-             "m3"},
+            {" ", "010101010101", "Aushub Klasse 3", "Langtext der Position\\par zweite Zeile", 12.5, 10.0,
+             2.5, "m3", "", "", "", "Notiz", "Liste der Position"},
             {" ", "010101010102", "Aushub Klasse 4", "", 3, 0.012, 0, "m3"},
             {" ", "010101010103", "Wahlposition", "", 1, 5, 0, "St", "W", "1", "V1"},
             {" ", "010101010104", "Eventualposition", "", 2, 7, 1, "St", "E"},
@@ -119,13 +121,25 @@ void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
         s.Feld133 = z.menge * 2;
         s.Anteil1 = z.a1;
         s.Anteil2 = z.a2;
-        QString lang = QString::fromUtf8(z.lang);
-        if (!lang.isEmpty()) {
-            QList<qint32> bloecke(lang.size() / 103 + 4, 0);
-            ASSERT_TRUE(BIBModul01::DB_TextLines(2, 103, QStringLiteral("L"), s.PosNr, kette, hoechster,
-                                                 bloecke, lang, 32));
-            s.Feld225 = bloecke[1];
-        }
+        // A chain of the set's formatted texts; its head.
+        auto kette_ = [&](const QString& art, QString text) -> qint32 {
+            if (text.isEmpty()) return 0;
+            QList<qint32> bloecke(text.size() / 103 + 4, 0);
+            EXPECT_TRUE(BIBModul01::DB_TextLines(2, 103, art, s.PosNr, kette, hoechster, bloecke, text, 32));
+            return bloecke[1];
+        };
+        auto rtf = [](const char* t) {
+            return *t ? QStringLiteral("{\\rtf1\\ansi ") + QString::fromUtf8(t) + QStringLiteral("}")
+                      : QString();
+        };
+        LVZusFelderCls felder;
+        felder.A2063LangtextPtr(kette_(QStringLiteral(" "), rtf(z.lang)));
+        felder.A2063KommentarPtr(kette_(QStringLiteral(" "), rtf(z.kommentar)));
+        s.Feld257 = kette_(QStringLiteral("N"), QString::fromUtf8(z.liste));
+        qint32 ptr = 0;
+        if (felder.A2063LangtextPtr() > 0 || felder.A2063KommentarPtr() > 0)
+            ASSERT_TRUE(felder.WriteLVZuatzFelder(s.PosNr, ptr, kette, hoechster));
+        s.Feld360 = ptr;
         ASSERT_TRUE(zk::storage::PutRecord(kanal, nr++, s.toBytes()).ok());
     }
     ASSERT_TRUE(zk::storage::WriteLastRecord(kanal, nr - 1).ok());

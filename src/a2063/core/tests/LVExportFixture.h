@@ -29,6 +29,8 @@ struct Satz {
     const char* art = "";
     const char* gruppe = "";  // variant group character
     const char* code = "";    // variant code
+    const char* kommentar = "";
+    const char* liste = "";  // list text, chain "N"
 };
 
 }  // namespace LVExportFixtureDetail
@@ -68,4 +70,5 @@ protected:
     zk::a2063::MemoryExchangeLibrary::Fehlerstelle naechsterFehler =
         zk::a2063::MemoryExchangeLibrary::Fehlerstelle::Keine;
     std::unique_ptr<zk::a2063::ABFComCls> engine;
+    zk::a2063::XhtmlConverter wandler;  // the edit control the fill converts with
 };

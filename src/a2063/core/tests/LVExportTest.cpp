@@ -37,6 +37,7 @@ protected:
         a.strONLVFile = path(Q("Bau.onlv"));
         a.LvArt = 3;
         a.bExportPA = true;
+        a.ctlOnXHTMLEdit = const_cast<XhtmlConverter*>(&wandler);
         return a;
     }
     // Messages of the last export with `schwere`, as "number: text".
@@ -75,7 +76,7 @@ TEST_F(LVExport, TheCarrierReadBackHoldsTheFilledPhaseAndASecondExportTheSameFil
     EXPECT_EQ(p->Einheit.trimmed(), Q("m3"));
     EXPECT_DOUBLE_EQ(p->Menge, 12.5);
     EXPECT_EQ(p->TextDaten->Kurztext, Q("Aushub Klasse 3"));
-    EXPECT_EQ(p->TextDaten->Langtext, Q("Langtext der Position\r\nzweite Zeile"));
+    EXPECT_EQ(p->TextDaten->Langtext, Q("<h2>Langtext der Position</h2><h2>zweite Zeile</h2>"));
     EXPECT_DOUBLE_EQ(p->PositionsPreis->Anteil1, 10);
     EXPECT_DOUBLE_EQ(p->PositionsPreis->Anteil2, 2.5);
     EXPECT_DOUBLE_EQ(p->PositionsPreis->Einheitspreis, 12.5);
