@@ -1,16 +1,21 @@
 // The export of a bill of quantities of 5,000 positions (ten-line long
-// texts, split prices) as a data carrier, against the floor of reading the
-// same records and long-text chains through the storage layer and writing
-// a phase of them with the file library's OnlvSave.
+// texts, split prices, one measurement row each) as a data carrier, against
+// the floor of reading the same records, additional fields, text chains and
+// measurement rows through the storage layer and writing a phase of them
+// with the file library's OnlvSave.
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/library/XmlExchangeLibrary.h"
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/core/CurrentProject.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -26,14 +31,29 @@ using namespace zk::a2063;
 constexpr int kPositionen = 5000;
 constexpr qint16 kBreite = 103;
 
+// Ten lines of formatted text, as the edit control stores it.
 QString LangText(int i) {
-    QString t;
+    QString t = QStringLiteral("{\\rtf1\\ansi ");
     for (int z = 0; z < 10; ++z)
-        t += QStringLiteral(
-                 "Zeile %1 des Langtextes der Position %2 mit Umlauten äöü und etwas mehr Text.\r\n")
+        t += QStringLiteral("Zeile %1 des Langtextes der Position %2 mit Umlauten und etwas mehr Text.\\par ")
                  .arg(z)
                  .arg(i);
-    return t;
+    return t + u'}';
+}
+
+// One measurement row of a position's sheet, as the ".PAF" keeps it.
+QByteArray PafZeile(const QString& posNr, int i) {
+    QByteArray b(128, ' ');
+    b.replace(11, 8, "00000001");
+    b.replace(19, 14, posNr.toLatin1().leftJustified(14));
+    qToLittleEndian<qint16>(0, b.data() + 34);
+    b.replace(36, 52, QByteArray("2*1,25+").leftJustified(52));
+    qToLittleEndian<double>(2.5 + i % 3, b.data() + 88);
+    qToLittleEndian<qint32>(0, b.data() + 96);
+    b.replace(104, 4, QByteArray("C1  "));
+    b[114] = 'K';
+    qToLittleEndian<qint32>(0, b.data() + 119);
+    return b;
 }
 
 // The project: header records, per 50 positions one group, long texts in
@@ -44,6 +64,10 @@ public:
         zk::currentProject().gProjekt = dir_.filePath(QStringLiteral("Bau"));
         QString plv = dir_.filePath(QStringLiteral("Bau.PLV"));
         QString plt = dir_.filePath(QStringLiteral("Bau.PLT"));
+        QString paf = dir_.filePath(QStringLiteral("Bau.PAF"));
+        qint16 pafKanal = 0;
+        qint32 pafLetzter = 0;
+        bool pafOffen = false;
         qint16 kanal = 0, kette = 0, anzahl = 0;
         qint32 letzter = 0, hoechster = 0;
         bool offen = false, ketteOffen = false;
@@ -52,7 +76,9 @@ public:
         ok_ = BIBModul01::DB_Open(plv, 999, kanal, letzter, offen) &&
               BIBModul01::DB_Open(plv, 100, kanal, letzter, offen) &&
               BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {},
-                                        kette, hoechster, zeilen, leer, anzahl, &ketteOffen);
+                                        kette, hoechster, zeilen, leer, anzahl, &ketteOffen) &&
+              BIBModul01::DB_Open(paf, 999, pafKanal, pafLetzter, pafOffen) &&
+              BIBModul01::DB_Open(paf, 100, pafKanal, pafLetzter, pafOffen);
         GLTyp::LVKopfSatz kopf = GLTyp::LVKopfSatz::fromBytes(QByteArray(kLVSatzLaenge, ' '));
         kopf.Anteil1Titel = QStringLiteral("Lohn");
         kopf.Anteil2Titel = QStringLiteral("Sonstiges");
@@ -67,6 +93,7 @@ public:
                                                          : QByteArray(kLVSatzLaenge, ' ');
             ok_ = zk::storage::PutRecord(kanal, n, b).ok();
         }
+        pafLetzter = std::max(pafLetzter, qint32(1));  // record 1 is the file's header
         qint32 r = kLVErsterPositionsSatz;
         for (int i = 0; ok_ && i < kPositionen; ++i) {
             GLTyp::LVPosSatz s;
@@ -87,12 +114,20 @@ public:
             s.Anteil2 = 3.25;
             QString lang = LangText(i);
             QList<qint32> bloecke(16, 0);
-            ok_ = ok_ && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
+            ok_ = ok_ && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
                                                   bloecke, lang, 32);
-            s.Feld225 = bloecke[1];
+            LVZusFelderCls felder;
+            felder.A2063LangtextPtr(bloecke[1]);
+            qint32 ptr = 0;
+            ok_ = ok_ && felder.WriteLVZuatzFelder(s.PosNr, ptr, kette, hoechster);
+            s.Feld360 = ptr;
+            s.Feld277 = ++pafLetzter;
+            ok_ = ok_ && zk::storage::PutRecord(pafKanal, pafLetzter, PafZeile(s.PosNr, i)).ok();
             ok_ = ok_ && zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
         }
-        ok_ = ok_ && zk::storage::WriteLastRecord(kanal, r - 1).ok();
+        ok_ = ok_ && zk::storage::WriteLastRecord(kanal, r - 1).ok() &&
+              zk::storage::WriteLastRecord(pafKanal, pafLetzter).ok();
+        BIBModul01::DB_Close(pafKanal, pafOffen);
         BIBModul01::DB_Close(kette, ketteOffen);
         BIBModul01::DB_Close(kanal, offen);
     }
@@ -104,7 +139,7 @@ private:
     bool ok_ = false;
 };
 
-void BM_LVExport(benchmark::State& state) {
+void Exportieren(benchmark::State& state, bool mitWandler) {
     Projekt p;
     if (!p.ok()) return state.SkipWithError("the project could not be written");
     ABFComCls engine(StandardFabrik());
@@ -112,8 +147,16 @@ void BM_LVExport(benchmark::State& state) {
     a.strONLVFile = p.datei("Bau.onlv");
     a.LvArt = 4;
     a.bExportPA = true;
+    a.bExportBerechneteMengen = true;
+    XhtmlConverter wandler;
+    if (mitWandler) a.ctlOnXHTMLEdit = &wandler;
     for (auto _ : state) benchmark::DoNotOptimize(engine.LVExport(a));
 }
+
+void BM_LVExport(benchmark::State& state) { Exportieren(state, true); }
+// The same without the edit control: the formatted texts are not read or converted.
+void BM_LVExportOhneTextwandlung(benchmark::State& state) { Exportieren(state, false); }
+BENCHMARK(BM_LVExportOhneTextwandlung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LVExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor: the same records and chains read, and a phase of them written.
@@ -130,6 +173,13 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         QStringList zeilen;
         QList<qint32> leer(2, 0);
         BIBModul01::DB_Open(plv, 102, kanal, letzter, offen);
+        QString paf = p.datei("Bau.PAF");
+        qint16 pafKanal = 0;
+        qint32 pafLetzter = 0;
+        bool pafOffen = false;
+        BIBModul01::DB_Open(paf, 102, pafKanal, pafLetzter, pafOffen);
+        QByteArray reihe(128, '\0');
+        LVZusFelderCls felder;
         BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
                                   hoechster, zeilen, leer, anzahl, &ketteOffen);
         AbfComPhase phase;
@@ -153,6 +203,7 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
             pos->PositionsPreis->Anteil2 = s.Anteil2;
             pos->Menge = s.Menge;
         }
+        BIBModul01::DB_Close(pafKanal, pafOffen);
         BIBModul01::DB_Close(kette, ketteOffen);
         BIBModul01::DB_Close(kanal, offen);
         AbfComValidationResults ergebnis;
