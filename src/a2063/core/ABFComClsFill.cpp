@@ -139,9 +139,11 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
                 // A project without an exchange file starts from an empty phase.
                 BIBModul01::Trace(kModul, QStringLiteral("XPLV leer: neue Phase"), kDetail);
                 lauf.phase = std::make_shared<AbfComPhase>();
+                lauf.neuePhase = true;
             }
         } else {
             lauf.phase = std::make_shared<AbfComPhase>();
+            lauf.neuePhase = true;
         }
 
         // DOING

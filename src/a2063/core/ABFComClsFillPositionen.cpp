@@ -118,9 +118,9 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         const QString nr = satz.PosNr.trimmed();
         if (nr == QLatin1String("--")) continue;
         std::shared_ptr<AbfComPosition> pos;
-        if (!lauf.a.bCreateNewPhaseFromLV) pos = nachNummer.value(nr);
+        if (!lauf.neuePhase) pos = nachNummer.value(nr);
         if (!pos) {
-            if (!lauf.a.bCreateNewPhaseFromLV) {
+            if (!lauf.neuePhase) {
                 BIBModul01::Trace1(kModul, QStringLiteral("AbfComPosition_XPLV is nothing {1}"), nr, 4);
                 ausLVUebernommen_.append(nr);
             }

@@ -40,6 +40,9 @@ struct FillLauf {
     explicit FillLauf(const FillPhaseFromLVArgs& args) : a(args) {}
     const FillPhaseFromLVArgs& a;
     std::shared_ptr<AbfComPhase> phase;
+    // The entries are made from the records: a new phase was asked for, or
+    // the project has no exchange file.
+    bool neuePhase = false;
     FillKanal pvr;
     FillKanal plv;
     FillKanal kette;     // ".PLT", or ".PVT" for a cost-estimate variant

@@ -127,6 +127,8 @@ TEST_F(LVExport, OnlyWarningsKeepTheCarrier) {
     EXPECT_TRUE(meldungen(1).contains(
         Q("010101010101: Die Nummer der Zusatzposition 010101010101 kann nicht überprüft werden, da keine LB "
           "hinterlegt ist!")));
+    // A project without an exchange file: every entry from the LV, no warning of a missing one.
+    for (const QString& m : meldungen(1)) EXPECT_FALSE(m.contains(Q("Projektdatei XPLV"))) << m.toStdString();
     // Without the closing message for a subcontractor quote.
     a.IsNUAngebot = -1;
     const auto vorher = ui().shownMessages().size();
