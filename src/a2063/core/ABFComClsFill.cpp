@@ -95,6 +95,14 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
         if (!BIBModul01::LVKopfLesen(kopfKanal, 0))
             throw FillFehler{kFehlerAllgemein, QStringLiteral("LV-Kopf nicht lesbar"),
                              QStringLiteral("LVKopfLesen")};
+        LVKopfWerte werte;
+        if (LVKopfWerteLesen(lauf.plv.kanal, werte)) lauf.preisanteilFlag = werte.mehrerePreisanteile;
+        {
+            FillKanal pav;
+            qint32 pavLetzter = 0;
+            if (SatzDateiOeffnen(LVDatei(projekt, QStringLiteral(".PAV")), 102, pav, pavLetzter))
+                lauf.pavOhneDaten = pavLetzter < 11;
+        }
         const QString kette =
             LVDatei(a.ProjektPfad, a.KAVarExport != 0 ? QStringLiteral(".PVT") : QStringLiteral(".PLT"));
         QStringList zeilen;
@@ -156,6 +164,8 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
         }
     } catch (const FillFehler& f) {
         Melden(f, block, a.strONLVFile);
+        fehler = true;
+    } catch (const FillAbbruch&) {
         fehler = true;
     }
 

@@ -12,11 +12,13 @@
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/LVFillTexte.h"
+#include "a2063/core/LVFillZusatzauftrag.h"
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -97,6 +99,14 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         nachNummer.insert(p->PosNr.trimmed(), p);
     }
     const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos};
+    ZusatzauftragEingabe za;
+    za.preisanteilFlag = lauf.preisanteilFlag;
+    za.lvArt = lauf.a.LvArt;
+    za.zAuftNr = lauf.a.ZAuftNr;
+    za.mgBase = lauf.a.MgBase;
+    za.mgBasisFreieMenge = lauf.a.MgBasisFreieMenge;
+    za.usePriceInfoFromZA = lauf.a.bUsePriceInfoFromZA;
+    za.pavOhneDaten = lauf.pavOhneDaten;
     lvSaetze_.clear();
     lvSaetze_.reserve(static_cast<size_t>(lauf.letzterSatz));
     std::vector<std::shared_ptr<AbfComPosition>> inFolge;
@@ -136,7 +146,29 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf);
         texte.listentext = Listentext(satz, lauf);
         texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf);
+        std::vector<GLTyp::ZahlenSatz> tabelle(1);
+        if ((lauf.a.LvArt == 8 || lauf.a.LvArt == 9) && satz.Kenn.trimmed().isEmpty() && satz.Feld349 >= 1) {
+            tabelle.clear();
+            if (!schritte_.mengenVersionenLesen ||
+                !schritte_.mengenVersionenLesen(satz, lauf.kette.kanal, lauf.ketteHoechster, tabelle))
+                throw FillFehler{kFehlerAllgemein, QStringLiteral("Mengenversionen %1 nicht lesbar").arg(nr),
+                                 QStringLiteral("MengenVersionenLesen")};
+        }
+        QStringList negative;
+        const int index = ZusatzauftragZuordnen(tabelle, za, satz, *pos, negative);
+        for (const QString& n : negative)
+            zk::MsgBox(AppHelper::FillPlaceholders(Txt(50735), {n, pos->PosNr}), MsgStyle::vbOKOnly,
+                       Txt(780));
+        qint32 doppelt = 0;
+        if (!ZusatzauftragPreise(tabelle, index, za, satz, doppelt)) {
+            zk::MsgBox(AppHelper::FillPlaceholders(
+                           Txt(50600), {nr, QStringLiteral("%1").arg(doppelt, 3, 10, QChar(u'0'))}),
+                       MsgStyle::vbOKOnly, Txt(16870));
+            if (AbfComObj_XPLV) (void)AbfComObj_XPLV->XPlvClose();
+            throw FillAbbruch{};
+        }
         EintragAusSatz(satz, texte, opt, *pos);
+        if (pos->Art == kArtPosition) ZusatzauftragMengen(tabelle, index, za, satz, *pos);
         if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);
         inFolge.push_back(pos);
     }

@@ -22,6 +22,9 @@ struct FillFehler {
     QString quelle;
 };
 
+// The fill ends without a phase (the user has been told why).
+struct FillAbbruch {};
+
 // A channel of a record or chain file, closed with the run.
 struct FillKanal {
     qint16 kanal = 0;
@@ -43,6 +46,8 @@ struct FillLauf {
     // The entries are made from the records: a new phase was asked for, or
     // the project has no exchange file.
     bool neuePhase = false;
+    qint16 preisanteilFlag = 0;  // record 17: positions with several components
+    bool pavOhneDaten = true;    // the ".PAV" holds no data record
     FillKanal pvr;
     FillKanal plv;
     FillKanal kette;     // ".PLT", or ".PVT" for a cost-estimate variant

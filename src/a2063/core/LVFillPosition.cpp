@@ -84,7 +84,6 @@ void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, cons
     pos.Variantenkennung = v.kennung;
     if (satz.Einheit.trimmed() != QLatin1String("--")) pos.Einheit = satz.Einheit;
     pos.Menge = GetMengeNachBasis(opt.mgBase, satz);
-    pos.Zusatzangebot = satz.Feld354;
     if (!pos.PositionsPreis) pos.PositionsPreis = std::make_shared<AbfComPositionPreis>();
     AbfComPositionPreis& preis = *pos.PositionsPreis;
     // The library knows two components; the third and fourth go with the

@@ -56,8 +56,8 @@ struct LVEintragOptionen {
 };
 
 // Sets the members of `pos` that the record gives: kind, variant
-// particulars, unit (positions only, "--" none), quantity, additional-offer
-// number, texts and prices. Structure levels carry no unit, quantity or
+// particulars, unit (positions only, "--" none), quantity, texts and
+// prices. Structure levels carry no unit, quantity or
 // price. A number `pos` already holds stays.
 void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, const LVEintragOptionen& opt,
                     AbfComPosition& pos);

@@ -291,10 +291,15 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)  \
     X(bool, MitText)                                          \
     X(qint32, Variantengruppe)                                \
-    X(QString, Variantenkennung)
+    X(QString, Variantenkennung)                              \
+    X(qint32, ZusatzangebotsStand)                            \
+    X(double, FreieMenge)                                     \
+    X(double, AbgerechneteMenge)                              \
+    X(double, AbgerechneteMengeGesamt)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }
+    qint32& ZusatzangebotsNr() { return Zusatzangebot; }
     std::shared_ptr<AbfComTextDaten>& Beschreibung() { return TextDaten; }
     std::shared_ptr<AbfComPositionPreis>& Preis() { return PositionsPreis; }
     AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }
