@@ -13,11 +13,14 @@
 #include "a2063/core/ProjektLV.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/core/tests/LVExportFixture.h"
+#include "a2063/library/A2063XmlForm.h"
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/Rounding.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
@@ -48,6 +51,91 @@ protected:
         return l;
     }
 };
+
+// The phase the fixture's bill of quantities gives, built by hand: every
+// member the fill and the export set.
+AbfComPhase ErwartetePhase(const QString& datei) {
+    AbfComPhase p;
+    p.A2063Version = 3;
+    p.PhasenArt = 4;
+    p.Header = std::make_shared<AbfComHeader>();
+    auto& preise = *(p.Header->Preisangaben = std::make_shared<AbfComPreisangaben>());
+    preise.Waehrung = Q("EUR");
+    preise.Anteilname1 = Q("Lohn");
+    preise.Anteilname2 = Q("Sonstiges");
+    p.Header->UStListe.Add()->Satz = 20;
+    p.Datentraeger = std::make_shared<AbfComDatentraeger>();
+    p.Datentraeger->Dateiname = datei;
+    p.Datentraeger->Datum = QDate::currentDate();
+    const auto& prog = zk::programIdentity();
+    p.Datentraeger->Programm =
+        Q("%1 %2.%3").arg(prog.gProgName).arg(prog.gVersionMajor).arg(prog.gVersionMinor);
+    p.Datentraeger->Programmversion = Q("7.02.648");
+    struct E {
+        const char* nr;
+        qint32 art;
+        const char* kurz;
+        const char* einheit = "";
+        double menge = 0, a1 = 0, a2 = 0, frei = 0;
+        qint32 variante = 0, gruppe = 0;
+        const char* kennung = "";
+    };
+    const E eintraege[] = {{"01", 0, "Baumeister"},
+                           {"0101", 1, "Erdarbeiten"},
+                           {"010101", 2, "Aushub"},
+                           {"01010101", 3, "Handaushub"},
+                           {"0101010101", 4, "Grundtext"},
+                           {"010101010101", 5, "Aushub Klasse 3", "m3  ", 12.5, 10, 2.5, 25},
+                           {"010101010102", 5, "Aushub Klasse 4", "m3  ", 3, 0.01, 0, 6},
+                           {"010101010103", 5, "Wahlposition", "St  ", 1, 5, 0, 2, 2, 1, "V1"},
+                           {"010101010104", 5, "Eventualposition", "St  ", 2, 7, 1, 4, 3},
+                           {"010101010105", 5, "Ohne Menge", "PA  ", 0, 1, 0, 0}};
+    double gesamt = 0;
+    for (const E& e : eintraege) {
+        auto pos = p.PositionsListe.Add();
+        pos->PosNr = Q(e.nr).leftJustified(14);
+        pos->Art = e.art;
+        pos->TextDaten = std::make_shared<AbfComTextDaten>();
+        pos->TextDaten->Kurztext = Q(e.kurz);
+        if (e.art != 5) continue;
+        pos->Einheit = Q(e.einheit);
+        pos->Menge = e.menge;
+        pos->FreieMenge = e.frei;
+        pos->Variantenart = e.variante;
+        pos->Variantengruppe = e.gruppe;
+        pos->Variantenkennung = Q(e.kennung);
+        pos->PositionsPreis = std::make_shared<AbfComPositionPreis>();
+        pos->PositionsPreis->Anteil1 = e.a1;
+        pos->PositionsPreis->Anteil2 = e.a2;
+        pos->PositionsPreis->Einheitspreis = e.a1 + e.a2;
+        if (e.variante != 2 && e.variante != 3) gesamt += e.menge * (e.a1 + e.a2);
+    }
+    auto p1 = p.PositionsListe.GetItem(5);
+    p1->TextDaten->Langtext = Q("<h2>Langtext der Position</h2><h2>zweite Zeile</h2>");
+    p1->TextDaten->Kommentar = Q("<h2>Notiz</h2>");
+    p1->TextDaten->Zusatztext = Q("Liste der Position");
+    p.Header->PriceInfo = std::make_shared<AbfComPriceInfo>();
+    p.Header->PriceInfo->Gesamtpreis = gesamt;
+    p.Header->PriceInfo->Angebotspreis = BIBModul01::RundenKaufm(gesamt * 1.2, 2);
+    p.KaufmRunden = true;  // the current bill of quantities rounds commercially
+    return p;
+}
+
+TEST_F(LVExport, TheCarrierReadBackEqualsTheExpectedPhase) {
+    LVAnlegen(standardLV());
+    engine = std::make_unique<ABFComCls>(StandardFabrik());
+    ui().expectMessage(Q("Bau.onlv"));
+    const LVExportArgs a = exportArgs();
+    ASSERT_TRUE(engine->LVExport(a));
+    XmlExchangeLibrary lib;
+    AbfComPhase gelesen;
+    std::shared_ptr<AbfComValidationResults> ergebnis;
+    ASSERT_TRUE(lib.OnlvLoad(gelesen, a.strONLVFile, ergebnis).ok());
+    const AbfComPhase erwartet = ErwartetePhase(Q("Bau.onlv"));
+    // Compared as the file form shows them, so that a difference reads plainly.
+    EXPECT_EQ(PhaseAlsXml(gelesen, TraegerArt::ONLV).toStdString(),
+              PhaseAlsXml(erwartet, TraegerArt::ONLV).toStdString());
+}
 
 TEST_F(LVExport, TheCarrierReadBackHoldsTheFilledPhaseAndASecondExportTheSameFile) {
     LVAnlegen(standardLV());
