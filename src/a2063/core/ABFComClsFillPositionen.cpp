@@ -9,6 +9,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/LVExportPruefung.h"
+#include "a2063/core/LVFillAngaben.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/LVFillTexte.h"
@@ -168,6 +169,8 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
             throw FillAbbruch{};
         }
         EintragAusSatz(satz, texte, opt, *pos);
+        MerkmaleAusSatz(satz, rechnungDruckIsAktiv_ != 0, *pos);
+        ZusatzAngabenSetzen(lauf.zusFelder, satz, *pos);
         if (pos->Art == kArtPosition) ZusatzauftragMengen(tabelle, index, za, satz, *pos);
         if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);
         inFolge.push_back(pos);

@@ -127,14 +127,8 @@ TEST_F(Bieter, TheEmptyStepAnUnknownBidderAndNoPathChangeNothing) {
     engine->FillPhaseFromPV(QString(), *phase, 2);
     EXPECT_TRUE(aufgerufen.isEmpty());
     EXPECT_TRUE(gleich());
-    // The channels were closed: the bill of quantities opens exclusively.
-    QString plv = path(Q("Bau.PLV"));
-    qint16 k = 0;
-    qint32 l = 0;
-    bool o = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(plv, 100, k, l, o));
-    EXPECT_FALSE(o);
-    BIBModul01::DB_Close(k, o);
+    // The channels were closed.
+    EXPECT_TRUE(NichtMehrOffen("Bau.PLV"));
 }
 
 TEST_F(Bieter, ABiddersCarrierMissingOrWithoutFindings) {

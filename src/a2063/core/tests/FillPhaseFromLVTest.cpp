@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "a2063/core/LVFillAngaben.h"
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/LVFillTexte.h"
 #include "a2063/core/tests/LVExportFixture.h"
@@ -15,6 +16,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/RecordingProgress.h"
@@ -83,6 +85,59 @@ TEST(FillPosition, KindsOfLevelCodesAndVariants) {
             EXPECT_EQ(v.gruppe, f.gruppe) << f.m << f.g << f.code;
         }
         EXPECT_EQ(v.kennung, Q(f.kennung));
+    }
+}
+
+TEST(FillPosition, FlagBitsCodesAndDescriptionKind) {
+    GLTyp::LVPosSatz s;
+    s.Kenn = Q("  ");
+    s.Feld100 = QByteArray(8, '\0');
+    zk::SetBit(s.Feld100, 1, true);
+    zk::SetBit(s.Feld100, 33, true);
+    s.Feld353 = Q("k");
+    struct Fall {
+        const char* kennzahl;
+        qint32 vorher, nachher;
+    };
+    for (const Fall& f : {Fall{"  ", 7, 1}, Fall{"12", 7, 12}, Fall{"x1", 7, 7}}) {
+        AbfComPosition pos;
+        pos.TextDaten = std::make_shared<AbfComTextDaten>();
+        pos.Kennzahl = f.vorher;
+        s.Feld71 = Q(f.kennzahl);
+        MerkmaleAusSatz(s, false, pos);
+        EXPECT_EQ(pos.Kennzahl, f.nachher) << f.kennzahl;
+        EXPECT_TRUE(pos.Merkmal1);
+        EXPECT_TRUE(pos.Merkmal33);
+        EXPECT_FALSE(pos.Merkmal16);
+        EXPECT_FALSE(pos.Zusatzmerkmal);
+        EXPECT_EQ(pos.Kennbuchstabe, Q("K"));
+        EXPECT_EQ(pos.TextDaten->TextArt, 2);
+    }
+    AbfComPosition pos;
+    MerkmaleAusSatz(s, true, pos);  // an invoice print runs
+    EXPECT_FALSE(pos.Merkmal33);
+    EXPECT_FALSE(pos.TextDaten);  // no description is made
+    s.Kenn = Q("OG");
+    pos.TextDaten = std::make_shared<AbfComTextDaten>();
+    MerkmaleAusSatz(s, false, pos);
+    EXPECT_EQ(pos.TextDaten->TextArt, 0);
+}
+
+TEST(FillPosition, PerformanceReportFieldsOfPositionsOnly) {
+    LVZusFelderCls felder;
+    felder.LeistungsmeldungVidivu_PSP(Q(" P.1 "));
+    felder.LeistungsmeldungVidivu_Risk(Q("R2"));
+    felder.LeistungsmeldungVidivu_Status(Q("S3"));
+    GLTyp::LVPosSatz s;
+    s.Feld197 = 4.5;
+    for (qint32 art : {5, 6, 1}) {
+        AbfComPosition pos;
+        pos.Art = art;
+        ZusatzAngabenSetzen(felder, s, pos);
+        EXPECT_EQ(pos.LeistungsmeldungPSP, art == 1 ? QString() : Q("P.1")) << art;
+        EXPECT_EQ(pos.LeistungsmeldungRisiko, art == 1 ? QString() : Q("R2")) << art;
+        EXPECT_EQ(pos.LeistungsmeldungStatus, art == 1 ? QString() : Q("S3")) << art;
+        EXPECT_DOUBLE_EQ(pos.LeistungsmeldungWert, art == 1 ? 0 : 4.5) << art;
     }
 }
 
@@ -324,14 +379,8 @@ TEST_F(FillPhase, WithoutPositionsOrWithDuplicateNumbersTheResultIsNothing) {
     EXPECT_EQ(ui().shownMessages()[0].text,
               zk::Txt(48695) + leer + zk::Txt(48700) + leer + zk::Txt(48705) + leer + zk::Txt(48710));
     EXPECT_EQ(ui().shownMessages()[0].title, zk::Txt(780));
-    // Every channel was closed: the files can be opened exclusively.
-    QString plv = path(Q("Bau.PLV"));
-    qint16 k = 0;
-    qint32 l = 0;
-    bool o = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(plv, 100, k, l, o));
-    EXPECT_FALSE(o);
-    BIBModul01::DB_Close(k, o);
+    // Every channel was closed.
+    EXPECT_TRUE(NichtMehrOffen("Bau.PLV"));
 }
 
 TEST_F(FillPhase, AFailureInABlockIsReportedAndGivesNothing) {

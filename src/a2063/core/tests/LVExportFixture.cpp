@@ -215,3 +215,13 @@ qint32 LVExportFixture::RechnungAnlegen(const char* posNr,
     BIBModul01::DB_Close(kanal, offen);
     return erste;
 }
+
+bool LVExportFixture::NichtMehrOffen(const char* name) const {
+    QString datei = path(QString::fromLatin1(name));
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    const bool auf = BIBModul01::DB_Open(datei, 100, kanal, letzter, offen);
+    BIBModul01::DB_Close(kanal, offen);
+    return auf && !offen;
+}

@@ -50,6 +50,9 @@ protected:
     // A quantity calculation of free-formula rows (text, result) in the
     // project's ".PAF"; its first row's block.
     qint32 RechnungAnlegen(const char* posNr, const std::vector<std::pair<const char*, double>>& reihen);
+    // True when the project's file `name` is open on no channel of this
+    // process (it opens for writing as a first opener).
+    bool NichtMehrOffen(const char* name) const;
     // Changes the record `nr` (from 41) as `aendern` says.
     void SatzAendern(qint32 nr, const std::function<void(GLTyp::LVPosSatz&)>& aendern);
     // The project's exchange file holding `phase`.

@@ -97,6 +97,9 @@ AbfComPhase ErwartetePhase(const QString& datei) {
         pos->Art = e.art;
         pos->TextDaten = std::make_shared<AbfComTextDaten>();
         pos->TextDaten->Kurztext = Q(e.kurz);
+        pos->TextDaten->TextArt = e.art <= 1 ? 0 : 2;  // not for "HG" and "OG"
+        pos->Kennzahl = 1;
+        pos->Kennbuchstabe = Q(" ");
         if (e.art != 5) continue;
         pos->Einheit = Q(e.einheit);
         pos->Menge = e.menge;
