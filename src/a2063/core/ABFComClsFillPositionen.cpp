@@ -114,6 +114,7 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
     inFolge.reserve(static_cast<size_t>(lauf.letzterSatz));
     QByteArray puffer(kLVSatzLaenge, '\0');
     GLTyp::LVPosSatz satz;
+    GLTyp::LVPosSatz variante;
     for (qint32 r = kLVErsterPositionsSatz; r <= lauf.letzterSatz; ++r) {
         if (r % 10 == 0) {
             Progress::current().StatusBar_Handler(StatusAction::Step, r, 0, QString());
@@ -125,6 +126,12 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
                              QStringLiteral("GetRecord")};
         satz = GLTyp::LVPosSatz::fromBytes(puffer);
         KleinePreiseRunden(satz);
+        // The cost-estimate variant's second record of the position.
+        variante = GLTyp::LVPosSatz{};
+        if (lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0) {
+            QByteArray v(kLVSatzLaenge, '\0');
+            if (zk::storage::GetRecord(lauf.pvr.kanal, r, v).ok()) variante = GLTyp::LVPosSatz::fromBytes(v);
+        }
         lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge});
         const QString nr = satz.PosNr.trimmed();
         if (nr == QLatin1String("--")) continue;
@@ -170,6 +177,8 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         }
         EintragAusSatz(satz, texte, opt, *pos);
         MerkmaleAusSatz(satz, rechnungDruckIsAktiv_ != 0, *pos);
+        VariantenPreise(lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0 ? &variante : nullptr,
+                        lauf.a.bExportPA, *pos);
         ZusatzAngabenSetzen(lauf.zusFelder, satz, *pos);
         if (pos->Art == kArtPosition) ZusatzauftragMengen(tabelle, index, za, satz, *pos);
         if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);

@@ -84,14 +84,29 @@ void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, cons
     pos.Variantenkennung = v.kennung;
     if (satz.Einheit.trimmed() != QLatin1String("--")) pos.Einheit = satz.Einheit;
     pos.Menge = GetMengeNachBasis(opt.mgBase, satz);
-    if (!pos.PositionsPreis) pos.PositionsPreis = std::make_shared<AbfComPositionPreis>();
+    PreisAusSatz(satz, opt.exportPA, pos);
+}
+
+void PreisAusSatz(const GLTyp::LVPosSatz& quelle, bool exportPA, AbfComPosition& pos) {
+    // A new price object for each fill of the entry.
+    pos.PositionsPreis = std::make_shared<AbfComPositionPreis>();
     AbfComPositionPreis& preis = *pos.PositionsPreis;
     // The library knows two components; the third and fourth go with the
     // second. Unsplit, the whole price is the first.
-    const double gesamt = satz.Anteil1 + satz.Anteil2 + satz.Anteil3 + satz.Anteil4;
-    preis.Anteil1 = opt.exportPA ? satz.Anteil1 : gesamt;
-    preis.Anteil2 = opt.exportPA ? satz.Anteil2 + satz.Anteil3 + satz.Anteil4 : 0;
+    const double gesamt = quelle.Anteil1 + quelle.Anteil2 + quelle.Anteil3 + quelle.Anteil4;
+    preis.Anteil1 = exportPA ? quelle.Anteil1 : gesamt;
+    preis.Anteil2 = exportPA ? quelle.Anteil2 + quelle.Anteil3 + quelle.Anteil4 : 0;
     preis.Einheitspreis = gesamt;
+}
+
+void VariantenPreise(const GLTyp::LVPosSatz* variante, bool exportPA, AbfComPosition& pos) {
+    if (pos.Art != kArtPosition) return;
+    if (variante) {
+        pos.Merkmal33 = false;
+        PreisAusSatz(*variante, exportPA, pos);
+    } else if (pos.Merkmal33) {
+        PreisAusSatz(GLTyp::LVPosSatz{}, exportPA, pos);
+    }
 }
 
 }  // namespace zk::a2063

@@ -62,4 +62,14 @@ struct LVEintragOptionen {
 void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, const LVEintragOptionen& opt,
                     AbfComPosition& pos);
 
+// The entry's price from the components of `quelle` (split or whole as
+// `exportPA` says); Nothing made for structure levels.
+void PreisAusSatz(const GLTyp::LVPosSatz& quelle, bool exportPA, AbfComPosition& pos);
+
+// The price components of a position by its flag bit 33 (set by
+// MerkmaleAusSatz): clear, a cost-estimate variant takes them from the
+// variant's record `variante`; set, a variant takes them from there and
+// clears the flag, any other export gives no price.
+void VariantenPreise(const GLTyp::LVPosSatz* variante, bool exportPA, AbfComPosition& pos);
+
 }  // namespace zk::a2063

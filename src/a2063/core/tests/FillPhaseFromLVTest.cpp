@@ -18,6 +18,8 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/RecordingProgress.h"
 
@@ -255,6 +257,47 @@ TEST_F(FillPhase, AnEmptyOptionalGapIsWrittenBackWithDotsFrom2015On) {
         EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Langtext.contains(punkte), jahr == 2021)
             << jahr;
     }
+}
+
+TEST_F(FillPhase, FlagBit33AndTheCostEstimateVariantsPrices) {
+    LVAnlegen(standardLV());
+    SatzAendern(46, [](GLTyp::LVPosSatz& s) {
+        s.Feld100 = QByteArray(8, '\0');
+        zk::SetBit(s.Feld100, 33, true);
+    });
+    auto a = args();
+    a.bCreateNewPhaseFromLV = true;
+    auto phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    EXPECT_TRUE(phase->PositionsListe.GetItem(5)->Merkmal33);
+    EXPECT_DOUBLE_EQ(phase->PositionsListe.GetItem(5)->PositionsPreis->Einheitspreis, 0);
+    EXPECT_DOUBLE_EQ(phase->PositionsListe.GetItem(6)->PositionsPreis->Anteil1, 0.01);
+
+    // The variant's records in the ".PVR": their prices, the flag cleared.
+    QString pvr = path(Q("Bau.PVR"));
+    qint16 k = 0;
+    qint32 l = 0;
+    bool o = false;
+    ASSERT_TRUE(BIBModul01::DB_Open(pvr, 999, k, l, o));
+    ASSERT_TRUE(BIBModul01::DB_Open(pvr, 100, k, l, o));
+    for (qint32 r = 41; r <= 50; ++r) {
+        GLTyp::LVPosSatz v;
+        v.Anteil1 = r;
+        v.Anteil2 = 1;
+        ASSERT_TRUE(zk::storage::PutRecord(k, r, v.toBytes()).ok());
+    }
+    ASSERT_TRUE(zk::storage::WriteLastRecord(k, 50).ok());
+    BIBModul01::DB_Close(k, o);
+    QFile::copy(path(Q("Bau.PLT")), path(Q("Bau.PVT")));
+    a.KAVarExport = -1;
+    phase = engine->FillPhaseFromLV(a);
+    ASSERT_TRUE(phase);
+    const auto p = phase->PositionsListe.GetItem(5);
+    EXPECT_FALSE(p->Merkmal33);
+    EXPECT_DOUBLE_EQ(p->PositionsPreis->Anteil1, 46);
+    EXPECT_DOUBLE_EQ(p->PositionsPreis->Einheitspreis, 47);
+    EXPECT_DOUBLE_EQ(phase->PositionsListe.GetItem(6)->PositionsPreis->Anteil1, 47);
+    EXPECT_TRUE(NichtMehrOffen("Bau.PVR"));
 }
 
 TEST_F(FillPhase, TheQuantityCalculationOnlyWhenAskedFor) {
