@@ -15,9 +15,12 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/EngineSteps.h"
+#include "a2063/core/LVExportArgumente.h"
+#include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
@@ -30,6 +33,12 @@ class PrintEngine;
 }
 
 namespace zk::a2063 {
+
+struct FillLauf;
+
+// True when `pos` is a position of additional offer `zAuftNr` (see
+// ABFComCls::ZusatzangebotBestaetigen).
+bool ZumZusatzangebot(const AbfComPosition& pos, qint16 preisanteilFlag, qint16 zAuftNr);
 
 // The variables of a measurement sheet in the order they were set.
 using AmblVariablen = std::vector<std::pair<QString, double>>;
@@ -231,11 +240,58 @@ public:
     std::shared_ptr<AbfComPhase> AbfComPhase_XPLV;
     std::shared_ptr<QObject> AmblZeilenZusatzfelder;
 
+    // Builds a phase from the bill of quantities at `a.ProjektPfad`: the
+    // project's ".XPLV" phase (or a new one) with its header and entries
+    // filled from the ".PLV" records and their chains. Nothing when no phase
+    // could be made or a block of the fill failed (reported, every file
+    // closed again); a partly filled phase never leaves the fill.
+    std::shared_ptr<AbfComPhase> FillPhaseFromLV(const FillPhaseFromLVArgs& a);
+    // The numbers of the records that the last fill took from the bill of
+    // quantities because the project's ".XPLV" phase lacked them.
+    const QStringList& AusLVUebernommen() const { return ausLVUebernommen_; }
+    // Writes the current project's bill of quantities as the data carrier
+    // `a.strONLVFile`: fills the phase, checks it, writes it, and presents
+    // the findings. True when the file was written without errors; a file
+    // with errors is deleted again.
+    bool LVExport(const LVExportArgs& a);
+    // The report of additional offer `zAuftNr` over the phase's positions
+    // that belong to it (by quantity or price when `preisanteilFlag` is not
+    // 0, else by their offer number), shown and confirmed by the user; the
+    // phase becomes an additional-offer LV. False when the user answers No.
+    bool ZusatzangebotBestaetigen(AbfComPhase& phase, qint16 zAuftNr, qint16 preisanteilFlag);
+    // The offer's number and title from the register at `registerKopf` into
+    // the phase header; nothing when the register has no such row.
+    void ZusatzangebotAngaben(AbfComPhase& phase, qint16 zAuftNr, qint32 registerKopf);
+    // The print component of that report; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> berichtDruck;
+    // Writes the prices of bidder `BieterNr` (the engine's bidder step) into
+    // the phase filled from the bill of quantities at `ProjektPfad`.
+    void FillPhaseFromPV(const QString& ProjektPfad, AbfComPhase& phase, qint16 BieterNr);
+    // Reads the bidder's data carrier into a new phase in `phase` and prints
+    // its validation; true when it holds no error. A missing file or a failed
+    // read is reported and gives false (the phase argument then stays unless
+    // the read had begun).
+    bool PVImportPhase(const QString& strONLVFile, std::shared_ptr<AbfComPhase>& phase);
+
 private:
+    void FillKopf(FillLauf& lauf);
+    void FillPositionen(FillLauf& lauf);
+    // A formatted text of the chain at `kopf` as XHTML; "" without an edit
+    // control (nothing is read then).
+    QString GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf);
+    // The position's quantity calculation from its measurement rows.
+    void Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos);
+    // The position checks of the export into the validation results, and
+    // the phase's version from the ".PLV" (ABFComClsExport.cpp).
+    void LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a);
+    QStringList ausLVUebernommen_;
+    std::vector<LVPruefSatz> lvSaetze_;  // the records of the last fill, from 41
+
     void classInitialize(const AbfComFabrik& fabrik);
     void classTerminate();
 
     EngineSteps schritte_;
+    AbfComFabrik fabrik_;  // makes the exchange objects of the fill and export
     std::unique_ptr<AbfComProgressAnzeige> anzeige_;
     qint16 rechnungDruckIsAktiv_ = 0;
 };

@@ -36,8 +36,9 @@ AbfComFabrik StandardFabrik() {
     return [](AbfComStatus&) -> std::unique_ptr<AbfComObj> { return std::make_unique<XmlExchangeLibrary>(); };
 }
 
-ABFComCls::ABFComCls(AbfComFabrik fabrik, EngineSteps schritte) : schritte_(std::move(schritte)) {
-    classInitialize(fabrik);
+ABFComCls::ABFComCls(AbfComFabrik fabrik, EngineSteps schritte)
+    : schritte_(std::move(schritte)), fabrik_(std::move(fabrik)) {
+    classInitialize(fabrik_);
 }
 
 ABFComCls::~ABFComCls() { classTerminate(); }

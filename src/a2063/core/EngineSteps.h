@@ -3,6 +3,7 @@
 // current project's bill-of-quantities files.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct EngineSteps {
     // the channel; its record number, 0 when the file is in use
     // (NeuePosition.h).
     std::function<qint32(qint16 kanal, const QString& posNr)> neuePosition;
+
+    // The prices one bidder gives the record `satzNr` of the ".PLV" open on
+    // `plvKanal`, from the bidder file (".PVF") open on `pvfKanal`: amounts
+    // 1 to 6 of `betraege` (1 and 2 the components, 5 the undivided price)
+    // and the bidder's text. The default gives nothing.
+    std::function<void(qint32 satzNr, qint16 plvKanal, qint16 bieterNr, qint16 pvfKanal, qint32 pvfLetzter,
+                       qint16 pvfLaenge, std::array<double, 7>& betraege, QString& text)>
+        bieterWerte;
 
     // The table of the defaults.
     static EngineSteps standard();

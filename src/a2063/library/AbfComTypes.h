@@ -288,10 +288,34 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(std::shared_ptr<AbfComTextDaten>, TextDaten)           \
     X(std::shared_ptr<AbfComPositionPreis>, PositionsPreis)  \
     X(AbfComList<AbfComGrafik>, Grafiken)                    \
-    X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)
+    X(AbfComList<AbfComBerechnungszeile>, Berechnungszeilen)  \
+    X(bool, MitText)                                          \
+    X(qint32, Variantengruppe)                                \
+    X(QString, Variantenkennung)                              \
+    X(qint32, ZusatzangebotsStand)                            \
+    X(double, FreieMenge)                                     \
+    X(double, AbgerechneteMenge)                              \
+    X(double, AbgerechneteMengeGesamt)                        \
+    X(bool, Merkmal1)                                         \
+    X(bool, Merkmal16)                                        \
+    X(bool, Merkmal33)                                        \
+    X(bool, Zusatzmerkmal)                                    \
+    X(QString, Kennbuchstabe)                                 \
+    X(qint32, Kennzahl)                                       \
+    X(QString, AuftragsNummer)                                \
+    X(QString, BestellNummer)                                 \
+    X(QString, SD_Auftrag)                                    \
+    X(QString, SD_AuftragPos)                                 \
+    X(QString, SAP_Bestellnr)                                 \
+    X(QString, CO_Auftrag)                                    \
+    X(QString, LeistungsmeldungPSP)                           \
+    X(QString, LeistungsmeldungRisiko)                        \
+    X(QString, LeistungsmeldungStatus)                        \
+    X(double, LeistungsmeldungWert)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }
+    qint32& ZusatzangebotsNr() { return Zusatzangebot; }
     std::shared_ptr<AbfComTextDaten>& Beschreibung() { return TextDaten; }
     std::shared_ptr<AbfComPositionPreis>& Preis() { return PositionsPreis; }
     AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }

@@ -1,0 +1,217 @@
+// The export of a bill of quantities of 5,000 positions (ten-line long
+// texts, split prices, one measurement row each) as a data carrier, against
+// the floor of reading the same records, additional fields, text chains and
+// measurement rows through the storage layer and writing a phase of them
+// with the file library's OnlvSave.
+#include <algorithm>
+
+#include <benchmark/benchmark.h>
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "a2063/core/ABFComCls.h"
+#include "a2063/core/ProjektLV.h"
+#include "a2063/library/XmlExchangeLibrary.h"
+#include "a2063/records/LVZusFelderCls.h"
+#include "base/core/CurrentProject.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/HeaderIo.h"
+#include "base/storage/RecordFileStore.h"
+
+namespace LVExportBench {
+
+using namespace zk::a2063;
+
+constexpr int kPositionen = 5000;
+constexpr qint16 kBreite = 103;
+
+// Ten lines of formatted text, as the edit control stores it.
+QString LangText(int i) {
+    QString t = QStringLiteral("{\\rtf1\\ansi ");
+    for (int z = 0; z < 10; ++z)
+        t += QStringLiteral("Zeile %1 des Langtextes der Position %2 mit Umlauten und etwas mehr Text.\\par ")
+                 .arg(z)
+                 .arg(i);
+    return t + u'}';
+}
+
+// One measurement row of a position's sheet, as the ".PAF" keeps it.
+QByteArray PafZeile(const QString& posNr, int i) {
+    QByteArray b(128, ' ');
+    b.replace(11, 8, "00000001");
+    b.replace(19, 14, posNr.toLatin1().leftJustified(14));
+    qToLittleEndian<qint16>(0, b.data() + 34);
+    b.replace(36, 52, QByteArray("2*1,25+").leftJustified(52));
+    qToLittleEndian<double>(2.5 + i % 3, b.data() + 88);
+    qToLittleEndian<qint32>(0, b.data() + 96);
+    b.replace(104, 4, QByteArray("C1  "));
+    b[114] = 'K';
+    qToLittleEndian<qint32>(0, b.data() + 119);
+    return b;
+}
+
+// The project: header records, per 50 positions one group, long texts in
+// the ".PLT".
+class Projekt {
+public:
+    Projekt() {
+        zk::currentProject().gProjekt = dir_.filePath(QStringLiteral("Bau"));
+        QString plv = dir_.filePath(QStringLiteral("Bau.PLV"));
+        QString plt = dir_.filePath(QStringLiteral("Bau.PLT"));
+        QString paf = dir_.filePath(QStringLiteral("Bau.PAF"));
+        qint16 pafKanal = 0;
+        qint32 pafLetzter = 0;
+        bool pafOffen = false;
+        qint16 kanal = 0, kette = 0, anzahl = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool offen = false, ketteOffen = false;
+        QStringList zeilen;
+        QList<qint32> leer(2, 0);
+        ok_ = BIBModul01::DB_Open(plv, 999, kanal, letzter, offen) &&
+              BIBModul01::DB_Open(plv, 100, kanal, letzter, offen) &&
+              BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {},
+                                        kette, hoechster, zeilen, leer, anzahl, &ketteOffen) &&
+              BIBModul01::DB_Open(paf, 999, pafKanal, pafLetzter, pafOffen) &&
+              BIBModul01::DB_Open(paf, 100, pafKanal, pafLetzter, pafOffen);
+        GLTyp::LVKopfSatz kopf = GLTyp::LVKopfSatz::fromBytes(QByteArray(kLVSatzLaenge, ' '));
+        kopf.Anteil1Titel = QStringLiteral("Lohn");
+        kopf.Anteil2Titel = QStringLiteral("Sonstiges");
+        kopf.Waehrung = QStringLiteral("EUR");
+        kopf.PtrZusatzangebote = 0;
+        GLTyp::LVAustauschSatz aus = GLTyp::LVAustauschSatz::fromBytes(QByteArray(kLVSatzLaenge, ' '));
+        aus.A2063Version = 2021;
+        aus.MehrerePreisanteile = 1;
+        for (qint32 n = 2; ok_ && n < kLVErsterPositionsSatz; ++n) {
+            const QByteArray b = n == kLVKopfSatz        ? kopf.toBytes()
+                                 : n == kLVAustauschSatz ? aus.toBytes()
+                                                         : QByteArray(kLVSatzLaenge, ' ');
+            ok_ = zk::storage::PutRecord(kanal, n, b).ok();
+        }
+        pafLetzter = std::max(pafLetzter, qint32(1));  // record 1 is the file's header
+        qint32 r = kLVErsterPositionsSatz;
+        for (int i = 0; ok_ && i < kPositionen; ++i) {
+            GLTyp::LVPosSatz s;
+            const QString gruppe = QStringLiteral("%1").arg(i / 50 + 1, 2, 10, QChar(u'0'));
+            if (i % 50 == 0) {
+                s.Kenn = QStringLiteral("OG");
+                s.PosNr = gruppe;
+                s.Kurztext = QStringLiteral("Gruppe ") + gruppe;
+                ok_ = zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
+                s = GLTyp::LVPosSatz();
+            }
+            s.Kenn = QStringLiteral("  ");
+            s.PosNr = (gruppe + QStringLiteral("%1").arg(i % 50 + 1, 2, 10, QChar(u'0'))).leftJustified(14);
+            s.Kurztext = QStringLiteral("Position %1").arg(i);
+            s.Einheit = QStringLiteral("m2");
+            s.Menge = 10 + i % 7;
+            s.Anteil1 = 12.5;
+            s.Anteil2 = 3.25;
+            QString lang = LangText(i);
+            QList<qint32> bloecke(16, 0);
+            ok_ = ok_ && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
+                                                  bloecke, lang, 32);
+            LVZusFelderCls felder;
+            felder.A2063LangtextPtr(bloecke[1]);
+            qint32 ptr = 0;
+            ok_ = ok_ && felder.WriteLVZuatzFelder(s.PosNr, ptr, kette, hoechster);
+            s.Feld360 = ptr;
+            s.Feld277 = ++pafLetzter;
+            ok_ = ok_ && zk::storage::PutRecord(pafKanal, pafLetzter, PafZeile(s.PosNr, i)).ok();
+            ok_ = ok_ && zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
+        }
+        ok_ = ok_ && zk::storage::WriteLastRecord(kanal, r - 1).ok() &&
+              zk::storage::WriteLastRecord(pafKanal, pafLetzter).ok();
+        BIBModul01::DB_Close(pafKanal, pafOffen);
+        BIBModul01::DB_Close(kette, ketteOffen);
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    bool ok() const { return ok_; }
+    QString datei(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+void Exportieren(benchmark::State& state, bool mitWandler) {
+    Projekt p;
+    if (!p.ok()) return state.SkipWithError("the project could not be written");
+    ABFComCls engine(StandardFabrik());
+    LVExportArgs a;
+    a.strONLVFile = p.datei("Bau.onlv");
+    a.LvArt = 4;
+    a.bExportPA = true;
+    a.bExportBerechneteMengen = true;
+    XhtmlConverter wandler;
+    if (mitWandler) a.ctlOnXHTMLEdit = &wandler;
+    for (auto _ : state) benchmark::DoNotOptimize(engine.LVExport(a));
+}
+
+void BM_LVExport(benchmark::State& state) { Exportieren(state, true); }
+// The same without the edit control: the formatted texts are not read or converted.
+void BM_LVExportOhneTextwandlung(benchmark::State& state) { Exportieren(state, false); }
+BENCHMARK(BM_LVExportOhneTextwandlung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LVExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor: the same records and chains read, and a phase of them written.
+void BM_LesenUndSchreiben(benchmark::State& state) {
+    Projekt p;
+    if (!p.ok()) return state.SkipWithError("the project could not be written");
+    XmlExchangeLibrary lib;
+    for (auto _ : state) {
+        QString plv = p.datei("Bau.PLV");
+        QString plt = p.datei("Bau.PLT");
+        qint16 kanal = 0, kette = 0, anzahl = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool offen = false, ketteOffen = false;
+        QStringList zeilen;
+        QList<qint32> leer(2, 0);
+        BIBModul01::DB_Open(plv, 102, kanal, letzter, offen);
+        QString paf = p.datei("Bau.PAF");
+        qint16 pafKanal = 0;
+        qint32 pafLetzter = 0;
+        bool pafOffen = false;
+        BIBModul01::DB_Open(paf, 102, pafKanal, pafLetzter, pafOffen);
+        QByteArray reihe(128, '\0');
+        LVZusFelderCls felder;
+        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
+                                  hoechster, zeilen, leer, anzahl, &ketteOffen);
+        AbfComPhase phase;
+        phase.Header = std::make_shared<AbfComHeader>();
+        QByteArray puffer(kLVSatzLaenge, '\0');
+        for (qint32 r = kLVErsterPositionsSatz; r <= letzter; ++r) {
+            (void)zk::storage::GetRecord(kanal, r, puffer);
+            const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
+            auto pos = phase.PositionsListe.Add();
+            pos->PosNr = s.PosNr;
+            pos->TextDaten = std::make_shared<AbfComTextDaten>();
+            pos->TextDaten->Kurztext = s.Kurztext;
+            if (s.Feld225 > 1) {
+                QList<qint32> bloecke(1002, 0);
+                bloecke[1] = s.Feld225;
+                (void)BIBModul01::DB_TextLines(1, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
+                                               bloecke, pos->TextDaten->Langtext, 32);
+            }
+            pos->PositionsPreis = std::make_shared<AbfComPositionPreis>();
+            pos->PositionsPreis->Anteil1 = s.Anteil1;
+            pos->PositionsPreis->Anteil2 = s.Anteil2;
+            pos->Menge = s.Menge;
+        }
+        BIBModul01::DB_Close(pafKanal, pafOffen);
+        BIBModul01::DB_Close(kette, ketteOffen);
+        BIBModul01::DB_Close(kanal, offen);
+        AbfComValidationResults ergebnis;
+        benchmark::DoNotOptimize(lib.OnlvSave(phase, ergebnis, p.datei("Boden.onlv"), {}));
+    }
+}
+BENCHMARK(BM_LesenUndSchreiben)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace LVExportBench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,174 @@
+// The export of the current project's bill of quantities as a data
+// carrier: the phase filled, checked and written by the library; a carrier
+// with errors deleted again; the findings presented.
+#include <QFile>
+
+#include "a2063/core/A2063Version.h"
+#include "a2063/core/ABFComCls.h"
+#include "a2063/core/ExchangeHost.h"
+#include "a2063/core/LVExportPruefung.h"
+#include "a2063/core/LVFillLauf.h"
+#include "a2063/core/ProjektLV.h"
+#include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "base/storage/ChannelIo.h"
+
+namespace zk::a2063 {
+
+namespace ABFComClsExportDetail {
+
+const QString kModul = QStringLiteral("ABFComCls");
+constexpr int kDetail = 4;
+const QString kLeereLuecke = QStringLiteral("#?EmptyLuecke?#");
+
+// The calling windows disabled while the export runs, enabled again and the
+// progress closed however it ends.
+struct FensterSperre {
+    AbfComProgress& fortschritt;
+    explicit FensterSperre(AbfComProgress& p) : fortschritt(p) {
+        ExchangeHost::current().setEnabled(HostFenster::LVFrm, false);
+        ExchangeHost::current().setEnabled(HostFenster::AufrufFenster, false);
+    }
+    ~FensterSperre() {
+        ExchangeHost::current().setEnabled(HostFenster::LVFrm, true);
+        ExchangeHost::current().setEnabled(HostFenster::AufrufFenster, true);
+        fortschritt.Close();
+    }
+};
+
+// The group's key data: the header's, for a group with an entry.
+std::shared_ptr<AbfComLBKenndaten> GruppenLB(const AbfComPhase& phase, const AbfComPosition* gruppe) {
+    if (!gruppe || !phase.Header) return nullptr;
+    return phase.Header->LBKenndaten;
+}
+
+}  // namespace ABFComClsExportDetail
+
+// An empty gap that the library reports as a warning is an error of the
+// carrier; true when the messages hold an error.
+static bool FehlerPruefen(AbfComValidationResults& ergebnis) {
+    using namespace ABFComClsExportDetail;
+    bool fehler = false;
+    for (const auto& m : ergebnis.Meldungen) {
+        if (!m) continue;
+        if (m->Schwere == 0) {
+            fehler = true;
+        } else if (m->Schwere == 1 && m->Zusatz.left(kLeereLuecke.size()) == kLeereLuecke) {
+            m->Zusatz = m->Zusatz.mid(kLeereLuecke.size());
+            m->Schwere = 0;
+            fehler = true;
+        }
+    }
+    return fehler;
+}
+
+bool ABFComCls::LVExport(const LVExportArgs& a) {
+    using namespace ABFComClsExportDetail;
+    BIBModul01::Trace(kModul, QStringLiteral("LVExport"), kDetail);
+    if (!AbfComObj_) return false;
+    AbfComProgress& fortschritt = AbfComObj_->Progress();
+    std::shared_ptr<AbfComPhase> phase;
+    bool fehler = false;
+    {
+        const FensterSperre sperre(fortschritt);
+        fortschritt.Start(Txt(48975), 20);
+        fortschritt.Show();
+        fortschritt.StepText(Txt(6765));
+        FillPhaseFromLVArgs f;
+        f.ProjektPfad = currentProject().gProjekt;
+        f.LvArt = a.LvArt;
+        f.bExportPA = a.bExportPA;
+        f.bExportBerechneteMengen = a.bExportBerechneteMengen;
+        f.bExportGrafiken = a.bExportGrafiken;
+        f.OnXHTMLEditConvert = a.ctlOnXHTMLEdit;
+        f.strONLVFile = a.strONLVFile;
+        f.KAVarExport = a.KAVarExport;
+        f.ZAuftNr = a.ZAuftNr;
+        f.bUsePriceInfoFromZA = true;
+        phase = FillPhaseFromLV(f);
+        if (phase && a.bExportMengenberechnungAKZ == -1 &&
+            !FillMengenberechnungAKZfromBTC(currentProject().gProjekt, *phase))
+            BIBModul01::Trace(kModul, QStringLiteral("FillMengenberechnungAKZfromBTC: nicht alle Dateien"),
+                              1);
+        LVKopfWerte kopfWerte;
+        if (a.LvArt == 9) {
+            FillKanal plv;
+            QString datei = LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"));
+            qint32 letzter = 0;
+            if (BIBModul01::DB_Open(datei, 102, plv.kanal, letzter, plv.warOffen) && plv.kanal > 0 &&
+                !LVKopfWerteLesen(plv.kanal, kopfWerte))
+                BIBModul01::Trace(kModul, QStringLiteral("LVExport: Satz 17 nicht lesbar"), 1);
+            if (phase && !ZusatzangebotBestaetigen(*phase, a.ZAuftNr, kopfWerte.mehrerePreisanteile))
+                phase.reset();
+        }
+        if (!phase || !AbfComObj_XPLV) {
+            BIBModul01::Trace(kModul, QStringLiteral("AbfComObj_XPLV Is Nothing"), kDetail);
+            return false;
+        }
+
+        BIBModul01::Trace(kModul, QStringLiteral("SAVE Block"), kDetail);
+        try {
+            AbfComExportOptionen optionen;
+            AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
+            fortschritt.StepText(Txt(49000));
+            LVPositionenPruefen(*phase, a);
+            if (a.LvArt == 9) ZusatzangebotAngaben(*phase, a.ZAuftNr, kopfWerte.zusatzangebotePtr);
+            if (a.PV_Export != 0) {
+                fortschritt.StepText(Txt(49005));
+                FillPhaseFromPV(currentProject().gProjekt, *phase, a.PV_BieterNr);
+            }
+            fortschritt.StepText(Txt(49010));
+            const AbfComStatus s =
+                AbfComObj_XPLV->OnlvSave(*phase, *AbfComValidationResults_, a.strONLVFile, optionen);
+            if (!s.ok()) throw FillFehler{s.nummer, s.beschreibung, QStringLiteral("OnlvSave")};
+            fehler = FehlerPruefen(*AbfComValidationResults_);
+            if (fehler && QFile::exists(a.strONLVFile) && !QFile::remove(a.strONLVFile))
+                BIBModul01::Trace1(kModul, QStringLiteral("LVExport: {1} nicht gelöscht"), a.strONLVFile, 1);
+        } catch (const FillFehler& e) {
+            BIBModul01::Trace3(kModul, QStringLiteral("FehlerSave: {1} - {2}, {3}"), e.nummer, e.beschreibung,
+                               e.quelle, 1);
+            const QString prompt =
+                Txt(46670) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+            zk::MsgBox(AppHelper::FillPlaceholders(prompt, {a.strONLVFile, e.nummer, e.beschreibung}),
+                       MsgStyle::vbCritical, Txt(1110));
+            return false;
+        }
+    }
+    bool meldung = a.IsNUAngebot != -1;
+    return StartPresentValidationResults(nullptr, AbfComValidationResults_, phase, a.strONLVFile, meldung) &&
+           !fehler;
+}
+
+void ABFComCls::LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a) {
+    using namespace ABFComClsExportDetail;
+    FillKanal plv;
+    QString datei = LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"));
+    qint32 letzter = 0;
+    if (!BIBModul01::DB_Open(datei, 102, plv.kanal, letzter, plv.warOffen) || plv.kanal < 1)
+        throw FillFehler{kFehlerNichtGeoeffnet, datei, QStringLiteral("DB_Open")};
+    LVPruefEingabe e;
+    e.lvArt = a.LvArt;
+    e.lvVersion = currentProject().gLVVersion();
+    e.ausLVUebernommen = ausLVUebernommen_;
+    e.lbKenndaten = &GruppenLB;
+    e.lbDatei = [](const AbfComLBKenndaten& lb) { return GetLBVersionen(lb); };
+    LVExportPruefung pruefung(phase, e, *AbfComValidationResults_);
+    // The records as the fill read them a moment ago.
+    Progress::current().StatusBar_Handler(StatusAction::StartProgress, kLVErsterPositionsSatz, letzter,
+                                          Txt(49000));
+    qint32 r = kLVErsterPositionsSatz;
+    for (const LVPruefSatz& s : lvSaetze_) {
+        if (r % 10 == 0) Progress::current().StatusBar_Handler(StatusAction::Step, r, 0, QString());
+        pruefung.satz(r++, s.kenn, s.posNr, s.menge);
+    }
+    pruefung.uebernommeneMelden();
+    if (!SetPhaseA2063Version(plv.kanal, phase))
+        BIBModul01::Trace(kModul, QStringLiteral("SetPhaseA2063Version: Satz 17 nicht lesbar"), 1);
+    Progress::current().StatusBar_Handler(StatusAction::EndProgress, 0, 0, QString());
+}
+
+}  // namespace zk::a2063

@@ -1,0 +1,198 @@
+// The walk over the records of a bill of quantities that fills the entries
+// of the phase: each record's entry found by its number (or made, for a new
+// phase and for a record the project's exchange file lacks), and its
+// members set from the record and its text chains.
+#include <vector>
+
+#include <QHash>
+#include <QSet>
+
+#include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVExportPruefung.h"
+#include "a2063/core/LVFillAngaben.h"
+#include "a2063/core/LVFillLauf.h"
+#include "a2063/core/LVFillPosition.h"
+#include "a2063/core/LVFillTexte.h"
+#include "a2063/core/LVFillZusatzauftrag.h"
+#include "a2063/core/ProjektLV.h"
+#include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+
+namespace zk::a2063 {
+
+namespace ABFComClsFillPositionenDetail {
+
+const QString kModul = QStringLiteral("ABFComCls");
+constexpr qint16 kTextBreite = 103;
+constexpr int kTextZeilen = 3000;
+
+// The list text of chain "N"; "" without one.
+QString Listentext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
+    if (satz.Feld257 < 1) return {};
+    QList<qint32> bloecke(kTextZeilen + 2, 0);
+    bloecke[1] = satz.Feld257;
+    QString text;
+    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("N"), satz.PosNr, lauf.kette.kanal,
+                                  lauf.ketteHoechster, bloecke, text, 32))
+        throw FillFehler{kFehlerAllgemein,
+                         QStringLiteral("Listentext %1 nicht lesbar").arg(satz.PosNr.trimmed()),
+                         QStringLiteral("DB_TextLines")};
+    return text.trimmed();
+}
+
+}  // namespace ABFComClsFillPositionenDetail
+
+QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf) {
+    using namespace ABFComClsFillPositionenDetail;
+    if (kopf < 1 || !lauf.a.OnXHTMLEditConvert) return {};
+    QList<qint32> bloecke(kTextZeilen + 1, 0);
+    bloecke[1] = kopf;
+    QString text;
+    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
+                                  lauf.ketteHoechster, bloecke, text, 32))
+        throw FillFehler{kFehlerAllgemein, QStringLiteral("Text %1 nicht lesbar").arg(posNr.trimmed()),
+                         QStringLiteral("DB_TextLines")};
+    const qint16 jahr = currentProject().gLVVersion();
+    if ((jahr == 2015 || jahr == 2021) && LueckenPunkteSetzen(text)) {
+        QString geschrieben = text;
+        if (!BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
+                                      lauf.ketteHoechster, bloecke, geschrieben, 32))
+            throw FillFehler{kFehlerSchreiben,
+                             QStringLiteral("Text %1 nicht geschrieben").arg(posNr.trimmed()),
+                             QStringLiteral("DB_TextLines")};
+    }
+    QString xhtml;
+    ConvertXHTMLText(text, lauf.a.OnXHTMLEditConvert, posNr, xhtml);
+    if (lauf.a.KAVarExport == -1 && xhtml.contains(QStringLiteral("<bl>")))
+        xhtml = BieterLueckenFuellen(xhtml);
+    return xhtml;
+}
+
+void ABFComCls::Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos) {
+    pos.Berechnungszeilen.Clear();
+    if (satz.Feld277 <= 0) return;
+    if (lauf.pafSatz.kanal < 1)
+        throw FillFehler{kFehlerNichtGeoeffnet, QStringLiteral("PAF"),
+                         QStringLiteral("GetBerechnungszeilen")};
+    bool fehler = false;
+    const auto rechnung = GetBerechnungszeilen(satz.Feld277, true, lauf.pafSatz.kanal, lauf.pafKette.kanal,
+                                               lauf.pafHoechster, &fehler);
+    if (fehler)
+        throw FillFehler{kFehlerAllgemein,
+                         QStringLiteral("Mengenberechnung %1 nicht lesbar").arg(satz.PosNr.trimmed()),
+                         QStringLiteral("GetBerechnungszeilen")};
+    if (rechnung) pos.Berechnungszeilen = rechnung->Zeilen;
+}
+
+void ABFComCls::FillPositionen(FillLauf& lauf) {
+    using namespace ABFComClsFillPositionenDetail;
+    AbfComPositionCollection& liste = lauf.phase->PositionsListe;
+    // The numbers of the loaded entries, looked up once each.
+    QHash<QString, std::shared_ptr<AbfComPosition>> nachNummer;
+    for (int i = 0; i < liste.Count(); ++i) {
+        auto p = liste.GetItem(i);
+        nachNummer.insert(p->PosNr.trimmed(), p);
+    }
+    const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos};
+    ZusatzauftragEingabe za;
+    za.preisanteilFlag = lauf.preisanteilFlag;
+    za.lvArt = lauf.a.LvArt;
+    za.zAuftNr = lauf.a.ZAuftNr;
+    za.mgBase = lauf.a.MgBase;
+    za.mgBasisFreieMenge = lauf.a.MgBasisFreieMenge;
+    za.usePriceInfoFromZA = lauf.a.bUsePriceInfoFromZA;
+    za.pavOhneDaten = lauf.pavOhneDaten;
+    lvSaetze_.clear();
+    lvSaetze_.reserve(static_cast<size_t>(lauf.letzterSatz));
+    std::vector<std::shared_ptr<AbfComPosition>> inFolge;
+    inFolge.reserve(static_cast<size_t>(lauf.letzterSatz));
+    QByteArray puffer(kLVSatzLaenge, '\0');
+    GLTyp::LVPosSatz satz;
+    GLTyp::LVPosSatz variante;
+    for (qint32 r = kLVErsterPositionsSatz; r <= lauf.letzterSatz; ++r) {
+        if (r % 10 == 0) {
+            Progress::current().StatusBar_Handler(StatusAction::Step, r, 0, QString());
+            AbfComObj_->Progress().StepText(AppHelper::FillPlaceholders(Txt(49175), {satz.PosNr.trimmed()}));
+        }
+        const auto gelesen = zk::storage::GetRecord(lauf.plv.kanal, r, puffer);
+        if (!gelesen.ok())
+            throw FillFehler{kFehlerAllgemein, QStringLiteral("Satz %1 nicht lesbar").arg(r),
+                             QStringLiteral("GetRecord")};
+        satz = GLTyp::LVPosSatz::fromBytes(puffer);
+        KleinePreiseRunden(satz);
+        // The cost-estimate variant's second record of the position.
+        variante = GLTyp::LVPosSatz{};
+        if (lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0) {
+            QByteArray v(kLVSatzLaenge, '\0');
+            if (zk::storage::GetRecord(lauf.pvr.kanal, r, v).ok()) variante = GLTyp::LVPosSatz::fromBytes(v);
+        }
+        lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge});
+        const QString nr = satz.PosNr.trimmed();
+        if (nr == QLatin1String("--")) continue;
+        std::shared_ptr<AbfComPosition> pos;
+        if (!lauf.neuePhase) pos = nachNummer.value(nr);
+        if (!pos) {
+            if (!lauf.neuePhase) {
+                BIBModul01::Trace1(kModul, QStringLiteral("AbfComPosition_XPLV is nothing {1}"), nr, 4);
+                ausLVUebernommen_.append(nr);
+            }
+            pos = liste.Add();
+            pos->PosNr = satz.PosNr;
+        }
+        qint32 hoechster = lauf.ketteHoechster;
+        LVSatzTexte texte;
+        texte.kurztext = schritte_.kurztext ? schritte_.kurztext(satz, lauf.kette.kanal, hoechster)
+                                            : satz.Kurztext.trimmed();
+        lauf.zusFelder.ReadLVZuatzFelder(satz.Feld360, satz.PosNr, lauf.kette.kanal, lauf.ketteHoechster);
+        texte.langtext = GetLVText(lauf.zusFelder.A2063LangtextPtr(), satz.PosNr, lauf);
+        texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf);
+        texte.listentext = Listentext(satz, lauf);
+        texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf);
+        std::vector<GLTyp::ZahlenSatz> tabelle(1);
+        if ((lauf.a.LvArt == 8 || lauf.a.LvArt == 9) && satz.Kenn.trimmed().isEmpty() && satz.Feld349 >= 1) {
+            tabelle.clear();
+            if (!schritte_.mengenVersionenLesen ||
+                !schritte_.mengenVersionenLesen(satz, lauf.kette.kanal, lauf.ketteHoechster, tabelle))
+                throw FillFehler{kFehlerAllgemein, QStringLiteral("Mengenversionen %1 nicht lesbar").arg(nr),
+                                 QStringLiteral("MengenVersionenLesen")};
+        }
+        QStringList negative;
+        const int index = ZusatzauftragZuordnen(tabelle, za, satz, *pos, negative);
+        for (const QString& n : negative)
+            zk::MsgBox(AppHelper::FillPlaceholders(Txt(50735), {n, pos->PosNr}), MsgStyle::vbOKOnly,
+                       Txt(780));
+        qint32 doppelt = 0;
+        if (!ZusatzauftragPreise(tabelle, index, za, satz, doppelt)) {
+            zk::MsgBox(AppHelper::FillPlaceholders(
+                           Txt(50600), {nr, QStringLiteral("%1").arg(doppelt, 3, 10, QChar(u'0'))}),
+                       MsgStyle::vbOKOnly, Txt(16870));
+            if (AbfComObj_XPLV) (void)AbfComObj_XPLV->XPlvClose();
+            throw FillAbbruch{};
+        }
+        EintragAusSatz(satz, texte, opt, *pos);
+        MerkmaleAusSatz(satz, rechnungDruckIsAktiv_ != 0, *pos);
+        VariantenPreise(lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0 ? &variante : nullptr,
+                        lauf.a.bExportPA, *pos);
+        ZusatzAngabenSetzen(lauf.zusFelder, satz, *pos);
+        if (pos->Art == kArtPosition) ZusatzauftragMengen(tabelle, index, za, satz, *pos);
+        if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);
+        inFolge.push_back(pos);
+    }
+    // Entries taken from the bill of quantities stand where their records
+    // stand; entries of the exchange file alone follow.
+    if (ausLVUebernommen_.isEmpty()) return;
+    QSet<const AbfComPosition*> besucht;
+    for (const auto& p : inFolge) besucht.insert(p.get());
+    for (int i = 0; i < liste.Count(); ++i)
+        if (!besucht.contains(liste.GetItem(i).get())) inFolge.push_back(liste.GetItem(i));
+    liste.Clear();
+    for (auto& p : inFolge) liste.Add(p);
+}
+
+}  // namespace zk::a2063
