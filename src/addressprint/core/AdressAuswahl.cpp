@@ -181,7 +181,7 @@ QList<AuswahlZeile> AdressenSelektieren(ADRV3Cls& adr, const AuswahlKriterien& k
     const bool serienbrief = aktion == 2;
 
     Progress& progress = Progress::current();
-    progress.StatusBar_Handler(StatusAction::StartProgress, bereich.erster, bereich.letzter, Txt(31290));
+    progress.StatusBar_Handler(StatusAction::StartProgress, bereich.erster, bereich.letzter, Txt(85002));
     for (qint32 r = bereich.erster; r <= bereich.letzter; ++r) {
         if (r % 10 == 0) progress.StatusBar_Handler(StatusAction::Step, r, 0, QString());
         qint32 satzNr = r;

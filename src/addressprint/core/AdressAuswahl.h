@@ -63,7 +63,7 @@ SatzBereich MatchBereich(ADRV3Cls& adr, const QString& von, const QString& bis);
 
 // The walk over the range: one marked row per address that passes every
 // criterion; in mode 2 also rows for up to anzahlAnsp of its contact persons.
-// Progress through zk::Progress (text 31290).
+// Progress through zk::Progress (text 85002).
 QList<AuswahlZeile> AdressenSelektieren(ADRV3Cls& adr, const AuswahlKriterien& k, int aktion);
 
 // True when a contact person of the current address has the criterion
