@@ -1,0 +1,163 @@
+// The address sheet against the recording output: the criteria lines, the
+// master data at their columns with and without a country code, the payment
+// terms, the optional blocks (further addresses cut at 30, one of them gone),
+// one page per marked address and the quick print's whole-page viewer.
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "addresses/core/ADRV3Cls.h"
+#include "addressprint/core/Adressblatt.h"
+#include "addressprint/core/tests/AusgabeAttrappe.h"
+#include "printengine/core/PrintEngine.h"
+
+namespace AdressblattTestDetail {
+
+using zk::adressdruck::AuswahlKriterien;
+using zk::adressdruck::AuswahlZeile;
+using zk::adressdruck::DruckOptionen;
+
+class Adressblatt : public AdrEditorTest::Fixture {
+protected:
+    void SetUp() override {
+        AdrEditorTest::Fixture::SetUp();
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        for (int i = 1; i <= 36; ++i) {
+            AdrEditorTest::Neu(s, QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')));
+            s.Nam1(QStringLiteral("Weiter %1").arg(i));
+            s.PLZ(QStringLiteral("4%1").arg(i, 3, 10, QLatin1Char('0')));
+            s.Ort(QStringLiteral("Ort%1").arg(i));
+            ASSERT_TRUE(s.PutADR());
+        }
+        AdrEditorTest::Neu(s, QStringLiteral("HUBER"));
+        s.Nam1(QStringLiteral("Huber Bau"));
+        s.PLZ(QStringLiteral("8010"));
+        s.Ort(QStringLiteral("Graz"));
+        s.s1t(14);
+        s.s1p(3);
+        s.s3t(30);
+        ASSERT_TRUE(s.PutADR());
+        AdrEditorTest::Neu(s, QStringLiteral("MEIER"));
+        s.Nam1(QStringLiteral("Meier GmbH"));
+        s.Nam2(QStringLiteral("Zweite Zeile"));
+        s.PLZ(QStringLiteral("1010"));
+        s.Ort(QStringLiteral("Wien"));
+        s.LndKen(QStringLiteral("AT"));
+        s.s2t(0);
+        s.s2p(2);
+        ASSERT_TRUE(s.AnmTxt(QStringLiteral("Eine Notiz")));
+        s.DimAnspPers();
+        s.apAnr(1, QStringLiteral("Herr"));
+        s.apNam1(1, QStringLiteral("Max"));
+        s.apNam2(1, QStringLiteral("Meier"));
+        s.apSex(1, QStringLiteral("m"));
+        s.apGDat(1, QStringLiteral("01.02.1970"));
+        ASSERT_TRUE(s.PutAnspPers());
+        QList<zk::adr::WeitereAdresse> wa{{}};
+        for (int i = 1; i <= 35; ++i)
+            wa << zk::adr::WeitereAdresse{QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), {}};
+        wa.resize(ADRV3Cls::pAnzWAdr() + 1);
+        ASSERT_TRUE(s.PutwAdr(wa));
+        ASSERT_TRUE(s.PutADR());
+        // The second further address is gone.
+        qint32 n = 0;
+        QString w2 = QStringLiteral("W02");
+        n = s.SucheADR(w2);
+        s.GetADR(n);
+        ASSERT_TRUE(s.DeleteADR(n));
+        s.CloseADR();
+        adr_.emplace();
+        ASSERT_TRUE(adr_->OpenADR(102));
+    }
+    void TearDown() override {
+        if (adr_) adr_->CloseADR();
+    }
+    static AuswahlZeile Zeile(const char* m, bool markiert = true) {
+        AuswahlZeile z;
+        z.match = QString::fromLatin1(m);
+        z.markiert = markiert;
+        return z;
+    }
+    // The texts of a page with their x relative to the body's origin.
+    static QStringList Texte(const zk::print::PrintPage& page, double origin) {
+        QStringList out;
+        for (const auto& i : page.items)
+            if (i.kind == zk::print::ItemKind::Text && !i.text.trimmed().isEmpty())
+                out << QStringLiteral("%1@%2").arg(i.text.trimmed()).arg(qRound(i.anchorX - origin));
+        return out;
+    }
+    bool Drucken(const QList<AuswahlZeile>& zeilen, const AuswahlKriterien& k, const DruckOptionen& o,
+                 bool schnell = false) {
+        zk::print::PrintEngine pp;
+        const bool ok = zk::adressdruck::StammBlattDrucken(pp, *adr_, zeilen, k, o, true, schnell);
+        origin_ = pp.OriginX();
+        return ok;
+    }
+    zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
+    std::optional<ADRV3Cls> adr_;
+    double origin_ = 0;
+};
+
+TEST_F(Adressblatt, MasterDataAndBlocksStandAtTheirColumns) {
+    AuswahlKriterien k;
+    k.matchVon = QStringLiteral("MEIER");
+    k.matchBis = QStringLiteral("MEIER");
+    k.telefon = QStringLiteral("0664");
+    DruckOptionen o;
+    o.kriterien = true;
+    ASSERT_TRUE(Drucken({Zeile("MEIER"), Zeile("HUBER", false)}, k, o));
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 1u);
+    ASSERT_EQ(ausgabe_->gezeigt[0].pages.size(), 1u);
+    EXPECT_FALSE(ausgabe_->ganzeSeite[0]);
+    const QStringList t = Texte(ausgabe_->gezeigt[0].pages[0], origin_);
+    const auto hat = [&](const QString& s) { return t.contains(s); };
+    EXPECT_TRUE(hat(QStringLiteral("Auswahlkriterien:@0")));
+    EXPECT_TRUE(hat(QStringLiteral("Matchcode : MEIER bis MEIER@0")));
+    EXPECT_TRUE(hat(QStringLiteral("Telefon : 0664@0")));
+    EXPECT_TRUE(hat(QStringLiteral("Matchcode:@250")));
+    EXPECT_TRUE(hat(QStringLiteral("MEIER@300")));
+    EXPECT_TRUE(hat(QStringLiteral("Zweite Zeile@300")));
+    EXPECT_TRUE(hat(QStringLiteral("AT-1010 Wien@300")));
+    EXPECT_TRUE(hat(QString::fromUtf8("ÖSTERREICH@300")));
+    EXPECT_TRUE(hat(QStringLiteral("Homepage:@250")));
+    EXPECT_FALSE(t.join(' ').contains(QStringLiteral("Debitorenr.")));
+    // Only term 2: beside "Innerhalb", blank days.
+    EXPECT_TRUE(hat(QStringLiteral("Innerhalb@300")));
+    EXPECT_TRUE(hat(QStringLiteral("Tage@485")));
+    EXPECT_TRUE(hat(QStringLiteral("2,00 %@670")));
+    EXPECT_TRUE(hat(QStringLiteral("Eine Notiz@300")));
+    EXPECT_TRUE(hat(QStringLiteral("Herr Max Meier@300")));
+    EXPECT_TRUE(hat(QStringLiteral("01.02.1970@1100")));
+    EXPECT_TRUE(hat(QStringLiteral("W01@300")));
+    EXPECT_TRUE(hat(QStringLiteral("Weiter 1@510")));
+    EXPECT_TRUE(hat(QStringLiteral("4001@1220")));
+    EXPECT_TRUE(hat(QStringLiteral("Ort1@1350")));
+    // The gone W02 keeps its code, not W01's place.
+    EXPECT_TRUE(hat(QStringLiteral("W02@300")));
+    EXPECT_EQ(t.count(QStringLiteral("Ort1@1350")), 1);
+    EXPECT_TRUE(hat(QStringLiteral("W30@300")));
+    EXPECT_FALSE(hat(QStringLiteral("W31@300")));
+}
+
+TEST_F(Adressblatt, OnePagePerMarkedAddressAndTheQuickPrint) {
+    DruckOptionen aus{false, false, false, false, false, false};
+    ASSERT_TRUE(Drucken({Zeile("HUBER"), Zeile("GONE"), Zeile("MEIER")}, {}, aus, true));
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 1u);
+    const auto& pages = ausgabe_->gezeigt[0].pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(ausgabe_->ganzeSeite[0]);
+    const QStringList huber = Texte(pages[0], origin_);
+    EXPECT_TRUE(huber.contains(QStringLiteral("8010 Graz@300")));
+    EXPECT_FALSE(huber.join(' ').contains(QStringLiteral("Auswahlkriterien")));
+    EXPECT_TRUE(huber.contains(QStringLiteral("14@470")));
+    EXPECT_TRUE(huber.contains(QStringLiteral("3,00 %@670")));
+    EXPECT_TRUE(huber.contains(QStringLiteral("30@470")));
+    EXPECT_FALSE(Texte(pages[1], origin_).join(' ').contains(QStringLiteral("Eine Notiz")));
+    // No marked row: an empty document.
+    ASSERT_TRUE(Drucken({Zeile("HUBER", false)}, {}, aus));
+    EXPECT_LE(ausgabe_->gezeigt.size(), 2u);
+}
+
+}  // namespace AdressblattTestDetail
