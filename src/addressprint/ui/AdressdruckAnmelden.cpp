@@ -5,6 +5,7 @@
 #include "addressprint/ui/ADEtDrFrm.h"
 #include "addressprint/ui/ADEtOptFrm.h"
 #include "addressprint/ui/ADRBranchenDruckFrm.h"
+#include "addressprint/ui/ADRDruckenFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -17,4 +18,5 @@ void AdressdruckAnmelden(zk::ShellHooks& shell) {
     d.add(QStringLiteral("ADRBranchenDruckFrm"), [] { return std::make_unique<ADRBranchenDruckFrm>(); });
     d.add(QStringLiteral("ADRSBDruckenFrm"), [] { return std::make_unique<ADRSBDruckenFrm>(); });
     d.add(QStringLiteral("ADRSBSteuBearbFrm"), [] { return std::make_unique<ADRSBSteuBearbFrm>(); });
+    d.add(QStringLiteral("ADRDruckenFrm"), [] { return std::make_unique<ADRDruckenFrm>(); });
 }
