@@ -154,6 +154,7 @@ void ADRDruckenFrm::aufbauenKriterienSeite() {
         e->setTag(QString::fromLatin1(f.maske));
         e->setMaxLength(f.laenge);
         e->installEventFilter(this);
+        e->setMinimumWidth(zk::DialogTwips::Zoomed(std::min(f.laenge, 10) * 70 + 150));
         Im[size_t(f.im)] = e;
         const int c = f.spalte + (istBis(f.im) ? 2 : 0);
         g->addWidget(new QLabel(zk::Txt(f.text), Frm[1]), f.zeile, c);
@@ -208,7 +209,7 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
     const QString kopf[] = {QStringLiteral("M"),      zk::Txt(5115),         zk::Txt(1005),
                             zk::Txt(14950),           zk::Txt(5855),         zk::Txt(3895),
                             QStringLiteral("AnSpNr"), QStringLiteral("SaNr")};
-    const double breiten[] = {3, 11, 20, 8, 15, 20, 6, 6};
+    const double breiten[] = {3, 11, 20, 10, 15, 20, 6, 6};
     g.setColWidth(0, 5);
     for (int c = 1; c <= kSpalten; ++c) {
         g.setText(c, 0, kopf[c - 1]);
@@ -275,6 +276,12 @@ void ADRDruckenFrm::laden() {
     SchrittZeigen();
 }
 
+void ADRDruckenFrm::ZuSeite(int schritt) {
+    laden();
+    schritt_ = schritt;
+    SchrittZeigen();
+}
+
 void ADRDruckenFrm::showEvent(QShowEvent* e) {
     laden();
     QDialog::showEvent(e);
@@ -298,6 +305,9 @@ void ADRDruckenFrm::SchrittZeigen() {
     Frm[size_t(schritt_)]->show();
     if (schritt_ == 1 && aktion_ == L::kSerienbrief) Frm[3]->show();
     CmdPrint[2]->hide();
+    // A page that needs more room than the one before widens the window.
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     const L::Schritte s =
         L::SchrittKnoepfe(aktion_, schritt_, Cmb0->currentIndex(), !L0[2]->text().trimmed().isEmpty());
     Cmd[0]->setEnabled(s.zurueck);

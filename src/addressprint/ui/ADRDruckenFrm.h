@@ -61,6 +61,8 @@ public:
 
     // The current page (0 layout, 1 criteria, 2 result).
     int Schritt() const { return schritt_; }
+    // Loads the window from its properties (once) and shows page `schritt`.
+    void ZuSeite(int schritt);
     // The rows of the result grid as they stand (order, marks).
     QList<zk::adressdruck::AuswahlZeile> Zeilen() const;
     // The criteria as typed.
