@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "addressprint/core/AdressAusgaben.h"
+#include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
 #include "base/core/AppHelper.h"

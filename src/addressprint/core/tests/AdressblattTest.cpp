@@ -8,6 +8,7 @@
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "printengine/core/PrintEngine.h"
@@ -158,6 +159,49 @@ TEST_F(Adressblatt, OnePagePerMarkedAddressAndTheQuickPrint) {
     // No marked row: an empty document.
     ASSERT_TRUE(Drucken({Zeile("HUBER", false)}, {}, aus));
     EXPECT_LE(ausgabe_->gezeigt.size(), 2u);
+}
+
+}  // namespace AdressblattTestDetail
+
+namespace AdressblattTestDetail {
+
+// The further list layouts: group breaks only between printed rows, the
+// landscape list with its contact persons.
+TEST_F(Adressblatt, ListLayoutsBreakOnlyBetweenPrintedGroups) {
+    DruckOptionen o;
+    o.seitenumbruch = true;
+    // MEIER (marked), HUBER (unmarked), W01 (marked), GONE, W03 (marked): one break, before W01.
+    const QList<AuswahlZeile> zeilen = {Zeile("MEIER"), Zeile("HUBER", false), Zeile("W01"), Zeile("GONE"),
+                                        Zeile("W03")};
+    for (int layout : {1, 2}) {
+        zk::print::PrintEngine pp;
+        const bool ok = layout == 1 ? zk::adressdruck::AdressListeDrucken(pp, *adr_, zeilen, {}, o, true)
+                                    : zk::adressdruck::AdressListeQuerDrucken(pp, *adr_, zeilen, {}, o, true);
+        ASSERT_TRUE(ok);
+        origin_ = pp.OriginX();
+    }
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 2u);
+    for (const auto& doc : ausgabe_->gezeigt) {
+        ASSERT_EQ(doc.pages.size(), 2u);
+        EXPECT_TRUE(doc.pages[0].textLines().join(' ').contains(QStringLiteral("MEIER")));
+        EXPECT_FALSE(doc.pages[0].textLines().join(' ').contains(QStringLiteral("HUBER")));
+        EXPECT_TRUE(doc.pages[1].textLines().join(' ').contains(QStringLiteral("W03")));
+    }
+    const QStringList quer = Texte(ausgabe_->gezeigt[1].pages[0], origin_);
+    EXPECT_TRUE(quer.contains(QStringLiteral("Meier GmbH@220")));
+    EXPECT_TRUE(quer.contains(QStringLiteral("AT-1010 Wien@950")));
+    EXPECT_TRUE(quer.contains(QStringLiteral("Herr Max Meier@220")));
+    EXPECT_TRUE(quer.contains(QStringLiteral("m@950")));
+    // Without the break the three addresses share a page.
+    o.seitenumbruch = false;
+    zk::print::PrintEngine pp;
+    ASSERT_TRUE(zk::adressdruck::AdressListeDrucken(pp, *adr_, zeilen, {}, o, true));
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 3u);
+    EXPECT_EQ(ausgabe_->gezeigt[2].pages.size(), 1u);
+    const QStringList hoch = Texte(ausgabe_->gezeigt[2].pages[0], pp.OriginX());
+    EXPECT_TRUE(hoch.contains(QStringLiteral("MEIER@0")));
+    EXPECT_TRUE(hoch.contains(QStringLiteral("Meier GmbH@250")));
+    EXPECT_TRUE(hoch.contains(QStringLiteral("AT-1010 Wien@1050")));
 }
 
 }  // namespace AdressblattTestDetail
