@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "addressprint/core/AdressAusgaben.h"
+#include "addressprint/core/AdressEtiketten.h"
 #include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
@@ -39,7 +40,9 @@ zk::adressdruck::DruckOptionen ADRDruckenFrm::optionen() const {
 void ADRDruckenFrm::ListeDrucken() {
     if (!adr_) return;
     if (aktion_ == L::kEtiketten) {
-        NochNicht();
+        zk::print::PrintEngine pp;
+        zk::adressdruck::EtikettenDrucken(pp, *adr_, Zeilen(), zk::adressdruck::EtikettEinstellungen::Lesen(),
+                                          vorschau_);
         return;
     }
     if (aktion_ != L::kListen) return;

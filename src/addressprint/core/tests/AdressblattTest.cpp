@@ -8,6 +8,7 @@
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "addressprint/core/AdressEtiketten.h"
 #include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
@@ -202,6 +203,42 @@ TEST_F(Adressblatt, ListLayoutsBreakOnlyBetweenPrintedGroups) {
     EXPECT_TRUE(hoch.contains(QStringLiteral("MEIER@0")));
     EXPECT_TRUE(hoch.contains(QStringLiteral("Meier GmbH@250")));
     EXPECT_TRUE(hoch.contains(QStringLiteral("AT-1010 Wien@1050")));
+}
+
+}  // namespace AdressblattTestDetail
+
+namespace AdressblattTestDetail {
+
+// Labels: one page per marked row and no empty last page, at the margins
+// and width of the settings, on the label printer.
+TEST_F(Adressblatt, LabelsOnePagePerMarkedRow) {
+    zk::adressdruck::EtikettEinstellungen e;
+    e.AdETB = 7.0f;
+    e.AdETlR = 0.5f;
+    e.AdEToR = 0.3f;
+    e.AdETDr = QStringLiteral("Etiketten");
+    const QList<AuswahlZeile> zeilen = {Zeile("MEIER"), Zeile("W01", false), Zeile("HUBER"),
+                                        Zeile("W03", false), Zeile("W04")};
+    zk::print::PrintEngine pp;
+    ASSERT_TRUE(zk::adressdruck::EtikettenDrucken(pp, *adr_, zeilen, e, false));
+    ASSERT_EQ(ausgabe_->gedruckt.size(), 1u);
+    EXPECT_EQ(ausgabe_->jobs[0].printer, QStringLiteral("Etiketten"));
+    const auto& pages = ausgabe_->gedruckt[0].pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pp.PageMarginLeft(), 50);
+    EXPECT_EQ(pp.PageMarginTop(), 30);
+    EXPECT_EQ(pp.BodyWidth(), 700);
+    const QString meier = pages[0].textLines().join('|');
+    EXPECT_TRUE(meier.contains(QStringLiteral("Meier GmbH|Zweite Zeile|Herr Max Meier")))
+        << meier.toStdString();
+    EXPECT_TRUE(meier.contains(QStringLiteral("1010 Wien")));
+    EXPECT_TRUE(pages[1].textLines().join('|').contains(QStringLiteral("Huber Bau")));
+    EXPECT_TRUE(pages[2].textLines().join('|').contains(QStringLiteral("Weiter 4")));
+    // An unknown printer keeps the default one.
+    e.AdETDr = QStringLiteral("Fehlt");
+    zk::print::PrintEngine pp2;
+    ASSERT_TRUE(zk::adressdruck::EtikettenDrucken(pp2, *adr_, {Zeile("HUBER")}, e, false));
+    EXPECT_TRUE(ausgabe_->jobs[1].printer.isEmpty());
 }
 
 }  // namespace AdressblattTestDetail
