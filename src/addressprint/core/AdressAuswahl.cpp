@@ -167,6 +167,7 @@ QList<AuswahlZeile> AdressenSelektieren(ADRV3Cls& adr, const AuswahlKriterien& k
     BIBModul01::BisWertVorbelegen(plzVon, plzBis);
     plzVon = QPRTrim(plzVon);
     plzBis = QPRTrim(plzBis);
+    const bool mitPlz = !k.plzVon.trimmed().isEmpty() || !k.plzBis.trimmed().isEmpty();
 
     const QString land = Vorbereitet(k.land), name = Vorbereitet(k.name), ansp = Vorbereitet(k.anspName),
                   ort = Vorbereitet(k.ort), tel = Vorbereitet(k.telefon), bra = Vorbereitet(k.branchen),
@@ -186,8 +187,10 @@ QList<AuswahlZeile> AdressenSelektieren(ADRV3Cls& adr, const AuswahlKriterien& k
         if (r % 10 == 0) progress.StatusBar_Handler(StatusAction::Step, r, 0, QString());
         qint32 satzNr = r;
         adr.GetADR(satzNr);
-        const QString plz = Vorbereitet(adr.PLZ());
-        if (plz < plzVon || plz > plzBis) continue;
+        if (mitPlz) {
+            const QString plz = Vorbereitet(adr.PLZ());
+            if (plz < plzVon || plz > plzBis) continue;
+        }
         if (!Enthaelt(adr.LndKen(), land) || !Enthaelt(adr.Nam1(), name) || !Enthaelt(adr.Ort(), ort))
             continue;
         if (!tel.isEmpty() && !Enthaelt(adr.Tel2(), tel) && !Enthaelt(adr.Tel1(), tel)) continue;

@@ -10,6 +10,7 @@
 #include "addressprint/ui/ADEtOptFrm.h"
 #include "addressprint/ui/ADRBranchenDruckFrm.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
+#include "addressprint/ui/ADRKontakeDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
 #include "base/core/FolderSettings.h"
@@ -129,4 +130,5 @@ void AdressdruckGalerie(zk::ShellHooks& shell) {
                   [aktion, seite] {
                       return std::make_unique<AdressdruckGalerieDetail::AssistentBeispiel>(aktion, seite);
                   });
+    g.add(QStringLiteral("ADRKontakeDruckFrm"), [] { return std::make_unique<ADRKontakeDruckFrm>(); });
 }

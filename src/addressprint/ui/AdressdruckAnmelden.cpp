@@ -6,6 +6,7 @@
 #include "addressprint/ui/ADEtOptFrm.h"
 #include "addressprint/ui/ADRBranchenDruckFrm.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
+#include "addressprint/ui/ADRKontakeDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -19,4 +20,5 @@ void AdressdruckAnmelden(zk::ShellHooks& shell) {
     d.add(QStringLiteral("ADRSBDruckenFrm"), [] { return std::make_unique<ADRSBDruckenFrm>(); });
     d.add(QStringLiteral("ADRSBSteuBearbFrm"), [] { return std::make_unique<ADRSBSteuBearbFrm>(); });
     d.add(QStringLiteral("ADRDruckenFrm"), [] { return std::make_unique<ADRDruckenFrm>(); });
+    d.add(QStringLiteral("ADRKontakeDruckFrm"), [] { return std::make_unique<ADRKontakeDruckFrm>(); });
 }

@@ -11,6 +11,7 @@
 #include "addressprint/core/AdressEtiketten.h"
 #include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
+#include "addressprint/core/KontakteDruck.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "printengine/core/PrintEngine.h"
 
@@ -239,6 +240,65 @@ TEST_F(Adressblatt, LabelsOnePagePerMarkedRow) {
     zk::print::PrintEngine pp2;
     ASSERT_TRUE(zk::adressdruck::EtikettenDrucken(pp2, *adr_, {Zeile("HUBER")}, e, false));
     EXPECT_TRUE(ausgabe_->jobs[1].printer.isEmpty());
+}
+
+}  // namespace AdressblattTestDetail
+
+namespace AdressblattTestDetail {
+
+// The contact log: its columns in both orientations, the notes on request
+// and the column legend at the end of every page.
+TEST_F(Adressblatt, ContactLogColumnsNotesAndLegend) {
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(AdrEditorTest::Laden(s, QStringLiteral("MEIER")));
+        qint16 n = 0;
+        s.GetKont(n);
+        for (int i = 1; i <= 60; ++i) {
+            s.koDat(i, QStringLiteral("01.03.2026"));
+            s.koZeit(i, QStringLiteral("09:30"));
+            s.koThem(i, QStringLiteral("Thema %1").arg(i));
+            s.koAnsp(i, QStringLiteral("Max Meier"));
+            s.koWer(i, QStringLiteral("TST"));
+            s.konxtD(i, QStringLiteral("02.03.2026"));
+            if (i == 1) {
+                qint32 kopf = 0;
+                QString text = QStringLiteral("Die Notiz zum ersten Kontakt");
+                ASSERT_TRUE(s.KoAnmTxt(2, kopf, text));
+                s.KozAnm(i, kopf);
+            }
+        }
+        ASSERT_TRUE(s.PutKont());
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+    }
+    ASSERT_TRUE(AdrEditorTest::Laden(*adr_, QStringLiteral("MEIER")));
+    zk::print::PrintEngine pp;
+    ASSERT_TRUE(zk::adressdruck::KontakteDrucken(pp, *adr_, true, true, true));
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 1u);
+    const auto& pages = ausgabe_->gezeigt[0].pages;
+    ASSERT_GE(pages.size(), 2u);
+    for (const auto& page : pages) {
+        const QStringList t = Texte(page, pp.OriginX());
+        EXPECT_TRUE(t.contains(QStringLiteral("nächster Kontakt@1730"))) << page.number;
+        EXPECT_TRUE(t.contains(QStringLiteral("Status@1480"))) << page.number;
+    }
+    const QStringList erste = Texte(pages[0], pp.OriginX());
+    EXPECT_TRUE(erste.contains(QStringLiteral("MEIER@0")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("Thema 1@250")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("09:30@160")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("Max Meier@580")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("02.03.2026@1730")));
+    EXPECT_TRUE(pages[0].textLines().join(' ').contains(QStringLiteral("Die Notiz zum ersten Kontakt")));
+    // Portrait without notes: the next contact on the second line at x 0.
+    zk::print::PrintEngine hoch;
+    ASSERT_TRUE(zk::adressdruck::KontakteDrucken(hoch, *adr_, false, false, true));
+    const QStringList h = Texte(ausgabe_->gezeigt[1].pages[0], hoch.OriginX());
+    EXPECT_TRUE(h.contains(QStringLiteral("Max Meier@610")));
+    EXPECT_TRUE(h.contains(QStringLiteral("02.03.2026@0")));
+    EXPECT_FALSE(h.contains(QStringLiteral("nächster Kontakt@1730")));
+    EXPECT_FALSE(ausgabe_->gezeigt[1].pages[0].textLines().join(' ').contains(QStringLiteral("Die Notiz")));
 }
 
 }  // namespace AdressblattTestDetail
