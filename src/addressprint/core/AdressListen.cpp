@@ -46,8 +46,8 @@ bool Laufen(print::PrintEngine& pp, ADRV3Cls& adr, const QList<AuswahlZeile>& ze
     for (const AuswahlZeile& z : zeilen) {
         if (pp.Cancelled()) break;
         if (!z.markiert) continue;
-        QString match = z.match;
-        qint32 satzNr = adr.SucheADR(match);
+        // The row's record, checked against its match code (followed when it moved).
+        qint32 satzNr = adr.AdrSatzNrPruefen(z.satzNr, z.match);
         if (satzNr < 2) continue;
         adr.GetADR(satzNr);
         // Only printed rows take part in the group change.
