@@ -2,11 +2,13 @@
 // serial-letter recipients, the print flags and the exports. Every output
 // closes the wizard, whatever its result.
 #include <QFile>
+#include <QLabel>
 
 #include "addressprint/core/AdressAusgaben.h"
 #include "addressprint/core/AdressEtiketten.h"
 #include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
+#include "addressprint/core/FreieListe.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
 #include "base/core/AppHelper.h"
 #include "base/core/FolderSettings.h"
@@ -56,7 +58,17 @@ void ADRDruckenFrm::ListeDrucken() {
         }
         case L::kListe1:
         case L::kListe2:
-        case L::kFreieListe: NochNicht(); break;
+        case L::kFreieListe: {
+            zk::printSettings().gLegende.clear();
+            zk::print::PrintEngine pp;
+            const QString vorlage = L0[2]->text().trimmed();
+            if (zk::adressdruck::FreieListeDrucken(pp, *adr_, Zeilen(), Kriterien(), optionen(), vorschau_,
+                                                   vorlage) ==
+                zk::adressdruck::FreieListeErgebnis::VorlageFehlt)
+                zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(85011), {vorlage}),
+                           zk::MsgStyle::vbExclamation, zk::Txt(780));
+            break;
+        }
         default: break;
     }
 }

@@ -11,7 +11,9 @@
 #include "addressprint/core/AdressEtiketten.h"
 #include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
+#include "addressprint/core/FreieListe.h"
 #include "addressprint/core/KontakteDruck.h"
+#include "addressprint/core/tests/AdressdruckTestSupport.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "printengine/core/PrintEngine.h"
 
@@ -299,6 +301,41 @@ TEST_F(Adressblatt, ContactLogColumnsNotesAndLegend) {
     EXPECT_TRUE(h.contains(QStringLiteral("02.03.2026@0")));
     EXPECT_FALSE(h.contains(QStringLiteral("nächster Kontakt@1730")));
     EXPECT_FALSE(ausgabe_->gezeigt[1].pages[0].textLines().join(' ').contains(QStringLiteral("Die Notiz")));
+}
+
+}  // namespace AdressblattTestDetail
+
+namespace AdressblattTestDetail {
+
+// The free list: one merged block per printed address; a template that
+// does not load prints nothing.
+TEST_F(Adressblatt, FreeListMergesOneBlockPerAddress) {
+    const QString vorlage = path(QStringLiteral("Liste.AdDrVo"));
+    AdressdruckTest::Vorlage(64, vorlage);
+    zk::print::PrintEngine pp;
+    ASSERT_EQ(zk::adressdruck::FreieListeDrucken(
+                  pp, *adr_, {Zeile("MEIER"), Zeile("HUBER", false), Zeile("W01")}, {}, {}, true, vorlage),
+              zk::adressdruck::FreieListeErgebnis::Gedruckt);
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 1u);
+    QString text;
+    int bloecke = 0;
+    for (const auto& page : ausgabe_->gezeigt[0].pages)
+        for (const auto& item : page.items)
+            if (item.kind == zk::print::ItemKind::RichText) {
+                text += item.text + QLatin1Char('|');
+                ++bloecke;
+            }
+    EXPECT_EQ(bloecke, 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Meier GmbH"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Wien")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Weiter 1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Huber")));
+    // A template that does not load: nothing printed.
+    zk::print::PrintEngine pp2;
+    const auto e = zk::adressdruck::FreieListeDrucken(pp2, *adr_, {Zeile("MEIER")}, {}, {}, true,
+                                                      path(QStringLiteral("fehlt.AdDrVo")));
+    EXPECT_EQ(e, zk::adressdruck::FreieListeErgebnis::VorlageFehlt);
+    EXPECT_EQ(ausgabe_->gezeigt.size(), 1u);
 }
 
 }  // namespace AdressblattTestDetail
