@@ -13,6 +13,7 @@
 #include "addressprint/ui/ADRKontakeDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
+#include "addressprint/ui/ReportAuswahlFrm.h"
 #include "base/core/FolderSettings.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -131,4 +132,5 @@ void AdressdruckGalerie(zk::ShellHooks& shell) {
                       return std::make_unique<AdressdruckGalerieDetail::AssistentBeispiel>(aktion, seite);
                   });
     g.add(QStringLiteral("ADRKontakeDruckFrm"), [] { return std::make_unique<ADRKontakeDruckFrm>(); });
+    g.add(QStringLiteral("ReportAuswahlFrm"), [] { return std::make_unique<ReportAuswahlFrm>(); });
 }

@@ -9,6 +9,7 @@
 #include "addressprint/core/AdressListen.h"
 #include "addressprint/core/Adressblatt.h"
 #include "addressprint/core/FreieListe.h"
+#include "addressprint/core/ReportDaten.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
 #include "base/core/AppHelper.h"
 #include "base/core/FolderSettings.h"
@@ -21,12 +22,6 @@
 #include "ui/core/DialogRegistry.h"
 
 namespace L = ADRDruckenLogik;
-
-namespace {
-
-void NochNicht() { zk::MsgBox(zk::Txt(95100), zk::MsgStyle::vbInformation, zk::Txt(780)); }
-
-}  // namespace
 
 zk::adressdruck::DruckOptionen ADRDruckenFrm::optionen() const {
     zk::adressdruck::DruckOptionen o;
@@ -81,8 +76,15 @@ void ADRDruckenFrm::CmdPrintClick(int index) {
         vorschau_ = false;
         ListeDrucken();
     } else if (index == 2) {
-        // The report choice and the reporting add-in are not offered here.
-        NochNicht();
+        // The report choice, then the report run over the marked rows.
+        if (std::unique_ptr<QObject> w =
+                zk::DialogRegistry::current().create(QStringLiteral("ReportAuswahlFrm"))) {
+            w->setProperty("ReportArt", 3);
+            zk::Interaction::current().runWindow(*w);
+            const QString datei = w->property("BerichtFile").toString();
+            w.reset();
+            if (!datei.isEmpty() && adr_) zk::adressdruck::ReportDatenUebergeben(*adr_, Zeilen(), datei);
+        }
     } else if (adr_) {
         switch (aktion_) {
             case L::kListen:

@@ -9,6 +9,7 @@
 #include "addressprint/ui/ADRKontakeDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
+#include "addressprint/ui/ReportAuswahlFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -21,4 +22,5 @@ void AdressdruckAnmelden(zk::ShellHooks& shell) {
     d.add(QStringLiteral("ADRSBSteuBearbFrm"), [] { return std::make_unique<ADRSBSteuBearbFrm>(); });
     d.add(QStringLiteral("ADRDruckenFrm"), [] { return std::make_unique<ADRDruckenFrm>(); });
     d.add(QStringLiteral("ADRKontakeDruckFrm"), [] { return std::make_unique<ADRKontakeDruckFrm>(); });
+    d.add(QStringLiteral("ReportAuswahlFrm"), [] { return std::make_unique<ReportAuswahlFrm>(); });
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
+#include "addressprint/ui/ReportAuswahlFrm.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogRegistry.h"
@@ -219,6 +221,44 @@ TEST_F(Assistent, SerialLetterRecipientsWithTwoContactPersons) {
     ui().expectMessage(QStringLiteral("fehlt/Neu.SBSt"));
     f->CmdPrint[0]->click();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("fehlt/Neu.SBSt"))));
+}
+
+TEST_F(Assistent, ReportChoiceListsOnlyVisibleReportsAndNeedsOne) {
+    zk::folderSettings().glBerichtPf = folder() + QStringLiteral("/Berichte/");
+    ReportAuswahlFrm leer;
+    EXPECT_EQ(leer.Ordner(), zk::folderSettings().glBerichtPf + QStringLiteral("004/"));
+    EXPECT_EQ(leer.cmbBerichte->count(), 0);
+    EXPECT_FALSE(leer.cmdBeenden[1]->isEnabled());  // OK on an empty list: disabled
+    // Another folder through the folder chooser; cancelling it changes nothing.
+    const QString neu = folder() + QStringLiteral("/Neu/");
+    ASSERT_TRUE(QDir().mkpath(neu));
+    zk::test::WriteFile(neu + QStringLiteral("Liste.RPT"), "x");
+    zk::test::WriteFile(neu + QStringLiteral(".alt.RPT"), "x");
+    ui().expectFile(std::nullopt);
+    leer.cmdPfadAuswahl->click();
+    EXPECT_EQ(leer.cmbBerichte->count(), 0);
+    ui().expectFile(neu);
+    leer.cmdPfadAuswahl->click();
+    ASSERT_EQ(leer.cmbBerichte->count(), 1);
+    EXPECT_TRUE(leer.cmdBeenden[1]->isEnabled());
+    leer.cmdBeenden[1]->click();
+    EXPECT_EQ(leer.berichtFile(), neu + QStringLiteral("Liste.RPT"));
+    ReportAuswahlFrm abbruch;
+    abbruch.cmdBeenden[0]->click();
+    EXPECT_TRUE(abbruch.berichtFile().isEmpty());
+
+    // Layout 4 in the wizard: a cancelled choice closes it without output.
+    dialogs_->add(QStringLiteral("ReportAuswahlFrm"), [] { return std::make_unique<ReportAuswahlFrm>(); });
+    auto w = Fenster(0);
+    w->show();
+    w->Cmb0->setCurrentIndex(4);
+    emit w->Cmb0->activated(4);
+    w->Cmd[1]->click();
+    w->Cmd[1]->click();
+    ui().expectWindow(QStringLiteral("ReportAuswahlFrm"), [](QObject&) { return 0; });
+    w->CmdPrint[2]->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(ausgabe_->gezeigt.empty());
 }
 
 }  // namespace ADRDruckenFrmTestDetail
