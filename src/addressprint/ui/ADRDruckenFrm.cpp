@@ -266,10 +266,13 @@ void ADRDruckenFrm::laden() {
     cmbZuOrdPer[0]->clear();
     cmbZuOrdPer[0]->addItem(zk::Txt(12875));
     if (adr_) {
+        // The lists of the assignment table count from 1.
         QStringList bez;
-        if (adr_->GetZuordBez(QStringLiteral("ADRESSEN"), bez) > 0) cmbZuOrdAdr[0]->addItems(bez);
+        int n = adr_->GetZuordBez(QStringLiteral("ADRESSEN"), bez);
+        if (n > 0) cmbZuOrdAdr[0]->addItems(bez.mid(1, n));
         bez.clear();
-        if (adr_->GetZuordBez(QStringLiteral("ANSPRECHPERSONEN"), bez) > 0) cmbZuOrdPer[0]->addItems(bez);
+        n = adr_->GetZuordBez(QStringLiteral("ANSPRECHPERSONEN"), bez);
+        if (n > 0) cmbZuOrdPer[0]->addItems(bez.mid(1, n));
     }
     cmbZuOrdAdr[0]->setCurrentIndex(0);
     cmbZuOrdPer[0]->setCurrentIndex(0);
@@ -359,7 +362,7 @@ void ADRDruckenFrm::zuordnungWahl(QComboBox* erste, QComboBox* zweite, const QSt
     if (!adr_ || erste->currentIndex() <= 0) return;
     QStringList werte;
     adr_->GetZuordWahl(abschnitt, erste->currentText(), werte);
-    zweite->addItems(werte);
+    zweite->addItems(werte.mid(1));
     if (zweite->count() > 0) zweite->setCurrentIndex(0);
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "addresses/ui/ADRSuchen3Frm.h"
 #include "addressprint/core/SteuerDatei.h"
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
@@ -259,6 +260,64 @@ TEST_F(Assistent, ReportChoiceListsOnlyVisibleReportsAndNeedsOne) {
     w->CmdPrint[2]->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(ausgabe_->gezeigt.empty());
+}
+
+TEST_F(Assistent, CriteriaPageKeysAndAssignmentLists) {
+    {
+        auto ohne = Fenster(2);
+        ohne->ZuSeite(1);
+        EXPECT_EQ(ohne->cmbZuOrdAdr[0]->count(), 1);  // only "Keine" without ADRZuOd.INI
+        EXPECT_EQ(ohne->cmbZuOrdPer[0]->count(), 1);
+    }
+    zk::test::WriteFile(
+        path(QStringLiteral("ADRZuOd.INI")),
+        "[ADRESSEN]\r\nAnzahlzeilen=2\r\nZ01=Region|Nord|Sued\r\nZ02=Kundenart|Privat|Firma\r\n");
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(AdrEditorTest::Laden(s, QStringLiteral("MUELLER")));
+        ASSERT_TRUE(s.Zuo(2, 2));
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+    }
+    auto w = Fenster(0);
+    w->show();
+    w->Cmd[1]->click();
+    ASSERT_EQ(w->cmbZuOrdAdr[0]->count(), 3);
+    w->cmbZuOrdAdr[0]->setCurrentIndex(2);
+    emit w->cmbZuOrdAdr[0]->activated(2);
+    ASSERT_EQ(w->cmbZuOrdAdr[1]->count(), 2);
+    EXPECT_EQ(w->cmbZuOrdAdr[1]->itemText(1), QStringLiteral("Firma"));
+    w->cmbZuOrdAdr[1]->setCurrentIndex(1);
+    w->Cmd[1]->click();
+    EXPECT_EQ(Matches(*w), QStringLiteral("MUELLER"));
+    w->Cmd[0]->click();
+    w->cmbZuOrdAdr[0]->setCurrentIndex(0);
+    emit w->cmbZuOrdAdr[0]->activated(0);
+    EXPECT_EQ(w->cmbZuOrdAdr[1]->count(), 0);
+
+    // F2 in an empty "to" box starts the search at the "from" code.
+    w->Im[0]->setText(QStringLiteral("HUBER"));
+    ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [](QObject& s) {
+        EXPECT_EQ(static_cast<ADRSuchen3Frm&>(s).pStartMatch, QStringLiteral("HUBER"));
+        return 0;
+    });
+    w->Im[1]->setFocus();
+    QTest::keyClick(w->Im[1], Qt::Key_F2);
+    EXPECT_TRUE(w->Im[1]->text().isEmpty());  // cancelled: unchanged
+    // Ctrl+Y in the country box empties it and the name.
+    w->Im[17]->setText(QStringLiteral("AT"));
+    w->LLandName->setText(QStringLiteral("Österreich"));
+    QTest::keyClick(w->Im[17], Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(w->Im[17]->text().isEmpty());
+    EXPECT_TRUE(w->LLandName->text().isEmpty());
+    // Masks: match codes upper-cased, the rating digits only.
+    w->Im[0]->clear();
+    QTest::keyClicks(w->Im[0], QStringLiteral("abc"));
+    EXPECT_EQ(w->Im[0]->text(), QStringLiteral("ABC"));
+    w->Im[11]->clear();
+    QTest::keyClicks(w->Im[11], QStringLiteral("1x2"));
+    EXPECT_EQ(w->Im[11]->text(), QStringLiteral("12"));
 }
 
 }  // namespace ADRDruckenFrmTestDetail
