@@ -16,13 +16,13 @@
 
 #include "addresses/ui/AdressFenster.h"
 #include "addressprint/ui/AdressdruckHilfe.h"
+#include "addressprint/ui/ListenWahl.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
-#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -460,40 +460,20 @@ void ADRDruckenFrm::kopfSortieren(int col) {
 
 void ADRDruckenFrm::laenderListe() {
     if (!adr_) return;
-    const QList<zk::adr::LandZeile> tab = adr_->GetLänderCodeTabelle(1);
-    zk::grid::WerteFeld werte;
-    for (const auto& l : tab)
-        if (!l.code.trimmed().isEmpty()) werte.zeilen.push_back({l.code, l.name, l.id3});
-    if (werte.zeilen.empty()) return;
-    werte.zeilen.front()[0] = BIBModul01::PadRight(werte.zeilen.front()[0].toString(), 5);
-    werte.zeilen.front()[1] = BIBModul01::PadRight(werte.zeilen.front()[1].toString(), 40);
-    qint32 zeile = 1;
-    qint16 ok = 0;
-    FreieFormel::ArrayViewerZeigen(2, zk::Txt(31270), werte, zeile, ok);
-    if (ok != 0 && zeile >= 1 && zeile <= static_cast<qint32>(werte.zeilen.size())) {
-        Im[17]->setText(werte.zeilen[size_t(zeile - 1)][0].toString().trimmed());
-        LLandName->setText(werte.zeilen[size_t(zeile - 1)][1].toString().trimmed());
+    if (const std::optional<QStringList> land = ListenWahl::Land(*adr_)) {
+        Im[17]->setText(land->value(0));
+        LLandName->setText(land->value(1));
     }
     Im[17]->setFocus();
 }
 
 void ADRDruckenFrm::branchenListe() {
     if (!adr_) return;
-    QList<zk::adr::AdrBranche> branchen;
-    adr_->GetBrNrBez(branchen);
-    zk::grid::WerteFeld werte;
-    for (const auto& b : branchen)
-        if (!b.nr.trimmed().isEmpty()) werte.zeilen.push_back({b.nr, b.name});
-    if (werte.zeilen.empty()) return;
-    werte.zeilen.front()[0] = BIBModul01::PadRight(werte.zeilen.front()[0].toString(), 10);
-    werte.zeilen.front()[1] = BIBModul01::PadRight(werte.zeilen.front()[1].toString(), 40);
-    qint32 zeile = 1;
-    qint16 ok = 0;
-    FreieFormel::ArrayViewerZeigen(2, zk::Txt(6030), werte, zeile, ok);
-    if (ok == 0 || zeile < 1 || zeile > static_cast<qint32>(werte.zeilen.size())) return;
+    const std::optional<QStringList> branche = ListenWahl::Branche(*adr_);
+    if (!branche) return;
     QString text = Im[8]->text();
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    Im[8]->setText(text + werte.zeilen[size_t(zeile - 1)][0].toString().trimmed());
+    Im[8]->setText(text + branche->value(0));
     Im[8]->setCursorPosition(static_cast<int>(Im[8]->text().size()));
 }
 
