@@ -77,6 +77,8 @@ public:
         }
         setPAktion(aktion);
         ZuSeite(seite);
+        // One row unmarked, so that every mark button has something to do.
+        if (seite == 2) MarkeUmschalten(2);
     }
     ~AssistentBeispiel() override {
         if (adr_) adr_->CloseADR();

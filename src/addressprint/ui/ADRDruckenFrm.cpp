@@ -225,7 +225,7 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
     SS->horizontalHeader()->setStretchLastSection(true);
     connect(SS, &zk::grid::GridWidget::headerClicked, this, [this](int col) { kopfSortieren(col); });
     connect(SS, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid() && i.column() + 1 == kMark) markeUmschalten(i.row() + 1);
+        if (i.isValid() && i.column() + 1 == kMark) MarkeUmschalten(i.row() + 1);
     });
     auto* v = new QVBoxLayout(Frm[2]);
     v->addWidget(SS, 1);
@@ -439,7 +439,7 @@ void ADRDruckenFrm::markieren(int art) {
         grid_->setText(kMark, r, z.at(r - 1).markiert ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-void ADRDruckenFrm::markeUmschalten(int row) {
+void ADRDruckenFrm::MarkeUmschalten(int row) {
     if (row < 1 || row > grid_->maxRows()) return;
     const bool an = grid_->text(kMark, row) == QStringLiteral("-1");
     grid_->setText(kMark, row, an ? QStringLiteral("0") : QStringLiteral("-1"));
@@ -495,7 +495,7 @@ bool ADRDruckenFrm::eventFilter(QObject* watched, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (watched == SS) {
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-            markeUmschalten(SS->currentIndex().isValid() ? SS->currentIndex().row() + 1 : grid_->activeRow());
+            MarkeUmschalten(SS->currentIndex().isValid() ? SS->currentIndex().row() + 1 : grid_->activeRow());
             return true;
         }
         if (k->key() == Qt::Key_F5) {

@@ -63,6 +63,8 @@ public:
     int Schritt() const { return schritt_; }
     // Loads the window from its properties (once) and shows page `schritt`.
     void ZuSeite(int schritt);
+    // Toggles the mark of result row `row` (from 1), as a click on its mark does.
+    void MarkeUmschalten(int row);
     // The rows of the result grid as they stand (order, marks).
     QList<zk::adressdruck::AuswahlZeile> Zeilen() const;
     // The criteria as typed.
@@ -101,7 +103,6 @@ private:
     void AdressenSelektieren();
     void zeilenZeigen(const QList<zk::adressdruck::AuswahlZeile>& zeilen);
     void markieren(int art);
-    void markeUmschalten(int row);
     void kopfSortieren(int col);
     void f2(int feld);
     void laenderListe();
