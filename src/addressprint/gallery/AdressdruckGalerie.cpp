@@ -9,8 +9,12 @@
 #include "addressprint/ui/ADEtDrFrm.h"
 #include "addressprint/ui/ADEtOptFrm.h"
 #include "addressprint/ui/ADRBranchenDruckFrm.h"
+#include "addressprint/ui/ADRDruckenFrm.h"
+#include "addressprint/ui/ADRKontakeDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "addressprint/ui/ADRSBSteuBearbFrm.h"
+#include "addressprint/ui/ReportAuswahlFrm.h"
+#include "base/core/FolderSettings.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
@@ -38,6 +42,51 @@ public:
 
 private:
     QTemporaryDir ordner_;
+};
+
+// The wizard over a small register in a folder that lasts as long as the window.
+class AssistentBeispiel : public ADRDruckenFrm {
+public:
+    AssistentBeispiel(int aktion, int seite) {
+        QString& pf = zk::folderSettings().glAdrPf;
+        const QString vorher = pf;
+        pf = ordner_.path() + QStringLiteral("/");
+        adr_ = std::make_unique<ADRV3Cls>();
+        pf = vorher;
+        if (adr_->OpenADR(100)) {
+            const char* adressen[][5] = {{"EGGER", "Egger Haustechnik", "8010", "Graz", ""},
+                                         {"HUBER", "Huber Bau GmbH", "1010", "Wien", "AT"},
+                                         {"MUELLER", "Müller & Söhne", "80331", "München", "DE"}};
+            for (const auto& a : adressen) {
+                QString m = QString::fromUtf8(a[0]);
+                qint32 n = adr_->NewADR(m);
+                if (n <= 0) continue;
+                adr_->GetADR(n);
+                adr_->Nam1(QString::fromUtf8(a[1]));
+                adr_->PLZ(QString::fromUtf8(a[2]));
+                adr_->Ort(QString::fromUtf8(a[3]));
+                adr_->LndKen(QString::fromUtf8(a[4]));
+                adr_->DimAnspPers();
+                adr_->apAnr(1, QStringLiteral("Herr"));
+                adr_->apNam1(1, QStringLiteral("Hans"));
+                adr_->apNam2(1, QString::fromUtf8(a[1]).section(QLatin1Char(' '), 0, 0));
+                (void)adr_->PutAnspPers();
+                (void)adr_->PutADR();
+            }
+            setPcADR(adr_.get());
+        }
+        setPAktion(aktion);
+        ZuSeite(seite);
+        // One row unmarked, so that every mark button has something to do.
+        if (seite == 2) MarkeUmschalten(2);
+    }
+    ~AssistentBeispiel() override {
+        if (adr_) adr_->CloseADR();
+    }
+
+private:
+    QTemporaryDir ordner_;
+    std::unique_ptr<ADRV3Cls> adr_;
 };
 
 }  // namespace AdressdruckGalerieDetail
@@ -75,4 +124,15 @@ void AdressdruckGalerie(zk::ShellHooks& shell) {
     });
     g.add(QStringLiteral("ADRSBSteuBearbFrm"),
           [] { return std::make_unique<AdressdruckGalerieDetail::SteuerBeispiel>(); });
+    const char* const seiten[] = {"Druckoptionen", "Auswahlkriterien", "Auswahl"};
+    for (int aktion : {0, 2})
+        for (int seite = aktion == 0 ? 0 : 1; seite <= 2; ++seite)
+            g.add(QStringLiteral("ADRDruckenFrm: Modus %1, %2")
+                      .arg(aktion)
+                      .arg(QString::fromLatin1(seiten[seite])),
+                  [aktion, seite] {
+                      return std::make_unique<AdressdruckGalerieDetail::AssistentBeispiel>(aktion, seite);
+                  });
+    g.add(QStringLiteral("ADRKontakeDruckFrm"), [] { return std::make_unique<ADRKontakeDruckFrm>(); });
+    g.add(QStringLiteral("ReportAuswahlFrm"), [] { return std::make_unique<ReportAuswahlFrm>(); });
 }

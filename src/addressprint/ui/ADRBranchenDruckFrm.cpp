@@ -9,6 +9,7 @@
 
 #include "addressprint/core/BranchenDruck.h"
 #include "addressprint/ui/AdressdruckHilfe.h"
+#include "addressprint/ui/ListenWahl.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
@@ -75,20 +76,8 @@ void ADRBranchenDruckFrm::laufen(bool bildschirm) {
 
 void ADRBranchenDruckFrm::branchenWahl(zk::MaskedLineEdit& feld) {
     if (!adr_) return;
-    QList<zk::adr::AdrBranche> branchen;
-    adr_->GetBrNrBez(branchen);
-    zk::grid::WerteFeld werte;
-    for (const auto& b : branchen)
-        if (!b.nr.trimmed().isEmpty()) werte.zeilen.push_back({b.nr, b.name});
-    if (werte.zeilen.empty()) return;
-    // The first row's widths give the list its columns.
-    werte.zeilen.front()[0] = BIBModul01::PadRight(werte.zeilen.front()[0].toString(), 10);
-    werte.zeilen.front()[1] = BIBModul01::PadRight(werte.zeilen.front()[1].toString(), 40);
-    qint32 zeile = 1;
-    qint16 ok = 0;
-    FreieFormel::ArrayViewerZeigen(2, zk::Txt(6030), werte, zeile, ok);
-    if (ok == 0 || zeile < 1 || zeile > static_cast<qint32>(werte.zeilen.size())) return;
-    feld.setText(werte.zeilen[size_t(zeile - 1)][0].toString().trimmed());
+    if (const std::optional<QStringList> branche = ListenWahl::Branche(*adr_))
+        feld.setText(branche->value(0));
 }
 
 bool ADRBranchenDruckFrm::eventFilter(QObject* watched, QEvent* e) {

@@ -14,6 +14,7 @@
 #include "office/ui/frmAdrCsv.h"
 #include "shell/core/MailHandOver.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -49,6 +50,15 @@ void ExImContrFrm::Form_Load() {
     zk::MainWindowService::current().QMggfWeg();
     logik_.Laden();
     setWindowTitle(logik_.Titel);
+    // The address choice of an address export: the address print wizard in
+    // its mode 5 writes the chosen match codes to Adressexport.tmp.
+    logik_.AdressenWaehlen = [](ADRV3Cls& store, const QString&) {
+        if (std::unique_ptr<QObject> w = zk::DialogRegistry::current().create(QStringLiteral("ADRDruckenFrm"))) {
+            w->setProperty("pcADR", QVariant::fromValue(&store));
+            w->setProperty("p_Aktion", 5);
+            zk::Interaction::current().runWindow(*w);
+        }
+    };
     // The labels show the record the run moves.
     logik_.NachrichtenLaufen = [this] {
         if (Label1[0]->text() != logik_.Label1[0]) Label1[0]->setText(logik_.Label1[0]);

@@ -162,6 +162,7 @@ bool PrintEngine::ShowViewer(bool) {
     request.pdfFolder = settings_.value(QStringLiteral("ExportPath")).toString();
     request.job.printer = printer_;
     request.job.centred = settings_.value(QStringLiteral("CenterPrinting")).toBool();
+    request.ganzeSeite = viewerGanzeSeite_;
     bool cancelled = false;
     bool printed = false;
     request.printed = &printed;

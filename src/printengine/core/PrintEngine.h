@@ -287,6 +287,10 @@ public:
     // EndDoc showed it); returns when the viewer is closed.
     bool ShowViewer(bool = true);
     void SetPrinter(const QString& deviceName) { printer_ = deviceName; }
+    // True: the viewer of this document opens at whole-page zoom (one page
+    // seen whole, as a single sheet is read); set before EndDoc.
+    void SetViewerMode(bool ganzeSeite) { viewerGanzeSeite_ = ganzeSeite; }
+    bool ViewerMode() const { return viewerGanzeSeite_; }
     const QString& Printer() const { return printer_; }
     const PrintDocument& Document();
 
@@ -337,6 +341,7 @@ private:
     int firstPageNumber_ = 1;
     QVariantMap settings_;
     QString printer_;
+    bool viewerGanzeSeite_ = false;
     std::vector<int> printMark_;
 
     PrintFontSpec font_;

@@ -31,6 +31,8 @@ struct ViewerRequest {
     PrintJob job;
     // Set to true by the viewer when the user printed the document from it.
     bool* printed = nullptr;
+    // The viewer opens at whole-page zoom (PrintEngine::SetViewerMode).
+    bool ganzeSeite = false;
 };
 
 class PrintOutput {

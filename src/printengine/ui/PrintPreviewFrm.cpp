@@ -65,6 +65,7 @@ PrintPreviewFrm::PrintPreviewFrm(const PrintDocument& document, ViewerRequest re
     layout->addWidget(bar);
     layout->addWidget(preview_, 1);
     preview_->updatePreview();
+    if (request_.ganzeSeite) fitPage();
     updatePageLabel();
 }
 

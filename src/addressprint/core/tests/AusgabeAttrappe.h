@@ -13,8 +13,10 @@ namespace AdressdruckTest {
 
 class Ausgabe : public zk::print::PrintOutput {
 public:
-    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest&, bool*) override {
+    bool ShowViewer(const zk::print::PrintDocument& doc, const zk::print::ViewerRequest& request,
+                    bool*) override {
         gezeigt.push_back(doc);
+        ganzeSeite.push_back(request.ganzeSeite);
         return true;
     }
     bool Print(const zk::print::PrintDocument& doc, const zk::print::PrintJob& job) override {
@@ -25,6 +27,7 @@ public:
     QStringList Printers() const override { return {QStringLiteral("Laser"), QStringLiteral("Etiketten")}; }
     std::vector<zk::print::PrintDocument> gezeigt, gedruckt;
     std::vector<zk::print::PrintJob> jobs;
+    std::vector<bool> ganzeSeite;  // SetViewerMode of each document shown
 };
 
 }  // namespace AdressdruckTest
