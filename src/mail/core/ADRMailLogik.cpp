@@ -107,7 +107,9 @@ void ADRMailLogik::AfterLetterPrinted(int letter, qint32& value, bool& cancel) {
     const QString file = folder_ ? folder_->newFile() : QString();
     if (!file.isEmpty()) {
         WriteLogLine(fill(27535, {letter}));
-        const bool saved = orvadis_ && orvadis_->SaveLetter(file, DocFormatCode()) && QFileInfo::exists(file);
+        const bool written = letterWriter ? letterWriter(file, DocFormatCode())
+                                          : orvadis_ && orvadis_->SaveLetter(file, DocFormatCode());
+        const bool saved = written && QFileInfo::exists(file);
         if (saved && letter >= 1 && size_t(letter) < letterFiles_.size()) {
             letterFiles_[size_t(letter)] = file;
             WriteLogLine(fill(27540, {letter}));
@@ -244,7 +246,6 @@ int ADRMailLogik::InternalSendMails(const QList<Destination>& list) {
     view_.selectTab(QStringLiteral("STATE"));
     sent_ = failed_ = skipped_ = 0;
     view_.showCounters(QString::number(n), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
-    const QList<Destination> saved = destinations_;
     log_.StartLog();
     WriteLogLine(fill(27705, {now()}), true);
     WriteLogLine(fill(27710, {n}));
@@ -391,7 +392,6 @@ int ADRMailLogik::InternalSendMails(const QList<Destination>& list) {
     WriteLogLine(fill(27810, {failed_}));
     WriteLogLine(fill(27815, {skipped_}));
     log_.FinishLog();
-    Q_UNUSED(saved)
     running_ = false;
     return result;
 }

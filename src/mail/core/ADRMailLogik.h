@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,9 @@ public:
     // The per-letter handler (bound to the text server during the merge).
     void AfterLetterPrinted(int letter, qint32& value, bool& cancel) override;
     const std::vector<QString>& LetterFiles() const { return letterFiles_; }
+    // Writes the letter just merged; the text server's SaveLetter unless a
+    // test puts a failing writer in its place.
+    std::function<bool(const QString& file, int format)> letterWriter;
 
     bool CheckInputs();
     int InternalSendMails(const QList<Destination>& list);
