@@ -215,7 +215,7 @@ int ADRMailLogik::endStopped(int result, const QString& closing) {
 
 // The recipient's letter copied under the attachment name into a folder of
 // its own; empty with `error` set when any step failed.
-QString ADRMailLogik::letterCopy(int m, QString& error) {
+QString ADRMailLogik::letterCopy(int m, const QString& name, QString& error) {
     const QString source = size_t(m) < letterFiles_.size() ? letterFiles_[size_t(m)] : QString();
     if (source.isEmpty() || !QFileInfo::exists(source)) {
         error = zk::Txt(85520);
@@ -226,12 +226,12 @@ QString ADRMailLogik::letterCopy(int m, QString& error) {
         error = zk::Txt(85521);
         return {};
     }
-    const QString target = folder + SafeFileName(attachmentName, DefaultAttachmentName);
+    const QString target = folder + name;
     const bool copied = QFile::copy(source, target);
     BIBModul01::TraceWrite3(kModul, QStringLiteral("CopyFile({1}, {2})={3}"), source, target, copied ? 1 : 0);
     if (!copied || QFileInfo(target).size() != QFileInfo(source).size()) {
         QFile::remove(target);
-        error = fill(85522, {attachmentName});
+        error = fill(85522, {name});
         return {};
     }
     return target;
@@ -349,7 +349,7 @@ int ADRMailLogik::InternalSendMails(const QList<Destination>& list) {
                 if (!IsPlainAddress(A.trimmed())) failure = zk::Txt(85524);
                 if (failure.isEmpty() && mailType == 1) {
                     view_.processEvents();
-                    paths.last() = letterCopy(m, failure);
+                    paths.last() = letterCopy(m, names.last(), failure);
                 }
                 int sentOk = 0;
                 if (failure.isEmpty()) {

@@ -144,7 +144,7 @@ public:
 private:
     void WriteLogLine(const QString& text, bool bold = false, bool newPage = false);
     bool ask(int text, const QString& filled, int title);
-    QString letterCopy(int m, QString& error);
+    QString letterCopy(int m, const QString& name, QString& error);
     void counters();
     int endStopped(int result, const QString& closing);
 
