@@ -19,16 +19,19 @@ class TestMailServer {
 public:
     struct Options {
         bool tls = true;
-        QString user, password;
-        QStringList refuseSenders, refuseRecipients;
+        QString user{}, password{};
+        QStringList refuseSenders{}, refuseRecipients{};
         bool closeOnData = false;
         bool pop3 = false;
         int lifetimeSeconds = 60;
     };
 
-    TestMailServer(const QString& folder, const Options& o) : folder_(folder) {
-        QStringList args{SourcePath("src/base/mail/tests/mailserver.py"), QStringLiteral("--dir"), folder,
-                         QStringLiteral("--lifetime"), QString::number(o.lifetimeSeconds)};
+    TestMailServer(const QString& folder, const Options& o)
+        : TestMailServer(SourcePath("src/base/mail/tests/mailserver.py"), folder, o) {}
+    // With the script's path given (the benchmark, which has no source-tree helper).
+    TestMailServer(const QString& script, const QString& folder, const Options& o) : folder_(folder) {
+        QStringList args{script, QStringLiteral("--dir"), folder, QStringLiteral("--lifetime"),
+                         QString::number(o.lifetimeSeconds)};
         if (!o.tls) args << QStringLiteral("--no-tls");
         if (!o.user.isEmpty())
             args << QStringLiteral("--user") << o.user << QStringLiteral("--password") << o.password;
