@@ -26,9 +26,8 @@ std::unique_ptr<QObject> MailWindow(const QString& key) {
     w->optMailType[1]->setChecked(true);
     w->optSBDocFormat[3]->setChecked(true);
     w->TxMailText->setText(QStringLiteral("Sehr geehrte Damen und Herren,\n\nanbei unser Angebot."));
-    auto* item = new QTreeWidgetItem(w->ListViewAttachments, {QStringLiteral("Preisliste 2025.pdf"),
-                                                              QStringLiteral("/home/buero/Dokumente/")});
-    Q_UNUSED(item)
+    w->logik().attachments.add({QStringLiteral("/home/buero/Dokumente/Preisliste 2025.pdf")});
+    w->showAttachments();
     w->lblNumDests->setText(QStringLiteral("3"));
     w->lblNumSentMails->setText(QStringLiteral("2"));
     w->lblNumSendFailures->setText(QStringLiteral("0"));

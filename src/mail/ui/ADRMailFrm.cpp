@@ -213,6 +213,10 @@ QWidget* ADRMailFrm::attachmentPage() {
     v->addLayout(b);
     connect(cmd[4], &QPushButton::clicked, this, [this] { CmdAddAttachmentProc(); });
     connect(cmd[3], &QPushButton::clicked, this, [this] { CmdRemoveAttachmentProc(); });
+    // "Entfernen" works on the selected rows: without one it waits.
+    cmd[3]->setEnabled(false);
+    connect(ListViewAttachments, &QTreeWidget::itemSelectionChanged, this,
+            [this] { cmd[3]->setEnabled(!ListViewAttachments->selectedItems().isEmpty()); });
     return p;
 }
 

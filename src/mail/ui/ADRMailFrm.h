@@ -47,6 +47,8 @@ public:
     void FinishLog() { logik_->log().FinishLog(); }
     void ShowLog() { logik_->log().ShowLog(); }
     zk::mail::ADRMailLogik& logik() { return *logik_; }
+    // Shows the attachment list of the logic.
+    void showAttachments();
 
     // Shows the page of a tab key ("GENERAL" .. "SETTINGS").
     void ShowPage(const QString& key);
@@ -103,7 +105,6 @@ private:
     void CmdEditTextProc();
     void CmdLoadTextProc();
     void CmdSaveTextProc();
-    void showAttachments();
     void advancedSettings();
     void run(bool all);
     void finish();
