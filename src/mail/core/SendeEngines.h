@@ -45,6 +45,7 @@ public:
     int SendViaMailProgram(const OutgoingMail& mail, QString& error);
     int SendViaCdo(const OutgoingMail& mail, QString& error);
 
+    void setFactory(SmtpFactory factory) { factory_ = std::move(factory); }
     // A new engine as the factory makes it (the run's server probe too).
     std::unique_ptr<SmtpEngine> NewSmtpEngine() const;
     SmtpEngine* smtpEngine() const { return smtp_.get(); }
