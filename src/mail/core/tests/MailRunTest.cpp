@@ -236,6 +236,60 @@ TEST_F(MailRunTest, CancelStopsAfterTheCurrentMailAndTheTestMailMergesLetterOne)
     EXPECT_EQ(SendMailErrorText(99), QStringLiteral("99"));
 }
 
+TEST_F(MailRunTest, EmptyOrMissingLettersArePassedOverAndAnUnreadableAttachmentFailsTheMail) {
+    zk::test::TestMailServer smtp(path(QStringLiteral("srv")), {});
+    auto l = Open({QStringLiteral("a@kunde.at"), QStringLiteral("b@kunde.at"), QStringLiteral("c@kunde.at")},
+                  test::FactoryFor(smtp));
+    l->settings.SmtpServer = smtp.host();
+    l->settings.Engine = 0;
+    int n = 0;
+    l->letterWriter = [&](const QString& file, int format) {
+        ++n;
+        if (n == 1) return true;   // written as nothing: 0 bytes
+        if (n == 2) return false;  // not written
+        return server.SaveLetter(file, format);
+    };
+    EXPECT_EQ(l->CmdSendAllProc().text, 27615);
+    EXPECT_EQ(view.counters, (QStringList{"3", "1", "0", "0"}));  // two passed over, counted nowhere
+    EXPECT_EQ(smtp.messages().size(), 1);
+
+    // A listed file gone before the run: asked, then each mail fails with its text.
+    zk::test::WriteFile(path(QStringLiteral("weg.pdf")), "x");
+    l->attachments.add({path(QStringLiteral("weg.pdf"))});
+    QFile::remove(path(QStringLiteral("weg.pdf")));
+    l->letterWriter = {};
+    ui().expectMessage(path(QStringLiteral("weg.pdf")), vbYes);
+    EXPECT_EQ(l->CmdSendAllProc().text, 27625);
+    EXPECT_EQ(view.counters, (QStringList{"3", "0", "3", "0"}));
+    EXPECT_EQ(smtp.messages().size(), 1);
+    EXPECT_TRUE(l->engines().LastSmtpError.contains(QStringLiteral("weg.pdf")));
+}
+
+TEST_F(MailRunTest, ThreeListedAttachmentsAndTheLetterLast) {
+    QStringList files;
+    for (const char* f : {"a.pdf", "b.txt", "c.xlsx"}) {
+        files << path(QString::fromLatin1(f));
+        zk::test::WriteFile(files.last(), "x");
+    }
+    auto l = Open({QStringLiteral("a@kunde.at")});
+    l->settings.Engine = 1;
+    l->mailType = 1;
+    l->docFormat = 1;
+    l->attachmentName = QStringLiteral("../../Angebot");
+    view.text = "Text";
+    l->attachments.add(files);
+    EXPECT_EQ(l->CmdSendAllProc().text, 27615);
+    ASSERT_EQ(programs.calls.size(), 1);
+    QStringList attached;
+    const QStringList& args = programs.calls.at(0);
+    for (int i = 0; i + 1 < args.size(); ++i)
+        if (args.at(i) == QLatin1String("--attach")) attached << args.at(i + 1);
+    ASSERT_EQ(attached.size(), 4);
+    EXPECT_EQ(attached.mid(0, 3), files);
+    EXPECT_TRUE(attached.at(3).startsWith(l->privateFolder()->path()));
+    EXPECT_TRUE(attached.at(3).endsWith(QStringLiteral("/Angebot.rtf")));
+}
+
 TEST_F(MailRunTest, ProgressFitsTheBarAndTheMessagesByResult) {
     NoMailView v;
     ADRMailLogik l(v);
