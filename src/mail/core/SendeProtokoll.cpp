@@ -25,6 +25,7 @@ void SendingLog::StartLog() {
         doc_.reset();
     }
     doc_ = std::make_unique<zk::print::PrintEngine>();
+    lines_.clear();
     QString vorlage = QStringLiteral("Standard_02"), firma, kopf, p1, p2;
     BIBModul01::DruckKopfVorlage(*doc_, zk::Txt(27825), QString(), vorlage, firma, kopf, p1, p2, 1);
     doc_->LeftMargin(0);
@@ -34,6 +35,8 @@ void SendingLog::StartLog() {
 
 void SendingLog::WriteLogLine(const QString& text, bool lineEnd, bool bold, bool newPage) {
     if (!doc_) return;
+    lines_.append((newPage ? QStringLiteral("^") : QString()) + (bold ? QStringLiteral("*") : QString()) +
+                  text);
     if (newPage) doc_->PageBreak(0);
     doc_->SetFont(std::nullopt, std::nullopt, bold);
     doc_->PrintText(0, text, 1, lineEnd, -1, 0, QString());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     // Shows the saved report in the viewer.
     bool ShowLog();
     bool open() const { return bool(doc_); }
+    // The lines of the report being written or last written, bold ones
+    // marked with a leading "*", a new page with a leading "^".
+    const QStringList& lines() const { return lines_; }
 
     // Called when the log button's state changes (disabled while a report is
     // open, enabled by FinishLog).
@@ -42,6 +46,7 @@ public:
 
 private:
     std::unique_ptr<zk::print::PrintEngine> doc_;
+    QStringList lines_;
 };
 
 }  // namespace zk::mail

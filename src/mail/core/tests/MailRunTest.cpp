@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "base/core/AppHelper.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
@@ -288,6 +289,42 @@ TEST_F(MailRunTest, ThreeListedAttachmentsAndTheLetterLast) {
     EXPECT_EQ(attached.mid(0, 3), files);
     EXPECT_TRUE(attached.at(3).startsWith(l->privateFolder()->path()));
     EXPECT_TRUE(attached.at(3).endsWith(QStringLiteral("/Angebot.rtf")));
+}
+
+TEST_F(MailRunTest, TheLogsLinesInTheirOrderForTwoRunsInARow) {
+    zk::test::WriteFile(path(QStringLiteral("Plan.pdf")), "x");
+    auto l = Open({QStringLiteral("a@kunde.at"), QString()});
+    l->settings.Engine = 1;
+    l->attachments.add({path(QStringLiteral("Plan.pdf"))});
+    EXPECT_EQ(l->CmdSendAllProc().text, 27615);
+    l->attachments.remove({0});
+    EXPECT_EQ(l->CmdSendAllProc().text, 27615);
+    QStringList lines = l->log().lines();
+    ASSERT_GE(lines.size(), 16);
+    EXPECT_TRUE(lines.at(0).startsWith(u'*'));  // the date line, bold
+    EXPECT_EQ(lines.at(1), zk::AppHelper::FillPlaceholders(zk::Txt(27710), {2}));
+    EXPECT_EQ(lines.at(2), zk::AppHelper::FillPlaceholders(zk::Txt(27715), {zk::Txt(27455)}));
+    EXPECT_EQ(lines.at(3), QString());
+    EXPECT_FALSE(lines.join(u'|').contains(QStringLiteral("Plan.pdf")));  // only the second run's lines
+    const auto fill = [](int n, const QVariantList& v) {
+        return zk::AppHelper::FillPlaceholders(zk::Txt(n), v);
+    };
+    const QStringList expected{
+        QStringLiteral("*") + fill(27745, {2}),
+        fill(27535, {1}),
+        fill(27540, {1}),
+        fill(27535, {2}),
+        fill(27540, {2}),
+        QStringLiteral("^*") + zk::Txt(27760),
+        fill(27775, {QStringLiteral("Kunde 1"), QStringLiteral("a@kunde.at")}),
+        fill(27785, {QStringLiteral("Kunde 1"), QStringLiteral("a@kunde.at")}),
+        fill(27790, {QStringLiteral("Kunde 2")}),
+        QString(),
+    };
+    EXPECT_EQ(lines.mid(4, expected.size()), expected);
+    EXPECT_TRUE(lines.at(14).endsWith(zk::Txt(27795)));
+    EXPECT_EQ(lines.mid(15), (QStringList{QStringLiteral("*") + zk::Txt(23990), fill(27800, {2}),
+                                          fill(27805, {1}), fill(27810, {0}), fill(27815, {1})}));
 }
 
 TEST_F(MailRunTest, ProgressFitsTheBarAndTheMessagesByResult) {
