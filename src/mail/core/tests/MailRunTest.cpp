@@ -327,6 +327,21 @@ TEST_F(MailRunTest, TheLogsLinesInTheirOrderForTwoRunsInARow) {
                                           fill(27805, {1}), fill(27810, {0}), fill(27815, {1})}));
 }
 
+TEST_F(MailRunTest, WithoutAPrivateFolderNoLetterIsSavedAndNothingWrongGoesOut) {
+    zk::test::WriteFile(path(QStringLiteral("datei")), "kein Ordner");
+    zk::folderSettings().glTmpPf = path(QStringLiteral("datei/"));
+    auto l = Open({QStringLiteral("a@kunde.at"), QStringLiteral("b@kunde.at")});
+    EXPECT_FALSE(l->privateFolder()->valid());
+    l->settings.Engine = 1;
+    EXPECT_EQ(l->CmdSendAllProc().text, 27615);  // mail-text mode: both passed over
+    EXPECT_EQ(view.counters, (QStringList{"2", "0", "0", "0"}));
+    l->mailType = 1;
+    view.text = "Text";
+    EXPECT_EQ(l->CmdSendAllProc().text, 27625);  // attachment mode: failed mails
+    EXPECT_EQ(view.counters, (QStringList{"2", "0", "2", "0"}));
+    EXPECT_TRUE(programs.calls.isEmpty());
+}
+
 TEST_F(MailRunTest, ProgressFitsTheBarAndTheMessagesByResult) {
     NoMailView v;
     ADRMailLogik l(v);
