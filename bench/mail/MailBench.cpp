@@ -4,7 +4,9 @@
 //   merge fields and one 50 KB attachment, through the window's run (merge,
 //   letter files, message building, the log);
 // - the same prepared messages submitted 1,000 times over one connection.
-// Goal: the run within 1.3 times the submissions.
+// Goal: the run within 1.3 times the submissions. The run's two phases are
+// measured apart as well: the merge (the text server's, with a save per
+// letter) and the sending of the merged letters through the SMTP adapter.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -122,6 +124,52 @@ static void BM_PreparedSubmissionsOverOneConnection(benchmark::State& state) {
     if (failed) state.SkipWithError("a submission failed");
 }
 BENCHMARK(BM_PreparedSubmissionsOverOneConnection)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The run's two phases apart: the text server's merge with one save per
+// letter, and the sending of those letters through the engines' adapter.
+class SaveEach : public zk::textserver::TextServerSink {
+public:
+    SaveEach(zk::textserver::TextServer& s, QString dir) : s_(s), dir_(std::move(dir)) {}
+    void AfterLetterPrinted(int letter, qint32&, bool&) override {
+        s_.SaveLetter(dir_ + QStringLiteral("/L%1.txt").arg(letter), 1);
+    }
+    zk::textserver::TextServer& s_;
+    QString dir_;
+};
+static void BM_MergePhaseOnly(benchmark::State& state) {
+    zk::textserver::TextServer s;
+    BenchSerialLetters::Template(s, D::kFelder);
+    BenchSerialLetters::Values values(s, D::kFelder);
+    s.Bind(&values);
+    SaveEach save(s, D::Die().dir.path());
+    s.Bind(&save);
+    for (auto _ : state) benchmark::DoNotOptimize(s.PrintLetters(D::kEmpfaenger));
+}
+BENCHMARK(BM_MergePhaseOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+static void BM_SendingPhaseOnly(benchmark::State& state) {
+    const QString ca = D::Die().server->caFile();
+    zk::mail::SendEngines e([ca] {
+        auto x = std::make_unique<zk::mail::SmtpEngine>();
+        x->setCaFileForTests(ca);
+        return x;
+    });
+    zk::mail::SmtpValues v{
+        D::Die().server->host(), QStringLiteral("B"), QStringLiteral("office@firma.at"), {}};
+    for (auto _ : state) {
+        e.OpenEngine(0);
+        for (int i = 1; i <= D::kEmpfaenger; ++i) {
+            QFile f(D::Die().dir.path() + QStringLiteral("/L%1.txt").arg(i));
+            f.open(QIODevice::ReadOnly);
+            zk::mail::OutgoingMail m{
+                QStringLiteral("K"), QStringLiteral("k%1@b.at").arg(i), QStringLiteral("S"), f.readAll(), 0,
+                {D::Die().anlage},   {QStringLiteral("Anlage.pdf")}};
+            QString err;
+            e.SendViaSmtpEngine(m, v, err);
+        }
+        e.CloseEngine(0);
+    }
+}
+BENCHMARK(BM_SendingPhaseOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
