@@ -34,6 +34,7 @@
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ ADRMailFrm::ADRMailFrm(QWidget* parent, zk::mail::SendEngines::SmtpFactory smtp)
     engineClicked();
     setWindowTitle(logik_->Caption());
     BIBModul01::L_FormAnpassen(*this);
+    BIBModul01::L_FormLayoutLaden(*this);
     loaded_ = true;
 }
 
@@ -498,6 +500,7 @@ void ADRMailFrm::finish() {
     if (closed_) return;
     closed_ = true;
     takeValues();
+    BIBModul01::L_FormLayoutSpeichern(*this);
     logik_->Close();
 }
 

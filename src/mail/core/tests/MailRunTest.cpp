@@ -19,19 +19,6 @@ using BIBModul01::HKEY_CURRENT_USER;
 using zk::MsgAnswer::vbNo;
 using zk::MsgAnswer::vbYes;
 
-// The desktop's mail command, recorded: each call's arguments; the exit
-// status of the next calls.
-class RecordingPrograms : public zk::ExternalPrograms {
-public:
-    QString findProgram(const QString&) const override { return QStringLiteral("/usr/bin/xdg-email"); }
-    int startAndWait(const QString&, const QStringList& args, int) override {
-        calls.append(args);
-        return code;
-    }
-    QList<QStringList> calls;
-    int code = 0;
-};
-
 class MailRunTest : public zk::test::Fixture {
 protected:
     MailRunTest() {
@@ -62,7 +49,7 @@ protected:
     zk::textserver::TextServer server;
     test::LetterSink sink{server};
     test::RecordingView view;
-    RecordingPrograms programs;
+    test::RecordingMailProgram programs;
     zk::ProcessWide<zk::ExternalPrograms>::Borrow borrow{programs};
 };
 

@@ -10,6 +10,7 @@
 
 #include "base/mail/tests/TestMailServer.h"
 #include "mail/core/ADRMailLogik.h"
+#include "shell/core/ExternalPrograms.h"
 #include "textserver/core/TextServer.h"
 
 namespace zk::mail::test {
@@ -45,6 +46,21 @@ public:
     bool logEnabled = false;
     std::function<void(Buttons)> onButtons;
     std::function<void()> onEvents;
+};
+
+// The desktop's mail command, recorded: each call's arguments; the exit
+// status of the calls; `onCall` runs after each call.
+class RecordingMailProgram : public zk::ExternalPrograms {
+public:
+    QString findProgram(const QString&) const override { return QStringLiteral("/usr/bin/xdg-email"); }
+    int startAndWait(const QString&, const QStringList& args, int) override {
+        calls.append(args);
+        if (onCall) onCall();
+        return code;
+    }
+    QList<QStringList> calls;
+    int code = 0;
+    std::function<void()> onCall;
 };
 
 inline SendEngines::SmtpFactory FactoryFor(const zk::test::TestMailServer& server) {

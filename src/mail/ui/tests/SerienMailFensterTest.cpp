@@ -47,18 +47,6 @@ public:
     int shown = 0;
 };
 
-class Programs : public zk::ExternalPrograms {
-public:
-    QString findProgram(const QString&) const override { return QStringLiteral("/usr/bin/xdg-email"); }
-    int startAndWait(const QString&, const QStringList& args, int) override {
-        calls.append(args);
-        if (onCall) onCall();
-        return 0;
-    }
-    QList<QStringList> calls;
-    std::function<void()> onCall;
-};
-
 class MailFenster : public zk::test::Fixture {
 protected:
     MailFenster() {
@@ -75,7 +63,7 @@ protected:
     zk::mail::test::LetterSink sink{server};
     Viewer viewer;
     zk::print::PrintOutputSlot::Borrow viewerBorrow{viewer};
-    Programs programs;
+    zk::mail::test::RecordingMailProgram programs;
     zk::ProcessWide<zk::ExternalPrograms>::Borrow programsBorrow{programs};
 };
 
