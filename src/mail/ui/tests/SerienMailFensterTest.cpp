@@ -205,6 +205,34 @@ TEST_F(MailFenster, AdvancedSettingsKeptOnCancelAndTheDialogsRules) {
     EXPECT_EQ(without.txt[1]->echoMode(), QLineEdit::Password);
 }
 
+TEST_F(MailFenster, MailTextLoadedSavedAndADamagedOneRefused) {
+    ADRMailFrm w;
+    w.optMailType[1]->click();
+    EXPECT_FALSE(w.cmd[6]->isEnabled());
+    zk::test::WriteFile(path(QStringLiteral("kaputt.rtf")), "{\\rtf1 {{{");
+    ui().expectFile(path(QStringLiteral("kaputt.rtf"))).expectMessage(path(QStringLiteral("kaputt.rtf")));
+    w.cmd[7]->click();
+    EXPECT_TRUE(w.TxMailText->text().isEmpty());
+    EXPECT_FALSE(w.cmd[6]->isEnabled());
+
+    zk::test::WriteFile(path(QStringLiteral("text.rtf")),
+                        "Gr\xfc\xdf"
+                        "e aus Wien");  // plain text under ".rtf"
+    ui().expectFile(path(QStringLiteral("text.rtf")));
+    w.cmd[7]->click();
+    EXPECT_EQ(w.TxMailText->text(), QStringLiteral("Grüße aus Wien"));
+    EXPECT_TRUE(w.cmd[6]->isEnabled());
+
+    zk::test::WriteFile(path(QStringLiteral("alt.txt")), "alter Text");
+    ui().expectFile(path(QStringLiteral("alt.txt")));  // replaced without a question
+    w.cmd[6]->click();
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("alt.txt"))), QByteArray("Gr\xfc\xdf"
+                                                                              "e aus Wien"));
+    ui().expectFile(path(QStringLiteral("neu.rtf")));
+    w.cmd[6]->click();
+    EXPECT_TRUE(zk::test::ReadFile(path(QStringLiteral("neu.rtf"))).startsWith("{\\rtf"));
+}
+
 TEST_F(MailFenster, SignatureDefaultStoredEmptiedAndCancelled) {
     auto stored = [] {
         return BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey,
