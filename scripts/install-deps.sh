@@ -13,7 +13,7 @@ packages=(
   libhunspell-dev hunspell-de-at hunspell-de-de
   libgsf-1-dev libwmf-dev fonts-urw-base35
   fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils poppler-utils
-  python3-openpyxl python3-aiosmtpd
+  python3-openpyxl python3-aiosmtpd openssl
   clang-format python3 bc
   clang libclang-rt-14-dev
 )

@@ -29,6 +29,13 @@ ScriptedInteraction& ScriptedInteraction::expectFile(std::optional<QString> answ
     return *this;
 }
 
+ScriptedInteraction& ScriptedInteraction::expectFiles(std::optional<QStringList> answer) {
+    std::optional<QString> joined;
+    if (answer) joined = answer->join(QLatin1Char('\n'));
+    expected_.push_back({Expectation::File, QString(), 0, std::move(joined), {}});
+    return *this;
+}
+
 ScriptedInteraction& ScriptedInteraction::expectWindow(const QString& className,
                                                        std::function<int(QObject&)> fill) {
     expected_.push_back({Expectation::Window, className, 0, std::nullopt, std::move(fill)});
@@ -70,6 +77,12 @@ std::optional<QString> ScriptedInteraction::chooseFile(const FileRequest& reques
     files_.push_back(request);
     const auto e = next(Expectation::File, request.title);
     return e ? e->text : std::nullopt;
+}
+
+std::optional<QStringList> ScriptedInteraction::chooseFiles(const FileRequest& request) {
+    const auto e = next(Expectation::File, request.title);
+    if (!e || !e->text) return std::nullopt;
+    return e->text->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 int ScriptedInteraction::runWindow(QObject& window) {

@@ -25,6 +25,8 @@ public:
     ScriptedInteraction& expectInput(const QString& promptPart, std::optional<QString> answer);
     // A file or folder chooser; nothing means cancel.
     ScriptedInteraction& expectFile(std::optional<QString> answer);
+    // A choice of several files (chooseFiles); nothing: cancelled.
+    ScriptedInteraction& expectFiles(std::optional<QStringList> answer);
     // A modal window of class `className`; `fill` works the window (through
     // QTest or its members) and returns the window's result.
     ScriptedInteraction& expectWindow(const QString& className, std::function<int(QObject&)> fill);
@@ -32,6 +34,7 @@ public:
     int messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const InputRequest& request) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
+    std::optional<QStringList> chooseFiles(const FileRequest& request) override;
     int runWindow(QObject& window) override;
 
     // Every message box shown so far.

@@ -77,6 +77,13 @@ public:
     virtual std::optional<QString> inputBox(const InputRequest& request) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+    // Several files to open at once, in the order chosen, or nothing when the
+    // user cancelled. Without a chooser of its own a layer offers one file.
+    virtual std::optional<QStringList> chooseFiles(const FileRequest& request) {
+        const std::optional<QString> one = chooseFile(request);
+        if (!one) return std::nullopt;
+        return QStringList{*one};
+    }
     // Shows one of the program's own windows modally (the window runner) and
     // returns its result code (1 accepted, 0 rejected). `window` is the window
     // object; its objectName() is the window's class name.

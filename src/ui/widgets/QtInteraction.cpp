@@ -122,6 +122,13 @@ std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
     return chosen;
 }
 
+std::optional<QStringList> QtInteraction::chooseFiles(const FileRequest& request) {
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        parentWindow(), request.title, QDir(request.folder).filePath(request.fileName), request.filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
 int QtInteraction::runWindow(QObject& window) {
     if (auto* w = qobject_cast<QWidget*>(&window)) QtInteractionDetail::UeberHauptfensterZentrieren(*w);
     if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->exec();

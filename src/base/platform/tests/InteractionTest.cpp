@@ -62,4 +62,24 @@ TEST(ScriptedInteraction, FailsOnAnAnswerNeverAskedFor) {
                             "was never asked");
 }
 
+// A choice of several files: the scripted list in order, nothing on cancel,
+// and one file from a layer that has no chooser of several.
+TEST(ScriptedInteraction, ChoosesSeveralFiles) {
+    test::InteractionScope scope;
+    scope->expectFiles(QStringList{QStringLiteral("/a/Eins.pdf"), QStringLiteral("/b/zwei.txt")})
+        .expectFiles(std::nullopt);
+    FileRequest r;
+    r.title = QStringLiteral("Anlagen");
+    EXPECT_EQ(Interaction::current().chooseFiles(r).value(),
+              (QStringList{QStringLiteral("/a/Eins.pdf"), QStringLiteral("/b/zwei.txt")}));
+    EXPECT_FALSE(Interaction::current().chooseFiles(r).has_value());
+
+    struct OneFile : NoUserInteraction {
+        std::optional<QString> chooseFile(const FileRequest&) override {
+            return QStringLiteral("/c/Plan.pdf");
+        }
+    } one;
+    EXPECT_EQ(one.chooseFiles(r).value(), QStringList{QStringLiteral("/c/Plan.pdf")});
+}
+
 }  // namespace

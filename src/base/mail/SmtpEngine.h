@@ -1,0 +1,78 @@
+// The integrated SMTP engine: sends mails over libcurl, one connection kept
+// from the first mail to the engine's end.
+//
+// TLS always: port 465 speaks TLS from the start, any other port (default 25)
+// must offer STARTTLS, and a server without it is refused. Certificates and
+// host names are checked against the system's store; the check is never
+// switched off. The log-on is SMTP AUTH (AuthKind 1) or a POP3 log-on over
+// TLS before the first mail (AuthKind 2: port 995 or none pop3s, any other
+// port STLS). The password goes to libcurl only and never into a message, a
+// trace or the error texts.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "base/mail/MailMessage.h"
+
+namespace zk::mail {
+
+// The results of SubmitMail.
+namespace SubmitCode {
+enum : int { Accepted = 1, Other = 0, ConnectFailed = -1, SenderRefused = -2, RecipientRefused = -3 };
+}
+
+class SmtpEngine {
+public:
+    SmtpEngine();
+    ~SmtpEngine();
+    SmtpEngine(const SmtpEngine&) = delete;
+    SmtpEngine& operator=(const SmtpEngine&) = delete;
+
+    QString SmtpHost;  // "host" or "host:port"
+    int AuthKind = 0;  // 0 none, 1 SMTP AUTH, 2 POP3 log-on before sending
+    QString AuthUser;
+    QString AuthPassword;
+    QString Pop3Host;  // "host" or "host:port"
+
+    // The engine's error event: the server's reply or libcurl's text.
+    std::function<void(const QString&)> Error;
+
+    // Connects to `server`, reads its greeting and negotiates TLS (and the
+    // log-on of AuthKind 1) without sending a mail.
+    bool ProbeServer(const QString& server);
+    // Sends one mail from message.senderAddress to message.recipientAddress
+    // (the one recipient of the mail); SubmitCode.
+    int SubmitMail(const MailMessage& message);
+    // Sends bytes already built (the benchmark's baseline uses it too).
+    int SubmitBytes(const QString& sender, const QString& recipient, const QByteArray& bytes);
+
+    // Test hook: the certificate authority the tests' server was made with.
+    // Never taken from a setting.
+    void setCaFileForTests(const QString& path) { caFile_ = path; }
+    // Seconds a connection and a stalled transfer may take.
+    void setTimeoutSeconds(int seconds) { timeout_ = seconds; }
+    // Number of connections opened so far (one per run is expected).
+    int connectionsOpened() const;
+
+private:
+    struct Handle;
+    int perform(Handle& h, bool probe);
+    void configure(Handle& h, const QString& host) const;
+    bool popLogOn();
+    void raise(const QString& text) const;
+
+    std::unique_ptr<Handle> smtp_;
+    QString caFile_;
+    int timeout_ = 30;
+    bool popDone_ = false;
+};
+
+// "smtp://host:port" or "smtps://host:465"; empty for an empty host or one
+// with a path, blanks or line breaks.
+QString SmtpUrl(const QString& host);
+QString Pop3Url(const QString& host);
+
+}  // namespace zk::mail

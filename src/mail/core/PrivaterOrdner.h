@@ -1,0 +1,36 @@
+// The serial e-mail window's private temporary folder: made (mode 0700)
+// under the program's temporary folder when the window opens, removed with
+// everything in it when the window closes. Merged letters and their copies
+// exist only here.
+#pragma once
+
+#include <QString>
+
+namespace zk::mail {
+
+class PrivateFolder {
+public:
+    // Under `parent` (the program's temporary folder); empty path on failure.
+    explicit PrivateFolder(const QString& parent);
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    bool valid() const { return !path_.isEmpty(); }
+    // The folder with a trailing separator; empty when it could not be made.
+    QString path() const { return path_; }
+    // A new, empty folder of its own inside this one, with a trailing
+    // separator; empty on failure.
+    QString newSubfolder(const QString& prefix) const;
+    // A new, uniquely named empty file "Tmp..." inside; empty on failure.
+    QString newFile(const QString& suffix = {}) const;
+
+private:
+    QString path_;
+};
+
+// Only the base name of a name typed by the user: path separators and what
+// stands before them removed; empty, "." and ".." give `fallback`.
+QString SafeFileName(const QString& typed, const QString& fallback);
+
+}  // namespace zk::mail
