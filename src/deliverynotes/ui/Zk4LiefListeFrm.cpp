@@ -266,41 +266,6 @@ void Zk4LiefListeFrm::Entladen() {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-zk::deliverynotes::LieferscheinBefehle& Zk4LiefListeFrm::befehle() {
-    if (!befehle_) {
-        zk::deliverynotes::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
-        befehle_ = std::make_unique<zk::deliverynotes::LieferscheinBefehle>(dateien_, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
-}
-
-void Zk4LiefListeFrm::DateienHolen() {
-    const zk::DokumentListeKanaele& k = logik().kanaele();
-    dateien_.projekt = logik().projekt();
-    dateien_.kopfKanal = k.kopfKanal;
-    dateien_.letzter = k.kopfLetzter;
-    dateien_.folgeKanal = k.folgeKanal;
-    dateien_.hoechster = k.folgeIndex;
-}
-
-void Zk4LiefListeFrm::DateienZurueck() {
-    zk::DokumentListeKanaele& k = logik().kanaele();
-    k.kopfLetzter = dateien_.letzter;
-    k.folgeIndex = dateien_.hoechster;
-}
-
-zk::deliverynotes::ListenZeile Zk4LiefListeFrm::AktiveZeile() {
-    zk::deliverynotes::ListenZeile z;
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1) return z;
-    const int row = g.activeRow();
-    z.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
-}
-
 void Zk4LiefListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4LiefListeLogik::Befehl;
     const B befehl = Zk4LiefListeLogik::BefehlVon(key, shift);
@@ -389,7 +354,7 @@ void Zk4LiefListeFrm::Anlegen() {
 }
 
 void Zk4LiefListeFrm::Kopieren() {
-    const zk::deliverynotes::ListenZeile quelle = AktiveZeile();
+    const zk::deliverynotes::ListenZeile quelle = ListenFenster::AktiveZeile(*this);
     if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
     const zk::deliverynotes::KopieErgebnis e = befehle().LieferscheinKopieren(quelle);
     DateienZurueck();
@@ -398,39 +363,23 @@ void Zk4LiefListeFrm::Kopieren() {
 }
 
 void Zk4LiefListeFrm::Loeschen() {
-    zk::grid::GridModel& g = SS();
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return;
-    const int row = g.activeRow();
-    if (g.rowHidden(row)) return;
-    zk::deliverynotes::ListenZeile aktiv;
-    std::vector<zk::deliverynotes::ListenZeile> markiert;
-    if (g.markedCount() < 2) {
-        aktiv = AktiveZeile();
-        if (aktiv.satzNr < modZk4_01::kErsterDokumentSatz) aktiv.nummer = g.text(1, row);
-    } else {
-        aktiv.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, row);
-        // Every marked row, also those the filter hides, in row order.
-        for (int r : g.markedRows()) {
-            zk::deliverynotes::ListenZeile z;
-            z.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, r);
-            z.satzNr = modZk4_01::SatzNrVonZeile(g, r, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-            markiert.push_back(z);  // a note gone meanwhile is passed over
-        }
-    }
-    const zk::deliverynotes::LoeschErgebnis e = befehle().LieferscheineLoeschen(aktiv, markiert);
+    if (SS().maxRows() >= 1 && SS().rowHidden(SS().activeRow())) return;
+    // Every marked row, also those the filter hides, in row order.
+    const std::optional<ListenFenster::LoeschAuswahl> wahl = ListenFenster::LoeschAuswahlVon(*this, true);
+    if (!wahl) return;
+    const zk::deliverynotes::LoeschErgebnis e = befehle().LieferscheineLoeschen(wahl->aktiv, wahl->markiert);
     DateienZurueck();
     if (!e.geloescht.empty()) {
         ListeLaden();
         AnsichtErneuern();
     }
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+    ListenFenster::NachLoeschen(*this, wahl->row);
 }
 
 void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
     zk::grid::GridModel& g = SS();
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
-    const zk::deliverynotes::ListenZeile z = AktiveZeile();
+    const zk::deliverynotes::ListenZeile z = ListenFenster::AktiveZeile(*this);
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     const QString nummer = g.text(Zk4LiefListeLogik::kSpalteNr, g.activeRow());
     if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", z.satzNr, 0)) return;
