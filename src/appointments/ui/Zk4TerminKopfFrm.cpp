@@ -52,7 +52,7 @@ QLabel* Beschriftung(QWidget* eltern, const char* text) {
 
 }  // namespace Zk4TerminKopfFrmDetail
 
-Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4TerminKopfFrm"));
     setWindowTitle(QStringLiteral("Terminkopfdaten"));
     logik_ = std::make_unique<Zk4TerminKopfLogik>();

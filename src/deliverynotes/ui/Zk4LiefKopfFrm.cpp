@@ -55,7 +55,7 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
 
 }  // namespace Zk4LiefKopfFrmDetail
 
-Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
     logik_ = std::make_unique<Zk4LiefKopfLogik>();
