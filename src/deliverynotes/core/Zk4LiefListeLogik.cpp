@@ -8,6 +8,7 @@
 #include "base/storage/ChannelIo.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
+#include "quotes/core/ListenTasten.h"
 
 namespace Zk4LiefListeLogikDetail {
 
@@ -209,23 +210,5 @@ std::vector<Zk4LiefListeLogik::Symbol> Zk4LiefListeLogik::Symbole() {
 }
 
 Zk4LiefListeLogik::Befehl Zk4LiefListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 13: return Befehl::Lieferschein;
-        case 45:
-            if (shift == 4) return Befehl::Anlegen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 115: return shift == 0 ? Befehl::Kopieren : Befehl::Keiner;
-        case 46:
-            if (shift == 4) return Befehl::Loeschen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 27: return Befehl::Entladen;
-        case 112: return Befehl::Hilfe;
-        case 118:
-        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
-        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
-        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
-        default: return Befehl::Keiner;
-    }
+    return zk::quotes::ListenTaste(key, shift, Befehl::Lieferschein);
 }
