@@ -183,22 +183,9 @@ void Zk4TerminListeFrm::Entladen() {
 
 void Zk4TerminListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4TerminListeLogik::Befehl;
-    const B befehl = Zk4TerminListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
-        case B::Kopfdaten: menBA_Click(4); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Kopieren: Kopieren(); break;
-        case B::Loeschen: Loeschen(); break;
-        case B::Entladen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: HilfeZeigen(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
+    ListenFenster::TasteAusfuehren(
+        *this, Zk4TerminListeLogik::BefehlVon(key, shift), B::Kopfdaten, key, shift,
+        {[this] { menBA_Click(4); }, [this] { Anlegen(); }, [this] { Kopieren(); }, [this] { Loeschen(); }});
 }
 
 void Zk4TerminListeFrm::menBA_Click(int index) {

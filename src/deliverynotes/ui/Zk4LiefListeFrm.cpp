@@ -268,22 +268,9 @@ void Zk4LiefListeFrm::Entladen() {
 
 void Zk4LiefListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4LiefListeLogik::Befehl;
-    const B befehl = Zk4LiefListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
-        case B::Lieferschein: menBA_Click(5); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Kopieren: Kopieren(); break;
-        case B::Loeschen: Loeschen(); break;
-        case B::Entladen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: HilfeZeigen(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
+    ListenFenster::TasteAusfuehren(
+        *this, Zk4LiefListeLogik::BefehlVon(key, shift), B::Lieferschein, key, shift,
+        {[this] { menBA_Click(5); }, [this] { Anlegen(); }, [this] { Kopieren(); }, [this] { Loeschen(); }});
 }
 
 void Zk4LiefListeFrm::menBA_Click(int index) {

@@ -7,6 +7,7 @@
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
+#include "shell/core/DialogRoutines.h"
 
 namespace ListenFenster {
 
@@ -41,6 +42,15 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
         for (int r : zeilen) a.markiert.push_back(ZeileVon(liste, r));
     }
     return a;
+}
+
+void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl) {
+    switch (befehl) {
+        case RahmenBefehl::Entladen: BIBModul01::EscEntladen(liste); return;
+        case RahmenBefehl::Hilfe: liste.HilfeZeigen(); return;
+        case RahmenBefehl::Ende: liste.GitterBewegen(QStringLiteral("ID_END")); return;
+        case RahmenBefehl::Anfang: liste.GitterBewegen(QStringLiteral("ID_HOME")); return;
+    }
 }
 
 void NachLoeschen(DokumentListeRahmen& liste, int row) {

@@ -40,6 +40,42 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
 // row's place (or the last) is active.
 void NachLoeschen(DokumentListeRahmen& liste, int row);
 
+// What a list's own keys run: Enter, create, copy and delete.
+struct ListenHandlungen {
+    std::function<void()> enter, anlegen, kopieren, loeschen;
+};
+// The frame's part of a key: Esc unloads the list, F1 its help, Alt+End and
+// Alt+Home the last and first row.
+enum class RahmenBefehl { Entladen, Hilfe, Ende, Anfang };
+void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl);
+
+// Runs key command `b` (a list's enum with the members of
+// zk::quotes::ListenTaste; `enter` what Enter gives) and takes the key
+// (`key` and `shift` 0) unless it is left to the grid.
+template <class Befehl>
+void TasteAusfuehren(DokumentListeRahmen& liste, Befehl b, Befehl enter, qint16& key, qint16& shift,
+                     const ListenHandlungen& h) {
+    if (b == Befehl::Keiner) return;
+    key = 0;
+    shift = 0;
+    if (b == enter)
+        h.enter();
+    else if (b == Befehl::Anlegen)
+        h.anlegen();
+    else if (b == Befehl::Kopieren)
+        h.kopieren();
+    else if (b == Befehl::Loeschen)
+        h.loeschen();
+    else if (b == Befehl::Entladen)
+        RahmenTaste(liste, RahmenBefehl::Entladen);
+    else if (b == Befehl::Hilfe)
+        RahmenTaste(liste, RahmenBefehl::Hilfe);
+    else if (b == Befehl::Ende)
+        RahmenTaste(liste, RahmenBefehl::Ende);
+    else if (b == Befehl::Anfang)
+        RahmenTaste(liste, RahmenBefehl::Anfang);
+}
+
 // A list's commands (`Befehle`) over its files (`Dateien`: projekt,
 // kopfKanal, letzter, folgeKanal, hoechster and perhaps the open flags).
 template <class Befehle, class Dateien>
