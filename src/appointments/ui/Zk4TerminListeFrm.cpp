@@ -67,13 +67,8 @@ Zk4TerminListeFrm::Zk4TerminListeFrm(QWidget* parent)
     Dialoge.formular = Zk4TerminListeFrmDetail::FormularWaehlen;
     Dialoge.ausgabe = Zk4TerminListeFrmDetail::AusgabeWaehlen;
     MenueAufbauen();
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4TerminListeLogik::Symbol& s : Zk4TerminListeLogik::Symbole()) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle =
+        ListenFenster::SymbolTabelle(Zk4TerminListeLogik::Symbole());
     ToolbarAufbauen(tabelle);
     Form_Load();
     FreigabenSetzen();

@@ -65,13 +65,7 @@ Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4LiefListeFrmDetail::Einrichtung(), parent) {
     setObjectName(QStringLiteral("Zk4LiefListeFrm"));
     MenueAufbauen();
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4LiefListeLogik::Symbol& s : Zk4LiefListeLogik::Symbole()) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(Zk4LiefListeLogik::Symbole());
     ToolbarAufbauen(tabelle);
     connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) { TitelKlick(col); });
     sortierung_ = Zk4LiefListeLogik::SortierungLesen();

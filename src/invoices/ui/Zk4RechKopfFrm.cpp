@@ -177,26 +177,8 @@ void Zk4RechKopfFrm::aufbauen() {
         SSTab->addTab(Seite[size_t(t)], QString::fromUtf8(D::kTabTitel[t]));
     }
 
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa);
-    haupt->addWidget(SSTab, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815),
+                                             [this](int i) { Cmd_Click(i); });
 
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
         if (FormGeladen_) SSTab_Click(index + 1);

@@ -227,14 +227,8 @@ void Zk4RechListeFrm::MenueSchalten(const QList<QAction*>& punkte, RechnungenMen
 }
 
 void Zk4RechListeFrm::SymbolleisteAufbauen() {
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4RechListeLogik::Symbol& s :
-         Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled)) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
+        Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled));
     ToolbarAufbauen(tabelle);
 }
 

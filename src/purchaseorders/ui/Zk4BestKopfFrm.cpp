@@ -135,27 +135,8 @@ void Zk4BestKopfFrm::aufbauen() {
         TabStrip1->addTab(SSPan[size_t(t)], QString::fromUtf8(titel[t]));
     }
 
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setProperty("Index", i);
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa1);
-    haupt->addWidget(TabStrip1, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(
+        *this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
         if (!FormGeladen_) return;

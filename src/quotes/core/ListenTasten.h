@@ -1,4 +1,4 @@
-// The keys of a simple document list's grid (delivery notes, appointments):
+// The keys of a document list's grid (quotes, delivery notes, appointments):
 // Enter the list's own window, Alt+Insert create, F4 copy, Alt+Delete
 // delete, Esc unload, F1 help, Alt+End and Alt+Home the last and first row;
 // Shift+Insert, Shift+Delete, Ctrl+F7 and Ctrl+F9 are swallowed, any other

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -187,6 +188,32 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
     QObject::connect(m.hilfe, &QAction::triggered, w,
                      [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
     return m;
+}
+
+std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,
+                                             QWidget& reiter, const QString& ok, const QString& abbrechen,
+                                             const std::function<void(int)>& klick, bool index) {
+    std::array<QPushButton*, 2> cmd{new QPushButton(ok, &fenster), new QPushButton(abbrechen, &fenster)};
+    for (int i = 0; i < 2; ++i) {
+        cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        if (index) cmd[size_t(i)]->setProperty("Index", i);
+        cmd[size_t(i)]->setAutoDefault(false);
+        QObject::connect(cmd[size_t(i)], &QPushButton::clicked, &fenster, [klick, i] { klick(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(4, 0, 4, 0);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(cmd[0]);
+    knoepfe->addWidget(cmd[1]);
+
+    auto* haupt = new QVBoxLayout(&fenster);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(&menu);
+    haupt->addWidget(&leiste);
+    haupt->addWidget(&reiter, 1);
+    haupt->addLayout(knoepfe);
+    return cmd;
 }
 
 void Schliessen(QWidget& fenster) {

@@ -22,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
 class QObject;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -82,6 +83,15 @@ struct Menues {
 };
 Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
                      const std::function<void(int)>& klick);
+
+// The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
+// "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index
+// as property "Index") whose click calls `klick(i)`, and the layout of
+// `fenster`: the menu bar `menu`, the toolbar `leiste`, the tabs `reiter`
+// filling the rest and the buttons at the bottom right.
+std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,
+                                             QWidget& reiter, const QString& ok, const QString& abbrechen,
+                                             const std::function<void(int)>& klick, bool index = false);
 
 // Closes header window `fenster`: its child window frame in the main
 // window's area, else the window itself.
