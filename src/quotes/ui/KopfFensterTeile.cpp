@@ -216,6 +216,37 @@ std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, Q
     return cmd;
 }
 
+bool FokusEreignis(QObject* watched, QEvent* e, const std::function<bool(const QObject*)>& istFeld,
+                   const std::function<void(QObject*)>& erhalten,
+                   const std::function<void(QObject*)>& verloren) {
+    switch (e->type()) {
+        case QEvent::FocusIn: erhalten(watched); return false;
+        case QEvent::FocusOut:
+            if (istFeld(watched)) {
+                watched->event(e);
+                verloren(watched);
+                return true;
+            }
+            verloren(watched);
+            return false;
+        default: return false;
+    }
+}
+
+bool ListenTaste(const QObject* watched, const QObject* liste, const QKeyEvent& k,
+                 const std::function<void(bool)>& waehlen) {
+    if (!liste || watched != liste) return false;
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+        waehlen(true);
+        return true;
+    }
+    if (k.key() == Qt::Key_Escape) {
+        waehlen(false);
+        return true;
+    }
+    return false;
+}
+
 void Schliessen(QWidget& fenster) {
     if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
         rahmen->close();

@@ -21,6 +21,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
+class QEvent;
 class QObject;
 class QPushButton;
 class QToolButton;
@@ -92,6 +93,18 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
 std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,
                                              QWidget& reiter, const QString& ok, const QString& abbrechen,
                                              const std::function<void(int)>& klick, bool index = false);
+
+// The focus part of a header window's event filter: a control's focus in
+// calls `erhalten`; a box (`istFeld`) handles its focus out itself first (it
+// tidies and checks its text, a wrong date is refused there), then
+// `verloren` runs. True when the event is taken (a box's focus out).
+bool FokusEreignis(QObject* watched, QEvent* e, const std::function<bool(const QObject*)>& istFeld,
+                   const std::function<void(QObject*)>& erhalten,
+                   const std::function<void(QObject*)>& verloren);
+// Enter (`waehlen(true)`) and Esc (`waehlen(false)`) in the pick list
+// `liste`; true when taken.
+bool ListenTaste(const QObject* watched, const QObject* liste, const QKeyEvent& k,
+                 const std::function<void(bool)>& waehlen);
 
 // Closes header window `fenster`: its child window frame in the main
 // window's area, else the window itself.
