@@ -8,6 +8,7 @@
 #include "base/storage/ChannelIo.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
+#include "quotes/core/KopfDateiSchritte.h"
 #include "quotes/core/ListenTasten.h"
 
 namespace Zk4LiefListeLogikDetail {
@@ -70,13 +71,7 @@ Zk4LiefListeLogik::Zeile Zk4LiefListeLogik::ZeileVon(const GLTyp::LieferscheinKo
 }
 
 bool Zk4LiefListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::LieferscheinKopf& kopf) {
-    QByteArray satz;
-    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok()) {
-        kopf = GLTyp::LieferscheinKopf{};
-        return false;
-    }
-    kopf = GLTyp::LieferscheinKopf::fromBytes(satz);
-    return true;
+    return zk::quotes::SatzLesen(kanal, satzNr, kopf);
 }
 
 // ---- Filter ------------------------------------------------------------------------

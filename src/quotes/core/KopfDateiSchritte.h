@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/storage/ChannelIo.h"
 #include "quotes/core/AnbotsBefehle.h"
 
 namespace zk::quotes {
@@ -30,6 +31,19 @@ struct KopfDateiArt {
     QString modul;                // the trace's module name
     bool schluesselForm = false;  // the number entered is folded into the key form ("t0002" is T0002)
 };
+
+// Reads record `satzNr` of the open file `kanal` as a `Satz` (a record type
+// with fromBytes); false when it could not be read (`satz` is blank then).
+template <class Satz>
+bool SatzLesen(qint16 kanal, qint32 satzNr, Satz& satz) {
+    QByteArray bytes;
+    if (!zk::storage::GetRecord(kanal, satzNr, bytes).ok()) {
+        satz = Satz{};
+        return false;
+    }
+    satz = Satz::fromBytes(bytes);
+    return true;
+}
 
 class KopfDateiSchritte {
 public:
