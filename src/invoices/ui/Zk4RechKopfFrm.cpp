@@ -96,7 +96,7 @@ QLabel* Text(QWidget* parent, const char* text) { return new QLabel(QString::fro
 
 }  // namespace Zk4RechKopfFrmDetail
 
-Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4RechKopfFrm"));
     setWindowTitle(QStringLiteral("Rechnungskopfdaten"));
     logik_ = std::make_unique<RechnungsKopfLogik>();

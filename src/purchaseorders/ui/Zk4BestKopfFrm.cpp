@@ -83,7 +83,7 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 
 }  // namespace Zk4BestKopfFrmDetail
 
-Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4BestKopfFrm"));
     setWindowTitle(QStringLiteral("Bestellungskopfdaten"));
     logik_ = std::make_unique<Zk4BestKopfLogik>();

@@ -12,7 +12,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
-KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : QWidget(parent) {}
+KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
 

@@ -1,3 +1,7 @@
+// What every header window is to its opener (KopfFensterBasis): the
+// properties the opener sets, pCurrSaNr (the record) and pBackForm (the
+// window shown again when it closes).
+//
 // The frame the simple header windows (delivery notes, appointments) share
 // as windows: the opener's properties (pCurrSaNr, pBackForm), the states of
 // loading, of a record lost meanwhile and of closing, the activation that
@@ -24,13 +28,12 @@
 class QKeyEvent;
 class QListWidget;
 
-class KopfFensterRahmen : public QWidget {
+class KopfFensterBasis : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
     Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
-    explicit KopfFensterRahmen(QWidget* parent = nullptr);
-    ~KopfFensterRahmen() override;
+    explicit KopfFensterBasis(QWidget* parent = nullptr) : QWidget(parent) {}
 
     int currSaNr() const { return pCurrSaNr; }
     void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
@@ -38,6 +41,13 @@ public:
     void setBackForm(QWidget* form) { pBackForm = form; }
     qint32 pCurrSaNr = 0;
     QPointer<QWidget> pBackForm;
+};
+
+class KopfFensterRahmen : public KopfFensterBasis {
+    Q_OBJECT
+public:
+    explicit KopfFensterRahmen(QWidget* parent = nullptr);
+    ~KopfFensterRahmen() override;
 
     // The window's turn (only while it is loaded and not closing).
     virtual void Form_Activate() = 0;

@@ -98,7 +98,7 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
 }  // namespace Zk4AnbotsKopfFrmDetail
 
-Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
     setWindowTitle(QStringLiteral("Anbotskopfdaten"));
     logik_ = std::make_unique<AnbotsKopfLogik>();

@@ -77,7 +77,7 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 
 }  // namespace Zk4AuftragsKopfFrmDetail
 
-Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4AuftragsKopfFrm"));
     setWindowTitle(QStringLiteral("Auftragskopfdaten"));
     logik_ = std::make_unique<AuftragsKopfLogik>();
