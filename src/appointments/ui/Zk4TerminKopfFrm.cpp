@@ -123,23 +123,15 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
     for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::TerminKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("TerminKopf.") + QString::fromLatin1(f.feld),
-                           feld ? feld->width : D::K::Laenge(i));
-        } else {
-            box->setMaxLength(D::K::Laenge(i));
-            box->setInputPattern(QString::fromLatin1(f.muster));
-        }
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
-        Im[size_t(i)] = box;
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::TerminKopf::kFields, f.feld) : nullptr;
+        Im[size_t(i)] = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("TerminKopf.") + QString::fromLatin1(f.feld) : QString(),
+            feld ? feld->width : D::K::Laenge(i),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+        if (!*f.feld) Im[size_t(i)]->setInputPattern(QString::fromLatin1(f.muster));
     }
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {

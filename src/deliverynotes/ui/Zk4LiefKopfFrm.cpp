@@ -123,23 +123,15 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
     for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("LieferscheinKopf.") + QString::fromLatin1(f.feld),
-                           feld ? feld->width : D::K::Laenge(i));
-        } else {
-            box->setMaxLength(D::K::Laenge(i));
-            box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        }
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
-        Im[size_t(i)] = box;
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, f.feld) : nullptr;
+        Im[size_t(i)] = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("LieferscheinKopf.") + QString::fromLatin1(f.feld) : QString(),
+            feld ? feld->width : D::K::Laenge(i),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+        if (!*f.feld) Im[size_t(i)]->setInputPattern(QStringLiteral("%%.%%.%%%%"));
     }
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);

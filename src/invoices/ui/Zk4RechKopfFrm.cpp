@@ -193,28 +193,21 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     using L = D::L;
     auto* seite = new QWidget;
     for (int i = 0; i < RechnungsKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            // The VAT number's box holds both of its fields.
-            int breite = 0;
+        // The VAT number's box holds both of its fields.
+        int breite = 0;
+        if (*f.feld)
             for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
                 const GLTyp::FieldInfo* feld =
                     GLTyp::FindField(GLTyp::RechnungKopf::kFields, name.toStdString());
                 breite += feld ? feld->width : 0;
             }
-            zk::FeldBinden(*box, QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld),
-                           std::min(f.laenge, breite > 0 ? breite : f.laenge));
-        } else {
-            box->setMaxLength(f.laenge);
-        }
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld) : QString(),
+            std::min(f.laenge, breite > 0 ? breite : f.laenge),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     const auto im = [this](int i) { return Im[size_t(i)]; };

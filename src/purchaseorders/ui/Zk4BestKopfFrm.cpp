@@ -153,19 +153,11 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     namespace D = Zk4BestKopfFrmDetail;
     auto* seite = new QWidget;
     for (int i = 0; i < BestKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
-        box->setTag(D::Code(i));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
         // The text fields are bound to the record; a date or a number box takes what it shows.
-        if (const QString bindung = D::Bindung(i); !bindung.isEmpty())
-            zk::FeldBinden(*box, bindung, BestKopfFelder::Laenge(i));
-        else
-            box->setMaxLength(BestKopfFelder::Laenge(i));
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, D::Code(i), D::Bindung(i), BestKopfFelder::Laenge(i),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     for (int i : {1, 32, 34, 36, 37}) {

@@ -40,6 +40,7 @@
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -188,6 +189,22 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
     QObject::connect(m.hilfe, &QAction::triggered, w,
                      [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
     return m;
+}
+
+zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
+                            const std::function<void(int, qint16&, qint16&)>& taste) {
+    auto* box = new zk::MaskedLineEdit(&seite);
+    box->setObjectName(QStringLiteral("Im_%1").arg(i));
+    box->setProperty("Index", i);
+    box->setTag(code);
+    box->setModus(QStringLiteral("M"));
+    box->setFillChar(u'_');
+    if (!bindung.isEmpty())
+        zk::FeldBinden(*box, bindung, breite);
+    else
+        box->setMaxLength(breite);
+    box->keyDownHandler = [taste, i](qint16& keyCode, qint16& shift) { taste(i, keyCode, shift); };
+    return box;
 }
 
 std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,

@@ -85,6 +85,13 @@ struct Menues {
 Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
                      const std::function<void(int)>& klick);
 
+// Box `i` of a header window's page `seite`: object name "Im_<i>", property
+// "Index" `i`, tag `code`, mask mode "M", fill character "_"; bound to the
+// record fields `bindung` ("AnbotKopf.Nr") at width `breite`, or without a
+// binding `breite` characters long. Its keys go to `taste(i, keyCode, shift)`.
+zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
+                            const std::function<void(int, qint16&, qint16&)>& taste);
+
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index
 // as property "Index") whose click calls `klick(i)`, and the layout of

@@ -167,22 +167,15 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
     rundung->setObjectName(QStringLiteral("L_Rundung"));
     for (int i = 0; i < 21; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::AuftragKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("AuftragKopf.") + QString::fromLatin1(f.feld),
-                           std::min(f.laenge, feld ? feld->width : f.laenge));
-        } else {
-            box->setMaxLength(f.laenge);
-        }
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::AuftragKopf::kFields, f.feld) : nullptr;
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("AuftragKopf.") + QString::fromLatin1(f.feld) : QString(),
+            *f.feld ? std::min(f.laenge, feld ? feld->width : f.laenge) : f.laenge,
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     for (int i : {0, 2, 3}) {
