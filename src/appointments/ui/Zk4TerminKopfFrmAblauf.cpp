@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "addresses/ui/AdressFenster.h"
@@ -61,22 +60,14 @@ void Zk4TerminKopfFrm::Form_Activate() {
     zk::MainWindowService::current().QMggfWeg();
     maskeLesen();
     TerminKopfWerte werte = werte_;
-    switch (logik_->aktivieren(werte)) {
-        case Zk4TerminKopfLogik::Geladen::Ja:
+    const bool bleibt = gelesen(
+        logik_->aktivieren(werte), *TabStrip1, *SSPan1,
+        [&] {
             werte_ = werte;
             maskeZeigen();
-            geladen_ = true;
-            TabStrip1->setCurrentIndex(0);
-            SSPan1->setEnabled(true);
-            BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImADat]);
-            break;
-        case Zk4TerminKopfLogik::Geladen::Unveraendert: break;
-        case Zk4TerminKopfLogik::Geladen::Fehlt:
-        case Zk4TerminKopfLogik::Geladen::Fehler:
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        },
+        [this] { BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImADat]); });
+    if (!bleibt) return;
     pCurrSaNr = logik_->pCurrSaNr;
     ToolbarStatus(QApplication::focusWidget());
 }

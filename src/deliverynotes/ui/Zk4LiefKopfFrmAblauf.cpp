@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "addresses/ui/AdressFenster.h"
@@ -68,24 +67,17 @@ void Zk4LiefKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
     LiefKopfWerte werte = werte_;
-    switch (logik_->aktivieren(werte)) {
-        case Zk4LiefKopfLogik::Geladen::Ja:
+    const bool bleibt = gelesen(
+        logik_->aktivieren(werte), *TabStrip1, *SSPan1,
+        [&] {
             werte_ = werte;
             maskeZeigen();
-            geladen_ = true;
-            TabStrip1->setCurrentIndex(0);
-            SSPan1->setEnabled(true);
+        },
+        [this] {
             BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImDat]);
             BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImBaust]);
-            break;
-        case Zk4LiefKopfLogik::Geladen::Unveraendert: break;
-        case Zk4LiefKopfLogik::Geladen::Fehlt:
-        case Zk4LiefKopfLogik::Geladen::Fehler:
-            // Nothing to edit: the window goes without saving.
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        });
+    if (!bleibt) return;
     pCurrSaNr = logik_->pCurrSaNr;
     BefehleFreigeben();
 }

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "quotes/ui/KopfFensterTeile.h"
 #include "shell/core/DialogRoutines.h"
@@ -36,6 +38,21 @@ std::optional<bool> KopfFensterRahmen::grundTaste(QKeyEvent& k) {
 void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w && w != leiste && w->parentWidget() != leiste && w->window() == window()) LetzterFokus_ = w;
+}
+
+bool KopfFensterRahmen::gelesen(bool ja, QTabWidget& reiter, QWidget& seite,
+                                const std::function<void()>& zeigen, const std::function<void()>& fokus) {
+    if (!ja) {
+        verloren_ = true;
+        QTimer::singleShot(0, this, [this] { schliessen(); });
+        return false;
+    }
+    zeigen();
+    geladen_ = true;
+    reiter.setCurrentIndex(0);
+    seite.setEnabled(true);
+    fokus();
+    return true;
 }
 
 void KopfFensterRahmen::schliessen() { KopfFensterTeile::Schliessen(*this); }

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@
 
 class QKeyEvent;
 class QListWidget;
+class QTabWidget;
 
 class KopfFensterBasis : public QWidget {
     Q_OBJECT
@@ -85,6 +87,17 @@ protected:
     // A control of this window that got the focus becomes the last focused
     // one (toolbar `leiste` and its parts do not).
     void fokusMerken(QObject* o, const QWidget* leiste);
+    // What an activation's read gave (the logic's enum with Ja, Unveraendert,
+    // Fehlt and Fehler): read (`Ja`): `zeigen` shows the values, the window
+    // counts as loaded, the first tab of `reiter` and its page `seite` come
+    // up and `fokus` sets the focus; nothing to edit (`Fehlt`, `Fehler`): the
+    // window goes without saving once the activation is over. False then.
+    template <class Geladen>
+    bool gelesen(Geladen g, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
+                 const std::function<void()>& fokus) {
+        if (g == Geladen::Unveraendert) return true;
+        return gelesen(g == Geladen::Ja, reiter, seite, zeigen, fokus);
+    }
     // Closes the window: its child window frame in the main window's area, else itself.
     void schliessen();
     // The address editor this window opened goes (told to unload first when `entladen`).
@@ -107,6 +120,9 @@ protected:
     QPointer<QWidget> LetzterFokus_;
 
 private:
+    bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
+                 const std::function<void()>& fokus);
+
     // Last: it may call back as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] {
                                             if (!FormGeladen_ || geschlossen_) return false;
