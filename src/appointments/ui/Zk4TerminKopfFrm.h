@@ -108,18 +108,3 @@ private:
     TerminKopfWerte werte_;
     QString MatchBeimEintritt;
 };
-
-// How the appointment window is opened by the list, through the dialog
-// registry ("Zk4TerminKopfFrm": pCurrSaNr, pBackForm and Form_Open()). One
-// at a time; the list is hidden while it is open and shown again when it closes.
-class Zk4TerminKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4TerminKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-};

@@ -38,10 +38,6 @@ const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 }  // namespace Zk4TerminKopfFrmAblaufDetail
 
-void Zk4TerminKopfAufruf::Form_Open() {
-    KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(pCurrSaNr, pBackForm.data());
-}
-
 // ---- Loading, activation, saving ----------------------------------------------------
 
 bool Zk4TerminKopfFrm::Form_Load() {

@@ -113,19 +113,3 @@ private:
     LiefKopfWerte werte_;
     std::array<QString, 2> nummerBeimFokus_;  // block E, block A: the number box's text when it got the focus
 };
-
-// How the header window is opened: by the list and the customer overview,
-// through the dialog registry ("Zk4LiefKopfFrm": an object with pCurrSaNr,
-// pBackForm and Form_Open()). One header window at a time; the opener's
-// window is hidden while it is open and shown again when it closes.
-class Zk4LiefKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4LiefKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-};

@@ -40,10 +40,6 @@ const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
 
-void Zk4LiefKopfAufruf::Form_Open() {
-    KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(pCurrSaNr, pBackForm.data());
-}
-
 // ---- Loading, activation, saving ----------------------------------------------------
 
 bool Zk4LiefKopfFrm::Form_Load() {
