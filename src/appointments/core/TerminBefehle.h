@@ -19,6 +19,7 @@
 
 #include "base/records/DocumentRecords.h"
 #include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/KopfDateiSchritte.h"
 
 namespace zk::appointments {
 
@@ -78,12 +79,7 @@ public:
     const TerminDateien& dateien() const { return dateien_; }
 
 private:
-    zk::Interaction& fragen() const;
-    qint32 heute() const;
-    std::optional<QString> FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis);
-    void Einfuegen(QString nummer, const QByteArray& satz, AnlegenErgebnis& ergebnis);
-    bool LoeschSchritt(const ListenZeile& zeile);
-    void LetztenLesen();
+    zk::quotes::KopfDateiSchritte schritte() const;
 
     TerminDateien& dateien_;
     BefehlsUmgebung umgebung_;

@@ -43,13 +43,7 @@ zk::storage::HeldKey Schluessel(const QString& nummer) {
     return {zk::ToAnsi(BIBModul01::PadRight(nummer, kNrLaenge)).left(kNrLaenge), 0, kNrLaenge};
 }
 
-void FehltMelden(const QString& nummer) {
-    zk::Interaction::current().messageBox(
-        {QStringLiteral("Der Auftrag mit der Nummer ´") + zk::QPRTrim(nummer) +
-             QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n"
-                            "Die vorgenommenen Änderungen können nicht gespeichert werden !"),
-         QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-}
+void FehltMelden(const QString& nummer) { KopfBausteine::FehltMelden(QStringLiteral("Der Auftrag"), nummer); }
 
 bool UeberschreibenFragen(const QString& nummer) {
     return zk::Interaction::current().messageBox(

@@ -2,6 +2,8 @@
 
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
+#include "quotes/core/KopfDateiSchritte.h"
+#include "quotes/core/ListenTasten.h"
 
 const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk4TerminListeLogik::Spalten() {
     // The two dates and the postcode take a little more than designed, so
@@ -63,13 +65,7 @@ Zk4TerminListeLogik::Zeile Zk4TerminListeLogik::ZeileVon(const GLTyp::TerminKopf
 }
 
 bool Zk4TerminListeLogik::TerminLesen(qint16 kanal, qint32 satzNr, GLTyp::TerminKopf& termin) {
-    QByteArray satz;
-    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok()) {
-        termin = GLTyp::TerminKopf{};
-        return false;
-    }
-    termin = GLTyp::TerminKopf::fromBytes(satz);
-    return true;
+    return zk::quotes::SatzLesen(kanal, satzNr, termin);
 }
 
 std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {
@@ -94,23 +90,5 @@ std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {
 }
 
 Zk4TerminListeLogik::Befehl Zk4TerminListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 13: return Befehl::Kopfdaten;
-        case 45:
-            if (shift == 4) return Befehl::Anlegen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 115: return shift == 0 ? Befehl::Kopieren : Befehl::Keiner;
-        case 46:
-            if (shift == 4) return Befehl::Loeschen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 27: return Befehl::Entladen;
-        case 112: return Befehl::Hilfe;
-        case 118:
-        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
-        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
-        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
-        default: return Befehl::Keiner;
-    }
+    return zk::quotes::ListenTaste(key, shift, Befehl::Kopfdaten);
 }

@@ -40,62 +40,52 @@ const Zeile kZeilen[] = {
 
 }  // namespace BeispieltermineDetail
 
-Beispieltermine::Beispieltermine() : vorher_(zk::currentProject().gProjekt) {
-    namespace D = BeispieltermineDetail;
-    if (!dir_.isValid()) return;
-    const QString prefix = dir_.filePath(QStringLiteral("Wohnhausanlage"));
-    QString kopfPfad = prefix + QStringLiteral(".Z5T");
-    QString folgePfad = prefix + QStringLiteral(".Z5F");
-    qint16 kopf = 0, folge = 0;
-    qint32 letzter = 0, hoechster = 0;
-    bool kopfOffen = false, folgeOffen = false;
-    if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, kopfOffen)) return;
-    bool ok = BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, folgeOffen);
-    for (const D::Zeile& z : D::kZeilen) {
-        if (!ok) break;
-        QString nr = QString::fromLatin1(z.nr);
-        qint32 satz = 0;
-        bool eingefuegt = false;
-        ok = BIBModul01::DB_InsertKey(kopfPfad, nr, 105, kopf, letzter, satz, eingefuegt) && eingefuegt;
-        if (!ok) break;
-        GLTyp::TerminKopf t;
-        t.Nr = nr;
-        t.BStatus = z.bStat;
-        t.VStatus = z.vStat;
-        t.ADat = BIBModul01::DateToNum(QString::fromLatin1(z.datum));
-        t.AZeit = zk::Time2Num(QStringLiteral("07:45"));
-        t.Zei = QStringLiteral("HB");
-        t.KdNr = QString::fromUtf8(z.kdNr);
-        t.Name1 = QString::fromUtf8(z.name);
-        t.Name2 = QStringLiteral("Baustelle Wohnhausanlage");
-        t.ZHd = QStringLiteral("Frau Huber");
-        t.Str = QStringLiteral("Hauptstraße 12");
-        t.LandID = QString::fromLatin1(z.land);
-        t.Plz = QString::fromLatin1(z.plz);
-        t.Ort1 = QString::fromUtf8(z.ort);
-        t.Tel = QStringLiteral("01 234 56");
-        t.Fax = QStringLiteral("01 234 57");
-        t.TDat = BIBModul01::DateToNum(QString::fromLatin1(z.termin));
-        t.TZeit = zk::Time2Num(QString::fromLatin1(z.zeit));
-        t.TLaenge = QStringLiteral("2 Stunden");
-        t.TErl = QString::fromUtf8(z.erlediger);
-        t.TTref = QStringLiteral("Baustelleneinfahrt");
-        if (nr.startsWith(QLatin1String("T0002"))) {
-            QString notiz = QStringLiteral("Besichtigung der Fassade.\nSchlüssel beim Nachbarn abholen.");
-            QList<qint32> bloecke(1001, 0);
-            if (BIBModul01::DB_TextLines(2, 139, QStringLiteral("u"), t.Nr, folge, hoechster, bloecke, notiz,
-                                         32))
-                t.PtrTxU = bloecke.at(1);
-        }
-        ok = zk::storage::PutRecord(kopf, satz, t.toBytes()).ok();
-        if (nr.startsWith(QLatin1String("T0002"))) satz_ = satz;
-    }
-    if (folge > 0) BIBModul01::DB_Close(folge, folgeOffen);
-    BIBModul01::DB_Close(kopf, kopfOffen);
-    angelegt_ = ok;
-    if (ok) zk::currentProject().gProjekt = prefix;
+Beispieltermine::Beispieltermine()
+    : projekt_(
+          QStringLiteral("Wohnhausanlage"), 200,
+          [this](zk::documents::Beispielprojekt::Dateien& d) { return fuellen(d); }, nullptr,
+          QStringLiteral(".Z5T")) {
+    projekt_.alsAktuelles();
 }
 
-Beispieltermine::~Beispieltermine() {
-    if (angelegt_) zk::currentProject().gProjekt = vorher_;
+bool Beispieltermine::fuellen(zk::documents::Beispielprojekt::Dateien& d) {
+    namespace D = BeispieltermineDetail;
+    for (const D::Zeile& z : D::kZeilen) {
+        const QString nummer = QString::fromLatin1(z.nr);
+        const qint32 satz = zk::documents::SatzEinfuegen(d, nummer, 105, [&](const QString& nr) {
+            GLTyp::TerminKopf t;
+            t.Nr = nr;
+            t.BStatus = z.bStat;
+            t.VStatus = z.vStat;
+            t.ADat = BIBModul01::DateToNum(QString::fromLatin1(z.datum));
+            t.AZeit = zk::Time2Num(QStringLiteral("07:45"));
+            t.Zei = QStringLiteral("HB");
+            t.KdNr = QString::fromUtf8(z.kdNr);
+            t.Name1 = QString::fromUtf8(z.name);
+            t.Name2 = QStringLiteral("Baustelle Wohnhausanlage");
+            t.ZHd = QStringLiteral("Frau Huber");
+            t.Str = QStringLiteral("Hauptstraße 12");
+            t.LandID = QString::fromLatin1(z.land);
+            t.Plz = QString::fromLatin1(z.plz);
+            t.Ort1 = QString::fromUtf8(z.ort);
+            t.Tel = QStringLiteral("01 234 56");
+            t.Fax = QStringLiteral("01 234 57");
+            t.TDat = BIBModul01::DateToNum(QString::fromLatin1(z.termin));
+            t.TZeit = zk::Time2Num(QString::fromLatin1(z.zeit));
+            t.TLaenge = QStringLiteral("2 Stunden");
+            t.TErl = QString::fromUtf8(z.erlediger);
+            t.TTref = QStringLiteral("Baustelleneinfahrt");
+            if (nummer.startsWith(QLatin1String("T0002"))) {
+                QString notiz = QStringLiteral("Besichtigung der Fassade.\nSchlüssel beim Nachbarn abholen.");
+                QList<qint32> bloecke(1001, 0);
+                if (BIBModul01::DB_TextLines(2, 139, QStringLiteral("u"), t.Nr, d.ketten, d.hoechster,
+                                             bloecke, notiz, 32))
+                    t.PtrTxU = bloecke.at(1);
+            }
+            return t.toBytes();
+        });
+        if (satz == 0) return false;
+        if (nummer.startsWith(QLatin1String("T0002"))) satz_ = satz;
+    }
+    return true;
 }

@@ -4,20 +4,19 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <QTemporaryDir>
+
+#include "documents/gallery/Beispielprojekt.h"
 
 class Beispieltermine : public QObject {
 public:
     Beispieltermine();
-    ~Beispieltermine() override;
-    bool angelegt() const { return angelegt_; }
+    bool angelegt() const { return projekt_.angelegt(); }
     // The record of the appointment with a note.
     qint32 beispielSatz() const { return satz_; }
 
 private:
-    QTemporaryDir dir_;
-    QString vorher_;
+    bool fuellen(zk::documents::Beispielprojekt::Dateien& d);
+
     qint32 satz_ = 0;
-    bool angelegt_ = false;
+    zk::documents::Beispielprojekt projekt_;
 };

@@ -4,12 +4,19 @@
 
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "appointments/ui/Zk4TerminListeFrm.h"
+#include "quotes/ui/KopfFensterAufruf.h"
+#include "quotes/ui/KopfFensterOeffnen.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void TermineAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4TerminListeFrm"),
                         [] { return std::make_unique<Zk4TerminListeFrm>(); });
-    shell.dialogs().add(QStringLiteral("Zk4TerminKopfFrm"),
-                        [] { return std::make_unique<Zk4TerminKopfAufruf>(); });
+    // The appointment window, one at a time: the list is hidden while it is
+    // open and shown again when it closes.
+    shell.dialogs().add(QStringLiteral("Zk4TerminKopfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>([](qint32 satzNr, QWidget* zurueck) {
+            (void)KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(satzNr, zurueck);
+        });
+    });
 }

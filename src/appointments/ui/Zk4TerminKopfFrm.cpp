@@ -21,6 +21,7 @@
 #include "base/records/DocumentRecords.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/ui/KopfFensterTeile.h"
+#include "quotes/ui/ListenFenster.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -52,7 +53,7 @@ QLabel* Beschriftung(QWidget* eltern, const char* text) {
 
 }  // namespace Zk4TerminKopfFrmDetail
 
-Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4TerminKopfFrm"));
     setWindowTitle(QStringLiteral("Terminkopfdaten"));
     logik_ = std::make_unique<Zk4TerminKopfLogik>();
@@ -92,28 +93,17 @@ void Zk4TerminKopfFrm::aufbauen() {
 
     ToBa1 = new zk::grid::ToolbarUI(this);
     ToBa1->setObjectName(QStringLiteral("ToBa1"));
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    const struct {
-        int nr;
-        const char* key;
-        int bild;
-        const char* tip;
-    } leiste[] = {{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
-                  {2, "ID_F3", 4, "Adresse nach Text suchen"},
-                  {3, "", 0, ""},
-                  {4, "ID_COPY2ADR", 47, "Termin in die Adressenverwaltung/Kontakte kopieren"},
-                  {5, "ID_ADR", 43, "Adressenverwaltung"},
-                  {6, "", 0, ""},
-                  {7, "ID_STR", 36, "Steuerzeichen"},
-                  {8, "ID_RPR", 57, "Rechtschreibprüfung"},
-                  {9, "", 0, ""},
-                  {10, "ID_Help", 34, "F1 - Hilfe"}};
-    for (const auto& s : leiste) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
+        {{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
+         {2, "ID_F3", 4, "Adresse nach Text suchen"},
+         {3, "", 0, ""},
+         {4, "ID_COPY2ADR", 47, "Termin in die Adressenverwaltung/Kontakte kopieren"},
+         {5, "ID_ADR", 43, "Adressenverwaltung"},
+         {6, "", 0, ""},
+         {7, "ID_STR", 36, "Steuerzeichen"},
+         {8, "ID_RPR", 57, "Rechtschreibprüfung"},
+         {9, "", 0, ""},
+         {10, "ID_Help", 34, "F1 - Hilfe"}});
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
     KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
                                           [this](const QString& key) { werkzeug(key); });
@@ -124,26 +114,8 @@ void Zk4TerminKopfFrm::aufbauen() {
     SSPan1->setObjectName(QStringLiteral("SSPan_1"));
     TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
 
-    Cmd[0] = new QPushButton(QStringLiteral("&Ok"), this);
-    Cmd[1] = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa1);
-    haupt->addWidget(TabStrip1, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa1, *TabStrip1, QStringLiteral("&Ok"),
+                                             QStringLiteral("&Abbrechen"), [this](int i) { Cmd_Click(i); });
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
@@ -151,23 +123,15 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
     for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::TerminKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("TerminKopf.") + QString::fromLatin1(f.feld),
-                           feld ? feld->width : D::K::Laenge(i));
-        } else {
-            box->setMaxLength(D::K::Laenge(i));
-            box->setInputPattern(QString::fromLatin1(f.muster));
-        }
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
-        Im[size_t(i)] = box;
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::TerminKopf::kFields, f.feld) : nullptr;
+        Im[size_t(i)] = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("TerminKopf.") + QString::fromLatin1(f.feld) : QString(),
+            feld ? feld->width : D::K::Laenge(i),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+        if (!*f.feld) Im[size_t(i)]->setInputPattern(QString::fromLatin1(f.muster));
     }
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {

@@ -25,7 +25,7 @@
 #include <QWidget>
 
 #include "appointments/core/Zk4TerminKopfLogik.h"
-#include "ui/widgets/WindowActivation.h"
+#include "quotes/ui/KopfFensterRahmen.h"
 
 class QAction;
 class QComboBox;
@@ -48,26 +48,16 @@ class RichTextControl;
 }
 }  // namespace zk
 
-class Zk4TerminKopfFrm : public QWidget {
+class Zk4TerminKopfFrm : public KopfFensterRahmen {
     Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
     explicit Zk4TerminKopfFrm(QWidget* parent = nullptr);
     ~Zk4TerminKopfFrm() override;
 
-    int currSaNr() const { return pCurrSaNr; }
-    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
-    QWidget* backForm() const { return pBackForm; }
-    void setBackForm(QWidget* form) { pBackForm = form; }
-    qint32 pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-
     // Opens `.Z5T` and `.Z5F`; false (nothing left open) when one cannot be opened.
     bool Form_Load();
     // The window's turn: the appointment is read the first time and after "ID_ADR".
-    void Form_Activate();
-    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    void Form_Activate() override;
     Zk4TerminKopfLogik& logik() { return *logik_; }
     const TerminKopfWerte& werte() const { return werte_; }
 
@@ -93,17 +83,11 @@ public:
     std::array<zk::MaskedLineEdit*, TerminKopfWerte::kEingaben> Im{};
     QLabel* L18 = nullptr;
     std::array<QToolButton*, 2> CSCmd{};
-    QListWidget* List = nullptr;
     zk::richtext::RichTextControl* Txt = nullptr;
     std::array<QPushButton*, 2> Cmd{};
 
-signals:
-    void OnFormUnload();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void aufbauen();
@@ -113,41 +97,15 @@ private:
     Zk4TerminKopfLogik::Gespeichert Speichern();
     void adresseSuchen(int taste);
     void adressverwaltung();
-    void listeWaehlen(bool nehmen);
-    void schliessen();
-    bool fensterTaste(QKeyEvent& k);
+    void listeWaehlen(bool nehmen) override;
+    bool vorTaste(QObject* watched, QKeyEvent& k) override;
+    bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    int feldIndex(const QObject* o) const;
-    void fokusErhalten(QObject* o);
-    void fokusVerloren(QObject* o);
+    int feldIndex(const QObject* o) const override;
+    void fokusErhalten(QObject* o) override;
+    void fokusVerloren(QObject* o) override;
 
     std::unique_ptr<Zk4TerminKopfLogik> logik_;
     TerminKopfWerte werte_;
-    std::unique_ptr<QObject> adressverwaltung_;
     QString MatchBeimEintritt;
-    bool FormGeladen_ = false;
-    bool geladen_ = false;
-    bool verloren_ = false;
-    bool geschlossen_ = false;
-    QPointer<QWidget> LetzterFokus_;
-    zk::FensterAktivierung aktivierung_{*this, [this] {
-                                            if (!FormGeladen_ || geschlossen_) return false;
-                                            Form_Activate();
-                                            return true;
-                                        }};
-};
-
-// How the appointment window is opened by the list, through the dialog
-// registry ("Zk4TerminKopfFrm": pCurrSaNr, pBackForm and Form_Open()). One
-// at a time; the list is hidden while it is open and shown again when it closes.
-class Zk4TerminKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4TerminKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
 };

@@ -13,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "addresses/ui/AdressFenster.h"
@@ -44,10 +43,6 @@ const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 }  // namespace Zk4TerminKopfFrmAblaufDetail
 
-void Zk4TerminKopfAufruf::Form_Open() {
-    KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(pCurrSaNr, pBackForm.data());
-}
-
 // ---- Loading, activation, saving ----------------------------------------------------
 
 bool Zk4TerminKopfFrm::Form_Load() {
@@ -66,22 +61,14 @@ void Zk4TerminKopfFrm::Form_Activate() {
     zk::MainWindowService::current().QMggfWeg();
     maskeLesen();
     TerminKopfWerte werte = werte_;
-    switch (logik_->aktivieren(werte)) {
-        case Zk4TerminKopfLogik::Geladen::Ja:
+    const bool bleibt = gelesen(
+        logik_->aktivieren(werte), *TabStrip1, *SSPan1,
+        [&] {
             werte_ = werte;
             maskeZeigen();
-            geladen_ = true;
-            TabStrip1->setCurrentIndex(0);
-            SSPan1->setEnabled(true);
-            BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImADat]);
-            break;
-        case Zk4TerminKopfLogik::Geladen::Unveraendert: break;
-        case Zk4TerminKopfLogik::Geladen::Fehlt:
-        case Zk4TerminKopfLogik::Geladen::Fehler:
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        },
+        [this] { BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImADat]); });
+    if (!bleibt) return;
     pCurrSaNr = logik_->pCurrSaNr;
     ToolbarStatus(QApplication::focusWidget());
 }
@@ -122,8 +109,6 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfFrm::Speichern() {
     return g;
 }
 
-void Zk4TerminKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
-
 void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
         e->accept();
@@ -149,30 +134,17 @@ void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
     geschlossen_ = true;
     if (FormGeladen_) {
         logik_->schliessen();
-        if (adressverwaltung_ && adressverwaltung_->metaObject()->indexOfMethod("Form_Unload()") >= 0)
-            QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Unload", Qt::DirectConnection);
-        adressverwaltung_.reset();
-        BIBModul01::L_FormLayoutSpeichern(*this);
+        adressverwaltungSchliessen(true);
         zk::MainWindowService::current().QMggfHer();
-        KopfFensterTeile::Abgemeldet(pBackForm);
-        emit OnFormUnload();
+        abmelden();
     }
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);
 }
 
-void Zk4TerminKopfFrm::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
-}
-
 // ---- Commands -----------------------------------------------------------------------
 
-int Zk4TerminKopfFrm::feldIndex(const QObject* o) const {
-    for (int i = 0; i < int(Im.size()); ++i)
-        if (Im[size_t(i)] == o) return i;
-    return -1;
-}
+int Zk4TerminKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
     namespace D = Zk4TerminKopfFrmAblaufDetail;
@@ -291,14 +263,10 @@ void Zk4TerminKopfFrm::adressverwaltung() {
 // ---- Keys and focus --------------------------------------------------------------------
 
 bool Zk4TerminKopfFrm::fensterTaste(QKeyEvent& k) {
+    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
     const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
     const int im = feldIndex(QApplication::focusWidget());
     switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier || QApplication::focusWidget() == List) return false;
-            BIBModul01::EscEntladen(*this);
-            return true;
-        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
         case Qt::Key_F2:
             if (mod != Qt::NoModifier) return false;
             if (im == Zk4TerminKopfLogik::ImZHd) {
@@ -334,8 +302,8 @@ void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
+    fokusMerken(o, ToBa1);
     auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
     if (o == List) CSCmd[0]->setEnabled(false);
     const int im = feldIndex(o);
     if (im == Zk4TerminKopfLogik::ImKdNr) MatchBeimEintritt = Im[size_t(im)]->boxText();
@@ -360,40 +328,13 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
     }
 }
 
-bool Zk4TerminKopfFrm::eventFilter(QObject* watched, QEvent* e) {
-    switch (e->type()) {
-        case QEvent::FocusIn: fokusErhalten(watched); break;
-        case QEvent::FocusOut:
-            if (feldIndex(watched) >= 0) {
-                watched->event(e);
-                fokusVerloren(watched);
-                return true;
-            }
-            fokusVerloren(watched);
-            break;
-        case QEvent::KeyPress: {
-            auto& k = *static_cast<QKeyEvent*>(e);
-            if (watched == List) {
-                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
-                    listeWaehlen(true);
-                    return true;
-                }
-                if (k.key() == Qt::Key_Escape) {
-                    listeWaehlen(false);
-                    return true;
-                }
-            }
-            for (QComboBox* c : Cmb1)
-                if (watched == c && KopfFensterTeile::Umschaltung(k) == Qt::NoModifier &&
-                    (k.key() == Qt::Key_Up || k.key() == Qt::Key_Down)) {
-                    qint16 code = k.key() == Qt::Key_Up ? 38 : 40;
-                    BIBModul01::ComboPfeilTaste(*c, code);
-                    if (code == 0) return true;
-                }
-            if (fensterTaste(k)) return true;
-            break;
+bool Zk4TerminKopfFrm::vorTaste(QObject* watched, QKeyEvent& k) {
+    for (QComboBox* c : Cmb1)
+        if (watched == c && KopfFensterTeile::Umschaltung(k) == Qt::NoModifier &&
+            (k.key() == Qt::Key_Up || k.key() == Qt::Key_Down)) {
+            qint16 code = k.key() == Qt::Key_Up ? 38 : 40;
+            BIBModul01::ComboPfeilTaste(*c, code);
+            if (code == 0) return true;
         }
-        default: break;
-    }
-    return QWidget::eventFilter(watched, e);
+    return false;
 }

@@ -67,13 +67,8 @@ Zk4TerminListeFrm::Zk4TerminListeFrm(QWidget* parent)
     Dialoge.formular = Zk4TerminListeFrmDetail::FormularWaehlen;
     Dialoge.ausgabe = Zk4TerminListeFrmDetail::AusgabeWaehlen;
     MenueAufbauen();
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4TerminListeLogik::Symbol& s : Zk4TerminListeLogik::Symbole()) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle =
+        ListenFenster::SymbolTabelle(Zk4TerminListeLogik::Symbole());
     ToolbarAufbauen(tabelle);
     Form_Load();
     FreigabenSetzen();
@@ -181,59 +176,11 @@ void Zk4TerminListeFrm::Entladen() {
 
 // ---- Commands ---------------------------------------------------------------------------
 
-zk::appointments::TerminBefehle& Zk4TerminListeFrm::befehle() {
-    if (!befehle_) {
-        zk::appointments::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
-        befehle_ = std::make_unique<zk::appointments::TerminBefehle>(dateien_, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
-}
-
-void Zk4TerminListeFrm::DateienHolen() {
-    const zk::DokumentListeKanaele& k = logik().kanaele();
-    dateien_.projekt = logik().projekt();
-    dateien_.kopfKanal = k.kopfKanal;
-    dateien_.letzter = k.kopfLetzter;
-    dateien_.folgeKanal = k.folgeKanal;
-    dateien_.hoechster = k.folgeIndex;
-}
-
-void Zk4TerminListeFrm::DateienZurueck() {
-    zk::DokumentListeKanaele& k = logik().kanaele();
-    k.kopfLetzter = dateien_.letzter;
-    k.folgeIndex = dateien_.hoechster;
-}
-
-zk::appointments::ListenZeile Zk4TerminListeFrm::AktiveZeile() {
-    zk::appointments::ListenZeile z;
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1) return z;
-    const int row = g.activeRow();
-    z.nummer = g.text(Zk4TerminListeLogik::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
-}
-
 void Zk4TerminListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4TerminListeLogik::Befehl;
-    const B befehl = Zk4TerminListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
-        case B::Kopfdaten: menBA_Click(4); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Kopieren: Kopieren(); break;
-        case B::Loeschen: Loeschen(); break;
-        case B::Entladen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: HilfeZeigen(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
+    ListenFenster::TasteAusfuehren(
+        *this, Zk4TerminListeLogik::BefehlVon(key, shift), B::Kopfdaten, key, shift,
+        {[this] { menBA_Click(4); }, [this] { Anlegen(); }, [this] { Kopieren(); }, [this] { Loeschen(); }});
 }
 
 void Zk4TerminListeFrm::menBA_Click(int index) {
@@ -272,7 +219,7 @@ void Zk4TerminListeFrm::Anlegen() {
 }
 
 void Zk4TerminListeFrm::Kopieren() {
-    const zk::appointments::ListenZeile quelle = AktiveZeile();
+    const zk::appointments::ListenZeile quelle = ListenFenster::AktiveZeile(*this);
     if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
     const zk::appointments::KopieErgebnis e = befehle().TerminKopieren(quelle);
     DateienZurueck();
@@ -281,41 +228,22 @@ void Zk4TerminListeFrm::Kopieren() {
 }
 
 void Zk4TerminListeFrm::Loeschen() {
-    zk::grid::GridModel& g = SS();
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return;
-    const int row = g.activeRow();
-    zk::appointments::ListenZeile aktiv;
-    std::vector<zk::appointments::ListenZeile> markiert;
     // Hidden rows take no part, marked or not: as in printing and the hand-over.
-    std::vector<int> zeilen;
-    for (int r : g.markedRows())
-        if (!g.rowHidden(r)) zeilen.push_back(r);
-    if (zeilen.size() < 2) {
-        aktiv = AktiveZeile();
-        if (aktiv.satzNr < modZk4_01::kErsterDokumentSatz) aktiv.nummer = g.text(1, row);
-    } else {
-        aktiv.nummer = g.text(Zk4TerminListeLogik::kSpalteNr, row);
-        for (int r : zeilen) {
-            zk::appointments::ListenZeile z;
-            z.nummer = g.text(Zk4TerminListeLogik::kSpalteNr, r);
-            z.satzNr = modZk4_01::SatzNrVonZeile(g, r, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-            markiert.push_back(z);
-        }
-    }
-    const zk::appointments::LoeschErgebnis e = befehle().TermineLoeschen(aktiv, markiert);
+    const std::optional<ListenFenster::LoeschAuswahl> wahl = ListenFenster::LoeschAuswahlVon(*this, false);
+    if (!wahl) return;
+    const zk::appointments::LoeschErgebnis e = befehle().TermineLoeschen(wahl->aktiv, wahl->markiert);
     DateienZurueck();
     if (!e.geloescht.empty()) {
-        g.setMaxRows(std::max(0, KopfLetzter() - 5));
+        SS().setMaxRows(std::max(0, KopfLetzter() - 5));
         ListeLaden();
     }
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+    ListenFenster::NachLoeschen(*this, wahl->row);
 }
 
 void Zk4TerminListeFrm::KopfOeffnen() {
     zk::grid::GridModel& g = SS();
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
-    const zk::appointments::ListenZeile z = AktiveZeile();
+    const zk::appointments::ListenZeile z = ListenFenster::AktiveZeile(*this);
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0)) return;
     setListeAktualisieren(true);
@@ -340,8 +268,8 @@ void Zk4TerminListeFrm::eAdrBearbeitenFrm_OnFormUnload() { BIBModul01::SetFocusS
 // ---- Printing and the hand-over --------------------------------------------------------------
 
 zk::appointments::DruckStand Zk4TerminListeFrm::Drucken(bool drucken) {
-    DateienHolen();
-    zk::appointments::TerminDruck druck(dateien_, SS(), Dialoge);
+    befehle_.DateienHolen(*this);
+    zk::appointments::TerminDruck druck(befehle_.dateien, SS(), Dialoge);
     zk::docprint::Zk4DruckenCls dc;
     return druck.TerminFormularDrucken(drucken, UebergabeStatus, DruckWahl, dc);
 }

@@ -19,6 +19,7 @@
 #include "appointments/core/TerminBefehle.h"
 #include "appointments/core/TerminDruck.h"
 #include "documents/ui/DokumentListeRahmen.h"
+#include "quotes/ui/ListenBefehle.h"
 
 class QMenu;
 
@@ -66,10 +67,8 @@ protected:
 private:
     void MenueAufbauen();
     void FreigabenSetzen();
-    zk::appointments::TerminBefehle& befehle();
-    void DateienHolen();
-    void DateienZurueck();
-    zk::appointments::ListenZeile AktiveZeile();
+    zk::appointments::TerminBefehle& befehle() { return befehle_.holen(*this); }
+    void DateienZurueck() { befehle_.DateienZurueck(*this); }
     void NeuZeigen(const zk::appointments::AnlegenErgebnis& e);
     void Anlegen();
     void Kopieren();
@@ -78,7 +77,7 @@ private:
     void Adressen();
     zk::appointments::DruckStand Drucken(bool drucken);
 
-    zk::appointments::TerminDateien dateien_;
-    std::unique_ptr<zk::appointments::TerminBefehle> befehle_;
+    ListenFenster::Befehlsanschluss<zk::appointments::TerminBefehle, zk::appointments::TerminDateien>
+        befehle_;
     std::unique_ptr<QObject> adressen_;
 };

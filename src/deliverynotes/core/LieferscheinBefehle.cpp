@@ -1,19 +1,10 @@
-// The create step of the delivery-note list and what every command shares:
-// the number asked and checked, the whole header inserted, a header read by
-// its number.
+// The create and delete commands of the delivery-note list and the header
+// read every command shares, over the header file steps every simple
+// document list shares.
 #include "deliverynotes/core/LieferscheinBefehle.h"
 
-#include "base/core/AnsiCodec.h"
-#include "base/core/Clock.h"
-#include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
-#include "base/diag/Trace.h"
-#include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/KeyedRecordInsert.h"
-#include "base/storage/RecordCheck.h"
-#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 
@@ -21,11 +12,11 @@ namespace zk::deliverynotes {
 
 namespace LieferscheinBefehleDetail {
 
-constexpr int kNrLaenge = 10;
-constexpr qint16 kSchluesselArt = 104;
-
-QByteArray Schluessel(const QString& nummer) {
-    return zk::ToAnsi(BIBModul01::PadRight(nummer, kNrLaenge)).left(kNrLaenge);
+const zk::quotes::KopfDateiArt& Art() {
+    static const zk::quotes::KopfDateiArt art{104, GLTyp::LieferscheinKopf::kSize,
+                                              QStringLiteral("Lieferscheinnummer"),
+                                              QStringLiteral("LieferscheinBefehle"), false};
+    return art;
 }
 
 }  // namespace LieferscheinBefehleDetail
@@ -33,106 +24,27 @@ QByteArray Schluessel(const QString& nummer) {
 LieferscheinBefehle::LieferscheinBefehle(LieferscheinDateien& dateien, BefehlsUmgebung umgebung)
     : dateien_(dateien), umgebung_(std::move(umgebung)) {}
 
-zk::Interaction& LieferscheinBefehle::fragen() const {
-    return umgebung_.fragen ? *umgebung_.fragen : zk::Interaction::current();
-}
-
-qint32 LieferscheinBefehle::heute() const {
-    const zk::Clock& uhr = umgebung_.uhr ? *umgebung_.uhr : zk::Clock::current();
-    return zk::Date2Num(uhr.now().date());
-}
-
-void LieferscheinBefehle::LetztenLesen() {
-    qint32 letzter = 0;
-    if (BIBModul01::DB_GetIndex(letzter, dateien_.kopfKanal)) dateien_.letzter = letzter;
+zk::quotes::KopfDateiSchritte LieferscheinBefehle::schritte() const {
+    return {LieferscheinBefehleDetail::Art(), umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(),
+            dateien_.letzter};
 }
 
 bool LieferscheinBefehle::KopfLesen(ListenZeile& zeile, GLTyp::LieferscheinKopf& kopf) const {
-    namespace D = LieferscheinBefehleDetail;
-    if (zk::QPRTrim(zeile.nummer).isEmpty() || dateien_.kopfKanal < 1) return false;
     QByteArray satz;
-    const zk::storage::HeldKey schluessel{D::Schluessel(zeile.nummer), 0, D::kNrLaenge};
-    switch (zk::storage::ReadCheckedRecord(dateien_.kopfKanal, zeile.satzNr, schluessel, satz)) {
-        case zk::storage::CheckedRead::Found: kopf = GLTyp::LieferscheinKopf::fromBytes(satz); return true;
-        case zk::storage::CheckedRead::Gone: return false;
-        case zk::storage::CheckedRead::Failed: break;
-    }
-    BIBModul01::Trace1(QStringLiteral("LieferscheinBefehle"), QStringLiteral("KopfLesen: {1} nicht lesbar"),
-                       zeile.nummer, 2);
-    return false;
+    if (!schritte().Lesen(zeile, satz, QStringLiteral("KopfLesen"))) return false;
+    kopf = GLTyp::LieferscheinKopf::fromBytes(satz);
+    return true;
 }
 
 QString LieferscheinBefehle::NummerVorschlag() const {
-    namespace D = LieferscheinBefehleDetail;
-    qint32 letzter = 0;
-    if (!BIBModul01::DB_GetIndex(letzter, dateien_.kopfKanal)) return {};
-    // No note yet: the reserved record 5 holds only 0 bytes, nothing to follow.
-    if (letzter < modZk4_01::kErsterDokumentSatz) return QStringLiteral("0001");
-    QByteArray satz;
-    if (!zk::storage::GetRecord(dateien_.kopfKanal, letzter, satz).ok()) return {};
-    const GLTyp::LieferscheinKopf kopf = GLTyp::LieferscheinKopf::fromBytes(satz);
-    const QString naechste = zk::QPRTrim(zk::Sequence(kopf.Nr));
-    return naechste.size() > D::kNrLaenge ? QString() : naechste;
-}
-
-std::optional<QString> LieferscheinBefehle::FreieNummer(const QString& caption, const QString& vorschlag,
-                                                        AnlegenErgebnis& ergebnis) {
-    namespace D = LieferscheinBefehleDetail;
-    const QString prompt = QStringLiteral("Neue Lieferscheinnummer eingeben");
-    const QString nummer =
-        umgebung_.nummerAbfrage
-            ? umgebung_.nummerAbfrage(caption, prompt, vorschlag)
-            : fragen().inputBox({prompt, caption, vorschlag, D::kNrLaenge}).value_or(QString());
-    return NummerPruefen(nummer, ergebnis);
-}
-
-std::optional<QString> LieferscheinBefehle::NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis) {
-    namespace D = LieferscheinBefehleDetail;
-    nummer = nummer.trimmed().left(D::kNrLaenge).trimmed();
-    if (nummer.isEmpty()) return std::nullopt;
-    ergebnis.nummer = nummer;
-    // Notes another user inserted meanwhile count.
-    LetztenLesen();
-    QString schluessel = nummer;
-    qint32 satzNr = 0;
-    bool gefunden = false;
-    if (!BIBModul01::DB_Seek(schluessel, dateien_.letzter, D::kSchluesselArt, dateien_.kopfKanal, satzNr,
-                             gefunden))
-        return std::nullopt;
-    if (gefunden) {
-        fragen().messageBox(
-            {QStringLiteral("Lieferscheinnummer ´") + zk::QPRTrim(nummer) +
-                 QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
-             QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
-        ergebnis.vorhanden = true;
-        return std::nullopt;
-    }
-    return nummer;
-}
-
-void LieferscheinBefehle::Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis) {
-    namespace D = LieferscheinBefehleDetail;
-    const zk::storage::KeyedInsertion e =
-        zk::storage::InsertKeyedRecord(dateien_.kopfKanal, D::kSchluesselArt, nummer, kopf);
-    switch (e.outcome) {
-        case zk::storage::KeyedInsert::Inserted:
-            ergebnis.nummer = zk::QPRTrim(nummer);
-            ergebnis.satzNr = e.recNo;
-            dateien_.letzter = e.last;
-            return;
-        case zk::storage::KeyedInsert::KeyExists:
-            // Found in upper case after all: the storage layer has said so (text 18990).
-            ergebnis.vorhanden = true;
-            break;
-        case zk::storage::KeyedInsert::Failed: break;
-    }
-    if (e.last > 0) dateien_.letzter = e.last;
+    return schritte().NummerVorschlag(
+        [](const QByteArray& satz) { return GLTyp::LieferscheinKopf::fromBytes(satz).Nr; });
 }
 
 AnlegenErgebnis LieferscheinBefehle::LieferscheinAnlegen() {
     AnlegenErgebnis ergebnis;
     // The source of block A: the note with the highest number as the command begins.
-    LetztenLesen();
+    schritte().LetztenLesen();
     std::optional<GLTyp::LieferscheinKopf> quelle;
     if (dateien_.letzter >= modZk4_01::kErsterDokumentSatz) {
         QByteArray satz;
@@ -158,6 +70,14 @@ AnlegenErgebnis LieferscheinBefehle::LieferscheinAnlegen() {
     }
     Einfuegen(*nummer, kopf.toBytes(), ergebnis);
     return ergebnis;
+}
+
+LoeschErgebnis LieferscheinBefehle::LieferscheineLoeschen(const ListenZeile& aktiv,
+                                                          const std::vector<ListenZeile>& markiert) {
+    return schritte().Loeschen(aktiv, markiert,
+                               QStringLiteral("Wollen Sie den Lieferschein ´") + zk::QPRTrim(aktiv.nummer) +
+                                   QStringLiteral("´ wirklich löschen?"),
+                               QStringLiteral("Wollen Sie die markierten Lieferscheine wirklich löschen?"));
 }
 
 }  // namespace zk::deliverynotes

@@ -20,6 +20,7 @@
 
 #include "base/records/DocumentRecords.h"
 #include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/KopfDateiSchritte.h"
 
 namespace zk::deliverynotes {
 
@@ -106,17 +107,22 @@ public:
     const LieferscheinDateien& dateien() const { return dateien_; }
 
 private:
-    zk::Interaction& fragen() const;
-    qint32 heute() const;
+    zk::quotes::KopfDateiSchritte schritte() const;
+    zk::Interaction& fragen() const { return schritte().fragen(); }
+    qint32 heute() const { return schritte().heute(); }
     // The number after asking (empty: nothing entered), checked against the
     // file as it is now; the number when it is free.
     std::optional<QString> FreieNummer(const QString& caption, const QString& vorschlag,
-                                       AnlegenErgebnis& ergebnis);
-    std::optional<QString> NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis);
+                                       AnlegenErgebnis& ergebnis) {
+        return schritte().FreieNummer(caption, vorschlag, ergebnis);
+    }
+    std::optional<QString> NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis) {
+        return schritte().NummerPruefen(std::move(nummer), ergebnis);
+    }
     // Inserts the whole header `kopf` for `nummer` at its sorted place.
-    void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
-    bool LoeschSchritt(const ListenZeile& zeile);
-    void LetztenLesen();
+    void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis) {
+        schritte().Einfuegen(std::move(nummer), kopf, ergebnis);
+    }
 
     LieferscheinDateien& dateien_;
     BefehlsUmgebung umgebung_;

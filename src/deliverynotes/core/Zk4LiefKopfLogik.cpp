@@ -30,11 +30,7 @@ const modZk4_01::DokumentArtInfo& Art() {
 QString R(const QString& s) { return KopfBausteine::Rechts(s); }
 
 void FehltMelden(const QString& nummer) {
-    zk::Interaction::current().messageBox(
-        {QStringLiteral("Der Lieferschein mit der Nummer ´") + zk::QPRTrim(nummer) +
-             QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n"
-                            "Die vorgenommenen Änderungen können nicht gespeichert werden !"),
-         QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+    KopfBausteine::FehltMelden(QStringLiteral("Der Lieferschein"), nummer);
 }
 
 }  // namespace Zk4LiefKopfLogikDetail

@@ -8,6 +8,8 @@
 #include "base/storage/ChannelIo.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
+#include "quotes/core/KopfDateiSchritte.h"
+#include "quotes/core/ListenTasten.h"
 
 namespace Zk4LiefListeLogikDetail {
 
@@ -69,13 +71,7 @@ Zk4LiefListeLogik::Zeile Zk4LiefListeLogik::ZeileVon(const GLTyp::LieferscheinKo
 }
 
 bool Zk4LiefListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::LieferscheinKopf& kopf) {
-    QByteArray satz;
-    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok()) {
-        kopf = GLTyp::LieferscheinKopf{};
-        return false;
-    }
-    kopf = GLTyp::LieferscheinKopf::fromBytes(satz);
-    return true;
+    return zk::quotes::SatzLesen(kanal, satzNr, kopf);
 }
 
 // ---- Filter ------------------------------------------------------------------------
@@ -209,23 +205,5 @@ std::vector<Zk4LiefListeLogik::Symbol> Zk4LiefListeLogik::Symbole() {
 }
 
 Zk4LiefListeLogik::Befehl Zk4LiefListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 13: return Befehl::Lieferschein;
-        case 45:
-            if (shift == 4) return Befehl::Anlegen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 115: return shift == 0 ? Befehl::Kopieren : Befehl::Keiner;
-        case 46:
-            if (shift == 4) return Befehl::Loeschen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 27: return Befehl::Entladen;
-        case 112: return Befehl::Hilfe;
-        case 118:
-        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
-        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
-        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
-        default: return Befehl::Keiner;
-    }
+    return zk::quotes::ListenTaste(key, shift, Befehl::Lieferschein);
 }

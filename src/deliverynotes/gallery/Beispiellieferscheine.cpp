@@ -31,53 +31,43 @@ const Zeile kZeilen[] = {
 
 }  // namespace BeispiellieferscheineDetail
 
-Beispiellieferscheine::Beispiellieferscheine() : vorher_(zk::currentProject().gProjekt) {
-    namespace D = BeispiellieferscheineDetail;
-    if (!dir_.isValid()) return;
-    const QString prefix = dir_.filePath(QStringLiteral("Wohnhausanlage"));
-    QString kopfPfad = prefix + QStringLiteral(".Z5L");
-    QString folgePfad = prefix + QStringLiteral(".Z5F");
-    qint16 kopf = 0, folge = 0;
-    qint32 letzter = 0, hoechster = 0;
-    bool kopfOffen = false, folgeOffen = false;
-    if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, kopfOffen)) return;
-    bool ok = BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, folgeOffen);
-    for (const D::Zeile& z : D::kZeilen) {
-        if (!ok) break;
-        QString nr = QString::fromLatin1(z.nr);
-        qint32 satz = 0;
-        bool eingefuegt = false;
-        ok = BIBModul01::DB_InsertKey(kopfPfad, nr, 104, kopf, letzter, satz, eingefuegt) && eingefuegt;
-        if (!ok) break;
-        GLTyp::LieferscheinKopf k;
-        k.Nr = nr;
-        k.Baust = QString::fromUtf8(z.baustelle);
-        k.Dat = BIBModul01::DateToNum(QString::fromLatin1(z.datum));
-        k.Bearb = QString::fromUtf8(z.bearbeiter);
-        k.Vers = QStringLiteral("LKW");
-        k.EKdNr = QString::fromUtf8(z.empfNr);
-        k.EAdr1 = QString::fromUtf8(z.name);
-        k.EAdr2 = QStringLiteral("Baustelle Wohnhausanlage");
-        k.EStr = QStringLiteral("Hauptstraße 12");
-        k.ELandID = QString::fromLatin1(z.land);
-        k.EPlz = QString::fromLatin1(z.plz);
-        k.EOrt1 = QString::fromUtf8(z.ort);
-        k.AKdNr = QStringLiteral("LAGER");
-        k.AAdr1 = QStringLiteral("Baustoffe Lager Nord");
-        k.AStr = QStringLiteral("Industriestraße 4");
-        k.ALandID = QStringLiteral("AT");
-        k.APlz = QStringLiteral("2100");
-        k.AOrt1 = QStringLiteral("Korneuburg");
-        k.ReNr = QString::fromLatin1(z.reNr);
-        ok = zk::storage::PutRecord(kopf, satz, k.toBytes()).ok();
-        if (k.Nr.startsWith(QLatin1String("L-0002"))) satz_ = satz;
-    }
-    if (folge > 0) BIBModul01::DB_Close(folge, folgeOffen);
-    BIBModul01::DB_Close(kopf, kopfOffen);
-    angelegt_ = ok;
-    if (ok) zk::currentProject().gProjekt = prefix;
+Beispiellieferscheine::Beispiellieferscheine()
+    : projekt_(
+          QStringLiteral("Wohnhausanlage"), 200,
+          [this](zk::documents::Beispielprojekt::Dateien& d) { return fuellen(d); }, nullptr,
+          QStringLiteral(".Z5L")) {
+    projekt_.alsAktuelles();
 }
 
-Beispiellieferscheine::~Beispiellieferscheine() {
-    if (angelegt_) zk::currentProject().gProjekt = vorher_;
+bool Beispiellieferscheine::fuellen(zk::documents::Beispielprojekt::Dateien& d) {
+    namespace D = BeispiellieferscheineDetail;
+    for (const D::Zeile& z : D::kZeilen) {
+        const QString nummer = QString::fromLatin1(z.nr);
+        const qint32 satz = zk::documents::SatzEinfuegen(d, nummer, 104, [&](const QString& nr) {
+            GLTyp::LieferscheinKopf k;
+            k.Nr = nr;
+            k.Baust = QString::fromUtf8(z.baustelle);
+            k.Dat = BIBModul01::DateToNum(QString::fromLatin1(z.datum));
+            k.Bearb = QString::fromUtf8(z.bearbeiter);
+            k.Vers = QStringLiteral("LKW");
+            k.EKdNr = QString::fromUtf8(z.empfNr);
+            k.EAdr1 = QString::fromUtf8(z.name);
+            k.EAdr2 = QStringLiteral("Baustelle Wohnhausanlage");
+            k.EStr = QStringLiteral("Hauptstraße 12");
+            k.ELandID = QString::fromLatin1(z.land);
+            k.EPlz = QString::fromLatin1(z.plz);
+            k.EOrt1 = QString::fromUtf8(z.ort);
+            k.AKdNr = QStringLiteral("LAGER");
+            k.AAdr1 = QStringLiteral("Baustoffe Lager Nord");
+            k.AStr = QStringLiteral("Industriestraße 4");
+            k.ALandID = QStringLiteral("AT");
+            k.APlz = QStringLiteral("2100");
+            k.AOrt1 = QStringLiteral("Korneuburg");
+            k.ReNr = QString::fromLatin1(z.reNr);
+            return k.toBytes();
+        });
+        if (satz == 0) return false;
+        if (nummer.startsWith(QLatin1String("L-0002"))) satz_ = satz;
+    }
+    return true;
 }

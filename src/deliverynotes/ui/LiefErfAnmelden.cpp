@@ -1,9 +1,13 @@
 #include "deliverynotes/ui/LiefErfAnmelden.h"
 
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
+#include "quotes/ui/KopfFensterAufruf.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void LiefErfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4LiefErfFrm"), [] { return std::make_unique<Zk4LiefErfAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4LiefErfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4LiefErfFenster::Oeffnen(satzNr, zurueck); });
+    });
 }

@@ -7,6 +7,8 @@
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "deliverynotes/ui/Zk4LiefToRechFrm.h"
+#include "quotes/ui/KopfFensterAufruf.h"
+#include "quotes/ui/KopfFensterOeffnen.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -16,8 +18,13 @@ namespace LieferscheineAnmeldenDetail {
 void ListeUndKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LiefListeFrm"),
                         [] { return std::make_unique<Zk4LiefListeFrm>(); });
-    shell.dialogs().add(QStringLiteral("Zk4LiefKopfFrm"),
-                        [] { return std::make_unique<Zk4LiefKopfAufruf>(); });
+    // The header window (opened by the list and the customer overview), one
+    // at a time: the opener's window is hidden while it is open.
+    shell.dialogs().add(QStringLiteral("Zk4LiefKopfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>([](qint32 satzNr, QWidget* zurueck) {
+            (void)KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(satzNr, zurueck);
+        });
+    });
 }
 
 // The invoice generation and the data-carrier dialog, which the quote list opens too.

@@ -51,5 +51,3 @@ Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
 }
 
 }  // namespace Zk4LiefErfFenster
-
-void Zk4LiefErfAufruf::Form_Open() { Zk4LiefErfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

@@ -24,15 +24,3 @@ Zk4LiefErfFrm* Offenes();
 Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
 
 }  // namespace Zk4LiefErfFenster
-
-class Zk4LiefErfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4LiefErfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-};

@@ -19,6 +19,7 @@
 #include "base/records/DocumentRecords.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/ui/KopfFensterTeile.h"
+#include "quotes/ui/ListenFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -55,7 +56,7 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
 
 }  // namespace Zk4LiefKopfFrmDetail
 
-Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
     logik_ = std::make_unique<Zk4LiefKopfLogik>();
@@ -92,26 +93,15 @@ void Zk4LiefKopfFrm::aufbauen() {
     menBA = m.eintraege;
     menWin = m.fenster;
     menHelp = m.hilfe;
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    const struct {
-        int nr;
-        const char* key;
-        int bild;
-        const char* tip;
-    } leiste[] = {{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
-                  {2, "ID_F3", 4, "Adresse nach Text suchen"},
-                  {3, "", 0, ""},
-                  {4, "ID_F9", 2, "Lieferschein bearbeiten"},
-                  {5, "", 0, ""},
-                  {6, "ID_ADR", 43, "Adressenverwaltung"},
-                  {7, "", 0, ""},
-                  {8, "ID_Help", 34, "F1 - Hilfe"}};
-    for (const auto& s : leiste) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle =
+        ListenFenster::SymbolTabelle({{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
+                                      {2, "ID_F3", 4, "Adresse nach Text suchen"},
+                                      {3, "", 0, ""},
+                                      {4, "ID_F9", 2, "Lieferschein bearbeiten"},
+                                      {5, "", 0, ""},
+                                      {6, "ID_ADR", 43, "Adressenverwaltung"},
+                                      {7, "", 0, ""},
+                                      {8, "ID_Help", 34, "F1 - Hilfe"}});
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
     KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
                                           [this](const QString& key) { werkzeug(key); });
@@ -122,26 +112,8 @@ void Zk4LiefKopfFrm::aufbauen() {
     SSPan1->setObjectName(QStringLiteral("SSPan_1"));
     TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
 
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa1);
-    haupt->addWidget(TabStrip1, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815),
+                                             [this](int i) { Cmd_Click(i); });
     tabReihenfolge();
     // The window sees every key and focus change of its controls first.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -151,23 +123,15 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
     for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("LieferscheinKopf.") + QString::fromLatin1(f.feld),
-                           feld ? feld->width : D::K::Laenge(i));
-        } else {
-            box->setMaxLength(D::K::Laenge(i));
-            box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        }
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
-        Im[size_t(i)] = box;
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, f.feld) : nullptr;
+        Im[size_t(i)] = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("LieferscheinKopf.") + QString::fromLatin1(f.feld) : QString(),
+            feld ? feld->width : D::K::Laenge(i),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+        if (!*f.feld) Im[size_t(i)]->setInputPattern(QStringLiteral("%%.%%.%%%%"));
     }
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);

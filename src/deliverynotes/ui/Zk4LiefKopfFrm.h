@@ -28,7 +28,7 @@
 #include <QWidget>
 
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
-#include "ui/widgets/WindowActivation.h"
+#include "quotes/ui/KopfFensterRahmen.h"
 
 class QAction;
 class QGroupBox;
@@ -47,27 +47,17 @@ class ToolbarUI;
 }
 }  // namespace zk
 
-class Zk4LiefKopfFrm : public QWidget {
+class Zk4LiefKopfFrm : public KopfFensterRahmen {
     Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
     explicit Zk4LiefKopfFrm(QWidget* parent = nullptr);
     ~Zk4LiefKopfFrm() override;
-
-    int currSaNr() const { return pCurrSaNr; }
-    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
-    QWidget* backForm() const { return pBackForm; }
-    void setBackForm(QWidget* form) { pBackForm = form; }
-    qint32 pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
 
     // Opens `.Z5L` and `.Z5F` and builds what does not depend on the record;
     // false (nothing left open) when a file cannot be opened.
     bool Form_Load();
     // The window's turn: the header is read the first time and after the line editor.
-    void Form_Activate();
-    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    void Form_Activate() override;
     Zk4LiefKopfLogik& logik() { return *logik_; }
     const LiefKopfWerte& werte() const { return werte_; }
 
@@ -96,16 +86,10 @@ public:
     std::array<zk::MaskedLineEdit*, LiefKopfWerte::kEingaben> Im{};
     std::array<QLabel*, 19> L{};  // L(1), L(16), L(18) show values, the others are captions
     std::array<QToolButton*, 3> CSCmd{};
-    QListWidget* List = nullptr;
     std::array<QPushButton*, 2> Cmd{};
-
-signals:
-    void OnFormUnload();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void aufbauen();
@@ -118,43 +102,14 @@ private:
     void adresseSuchen(int taste);
     void zeilen();
     void adressverwaltung();
-    void listeWaehlen(bool nehmen);
-    void schliessen();
-    bool fensterTaste(QKeyEvent& k);
+    void listeWaehlen(bool nehmen) override;
+    bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    int feldIndex(const QObject* o) const;
-    void fokusErhalten(QObject* o);
-    void fokusVerloren(QObject* o);
+    int feldIndex(const QObject* o) const override;
+    void fokusErhalten(QObject* o) override;
+    void fokusVerloren(QObject* o) override;
 
     std::unique_ptr<Zk4LiefKopfLogik> logik_;
     LiefKopfWerte werte_;
-    std::unique_ptr<QObject> adressverwaltung_;
     std::array<QString, 2> nummerBeimFokus_;  // block E, block A: the number box's text when it got the focus
-    bool FormGeladen_ = false;
-    bool geladen_ = false;
-    bool verloren_ = false;  // the note could not be read: closing writes nothing
-    bool geschlossen_ = false;
-    QPointer<QWidget> LetzterFokus_;
-    // Last: it may call back as soon as it is made.
-    zk::FensterAktivierung aktivierung_{*this, [this] {
-                                            if (!FormGeladen_ || geschlossen_) return false;
-                                            Form_Activate();
-                                            return true;
-                                        }};
-};
-
-// How the header window is opened: by the list and the customer overview,
-// through the dialog registry ("Zk4LiefKopfFrm": an object with pCurrSaNr,
-// pBackForm and Form_Open()). One header window at a time; the opener's
-// window is hidden while it is open and shown again when it closes.
-class Zk4LiefKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4LiefKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
 };

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "addresses/ui/AdressFenster.h"
@@ -41,10 +40,6 @@ const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
 
-void Zk4LiefKopfAufruf::Form_Open() {
-    KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(pCurrSaNr, pBackForm.data());
-}
-
 // ---- Loading, activation, saving ----------------------------------------------------
 
 bool Zk4LiefKopfFrm::Form_Load() {
@@ -68,24 +63,17 @@ void Zk4LiefKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
     LiefKopfWerte werte = werte_;
-    switch (logik_->aktivieren(werte)) {
-        case Zk4LiefKopfLogik::Geladen::Ja:
+    const bool bleibt = gelesen(
+        logik_->aktivieren(werte), *TabStrip1, *SSPan1,
+        [&] {
             werte_ = werte;
             maskeZeigen();
-            geladen_ = true;
-            TabStrip1->setCurrentIndex(0);
-            SSPan1->setEnabled(true);
+        },
+        [this] {
             BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImDat]);
             BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImBaust]);
-            break;
-        case Zk4LiefKopfLogik::Geladen::Unveraendert: break;
-        case Zk4LiefKopfLogik::Geladen::Fehlt:
-        case Zk4LiefKopfLogik::Geladen::Fehler:
-            // Nothing to edit: the window goes without saving.
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        });
+    if (!bleibt) return;
     pCurrSaNr = logik_->pCurrSaNr;
     BefehleFreigeben();
 }
@@ -113,8 +101,6 @@ Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfFrm::KopfSpeichern() {
     return g;
 }
 
-void Zk4LiefKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
-
 void Zk4LiefKopfFrm::closeEvent(QCloseEvent* e) {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
     if (geschlossen_) {
@@ -126,31 +112,17 @@ void Zk4LiefKopfFrm::closeEvent(QCloseEvent* e) {
         // The save says itself when the note is gone; the window goes in either case.
         if (logik_->SpeichernJN) (void)KopfSpeichern();
         logik_->schliessen();
-        if (!BIBModul01::IsFormLoaded(D::kCRM) && adressverwaltung_) {
-            if (adressverwaltung_->metaObject()->indexOfMethod("Form_Unload()") >= 0)
-                QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Unload", Qt::DirectConnection);
-        }
-        adressverwaltung_.reset();
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        KopfFensterTeile::Abgemeldet(pBackForm);
-        emit OnFormUnload();
+        // The customer overview keeps the address editor it opened.
+        adressverwaltungSchliessen(!BIBModul01::IsFormLoaded(D::kCRM));
+        abmelden();
     }
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);
 }
 
-void Zk4LiefKopfFrm::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
-}
-
 // ---- Commands -----------------------------------------------------------------------
 
-int Zk4LiefKopfFrm::feldIndex(const QObject* o) const {
-    for (int i = 0; i < int(Im.size()); ++i)
-        if (Im[size_t(i)] == o) return i;
-    return -1;
-}
+int Zk4LiefKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4LiefKopfFrm::BefehleFreigeben() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
@@ -289,14 +261,10 @@ void Zk4LiefKopfFrm::adressverwaltung() {
 // ---- Keys and focus --------------------------------------------------------------------
 
 bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
+    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
     const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
     const int im = feldIndex(QApplication::focusWidget());
     switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier || QApplication::focusWidget() == List) return false;
-            BIBModul01::EscEntladen(*this);
-            return true;
-        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
         case Qt::Key_F2:
             if (mod != Qt::NoModifier) return false;
             if (im == Zk4LiefKopfLogik::ImReNr) {
@@ -338,8 +306,7 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    fokusMerken(o, ToBa1);
     if (o == List) CSCmd[0]->setEnabled(false);
     const int im = feldIndex(o);
     if (im == Zk4LiefKopfLogik::ImEKdNr) nummerBeimFokus_[0] = Im[size_t(im)]->boxText();
@@ -370,36 +337,4 @@ void Zk4LiefKopfFrm::fokusVerloren(QObject* o) {
         List->setVisible(false);
         if (List->count() > 0) CSCmd[0]->setEnabled(true);
     }
-}
-
-bool Zk4LiefKopfFrm::eventFilter(QObject* watched, QEvent* e) {
-    switch (e->type()) {
-        case QEvent::FocusIn: fokusErhalten(watched); break;
-        case QEvent::FocusOut:
-            if (feldIndex(watched) >= 0) {
-                // The box tidies and checks its text first (a wrong date is refused there).
-                watched->event(e);
-                fokusVerloren(watched);
-                return true;
-            }
-            fokusVerloren(watched);
-            break;
-        case QEvent::KeyPress: {
-            auto& k = *static_cast<QKeyEvent*>(e);
-            if (watched == List) {
-                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
-                    listeWaehlen(true);
-                    return true;
-                }
-                if (k.key() == Qt::Key_Escape) {
-                    listeWaehlen(false);
-                    return true;
-                }
-            }
-            if (fensterTaste(k)) return true;
-            break;
-        }
-        default: break;
-    }
-    return QWidget::eventFilter(watched, e);
 }

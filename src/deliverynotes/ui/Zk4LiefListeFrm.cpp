@@ -65,13 +65,7 @@ Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4LiefListeFrmDetail::Einrichtung(), parent) {
     setObjectName(QStringLiteral("Zk4LiefListeFrm"));
     MenueAufbauen();
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4LiefListeLogik::Symbol& s : Zk4LiefListeLogik::Symbole()) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(Zk4LiefListeLogik::Symbole());
     ToolbarAufbauen(tabelle);
     connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) { TitelKlick(col); });
     sortierung_ = Zk4LiefListeLogik::SortierungLesen();
@@ -266,59 +260,11 @@ void Zk4LiefListeFrm::Entladen() {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-zk::deliverynotes::LieferscheinBefehle& Zk4LiefListeFrm::befehle() {
-    if (!befehle_) {
-        zk::deliverynotes::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
-        befehle_ = std::make_unique<zk::deliverynotes::LieferscheinBefehle>(dateien_, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
-}
-
-void Zk4LiefListeFrm::DateienHolen() {
-    const zk::DokumentListeKanaele& k = logik().kanaele();
-    dateien_.projekt = logik().projekt();
-    dateien_.kopfKanal = k.kopfKanal;
-    dateien_.letzter = k.kopfLetzter;
-    dateien_.folgeKanal = k.folgeKanal;
-    dateien_.hoechster = k.folgeIndex;
-}
-
-void Zk4LiefListeFrm::DateienZurueck() {
-    zk::DokumentListeKanaele& k = logik().kanaele();
-    k.kopfLetzter = dateien_.letzter;
-    k.folgeIndex = dateien_.hoechster;
-}
-
-zk::deliverynotes::ListenZeile Zk4LiefListeFrm::AktiveZeile() {
-    zk::deliverynotes::ListenZeile z;
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1) return z;
-    const int row = g.activeRow();
-    z.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
-}
-
 void Zk4LiefListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4LiefListeLogik::Befehl;
-    const B befehl = Zk4LiefListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
-        case B::Lieferschein: menBA_Click(5); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Kopieren: Kopieren(); break;
-        case B::Loeschen: Loeschen(); break;
-        case B::Entladen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: HilfeZeigen(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
+    ListenFenster::TasteAusfuehren(
+        *this, Zk4LiefListeLogik::BefehlVon(key, shift), B::Lieferschein, key, shift,
+        {[this] { menBA_Click(5); }, [this] { Anlegen(); }, [this] { Kopieren(); }, [this] { Loeschen(); }});
 }
 
 void Zk4LiefListeFrm::menBA_Click(int index) {
@@ -389,7 +335,7 @@ void Zk4LiefListeFrm::Anlegen() {
 }
 
 void Zk4LiefListeFrm::Kopieren() {
-    const zk::deliverynotes::ListenZeile quelle = AktiveZeile();
+    const zk::deliverynotes::ListenZeile quelle = ListenFenster::AktiveZeile(*this);
     if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
     const zk::deliverynotes::KopieErgebnis e = befehle().LieferscheinKopieren(quelle);
     DateienZurueck();
@@ -398,39 +344,23 @@ void Zk4LiefListeFrm::Kopieren() {
 }
 
 void Zk4LiefListeFrm::Loeschen() {
-    zk::grid::GridModel& g = SS();
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return;
-    const int row = g.activeRow();
-    if (g.rowHidden(row)) return;
-    zk::deliverynotes::ListenZeile aktiv;
-    std::vector<zk::deliverynotes::ListenZeile> markiert;
-    if (g.markedCount() < 2) {
-        aktiv = AktiveZeile();
-        if (aktiv.satzNr < modZk4_01::kErsterDokumentSatz) aktiv.nummer = g.text(1, row);
-    } else {
-        aktiv.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, row);
-        // Every marked row, also those the filter hides, in row order.
-        for (int r : g.markedRows()) {
-            zk::deliverynotes::ListenZeile z;
-            z.nummer = g.text(Zk4LiefListeLogik::kSpalteNr, r);
-            z.satzNr = modZk4_01::SatzNrVonZeile(g, r, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-            markiert.push_back(z);  // a note gone meanwhile is passed over
-        }
-    }
-    const zk::deliverynotes::LoeschErgebnis e = befehle().LieferscheineLoeschen(aktiv, markiert);
+    if (SS().maxRows() >= 1 && SS().rowHidden(SS().activeRow())) return;
+    // Every marked row, also those the filter hides, in row order.
+    const std::optional<ListenFenster::LoeschAuswahl> wahl = ListenFenster::LoeschAuswahlVon(*this, true);
+    if (!wahl) return;
+    const zk::deliverynotes::LoeschErgebnis e = befehle().LieferscheineLoeschen(wahl->aktiv, wahl->markiert);
     DateienZurueck();
     if (!e.geloescht.empty()) {
         ListeLaden();
         AnsichtErneuern();
     }
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+    ListenFenster::NachLoeschen(*this, wahl->row);
 }
 
 void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
     zk::grid::GridModel& g = SS();
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
-    const zk::deliverynotes::ListenZeile z = AktiveZeile();
+    const zk::deliverynotes::ListenZeile z = ListenFenster::AktiveZeile(*this);
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     const QString nummer = g.text(Zk4LiefListeLogik::kSpalteNr, g.activeRow());
     if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", z.satzNr, 0)) return;

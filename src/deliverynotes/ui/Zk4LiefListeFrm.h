@@ -23,6 +23,7 @@
 #include "deliverynotes/core/LieferscheinBefehle.h"
 #include "deliverynotes/core/Zk4LiefListeLogik.h"
 #include "documents/ui/DokumentListeRahmen.h"
+#include "quotes/ui/ListenBefehle.h"
 
 class QMenu;
 
@@ -85,10 +86,8 @@ private:
     void MenueAufbauen();
     QAction* Punkt(QMenu* menue, const QString& text, const QKeySequence& taste = {});
     void FreigabenSetzen();
-    zk::deliverynotes::LieferscheinBefehle& befehle();
-    void DateienHolen();
-    void DateienZurueck();
-    zk::deliverynotes::ListenZeile AktiveZeile();
+    zk::deliverynotes::LieferscheinBefehle& befehle() { return befehle_.holen(*this); }
+    void DateienZurueck() { befehle_.DateienZurueck(*this); }
     // A new note's row shown: the list loaded, the view renewed, its row active.
     void NeuZeigen(const zk::deliverynotes::AnlegenErgebnis& e);
 
@@ -99,8 +98,9 @@ private:
     void AusAnbot();
     void Adressen();
 
-    zk::deliverynotes::LieferscheinDateien dateien_;
-    std::unique_ptr<zk::deliverynotes::LieferscheinBefehle> befehle_;
+    ListenFenster::Befehlsanschluss<zk::deliverynotes::LieferscheinBefehle,
+                                    zk::deliverynotes::LieferscheinDateien>
+        befehle_;
     std::unique_ptr<QObject> adressen_;
     Zk4LiefListeLogik::Sortierung sortierung_;
     bool filter_ = true;

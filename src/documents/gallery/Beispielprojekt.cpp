@@ -1,5 +1,6 @@
 #include "documents/gallery/Beispielprojekt.h"
 
+#include "base/core/CurrentProject.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -9,11 +10,11 @@
 namespace zk::documents {
 
 Beispielprojekt::Beispielprojekt(const QString& name, qint16 kettenModus, const Fuellen& fuellen,
-                                 QObject* parent)
+                                 QObject* parent, const QString& kopfEndung)
     : QObject(parent), name_(name) {
     if (!dir_.isValid()) return;
     Dateien d;
-    d.kopfPfad = prefix() + QStringLiteral(".Z5A");
+    d.kopfPfad = prefix() + kopfEndung;
     bool kopfOffen = false, kettenOffen = false;
     if (!BIBModul01::DB_Open(d.kopfPfad, 100, d.kopf, d.letzter, kopfOffen)) return;
     QString kettenPfad = prefix() + QStringLiteral(".Z5F");
@@ -24,6 +25,26 @@ Beispielprojekt::Beispielprojekt(const QString& name, qint16 kettenModus, const 
     angelegt_ = fuellen(d);
     BIBModul01::DB_Close(d.ketten, kettenOffen);
     BIBModul01::DB_Close(d.kopf, kopfOffen);
+}
+
+Beispielprojekt::~Beispielprojekt() {
+    if (vorher_) zk::currentProject().gProjekt = *vorher_;
+}
+
+void Beispielprojekt::alsAktuelles() {
+    if (!angelegt_ || vorher_) return;
+    vorher_ = zk::currentProject().gProjekt;
+    zk::currentProject().gProjekt = prefix();
+}
+
+qint32 SatzEinfuegen(Beispielprojekt::Dateien& d, QString nr, qint16 schluesselArt,
+                     const std::function<QByteArray(const QString& nr)>& satz) {
+    qint32 satzNr = 0;
+    bool eingefuegt = false;
+    if (!BIBModul01::DB_InsertKey(d.kopfPfad, nr, schluesselArt, d.kopf, d.letzter, satzNr, eingefuegt) ||
+        !eingefuegt)
+        return 0;
+    return zk::storage::PutRecord(d.kopf, satzNr, satz(nr)).ok() ? satzNr : 0;
 }
 
 qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,

@@ -4,12 +4,15 @@
 
 #include "invoices/ui/Zk4RechKopfFenster.h"
 #include "invoices/ui/Zk4ZahlungenFrm.h"
+#include "quotes/ui/KopfFensterAufruf.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void RechnungsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"),
-                        [] { return std::make_unique<Zk4RechKopfAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4RechKopfFenster::Oeffnen(satzNr, zurueck); });
+    });
     shell.dialogs().add(QStringLiteral("Zk4ZahlungenFrm"),
                         [] { return std::make_unique<Zk4ZahlungenFrm>(); });
 }

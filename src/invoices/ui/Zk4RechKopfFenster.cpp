@@ -12,5 +12,3 @@ Zk4RechKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
 }
 
 }  // namespace Zk4RechKopfFenster
-
-void Zk4RechKopfAufruf::Form_Open() { Zk4RechKopfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

@@ -20,15 +20,3 @@ Zk4RechKopfFrm* Offenes();
 Zk4RechKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
 
 }  // namespace Zk4RechKopfFenster
-
-class Zk4RechKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4RechKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-};

@@ -96,7 +96,7 @@ QLabel* Text(QWidget* parent, const char* text) { return new QLabel(QString::fro
 
 }  // namespace Zk4RechKopfFrmDetail
 
-Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4RechKopfFrm"));
     setWindowTitle(QStringLiteral("Rechnungskopfdaten"));
     logik_ = std::make_unique<RechnungsKopfLogik>();
@@ -177,26 +177,8 @@ void Zk4RechKopfFrm::aufbauen() {
         SSTab->addTab(Seite[size_t(t)], QString::fromUtf8(D::kTabTitel[t]));
     }
 
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa);
-    haupt->addWidget(SSTab, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815),
+                                             [this](int i) { Cmd_Click(i); });
 
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
         if (FormGeladen_) SSTab_Click(index + 1);
@@ -211,28 +193,21 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     using L = D::L;
     auto* seite = new QWidget;
     for (int i = 0; i < RechnungsKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            // The VAT number's box holds both of its fields.
-            int breite = 0;
+        // The VAT number's box holds both of its fields.
+        int breite = 0;
+        if (*f.feld)
             for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
                 const GLTyp::FieldInfo* feld =
                     GLTyp::FindField(GLTyp::RechnungKopf::kFields, name.toStdString());
                 breite += feld ? feld->width : 0;
             }
-            zk::FeldBinden(*box, QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld),
-                           std::min(f.laenge, breite > 0 ? breite : f.laenge));
-        } else {
-            box->setMaxLength(f.laenge);
-        }
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld) : QString(),
+            std::min(f.laenge, breite > 0 ? breite : f.laenge),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     const auto im = [this](int i) { return Im[size_t(i)]; };

@@ -33,6 +33,7 @@
 
 #include "invoices/core/RechnungsKopfLogik.h"
 #include "invoices/core/RechnungsKopfRegeln.h"
+#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;
@@ -59,22 +60,13 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4RechKopfFrm : public QWidget {
+class Zk4RechKopfFrm : public KopfFensterBasis {
     Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
     static constexpr int kTexte = RechnungsKopfWerte::kTexte;
 
     explicit Zk4RechKopfFrm(QWidget* parent = nullptr);
     ~Zk4RechKopfFrm() override;
-
-    int currSaNr() const { return pCurrSaNr; }
-    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
-    QWidget* backForm() const { return pBackForm; }
-    void setBackForm(QWidget* form) { pBackForm = form; }
-    qint32 pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
 
     // Opens the invoice and continuation files; false (nothing left open) when one cannot be opened.
     bool Form_Load();

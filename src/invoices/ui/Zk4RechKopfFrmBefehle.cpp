@@ -298,17 +298,11 @@ void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
 }
 
 bool Zk4RechKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (KopfFensterTeile::FokusEreignis(
+            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
+            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
+        return true;
     switch (e->type()) {
-        case QEvent::FocusIn: fokusErhalten(watched); break;
-        case QEvent::FocusOut: {
-            if (feldIndex(watched) >= 0) {
-                watched->event(e);
-                fokusVerloren(watched);
-                return true;
-            }
-            fokusVerloren(watched);
-            break;
-        }
         case QEvent::KeyPress: {
             auto& k = *static_cast<QKeyEvent*>(e);
             if (fensterTaste(k)) return true;

@@ -105,7 +105,7 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
       ssExport_(std::make_unique<zk::grid::GridModel>()),
       haken_(std::make_unique<RechListeMenueHaken>(*this)) {
     setObjectName(QStringLiteral("Zk4RechListeFrm"));
-    dateien_.art = modZk4_01::DokumentArt::Rechnung;
+    befehle_.dateien.art = modZk4_01::DokumentArt::Rechnung;
     SSExport = ssExport_.get();
     SSExport->setObjectName(QStringLiteral("SSExport"));
     TXT = new zk::richtext::RichTextControl(this);
@@ -124,33 +124,6 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
 Zk4RechListeFrm::~Zk4RechListeFrm() = default;
 
 // ---- Files and commands ------------------------------------------------------------------
-
-zk::invoices::RechnungenBefehle& Zk4RechListeFrm::befehle() {
-    if (!befehle_) {
-        zk::quotes::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
-        befehle_ = std::make_unique<zk::invoices::RechnungenBefehle>(dateien_, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
-}
-
-void Zk4RechListeFrm::DateienHolen() {
-    const zk::DokumentListeKanaele& k = logik().kanaele();
-    dateien_.projekt = logik().projekt();
-    dateien_.kopfKanal = k.kopfKanal;
-    dateien_.letzter = k.kopfLetzter;
-    dateien_.folgeKanal = k.folgeKanal;
-    dateien_.hoechster = k.folgeIndex;
-    dateien_.kopfWarOffen = k.kopfWarOffen;
-    dateien_.folgeWarOffen = k.folgeWarOffen;
-}
-
-void Zk4RechListeFrm::DateienZurueck() {
-    zk::DokumentListeKanaele& k = logik().kanaele();
-    k.kopfLetzter = dateien_.letzter;
-    k.folgeIndex = dateien_.hoechster;
-}
 
 // ---- Menus and toolbar --------------------------------------------------------------
 
@@ -254,14 +227,8 @@ void Zk4RechListeFrm::MenueSchalten(const QList<QAction*>& punkte, RechnungenMen
 }
 
 void Zk4RechListeFrm::SymbolleisteAufbauen() {
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4RechListeLogik::Symbol& s :
-         Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled)) {
-        const bool trenner = *s.key == '\0';
-        tabelle.push_back(zk::grid::ToolbarZeileVon(
-            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
-            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
-    }
+    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
+        Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled));
     ToolbarAufbauen(tabelle);
 }
 
@@ -430,10 +397,7 @@ zk::quotes::ListenZeile Zk4RechListeFrm::ZeileVon(int row) {
     zk::grid::GridModel& g = SS();
     if (!komplett_ && Zk4RechListeLogik::Offen(g, row))
         ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
-    zk::quotes::ListenZeile z;
-    z.nummer = g.text(Zk4RechListeLogik::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
+    return ListenFenster::ZeileVon(*this, row);
 }
 
 zk::quotes::ListenZeile Zk4RechListeFrm::AktiveZeile() {
@@ -579,7 +543,7 @@ void Zk4RechListeFrm::PositionenOeffnen() {
 void Zk4RechListeFrm::AusDokument(qint16 quellArt) {
     const bool anbot = quellArt == modZk4_01::DokumentArt::Anbot;
     zk::invoices::RechnungenBefehle& b = befehle();
-    QString pfad = dateien_.projekt + (anbot ? QStringLiteral(".Z5A") : QStringLiteral(".Z5G"));
+    QString pfad = befehle_.dateien.projekt + (anbot ? QStringLiteral(".Z5A") : QStringLiteral(".Z5G"));
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
@@ -622,18 +586,18 @@ void Zk4RechListeFrm::GesetzSchalten() {
 
 void Zk4RechListeFrm::ProjektWechseln() {
     DateienHolen();
-    zk::quotes::AnbotsBefehle wechsel(dateien_);
+    zk::quotes::AnbotsBefehle wechsel(befehle_.dateien);
     const std::optional<QString> projekt = wechsel.ProjektAuswaehlen();
     if (!projekt) return;
     (void)wechsel.ProjektWechseln(*projekt);
     zk::DokumentListeKanaele k;
-    k.kopfKanal = dateien_.kopfKanal;
-    k.kopfLetzter = dateien_.letzter;
-    k.kopfWarOffen = dateien_.kopfWarOffen;
-    k.folgeKanal = dateien_.folgeKanal;
-    k.folgeIndex = dateien_.hoechster;
-    k.folgeWarOffen = dateien_.folgeWarOffen;
-    logik().uebernehmen(k, dateien_.projekt);
+    k.kopfKanal = befehle_.dateien.kopfKanal;
+    k.kopfLetzter = befehle_.dateien.letzter;
+    k.kopfWarOffen = befehle_.dateien.kopfWarOffen;
+    k.folgeKanal = befehle_.dateien.folgeKanal;
+    k.folgeIndex = befehle_.dateien.hoechster;
+    k.folgeWarOffen = befehle_.dateien.folgeWarOffen;
+    logik().uebernehmen(k, befehle_.dateien.projekt);
     SS().setMaxRows(0);
     DokumentListeRahmen::ListeLaden();
     ZeileAktivieren(1);

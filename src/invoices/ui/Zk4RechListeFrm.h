@@ -25,6 +25,7 @@
 #include "invoices/core/RechnungenBefehle.h"
 #include "invoices/core/RechnungenMenues.h"
 #include "invoices/core/Zk4RechListeLogik.h"
+#include "quotes/ui/ListenBefehle.h"
 
 class QAction;
 class RechListeMenueHaken;
@@ -84,7 +85,7 @@ public:
     // The rows now in view that are not filled yet.
     void SichtbareZeilenFuellen();
 
-    zk::invoices::RechnungenBefehle& befehle();
+    zk::invoices::RechnungenBefehle& befehle() { return befehle_.holen(*this); }
     // The caption the law item shows now: "Rechnungslegungsgesetz ein" while
     // the law is off, "... aus" while it is on.
     QString GesetzCaption();
@@ -112,8 +113,8 @@ private:
     void SymbolleisteAufbauen();
 
     void ZeileFuellen(qint32 satzNr, int row);
-    void DateienHolen();
-    void DateienZurueck();
+    void DateienHolen() { befehle_.DateienHolen(*this); }
+    void DateienZurueck() { befehle_.DateienZurueck(*this); }
     zk::quotes::ListenZeile ZeileVon(int row);
     zk::quotes::ListenZeile AktiveZeile();
     std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
@@ -132,8 +133,7 @@ private:
     void AdressenOeffnen();
     void EMailSenden();
 
-    zk::quotes::AnbotsDateien dateien_;
-    std::unique_ptr<zk::invoices::RechnungenBefehle> befehle_;
+    ListenFenster::Befehlsanschluss<zk::invoices::RechnungenBefehle, zk::quotes::AnbotsDateien> befehle_;
     std::unique_ptr<zk::grid::GridModel> ssExport_;
     std::unique_ptr<RechListeMenueHaken> haken_;
     bool komplett_ = false;

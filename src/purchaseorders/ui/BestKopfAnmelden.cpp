@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "purchaseorders/ui/Zk4BestKopfFenster.h"
+#include "quotes/ui/KopfFensterAufruf.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void BestKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4BestKopfFrm"),
-                        [] { return std::make_unique<Zk4BestKopfAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4BestKopfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4BestKopfFenster::Oeffnen(satzNr, zurueck); });
+    });
 }

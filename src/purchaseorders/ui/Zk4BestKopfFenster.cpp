@@ -12,5 +12,3 @@ Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
 }
 
 }  // namespace Zk4BestKopfFenster
-
-void Zk4BestKopfAufruf::Form_Open() { Zk4BestKopfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

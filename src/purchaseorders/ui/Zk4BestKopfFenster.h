@@ -25,15 +25,3 @@ Zk4BestKopfFrm* Offenes();
 Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
 
 }  // namespace Zk4BestKopfFenster
-
-class Zk4BestKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4BestKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-};

@@ -83,7 +83,7 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 
 }  // namespace Zk4BestKopfFrmDetail
 
-Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4BestKopfFrm"));
     setWindowTitle(QStringLiteral("Bestellungskopfdaten"));
     logik_ = std::make_unique<Zk4BestKopfLogik>();
@@ -135,27 +135,8 @@ void Zk4BestKopfFrm::aufbauen() {
         TabStrip1->addTab(SSPan[size_t(t)], QString::fromUtf8(titel[t]));
     }
 
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setProperty("Index", i);
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa1);
-    haupt->addWidget(TabStrip1, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(
+        *this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
         if (!FormGeladen_) return;
@@ -172,19 +153,11 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     namespace D = Zk4BestKopfFrmDetail;
     auto* seite = new QWidget;
     for (int i = 0; i < BestKopfWerte::kEingaben; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
-        box->setTag(D::Code(i));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
         // The text fields are bound to the record; a date or a number box takes what it shows.
-        if (const QString bindung = D::Bindung(i); !bindung.isEmpty())
-            zk::FeldBinden(*box, bindung, BestKopfFelder::Laenge(i));
-        else
-            box->setMaxLength(BestKopfFelder::Laenge(i));
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, D::Code(i), D::Bindung(i), BestKopfFelder::Laenge(i),
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     for (int i : {1, 32, 34, 36, 37}) {

@@ -31,6 +31,7 @@
 
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
+#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;
@@ -58,20 +59,11 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4BestKopfFrm : public QWidget, public Zk4LueckenKopf {
+class Zk4BestKopfFrm : public KopfFensterBasis, public Zk4LueckenKopf {
     Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
     explicit Zk4BestKopfFrm(QWidget* parent = nullptr);
     ~Zk4BestKopfFrm() override;
-
-    int currSaNr() const { return pCurrSaNr; }
-    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
-    QWidget* backForm() const { return pBackForm; }
-    void setBackForm(QWidget* form) { pBackForm = form; }
-    qint32 pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
 
     // Opens the purchase-order and continuation files and builds what does not
     // depend on the record; false (nothing left open) when a file cannot be opened.

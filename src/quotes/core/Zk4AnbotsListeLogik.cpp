@@ -9,6 +9,7 @@
 #include "base/storage/KeyedFile.h"
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
+#include "quotes/core/ListenTasten.h"
 
 namespace Zk4AnbotsListeLogikDetail {
 
@@ -198,24 +199,8 @@ std::vector<Zk4AnbotsListeLogik::Symbol> Zk4AnbotsListeLogik::Symbole(bool crm) 
 
 Zk4AnbotsListeLogik::Befehl Zk4AnbotsListeLogik::BefehlVon(qint16 key, qint16 shift) {
     switch (key) {
-        case 13: return Befehl::Positionen;
-        case 45:
-            if (shift == 4) return Befehl::Anlegen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 115: return shift == 0 ? Befehl::Kopieren : Befehl::Keiner;
-        case 46:
-            if (shift == 4) return Befehl::Loeschen;
-            if (shift == 1) return Befehl::Schlucken;
-            return Befehl::Keiner;
-        case 27: return Befehl::Entladen;
-        case 112: return Befehl::Hilfe;
-        case 118:
-        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
-        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
-        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
         case 117: return Befehl::ExcelExport;
         case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
-        default: return Befehl::Keiner;
+        default: return zk::quotes::ListenTaste(key, shift, Befehl::Positionen);
     }
 }

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "quotes/ui/KopfFensterAufruf.h"
 #include "quotes/ui/Zk4AnbotsKopfFenster.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void AnbotsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4AnbotsKopfFrm"),
-                        [] { return std::make_unique<Zk4AnbotsKopfAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AnbotsKopfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4AnbotsKopfFenster::Oeffnen(satzNr, zurueck); });
+    });
 }

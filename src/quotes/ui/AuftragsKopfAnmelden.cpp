@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "quotes/ui/KopfFensterAufruf.h"
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void AuftragsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4AuftragsKopfFrm"),
-                        [] { return std::make_unique<Zk4AuftragsKopfAufruf>(); });
+    shell.dialogs().add(QStringLiteral("Zk4AuftragsKopfFrm"), [] {
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4AuftragsKopfFenster::Oeffnen(satzNr, zurueck); });
+    });
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +40,7 @@
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -187,6 +189,79 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
     QObject::connect(m.hilfe, &QAction::triggered, w,
                      [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
     return m;
+}
+
+zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
+                            const std::function<void(int, qint16&, qint16&)>& taste) {
+    auto* box = new zk::MaskedLineEdit(&seite);
+    box->setObjectName(QStringLiteral("Im_%1").arg(i));
+    box->setProperty("Index", i);
+    box->setTag(code);
+    box->setModus(QStringLiteral("M"));
+    box->setFillChar(u'_');
+    if (!bindung.isEmpty())
+        zk::FeldBinden(*box, bindung, breite);
+    else
+        box->setMaxLength(breite);
+    box->keyDownHandler = [taste, i](qint16& keyCode, qint16& shift) { taste(i, keyCode, shift); };
+    return box;
+}
+
+std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,
+                                             QWidget& reiter, const QString& ok, const QString& abbrechen,
+                                             const std::function<void(int)>& klick, bool index) {
+    std::array<QPushButton*, 2> cmd{new QPushButton(ok, &fenster), new QPushButton(abbrechen, &fenster)};
+    for (int i = 0; i < 2; ++i) {
+        cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        if (index) cmd[size_t(i)]->setProperty("Index", i);
+        cmd[size_t(i)]->setAutoDefault(false);
+        QObject::connect(cmd[size_t(i)], &QPushButton::clicked, &fenster, [klick, i] { klick(i); });
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(4, 0, 4, 0);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(cmd[0]);
+    knoepfe->addWidget(cmd[1]);
+
+    auto* haupt = new QVBoxLayout(&fenster);
+    haupt->setContentsMargins(0, 0, 0, 4);
+    haupt->setSpacing(2);
+    haupt->setMenuBar(&menu);
+    haupt->addWidget(&leiste);
+    haupt->addWidget(&reiter, 1);
+    haupt->addLayout(knoepfe);
+    return cmd;
+}
+
+bool FokusEreignis(QObject* watched, QEvent* e, const std::function<bool(const QObject*)>& istFeld,
+                   const std::function<void(QObject*)>& erhalten,
+                   const std::function<void(QObject*)>& verloren) {
+    switch (e->type()) {
+        case QEvent::FocusIn: erhalten(watched); return false;
+        case QEvent::FocusOut:
+            if (istFeld(watched)) {
+                watched->event(e);
+                verloren(watched);
+                return true;
+            }
+            verloren(watched);
+            return false;
+        default: return false;
+    }
+}
+
+bool ListenTaste(const QObject* watched, const QObject* liste, const QKeyEvent& k,
+                 const std::function<void(bool)>& waehlen) {
+    if (!liste || watched != liste) return false;
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+        waehlen(true);
+        return true;
+    }
+    if (k.key() == Qt::Key_Escape) {
+        waehlen(false);
+        return true;
+    }
+    return false;
 }
 
 void Schliessen(QWidget& fenster) {

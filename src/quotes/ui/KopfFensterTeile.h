@@ -21,7 +21,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QMdiSubWindow;
+class QEvent;
 class QObject;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -82,6 +84,34 @@ struct Menues {
 };
 Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
                      const std::function<void(int)>& klick);
+
+// Box `i` of a header window's page `seite`: object name "Im_<i>", property
+// "Index" `i`, tag `code`, mask mode "M", fill character "_"; bound to the
+// record fields `bindung` ("AnbotKopf.Nr") at width `breite`, or without a
+// binding `breite` characters long. Its keys go to `taste(i, keyCode, shift)`.
+zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
+                            const std::function<void(int, qint16&, qint16&)>& taste);
+
+// The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
+// "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index
+// as property "Index") whose click calls `klick(i)`, and the layout of
+// `fenster`: the menu bar `menu`, the toolbar `leiste`, the tabs `reiter`
+// filling the rest and the buttons at the bottom right.
+std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,
+                                             QWidget& reiter, const QString& ok, const QString& abbrechen,
+                                             const std::function<void(int)>& klick, bool index = false);
+
+// The focus part of a header window's event filter: a control's focus in
+// calls `erhalten`; a box (`istFeld`) handles its focus out itself first (it
+// tidies and checks its text, a wrong date is refused there), then
+// `verloren` runs. True when the event is taken (a box's focus out).
+bool FokusEreignis(QObject* watched, QEvent* e, const std::function<bool(const QObject*)>& istFeld,
+                   const std::function<void(QObject*)>& erhalten,
+                   const std::function<void(QObject*)>& verloren);
+// Enter (`waehlen(true)`) and Esc (`waehlen(false)`) in the pick list
+// `liste`; true when taken.
+bool ListenTaste(const QObject* watched, const QObject* liste, const QKeyEvent& k,
+                 const std::function<void(bool)>& waehlen);
 
 // Closes header window `fenster`: its child window frame in the main
 // window's area, else the window itself.

@@ -28,6 +28,17 @@ public:
 
 namespace ListenFenster {
 
+std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole) {
+    std::vector<zk::grid::ToolbarZeile> tabelle(1);
+    for (const Zk4AnbotsListeLogik::Symbol& s : symbole) {
+        const bool trenner = *s.key == '\0';
+        tabelle.push_back(zk::grid::ToolbarZeileVon(
+            s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
+            trenner ? 3 : 0, s.bild, QString::fromUtf8(s.tip), 0));
+    }
+    return tabelle;
+}
+
 zk::quotes::NummerAbfrage NummerEingabe() {
     return [](const QString& caption, const QString& prompt, const QString& vorschlag) {
         qint16 ok = 0;

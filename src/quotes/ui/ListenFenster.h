@@ -6,12 +6,20 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsBefehle.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
 
 class QObject;
 class QWidget;
 
 namespace ListenFenster {
+
+// A toolbar's table from a list's symbol table: a symbol without a key is a
+// separator ("SEP" and its number); the first row stays empty.
+std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole);
 
 // The program's input box for a new document number (at most 10
 // characters, upper-case entry), as the commands ask through it.

@@ -12,5 +12,3 @@ Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
 }
 
 }  // namespace Zk4AnbotsKopfFenster
-
-void Zk4AnbotsKopfAufruf::Form_Open() { Zk4AnbotsKopfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

@@ -24,15 +24,3 @@ Zk4AnbotsKopfFrm* Offenes();
 Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
 
 }  // namespace Zk4AnbotsKopfFenster
-
-class Zk4AnbotsKopfAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-public:
-    explicit Zk4AnbotsKopfAufruf(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE void Form_Open();
-
-    int pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-};

@@ -98,7 +98,7 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
 }  // namespace Zk4AnbotsKopfFrmDetail
 
-Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
     setWindowTitle(QStringLiteral("Anbotskopfdaten"));
     logik_ = std::make_unique<AnbotsKopfLogik>();
@@ -199,22 +199,15 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     // The value labels are as tall as a line of text, also while empty.
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
     for (int i = 0; i < 23; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::AnbotKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("AnbotKopf.") + QString::fromLatin1(f.feld),
-                           std::min(f.laenge, feld ? feld->width : f.laenge));
-        } else {
-            box->setMaxLength(f.laenge);
-        }
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::AnbotKopf::kFields, f.feld) : nullptr;
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("AnbotKopf.") + QString::fromLatin1(f.feld) : QString(),
+            *f.feld ? std::min(f.laenge, feld ? feld->width : f.laenge) : f.laenge,
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     for (int i = 1; i <= 3; ++i) {

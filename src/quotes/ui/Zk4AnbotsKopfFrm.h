@@ -29,6 +29,7 @@
 
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AnbotsKopfLogik.h"
+#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;
@@ -56,22 +57,14 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4AnbotsKopfFrm : public QWidget, public Zk4LueckenKopf {
+class Zk4AnbotsKopfFrm : public KopfFensterBasis, public Zk4LueckenKopf {
     Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
     explicit Zk4AnbotsKopfFrm(QWidget* parent = nullptr);
     ~Zk4AnbotsKopfFrm() override;
 
-    // Window parameters, set by the caller before Form_Load.
-    int currSaNr() const { return pCurrSaNr; }
-    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
-    QWidget* backForm() const { return pBackForm; }
-    void setBackForm(QWidget* form) { pBackForm = form; }
-    qint32 pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
-
+    // The window parameters pCurrSaNr and pBackForm (KopfFensterBasis) are
+    // set by the caller before Form_Load.
     // Opens the quote and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();

@@ -12,5 +12,3 @@ Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
 }
 
 }  // namespace Zk4AuftragsKopfFenster
-
-void Zk4AuftragsKopfAufruf::Form_Open() { Zk4AuftragsKopfFenster::Oeffnen(pCurrSaNr, pBackForm.data()); }

@@ -77,7 +77,7 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 
 }  // namespace Zk4AuftragsKopfFrmDetail
 
-Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : QWidget(parent) {
+Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     setObjectName(QStringLiteral("Zk4AuftragsKopfFrm"));
     setWindowTitle(QStringLiteral("Auftragskopfdaten"));
     logik_ = std::make_unique<AuftragsKopfLogik>();
@@ -137,27 +137,8 @@ void Zk4AuftragsKopfFrm::aufbauen() {
         SSTab->addTab(Seite[size_t(t)], QString::fromUtf8(titel[t]));
     }
 
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    for (int i = 0; i < 2; ++i) {
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setProperty("Index", i);
-        Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(4, 0, 4, 0);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 4);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa);
-    haupt->addWidget(SSTab, 1);
-    haupt->addLayout(knoepfe);
+    Cmd = KopfFensterTeile::KnoepfeUndLayout(
+        *this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
         if (FormGeladen_) SSTab_Click(index + 1);
@@ -186,22 +167,15 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
     rundung->setObjectName(QStringLiteral("L_Rundung"));
     for (int i = 0; i < 21; ++i) {
-        auto* box = new zk::MaskedLineEdit(seite);
-        box->setObjectName(QStringLiteral("Im_%1").arg(i));
-        box->setProperty("Index", i);
         const D::Feld& f = D::kFelder[i];
-        box->setTag(QString::fromLatin1(f.code));
-        box->setModus(QStringLiteral("M"));
-        box->setFillChar(u'_');
-        if (*f.feld) {
-            const GLTyp::FieldInfo* feld = GLTyp::FindField(GLTyp::AuftragKopf::kFields, f.feld);
-            zk::FeldBinden(*box, QStringLiteral("AuftragKopf.") + QString::fromLatin1(f.feld),
-                           std::min(f.laenge, feld ? feld->width : f.laenge));
-        } else {
-            box->setMaxLength(f.laenge);
-        }
+        const GLTyp::FieldInfo* feld =
+            *f.feld ? GLTyp::FindField(GLTyp::AuftragKopf::kFields, f.feld) : nullptr;
+        auto* box = KopfFensterTeile::Feldbox(
+            *seite, i, QString::fromLatin1(f.code),
+            *f.feld ? QStringLiteral("AuftragKopf.") + QString::fromLatin1(f.feld) : QString(),
+            *f.feld ? std::min(f.laenge, feld ? feld->width : f.laenge) : f.laenge,
+            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        box->keyDownHandler = [this, i](qint16& keyCode, qint16& shift) { feldTaste(i, keyCode, shift); };
         Im[size_t(i)] = box;
     }
     for (int i : {0, 2, 3}) {

@@ -30,6 +30,7 @@
 
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AuftragsKopfLogik.h"
+#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;
@@ -57,21 +58,12 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4AuftragsKopfFrm : public QWidget, public Zk4LueckenKopf {
+class Zk4AuftragsKopfFrm : public KopfFensterBasis, public Zk4LueckenKopf {
     Q_OBJECT
-    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
     Q_PROPERTY(bool StatusChanged READ StatusChanged)
 public:
     explicit Zk4AuftragsKopfFrm(QWidget* parent = nullptr);
     ~Zk4AuftragsKopfFrm() override;
-
-    int currSaNr() const { return pCurrSaNr; }
-    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
-    QWidget* backForm() const { return pBackForm; }
-    void setBackForm(QWidget* form) { pBackForm = form; }
-    qint32 pCurrSaNr = 0;
-    QPointer<QWidget> pBackForm;
 
     // Opens the order and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.

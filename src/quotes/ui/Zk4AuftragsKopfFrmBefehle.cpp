@@ -279,30 +279,15 @@ void Zk4AuftragsKopfFrm::fokusVerloren(QObject* o) {
 }
 
 bool Zk4AuftragsKopfFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (KopfFensterTeile::FokusEreignis(
+            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
+            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
+        return true;
     switch (e->type()) {
-        case QEvent::FocusIn: fokusErhalten(watched); break;
-        case QEvent::FocusOut: {
-            if (feldIndex(watched) >= 0) {
-                // The box tidies and checks its text first (a wrong date is refused there).
-                watched->event(e);
-                fokusVerloren(watched);
-                return true;
-            }
-            fokusVerloren(watched);
-            break;
-        }
         case QEvent::KeyPress: {
             auto& k = *static_cast<QKeyEvent*>(e);
-            if (watched == List) {
-                if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
-                    listeWaehlen(true);
-                    return true;
-                }
-                if (k.key() == Qt::Key_Escape) {
-                    listeWaehlen(false);
-                    return true;
-                }
-            }
+            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
+                return true;
             if (fensterTaste(k)) return true;
             if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
             for (int i : {0, 2, 3}) {

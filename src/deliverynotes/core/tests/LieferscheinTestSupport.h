@@ -19,45 +19,15 @@
 #include "deliverynotes/core/LieferscheinBefehle.h"
 #include "documents/core/Positionen.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace LieferscheinTest {
 
 // One open file of the project.
-struct Datei {
-    Datei(const QString& pfad, qint16 modus) : pfad(pfad) {
-        QString p = pfad;
-        EXPECT_TRUE(BIBModul01::DB_Open(p, modus, kanal, letzter, warOffen));
-    }
-    ~Datei() { BIBModul01::DB_Close(kanal, warOffen); }
-    Datei(const Datei&) = delete;
-    Datei& operator=(const Datei&) = delete;
-    QString pfad;
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool warOffen = false;
-};
+using Datei = zk::test::OffeneDatei;
 
 // The files of the list, open for as long as it lives.
-class Liste {
-public:
-    explicit Liste(const QString& projekt) {
-        d.projekt = projekt;
-        QString k = d.kopfPfad(), f = projekt + QStringLiteral(".Z5F");
-        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, kOffen_));
-        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, fOffen_));
-    }
-    ~Liste() {
-        BIBModul01::DB_Close(d.folgeKanal, fOffen_);
-        BIBModul01::DB_Close(d.kopfKanal, kOffen_);
-    }
-    Liste(const Liste&) = delete;
-    Liste& operator=(const Liste&) = delete;
-
-    zk::deliverynotes::LieferscheinDateien d;
-
-private:
-    bool kOffen_ = false, fOffen_ = false;
-};
+using Liste = zk::test::OffeneListe<zk::deliverynotes::LieferscheinDateien>;
 
 // Lines 1..n (index 0 empty).
 inline QStringList Zeilen(int n, const QString& tag) {

@@ -1,0 +1,28 @@
+// How a window is opened through the dialog registry by its class name: an
+// object with the properties pCurrSaNr (the record) and pBackForm (the
+// window shown again when it closes) and Form_Open(), which runs the
+// window's opener with them.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class KopfFensterAufruf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
+public:
+    using Oeffner = std::function<void(qint32 satzNr, QWidget* zurueck)>;
+    explicit KopfFensterAufruf(Oeffner oeffnen, QObject* parent = nullptr)
+        : QObject(parent), oeffnen_(std::move(oeffnen)) {}
+    Q_INVOKABLE void Form_Open() { oeffnen_(pCurrSaNr, pBackForm.data()); }
+
+    int pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+
+private:
+    Oeffner oeffnen_;
+};

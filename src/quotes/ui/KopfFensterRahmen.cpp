@@ -1,0 +1,89 @@
+// The shared course of the simple header windows: keys, focus, closing.
+#include "quotes/ui/KopfFensterRahmen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "quotes/ui/KopfFensterTeile.h"
+#include "shell/core/DialogRoutines.h"
+#include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
+
+KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
+
+KopfFensterRahmen::~KopfFensterRahmen() = default;
+
+void KopfFensterRahmen::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
+}
+
+std::optional<bool> KopfFensterRahmen::grundTaste(QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+    switch (k.key()) {
+        case Qt::Key_Escape:
+            if (mod != Qt::NoModifier || QApplication::focusWidget() == List) return false;
+            BIBModul01::EscEntladen(*this);
+            return true;
+        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
+        default: return std::nullopt;
+    }
+}
+
+void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != leiste && w->parentWidget() != leiste && w->window() == window()) LetzterFokus_ = w;
+}
+
+bool KopfFensterRahmen::gelesen(bool ja, QTabWidget& reiter, QWidget& seite,
+                                const std::function<void()>& zeigen, const std::function<void()>& fokus) {
+    if (!ja) {
+        verloren_ = true;
+        QTimer::singleShot(0, this, [this] { schliessen(); });
+        return false;
+    }
+    zeigen();
+    geladen_ = true;
+    reiter.setCurrentIndex(0);
+    seite.setEnabled(true);
+    fokus();
+    return true;
+}
+
+void KopfFensterRahmen::schliessen() { KopfFensterTeile::Schliessen(*this); }
+
+void KopfFensterRahmen::adressverwaltungSchliessen(bool entladen) {
+    if (entladen && adressverwaltung_ && adressverwaltung_->metaObject()->indexOfMethod("Form_Unload()") >= 0)
+        QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Unload", Qt::DirectConnection);
+    adressverwaltung_.reset();
+}
+
+void KopfFensterRahmen::abmelden() {
+    BIBModul01::L_FormLayoutSpeichern(*this);
+    KopfFensterTeile::Abgemeldet(pBackForm);
+    emit OnFormUnload();
+}
+
+bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
+    if (KopfFensterTeile::FokusEreignis(
+            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
+            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
+        return true;
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto& k = *static_cast<QKeyEvent*>(e);
+            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
+                return true;
+            if (vorTaste(watched, k)) return true;
+            if (fensterTaste(k)) return true;
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,132 @@
+// What every header window is to its opener (KopfFensterBasis): the
+// properties the opener sets, pCurrSaNr (the record) and pBackForm (the
+// window shown again when it closes).
+//
+// The frame the simple header windows (delivery notes, appointments) share
+// as windows: the opener's properties (pCurrSaNr, pBackForm), the states of
+// loading, of a record lost meanwhile and of closing, the activation that
+// reaches the window only while it is loaded and open, the control that had
+// the focus last (the toolbar gives it back), the smallest size, the address
+// editor it opened, and the course of its event filter: a box's focus in
+// and out (the box tidies its text before the window looks at it), Enter
+// and Esc in the pick list, the window's own keys before its controls'.
+//
+// A window derives from it, builds its controls, installs itself as the
+// event filter of each, and answers the hooks below.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/widgets/WindowActivation.h"
+
+class QKeyEvent;
+class QListWidget;
+class QTabWidget;
+
+class KopfFensterBasis : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
+public:
+    explicit KopfFensterBasis(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    int currSaNr() const { return pCurrSaNr; }
+    void setCurrSaNr(int satzNr) { pCurrSaNr = satzNr; }
+    QWidget* backForm() const { return pBackForm; }
+    void setBackForm(QWidget* form) { pBackForm = form; }
+    qint32 pCurrSaNr = 0;
+    QPointer<QWidget> pBackForm;
+};
+
+class KopfFensterRahmen : public KopfFensterBasis {
+    Q_OBJECT
+public:
+    explicit KopfFensterRahmen(QWidget* parent = nullptr);
+    ~KopfFensterRahmen() override;
+
+    // The window's turn (only while it is loaded and not closing).
+    virtual void Form_Activate() = 0;
+    bool offen() const { return FormGeladen_ && !geschlossen_; }
+
+    // The pick list shown under a box (contact persons).
+    QListWidget* List = nullptr;
+
+signals:
+    void OnFormUnload();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    // The index of box `o` among the window's boxes, -1 for another control.
+    virtual int feldIndex(const QObject* o) const = 0;
+    virtual void fokusErhalten(QObject* o) = 0;
+    virtual void fokusVerloren(QObject* o) = 0;
+    // Enter (`nehmen`) or Esc in the pick list.
+    virtual void listeWaehlen(bool nehmen) = 0;
+    // A key of control `watched` the window takes before the control does
+    // (after the pick list's): true when taken.
+    virtual bool vorTaste(QObject* watched, QKeyEvent& k) {
+        (void)watched;
+        (void)k;
+        return false;
+    }
+    // The window's keys: true when taken.
+    virtual bool fensterTaste(QKeyEvent& k) = 0;
+
+    // Esc (unloads the window, but not from the pick list) and F1 (help):
+    // whether taken; nothing for another key.
+    std::optional<bool> grundTaste(QKeyEvent& k);
+    // A control of this window that got the focus becomes the last focused
+    // one (toolbar `leiste` and its parts do not).
+    void fokusMerken(QObject* o, const QWidget* leiste);
+    // What an activation's read gave (the logic's enum with Ja, Unveraendert,
+    // Fehlt and Fehler): read (`Ja`): `zeigen` shows the values, the window
+    // counts as loaded, the first tab of `reiter` and its page `seite` come
+    // up and `fokus` sets the focus; nothing to edit (`Fehlt`, `Fehler`): the
+    // window goes without saving once the activation is over. False then.
+    template <class Geladen>
+    bool gelesen(Geladen g, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
+                 const std::function<void()>& fokus) {
+        if (g == Geladen::Unveraendert) return true;
+        return gelesen(g == Geladen::Ja, reiter, seite, zeigen, fokus);
+    }
+    // Closes the window: its child window frame in the main window's area, else itself.
+    void schliessen();
+    // The address editor this window opened goes (told to unload first when `entladen`).
+    void adressverwaltungSchliessen(bool entladen);
+    // The end of a close: the layout kept, the opener's window shown again, OnFormUnload.
+    void abmelden();
+
+    template <size_t N, class Feld>
+    static int FeldIn(const std::array<Feld*, N>& felder, const QObject* o) {
+        for (size_t i = 0; i < N; ++i)
+            if (static_cast<const QObject*>(felder[i]) == o) return int(i);
+        return -1;
+    }
+
+    std::unique_ptr<QObject> adressverwaltung_;
+    bool FormGeladen_ = false;
+    bool geladen_ = false;
+    bool verloren_ = false;  // the record could not be read: closing writes nothing
+    bool geschlossen_ = false;
+    QPointer<QWidget> LetzterFokus_;
+
+private:
+    bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
+                 const std::function<void()>& fokus);
+
+    // Last: it may call back as soon as it is made.
+    zk::FensterAktivierung aktivierung_{*this, [this] {
+                                            if (!FormGeladen_ || geschlossen_) return false;
+                                            Form_Activate();
+                                            return true;
+                                        }};
+};

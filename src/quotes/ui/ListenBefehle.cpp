@@ -1,0 +1,61 @@
+// The rows of a document list as its commands take them.
+#include "quotes/ui/ListenBefehle.h"
+
+#include <algorithm>
+
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ListenSuche.h"
+#include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
+#include "shell/core/DialogRoutines.h"
+
+namespace ListenFenster {
+
+zk::quotes::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row) {
+    zk::grid::GridModel& g = liste.SS();
+    zk::quotes::ListenZeile z;
+    z.nummer = g.text(1, row);
+    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, liste.KopfLetzter(), liste.logik().schluesselArt(),
+                                         liste.KopfKanal());
+    return z;
+}
+
+zk::quotes::ListenZeile AktiveZeile(DokumentListeRahmen& liste) {
+    if (liste.SS().maxRows() < 1) return {};
+    return ZeileVon(liste, liste.SS().activeRow());
+}
+
+std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool versteckteMit) {
+    zk::grid::GridModel& g = liste.SS();
+    if (liste.KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return std::nullopt;
+    LoeschAuswahl a;
+    a.row = g.activeRow();
+    std::vector<int> zeilen;
+    for (int r : g.markedRows())
+        if (versteckteMit || !g.rowHidden(r)) zeilen.push_back(r);
+    if (zeilen.size() < 2) {
+        a.aktiv = ZeileVon(liste, a.row);
+        if (a.aktiv.satzNr < modZk4_01::kErsterDokumentSatz) a.aktiv.nummer = g.text(1, a.row);
+    } else {
+        a.aktiv.nummer = g.text(1, a.row);
+        // A document gone meanwhile is passed over by the command.
+        for (int r : zeilen) a.markiert.push_back(ZeileVon(liste, r));
+    }
+    return a;
+}
+
+void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl) {
+    switch (befehl) {
+        case RahmenBefehl::Entladen: BIBModul01::EscEntladen(liste); return;
+        case RahmenBefehl::Hilfe: liste.HilfeZeigen(); return;
+        case RahmenBefehl::Ende: liste.GitterBewegen(QStringLiteral("ID_END")); return;
+        case RahmenBefehl::Anfang: liste.GitterBewegen(QStringLiteral("ID_HOME")); return;
+    }
+}
+
+void NachLoeschen(DokumentListeRahmen& liste, int row) {
+    liste.SSFeld->setFocus();
+    if (liste.SS().maxRows() >= 1) liste.ZeileAktivieren(std::min(row, liste.SS().maxRows()));
+}
+
+}  // namespace ListenFenster

@@ -1,0 +1,124 @@
+// What the document lists (quotes, invoices, delivery notes, appointments)
+// do alike between their frame and their commands: the commands made on
+// first use with the number input box, the files taken from the frame
+// before a command and given back after it, a row as the commands take it
+// (its number and the record found for it), and what the delete command
+// is given: the active row or the marked ones.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "documents/ui/DokumentListeRahmen.h"
+#include "quotes/core/AnbotsBefehle.h"
+#include "quotes/ui/ListenFenster.h"
+
+namespace ListenFenster {
+
+// Row `row` as the commands take it: the number of column 1 and the record
+// found for it.
+zk::quotes::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row);
+// The active row; an empty one while the grid has no rows.
+zk::quotes::ListenZeile AktiveZeile(DokumentListeRahmen& liste);
+
+// What the delete command is given: the active row when fewer than two rows
+// are marked (its number even where no record was found for it), else
+// every marked row in row order; `row` is the active row then.
+struct LoeschAuswahl {
+    int row = 0;
+    zk::quotes::ListenZeile aktiv;
+    std::vector<zk::quotes::ListenZeile> markiert;
+};
+// Nothing while the file holds no document or the grid no row. Hidden rows
+// count as marked only with `versteckteMit`.
+std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool versteckteMit);
+// After the delete: the grid has the focus, the row at the old active
+// row's place (or the last) is active.
+void NachLoeschen(DokumentListeRahmen& liste, int row);
+
+// What a list's own keys run: Enter, create, copy and delete.
+struct ListenHandlungen {
+    std::function<void()> enter, anlegen, kopieren, loeschen;
+};
+// The frame's part of a key: Esc unloads the list, F1 its help, Alt+End and
+// Alt+Home the last and first row.
+enum class RahmenBefehl { Entladen, Hilfe, Ende, Anfang };
+void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl);
+
+// Runs key command `b` (a list's enum with the members of
+// zk::quotes::ListenTaste; `enter` what Enter gives) and takes the key
+// (`key` and `shift` 0) unless it is left to the grid.
+template <class Befehl>
+void TasteAusfuehren(DokumentListeRahmen& liste, Befehl b, Befehl enter, qint16& key, qint16& shift,
+                     const ListenHandlungen& h) {
+    if (b == Befehl::Keiner) return;
+    key = 0;
+    shift = 0;
+    if (b == enter)
+        h.enter();
+    else if (b == Befehl::Anlegen)
+        h.anlegen();
+    else if (b == Befehl::Kopieren)
+        h.kopieren();
+    else if (b == Befehl::Loeschen)
+        h.loeschen();
+    else if (b == Befehl::Entladen)
+        RahmenTaste(liste, RahmenBefehl::Entladen);
+    else if (b == Befehl::Hilfe)
+        RahmenTaste(liste, RahmenBefehl::Hilfe);
+    else if (b == Befehl::Ende)
+        RahmenTaste(liste, RahmenBefehl::Ende);
+    else if (b == Befehl::Anfang)
+        RahmenTaste(liste, RahmenBefehl::Anfang);
+}
+
+// A list's commands (`Befehle`) over its files (`Dateien`: projekt,
+// kopfKanal, letzter, folgeKanal, hoechster and perhaps the open flags).
+template <class Befehle, class Dateien>
+class Befehlsanschluss {
+public:
+    // The commands with the files as the frame holds them now; made at the
+    // first call with the number input box, `ergaenzen` adding to their
+    // environment.
+    Befehle& holen(DokumentListeRahmen& liste,
+                   const std::function<void(zk::quotes::BefehlsUmgebung&)>& ergaenzen = {}) {
+        if (!befehle_) {
+            zk::quotes::BefehlsUmgebung umgebung;
+            umgebung.nummerAbfrage = NummerEingabe();
+            if (ergaenzen) ergaenzen(umgebung);
+            befehle_ = std::make_unique<Befehle>(dateien, std::move(umgebung));
+        }
+        DateienHolen(liste);
+        return *befehle_;
+    }
+    // The files as the frame holds them.
+    void DateienHolen(DokumentListeRahmen& liste) {
+        const zk::DokumentListeKanaele& k = liste.logik().kanaele();
+        dateien.projekt = liste.logik().projekt();
+        dateien.kopfKanal = k.kopfKanal;
+        dateien.letzter = k.kopfLetzter;
+        dateien.folgeKanal = k.folgeKanal;
+        dateien.hoechster = k.folgeIndex;
+        if constexpr (requires { dateien.kopfWarOffen; }) {
+            dateien.kopfWarOffen = k.kopfWarOffen;
+            dateien.folgeWarOffen = k.folgeWarOffen;
+        }
+    }
+    // The counts the commands changed given back to the frame.
+    void DateienZurueck(DokumentListeRahmen& liste) const {
+        zk::DokumentListeKanaele& k = liste.logik().kanaele();
+        k.kopfLetzter = dateien.letzter;
+        k.folgeIndex = dateien.hoechster;
+    }
+
+    Dateien dateien;
+
+private:
+    std::unique_ptr<Befehle> befehle_;
+};
+
+}  // namespace ListenFenster
