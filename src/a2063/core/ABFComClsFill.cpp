@@ -125,7 +125,7 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
                 throw FillFehler{kFehlerNichtGeoeffnet, QFileInfo(paf).fileName(), QStringLiteral("DB_Open")};
         }
         Progress::current().StatusBar_Handler(StatusAction::StartProgress, kLVErsterPositionsSatz,
-                                              lauf.letzterSatz, Txt(21440));
+                                              lauf.letzterSatz, Txt(95990));
         if (!a.bCreateNewPhaseFromLV)
             Pruefen(AbfComObj_XPLV->XPlvOpen(LVDatei(a.ProjektPfad, QStringLiteral(".XPLV")), kXPlvLesen,
                                              kXPlvGeteilt),

@@ -13,7 +13,7 @@ const LegendTable& KoListe() {
     static const LegendTable t{{
         T(X(0), Tx(1985)),
         T(X(300), Tx(1990)),
-        T(X(900), Tx(7065)),
+        T(X(900), Tx(97402)),
         T(X(1300), Tx(2395), 2),
         T(X(1550), Tx(2397), 2),
         T(WP(), Tx(2399), 2),
@@ -27,7 +27,7 @@ const LegendTable& KoListeArge() {
     static const LegendTable t{{
         T(X(0), Tx(8540)),
         T(X(300), Tx(1990)),
-        T(X(900), Tx(7065)),
+        T(X(900), Tx(97402)),
         T(X(1300), Tx(2395), 2),
         NL(1.0),
         T(X(0), Tx(1985)),

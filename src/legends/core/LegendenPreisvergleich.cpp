@@ -54,7 +54,7 @@ const LegendTable& AbwAnaly() {
         NL(1.0),
         T(X(500), Tx(3015), 2),
         T(X(1000), Tx(1715), 2).If(ParEq(1, 1)),
-        T(WP(), Tx(3025), 2).If(ParEq(1, 1)),
+        T(WP(), Tx(97401), 2).If(ParEq(1, 1)),
         NL(1.0).If(ParEq(1, 1) && ParEq(2, 1)),
         T(X(1000), Tx(3020), 2).If(ParEq(2, 1)),
         T(WP(), Tx(3026), 2).If(ParEq(2, 1)),
