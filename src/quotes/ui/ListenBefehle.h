@@ -1,9 +1,9 @@
-// What the document lists (quotes, invoices, delivery notes, appointments)
-// do alike between their frame and their commands: the commands made on
+// What the document lists (invoices, delivery notes, appointments) do
+// alike between their frame and their commands: the commands made on
 // first use with the number input box, the files taken from the frame
 // before a command and given back after it, a row as the commands take it
-// (its number and the record found for it), and what the delete command
-// is given: the active row or the marked ones.
+// (its number and the record found for it), what the delete command is
+// given (the active row or the marked ones) and a key's common commands.
 #pragma once
 
 #include <QString>
