@@ -40,6 +40,14 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
 // row's place (or the last) is active.
 void NachLoeschen(DokumentListeRahmen& liste, int row);
 
+// Opens the registered address editor `klasse` on the match code in column
+// `spalte` of the active row, held by `halter` (the one before goes); its
+// OnFormUnload calls slot `geschlossen` (SLOT(...)) of `liste`; with
+// `sperren` the list takes no input until then. Nothing when no editor is
+// registered under `klasse`.
+void AdressenOeffnen(DokumentListeRahmen& liste, const QString& klasse, int spalte, const char* geschlossen,
+                     bool sperren, std::unique_ptr<QObject>& halter);
+
 // What a list's own keys run: Enter, create, copy and delete.
 struct ListenHandlungen {
     std::function<void()> enter, anlegen, kopieren, loeschen;
