@@ -252,15 +252,9 @@ void Zk4TerminListeFrm::KopfOeffnen() {
 void Zk4TerminListeFrm::ZeileDoppelklick(int) { menBA_Click(4); }
 
 void Zk4TerminListeFrm::Adressen() {
-    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
-    if (!aufruf) return;
-    const QString match =
-        SS().maxRows() >= 1 ? SS().text(Zk4TerminListeLogik::kSpalteKdNr, SS().activeRow()) : QString();
-    adressen_ = std::move(aufruf);
-    if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(eAdrBearbeitenFrm_OnFormUnload()));
-    adressen_->setProperty("StartMatch", match);
-    QMetaObject::invokeMethod(adressen_.get(), "Form_Open", Qt::DirectConnection);
+    // The list stays open for input while the address editor is open.
+    ListenFenster::AdressenOeffnen(*this, kAdressen, Zk4TerminListeLogik::kSpalteKdNr,
+                                   SLOT(eAdrBearbeitenFrm_OnFormUnload()), false, adressen_);
 }
 
 void Zk4TerminListeFrm::eAdrBearbeitenFrm_OnFormUnload() { BIBModul01::SetFocusSafe(SSFeld); }

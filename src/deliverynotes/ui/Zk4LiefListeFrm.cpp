@@ -401,16 +401,8 @@ void Zk4LiefListeFrm::AusAnbot() {
 }
 
 void Zk4LiefListeFrm::Adressen() {
-    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
-    if (!aufruf) return;
-    const QString match =
-        SS().maxRows() >= 1 ? SS().text(Zk4LiefListeLogik::kSpalteEmpfNr, SS().activeRow()) : QString();
-    adressen_ = std::move(aufruf);
-    if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(eAdrBearbeitenFrm_OnFormUnload()));
-    setEnabled(false);
-    adressen_->setProperty("StartMatch", match);
-    QMetaObject::invokeMethod(adressen_.get(), "Form_Open", Qt::DirectConnection);
+    ListenFenster::AdressenOeffnen(*this, kAdressen, Zk4LiefListeLogik::kSpalteEmpfNr,
+                                   SLOT(eAdrBearbeitenFrm_OnFormUnload()), true, adressen_);
 }
 
 void Zk4LiefListeFrm::eAdrBearbeitenFrm_OnFormUnload() { setEnabled(true); }

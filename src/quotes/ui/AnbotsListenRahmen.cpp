@@ -11,6 +11,7 @@
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/ui/AnbotsListeMenues.h"
+#include "quotes/ui/ListenBefehle.h"
 #include "quotes/ui/ListenFenster.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -232,15 +233,8 @@ void AnbotsListenRahmen::ZeilenLoeschen() {
 }
 
 void AnbotsListenRahmen::AdressenOeffnen() {
-    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(teile_.adressen);
-    if (!aufruf) return;
-    const QString match = SS().maxRows() >= 1 ? SS().text(teile_.adressSpalte, SS().activeRow()) : QString();
-    adressen_ = std::move(aufruf);
-    if (adressen_->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(adressen_.get(), SIGNAL(OnFormUnload()), this, SLOT(AdressenGeschlossen()));
-    setEnabled(false);
-    adressen_->setProperty("StartMatch", match);
-    QMetaObject::invokeMethod(adressen_.get(), "Form_Open", Qt::DirectConnection);
+    ListenFenster::AdressenOeffnen(*this, teile_.adressen, teile_.adressSpalte, SLOT(AdressenGeschlossen()),
+                                   true, adressen_);
 }
 
 void AnbotsListenRahmen::AdressenGeschlossen() { setEnabled(true); }

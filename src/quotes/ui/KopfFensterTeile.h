@@ -1,10 +1,12 @@
-// The parts the quote and the order header window share: the text tabs with
-// their rich-text control, ruler, status bar and (head text) button bar, the
-// text controls' page and zoom, a text into a control and back, the picture
-// buttons of the address block, the toolbar, the "&Fenster" menu, the date
+// The parts the header windows share (quotes, orders, invoices, purchase
+// orders, delivery notes, appointments): the text tabs with their rich-text
+// control, ruler, status bar and (head text) button bar, the text controls'
+// page and zoom, a text into a control and back, the boxes of the header
+// page, the picture buttons of the address block, the toolbar, the
+// "&Fenster" menu, the Ok/Abbrechen row and the window's layout, the date
 // picker at a box, the text-module insertion, the spell check, the country
-// list, the keys of a text control, and showing a header window in the main
-// window's area.
+// list, the keys of a text control, the focus and pick-list parts of the
+// event filter, and showing a header window in the main window's area.
 #pragma once
 
 #include <QPointer>

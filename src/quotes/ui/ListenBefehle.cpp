@@ -8,6 +8,7 @@
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogRegistry.h"
 
 namespace ListenFenster {
 
@@ -42,6 +43,20 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
         for (int r : zeilen) a.markiert.push_back(ZeileVon(liste, r));
     }
     return a;
+}
+
+void AdressenOeffnen(DokumentListeRahmen& liste, const QString& klasse, int spalte, const char* geschlossen,
+                     bool sperren, std::unique_ptr<QObject>& halter) {
+    std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(klasse);
+    if (!aufruf) return;
+    zk::grid::GridModel& g = liste.SS();
+    const QString match = g.maxRows() >= 1 ? g.text(spalte, g.activeRow()) : QString();
+    halter = std::move(aufruf);
+    if (halter->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        QObject::connect(halter.get(), SIGNAL(OnFormUnload()), &liste, geschlossen);
+    if (sperren) liste.setEnabled(false);
+    halter->setProperty("StartMatch", match);
+    QMetaObject::invokeMethod(halter.get(), "Form_Open", Qt::DirectConnection);
 }
 
 void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl) {

@@ -1,9 +1,9 @@
-// What the document lists (quotes, invoices, delivery notes, appointments)
-// do alike between their frame and their commands: the commands made on
+// What the document lists (invoices, delivery notes, appointments) do
+// alike between their frame and their commands: the commands made on
 // first use with the number input box, the files taken from the frame
 // before a command and given back after it, a row as the commands take it
-// (its number and the record found for it), and what the delete command
-// is given: the active row or the marked ones.
+// (its number and the record found for it), what the delete command is
+// given (the active row or the marked ones) and a key's common commands.
 #pragma once
 
 #include <QString>
@@ -39,6 +39,14 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
 // After the delete: the grid has the focus, the row at the old active
 // row's place (or the last) is active.
 void NachLoeschen(DokumentListeRahmen& liste, int row);
+
+// Opens the registered address editor `klasse` on the match code in column
+// `spalte` of the active row, held by `halter` (the one before goes); its
+// OnFormUnload calls slot `geschlossen` (SLOT(...)) of `liste`; with
+// `sperren` the list takes no input until then. Nothing when no editor is
+// registered under `klasse`.
+void AdressenOeffnen(DokumentListeRahmen& liste, const QString& klasse, int spalte, const char* geschlossen,
+                     bool sperren, std::unique_ptr<QObject>& halter);
 
 // What a list's own keys run: Enter, create, copy and delete.
 struct ListenHandlungen {

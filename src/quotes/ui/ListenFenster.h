@@ -1,7 +1,8 @@
-// What the quote and order lists do alike around their commands: the input
-// box that asks for a new number, and opening a window of the dialog
-// registry (the header window, the position editor) for the list's active
-// document without waiting, the list hidden meanwhile.
+// What the document lists do alike around their commands: the toolbar
+// table from a symbol list, the input box that asks for a new number, and
+// opening a window of the dialog registry (the header window, the position
+// editor) for the list's active document without waiting, the list hidden
+// meanwhile.
 #pragma once
 
 #include <QString>
