@@ -49,15 +49,7 @@ public:
 
 class MailFenster : public zk::test::Fixture {
 protected:
-    MailFenster() {
-        zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
-        QDir().mkpath(zk::folderSettings().glTmpPf);
-        const QString common = zk::programIdentity().gCommonKey;
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UsrName"),
-                                 QStringLiteral("Büro Huber"));
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UserEmail"),
-                                 QStringLiteral("office@firma.at"));
-    }
+    MailFenster() { zk::mail::test::PrepareUser(path(QStringLiteral("tmp/"))); }
     static void Choose(QRadioButton* o) { o->click(); }
     zk::textserver::TextServer server;
     zk::mail::test::LetterSink sink{server};
