@@ -30,6 +30,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/MailHandOver.h"
+#include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 
 namespace {
@@ -223,6 +224,22 @@ TEST_F(MailFenster, MailTextLoadedSavedAndADamagedOneRefused) {
     ui().expectFile(path(QStringLiteral("neu.rtf")));
     w.cmd[6]->click();
     EXPECT_TRUE(zk::test::ReadFile(path(QStringLiteral("neu.rtf"))).startsWith("{\\rtf"));
+}
+
+// F1 in each window asks the main window for its help page.
+TEST_F(MailFenster, F1ShowsEachWindowsHelp) {
+    struct Hilfe : zk::MainWindowService {
+        void hilfe(const QString& fenster) override { anker << fenster; }
+        QStringList anker;
+    } hilfe;
+    zk::ProcessWide<zk::MainWindowService>::Borrow borrow(hilfe);
+    ADRMailFrm mail;
+    ADRMailOptFrm opt;
+    frmEMailSignatur sig;
+    QTest::keyClick(&mail, Qt::Key_F1);
+    QTest::keyClick(&opt, Qt::Key_F1);
+    QTest::keyClick(&sig, Qt::Key_F1);
+    EXPECT_EQ(hilfe.anker, (QStringList{"ADRMailFrm", "ADRMailOptFrm", "frmEMailSignatur"}));
 }
 
 TEST_F(MailFenster, SignatureDefaultStoredEmptiedAndCancelled) {
