@@ -30,6 +30,7 @@
 #include "mail/ui/ADRMailOptFrm.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/ui/RichTextControl.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/ControlHelpers.h"
@@ -528,6 +529,10 @@ void ADRMailFrm::closeEvent(QCloseEvent* e) {
 }
 
 void ADRMailFrm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        zk::MainWindowService::current().hilfe(objectName());
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         reject();
         return;

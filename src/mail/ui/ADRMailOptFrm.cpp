@@ -11,6 +11,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "mail/core/ADRMailOptLogik.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/FormAdaptation.h"
 
 ADRMailOptFrm::ADRMailOptFrm(QWidget* parent) : QDialog(parent) {
@@ -134,6 +135,10 @@ void ADRMailOptFrm::UpdateControlStates() {
 }
 
 void ADRMailOptFrm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        zk::MainWindowService::current().hilfe(objectName());
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         dialogResult_ = 2;
         done(0);

@@ -10,6 +10,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "shell/core/MailHandOver.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace {
@@ -66,6 +67,10 @@ frmEMailSignatur::frmEMailSignatur(QWidget* parent) : QDialog(parent) {
 }
 
 void frmEMailSignatur::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        zk::MainWindowService::current().hilfe(objectName());
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         done(0);
         return;

@@ -21,15 +21,7 @@ using zk::MsgAnswer::vbYes;
 
 class MailRunTest : public zk::test::Fixture {
 protected:
-    MailRunTest() {
-        zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
-        QDir().mkpath(zk::folderSettings().glTmpPf);
-        const QString common = zk::programIdentity().gCommonKey;
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UsrName"),
-                                 QStringLiteral("Büro Huber"));
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UserEmail"),
-                                 QStringLiteral("office@firma.at"));
-    }
+    MailRunTest() { test::PrepareUser(path(QStringLiteral("tmp/"))); }
     // The logic opened with `recipients` ("" for one without address).
     std::unique_ptr<ADRMailLogik> Open(const QStringList& recipients, SendEngines::SmtpFactory f = {}) {
         auto l = std::make_unique<ADRMailLogik>(view, std::move(f));

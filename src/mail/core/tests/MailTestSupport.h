@@ -3,12 +3,16 @@
 // logic wired to the tests' mail server.
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
 #include <functional>
 
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/mail/tests/TestMailServer.h"
+#include "base/platform/Registry.h"
 #include "mail/core/ADRMailLogik.h"
 #include "shell/core/ExternalPrograms.h"
 #include "textserver/core/TextServer.h"
@@ -62,6 +66,18 @@ public:
     int code = 0;
     std::function<void()> onCall;
 };
+
+// The program's temporary folder `tmp` (made here) and the sender of the
+// current user, "Büro Huber" <office@firma.at>.
+inline void PrepareUser(const QString& tmp) {
+    zk::folderSettings().glTmpPf = tmp;
+    QDir().mkpath(tmp);
+    const QString common = zk::programIdentity().gCommonKey;
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, common, QStringLiteral("UsrName"),
+                             QStringLiteral("Büro Huber"));
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, common, QStringLiteral("UserEmail"),
+                             QStringLiteral("office@firma.at"));
+}
 
 inline SendEngines::SmtpFactory FactoryFor(const zk::test::TestMailServer& server) {
     const QString ca = server.caFile();

@@ -30,6 +30,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/MailHandOver.h"
+#include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 
 namespace {
@@ -49,15 +50,7 @@ public:
 
 class MailFenster : public zk::test::Fixture {
 protected:
-    MailFenster() {
-        zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
-        QDir().mkpath(zk::folderSettings().glTmpPf);
-        const QString common = zk::programIdentity().gCommonKey;
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UsrName"),
-                                 QStringLiteral("Büro Huber"));
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UserEmail"),
-                                 QStringLiteral("office@firma.at"));
-    }
+    MailFenster() { zk::mail::test::PrepareUser(path(QStringLiteral("tmp/"))); }
     static void Choose(QRadioButton* o) { o->click(); }
     zk::textserver::TextServer server;
     zk::mail::test::LetterSink sink{server};
@@ -231,6 +224,22 @@ TEST_F(MailFenster, MailTextLoadedSavedAndADamagedOneRefused) {
     ui().expectFile(path(QStringLiteral("neu.rtf")));
     w.cmd[6]->click();
     EXPECT_TRUE(zk::test::ReadFile(path(QStringLiteral("neu.rtf"))).startsWith("{\\rtf"));
+}
+
+// F1 in each window asks the main window for its help page.
+TEST_F(MailFenster, F1ShowsEachWindowsHelp) {
+    struct Hilfe : zk::MainWindowService {
+        void hilfe(const QString& fenster) override { anker << fenster; }
+        QStringList anker;
+    } hilfe;
+    zk::ProcessWide<zk::MainWindowService>::Borrow borrow(hilfe);
+    ADRMailFrm mail;
+    ADRMailOptFrm opt;
+    frmEMailSignatur sig;
+    QTest::keyClick(&mail, Qt::Key_F1);
+    QTest::keyClick(&opt, Qt::Key_F1);
+    QTest::keyClick(&sig, Qt::Key_F1);
+    EXPECT_EQ(hilfe.anker, (QStringList{"ADRMailFrm", "ADRMailOptFrm", "frmEMailSignatur"}));
 }
 
 TEST_F(MailFenster, SignatureDefaultStoredEmptiedAndCancelled) {

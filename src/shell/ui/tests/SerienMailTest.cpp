@@ -45,15 +45,9 @@ protected:
         EXPECT_TRUE(w_->Form_Load());
         EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
         EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("vorlagen"))));
-        EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("tmp"))));
         zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
         zk::folderSettings().glDocVorlPf = path(QStringLiteral("vorlagen/"));
-        zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
-        const QString common = zk::programIdentity().gCommonKey;
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UsrName"),
-                                 QStringLiteral("Büro Huber"));
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, common, QStringLiteral("UserEmail"),
-                                 QStringLiteral("office@firma.at"));
+        zk::mail::test::PrepareUser(path(QStringLiteral("tmp/")));
         AdrEditorTest::Adressordner();
         w_->show();
         QApplication::setActiveWindow(w_.get());
