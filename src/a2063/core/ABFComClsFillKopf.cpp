@@ -47,6 +47,8 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
     const qint16 anzahl = projekt.gLVAnzPreisanteile();
     preise.Anteilname1 = projekt.gLVPreisanteilNamen(0);
     preise.Anteilname2 = anzahl >= 2 ? projekt.gLVPreisanteilNamen(1) : QString();
+    if (anzahl >= 3) preise.Anteilname3 = projekt.gLVPreisanteilNamen(2);
+    if (anzahl == 4) preise.Anteilname4 = projekt.gLVPreisanteilNamen(3);
     preise.OhneAufgliederung = anzahl < 2 || anzahl > 4;
     if (const qint32 art = PhasenLVArt(lauf.a.LvArt)) phase.PhasenArt = art;
     AbfComObj_->Progress().StepText(Txt(49160));

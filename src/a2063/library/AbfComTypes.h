@@ -101,7 +101,9 @@ struct AbfComUSt { ZK_A2063_FIELDS(ZK_A2063_UST_FIELDS) };
     X(QString, Anteilname2)             \
     X(bool, OhneAufgliederung)          \
     X(QString, Waehrung)                \
-    X(QString, Text)
+    X(QString, Text)                    \
+    X(QString, Anteilname3)             \
+    X(QString, Anteilname4)
 struct AbfComPreisangaben {
     ZK_A2063_FIELDS(ZK_A2063_PREISANGABEN_FIELDS)
     QString& Name1() { return Anteilname1; }
