@@ -192,11 +192,18 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
             pos->PosNr = s.PosNr;
             pos->TextDaten = std::make_shared<AbfComTextDaten>();
             pos->TextDaten->Kurztext = s.Kurztext;
-            if (s.Feld225 > 1) {
-                QList<qint32> bloecke(1002, 0);
-                bloecke[1] = s.Feld225;
-                (void)BIBModul01::DB_TextLines(1, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
+            felder.ReadLVZuatzFelder(s.Feld360, s.PosNr, kette, hoechster);
+            if (felder.A2063LangtextPtr() > 1) {
+                QList<qint32> bloecke(3002, 0);
+                bloecke[1] = felder.A2063LangtextPtr();
+                (void)BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
                                                bloecke, pos->TextDaten->Langtext, 32);
+            }
+            if (s.Feld277 > 0 && zk::storage::GetRecord(pafKanal, s.Feld277, reihe).ok()) {
+                auto z = pos->Berechnungszeilen.Add();
+                z->Inhalt = std::make_shared<AbfComFormel>();
+                z->Inhalt->FreieFormel = QString::fromLatin1(reihe.mid(36, 52)).trimmed();
+                z->Inhalt->Ergebnis = qFromLittleEndian<double>(reihe.constData() + 88);
             }
             pos->PositionsPreis = std::make_shared<AbfComPositionPreis>();
             pos->PositionsPreis->Anteil1 = s.Anteil1;

@@ -6,10 +6,13 @@
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/LVFillKopfListen.h"
 #include "a2063/core/LVFillLauf.h"
+#include "a2063/core/LVFillZuschlaege.h"
+#include "a2063/core/ProjektLV.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
+#include "base/storage/ChannelIo.h"
 
 namespace zk::a2063 {
 
@@ -44,6 +47,8 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
     const qint16 anzahl = projekt.gLVAnzPreisanteile();
     preise.Anteilname1 = projekt.gLVPreisanteilNamen(0);
     preise.Anteilname2 = anzahl >= 2 ? projekt.gLVPreisanteilNamen(1) : QString();
+    if (anzahl >= 3) preise.Anteilname3 = projekt.gLVPreisanteilNamen(2);
+    if (anzahl == 4) preise.Anteilname4 = projekt.gLVPreisanteilNamen(3);
     preise.OhneAufgliederung = anzahl < 2 || anzahl > 4;
     if (const qint32 art = PhasenLVArt(lauf.a.LvArt)) phase.PhasenArt = art;
     AbfComObj_->Progress().StepText(Txt(49160));
@@ -67,6 +72,13 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
     if (!AKZListeFuellen(projekt.gProjekt, lauf.kette.kanal, lauf.ketteHoechster, kopf))
         throw FillFehler{kFehlerAllgemein, QStringLiteral("Suchtabelle nicht lesbar"),
                          QStringLiteral("AKZListe")};
+    // The surcharges and discounts of the whole bill of quantities (record 16).
+    QByteArray satz16(kLVSatzLaenge, '\0');
+    if (!zk::storage::GetRecord(lauf.plv.kanal, 16, satz16).ok())
+        throw FillFehler{kFehlerAllgemein, QStringLiteral("Satz 16 nicht lesbar"),
+                         QStringLiteral("GetRecord")};
+    LVZuschlaegeSetzen(kopf, LVZuschlagWerteAus(satz16), projekt.gLVAnzPreisanteile(),
+                       lauf.a.KAVarExport == -1);
     AbfComObj_->Progress().StepText(Txt(49170));
     UStZeileSetzen(kopf, projekt.gLVUStSatz());
 }

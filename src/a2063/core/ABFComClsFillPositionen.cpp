@@ -14,6 +14,7 @@
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/LVFillTexte.h"
 #include "a2063/core/LVFillZusatzauftrag.h"
+#include "a2063/core/LVFillZuschlaege.h"
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -176,6 +177,12 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
             throw FillAbbruch{};
         }
         EintragAusSatz(satz, texte, opt, *pos);
+        UeberschriftZuruecksetzen(satz.Kenn, *pos);
+        if (EbeneMitZuschlaegen(*lauf.phase->Header, satz.Kenn)) {
+            AbfComObj_->Progress().StepText(Txt(49180));
+            ZuNaWerteSetzen(*lauf.phase->Header, satz, currentProject().gLVAnzPreisanteile(),
+                            lauf.a.KAVarExport != 0, *pos);
+        }
         MerkmaleAusSatz(satz, rechnungDruckIsAktiv_ != 0, *pos);
         VariantenPreise(lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0 ? &variante : nullptr,
                         lauf.a.bExportPA, *pos);

@@ -101,7 +101,9 @@ struct AbfComUSt { ZK_A2063_FIELDS(ZK_A2063_UST_FIELDS) };
     X(QString, Anteilname2)             \
     X(bool, OhneAufgliederung)          \
     X(QString, Waehrung)                \
-    X(QString, Text)
+    X(QString, Text)                    \
+    X(QString, Anteilname3)             \
+    X(QString, Anteilname4)
 struct AbfComPreisangaben {
     ZK_A2063_FIELDS(ZK_A2063_PREISANGABEN_FIELDS)
     QString& Name1() { return Anteilname1; }
@@ -110,6 +112,34 @@ struct AbfComPreisangaben {
     void SetAufgliederung(bool ja) { OhneAufgliederung = !ja; }
 };
 using AbfComLVDaten = AbfComPreisangaben;
+
+// Surcharges and discounts: which levels carry them and how (per price
+// component or on the total), and the values a level carries.
+#define ZK_A2063_ZUNAOPTIONEN_FIELDS(X) \
+    X(bool, AufLV)                      \
+    X(bool, AufHG)                      \
+    X(bool, AufOG)                      \
+    X(bool, AufLG)                      \
+    X(bool, AufULG)
+struct AbfComZuNaOptionen { ZK_A2063_FIELDS(ZK_A2063_ZUNAOPTIONEN_FIELDS) };
+
+#define ZK_A2063_ZUNA_FIELDS(X)                         \
+    X(std::shared_ptr<AbfComZuNaOptionen>, Optionen)    \
+    X(bool, AufPreisanteile)                            \
+    X(bool, AufGesamtpreis)
+struct AbfComZuNa { ZK_A2063_FIELDS(ZK_A2063_ZUNA_FIELDS) };
+
+#define ZK_A2063_ZUNASATZ_FIELDS(X) \
+    X(double, Anteil1)              \
+    X(double, Anteil2)              \
+    X(double, Anteil3)              \
+    X(double, Anteil4)              \
+    X(double, Gesamt)               \
+    X(bool, AufAnteile)
+struct AbfComZuNaSatz { ZK_A2063_FIELDS(ZK_A2063_ZUNASATZ_FIELDS) };
+
+#define ZK_A2063_ZUNAWERTE_FIELDS(X) X(std::shared_ptr<AbfComZuNaSatz>, Eintrag)
+struct AbfComZuNaWerte { ZK_A2063_FIELDS(ZK_A2063_ZUNAWERTE_FIELDS) };
 
 // A code with its title: AKZ, period, cost kind.
 #define ZK_A2063_AZ_FIELDS(X) \
@@ -186,7 +216,9 @@ struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
     X(AbfComList<AbfComAZ>, Zeitraeume)                    \
     X(AbfComList<AbfComZusatzangebot>, Zusatzangebote)    \
     X(QString, Bemerkung)                                  \
-    X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen)
+    X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen) \
+    X(std::shared_ptr<AbfComZuNa>, ZuNa)                   \
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }
@@ -311,7 +343,8 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(QString, LeistungsmeldungPSP)                           \
     X(QString, LeistungsmeldungRisiko)                        \
     X(QString, LeistungsmeldungStatus)                        \
-    X(double, LeistungsmeldungWert)
+    X(double, LeistungsmeldungWert)                           \
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }

@@ -219,6 +219,7 @@ TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
         EXPECT_EQ(phase->Header->Preisangaben->Anteilname1, Q("Lohn"));
         EXPECT_EQ(phase->Header->Preisangaben->Anteilname2, Q("Sonstiges"));
         EXPECT_FALSE(phase->Header->Preisangaben->OhneAufgliederung);
+        EXPECT_TRUE(phase->Header->Preisangaben->Anteilname3.isEmpty());  // two components in use
         ASSERT_TRUE(phase->Datentraeger);
         EXPECT_EQ(phase->Datentraeger->Dateiname, Q("Bau.onlv"));
         EXPECT_EQ(phase->Datentraeger->Datum, QDate::currentDate());
@@ -226,6 +227,17 @@ TEST_F(FillPhase, TheHeaderAndTheCarrierParticulars) {
         // The exchange file lacked every record: each taken from the LV.
         EXPECT_EQ(engine->AusLVUebernommen().size(), 10);
     }
+    // Three components: the third name too.
+    SatzAendern(kLVKopfSatz, [](GLTyp::LVPosSatz& s) {
+        GLTyp::LVKopfSatz k = GLTyp::LVKopfSatz::fromBytes(s.toBytes());
+        k.Anteil3Titel = Q("Geräte");
+        s = GLTyp::LVPosSatz::fromBytes(k.toBytes());
+    });
+    const auto drei = engine->FillPhaseFromLV(args());
+    ASSERT_TRUE(drei);
+    EXPECT_EQ(drei->Header->Preisangaben->Anteilname3, Q("Geräte"));
+    EXPECT_TRUE(drei->Header->Preisangaben->Anteilname4.isEmpty());
+    EXPECT_FALSE(drei->Header->Preisangaben->OhneAufgliederung);
     // Without a carrier the name part of the project path.
     auto a = args();
     a.strONLVFile.clear();

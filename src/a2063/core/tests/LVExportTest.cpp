@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "a2063/core/ExchangeHost.h"
 #include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/core/Zusatzangebote.h"
@@ -264,6 +265,35 @@ TEST_F(LVExport, AnAdditionalOfferIsConfirmedOrNotWrittenAndTakesItsTitle) {
     ASSERT_EQ(datei->phase->Header->Zusatzangebote.Count(), 1);
     EXPECT_EQ(datei->phase->Header->Zusatzangebote.GetItem(0)->Nummer, 2);
     EXPECT_EQ(datei->phase->Header->Zusatzangebote.GetItem(0)->Titel, Q("Zweites"));
+}
+
+// Records which host windows a run disables and enables.
+class FensterHost : public ExchangeHost {
+public:
+    void setEnabled(HostFenster fenster, bool an) override {
+        log << QStringLiteral("%1:%2").arg(static_cast<int>(fenster)).arg(an ? 1 : 0);
+    }
+    QStringList log;
+};
+
+TEST_F(LVExport, TheWindowsAreEnabledAgainOnEveryWayOut) {
+    const QStringList erwartet = {Q("0:0"), Q("1:0"), Q("0:1"), Q("1:1")};
+    {  // no phase
+        const ExchangeHostSlot::Scope<FensterHost> host;
+        LVAnlegen({});
+        EXPECT_FALSE(engine->LVExport(exportArgs()));
+        EXPECT_EQ(dynamic_cast<FensterHost&>(ExchangeHost::current()).log, erwartet);
+    }
+    {  // a failed write in the save block
+        const ExchangeHostSlot::Scope<FensterHost> host;
+        LVAnlegen(standardLV());
+        naechsterFehler = MemoryExchangeLibrary::Fehlerstelle::Schreiben;  // the fill's object writes
+        ui().expectMessage(zk::AppHelper::FillPlaceholders(zk::Txt(46670), {exportArgs().strONLVFile}));
+        EXPECT_FALSE(engine->LVExport(exportArgs()));
+        EXPECT_FALSE(store->datei(exportArgs().strONLVFile));
+        EXPECT_EQ(dynamic_cast<FensterHost&>(ExchangeHost::current()).log, erwartet);
+        EXPECT_FALSE(engine->AbfComObj_->Progress().sichtbar());
+    }
 }
 
 TEST_F(LVExport, NoPhaseWritesNoFile) {
