@@ -184,3 +184,33 @@ TEST_F(Ausgaben, OfficeExportHoldsTheMarkedCodes) {
 }
 
 }  // namespace AdressAusgabenTestDetail
+
+namespace AdressAusgabenTestDetail {
+
+// The progress display of the recipient list: started over the rows, advanced at every tenth.
+class Fortschritt : public zk::Progress {
+public:
+    void StatusBar_Handler(int aktion, int wert1, int, const QString&) override {
+        if (aktion == zk::StatusAction::Step) schritte << wert1;
+        if (aktion == zk::StatusAction::StartProgress) ++starts;
+        if (aktion == zk::StatusAction::EndProgress) ++enden;
+    }
+    QList<int> schritte;
+    int starts = 0, enden = 0;
+};
+
+TEST_F(Ausgaben, RecipientListShowsItsProgress) {
+    Anlegen(3);
+    zk::ProcessWide<zk::Progress>::Scope<Fortschritt> f;
+    QList<AuswahlZeile> zeilen;
+    for (int i = 0; i < 25; ++i) zeilen << Zeile(i % 2 ? "A0002" : "A0003");
+    int n = 0;
+    ASSERT_EQ(zk::adressdruck::EmpfaengerListeSpeichern(*adr_, zeilen, path(QStringLiteral("P.SBSt")), &n),
+              QString());
+    EXPECT_EQ(n, 25);
+    EXPECT_EQ(f->schritte, (QList<int>{10, 20}));
+    EXPECT_EQ(f->starts, 1);
+    EXPECT_EQ(f->enden, 1);
+}
+
+}  // namespace AdressAusgabenTestDetail

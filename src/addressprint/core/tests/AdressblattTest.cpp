@@ -339,3 +339,29 @@ TEST_F(Adressblatt, FreeListMergesOneBlockPerAddress) {
 }
 
 }  // namespace AdressblattTestDetail
+
+namespace AdressblattTestDetail {
+
+// The output whose run display the user cancels on the second page.
+class AbbruchAusgabe : public AdressdruckTest::Ausgabe {
+public:
+    bool RunCancelled(int page) override { return page >= 2; }
+};
+
+class AdressblattAbbruch : public Adressblatt {
+protected:
+    zk::print::PrintOutputSlot::Scope<AbbruchAusgabe> abbruch_;
+};
+
+// A cancelled run stops before the next row and keeps the pages printed.
+TEST_F(AdressblattAbbruch, ACancelledRunKeepsItsPages) {
+    zk::print::PrintEngine pp;
+    DruckOptionen aus{false, false, false, false, false, false};
+    ASSERT_TRUE(zk::adressdruck::StammBlattDrucken(pp, *adr_, {Zeile("HUBER"), Zeile("MEIER"), Zeile("W01")},
+                                                   {}, aus, true, false));
+    ASSERT_EQ(abbruch_->gezeigt.size(), 1u);
+    EXPECT_EQ(abbruch_->gezeigt[0].pages.size(), 2u);
+    EXPECT_FALSE(abbruch_->gezeigt[0].pages[1].textLines().join(' ').contains(QStringLiteral("W01")));
+}
+
+}  // namespace AdressblattTestDetail
