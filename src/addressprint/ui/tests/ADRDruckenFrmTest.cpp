@@ -320,4 +320,38 @@ TEST_F(Assistent, CriteriaPageKeysAndAssignmentLists) {
     EXPECT_EQ(w->Im[11]->text(), QStringLiteral("12"));
 }
 
+// The XML export asks for its file (cancelled here) and the contacts export
+// gets the result grid; either way the wizard closes.
+TEST_F(Assistent, ExportModesHandOverAndClose) {
+    auto x = Fenster(4);
+    x->show();
+    x->Cmd[1]->click();
+    ui().expectFile(std::nullopt);
+    x->CmdPrint[0]->click();
+    EXPECT_FALSE(x->isVisible());
+    EXPECT_EQ(x->result(), QDialog::Accepted);
+
+    auto ohne = Fenster(6);
+    ohne->show();
+    ohne->Cmd[1]->click();
+    EXPECT_FALSE(ohne->CmdPrint[0]->isEnabled());  // no contacts export registered
+    dialogs_->add(QStringLiteral("ADRtoOutLookFrm"), [] {
+        auto o = std::make_unique<QObject>();
+        o->setObjectName(QStringLiteral("ADRtoOutLookFrm"));
+        return o;
+    });
+    auto w = Fenster(6);
+    w->show();
+    w->Cmd[1]->click();
+    ASSERT_TRUE(w->CmdPrint[0]->isEnabled());
+    bool grid = false;
+    ui().expectWindow(QStringLiteral("ADRtoOutLookFrm"), [&grid](QObject& o) {
+        grid = o.property("SS").isValid();
+        return 1;
+    });
+    w->CmdPrint[0]->click();
+    EXPECT_TRUE(grid);
+    EXPECT_FALSE(w->isVisible());
+}
+
 }  // namespace ADRDruckenFrmTestDetail
