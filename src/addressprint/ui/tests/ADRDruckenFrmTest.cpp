@@ -25,6 +25,7 @@
 #include "addressprint/ui/ReportAuswahlFrm.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -41,6 +42,7 @@ protected:
         AdressdruckTest::Adressen();
         adr_.emplace();
         ASSERT_TRUE(adr_->OpenADR(100));
+        adr_->BRAVerzInit();  // as the callers do
     }
     void TearDown() override {
         if (adr_) adr_->CloseADR();
@@ -352,6 +354,28 @@ TEST_F(Assistent, ExportModesHandOverAndClose) {
     w->CmdPrint[0]->click();
     EXPECT_TRUE(grid);
     EXPECT_FALSE(w->isVisible());
+}
+
+// F2 in the branch box appends the chosen number after the comma; F2 in the
+// country box takes code and name.
+TEST_F(Assistent, PickListsFillTheBranchAndCountryBoxes) {
+    auto w = Fenster(0);
+    w->show();
+    w->Cmd[1]->click();
+    const auto erste = [](QObject& o) {
+        auto& viewer = static_cast<Tq4ArrayViewerFrm&>(o);
+        viewer.show();
+        QTest::keyClick(&viewer.SS(), Qt::Key_Return);
+        return viewer.result();
+    };
+    w->Im[8]->setText(QStringLiteral("9, "));
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), erste);
+    QTest::keyClick(w->Im[8], Qt::Key_F2);
+    EXPECT_EQ(w->Im[8]->text(), QStringLiteral("9,10"));
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), erste);
+    QTest::keyClick(w->Im[17], Qt::Key_F2);
+    EXPECT_EQ(w->Im[17]->text(), QStringLiteral("AT"));
+    EXPECT_EQ(w->LLandName->text(), QString::fromUtf8("Österreich"));
 }
 
 }  // namespace ADRDruckenFrmTestDetail
