@@ -42,7 +42,6 @@ protected:
         AdressdruckTest::Adressen();
         adr_.emplace();
         ASSERT_TRUE(adr_->OpenADR(100));
-        adr_->BRAVerzInit();  // as the callers do
     }
     void TearDown() override {
         if (adr_) adr_->CloseADR();
