@@ -14,6 +14,7 @@
 #include "addressprint/core/AdressAusgaben.h"
 #include "addressprint/core/SteuerDatei.h"
 #include "base/core/ProgramIdentity.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace AdressAusgabenTestDetail {
 
@@ -211,6 +212,33 @@ TEST_F(Ausgaben, RecipientListShowsItsProgress) {
     EXPECT_EQ(f->schritte, (QList<int>{10, 20}));
     EXPECT_EQ(f->starts, 1);
     EXPECT_EQ(f->enden, 1);
+}
+
+}  // namespace AdressAusgabenTestDetail
+
+namespace AdressAusgabenTestDetail {
+
+// An address file that takes no writes: no write is tried, the flags stay.
+TEST_F(Ausgaben, PrintFlagsOnAFileThatTakesNoWrites) {
+    Anlegen(3);
+    adr_->CloseADR();
+    adr_.reset();
+    {
+        zk::test::FaultyFileIoScope io;
+        io->failFrom(zk::test::FaultyFileIo::Op::Write, 1, EROFS);
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(s.FileReadOnly());
+        const int vorher = io->count(zk::test::FaultyFileIo::Op::Write);
+        const zk::adressdruck::DruckFlagErgebnis e = zk::adressdruck::DruckFlagSetzen(s, {Zeile("A0001")});
+        EXPECT_TRUE(e.schreibgeschuetzt);
+        EXPECT_EQ(e.geaendert, 0);
+        EXPECT_EQ(io->count(zk::test::FaultyFileIo::Op::Write), vorher);  // not one write tried
+        s.CloseADR();
+    }
+    adr_.emplace();
+    ASSERT_TRUE(adr_->OpenADR(100));
+    EXPECT_EQ(Satz("A0001").PrFl, 0);
 }
 
 }  // namespace AdressAusgabenTestDetail
