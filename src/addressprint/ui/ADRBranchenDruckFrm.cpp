@@ -9,6 +9,7 @@
 
 #include "addressprint/core/BranchenDruck.h"
 #include "addressprint/ui/AdressdruckHilfe.h"
+#include "addressprint/ui/AusgabeKnoepfe.h"
 #include "addressprint/ui/ListenWahl.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
@@ -38,18 +39,7 @@ ADRBranchenDruckFrm::ADRBranchenDruckFrm(QWidget* parent) : QDialog(parent) {
     ChkAnm = new QCheckBox(zk::Txt(5825), this);
     ChkAnm->setObjectName(QStringLiteral("ChkAnm"));
     felder->addWidget(ChkAnm, 1, 0, 1, 4);
-    const int knoepfe[] = {4845, 4840, 815};
-    auto* unten = new QHBoxLayout;
-    unten->addStretch(1);
-    for (int i = 0; i < 3; ++i) {
-        Cmd[size_t(i)] = new QPushButton(zk::Txt(knoepfe[i]), this);
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setAutoDefault(false);
-        unten->addWidget(Cmd[size_t(i)]);
-    }
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { laufen(true); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { laufen(false); });
-    connect(Cmd[2], &QPushButton::clicked, this, &QDialog::reject);
+    auto* unten = AusgabeKnoepfe::Zeile(*this, Cmd, [this](bool bildschirm) { laufen(bildschirm); });
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(felder);

@@ -266,6 +266,8 @@ void ADRDruckenFrm::laden() {
     cmbZuOrdPer[0]->clear();
     cmbZuOrdPer[0]->addItem(zk::Txt(12875));
     if (adr_) {
+        // The branch names of the pick list and of the criteria printout.
+        adr_->BRAVerzInit();
         // The lists of the assignment table count from 1.
         QStringList bez;
         int n = adr_->GetZuordBez(QStringLiteral("ADRESSEN"), bez);

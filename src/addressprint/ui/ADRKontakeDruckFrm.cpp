@@ -8,6 +8,7 @@
 
 #include "addressprint/core/KontakteDruck.h"
 #include "addressprint/ui/AdressdruckHilfe.h"
+#include "addressprint/ui/AusgabeKnoepfe.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintEngine.h"
@@ -28,18 +29,7 @@ ADRKontakeDruckFrm::ADRKontakeDruckFrm(QWidget* parent) : QDialog(parent) {
     optFormat[0]->setChecked(true);
     Chk = new QCheckBox(zk::Txt(85000), this);
     Chk->setObjectName(QStringLiteral("Chk"));
-    auto* unten = new QHBoxLayout;
-    unten->addStretch(1);
-    const int knoepfe[] = {4845, 4840, 815};
-    for (int i = 0; i < 3; ++i) {
-        Cmd[size_t(i)] = new QPushButton(zk::Txt(knoepfe[i]), this);
-        Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        Cmd[size_t(i)]->setAutoDefault(false);
-        unten->addWidget(Cmd[size_t(i)]);
-    }
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { laufen(true); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { laufen(false); });
-    connect(Cmd[2], &QPushButton::clicked, this, &QDialog::reject);
+    auto* unten = AusgabeKnoepfe::Zeile(*this, Cmd, [this](bool bildschirm) { laufen(bildschirm); });
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(format);

@@ -14,6 +14,7 @@
 #include "addressprint/core/AdressAusgaben.h"
 #include "addressprint/core/SteuerDatei.h"
 #include "base/core/ProgramIdentity.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace AdressAusgabenTestDetail {
 
@@ -181,6 +182,63 @@ TEST_F(Ausgaben, OfficeExportHoldsTheMarkedCodes) {
     EXPECT_EQ(zk::test::ReadFile(pfad), QByteArray("A\r\nC\r\n"));
     ASSERT_EQ(zk::adressdruck::AdressexportSchreiben({Zeile("B", 0, false)}, pfad), QString());
     EXPECT_EQ(zk::test::ReadFile(pfad), QByteArray());
+}
+
+}  // namespace AdressAusgabenTestDetail
+
+namespace AdressAusgabenTestDetail {
+
+// The progress display of the recipient list: started over the rows, advanced at every tenth.
+class Fortschritt : public zk::Progress {
+public:
+    void StatusBar_Handler(int aktion, int wert1, int, const QString&) override {
+        if (aktion == zk::StatusAction::Step) schritte << wert1;
+        if (aktion == zk::StatusAction::StartProgress) ++starts;
+        if (aktion == zk::StatusAction::EndProgress) ++enden;
+    }
+    QList<int> schritte;
+    int starts = 0, enden = 0;
+};
+
+TEST_F(Ausgaben, RecipientListShowsItsProgress) {
+    Anlegen(3);
+    zk::ProcessWide<zk::Progress>::Scope<Fortschritt> f;
+    QList<AuswahlZeile> zeilen;
+    for (int i = 0; i < 25; ++i) zeilen << Zeile(i % 2 ? "A0002" : "A0003");
+    int n = 0;
+    ASSERT_EQ(zk::adressdruck::EmpfaengerListeSpeichern(*adr_, zeilen, path(QStringLiteral("P.SBSt")), &n),
+              QString());
+    EXPECT_EQ(n, 25);
+    EXPECT_EQ(f->schritte, (QList<int>{10, 20}));
+    EXPECT_EQ(f->starts, 1);
+    EXPECT_EQ(f->enden, 1);
+}
+
+}  // namespace AdressAusgabenTestDetail
+
+namespace AdressAusgabenTestDetail {
+
+// An address file that takes no writes: no write is tried, the flags stay.
+TEST_F(Ausgaben, PrintFlagsOnAFileThatTakesNoWrites) {
+    Anlegen(3);
+    adr_->CloseADR();
+    adr_.reset();
+    {
+        zk::test::FaultyFileIoScope io;
+        io->failFrom(zk::test::FaultyFileIo::Op::Write, 1, EROFS);
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(s.FileReadOnly());
+        const int vorher = io->count(zk::test::FaultyFileIo::Op::Write);
+        const zk::adressdruck::DruckFlagErgebnis e = zk::adressdruck::DruckFlagSetzen(s, {Zeile("A0001")});
+        EXPECT_TRUE(e.schreibgeschuetzt);
+        EXPECT_EQ(e.geaendert, 0);
+        EXPECT_EQ(io->count(zk::test::FaultyFileIo::Op::Write), vorher);  // not one write tried
+        s.CloseADR();
+    }
+    adr_.emplace();
+    ASSERT_TRUE(adr_->OpenADR(100));
+    EXPECT_EQ(Satz("A0001").PrFl, 0);
 }
 
 }  // namespace AdressAusgabenTestDetail

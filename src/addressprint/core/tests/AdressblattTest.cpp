@@ -15,6 +15,7 @@
 #include "addressprint/core/KontakteDruck.h"
 #include "addressprint/core/tests/AdressdruckTestSupport.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
+#include "addressprint/core/tests/AuswahlTestSupport.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace AdressblattTestDetail {
@@ -23,7 +24,7 @@ using zk::adressdruck::AuswahlKriterien;
 using zk::adressdruck::AuswahlZeile;
 using zk::adressdruck::DruckOptionen;
 
-class Adressblatt : public AdrEditorTest::Fixture {
+class Adressblatt : public AuswahlTest::Fixture {
 protected:
     void SetUp() override {
         AdrEditorTest::Fixture::SetUp();
@@ -67,24 +68,11 @@ protected:
         ASSERT_TRUE(s.PutwAdr(wa));
         ASSERT_TRUE(s.PutADR());
         // The second further address is gone.
-        qint32 n = 0;
-        QString w2 = QStringLiteral("W02");
-        n = s.SucheADR(w2);
-        s.GetADR(n);
-        ASSERT_TRUE(s.DeleteADR(n));
+        AuswahlTest::Loeschen(s, QStringLiteral("W02"));
         s.CloseADR();
-        adr_.emplace();
-        ASSERT_TRUE(adr_->OpenADR(102));
+        Oeffnen();
     }
-    void TearDown() override {
-        if (adr_) adr_->CloseADR();
-    }
-    static AuswahlZeile Zeile(const char* m, bool markiert = true) {
-        AuswahlZeile z;
-        z.match = QString::fromLatin1(m);
-        z.markiert = markiert;
-        return z;
-    }
+    static AuswahlZeile Zeile(const char* m, bool markiert = true) { return AuswahlTest::Zeile(m, markiert); }
     // The texts of a page with their x relative to the body's origin.
     static QStringList Texte(const zk::print::PrintPage& page, double origin) {
         QStringList out;
@@ -101,7 +89,6 @@ protected:
         return ok;
     }
     zk::print::PrintOutputSlot::Scope<AdressdruckTest::Ausgabe> ausgabe_;
-    std::optional<ADRV3Cls> adr_;
     double origin_ = 0;
 };
 
@@ -336,6 +323,32 @@ TEST_F(Adressblatt, FreeListMergesOneBlockPerAddress) {
                                                       path(QStringLiteral("fehlt.AdDrVo")));
     EXPECT_EQ(e, zk::adressdruck::FreieListeErgebnis::VorlageFehlt);
     EXPECT_EQ(ausgabe_->gezeigt.size(), 1u);
+}
+
+}  // namespace AdressblattTestDetail
+
+namespace AdressblattTestDetail {
+
+// The output whose run display the user cancels on the second page.
+class AbbruchAusgabe : public AdressdruckTest::Ausgabe {
+public:
+    bool RunCancelled(int page) override { return page >= 2; }
+};
+
+class AdressblattAbbruch : public Adressblatt {
+protected:
+    zk::print::PrintOutputSlot::Scope<AbbruchAusgabe> abbruch_;
+};
+
+// A cancelled run stops before the next row and keeps the pages printed.
+TEST_F(AdressblattAbbruch, ACancelledRunKeepsItsPages) {
+    zk::print::PrintEngine pp;
+    DruckOptionen aus{false, false, false, false, false, false};
+    ASSERT_TRUE(zk::adressdruck::StammBlattDrucken(pp, *adr_, {Zeile("HUBER"), Zeile("MEIER"), Zeile("W01")},
+                                                   {}, aus, true, false));
+    ASSERT_EQ(abbruch_->gezeigt.size(), 1u);
+    EXPECT_EQ(abbruch_->gezeigt[0].pages.size(), 2u);
+    EXPECT_FALSE(abbruch_->gezeigt[0].pages[1].textLines().join(' ').contains(QStringLiteral("W01")));
 }
 
 }  // namespace AdressblattTestDetail

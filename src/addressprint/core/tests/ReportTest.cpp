@@ -13,6 +13,7 @@
 #include "addressprint/core/ReportAuswahlLogik.h"
 #include "addressprint/core/ReportDaten.h"
 #include "addressprint/core/ReportingBas.h"
+#include "addressprint/core/tests/AuswahlTestSupport.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
@@ -37,7 +38,7 @@ public:
     int laeufe = 0;
 };
 
-class Report : public AdrEditorTest::Fixture {
+class Report : public AuswahlTest::Fixture {
 protected:
     void SetUp() override {
         AdrEditorTest::Fixture::SetUp();
@@ -69,30 +70,16 @@ protected:
         wa[3] = {QStringLiteral("ZWEITE"), QStringLiteral("Büro")};
         ASSERT_TRUE(s.PutwAdr(wa));
         ASSERT_TRUE(s.PutADR());
-        qint32 n = 0;
-        QString weg = QStringLiteral("WEG");
-        n = s.SucheADR(weg);
-        s.GetADR(n);
-        ASSERT_TRUE(s.DeleteADR(n));
+        AuswahlTest::Loeschen(s, QStringLiteral("WEG"));
         s.CloseADR();
-        adr_.emplace();
-        ASSERT_TRUE(adr_->OpenADR(102));
-    }
-    void TearDown() override {
-        if (adr_) adr_->CloseADR();
+        Oeffnen();
     }
     static void Installiert(const char* wert) {
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE,
                                  zk::reporting::ReportingBas::InstallationsSchluessel(),
                                  QStringLiteral("Installed"), QString::fromLatin1(wert));
     }
-    static AuswahlZeile Zeile(const char* m, bool markiert = true) {
-        AuswahlZeile z;
-        z.match = QString::fromLatin1(m);
-        z.markiert = markiert;
-        return z;
-    }
-    std::optional<ADRV3Cls> adr_;
+    static AuswahlZeile Zeile(const char* m, bool markiert = true) { return AuswahlTest::Zeile(m, markiert); }
 };
 
 TEST_F(Report, FoldersPerKindAndTheirListing) {

@@ -25,6 +25,7 @@
 #include "addressprint/ui/ReportAuswahlFrm.h"
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -318,6 +319,62 @@ TEST_F(Assistent, CriteriaPageKeysAndAssignmentLists) {
     w->Im[11]->clear();
     QTest::keyClicks(w->Im[11], QStringLiteral("1x2"));
     EXPECT_EQ(w->Im[11]->text(), QStringLiteral("12"));
+}
+
+// The XML export asks for its file (cancelled here) and the contacts export
+// gets the result grid; either way the wizard closes.
+TEST_F(Assistent, ExportModesHandOverAndClose) {
+    auto x = Fenster(4);
+    x->show();
+    x->Cmd[1]->click();
+    ui().expectFile(std::nullopt);
+    x->CmdPrint[0]->click();
+    EXPECT_FALSE(x->isVisible());
+    EXPECT_EQ(x->result(), QDialog::Accepted);
+
+    auto ohne = Fenster(6);
+    ohne->show();
+    ohne->Cmd[1]->click();
+    EXPECT_FALSE(ohne->CmdPrint[0]->isEnabled());  // no contacts export registered
+    dialogs_->add(QStringLiteral("ADRtoOutLookFrm"), [] {
+        auto o = std::make_unique<QObject>();
+        o->setObjectName(QStringLiteral("ADRtoOutLookFrm"));
+        return o;
+    });
+    auto w = Fenster(6);
+    w->show();
+    w->Cmd[1]->click();
+    ASSERT_TRUE(w->CmdPrint[0]->isEnabled());
+    bool grid = false;
+    ui().expectWindow(QStringLiteral("ADRtoOutLookFrm"), [&grid](QObject& o) {
+        grid = o.property("SS").isValid();
+        return 1;
+    });
+    w->CmdPrint[0]->click();
+    EXPECT_TRUE(grid);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// F2 in the branch box appends the chosen number after the comma; F2 in the
+// country box takes code and name.
+TEST_F(Assistent, PickListsFillTheBranchAndCountryBoxes) {
+    auto w = Fenster(0);
+    w->show();
+    w->Cmd[1]->click();
+    const auto erste = [](QObject& o) {
+        auto& viewer = static_cast<Tq4ArrayViewerFrm&>(o);
+        viewer.show();
+        QTest::keyClick(&viewer.SS(), Qt::Key_Return);
+        return viewer.result();
+    };
+    w->Im[8]->setText(QStringLiteral("9, "));
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), erste);
+    QTest::keyClick(w->Im[8], Qt::Key_F2);
+    EXPECT_EQ(w->Im[8]->text(), QStringLiteral("9,10"));
+    ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), erste);
+    QTest::keyClick(w->Im[17], Qt::Key_F2);
+    EXPECT_EQ(w->Im[17]->text(), QStringLiteral("AT"));
+    EXPECT_EQ(w->LLandName->text(), QString::fromUtf8("Österreich"));
 }
 
 }  // namespace ADRDruckenFrmTestDetail
