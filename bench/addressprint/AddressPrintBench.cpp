@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -119,6 +120,23 @@ static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ControlFileBytesReadAndWritten)->Unit(benchmark::kMillisecond);
+
+// The same bytes read and written the way a control file is saved: through
+// a temporary file that is synced and then replaces the old one.
+static void BM_ControlFileBytesReadAndSafelyWritten(benchmark::State& state) {
+    if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
+    const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Sicher.SBSt"));
+    for (auto _ : state) {
+        QFile in(D::DerOrdner().steuer);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        QSaveFile out(ziel);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        benchmark::DoNotOptimize(out.commit());
+    }
+}
+BENCHMARK(BM_ControlFileBytesReadAndSafelyWritten)->Unit(benchmark::kMillisecond);
 
 static void BM_Refresh(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
