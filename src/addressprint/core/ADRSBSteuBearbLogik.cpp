@@ -107,8 +107,8 @@ zk::adressdruck::SteuerDatei ADRSBSteuBearbLogik::Datei() const {
 QString ADRSBSteuBearbLogik::Speichern(const QString& pfad) {
     const QString ziel = pfad.isEmpty() ? p_SteuerDatName : pfad;
     // The cells are written straight from the grid.
-    const QString fehler =
-        datei_.Schreiben(ziel, SS.maxRows(), [this](int r, int c) { return SS.text(c + 1, r + 1); });
+    const QString fehler = datei_.Schreiben(
+        ziel, SS.maxRows(), [this](int r, int c) -> const QString& { return SS.cellText(c + 1, r + 1); });
     if (!fehler.isEmpty()) return fehler;
     p_SteuerDatName = ziel;
     geaendert = false;

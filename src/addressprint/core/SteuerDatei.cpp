@@ -193,39 +193,50 @@ SteuerDatei SteuerDatei::Standard(int spalten) {
     return d;
 }
 
-QByteArray SteuerDatei::Bytes() const {
-    return Bytes(static_cast<int>(zeilen.size()), [this](int r, int c) {
-        const QStringList& z = zeilen[r];
-        return c < z.size() ? z[c] : QString();
-    });
-}
-
-QByteArray SteuerDatei::Bytes(int anzahl, const ZelleHolen& zelle) const {
-    D::Ausgabe out(64 + static_cast<qsizetype>(anzahl) * (spalten() * 4 + 16));
-    out.ascii(kKennung, static_cast<qsizetype>(std::strlen(kKennung)));
+namespace SteuerDateiDetail {
+// The bytes of a file of the layout of `d` with `anzahl` rows; `zelle(r, c)`
+// gives a cell (a reference where the holder has one, so no copy is made).
+template <typename Z>
+QByteArray Bytes(const SteuerDatei& d, int anzahl, Z&& zelle) {
+    const int spalten = d.spalten();
+    Ausgabe out(64 + static_cast<qsizetype>(anzahl) * (spalten * 4 + 16));
+    out.ascii(SteuerDatei::kKennung, static_cast<qsizetype>(std::strlen(SteuerDatei::kKennung)));
     out.zeichen('\n');
-    const QByteArray zahl = QByteArray::number(spalten());
+    const QByteArray zahl = QByteArray::number(spalten);
     out.ascii(zahl.constData(), zahl.size());
     out.zeichen('\n');
-    for (int c = 0; c < spalten(); ++c) {
+    for (int c = 0; c < spalten; ++c) {
         if (c > 0) out.zeichen('\t');
-        const QByteArray l = QByteArray::number(laengen[c]);
+        const QByteArray l = QByteArray::number(d.laengen[c]);
         out.ascii(l.constData(), l.size());
     }
     out.zeichen('\n');
-    for (int c = 0; c < spalten(); ++c) {
+    for (int c = 0; c < spalten; ++c) {
         if (c > 0) out.zeichen('\t');
-        out.text(kopf.value(c));
+        out.text(d.kopf.value(c));
     }
     out.zeichen('\n');
     for (int r = 0; r < anzahl; ++r) {
-        for (int c = 0; c < spalten(); ++c) {
+        for (int c = 0; c < spalten; ++c) {
             if (c > 0) out.zeichen('\t');
             out.text(zelle(r, c));
         }
         out.zeichen('\n');
     }
     return std::move(out).fertig();
+}
+}  // namespace SteuerDateiDetail
+
+QByteArray SteuerDatei::Bytes() const {
+    static const QString leer;
+    return D::Bytes(*this, static_cast<int>(zeilen.size()), [this](int r, int c) -> const QString& {
+        const QStringList& z = zeilen[r];
+        return c < z.size() ? z[c] : leer;
+    });
+}
+
+QByteArray SteuerDatei::Bytes(int anzahl, const ZelleHolen& zelle) const {
+    return D::Bytes(*this, anzahl, zelle);
 }
 
 SteuerDatei::Gelesen SteuerDatei::Lesen(const QByteArray& bytes, SteuerDatei& datei) {

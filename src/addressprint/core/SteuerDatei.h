@@ -84,7 +84,8 @@ struct SteuerDatei {
     // Rows and columns are counted from 0 here.
     using ZeilenZahl = std::function<void(int zeilen)>;
     using ZelleSetzen = std::function<void(int zeile, int spalte, QString&& text)>;
-    using ZelleHolen = std::function<QString(int zeile, int spalte)>;
+    // A cell as the holder keeps it (the reference is read before the next call).
+    using ZelleHolen = std::function<const QString&(int zeile, int spalte)>;
     // Checks the whole of `bytes` first; only then, for a sound file, sets
     // `laengen` and `kopf` (the rows are not touched), calls `zahl` once with
     // the row count and `zelle` for each non-empty cell, cut to its column.
