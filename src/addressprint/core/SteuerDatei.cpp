@@ -100,8 +100,9 @@ public:
     }
     // `text` escaped and in UTF-8.
     void text(const QString& text) {
-        const QChar* const z = text.constData();
         const qsizetype n = text.size();
+        if (n == 0) return;
+        const QChar* const z = text.constData();
         char* const p = platz(2 * n);  // an ASCII character takes at most two bytes
         qsizetype w = 0;
         for (qsizetype i = 0; i < n; ++i) {
@@ -300,12 +301,15 @@ SteuerDatei::Gelesen SteuerDatei::LesenIn(const QByteArray& bytes, const ZeilenZ
     if (neuerKopf.size() > spalten) return D::Fehler(4, zk::Txt(94506));
     while (neuerKopf.size() < spalten) neuerKopf << QString();
 
-    // Every row checked before any is taken.
+    // Every row checked before any is taken: its cells counted by its tabs,
+    // its escapes checked only where it has a backslash.
     for (size_t i = 4; i < zeilen.size(); ++i) {
-        n = 0;
-        if (!felder(i, [&](const D::Feld&) { ++n; }))
+        const char* const p = data + zeilen[i].first;
+        const qsizetype laenge = zeilen[i].second;
+        if (std::memchr(p, '\\', static_cast<size_t>(laenge)) && !felder(i, [](const D::Feld&) {}))
             return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94505));
-        if (n > spalten) return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94506));
+        if (std::count(p, p + laenge, '\t') >= spalten)
+            return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94506));
     }
 
     laengen = std::move(neueLaengen);
