@@ -112,25 +112,7 @@ public:
                 rest(text.mid(i));
                 return;
             }
-            switch (c) {
-                case u'\t':
-                    p[w++] = '\\';
-                    p[w++] = 't';
-                    break;
-                case u'\n':
-                    p[w++] = '\\';
-                    p[w++] = 'n';
-                    break;
-                case u'\r':
-                    p[w++] = '\\';
-                    p[w++] = 'r';
-                    break;
-                case u'\\':
-                    p[w++] = '\\';
-                    p[w++] = '\\';
-                    break;
-                default: p[w++] = static_cast<char>(c);
-            }
+            schreibe(p, w, static_cast<char>(c));
         }
         n_ += w;
     }
@@ -144,32 +126,25 @@ private:
         if (n_ + mehr > out_.size()) out_.resize(std::max(out_.size() * 2, n_ + mehr));
         return out_.data() + n_;
     }
+    // One byte of a cell at p[w], escaped where it must be.
+    static void schreibe(char* p, qsizetype& w, char c) {
+        char e = 0;
+        switch (c) {
+            case '\t': e = 't'; break;
+            case '\n': e = 'n'; break;
+            case '\r': e = 'r'; break;
+            case '\\': e = '\\'; break;
+            default: p[w++] = c; return;
+        }
+        p[w++] = '\\';
+        p[w++] = e;
+    }
     // The rest of a cell from its first character beyond ASCII.
     void rest(const QString& text) {
         const QByteArray u = text.toUtf8();
         char* const p = platz(2 * u.size());
         qsizetype w = 0;
-        for (const char c : u) {
-            switch (c) {
-                case '\t':
-                    p[w++] = '\\';
-                    p[w++] = 't';
-                    break;
-                case '\n':
-                    p[w++] = '\\';
-                    p[w++] = 'n';
-                    break;
-                case '\r':
-                    p[w++] = '\\';
-                    p[w++] = 'r';
-                    break;
-                case '\\':
-                    p[w++] = '\\';
-                    p[w++] = '\\';
-                    break;
-                default: p[w++] = c;
-            }
-        }
+        for (const char c : u) schreibe(p, w, c);
         n_ += w;
     }
 
