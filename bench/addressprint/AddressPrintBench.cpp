@@ -1,7 +1,8 @@
 // Address printing in one run:
 // - the control file: loading and saving 10,000 rows of 28 columns through
 //   the editor's logic and through the codec alone, against reading and
-//   writing the same bytes;
+//   writing the same bytes (and, for comparison, against the same bytes
+//   saved the way a control file is: temporary file, sync, rename);
 // - the refresh of 10,000 rows from a register of 2,000 addresses, against
 //   10,000 exact match-code lookups and reads of the same register;
 // - the serial run of 1,000 letters from a one-page template with 20 merge
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -119,6 +121,23 @@ static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ControlFileBytesReadAndWritten)->Unit(benchmark::kMillisecond);
+
+// The same bytes read and written the way a control file is saved: through
+// a temporary file that is synced and then replaces the old one.
+static void BM_ControlFileBytesReadAndSafelyWritten(benchmark::State& state) {
+    if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
+    const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Sicher.SBSt"));
+    for (auto _ : state) {
+        QFile in(D::DerOrdner().steuer);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        QSaveFile out(ziel);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        benchmark::DoNotOptimize(out.commit());
+    }
+}
+BENCHMARK(BM_ControlFileBytesReadAndSafelyWritten)->Unit(benchmark::kMillisecond);
 
 static void BM_Refresh(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");

@@ -40,11 +40,16 @@ ADRSBSteuBearbLogik::ADRSBSteuBearbLogik() {
 }
 
 zk::adressdruck::SteuerDatei::Gelesen ADRSBSteuBearbLogik::Laden(const QString& pfad) {
-    zk::adressdruck::SteuerDatei d;
     if (pfad.isEmpty()) return {false, 0, {}};
-    const auto gelesen = zk::adressdruck::SteuerDatei::LesenDatei(pfad, d);
+    // The cells go straight into the grid; the file is checked whole before
+    // the first of them, so a refused file leaves the grid as it was.
+    zk::adressdruck::SteuerDatei aufbau;
+    bool redraw = false;
+    const auto gelesen = aufbau.LesenDateiIn(
+        pfad, [&](int zeilen) { redraw = vorGrid(aufbau, zeilen); },
+        [&](int r, int c, QString&& text) { SS.setText(c + 1, r + 1, std::move(text)); });
     if (!gelesen.ok) return gelesen;
-    zuGrid(d);
+    nachGrid(redraw);
     p_SteuerDatName = pfad;
     geaendert = false;
     geladen_ = true;
@@ -52,13 +57,23 @@ zk::adressdruck::SteuerDatei::Gelesen ADRSBSteuBearbLogik::Laden(const QString& 
 }
 
 void ADRSBSteuBearbLogik::zuGrid(const zk::adressdruck::SteuerDatei& d) {
-    datei_ = d;
+    const bool redraw = vorGrid(d, static_cast<int>(d.zeilen.size()));
+    for (int r = 1; r <= static_cast<int>(d.zeilen.size()); ++r) {
+        const QStringList& z = d.zeilen[r - 1];
+        for (int c = 1; c <= d.spalten(); ++c) SS.setText(c, r, z[c - 1]);
+    }
+    nachGrid(redraw);
+}
+
+bool ADRSBSteuBearbLogik::vorGrid(const zk::adressdruck::SteuerDatei& d, int zeilen) {
+    datei_.laengen = d.laengen;
+    datei_.kopf = d.kopf;
     datei_.zeilen.clear();
     const bool redraw = SS.redraw();
     SS.setRedraw(false);
     SS.setMaxRows(0);
     SS.setMaxCols(d.spalten());
-    SS.setMaxRows(static_cast<int>(d.zeilen.size()));
+    SS.setMaxRows(zeilen);
     for (int c = 1; c <= d.spalten(); ++c) {
         // A column without a header of its own shows its number.
         const QString kopf = d.kopf.value(c - 1);
@@ -67,12 +82,12 @@ void ADRSBSteuBearbLogik::zuGrid(const zk::adressdruck::SteuerDatei& d) {
         f.maxLength = d.laengen[c - 1];
         SS.setColFormat(c, f);
     }
-    for (int r = 1; r <= static_cast<int>(d.zeilen.size()); ++r) {
-        const QStringList& z = d.zeilen[r - 1];
-        for (int c = 1; c <= d.spalten(); ++c) SS.setText(c, r, z[c - 1]);
-    }
+    return redraw;
+}
+
+void ADRSBSteuBearbLogik::nachGrid(bool redraw) {
     SS.setLocked({1, -1, 1, -1}, true);
-    SS.setActiveCell(std::min(2, d.spalten()), 1);
+    SS.setActiveCell(std::min(2, SS.maxCols()), 1);
     SS.setRedraw(redraw);
 }
 
@@ -91,7 +106,9 @@ zk::adressdruck::SteuerDatei ADRSBSteuBearbLogik::Datei() const {
 
 QString ADRSBSteuBearbLogik::Speichern(const QString& pfad) {
     const QString ziel = pfad.isEmpty() ? p_SteuerDatName : pfad;
-    const QString fehler = Datei().Schreiben(ziel);
+    // The cells are written straight from the grid.
+    const QString fehler = datei_.Schreiben(
+        ziel, SS.maxRows(), [this](int r, int c) -> const QString& { return SS.cellText(c + 1, r + 1); });
     if (!fehler.isEmpty()) return fehler;
     p_SteuerDatName = ziel;
     geaendert = false;

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "base/core/AppHelper.h"
@@ -18,93 +20,143 @@ constexpr int kStandardLaengen[SteuerDatei::kSpalten] = {10, 10, 16, 30, 40, 40,
                                                          20, 40, 40, 40, 20, 30, 30, 1, 255, 12,
                                                          15, 43, 43, 60, 10, 6,  60, 2};
 
-// Splits a line (UTF-8, without its end) into its fields and unescapes
-// them; false at a bad escape. Tabs and backslashes are ASCII, so the line
-// is split as bytes and each field decoded once.
-bool Felder(const char* p, qsizetype n, QStringList& felder, QString& fehler) {
-    felder.clear();
+// One field of a line: its bytes (still escaped), whether it holds an
+// escape and whether it is plain ASCII.
+struct Feld {
+    const char* p;
+    qsizetype n;
+    bool escape;
+    bool ascii;
+};
+
+// Walks the fields of a line (UTF-8, without its end) and hands each to
+// `feld`; false at a bad escape. Tabs and backslashes are ASCII, so the
+// line is split as bytes.
+template <typename F>
+bool Felder(const char* p, qsizetype n, F&& feld) {
     const char* const ende = p + n;
-    QByteArray roh;
     while (true) {
         const char* f = p;
         bool escape = false;
+        unsigned char hoch = 0;
         while (p < ende && *p != '\t') {
-            if (*p == '\\') {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            hoch |= c;
+            if (c == '\\') {
                 escape = true;
-                if (++p >= ende) {
-                    fehler = zk::Txt(94505);
-                    return false;
-                }
+                if (++p >= ende) return false;
+                const char e = *p;
+                if (e != 't' && e != 'n' && e != 'r' && e != '\\') return false;
             }
             ++p;
         }
-        if (p == f) {
-            felder << QString();
-        } else if (!escape) {
-            felder << QString::fromUtf8(f, p - f);
-        } else {
-            roh.clear();
-            for (const char* q = f; q < p; ++q) {
-                if (*q != '\\') {
-                    roh += *q;
-                    continue;
-                }
-                switch (*++q) {
-                    case 't': roh += '\t'; break;
-                    case 'n': roh += '\n'; break;
-                    case 'r': roh += '\r'; break;
-                    case '\\': roh += '\\'; break;
-                    default: fehler = zk::Txt(94505); return false;
-                }
-            }
-            felder << QString::fromUtf8(roh);
-        }
+        feld(Feld{f, p - f, escape, hoch < 0x80});
         if (p >= ende) return true;
         ++p;  // the tab
     }
 }
 
-// Appends `text` escaped and in UTF-8.
-void Anhaengen(QByteArray& out, const QString& text) {
-    if (text.isEmpty()) return;
-    // Plain ASCII without a character to escape goes in as it is.
-    const QChar* const z = text.constData();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && z[i].unicode() < 0x80 && z[i] != u'\t' && z[i] != u'\n' && z[i] != u'\r' && z[i] != u'\\')
-        ++i;
-    if (i == n) {
-        const qsizetype alt = out.size();
-        out.resize(alt + n);
-        char* p = out.data() + alt;
-        for (qsizetype k = 0; k < n; ++k) p[k] = static_cast<char>(z[k].unicode());
-        return;
+// The text of a field, cut to `laenge` characters (UTF-16 units).
+QString Text(const Feld& f, int laenge) {
+    if (f.n == 0) return {};
+    if (!f.escape) {
+        if (f.ascii) return QString::fromLatin1(f.p, std::min<qsizetype>(f.n, laenge));
+        QString t = QString::fromUtf8(f.p, f.n);
+        if (t.size() > laenge) t.truncate(laenge);
+        return t;
     }
-    const QByteArray u = text.toUtf8();
-    bool rein = true;
-    for (const char c : u)
-        if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
-            rein = false;
-            break;
+    QByteArray roh;
+    roh.reserve(f.n);
+    for (const char* q = f.p; q < f.p + f.n; ++q) {
+        if (*q != '\\') {
+            roh += *q;
+            continue;
         }
-    if (rein) {
-        out += u;
-        return;
-    }
-    for (const char c : u) {
-        switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
+        switch (*++q) {
+            case 't': roh += '\t'; break;
+            case 'n': roh += '\n'; break;
+            case 'r': roh += '\r'; break;
+            default: roh += '\\'; break;  // the only other escape Felder lets through
         }
     }
+    QString t = QString::fromUtf8(roh);
+    if (t.size() > laenge) t.truncate(laenge);
+    return t;
 }
+
+// The bytes of a file being written: grown by doubling and written through
+// a pointer, so that a cell costs no call into QByteArray.
+class Ausgabe {
+public:
+    explicit Ausgabe(qsizetype schaetzung) { out_.resize(std::max<qsizetype>(schaetzung, 256)); }
+
+    void zeichen(char c) {
+        *platz(1) = c;
+        ++n_;
+    }
+    void ascii(const char* p, qsizetype n) {
+        std::memcpy(platz(n), p, static_cast<size_t>(n));
+        n_ += n;
+    }
+    // `text` escaped and in UTF-8.
+    void text(const QString& text) {
+        const qsizetype n = text.size();
+        if (n == 0) return;
+        const QChar* const z = text.constData();
+        char* const p = platz(2 * n);  // an ASCII character takes at most two bytes
+        qsizetype w = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = z[i].unicode();
+            if (c >= 0x80) {
+                n_ += w;
+                rest(text.mid(i));
+                return;
+            }
+            schreibe(p, w, static_cast<char>(c));
+        }
+        n_ += w;
+    }
+    QByteArray fertig() && {
+        out_.truncate(n_);
+        return std::move(out_);
+    }
+
+private:
+    char* platz(qsizetype mehr) {
+        if (n_ + mehr > out_.size()) out_.resize(std::max(out_.size() * 2, n_ + mehr));
+        return out_.data() + n_;
+    }
+    // One byte of a cell at p[w], escaped where it must be.
+    static void schreibe(char* p, qsizetype& w, char c) {
+        char e = 0;
+        switch (c) {
+            case '\t': e = 't'; break;
+            case '\n': e = 'n'; break;
+            case '\r': e = 'r'; break;
+            case '\\': e = '\\'; break;
+            default: p[w++] = c; return;
+        }
+        p[w++] = '\\';
+        p[w++] = e;
+    }
+    // The rest of a cell from its first character beyond ASCII.
+    void rest(const QString& text) {
+        const QByteArray u = text.toUtf8();
+        char* const p = platz(2 * u.size());
+        qsizetype w = 0;
+        for (const char c : u) schreibe(p, w, c);
+        n_ += w;
+    }
+
+    QByteArray out_;
+    qsizetype n_ = 0;
+};
 
 SteuerDatei::Gelesen Fehler(int zeile, const QString& warum) { return {false, zeile, warum}; }
 
 }  // namespace SteuerDateiDetail
+
+namespace D = SteuerDateiDetail;
 
 SteuerDatei SteuerDatei::Standard(int spalten) {
     SteuerDatei d;
@@ -117,36 +169,71 @@ SteuerDatei SteuerDatei::Standard(int spalten) {
     return d;
 }
 
-QByteArray SteuerDatei::Bytes() const {
-    namespace D = SteuerDateiDetail;
-    QByteArray out;
-    out.reserve(64 + zeilen.size() * (spalten() * 12));
-    out += kKennung;
-    out += '\n';
-    out += QByteArray::number(spalten());
-    out += '\n';
-    for (int c = 0; c < spalten(); ++c) {
-        if (c > 0) out += '\t';
-        out += QByteArray::number(laengen[c]);
+namespace SteuerDateiDetail {
+// The bytes of a file of the layout of `d` with `anzahl` rows; `zelle(r, c)`
+// gives a cell (a reference where the holder has one, so no copy is made).
+template <typename Z>
+QByteArray Bytes(const SteuerDatei& d, int anzahl, Z&& zelle) {
+    const int spalten = d.spalten();
+    Ausgabe out(64 + static_cast<qsizetype>(anzahl) * (spalten * 4 + 16));
+    out.ascii(SteuerDatei::kKennung, static_cast<qsizetype>(std::strlen(SteuerDatei::kKennung)));
+    out.zeichen('\n');
+    const QByteArray zahl = QByteArray::number(spalten);
+    out.ascii(zahl.constData(), zahl.size());
+    out.zeichen('\n');
+    for (int c = 0; c < spalten; ++c) {
+        if (c > 0) out.zeichen('\t');
+        const QByteArray l = QByteArray::number(d.laengen[c]);
+        out.ascii(l.constData(), l.size());
     }
-    out += '\n';
-    for (int c = 0; c < spalten(); ++c) {
-        if (c > 0) out += '\t';
-        D::Anhaengen(out, kopf.value(c));
+    out.zeichen('\n');
+    for (int c = 0; c < spalten; ++c) {
+        if (c > 0) out.zeichen('\t');
+        out.text(d.kopf.value(c));
     }
-    out += '\n';
-    for (const QStringList& z : zeilen) {
-        for (int c = 0; c < spalten(); ++c) {
-            if (c > 0) out += '\t';
-            if (c < z.size()) D::Anhaengen(out, z[c]);
+    out.zeichen('\n');
+    for (int r = 0; r < anzahl; ++r) {
+        for (int c = 0; c < spalten; ++c) {
+            if (c > 0) out.zeichen('\t');
+            out.text(zelle(r, c));
         }
-        out += '\n';
+        out.zeichen('\n');
     }
-    return out;
+    return std::move(out).fertig();
+}
+}  // namespace SteuerDateiDetail
+
+QByteArray SteuerDatei::Bytes() const {
+    static const QString leer;
+    return D::Bytes(*this, static_cast<int>(zeilen.size()), [this](int r, int c) -> const QString& {
+        const QStringList& z = zeilen[r];
+        return c < z.size() ? z[c] : leer;
+    });
+}
+
+QByteArray SteuerDatei::Bytes(int anzahl, const ZelleHolen& zelle) const {
+    return D::Bytes(*this, anzahl, zelle);
 }
 
 SteuerDatei::Gelesen SteuerDatei::Lesen(const QByteArray& bytes, SteuerDatei& datei) {
-    namespace D = SteuerDateiDetail;
+    SteuerDatei neu;
+    QList<QStringList> zeilen;
+    const Gelesen gelesen = neu.LesenIn(
+        bytes,
+        [&](int anzahl) {
+            zeilen.reserve(anzahl);
+            const QStringList leer(neu.spalten());
+            for (int r = 0; r < anzahl; ++r) zeilen << leer;
+        },
+        [&](int r, int c, QString&& text) { zeilen[r][c] = std::move(text); });
+    if (!gelesen.ok) return gelesen;
+    neu.zeilen = std::move(zeilen);
+    datei = std::move(neu);
+    return gelesen;
+}
+
+SteuerDatei::Gelesen SteuerDatei::LesenIn(const QByteArray& bytes, const ZeilenZahl& zahl,
+                                          const ZelleSetzen& zelle) {
     if (bytes.size() > kMaxBytes) return D::Fehler(0, zk::Txt(94500));
     // The lines as (start, length) without their ends; a CR before the LF is dropped.
     std::vector<std::pair<qsizetype, qsizetype>> zeilen;
@@ -168,51 +255,67 @@ SteuerDatei::Gelesen SteuerDatei::Lesen(const QByteArray& bytes, SteuerDatei& da
     if (zeilen.size() < 4) return D::Fehler(static_cast<int>(zeilen.size()) + 1, zk::Txt(94503));
     if (zeilen.size() - 4 > static_cast<size_t>(kMaxZeilen))
         return D::Fehler(4 + kMaxZeilen + 1, zk::Txt(94504));
-
-    SteuerDatei neu;
-    QStringList felder;
-    QString fehler;
-    const auto teilen = [&](size_t i) {
-        return D::Felder(data + zeilen[i].first, zeilen[i].second, felder, fehler);
+    const auto felder = [&](size_t i, auto&& feld) {
+        return D::Felder(data + zeilen[i].first, zeilen[i].second, feld);
     };
-    if (!teilen(2)) return D::Fehler(3, fehler);
-    if (felder.size() != spalten) return D::Fehler(3, zk::Txt(94503));
-    for (const QString& f : felder) {
-        const int l = f.toInt(&ok);
-        if (!ok || l < 1 || l > kMaxLaenge) return D::Fehler(3, zk::Txt(94503));
-        neu.laengen << l;
-    }
-    if (!teilen(3)) return D::Fehler(4, fehler);
-    if (felder.size() > spalten) return D::Fehler(4, zk::Txt(94506));
-    while (felder.size() < spalten) felder << QString();
-    neu.kopf = felder;
-    neu.zeilen.reserve(static_cast<qsizetype>(zeilen.size()) - 4);
+
+    QList<int> neueLaengen;
+    int n = 0;
+    bool zahlOk = true;
+    if (!felder(2, [&](const D::Feld& f) {
+            ++n;
+            const int l = f.escape ? 0 : QByteArrayView(f.p, f.n).toInt(&ok);
+            if (f.escape || !ok || l < 1 || l > kMaxLaenge) zahlOk = false;
+            neueLaengen << l;
+        }))
+        return D::Fehler(3, zk::Txt(94505));
+    if (n != spalten || !zahlOk) return D::Fehler(3, zk::Txt(94503));
+    QStringList neuerKopf;
+    if (!felder(3, [&](const D::Feld& f) { neuerKopf << D::Text(f, std::numeric_limits<int>::max()); }))
+        return D::Fehler(4, zk::Txt(94505));
+    if (neuerKopf.size() > spalten) return D::Fehler(4, zk::Txt(94506));
+    while (neuerKopf.size() < spalten) neuerKopf << QString();
+
+    // Every row checked before any is taken: its cells counted by its tabs,
+    // its escapes checked only where it has a backslash.
     for (size_t i = 4; i < zeilen.size(); ++i) {
-        const int nr = static_cast<int>(i) + 1;
-        if (!teilen(i)) return D::Fehler(nr, fehler);
-        if (felder.size() > spalten) return D::Fehler(nr, zk::Txt(94506));
-        while (felder.size() < spalten) felder << QString();
-        for (int c = 0; c < spalten; ++c)
-            if (felder[c].size() > neu.laengen[c]) felder[c].truncate(neu.laengen[c]);
-        neu.zeilen << felder;
+        const char* const p = data + zeilen[i].first;
+        const qsizetype laenge = zeilen[i].second;
+        if (std::memchr(p, '\\', static_cast<size_t>(laenge)) && !felder(i, [](const D::Feld&) {}))
+            return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94505));
+        if (std::count(p, p + laenge, '\t') >= spalten)
+            return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94506));
     }
-    datei = std::move(neu);
+
+    laengen = std::move(neueLaengen);
+    kopf = std::move(neuerKopf);
+    const int anzahl = static_cast<int>(zeilen.size()) - 4;
+    zahl(anzahl);
+    for (int r = 0; r < anzahl; ++r) {
+        int c = 0;
+        felder(static_cast<size_t>(r) + 4, [&](const D::Feld& f) {
+            if (f.n > 0) zelle(r, c, D::Text(f, laengen[c]));
+            ++c;
+        });
+    }
     return {true, 0, {}};
 }
 
-SteuerDatei::Gelesen SteuerDatei::LesenDatei(const QString& pfad, SteuerDatei& datei) {
+namespace SteuerDateiDetail {
+// The bytes of the file at `pfad` (limits checked before it is read whole).
+SteuerDatei::Gelesen Laden(const QString& pfad, QByteArray& bytes) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return SteuerDateiDetail::Fehler(0, f.errorString());
-    if (f.size() > kMaxBytes) return SteuerDateiDetail::Fehler(0, zk::Txt(94500));
-    const QByteArray bytes = f.read(kMaxBytes + 1);
-    if (f.error() != QFileDevice::NoError) return SteuerDateiDetail::Fehler(0, f.errorString());
-    return Lesen(bytes, datei);
+    if (!f.open(QIODevice::ReadOnly)) return Fehler(0, f.errorString());
+    if (f.size() > SteuerDatei::kMaxBytes) return Fehler(0, zk::Txt(94500));
+    bytes = f.read(SteuerDatei::kMaxBytes + 1);
+    if (f.error() != QFileDevice::NoError) return Fehler(0, f.errorString());
+    return {true, 0, {}};
 }
 
-QString SteuerDatei::Schreiben(const QString& pfad) const {
+// Writes `bytes` through a temporary file that replaces the old one only when complete.
+QString Schreiben(const QString& pfad, const QByteArray& bytes) {
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    const QByteArray bytes = Bytes();
     if (f.write(bytes) != bytes.size()) {
         const QString warum = f.errorString();
         f.cancelWriting();
@@ -220,6 +323,26 @@ QString SteuerDatei::Schreiben(const QString& pfad) const {
     }
     if (!f.commit()) return f.errorString();
     return {};
+}
+}  // namespace SteuerDateiDetail
+
+SteuerDatei::Gelesen SteuerDatei::LesenDatei(const QString& pfad, SteuerDatei& datei) {
+    QByteArray bytes;
+    if (const Gelesen g = D::Laden(pfad, bytes); !g.ok) return g;
+    return Lesen(bytes, datei);
+}
+
+SteuerDatei::Gelesen SteuerDatei::LesenDateiIn(const QString& pfad, const ZeilenZahl& zahl,
+                                               const ZelleSetzen& zelle) {
+    QByteArray bytes;
+    if (const Gelesen g = D::Laden(pfad, bytes); !g.ok) return g;
+    return LesenIn(bytes, zahl, zelle);
+}
+
+QString SteuerDatei::Schreiben(const QString& pfad) const { return D::Schreiben(pfad, Bytes()); }
+
+QString SteuerDatei::Schreiben(const QString& pfad, int anzahl, const ZelleHolen& zelle) const {
+    return D::Schreiben(pfad, Bytes(anzahl, zelle));
 }
 
 }  // namespace zk::adressdruck

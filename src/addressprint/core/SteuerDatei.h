@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zk::adressdruck {
 
@@ -77,6 +78,23 @@ struct SteuerDatei {
     // Writes the file through a temporary file that replaces the old one
     // only when complete; the reason on failure, empty on success.
     QString Schreiben(const QString& pfad) const;
+
+    // Cell by cell, for a holder with a cell store of its own (the editor's
+    // grid), so that no row list is built between the file and the store.
+    // Rows and columns are counted from 0 here.
+    using ZeilenZahl = std::function<void(int zeilen)>;
+    using ZelleSetzen = std::function<void(int zeile, int spalte, QString&& text)>;
+    // A cell as the holder keeps it (the reference is read before the next call).
+    using ZelleHolen = std::function<const QString&(int zeile, int spalte)>;
+    // Checks the whole of `bytes` first; only then, for a sound file, sets
+    // `laengen` and `kopf` (the rows are not touched), calls `zahl` once with
+    // the row count and `zelle` for each non-empty cell, cut to its column.
+    // On failure nothing is called and nothing changed.
+    Gelesen LesenIn(const QByteArray& bytes, const ZeilenZahl& zahl, const ZelleSetzen& zelle);
+    Gelesen LesenDateiIn(const QString& pfad, const ZeilenZahl& zahl, const ZelleSetzen& zelle);
+    // The bytes of a file of this layout with `zeilen` rows taken from `zelle`.
+    QByteArray Bytes(int zeilen, const ZelleHolen& zelle) const;
+    QString Schreiben(const QString& pfad, int zeilen, const ZelleHolen& zelle) const;
 };
 
 }  // namespace zk::adressdruck

@@ -186,6 +186,12 @@ QString GridModel::text(int col, int row) const {
     return row >= 1 && row <= maxRows() ? cellAt(row, col) : QString();
 }
 
+const QString& GridModel::cellText(int col, int row) const {
+    static const QString leer;
+    if (col < 0 || col > maxCols_ || row < 1 || row > maxRows()) return leer;
+    return cellAt(row, col);
+}
+
 const QString& GridModel::cellAt(int row, int col) const {
     static const QString leer;
     const Row& r = rows_[static_cast<size_t>(row) - 1];

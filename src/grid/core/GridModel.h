@@ -85,6 +85,9 @@ public:
     // column 0 the row header. Outside the grid: empty text, writes ignored.
     QString text(int col, int row) const;
     void setText(int col, int row, QString text);  // taken over, not copied, from a temporary
+    // A data cell's text without a copy, for reading many cells in a row
+    // (rows 1..MaxRows, columns 0..MaxCols); empty outside them.
+    const QString& cellText(int col, int row) const;
     // The text as shown: number cells formatted with their decimals and
     // thousands separators, check boxes empty.
     QString displayText(int col, int row) const;

@@ -77,6 +77,14 @@ TEST_F(Bearbeiten, LoadSaveAndTheirFailures) {
     EXPECT_EQ(l_.p_SteuerDatName, p);
     EXPECT_EQ(l_.SS.text(2, 1), QStringLiteral("K9"));
     EXPECT_TRUE(l_.geaendert);
+    // Damaged only in its last row: refused before any row reaches the grid.
+    zk::test::WriteFile(path(QStringLiteral("spaet.SBSt")), "ZK4-SBSt 1\n2\n5\t5\n\t\nNEU\tN\nA\\x\n");
+    EXPECT_EQ(l_.Laden(path(QStringLiteral("spaet.SBSt"))).zeile, 6);
+    EXPECT_EQ(l_.SS.maxRows(), 2);
+    EXPECT_EQ(l_.SS.maxCols(), 28);
+    EXPECT_EQ(l_.SS.text(1, 1), QStringLiteral("HUBER"));
+    EXPECT_EQ(l_.SS.text(28, 0), QStringLiteral("Land"));
+    l_.SS.setText(5, 2, QString::fromUtf8("Müller\tSöhne\\"));
     // A failed save keeps the mark and the name.
     EXPECT_FALSE(l_.Speichern(path(QStringLiteral("fehlt/x.SBSt"))).isEmpty());
     EXPECT_TRUE(l_.geaendert);
@@ -91,6 +99,8 @@ TEST_F(Bearbeiten, LoadSaveAndTheirFailures) {
     SteuerDatei zurueck;
     ASSERT_TRUE(SteuerDatei::LesenDatei(p, zurueck).ok);
     EXPECT_EQ(zurueck.zeilen[0][1], QStringLiteral("K9"));
+    EXPECT_EQ(zurueck.zeilen[1][4], QString::fromUtf8("Müller\tSöhne\\"));
+    EXPECT_EQ(zurueck.zeilen[1][0], QStringLiteral("OHNE"));
 }
 
 TEST_F(Bearbeiten, InsertAndDeleteRows) {

@@ -94,6 +94,13 @@ TEST_F(SteuerDateiTest, LimitsAndCellsCutToTheirColumn) {
     EXPECT_EQ(d.zeilen, (QList<QStringList>{{QStringLiteral("ABC"), QStringLiteral("12345")},
                                             {QStringLiteral("X"), QString()}}));
     EXPECT_EQ(d.kopf, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // Cut by characters in UTF-8 and in escaped cells as well.
+    ASSERT_TRUE(SteuerDatei::Lesen("ZK4-SBSt 1\n3\n3\t3\t2\n\t\t\n"
+                                   "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\ta\\tb\\\\c\t\\\\\xc3\xa4x\n",
+                                   d)
+                    .ok);
+    EXPECT_EQ(d.zeilen[0],
+              (QStringList{QString::fromUtf8("äöü"), QStringLiteral("a\tb"), QString::fromUtf8("\\ä")}));
     // 100,000 rows are read, one more is refused.
     QByteArray viele = "ZK4-SBSt 1\n1\n1\n\n";
     viele += QByteArray("a\n").repeated(SteuerDatei::kMaxZeilen);
