@@ -18,6 +18,8 @@ void PaintLegPV(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegPlanung(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegAbgabe(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegWKABC(LegendCanvas& pp, LegendContext& ctx);
+// The costing sheets.
+void PaintLegK7BM(LegendCanvas& pp, LegendContext& ctx);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

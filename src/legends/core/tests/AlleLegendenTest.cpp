@@ -5,6 +5,7 @@
 
 namespace AlleLegendenTest {
 
+using zk::legends::test::Expected;
 using zk::legends::test::LegendTest;
 
 struct Ends {
@@ -80,16 +81,6 @@ const Ends kEnds[] = {
     {"Leg_ABC_LV_Stunden", "0 #470 1 0", "W #510 2 0"},
     {"Leg_ARGE", "10 #42 1 0", "-10 #1302 2 0"},
 };
-
-// "x text align advance" as the recorded caption: W resolved, "_" a blank.
-QString Expected(const char* pattern, double width) {
-    QStringList p = QString::fromUtf8(pattern).split(QLatin1Char(' '));
-    QString x = p[0];
-    if (x.startsWith(QLatin1Char('W')))
-        x = QString::number(static_cast<qint64>(width) - (x.size() > 1 ? x.mid(2).toLongLong() : 0));
-    p[1].replace(QLatin1Char('_'), QLatin1Char(' '));
-    return x + QStringLiteral(" \"") + p[1] + QStringLiteral("\" ") + p[2] + QLatin1Char(' ') + p[3];
-}
 
 class AlleLegenden : public LegendTest {};
 

@@ -73,4 +73,14 @@ inline QStringList L(std::initializer_list<const char*> items) {
     return out;
 }
 
+// "x text align advance" as the recorded caption: W resolved, "_" a blank.
+inline QString Expected(const char* pattern, double width) {
+    QStringList p = QString::fromUtf8(pattern).split(QLatin1Char(' '));
+    QString x = p[0];
+    if (x.startsWith(QLatin1Char('W')))
+        x = QString::number(static_cast<qint64>(width) - (x.size() > 1 ? x.mid(2).toLongLong() : 0));
+    p[1].replace(QLatin1Char('_'), QLatin1Char(' '));
+    return x + QStringLiteral(" \"") + p[1] + QStringLiteral("\" ") + p[2] + QLatin1Char(' ') + p[3];
+}
+
 }  // namespace zk::legends::test

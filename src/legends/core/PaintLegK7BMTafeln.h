@@ -1,0 +1,13 @@
+// The tables of the costing-sheet legends by name, shared by the sources
+// of the sheet families; PaintLegK7BM runs the one its name selects.
+#pragma once
+
+#include "legends/core/LegendTable.h"
+
+namespace zk::legends::K7BMTafeln {
+
+// Enters the tables of the sheet legends (K4 to K6, labour, material,
+// group, conversion and check lists) into `tables`.
+void AddSheetTables(TablesByName& tables);
+
+}  // namespace zk::legends::K7BMTafeln
