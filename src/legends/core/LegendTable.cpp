@@ -44,6 +44,7 @@ QString CaptionText(const Caption& c, const LegendEnv& env) {
         switch (p.kind) {
             case Piece::Literal: out += p.literal; break;
             case Piece::Text: out += ctx.Tx(p.n); break;
+            case Piece::TextUpper: out += ctx.Tx(p.n).toUpper(); break;
             case Piece::LegendText: out += ctx.legendText; break;
             case Piece::Param: {
                 const QVariant& v = ctx.Par(p.n);

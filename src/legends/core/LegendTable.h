@@ -66,6 +66,7 @@ struct Piece {
     enum Kind {
         Literal,
         Text,
+        TextUpper,
         LegendText,
         Param,
         PriceName,
@@ -80,6 +81,8 @@ struct Piece {
 };
 using Caption = std::vector<Piece>;
 inline Caption Tx(int n) { return {Piece{Piece::Text, n, {}}}; }
+// Text n in capitals.
+inline Caption TxUpper(int n) { return {Piece{Piece::TextUpper, n, {}}}; }
 inline Caption Lit(const QString& s) { return {Piece{Piece::Literal, 0, s}}; }
 inline Caption LegText() { return {Piece{Piece::LegendText, 0, {}}}; }
 inline Caption ParText(int i) { return {Piece{Piece::Param, i, {}}}; }

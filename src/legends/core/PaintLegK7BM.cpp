@@ -12,12 +12,6 @@ namespace zk::legends {
 
 namespace K7BMTafeln {
 
-namespace {
-
-Row Size(double pt) { return FontRow(std::nullopt, pt); }
-
-}  // namespace
-
 const LegendTable& K7Rck() {
     static const LegendTable t{{
         T(X(0), Tx(45), 1),

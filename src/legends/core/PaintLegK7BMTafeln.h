@@ -10,4 +10,7 @@ namespace zk::legends::K7BMTafeln {
 // group, conversion and check lists) into `tables`.
 void AddSheetTables(TablesByName& tables);
 
+// A font change of the size alone.
+inline Row Size(double pt) { return FontRow(std::nullopt, pt); }
+
 }  // namespace zk::legends::K7BMTafeln

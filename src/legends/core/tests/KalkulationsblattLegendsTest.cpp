@@ -26,6 +26,18 @@ const Ends kEnds[] = {
     {"Leg_BM_GE_WeitKos", "0 #1350 1 0", "1580 #10320 2 0"},
     {"Leg_BM_GE_2020", "0 #1350 1 0", "1270 #1515 2 0"},
     {"Leg_BM_GE_WeitKos_2020", "0 #1350 1 0", "W #485 2 0"},
+    {"Leg_BM_K6", "100 #1485 2 0", "W #1345 2 0"},
+    {"Leg_BM_K6_2020", "50 #3080 3 0", "W Betrag/EH 2 0"},
+    {"Leg_BM_AK", "0 #1350 1 0", "W #485 2 0"},
+    {"Leg_BM_K5", "0 #1350 1 0", "W #485 2 0"},
+    {"Leg_BM_AK_WeitKos", "0 #1350 1 0", "W #485 2 0"},
+    {"Leg_BM_K5_1999", "5 #475 1 0", "W-5 #1285 2 0"},
+    {"Leg_BM_PA", "0 #1350 1 0", "1690 #1545 3 0"},
+    {"Leg_WGR", "100 #1760 2 0", "1100 #4075 3 0"},
+    {"Leg_UML", "8 #45 1 0", "W G=F-E 2 0"},
+    {"Leg_PW", "0 #1690 1 0", "W #1710 2 0"},
+    {"Leg_CheckBM", "0 #470 1 0", "W gefundener_Fehler 2 0"},
+    {"Leg_BMUmrech_A+V", "0 #9940 1 0", "W #400 2 0"},
 };
 
 class Kalkulationsblatt : public LegendTest {};
@@ -46,8 +58,9 @@ TEST_F(Kalkulationsblatt, FirstAndLastCaptionOfEveryName) {
 // Names compared exactly; the K7 sheets paint nothing, and nor does a name
 // differing by case, a blank or a number.
 TEST_F(Kalkulationsblatt, NamesThatPaintNothing) {
-    for (const char* name : {"Leg_K7", "Leg_K7_Buch", "leg_k7rck", " Leg_K7Rck", "Leg_K7Rck ",
-                             "Leg_BM_GE_2021", "LEG_BMZUL", "Leg_BmZu"}) {
+    for (const char* name :
+         {"Leg_K7", "Leg_K7_Buch", "leg_k7rck", " Leg_K7Rck", "Leg_K7Rck ", "Leg_BM_GE_2021", "LEG_BMZUL",
+          "Leg_BmZu", "Leg_BMUmrech_AV", "Leg_BM_K6_2021", "Leg_BM_K5_2020"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Captions(Legend(QString::fromUtf8(name))).isEmpty());
     }
@@ -102,6 +115,67 @@ TEST_F(Kalkulationsblatt, EquipmentSheetsWithFurtherCosts) {
     EXPECT_FALSE(l2020.contains(QStringLiteral("MoveDown 10")));
     EXPECT_EQ(Captions(w2020).size(), Captions(l2020).size() + 7);
     EXPECT_EQ(w2020[l2020.size()], QStringLiteral("MoveDown 10"));
+}
+
+// The rules of the ruled sheets follow the page: column rules to the rule
+// bottom, frame rules 40 further, those at W at the page width.
+TEST_F(Kalkulationsblatt, RuledFramesFollowTheGeometry) {
+    auto rules = [&](const char* name) {
+        QStringList out;
+        for (const QString& l : Legend(QString::fromUtf8(name)))
+            if (l.startsWith(QLatin1String("DrawLine")) || l.startsWith(QLatin1String("SetPen")))
+                out.append(l);
+        return out;
+    };
+    pp.geometry.pageWidth = 2700;
+    const double bottom = 200 + 2500 + 40;
+    QStringList k5 = rules("Leg_BM_K5_1999");
+    ASSERT_EQ(k5.size(), 16);
+    EXPECT_EQ(k5[0], QStringLiteral("SetPen 0 0 0"));
+    EXPECT_EQ(k5[1], QStringLiteral("DrawLine 1150 45 2700 45 2"));
+    EXPECT_EQ(k5[5], QStringLiteral("DrawLine 0 0 0 %1 2").arg(bottom + 40));
+    EXPECT_EQ(k5[7], QStringLiteral("DrawLine 1050 0 1050 %1 2").arg(bottom));
+    EXPECT_EQ(k5[15], QStringLiteral("DrawLine 2700 0 2700 %1 2").arg(bottom + 40));
+
+    // A legend height, page height and gap far outside 32 bits.
+    pp.geometry.pageWidth = 1500;
+    pp.geometry.legend = 3e9;
+    pp.geometry.pageHeight = 2e9;
+    pp.geometry.bodyGap = 1e9;
+    k5 = rules("Leg_BM_K5_1999");
+    EXPECT_EQ(k5[7], QStringLiteral("DrawLine 1050 0 1050 7000000000 2"));
+    EXPECT_EQ(k5[15], QStringLiteral("DrawLine 1500 0 1500 7000000040 2"));
+    const QStringList pa = rules("Leg_BM_PA");
+    ASSERT_EQ(pa.size(), 10);
+    EXPECT_EQ(pa[1], QStringLiteral("DrawLine 0 0 1500 0 2"));
+    EXPECT_EQ(pa[6], QStringLiteral("DrawLine 1500 0 1500 7000000000 2"));
+    EXPECT_EQ(pa[9], QStringLiteral("DrawLine 1500 0 1500 7000000040 2"));
+    EXPECT_EQ(rules("Leg_UML").mid(1, 2),
+              L({"DrawLine 1330 0 1330 7000000000 2", "DrawLine 1850 0 1850 7000000000 2"}));
+}
+
+TEST_F(Kalkulationsblatt, SheetVariantsByParameterAndName) {
+    EXPECT_EQ(Caps("Leg_BM_PA").size(), 9);
+    par[1] = true;
+    EXPECT_EQ(Caps("Leg_BM_PA").size(), 11);
+    EXPECT_EQ(Caps("Leg_BM_AK"), Caps("Leg_BM_K5"));
+    EXPECT_EQ(Caps("Leg_BM_AK").size(), 6);
+    EXPECT_EQ(Caps("Leg_BM_AK_WeitKos").size(), 11);
+    EXPECT_EQ(Caps("Leg_BM_K6")[13], QStringLiteral("760 \"#1525 #1345\" 2 0"));
+    const QStringList k6 = Legend(QStringLiteral("Leg_BM_K6_2020"));
+    EXPECT_EQ(k6.count(QStringLiteral("SetFont - 7 - - -")), 1);
+    EXPECT_TRUE(k6.contains(QStringLiteral("PrintText 2300 \"%-Satz\" 2 0")));
+
+    // Column F of the conversion list: the parameter as text, fitted to 200;
+    // Null prints nothing, traced, and the legend goes on.
+    par[1] = QStringLiteral("Faktor");
+    EXPECT_EQ(Caps("Leg_UML")[8], QStringLiteral("2295 \"Faktor\" 2 0"));
+    par[1] = zk::legends::test::Null();
+    traces.clear();
+    const QStringList uml = Caps("Leg_UML");
+    EXPECT_EQ(uml[8], QStringLiteral("2295 \"\" 2 0"));
+    EXPECT_EQ(uml.size(), 19);
+    EXPECT_EQ(traces.size(), 1);
 }
 
 }  // namespace KalkulationsblattLegendsTest
