@@ -201,9 +201,10 @@ void PaintLegK7BM(LegendCanvas& pp, LegendContext& ctx) {
         for (const char* n : {"Leg_BmZuL", "Leg_BmZuM", "Leg_BmZuG", "Leg_BmZuA"})
             m.insert(QString::fromUtf8(n), &K::BmZu);
         K::AddSheetTables(m);
+        K::AddLabourMaterialTables(m);
         return m;
     }();
-    RunByName(t, pp, ctx);
+    if (!K::PaintMaterial(pp, ctx)) RunByName(t, pp, ctx);
 }
 
 }  // namespace zk::legends

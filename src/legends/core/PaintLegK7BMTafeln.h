@@ -4,11 +4,21 @@
 
 #include "legends/core/LegendTable.h"
 
+namespace zk::legends {
+class LegendCanvas;
+struct LegendContext;
+}  // namespace zk::legends
+
 namespace zk::legends::K7BMTafeln {
 
 // Enters the tables of the sheet legends (K4 to K6, labour, material,
 // group, conversion and check lists) into `tables`.
 void AddSheetTables(TablesByName& tables);
+
+// The labour legends' tables; the material legends, which take their
+// positions by layout, paint through PaintMaterial (false: not its name).
+void AddLabourMaterialTables(TablesByName& tables);
+bool PaintMaterial(LegendCanvas& pp, LegendContext& ctx);
 
 // A font change of the size alone.
 inline Row Size(double pt) { return FontRow(std::nullopt, pt); }

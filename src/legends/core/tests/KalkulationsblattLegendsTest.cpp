@@ -38,6 +38,10 @@ const Ends kEnds[] = {
     {"Leg_PW", "0 #1690 1 0", "W #1710 2 0"},
     {"Leg_CheckBM", "0 #470 1 0", "W gefundener_Fehler 2 0"},
     {"Leg_BMUmrech_A+V", "0 #9940 1 0", "W #400 2 0"},
+    {"Leg_BM_LO", "0 #1350 1 0", "W #485 2 0"},
+    {"Leg_BM_LO_WeitKos", "0 #1350 1 0", "1400 #490 2 0"},
+    {"Leg_BM_MA", "0 #1350 1 0", "W #1430 2 0"},
+    {"Leg_BM_MA_WeitKos", "0 #1350 1 0", "W #485 2 0"},
 };
 
 class Kalkulationsblatt : public LegendTest {};
@@ -176,6 +180,33 @@ TEST_F(Kalkulationsblatt, SheetVariantsByParameterAndName) {
     EXPECT_EQ(uml[8], QStringLiteral("2295 \"\" 2 0"));
     EXPECT_EQ(uml.size(), 19);
     EXPECT_EQ(traces.size(), 1);
+}
+
+// The material legends by layout; a body wider than 16 bits paints them.
+TEST_F(Kalkulationsblatt, MaterialLayoutsByHeaderFlag) {
+    for (double width : {1500.0, 40000.0}) {
+        pp.geometry.pageWidth = width;
+        const QString w = QString::number(static_cast<qint64>(width));
+        ctx.matMitProzent = false;
+        QStringList c = Caps("Leg_BM_MA");
+        ASSERT_EQ(c.size(), 17);
+        EXPECT_EQ(c[2], QStringLiteral("880 \"#65\" 1 0"));
+        EXPECT_EQ(c[7], w + QStringLiteral(" \"#1395\" 2 0"));
+        EXPECT_EQ(c[12], QStringLiteral("1000 \"#245\" 2 0"));
+        EXPECT_EQ(Legend(QStringLiteral("Leg_BM_MA")).count(QStringLiteral("NewLine 1")), 2);
+        ctx.matMitProzent = true;
+        c = Caps("Leg_BM_MA");
+        ASSERT_EQ(c.size(), 21);
+        EXPECT_EQ(c[2], QStringLiteral("1300 \"#65\" 1 0"));
+        EXPECT_EQ(c[12], QStringLiteral("1150 \"#295-\" 2 0"));
+        EXPECT_EQ(c[18], w + QStringLiteral(" \"#1430\" 2 0"));
+        EXPECT_EQ(c.mid(19), L({"1150 \"#10745\" 2 0", "1390 \"#245\" 2 0"}));
+        EXPECT_EQ(Legend(QStringLiteral("Leg_BM_MA")).count(QStringLiteral("NewLine 1")), 3);
+        EXPECT_EQ(Caps("Leg_BM_MA_WeitKos").size(), 21 + 8);
+    }
+    EXPECT_EQ(Caps("Leg_BM_LO").size(), 8);
+    EXPECT_EQ(Caps("Leg_BM_LO")[5], QStringLiteral("1400 \"#1370 1-4\" 2 0"));
+    EXPECT_EQ(Caps("Leg_BM_LO_WeitKos").size(), 14);
 }
 
 }  // namespace KalkulationsblattLegendsTest
