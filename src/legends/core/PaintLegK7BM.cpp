@@ -107,11 +107,7 @@ const LegendTable& Ge() {
             NL(1).If(weit),
             Size(8).If(weit),
         },
-        [&] {
-            std::vector<Row> rows = GeWeitKos();
-            for (Row& r : rows) r = std::move(r).If(weit);
-            return rows;
-        }(),
+        Only(weit, GeWeitKos()),
         {
             NL(1),
             T(X(1120), Tx(10310), 2),
@@ -172,11 +168,7 @@ const LegendTable& Ge2020() {
             NL(1),
             MD(10).If(weit),
         },
-        [&] {
-            std::vector<Row> rows = GeWeitKos();
-            for (Row& r : rows) r = std::move(r).If(weit);
-            return rows;
-        }(),
+        Only(weit, GeWeitKos()),
     })};
     return t;
 }
@@ -202,6 +194,7 @@ void PaintLegK7BM(LegendCanvas& pp, LegendContext& ctx) {
             m.insert(QString::fromUtf8(n), &K::BmZu);
         K::AddSheetTables(m);
         K::AddLabourMaterialTables(m);
+        K::AddK4Tables(m);
         return m;
     }();
     if (!K::PaintMaterial(pp, ctx)) RunByName(t, pp, ctx);

@@ -28,11 +28,6 @@ std::vector<Row> WeitKosLines(bool withAmounts) {
     return rows;
 }
 
-std::vector<Row> Only(Cond c, std::vector<Row> rows) {
-    for (Row& r : rows) r = std::move(r).If(c);
-    return rows;
-}
-
 const LegendTable& Lo() {
     static const Cond weit = Name(QStringLiteral("Leg_BM_LO_WeitKos"));
     static const LegendTable t{Concat({

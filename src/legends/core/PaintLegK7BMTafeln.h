@@ -19,6 +19,13 @@ void AddSheetTables(TablesByName& tables);
 // positions by layout, paint through PaintMaterial (false: not its name).
 void AddLabourMaterialTables(TablesByName& tables);
 bool PaintMaterial(LegendCanvas& pp, LegendContext& ctx);
+void AddK4Tables(TablesByName& tables);
+
+// The rows guarded by `c` as well.
+inline std::vector<Row> Only(const Cond& c, std::vector<Row> rows) {
+    for (Row& r : rows) r = std::move(r).If(c);
+    return rows;
+}
 
 // A font change of the size alone.
 inline Row Size(double pt) { return FontRow(std::nullopt, pt); }

@@ -42,6 +42,10 @@ const Ends kEnds[] = {
     {"Leg_BM_LO_WeitKos", "0 #1350 1 0", "1400 #490 2 0"},
     {"Leg_BM_MA", "0 #1350 1 0", "W #1430 2 0"},
     {"Leg_BM_MA_WeitKos", "0 #1350 1 0", "W #485 2 0"},
+    {"Leg_BM_K4", "0 #1355 1 0", "W #1430 2 1"},
+    {"Leg_BM_K4_WaLi", "0 #1350 1 0", "W #1430 2 1"},
+    {"Leg_BM_K4_2020", "50 #3080 3 0", "2305 #1367 2 0"},
+    {"Leg_BM_K4_1999", "50 #3080 3 0", "W-5 #1345 2 1"},
 };
 
 class Kalkulationsblatt : public LegendTest {};
@@ -207,6 +211,32 @@ TEST_F(Kalkulationsblatt, MaterialLayoutsByHeaderFlag) {
     EXPECT_EQ(Caps("Leg_BM_LO").size(), 8);
     EXPECT_EQ(Caps("Leg_BM_LO")[5], QStringLiteral("1400 \"#1370 1-4\" 2 0"));
     EXPECT_EQ(Caps("Leg_BM_LO_WeitKos").size(), 14);
+}
+
+TEST_F(Kalkulationsblatt, K4SheetsByHeaderFlag) {
+    ctx.matMitProzent = true;
+    const QStringList wide = Caps("Leg_BM_K4");
+    EXPECT_EQ(wide, Caps("Leg_BM_K4_WaLi"));
+    ASSERT_EQ(wide.size(), 15);
+    EXPECT_EQ(wide.last(), QStringLiteral("1450 \"#245\" 2 0"));
+    EXPECT_EQ(Legend(QStringLiteral("Leg_BM_K4")).last(), QStringLiteral("NewLine 1"));
+    ctx.matMitProzent = false;
+    EXPECT_EQ(Caps("Leg_BM_K4").size(), 10);
+    EXPECT_EQ(Caps("Leg_BM_K4_WaLi").size(), 12);
+    EXPECT_EQ(Caps("Leg_BM_K4")[7], QStringLiteral("1300 \"#1425%\" 2 0"));
+
+    // The 1999 sheet's frame at a changed geometry.
+    pp.geometry.pageWidth = 2700;
+    pp.geometry.legend = 150;
+    pp.geometry.pageHeight = 1800;
+    pp.geometry.bodyGap = 10;
+    QStringList rules;
+    for (const QString& l : Legend(QStringLiteral("Leg_BM_K4_1999")))
+        if (l.startsWith(QLatin1String("DrawLine"))) rules.append(l);
+    ASSERT_EQ(rules.size(), 12);
+    EXPECT_EQ(rules[3], QStringLiteral("DrawLine 0 0 0 2010 2"));
+    EXPECT_EQ(rules[5], QStringLiteral("DrawLine 1250 0 1250 1970 2"));
+    EXPECT_EQ(rules[11], QStringLiteral("DrawLine 2700 0 2700 2010 2"));
 }
 
 }  // namespace KalkulationsblattLegendsTest
