@@ -72,6 +72,7 @@ QHash<QString, LegendPainters> Build() {
           "Leg_CheckBM",
           "Leg_BMUmrech_A+V"},
          {&PaintLegK7BM, nullptr}},
+        {{"Leg_KA_K2_2020"}, {&PaintLegKAK2, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

@@ -46,6 +46,7 @@ const Ends kEnds[] = {
     {"Leg_BM_K4_WaLi", "0 #1350 1 0", "W #1430 2 1"},
     {"Leg_BM_K4_2020", "50 #3080 3 0", "2305 #1367 2 0"},
     {"Leg_BM_K4_1999", "50 #3080 3 0", "W-5 #1345 2 1"},
+    {"Leg_KA_K2_2020", "10 Nr. 1 0", "2530 %-Satz 2 0"},
 };
 
 class Kalkulationsblatt : public LegendTest {};
@@ -237,6 +238,49 @@ TEST_F(Kalkulationsblatt, K4SheetsByHeaderFlag) {
     EXPECT_EQ(rules[3], QStringLiteral("DrawLine 0 0 0 2010 2"));
     EXPECT_EQ(rules[5], QStringLiteral("DrawLine 1250 0 1250 1970 2"));
     EXPECT_EQ(rules[11], QStringLiteral("DrawLine 2700 0 2700 2010 2"));
+}
+
+// The overall-surcharge sheet: 47 captions, 22 rules; a Null or an object
+// in the first parameter prints nothing there, traced, and the legend ends
+// whole; a geometry outside 32 bits draws the rules where the sums say.
+TEST_F(Kalkulationsblatt, OverallSurchargeSheet) {
+    auto count = [](const QStringList& l, const char* prefix) {
+        int n = 0;
+        for (const QString& s : l) n += s.startsWith(QLatin1String(prefix)) ? 1 : 0;
+        return n;
+    };
+    par[1] = QStringLiteral("Lohn");
+    QStringList l = Legend(QStringLiteral("Leg_KA_K2_2020"));
+    EXPECT_EQ(count(l, "PrintText"), 47);
+    EXPECT_EQ(count(l, "DrawLine"), 22);
+    EXPECT_EQ(l.first(), QStringLiteral("SetFont \"Arial\" 7 0 0 1"));
+    EXPECT_TRUE(l.contains(QStringLiteral("PrintText 720 \"Lohn\" 3 0")));
+    EXPECT_TRUE(l.contains(QStringLiteral("PrintText 1490 \"%-Satz \" 2 0")));
+    EXPECT_TRUE(l.contains(QStringLiteral("NewLine 1.1")));
+    const int bold = static_cast<int>(l.indexOf(QStringLiteral("SetFont - - 1 - -")));
+    ASSERT_GE(bold, 0);
+    EXPECT_EQ(l[bold + 1], QStringLiteral("PrintText 2480 \"Gesamt-\" 3 0"));
+    EXPECT_EQ(l[bold + 2], QStringLiteral("SetFont - - 0 - -"));
+
+    for (const QVariant& v : {zk::legends::test::Null(), QVariant::fromValue(QObjectList{})}) {
+        par[1] = v;
+        traces.clear();
+        l = Legend(QStringLiteral("Leg_KA_K2_2020"));
+        EXPECT_EQ(count(l, "PrintText"), 47);
+        EXPECT_EQ(count(l, "DrawLine"), 22);
+        EXPECT_TRUE(l.contains(QStringLiteral("PrintText 720 \"\" 3 0")));
+        EXPECT_EQ(traces.size(), 1);
+    }
+
+    pp.geometry.pageWidth = 2700;
+    pp.geometry.legend = 3e9;
+    pp.geometry.pageHeight = 2e9;
+    pp.geometry.bodyGap = 1e9;
+    l = Legend(QStringLiteral("Leg_KA_K2_2020"));
+    EXPECT_TRUE(l.contains(QStringLiteral("DrawLine 718 130 718 7000000000 2")));
+    EXPECT_TRUE(l.contains(QStringLiteral("DrawLine 848 0 848 7000000000 2")));
+    EXPECT_TRUE(l.contains(QStringLiteral("DrawLine 2408 0 2408 7000000000 2")));
+    EXPECT_EQ(l.last(), QStringLiteral("DrawLine 2700 0 2700 7000000040 2"));
 }
 
 }  // namespace KalkulationsblattLegendsTest
