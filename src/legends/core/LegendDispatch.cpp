@@ -73,6 +73,10 @@ QHash<QString, LegendPainters> Build() {
           "Leg_BMUmrech_A+V"},
          {&PaintLegK7BM, nullptr}},
         {{"Leg_KA_K2_2020"}, {&PaintLegKAK2, nullptr}},
+        {{"Leg_KOA_1", "Leg_KOA_2", "Leg_KOA_3", "Leg_KOA_4", "Leg_KOA_5", "Leg_KOA_6", "Leg_BAS_1",
+          "Leg_BAS_2", "Leg_BAS_3", "Leg_BAS_4", "Leg_BAS_5", "Leg_BAS_6", "Leg_KOA_1_StdKnt",
+          "Leg_KOA_3_StdKnt"},
+         {&PaintLegKOABAS, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

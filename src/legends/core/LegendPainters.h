@@ -21,6 +21,8 @@ void PaintLegWKABC(LegendCanvas& pp, LegendContext& ctx);
 // The costing sheets.
 void PaintLegK7BM(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegKAK2(LegendCanvas& pp, LegendContext& ctx);
+// Cost types and bases.
+void PaintLegKOABAS(LegendCanvas& pp, LegendContext& ctx);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);
