@@ -77,6 +77,10 @@ QHash<QString, LegendPainters> Build() {
           "Leg_BAS_2", "Leg_BAS_3", "Leg_BAS_4", "Leg_BAS_5", "Leg_BAS_6", "Leg_KOA_1_StdKnt",
           "Leg_KOA_3_StdKnt"},
          {&PaintLegKOABAS, nullptr}},
+        {{"Leg_LV_01", "Leg_LV_02", "Leg_LV_03", "Leg_LV_04", "Leg_LV_05",  "Leg_LV_06", "Leg_LV_07",
+          "Leg_LV_08", "Leg_LV_09", "Leg_LV_10", "Leg_LV_11", "Leg_LV_12",  "Leg_LV_13", "Leg_LV_20",
+          "Leg_LV_21", "Leg_LV_22", "Leg_LV_23", "Leg_LV_24", "Leg_WesPos", "Leg_NU",    "Leg_ZAExport"},
+         {&PaintLegLV, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

@@ -23,6 +23,10 @@ void PaintLegK7BM(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegKAK2(LegendCanvas& pp, LegendContext& ctx);
 // Cost types and bases.
 void PaintLegKOABAS(LegendCanvas& pp, LegendContext& ctx);
+// Bills of quantities and their heading line (n 1 or 2; other values print
+// at 0).
+void PaintLegLV(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegLVZeile(LegendCanvas& pp, LegendContext& ctx, int n);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

@@ -10,6 +10,7 @@ double LegendEnv::W() const { return widthOnce ? *widthOnce : pp.GetPageWidth();
 double Pos::At(const LegendEnv& env) const {
     switch (kind) {
         case Width: return env.W() + k;
+        case WidthNow: return env.pp.GetPageWidth() + k;
         case Bottom: return env.pp.RuleBottom() + k;
         case Named:
             return (name >= 0 && static_cast<size_t>(name) < env.positions.size()

@@ -45,7 +45,7 @@ struct LegendEnv {
 
 // A coordinate.
 struct Pos {
-    enum Kind { Const, Width, Bottom, Named, NamedByIndex, Index, LineHeight } kind = Const;
+    enum Kind { Const, Width, WidthNow, Bottom, Named, NamedByIndex, Index, LineHeight } kind = Const;
     double k = 0;
     int name = 0;  // Named: the position's number; Index: the step per repeat
     double At(const LegendEnv& env) const;
@@ -54,6 +54,8 @@ inline Pos X(double c) { return {Pos::Const, c, 0}; }
 // W + k; W - 250 is WM(250).
 inline Pos WP(double k = 0) { return {Pos::Width, k, 0}; }
 inline Pos WM(double k) { return {Pos::Width, -k, 0}; }
+// W + k read anew, also where the legend reads W once.
+inline Pos WNow(double k = 0) { return {Pos::WidthNow, k, 0}; }
 inline Pos RB(double k = 0) { return {Pos::Bottom, k, 0}; }
 inline Pos NP(int name, double k = 0) { return {Pos::Named, k, name}; }
 // The named position of the repeat index + `offset`.
