@@ -81,6 +81,7 @@ QHash<QString, LegendPainters> Build() {
           "Leg_LV_08", "Leg_LV_09", "Leg_LV_10", "Leg_LV_11", "Leg_LV_12",  "Leg_LV_13", "Leg_LV_20",
           "Leg_LV_21", "Leg_LV_22", "Leg_LV_23", "Leg_LV_24", "Leg_WesPos", "Leg_NU",    "Leg_ZAExport"},
          {&PaintLegLV, nullptr}},
+        {{"Leg_LV_umnummerieren"}, {&PaintLegLVUmnum, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

@@ -27,6 +27,7 @@ void PaintLegKOABAS(LegendCanvas& pp, LegendContext& ctx);
 // at 0).
 void PaintLegLV(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegLVZeile(LegendCanvas& pp, LegendContext& ctx, int n);
+void PaintLegLVUmnum(LegendCanvas& pp, LegendContext& ctx);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

@@ -15,17 +15,28 @@ TEST_F(Leistungsverzeichnis, FirstAndLastCaptionOfEveryName) {
     struct Ends {
         const char *name, *first, *last;
     } const ends[] = {
-        {"Leg_LV_01", "0 #45 1 0", "W #75 2 1"},        {"Leg_LV_02", "0 #45 1 0", "W #75 2 1"},
-        {"Leg_LV_03", "0 #45 1 0", "W #75 2 1"},        {"Leg_LV_04", "0 #45 1 0", "W #75 2 1"},
-        {"Leg_LV_05", "0 #45 1 0", "W #75 2 1"},        {"Leg_LV_06", "0 #45 1 0", "W #75 2 1"},
-        {"Leg_LV_07", "0 #45 1 0", "W #65 2 1"},        {"Leg_LV_08", "0 #45 1 0", "W #75 2 1"},
-        {"Leg_LV_09", "0 #45 1 0", "330 #50 1 0"},      {"Leg_LV_10", "0 #45 1 0", "W #65 2 1"},
-        {"Leg_LV_11", "0 #45 1 0", "W #75 2 1"},        {"Leg_LV_12", "0 #45 1 0", "W #75 2 0"},
-        {"Leg_LV_13", "0 #45 1 0", "1700 #80_#83 2 1"}, {"Leg_LV_20", "0 #45 1 0", "W #1300 2 0"},
-        {"Leg_LV_21", "0 #45 1 0", "W #1300 2 0"},      {"Leg_LV_22", "0 #1020 1 0", "W #1300 2 0"},
-        {"Leg_LV_23", "0 #42 1 0", "W #65 2 0"},        {"Leg_LV_24", "0 #42 1 0", "2190 #1330 2 0"},
-        {"Leg_WesPos", "0 #45 1 0", "1415 #65 1 0"},    {"Leg_NU", "0 #1760 1 0", "W #65 2 0"},
+        {"Leg_LV_01", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_02", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_03", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_04", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_05", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_06", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_07", "0 #45 1 0", "W #65 2 1"},
+        {"Leg_LV_08", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_09", "0 #45 1 0", "330 #50 1 0"},
+        {"Leg_LV_10", "0 #45 1 0", "W #65 2 1"},
+        {"Leg_LV_11", "0 #45 1 0", "W #75 2 1"},
+        {"Leg_LV_12", "0 #45 1 0", "W #75 2 0"},
+        {"Leg_LV_13", "0 #45 1 0", "1700 #80_#83 2 1"},
+        {"Leg_LV_20", "0 #45 1 0", "W #1300 2 0"},
+        {"Leg_LV_21", "0 #45 1 0", "W #1300 2 0"},
+        {"Leg_LV_22", "0 #1020 1 0", "W #1300 2 0"},
+        {"Leg_LV_23", "0 #42 1 0", "W #65 2 0"},
+        {"Leg_LV_24", "0 #42 1 0", "2190 #1330 2 0"},
+        {"Leg_WesPos", "0 #45 1 0", "1415 #65 1 0"},
+        {"Leg_NU", "0 #1760 1 0", "W #65 2 0"},
         {"Leg_ZAExport", "0 #45 1 0", "1180 #80 2 0"},
+        {"Leg_LV_umnummerieren", "0 #7330 1 0", "W #7340 2 1"},
     };
     for (double width : {1500.0, 2700.0}) {
         pp.geometry.pageWidth = width;
@@ -95,6 +106,13 @@ TEST_F(Leistungsverzeichnis, HeadingLineOnlyWithThirdParameterTrue) {
     pp.lines.clear();
     zk::legends::PaintLegLVZeile(pp, ctx, 3);
     EXPECT_EQ(Captions(pp.lines), L({"0 \"#4705\" 1 0", "0 \"#880\" 2 0", "30 \"#4710\" 1 0"}));
+}
+
+TEST_F(Leistungsverzeichnis, RenumberingList) {
+    const QStringList l = Legend(QStringLiteral("Leg_LV_umnummerieren"));
+    EXPECT_EQ(Captions(l)[1], QStringLiteral("300 \"(#7335)\" 1 0"));
+    EXPECT_EQ(l.last(), QStringLiteral("NewLine 1"));
+    EXPECT_TRUE(Captions(Legend(QStringLiteral("Leg_LV_Umnummerieren"))).isEmpty());
 }
 
 }  // namespace LeistungsverzeichnisLegendsTest
