@@ -37,6 +37,7 @@ LegendContext LegendContext::FromProcess() {
     c.name = ps.gLegende;
     c.par = &ps.gLegendeWerte;
     c.printFont = ps.glPPFont;
+    c.freitext = ps.gLegendeFreitext;
     c.pvDruckArt = ps.gPVDruckArt;
     c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
     c.pvSpaltenText = &ps.gPVSpaltenText;

@@ -27,6 +27,7 @@ struct LegendContext {
     QString exeName;                              // gExeName
     QString firma;                                // gFirma
     QString lvBez1;                               // gLVBez1
+    QString freitext;                             // gLegendeFreitext
     QString decimalSeparator = QStringLiteral(",");
     int priceComponents = 0;                     // gLVPreisAnteile
     std::array<QString, 4> priceComponentNames;  // gLVPreisanteilBez(1..4)

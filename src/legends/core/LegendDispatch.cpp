@@ -82,6 +82,8 @@ QHash<QString, LegendPainters> Build() {
           "Leg_LV_21", "Leg_LV_22", "Leg_LV_23", "Leg_LV_24", "Leg_WesPos", "Leg_NU",    "Leg_ZAExport"},
          {&PaintLegLV, nullptr}},
         {{"Leg_LV_umnummerieren"}, {&PaintLegLVUmnum, nullptr}},
+        {{"Leg_BD01", "Leg_BD02", "Leg_BD03", "Leg_BD04", "Leg_BD05", "Leg_BD06", "Leg_BD07", "Leg_BD08"},
+         {&PaintLegBD, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

@@ -28,6 +28,7 @@ void PaintLegKOABAS(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegLV(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegLVZeile(LegendCanvas& pp, LegendContext& ctx, int n);
 void PaintLegLVUmnum(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegBD(LegendCanvas& pp, LegendContext& ctx);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

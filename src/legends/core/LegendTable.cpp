@@ -58,6 +58,7 @@ QString CaptionText(const Caption& c, const LegendEnv& env) {
             case Piece::PriceName: out += ctx.PriceComponentName(p.n); break;
             case Piece::PriceNameIndex: out += ctx.PriceComponentName(env.index); break;
             case Piece::LVBez1: out += ctx.lvBez1; break;
+            case Piece::Freitext: out += ctx.freitext; break;
             case Piece::Firma: out += ctx.firma; break;
             case Piece::Today: out += ctx.Today().toString(QStringLiteral("dd.MM.yyyy")); break;
             case Piece::Page: out += QString::number(env.pp.PageNumber()); break;

@@ -74,6 +74,7 @@ struct Piece {
         PriceName,
         PriceNameIndex,
         LVBez1,
+        Freitext,
         Firma,
         Today,
         Page
@@ -91,6 +92,7 @@ inline Caption ParText(int i) { return {Piece{Piece::Param, i, {}}}; }
 inline Caption PriceName(int i) { return {Piece{Piece::PriceName, i, {}}}; }
 inline Caption PriceNameOfIndex() { return {Piece{Piece::PriceNameIndex, 0, {}}}; }
 inline Caption LVBez1() { return {Piece{Piece::LVBez1, 0, {}}}; }
+inline Caption Freitext() { return {Piece{Piece::Freitext, 0, {}}}; }
 inline Caption Firma() { return {Piece{Piece::Firma, 0, {}}}; }
 inline Caption Today() { return {Piece{Piece::Today, 0, {}}}; }
 inline Caption PageNo() { return {Piece{Piece::Page, 0, {}}}; }
