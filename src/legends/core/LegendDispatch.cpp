@@ -84,6 +84,8 @@ QHash<QString, LegendPainters> Build() {
         {{"Leg_LV_umnummerieren"}, {&PaintLegLVUmnum, nullptr}},
         {{"Leg_BD01", "Leg_BD02", "Leg_BD03", "Leg_BD04", "Leg_BD05", "Leg_BD06", "Leg_BD07", "Leg_BD08"},
          {&PaintLegBD, nullptr}},
+        {{"Leg_HB1", "Leg_HB2", "Leg_HB3"}, {&PaintLegHB, nullptr}},
+        {{"Leg_AS_01", "Leg_AS_02"}, {&PaintLegAS, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

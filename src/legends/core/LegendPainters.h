@@ -29,6 +29,9 @@ void PaintLegLV(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegLVZeile(LegendCanvas& pp, LegendContext& ctx, int n);
 void PaintLegLVUmnum(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegBD(LegendCanvas& pp, LegendContext& ctx);
+// Guarantee letters and tender lists.
+void PaintLegHB(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegAS(LegendCanvas& pp, LegendContext& ctx);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

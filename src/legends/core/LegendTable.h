@@ -87,6 +87,7 @@ inline Caption Tx(int n) { return {Piece{Piece::Text, n, {}}}; }
 // Text n in capitals.
 inline Caption TxUpper(int n) { return {Piece{Piece::TextUpper, n, {}}}; }
 inline Caption Lit(const QString& s) { return {Piece{Piece::Literal, 0, s}}; }
+inline Caption Lit(const char* s) { return Lit(QString::fromUtf8(s)); }
 inline Caption LegText() { return {Piece{Piece::LegendText, 0, {}}}; }
 inline Caption ParText(int i) { return {Piece{Piece::Param, i, {}}}; }
 inline Caption PriceName(int i) { return {Piece{Piece::PriceName, i, {}}}; }
