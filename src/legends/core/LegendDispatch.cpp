@@ -16,11 +16,10 @@ struct Entry {
 };
 
 // The measurement-sheet legends "Leg_Ambl01", "Leg_Ambl01P" and
-// "Leg_Ambl01REB" are followed by the measurement-sheet footer once it is
-// built; until then by nothing.
+// "Leg_Ambl01REB" are followed by the measurement-sheet footer.
 QHash<QString, LegendPainters> Build() {
     const Entry entries[] = {
-        {{"Leg_Ambl01", "Leg_Ambl01P", "Leg_Ambl01REB"}, {&Leg_AR_RE, nullptr}},
+        {{"Leg_Ambl01", "Leg_Ambl01P", "Leg_Ambl01REB"}, {&Leg_AR_RE, &PaintLegDatumZeile}},
         {{"Leg_Ambl02",  "Leg_Ambl02Z",   "Leg_Ambl03",  "Leg_Ambl03Q", "Leg_Ambl04",
           "Leg_AMBL_V1", "Leg_AMBL_V1_1", "Leg_AMBL_V2", "Leg_SuBl01",  "Leg_MgVgl",
           "Leg_MgAbw",   "Leg_MgArVgl",   "Leg_RE_01",   "Leg_RE_02",   "Leg_RE_03",

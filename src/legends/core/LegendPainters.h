@@ -4,6 +4,8 @@
 // whether it served the name.
 #pragma once
 
+#include <QString>
+
 #include "legends/core/LegendFrame.h"
 
 namespace zk::legends {
@@ -32,6 +34,12 @@ void PaintLegBD(LegendCanvas& pp, LegendContext& ctx);
 // Guarantee letters and tender lists.
 void PaintLegHB(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegAS(LegendCanvas& pp, LegendContext& ctx);
+// The measurement-sheet footer, after the sheet's column legend.
+void PaintLegDatumZeile(LegendCanvas& pp, LegendContext& ctx);
+// The version line of the footers: text 95, `between`, the program, text
+// 16345, the version "major.minor" (minor as two digits), a blank and the
+// title addition.
+QString LegendVersionText(const LegendContext& ctx, const QString& between);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

@@ -89,7 +89,7 @@ TEST_F(AlleLegenden, FirstAndLastCaptionOfEveryName) {
         pp.geometry.pageWidth = width;
         for (const Ends& e : kEnds) {
             SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(static_cast<int>(width)));
-            const QStringList caps = Captions(Legend(QString::fromUtf8(e.name)));
+            const QStringList caps = Captions(ColumnLegend(QString::fromUtf8(e.name)));
             ASSERT_FALSE(caps.isEmpty());
             EXPECT_EQ(caps.first(), Expected(e.first, width));
             EXPECT_EQ(caps.last(), Expected(e.last, width));

@@ -46,6 +46,16 @@ protected:
         }
         return l;
     }
+    // The legend without the measurement-sheet footer, which begins with its
+    // 10-pt font.
+    QStringList ColumnLegend(const QString& name) {
+        QStringList l = Legend(name);
+        if (name.startsWith(QLatin1String("Leg_Ambl01"))) {
+            const qsizetype footer = l.indexOf(QStringLiteral("SetFont \"Arial\" 10 0 0 0"));
+            if (footer >= 0) l = l.mid(0, footer);
+        }
+        return l;
+    }
     // Only the captions, as "x text align".
     static QStringList Captions(const QStringList& lines) {
         QStringList out;
@@ -55,7 +65,7 @@ protected:
     }
 
     // The captions of a legend name.
-    QStringList Caps(const char* name) { return Captions(Legend(QString::fromUtf8(name))); }
+    QStringList Caps(const char* name) { return Captions(ColumnLegend(QString::fromUtf8(name))); }
 
     zk::SessionScope session;
     LegendContext::Parameters par;
