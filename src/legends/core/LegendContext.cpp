@@ -7,7 +7,6 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
-#include "printengine/core/PageHeaderFooter.h"
 
 namespace zk::legends {
 
@@ -49,7 +48,6 @@ LegendContext LegendContext::FromProcess() {
     c.versionMajor = programIdentity().gVersionMajor;
     c.versionMinor = programIdentity().gVersionMinor;
     c.titelZusatz = programIdentity().gTitelZusatz;
-    c.druckStempel = BIBModul01::DruckStempel();
     c.pvDruckArt = ps.gPVDruckArt;
     c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
     c.pvSpaltenText = &ps.gPVSpaltenText;

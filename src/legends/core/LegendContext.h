@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zk::legends {
 
@@ -36,10 +37,10 @@ struct LegendContext {
     bool drPrj = false;                                     // glDrPrj
     QString progName;                                       // gProgName
     int versionMajor = 0, versionMinor = 0;
-    QString titelZusatz;         // gTitelZusatz
-    QString druckStempel;        // BIBModul01::DruckStempel at the page end
-    bool amblStandFuss = false;  // AmblStandFuß of the legend class
-    int amblNrSeite1 = 0;        // AmblNrSeite1 of the legend class
+    QString titelZusatz;                  // gTitelZusatz
+    std::optional<QString> druckStempel;  // the print stamp; unset: BIBModul01::DruckStempel when printed
+    bool amblStandFuss = false;           // AmblStandFuß of the legend class
+    int amblNrSeite1 = 0;                 // AmblNrSeite1 of the legend class
     QString decimalSeparator = QStringLiteral(",");
     int priceComponents = 0;                     // gLVPreisAnteile
     std::array<QString, 4> priceComponentNames;  // gLVPreisanteilBez(1..4)

@@ -3,11 +3,15 @@
 // stamp and version lines under it.
 #include <QtMath>
 
+#include <limits>
+
 #include "base/core/DateUtil.h"
 #include "base/core/PathSplit.h"
 #include "legends/core/LegendCanvas.h"
 #include "legends/core/LegendContext.h"
 #include "legends/core/LegendPainters.h"
+#include "legends/core/LegendValue.h"
+#include "printengine/core/PageHeaderFooter.h"
 
 namespace zk::legends {
 
@@ -73,6 +77,7 @@ void PaintLegDatumZeile(LegendCanvas& pp, LegendContext& ctx) {
                          ctx.exePf + ctx.logoRechts, 3, 11);
     }
     const QString version = LegendVersionText(ctx, QStringLiteral(" "));
+    const QString stempel = ctx.druckStempel ? *ctx.druckStempel : BIBModul01::DruckStempel();
     if (ctx.amblStandFuss) {
         pp.SetFont(ctx.printFont, 10, false, false, false);
         pp.SetY(h + 230, 3);
@@ -83,13 +88,13 @@ void PaintLegDatumZeile(LegendCanvas& pp, LegendContext& ctx) {
                      2, true);
         pp.DrawHLine(1, 0, 0, 0, 4);
         pp.SetFont(std::nullopt, 6);
-        pp.PrintText(0, ctx.druckStempel, 1);
+        pp.PrintText(0, stempel, 1);
         pp.PrintText(pp.GetPageWidth(), version, 2, true);
         return;
     }
     pp.SetFont(std::nullopt, 6);
     pp.SetY(Nearest(pp.FooterHeight() - pp.TextHeight(QStringLiteral("Äg"))), 3);
-    pp.PrintText(0, ctx.druckStempel, 1);
+    pp.PrintText(0, stempel, 1);
     if (ctx.drPrj)
         pp.PrintText(
             275, pp.FitText(ctx.Tx(85) + QStringLiteral(": ") + BIBModul01::PfadKuerzen(ctx.projekt), 650),
