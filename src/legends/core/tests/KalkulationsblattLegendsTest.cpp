@@ -7,15 +7,10 @@ namespace KalkulationsblattLegendsTest {
 
 using zk::legends::test::Expected;
 using zk::legends::test::L;
+using zk::legends::test::LegendEnds;
 using zk::legends::test::LegendTest;
 
-struct Ends {
-    const char* name;
-    const char* first;
-    const char* last;
-};
-
-const Ends kEnds[] = {
+const zk::legends::test::LegendEnds kEnds[] = {
     {"Leg_K7Rck", "0 #45 1 0", "W #500 2 1"},
     {"Leg_ChkK7", "0 #45 1 0", "1500 #1860 2 1"},
     {"Leg_BmZuL", "0 #470 1 0", "W #1845 2 0"},
@@ -52,16 +47,7 @@ const Ends kEnds[] = {
 class Kalkulationsblatt : public LegendTest {};
 
 TEST_F(Kalkulationsblatt, FirstAndLastCaptionOfEveryName) {
-    for (double width : {1500.0, 2700.0}) {
-        pp.geometry.pageWidth = width;
-        for (const Ends& e : kEnds) {
-            SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(static_cast<int>(width)));
-            const QStringList caps = Captions(Legend(QString::fromUtf8(e.name)));
-            ASSERT_FALSE(caps.isEmpty());
-            EXPECT_EQ(caps.first(), Expected(e.first, width));
-            EXPECT_EQ(caps.last(), Expected(e.last, width));
-        }
-    }
+    ExpectEnds(std::vector<LegendEnds>(std::begin(kEnds), std::end(kEnds)), {1500.0, 2700.0});
 }
 
 // Names compared exactly; the K7 sheets paint nothing, and nor does a name

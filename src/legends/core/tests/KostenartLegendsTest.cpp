@@ -6,14 +6,13 @@ namespace KostenartLegendsTest {
 
 using zk::legends::test::Expected;
 using zk::legends::test::L;
+using zk::legends::test::LegendEnds;
 using zk::legends::test::LegendTest;
 
 class Kostenart : public LegendTest {};
 
 TEST_F(Kostenart, FirstAndLastCaptionOfEveryName) {
-    struct Ends {
-        const char *name, *first, *last;
-    } const ends[] = {
+    const LegendEnds ends[] = {
         {"Leg_KOA_1", "100 #1760 2 0", "W #1100 2 1"},
         {"Leg_KOA_2", "100 #1760 2 0", "W #1100 2 1"},
         {"Leg_KOA_3", "100 #1760 2 0", "1500 #60 2 0"},
@@ -28,16 +27,7 @@ TEST_F(Kostenart, FirstAndLastCaptionOfEveryName) {
         {"Leg_BAS_5", "0 #1080 1 0", "450 #50 1 0"},
         {"Leg_BAS_6", "0 #45 1 0", "W #1090 2 1"},
     };
-    for (double width : {1500.0, 2700.0}) {
-        pp.geometry.pageWidth = width;
-        for (const Ends& e : ends) {
-            SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(static_cast<int>(width)));
-            const QStringList caps = Captions(Legend(QString::fromUtf8(e.name)));
-            ASSERT_FALSE(caps.isEmpty());
-            EXPECT_EQ(caps.first(), Expected(e.first, width));
-            EXPECT_EQ(caps.last(), Expected(e.last, width));
-        }
-    }
+    ExpectEnds(std::vector<LegendEnds>(std::begin(ends), std::end(ends)), {1500.0, 2700.0});
     for (const char* name : {"Leg_KOA_6", "Leg_KOA_7", "leg_koa_1", "Leg_BAS_7", "Leg_KOA_2_StdKnt"})
         EXPECT_TRUE(Captions(Legend(QString::fromUtf8(name))).isEmpty()) << name;
 }

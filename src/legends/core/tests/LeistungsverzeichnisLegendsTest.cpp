@@ -7,14 +7,13 @@ namespace LeistungsverzeichnisLegendsTest {
 
 using zk::legends::test::Expected;
 using zk::legends::test::L;
+using zk::legends::test::LegendEnds;
 using zk::legends::test::LegendTest;
 
 class Leistungsverzeichnis : public LegendTest {};
 
 TEST_F(Leistungsverzeichnis, FirstAndLastCaptionOfEveryName) {
-    struct Ends {
-        const char *name, *first, *last;
-    } const ends[] = {
+    const LegendEnds ends[] = {
         {"Leg_LV_01", "0 #45 1 0", "W #75 2 1"},
         {"Leg_LV_02", "0 #45 1 0", "W #75 2 1"},
         {"Leg_LV_03", "0 #45 1 0", "W #75 2 1"},
@@ -38,16 +37,7 @@ TEST_F(Leistungsverzeichnis, FirstAndLastCaptionOfEveryName) {
         {"Leg_ZAExport", "0 #45 1 0", "1180 #80 2 0"},
         {"Leg_LV_umnummerieren", "0 #7330 1 0", "W #7340 2 1"},
     };
-    for (double width : {1500.0, 2700.0}) {
-        pp.geometry.pageWidth = width;
-        for (const Ends& e : ends) {
-            SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(static_cast<int>(width)));
-            const QStringList caps = Captions(Legend(QString::fromUtf8(e.name)));
-            ASSERT_FALSE(caps.isEmpty());
-            EXPECT_EQ(caps.first(), Expected(e.first, width));
-            EXPECT_EQ(caps.last(), Expected(e.last, width));
-        }
-    }
+    ExpectEnds(std::vector<LegendEnds>(std::begin(ends), std::end(ends)), {1500.0, 2700.0});
     for (const char* name : {" Leg_LV_01", "Leg_LV_14", "Leg_LV_19", "leg_lv_01", "Leg_LV_1", "Leg_NU "})
         EXPECT_TRUE(Captions(Legend(QString::fromUtf8(name))).isEmpty()) << name;
 }
