@@ -85,6 +85,7 @@ QHash<QString, LegendPainters> Build() {
          {&PaintLegBD, nullptr}},
         {{"Leg_HB1", "Leg_HB2", "Leg_HB3"}, {&PaintLegHB, nullptr}},
         {{"Leg_AS_01", "Leg_AS_02"}, {&PaintLegAS, nullptr}},
+        {{"Leg_WoPl", "Leg_StdNaKa", "Leg_StdNaKamBAS"}, {&PaintLegWoPl, nullptr}},
     };
     QHash<QString, LegendPainters> table;
     for (const Entry& e : entries)

@@ -34,6 +34,8 @@ void PaintLegBD(LegendCanvas& pp, LegendContext& ctx);
 // Guarantee letters and tender lists.
 void PaintLegHB(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegAS(LegendCanvas& pp, LegendContext& ctx);
+// Weekly plans and hour post-calculations.
+void PaintLegWoPl(LegendCanvas& pp, LegendContext& ctx);
 // The measurement-sheet footer, after the sheet's column legend.
 void PaintLegDatumZeile(LegendCanvas& pp, LegendContext& ctx);
 // The version line of the footers: text 95, `between`, the program, text
