@@ -1,8 +1,8 @@
-// Page ends of "Leg_B2114_Exp" (20 rules, 25 captions, three fonts) and of
-// "Leg_SuBl01" through the frame, the dispatch and the table interpreter
-// onto a print engine document, against the floor: hand-written functions
-// making the same engine calls. 10,000 page ends each (ZK_BENCH_SEITEN sets
-// another count). The goal is within 1.2 times for each.
+// Page ends of "Leg_KA_K2_2020" (47 captions, 22 rules, three fonts), of
+// "Leg_B2114_Exp" (20 rules, 25 captions, three fonts) and of "Leg_SuBl01" through the frame, the dispatch
+// and the table interpreter onto a print engine document, against the floor: hand-written functions making
+// the same engine calls. 10,000 page ends each (ZK_BENCH_SEITEN sets another count). The goal is within 1.2
+// times for each.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -35,6 +35,8 @@ void Run(benchmark::State& state, const QString& legend, Paint paint) {
     zk::currentProject().gLVBez1 = QStringLiteral("Wohnanlage Linz");
     // The B 2114 head shows value 1; the sum sheet reads the values as switches and is left without.
     zk::printSettings().gLegendeWerte.fill(QVariant());
+    if (legend == QLatin1String("Leg_KA_K2_2020"))
+        zk::printSettings().gLegendeWerte[1] = QStringLiteral("Lohn");
     if (legend == QLatin1String("Leg_B2114_Exp"))
         zk::printSettings().gLegendeWerte[1] = QStringLiteral("V-17");
     // Documents of 1,000 pages each, so that the heap of one huge document
@@ -138,6 +140,76 @@ void HandSuBl01(PrintEngine& pp, int kind) {
     FrameEnd(pp);
 }
 
+// "Leg_KA_K2_2020": five caption lines in 7 pt, 47 captions, 22 rules.
+void HandKaK2(PrintEngine& pp, int kind) {
+    if (kind != 0) return;
+    FrameStart(pp);
+    const QString& font = zk::printSettings().glPPFont;
+    pp.SetFont(font, 7, false, false, true);
+    const auto c = [&](double x, const char* t, int a) { pp.PrintText(x, QString::fromUtf8(t), a); };
+    c(10, "Nr.", 1);
+    c(80, "Zuschlagsbezeichnung", 1);
+    c(510, "Basis", 3);
+    for (double x : {720, 1110, 1500, 1890, 2150}) {
+        c(x, "Zuschlag für", 3);
+        if (x == 720 || x == 1110 || x == 1500) c(x + 190, "Basis für", 3);
+    }
+    c(2350, "Basis", 3);
+    pp.SetFont(std::nullopt, std::nullopt, true);
+    c(2480, "Gesamt-", 3);
+    pp.SetFont(std::nullopt, std::nullopt, false);
+    pp.NewLine(1.0);
+    pp.PrintText(720, pp.FitText(Param(1), 250), 3);
+    c(910, "Geschäfts-", 3);
+    c(1110, "Geschäfts-", 3);
+    c(1310, "Finanz-", 3);
+    c(1500, "Finanzierungs-", 3);
+    c(1700, "Wagnis u.", 3);
+    c(1890, "Wagnis", 3);
+    c(2150, "Gewinn", 3);
+    c(2350, "Gesamt-", 3);
+    pp.SetFont(std::nullopt, std::nullopt, true);
+    c(2480, "zuschlag", 3);
+    pp.SetFont(std::nullopt, std::nullopt, false);
+    pp.NewLine(1.0);
+    c(910, "gemein-", 3);
+    c(1110, "gemeinkosten", 3);
+    c(1310, "ierungs-", 3);
+    c(1500, "kosten", 3);
+    c(1700, "Gewinn", 3);
+    c(2350, "Zuschlag", 3);
+    pp.NewLine(1.0);
+    c(910, "kosten", 3);
+    c(1310, "kosten", 3);
+    pp.NewLine(1.1);
+    const char* sub[] = {"%-Wert 3", "%-Satz", "%-Wert",  "%-Wert", "%-Satz",  "%-Wert", "%-Wert", "%-Satz ",
+                         "%-Wert",   "%-Wert", "%-Satz ", "%-Wert", "%-Satz ", "%-Wert", "%-Wert", "%-Satz"};
+    for (int i = 0; i < 16; ++i) c(580 + 130 * i, sub[i], 2);
+    pp.NewLine(1.0);
+    pp.SetFont(font, 8, false, false, true);
+    const auto bottom = [&] { return pp.GetBodyTop() + pp.GetBodyHeight() + 2 * pp.BodyGap(); };
+    pp.SetPen(0, 0, 5);
+    pp.DrawLine(0, 0, pp.GetPageWidth(), 0, 2);
+    pp.SetPen(0, 0, 1);
+    pp.DrawLine(440, 125, pp.GetPageWidth(), 125, 2);
+    pp.DrawLine(0, 160, pp.GetPageWidth(), 160, 2);
+    pp.SetPen(0, 0, 5);
+    pp.DrawLine(0, 0, 0, bottom() + 40, 2);
+    pp.SetPen(0, 0, 3);
+    for (double x : {70.0, 440.0, 588.0}) pp.DrawLine(x, 0, x, bottom(), 2);
+    for (int k = 0; k < 14; ++k) {
+        const bool split = k == 0 || k == 3 || k == 6 || k == 9 || k == 11;
+        if (split) pp.SetPen(0, 2, 0);
+        pp.DrawLine(718 + 130.0 * k, split ? 130 : 0, 718 + 130.0 * k, bottom(), 2);
+        if (split) pp.SetPen(0, 0, 3);
+    }
+    pp.SetPen(0, 0, 5);
+    pp.DrawLine(pp.GetPageWidth(), 0, pp.GetPageWidth(), bottom() + 40, 2);
+    FrameEnd(pp);
+}
+
+void KaK2Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_KA_K2_2020"), &ThroughTables); }
+void KaK2Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_KA_K2_2020"), &HandKaK2); }
 void B2114Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &ThroughTables); }
 void B2114Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &HandB2114); }
 void SuBl01Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &ThroughTables); }
@@ -145,6 +217,8 @@ void SuBl01Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &Ha
 
 }  // namespace LegendenBenchDetail
 
+BENCHMARK(LegendenBenchDetail::KaK2Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::KaK2Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::B2114Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3);

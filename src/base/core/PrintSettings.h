@@ -33,6 +33,9 @@ struct PrintSettings {
     // document printouts set 2 and 4 to "" and keep in 6 the page number that
     // ended the previous document of the run.
     std::array<QVariant, 11> gLegendeWerte;
+    // Construction-diary pictures (file names in the program folder); empty,
+    // nothing in this program assigns them.
+    QString gBTLogoKopf, gBTLogoFussLinks, gBTLogoFussRechts;
     QString gLegendeFreitext;  // free text a list printer may give its legend; empty unless set
     // The price-comparison lists' legend: layout (0/1 A, 2/3 B, 4 C), its
     // caption columns (count, captions 1 to 99, origin and width).

@@ -17,6 +17,7 @@ struct ProgramIdentity {
     int gVersionMajor = 7;
     int gVersionMinor = 2;
     int gVersionRevision = 648;
+    QString gTitelZusatz;  // addition to the title after the version; empty, nothing assigns it
     QString gCommonKey = QStringLiteral("Software\\Velmar\\Common\\7.0");
     QString gFormsKey = QStringLiteral("Software\\Velmar\\Forms\\7.0");
     QString gProgramKey = QStringLiteral("Software\\Velmar\\Velmar Tavolin Ferrox\\7.0");

@@ -41,6 +41,8 @@ void PPLegendenCls::PP_EndPage(int seitenArt) {
     };
     steps.afterLegLV = [] { modZk4_01::Platzhalter06(QVariant(2), QVariant()); };
     ctx.legendText = LegendenText;
+    ctx.amblStandFuss = AmblStandFuß;
+    ctx.amblNrSeite1 = AmblNrSeite1;
     zk::legends::LegendPageEnd(canvas, ctx, seitenArt, steps);
     LegendenText = ctx.legendText;
 }

@@ -1,5 +1,9 @@
 #include "legends/core/EngineLegendCanvas.h"
 
+#include "base/core/FolderSettings.h"
+#include "base/diag/Trace.h"
+#include "legends/core/LegendPicture.h"
+
 #include "printengine/core/PrintEngine.h"
 
 namespace zk::legends {
@@ -48,6 +52,18 @@ void EngineLegendCanvas::DrawHLine(int style, double offset, double from, double
 }
 void EngineLegendCanvas::TextInBox(double x1, double y1, double x2, double y2, const QString& text, int align,
                                    int kind) {
+    if (kind == 11) {
+        // A picture only from a plain file of the program folder.
+        QString why;
+        const std::optional<QString> file = AcceptedPicture(text, zk::folderSettings().glExePf, &why);
+        if (!file) {
+            BIBModul01::Trace(QStringLiteral("PPLegendenCls"),
+                              QStringLiteral("Bild \"%1\" nicht gedruckt: %2").arg(text, why), 2);
+            return;
+        }
+        pp_.TextInBox(x1, y1, x2, y2, *file, align, kind);
+        return;
+    }
     pp_.TextInBox(x1, y1, x2, y2, text, align, kind);
 }
 void EngineLegendCanvas::SetPageText(int kind, const QString& text) { pp_.SetPageText(kind, text); }

@@ -1,6 +1,7 @@
 #include "legends/core/LegendContext.h"
 
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/NumberSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
@@ -37,6 +38,16 @@ LegendContext LegendContext::FromProcess() {
     c.name = ps.gLegende;
     c.par = &ps.gLegendeWerte;
     c.printFont = ps.glPPFont;
+    c.freitext = ps.gLegendeFreitext;
+    c.btLogoKopf = ps.gBTLogoKopf;
+    c.btLogoFussLinks = ps.gBTLogoFussLinks;
+    c.btLogoFussRechts = ps.gBTLogoFussRechts;
+    c.drPrj = ps.glDrPrj != 0;
+    c.exePf = folderSettings().glExePf;
+    c.progName = programIdentity().gProgName;
+    c.versionMajor = programIdentity().gVersionMajor;
+    c.versionMinor = programIdentity().gVersionMinor;
+    c.titelZusatz = programIdentity().gTitelZusatz;
     c.pvDruckArt = ps.gPVDruckArt;
     c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
     c.pvSpaltenText = &ps.gPVSpaltenText;
@@ -46,6 +57,9 @@ LegendContext LegendContext::FromProcess() {
     c.firma = programIdentity().gFirma;
     CurrentProject& cp = currentProject();
     c.lvBez1 = cp.gLVBez1;
+    c.projekt = cp.gProjekt;
+    c.logoLinks = cp.gLVLogoLinks();
+    c.logoRechts = cp.gLVLogoRechts();
     c.priceComponents = cp.gLVPreisAnteile;
     for (int i = 1; i <= 4; ++i) c.priceComponentNames[static_cast<size_t>(i - 1)] = cp.gLVPreisanteilBez(i);
     c.matMitProzent = cp.gLVMatMitProzent;

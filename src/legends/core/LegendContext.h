@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zk::legends {
 
@@ -27,6 +28,19 @@ struct LegendContext {
     QString exeName;                              // gExeName
     QString firma;                                // gFirma
     QString lvBez1;                               // gLVBez1
+    QString freitext;                             // gLegendeFreitext
+    // The measurement-sheet footer and the construction-diary frame.
+    QString projekt;                                        // gProjekt
+    QString exePf;                                          // glExePf
+    QString logoLinks, logoRechts;                          // gLVLogoLinks, gLVLogoRechts
+    QString btLogoKopf, btLogoFussLinks, btLogoFussRechts;  // gBTLogo...
+    bool drPrj = false;                                     // glDrPrj
+    QString progName;                                       // gProgName
+    int versionMajor = 0, versionMinor = 0;
+    QString titelZusatz;                  // gTitelZusatz
+    std::optional<QString> druckStempel;  // the print stamp; unset: BIBModul01::DruckStempel when printed
+    bool amblStandFuss = false;           // AmblStandFuß of the legend class
+    int amblNrSeite1 = 0;                 // AmblNrSeite1 of the legend class
     QString decimalSeparator = QStringLiteral(",");
     int priceComponents = 0;                     // gLVPreisAnteile
     std::array<QString, 4> priceComponentNames;  // gLVPreisanteilBez(1..4)

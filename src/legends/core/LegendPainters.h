@@ -4,6 +4,8 @@
 // whether it served the name.
 #pragma once
 
+#include <QString>
+
 #include "legends/core/LegendFrame.h"
 
 namespace zk::legends {
@@ -18,6 +20,28 @@ void PaintLegPV(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegPlanung(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegAbgabe(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegWKABC(LegendCanvas& pp, LegendContext& ctx);
+// The costing sheets.
+void PaintLegK7BM(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegKAK2(LegendCanvas& pp, LegendContext& ctx);
+// Cost types and bases.
+void PaintLegKOABAS(LegendCanvas& pp, LegendContext& ctx);
+// Bills of quantities and their heading line (n 1 or 2; other values print
+// at 0).
+void PaintLegLV(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegLVZeile(LegendCanvas& pp, LegendContext& ctx, int n);
+void PaintLegLVUmnum(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegBD(LegendCanvas& pp, LegendContext& ctx);
+// Guarantee letters and tender lists.
+void PaintLegHB(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegAS(LegendCanvas& pp, LegendContext& ctx);
+// Weekly plans and hour post-calculations.
+void PaintLegWoPl(LegendCanvas& pp, LegendContext& ctx);
+// The measurement-sheet footer, after the sheet's column legend.
+void PaintLegDatumZeile(LegendCanvas& pp, LegendContext& ctx);
+// The version line of the footers: text 95, `between`, the program, text
+// 16345, the version "major.minor" (minor as two digits), a blank and the
+// title addition.
+QString LegendVersionText(const LegendContext& ctx, const QString& between);
 
 namespace families {
 bool Messblatt(LegendCanvas& pp, LegendContext& ctx, qint64 lineHeight);

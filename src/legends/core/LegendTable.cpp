@@ -10,6 +10,7 @@ double LegendEnv::W() const { return widthOnce ? *widthOnce : pp.GetPageWidth();
 double Pos::At(const LegendEnv& env) const {
     switch (kind) {
         case Width: return env.W() + k;
+        case WidthNow: return env.pp.GetPageWidth() + k;
         case Bottom: return env.pp.RuleBottom() + k;
         case Named:
             return (name >= 0 && static_cast<size_t>(name) < env.positions.size()
@@ -44,6 +45,7 @@ QString CaptionText(const Caption& c, const LegendEnv& env) {
         switch (p.kind) {
             case Piece::Literal: out += p.literal; break;
             case Piece::Text: out += ctx.Tx(p.n); break;
+            case Piece::TextUpper: out += ctx.Tx(p.n).toUpper(); break;
             case Piece::LegendText: out += ctx.legendText; break;
             case Piece::Param: {
                 const QVariant& v = ctx.Par(p.n);
@@ -56,6 +58,7 @@ QString CaptionText(const Caption& c, const LegendEnv& env) {
             case Piece::PriceName: out += ctx.PriceComponentName(p.n); break;
             case Piece::PriceNameIndex: out += ctx.PriceComponentName(env.index); break;
             case Piece::LVBez1: out += ctx.lvBez1; break;
+            case Piece::Freitext: out += ctx.freitext; break;
             case Piece::Firma: out += ctx.firma; break;
             case Piece::Today: out += ctx.Today().toString(QStringLiteral("dd.MM.yyyy")); break;
             case Piece::Page: out += QString::number(env.pp.PageNumber()); break;

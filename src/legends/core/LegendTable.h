@@ -45,7 +45,7 @@ struct LegendEnv {
 
 // A coordinate.
 struct Pos {
-    enum Kind { Const, Width, Bottom, Named, NamedByIndex, Index, LineHeight } kind = Const;
+    enum Kind { Const, Width, WidthNow, Bottom, Named, NamedByIndex, Index, LineHeight } kind = Const;
     double k = 0;
     int name = 0;  // Named: the position's number; Index: the step per repeat
     double At(const LegendEnv& env) const;
@@ -54,6 +54,8 @@ inline Pos X(double c) { return {Pos::Const, c, 0}; }
 // W + k; W - 250 is WM(250).
 inline Pos WP(double k = 0) { return {Pos::Width, k, 0}; }
 inline Pos WM(double k) { return {Pos::Width, -k, 0}; }
+// W + k read anew, also where the legend reads W once.
+inline Pos WNow(double k = 0) { return {Pos::WidthNow, k, 0}; }
 inline Pos RB(double k = 0) { return {Pos::Bottom, k, 0}; }
 inline Pos NP(int name, double k = 0) { return {Pos::Named, k, name}; }
 // The named position of the repeat index + `offset`.
@@ -66,11 +68,13 @@ struct Piece {
     enum Kind {
         Literal,
         Text,
+        TextUpper,
         LegendText,
         Param,
         PriceName,
         PriceNameIndex,
         LVBez1,
+        Freitext,
         Firma,
         Today,
         Page
@@ -80,12 +84,16 @@ struct Piece {
 };
 using Caption = std::vector<Piece>;
 inline Caption Tx(int n) { return {Piece{Piece::Text, n, {}}}; }
+// Text n in capitals.
+inline Caption TxUpper(int n) { return {Piece{Piece::TextUpper, n, {}}}; }
 inline Caption Lit(const QString& s) { return {Piece{Piece::Literal, 0, s}}; }
+inline Caption Lit(const char* s) { return Lit(QString::fromUtf8(s)); }
 inline Caption LegText() { return {Piece{Piece::LegendText, 0, {}}}; }
 inline Caption ParText(int i) { return {Piece{Piece::Param, i, {}}}; }
 inline Caption PriceName(int i) { return {Piece{Piece::PriceName, i, {}}}; }
 inline Caption PriceNameOfIndex() { return {Piece{Piece::PriceNameIndex, 0, {}}}; }
 inline Caption LVBez1() { return {Piece{Piece::LVBez1, 0, {}}}; }
+inline Caption Freitext() { return {Piece{Piece::Freitext, 0, {}}}; }
 inline Caption Firma() { return {Piece{Piece::Firma, 0, {}}}; }
 inline Caption Today() { return {Piece{Piece::Today, 0, {}}}; }
 inline Caption PageNo() { return {Piece{Piece::Page, 0, {}}}; }

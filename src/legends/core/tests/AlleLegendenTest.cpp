@@ -5,6 +5,7 @@
 
 namespace AlleLegendenTest {
 
+using zk::legends::test::Expected;
 using zk::legends::test::LegendTest;
 
 struct Ends {
@@ -81,16 +82,6 @@ const Ends kEnds[] = {
     {"Leg_ARGE", "10 #42 1 0", "-10 #1302 2 0"},
 };
 
-// "x text align advance" as the recorded caption: W resolved, "_" a blank.
-QString Expected(const char* pattern, double width) {
-    QStringList p = QString::fromUtf8(pattern).split(QLatin1Char(' '));
-    QString x = p[0];
-    if (x.startsWith(QLatin1Char('W')))
-        x = QString::number(static_cast<qint64>(width) - (x.size() > 1 ? x.mid(2).toLongLong() : 0));
-    p[1].replace(QLatin1Char('_'), QLatin1Char(' '));
-    return x + QStringLiteral(" \"") + p[1] + QStringLiteral("\" ") + p[2] + QLatin1Char(' ') + p[3];
-}
-
 class AlleLegenden : public LegendTest {};
 
 TEST_F(AlleLegenden, FirstAndLastCaptionOfEveryName) {
@@ -98,7 +89,7 @@ TEST_F(AlleLegenden, FirstAndLastCaptionOfEveryName) {
         pp.geometry.pageWidth = width;
         for (const Ends& e : kEnds) {
             SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(static_cast<int>(width)));
-            const QStringList caps = Captions(Legend(QString::fromUtf8(e.name)));
+            const QStringList caps = Captions(ColumnLegend(QString::fromUtf8(e.name)));
             ASSERT_FALSE(caps.isEmpty());
             EXPECT_EQ(caps.first(), Expected(e.first, width));
             EXPECT_EQ(caps.last(), Expected(e.last, width));
