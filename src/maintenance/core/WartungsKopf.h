@@ -48,8 +48,8 @@ enum class KopfStand {
 
 struct KopfErgebnis {
     KopfStand stand = KopfStand::Fehler;
-    QString nummer;   // the number the invoice got
-    QString meldung;  // AdresseFehlt, Gesperrt: what to tell the user
+    QString nummer;     // the number the invoice got
+    QString meldung;    // AdresseFehlt, Gesperrt: what to tell the user
     qint32 satzNr = 0;  // Geschrieben: where the header stands
     bool geschrieben() const { return stand == KopfStand::Geschrieben; }
 };
