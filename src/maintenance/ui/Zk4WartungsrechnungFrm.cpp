@@ -57,6 +57,7 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
         Im[size_t(i)]->setObjectName(QStringLiteral("Im_%1").arg(i));
         form->addRow(QString::fromUtf8(text), Im[size_t(i)]);
     }
+    Im[4]->setMinimumWidth(Im[4]->fontMetrics().averageCharWidth() * 40);
     Im[0]->setMaxLength(10);
     Im[7]->setMaxLength(10);
     auto* optionen = new QHBoxLayout;
