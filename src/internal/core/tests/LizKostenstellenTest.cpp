@@ -2,6 +2,8 @@
 // out, and a file that is no workbook.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "base/core/FolderSettings.h"
 #include "base/workbook/Workbook.h"
 #include "internal/core/LizKostenstellen.h"
@@ -34,9 +36,11 @@ TEST_F(Kostenstellen, ThirtyFiveListedRowsUnderTheCaptionsOfRowThree) {
             {QString(), QStringLiteral("Stelle %1").arg(i), ohne ? QString() : QStringLiteral("K%1").arg(i)});
     }
     book.sheets.push_back(s);
-    QString geschrieben;
-    ASSERT_TRUE(zk::workbook::WriteWorkbook(datei(), book, &geschrieben));
-    const auto l = modZk4_01::KostenstellenLesen(geschrieben.isEmpty() ? datei() : geschrieben);
+    QString geschrieben;  // the list file keeps its old name whatever kind of workbook it holds
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(folder() + QStringLiteral("/k.xlsx"), book, &geschrieben));
+    ASSERT_TRUE(
+        QFile::rename(geschrieben.isEmpty() ? folder() + QStringLiteral("/k.xlsx") : geschrieben, datei()));
+    const auto l = modZk4_01::KostenstellenLesen();
     EXPECT_EQ(l.titelCode, QStringLiteral("Kst."));
     EXPECT_EQ(l.titelName, QStringLiteral("Bezeichnung"));
     ASSERT_EQ(l.zeilen.size(), 35);
