@@ -16,6 +16,7 @@
 #include "internal/core/GleitungstabelleFormat.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/ui/ADRBrPartAktFrm.h"
+#include "internal/ui/ADRKosSucheFrm.h"
 #include "internal/ui/AdrNewsChkFrm.h"
 #include "internal/ui/LiModFilterFrm.h"
 #include "internal/ui/Liz2004ExpFrm.h"
@@ -142,6 +143,22 @@ void LizenzenGalerie(zk::ShellHooks& shell) {
               QStringLiteral("Josef Aicher")},
              {QStringLiteral("VP03"), QStringLiteral("Huber & Partner"), QStringLiteral("Anna Huber")}});
         adressen.release()->setParent(frm.get());  // lasts as long as the window
+        return frm;
+    });
+    shell.gallery().add(QStringLiteral("ADRKosSucheFrm"), [] {
+        auto frm = std::make_unique<ADRKosSucheFrm>();
+        frm->KosV = QStringLiteral("V100");
+        frm->KosW = QStringLiteral("W200");
+        frm->Form_Load();
+        const char* const beispiel[][2] = {
+            {"W100", "Wartung Bau"}, {"W200", "Wartung Haustechnik"}, {"V100", "Verkauf Ost"}};
+        frm->SSModell.setMaxRows(3);
+        frm->SSModell.setText(1, 0, QStringLiteral("Kostenstelle"));
+        frm->SSModell.setText(2, 0, QStringLiteral("Bezeichnung"));
+        for (int r = 1; r <= 3; ++r) {
+            frm->SSModell.setText(1, r, QString::fromLatin1(beispiel[r - 1][0]));
+            frm->SSModell.setText(2, r, QString::fromLatin1(beispiel[r - 1][1]));
+        }
         return frm;
     });
     shell.gallery().add(QStringLiteral("AdrNewsChkFrm"), [] { return std::make_unique<AdrNewsChkFrm>(); });

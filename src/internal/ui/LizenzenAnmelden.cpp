@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "internal/ui/ADRBrPartAktFrm.h"
+#include "internal/ui/ADRKosSucheFrm.h"
 #include "internal/ui/AdrNewsChkFrm.h"
 #include "internal/ui/LiModFilterFrm.h"
 #include "internal/ui/Liz2004ExpFrm.h"
@@ -15,6 +16,7 @@
 void LizenzenAnmelden(zk::ShellHooks& shell) {
     zk::DialogRegistry& d = shell.dialogs();
     d.add(QStringLiteral("ADRBrPartAktFrm"), [] { return std::make_unique<ADRBrPartAktFrm>(); });
+    d.add(QStringLiteral("ADRKosSucheFrm"), [] { return std::make_unique<ADRKosSucheFrm>(); });
     d.add(QStringLiteral("AdrNewsChkFrm"), [] { return std::make_unique<AdrNewsChkFrm>(); });
     d.add(QStringLiteral("LizVerwFrm"), [] { return std::make_unique<LizVerwAufruf>(); });
     d.add(QStringLiteral("LiModFilterFrm"), [] {

@@ -1,0 +1,256 @@
+// One maintenance invoice of the loaded customer.
+#include "maintenance/core/WartungsKopf.h"
+
+#include <cmath>
+
+#include <QVariant>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/DateUtil.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/diag/ErrorReport.h"
+#include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
+#include "documents/core/DruckOptionen.h"
+#include "documents/core/KopfDefaults.h"
+#include "documents/core/RechnungsNummer.h"
+#include "internal/core/Liz2004Cls.h"
+#include "internal/core/LizPartnerCode.h"
+#include "maintenance/core/WartungsDaten.h"
+#include "maintenance/core/WartungsRechnen.h"
+#include "maintenance/core/WartungsTexte.h"
+
+namespace WartungsKopfDetail {
+
+bool Leer(const QString& t) { return zk::QPTrim(t).isEmpty(); }
+
+// The address store positioned on `match`; false when it is not there.
+bool Suchen(ADRV3Cls& adr, const QString& match) {
+    QString m = match;
+    qint32 n = adr.SucheADR(m);
+    if (n <= 0) return false;
+    adr.GetADR(n);
+    return zk::QPTrim(adr.Nr()) == zk::QPTrim(match);
+}
+
+void RFelder(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
+    k.KdNr = a.Nr();
+    const QString uid = a.UIDNr().leftJustified(16, u' ', true);
+    k.UIDNr = uid.left(12);
+    k.UIDNr2 = uid.mid(12, 4);
+    k.RAdr1 = a.Nam1();
+    k.RAdr2 = a.Nam2();
+    k.RAdr3 = QString();
+    k.RAdr4 = a.Nam3();
+    k.RStr = a.Str();
+    k.RPlz = a.PLZ();
+    k.ROrt1 = a.Ort();
+    k.ROrt2 = QString();
+    k.RLndCode = a.LndKen();
+}
+
+void LFelder(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
+    k.LKdNr = a.Nr();
+    k.lADR1 = a.Nam1();
+    k.lADR2 = a.Nam2();
+    k.lADR3 = QString();
+    k.LStr = a.Str();
+    k.LPlz = a.PLZ();
+    k.LOrt1 = a.Ort();
+    if (!Leer(a.MtgNr())) k.LOrt2 = QStringLiteral("Mitglied Nr: ") + zk::QPTrim(a.MtgNr());
+    k.LLndCode = a.LndKen();
+}
+
+// Restores the billing marks of the record class unless the invoice was written.
+class MarkenSichern {
+public:
+    explicit MarkenSichern(Liz2004Cls& liz) : liz_(liz) {
+        for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) vorher_ << liz.WVerBis(i);
+    }
+    ~MarkenSichern() {
+        if (!behalten)
+            for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) liz_.WVerBis(i, vorher_.at(i - 1));
+    }
+    bool behalten = false;
+
+private:
+    Liz2004Cls& liz_;
+    QList<qint32> vorher_;
+};
+
+// Holds the customer's lock for the call unless the caller held it already.
+class Sperre {
+public:
+    explicit Sperre(Liz2004Cls& liz) : liz_(liz) {
+        const QString usr = zk::QPTrim(zk::programIdentity().glUsr);
+        eigene_ = !usr.isEmpty() && zk::QPTrim(liz.TableLock()) == usr;
+        gehalten_ = eigene_ || liz.TableLock(usr);
+    }
+    ~Sperre() {
+        if (gehalten_ && !eigene_) (void)liz_.TableLock(QString());
+    }
+    bool gehalten() const { return gehalten_; }
+
+private:
+    Liz2004Cls& liz_;
+    bool eigene_ = false, gehalten_ = false;
+};
+
+}  // namespace WartungsKopfDetail
+
+namespace Wartung {
+
+QStringList DatenPruefen(const Liz2004Cls& liz) {
+    namespace D = WartungsKopfDetail;
+    QStringList fehler;
+    for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) {
+        if (D::Leer(liz.ModulNr(i)) || D::Leer(liz.WartTyp(i))) continue;
+        const QString typ = zk::QPTrim(liz.LizTyp(i));
+        if (!(typ.isEmpty() || typ == QLatin1String("F") || typ == QLatin1String("T"))) continue;
+        if (!(liz.Mg(i) > 0)) fehler << QStringLiteral("Es müssen Mengen angegeben sein!");
+        if (!D::Leer(liz.Gleitung(i))) {
+            if (std::abs(liz.WBetrag(i)) < 1)
+                fehler << QStringLiteral("Bei Gleitung ist ein WBetrag zwingend erforderlich!");
+            if (std::abs(liz.Preisbasis(i)) < 1)
+                fehler << QStringLiteral("Bei Gleitung ist eine Preisbasis zwingend erforderlich!");
+        }
+    }
+    return fehler;
+}
+
+KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, const WartungsDaten& daten,
+                                   const KopfAuftrag& auftrag, qint16 z5rKanal, qint16 z5fKanal,
+                                   qint32& z5fHoechster) {
+    namespace D = WartungsKopfDetail;
+    const QString match = zk::QPTrim(liz.Match());
+    if (!liz.BekommtWartung(auftrag.vonText, auftrag.bisText)) return {KopfStand::NichtFaellig, {}, {}};
+    const QStringList fehler = DatenPruefen(liz);
+    if (!fehler.isEmpty()) {
+        for (const QString& f : fehler) {
+            if (auftrag.fehlerliste)
+                *auftrag.fehlerliste << match + QStringLiteral(": ") + f;
+            else if (f.startsWith(QLatin1String("Es müssen")))
+                zk::MsgBox(f, zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbCritical, QStringLiteral("ACHTUNG"));
+            else
+                zk::MsgBox(f, zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbCritical);
+        }
+        return {KopfStand::Datenfehler, {}, {}};
+    }
+    const QString nummer = auftrag.nummer.trimmed();
+    if (nummer.isEmpty()) return {KopfStand::KeineNummer, {}, {}};
+
+    ADRV3Cls adr;
+    if (!adr.OpenADR(102)) return {KopfStand::Fehler, {}, {}};
+    const QString rechnAdr = zk::QPTrim(liz.AdrRechnAdr());
+    GLTyp::RechnungKopf kopf;
+    {
+        GLTyp::AnbotKopf a;
+        GLTyp::BestellungKopf b;
+        GLTyp::LieferscheinKopf l;
+        GLTyp::TerminKopf t;
+        GLTyp::AuftragKopf o;
+        modZk4_01::KopfDefaultsSetzen(2, a, kopf, b, l, t, o, nummer);
+    }
+    kopf.LKdNr = liz.Match();
+    PositionenAuftrag pos = auftrag.positionen;
+    if (!rechnAdr.isEmpty()) {
+        if (!D::Suchen(adr, rechnAdr)) {
+            adr.CloseADR();
+            return {KopfStand::AdresseFehlt,
+                    {},
+                    match + QStringLiteral(": Die Rechnungsadresse ") + rechnAdr +
+                        QStringLiteral(" fehlt im Adressbestand.")};
+        }
+        pos.rechnungsMatch = rechnAdr;
+        D::RFelder(kopf, adr);
+    }
+    if (!D::Suchen(adr, match)) {
+        adr.CloseADR();
+        return {KopfStand::AdresseFehlt,
+                {},
+                match + QStringLiteral(": Die Adresse des Kunden fehlt im Adressbestand.")};
+    }
+    if (rechnAdr.isEmpty()) {
+        pos.rechnungsMatch = match;
+        D::RFelder(kopf, adr);
+    } else {
+        D::LFelder(kopf, adr);
+    }
+    kopf.Dat = BIBModul01::DateToNum(auftrag.datum);
+    kopf.KstNr = zk::QPTrim(adr.KoStNrWart());
+    QString partner = modZk4_01::GetPartnerCode(adr, daten.partnerBranchen(), daten.partnerStandard());
+    if (const auto ueber = daten.partnercode(kopf.KstNr)) partner = *ueber;
+    kopf.Feld854 = partner.leftJustified(6, u' ', true);  // the sales-partner code
+    const QString plz = rechnAdr.isEmpty() ? kopf.RPlz : kopf.LPlz;
+    if (IsForeignVatId(kopf.UIDNr + kopf.UIDNr2) && !plz.startsWith(u'A')) kopf.Mwst = 0;
+    pos.uid = adr.UIDNr();
+    QList<QVariant> opt;
+    const D::Sperre sperre(liz);
+    if (!sperre.gehalten()) {
+        adr.CloseADR();
+        return {KopfStand::Gesperrt, {}, match};
+    }
+    D::MarkenSichern marken(liz);
+
+    // The chains first: texts, positions, print options.
+    WartungsTexte texte(z5fKanal, z5fHoechster);
+    const auto f = texte.WriteHeaderText(auftrag.fuer);
+    const auto l = f ? texte.WritePeriodText(auftrag.vonText, auftrag.bisText) : std::nullopt;
+    if (!f || !l) {
+        adr.CloseADR();
+        return {KopfStand::Fehler, {}, {}};
+    }
+    kopf.PtrTxF = *f;
+    kopf.PtrTxL = *l;
+    const PositionenErgebnis p =
+        GenerateInvoiceLines(liz, gleitung, daten, pos, nummer, z5fKanal, z5fHoechster);
+    if (!p.ok || p.kette == 0) {
+        adr.CloseADR();
+        return {KopfStand::Fehler, {}, {}};
+    }
+    kopf.PtrPos = p.kette;
+    kopf.BauVorh = p.preisNull ? QStringLiteral("WPRUEF") : daten.buchungscode(kopf.KstNr);
+    qint32 start = 0;
+    opt = QList<QVariant>(modZk4_01::kDruckOptAnzahl + 1);
+    if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, z5fKanal, z5fHoechster, opt)) {
+        adr.CloseADR();
+        return {KopfStand::Fehler, {}, {}};
+    }
+    opt[5] = qint16(0);
+    opt[30] = qint16(0);
+    opt[18] = adr.s1t();
+    opt[19] = adr.s1p();
+    opt[20] = adr.s2t();
+    opt[21] = adr.s2p();
+    opt[22] = adr.s3t();
+    opt[23] = adr.s3p();
+    adr.CloseADR();
+    start = 0;
+    if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, z5fKanal, z5fHoechster, opt, false))
+        return {KopfStand::Fehler, {}, {}};
+    kopf.PtrDrOpt = start;
+
+    // The header in one locked step.
+    const modZk4_01::RechnungsEinfuegung ein = modZk4_01::RechnungEinfuegen(
+        z5rKanal, nummer, kopf.toBytes(), zk::Interaction::current(), auftrag.ersteNummer);
+    if (!ein.eingefuegt())
+        return {
+            ein.stand == modZk4_01::RechnungsNummerStand::Fehler ? KopfStand::Fehler : KopfStand::Abgelehnt,
+            {},
+            {}};
+    BIBModul01::LogEvent(902, QStringLiteral("RechnungGenerieren"),
+                         ein.nummer + QStringLiteral(" | ") + QString::number(ein.satzNr));
+    qint32 satz = 0;
+    if (!liz.PutLizenz(satz)) {
+        BIBModul01::TraceWrite(
+            QStringLiteral("WartungsKopf"),
+            QStringLiteral("billing marks of %1 not written after invoice %2").arg(match, ein.nummer));
+        return {KopfStand::Geschrieben, ein.nummer, match, ein.satzNr};
+    }
+    marken.behalten = true;
+    return {KopfStand::Geschrieben, ein.nummer, {}, ein.satzNr};
+}
+
+}  // namespace Wartung

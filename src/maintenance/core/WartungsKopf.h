@@ -1,0 +1,66 @@
+// One maintenance invoice of the customer loaded in the record class: the
+// checks of its module lines, the header from its address and invoice
+// address, the texts and positions, the print options with the payment
+// tiers, and the header inserted whole under the invoicing rules of the
+// project's invoice file.
+//
+// Every chain is written before the header goes in; a refused insertion
+// leaves no header (the chains stay unreferenced) and the customer's
+// billing marks unchanged. The billing marks are written only while the
+// run holds the customer's lock.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "maintenance/core/WartungsPositionen.h"
+
+class Liz2004Cls;
+class WartungsGleitung;
+
+namespace Wartung {
+
+class WartungsDaten;
+
+struct KopfAuftrag {
+    QString nummer;                                 // the number to use (outer blanks removed)
+    QString ersteNummer = QStringLiteral("00001");  // the number of a file without invoices
+    QString datum;                                  // the invoice date "dd.mm.yyyy"
+    QString fuer;                                   // the text "Für"
+    QString vonText, bisText;                       // the period as typed
+    PositionenAuftrag positionen;                   // period, options, marking, text module
+    // Messages of the checks go here when given (a run over all
+    // customers lists them); otherwise they are shown.
+    QStringList* fehlerliste = nullptr;
+};
+
+enum class KopfStand {
+    Geschrieben,   // the invoice stands in the file, the billing marks are written
+    NichtFaellig,  // nothing due in the period
+    Datenfehler,   // a module line failed the checks (said or listed)
+    KeineNummer,   // no number given
+    AdresseFehlt,  // the customer's address or invoice address is not in the store
+    Gesperrt,      // another user holds the customer
+    Abgelehnt,     // the invoice file refused the number (said so)
+    Fehler,        // a text, a chain or the file failed (the storage layer said so)
+};
+
+struct KopfErgebnis {
+    KopfStand stand = KopfStand::Fehler;
+    QString nummer;     // the number the invoice got
+    QString meldung;    // AdresseFehlt, Gesperrt: what to tell the user
+    qint32 satzNr = 0;  // Geschrieben: where the header stands
+    bool geschrieben() const { return stand == KopfStand::Geschrieben; }
+};
+
+// The checks of the module lines (all 250): each faulty line's messages.
+QStringList DatenPruefen(const Liz2004Cls& liz);
+
+// Writes the invoice of the loaded customer into the invoice file on
+// `z5rKanal` and the chain file on `z5fKanal` (both open for writing).
+KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, const WartungsDaten& daten,
+                                   const KopfAuftrag& auftrag, qint16 z5rKanal, qint16 z5fKanal,
+                                   qint32& z5fHoechster);
+
+}  // namespace Wartung

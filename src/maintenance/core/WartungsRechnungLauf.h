@@ -1,0 +1,58 @@
+// The maintenance invoice run: one invoice for the customer the module
+// editor shows, or one for every due customer of the customer records, into
+// the current project's invoice file.
+//
+// The period fields must hold dates; a run that needs the bank data and
+// finds none refuses naming the file and the key. Over all customers the
+// data checks come first, then the question before writing into the
+// project; every invoice takes the number after the file's highest at its
+// insertion ("00001" in a file without invoices). Customers another user
+// holds, or whose address is missing, get no invoice and are named at the end.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+class Liz2004Cls;
+class WartungsGleitung;
+
+namespace Wartung {
+
+struct LaufAuftrag {
+    bool alle = false;
+    QString nummer;    // one customer: the number typed
+    QString datum;     // invoice date
+    QString fuer;      // the text "Für"
+    QString von, bis;  // the period as typed ("dd.mm.yyyy")
+    bool software = true, daten = true;
+    bool markieren = false;
+    std::optional<QString> textbausteinKey;  // append this text module
+};
+
+enum class LaufStand {
+    Abgelehnt,    // a field or the installation data did not do (said so)
+    Datenfehler,  // the data checks found faults: `datenLog` to print, nothing written
+    Abgebrochen,  // the user said No to writing into the project
+    Nichts,       // no invoice was written (said so over all customers)
+    Geschrieben,  // at least one invoice
+};
+
+struct LaufErgebnis {
+    LaufStand stand = LaufStand::Abgelehnt;
+    QStringList nummern;   // the invoices written, in order
+    QStringList hinweise;  // customers skipped (held by another user, address missing)
+    QString datenLog;      // Datenfehler: "match|module text" lines ended by CR LF
+};
+
+// The run on the record class that the editor opened (its customer loaded
+// for one customer; put back afterwards over all customers).
+LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleitung,
+                                        const LaufAuftrag& auftrag);
+
+// The number proposed for the next invoice of the current project: the
+// number after the highest, "00001" for a file without invoices.
+QString NextInvoiceNumber();
+
+}  // namespace Wartung

@@ -1,0 +1,162 @@
+// The invoice run: its refusals (period fields, bank data, data checks, the
+// question answered No), numbering after the project's highest invoice over
+// all customers, a customer another user holds, and one customer alone.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "addresses/core/ADRV3Cls.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "internal/core/Liz2004Cls.h"
+#include "internal/core/tests/LizenzTestSupport.h"
+#include "maintenance/core/WartungsGleitung.h"
+#include "maintenance/core/WartungsRechnen.h"
+#include "maintenance/core/WartungsRechnungLauf.h"
+#include "positions/core/OffenerKanal.h"
+#include "testsupport/Fixture.h"
+
+namespace WartungsRechnungLaufTestDetail {
+
+using LizenzTest::Mit;
+using LizenzTest::Modul;
+
+qint32 T(const char* d) {
+    return Wartung::DatumTag(QDate::fromString(QString::fromLatin1(d), QStringLiteral("dd.MM.yyyy")));
+}
+
+GLTyp::LizZeileSatz Basis(qint32 verBis, double mg = 1) {
+    return Mit(Modul("WS-BASIS", mg, verBis), [](auto& z) { z.WBetrag = 10; });
+}
+
+class Lauf : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        zk::programIdentity().glUsr = QStringLiteral("ANNA");
+        zk::currentProject().gProjekt = folder() + QStringLiteral("/P");
+        kunden({Basis(T("31.12.2023"))});
+        LizenzTest::Adressen({{QStringLiteral("AUER"), QStringLiteral("Auer"), {}, {}},
+                              {QStringLiteral("BERG"), QStringLiteral("Berg"), {}, {}},
+                              {QStringLiteral("CERNY"), QStringLiteral("Cerny"), {}, {}},
+                              {QStringLiteral("DORN"), QStringLiteral("Dorn"), {}, {}}});
+        zk::test::WriteFile(folder() + QStringLiteral("/Wartungsdaten.ini"),
+                            "[Bank]\r\nName=Bank\r\nIBAN=AT1\r\nBIC=B\r\n");
+        auftrag.datum = QStringLiteral("15.01.2024");
+        auftrag.fuer = QStringLiteral("Wartung");
+        auftrag.von = QStringLiteral("01.01.2024");
+        auftrag.bis = QStringLiteral("31.12.2024");
+        auftrag.markieren = true;
+        auftrag.alle = true;
+    }
+    // AUER, BERG and DORN due; CERNY billed to the period's end already.
+    void kunden(const QList<GLTyp::LizZeileSatz>& auer) {
+        const QList<LizenzTest::Kunde> k{{QStringLiteral("AUER"), auer},
+                                         {QStringLiteral("BERG"), {Basis(T("31.12.2023"))}},
+                                         {QStringLiteral("CERNY"), {Basis(T("31.12.2024"))}},
+                                         {QStringLiteral("DORN"), {Basis(T("31.12.2023"))}}};
+        LizenzTest::Anlegen(folder() + QStringLiteral("/"), path(QStringLiteral("PL")), k,
+                            {PlTest::Artikel(QStringLiteral("WS-BASIS"), QStringLiteral("Basis"), 1200)});
+        liz = std::make_unique<Liz2004Cls>();
+        ASSERT_TRUE(liz->OpenLizenz());
+    }
+    Wartung::LaufErgebnis lauf() { return Wartung::WartungsRechnungenErzeugen(*liz, gleitung, auftrag); }
+    QStringList nummernImProjekt() {
+        zk::OffenerKanal z5r;
+        if (!QFileInfo::exists(zk::currentProject().gProjekt + QStringLiteral(".Z5R"))) return {};
+        EXPECT_TRUE(z5r.oeffnen(zk::currentProject().gProjekt + QStringLiteral(".Z5R"), 102));
+        QStringList n;
+        for (qint32 s = 6; s <= z5r.letzter; ++s) {
+            QByteArray b(896, '\0');
+            EXPECT_TRUE(zk::storage::GetRecord(z5r.nr, s, b).ok());
+            const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
+            n << k.Nr.trimmed() + u'/' + k.KdNr.trimmed();
+        }
+        return n;
+    }
+    WartungsGleitung gleitung;
+    std::unique_ptr<Liz2004Cls> liz;
+    Wartung::LaufAuftrag auftrag;
+};
+
+TEST_F(Lauf, FieldsAndInstallationDataThatDoNotDo) {
+    struct Fall {
+        const char *von, *bis, *meldung;
+    } const faelle[] = {
+        {"", "31.12.2024", "Bitte die Felder \"von\" und \"bis\" ausfüllen."},
+        {"__.__.____", "31.12.2024", "Bitte die Felder"},
+        {"01.01.2024", "31.13.2024", "Das Feld \"bis\" enthält kein gültiges Datum: 31.13.2024"},
+    };
+    for (const Fall& f : faelle) {
+        auftrag.von = QString::fromLatin1(f.von);
+        auftrag.bis = QString::fromLatin1(f.bis);
+        ui().expectMessage(QString::fromUtf8(f.meldung));
+        EXPECT_EQ(lauf().stand, Wartung::LaufStand::Abgelehnt) << f.von;
+    }
+    auftrag.von = QStringLiteral("01.01.2024");
+    auftrag.bis = QStringLiteral("31.12.2024");
+    zk::test::WriteFile(folder() + QStringLiteral("/Wartungsdaten.ini"), "[Bank]\r\nName=Bank\r\nBIC=B\r\n");
+    ui().expectMessage(QStringLiteral("Wartungsdaten.ini: Schlüssel [Bank] IBAN"));
+    EXPECT_EQ(lauf().stand, Wartung::LaufStand::Abgelehnt);
+    auftrag.alle = false;
+    ui().expectMessage(QStringLiteral("Eine Rechnungsnummer ist nötig"));
+    EXPECT_EQ(lauf().stand, Wartung::LaufStand::Abgelehnt);
+    EXPECT_TRUE(nummernImProjekt().isEmpty());
+}
+
+TEST_F(Lauf, DataFaultsListedAndTheQuestionAnsweredNoWriteNothing) {
+    kunden({Basis(T("31.12.2023"), 0)});
+    const auto e = lauf();
+    EXPECT_EQ(e.stand, Wartung::LaufStand::Datenfehler);
+    EXPECT_TRUE(e.datenLog.startsWith(QStringLiteral("AUER"))) << qPrintable(e.datenLog);
+    kunden({Basis(T("31.12.2023"))});
+    ui().expectMessage(QStringLiteral("in das aktuelle Projekt"), zk::MsgAnswer::vbNo);
+    EXPECT_EQ(lauf().stand, Wartung::LaufStand::Abgebrochen);
+    EXPECT_TRUE(nummernImProjekt().isEmpty());
+}
+
+TEST_F(Lauf, AllCustomersNumberedAfterTheProjectsHighestAndAHeldCustomerNamed) {
+    LizenzTest::Rechnungen({{QStringLiteral("00004"), QStringLiteral("ALT")}});
+    {
+        Liz2004Cls andere;  // BERT holds BERG
+        zk::programIdentity().glUsr = QStringLiteral("BERT");
+        ASSERT_TRUE(andere.OpenLizenz());
+        qint32 n = andere.LizSatzNrvonMatch(QStringLiteral("BERG"));
+        ASSERT_TRUE(andere.GetLizenz(n));
+        ASSERT_TRUE(andere.TableLock(QStringLiteral("BERT")));
+        zk::programIdentity().glUsr = QStringLiteral("ANNA");
+    }
+    ui().expectMessage(QStringLiteral("in das aktuelle Projekt"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Es wurden 2 Wartungsrechnungen erzeugt."));
+    const auto e = lauf();
+    EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
+    EXPECT_EQ(e.nummern, (QStringList{QStringLiteral("00005"), QStringLiteral("00006")}));
+    EXPECT_EQ(
+        e.hinweise,
+        QStringList{QStringLiteral("BERG: von einem anderen Benutzer bearbeitet, keine Rechnung erzeugt.")});
+    EXPECT_EQ(nummernImProjekt(), (QStringList{QStringLiteral("00004/ALT"), QStringLiteral("00005/AUER"),
+                                               QStringLiteral("00006/DORN")}));
+    // A second run finds nobody due and says so.
+    ui().expectMessage(QStringLiteral("in das aktuelle Projekt"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Es wurde keine Wartungsrechnung erzeugt."));
+    EXPECT_EQ(lauf().stand, Wartung::LaufStand::Nichts);
+}
+
+TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
+    EXPECT_EQ(Wartung::NextInvoiceNumber(), QStringLiteral("00001"));
+    auftrag.alle = false;
+    auftrag.nummer = QStringLiteral(" 00001 ");
+    qint32 n = liz->LizSatzNrvonMatch(QStringLiteral("DORN"));
+    ASSERT_TRUE(liz->GetLizenz(n));
+    const auto e = lauf();
+    EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
+    EXPECT_EQ(nummernImProjekt(), QStringList{QStringLiteral("00001/DORN")});
+    EXPECT_EQ(Wartung::NextInvoiceNumber().trimmed(), QStringLiteral("00002"));
+}
+
+}  // namespace WartungsRechnungLaufTestDetail

@@ -1,0 +1,21 @@
+#include "maintenance/gallery/WartungGalerie.h"
+
+#include <memory>
+
+#include <QLineEdit>
+
+#include "maintenance/ui/Zk4WartungsrechnungFrm.h"
+#include "shell/hooks/ShellHooks.h"
+#include "ui/core/WindowGallery.h"
+
+void WartungGalerie(zk::ShellHooks& shell) {
+    shell.gallery().add(QStringLiteral("Zk4WartungsrechnungFrm"), [] {
+        auto frm = std::make_unique<Zk4WartungsrechnungFrm>();
+        frm->Form_Load(false);
+        frm->Im[0]->setText(QStringLiteral("00013"));
+        frm->Im[5]->setText(QStringLiteral("01.01.2025"));
+        frm->Im[6]->setText(QStringLiteral("31.12.2025"));
+        frm->Im[4]->setText(QStringLiteral("Programm- und Datenwartung"));
+        return frm;
+    });
+}
