@@ -1,5 +1,7 @@
 #include "textserver/core/TextServer.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
@@ -179,7 +181,11 @@ void TextServer::SetVarValue(int id, const QString& text) {
         if (s.number == id) showField(s.key, shownText(*entry));
 }
 
+// The sinks are asked for the values in the order of the text; the values
+// then go in from the end of the text backwards, so that one scan of the
+// occurrences serves them all (a replacement moves only what follows it).
 void TextServer::UpdateFields() {
+    std::vector<std::pair<int, QString>> shown;
     for (const TextServerDetail::FieldSpan& s : TextServerDetail::FieldSpans(doc_)) {
         const FeldV3* entry = FieldById(s.number);
         if (!entry) continue;
@@ -188,8 +194,33 @@ void TextServer::UpdateFields() {
             const qint16 id = entry->Id;
             raise([&](TextServerSink& sink) { sink.OnUpdateVarValue(id, s.key, value); });
         }
-        showField(s.key, value.isEmpty() && !merging_ ? entry->Platzhalter : value);
+        shown.emplace_back(s.key, value.isEmpty() && !merging_ ? entry->Platzhalter : value);
     }
+    if (shown.empty()) return;
+    // Each key's first occurrence takes the last value given for it.
+    QHash<int, QString> byKey;
+    for (const auto& [key, text] : shown) byKey.insert(key, text);
+    const std::vector<TextServerDetail::FieldSpan> spans = TextServerDetail::FieldSpans(doc_);
+    QSet<int> seen;
+    std::vector<const TextServerDetail::FieldSpan*> first;
+    for (const TextServerDetail::FieldSpan& s : spans)
+        if (!seen.contains(s.key)) {
+            seen.insert(s.key);
+            if (byKey.contains(s.key)) first.push_back(&s);
+        }
+    QTextCursor c(&doc_);
+    c.beginEditBlock();
+    for (auto it = first.rbegin(); it != first.rend(); ++it) {
+        const TextServerDetail::FieldSpan& s = **it;
+        const QString& text = byKey[s.key];
+        c.setPosition(s.start + 1);
+        const QTextCharFormat format = c.charFormat();
+        c.setPosition(s.start);
+        c.setPosition(s.end, QTextCursor::KeepAnchor);
+        // An empty value keeps one blank so that the field stays a unit.
+        c.insertText(text.isEmpty() ? QStringLiteral(" ") : text, format);
+    }
+    c.endEditBlock();
 }
 
 void TextServer::ClearDocument() {

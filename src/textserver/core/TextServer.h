@@ -214,7 +214,8 @@ public:
     // Merges letter by letter, raising AfterLetterPrinted after each (whose
     // cancel stops the run); 1 when every letter was made.
     qint16 PrintLetters(int count);
-    // Writes the letter just merged (inside AfterLetterPrinted).
+    // Writes the letter just merged (inside AfterLetterPrinted); a file not
+    // written whole is removed.
     bool SaveLetter(const QString& file, int format);
 
     // Events out to the sinks (the editor and the runs raise them).
@@ -229,7 +230,8 @@ private:
     void showField(int key, const QString& text);
     QString shownText(const FeldV3& f) const;
     void writeProps();
-    bool writeFile(const QString& path, int format);
+    // scratch: written in place, without waiting for the disk (merged letters).
+    bool writeFile(const QString& path, int format, bool scratch);
     // Merges letter `letter`: the sinks' values, then every field shows its value.
     void mergeLetter(int letter, zk::print::PrintEngine* engine);
     void restoreTemplate(const QByteArray& rtf);

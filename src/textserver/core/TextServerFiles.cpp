@@ -15,7 +15,21 @@ namespace zk::textserver {
 
 namespace TextServerFilesDetail {
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
+// A merged letter is a scratch copy made again from its template and data at
+// any time: it is written in place without waiting for the disk, and a file
+// not written whole is removed so that no half letter goes out.
+bool WriteScratch(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (whole && file.error() == QFileDevice::NoError) return true;
+    file.remove();
+    return false;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, bool scratch) {
+    if (scratch) return WriteScratch(path, bytes);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {
@@ -79,18 +93,18 @@ void TextServer::writeProps() {
     zk::rtf::SetDocumentInfo(doc_, info);
 }
 
-bool TextServer::writeFile(const QString& path, int format) {
+bool TextServer::writeFile(const QString& path, int format, bool scratch) {
     if (path.trimmed().isEmpty()) return false;
     bool saved = false;
     if (TextServerFilesDetail::IsRtfFormat(format)) {
         writeProps();
-        saved = TextServerFilesDetail::WriteWhole(path, zk::rtf::Write(doc_));
+        saved = TextServerFilesDetail::WriteWhole(path, zk::rtf::Write(doc_), scratch);
     } else if (format == kFormatText) {
         QString text = doc_.toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        saved = TextServerFilesDetail::WriteWhole(path, zk::ToAnsi(text));
+        saved = TextServerFilesDetail::WriteWhole(path, zk::ToAnsi(text), scratch);
     } else if (format == kFormatHtml) {
-        saved = TextServerFilesDetail::WriteWhole(path, doc_.toHtml().toUtf8());
+        saved = TextServerFilesDetail::WriteWhole(path, doc_.toHtml().toUtf8(), scratch);
     } else if (format == kFormatPdf) {
         zk::print::PrintEngine engine;
         LayOutPages(engine, Page(), QString(), 3);
@@ -104,7 +118,7 @@ bool TextServer::writeFile(const QString& path, int format) {
 }
 
 bool TextServer::SaveAs(const QString& path, int format) {
-    if (!writeFile(path, format)) return false;
+    if (!writeFile(path, format, false)) return false;
     if (TextServerFilesDetail::IsRtfFormat(format)) {
         fileName_ = path;
         fileFormat_ = format;
@@ -113,7 +127,7 @@ bool TextServer::SaveAs(const QString& path, int format) {
     return true;
 }
 
-bool TextServer::SaveLetter(const QString& file, int format) { return writeFile(file, format); }
+bool TextServer::SaveLetter(const QString& file, int format) { return writeFile(file, format, true); }
 
 void TextServer::mergeLetter(int letter, zk::print::PrintEngine* engine) {
     RaiseBeforePrintingLetter(letter, engine);
