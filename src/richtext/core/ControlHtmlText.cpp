@@ -1,6 +1,7 @@
 #include "richtext/core/ControlHtmlText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "base/core/CurrentProject.h"
@@ -57,6 +58,36 @@ void ReplaceAll(QString& text, const Replacement (&table)[N]) {
         text.replace(QLatin1String(found), QLatin1String(by), Qt::CaseSensitive);
 }
 
+// Whether the text holds a tag of the gap tags' initials ("<a", "</b",
+// "<r", ...): without one no escape of the tables can match.
+bool HoldsGapTagStart(const QString& text) {
+    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0; i = text.indexOf(QLatin1Char('<'), i + 1)) {
+        qsizetype j = i + 1;
+        if (j < text.size() && text[j] == QLatin1Char('/')) ++j;
+        if (j < text.size() &&
+            (text[j] == QLatin1Char('a') || text[j] == QLatin1Char('b') || text[j] == QLatin1Char('r')))
+            return true;
+    }
+    return false;
+}
+
+void EscapeGapTags(QString& text) {
+    if (!HoldsGapTagStart(text)) return;
+    ReplaceAll(text, kEscapeAlways);
+    if (zk::currentProject().gLVJahr >= kYearOfFurtherTags) ReplaceAll(text, kEscapeFrom2015);
+}
+
+// Most unescapes need a character reference, and none puts one in.
+void UnescapeGapTags(QString& text) {
+    if (text.contains(QLatin1String("&#"))) {
+        ReplaceAll(text, kUnescape);
+        return;
+    }
+    for (const auto& [found, by] : kUnescape)
+        if (!std::strstr(found, "&#"))
+            text.replace(QLatin1String(found), QLatin1String(by), Qt::CaseSensitive);
+}
+
 void Detail(const QString& text) { BIBModul01::Trace(QString::fromLatin1(kModul), text, kDetail); }
 
 bool OnlyBlanks(const QString& text) {
@@ -76,9 +107,7 @@ QString Set_HTMLTextToControl(QString& text, const zk::richtext::XhtmlTextContro
     const zk::richtext::HtmlTextConverter converter;
     text = converter.HtmlToControlText(text, setting, options);
 
-    ControlHtmlTextDetail::ReplaceAll(text, ControlHtmlTextDetail::kEscapeAlways);
-    if (zk::currentProject().gLVJahr >= ControlHtmlTextDetail::kYearOfFurtherTags)
-        ControlHtmlTextDetail::ReplaceAll(text, ControlHtmlTextDetail::kEscapeFrom2015);
+    ControlHtmlTextDetail::EscapeGapTags(text);
 
     ControlHtmlTextDetail::Detail(QStringLiteral("~Set_HTMLTextToControl$"));
     return text;
@@ -100,7 +129,7 @@ QString Get_HTMLTextFormControl(const zk::richtext::XhtmlTextControl* control, c
     options.styles.tt = control->style(QStringLiteral("tt"));
 
     QString html = zk::richtext::HtmlTextConverter().ControlTextToHtml(control->content(), options);
-    if (!html.isEmpty()) ControlHtmlTextDetail::ReplaceAll(html, ControlHtmlTextDetail::kUnescape);
+    if (!html.isEmpty()) ControlHtmlTextDetail::UnescapeGapTags(html);
 
     ControlHtmlTextDetail::Detail(QStringLiteral("~Get_HTMLTextFormControl$"));
     return html;

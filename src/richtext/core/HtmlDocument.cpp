@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
 #include <vector>
 
 #include "richtext/core/RichTextFormat.h"
@@ -49,11 +50,14 @@ std::vector<Token> Tokenize(const QString& html) {
     while (i < n) {
         const QChar c = html[i];
         if (c != QLatin1Char('<')) {
-            text += c;
-            ++i;
+            // The whole run of text up to the next tag in one step.
+            qsizetype next = html.indexOf(QLatin1Char('<'), i);
+            if (next < 0) next = n;
+            text += QStringView(html).mid(i, next - i);
+            i = next;
             continue;
         }
-        if (html.mid(i, 4) == QLatin1String("<!--")) {
+        if (QStringView(html).mid(i, 4) == QLatin1String("<!--")) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
             flushText();
             i = end < 0 ? n : end + 3;
@@ -161,15 +165,22 @@ QString DecodeEntities(const QString& text) {
     return out;
 }
 
-// font-family and font-size of a style attribute.
-void ApplySpanStyle(const QString& attributes, QTextCharFormat& f) {
+// The font a span's style attribute asks for; empty family or zero size
+// where it names none.
+struct SpanStyle {
+    QString family;
+    double size = 0;
+};
+
+SpanStyle ParseSpanStyle(const QString& attributes) {
+    SpanStyle style;
     const qsizetype at = attributes.indexOf(QLatin1String("style"), 0, Qt::CaseInsensitive);
-    if (at < 0) return;
+    if (at < 0) return style;
     const qsizetype eq = attributes.indexOf(QLatin1Char('='), at);
-    if (eq < 0) return;
+    if (eq < 0) return style;
     qsizetype start = eq + 1;
     while (start < attributes.size() && attributes[start].isSpace()) ++start;
-    if (start >= attributes.size()) return;
+    if (start >= attributes.size()) return style;
     const QChar quote = attributes[start];
     QString value;
     if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
@@ -184,15 +195,21 @@ void ApplySpanStyle(const QString& attributes, QTextCharFormat& f) {
         if (key == QLatin1String("font-family")) {
             v = v.section(QLatin1Char(','), 0, 0).trimmed();
             v.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
-            if (!v.isEmpty()) f.setFontFamilies(QStringList{v});
+            if (!v.isEmpty()) style.family = v;
         } else if (key == QLatin1String("font-size")) {
             const bool px = v.endsWith(QLatin1String("px"), Qt::CaseInsensitive);
             v.chop(v.endsWith(QLatin1String("pt"), Qt::CaseInsensitive) || px ? 2 : 0);
             bool ok = false;
             const double size = v.toDouble(&ok);
-            if (ok && size > 0 && size < 1000) f.setFontPointSize(px ? size * 0.75 : size);
+            if (ok && size > 0 && size < 1000) style.size = px ? size * 0.75 : size;
         }
     }
+    return style;
+}
+
+void ApplySpanStyle(const SpanStyle& style, QTextCharFormat& f) {
+    if (!style.family.isEmpty()) f.setFontFamilies(QStringList{style.family});
+    if (style.size > 0) f.setFontPointSize(style.size);
 }
 
 void ApplyStyle(QTextCharFormat& f, const HtmlStyle& style) {
@@ -233,6 +250,8 @@ private:
     bool needBlock_ = false;  // a block element ended: text needs a new block
     bool atLineStart_ = true;
     QString skipUntil_;  // content of head, style, script, title is dropped
+    // The styles of the spans read so far: a text repeats the same few.
+    QHash<QString, SpanStyle> spanStyles_;
 };
 
 void Reader::startBlock(const QTextBlockFormat& format) {
@@ -347,7 +366,9 @@ void Reader::open(const Token& t) {
     } else if (n == QLatin1String("tt")) {
         ApplyStyle(f, styles_.tt);
     } else if (n == QLatin1String("span")) {
-        ApplySpanStyle(t.attributes, f);
+        auto it = spanStyles_.constFind(t.attributes);
+        if (it == spanStyles_.constEnd()) it = spanStyles_.insert(t.attributes, ParseSpanStyle(t.attributes));
+        ApplySpanStyle(*it, f);
     }
     if (!t.selfClosing && elements_.size() < kMaxDepth) elements_.push_back({n, f});
 }
@@ -404,7 +425,20 @@ void Reader::run(const std::vector<Token>& tokens) {
 
 // --- writer --------------------------------------------------------------------
 
+bool NeedsEscape(QChar c) {
+    switch (c.unicode()) {
+        case u'<':
+        case u'>':
+        case u'&':
+        case u'"':
+        case 0x00A0:
+        case 0x2028: return true;
+        default: return false;
+    }
+}
+
 QString Escape(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), NeedsEscape)) return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
