@@ -2,10 +2,12 @@
 // Extras -> "&Adressverwaltung", then the print menu's address list on the
 // shown address and the address sheet's quick print; what the viewer gets.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
@@ -13,6 +15,7 @@
 #include "addressprint/core/SteuerDatei.h"
 #include "addressprint/core/tests/AusgabeAttrappe.h"
 #include "addressprint/ui/ADRDruckenFrm.h"
+#include "addressprint/ui/ADRKontakeDruckFrm.h"
 #include "addressprint/ui/ADRSBDruckenFrm.h"
 #include "base/core/FolderSettings.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -150,6 +153,28 @@ TEST_F(AdressDruckMenue, TheSerialLetterManagerCreatesItsDataSourceThroughTheWiz
     ASSERT_TRUE(zk::adressdruck::SteuerDatei::LesenDatei(steuer, d).ok);
     ASSERT_EQ(d.zeilen.size(), zeilen.size());
     for (qsizetype i = 0; i < zeilen.size(); ++i) EXPECT_EQ(d.zeilen[i][0].trimmed(), zeilen[i]) << i;
+}
+
+// The print menu's "&Kontakte": the contact log of the shown address's store,
+// in landscape with notes, to the viewer on landscape pages.
+TEST_F(AdressDruckMenue, TheContactLogInLandscapeGoesToTheViewer) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    ui().expectWindow(QStringLiteral("ADRKontakeDruckFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRKontakeDruckFrm&>(o);
+        EXPECT_NE(f.pcADR(), nullptr);
+        f.show();
+        f.optFormat[1]->setChecked(true);
+        f.Chk->setChecked(true);
+        f.Cmd[0]->click();
+        return f.result();
+    });
+    Menue(*frm, "menDruck(9)");
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 1u);
+    ASSERT_FALSE(ausgabe_->gezeigt[0].pages.empty());
+    for (const auto& seite : ausgabe_->gezeigt[0].pages) EXPECT_GT(seite.paper.width(), seite.paper.height());
+    EXPECT_TRUE(ausgabe_->gedruckt.empty());
 }
 
 }  // namespace AdressDruckMenueTestDetail
