@@ -214,6 +214,8 @@ void B2114Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), 
 void B2114Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &HandB2114); }
 void SuBl01Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &ThroughTables); }
 void SuBl01Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &HandSuBl01); }
+// The construction-diary page frame: painted by hand already, so no floor of its own.
+void BtbFrame(benchmark::State& s) { Run(s, QStringLiteral("BTB"), &ThroughTables); }
 
 }  // namespace LegendenBenchDetail
 
@@ -223,6 +225,7 @@ BENCHMARK(LegendenBenchDetail::B2114Tables)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::SuBl01Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::BtbFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Fonts need a QGuiApplication; the offscreen platform needs no display.
 int main(int argc, char** argv) {

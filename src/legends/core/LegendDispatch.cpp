@@ -84,6 +84,8 @@ QHash<QString, LegendPainters> Build() {
         {{"Leg_BD01", "Leg_BD02", "Leg_BD03", "Leg_BD04", "Leg_BD05", "Leg_BD06", "Leg_BD07", "Leg_BD08"},
          {&PaintLegBD, nullptr}},
         {{"Leg_HB1", "Leg_HB2", "Leg_HB3"}, {&PaintLegHB, nullptr}},
+        {{"Leg_BT01", "Leg_BT02", "Leg_BT03", "Leg_BT04", "Leg_BT05a", "Leg_BT05b", "Leg_BT05c", "BTB"},
+         {&PaintLegBT, nullptr}},
         {{"Leg_AS_01", "Leg_AS_02"}, {&PaintLegAS, nullptr}},
         {{"Leg_WoPl", "Leg_StdNaKa", "Leg_StdNaKamBAS"}, {&PaintLegWoPl, nullptr}},
     };

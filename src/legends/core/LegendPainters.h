@@ -33,6 +33,7 @@ void PaintLegLVUmnum(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegBD(LegendCanvas& pp, LegendContext& ctx);
 // Guarantee letters and tender lists.
 void PaintLegHB(LegendCanvas& pp, LegendContext& ctx);
+void PaintLegBT(LegendCanvas& pp, LegendContext& ctx);
 void PaintLegAS(LegendCanvas& pp, LegendContext& ctx);
 // Weekly plans and hour post-calculations.
 void PaintLegWoPl(LegendCanvas& pp, LegendContext& ctx);
