@@ -149,17 +149,17 @@ void OhneBriefkopf(benchmark::State& state) { Lauf(state, false); }
 void Floor(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = dir.filePath("floor.pdf");
-    const zk::print::PrintFontSpec spec =
+    const zk::print::PrintFontSpec schrift =
         zk::print::PrintFonts::Resolved({.requested = "Arial", .size = 10.0});
     for (auto _ : state) {
         QPdfWriter writer(file);
         writer.setResolution(zk::print::kUnitsPerInchDpi);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
-        const QFont font = zk::print::PrintFonts::ToQFont(spec, 1.0);
+        const QFont font = zk::print::PrintFonts::ToQFont(schrift, 1.0);
         const QFontMetricsF metrics(font, &writer);
         painter.setFont(font);
-        const double left = 200, lineHeight = zk::print::PrintFonts::LineHeight(spec);
+        const double left = 200, lineHeight = zk::print::PrintFonts::LineHeight(schrift);
         const double top = 400, bottom = 2700;
         const auto rechts = [&](double x, const QString& t, double y) {
             painter.drawText(QPointF(left + x - metrics.horizontalAdvance(t), y), t);
@@ -179,7 +179,7 @@ void Floor(benchmark::State& state) {
                     ++seiten;
                     y = top;
                 }
-                const double base = y + zk::print::PrintFonts::Ascent(spec);
+                const double base = y + zk::print::PrintFonts::Ascent(schrift);
                 painter.drawText(QPointF(left, base), QString::number(i));
                 painter.drawText(QPointF(left + 300, base), Text(i));
                 rechts(1120, QStringLiteral("%L1").arg(Menge(i), 0, 'f', 2), base);

@@ -33,7 +33,7 @@ public:
     static constexpr int kDokumentSerienbrief = 64;
     static constexpr int kDokumentEtikett = 256;
 
-    // Mode 1 or 2 (p_Modus; piece of the address editor: Aktion).
+    // Mode 1 or 2 (p_Modus; the address editor passes it as Aktion).
     int p_Modus = kSerienbriefe;
     QString hauptdokument;
     QString datenquelle;
