@@ -101,7 +101,7 @@ void PageRecordingEngine::closePicture() {
         PrintItem item;
         item.kind = ItemKind::Picture;
         item.box = QRectF(QPointF(0, 0), paper_);
-        item.picture = *picture_;
+        item.picture = std::make_shared<const QPicture>(*picture_);
         items_.push_back(std::move(item));
     }
     picture_.reset();

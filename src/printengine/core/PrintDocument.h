@@ -45,7 +45,7 @@ enum class ItemKind { Text, Line, Rect, Image, Picture, RichText };
 //       end on the baseline; the box is that of the unturned run);
 // Line: line, penWidth, penStyle, colour; Rect: box, penWidth (0: no
 //       frame), penStyle, colour (of the frame), filled, fill;
-// Image: box, image; Picture: picture (painter operations recorded in paper
+// Image: box, image; Picture: picture (never null: painter operations recorded in paper
 //       coordinates through the page DC; text drawn there is a Text item
 //       where a run can show it, see PageRecording.h);
 // RichText: box (left, top, width and height of the block), richText (the
@@ -68,7 +68,8 @@ struct PrintItem {
     bool filled = false;
     QColor fill = Qt::black;
     QImage image;
-    QPicture picture;
+    // Held apart, so that the many items of other kinds carry no empty picture.
+    std::shared_ptr<const QPicture> picture;
     std::shared_ptr<const QTextDocument> richText;
     bool clipped = false;  // RichText: drawn only inside its box
 };

@@ -31,7 +31,7 @@ void WriteItem(QDataStream& out, const PrintItem& item) {
         << qint32(item.penStyle) << item.filled << item.fill;
     switch (item.kind) {
         case ItemKind::Image: out << item.image; break;
-        case ItemKind::Picture: out << item.picture; break;
+        case ItemKind::Picture: out << (item.picture ? *item.picture : QPicture()); break;
         case ItemKind::RichText: out << (item.richText ? rtf::Write(*item.richText) : QByteArray()); break;
         default: break;
     }
@@ -50,7 +50,12 @@ bool ReadItem(QDataStream& in, PrintItem& item) {
     item.penStyle = Qt::PenStyle(penStyle);
     switch (item.kind) {
         case ItemKind::Image: in >> item.image; break;
-        case ItemKind::Picture: in >> item.picture; break;
+        case ItemKind::Picture: {
+            auto picture = std::make_shared<QPicture>();
+            in >> *picture;
+            item.picture = std::move(picture);
+            break;
+        }
         case ItemKind::RichText: {
             QByteArray rtf;
             in >> rtf;

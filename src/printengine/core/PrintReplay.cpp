@@ -54,7 +54,9 @@ void ReplayPage(const PrintPage& page, QPainter& painter) {
                 painter.drawRect(item.box);
                 break;
             case ItemKind::Image: painter.drawImage(item.box, item.image); break;
-            case ItemKind::Picture: painter.drawPicture(QPointF(0, 0), item.picture); break;
+            case ItemKind::Picture:
+                if (item.picture) painter.drawPicture(QPointF(0, 0), *item.picture);
+                break;
             case ItemKind::RichText:
                 if (item.clipped) painter.setClipRect(item.box, Qt::IntersectClip);
                 if (item.richText)

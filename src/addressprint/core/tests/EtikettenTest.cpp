@@ -185,7 +185,7 @@ TEST_F(Etiketten, PrintedAtTheLabelsPlaceOnTheLabelPrinter) {
     const auto& seite = ausgabe_->gedruckt[0].pages.at(0);
     QRectF gezeichnet;
     for (const auto& item : seite.items)
-        if (item.kind == zk::print::ItemKind::Picture) gezeichnet |= item.picture.boundingRect();
+        if (item.kind == zk::print::ItemKind::Picture) gezeichnet |= item.picture->boundingRect();
     ASSERT_FALSE(gezeichnet.isEmpty());
     EXPECT_NEAR(gezeichnet.left(), 200.0, 15.0);
     EXPECT_NEAR(gezeichnet.top(), 300.0, 15.0);

@@ -359,7 +359,7 @@ TEST(PrintEngineTest, PageDcRecordsInPaperCoordinatesInDrawingOrder) {
     EXPECT_EQ(page.items[0].kind, ItemKind::Picture);
     EXPECT_EQ(page.items[1].kind, ItemKind::Text);
     EXPECT_EQ(page.items[2].kind, ItemKind::Picture);
-    const QRect bounds = page.items[0].picture.boundingRect();
+    const QRect bounds = page.items[0].picture->boundingRect();
     EXPECT_NEAR(bounds.left(), 100, 1);
     EXPECT_NEAR(bounds.top(), 120, 1);
     EXPECT_NEAR(bounds.width(), 500, 2);
@@ -424,13 +424,13 @@ TEST(PrintEngineTest, PageDcTextBecomesARunAndOtherTextStaysPainted) {
     EXPECT_FALSE(items[1].font.underline);  // drawn as a rule of its own
     EXPECT_NEAR(items[1].box.width(), PrintFonts::TextWidth(items[1].font, QStringLiteral("Müller")), 1e-9);
     EXPECT_EQ(items[2].kind, ItemKind::Picture);  // the underline
-    EXPECT_NEAR(items[2].picture.boundingRect().top(), 400, 10);
+    EXPECT_NEAR(items[2].picture->boundingRect().top(), 400, 10);
     ASSERT_EQ(items[3].kind, ItemKind::Text);
     EXPECT_EQ(items[3].text, QStringLiteral("Groß"));
     EXPECT_DOUBLE_EQ(items[3].font.size, 36.0);
     EXPECT_DOUBLE_EQ(items[3].box.left(), 50.0);
     EXPECT_EQ(items[4].kind, ItemKind::Picture);  // red and turned text as outlines
-    const QRect outlines = items[4].picture.boundingRect();
+    const QRect outlines = items[4].picture->boundingRect();
     EXPECT_LT(outlines.top(), 1000);
     EXPECT_GT(outlines.bottom(), 1300);
     EXPECT_EQ(pp.Document().pages[0].textLines(),

@@ -364,7 +364,7 @@ TEST(PrintOperationsTest, ASavedDocumentOpensAgainAsItWasLaidOut) {
                 EXPECT_EQ(y.richText->toPlainText(), x.richText->toPlainText());
             }
             if (x.kind == ItemKind::Picture) {
-                EXPECT_EQ(y.picture.boundingRect(), x.picture.boundingRect());
+                EXPECT_EQ(y.picture->boundingRect(), x.picture->boundingRect());
             }
         }
     }

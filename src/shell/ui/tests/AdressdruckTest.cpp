@@ -152,7 +152,7 @@ TEST_F(Adressdruck, LabelOptionsAndTheSingleLabel) {
     EXPECT_EQ(ausgabe_->jobs[0].printer, QStringLiteral("Etiketten"));
     QRectF gezeichnet;
     for (const auto& i : ausgabe_->gedruckt[0].pages.at(0).items)
-        if (i.kind == zk::print::ItemKind::Picture) gezeichnet |= i.picture.boundingRect();
+        if (i.kind == zk::print::ItemKind::Picture) gezeichnet |= i.picture->boundingRect();
     EXPECT_NEAR(gezeichnet.left(), 100.0, 15.0);  // L = 1 cm
     EXPECT_NEAR(gezeichnet.top(), 0.0, 15.0);     // T = 0 cm
 }
