@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "base/core/CurrentProject.h"
@@ -230,6 +232,13 @@ BENCHMARK(LegendenBenchDetail::BtbFrame)->Unit(benchmark::kMillisecond)->Iterati
 // Fonts need a QGuiApplication; the offscreen platform needs no display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap kept as it grew: otherwise the allocator hands a finished
+    // document's memory back to the system or not depending on which small
+    // block happens to be left at its top, and the variant that loses it
+    // pays for faulting the next document's pages in afresh. One print is
+    // one document; the figures compare the painters, not that chance.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     benchmark::Initialize(&argc, argv);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

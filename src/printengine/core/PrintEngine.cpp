@@ -232,6 +232,9 @@ void PrintEngine::BeginPage(int kind) {
     page.kind = kind;
     page.number = firstPageNumber_ + int(doc_.pages.size());
     page.paper = paper_;
+    // The pages of a list are much alike: room for as many items as the last
+    // one had, so a page's display list is not grown item by item.
+    if (!doc_.pages.empty()) page.items.reserve(doc_.pages.back().items.size());
     doc_.pages.push_back(std::move(page));
     y_ = BodyTop();
     x_ = 0.0;
