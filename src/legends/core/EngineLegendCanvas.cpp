@@ -53,9 +53,15 @@ void EngineLegendCanvas::DrawHLine(int style, double offset, double from, double
 void EngineLegendCanvas::TextInBox(double x1, double y1, double x2, double y2, const QString& text, int align,
                                    int kind) {
     if (kind == 11) {
+        const QString& folder = zk::folderSettings().glExePf;
+        // No name after the program folder: no picture is wanted, so there is
+        // nothing to refuse either.
+        if (text.trimmed().isEmpty() || (!folder.isEmpty() && text.startsWith(folder) &&
+                                         QStringView(text).mid(folder.size()).trimmed().isEmpty()))
+            return;
         // A picture only from a plain file of the program folder.
         QString why;
-        const std::optional<QString> file = AcceptedPicture(text, zk::folderSettings().glExePf, &why);
+        const std::optional<QString> file = AcceptedPicture(text, folder, &why);
         if (!file) {
             BIBModul01::Trace(QStringLiteral("PPLegendenCls"),
                               QStringLiteral("Bild \"%1\" nicht gedruckt: %2").arg(text, why), 2);
