@@ -1,5 +1,6 @@
 // Page ends of "Leg_KA_K2_2020" (47 captions, 22 rules, three fonts), of
-// "Leg_B2114_Exp" (20 rules, 25 captions, three fonts) and of "Leg_SuBl01" through the frame, the dispatch
+// "Leg_B2114_Exp" (20 rules, 25 captions, three fonts), of "Leg_SuBl01" and of the construction-diary frame
+// "BTB" through the frame, the dispatch
 // and the table interpreter onto a print engine document, against the floor: hand-written functions making
 // the same engine calls. 10,000 page ends each (ZK_BENCH_SEITEN sets another count). The goal is within 1.2
 // times for each.
@@ -11,9 +12,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/PathSplit.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "legends/core/EngineLegendCanvas.h"
 #include "legends/core/LegendContext.h"
@@ -210,14 +214,73 @@ void HandKaK2(PrintEngine& pp, int kind) {
     FrameEnd(pp);
 }
 
+// "BTB" with no parameter and no picture set: the frame, the firm in the
+// header, the title block with the counter, the footer captions and the
+// project and version line.
+void HandBtb(PrintEngine& pp, int kind) {
+    if (kind != 0) return;
+    FrameStart(pp);
+    const double w = pp.GetPageWidth();
+    const auto nearest = [](double v) { return std::nearbyint(v); };
+    pp.SetPen(0, 5, 0);
+    pp.SetFill(std::nullopt, 13684944);
+    pp.DrawBox(nearest(w / 2), 0, w, pp.HeaderHeight(), 1);
+    pp.SetFill(0);
+    pp.SetPen(1, 0, 5);
+    pp.DrawBox(0, 0, w,
+               pp.HeaderHeight() + pp.LegendHeight() + 2 * pp.BodyGap() + pp.GetPageHeight() +
+                   pp.FooterHeight() - 50,
+               1);
+    pp.DrawLine(0, pp.HeaderHeight(), w, pp.HeaderHeight(), 1);
+    pp.DrawLine(0, 0, w, 0, 3);
+    pp.DrawLine(nearest(w / 2), 0, nearest(w / 2), pp.HeaderHeight(), 1);
+    pp.DrawLine(nearest(w / 2), 0, nearest(w / 2), pp.FooterHeight() - 50, 3);
+    const QString& font = zk::printSettings().glPPFont;
+    pp.SetFont(font, 9, false, false, false);
+    pp.SetY(30, 1);
+    pp.PrintText(20, Txt(740), 1, true);
+    pp.PrintText(20, zk::programIdentity().gFirma, 1);
+    pp.SetFont(font, 18, false, false, false);
+    pp.SetY(30, 1);
+    pp.PrintText(nearest(w / 2 + 20), Param(1), 1);
+    pp.PrintText(w - 20, Param(2), 2, true);
+    pp.MoveDown(30);
+    pp.SetFont(std::nullopt, 12, true);
+    pp.PrintText(nearest(w / 2 + 20), Param(3), 1);
+    pp.SetFont(std::nullopt, 10, false);
+    auto& counter = zk::printSettings().gLegendeWerte[4];
+    counter = counter.toLongLong() + 1;
+    pp.PrintText(w - 20, Txt(90) + QStringLiteral(" : ") + QString::number(counter.toLongLong()), 2, true);
+    pp.SetY(10, 3);
+    pp.SetFont(std::nullopt, 9);
+    pp.PrintText(nearest(w / 4), Txt(750), 3);
+    pp.PrintText(nearest(3 * w / 4), Txt(755), 3);
+    pp.TextHeight(QStringLiteral("Äg"));
+    pp.SetFont(QStringLiteral("Arial"), 6, false, false, false);
+    pp.SetY(nearest(pp.FooterHeight() - pp.TextHeight(QStringLiteral("Äg"))), 3);
+    pp.PrintText(
+        10,
+        pp.FitText(Txt(85) + QStringLiteral(": ") + BIBModul01::PfadKuerzen(zk::currentProject().gProjekt),
+                   880),
+        1);
+    const auto& id = zk::programIdentity();
+    pp.PrintText(w,
+                 Txt(95) + QLatin1Char(' ') + id.gProgName + QStringLiteral(" Vers. ") +
+                     QString::number(id.gVersionMajor) + QLatin1Char('.') +
+                     QStringLiteral("%1").arg(id.gVersionMinor, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') +
+                     id.gTitelZusatz,
+                 2);
+    FrameEnd(pp);
+}
+
 void KaK2Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_KA_K2_2020"), &ThroughTables); }
 void KaK2Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_KA_K2_2020"), &HandKaK2); }
 void B2114Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &ThroughTables); }
 void B2114Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &HandB2114); }
 void SuBl01Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &ThroughTables); }
 void SuBl01Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &HandSuBl01); }
-// The construction-diary page frame: painted by hand already, so no floor of its own.
 void BtbFrame(benchmark::State& s) { Run(s, QStringLiteral("BTB"), &ThroughTables); }
+void BtbFloor(benchmark::State& s) { Run(s, QStringLiteral("BTB"), &HandBtb); }
 
 }  // namespace LegendenBenchDetail
 
@@ -228,6 +291,7 @@ BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::SuBl01Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LegendenBenchDetail::BtbFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::BtbFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Fonts need a QGuiApplication; the offscreen platform needs no display.
 int main(int argc, char** argv) {
