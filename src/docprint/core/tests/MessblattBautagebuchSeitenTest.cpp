@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,11 +65,19 @@ protected:
         return pp.Document();
     }
 
-    // The pages of the PDF as text; empty when pdftotext is missing.
-    QStringList PdfPages() {
+    // Each of the three pages of the PDF holds the texts `expected(p)` gives
+    // for page p, as pdftotext reads them.
+    void ExpectPdfPages(const std::function<QStringList(int)>& expected) {
         const QString pdf = path(QStringLiteral("liste.pdf"));
-        EXPECT_TRUE(pp.SaveDocument(pdf, 1));
-        return zk::test::PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_TRUE(pp.SaveDocument(pdf, 1));
+        const QStringList pages = zk::test::PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        if (pages.isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+        ASSERT_GE(pages.size(), 3);
+        for (int p = 1; p <= 3; ++p)
+            for (const QString& text : expected(p))
+                EXPECT_TRUE(pages[p - 1].contains(text))
+                    << "page " << p << " lacks \"" << text.toStdString() << "\":\n"
+                    << pages[p - 1].toStdString();
     }
 
     static int Images(const zk::print::PrintPage& page) {
@@ -95,18 +105,13 @@ TEST_F(MessblattBautagebuchSeiten, MeasurementSheetFooterOnThreePages) {
     EXPECT_TRUE(log.contains(QStringLiteral("../logo.png"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("prog/logo.png\" nicht gedruckt")));
 
-    const QStringList pages = PdfPages();
-    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext not installed";
-    ASSERT_GE(pages.size(), 3);
-    for (int p = 1; p <= 3; ++p) {
-        const QString& page = pages[p - 1];
-        SCOPED_TRACE(p);
-        EXPECT_TRUE(page.contains(zk::Txt(1235) + QStringLiteral(" A7.%1").arg(p))) << page.toStdString();
-        EXPECT_TRUE(page.contains(zk::Txt(715) + QStringLiteral(" 05.03.2024")));
-        EXPECT_TRUE(page.contains(zk::Txt(2280) + QStringLiteral(": %1").arg(4 + p)));
-        EXPECT_TRUE(page.contains(zk::Txt(1590)));  // the sheet's own legend above its footer
-        EXPECT_TRUE(page.contains(QStringLiteral("Zeile auf Seite %1").arg(p)));
-    }
+    ExpectPdfPages([](int p) {
+        return QStringList{zk::Txt(1235) + QStringLiteral(" A7.%1").arg(p),
+                           zk::Txt(715) + QStringLiteral(" 05.03.2024"),
+                           zk::Txt(2280) + QStringLiteral(": %1").arg(4 + p),
+                           zk::Txt(1590),  // the sheet's own legend above its footer
+                           QStringLiteral("Zeile auf Seite %1").arg(p)};
+    });
 }
 
 TEST_F(MessblattBautagebuchSeiten, DiaryFrameOnThreePages) {
@@ -122,20 +127,15 @@ TEST_F(MessblattBautagebuchSeiten, DiaryFrameOnThreePages) {
     for (const zk::print::PrintPage& page : doc.pages) EXPECT_EQ(Images(page), 0) << page.number;
     EXPECT_FALSE(TraceLog().contains(QStringLiteral("nicht gedruckt"))) << TraceLog().toStdString();
 
-    const QStringList pages = PdfPages();
-    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext not installed";
-    ASSERT_GE(pages.size(), 3);
-    for (int p = 1; p <= 3; ++p) {
-        const QString& page = pages[p - 1];
-        SCOPED_TRACE(p);
-        EXPECT_TRUE(page.contains(zk::Txt(90) + QStringLiteral(" : %1").arg(p))) << page.toStdString();
-        EXPECT_TRUE(page.contains(zk::Txt(1230) + QStringLiteral(" %1").arg(p + 1)));
-        EXPECT_TRUE(page.contains(zk::Txt(740)));
-        EXPECT_TRUE(page.contains(QStringLiteral("Baumeister Huber GmbH")));
-        EXPECT_TRUE(page.contains(QStringLiteral("Wohnanlage Linz")));
-        EXPECT_TRUE(page.contains(zk::Txt(750)));
-        EXPECT_TRUE(page.contains(QStringLiteral("Zeile auf Seite %1").arg(p)));
-    }
+    ExpectPdfPages([](int p) {
+        return QStringList{zk::Txt(90) + QStringLiteral(" : %1").arg(p),
+                           zk::Txt(1230) + QStringLiteral(" %1").arg(p + 1),
+                           zk::Txt(740),
+                           QStringLiteral("Baumeister Huber GmbH"),
+                           QStringLiteral("Wohnanlage Linz"),
+                           zk::Txt(750),
+                           QStringLiteral("Zeile auf Seite %1").arg(p)};
+    });
 }
 
 // A header picture in the program folder takes the place of the firm; a
