@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "printengine/core/PrintUnits.h"
@@ -73,6 +74,8 @@ struct PrintItem {
     std::shared_ptr<const QTextDocument> richText;
     bool clipped = false;  // RichText: drawn only inside its box
 };
+// A page's display list moves its items when it grows, never copies them.
+static_assert(std::is_nothrow_move_constructible_v<PrintItem>);
 
 struct PrintPage {
     int kind = 0;    // page kind of the page events (0 an ordinary page)
