@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include <QLabel>
 #include <QLineEdit>
 
+#include "maintenance/ui/LizWartungsAnbote.h"
 #include "maintenance/ui/Zk4WartungsrechnungFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -16,6 +18,13 @@ void WartungGalerie(zk::ShellHooks& shell) {
         frm->Im[5]->setText(QStringLiteral("01.01.2025"));
         frm->Im[6]->setText(QStringLiteral("31.12.2025"));
         frm->Im[4]->setText(QStringLiteral("Programm- und Datenwartung"));
+        return frm;
+    });
+    shell.gallery().add(QStringLiteral("LizWartungsAnbote"), [] {
+        auto frm = std::make_unique<LizWartungsAnbote>();
+        frm->Form_Load();
+        frm->LblProj->setText(QStringLiteral("/daten/projekte/Wartungsanbote"));
+        frm->LblPrLi->setText(QStringLiteral("/daten/preise/Software2025"));
         return frm;
     });
 }
