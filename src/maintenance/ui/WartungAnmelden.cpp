@@ -5,6 +5,7 @@
 #include "base/platform/Interaction.h"
 #include "maintenance/ui/LizWartungsAnbote.h"
 #include "maintenance/ui/Zk4WartungsrechnungFrm.h"
+#include "maintenance/ui/frmLIZVonBis.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -14,6 +15,7 @@ void WartungAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4WartungsrechnungFrm>(); });
     shell.dialogs().add(QStringLiteral("LizWartungsAnbote"),
                         [] { return std::make_unique<LizWartungsAnbote>(); });
+    shell.dialogs().add(QStringLiteral("frmLIZVonBis"), [] { return std::make_unique<frmLIZVonBis>(); });
     // The status bar's "KOMMENT" and the quick menu run the quote dialog by name, modally.
     shell.commands().add(QStringLiteral("LizWartungsAnbote"), [](int) {
         LizWartungsAnbote frm;
