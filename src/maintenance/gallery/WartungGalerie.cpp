@@ -21,6 +21,7 @@ void WartungGalerie(zk::ShellHooks& shell) {
         frm->Im[5]->setText(QStringLiteral("01.01.2025"));
         frm->Im[6]->setText(QStringLiteral("31.12.2025"));
         frm->Im[4]->setText(QStringLiteral("Programm- und Datenwartung"));
+        frm->L2->setText(QStringLiteral("/daten/preise/Software2025"));
         return frm;
     });
     shell.gallery().add(QStringLiteral("LizWartungsAnbote"), [] {
