@@ -107,8 +107,20 @@ enum class Angebot { Geschrieben, Vergeben, Fehler };
 // the three position texts, the positions), then the number inserted and
 // the header written at its record. A number the file refuses leaves the
 // chains unreferenced and nothing else written.
-Angebot Schreiben(Projekt& p, const Wartung::AnbotTexte& texte, Liz2004Cls& liz,
-                  const Wartung::WartungsDaten& daten, const Wartung::AnbotKundenZeilen& k,
+// The header defaults of the project settings, read once per run.
+GLTyp::AnbotKopf Vorlage() {
+    GLTyp::AnbotKopf kopf;
+    GLTyp::RechnungKopf r;
+    GLTyp::BestellungKopf b;
+    GLTyp::LieferscheinKopf l;
+    GLTyp::TerminKopf t;
+    GLTyp::AuftragKopf o;
+    modZk4_01::KopfDefaultsSetzen(1, kopf, r, b, l, t, o, QString());
+    return kopf;
+}
+
+Angebot Schreiben(Projekt& p, const GLTyp::AnbotKopf& vorlage, const Wartung::AnbotTexte& texte,
+                  Liz2004Cls& liz, const Wartung::WartungsDaten& daten, const Wartung::AnbotKundenZeilen& k,
                   const QString& match, QString& nummer) {
     namespace D = WartungsAnboteDetail;
     nummer = p.naechsteNummer();
@@ -143,15 +155,8 @@ Angebot Schreiben(Projekt& p, const Wartung::AnbotTexte& texte, Liz2004Cls& liz,
              .ok)
         return Angebot::Fehler;
 
-    GLTyp::AnbotKopf kopf;
-    {
-        GLTyp::RechnungKopf r;
-        GLTyp::BestellungKopf b;
-        GLTyp::LieferscheinKopf l;
-        GLTyp::TerminKopf t;
-        GLTyp::AuftragKopf o;
-        modZk4_01::KopfDefaultsSetzen(1, kopf, r, b, l, t, o, nummer);
-    }
+    GLTyp::AnbotKopf kopf = vorlage;
+    kopf.Nr = D::Feld(nummer, 10);
     D::Kundenfelder(kopf, liz, daten, match);
     kopf.PtrTxA = *kopfText;
     kopf.PtrPos = bloecke.value(1);
@@ -177,8 +182,24 @@ bool AnbotKundenZeilen::veto() const {
     return false;
 }
 
-AnbotKundenZeilen AnbotZeilenSammeln(Liz2004Cls& liz, const WartungsDaten& daten) {
+void AnbotNachschlag::artikel(Liz2004Cls& liz, int i, QString& bez, double& preis) {
+    const WartungsArtikel::Daten& a = artikel_.zeile(liz, i);
+    bez = a.bez;
+    preis = a.preis;
+}
+
+std::optional<WartungsDaten::Rabatt> AnbotNachschlag::rabatt(const WartungsDaten& daten,
+                                                             const QString& version) {
+    auto it = rabatt_.constFind(version);
+    if (it == rabatt_.constEnd()) it = rabatt_.insert(version, daten.versionsrabatt(version));
+    return *it;
+}
+
+AnbotKundenZeilen AnbotZeilenSammeln(Liz2004Cls& liz, const WartungsDaten& daten,
+                                     AnbotNachschlag* nachschlag) {
     namespace D = WartungsAnboteDetail;
+    AnbotNachschlag eigener;
+    AnbotNachschlag& n = nachschlag ? *nachschlag : eigener;
     AnbotKundenZeilen k;
     for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) {
         const QString nr = liz.ModulNr(i);
@@ -190,16 +211,15 @@ AnbotKundenZeilen AnbotZeilenSammeln(Liz2004Cls& liz, const WartungsDaten& daten
         if (typ != QLatin1String(" ") && typ != QLatin1String("F") && typ != QLatin1String("T")) continue;
         AnbotZeile z;
         z.modulNr = nr;
-        z.kurztext = liz.PLBez(i);
+        n.artikel(liz, i, z.kurztext, z.preis);
         if (typ == QLatin1String(" ")) {
             z.menge = liz.Mg(i);
         } else {
             z.menge = liz.ffliz(i);
             if (std::abs(z.menge) < 0.0001) k.faktorFehlt = true;
         }
-        z.preis = liz.PLPreis(i);
         const bool variante = nr.left(5) == QLatin1String("WS25P");
-        const auto r = daten.versionsrabatt(zk::QPTrim(liz.VerNr(i)));
+        const auto r = n.rabatt(daten, zk::QPTrim(liz.VerNr(i)));
         const std::optional<double> d = !r         ? std::nullopt
                                         : variante ? r->variante
                                                    : std::optional(r->allgemein);
@@ -307,20 +327,22 @@ AnboteErgebnis GenerateMaintenanceQuotes(const AnboteAuftrag& auftrag, const War
     const qint32 erster = Liz2004Cls::ErsterSatz(), letzter = liz.LIVInd();
     if (auftrag.ss) auftrag.ss->setMaxRows(Liz2004Cls::MaxFolgeZ());
     bool fehler = false;
+    const GLTyp::AnbotKopf vorlage = D::Vorlage();
+    AnbotNachschlag nachschlag;
     for (qint32 n = erster; n <= letzter && !fehler; ++n) {
         qint32 satz = n;
         (void)liz.GetLizenz(satz);
         if (auftrag.fortschritt) auftrag.fortschritt(erster, letzter, n);
         const QString match = liz.AdrSaNr() < 2 ? QString() : liz.Match();
         if (zk::QPTrim(match).isEmpty()) continue;
-        const AnbotKundenZeilen k = AnbotZeilenSammeln(liz, daten);
+        const AnbotKundenZeilen k = AnbotZeilenSammeln(liz, daten, &nachschlag);
         if (auftrag.ss) AnbotTabelleFuellen(*auftrag.ss, k);
         if (k.zeilen.isEmpty() || k.veto()) continue;
         const QString m = zk::QPTrim(match);
         if (k.faktorFehlt) e.protokoll.push_back({m, QString::fromUtf8(kFaktorFehlt)});
         if (k.versionFehlt) e.protokoll.push_back({m, QString::fromUtf8(kVersionFehlt)});
         QString nummer;
-        switch (D::Schreiben(p, *texte, liz, daten, k, match, nummer)) {
+        switch (D::Schreiben(p, vorlage, *texte, liz, daten, k, match, nummer)) {
             case D::Angebot::Geschrieben: e.nummern << nummer + u'/' + m; break;
             case D::Angebot::Vergeben:
                 e.protokoll.push_back({m, zk::Txt(84507).replace(QStringLiteral("{1}"), nummer)});

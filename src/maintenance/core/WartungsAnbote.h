@@ -12,10 +12,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "maintenance/core/WartungsArtikel.h"
+#include "maintenance/core/WartungsDaten.h"
 
 class Liz2004Cls;
 namespace zk::grid {
@@ -23,8 +29,6 @@ class GridModel;
 }
 
 namespace Wartung {
-
-class WartungsDaten;
 
 // One qualifying module line of a customer, as the work table shows it.
 struct AnbotZeile {
@@ -50,8 +54,21 @@ struct AnbotKundenZeilen {
 inline constexpr const char* kFaktorFehlt = "Fehlender Faktor für Firmen- oder Terminallizenz";
 inline constexpr const char* kVersionFehlt = "Fehlende oder falsche Versionsnummer";
 
+// The price-list articles and version discounts a run has looked up: the
+// price list and the installation data do not change during a run.
+class AnbotNachschlag {
+public:
+    void artikel(Liz2004Cls& liz, int i, QString& bez, double& preis);
+    std::optional<WartungsDaten::Rabatt> rabatt(const WartungsDaten& daten, const QString& version);
+
+private:
+    WartungsArtikel artikel_;
+    QHash<QString, std::optional<WartungsDaten::Rabatt>> rabatt_;
+};
+
 // The qualifying lines of the loaded customer, in line order.
-AnbotKundenZeilen AnbotZeilenSammeln(Liz2004Cls& liz, const WartungsDaten& daten);
+AnbotKundenZeilen AnbotZeilenSammeln(Liz2004Cls& liz, const WartungsDaten& daten,
+                                     AnbotNachschlag* nachschlag = nullptr);
 
 // The work table: 10 columns with captions, widths and cell types, and
 // the rows of one customer.

@@ -16,8 +16,12 @@
 
 #include "maintenance/core/WartungsPositionen.h"
 
+class ADRV3Cls;
 class Liz2004Cls;
 class WartungsGleitung;
+namespace GLTyp {
+struct RechnungKopf;
+}
 
 namespace Wartung {
 
@@ -33,7 +37,15 @@ struct KopfAuftrag {
     // Messages of the checks go here when given (a run over all
     // customers lists them); otherwise they are shown.
     QStringList* fehlerliste = nullptr;
+    // What a run over many customers prepares once: the header defaults of
+    // the project settings (RechnungsVorlage) and the address store open
+    // for reading. None: the call makes its own.
+    const GLTyp::RechnungKopf* vorlage = nullptr;
+    ADRV3Cls* adressen = nullptr;
 };
+
+// An invoice header with the defaults of the project settings, without number.
+GLTyp::RechnungKopf RechnungsVorlage();
 
 enum class KopfStand {
     Geschrieben,   // the invoice stands in the file, the billing marks are written
