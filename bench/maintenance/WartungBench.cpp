@@ -165,18 +165,36 @@ bool Kunden(const QString& ordner, Je je) {
     return ok;
 }
 
+// Runs `schritt` once per repetition on a fresh folder; only `schritt`'s
+// work between its ResumeTiming and PauseTiming is timed. `schritt` returns
+// the documents written, or -1 with the failure in `fehler`.
+template <class Schritt>
+void Wiederholen(benchmark::State& state, const char* zaehler, Schritt schritt) {
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = std::make_unique<Bestand>();
+        if (!b->ok) return state.SkipWithError("the customers could not be written");
+        const char* fehler = "";
+        n = schritt(*b, state, fehler);
+        if (n < 0) return state.SkipWithError(fehler);
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters[zaehler] = n;
+}
+
 }  // namespace WartungBenchDetail
 
 static void BM_InvoiceRunAllCustomers(benchmark::State& state) {
     namespace D = WartungBenchDetail;
-    int rechnungen = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto b = std::make_unique<D::Bestand>();
-        if (!b->ok) return state.SkipWithError("the customers could not be written");
+    D::Wiederholen(state, "invoices", [](D::Bestand&, benchmark::State& st, const char*& fehler) {
         WartungsGleitung gleitung = D::Tabellen();
         Liz2004Cls liz;
-        if (!liz.OpenLizenz()) return state.SkipWithError("the customers could not be opened");
+        if (!liz.OpenLizenz()) {
+            fehler = "the customers could not be opened";
+            return -1;
+        }
         Wartung::LaufAuftrag a;
         a.alle = true;
         a.datum = QStringLiteral("15.01.2024");
@@ -184,28 +202,25 @@ static void BM_InvoiceRunAllCustomers(benchmark::State& state) {
         a.von = QStringLiteral("01.01.2024");
         a.bis = QStringLiteral("31.12.2024");
         a.markieren = true;
-        state.ResumeTiming();
+        st.ResumeTiming();
         const Wartung::LaufErgebnis e = Wartung::WartungsRechnungenErzeugen(liz, gleitung, a);
-        state.PauseTiming();
-        rechnungen = int(e.nummern.size());
+        st.PauseTiming();
         liz.CloseLizenz();
-        b.reset();
-        state.ResumeTiming();
-    }
-    state.counters["invoices"] = rechnungen;
+        return int(e.nummern.size());
+    });
 }
 BENCHMARK(BM_InvoiceRunAllCustomers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 static void BM_InvoiceWritesDirect(benchmark::State& state) {
     namespace D = WartungBenchDetail;
-    int rechnungen = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto b = std::make_unique<D::Bestand>();
-        if (!b->ok) return state.SkipWithError("the customers could not be written");
-        state.ResumeTiming();
+    D::Wiederholen(state, "invoices", [](D::Bestand& bestand, benchmark::State& st, const char*& fehler) {
+        D::Bestand* b = &bestand;
+        st.ResumeTiming();
         D::Projekt p;
-        if (!p.oeffnen(zk::currentProject().gProjekt, ".Z5R")) return state.SkipWithError("no project");
+        if (!p.oeffnen(zk::currentProject().gProjekt, ".Z5R")) {
+            fehler = "no project";
+            return -1;
+        }
         int nr = 0;
         const QString rtf =
             QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 %1\\par }");
@@ -253,50 +268,42 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
             return BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
                                              bloecke, n);
         });
-        if (!ok) return state.SkipWithError("a direct write failed");
-        rechnungen = nr;
-        state.PauseTiming();
-        b.reset();
-        state.ResumeTiming();
-    }
-    state.counters["invoices"] = rechnungen;
+        st.PauseTiming();
+        if (!ok) fehler = "a direct write failed";
+        return ok ? nr : -1;
+    });
 }
 BENCHMARK(BM_InvoiceWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 static void BM_QuoteRun(benchmark::State& state) {
     namespace D = WartungBenchDetail;
-    int anbote = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto b = std::make_unique<D::Bestand>();
-        if (!b->ok) return state.SkipWithError("the customers could not be written");
+    D::Wiederholen(state, "quotes", [](D::Bestand& b, benchmark::State& st, const char*&) {
         Wartung::AnboteAuftrag a;
-        a.basis = b->dir.filePath(QStringLiteral("Wartungsanbote"));
+        a.basis = b.dir.filePath(QStringLiteral("Wartungsanbote"));
         const Wartung::WartungsDaten daten = Wartung::WartungsDaten::Lesen();
-        state.ResumeTiming();
+        st.ResumeTiming();
         const Wartung::AnboteErgebnis e = Wartung::GenerateMaintenanceQuotes(a, daten);
-        state.PauseTiming();
-        anbote = int(e.nummern.size());
-        b.reset();
-        state.ResumeTiming();
-    }
-    state.counters["quotes"] = anbote;
+        st.PauseTiming();
+        return int(e.nummern.size());
+    });
 }
 BENCHMARK(BM_QuoteRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 static void BM_QuoteWritesDirect(benchmark::State& state) {
     namespace D = WartungBenchDetail;
-    int anbote = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto b = std::make_unique<D::Bestand>();
-        if (!b->ok) return state.SkipWithError("the customers could not be written");
+    D::Wiederholen(state, "quotes", [](D::Bestand& bestand, benchmark::State& st, const char*& fehler) {
+        D::Bestand* b = &bestand;
         const auto texte = Wartung::AnbotTexte::Lesen(zk::folderSettings().glExePf);
-        if (!texte) return state.SkipWithError("the fixed texts could not be read");
-        state.ResumeTiming();
+        if (!texte) {
+            fehler = "the fixed texts could not be read";
+            return -1;
+        }
+        st.ResumeTiming();
         D::Projekt p;
-        if (!p.oeffnen(b->dir.filePath(QStringLiteral("Wartungsanbote")), ".Z5A"))
-            return state.SkipWithError("no project");
+        if (!p.oeffnen(b->dir.filePath(QStringLiteral("Wartungsanbote")), ".Z5A")) {
+            fehler = "no project";
+            return -1;
+        }
         int nr = 0;
         const bool ok = D::Kunden(b->dir.path(), [&](GLTyp::LizKopfSatz k, QStringList& zeilen,
                                                      QList<qint32>&, qint16 n, qint16, qint32&) {
@@ -320,13 +327,10 @@ static void BM_QuoteWritesDirect(benchmark::State& state) {
             kopf.PtrPos = p.positionen("A", nummer.leftJustified(10), pos);
             return p.kopfEinfuegen(nummer, 100, kopf.toBytes());
         });
-        if (!ok) return state.SkipWithError("a direct write failed");
-        anbote = nr;
-        state.PauseTiming();
-        b.reset();
-        state.ResumeTiming();
-    }
-    state.counters["quotes"] = anbote;
+        st.PauseTiming();
+        if (!ok) fehler = "a direct write failed";
+        return ok ? nr : -1;
+    });
 }
 BENCHMARK(BM_QuoteWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
