@@ -252,6 +252,18 @@ TEST_F(Anbote, QuotesInMatchCodeOrderWithTheirPositionsTextsAndLog) {
     }
 }
 
+// A customer with every one of its 250 lines qualifying: 254 positions.
+TEST_F(Anbote, TwoHundredFiftyLinesGiveTwoHundredFiftyFourPositions) {
+    QList<GLTyp::LizZeileSatz> zeilen;
+    for (int i = 0; i < Liz2004Cls::MaxFolgeZ(); ++i) zeilen << Zeile("WS-BASIS", 1, " ", "NG");
+    anlegen({{QStringLiteral("AUER"), zeilen}});
+    EXPECT_EQ(lauf().nummern, QStringList{"00001/AUER"});
+    const QList<GLTyp::PosSatz> p = positionen(koepfe().value(0));
+    ASSERT_EQ(p.size(), 254);
+    EXPECT_EQ(p.at(250).ZTyp.trimmed(), QStringLiteral("SG"));
+    EXPECT_EQ(p.at(253).ArtBez.trimmed(), QStringLiteral("[Zahlungsbedingungen]"));
+}
+
 // An existing quote file refuses the run and is left as it is; an existing
 // chain file is taken and appended to.
 TEST_F(Anbote, AnExistingProjectIsRefusedAndAnExistingChainFileAppendedTo) {
