@@ -122,6 +122,13 @@ GLTyp::RechnungKopf RechnungsVorlage() {
     return kopf;
 }
 
+std::optional<QList<QVariant>> DruckOptionenVorlage(qint16 z5fKanal, qint32& z5fHoechster) {
+    QList<QVariant> opt(modZk4_01::kDruckOptAnzahl + 1);
+    qint32 start = 0;
+    if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, z5fKanal, z5fHoechster, opt)) return std::nullopt;
+    return opt;
+}
+
 QStringList DatenPruefen(const Liz2004Cls& liz) {
     namespace D = WartungsKopfDetail;
     QStringList fehler;
@@ -226,8 +233,11 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     kopf.PtrPos = p.kette;
     kopf.BauVorh = p.preisNull ? QStringLiteral("WPRUEF") : daten.buchungscode(kopf.KstNr);
     qint32 start = 0;
-    opt = QList<QVariant>(modZk4_01::kDruckOptAnzahl + 1);
-    if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, z5fKanal, z5fHoechster, opt)) {
+    if (auftrag.druckOptionen) {
+        opt = *auftrag.druckOptionen;
+    } else if (const auto o = DruckOptionenVorlage(z5fKanal, z5fHoechster)) {
+        opt = *o;
+    } else {
         return {KopfStand::Fehler, {}, {}};
     }
     opt[5] = qint16(0);

@@ -10,9 +10,13 @@
 // run holds the customer's lock.
 #pragma once
 
+#include <optional>
+
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "maintenance/core/WartungsPositionen.h"
 
@@ -42,10 +46,13 @@ struct KopfAuftrag {
     // for reading. None: the call makes its own.
     const GLTyp::RechnungKopf* vorlage = nullptr;
     ADRV3Cls* adressen = nullptr;
+    const QList<QVariant>* druckOptionen = nullptr;  // DruckOptionenVorlage
 };
 
 // An invoice header with the defaults of the project settings, without number.
 GLTyp::RechnungKopf RechnungsVorlage();
+// The default print options of a new invoice (`z5fKanal` the project's chain file).
+std::optional<QList<QVariant>> DruckOptionenVorlage(qint16 z5fKanal, qint32& z5fHoechster);
 
 enum class KopfStand {
     Geschrieben,   // the invoice stands in the file, the billing marks are written

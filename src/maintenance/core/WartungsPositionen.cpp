@@ -1,6 +1,7 @@
 // The positions of one maintenance invoice.
 #include "maintenance/core/WartungsPositionen.h"
 
+#include <array>
 #include <cmath>
 
 #include "base/core/QuickPak.h"
@@ -96,7 +97,11 @@ public:
           daten_(daten),
           a_(a),
           texte_(kanal, hoechster),
-          artikel_(a.artikel ? *a.artikel : eigene_) {}
+          artikel_(a.artikel ? *a.artikel : eigene_) {
+        // Billing changes no line's kind: the four passes share one classification.
+        for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
+            arten_[size_t(i)] = WartungsPositionenDetail::ArtDerZeile(liz, i);
+    }
 
     bool passe(WartungsPositionenDetail::Art art);
     bool schluss();
@@ -115,6 +120,7 @@ private:
     PositionenErgebnis e_;
     WartungsArtikel eigene_;
     WartungsArtikel& artikel_;
+    std::array<WartungsPositionenDetail::Art, Liz2004Cls::MaxFolgeZ() + 1> arten_{};
 };
 
 bool Lauf::langtext(GLTyp::PosSatz& p, const QString& rtf) {
@@ -191,7 +197,7 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
 
 bool Lauf::passe(WartungsPositionenDetail::Art art) {
     for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
-        if (WartungsPositionenDetail::ArtDerZeile(liz_, i) == art && !position(i, art)) return false;
+        if (arten_[size_t(i)] == art && !position(i, art)) return false;
     return true;
 }
 

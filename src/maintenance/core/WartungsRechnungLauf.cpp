@@ -139,6 +139,9 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     k.vorlage = &vorlage;
     k.adressen = &adressen;
     k.positionen.artikel = &artikel;
+    const std::optional<QList<QVariant>> druckOptionen = DruckOptionenVorlage(z5f.nr, z5f.letzter);
+    if (!druckOptionen) return e;
+    k.druckOptionen = &*druckOptionen;
     k.ersteNummer = QString::fromLatin1(D::kErsteNummer);
     k.datum = a.datum;
     k.fuer = a.fuer;
