@@ -4,11 +4,13 @@
 // in the project with its chains, the print dialog on it, the billing mark
 // on disk), "Alle Wartungsrechnungen" over five customers (a quantity fault
 // stops the run with the error list; fixed, the due customers are numbered
-// after the project's highest), and "Wartungsanbote" into a new project.
+// after the project's highest), and "Wartungsanbote" into a new project;
+// the status bar's comment panel opening the quote dialog.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +23,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "internal/core/Liz2004Cls.h"
@@ -37,6 +40,7 @@
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
+#include "shell/ui/StatusBarUI.h"
 #include "testsupport/SourceTree.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -270,6 +274,24 @@ TEST_F(WartungsMenue, OneCustomerThenAllCustomersThenTheQuotes) {
     EXPECT_EQ(z5a.letzter, 5 + 5);  // one quote per customer with a "WS" line
     // No customer lacks a factor or a known version: no error log.
     EXPECT_EQ(vorschau_->dokumente.size(), 1);
+}
+
+// In the maker-internal mode the status bar's comment panel opens the
+// quote dialog on the proposed project.
+TEST_F(WartungsMenue, TheStatusBarCommentOpensTheQuoteDialog) {
+    auto w = hauptfenster();
+    zk::programModes().gInternModus = true;
+    QString projekt;
+    ui().expectWindow(QStringLiteral("LizWartungsAnbote"), [&](QObject& o) {
+        auto& d = static_cast<LizWartungsAnbote&>(o);
+        d.show();
+        projekt = d.LblProj->text();
+        d.Cmd[1]->click();
+        return d.result();
+    });
+    QTest::mouseClick(w->statusBarUI()->panel(QStringLiteral("KOMMENT")), Qt::LeftButton);
+    EXPECT_EQ(projekt, path(QStringLiteral("Wartungsanbote")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Wartungsanbote.Z5A"))));
 }
 
 }  // namespace WartungsMenueTestDetail
