@@ -5,4 +5,5 @@
 zk_subsystem(maintenance
   LIBRARIES core 2 ui 4 gallery 4
   REGISTER WartungAnmelden maintenance/ui/WartungAnmelden.h
-  GALLERY WartungGalerie maintenance/gallery/WartungGalerie.h)
+  GALLERY WartungGalerie maintenance/gallery/WartungGalerie.h
+  BENCH bench/maintenance)

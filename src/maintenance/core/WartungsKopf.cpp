@@ -2,6 +2,7 @@
 #include "maintenance/core/WartungsKopf.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QVariant>
 
@@ -98,9 +99,35 @@ private:
     bool eigene_ = false, gehalten_ = false;
 };
 
+// Closes the address store the call opened itself.
+struct Schliessen {
+    std::optional<ADRV3Cls>& adr;
+    ~Schliessen() {
+        if (adr) adr->CloseADR();
+    }
+};
+
 }  // namespace WartungsKopfDetail
 
 namespace Wartung {
+
+GLTyp::RechnungKopf RechnungsVorlage() {
+    GLTyp::RechnungKopf kopf;
+    GLTyp::AnbotKopf a;
+    GLTyp::BestellungKopf b;
+    GLTyp::LieferscheinKopf l;
+    GLTyp::TerminKopf t;
+    GLTyp::AuftragKopf o;
+    modZk4_01::KopfDefaultsSetzen(2, a, kopf, b, l, t, o, QString());
+    return kopf;
+}
+
+std::optional<QList<QVariant>> DruckOptionenVorlage(qint16 z5fKanal, qint32& z5fHoechster) {
+    QList<QVariant> opt(modZk4_01::kDruckOptAnzahl + 1);
+    qint32 start = 0;
+    if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, z5fKanal, z5fHoechster, opt)) return std::nullopt;
+    return opt;
+}
 
 QStringList DatenPruefen(const Liz2004Cls& liz) {
     namespace D = WartungsKopfDetail;
@@ -141,23 +168,20 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     const QString nummer = auftrag.nummer.trimmed();
     if (nummer.isEmpty()) return {KopfStand::KeineNummer, {}, {}};
 
-    ADRV3Cls adr;
-    if (!adr.OpenADR(102)) return {KopfStand::Fehler, {}, {}};
-    const QString rechnAdr = zk::QPTrim(liz.AdrRechnAdr());
-    GLTyp::RechnungKopf kopf;
-    {
-        GLTyp::AnbotKopf a;
-        GLTyp::BestellungKopf b;
-        GLTyp::LieferscheinKopf l;
-        GLTyp::TerminKopf t;
-        GLTyp::AuftragKopf o;
-        modZk4_01::KopfDefaultsSetzen(2, a, kopf, b, l, t, o, nummer);
+    std::optional<ADRV3Cls> eigene;
+    if (!auftrag.adressen) {
+        eigene.emplace();
+        if (!eigene->OpenADR(102)) return {KopfStand::Fehler, {}, {}};
     }
+    const D::Schliessen schliessen{eigene};
+    ADRV3Cls& adr = auftrag.adressen ? *auftrag.adressen : *eigene;
+    const QString rechnAdr = zk::QPTrim(liz.AdrRechnAdr());
+    GLTyp::RechnungKopf kopf = auftrag.vorlage ? *auftrag.vorlage : RechnungsVorlage();
+    kopf.Nr = nummer;
     kopf.LKdNr = liz.Match();
     PositionenAuftrag pos = auftrag.positionen;
     if (!rechnAdr.isEmpty()) {
         if (!D::Suchen(adr, rechnAdr)) {
-            adr.CloseADR();
             return {KopfStand::AdresseFehlt,
                     {},
                     match + QStringLiteral(": Die Rechnungsadresse ") + rechnAdr +
@@ -167,7 +191,6 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
         D::RFelder(kopf, adr);
     }
     if (!D::Suchen(adr, match)) {
-        adr.CloseADR();
         return {KopfStand::AdresseFehlt,
                 {},
                 match + QStringLiteral(": Die Adresse des Kunden fehlt im Adressbestand.")};
@@ -189,7 +212,6 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     QList<QVariant> opt;
     const D::Sperre sperre(liz);
     if (!sperre.gehalten()) {
-        adr.CloseADR();
         return {KopfStand::Gesperrt, {}, match};
     }
     D::MarkenSichern marken(liz);
@@ -199,7 +221,6 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     const auto f = texte.WriteHeaderText(auftrag.fuer);
     const auto l = f ? texte.WritePeriodText(auftrag.vonText, auftrag.bisText) : std::nullopt;
     if (!f || !l) {
-        adr.CloseADR();
         return {KopfStand::Fehler, {}, {}};
     }
     kopf.PtrTxF = *f;
@@ -207,15 +228,16 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     const PositionenErgebnis p =
         GenerateInvoiceLines(liz, gleitung, daten, pos, nummer, z5fKanal, z5fHoechster);
     if (!p.ok || p.kette == 0) {
-        adr.CloseADR();
         return {KopfStand::Fehler, {}, {}};
     }
     kopf.PtrPos = p.kette;
     kopf.BauVorh = p.preisNull ? QStringLiteral("WPRUEF") : daten.buchungscode(kopf.KstNr);
     qint32 start = 0;
-    opt = QList<QVariant>(modZk4_01::kDruckOptAnzahl + 1);
-    if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, z5fKanal, z5fHoechster, opt)) {
-        adr.CloseADR();
+    if (auftrag.druckOptionen) {
+        opt = *auftrag.druckOptionen;
+    } else if (const auto o = DruckOptionenVorlage(z5fKanal, z5fHoechster)) {
+        opt = *o;
+    } else {
         return {KopfStand::Fehler, {}, {}};
     }
     opt[5] = qint16(0);
@@ -226,7 +248,6 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     opt[21] = adr.s2p();
     opt[22] = adr.s3t();
     opt[23] = adr.s3p();
-    adr.CloseADR();
     start = 0;
     if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, z5fKanal, z5fHoechster, opt, false))
         return {KopfStand::Fehler, {}, {}};

@@ -10,14 +10,22 @@
 // run holds the customer's lock.
 #pragma once
 
+#include <optional>
+
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "maintenance/core/WartungsPositionen.h"
 
+class ADRV3Cls;
 class Liz2004Cls;
 class WartungsGleitung;
+namespace GLTyp {
+struct RechnungKopf;
+}
 
 namespace Wartung {
 
@@ -33,7 +41,18 @@ struct KopfAuftrag {
     // Messages of the checks go here when given (a run over all
     // customers lists them); otherwise they are shown.
     QStringList* fehlerliste = nullptr;
+    // What a run over many customers prepares once: the header defaults of
+    // the project settings (RechnungsVorlage) and the address store open
+    // for reading. None: the call makes its own.
+    const GLTyp::RechnungKopf* vorlage = nullptr;
+    ADRV3Cls* adressen = nullptr;
+    const QList<QVariant>* druckOptionen = nullptr;  // DruckOptionenVorlage
 };
+
+// An invoice header with the defaults of the project settings, without number.
+GLTyp::RechnungKopf RechnungsVorlage();
+// The default print options of a new invoice (`z5fKanal` the project's chain file).
+std::optional<QList<QVariant>> DruckOptionenVorlage(qint16 z5fKanal, qint32& z5fHoechster);
 
 enum class KopfStand {
     Geschrieben,   // the invoice stands in the file, the billing marks are written

@@ -1,11 +1,13 @@
 // The positions of one maintenance invoice.
 #include "maintenance/core/WartungsPositionen.h"
 
+#include <array>
 #include <cmath>
 
 #include "base/core/QuickPak.h"
 #include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
+#include "maintenance/core/WartungsArtikel.h"
 #include "maintenance/core/WartungsDaten.h"
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsRechnen.h"
@@ -58,7 +60,7 @@ GLTyp::PosSatz Zeile(const QString& zTyp, const QString& artNr, const QString& a
 }
 
 // The members of a package in its long text.
-QString Mitglieder(Liz2004Cls& liz, int paket, bool mitHinweisen) {
+QString Mitglieder(Liz2004Cls& liz, Wartung::WartungsArtikel& artikel, int paket, bool mitHinweisen) {
     QString text;
     const QString zuo = zk::QPTrim(liz.PakZuo(paket));
     const QString eigene = zk::QPTrim(liz.ModulNr(paket));
@@ -66,7 +68,7 @@ QString Mitglieder(Liz2004Cls& liz, int paket, bool mitHinweisen) {
         if (zk::QPTrim(liz.PakZuo(i)) != zuo || zk::QPTrim(liz.ModulNr(i)) == eigene || Leer(liz.ModulNr(i)))
             continue;
         if (!text.isEmpty()) text += QLatin1String(Wartung::kRtfPar);
-        QString zeile = zk::QPTrim(liz.PLBez(i));
+        QString zeile = zk::QPTrim(artikel.zeile(liz, i).bez);
         if (mitHinweisen) {
             if (MitUsern(liz, i)) {
                 zeile += QStringLiteral(" für");
@@ -90,7 +92,16 @@ class Lauf {
 public:
     Lauf(Liz2004Cls& liz, WartungsGleitung& gleitung, const WartungsDaten& daten, const PositionenAuftrag& a,
          qint16 kanal, qint32& hoechster)
-        : liz_(liz), gleitung_(gleitung), daten_(daten), a_(a), texte_(kanal, hoechster) {}
+        : liz_(liz),
+          gleitung_(gleitung),
+          daten_(daten),
+          a_(a),
+          texte_(kanal, hoechster),
+          artikel_(a.artikel ? *a.artikel : eigene_) {
+        // Billing changes no line's kind: the four passes share one classification.
+        for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
+            arten_[size_t(i)] = WartungsPositionenDetail::ArtDerZeile(liz, i);
+    }
 
     bool passe(WartungsPositionenDetail::Art art);
     bool schluss();
@@ -107,6 +118,9 @@ private:
     const PositionenAuftrag& a_;
     WartungsTexte texte_;
     PositionenErgebnis e_;
+    WartungsArtikel eigene_;
+    WartungsArtikel& artikel_;
+    std::array<WartungsPositionenDetail::Art, Liz2004Cls::MaxFolgeZ() + 1> arten_{};
 };
 
 bool Lauf::langtext(GLTyp::PosSatz& p, const QString& rtf) {
@@ -130,8 +144,8 @@ double Lauf::betrag(int i, WartungsPositionenDetail::Art art, double m) {
         case A::Daten: {
             double b = liz_.Mg(i) > 0 ? liz_.WBetrag(i) * m / liz_.Mg(i) * f : 0;
             if (std::abs(b) < 0.001)
-                b = f > 0.001 ? liz_.WDProz() * liz_.PLPreis(i) / 100 * f / 12 * m
-                              : liz_.WDProz() * liz_.PLPreis(i) / 100 / 12 * m;
+                b = f > 0.001 ? liz_.WDProz() * artikel_.zeile(liz_, i).preis / 100 * f / 12 * m
+                              : liz_.WDProz() * artikel_.zeile(liz_, i).preis / 100 / 12 * m;
             return b;
         }
         case A::Keine: break;
@@ -145,9 +159,9 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
     const bool paket = art == A::SoftwarePaket || art == A::DatenPaket;
     QString artBez;
     if (paket) {
-        artBez = D::Leer(liz_.KTx(i)) ? liz_.PLBez(i) : liz_.KTx(i);
+        artBez = D::Leer(liz_.KTx(i)) ? artikel_.zeile(liz_, i).bez : liz_.KTx(i);
     } else {
-        artBez = zk::QPRTrim(liz_.PLBez(i));
+        artBez = zk::QPRTrim(artikel_.zeile(liz_, i).bez);
         if (D::MitUsern(liz_, i)) artBez = UsersNote(artBez, liz_, i);
     }
     GLTyp::PosSatz p = D::Zeile(QString(), liz_.ModulNr(i), artBez);
@@ -159,7 +173,7 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
     if (paket) {
         if (a_.markieren) liz_.WVerBis(i, endeTag);
         p.Mg = liz_.Mg(i);
-        const QString mitglieder = D::Mitglieder(liz_, i, art == A::SoftwarePaket);
+        const QString mitglieder = D::Mitglieder(liz_, artikel_, i, art == A::SoftwarePaket);
         if (!mitglieder.isEmpty()) text += (text.isEmpty() ? QString() : QLatin1String(kRtfPar)) + mitglieder;
     } else {
         p.Mg = liz_.sumAllerGleicherPos(i, endeTag, a_.markieren);
@@ -174,8 +188,8 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
     p.Lo = b;
     p.EP = b;
     if (b == 0) e_.preisNull = true;
-    p.WGr = liz_.PLWG(i);
-    p.KoA = liz_.PLKoa(i);
+    p.WGr = artikel_.zeile(liz_, i).wg;
+    p.KoA = artikel_.zeile(liz_, i).koa;
     if (!langtext(p, text)) return false;
     e_.positionen << p;
     return true;
@@ -183,7 +197,7 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
 
 bool Lauf::passe(WartungsPositionenDetail::Art art) {
     for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
-        if (WartungsPositionenDetail::ArtDerZeile(liz_, i) == art && !position(i, art)) return false;
+        if (arten_[size_t(i)] == art && !position(i, art)) return false;
     return true;
 }
 

@@ -23,6 +23,8 @@ class WartungsGleitung;
 
 namespace Wartung {
 
+class WartungsArtikel;
+
 class WartungsDaten;
 
 struct PositionenAuftrag {
@@ -37,6 +39,8 @@ struct PositionenAuftrag {
     std::optional<QString> textbausteinKey;
     std::optional<GLTyp::TBVSatz> textbaustein;
     qint16 tbfKanal = 0;  // the library's chain file
+    // The run's price-list lookups (none: the call looks up its own).
+    WartungsArtikel* artikel = nullptr;
 };
 
 struct PositionenErgebnis {

@@ -4,16 +4,19 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "documents/core/RechnungsNummer.h"
 #include "internal/core/Liz2004Cls.h"
+#include "maintenance/core/WartungsArtikel.h"
 #include "maintenance/core/WartungsDaten.h"
 #include "maintenance/core/WartungsKopf.h"
 #include "positions/core/OffenerKanal.h"
@@ -51,6 +54,12 @@ struct Textbaustein {
         QByteArray b(GLTyp::TBVSatz::kSize, '\0');
         if (zk::storage::GetRecord(tbv.nr, satzNr, b).ok()) satz = GLTyp::TBVSatz::fromBytes(b);
     }
+};
+
+// Closes the run's address store.
+struct AdressenSchliessen {
+    ADRV3Cls& adr;
+    ~AdressenSchliessen() { adr.CloseADR(); }
 };
 
 }  // namespace WartungsRechnungLaufDetail
@@ -120,7 +129,19 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     D::Textbaustein tb;
     if (a.textbausteinKey) tb.suchen(*a.textbausteinKey);
 
+    // Prepared once for all customers: header defaults, address store, price-list lookups.
+    const GLTyp::RechnungKopf vorlage = RechnungsVorlage();
+    ADRV3Cls adressen;
+    if (!adressen.OpenADR(102)) return e;
+    const D::AdressenSchliessen zu{adressen};
+    WartungsArtikel artikel;
     KopfAuftrag k;
+    k.vorlage = &vorlage;
+    k.adressen = &adressen;
+    k.positionen.artikel = &artikel;
+    const std::optional<QList<QVariant>> druckOptionen = DruckOptionenVorlage(z5f.nr, z5f.letzter);
+    if (!druckOptionen) return e;
+    k.druckOptionen = &*druckOptionen;
     k.ersteNummer = QString::fromLatin1(D::kErsteNummer);
     k.datum = a.datum;
     k.fuer = a.fuer;

@@ -1,6 +1,8 @@
 // The RTF texts of a maintenance invoice as continuation chains.
 #include "maintenance/core/WartungsTexte.h"
 
+#include <utility>
+
 #include <QList>
 
 #include "base/core/PrintSettings.h"
@@ -37,12 +39,16 @@ QString RtfWert(const QString& wert) { return QString::fromLatin1(zk::rtf::Escap
 
 std::optional<qint32> WartungsTexte::schreiben(const QString& art, qint16 breite, int schluesselBreite,
                                                QString text) {
+    return WriteChain(art, breite, QString(schluesselBreite, u' '), std::move(text));
+}
+
+std::optional<qint32> WartungsTexte::WriteChain(const QString& art, qint16 breite, const QString& schluessel,
+                                                QString text) {
     namespace D = WartungsTexteDetail;
     if (text.isEmpty()) return 0;
     // Room for every line of the text, and the two entries the list keeps besides.
     QList<qint32> bloecke(static_cast<int>(text.size() / breite) + 4, 0);
-    if (!BIBModul01::DB_TextLines(2, breite, art, QString(schluesselBreite, u' '), kanal_, hoechster_,
-                                  bloecke, text, D::kBlank))
+    if (!BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal_, hoechster_, bloecke, text, D::kBlank))
         return std::nullopt;
     return bloecke.at(1);
 }

@@ -54,6 +54,10 @@ public:
     // on `tbfKanal`, copied unchanged; 0 for a module without text.
     std::optional<qint32> CopyTextModuleText(const GLTyp::TBVSatz& modul, qint16 tbfKanal);
 
+    // Any RTF text as chain `art` of line width `breite`, owned by `schluessel`.
+    std::optional<qint32> WriteChain(const QString& art, qint16 breite, const QString& schluessel,
+                                     QString text);
+
     // The texts as they are written (for the tests and the quote run).
     static QString BankText(const Bankdaten& bank, const QString& uid);
 

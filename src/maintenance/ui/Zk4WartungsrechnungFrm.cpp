@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,14 +13,22 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
+#include "base/records/TextModuleRecords.h"
+#include "base/storage/ChannelIo.h"
 #include "grid/ui/GridWidget.h"
 #include "internal/core/Liz2004Cls.h"
+#include "maintenance/core/WartungsDrucke.h"
 #include "maintenance/core/WartungsRechnungLauf.h"
+#include "positions/core/OffenerKanal.h"
+#include "pricelist/ui/PreislisteBefehle.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Call02BasDialogs.h"
+#include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -75,6 +84,15 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     L2 = new QLabel(this);
     L2->setObjectName(QStringLiteral("L2"));
     L2->setWordWrap(true);
+    cmdAuswahl = new QPushButton(QStringLiteral("..."), this);
+    cmdAuswahl->setObjectName(QStringLiteral("cmdAuswahl"));
+    cmdAuswahl->setAutoDefault(false);
+    connect(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
+    auto* preisliste = new QHBoxLayout;
+    preisliste->addWidget(new QLabel(QStringLiteral("Preisliste"), this));
+    preisliste->addWidget(L2, 1);
+    preisliste->addWidget(cmdAuswahl);
+    for (int i : {1, 5, 6, 7}) Im[size_t(i)]->installEventFilter(this);
     const char* const knopf[] = {"&OK", "&Abbrechen"};
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
@@ -95,7 +113,7 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     haupt->addLayout(optionen);
     haupt->addWidget(Check_verrechnet_markieren);
     haupt->addWidget(Check_Textbaustein);
-    haupt->addWidget(L2);
+    haupt->addLayout(preisliste);
     haupt->addLayout(knoepfe);
     (void)D::kOptionen;
 }
@@ -134,6 +152,7 @@ void Zk4WartungsrechnungFrm::Form_Load(bool mitTabellen) {
         Opt1_Click(opt);
     }
     L2->setText(zk::currentProject().gPreisliste);
+    L2->setToolTip(L2->text());
 }
 
 void Zk4WartungsrechnungFrm::showEvent(QShowEvent* event) {
@@ -145,6 +164,42 @@ void Zk4WartungsrechnungFrm::showEvent(QShowEvent* event) {
 
 void Zk4WartungsrechnungFrm::Opt1_Click(int index) {
     Im[4]->setText(QString::fromLatin1(Zk4WartungsrechnungFrmDetail::kOptionen[index]));
+}
+
+void Zk4WartungsrechnungFrm::cmdAuswahl_Click() {
+    // Only the label: the module prices of the run come from the record class.
+    const QString liste = modZk4_01::PreislisteAuswaehlen(QStringLiteral("Preisliste auswählen"));
+    if (liste.isEmpty()) return;
+    L2->setText(liste);
+    L2->setToolTip(liste);
+}
+
+void Zk4WartungsrechnungFrm::textbausteinSuchen() {
+    qint16 ok = 0;
+    qint32 satz = 0;
+    Call02Bas::TextbausteinSuchen(Im[7]->text(), QStringLiteral(" X     "), ok, satz, 0);
+    if (!ok) return;
+    zk::OffenerKanal tbv;
+    if (!tbv.oeffnen(zk::folderSettings().gTextbausteinPf + QStringLiteral(".TBV"), 102)) return;
+    QByteArray b(GLTyp::TBVSatz::kSize, '\0');
+    if (!zk::storage::GetRecord(tbv.nr, satz, b).ok()) return;
+    Im[7]->setText(GLTyp::TBVSatz::fromBytes(b).Nr.leftJustified(10, u' ', true));
+}
+
+bool Zk4WartungsrechnungFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int taste = static_cast<QKeyEvent*>(event)->key();
+    if (watched == Im[7] && (taste == Qt::Key_F2 || taste == Qt::Key_F3)) {
+        textbausteinSuchen();
+        return true;
+    }
+    for (int i : {1, 5, 6}) {
+        if (watched != Im[size_t(i)] || taste != Qt::Key_F2) continue;
+        qint32 x = 0, y = 0;
+        Im[size_t(i)]->setText(Call02Bas::DatumSuchen(Im[size_t(i)]->text(), nullptr, 0, x, y));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Zk4WartungsrechnungFrm::einstellungenSchreiben() const {
@@ -194,10 +249,10 @@ void Zk4WartungsrechnungFrm::CmdOKAbbruch_Click(int index) {
         case Wartung::LaufStand::Abgelehnt: return;  // said so; the dialog stays open
         case Wartung::LaufStand::Datenfehler:
             hide();
-            zk::MsgBox(QStringLiteral(
-                           "Der Datenbestand ist noch nicht konsistent. Bitte folgendes Korrigieren:\n\n") +
-                           QString(e.datenLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                       zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbCritical, QStringLiteral("ACHTUNG!"));
+            zk::MsgBox(
+                QStringLiteral("Der Datenbestand ist noch nicht konsistent. Bitte folgendes Korrigieren:"),
+                zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbCritical, QStringLiteral("ACHTUNG!"));
+            (void)Wartung::DatenfehlerDrucken(e.datenLog);
             reject();
             return;
         case Wartung::LaufStand::Abgebrochen: reject(); return;

@@ -38,16 +38,20 @@ public:
     QCheckBox* Check_verrechnet_markieren = nullptr;
     QCheckBox* Check_Textbaustein = nullptr;
     QLabel* L2 = nullptr;
+    QPushButton* cmdAuswahl = nullptr;
     std::array<QPushButton*, 2> CmdOKAbbruch{};
     zk::grid::GridModel SS;
     zk::grid::GridWidget* ssWidget = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CmdOKAbbruch_Click(int index);
     void Opt1_Click(int index);
+    void cmdAuswahl_Click();
+    void textbausteinSuchen();
     void einstellungenSchreiben() const;
     void drucken(const QString& nummer);
 

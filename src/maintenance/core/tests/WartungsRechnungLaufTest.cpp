@@ -12,8 +12,11 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
+#include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
 #include "maintenance/core/WartungsGleitung.h"
@@ -157,6 +160,58 @@ TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
     EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
     EXPECT_EQ(nummernImProjekt(), QStringList{QStringLiteral("00001/DORN")});
     EXPECT_EQ(Wartung::NextInvoiceNumber().trimmed(), QStringLiteral("00002"));
+}
+
+// Another program deletes the run's first invoice while the run goes on:
+// the later invoices take the numbers after the file's highest at their
+// insertion, each stands whole with its positions, and only the customers
+// whose invoices the run wrote carry the billing mark.
+class Loescher : public zk::Progress {
+public:
+    explicit Loescher(QString pfad) : pfad_(std::move(pfad)) {}
+    void StatusBar_Handler(int aktion, int satz, int, const QString&) override {
+        if (aktion != zk::StatusAction::Step || satz != 5) return;  // before DORN
+        qint32 erste = 6;
+        geloescht = BIBModul01::DB_Delete(pfad_, erste);
+    }
+    bool geloescht = false;
+
+private:
+    QString pfad_;
+};
+
+TEST_F(Lauf, AnInvoiceDeletedByAnotherProgramMeanwhile) {
+    zk::ProcessWide<zk::Progress>::Scope<Loescher> loescher(zk::currentProject().gProjekt +
+                                                            QStringLiteral(".Z5R"));
+    ui().expectMessage(QStringLiteral("in das aktuelle Projekt"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Es wurden 3 Wartungsrechnungen erzeugt."));
+    const auto e = lauf();
+    EXPECT_TRUE(loescher->geloescht);
+    EXPECT_EQ(e.nummern, (QStringList{"00001", "00002", "00003"}));
+    EXPECT_EQ(nummernImProjekt(), (QStringList{QStringLiteral("00002/BERG"), QStringLiteral("00003/DORN")}));
+    zk::OffenerKanal z5r, z5f;
+    ASSERT_TRUE(z5r.oeffnen(zk::currentProject().gProjekt + QStringLiteral(".Z5R"), 102));
+    ASSERT_TRUE(z5f.oeffnen(zk::currentProject().gProjekt + QStringLiteral(".Z5F"), 202));
+    for (qint32 s = 6; s <= z5r.letzter; ++s) {
+        QByteArray b(896, '\0');
+        ASSERT_TRUE(zk::storage::GetRecord(z5r.nr, s, b).ok());
+        const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
+        QList<GLTyp::PosSatz> pos(50);
+        QList<qint32> bloecke(52, 0);
+        bloecke[1] = k.PtrPos;
+        qint16 n = 0;
+        EXPECT_TRUE(modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("R"), k.Nr, z5f.nr, z5f.letzter,
+                                                        pos, bloecke, n)
+                        .ok);
+        EXPECT_GE(n, 3) << qPrintable(k.Nr);  // the module, the total, the bank text
+    }
+    for (const char* m : {"AUER", "BERG", "DORN"}) {
+        Liz2004Cls l;
+        ASSERT_TRUE(l.OpenLizenz());
+        qint32 n = l.LizSatzNrvonMatch(QString::fromLatin1(m));
+        ASSERT_TRUE(l.GetLizenz(n));
+        EXPECT_EQ(l.WVerBis(1), T("31.12.2024")) << m;
+    }
 }
 
 }  // namespace WartungsRechnungLaufTestDetail

@@ -1,0 +1,69 @@
+// The list printouts of the maintenance runs.
+#include "maintenance/core/WartungsDrucke.h"
+
+#include <QStringList>
+
+#include "base/core/FolderSettings.h"
+#include "base/core/PrintSettings.h"
+#include "printengine/core/PageHeaderFooter.h"
+#include "printengine/core/PrintEngine.h"
+#include "printengine/core/PrintSettingsApply.h"
+
+namespace WartungsDruckeDetail {
+
+const QString kTitel = QStringLiteral("Firmenlizenz Test");
+
+// One line: `links` at x 0 (bold when asked), `rechts` at 300 tenths of a millimetre.
+void Zeile(zk::print::PrintEngine& pp, const QString& links, const QString& rechts, bool fett) {
+    if (fett) pp.SetFont(QStringLiteral("Arial"), 8, true, false, false);
+    pp.PrintText(0, links, 1, false, -1, 0, QString());
+    if (fett) pp.SetFont(QStringLiteral("Arial"), 8, false, false, false);
+    pp.PrintText(300, rechts, 1, true, -1, 0, QString());
+}
+
+}  // namespace WartungsDruckeDetail
+
+namespace Wartung {
+
+bool DatenfehlerDrucken(const QString& log) {
+    namespace D = WartungsDruckeDetail;
+    zk::print::PrintEngine pp;
+    pp.SetTemplateFile(zk::folderSettings().glExePf + zk::printSettings().glPPDruckKopfFile +
+                       QStringLiteral(".dkf"));
+    pp.SetTemplate(QStringLiteral("Standard_02"));
+    BIBModul01::DruckFussInfo(pp, 1);
+    pp.HeaderHeight(0);
+    pp.LeftMargin(0);
+    pp.SetPlaceholders(QStringList{QStringLiteral("<Titel1>"), QStringLiteral("<Bez>")},
+                       QStringList{QString(), QString()});
+    pp.SetPageText(1, D::kTitel + QStringLiteral(": "));
+    BIBModul01::PPDruckEinstellungen(pp, -1, QString());
+    pp.DocMode(64);
+    if (!pp.StartDoc(-1, 1, D::kTitel, QStringLiteral("H"), 0)) return false;
+    for (const QString& zeile : log.split(QStringLiteral("\r\n"))) {
+        if (zeile.trimmed().size() <= 2) continue;
+        const int strich = zeile.indexOf(u'|');
+        D::Zeile(pp, strich < 0 ? QString() : zeile.left(strich), strich < 0 ? zeile : zeile.mid(strich + 1),
+                 true);
+    }
+    pp.EndDoc();
+    return true;
+}
+
+bool PrintMaintenanceQuoteErrorLog(const QList<AnbotProtokollEintrag>& eintraege) {
+    namespace D = WartungsDruckeDetail;
+    if (eintraege.isEmpty()) return false;
+    zk::printSettings().gLegende.clear();
+    zk::print::PrintEngine pp;
+    QString vorlage, firma, kopf, bez1, bez2;
+    BIBModul01::DruckKopfVorlage(pp, QStringLiteral("Fehlerprotokoll Wartungsangebote"), QString(), vorlage,
+                                 firma, kopf, bez1, bez2, 1);
+    pp.LeftMargin(0);
+    BIBModul01::PPDruckEinstellungen(pp, -1, QString());
+    if (!pp.StartDoc(-1, 1, D::kTitel, QStringLiteral("H"), 0)) return false;
+    for (const AnbotProtokollEintrag& e : eintraege) D::Zeile(pp, e.match, e.meldung, false);
+    pp.EndDoc();
+    return true;
+}
+
+}  // namespace Wartung
