@@ -5,6 +5,7 @@
 #include <QMimeDatabase>
 #include <QUuid>
 
+#include "base/mail/AttachmentCache.h"
 #include "base/mail/MailAddress.h"
 
 namespace zk::mail {
@@ -18,18 +19,6 @@ bool plainAscii(const QString& s) {
     return !s.contains(QLatin1String("=?"));
 }
 
-// Base64 in lines of 76 characters, each ending in CR LF.
-QByteArray base64Lines(const QByteArray& data) {
-    const QByteArray b = data.toBase64();
-    QByteArray out;
-    out.reserve(b.size() + b.size() / kLine * 2 + 2);
-    for (int i = 0; i < b.size(); i += kLine) {
-        out.append(b.mid(i, kLine));
-        out.append("\r\n");
-    }
-    return out;
-}
-
 // Every line end as CR LF.
 QString crlf(const QString& text) {
     QString t = text;
@@ -41,7 +30,7 @@ QString crlf(const QString& text) {
 
 QByteArray textPart(const QByteArray& type, const QString& text) {
     QByteArray p = "Content-Type: " + type + "; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-    p += base64Lines(crlf(text).toUtf8());
+    AppendBase64Lines(p, crlf(text).toUtf8());
     return p;
 }
 
@@ -49,8 +38,18 @@ QByteArray boundary() { return "=_zk_" + QUuid::createUuid().toString(QUuid::Id1
 
 QByteArray multipart(const QByteArray& kind, const QList<QByteArray>& parts) {
     const QByteArray b = boundary();
-    QByteArray out = "Content-Type: multipart/" + kind + "; boundary=\"" + b + "\"\r\n\r\n";
-    for (const QByteArray& p : parts) out += "--" + b + "\r\n" + p + "\r\n";
+    qsizetype size = 64 + 3 * b.size();
+    for (const QByteArray& p : parts) size += p.size() + b.size() + 6;
+    QByteArray out;
+    out.reserve(size);
+    out += "Content-Type: multipart/" + kind + "; boundary=\"" + b + "\"\r\n\r\n";
+    for (const QByteArray& p : parts) {
+        out += "--";
+        out += b;
+        out += "\r\n";
+        out += p;
+        out += "\r\n";
+    }
     out += "--" + b + "--\r\n";
     return out;
 }
@@ -144,30 +143,27 @@ QByteArray MailboxHeader(const QString& rawName, const QString& address, int use
     return EncodeHeaderText(name, used) + " <" + addr + '>';
 }
 
-BuiltMessage BuildMessage(const MailMessage& m) {
+BuiltMessage BuildMessage(const MailMessage& m, AttachmentCache* cache) {
     BuiltMessage built;
+    AttachmentCache once;
+    AttachmentCache& files = cache ? *cache : once;
     QList<QByteArray> attachmentParts;
+    QStringList sent;
     QMimeDatabase mimes;
     for (const MailAttachment& a : m.attachments) {
-        QFile f(a.path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            built.error = QStringLiteral("%1: %2").arg(a.path, f.errorString());
-            return built;
-        }
-        const QByteArray data = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            built.error = QStringLiteral("%1: %2").arg(a.path, f.errorString());
-            return built;
-        }
+        const std::optional<QByteArray> lines = files.Lines(a.path, built.error);
+        if (!lines) return built;
+        sent << a.path;
         const QString name = a.name.isEmpty() ? QFileInfo(a.path).fileName() : a.name;
         QByteArray type = mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
         if (type.isEmpty() || type == "application/x-zerosize") type = "application/octet-stream";
         QByteArray p = "Content-Type: " + type + ";\r\n " + FileNameParameter("name", name) + "\r\n";
         p += "Content-Transfer-Encoding: base64\r\n";
         p += "Content-Disposition: attachment;\r\n " + FileNameParameter("filename", name) + "\r\n\r\n";
-        p += base64Lines(data);
+        p += *lines;
         attachmentParts.append(p);
     }
+    files.KeepOnly(sent);
 
     QByteArray body;
     if (m.html)
@@ -189,7 +185,9 @@ BuiltMessage BuildMessage(const MailMessage& m) {
     h += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
          domainOf(m.senderAddress) + ">\r\n";
     h += "MIME-Version: 1.0\r\n";
-    built.bytes = h + body;
+    h.reserve(h.size() + body.size());
+    h += body;
+    built.bytes = std::move(h);
     return built;
 }
 
