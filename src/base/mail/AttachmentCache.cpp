@@ -1,12 +1,27 @@
 #include "base/mail/AttachmentCache.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include "base/mail/MailMessage.h"
 
 namespace zk::mail {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr qsizetype kLineBytes = 57;  // 76 characters
+
+QByteArray attachmentPart(const QString& name, const QByteArray& data) {
+    QByteArray type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
+    if (type.isEmpty() || type == "application/x-zerosize") type = "application/octet-stream";
+    QByteArray p = "Content-Type: " + type + ";\r\n " + FileNameParameter("name", name) + "\r\n";
+    p += "Content-Transfer-Encoding: base64\r\n";
+    p += "Content-Disposition: attachment;\r\n " + FileNameParameter("filename", name) + "\r\n\r\n";
+    p.reserve(p.size() + (data.size() + 2) / 3 * 4 + (data.size() / kLineBytes + 1) * 2);
+    AppendBase64Lines(p, data);
+    return p;
+}
 
 }  // namespace
 
@@ -46,7 +61,7 @@ QByteArray Base64Lines(QByteArrayView data) {
     return out;
 }
 
-std::optional<QByteArray> AttachmentCache::Lines(const QString& path, QString& error) {
+std::optional<QByteArray> AttachmentCache::Part(const QString& path, const QString& name, QString& error) {
     QFile f(path);
     QByteArray data;
     if (f.open(QIODevice::ReadOnly)) data = f.readAll();
@@ -55,12 +70,14 @@ std::optional<QByteArray> AttachmentCache::Lines(const QString& path, QString& e
         entries_.remove(path);
         return std::nullopt;
     }
+    const QString shown = name.isEmpty() ? QFileInfo(path).fileName() : name;
     Entry& e = entries_[path];
-    if (e.lines.isEmpty() || e.data != data) {
-        e.lines = Base64Lines(data);
+    if (e.part.isEmpty() || e.name != shown || e.data != data) {
+        e.part = attachmentPart(shown, data);
+        e.name = shown;
         e.data = std::move(data);
     }
-    return e.lines;
+    return e.part;
 }
 
 void AttachmentCache::KeepOnly(const QStringList& kept) {

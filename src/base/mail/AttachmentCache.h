@@ -1,7 +1,9 @@
-// The base64 form of the files a series of mails sends, and the encoder.
+// The MIME parts of the files a series of mails sends, and the base64
+// encoder.
 //
 // A serial mail sends the same further attachments with every mail of the
-// run: the cache encodes such a file for the first mail only. The file is
+// run: the cache builds such a file's part (its type, its name, the file in
+// base64) for the first mail only. The file is
 // still read for every mail and its bytes compared with those encoded, so a
 // file changed or replaced between two mails goes out as it is then (file
 // times are too coarse to tell). Each message keeps only the files it sent,
@@ -25,9 +27,10 @@ QByteArray Base64Lines(QByteArrayView data);
 
 class AttachmentCache {
 public:
-    // The base64 lines of the file at `path`; nullopt with `error` set
-    // ("path: reason") when it cannot be read.
-    std::optional<QByteArray> Lines(const QString& path, QString& error);
+    // The attachment part of the file at `path` under `name` (empty: the
+    // file's own name): its headers and the file in base64 lines; nullopt
+    // with `error` set ("path: reason") when it cannot be read.
+    std::optional<QByteArray> Part(const QString& path, const QString& name, QString& error);
     // Forgets every file not named in `kept`.
     void KeepOnly(const QStringList& kept);
     int size() const { return int(entries_.size()); }
@@ -35,7 +38,8 @@ public:
 private:
     struct Entry {
         QByteArray data;
-        QByteArray lines;
+        QString name;
+        QByteArray part;
     };
     QHash<QString, Entry> entries_;
 };

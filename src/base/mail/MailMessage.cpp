@@ -1,9 +1,11 @@
 #include "base/mail/MailMessage.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QMimeDatabase>
 #include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "base/mail/AttachmentCache.h"
 #include "base/mail/MailAddress.h"
@@ -52,6 +54,23 @@ QByteArray multipart(const QByteArray& kind, const QList<QByteArray>& parts) {
     }
     out += "--" + b + "--\r\n";
     return out;
+}
+
+// The Date header's value for now in the local time zone, as
+// "Fri, 18 Dec 2026 06:05:09 +0100" (English names whatever the locale).
+QByteArray dateNow() {
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t t = std::time(nullptr);
+    std::tm l{};
+    if (!localtime_r(&t, &l)) return QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1();
+    const long offset = std::labs(l.tm_gmtoff) / 60;
+    char out[40];
+    const int n = std::snprintf(out, sizeof out, "%s, %02d %s %d %02d:%02d:%02d %c%02ld%02ld",
+                                kDays[l.tm_wday], l.tm_mday, kMonths[l.tm_mon], l.tm_year + 1900, l.tm_hour,
+                                l.tm_min, l.tm_sec, l.tm_gmtoff < 0 ? '-' : '+', offset / 60, offset % 60);
+    return QByteArray(out, std::clamp(n, 0, int(sizeof out) - 1));
 }
 
 QByteArray domainOf(const QString& address) {
@@ -149,19 +168,11 @@ BuiltMessage BuildMessage(const MailMessage& m, AttachmentCache* cache) {
     AttachmentCache& files = cache ? *cache : once;
     QList<QByteArray> attachmentParts;
     QStringList sent;
-    QMimeDatabase mimes;
     for (const MailAttachment& a : m.attachments) {
-        const std::optional<QByteArray> lines = files.Lines(a.path, built.error);
-        if (!lines) return built;
+        std::optional<QByteArray> part = files.Part(a.path, a.name, built.error);
+        if (!part) return built;
         sent << a.path;
-        const QString name = a.name.isEmpty() ? QFileInfo(a.path).fileName() : a.name;
-        QByteArray type = mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
-        if (type.isEmpty() || type == "application/x-zerosize") type = "application/octet-stream";
-        QByteArray p = "Content-Type: " + type + ";\r\n " + FileNameParameter("name", name) + "\r\n";
-        p += "Content-Transfer-Encoding: base64\r\n";
-        p += "Content-Disposition: attachment;\r\n " + FileNameParameter("filename", name) + "\r\n\r\n";
-        p += *lines;
-        attachmentParts.append(p);
+        attachmentParts.append(std::move(*part));
     }
     files.KeepOnly(sent);
 
@@ -176,12 +187,11 @@ BuiltMessage BuildMessage(const MailMessage& m, AttachmentCache* cache) {
         body = multipart("mixed", attachmentParts);
     }
 
-    const QDateTime date = m.date.isValid() ? m.date : QDateTime::currentDateTime();
     QByteArray h;
     h += "From: " + MailboxHeader(m.senderName, m.senderAddress, 6) + "\r\n";
     h += "To: " + MailboxHeader(m.recipientName, m.recipientAddress, 4) + "\r\n";
     h += "Subject: " + EncodeHeaderText(m.subject, 9) + "\r\n";
-    h += "Date: " + date.toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    h += "Date: " + (m.date.isValid() ? m.date.toString(Qt::RFC2822Date).toLatin1() : dateNow()) + "\r\n";
     h += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
          domainOf(m.senderAddress) + ">\r\n";
     h += "MIME-Version: 1.0\r\n";

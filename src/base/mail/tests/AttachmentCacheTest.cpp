@@ -60,16 +60,22 @@ TEST_F(AttachmentCacheTest, AFileChangedReplacedOrGoneBetweenTwoMailsGoesOutAsIt
     for (const Step& s : steps) {
         s.change();
         error.clear();
-        const std::optional<QByteArray> lines = cache.Lines(file, error);
+        const std::optional<QByteArray> part = cache.Part(file, QStringLiteral("Anlage.pdf"), error);
         if (s.expected.isNull()) {
-            EXPECT_FALSE(lines) << s.what;
+            EXPECT_FALSE(part) << s.what;
             EXPECT_TRUE(error.contains(file)) << s.what;
         } else {
-            ASSERT_TRUE(lines) << s.what;
-            EXPECT_EQ(*lines, Expected(s.expected)) << s.what;
+            ASSERT_TRUE(part) << s.what;
+            EXPECT_TRUE(part->startsWith("Content-Type: application/pdf;")) << s.what;
+            EXPECT_EQ(part->mid(part->indexOf("\r\n\r\n") + 4), Expected(s.expected)) << s.what;
             EXPECT_TRUE(error.isEmpty()) << s.what;
         }
     }
+    // The same file under another name.
+    const std::optional<QByteArray> renamed = cache.Part(file, QStringLiteral("Preise.txt"), error);
+    ASSERT_TRUE(renamed);
+    EXPECT_TRUE(renamed->startsWith("Content-Type: text/plain;"));
+    EXPECT_TRUE(renamed->contains("filename=\"Preise.txt\""));
 }
 
 TEST_F(AttachmentCacheTest, EachMessageKeepsOnlyTheFilesItSent) {
