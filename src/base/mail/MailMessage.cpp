@@ -38,11 +38,11 @@ QByteArray textPart(const QByteArray& type, const QString& text) {
 
 QByteArray boundary() { return "=_zk_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1(); }
 
-QByteArray multipart(const QByteArray& kind, const QList<QByteArray>& parts) {
+// Appends a multipart of `kind` holding `parts`.
+void appendMultipart(QByteArray& out, const QByteArray& kind, const QList<QByteArray>& parts) {
     const QByteArray b = boundary();
-    qsizetype size = 64 + 3 * b.size();
+    qsizetype size = out.size() + 64 + 3 * b.size();
     for (const QByteArray& p : parts) size += p.size() + b.size() + 6;
-    QByteArray out;
     out.reserve(size);
     out += "Content-Type: multipart/" + kind + "; boundary=\"" + b + "\"\r\n\r\n";
     for (const QByteArray& p : parts) {
@@ -53,7 +53,6 @@ QByteArray multipart(const QByteArray& kind, const QList<QByteArray>& parts) {
         out += "\r\n";
     }
     out += "--" + b + "--\r\n";
-    return out;
 }
 
 // The Date header's value for now in the local time zone, as
@@ -178,14 +177,10 @@ BuiltMessage BuildMessage(const MailMessage& m, AttachmentCache* cache) {
 
     QByteArray body;
     if (m.html)
-        body = multipart("alternative",
-                         {textPart("text/plain", m.plainAlternative), textPart("text/html", m.body)});
+        appendMultipart(body, "alternative",
+                        {textPart("text/plain", m.plainAlternative), textPart("text/html", m.body)});
     else
         body = textPart("text/plain", m.body);
-    if (!attachmentParts.isEmpty()) {
-        attachmentParts.prepend(body);
-        body = multipart("mixed", attachmentParts);
-    }
 
     QByteArray h;
     h += "From: " + MailboxHeader(m.senderName, m.senderAddress, 6) + "\r\n";
@@ -195,8 +190,12 @@ BuiltMessage BuildMessage(const MailMessage& m, AttachmentCache* cache) {
     h += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
          domainOf(m.senderAddress) + ">\r\n";
     h += "MIME-Version: 1.0\r\n";
-    h.reserve(h.size() + body.size());
-    h += body;
+    if (attachmentParts.isEmpty()) {
+        h += body;
+    } else {
+        attachmentParts.prepend(body);
+        appendMultipart(h, "mixed", attachmentParts);  // straight after the headers: no copy
+    }
     built.bytes = std::move(h);
     return built;
 }
