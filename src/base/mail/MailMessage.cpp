@@ -1,10 +1,13 @@
 #include "base/mail/MailMessage.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QMimeDatabase>
 #include <QUuid>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "base/mail/AttachmentCache.h"
 #include "base/mail/MailAddress.h"
 
 namespace zk::mail {
@@ -18,18 +21,6 @@ bool plainAscii(const QString& s) {
     return !s.contains(QLatin1String("=?"));
 }
 
-// Base64 in lines of 76 characters, each ending in CR LF.
-QByteArray base64Lines(const QByteArray& data) {
-    const QByteArray b = data.toBase64();
-    QByteArray out;
-    out.reserve(b.size() + b.size() / kLine * 2 + 2);
-    for (int i = 0; i < b.size(); i += kLine) {
-        out.append(b.mid(i, kLine));
-        out.append("\r\n");
-    }
-    return out;
-}
-
 // Every line end as CR LF.
 QString crlf(const QString& text) {
     QString t = text;
@@ -41,18 +32,44 @@ QString crlf(const QString& text) {
 
 QByteArray textPart(const QByteArray& type, const QString& text) {
     QByteArray p = "Content-Type: " + type + "; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-    p += base64Lines(crlf(text).toUtf8());
+    AppendBase64Lines(p, crlf(text).toUtf8());
     return p;
 }
 
 QByteArray boundary() { return "=_zk_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1(); }
 
-QByteArray multipart(const QByteArray& kind, const QList<QByteArray>& parts) {
+// Appends a multipart of `kind` holding `parts`.
+void appendMultipart(QByteArray& out, const QByteArray& kind, const QList<QByteArray>& parts) {
     const QByteArray b = boundary();
-    QByteArray out = "Content-Type: multipart/" + kind + "; boundary=\"" + b + "\"\r\n\r\n";
-    for (const QByteArray& p : parts) out += "--" + b + "\r\n" + p + "\r\n";
+    qsizetype size = out.size() + 64 + 3 * b.size();
+    for (const QByteArray& p : parts) size += p.size() + b.size() + 6;
+    out.reserve(size);
+    out += "Content-Type: multipart/" + kind + "; boundary=\"" + b + "\"\r\n\r\n";
+    for (const QByteArray& p : parts) {
+        out += "--";
+        out += b;
+        out += "\r\n";
+        out += p;
+        out += "\r\n";
+    }
     out += "--" + b + "--\r\n";
-    return out;
+}
+
+// The Date header's value for now in the local time zone, as
+// "Fri, 18 Dec 2026 06:05:09 +0100" (English names whatever the locale).
+QByteArray dateNow() {
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t t = std::time(nullptr);
+    std::tm l{};
+    if (!localtime_r(&t, &l)) return QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1();
+    const long offset = std::labs(l.tm_gmtoff) / 60;
+    char out[40];
+    const int n = std::snprintf(out, sizeof out, "%s, %02d %s %d %02d:%02d:%02d %c%02ld%02ld",
+                                kDays[l.tm_wday], l.tm_mday, kMonths[l.tm_mon], l.tm_year + 1900, l.tm_hour,
+                                l.tm_min, l.tm_sec, l.tm_gmtoff < 0 ? '-' : '+', offset / 60, offset % 60);
+    return QByteArray(out, std::clamp(n, 0, int(sizeof out) - 1));
 }
 
 QByteArray domainOf(const QString& address) {
@@ -144,52 +161,42 @@ QByteArray MailboxHeader(const QString& rawName, const QString& address, int use
     return EncodeHeaderText(name, used) + " <" + addr + '>';
 }
 
-BuiltMessage BuildMessage(const MailMessage& m) {
+BuiltMessage BuildMessage(const MailMessage& m, AttachmentCache* cache) {
     BuiltMessage built;
+    AttachmentCache once;
+    AttachmentCache& files = cache ? *cache : once;
     QList<QByteArray> attachmentParts;
-    QMimeDatabase mimes;
+    QStringList sent;
     for (const MailAttachment& a : m.attachments) {
-        QFile f(a.path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            built.error = QStringLiteral("%1: %2").arg(a.path, f.errorString());
-            return built;
-        }
-        const QByteArray data = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            built.error = QStringLiteral("%1: %2").arg(a.path, f.errorString());
-            return built;
-        }
-        const QString name = a.name.isEmpty() ? QFileInfo(a.path).fileName() : a.name;
-        QByteArray type = mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
-        if (type.isEmpty() || type == "application/x-zerosize") type = "application/octet-stream";
-        QByteArray p = "Content-Type: " + type + ";\r\n " + FileNameParameter("name", name) + "\r\n";
-        p += "Content-Transfer-Encoding: base64\r\n";
-        p += "Content-Disposition: attachment;\r\n " + FileNameParameter("filename", name) + "\r\n\r\n";
-        p += base64Lines(data);
-        attachmentParts.append(p);
+        std::optional<QByteArray> part = files.Part(a.path, a.name, built.error);
+        if (!part) return built;
+        sent << a.path;
+        attachmentParts.append(std::move(*part));
     }
+    files.KeepOnly(sent);
 
     QByteArray body;
     if (m.html)
-        body = multipart("alternative",
-                         {textPart("text/plain", m.plainAlternative), textPart("text/html", m.body)});
+        appendMultipart(body, "alternative",
+                        {textPart("text/plain", m.plainAlternative), textPart("text/html", m.body)});
     else
         body = textPart("text/plain", m.body);
-    if (!attachmentParts.isEmpty()) {
-        attachmentParts.prepend(body);
-        body = multipart("mixed", attachmentParts);
-    }
 
-    const QDateTime date = m.date.isValid() ? m.date : QDateTime::currentDateTime();
     QByteArray h;
     h += "From: " + MailboxHeader(m.senderName, m.senderAddress, 6) + "\r\n";
     h += "To: " + MailboxHeader(m.recipientName, m.recipientAddress, 4) + "\r\n";
     h += "Subject: " + EncodeHeaderText(m.subject, 9) + "\r\n";
-    h += "Date: " + date.toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    h += "Date: " + (m.date.isValid() ? m.date.toString(Qt::RFC2822Date).toLatin1() : dateNow()) + "\r\n";
     h += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
          domainOf(m.senderAddress) + ">\r\n";
     h += "MIME-Version: 1.0\r\n";
-    built.bytes = h + body;
+    if (attachmentParts.isEmpty()) {
+        h += body;
+    } else {
+        attachmentParts.prepend(body);
+        appendMultipart(h, "mixed", attachmentParts);  // straight after the headers: no copy
+    }
+    built.bytes = std::move(h);
     return built;
 }
 

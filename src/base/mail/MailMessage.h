@@ -48,7 +48,10 @@ QByteArray FileNameParameter(const QByteArray& parameter, const QString& fileNam
 // without a name.
 QByteArray MailboxHeader(const QString& name, const QString& address, int used);
 
-// Builds the whole message; the attachments are read here.
-BuiltMessage BuildMessage(const MailMessage& message);
+class AttachmentCache;
+
+// Builds the whole message; the attachments are read here, or taken from
+// `cache` where it holds them as they are (AttachmentCache.h).
+BuiltMessage BuildMessage(const MailMessage& message, AttachmentCache* cache = nullptr);
 
 }  // namespace zk::mail

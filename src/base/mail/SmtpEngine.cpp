@@ -194,7 +194,7 @@ int SmtpEngine::SubmitMail(const MailMessage& message) {
         raise(QStringLiteral("Ungültige Empfängeradresse"));
         return SubmitCode::RecipientRefused;
     }
-    const BuiltMessage built = BuildMessage(message);
+    const BuiltMessage built = BuildMessage(message, &attachments_);
     if (!built.error.isEmpty()) {
         raise(built.error);
         return SubmitCode::Other;

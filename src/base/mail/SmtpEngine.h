@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/mail/AttachmentCache.h"
 #include "base/mail/MailMessage.h"
 
 namespace zk::mail {
@@ -44,7 +45,8 @@ public:
     // log-on of AuthKind 1) without sending a mail.
     bool ProbeServer(const QString& server);
     // Sends one mail from message.senderAddress to message.recipientAddress
-    // (the one recipient of the mail); SubmitCode.
+    // (the one recipient of the mail); SubmitCode. A file attached to one
+    // mail after another is encoded once while it stays as it was.
     int SubmitMail(const MailMessage& message);
     // Sends bytes already built (the benchmark's baseline uses it too).
     int SubmitBytes(const QString& sender, const QString& recipient, const QByteArray& bytes);
@@ -65,6 +67,7 @@ private:
     void raise(const QString& text) const;
 
     std::unique_ptr<Handle> smtp_;
+    AttachmentCache attachments_;
     QString caFile_;
     int timeout_ = 30;
     bool popDone_ = false;

@@ -104,7 +104,7 @@ void ADRMailLogik::WriteLogLine(const QString& text, bool bold, bool newPage) {
 
 void ADRMailLogik::AfterLetterPrinted(int letter, qint32& value, bool& cancel) {
     Q_UNUSED(value)
-    const QString file = folder_ ? folder_->newFile() : QString();
+    const QString file = folder_ ? folder_->newFileName() : QString();
     if (!file.isEmpty()) {
         WriteLogLine(fill(27535, {letter}));
         const bool written = letterWriter ? letterWriter(file, DocFormatCode())

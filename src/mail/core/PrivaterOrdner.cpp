@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <cerrno>
@@ -39,12 +39,12 @@ QString PrivateFolder::newSubfolder(const QString& prefix) const {
     return makeUnique(path_ + prefix);
 }
 
-QString PrivateFolder::newFile(const QString& suffix) const {
+QString PrivateFolder::newFileName(const QString& suffix) {
     if (path_.isEmpty()) return {};
-    QTemporaryFile f(path_ + QStringLiteral("TmpXXXXXX") + suffix);
-    f.setAutoRemove(false);
-    if (!f.open()) return {};
-    return f.fileName();
+    QString name;
+    do name = path_ + QStringLiteral("Tmp%1").arg(++files_, 6, 10, QLatin1Char('0')) + suffix;
+    while (QFileInfo::exists(name));
+    return name;
 }
 
 QString SafeFileName(const QString& typed, const QString& fallback) {

@@ -22,11 +22,14 @@ public:
     // A new, empty folder of its own inside this one, with a trailing
     // separator; empty on failure.
     QString newSubfolder(const QString& prefix) const;
-    // A new, uniquely named empty file "Tmp..." inside; empty on failure.
-    QString newFile(const QString& suffix = {}) const;
+    // A name "Tmp..." inside that no file has yet, for the caller to write:
+    // only this program writes in the folder, so the file is made once, by
+    // its writer. Empty when there is no folder.
+    QString newFileName(const QString& suffix = {});
 
 private:
     QString path_;
+    int files_ = 0;
 };
 
 // Only the base name of a name typed by the user: path separators and what

@@ -175,6 +175,7 @@ void TextServer::showField(int key, const QString& text) {
 void TextServer::SetVarValue(int id, const QString& text) {
     for (FeldV3& f : fields_)
         if (f.Id == id) f.Wert = text;
+    if (settingLetterValues_) return;  // the letter's merge shows them all in one pass
     const FeldV3* entry = FieldById(id);
     if (!entry) return;
     for (const TextServerDetail::FieldSpan& s : TextServerDetail::FieldSpans(doc_))

@@ -251,6 +251,9 @@ private:
     QSet<int> ownKeys_;
     QString adrMatch_;
     bool merging_ = false;  // a run: fields show their values, empty ones nothing
+    // Inside a letter's BeforePrintingLetter: SetVarValue keeps the value,
+    // and the merge's UpdateFields then shows every value at once.
+    bool settingLetterValues_ = false;
     bool tableSwitch_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 
 #include "base/core/AnsiCodec.h"
 #include "base/diag/Trace.h"
@@ -130,7 +131,10 @@ bool TextServer::SaveAs(const QString& path, int format) {
 bool TextServer::SaveLetter(const QString& file, int format) { return writeFile(file, format, true); }
 
 void TextServer::mergeLetter(int letter, zk::print::PrintEngine* engine) {
-    RaiseBeforePrintingLetter(letter, engine);
+    {
+        const QScopedValueRollback<bool> keepOnly(settingLetterValues_, true);
+        RaiseBeforePrintingLetter(letter, engine);
+    }
     UpdateFields();
 }
 

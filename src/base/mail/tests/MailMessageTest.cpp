@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include "base/mail/MailAddress.h"
 #include "base/mail/MailMessage.h"
@@ -177,6 +178,25 @@ TEST_F(MailBuild, BodyKindsPartsAndLineEnds) {
             EXPECT_EQ(text, QByteArray("Zeile 1\r\nZeile 2\r\nZeile 3"));
         }
     }
+}
+
+TEST_F(MailBuild, TheDateIsNowOrTheOneGivenInRfc2822Form) {
+    MailMessage m;
+    m.senderAddress = QStringLiteral("office@firma.at");
+    m.recipientAddress = QStringLiteral("anna@kunde.at");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QByteArray now = Header(BuildMessage(m).bytes, "Date");
+    static const QRegularExpression form(QStringLiteral(
+        "^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+        "\\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
+    EXPECT_TRUE(form.match(QString::fromLatin1(now)).hasMatch()) << now.constData();
+    const QDateTime parsed = QDateTime::fromString(QString::fromLatin1(now), Qt::RFC2822Date);
+    ASSERT_TRUE(parsed.isValid()) << now.constData();
+    EXPECT_GE(parsed, before);
+    EXPECT_LE(parsed, QDateTime::currentDateTime().addSecs(1));
+    EXPECT_EQ(parsed.offsetFromUtc(), before.offsetFromUtc());
+    m.date = QDateTime(QDate(2026, 3, 2), QTime(7, 5, 9), QTimeZone(3600));
+    EXPECT_EQ(Header(BuildMessage(m).bytes, "Date"), "02 Mar 2026 07:05:09 +0100");
 }
 
 TEST_F(MailBuild, AnUnreadableAttachmentIsAnErrorNotAMail) {

@@ -225,7 +225,10 @@ TEST_F(MailRunTest, EmptyOrMissingLettersArePassedOverAndAnUnreadableAttachmentF
     int n = 0;
     l->letterWriter = [&](const QString& file, int format) {
         ++n;
-        if (n == 1) return true;   // written as nothing: 0 bytes
+        if (n == 1) {  // written as nothing: 0 bytes
+            zk::test::WriteFile(file, {});
+            return true;
+        }
         if (n == 2) return false;  // not written
         return server.SaveLetter(file, format);
     };

@@ -191,7 +191,11 @@ TEST_F(MailFilesTest, PrivateFolderIsOwnersOnlyAndGoesWithEverythingInIt) {
         ASSERT_FALSE(sub.isEmpty());
         EXPECT_TRUE(sub.startsWith(kept));
         zk::test::WriteFile(sub + QStringLiteral("Brief.pdf"), "x");
-        EXPECT_TRUE(f.newFile().startsWith(kept + QStringLiteral("Tmp")));
+        const QString first = f.newFileName();
+        EXPECT_TRUE(first.startsWith(kept + QStringLiteral("Tmp")));
+        EXPECT_FALSE(QFileInfo::exists(first));  // made by its writer
+        zk::test::WriteFile(first, "x");
+        EXPECT_NE(f.newFileName(), first);
     }
     EXPECT_FALSE(QFileInfo::exists(kept));
 }

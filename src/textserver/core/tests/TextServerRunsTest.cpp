@@ -92,6 +92,28 @@ TEST_F(TextServerRunsTest, SerialLettersOnePagePerLetterWithItsValues) {
     EXPECT_EQ(server_.Text(), QStringLiteral("Brief an {Name 1} in {Ort}"));
 }
 
+// The values a letter's sink sets show together when the letter is merged:
+// in every occurrence of their field, and the next letter's replace them.
+// Outside a run a value shows at once.
+TEST_F(TextServerRunsTest, ValuesSetForALetterShowInEveryOccurrence) {
+    server_.InsertText(QStringLiteral(", Gruß an "));
+    server_.InsertField(2004);
+    caller_.saveAs = path(QStringLiteral("brief%1.txt"));
+    caller_.format = 1;
+    ASSERT_EQ(server_.PrintLetters(3), 1);
+    const QStringList expected{QStringLiteral("Brief an Huber in Ort 1, Gruß an Huber"),
+                               QString::fromUtf8("Brief an M\\ü{l}ler € in Ort 2, Gruß an M\\ü{l}ler €"),
+                               QStringLiteral("Brief an   in Ort 3, Gruß an")};  // empty: one blank
+    for (int i = 1; i <= 3; ++i) {
+        QFile f(caller_.saveAs.arg(i));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
+        EXPECT_EQ(zk::FromAnsi(f.readAll()).trimmed(), expected.at(i - 1)) << i;
+    }
+    EXPECT_EQ(server_.Text(), QStringLiteral("Brief an {Name 1} in {Ort}, Gruß an {Name 1}"));
+    server_.SetVarValue(2010, QStringLiteral("Linz"));
+    EXPECT_EQ(server_.Text(), QStringLiteral("Brief an {Name 1} in Linz, Gruß an {Name 1}"));
+}
+
 TEST_F(TextServerRunsTest, LettersSavedOneByOneInEveryFormat) {
     struct Case {
         int format;
