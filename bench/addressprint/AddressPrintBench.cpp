@@ -108,6 +108,21 @@ static void BM_ControlFileCodecReadAndWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlFileCodecReadAndWritten)->Unit(benchmark::kMillisecond);
 
+// The one pass over a file's bytes in memory that checks it and finds its rows.
+static void BM_ControlFileCheckedInMemory(benchmark::State& state) {
+    if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
+    QFile in(D::DerOrdner().steuer);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    for (auto _ : state) {
+        D::SteuerDatei d;
+        D::SteuerDatei::Roh roh;
+        benchmark::DoNotOptimize(d.LesenRoh(bytes, roh).ok);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ControlFileCheckedInMemory)->Unit(benchmark::kMillisecond);
+
 static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
     const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Bytes.SBSt"));

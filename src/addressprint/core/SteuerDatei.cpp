@@ -5,7 +5,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -37,6 +38,28 @@ bool Escape(char e) { return e == 't' || e == 'n' || e == 'r' || e == '\\'; }
 QByteArrayView OhneCr(const char* p, const char* e) {
     if (e > p && e[-1] == '\r') --e;
     return QByteArrayView(p, e - p);
+}
+
+// Eight bytes of a line as one word, the first byte lowest; past `ende`
+// (a line's last word) zero bytes, which are none of the bytes looked for.
+inline uint64_t Wort(const char* p, const char* ende) {
+    uint64_t w = 0;
+    if (ende - p < 8) {
+        for (int i = 0; p + i < ende; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        return w;
+    }
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+constexpr uint64_t kEins = 0x0101010101010101ULL;
+constexpr uint64_t kHoch = 0x8080808080808080ULL;
+
+// The high bit of every byte of `w` that is `b`, and no other bit.
+inline uint64_t Gleich(uint64_t w, unsigned char b) {
+    const uint64_t x = w ^ (kEins * b);
+    return ~(((x & ~kHoch) + ~kHoch) | x | ~kHoch);
 }
 
 // Walks the fields of a line (UTF-8, without its end) and hands each to
@@ -273,11 +296,6 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
     const int spalten = vorne > 1 ? kopfZeilen[1].toInt(&ok) : 0;
     if (!ok || spalten < 1 || spalten > kSpalten) return D::Fehler(2, zk::Txt(94502));
     if (vorne < 4) return D::Fehler(vorne + 1, zk::Txt(94503));
-    qsizetype anzahl = 0;
-    for (const char* q = p;
-         (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(ende - q)))); ++q)
-        ++anzahl;
-    if (anzahl > kMaxZeilen) return D::Fehler(4 + kMaxZeilen + 1, zk::Txt(94504));
 
     QList<int> neueLaengen;
     int n = 0;
@@ -300,41 +318,61 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
     // Every row in one pass: its end, its cells counted by its tabs, its
     // escapes checked, and whether it can be written back as it stands.
     std::vector<Roh::Zeile> zeilen;
-    zeilen.reserve(static_cast<size_t>(anzahl));
-    const int* const laenge = neueLaengen.constData();
-    // The bytes a row's walk stops at; as the last line ends with a LF,
-    // the walk need not compare positions.
-    static constexpr auto kArt = [] {
-        std::array<bool, 256> art{};
-        art['\t'] = art['\\'] = art['\r'] = art['\n'] = true;
-        for (size_t b = 0x80; b < 0x100; ++b) art[b] = true;
-        return art;
-    }();
+    // A row takes a byte a column at the least (its tabs and its line end).
+    zeilen.reserve(static_cast<size_t>(std::min<qsizetype>(kMaxZeilen, (ende - p) / spalten + 1)));
+    // Each column's length, and beyond the last room for the tabs of one
+    // word more than a sound row has (such a row is refused after the word).
+    int laenge[kSpalten + 8];
+    std::fill(std::begin(laenge), std::end(laenge), kMaxLaenge);
+    std::copy(neueLaengen.cbegin(), neueLaengen.cend(), laenge);
+    // A line is walked eight bytes at a time; only its tabs, backslashes
+    // and CRs are looked at one by one, and a word with tabs alone (the
+    // most of them) takes its tabs without asking what each byte is.
     for (int zeile = 5; p < ende; ++zeile) {
+        if (zeile > 4 + kMaxZeilen) return D::Fehler(zeile, zk::Txt(94504));
         const char* const anfang = p;
-        const char* feld = p;
+        // Found: the bytes end with a LF.
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
+        const char* const e = p > anfang && p[-1] == '\r' ? p - 1 : p;
+        const char* feld = anfang;
+        const char* frei = anfang;  // the first byte not taken by an escape
         int c = 0;
-        bool wieGelesen = true, hoch = false;
-        for (;; ++p) {
-            while (!kArt[static_cast<unsigned char>(*p)]) ++p;
-            const char b = *p;
-            if (b == '\n') break;
-            if (b == '\t') {
-                if (p - feld > laenge[c]) wieGelesen = false;
-                if (++c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
-                feld = p + 1;
-            } else if (b == '\\') {
-                if (!D::Escape(*++p)) return D::Fehler(zeile, zk::Txt(94505));  // a LF is none
-            } else if (b == '\r') {
-                // A CR inside a cell goes out escaped; one before the line end is dropped.
-                if (p[1] != '\n') wieGelesen = false;
-            } else {
-                hoch = true;
+        bool wieGelesen = true;
+        uint64_t hoch = 0;
+        for (const char* q = anfang; q < e; q += 8) {
+            const uint64_t w = D::Wort(q, e);
+            hoch |= w;
+            const uint64_t tabs = D::Gleich(w, '\t');
+            const uint64_t andere = D::Gleich(w, '\\') | D::Gleich(w, '\r');
+            if (andere == 0 && q >= frei) {
+                for (uint64_t s = tabs; s; s &= s - 1) {
+                    const char* const x = q + (std::countr_zero(s) >> 3);
+                    wieGelesen &= x - feld <= laenge[c];
+                    ++c;
+                    feld = x + 1;
+                }
+                if (c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
+                continue;
+            }
+            for (uint64_t s = tabs | andere; s; s &= s - 1) {
+                const char* const x = q + (std::countr_zero(s) >> 3);
+                if (x < frei) continue;
+                if (*x == '\t') {
+                    wieGelesen &= x - feld <= laenge[c];
+                    if (++c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
+                    feld = x + 1;
+                } else if (*x == '\\') {
+                    if (x + 1 >= e || !D::Escape(x[1])) return D::Fehler(zeile, zk::Txt(94505));
+                    frei = x + 2;
+                } else {
+                    wieGelesen = false;  // a CR inside a cell goes out escaped
+                }
             }
         }
-        const QByteArrayView z = D::OhneCr(anfang, p);
-        if (anfang + z.size() - feld > laenge[c] || c != spalten - 1) wieGelesen = false;
-        if (wieGelesen && hoch && !z.isValidUtf8()) wieGelesen = false;
+        const bool nichtAscii = (hoch & D::kHoch) != 0;
+        const QByteArrayView z(anfang, e - anfang);
+        if (e - feld > laenge[c] || c != spalten - 1) wieGelesen = false;
+        if (wieGelesen && nichtAscii && !z.isValidUtf8()) wieGelesen = false;
         zeilen.push_back({anfang - data, z.size(), wieGelesen});
         ++p;  // the LF
     }
@@ -362,7 +400,11 @@ SteuerDatei::Gelesen Laden(const QString& pfad, QByteArray& bytes) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return Fehler(0, f.errorString());
     if (f.size() > SteuerDatei::kMaxBytes) return Fehler(0, zk::Txt(94500));
-    bytes = f.read(SteuerDatei::kMaxBytes + 1);
+    // Read into a buffer of the file's size (the bytes are kept while the
+    // rows are edited); of a file that grew meanwhile, the rest up to the limit.
+    const qint64 groesse = f.size();
+    bytes = f.read(groesse + 1);
+    if (bytes.size() > groesse) bytes += f.read(SteuerDatei::kMaxBytes + 1 - bytes.size());
     if (f.error() != QFileDevice::NoError) return Fehler(0, f.errorString());
     return {true, 0, {}};
 }
