@@ -7,8 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -307,6 +308,49 @@ TEST_F(AdressDruckMenue, TheFreeListOfAChosenTemplateMergesOneBlockPerAddress) {
     EXPECT_TRUE(bloecke[1].contains(QStringLiteral("Gehalten"))) << bloecke[1].toStdString();
     EXPECT_TRUE(bloecke[2].contains(QStringLiteral("Zweite Bau"))) << bloecke[2].toStdString();
     EXPECT_TRUE(ausgabe_->gedruckt.empty());
+}
+
+// The note chain of "ZWEITE" damaged in the related-data file, as a crash
+// or another program may leave it: the first block's type letter overwritten.
+void NotizKetteBeschaedigt() {
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(AdrEditorTest::Laden(s, QStringLiteral("ZWEITE")));
+    const qint32 kopf = s.zAnm();
+    s.CloseADR();
+    ASSERT_GT(kopf, 1);
+    QFile f(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___.ADF"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((kopf - 1) * (11 + 10 + GLTyp::kADFZeilenBreite) + 10));
+    ASSERT_EQ(f.write("X", 1), 1);
+}
+
+// Address sheets with notes over a damaged note chain: the storage layer
+// names the damage, and every address is printed with what could be read.
+TEST_F(AdressDruckMenue, ADamagedChainIsNamedAndTheAddressPrintedWithWhatWasRead) {
+    ADRBearbeitenFrm* frm = Oeffnen(NotizKetteBeschaedigt);
+    ASSERT_NE(frm, nullptr);
+    ASSERT_NE(frm->LMatch->text().trimmed(), QStringLiteral("ZWEITE"));
+    ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRDruckenFrm&>(o);
+        f.show();
+        f.Chk[2]->setChecked(true);
+        f.Cmd[1]->click();
+        f.Im[0]->clear();
+        f.Im[1]->clear();
+        f.Cmd[1]->click();
+        ui().expectMessage(QStringLiteral("F002"));
+        f.CmdPrint[0]->click();
+        return f.result();
+    });
+    Menue(*frm, "menDruck(0)");
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe_->gezeigt.size(), 1u);
+    QString text;
+    for (const auto& seite : ausgabe_->gezeigt[0].pages) text += seite.textLines().join(u' ') + u' ';
+    for (const char* name : {"Erste Bau", "Gehalten", "Zweite Bau"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(text.contains(QStringLiteral("Vorkasse")));
 }
 
 }  // namespace AdressDruckMenueTestDetail
