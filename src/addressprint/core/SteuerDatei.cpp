@@ -325,9 +325,15 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
     int laenge[kSpalten + 8];
     std::fill(std::begin(laenge), std::end(laenge), kMaxLaenge);
     std::copy(neueLaengen.cbegin(), neueLaengen.cend(), laenge);
+    // The columns a field between two tabs of one word (6 bytes at most)
+    // could be too long for.
+    uint64_t kurz = 0;
+    for (int c = 0; c < spalten; ++c)
+        if (laenge[c] < 6) kurz |= uint64_t{1} << c;
     // A line is walked eight bytes at a time; only its tabs, backslashes
-    // and CRs are looked at one by one, and a word with tabs alone (the
-    // most of them) takes its tabs without asking what each byte is.
+    // and CRs are looked at one by one. A word with tabs alone (the most of
+    // them) checks only the field its first tab closes, and takes the others
+    // at once unless one of their columns is that short.
     for (int zeile = 5; p < ende; ++zeile) {
         if (zeile > 4 + kMaxZeilen) return D::Fehler(zeile, zk::Txt(94504));
         const char* const anfang = p;
@@ -345,6 +351,16 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
             const uint64_t tabs = D::Gleich(w, '\t');
             const uint64_t andere = D::Gleich(w, '\\') | D::Gleich(w, '\r');
             if (andere == 0 && q >= frei) {
+                if (tabs == 0) continue;
+                const int n = std::popcount(tabs);
+                const char* const erster = q + (std::countr_zero(tabs) >> 3);
+                if (c + n < 64 && (kurz >> (c + 1) & ((uint64_t{1} << (n - 1)) - 1)) == 0) {
+                    wieGelesen &= erster - feld <= laenge[c];
+                    c += n;
+                    feld = q + ((63 - std::countl_zero(tabs)) >> 3) + 1;
+                    if (c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
+                    continue;
+                }
                 for (uint64_t s = tabs; s; s &= s - 1) {
                     const char* const x = q + (std::countr_zero(s) >> 3);
                     wieGelesen &= x - feld <= laenge[c];

@@ -143,6 +143,26 @@ TEST_F(Bearbeiten, RowsSavedUnusedGiveTheBytesTheCodecWrites) {
     EXPECT_EQ(l_.SS.text(3, 8), QStringLiteral("b"));
     ASSERT_TRUE(l_.Speichern(p).isEmpty());
     EXPECT_EQ(zk::test::ReadFile(p), erwartet.Bytes());
+    // The standard layout: a cell too long for each of its short columns
+    // (sex 1 between two tabs of one word, country 2 at the end, postcode
+    // 7), and a sound row.
+    const auto tabs = [](int n) { return QByteArray(n, '\t'); };
+    QByteArray standard = SteuerDatei::Standard().Bytes();
+    for (const QByteArray& zeile :
+         {"A" + tabs(17) + "mw" + tabs(10), "B" + tabs(27) + "ATX", "C" + tabs(7) + "12345678" + tabs(20),
+          "D" + tabs(7) + "1234567" + tabs(10) + "m" + tabs(10) + "AT"})
+        standard += zeile + '\n';
+    zk::test::WriteFile(p, standard);
+    SteuerDatei lang;
+    ASSERT_TRUE(SteuerDatei::Lesen(standard, lang).ok);
+    EXPECT_EQ(lang.zeilen[0][17], QStringLiteral("m"));
+    EXPECT_EQ(lang.zeilen[1][27], QStringLiteral("AT"));
+    EXPECT_EQ(lang.zeilen[2][7], QStringLiteral("1234567"));
+    ASSERT_TRUE(l_.Laden(p).ok);
+    ASSERT_TRUE(l_.Speichern(unveraendert).isEmpty());
+    EXPECT_EQ(zk::test::ReadFile(unveraendert), lang.Bytes());
+
+    ASSERT_TRUE(l_.Laden(p).ok);
     l_.Sortieren(1);  // decodes every row and moves them
     EXPECT_EQ(l_.SS.undecodedEntry(1), -1);
     ASSERT_TRUE(l_.Speichern().isEmpty());
