@@ -196,7 +196,7 @@ const QString& GridModel::cellText(int col, int row) const {
 const QString& GridModel::cellAt(int row, int col) const {
     static const QString leer;
     const Row& r = rows_[static_cast<size_t>(row) - 1];
-    decode(r);
+    if (col > 0) decode(r);  // the row header is no cell of the source: headers shown decode nothing
     return r.cells ? r.cells[static_cast<size_t>(col)] : leer;
 }
 

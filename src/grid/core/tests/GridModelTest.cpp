@@ -441,6 +441,8 @@ TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
     EXPECT_EQ(g.undecodedEntry(3), 2);
     EXPECT_EQ(g.undecodedEntry(4), 3);
     EXPECT_EQ(decodiert, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(g.text(0, 4).isEmpty());
+    EXPECT_EQ(g.undecodedEntry(4), 3) << "the row header is not the holder's: reading it decodes nothing";
     g.clearBlock(CellRange{2, 3, 2, 3});  // clearing one cell keeps the row's others
     EXPECT_EQ(g.text(1, 3), QStringLiteral("c"));
     EXPECT_EQ(g.text(2, 3), QString());
