@@ -98,8 +98,9 @@ public:
     // Rows kept in the holder's own form until they are used: makes rows
     // 1..`rows` (the rows there before go), row i standing for entry i - 1
     // of the holder's source. The first read or write of any cell of such a
-    // row has `decode(entry, cells)` fill its columns 1..MaxCols (cells[1]
-    // on); the row then is an ordinary row. A long file thus loads without a
+    // row (a read of its row header, column 0, excepted) has
+    // `decode(entry, cells)` fill its columns 1..MaxCols (cells[1] on); the
+    // row then is an ordinary row. A long file thus loads without a
     // string per cell, and only the rows shown or worked on are decoded.
     // Rows keep their entry through sorting and the insertion and deletion
     // of others; a change of MaxCols decodes them all first.
