@@ -62,6 +62,10 @@ inline uint64_t Gleich(uint64_t w, unsigned char b) {
     return ~(((x & ~kHoch) + ~kHoch) | x | ~kHoch);
 }
 
+// How many bytes a mask of Gleich marks (without a call for counting bits,
+// which the baseline processor lacks).
+inline int Anzahl(uint64_t maske) { return static_cast<int>(((maske >> 7) * kEins) >> 56); }
+
 // Walks the fields of a line (UTF-8, without its end) and hands each to
 // `feld`; false at a bad escape. Tabs and backslashes are ASCII, so the
 // line is split as bytes.
@@ -352,7 +356,7 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
             const uint64_t andere = D::Gleich(w, '\\') | D::Gleich(w, '\r');
             if (andere == 0 && q >= frei) {
                 if (tabs == 0) continue;
-                const int n = std::popcount(tabs);
+                const int n = D::Anzahl(tabs);
                 const char* const erster = q + (std::countr_zero(tabs) >> 3);
                 if (c + n < 64 && (kurz >> (c + 1) & ((uint64_t{1} << (n - 1)) - 1)) == 0) {
                     wieGelesen &= erster - feld <= laenge[c];
