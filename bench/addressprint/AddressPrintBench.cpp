@@ -1,8 +1,9 @@
 // Address printing in one run:
 // - the control file: loading and saving 10,000 rows of 28 columns through
-//   the editor's logic and through the codec alone, against reading and
-//   writing the same bytes (and, for comparison, against the same bytes
-//   saved the way a control file is: temporary file, sync, rename);
+//   the editor's logic and through the codec alone, and the check pass of
+//   a load alone, against reading and writing the same bytes (and, for
+//   comparison, against the same bytes saved the way a control file is:
+//   temporary file, sync, rename);
 // - the refresh of 10,000 rows from a register of 2,000 addresses, against
 //   10,000 exact match-code lookups and reads of the same register;
 // - the serial run of 1,000 letters from a one-page template with 20 merge
