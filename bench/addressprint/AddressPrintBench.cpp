@@ -1,8 +1,9 @@
 // Address printing in one run:
 // - the control file: loading and saving 10,000 rows of 28 columns through
-//   the editor's logic and through the codec alone, against reading and
-//   writing the same bytes (and, for comparison, against the same bytes
-//   saved the way a control file is: temporary file, sync, rename);
+//   the editor's logic and through the codec alone, and the check pass of
+//   a load alone, against reading and writing the same bytes (and, for
+//   comparison, against the same bytes saved the way a control file is:
+//   temporary file, sync, rename);
 // - the refresh of 10,000 rows from a register of 2,000 addresses, against
 //   10,000 exact match-code lookups and reads of the same register;
 // - the serial run of 1,000 letters from a one-page template with 20 merge
@@ -107,6 +108,21 @@ static void BM_ControlFileCodecReadAndWritten(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ControlFileCodecReadAndWritten)->Unit(benchmark::kMillisecond);
+
+// The one pass over a file's bytes in memory that checks it and finds its rows.
+static void BM_ControlFileCheckedInMemory(benchmark::State& state) {
+    if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
+    QFile in(D::DerOrdner().steuer);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    for (auto _ : state) {
+        D::SteuerDatei d;
+        D::SteuerDatei::Roh roh;
+        benchmark::DoNotOptimize(d.LesenRoh(bytes, roh).ok);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ControlFileCheckedInMemory)->Unit(benchmark::kMillisecond);
 
 static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");

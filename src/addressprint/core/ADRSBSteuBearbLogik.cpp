@@ -41,28 +41,22 @@ ADRSBSteuBearbLogik::ADRSBSteuBearbLogik() {
 
 zk::adressdruck::SteuerDatei::Gelesen ADRSBSteuBearbLogik::Laden(const QString& pfad) {
     if (pfad.isEmpty()) return {false, 0, {}};
-    // The cells go straight into the grid; the file is checked whole before
-    // the first of them, so a refused file leaves the grid as it was.
+    // The file is checked whole before the grid is touched, so a refused
+    // file leaves the grid as it was. The rows stay lines of the file until
+    // they are shown or worked on; unchanged, they are saved as they came.
     zk::adressdruck::SteuerDatei aufbau;
-    bool redraw = false;
-    const auto gelesen = aufbau.LesenDateiIn(
-        pfad, [&](int zeilen) { redraw = vorGrid(aufbau, zeilen); },
-        [&](int r, int c, QString&& text) { SS.setText(c + 1, r + 1, std::move(text)); });
+    zk::adressdruck::SteuerDatei::Roh roh;
+    const auto gelesen = aufbau.LesenDateiRoh(pfad, roh);
     if (!gelesen.ok) return gelesen;
+    const bool redraw = vorGrid(aufbau, 0);
+    roh_ = std::move(roh);
+    SS.setUndecodedRows(static_cast<int>(roh_.zeilen.size()),
+                        [this](int zeile, QString* zellen) { datei_.Zerlegen(roh_, zeile, zellen + 1); });
     nachGrid(redraw);
     p_SteuerDatName = pfad;
     geaendert = false;
     geladen_ = true;
     return gelesen;
-}
-
-void ADRSBSteuBearbLogik::zuGrid(const zk::adressdruck::SteuerDatei& d) {
-    const bool redraw = vorGrid(d, static_cast<int>(d.zeilen.size()));
-    for (int r = 1; r <= static_cast<int>(d.zeilen.size()); ++r) {
-        const QStringList& z = d.zeilen[r - 1];
-        for (int c = 1; c <= d.spalten(); ++c) SS.setText(c, r, z[c - 1]);
-    }
-    nachGrid(redraw);
 }
 
 bool ADRSBSteuBearbLogik::vorGrid(const zk::adressdruck::SteuerDatei& d, int zeilen) {
@@ -106,9 +100,15 @@ zk::adressdruck::SteuerDatei ADRSBSteuBearbLogik::Datei() const {
 
 QString ADRSBSteuBearbLogik::Speichern(const QString& pfad) {
     const QString ziel = pfad.isEmpty() ? p_SteuerDatName : pfad;
-    // The cells are written straight from the grid.
+    // Rows never decoded go out as they were read, the others straight
+    // from the grid's cells.
     const QString fehler = datei_.Schreiben(
-        ziel, SS.maxRows(), [this](int r, int c) -> const QString& { return SS.cellText(c + 1, r + 1); });
+        ziel, SS.maxRows(),
+        [this](int r) -> std::optional<QByteArrayView> {
+            const int zeile = SS.undecodedEntry(r + 1);
+            return zeile >= 0 ? roh_.WieGelesen(zeile) : std::nullopt;
+        },
+        [this](int r, int c) -> const QString& { return SS.cellText(c + 1, r + 1); });
     if (!fehler.isEmpty()) return fehler;
     p_SteuerDatName = ziel;
     geaendert = false;

@@ -92,12 +92,12 @@ public:
 private:
     void setzeWennAnders(int col, int row, const QString& wert);
     void adresseSchreiben(int row, ADRV3Cls& adr, bool nurAnders);
-    void zuGrid(const zk::adressdruck::SteuerDatei& d);
     // The layout of `d` and `zeilen` empty rows into the grid; whether it was redrawing.
     bool vorGrid(const zk::adressdruck::SteuerDatei& d, int zeilen);
     void nachGrid(bool redraw);  // locks the match codes, the first cell, redrawing as before
 
-    zk::adressdruck::SteuerDatei datei_;
+    zk::adressdruck::SteuerDatei datei_;     // the layout; its rows stay empty
+    zk::adressdruck::SteuerDatei::Roh roh_;  // the rows as loaded, for the grid's undecoded rows
     bool geladen_ = false;
     int richtung_ = 1;
 };

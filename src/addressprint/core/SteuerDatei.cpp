@@ -5,6 +5,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -29,6 +31,41 @@ struct Feld {
     bool ascii;
 };
 
+// Whether `\\` followed by `e` is one of the format's escapes.
+bool Escape(char e) { return e == 't' || e == 'n' || e == 'r' || e == '\\'; }
+
+// A line from `p` to its end `e`, a CR before the end dropped.
+QByteArrayView OhneCr(const char* p, const char* e) {
+    if (e > p && e[-1] == '\r') --e;
+    return QByteArrayView(p, e - p);
+}
+
+// Eight bytes of a line as one word, the first byte lowest; past `ende`
+// (a line's last word) zero bytes, which are none of the bytes looked for.
+inline uint64_t Wort(const char* p, const char* ende) {
+    uint64_t w = 0;
+    if (ende - p < 8) {
+        for (int i = 0; p + i < ende; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        return w;
+    }
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+constexpr uint64_t kEins = 0x0101010101010101ULL;
+constexpr uint64_t kHoch = 0x8080808080808080ULL;
+
+// The high bit of every byte of `w` that is `b`, and no other bit.
+inline uint64_t Gleich(uint64_t w, unsigned char b) {
+    const uint64_t x = w ^ (kEins * b);
+    return ~(((x & ~kHoch) + ~kHoch) | x | ~kHoch);
+}
+
+// How many bytes a mask of Gleich marks (without a call for counting bits,
+// which the baseline processor lacks).
+inline int Anzahl(uint64_t maske) { return static_cast<int>(((maske >> 7) * kEins) >> 56); }
+
 // Walks the fields of a line (UTF-8, without its end) and hands each to
 // `feld`; false at a bad escape. Tabs and backslashes are ASCII, so the
 // line is split as bytes.
@@ -44,9 +81,7 @@ bool Felder(const char* p, qsizetype n, F&& feld) {
             hoch |= c;
             if (c == '\\') {
                 escape = true;
-                if (++p >= ende) return false;
-                const char e = *p;
-                if (e != 't' && e != 'n' && e != 'r' && e != '\\') return false;
+                if (++p >= ende || !Escape(*p)) return false;
             }
             ++p;
         }
@@ -170,10 +205,11 @@ SteuerDatei SteuerDatei::Standard(int spalten) {
 }
 
 namespace SteuerDateiDetail {
-// The bytes of a file of the layout of `d` with `anzahl` rows; `zelle(r, c)`
-// gives a cell (a reference where the holder has one, so no copy is made).
-template <typename Z>
-QByteArray Bytes(const SteuerDatei& d, int anzahl, Z&& zelle) {
+// The bytes of a file of the layout of `d` with `anzahl` rows; `roh(r)`
+// gives a row's line where it goes out as read, `zelle(r, c)` a cell of any
+// other row (a reference where the holder has one, so no copy is made).
+template <typename R, typename Z>
+QByteArray Bytes(const SteuerDatei& d, int anzahl, R&& roh, Z&& zelle) {
     const int spalten = d.spalten();
     Ausgabe out(64 + static_cast<qsizetype>(anzahl) * (spalten * 4 + 16));
     out.ascii(SteuerDatei::kKennung, static_cast<qsizetype>(std::strlen(SteuerDatei::kKennung)));
@@ -193,6 +229,11 @@ QByteArray Bytes(const SteuerDatei& d, int anzahl, Z&& zelle) {
     }
     out.zeichen('\n');
     for (int r = 0; r < anzahl; ++r) {
+        if (const std::optional<QByteArrayView> zeile = roh(r)) {
+            out.ascii(zeile->data(), zeile->size());
+            out.zeichen('\n');
+            continue;
+        }
         for (int c = 0; c < spalten; ++c) {
             if (c > 0) out.zeichen('\t');
             out.text(zelle(r, c));
@@ -205,64 +246,65 @@ QByteArray Bytes(const SteuerDatei& d, int anzahl, Z&& zelle) {
 
 QByteArray SteuerDatei::Bytes() const {
     static const QString leer;
-    return D::Bytes(*this, static_cast<int>(zeilen.size()), [this](int r, int c) -> const QString& {
-        const QStringList& z = zeilen[r];
-        return c < z.size() ? z[c] : leer;
-    });
+    return D::Bytes(
+        *this, static_cast<int>(zeilen.size()), [](int) { return std::optional<QByteArrayView>(); },
+        [this](int r, int c) -> const QString& {
+            const QStringList& z = zeilen[r];
+            return c < z.size() ? z[c] : leer;
+        });
 }
 
-QByteArray SteuerDatei::Bytes(int anzahl, const ZelleHolen& zelle) const {
-    return D::Bytes(*this, anzahl, zelle);
+QByteArray SteuerDatei::Bytes(int anzahl, const ZeileRoh& roh, const ZelleHolen& zelle) const {
+    return D::Bytes(*this, anzahl, roh, zelle);
 }
 
 SteuerDatei::Gelesen SteuerDatei::Lesen(const QByteArray& bytes, SteuerDatei& datei) {
     SteuerDatei neu;
-    QList<QStringList> zeilen;
-    const Gelesen gelesen = neu.LesenIn(
-        bytes,
-        [&](int anzahl) {
-            zeilen.reserve(anzahl);
-            const QStringList leer(neu.spalten());
-            for (int r = 0; r < anzahl; ++r) zeilen << leer;
-        },
-        [&](int r, int c, QString&& text) { zeilen[r][c] = std::move(text); });
+    Roh roh;
+    const Gelesen gelesen = neu.LesenRoh(bytes, roh);
     if (!gelesen.ok) return gelesen;
-    neu.zeilen = std::move(zeilen);
+    neu.zeilen.reserve(static_cast<qsizetype>(roh.zeilen.size()));
+    for (int r = 0; r < static_cast<int>(roh.zeilen.size()); ++r) {
+        QStringList zellen(neu.spalten());
+        neu.Zerlegen(roh, r, zellen.data());
+        neu.zeilen << std::move(zellen);
+    }
     datei = std::move(neu);
     return gelesen;
 }
 
-SteuerDatei::Gelesen SteuerDatei::LesenIn(const QByteArray& bytes, const ZeilenZahl& zahl,
-                                          const ZelleSetzen& zelle) {
+std::optional<QByteArrayView> SteuerDatei::Roh::WieGelesen(int zeile) const {
+    const Zeile& z = zeilen[static_cast<size_t>(zeile)];
+    if (!z.wieGelesen) return std::nullopt;
+    return QByteArrayView(bytes.constData() + z.start, z.laenge);
+}
+
+SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
     if (bytes.size() > kMaxBytes) return D::Fehler(0, zk::Txt(94500));
-    // The lines as (start, length) without their ends; a CR before the LF is dropped.
-    std::vector<std::pair<qsizetype, qsizetype>> zeilen;
-    zeilen.reserve(static_cast<size_t>(bytes.count('\n')) + 1);
+    // Every line ends with a LF then, so that the walks below stop at one.
+    if (!bytes.endsWith('\n')) bytes.append('\n');
     const char* const data = bytes.constData();
-    for (qsizetype start = 0; start < bytes.size();) {
-        const void* nl = std::memchr(data + start, '\n', static_cast<size_t>(bytes.size() - start));
-        const qsizetype ende = nl ? static_cast<const char*>(nl) - data : bytes.size();
-        qsizetype laenge = ende - start;
-        if (laenge > 0 && data[start + laenge - 1] == '\r') --laenge;
-        zeilen.emplace_back(start, laenge);
-        start = ende + 1;
+    const char* const ende = data + bytes.size();
+    // The four lines before the rows.
+    QByteArrayView kopfZeilen[4];
+    int vorne = 0;
+    const char* p = data;
+    while (vorne < 4 && p < ende) {
+        const void* nl = std::memchr(p, '\n', static_cast<size_t>(ende - p));
+        const char* const e = nl ? static_cast<const char*>(nl) : ende;
+        kopfZeilen[vorne++] = D::OhneCr(p, e);
+        p = nl ? e + 1 : ende;
     }
-    const auto zeile = [&](size_t i) { return QByteArrayView(data + zeilen[i].first, zeilen[i].second); };
-    if (zeilen.empty() || zeile(0) != QByteArrayView(kKennung)) return D::Fehler(1, zk::Txt(94501));
+    if (vorne == 0 || kopfZeilen[0] != QByteArrayView(kKennung)) return D::Fehler(1, zk::Txt(94501));
     bool ok = false;
-    const int spalten = zeilen.size() > 1 ? zeile(1).toInt(&ok) : 0;
+    const int spalten = vorne > 1 ? kopfZeilen[1].toInt(&ok) : 0;
     if (!ok || spalten < 1 || spalten > kSpalten) return D::Fehler(2, zk::Txt(94502));
-    if (zeilen.size() < 4) return D::Fehler(static_cast<int>(zeilen.size()) + 1, zk::Txt(94503));
-    if (zeilen.size() - 4 > static_cast<size_t>(kMaxZeilen))
-        return D::Fehler(4 + kMaxZeilen + 1, zk::Txt(94504));
-    const auto felder = [&](size_t i, auto&& feld) {
-        return D::Felder(data + zeilen[i].first, zeilen[i].second, feld);
-    };
+    if (vorne < 4) return D::Fehler(vorne + 1, zk::Txt(94503));
 
     QList<int> neueLaengen;
     int n = 0;
     bool zahlOk = true;
-    if (!felder(2, [&](const D::Feld& f) {
+    if (!D::Felder(kopfZeilen[2].data(), kopfZeilen[2].size(), [&](const D::Feld& f) {
             ++n;
             const int l = f.escape ? 0 : QByteArrayView(f.p, f.n).toInt(&ok);
             if (f.escape || !ok || l < 1 || l > kMaxLaenge) zahlOk = false;
@@ -271,34 +313,105 @@ SteuerDatei::Gelesen SteuerDatei::LesenIn(const QByteArray& bytes, const ZeilenZ
         return D::Fehler(3, zk::Txt(94505));
     if (n != spalten || !zahlOk) return D::Fehler(3, zk::Txt(94503));
     QStringList neuerKopf;
-    if (!felder(3, [&](const D::Feld& f) { neuerKopf << D::Text(f, std::numeric_limits<int>::max()); }))
+    if (!D::Felder(kopfZeilen[3].data(), kopfZeilen[3].size(),
+                   [&](const D::Feld& f) { neuerKopf << D::Text(f, std::numeric_limits<int>::max()); }))
         return D::Fehler(4, zk::Txt(94505));
     if (neuerKopf.size() > spalten) return D::Fehler(4, zk::Txt(94506));
     while (neuerKopf.size() < spalten) neuerKopf << QString();
 
-    // Every row checked before any is taken: its cells counted by its tabs,
-    // its escapes checked only where it has a backslash.
-    for (size_t i = 4; i < zeilen.size(); ++i) {
-        const char* const p = data + zeilen[i].first;
-        const qsizetype laenge = zeilen[i].second;
-        if (std::memchr(p, '\\', static_cast<size_t>(laenge)) && !felder(i, [](const D::Feld&) {}))
-            return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94505));
-        if (std::count(p, p + laenge, '\t') >= spalten)
-            return D::Fehler(static_cast<int>(i) + 1, zk::Txt(94506));
+    // Every row in one pass: its end, its cells counted by its tabs, its
+    // escapes checked, and whether it can be written back as it stands.
+    std::vector<Roh::Zeile> zeilen;
+    // A row takes a byte a column at the least (its tabs and its line end).
+    zeilen.reserve(static_cast<size_t>(std::min<qsizetype>(kMaxZeilen, (ende - p) / spalten + 1)));
+    // Each column's length, and beyond the last room for the tabs of one
+    // word more than a sound row has (such a row is refused after the word).
+    int laenge[kSpalten + 8];
+    std::fill(std::begin(laenge), std::end(laenge), kMaxLaenge);
+    std::copy(neueLaengen.cbegin(), neueLaengen.cend(), laenge);
+    // The columns a field between two tabs of one word (6 bytes at most)
+    // could be too long for.
+    uint64_t kurz = 0;
+    for (int c = 0; c < spalten; ++c)
+        if (laenge[c] < 6) kurz |= uint64_t{1} << c;
+    // A line is walked eight bytes at a time; only its tabs, backslashes
+    // and CRs are looked at one by one. A word with tabs alone (the most of
+    // them) checks only the field its first tab closes, and takes the others
+    // at once unless one of their columns is that short.
+    for (int zeile = 5; p < ende; ++zeile) {
+        if (zeile > 4 + kMaxZeilen) return D::Fehler(zeile, zk::Txt(94504));
+        const char* const anfang = p;
+        // Found: the bytes end with a LF.
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
+        const char* const e = p > anfang && p[-1] == '\r' ? p - 1 : p;
+        const char* feld = anfang;
+        const char* frei = anfang;  // the first byte not taken by an escape
+        int c = 0;
+        bool wieGelesen = true;
+        uint64_t hoch = 0;
+        for (const char* q = anfang; q < e; q += 8) {
+            const uint64_t w = D::Wort(q, e);
+            hoch |= w;
+            const uint64_t tabs = D::Gleich(w, '\t');
+            const uint64_t andere = D::Gleich(w, '\\') | D::Gleich(w, '\r');
+            if (andere == 0 && q >= frei) {
+                if (tabs == 0) continue;
+                const int n = D::Anzahl(tabs);
+                const char* const erster = q + (std::countr_zero(tabs) >> 3);
+                if (c + n < 64 && (kurz >> (c + 1) & ((uint64_t{1} << (n - 1)) - 1)) == 0) {
+                    wieGelesen &= erster - feld <= laenge[c];
+                    c += n;
+                    feld = q + ((63 - std::countl_zero(tabs)) >> 3) + 1;
+                    if (c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
+                    continue;
+                }
+                for (uint64_t s = tabs; s; s &= s - 1) {
+                    const char* const x = q + (std::countr_zero(s) >> 3);
+                    wieGelesen &= x - feld <= laenge[c];
+                    ++c;
+                    feld = x + 1;
+                }
+                if (c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
+                continue;
+            }
+            for (uint64_t s = tabs | andere; s; s &= s - 1) {
+                const char* const x = q + (std::countr_zero(s) >> 3);
+                if (x < frei) continue;
+                if (*x == '\t') {
+                    wieGelesen &= x - feld <= laenge[c];
+                    if (++c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
+                    feld = x + 1;
+                } else if (*x == '\\') {
+                    if (x + 1 >= e || !D::Escape(x[1])) return D::Fehler(zeile, zk::Txt(94505));
+                    frei = x + 2;
+                } else {
+                    wieGelesen = false;  // a CR inside a cell goes out escaped
+                }
+            }
+        }
+        const bool nichtAscii = (hoch & D::kHoch) != 0;
+        const QByteArrayView z(anfang, e - anfang);
+        if (e - feld > laenge[c] || c != spalten - 1) wieGelesen = false;
+        if (wieGelesen && nichtAscii && !z.isValidUtf8()) wieGelesen = false;
+        zeilen.push_back({anfang - data, z.size(), wieGelesen});
+        ++p;  // the LF
     }
 
     laengen = std::move(neueLaengen);
     kopf = std::move(neuerKopf);
-    const int anzahl = static_cast<int>(zeilen.size()) - 4;
-    zahl(anzahl);
-    for (int r = 0; r < anzahl; ++r) {
-        int c = 0;
-        felder(static_cast<size_t>(r) + 4, [&](const D::Feld& f) {
-            if (f.n > 0) zelle(r, c, D::Text(f, laengen[c]));
-            ++c;
-        });
-    }
+    roh.bytes = std::move(bytes);
+    roh.zeilen = std::move(zeilen);
     return {true, 0, {}};
+}
+
+void SteuerDatei::Zerlegen(const Roh& roh, int zeile, QString* zellen) const {
+    const Roh::Zeile& z = roh.zeilen[static_cast<size_t>(zeile)];
+    const int n = spalten();
+    int c = 0;
+    D::Felder(roh.bytes.constData() + z.start, z.laenge, [&](const D::Feld& f) {
+        if (c < n && f.n > 0) zellen[c] = D::Text(f, laengen[c]);
+        ++c;
+    });
 }
 
 namespace SteuerDateiDetail {
@@ -307,7 +420,11 @@ SteuerDatei::Gelesen Laden(const QString& pfad, QByteArray& bytes) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return Fehler(0, f.errorString());
     if (f.size() > SteuerDatei::kMaxBytes) return Fehler(0, zk::Txt(94500));
-    bytes = f.read(SteuerDatei::kMaxBytes + 1);
+    // Read into a buffer of the file's size (the bytes are kept while the
+    // rows are edited); of a file that grew meanwhile, the rest up to the limit.
+    const qint64 groesse = f.size();
+    bytes = f.read(groesse + 1);
+    if (bytes.size() > groesse) bytes += f.read(SteuerDatei::kMaxBytes + 1 - bytes.size());
     if (f.error() != QFileDevice::NoError) return Fehler(0, f.errorString());
     return {true, 0, {}};
 }
@@ -332,17 +449,17 @@ SteuerDatei::Gelesen SteuerDatei::LesenDatei(const QString& pfad, SteuerDatei& d
     return Lesen(bytes, datei);
 }
 
-SteuerDatei::Gelesen SteuerDatei::LesenDateiIn(const QString& pfad, const ZeilenZahl& zahl,
-                                               const ZelleSetzen& zelle) {
+SteuerDatei::Gelesen SteuerDatei::LesenDateiRoh(const QString& pfad, Roh& roh) {
     QByteArray bytes;
     if (const Gelesen g = D::Laden(pfad, bytes); !g.ok) return g;
-    return LesenIn(bytes, zahl, zelle);
+    return LesenRoh(std::move(bytes), roh);
 }
 
 QString SteuerDatei::Schreiben(const QString& pfad) const { return D::Schreiben(pfad, Bytes()); }
 
-QString SteuerDatei::Schreiben(const QString& pfad, int anzahl, const ZelleHolen& zelle) const {
-    return D::Schreiben(pfad, Bytes(anzahl, zelle));
+QString SteuerDatei::Schreiben(const QString& pfad, int anzahl, const ZeileRoh& roh,
+                               const ZelleHolen& zelle) const {
+    return D::Schreiben(pfad, Bytes(anzahl, roh, zelle));
 }
 
 }  // namespace zk::adressdruck

@@ -4,10 +4,14 @@
 // this file.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zk::adressdruck {
 
@@ -79,22 +83,39 @@ struct SteuerDatei {
     // only when complete; the reason on failure, empty on success.
     QString Schreiben(const QString& pfad) const;
 
-    // Cell by cell, for a holder with a cell store of its own (the editor's
-    // grid), so that no row list is built between the file and the store.
-    // Rows and columns are counted from 0 here.
-    using ZeilenZahl = std::function<void(int zeilen)>;
-    using ZelleSetzen = std::function<void(int zeile, int spalte, QString&& text)>;
-    // A cell as the holder keeps it (the reference is read before the next call).
+    // The rows of a file as read, each still a line of the file, for a
+    // holder that decodes a row only when it is used (the editor's grid).
+    struct Roh {
+        struct Zeile {
+            qsizetype start = 0;   // in `bytes`
+            qsizetype laenge = 0;  // without the line end
+            // Written back as it stands, the line gives the very bytes its
+            // decoded cells would: one cell per column, none to be cut,
+            // sound UTF-8 and no bare CR.
+            bool wieGelesen = false;
+        };
+        QByteArray bytes;
+        std::vector<Zeile> zeilen;
+        // The line of row `zeile` (from 0) where it can be written back as read.
+        std::optional<QByteArrayView> WieGelesen(int zeile) const;
+    };
+    // Checks the whole of `bytes` in one pass; only then, for a sound file,
+    // sets `laengen` and `kopf` (the rows are not touched) and `roh`. On
+    // failure nothing is changed.
+    Gelesen LesenRoh(QByteArray bytes, Roh& roh);
+    Gelesen LesenDateiRoh(const QString& pfad, Roh& roh);
+    // The cells of row `zeile` of `roh` (from 0) into zellen[0 .. spalten - 1],
+    // each cut to its column; cells the line lacks are left as they are.
+    void Zerlegen(const Roh& roh, int zeile, QString* zellen) const;
+
+    // Writing from a holder with a cell store of its own; rows and columns
+    // from 0. A row whose line `roh` gives goes out as that line; the cells
+    // of any other row come from `zelle` (the reference is read before the
+    // next call).
+    using ZeileRoh = std::function<std::optional<QByteArrayView>(int zeile)>;
     using ZelleHolen = std::function<const QString&(int zeile, int spalte)>;
-    // Checks the whole of `bytes` first; only then, for a sound file, sets
-    // `laengen` and `kopf` (the rows are not touched), calls `zahl` once with
-    // the row count and `zelle` for each non-empty cell, cut to its column.
-    // On failure nothing is called and nothing changed.
-    Gelesen LesenIn(const QByteArray& bytes, const ZeilenZahl& zahl, const ZelleSetzen& zelle);
-    Gelesen LesenDateiIn(const QString& pfad, const ZeilenZahl& zahl, const ZelleSetzen& zelle);
-    // The bytes of a file of this layout with `zeilen` rows taken from `zelle`.
-    QByteArray Bytes(int zeilen, const ZelleHolen& zelle) const;
-    QString Schreiben(const QString& pfad, int zeilen, const ZelleHolen& zelle) const;
+    QByteArray Bytes(int zeilen, const ZeileRoh& roh, const ZelleHolen& zelle) const;
+    QString Schreiben(const QString& pfad, int zeilen, const ZeileRoh& roh, const ZelleHolen& zelle) const;
 };
 
 }  // namespace zk::adressdruck

@@ -52,7 +52,14 @@ void ADRDruckenFrm::ListeDrucken() {
             break;
         }
         case L::kListe1:
-        case L::kListe2:
+        case L::kListe2: {
+            zk::printSettings().gLegende.clear();
+            zk::print::PrintEngine pp;
+            const auto drucken = Cmb0->currentIndex() == L::kListe1 ? zk::adressdruck::AdressListeDrucken
+                                                                    : zk::adressdruck::AdressListeQuerDrucken;
+            drucken(pp, *adr_, Zeilen(), Kriterien(), optionen(), vorschau_);
+            break;
+        }
         case L::kFreieListe: {
             zk::printSettings().gLegende.clear();
             zk::print::PrintEngine pp;

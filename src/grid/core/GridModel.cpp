@@ -120,6 +120,7 @@ void GridModel::setMaxCols(int cols) {
     const size_t oldStride = stride(), newStride = static_cast<size_t>(cols) + 1;
     const size_t kept = std::min(oldStride, newStride);
     for (auto& r : rows_) {
+        decode(r);  // an entry decodes for the columns it was made for
         if (!r.cells) continue;
         auto cells = std::make_unique<QString[]>(newStride);
         std::move(r.cells.get(), r.cells.get() + kept, cells.get());
@@ -195,13 +196,39 @@ const QString& GridModel::cellText(int col, int row) const {
 const QString& GridModel::cellAt(int row, int col) const {
     static const QString leer;
     const Row& r = rows_[static_cast<size_t>(row) - 1];
+    if (col > 0) decode(r);  // the row header is no cell of the source: headers shown decode nothing
     return r.cells ? r.cells[static_cast<size_t>(col)] : leer;
 }
 
 QString* GridModel::cellsOf(int row) {
     Row& r = rows_[static_cast<size_t>(row) - 1];
+    decode(r);
     if (!r.cells) r.cells = std::make_unique<QString[]>(stride());
     return r.cells.get();
+}
+
+void GridModel::decode(const Row& r) const {
+    if (r.entry < 0) return;
+    const int entry = r.entry;
+    r.entry = -1;
+    if (!r.cells) r.cells = std::make_unique<QString[]>(stride());
+    if (decoder_) decoder_(entry, r.cells.get());
+}
+
+void GridModel::setUndecodedRows(int rows, RowDecoder decode) {
+    setMaxRows(0);
+    decoder_ = std::move(decode);
+    rows = std::max(0, rows);
+    if (rows == 0) return;
+    beginInsertRows({}, 0, rows - 1);
+    rows_.resize(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) rows_[static_cast<size_t>(i)].entry = i;
+    endInsertRows();
+}
+
+int GridModel::undecodedEntry(int row) const {
+    const Row* r = rowAt(row);
+    return r ? r->entry : -1;
 }
 
 void GridModel::setText(int col, int row, QString text) {
@@ -254,6 +281,7 @@ void GridModel::clearBlock(const CellRange& range) {
               r2 = range.row < 0 ? maxRows() : std::max(range.row, range.row2);
     for (int r = std::max(1, r1); r <= std::min(r2, maxRows()); ++r) {
         Row& row = rows_[static_cast<size_t>(r) - 1];
+        decode(row);
         // A row without cells has nothing to clear but its styles.
         QString* cells = row.cells.get();
         for (int c = std::max(1, c1); c <= std::min(c2, maxCols_); ++c) {

@@ -95,6 +95,19 @@ public:
     double value(int col, int row) const;
     // Empties the texts (and cell styles) of a block.
     void clearBlock(const CellRange& range);
+    // Rows kept in the holder's own form until they are used: makes rows
+    // 1..`rows` (the rows there before go), row i standing for entry i - 1
+    // of the holder's source. The first read or write of any cell of such a
+    // row (a read of its row header, column 0, excepted) has
+    // `decode(entry, cells)` fill its columns 1..MaxCols (cells[1] on); the
+    // row then is an ordinary row. A long file thus loads without a
+    // string per cell, and only the rows shown or worked on are decoded.
+    // Rows keep their entry through sorting and the insertion and deletion
+    // of others; a change of MaxCols decodes them all first.
+    using RowDecoder = std::function<void(int entry, QString* cells)>;
+    void setUndecodedRows(int rows, RowDecoder decode);
+    // The entry of a row not decoded yet, -1 for any other row.
+    int undecodedEntry(int row) const;
     // Length in characters of the longest shown text of a column, header rows included.
     double maxTextColWidth(int col) const;
 
@@ -261,10 +274,13 @@ private:
     struct Row {
         // The row header and columns 1..MaxCols, made when the row is first
         // written: the rows of a long list are filled as they come into view.
-        std::unique_ptr<QString[]> cells;
+        // Made on reading too while the row stands for an entry not
+        // decoded yet (`entry` >= 0), hence mutable.
+        mutable std::unique_ptr<QString[]> cells;
         std::unique_ptr<std::map<int, CellStyle>> styles;  // by column
         std::unique_ptr<CellStyle> rowStyle;
-        double height = 0.0;  // 0: default
+        double height = 0.0;     // 0: default
+        mutable int entry = -1;  // of the holder's source, while not decoded
         bool hidden = false;
         bool marked = false;
     };
@@ -284,6 +300,8 @@ private:
     QString* cellsOf(int row);
     // One cell of data row `row` (1-based, in range) for reading: empty in a row without cells.
     const QString& cellAt(int row, int col) const;
+    // Decodes a row that still stands for an entry of the holder's source.
+    void decode(const Row& r) const;
     int headerIndex(int row) const;  // -1 when `row` is no header row
     void applyStyle(const CellRange& range, const std::function<void(CellStyle&)>& set,
                     const std::function<void(CellStyle&)>& clear);
@@ -297,6 +315,7 @@ private:
     std::map<int, QString> headerTips_;          // by column
     std::vector<HeaderSpan> headerSpans_;
     std::function<void(int)> rowFiller_;
+    RowDecoder decoder_;
     std::function<QString(int, int)> cellTipSource_;
     bool cellTips_ = false;
     int frozenCols_ = 0;

@@ -103,6 +103,72 @@ TEST_F(Bearbeiten, LoadSaveAndTheirFailures) {
     EXPECT_EQ(zurueck.zeilen[1][0], QStringLiteral("OHNE"));
 }
 
+// Rows stay lines of the file until they are used. Saved, the grid gives
+// the bytes the codec writes for the same rows: sound lines as they came,
+// the others (too few cells, a cell to cut, a bare CR, bytes that are no
+// UTF-8, a CR LF end, cells longer in bytes than in characters) as decoded,
+// and an edited row with its edit.
+TEST_F(Bearbeiten, RowsSavedUnusedGiveTheBytesTheCodecWrites) {
+    const QByteArray bytes =
+        "ZK4-SBSt 1\n3\n5\t5\t5\n\t\tLand\n"
+        "ABC\tx\ty\n"
+        "A\\tB\tM\xc3\xbc\t\\\\\n"
+        "KURZ\n"
+        "LANGLANG\ta\tb\n"
+        "CR\ta\rb\tc\n"
+        "BAD\t\xff\t\n"
+        "CRLF\ta\tb\r\n"
+        "EDIT\ta\tb\n"
+        "\xc3\x9c\t\xc3\x96\xc3\x96\xc3\x96\tx";
+    const QString p = path(QStringLiteral("roh.SBSt"));
+    zk::test::WriteFile(p, bytes);
+    SteuerDatei erwartet;
+    ASSERT_TRUE(SteuerDatei::Lesen(bytes, erwartet).ok);
+    ASSERT_EQ(erwartet.zeilen.size(), 9);
+    EXPECT_EQ(erwartet.zeilen[3][0], QStringLiteral("LANGL"));
+    EXPECT_EQ(erwartet.zeilen[4][1], QStringLiteral("a\rb"));
+    EXPECT_EQ(erwartet.zeilen[6][2], QStringLiteral("b"));
+
+    ASSERT_TRUE(l_.Laden(p).ok);
+    EXPECT_EQ(l_.SS.undecodedEntry(1), 0);
+    EXPECT_EQ(l_.SS.undecodedEntry(9), 8);
+    const QString unveraendert = path(QStringLiteral("unveraendert.SBSt"));
+    ASSERT_TRUE(l_.Speichern(unveraendert).isEmpty());
+    EXPECT_EQ(l_.SS.undecodedEntry(1), 0) << "saving decodes no row";
+    EXPECT_EQ(zk::test::ReadFile(unveraendert), erwartet.Bytes());
+    EXPECT_TRUE(zk::test::ReadFile(unveraendert).contains("\nABC\tx\ty\nA\\tB\tM\xc3\xbc\t\\\\\n"));
+
+    l_.SS.setText(2, 8, QStringLiteral("neu"));
+    erwartet.zeilen[7][1] = QStringLiteral("neu");
+    EXPECT_EQ(l_.SS.text(3, 8), QStringLiteral("b"));
+    ASSERT_TRUE(l_.Speichern(p).isEmpty());
+    EXPECT_EQ(zk::test::ReadFile(p), erwartet.Bytes());
+    // The standard layout: a cell too long for each of its short columns
+    // (sex 1 between two tabs of one word, country 2 at the end, postcode
+    // 7), and a sound row.
+    const auto tabs = [](int n) { return QByteArray(n, '\t'); };
+    QByteArray standard = SteuerDatei::Standard().Bytes();
+    for (const QByteArray& zeile :
+         {"A" + tabs(17) + "mw" + tabs(10), "B" + tabs(27) + "ATX", "C" + tabs(7) + "12345678" + tabs(20),
+          "D" + tabs(7) + "1234567" + tabs(10) + "m" + tabs(10) + "AT"})
+        standard += zeile + '\n';
+    zk::test::WriteFile(p, standard);
+    SteuerDatei lang;
+    ASSERT_TRUE(SteuerDatei::Lesen(standard, lang).ok);
+    EXPECT_EQ(lang.zeilen[0][17], QStringLiteral("m"));
+    EXPECT_EQ(lang.zeilen[1][27], QStringLiteral("AT"));
+    EXPECT_EQ(lang.zeilen[2][7], QStringLiteral("1234567"));
+    ASSERT_TRUE(l_.Laden(p).ok);
+    ASSERT_TRUE(l_.Speichern(unveraendert).isEmpty());
+    EXPECT_EQ(zk::test::ReadFile(unveraendert), lang.Bytes());
+
+    ASSERT_TRUE(l_.Laden(p).ok);
+    l_.Sortieren(1);  // decodes every row and moves them
+    EXPECT_EQ(l_.SS.undecodedEntry(1), -1);
+    ASSERT_TRUE(l_.Speichern().isEmpty());
+    EXPECT_EQ(zk::test::ReadFile(p), l_.Datei().Bytes());
+}
+
 TEST_F(Bearbeiten, InsertAndDeleteRows) {
     ASSERT_TRUE(l_.Laden(Datei({QStringLiteral("HUBER")})).ok);
     l_.SS.setActiveCell(2, 1);

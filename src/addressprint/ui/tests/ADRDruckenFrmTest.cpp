@@ -130,6 +130,27 @@ TEST_F(Assistent, LayoutsSetTheBoxesAndTheTemplateGatesTheNextPage) {
     EXPECT_TRUE(w->CmdPrint[2]->isVisible());
 }
 
+// The two address lists go to their own printouts: portrait for layout 1,
+// landscape for layout 2, neither asking for a template.
+TEST_F(Assistent, TheListLayoutsPrintTheirLists) {
+    for (const int layout : {1, 2}) {
+        SCOPED_TRACE(layout);
+        auto w = Fenster(0);
+        w->show();
+        w->Cmb0->setCurrentIndex(layout);
+        emit w->Cmb0->activated(layout);
+        w->Cmd[1]->click();
+        w->Cmd[1]->click();
+        const size_t vorher = ausgabe_->gezeigt.size();
+        w->CmdPrint[0]->click();
+        ASSERT_EQ(ausgabe_->gezeigt.size(), vorher + 1);
+        const auto& seiten = ausgabe_->gezeigt.back().pages;
+        ASSERT_FALSE(seiten.empty());
+        EXPECT_EQ(seiten[0].paper.width() > seiten[0].paper.height(), layout == 2);
+        EXPECT_TRUE(seiten[0].textLines().join(u' ').contains(QStringLiteral("MUELLER")));
+    }
+}
+
 TEST_F(Assistent, MarksKeysAndTheHeaderSort) {
     auto w = Fenster(5);
     w->show();

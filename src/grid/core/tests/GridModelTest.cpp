@@ -412,5 +412,50 @@ TEST_F(GridModelTest, RowsNotYetWrittenReadEmptyAndMoveWithTheOthers) {
     EXPECT_EQ(g.text(2, 3), QString()) << "a row dropped and made again is empty";
 }
 
+// Rows kept in the holder's form decode once, on their first read or write
+// of any cell, and keep their entry while others move, sort or change size.
+TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setText(1, 1, QStringLiteral("alt"));
+    const QStringList quelle{QStringLiteral("d"), QStringLiteral("b"), QStringLiteral("c"),
+                             QStringLiteral("a")};
+    std::vector<int> decodiert;
+    g.setUndecodedRows(4, [&](int entry, QString* cells) {
+        decodiert.push_back(entry);
+        cells[1] = quelle[entry];
+        cells[2] = QString::number(entry);
+    });
+    ASSERT_EQ(g.maxRows(), 4);
+    EXPECT_TRUE(decodiert.empty()) << "nothing is decoded before it is used";
+    EXPECT_EQ(g.undecodedEntry(1), 0);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("0")) << "the rows there before are gone";
+    EXPECT_EQ(g.undecodedEntry(1), -1);
+    g.setText(1, 2, QStringLiteral("B"));  // a write decodes the other cells first
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("1"));
+    g.insertRows(3, 1);  // before entry 2
+    EXPECT_EQ(g.undecodedEntry(3), -1);
+    EXPECT_EQ(g.undecodedEntry(4), 2);
+    g.deleteRows(1, 1);
+    EXPECT_EQ(g.undecodedEntry(3), 2);
+    EXPECT_EQ(g.undecodedEntry(4), 3);
+    EXPECT_EQ(decodiert, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(g.text(0, 4).isEmpty());
+    EXPECT_EQ(g.undecodedEntry(4), 3) << "the row header is not the holder's: reading it decodes nothing";
+    g.clearBlock(CellRange{2, 3, 2, 3});  // clearing one cell keeps the row's others
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("c"));
+    EXPECT_EQ(g.text(2, 3), QString());
+    EXPECT_EQ(g.undecodedEntry(4), 3);
+    g.setMaxCols(3);  // a new width decodes what was left for the old one
+    EXPECT_EQ(g.undecodedEntry(4), -1);
+    EXPECT_EQ(g.text(1, 4), QStringLiteral("a"));
+    EXPECT_EQ(decodiert, (std::vector<int>{0, 1, 2, 3}));
+    g.setUndecodedRows(2, [&](int entry, QString* cells) { cells[1] = quelle[entry + 2]; });
+    g.sortRows({{1, 1}});  // a sort reads its keys through the decoder
+    EXPECT_EQ(column(g, 1), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(decodiert.size(), 4u) << "the new source's decoder is the one used";
+}
+
 }  // namespace
 }  // namespace zk::grid

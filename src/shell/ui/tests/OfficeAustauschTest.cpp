@@ -3,7 +3,8 @@
 // the e-mail box; the address editor's "Adressen &Import" of a ";" file with
 // "auto", a pair undone and formed again by double clicks, a saved profile
 // and the take-over options; the next import showing the remembered pairs;
-// and a long import stopped through the closing question.
+// an address export whose addresses the address print wizard picks; and a
+// long import stopped through the closing question.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "addressprint/ui/ADRDruckenFrm.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
@@ -29,6 +31,7 @@
 #include "base/workbook/tests/OpenpyxlRead.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
 #include "office/ui/ExImContr2Frm.h"
 #include "office/ui/ExImContrFrm.h"
 #include "office/ui/frmAdrCsv.h"
@@ -276,6 +279,63 @@ TEST_F(OfficeAustausch, AnAddressImportUpdatesOnlyThePostcodesAndIsRememberedAnd
     ui().expectFile(datei);
     ui().expectFile(profil);
     frm->aktionen.value(QStringLiteral("menExportImport(0)"))->trigger();
+}
+
+// The address editor's "Adressen &Export": the address print wizard picks
+// the addresses (its mode 5), one row unmarked; it hands the exchange the
+// marked match codes in "Adressexport.tmp", and the workbook holds those
+// addresses only.
+TEST_F(OfficeAustausch, AnAddressExportTakesTheAddressesMarkedInTheWizard) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("tmp"))));
+    zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
+    const QString datei = path(QStringLiteral("Adressen.xlsx"));
+    ADRBearbeitenFrm* frm = adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    kontrolle();
+    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
+        auto& d = static_cast<frmAdrCsv&>(o);
+        d.show();
+        d.Form_Activate();
+        waehlen(d.List1[0], {0, 1});
+        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        return d.result();
+    });
+    ui().expectFile(datei);
+    QByteArray auswahl;
+    ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRDruckenFrm&>(o);
+        EXPECT_EQ(f.pAktion(), 5);
+        f.show();
+        f.Cmd[1]->click();
+        QStringList zeilen;
+        for (const auto& z : f.Zeilen()) zeilen << z.match.trimmed();
+        EXPECT_EQ(zeilen,
+                  (QStringList{QStringLiteral("ERSTE"), QStringLiteral("MUE"), QStringLiteral("ZWEITE")}));
+        // A click on the mark of the first row takes it out.
+        const QRect marke = f.SS->visualRect(f.SS->model()->index(0, 0));
+        QTest::mouseClick(f.SS->viewport(), Qt::LeftButton, {}, marke.center());
+        f.CmdPrint[0]->click();
+        auswahl = zk::test::ReadFile(zk::folderSettings().glTmpPf + QStringLiteral("Adressexport.tmp"));
+        EXPECT_FALSE(f.isVisible());
+        return f.result();
+    });
+    ui().expectMessage(Txt(6150));
+    frm->aktionen.value(QStringLiteral("menExportImport(1)"))->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(auswahl, QByteArray("MUE\r\nZWEITE\r\n"));
+    EXPECT_FALSE(QFile::exists(zk::folderSettings().glTmpPf + QStringLiteral("Adressexport.tmp")));
+
+    QJsonArray blaetter;
+    QString problem;
+    ASSERT_TRUE(zk::test::ReadWithOpenpyxl(datei, blaetter, problem)) << problem.toStdString();
+    const QJsonArray zeilen = blaetter.at(0).toObject().value(QStringLiteral("rows")).toArray();
+    QStringList matches;
+    for (qsizetype r = 1; r < zeilen.size(); ++r)
+        matches << zeilen.at(r).toArray().at(0).toObject().value(QStringLiteral("v")).toString().trimmed();
+    EXPECT_EQ(matches, (QStringList{QStringLiteral("MUE"), QStringLiteral("ZWEITE")}));
 }
 
 TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
