@@ -51,6 +51,9 @@ OrdnerWahl OrdnerLaden() {
     w.knoten << OrdnerKnoten{store, QString(), storeName};
     BIBModul01::Trace1(D::kModul, QStringLiteral("StoreName='{1}'"), storeName, D::kDetail);
     for (const KontaktOrdner& o : ordner) {
+        D::Trace(QStringLiteral("LoadFolder()"), D::kMethode);
+        if (BIBModul01::IsTraceDebug())
+            BIBModul01::TraceWrite1(D::kModul, QStringLiteral("FolderName='{1}'"), o.name);
         BIBModul01::Trace1(D::kModul, QStringLiteral("New SubFolder. Name='{1}'"), o.name, D::kDetail);
         OrdnerKnoten k{QStringLiteral("F") + o.id,
                        o.parent.isEmpty() ? store : QStringLiteral("F") + o.parent, o.name};
@@ -60,6 +63,7 @@ OrdnerWahl OrdnerLaden() {
             w.zielKey = k.key;
         }
         w.knoten << k;
+        D::Trace(QStringLiteral("~LoadFolder()"), D::kMethode);
     }
     D::Trace(QStringLiteral("Iterating InfoStores ... ok"));
     D::Trace(QStringLiteral("~LoadFolderList()"), D::kMethode);

@@ -240,8 +240,13 @@ KontakteExportErgebnis ExportContactsToOutlook(const std::optional<QString>& fol
             for (int r = 1; r <= maxRows; ++r) {
                 if (grid->text(1, r) != u"-1") continue;
                 qint32 satzNr = grid->text(8, r).toInt();
-                a.GetADR(satzNr);
                 if (r % 10 == 0) fortschritt.StatusBar_Handler(2, r, maxRows, Txt(D::kTxtFortschritt));
+                // The grid was filled before the user's choices: the address
+                // follows its match code when another desk moved it meanwhile.
+                const QString match = grid->text(2, r).trimmed();
+                if (!match.isEmpty()) satzNr = a.AdrSatzNrPruefen(satzNr, match);
+                if (satzNr < ADRV3Cls::FirstSatz() || satzNr > a.Ind()) continue;
+                a.GetADR(satzNr);
                 QString link;
                 a.OutlookID(1, link);
                 PairList paare;
@@ -306,8 +311,12 @@ KontakteExportErgebnis ExportContactsToOutlook(const std::optional<QString>& fol
                     lauf.nicht(text, D::kTxtGesperrt, a.LockFlg().trimmed());
                     continue;
                 }
-                a.GetADR(satzNr);
-                const bool ok = D::Importieren(a, kontakt) && a.PutADR();
+                satzNr = a.AdrSatzNrPruefen(satzNr, a.Nr());
+                bool ok = false;
+                if (satzNr > 0) {
+                    a.GetADR(satzNr);
+                    ok = D::Importieren(a, kontakt) && a.PutADR();
+                }
                 a.UnLockADR();
                 if (ok)
                     lauf.zeile(kAktualisiert, text);

@@ -257,4 +257,21 @@ TEST_F(Export, NoFolderNoStoreAndTheProgress) {
     EXPECT_TRUE(progress->calls.empty());
 }
 
+TEST_F(Export, AnAddressMovedSinceTheGridWasFilledIsFoundByItsMatchCode) {
+    const QList<qint32> s = anlegen({{"B1", "Eins", "Linz", "", "AT"}, {"B2", "Zwei", "Wels", "", "AT"}});
+    raster(s);
+    grid_.setText(2, 1, QStringLiteral("B1"));
+    grid_.setText(2, 2, QStringLiteral("B2"));
+    // Another desk inserts an address before them: every record moves on by one.
+    anlegen({{"A0", "Davor", "Graz", "", "AT"}});
+    const BIB_CDO::KontakteExportErgebnis e = lauf(0, 0, 2);
+    EXPECT_EQ(e.count(BIB_CDO::kNeu), 2);
+    EXPECT_TRUE(e.zeilen.contains(QStringLiteral("10000|B1 - Eins, Österreich 4020 Linz")))
+        << e.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(e.zeilen.contains(QStringLiteral("10000|B2 - Zwei, Österreich 4020 Wels")));
+    // A row whose address is gone is passed over.
+    grid_.setText(2, 1, QStringLiteral("WEG"));
+    EXPECT_EQ(lauf(0, 0, 0).count(BIB_CDO::kUeberschrieben), 1);
+}
+
 }  // namespace KontakteExportTest
