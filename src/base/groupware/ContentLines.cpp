@@ -86,13 +86,16 @@ QString WithoutBreaks(QString v) {
     return v;
 }
 
+// The character sets contact files name: UTF-8 unless a Western one is
+// named (any other name is read as UTF-8, so a file cannot make the reader
+// load converters at will).
 QString DecodeText(const QByteArray& bytes, const QString& charset) {
-    if (!charset.isEmpty() && charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
-        QStringDecoder d(charset.toLatin1().constData());
-        if (d.isValid()) return d.decode(bytes);
-        // Older files name the Windows code page of the West.
-        QStringDecoder latin(QStringDecoder::Latin1);
-        return latin.decode(bytes);
+    const QString c = charset.trimmed().toUpper();
+    if (c == u"ISO-8859-1" || c == u"LATIN1" || c == u"US-ASCII")
+        return QStringDecoder(QStringDecoder::Latin1).decode(bytes);
+    if (c == u"WINDOWS-1252" || c == u"CP1252" || c == u"ISO-8859-15") {
+        QStringDecoder d(c.toLatin1().constData());
+        return d.isValid() ? d.decode(bytes) : QStringDecoder(QStringDecoder::Latin1).decode(bytes);
     }
     return QString::fromUtf8(bytes);
 }
