@@ -34,6 +34,7 @@
 #include "quotes/ui/Zk4AnbotsKopfFenster.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "richtext/ui/RichTextControl.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -142,10 +143,14 @@ TEST_F(KalenderKontakte, AQuoteFollowUpBecomesACompletedTask) {
     ASSERT_TRUE(Warten([&] { return (kopf = Zk4AnbotsKopfFenster::Offenes()) && kopf->geladen(); }));
     ASSERT_TRUE(kopf->cmdExpOutlook->isVisible()) << "the calendar window is registered";
     kopf->Im[AnbotsKopfLogik::ImEriDat]->setBoxText(QStringLiteral("31.12.2099"));
+    kopf->TabStrip1->setCurrentIndex(2);
+    kopf->Txt1[AnbotsKopfLogik::Notizen]->setText(QStringLiteral("Bauherrn anrufen"));
+    kopf->TabStrip1->setCurrentIndex(0);
 
     ui().expectWindow(QStringLiteral("Termin2CDOFrm"), [](QObject& o) {
         auto& f = static_cast<Termin2CDOFrm&>(o);
         EXPECT_EQ(f.startDate().date(), QDate(2099, 12, 31));
+        EXPECT_EQ(f.text().trimmed(), QStringLiteral("Bauherrn anrufen"));
         f.TabStrip1->setCurrentIndex(1);
         f.CmbStatus->setCurrentIndex(2);
         f.CmbPrioritaet->setCurrentIndex(2);
@@ -170,6 +175,7 @@ TEST_F(KalenderKontakte, AQuoteFollowUpBecomesACompletedTask) {
     EXPECT_EQ(G::ParseDateTime(t.find(QStringLiteral("DUE"))->value).date(), QDate(2099, 12, 31));
     EXPECT_NE(t.find(QStringLiteral("COMPLETED")), nullptr);
     EXPECT_EQ(t.text(QStringLiteral("PRIORITY")), QStringLiteral("1"));
+    EXPECT_EQ(t.text(QStringLiteral("DESCRIPTION")).trimmed(), QStringLiteral("Bauherrn anrufen"));
     EXPECT_EQ(t.text(QStringLiteral("X-ZK-ESTIMATED-EFFORT")), QStringLiteral("120"));
     EXPECT_EQ(t.text(QStringLiteral("X-ZK-ACTUAL-EFFORT")), QStringLiteral("240"));
     kopf->Cmd[1]->click();
