@@ -21,6 +21,7 @@
 #include "base/platform/Interaction.h"
 #include "grid/core/GridModel.h"
 #include "mail/core/CdoSitzung.h"
+#include "mail/ui/TabFensterRahmen.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -100,18 +101,9 @@ ADRtoOutLookFrm::ADRtoOutLookFrm(QWidget* parent, bool laden) : QDialog(parent) 
     Option2[vorgabe.neu]->setChecked(true);
     Option3[vorgabe.abgleich]->setChecked(true);
 
-    Command1[0] = new QPushButton(zk::Txt(820), this);
-    Command1[1] = new QPushButton(zk::Txt(815), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1(0)"));
-    Command1[1]->setObjectName(QStringLiteral("Command1(1)"));
+    zk::mail::TabFensterRahmen(*this, SSTab, Command1[0], Command1[1], QStringLiteral("Command1(0)"),
+                               QStringLiteral("Command1(1)"));
     Command1[0]->setEnabled(false);
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(SSTab, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Command1[0]);
-    knoepfe->addWidget(Command1[1]);
-    v->addLayout(knoepfe);
     connect(Command1[0], &QPushButton::clicked, this, [this] { ok(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(tvFolders, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {

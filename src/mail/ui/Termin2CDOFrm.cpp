@@ -12,6 +12,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "mail/ui/TabFensterRahmen.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -64,18 +65,8 @@ Termin2CDOFrm::Termin2CDOFrm(QWidget* parent) : QDialog(parent) {
     TabStrip1->addTab(terminTab(), QStringLiteral("&1 - ") + zk::Txt(38010));
     TabStrip1->addTab(aufgabeTab(), QStringLiteral("&2 - ") + zk::Txt(38015));
     TabStrip1->addTab(notizTab(), QStringLiteral("&3 - ") + zk::Txt(32665));
-    Cmd[0] = new QPushButton(zk::Txt(820), this);
-    Cmd[1] = new QPushButton(zk::Txt(815), this);
-    Cmd[0]->setObjectName(QStringLiteral("Cmd0"));
-    Cmd[1]->setObjectName(QStringLiteral("Cmd1"));
-    Cmd[0]->setDefault(true);
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(TabStrip1, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(Cmd[0]);
-    knoepfe->addWidget(Cmd[1]);
-    v->addLayout(knoepfe);
+    zk::mail::TabFensterRahmen(*this, TabStrip1, Cmd[0], Cmd[1], QStringLiteral("Cmd0"),
+                               QStringLiteral("Cmd1"));
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int neu) { tabWechsel(neu); });
     connect(ChkGanztaegig, &QCheckBox::toggled, this, [this] { checkAbhaengigkeiten(); });
