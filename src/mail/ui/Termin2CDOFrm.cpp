@@ -79,7 +79,7 @@ Termin2CDOFrm::Termin2CDOFrm(QWidget* parent) : QDialog(parent) {
     BIBModul01::L_FormAnpassen(*this);
     resize(zk::DialogTwips::Zoomed(D::kBreite, D::kHoehe));
     BIBModul01::L_FormZentrieren(*this);
-    WerteToMaske();
+    anzeigen();
 }
 
 Termin2CDOFrm::~Termin2CDOFrm() = default;
@@ -202,11 +202,23 @@ QWidget* Termin2CDOFrm::notizTab() {
     return w;
 }
 
-void Termin2CDOFrm::WerteToMaske() {
+void Termin2CDOFrm::WerteToMaske() { fuellen(w_); }
+
+void Termin2CDOFrm::anzeigen() {
+    zk::mail::TerminWerte kopie = w_;
+    fuellen(kopie);
+}
+
+void Termin2CDOFrm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    WerteToMaske();
+}
+
+void Termin2CDOFrm::fuellen(zk::mail::TerminWerte& w) {
     if (!TabStrip1 || fuellen_) return;
     fuellen_ = true;
     zk::mail::TerminMaske m;
-    zk::mail::WerteToMaske(w_, m, QDateTime::currentDateTime());
+    zk::mail::WerteToMaske(w, m, QDateTime::currentDateTime());
     for (size_t i = 0; i < 3; ++i) {
         ImBetreff[i]->setBoxText(m.betreff[i]);
         TxText[i]->setText(m.text[i]);

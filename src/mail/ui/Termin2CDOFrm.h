@@ -49,42 +49,43 @@ public:
     ~Termin2CDOFrm() override;
 
     const zk::mail::TerminWerte& werte() const { return w_; }
-    // Fills every tab from the values / takes tab `tab` back (the message when refused).
+    // Fills every tab from the values (an unset start becomes now, an unset
+    // end the start) / takes tab `tab` back (the message when refused).
     void WerteToMaske();
     QString MaskeToWerte(int tab);
 
     QString subject() const { return w_.subject; }
-    void setSubject(const QString& v) { w_.subject = v, WerteToMaske(); }
+    void setSubject(const QString& v) { w_.subject = v, anzeigen(); }
     QString lokation() const { return w_.lokation; }
-    void setLokation(const QString& v) { w_.lokation = v, WerteToMaske(); }
+    void setLokation(const QString& v) { w_.lokation = v, anzeigen(); }
     QDateTime startDate() const { return w_.startDate; }
-    void setStartDate(const QDateTime& v) { w_.startDate = v, WerteToMaske(); }
+    void setStartDate(const QDateTime& v) { w_.startDate = v, anzeigen(); }
     QDateTime endDate() const { return w_.endDate; }
-    void setEndDate(const QDateTime& v) { w_.endDate = v, WerteToMaske(); }
+    void setEndDate(const QDateTime& v) { w_.endDate = v, anzeigen(); }
     bool wholeDay() const { return w_.wholeDay; }
-    void setWholeDay(bool v) { w_.wholeDay = v, WerteToMaske(); }
+    void setWholeDay(bool v) { w_.wholeDay = v, anzeigen(); }
     bool reminder() const { return w_.reminder; }
-    void setReminder(bool v) { w_.reminder = v, WerteToMaske(); }
+    void setReminder(bool v) { w_.reminder = v, anzeigen(); }
     QDateTime reminderDate() const { return w_.reminderDate; }
-    void setReminderDate(const QDateTime& v) { w_.reminderDate = v, WerteToMaske(); }
+    void setReminderDate(const QDateTime& v) { w_.reminderDate = v, anzeigen(); }
     QString remindMinBefore() const { return w_.remindMinBefore; }
-    void setRemindMinBefore(const QString& v) { w_.remindMinBefore = v, WerteToMaske(); }
+    void setRemindMinBefore(const QString& v) { w_.remindMinBefore = v, anzeigen(); }
     int busyStatus() const { return w_.busyStatus; }
-    void setBusyStatus(int v) { w_.busyStatus = v, WerteToMaske(); }
+    void setBusyStatus(int v) { w_.busyStatus = v, anzeigen(); }
     QString text() const { return w_.text; }
-    void setText(const QString& v) { w_.text = v, WerteToMaske(); }
+    void setText(const QString& v) { w_.text = v, anzeigen(); }
     QDateTime taskDate() const { return w_.taskDate; }
-    void setTaskDate(const QDateTime& v) { w_.taskDate = v, WerteToMaske(); }
+    void setTaskDate(const QDateTime& v) { w_.taskDate = v, anzeigen(); }
     int state() const { return w_.state; }
-    void setState(int v) { w_.state = v, WerteToMaske(); }
+    void setState(int v) { w_.state = v, anzeigen(); }
     int priority() const { return w_.priority; }
-    void setPriority(int v) { w_.priority = v, WerteToMaske(); }
+    void setPriority(int v) { w_.priority = v, anzeigen(); }
     int perCentDone() const { return w_.perCentDone; }
-    void setPerCentDone(int v) { w_.perCentDone = v, WerteToMaske(); }
+    void setPerCentDone(int v) { w_.perCentDone = v, anzeigen(); }
     QString usageAll() const { return w_.usageAll; }
-    void setUsageAll(const QString& v) { w_.usageAll = v, WerteToMaske(); }
+    void setUsageAll(const QString& v) { w_.usageAll = v, anzeigen(); }
     QString usageReal() const { return w_.usageReal; }
-    void setUsageReal(const QString& v) { w_.usageReal = v, WerteToMaske(); }
+    void setUsageReal(const QString& v) { w_.usageReal = v, anzeigen(); }
 
     QTabWidget* TabStrip1 = nullptr;
     // Per tab: subject and text.
@@ -109,8 +110,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // Shows the values as set so far; the defaults reach the values when the
+    // window is shown.
+    void anzeigen();
+    void fuellen(zk::mail::TerminWerte& w);
     QWidget* terminTab();
     QWidget* aufgabeTab();
     QWidget* notizTab();

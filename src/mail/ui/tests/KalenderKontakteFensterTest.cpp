@@ -153,4 +153,15 @@ TEST_F(Fenster, TheFolderChoiceWithoutItsRoot) {
     EXPECT_EQ(f.tvFolders->topLevelItemCount(), 0);
 }
 
+TEST_F(Fenster, AnUnsetEndShowsAsTheStartSetAfterIt) {
+    Termin2CDOFrm f;
+    const QDateTime d(QDate(2030, 5, 6), QTime(7, 45));
+    f.setProperty("CDO_StartDate", d);
+    EXPECT_EQ(f.ImEndDatum1->boxText(), QStringLiteral("06.05.2030"));
+    EXPECT_EQ(f.ImEndZeit1->boxText(), QStringLiteral("07:45"));
+    EXPECT_FALSE(f.property("CDO_EndDate").toDateTime().isValid()) << "not before the window is shown";
+    f.show();
+    EXPECT_EQ(f.property("CDO_EndDate").toDateTime(), d);
+}
+
 }  // namespace KalenderKontakteFensterTest
