@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "base/core/InputSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "mail/ui/TabFensterRahmen.h"
+#include "printengine/ui/PrinterOutput.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -39,9 +41,15 @@ QComboBox* Liste(QWidget* parent, const char* name, const QStringList& eintraege
 zk::richtext::RichTextControl* Text(QWidget* parent, const QString& name) {
     auto* t = new zk::richtext::RichTextControl(parent);
     t->setObjectName(name);
+    // The printer's metrics, the list print font at 10 points, the boxes'
+    // insert mode, an A4 portrait page.
+    BIBModul01::DruckerAnControl(*t, 1);
     const QString font = zk::printSettings().glPPFont;
     if (!font.isEmpty()) t->setFontName(font);
     t->setFontSize(10);
+    t->setOverwriteMode(zk::inputSettings().glInsert == 0);
+    t->setPageWidth(11906);
+    t->setPageHeight(16837);
     return t;
 }
 
