@@ -53,7 +53,7 @@ bool Uebergeben(const zk::groupware::Component& item, const QString& uid) {
     if (!QDir().mkpath(s.itemsFolder)) return false;
     const QString pfad = s.itemsFolder + uid + QStringLiteral(".ics");
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;  // short writes show in write()
     const QByteArray bytes = zk::groupware::WriteCalendar(item);
     if (f.write(bytes) != bytes.size() || !f.commit()) return false;
     if (zk::ExternalPrograms::current().openUrl(QUrl::fromLocalFile(pfad))) return true;

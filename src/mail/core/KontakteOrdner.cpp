@@ -117,13 +117,15 @@ bool WriteContact(const QString& folderPath, const zk::groupware::Component& car
         return false;
     }
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write (full disk, size limit) shows in write()
+    // itself; a buffered one can reach commit() unnoticed.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         fehler = f.errorString();
         return false;
     }
     const QByteArray bytes = zk::groupware::WriteVCard(card);
     if (f.write(bytes) != bytes.size() || !f.commit()) {
-        fehler = f.errorString();
+        fehler = f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("written only in part");
         return false;
     }
     return true;

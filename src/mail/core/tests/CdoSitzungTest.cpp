@@ -1,6 +1,11 @@
 // The session over folders and the calendar items written as iCalendar files.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -177,6 +182,23 @@ TEST_F(Sitzung, NotesAreJournalEntries) {
     EXPECT_EQ(n.text(QStringLiteral("X-ZK-NOTE-COLOR")), QStringLiteral("3"));
     const QByteArray raw = zk::test::ReadFile(handedOver()[0]);
     EXPECT_TRUE(raw.contains("SUMMARY:Notiz\\; mit\\, Zeichen\r\n"));
+}
+
+TEST_F(Sitzung, AnItemThatCannotBeWrittenWholeIsNotHandedOver) {
+    ASSERT_FALSE(BIB_CDO::CDO_LogOn(BIB_CDO::DefaultMapiProfile()));
+    struct rlimit alt {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    QString id;
+    const bool fehler = BIB_CDO::CreateNote(QStringLiteral("Notiz"), QString(200, QLatin1Char('x')), id);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(fehler);
+    EXPECT_TRUE(handedOver().isEmpty());
+    EXPECT_TRUE(QDir(items()).entryList(QDir::Files).isEmpty()) << "no part of a file stays";
 }
 
 }  // namespace CdoSitzungTest

@@ -1,5 +1,9 @@
 // The contacts export: the link texts, new and linked contacts in both
 // directions, the filters, the protocol, and what must never be lost.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "base/core/TextCatalogue.h"
@@ -272,6 +276,29 @@ TEST_F(Export, AnAddressMovedSinceTheGridWasFilledIsFoundByItsMatchCode) {
     // A row whose address is gone is passed over.
     grid_.setText(2, 1, QStringLiteral("WEG"));
     EXPECT_EQ(lauf(0, 0, 0).count(BIB_CDO::kUeberschrieben), 1);
+}
+
+TEST_F(Export, AContactThatCannotBeWrittenIsListedAsNotHandled) {
+    const QList<qint32> s = anlegen({{"A1", "Eins", "Linz", "", "AT"}});
+    raster(s);
+    // Files may grow to 64 bytes only: the contact's file cannot be written
+    // (the register's records are not touched on this path).
+    struct rlimit alt {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const BIB_CDO::KontakteExportErgebnis e = lauf(0, 0, 2);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(e.count(BIB_CDO::kNeu), 0) << e.zeilen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(e.count(BIB_CDO::kNichtBearbeitet), 1);
+    EXPECT_TRUE(e.zeilen.last().contains(zk::Txt(86502)));
+    EXPECT_EQ(vcfAnzahl(), 0);
+    EXPECT_TRUE(kontaktId(s[0]).isEmpty()) << "no link to a contact that is not there";
+    // With room again the next run makes it.
+    EXPECT_EQ(lauf(0, 0, 2).count(BIB_CDO::kNeu), 1);
 }
 
 }  // namespace KontakteExportTest
