@@ -47,15 +47,15 @@ sanitize-build: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
 
-# The storage, RTF, formula, carrier, A 2063, exchange text and cooperative-file fuzz targets under libFuzzer, ASan and UBSan (clang),
+# The storage, RTF, formula, carrier, A 2063, exchange text, cooperative-file and vCard fuzz targets under libFuzzer, ASan and UBSan (clang),
 # each for FUZZTIME seconds on its seed corpus. New inputs go to working
 # corpora in the build folder, so fuzz/corpus/ stays as committed; a crash,
 # hang or leak is written to $(FUZZBUILD)/fuzz/artifacts/ and fails the target.
 fuzz: deps
 	@test -f $(FUZZBUILD)/build.ninja || cmake -S . -B $(FUZZBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test \
 	    -DCMAKE_CXX_COMPILER=clang++ -DZK_FUZZ=ON -DZK_BUILD_TESTS=OFF
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz rtf_fuzz formula_fuzz carrier_fuzz a2063_fuzz exchange_text_fuzz cooperative_fuzz
-	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/corpus-rtf $(FUZZBUILD)/fuzz/corpus-formula $(FUZZBUILD)/fuzz/corpus-carrier $(FUZZBUILD)/fuzz/corpus-a2063 $(FUZZBUILD)/fuzz/corpus-exchange-text $(FUZZBUILD)/fuzz/corpus-cooperative $(FUZZBUILD)/fuzz/artifacts
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target record_file_fuzz rtf_fuzz formula_fuzz carrier_fuzz a2063_fuzz exchange_text_fuzz cooperative_fuzz vcard_fuzz
+	mkdir -p $(FUZZBUILD)/fuzz/corpus $(FUZZBUILD)/fuzz/corpus-rtf $(FUZZBUILD)/fuzz/corpus-formula $(FUZZBUILD)/fuzz/corpus-carrier $(FUZZBUILD)/fuzz/corpus-a2063 $(FUZZBUILD)/fuzz/corpus-exchange-text $(FUZZBUILD)/fuzz/corpus-cooperative $(FUZZBUILD)/fuzz/corpus-vcard $(FUZZBUILD)/fuzz/artifacts
 	$(FUZZBUILD)/fuzz/record_file_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/ \
 	    $(FUZZBUILD)/fuzz/corpus fuzz/corpus/record_file
@@ -77,6 +77,9 @@ fuzz: deps
 	$(FUZZBUILD)/fuzz/cooperative_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/cooperative- \
 	    $(FUZZBUILD)/fuzz/corpus-cooperative fuzz/corpus/cooperative
+	$(FUZZBUILD)/fuzz/vcard_fuzz -max_total_time=$(FUZZTIME) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(abspath $(FUZZBUILD))/fuzz/artifacts/vcard- \
+	    $(FUZZBUILD)/fuzz/corpus-vcard fuzz/corpus/vcard
 
 bench: deps
 	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF

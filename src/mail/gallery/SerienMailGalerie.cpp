@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "mail/gallery/KalenderKontakteGalerie.h"
 #include "mail/ui/ADRMailFrm.h"
 #include "mail/ui/ADRMailOptFrm.h"
 #include "mail/ui/frmEMailSignatur.h"
@@ -56,4 +57,5 @@ void SerienMailGalerie(zk::ShellHooks& shell) {
         return w;
     });
     g.add(QStringLiteral("frmEMailSignatur"), [] { return std::make_unique<frmEMailSignatur>(); });
+    KalenderKontakteGalerie(g);
 }

@@ -4,6 +4,7 @@
 #include "mail/core/BibCdo.h"
 #include "mail/ui/ADRMailFrm.h"
 #include "mail/ui/ADRMailOptFrm.h"
+#include "mail/ui/KalenderKontakteAnmelden.h"
 #include "mail/ui/frmEMailSignatur.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
@@ -20,4 +21,5 @@ void SerienMailAnmelden(zk::ShellHooks& shell) {
     zk::CdoMessaging messaging;
     messaging.verfuegbar = [](const QString& name) { return BIB_CDO::CDO_LayerMessaging(name); };
     shell.install(std::move(messaging));
+    KalenderKontakteAnmelden(shell);
 }
