@@ -150,20 +150,6 @@ struct FontEntry {
 
 int ClampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
 
-bool IsSkippedDestination(std::string_view w) {
-    // clang-format off
-    static constexpr std::string_view kNames[] = {
-        "pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "footnote", "object", "fldinst", "xe", "tc", "txe", "rxe", "pn", "listtable",
-        "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata", "colorschememapping", "datastore",
-        "latentstyles", "generator", "private", "shp", "do", "nonshppict", "userprops", "docvar", "template",
-        "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation",
-        "atnid", "atnauthor", "background", "xmlnstbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend",
-    };
-    // clang-format on
-    return std::find(std::begin(kNames), std::end(kNames), w) != std::end(kNames);
-}
-
 class Reader {
 public:
     Reader(const QByteArray& data, QTextDocument& doc) : data_(data), doc_(doc), cursor_(&doc) {}
@@ -327,7 +313,7 @@ RtfReadResult Reader::run() {
                 } else if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
                     // a destination of ours
                 } else if ((atStart || starred_) && cur_.dest != Dest::Skip &&
-                           (starred_ || IsSkippedDestination(t.word))) {
+                           (starred_ || zk::rtf::IsSkippedDestination(t.word))) {
                     cur_.dest = Dest::Skip;
                 } else {
                     word(t);
@@ -1145,6 +1131,20 @@ void ReadPlain(const QByteArray& bytes, QTextDocument& into) {
 }  // namespace RtfReaderPlain
 
 bool IsRtf(const QByteArray& text) { return text.startsWith("{\\rtf"); }
+
+bool IsSkippedDestination(std::string_view w) {
+    // clang-format off
+    static constexpr std::string_view kNames[] = {
+        "pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "footnote", "object", "fldinst", "xe", "tc", "txe", "rxe", "pn", "listtable",
+        "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata", "colorschememapping", "datastore",
+        "latentstyles", "generator", "private", "shp", "do", "nonshppict", "userprops", "docvar", "template",
+        "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation",
+        "atnid", "atnauthor", "background", "xmlnstbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend",
+    };
+    // clang-format on
+    return std::find(std::begin(kNames), std::end(kNames), w) != std::end(kNames);
+}
 
 RtfReadResult Read(const QByteArray& rtf, QTextDocument& into) {
     const bool undo = into.isUndoRedoEnabled();

@@ -1,0 +1,529 @@
+// The direct walk from RTF to the exchange's XHTML. It reads the RTF as the
+// record reader does (same groups, destinations, fonts, code pages and
+// \u stand-ins) into paragraphs of runs, then writes them as the chain's
+// three HTML steps would leave them.
+#include "a2063/core/RtfXhtmlDirekt.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include <QHash>
+
+#include "richtext/core/ControlHtmlText.h"
+#include "richtext/core/HtmlDocument.h"
+#include "richtext/core/RecordDocument.h"
+#include "richtext/core/RtfCodePages.h"
+#include "richtext/core/RtfReader.h"
+#include "richtext/core/RtfTokenizer.h"
+
+namespace zk::a2063 {
+
+namespace RtfXhtmlDirektDetail {
+
+using zk::rtf::RtfToken;
+
+constexpr int kMaxUcSkip = 16;
+constexpr int kMaxHalfPoints = 3276;
+constexpr int kMaxFonts = 4096;
+
+enum class Ziel { Text, Schriften, Farben, Ueberspringen };
+
+// The character properties as the reader keeps them; a change of any of
+// them ends a run.
+struct Zeichen {
+    int font = -1;  // -1: \deff
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    int underline = 0;  // 0 none, 1 single, 2 double
+    int colour = 0;
+    int highlight = 0;
+    int vertical = 0;  // 1 superscript, 2 subscript
+    bool operator==(const Zeichen&) const = default;
+};
+
+struct Gruppe {
+    Ziel ziel = Ziel::Text;
+    Zeichen zeichen;
+    int ucSkip = 1;
+};
+
+struct Schrift {
+    QString name;
+    int codePage = 0;  // 0: the document's
+};
+
+// A run as the first document holds it: the font resolved.
+struct Lauf {
+    QString text;
+    QString family;  // empty: the record default
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int vertical = 0;
+};
+
+using Absatz = std::vector<Lauf>;
+
+class Leser {
+public:
+    explicit Leser(const QByteArray& rtf) : rtf_(rtf) {}
+    // False when the text needs the full reader.
+    bool lesen();
+    std::vector<Absatz>& absaetze() { return absaetze_; }
+
+private:
+    bool wort(const RtfToken& t);
+    bool zeichenWort(std::string_view w, const RtfToken& t);
+    void symbol(const RtfToken& t);
+    void byte(unsigned char b, bool hex);
+    void put(QChar c);
+    void flush();
+    void neuerAbsatzWennOffen();
+    void absatzEnde();
+    void seitenumbruch();
+    void schriftFertig();
+    int codePage() const;
+
+    const QByteArray& rtf_;
+    Gruppe cur_;
+    std::vector<Gruppe> stack_;
+    int skipChars_ = 0;
+    int deff_ = 0;
+    int docCodePage_ = 1252;
+    QHash<int, Schrift> fonts_;
+    int fontNo_ = 0;
+    QString fontName_;
+    int fontCharset_ = -1;
+    int fontCpg_ = 0;
+    bool fontOpen_ = false;
+    QString pending_;
+    Zeichen pendingZeichen_;
+    bool pendingPar_ = false;
+    std::vector<Absatz> absaetze_{Absatz{}};
+};
+
+bool Leser::lesen() {
+    if (!zk::rtf::IsRtf(rtf_) || rtf_.size() > zk::rtf::kMaxInputBytes) return false;
+    zk::rtf::RtfTokenizer tokens(rtf_);
+    tokens.next();  // the outer group's brace
+    bool groupStart = false;
+    bool starred = false;
+    bool closed = false;
+    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
+        if (t.kind == RtfToken::GroupOpen) {
+            skipChars_ = 0;
+            if (int(stack_.size()) >= zk::rtf::kMaxGroupDepth) return false;
+            stack_.push_back(cur_);
+            groupStart = true;
+            starred = false;
+            continue;
+        }
+        if (t.kind == RtfToken::GroupClose) {
+            skipChars_ = 0;
+            groupStart = false;
+            starred = false;
+            if (cur_.ziel == Ziel::Schriften && fontOpen_) schriftFertig();
+            if (stack_.empty()) {
+                closed = true;
+                break;
+            }
+            cur_ = stack_.back();
+            stack_.pop_back();
+            continue;
+        }
+        const bool atStart = groupStart;
+        groupStart = false;
+        if (skipChars_ > 0) {
+            --skipChars_;
+            continue;
+        }
+        switch (t.kind) {
+            case RtfToken::Word: {
+                const std::string_view w = t.word;
+                const bool ziel = (atStart || starred) && cur_.ziel != Ziel::Ueberspringen;
+                if (ziel && cur_.ziel == Ziel::Text &&
+                    (w == "pict" || w == "shppict" || w == "field" || w == "fldinst" || w == "fldrslt"))
+                    return false;
+                if (ziel && cur_.ziel == Ziel::Text && (w == "info" || w == "userprops")) {
+                    cur_.ziel = Ziel::Ueberspringen;  // document properties: no text
+                } else if (ziel && (starred || zk::rtf::IsSkippedDestination(w))) {
+                    cur_.ziel = Ziel::Ueberspringen;
+                } else if (!wort(t)) {
+                    return false;
+                }
+                break;
+            }
+            case RtfToken::Symbol:
+                if (t.symbol == '*' && atStart) {
+                    starred = true;
+                    groupStart = true;
+                    continue;
+                }
+                symbol(t);
+                break;
+            case RtfToken::Hex: byte(t.byte, true); break;
+            case RtfToken::Text: byte(t.byte, false); break;
+            default: break;
+        }
+        starred = false;
+    }
+    if (!closed) return false;
+    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next())
+        if (t.kind != RtfToken::Text || (t.byte != ' ' && t.byte != '\t')) return false;
+    if (tokens.failed()) return false;
+    flush();
+    return true;
+}
+
+bool Leser::wort(const RtfToken& t) {
+    const std::string_view w = t.word;
+    if (t.badParam || cur_.ziel == Ziel::Ueberspringen) return true;
+    if (w == "u") {
+        int code = t.param;
+        if (code < 0) code += 65536;
+        if (code >= 0 && code <= 0xFFFF) put(QChar(char16_t(code)));
+        skipChars_ = cur_.ucSkip;
+        return true;
+    }
+    if (w == "uc") {
+        cur_.ucSkip = std::clamp(t.param, 0, kMaxUcSkip);
+        return true;
+    }
+    if (cur_.ziel == Ziel::Schriften) {
+        if (w == "f") {
+            if (fontOpen_) schriftFertig();
+            fontNo_ = t.param;
+            fontName_.clear();
+            fontCharset_ = -1;
+            fontCpg_ = 0;
+            fontOpen_ = true;
+        } else if (w == "fcharset") {
+            fontCharset_ = t.param;
+        } else if (w == "cpg") {
+            fontCpg_ = t.param;
+        }
+        return true;
+    }
+    if (cur_.ziel == Ziel::Farben) return true;  // colours are not written
+    // Tables and the words only a table reads.
+    if (w == "intbl" || w == "cell" || w == "row") return false;
+    if (w == "fonttbl") {
+        cur_.ziel = Ziel::Schriften;
+        fontOpen_ = false;
+    } else if (w == "colortbl") {
+        cur_.ziel = Ziel::Farben;
+    } else if (w == "ansi" || w == "mac" || w == "pc") {
+        docCodePage_ = 1252;
+    } else if (w == "pca") {
+        docCodePage_ = 850;
+    } else if (w == "ansicpg") {
+        docCodePage_ = zk::rtf::SupportedCodePage(t.param);
+    } else if (w == "deff") {
+        deff_ = t.param;
+    } else if (w == "par" || w == "sect") {
+        absatzEnde();
+    } else if (w == "line" || w == "nestrow") {
+        put(QChar::LineSeparator);
+    } else if (w == "tab" || w == "nestcell") {
+        put(QLatin1Char('\t'));
+    } else if (w == "page") {
+        seitenumbruch();
+    } else if (w == "plain") {
+        cur_.zeichen = Zeichen{};
+    } else if (w == "emdash") {
+        put(QChar(0x2014));
+    } else if (w == "endash") {
+        put(QChar(0x2013));
+    } else if (w == "emspace") {
+        put(QChar(0x2003));
+    } else if (w == "enspace") {
+        put(QChar(0x2002));
+    } else if (w == "qmspace") {
+        put(QChar(0x2005));
+    } else if (w == "bullet") {
+        put(QChar(0x2022));
+    } else if (w == "lquote") {
+        put(QChar(0x2018));
+    } else if (w == "rquote") {
+        put(QChar(0x2019));
+    } else if (w == "ldblquote") {
+        put(QChar(0x201C));
+    } else if (w == "rdblquote") {
+        put(QChar(0x201D));
+    } else {
+        zeichenWort(w, t);  // paragraph, page and cell words change no text
+    }
+    return true;
+}
+
+bool Leser::zeichenWort(std::string_view w, const RtfToken& t) {
+    Zeichen& c = cur_.zeichen;
+    const bool on = !t.hasParam || t.param != 0;
+    if (w == "f") {
+        c.font = t.param;
+    } else if (w == "fs") {
+        if (t.param > 0) c.halfPoints = std::min(t.param, kMaxHalfPoints);
+    } else if (w == "b") {
+        c.bold = on;
+    } else if (w == "i") {
+        c.italic = on;
+    } else if (w == "strike" || w == "striked") {
+        c.strike = on;
+    } else if (w == "uldb") {
+        c.underline = on ? 2 : 0;
+    } else if (w == "ulnone") {
+        c.underline = 0;
+    } else if (w.size() >= 2 && w.substr(0, 2) == "ul" && w != "ulc") {
+        c.underline = on ? 1 : 0;
+    } else if (w == "cf") {
+        c.colour = t.param;
+    } else if (w == "highlight" || w == "cb" || w == "chcbpat") {
+        c.highlight = t.param;
+    } else if (w == "super") {
+        c.vertical = 1;
+    } else if (w == "sub") {
+        c.vertical = 2;
+    } else if (w == "nosupersub") {
+        c.vertical = 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Leser::symbol(const RtfToken& t) {
+    switch (t.symbol) {
+        case '\\':
+        case '{':
+        case '}': put(QLatin1Char(t.symbol)); break;
+        case '~': put(QChar(0x00A0)); break;
+        case '-': put(QChar(0x00AD)); break;
+        case '_': put(QChar(0x2011)); break;
+        case '\r':
+        case '\n':
+            if (cur_.ziel == Ziel::Text) absatzEnde();
+            break;
+        default: break;
+    }
+}
+
+void Leser::byte(unsigned char b, bool hex) {
+    switch (cur_.ziel) {
+        case Ziel::Ueberspringen:
+        case Ziel::Farben: return;
+        case Ziel::Schriften: {
+            if (!hex && b == ';') {
+                if (fontOpen_) schriftFertig();
+                return;
+            }
+            int cp = zk::rtf::CodePageOfCharset(fontCharset_);
+            if (cp == 0 || cp == zk::rtf::kSymbolCodePage) cp = docCodePage_;
+            put(zk::rtf::DecodeByte(cp, b));
+            return;
+        }
+        case Ziel::Text:
+            if (!hex && b < 0x20 && b != '\t') return;
+            put(zk::rtf::DecodeByte(codePage(), b));
+            return;
+    }
+}
+
+void Leser::put(QChar c) {
+    if (cur_.ziel == Ziel::Schriften) {
+        if (fontOpen_) fontName_ += c;
+        return;
+    }
+    if (cur_.ziel != Ziel::Text) return;
+    const char16_t u = c.unicode();
+    if ((u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1 ||
+        u == QChar::ObjectReplacementCharacter)
+        return;
+    neuerAbsatzWennOffen();
+    if (!pending_.isEmpty() && !(pendingZeichen_ == cur_.zeichen)) flush();
+    if (pending_.isEmpty()) pendingZeichen_ = cur_.zeichen;
+    pending_ += c;
+}
+
+// The run's font is looked up when the run ends, as in the reader.
+void Leser::flush() {
+    if (pending_.isEmpty()) return;
+    const Zeichen& z = pendingZeichen_;
+    Lauf lauf;
+    lauf.text = pending_;
+    if (const auto font = fonts_.constFind(z.font < 0 ? deff_ : z.font); font != fonts_.constEnd())
+        lauf.family = font->name;
+    lauf.size = z.halfPoints / 2.0;
+    lauf.bold = z.bold;
+    lauf.italic = z.italic;
+    lauf.underline = z.underline != 0;
+    lauf.vertical = z.vertical;
+    absaetze_.back().push_back(std::move(lauf));
+    pending_.clear();
+}
+
+void Leser::neuerAbsatzWennOffen() {
+    if (!pendingPar_) return;
+    flush();
+    absaetze_.emplace_back();
+    pendingPar_ = false;
+}
+
+void Leser::absatzEnde() {
+    if (cur_.ziel != Ziel::Text) return;
+    neuerAbsatzWennOffen();
+    flush();
+    pendingPar_ = true;
+}
+
+// A page break ends a paragraph that holds text; an empty one starts the
+// new page itself.
+void Leser::seitenumbruch() {
+    if (cur_.ziel != Ziel::Text) return;
+    neuerAbsatzWennOffen();
+    flush();
+    if (absaetze_.back().empty()) return;
+    absatzEnde();
+}
+
+void Leser::schriftFertig() {
+    if (fonts_.size() < kMaxFonts || fonts_.contains(fontNo_)) {
+        Schrift s;
+        s.name = fontName_.trimmed();
+        s.codePage =
+            fontCpg_ != 0 ? zk::rtf::SupportedCodePage(fontCpg_) : zk::rtf::CodePageOfCharset(fontCharset_);
+        fonts_.insert(fontNo_, s);
+    }
+    fontName_.clear();
+    fontOpen_ = false;
+}
+
+int Leser::codePage() const {
+    const auto it = fonts_.constFind(cur_.zeichen.font < 0 ? deff_ : cur_.zeichen.font);
+    if (it != fonts_.constEnd() && it->codePage != 0) return it->codePage;
+    return docCodePage_;
+}
+
+// --- writing ---------------------------------------------------------------
+
+// The marks of one character once the chain has passed it through HTML.
+struct Auszeichnung {
+    bool tt = false;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int vertical = 0;
+    bool operator==(const Auszeichnung&) const = default;
+};
+
+bool InStil(const Lauf& l, const zk::richtext::HtmlStyle& stil) {
+    if (stil.fontName.isEmpty()) return false;
+    const QString family =
+        l.family.isEmpty() ? QString::fromLatin1(zk::richtext::kRecordFontFamily) : l.family;
+    return family.compare(stil.fontName, Qt::CaseInsensitive) == 0 &&
+           (stil.fontSize <= 0 || qFuzzyCompare(l.size, stil.fontSize));
+}
+
+// 1 to 3 where every run of the paragraph stands in that heading's font.
+int Ueberschrift(const Absatz& a, const zk::richtext::HtmlStyles& stile) {
+    if (a.empty()) return 0;
+    const zk::richtext::HtmlStyle* const kandidaten[] = {&stile.h1, &stile.h2, &stile.h3};
+    for (int i = 0; i < 3; ++i)
+        if (std::all_of(a.begin(), a.end(), [&](const Lauf& l) { return InStil(l, *kandidaten[i]); }))
+            return i + 1;
+    return 0;
+}
+
+void Oeffnen(QString& out, const Auszeichnung& a) {
+    if (a.tt) out += QLatin1String("<tt>");
+    if (a.bold) out += QLatin1String("<b>");
+    if (a.italic) out += QLatin1String("<i>");
+    if (a.underline) out += QLatin1String("<u>");
+    if (a.vertical == 2) out += QLatin1String("<sub>");
+    if (a.vertical == 1) out += QLatin1String("<sup>");
+}
+
+void Schliessen(QString& out, const Auszeichnung& a) {
+    if (a.vertical == 1) out += QLatin1String("</sup>");
+    if (a.vertical == 2) out += QLatin1String("</sub>");
+    if (a.underline) out += QLatin1String("</u>");
+    if (a.italic) out += QLatin1String("</i>");
+    if (a.bold) out += QLatin1String("</b>");
+    if (a.tt) out += QLatin1String("</tt>");
+}
+
+void ZeichenSchreiben(QString& out, QChar c) {
+    switch (c.unicode()) {
+        case u'<': out += QLatin1String("&#60;"); break;
+        case u'>': out += QLatin1String("&#62;"); break;
+        case u'&': out += QLatin1String("&#38;"); break;
+        case u'"': out += QLatin1String("&#34;"); break;
+        case 0x00A0: out += QLatin1String("&#160;"); break;
+        case 0x2028: out += QLatin1String("<br/>"); break;
+        default: out += c;
+    }
+}
+
+// One paragraph: blanks and tabs folded to one blank (none at the start of
+// a line), each blank in the marks of the first one it stands for. False
+// when nothing is left of it.
+bool AbsatzSchreiben(const Absatz& a, const zk::richtext::HtmlStyles& stile, QString& out) {
+    const int stufe = Ueberschrift(a, stile);
+    QString inhalt;
+    bool zeilenStart = true;
+    bool offen = false;
+    Auszeichnung vorige;
+    const auto schreibe = [&](QChar c, const Auszeichnung& m) {
+        if (!offen || !(m == vorige)) {
+            if (offen) Schliessen(inhalt, vorige);
+            Oeffnen(inhalt, m);
+            vorige = m;
+            offen = true;
+        }
+        ZeichenSchreiben(inhalt, c);
+    };
+    for (const Lauf& l : a) {
+        Auszeichnung m;
+        m.tt = stufe == 0 && InStil(l, stile.tt);
+        m.bold = l.bold;
+        m.italic = l.italic;
+        m.underline = l.underline;
+        m.vertical = l.vertical;
+        for (const QChar c : l.text) {
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+                if (!zeilenStart) schreibe(QLatin1Char(' '), m);
+                zeilenStart = true;
+                continue;
+            }
+            schreibe(c, m);
+            zeilenStart = c == QChar::LineSeparator;
+        }
+    }
+    if (offen) Schliessen(inhalt, vorige);
+    const QString tag = !offen || stufe == 0 ? QStringLiteral("p") : QStringLiteral("h%1").arg(stufe);
+    out += QLatin1Char('<') + tag + QLatin1Char('>') + inhalt + QLatin1String("</") + tag + QLatin1Char('>');
+    return offen;
+}
+
+}  // namespace RtfXhtmlDirektDetail
+
+std::optional<QString> RtfZuAustauschXhtml(const QByteArray& rtf) {
+    namespace D = RtfXhtmlDirektDetail;
+    D::Leser leser(rtf);
+    if (!leser.lesen()) return std::nullopt;
+    const auto& absaetze = leser.absaetze();
+    if (absaetze.size() == 1 && absaetze.front().empty()) return QString();
+    const zk::richtext::HtmlStyles stile;
+    QString out;
+    bool etwas = false;
+    for (const D::Absatz& a : absaetze) etwas = D::AbsatzSchreiben(a, stile, out) || etwas;
+    // One paragraph with nothing left is an empty text.
+    if (absaetze.size() == 1 && !etwas) return QString();
+    ::BIBModul01::GapTagsToMarkup(out);
+    return out;
+}
+
+}  // namespace zk::a2063
