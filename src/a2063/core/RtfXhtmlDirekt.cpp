@@ -5,6 +5,7 @@
 #include "a2063/core/RtfXhtmlDirekt.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,7 @@ public:
     std::vector<Absatz>& absaetze() { return absaetze_; }
 
 private:
+    qsizetype klartext(const RtfToken& t, qsizetype ab);
     bool wort(const RtfToken& t);
     bool zeichenWort(std::string_view w, const RtfToken& t);
     void symbol(const RtfToken& t);
@@ -86,7 +88,7 @@ private:
     void absatzEnde();
     void seitenumbruch();
     void schriftFertig();
-    int codePage() const;
+    int codePage();
 
     const QByteArray& rtf_;
     Gruppe cur_;
@@ -100,6 +102,10 @@ private:
     int fontCharset_ = -1;
     int fontCpg_ = 0;
     bool fontOpen_ = false;
+    bool cpGilt_ = false;  // cp_ holds the code page of cpFont_ in cpDoc_
+    int cpFont_ = 0;
+    int cpDoc_ = 0;
+    int cp_ = 0;
     QString pending_;
     Zeichen pendingZeichen_;
     bool pendingPar_ = false;
@@ -108,12 +114,12 @@ private:
 
 bool Leser::lesen() {
     if (!zk::rtf::IsRtf(rtf_) || rtf_.size() > zk::rtf::kMaxInputBytes) return false;
-    zk::rtf::RtfTokenizer tokens(rtf_);
-    tokens.next();  // the outer group's brace
+    std::optional<zk::rtf::RtfTokenizer> tokens(std::in_place, rtf_);
+    tokens->next();  // the outer group's brace
     bool groupStart = false;
     bool starred = false;
     bool closed = false;
-    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
+    for (RtfToken t = tokens->next(); t.kind != RtfToken::End; t = tokens->next()) {
         if (t.kind == RtfToken::GroupOpen) {
             skipChars_ = 0;
             if (int(stack_.size()) >= zk::rtf::kMaxGroupDepth) return false;
@@ -166,17 +172,40 @@ bool Leser::lesen() {
                 symbol(t);
                 break;
             case RtfToken::Hex: byte(t.byte, true); break;
-            case RtfToken::Text: byte(t.byte, false); break;
+            case RtfToken::Text: {
+                byte(t.byte, false);
+                // The plain text after it in one step; the tokens go on behind it.
+                const qsizetype weiter = klartext(t, tokens->offset());
+                if (weiter > tokens->offset()) {
+                    if (tokens->failed()) return false;
+                    tokens.emplace(rtf_, weiter);
+                }
+                break;
+            }
             default: break;
         }
         starred = false;
     }
     if (!closed) return false;
-    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next())
+    for (RtfToken t = tokens->next(); t.kind != RtfToken::End; t = tokens->next())
         if (t.kind != RtfToken::Text || (t.byte != ' ' && t.byte != '\t')) return false;
-    if (tokens.failed()) return false;
+    if (tokens->failed()) return false;
     flush();
     return true;
+}
+
+// After the text byte `t` has been put: the printable ASCII bytes from `ab`
+// on that are text as they stand (no control word, brace or line end) go
+// into the same run. Returns where the tokens go on.
+qsizetype Leser::klartext(const RtfToken& t, qsizetype ab) {
+    const auto schlicht = [](char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; };
+    if (cur_.ziel != Ziel::Text || skipChars_ > 0 || !schlicht(char(t.byte)) ||
+        codePage() == zk::rtf::kSymbolCodePage)
+        return ab;
+    qsizetype bis = ab;
+    while (bis < rtf_.size() && schlicht(rtf_[bis])) ++bis;
+    pending_.append(QLatin1StringView(rtf_.constData() + ab, bis - ab));
+    return bis;
 }
 
 bool Leser::wort(const RtfToken& t) {
@@ -396,15 +425,24 @@ void Leser::schriftFertig() {
         s.codePage =
             fontCpg_ != 0 ? zk::rtf::SupportedCodePage(fontCpg_) : zk::rtf::CodePageOfCharset(fontCharset_);
         fonts_.insert(fontNo_, s);
+        cpGilt_ = false;
     }
     fontName_.clear();
     fontOpen_ = false;
 }
 
-int Leser::codePage() const {
-    const auto it = fonts_.constFind(cur_.zeichen.font < 0 ? deff_ : cur_.zeichen.font);
-    if (it != fonts_.constEnd() && it->codePage != 0) return it->codePage;
-    return docCodePage_;
+// Asked for every byte of text: kept for the last font until the font
+// table, \deff or the document's code page change.
+int Leser::codePage() {
+    const int font = cur_.zeichen.font < 0 ? deff_ : cur_.zeichen.font;
+    if (!cpGilt_ || font != cpFont_ || cpDoc_ != docCodePage_) {
+        const auto it = fonts_.constFind(font);
+        cp_ = it != fonts_.constEnd() && it->codePage != 0 ? it->codePage : docCodePage_;
+        cpFont_ = font;
+        cpDoc_ = docCodePage_;
+        cpGilt_ = true;
+    }
+    return cp_;
 }
 
 // --- writing ---------------------------------------------------------------
@@ -421,10 +459,10 @@ struct Auszeichnung {
 
 bool InStil(const Lauf& l, const zk::richtext::HtmlStyle& stil) {
     if (stil.fontName.isEmpty()) return false;
-    const QString family =
-        l.family.isEmpty() ? QString::fromLatin1(zk::richtext::kRecordFontFamily) : l.family;
-    return family.compare(stil.fontName, Qt::CaseInsensitive) == 0 &&
-           (stil.fontSize <= 0 || qFuzzyCompare(l.size, stil.fontSize));
+    const QLatin1StringView standard(zk::richtext::kRecordFontFamily);
+    const bool gleich = l.family.isEmpty() ? stil.fontName.compare(standard, Qt::CaseInsensitive) == 0
+                                           : l.family.compare(stil.fontName, Qt::CaseInsensitive) == 0;
+    return gleich && (stil.fontSize <= 0 || qFuzzyCompare(l.size, stil.fontSize));
 }
 
 // 1 to 3 where every run of the paragraph stands in that heading's font.
@@ -455,35 +493,57 @@ void Schliessen(QString& out, const Auszeichnung& a) {
     if (a.tt) out += QLatin1String("</tt>");
 }
 
-void ZeichenSchreiben(QString& out, QChar c) {
+// True when it wrote a character reference.
+bool ZeichenSchreiben(QString& out, QChar c) {
     switch (c.unicode()) {
-        case u'<': out += QLatin1String("&#60;"); break;
-        case u'>': out += QLatin1String("&#62;"); break;
-        case u'&': out += QLatin1String("&#38;"); break;
-        case u'"': out += QLatin1String("&#34;"); break;
-        case 0x00A0: out += QLatin1String("&#160;"); break;
-        case 0x2028: out += QLatin1String("<br/>"); break;
-        default: out += c;
+        case u'<': out += QLatin1String("&#60;"); return true;
+        case u'>': out += QLatin1String("&#62;"); return true;
+        case u'&': out += QLatin1String("&#38;"); return true;
+        case u'"': out += QLatin1String("&#34;"); return true;
+        case 0x00A0: out += QLatin1String("&#160;"); return true;
+        case 0x2028: out += QLatin1String("<br/>"); return false;
+        default: out += c; return false;
+    }
+}
+
+bool Blank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// Neither a blank nor a character the writing marks up.
+bool Gewoehnlich(QChar c) {
+    switch (c.unicode()) {
+        case u' ':
+        case u'\t':
+        case u'<':
+        case u'>':
+        case u'&':
+        case u'"':
+        case 0x00A0:
+        case 0x2028: return false;
+        default: return true;
     }
 }
 
 // One paragraph: blanks and tabs folded to one blank (none at the start of
-// a line), each blank in the marks of the first one it stands for. False
-// when nothing is left of it.
-bool AbsatzSchreiben(const Absatz& a, const zk::richtext::HtmlStyles& stile, QString& out) {
-    const int stufe = Ueberschrift(a, stile);
-    QString inhalt;
+// a line), each blank in the marks of the first one it stands for. A
+// paragraph of blanks only is left empty. False when nothing is left of it;
+// `referenzen` set when a character reference was written.
+bool AbsatzSchreiben(const Absatz& a, const zk::richtext::HtmlStyles& stile, QString& out, bool& referenzen) {
+    static constexpr const char* kAuf[] = {"<p>", "<h1>", "<h2>", "<h3>"};
+    static constexpr const char* kZu[] = {"</p>", "</h1>", "</h2>", "</h3>"};
+    const bool etwas = std::any_of(a.begin(), a.end(), [](const Lauf& l) {
+        return std::any_of(l.text.begin(), l.text.end(), [](QChar c) { return !Blank(c); });
+    });
+    const int stufe = etwas ? Ueberschrift(a, stile) : 0;
+    out += QLatin1String(kAuf[stufe]);
     bool zeilenStart = true;
     bool offen = false;
     Auszeichnung vorige;
-    const auto schreibe = [&](QChar c, const Auszeichnung& m) {
-        if (!offen || !(m == vorige)) {
-            if (offen) Schliessen(inhalt, vorige);
-            Oeffnen(inhalt, m);
-            vorige = m;
-            offen = true;
-        }
-        ZeichenSchreiben(inhalt, c);
+    const auto markieren = [&](const Auszeichnung& m) {
+        if (offen && m == vorige) return;
+        if (offen) Schliessen(out, vorige);
+        Oeffnen(out, m);
+        vorige = m;
+        offen = true;
     };
     for (const Lauf& l : a) {
         Auszeichnung m;
@@ -492,20 +552,34 @@ bool AbsatzSchreiben(const Absatz& a, const zk::richtext::HtmlStyles& stile, QSt
         m.italic = l.italic;
         m.underline = l.underline;
         m.vertical = l.vertical;
-        for (const QChar c : l.text) {
-            if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-                if (!zeilenStart) schreibe(QLatin1Char(' '), m);
+        const QChar* p = l.text.constData();
+        const QChar* const ende = p + l.text.size();
+        while (p < ende) {
+            const QChar* const von = p;
+            while (p < ende && Gewoehnlich(*p)) ++p;
+            if (p > von) {
+                markieren(m);
+                out.append(von, p - von);
+                zeilenStart = false;
+            }
+            if (p == ende) break;
+            const QChar c = *p++;
+            if (Blank(c)) {
+                if (!zeilenStart) {
+                    markieren(m);
+                    out += QLatin1Char(' ');
+                }
                 zeilenStart = true;
                 continue;
             }
-            schreibe(c, m);
+            markieren(m);
+            if (ZeichenSchreiben(out, c)) referenzen = true;
             zeilenStart = c == QChar::LineSeparator;
         }
     }
-    if (offen) Schliessen(inhalt, vorige);
-    const QString tag = !offen || stufe == 0 ? QStringLiteral("p") : QStringLiteral("h%1").arg(stufe);
-    out += QLatin1Char('<') + tag + QLatin1Char('>') + inhalt + QLatin1String("</") + tag + QLatin1Char('>');
-    return offen;
+    if (offen) Schliessen(out, vorige);
+    out += QLatin1String(kZu[stufe]);
+    return etwas;
 }
 
 }  // namespace RtfXhtmlDirektDetail
@@ -518,11 +592,14 @@ std::optional<QString> RtfZuAustauschXhtml(const QByteArray& rtf) {
     if (absaetze.size() == 1 && absaetze.front().empty()) return QString();
     const zk::richtext::HtmlStyles stile;
     QString out;
+    out.reserve(2 * rtf.size());
     bool etwas = false;
-    for (const D::Absatz& a : absaetze) etwas = D::AbsatzSchreiben(a, stile, out) || etwas;
+    bool referenzen = false;
+    for (const D::Absatz& a : absaetze) etwas = D::AbsatzSchreiben(a, stile, out, referenzen) || etwas;
     // One paragraph with nothing left is an empty text.
     if (absaetze.size() == 1 && !etwas) return QString();
-    ::BIBModul01::GapTagsToMarkup(out);
+    // Without a character reference none of the own tags can stand in it.
+    if (referenzen) ::BIBModul01::GapTagsToMarkup(out);
     return out;
 }
 

@@ -56,6 +56,7 @@ TEST_F(RtfXhtmlDirekt, GivesTheChainsXhtmlForTheTextsItReads) {
         "{\\rtf1\\ansi \\u8364? \\uc0\\u8364 x\\uc2\\u8364??y {\\u-4064 z}\\u55357\\u56832 ?}",
         "{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'e1{\\fonttbl{\\f0\\fcharset238 Arial CE;}}\\f0\\'b9}",
         "{\\rtf1\\pca \\'84\\'94}",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1 Arial;}}\\f0 abc\\'b7 d\\f1 e\\f0 f}",
         // tabs, runs of blanks, line breaks, symbols and special words
         "{\\rtf1\\ansi a\\tab b\\tab\\tab c  d   \\tab e\\par \\tab  f}",
         "{\\rtf1\\ansi a\\line b\\line  c \\line\\line d {\\b \\line} e}",
