@@ -133,7 +133,7 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
             QByteArray v(kLVSatzLaenge, '\0');
             if (zk::storage::GetRecord(lauf.pvr.kanal, r, v).ok()) variante = GLTyp::LVPosSatz::fromBytes(v);
         }
-        lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge});
+        lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge, satz.Feld368});
         const QString nr = satz.PosNr.trimmed();
         if (nr == QLatin1String("--")) continue;
         std::shared_ptr<AbfComPosition> pos;

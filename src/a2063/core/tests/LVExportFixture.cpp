@@ -136,6 +136,7 @@ void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
         felder.A2063LangtextPtr(kette_(QStringLiteral(" "), rtf(z.lang)));
         felder.A2063KommentarPtr(kette_(QStringLiteral(" "), rtf(z.kommentar)));
         s.Feld257 = kette_(QStringLiteral("N"), QString::fromUtf8(z.liste));
+        s.Feld368 = kette_(QStringLiteral("G"), QString::fromUtf8(z.gewerk));
         qint32 ptr = 0;
         if (felder.A2063LangtextPtr() > 0 || felder.A2063KommentarPtr() > 0)
             ASSERT_TRUE(felder.WriteLVZuatzFelder(s.PosNr, ptr, kette, hoechster));

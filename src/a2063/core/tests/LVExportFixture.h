@@ -30,7 +30,8 @@ struct Satz {
     const char* gruppe = "";  // variant group character
     const char* code = "";    // variant code
     const char* kommentar = "";
-    const char* liste = "";  // list text, chain "N"
+    const char* liste = "";   // list text, chain "N"
+    const char* gewerk = "";  // trade, chain "G"
 };
 
 }  // namespace LVExportFixtureDetail
