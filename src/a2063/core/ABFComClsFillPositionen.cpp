@@ -100,7 +100,8 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         auto p = liste.GetItem(i);
         nachNummer.insert(p->PosNr.trimmed(), p);
     }
-    const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos};
+    const qint16 anteile = currentProject().gLVAnzPreisanteile();
+    const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos, anteile};
     ZusatzauftragEingabe za;
     za.preisanteilFlag = lauf.preisanteilFlag;
     za.lvArt = lauf.a.LvArt;
@@ -184,8 +185,14 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
                             lauf.a.KAVarExport != 0, *pos);
         }
         MerkmaleAusSatz(satz, rechnungDruckIsAktiv_ != 0, *pos);
+        const bool blockPruefen = !pos->Merkmal33;
         VariantenPreise(lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0 ? &variante : nullptr,
-                        lauf.a.bExportPA, *pos);
+                        lauf.a.bExportPA, anteile, *pos);
+        if (blockPruefen)
+            if (const auto fehlt = KopfBlockPruefen(*lauf.phase->Header, satz.Kenn, *pos))
+                zk::MsgBox(
+                    AppHelper::FillPlaceholders(Txt(50605), {QString::number(*fehlt), pos->PosNr.trimmed()}),
+                    MsgStyle::vbInformation, Txt(14270));
         ZusatzAngabenSetzen(lauf.zusFelder, satz, *pos);
         if (pos->Art == kArtPosition) ZusatzauftragMengen(tabelle, index, za, satz, *pos);
         if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);

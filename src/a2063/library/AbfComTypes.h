@@ -201,6 +201,26 @@ using AbfComBeschreibung = AbfComTextDaten;
     X(std::shared_ptr<AbfComTextDaten>, TextDaten)
 struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
 
+// The blocks of a bill of quantities that positions refer to by number
+// (`AbfComPosition::KopfBlockNr`); a block without prices clears the
+// prices of its positions.
+#define ZK_A2063_KOPFBLOCKEINTRAG_FIELDS(X) \
+    X(qint32, Nummer)                       \
+    X(QString, Bezeichnung)                 \
+    X(bool, OhnePreise)
+struct AbfComKopfBlockEintrag { ZK_A2063_FIELDS(ZK_A2063_KOPFBLOCKEINTRAG_FIELDS) };
+
+#define ZK_A2063_KOPFBLOCK_FIELDS(X) X(AbfComList<AbfComKopfBlockEintrag>, Eintraege)
+struct AbfComKopfBlock {
+    ZK_A2063_FIELDS(ZK_A2063_KOPFBLOCK_FIELDS)
+    // The entry numbered `nummer`, or Nothing.
+    std::shared_ptr<AbfComKopfBlockEintrag> Item(qint32 nummer) const {
+        for (int i = 0; i < Eintraege.Count(); ++i)
+            if (const auto e = Eintraege.GetItem(i); e && e->Nummer == nummer) return e;
+        return nullptr;
+    }
+};
+
 #define ZK_A2063_HEADER_FIELDS(X)                          \
     X(QString, LVNummer)                                   \
     X(QString, Bezeichnung)                                \
@@ -218,7 +238,8 @@ struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
     X(QString, Bemerkung)                                  \
     X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen) \
     X(std::shared_ptr<AbfComZuNa>, ZuNa)                   \
-    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)            \
+    X(std::shared_ptr<AbfComKopfBlock>, KopfBlock)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }
@@ -228,11 +249,16 @@ struct AbfComHeader {
 #define ZK_A2063_POSITIONSPREIS_FIELDS(X) \
     X(double, Anteil1)                    \
     X(double, Anteil2)                    \
-    X(double, Einheitspreis)
+    X(double, Einheitspreis)              \
+    X(double, Anteil3)                    \
+    X(double, Anteil4)                    \
+    X(bool, Aufgegliedert)
 struct AbfComPositionPreis {
     ZK_A2063_FIELDS(ZK_A2063_POSITIONSPREIS_FIELDS)
     double& PreisAnteil1() { return Anteil1; }
     double& PreisAnteil2() { return Anteil2; }
+    double& PreisAnteil3() { return Anteil3; }
+    double& PreisAnteil4() { return Anteil4; }
     double& Preis() { return Einheitspreis; }
 };
 
@@ -344,7 +370,8 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(QString, LeistungsmeldungRisiko)                        \
     X(QString, LeistungsmeldungStatus)                        \
     X(double, LeistungsmeldungWert)                           \
-    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)            \
+    X(qint32, KopfBlockNr)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }

@@ -112,6 +112,7 @@ AbfComPhase ErwartetePhase(const QString& datei) {
         pos->PositionsPreis->Anteil1 = e.a1;
         pos->PositionsPreis->Anteil2 = e.a2;
         pos->PositionsPreis->Einheitspreis = e.a1 + e.a2;
+        pos->PositionsPreis->Aufgegliedert = true;  // the export splits the prices
         if (e.variante != 2 && e.variante != 3) gesamt += e.menge * (e.a1 + e.a2);
     }
     auto p1 = p.PositionsListe.GetItem(5);
