@@ -4,12 +4,14 @@
 #include <QDate>
 
 #include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVFillGrafiken.h"
 #include "a2063/core/LVFillKopfListen.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/LVFillZuschlaege.h"
 #include "a2063/core/ProjektLV.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelIo.h"
@@ -80,6 +82,7 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
     LVZuschlaegeSetzen(kopf, LVZuschlagWerteAus(satz16), projekt.gLVAnzPreisanteile(),
                        lauf.a.KAVarExport == -1);
     AbfComObj_->Progress().StepText(Txt(49170));
+    if (lauf.a.bExportGrafiken) VorbemerkungsGrafikenAnhaengen(kopf, BIBModul01::DokuOrdnerName());
     UStZeileSetzen(kopf, projekt.gLVUStSatz());
 }
 

@@ -49,7 +49,8 @@ QString Listentext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
 
 }  // namespace ABFComClsFillPositionenDetail
 
-QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf) {
+QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf,
+                             const AbfComPosition* eintrag) {
     using namespace ABFComClsFillPositionenDetail;
     if (kopf < 1 || !lauf.a.OnXHTMLEditConvert) return {};
     QList<qint32> bloecke(kTextZeilen + 1, 0);
@@ -68,6 +69,8 @@ QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf) 
                              QStringLiteral("Text %1 nicht geschrieben").arg(posNr.trimmed()),
                              QStringLiteral("DB_TextLines")};
     }
+    // The entry's own preparation of its texts (the entry the walk is at).
+    if (eintrag) text = eintrag->TextAufbereiten(text, *lauf.phase, lauf.phase->PhasenArt);
     QString xhtml;
     ConvertXHTMLText(text, lauf.a.OnXHTMLEditConvert, posNr, xhtml);
     if (lauf.a.KAVarExport == -1 && xhtml.contains(QStringLiteral("<bl>")))
@@ -152,10 +155,10 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         texte.kurztext = schritte_.kurztext ? schritte_.kurztext(satz, lauf.kette.kanal, hoechster)
                                             : satz.Kurztext.trimmed();
         lauf.zusFelder.ReadLVZuatzFelder(satz.Feld360, satz.PosNr, lauf.kette.kanal, lauf.ketteHoechster);
-        texte.langtext = GetLVText(lauf.zusFelder.A2063LangtextPtr(), satz.PosNr, lauf);
-        texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf);
+        texte.langtext = GetLVText(lauf.zusFelder.A2063LangtextPtr(), satz.PosNr, lauf, pos.get());
+        texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf, pos.get());
         texte.listentext = Listentext(satz, lauf);
-        texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf);
+        texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf, pos.get());
         std::vector<GLTyp::ZahlenSatz> tabelle(1);
         if ((lauf.a.LvArt == 8 || lauf.a.LvArt == 9) && satz.Kenn.trimmed().isEmpty() && satz.Feld349 >= 1) {
             tabelle.clear();

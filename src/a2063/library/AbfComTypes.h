@@ -181,14 +181,16 @@ struct AbfComLBKenndaten { ZK_A2063_FIELDS(ZK_A2063_LBKENNDATEN_FIELDS) };
 struct AbfComLVGliederung { ZK_A2063_FIELDS(ZK_A2063_GLIEDERUNG_FIELDS) };
 
 // The texts of a position or a preliminary remark; the changes text is
-// `Aenderungstext`.
+// `Aenderungstext`. `GrafikLinks` are the graphics of the header's list the
+// description links to (by `Id`).
 #define ZK_A2063_TEXTDATEN_FIELDS(X) \
     X(qint32, TextArt)               \
     X(QString, Kurztext)             \
     X(QString, Langtext)             \
     X(QString, Aenderungstext)       \
     X(QString, Zusatztext)           \
-    X(QString, Kommentar)
+    X(QString, Kommentar)            \
+    X(AbfComList<AbfComGrafik>, GrafikLinks)
 struct AbfComTextDaten {
     ZK_A2063_FIELDS(ZK_A2063_TEXTDATEN_FIELDS)
     qint32& Beschreibungsart() { return TextArt; }
@@ -334,6 +336,8 @@ struct AbfComMengenberechnung { ZK_A2063_FIELDS(ZK_A2063_MENGENBERECHNUNG_FIELDS
     X(AbfComList<AbfComBerechnungszeile>, Zeilen)
 struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
 
+struct AbfComPhase;
+
 // A position or structure level; `Art` 5 is a position, `Variantenart` 2
 // and 3 mark alternative and optional ones.
 #define ZK_A2063_POSITION_FIELDS(X)                          \
@@ -380,6 +384,9 @@ struct AbfComPosition {
     std::shared_ptr<AbfComPositionPreis>& Preis() { return PositionsPreis; }
     AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }
     std::shared_ptr<AbfComGrafik> GetGrafik(int index) const { return Grafiken.GetItem(index); }
+    // A text of this entry prepared for the phase `phase` of kind `phasenArt`
+    // (PhaseTexte.cpp).
+    QString TextAufbereiten(const QString& text, const AbfComPhase& phase, qint32 phasenArt) const;
 };
 using AbfComPositionCollection = AbfComList<AbfComPosition>;
 
