@@ -223,6 +223,40 @@ struct AbfComKopfBlock {
     }
 };
 
+// The service parts of the bill of quantities.
+#define ZK_A2063_LEISTUNGSTEIL_FIELDS(X) \
+    X(bool, Aufgegliedert)               \
+    X(QString, Kennung1)                 \
+    X(QString, Kennung2)                 \
+    X(qint32, Wert1)                     \
+    X(qint32, Wert2)                     \
+    X(qint32, Nummer)                    \
+    X(QString, Bezeichnung)
+struct AbfComLeistungsteil { ZK_A2063_FIELDS(ZK_A2063_LEISTUNGSTEIL_FIELDS) };
+
+#define ZK_A2063_LEISTUNGSTEILTABELLE_FIELDS(X) X(AbfComList<AbfComLeistungsteil>, Eintraege)
+struct AbfComLeistungsteiltabelle { ZK_A2063_FIELDS(ZK_A2063_LEISTUNGSTEILTABELLE_FIELDS) };
+
+// The conversion percentages: groups valid from a date, each with its rates.
+#define ZK_A2063_UMRECHNUNGSSATZ_FIELDS(X) \
+    X(qint32, Nummer)                      \
+    X(double, Prozent1)                    \
+    X(double, Prozent2)
+struct AbfComUmrechnungssatz { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSSATZ_FIELDS) };
+
+#define ZK_A2063_UMRECHNUNGSGRUPPE_FIELDS(X) \
+    X(qint32, Nummer)                        \
+    X(QString, GueltigAb)                    \
+    X(bool, Letzte)                          \
+    X(AbfComList<AbfComUmrechnungssatz>, Saetze)
+struct AbfComUmrechnungsgruppe { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSGRUPPE_FIELDS) };
+
+// `Aktiv` 0: the rates carry no percentages.
+#define ZK_A2063_UMRECHNUNGSTABELLE_FIELDS(X) \
+    X(qint32, Aktiv)                          \
+    X(AbfComList<AbfComUmrechnungsgruppe>, Gruppen)
+struct AbfComUmrechnungstabelle { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSTABELLE_FIELDS) };
+
 #define ZK_A2063_HEADER_FIELDS(X)                          \
     X(QString, LVNummer)                                   \
     X(QString, Bezeichnung)                                \
@@ -241,7 +275,9 @@ struct AbfComKopfBlock {
     X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen) \
     X(std::shared_ptr<AbfComZuNa>, ZuNa)                   \
     X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)            \
-    X(std::shared_ptr<AbfComKopfBlock>, KopfBlock)
+    X(std::shared_ptr<AbfComKopfBlock>, KopfBlock)                 \
+    X(std::shared_ptr<AbfComLeistungsteiltabelle>, Leistungsteiltabelle) \
+    X(std::shared_ptr<AbfComUmrechnungstabelle>, Umrechnungstabelle)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }

@@ -65,6 +65,8 @@ AbfComPhase ErwartetePhase(const QString& datei) {
     preise.Anteilname1 = Q("Lohn");
     preise.Anteilname2 = Q("Sonstiges");
     p.Header->UStListe.Add()->Satz = 20;
+    // The project supplies no service parts: an empty table.
+    p.Header->Leistungsteiltabelle = std::make_shared<AbfComLeistungsteiltabelle>();
     p.Datentraeger = std::make_shared<AbfComDatentraeger>();
     p.Datentraeger->Dateiname = datei;
     p.Datentraeger->Datum = QDate::currentDate();
