@@ -47,7 +47,7 @@ struct AbfComExportOptionen {
     bool ExportPA = false;
     bool ExportBerechneteMengen = false;
     qint32 ExportMengenberechnungAKZ = 0;  // -1 (True): the AKZ numbers replaced
-    bool ExportLangtext = false;
+    bool ExportLangtext = true;
     bool ExportNotizen = false;
     bool ExportGrafiken = false;
     QString PosVon;

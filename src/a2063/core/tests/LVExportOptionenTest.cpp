@@ -51,7 +51,7 @@ TEST_F(ExportOptionen, TheArgumentsGoOverOneToOneAndASubcontractorQuoteExportsTh
 
 class Subunternehmer : public LVExportFixture {};
 
-TEST_F(Subunternehmer, ThePositionsOfTheChosenTradesAreMarkedAndTheOthersCleared) {
+TEST_F(Subunternehmer, OnlyThePositionsOfTheChosenTradesAreMarkedAndWritten) {
     std::vector<Satz> lv = standardLV();
     lv[5].gewerk = "3";
     lv[6].gewerk = "5";
@@ -68,18 +68,16 @@ TEST_F(Subunternehmer, ThePositionsOfTheChosenTradesAreMarkedAndTheOthersCleared
     engine->LVExport(a);
     const auto* datei = store->datei(a.strONLVFile);
     ASSERT_TRUE(datei && datei->phase);
+    // The carrier holds the levels and the marked positions only.
     const struct {
         const char* nr;
-        const char* marke;
-    } faelle[] = {{"010101010101", "X"},
-                  {"010101010102", ""},
-                  {"010101010103", "X"},
-                  {"010101010104", ""},
-                  {"010101010105", ""}};
+        bool geschrieben;
+    } faelle[] = {{"0101", true},         {"010101010101", true},  {"010101010102", false},
+                  {"010101010103", true}, {"010101010104", false}, {"010101010105", false}};
     for (const auto& f : faelle) {
         const auto pos = datei->phase->PositionsListe.Item(Q(f.nr));
-        ASSERT_TRUE(pos) << f.nr;
-        EXPECT_EQ(pos->Kennbuchstabe, Q(f.marke)) << f.nr;
+        EXPECT_EQ(bool(pos), f.geschrieben) << f.nr;
+        if (pos && pos->Art == 5) EXPECT_EQ(pos->Kennbuchstabe, Q("X")) << f.nr;
     }
 }
 
