@@ -14,7 +14,9 @@
 #include "richtext/core/ControlHtmlText.h"
 #include "richtext/core/HtmlDocument.h"
 #include "richtext/core/RecordDocument.h"
+#include "richtext/core/RtfCharacterWords.h"
 #include "richtext/core/RtfCodePages.h"
+#include "richtext/core/RtfFontTable.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfTokenizer.h"
 
@@ -25,35 +27,18 @@ namespace RtfXhtmlDirektDetail {
 using zk::rtf::RtfToken;
 
 constexpr int kMaxUcSkip = 16;
-constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxFonts = 4096;
 
 enum class Ziel { Text, Schriften, Farben, Ueberspringen };
 
 // The character properties as the reader keeps them; a change of any of
 // them ends a run.
-struct Zeichen {
-    int font = -1;  // -1: \deff
-    int halfPoints = 24;
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    int underline = 0;  // 0 none, 1 single, 2 double
-    int colour = 0;
-    int highlight = 0;
-    int vertical = 0;  // 1 superscript, 2 subscript
-    bool operator==(const Zeichen&) const = default;
-};
+using Zeichen = zk::rtf::RtfCharProps;
 
 struct Gruppe {
     Ziel ziel = Ziel::Text;
     Zeichen zeichen;
     int ucSkip = 1;
-};
-
-struct Schrift {
-    QString name;
-    int codePage = 0;  // 0: the document's
 };
 
 // A run as the first document holds it: the font resolved.
@@ -79,7 +64,6 @@ public:
 private:
     qsizetype klartext(const RtfToken& t, qsizetype ab);
     bool wort(const RtfToken& t);
-    bool zeichenWort(std::string_view w, const RtfToken& t);
     void symbol(const RtfToken& t);
     void byte(unsigned char b, bool hex);
     void put(QChar c);
@@ -87,7 +71,6 @@ private:
     void neuerAbsatzWennOffen();
     void absatzEnde();
     void seitenumbruch();
-    void schriftFertig();
     int codePage();
 
     const QByteArray& rtf_;
@@ -96,13 +79,8 @@ private:
     int skipChars_ = 0;
     int deff_ = 0;
     int docCodePage_ = 1252;
-    QHash<int, Schrift> fonts_;
-    int fontNo_ = 0;
-    QString fontName_;
-    int fontCharset_ = -1;
-    int fontCpg_ = 0;
-    bool fontOpen_ = false;
-    bool cpGilt_ = false;  // cp_ holds the code page of cpFont_ in cpDoc_
+    zk::rtf::RtfFontTable fonts_;
+    int cpVersion_ = -1;  // cp_ holds the code page of cpFont_ in cpDoc_ for this table
     int cpFont_ = 0;
     int cpDoc_ = 0;
     int cp_ = 0;
@@ -132,7 +110,7 @@ bool Leser::lesen() {
             skipChars_ = 0;
             groupStart = false;
             starred = false;
-            if (cur_.ziel == Ziel::Schriften && fontOpen_) schriftFertig();
+            if (cur_.ziel == Ziel::Schriften) fonts_.groupClose();
             if (stack_.empty()) {
                 closed = true;
                 break;
@@ -223,18 +201,7 @@ bool Leser::wort(const RtfToken& t) {
         return true;
     }
     if (cur_.ziel == Ziel::Schriften) {
-        if (w == "f") {
-            if (fontOpen_) schriftFertig();
-            fontNo_ = t.param;
-            fontName_.clear();
-            fontCharset_ = -1;
-            fontCpg_ = 0;
-            fontOpen_ = true;
-        } else if (w == "fcharset") {
-            fontCharset_ = t.param;
-        } else if (w == "cpg") {
-            fontCpg_ = t.param;
-        }
+        fonts_.word(w, t.param);
         return true;
     }
     if (cur_.ziel == Ziel::Farben) return true;  // colours are not written
@@ -242,7 +209,7 @@ bool Leser::wort(const RtfToken& t) {
     if (w == "intbl" || w == "cell" || w == "row") return false;
     if (w == "fonttbl") {
         cur_.ziel = Ziel::Schriften;
-        fontOpen_ = false;
+        fonts_.start();
     } else if (w == "colortbl") {
         cur_.ziel = Ziel::Farben;
     } else if (w == "ansi" || w == "mac" || w == "pc") {
@@ -263,97 +230,27 @@ bool Leser::wort(const RtfToken& t) {
         seitenumbruch();
     } else if (w == "plain") {
         cur_.zeichen = Zeichen{};
-    } else if (w == "emdash") {
-        put(QChar(0x2014));
-    } else if (w == "endash") {
-        put(QChar(0x2013));
-    } else if (w == "emspace") {
-        put(QChar(0x2003));
-    } else if (w == "enspace") {
-        put(QChar(0x2002));
-    } else if (w == "qmspace") {
-        put(QChar(0x2005));
-    } else if (w == "bullet") {
-        put(QChar(0x2022));
-    } else if (w == "lquote") {
-        put(QChar(0x2018));
-    } else if (w == "rquote") {
-        put(QChar(0x2019));
-    } else if (w == "ldblquote") {
-        put(QChar(0x201C));
-    } else if (w == "rdblquote") {
-        put(QChar(0x201D));
+    } else if (const std::optional<QChar> c = zk::rtf::SpecialCharacter(w)) {
+        put(*c);
     } else {
-        zeichenWort(w, t);  // paragraph, page and cell words change no text
-    }
-    return true;
-}
-
-bool Leser::zeichenWort(std::string_view w, const RtfToken& t) {
-    Zeichen& c = cur_.zeichen;
-    const bool on = !t.hasParam || t.param != 0;
-    if (w == "f") {
-        c.font = t.param;
-    } else if (w == "fs") {
-        if (t.param > 0) c.halfPoints = std::min(t.param, kMaxHalfPoints);
-    } else if (w == "b") {
-        c.bold = on;
-    } else if (w == "i") {
-        c.italic = on;
-    } else if (w == "strike" || w == "striked") {
-        c.strike = on;
-    } else if (w == "uldb") {
-        c.underline = on ? 2 : 0;
-    } else if (w == "ulnone") {
-        c.underline = 0;
-    } else if (w.size() >= 2 && w.substr(0, 2) == "ul" && w != "ulc") {
-        c.underline = on ? 1 : 0;
-    } else if (w == "cf") {
-        c.colour = t.param;
-    } else if (w == "highlight" || w == "cb" || w == "chcbpat") {
-        c.highlight = t.param;
-    } else if (w == "super") {
-        c.vertical = 1;
-    } else if (w == "sub") {
-        c.vertical = 2;
-    } else if (w == "nosupersub") {
-        c.vertical = 0;
-    } else {
-        return false;
+        // paragraph, page and cell words change no text
+        zk::rtf::ApplyCharacterWord(cur_.zeichen, w, t);
     }
     return true;
 }
 
 void Leser::symbol(const RtfToken& t) {
-    switch (t.symbol) {
-        case '\\':
-        case '{':
-        case '}': put(QLatin1Char(t.symbol)); break;
-        case '~': put(QChar(0x00A0)); break;
-        case '-': put(QChar(0x00AD)); break;
-        case '_': put(QChar(0x2011)); break;
-        case '\r':
-        case '\n':
-            if (cur_.ziel == Ziel::Text) absatzEnde();
-            break;
-        default: break;
-    }
+    if (const std::optional<QChar> c = zk::rtf::SymbolCharacter(t.symbol))
+        put(*c);
+    else if ((t.symbol == '\r' || t.symbol == '\n') && cur_.ziel == Ziel::Text)
+        absatzEnde();
 }
 
 void Leser::byte(unsigned char b, bool hex) {
     switch (cur_.ziel) {
         case Ziel::Ueberspringen:
         case Ziel::Farben: return;
-        case Ziel::Schriften: {
-            if (!hex && b == ';') {
-                if (fontOpen_) schriftFertig();
-                return;
-            }
-            int cp = zk::rtf::CodePageOfCharset(fontCharset_);
-            if (cp == 0 || cp == zk::rtf::kSymbolCodePage) cp = docCodePage_;
-            put(zk::rtf::DecodeByte(cp, b));
-            return;
-        }
+        case Ziel::Schriften: fonts_.byte(b, hex, docCodePage_); return;
         case Ziel::Text:
             if (!hex && b < 0x20 && b != '\t') return;
             put(zk::rtf::DecodeByte(codePage(), b));
@@ -363,7 +260,7 @@ void Leser::byte(unsigned char b, bool hex) {
 
 void Leser::put(QChar c) {
     if (cur_.ziel == Ziel::Schriften) {
-        if (fontOpen_) fontName_ += c;
+        fonts_.put(c);
         return;
     }
     if (cur_.ziel != Ziel::Text) return;
@@ -383,12 +280,12 @@ void Leser::flush() {
     const Zeichen& z = pendingZeichen_;
     Lauf lauf;
     lauf.text = pending_;
-    if (const auto font = fonts_.constFind(z.font < 0 ? deff_ : z.font); font != fonts_.constEnd())
+    if (const zk::rtf::RtfFontEntry* font = fonts_.find(z.font < 0 ? deff_ : z.font))
         lauf.family = font->name;
     lauf.size = z.halfPoints / 2.0;
     lauf.bold = z.bold;
     lauf.italic = z.italic;
-    lauf.underline = z.underline != 0;
+    lauf.underline = z.underline != zk::rtf::UnderlineKind::None;
     lauf.vertical = z.vertical;
     absaetze_.back().push_back(std::move(lauf));
     pending_.clear();
@@ -418,29 +315,15 @@ void Leser::seitenumbruch() {
     absatzEnde();
 }
 
-void Leser::schriftFertig() {
-    if (fonts_.size() < kMaxFonts || fonts_.contains(fontNo_)) {
-        Schrift s;
-        s.name = fontName_.trimmed();
-        s.codePage =
-            fontCpg_ != 0 ? zk::rtf::SupportedCodePage(fontCpg_) : zk::rtf::CodePageOfCharset(fontCharset_);
-        fonts_.insert(fontNo_, s);
-        cpGilt_ = false;
-    }
-    fontName_.clear();
-    fontOpen_ = false;
-}
-
 // Asked for every byte of text: kept for the last font until the font
 // table, \deff or the document's code page change.
 int Leser::codePage() {
     const int font = cur_.zeichen.font < 0 ? deff_ : cur_.zeichen.font;
-    if (!cpGilt_ || font != cpFont_ || cpDoc_ != docCodePage_) {
-        const auto it = fonts_.constFind(font);
-        cp_ = it != fonts_.constEnd() && it->codePage != 0 ? it->codePage : docCodePage_;
+    if (cpVersion_ != fonts_.version() || font != cpFont_ || cpDoc_ != docCodePage_) {
+        cp_ = fonts_.codePage(font, docCodePage_);
         cpFont_ = font;
         cpDoc_ = docCodePage_;
-        cpGilt_ = true;
+        cpVersion_ = fonts_.version();
     }
     return cp_;
 }
