@@ -191,4 +191,20 @@ TEST_F(RtfXhtmlDirekt, RandomTextsGiveTheChainsXhtml) {
     EXPECT_GT(gelesen, 300);
 }
 
+// Bytes at random after the RTF start: never a fault, and a result only
+// where it is the chain's.
+TEST_F(RtfXhtmlDirekt, RandomBytesGiveNoResultOrTheChainsXhtml) {
+    std::mt19937 zufall(17);
+    const char alphabet[] = "{}\\\\'*abcdefghilnpqrstuxyz0123456789- ;\r\n\t\xe4\x80\x01";
+    std::uniform_int_distribution<size_t> zeichen(0, sizeof(alphabet) - 2);
+    std::uniform_int_distribution<int> laenge(0, 120);
+    for (int n = 0; n < 300; ++n) {
+        QByteArray rtf("{\\rtf1 ");
+        for (int k = laenge(zufall); k > 0; --k) rtf += alphabet[zeichen(zufall)];
+        rtf += '}';
+        const std::optional<QString> direkt = RtfZuAustauschXhtml(rtf);
+        if (direkt) ASSERT_EQ(direkt->toStdString(), UeberDieKette(rtf).toStdString()) << rtf.toStdString();
+    }
+}
+
 }  // namespace RtfXhtmlDirektTest
