@@ -4,6 +4,7 @@
 // measurement rows through the storage layer and writing a phase of them
 // with the file library's OnlvSave.
 #include <algorithm>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/core/XhtmlConverter.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "a2063/records/LVZusFelderCls.h"
 #include "base/core/CurrentProject.h"
@@ -23,6 +25,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "richtext/core/HtmlTextConverter.h"
 
 namespace LVExportBench {
 
@@ -218,6 +221,26 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LesenUndSchreiben)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The long texts' conversion alone: the edit control's RTF to the exchange's
+// XHTML for the 5,000 texts, directly and (argument 1) through the chain of
+// text documents the control takes for texts the direct walk leaves to it.
+void BM_LangtexteWandeln(benchmark::State& state) {
+    std::vector<QByteArray> texte;
+    for (int i = 0; i < kPositionen; ++i) texte.push_back(LangText(i).toLatin1());
+    const bool kette = state.range(0) == 1;
+    XhtmlConverter wandler;
+    for (auto _ : state) {
+        for (const QByteArray& rtf : texte) {
+            if (kette)
+                wandler.SetHtmlText(zk::richtext::HtmlTextConverter().RtfToHtml(rtf, {}));
+            else
+                wandler.SetRtfText(rtf);
+            benchmark::DoNotOptimize(wandler.HtmlText());
+        }
+    }
+}
+BENCHMARK(BM_LangtexteWandeln)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace LVExportBench
 

@@ -278,7 +278,8 @@ private:
     void FillPositionen(FillLauf& lauf);
     // A formatted text of the chain at `kopf` as XHTML; "" without an edit
     // control (nothing is read then).
-    QString GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf);
+    QString GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf,
+                      const AbfComPosition* eintrag = nullptr);
     // The position's quantity calculation from its measurement rows.
     void Mengenberechnung(const GLTyp::LVPosSatz& satz, FillLauf& lauf, AbfComPosition& pos);
     // The position checks of the export into the validation results, and

@@ -6,6 +6,7 @@
 #include "a2063/core/A2063Version.h"
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ExchangeHost.h"
+#include "a2063/core/LVExportOptionen.h"
 #include "a2063/core/LVExportPruefung.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/ProjektLV.h"
@@ -15,6 +16,8 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 
 namespace zk::a2063 {
@@ -23,6 +26,7 @@ namespace ABFComClsExportDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr int kDetail = 4;
+constexpr int kGewerkZeilen = 3000;  // the most lines a trade chain is read with
 const QString kLeereLuecke = QStringLiteral("#?EmptyLuecke?#");
 
 // The calling windows disabled while the export runs, enabled again and the
@@ -112,7 +116,7 @@ bool ABFComCls::LVExport(const LVExportArgs& a) {
 
         BIBModul01::Trace(kModul, QStringLiteral("SAVE Block"), kDetail);
         try {
-            AbfComExportOptionen optionen;
+            const AbfComExportOptionen optionen = ExportOptionenAus(a);
             AbfComValidationResults_ = std::make_shared<AbfComValidationResults>();
             fortschritt.StepText(Txt(49000));
             LVPositionenPruefen(*phase, a);
@@ -157,6 +161,22 @@ void ABFComCls::LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a) {
     e.lbKenndaten = &GruppenLB;
     e.lbDatei = [](const AbfComLBKenndaten& lb) { return GetLBVersionen(lb); };
     LVExportPruefung pruefung(phase, e, *AbfComValidationResults_);
+    // A subcontractor quote marks the positions of the chosen trades; the
+    // trades stand in the chains "G" of the ".PLT".
+    const bool nuAngebot = a.IsNUAngebot == -1;
+    const AbfComExportOptionen optionen = ExportOptionenAus(a);
+    FillKanal kette;
+    qint32 ketteHoechster = 0;
+    if (nuAngebot) {
+        const QString plt = LVDatei(currentProject().gProjekt, QStringLiteral(".PLT"));
+        QStringList zeilen;
+        QList<qint32> bloecke(2, 0);
+        qint16 anzahl = 0;
+        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kKurztextZeile, QString(),
+                                       {}, kette.kanal, ketteHoechster, zeilen, bloecke, anzahl,
+                                       &kette.warOffen))
+            throw FillFehler{kFehlerNichtGeoeffnet, plt, QStringLiteral("DB_Folgedaten")};
+    }
     // The records as the fill read them a moment ago.
     Progress::current().StatusBar_Handler(StatusAction::StartProgress, kLVErsterPositionsSatz, letzter,
                                           Txt(49000));
@@ -164,6 +184,18 @@ void ABFComCls::LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a) {
     for (const LVPruefSatz& s : lvSaetze_) {
         if (r % 10 == 0) Progress::current().StatusBar_Handler(StatusAction::Step, r, 0, QString());
         pruefung.satz(r++, s.kenn, s.posNr, s.menge);
+        if (!nuAngebot) continue;
+        QString gewerk;
+        if (s.gewerkKette > 0) {
+            QList<qint32> bloecke(kGewerkZeilen + 1, 0);
+            bloecke[1] = s.gewerkKette;
+            if (!BIBModul01::DB_TextLines(1, kKurztextZeile, QStringLiteral("G"), s.posNr, kette.kanal,
+                                          ketteHoechster, bloecke, gewerk, 32))
+                throw FillFehler{kFehlerAllgemein,
+                                 QStringLiteral("Gewerk %1 nicht lesbar").arg(s.posNr.trimmed()),
+                                 QStringLiteral("DB_TextLines")};
+        }
+        SubunternehmerMarke(phase, s.posNr, gewerk, optionen, a.strNUGewerk);
     }
     pruefung.uebernommeneMelden();
     if (!SetPhaseA2063Version(plv.kanal, phase))

@@ -2,17 +2,22 @@
 // currency, price-component names, LV kind, the data-carrier particulars
 // and the conversion of the header texts.
 #include <QDate>
+#include <QFileInfo>
 
 #include "a2063/core/ABFComCls.h"
+#include "a2063/core/LVFillGrafiken.h"
 #include "a2063/core/LVFillKopfListen.h"
 #include "a2063/core/LVFillLauf.h"
+#include "a2063/core/LVFillLeistungsteile.h"
 #include "a2063/core/LVFillZuschlaege.h"
 #include "a2063/core/ProjektLV.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
 
 namespace zk::a2063 {
 
@@ -27,6 +32,28 @@ QString TraegerDateiname(const QString& traeger, const QString& projekt) {
     QString ordner, name, ext, laufwerk;
     BIBModul01::PfadZerlegen(traeger.isEmpty() ? projekt : traeger, ordner, name, ext, laufwerk);
     return name;
+}
+
+// The service parts and conversion rates of `quellen` into the header; the
+// periods' start months from the project's search table, opened when the
+// first is asked for.
+void LeistungsteileFuellen(AbfComHeader& kopf, const LeistungsteilTabellen& quellen, const QString& projekt,
+                           bool exportPA) {
+    FillKanal pst;
+    qint32 letzter = 0;
+    bool offen = false;
+    const ZeitraumBeginn beginn = [&](int periode) -> QString {
+        if (!offen) {
+            offen = true;
+            QString datei = projekt + QStringLiteral(".PST");
+            if (!QFileInfo(datei).isFile() ||
+                !BIBModul01::DB_Open(datei, 102, pst.kanal, letzter, pst.warOffen))
+                return {};
+        }
+        return pst.kanal > 0 ? ZeitraumBeginnAusSuchTabelle(pst.kanal, letzter, periode) : QString();
+    };
+    const QString fehler = LeistungsteileUndUmrechnung(kopf, quellen, exportPA, beginn);
+    if (!fehler.isEmpty()) throw FillFehler{kFehlerAllgemein, fehler, QStringLiteral("Leistungsteile")};
 }
 
 }  // namespace ABFComClsFillKopfDetail
@@ -67,6 +94,8 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
                                   .arg(programm.gVersionMinor, 2, 10, QChar(u'0'))
                                   .arg(programm.gVersionRevision, 3, 10, QChar(u'0'));
     if (lauf.a.OnXHTMLEditConvert) ConvertHeaderTexteToXHTML(&kopf, lauf.a.OnXHTMLEditConvert);
+    AbfComObj_->Progress().StepText(Txt(49185));
+    LeistungsteileFuellen(kopf, LeistungsteilTabellen{}, projekt.gProjekt, lauf.a.bExportPA);
     AbfComObj_->Progress().StepText(Txt(49165));
 
     if (!AKZListeFuellen(projekt.gProjekt, lauf.kette.kanal, lauf.ketteHoechster, kopf))
@@ -80,6 +109,7 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
     LVZuschlaegeSetzen(kopf, LVZuschlagWerteAus(satz16), projekt.gLVAnzPreisanteile(),
                        lauf.a.KAVarExport == -1);
     AbfComObj_->Progress().StepText(Txt(49170));
+    if (lauf.a.bExportGrafiken) VorbemerkungsGrafikenAnhaengen(kopf, BIBModul01::DokuOrdnerName());
     UStZeileSetzen(kopf, projekt.gLVUStSatz());
 }
 

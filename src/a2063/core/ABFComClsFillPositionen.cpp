@@ -49,7 +49,8 @@ QString Listentext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
 
 }  // namespace ABFComClsFillPositionenDetail
 
-QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf) {
+QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf,
+                             const AbfComPosition* eintrag) {
     using namespace ABFComClsFillPositionenDetail;
     if (kopf < 1 || !lauf.a.OnXHTMLEditConvert) return {};
     QList<qint32> bloecke(kTextZeilen + 1, 0);
@@ -68,6 +69,8 @@ QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf) 
                              QStringLiteral("Text %1 nicht geschrieben").arg(posNr.trimmed()),
                              QStringLiteral("DB_TextLines")};
     }
+    // The entry's own preparation of its texts (the entry the walk is at).
+    if (eintrag) text = eintrag->TextAufbereiten(text, *lauf.phase, lauf.phase->PhasenArt);
     QString xhtml;
     ConvertXHTMLText(text, lauf.a.OnXHTMLEditConvert, posNr, xhtml);
     if (lauf.a.KAVarExport == -1 && xhtml.contains(QStringLiteral("<bl>")))
@@ -100,7 +103,8 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         auto p = liste.GetItem(i);
         nachNummer.insert(p->PosNr.trimmed(), p);
     }
-    const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos};
+    const qint16 anteile = currentProject().gLVAnzPreisanteile();
+    const LVEintragOptionen opt{lauf.a.MgBase, lauf.a.bExportPA, lauf.a.ExportAsNormalPos, anteile};
     ZusatzauftragEingabe za;
     za.preisanteilFlag = lauf.preisanteilFlag;
     za.lvArt = lauf.a.LvArt;
@@ -133,7 +137,7 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
             QByteArray v(kLVSatzLaenge, '\0');
             if (zk::storage::GetRecord(lauf.pvr.kanal, r, v).ok()) variante = GLTyp::LVPosSatz::fromBytes(v);
         }
-        lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge});
+        lvSaetze_.push_back({satz.Kenn, satz.PosNr, satz.Menge, satz.Feld368});
         const QString nr = satz.PosNr.trimmed();
         if (nr == QLatin1String("--")) continue;
         std::shared_ptr<AbfComPosition> pos;
@@ -151,10 +155,10 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
         texte.kurztext = schritte_.kurztext ? schritte_.kurztext(satz, lauf.kette.kanal, hoechster)
                                             : satz.Kurztext.trimmed();
         lauf.zusFelder.ReadLVZuatzFelder(satz.Feld360, satz.PosNr, lauf.kette.kanal, lauf.ketteHoechster);
-        texte.langtext = GetLVText(lauf.zusFelder.A2063LangtextPtr(), satz.PosNr, lauf);
-        texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf);
+        texte.langtext = GetLVText(lauf.zusFelder.A2063LangtextPtr(), satz.PosNr, lauf, pos.get());
+        texte.kommentar = GetLVText(lauf.zusFelder.A2063KommentarPtr(), satz.PosNr, lauf, pos.get());
         texte.listentext = Listentext(satz, lauf);
-        texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf);
+        texte.aenderungen = GetLVText(lauf.zusFelder.A2063AenderungenPtr(), satz.PosNr, lauf, pos.get());
         std::vector<GLTyp::ZahlenSatz> tabelle(1);
         if ((lauf.a.LvArt == 8 || lauf.a.LvArt == 9) && satz.Kenn.trimmed().isEmpty() && satz.Feld349 >= 1) {
             tabelle.clear();
@@ -184,8 +188,14 @@ void ABFComCls::FillPositionen(FillLauf& lauf) {
                             lauf.a.KAVarExport != 0, *pos);
         }
         MerkmaleAusSatz(satz, rechnungDruckIsAktiv_ != 0, *pos);
+        const bool blockPruefen = !pos->Merkmal33;
         VariantenPreise(lauf.a.KAVarExport == -1 && lauf.pvr.kanal > 0 ? &variante : nullptr,
-                        lauf.a.bExportPA, *pos);
+                        lauf.a.bExportPA, anteile, *pos);
+        if (blockPruefen)
+            if (const auto fehlt = KopfBlockPruefen(*lauf.phase->Header, satz.Kenn, *pos))
+                zk::MsgBox(
+                    AppHelper::FillPlaceholders(Txt(50605), {QString::number(*fehlt), pos->PosNr.trimmed()}),
+                    MsgStyle::vbInformation, Txt(14270));
         ZusatzAngabenSetzen(lauf.zusFelder, satz, *pos);
         if (pos->Art == kArtPosition) ZusatzauftragMengen(tabelle, index, za, satz, *pos);
         if (lauf.a.bExportBerechneteMengen) Mengenberechnung(satz, lauf, *pos);

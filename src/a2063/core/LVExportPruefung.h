@@ -23,6 +23,7 @@ struct LVPruefSatz {
     QString kenn;   // level code as stored
     QString posNr;  // number as stored
     double menge = 0;
+    qint32 gewerkKette = 0;  // first block of the trade chain "G"
 };
 
 struct LVPruefEingabe {

@@ -44,4 +44,11 @@ void GrafikenAnhaengen(AbfComPhase& phase, const QString& dokuOrdner) {
                 if (link) AddGrafikID(*phase.Header, link->Id, dokuOrdner);
 }
 
+void VorbemerkungsGrafikenAnhaengen(AbfComHeader& kopf, const QString& dokuOrdner) {
+    const auto& v = kopf.LbStaendigeVorbemerkungen;
+    if (!v || !v->TextDaten || v->TextDaten->GrafikLinks.Count() < 1 || kopf.Grafiken.Count() < 1) return;
+    for (const auto& link : v->TextDaten->GrafikLinks)
+        if (link) AddGrafikID(kopf, link->Id, dokuOrdner);
+}
+
 }  // namespace zk::a2063

@@ -17,4 +17,8 @@ void AddGrafikID(AbfComHeader& kopf, const QString& id, const QString& dokuOrdne
 // The pictures of every entry's links, when the header has graphics.
 void GrafikenAnhaengen(AbfComPhase& phase, const QString& dokuOrdner);
 
+// The pictures the header's standing preliminary remarks link to, when the
+// header has graphics; remarks without a description link none.
+void VorbemerkungsGrafikenAnhaengen(AbfComHeader& kopf, const QString& dokuOrdner);
+
 }  // namespace zk::a2063

@@ -84,29 +84,54 @@ void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, cons
     pos.Variantenkennung = v.kennung;
     if (satz.Einheit.trimmed() != QLatin1String("--")) pos.Einheit = satz.Einheit;
     pos.Menge = GetMengeNachBasis(opt.mgBase, satz);
-    PreisAusSatz(satz, opt.exportPA, pos);
+    PreisAusSatz(satz, opt.exportPA, opt.anzahlAnteile, pos);
 }
 
-void PreisAusSatz(const GLTyp::LVPosSatz& quelle, bool exportPA, AbfComPosition& pos) {
+void PreisAusSatz(const GLTyp::LVPosSatz& quelle, bool exportPA, qint16 anzahlAnteile, AbfComPosition& pos) {
     // A new price object for each fill of the entry.
     pos.PositionsPreis = std::make_shared<AbfComPositionPreis>();
     AbfComPositionPreis& preis = *pos.PositionsPreis;
-    // The library knows two components; the third and fourth go with the
-    // second. Unsplit, the whole price is the first.
-    const double gesamt = quelle.Anteil1 + quelle.Anteil2 + quelle.Anteil3 + quelle.Anteil4;
-    preis.Anteil1 = exportPA ? quelle.Anteil1 : gesamt;
-    preis.Anteil2 = exportPA ? quelle.Anteil2 + quelle.Anteil3 + quelle.Anteil4 : 0;
+    const double a3 = anzahlAnteile >= 3 ? quelle.Anteil3 : 0;
+    const double a4 = anzahlAnteile >= 4 ? quelle.Anteil4 : 0;
+    const double gesamt = quelle.Anteil1 + quelle.Anteil2 + a3 + a4;
+    preis.Aufgegliedert = exportPA;
     preis.Einheitspreis = gesamt;
+    if (!exportPA) {  // unsplit: the whole price is the first
+        preis.Anteil1 = gesamt;
+        return;
+    }
+    preis.Anteil1 = quelle.Anteil1;
+    preis.Anteil2 = quelle.Anteil2;
+    preis.Anteil3 = a3;
+    preis.Anteil4 = a4;
 }
 
-void VariantenPreise(const GLTyp::LVPosSatz* variante, bool exportPA, AbfComPosition& pos) {
+void VariantenPreise(const GLTyp::LVPosSatz* variante, bool exportPA, qint16 anzahlAnteile,
+                     AbfComPosition& pos) {
     if (pos.Art != kArtPosition) return;
     if (variante) {
         pos.Merkmal33 = false;
-        PreisAusSatz(*variante, exportPA, pos);
+        PreisAusSatz(*variante, exportPA, anzahlAnteile, pos);
     } else if (pos.Merkmal33) {
-        PreisAusSatz(GLTyp::LVPosSatz{}, exportPA, pos);
+        PreisAusSatz(GLTyp::LVPosSatz{}, exportPA, anzahlAnteile, pos);
     }
+}
+
+std::optional<qint32> KopfBlockPruefen(const AbfComHeader& kopf, const QString& kenn, AbfComPosition& pos) {
+    if (!kopf.KopfBlock) return std::nullopt;
+    const auto eintrag = kopf.KopfBlock->Item(pos.KopfBlockNr);
+    if (!eintrag) {
+        // A structure level keeps its reference.
+        if (pos.KopfBlockNr < 1 || !kenn.trimmed().isEmpty()) return std::nullopt;
+        const qint32 nr = pos.KopfBlockNr;
+        pos.KopfBlockNr = 0;
+        return nr;
+    }
+    if (eintrag->OhnePreise && pos.PositionsPreis) {
+        AbfComPositionPreis& p = *pos.PositionsPreis;
+        p.Anteil1 = p.Anteil2 = p.Anteil3 = p.Anteil4 = p.Einheitspreis = 0;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zk::a2063

@@ -5,6 +5,8 @@
 // and its texts. No files here; the fill reads the records and chains.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "a2063/library/AbfComTypes.h"
@@ -51,8 +53,9 @@ struct LVSatzTexte {
 
 struct LVEintragOptionen {
     qint16 mgBase = 0;
-    bool exportPA = false;   // prices split into two components
-    bool alsNormal = false;  // alternative and optional as normal positions
+    bool exportPA = false;     // prices split into their components
+    bool alsNormal = false;    // alternative and optional as normal positions
+    qint16 anzahlAnteile = 2;  // the price components the bill of quantities names (1 to 4)
 };
 
 // Sets the members of `pos` that the record gives: kind, variant
@@ -62,14 +65,23 @@ struct LVEintragOptionen {
 void EintragAusSatz(const GLTyp::LVPosSatz& satz, const LVSatzTexte& texte, const LVEintragOptionen& opt,
                     AbfComPosition& pos);
 
-// The entry's price from the components of `quelle` (split or whole as
-// `exportPA` says); Nothing made for structure levels.
-void PreisAusSatz(const GLTyp::LVPosSatz& quelle, bool exportPA, AbfComPosition& pos);
+// The entry's price from the components of `quelle`: split (`exportPA`),
+// components 1 and 2 always and 3 and 4 when the bill of quantities names
+// that many, marked as split; whole, the price of those components as the
+// first. Nothing made for structure levels.
+void PreisAusSatz(const GLTyp::LVPosSatz& quelle, bool exportPA, qint16 anzahlAnteile, AbfComPosition& pos);
 
 // The price components of a position by its flag bit 33 (set by
 // MerkmaleAusSatz): clear, a cost-estimate variant takes them from the
 // variant's record `variante`; set, a variant takes them from there and
 // clears the flag, any other export gives no price.
-void VariantenPreise(const GLTyp::LVPosSatz* variante, bool exportPA, AbfComPosition& pos);
+void VariantenPreise(const GLTyp::LVPosSatz* variante, bool exportPA, qint16 anzahlAnteile,
+                     AbfComPosition& pos);
+
+// The block check of an entry whose flag bit 33 was clear: a reference to a
+// block the header's block table lacks is cleared, and for a position its
+// number is returned to be reported; a block without prices clears the
+// entry's price. Nothing when the header has no block table.
+std::optional<qint32> KopfBlockPruefen(const AbfComHeader& kopf, const QString& kenn, AbfComPosition& pos);
 
 }  // namespace zk::a2063

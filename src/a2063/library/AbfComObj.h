@@ -43,6 +43,23 @@ enum XPlvFreigabe : qint32 { kXPlvExklusiv = 0, kXPlvGeteilt = 3 };
 
 struct AbfComExportOptionen {
     qint32 A2063Version = 0;  // 0 the phase's own
+    // What the export was asked for, as the caller gave it.
+    bool ExportPA = false;
+    bool ExportBerechneteMengen = false;
+    qint32 ExportMengenberechnungAKZ = 0;  // -1 (True): the AKZ numbers replaced
+    bool ExportLangtext = true;
+    bool ExportNotizen = false;
+    bool ExportGrafiken = false;
+    QString PosVon;
+    QString PosBis;
+    QString PosMark;  // the mark of the positions to export
+    bool IsPositionsBereich = false;
+    bool IsMakiertePosition = false;
+    bool IsZusatzangebot = false;
+    bool IsHauptauftrag = false;
+    bool IsTeilAngebot = false;
+    qint32 ZAuftNr = 0;
+    qint32 TAngNr = 0;
 };
 
 // The result of the billing export, which runs in this process: Status 0

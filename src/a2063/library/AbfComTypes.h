@@ -181,14 +181,16 @@ struct AbfComLBKenndaten { ZK_A2063_FIELDS(ZK_A2063_LBKENNDATEN_FIELDS) };
 struct AbfComLVGliederung { ZK_A2063_FIELDS(ZK_A2063_GLIEDERUNG_FIELDS) };
 
 // The texts of a position or a preliminary remark; the changes text is
-// `Aenderungstext`.
+// `Aenderungstext`. `GrafikLinks` are the graphics of the header's list the
+// description links to (by `Id`).
 #define ZK_A2063_TEXTDATEN_FIELDS(X) \
     X(qint32, TextArt)               \
     X(QString, Kurztext)             \
     X(QString, Langtext)             \
     X(QString, Aenderungstext)       \
     X(QString, Zusatztext)           \
-    X(QString, Kommentar)
+    X(QString, Kommentar)            \
+    X(AbfComList<AbfComGrafik>, GrafikLinks)
 struct AbfComTextDaten {
     ZK_A2063_FIELDS(ZK_A2063_TEXTDATEN_FIELDS)
     qint32& Beschreibungsart() { return TextArt; }
@@ -200,6 +202,60 @@ using AbfComBeschreibung = AbfComTextDaten;
     X(QString, Langtext)                \
     X(std::shared_ptr<AbfComTextDaten>, TextDaten)
 struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
+
+// The blocks of a bill of quantities that positions refer to by number
+// (`AbfComPosition::KopfBlockNr`); a block without prices clears the
+// prices of its positions.
+#define ZK_A2063_KOPFBLOCKEINTRAG_FIELDS(X) \
+    X(qint32, Nummer)                       \
+    X(QString, Bezeichnung)                 \
+    X(bool, OhnePreise)
+struct AbfComKopfBlockEintrag { ZK_A2063_FIELDS(ZK_A2063_KOPFBLOCKEINTRAG_FIELDS) };
+
+#define ZK_A2063_KOPFBLOCK_FIELDS(X) X(AbfComList<AbfComKopfBlockEintrag>, Eintraege)
+struct AbfComKopfBlock {
+    ZK_A2063_FIELDS(ZK_A2063_KOPFBLOCK_FIELDS)
+    // The entry numbered `nummer`, or Nothing.
+    std::shared_ptr<AbfComKopfBlockEintrag> Item(qint32 nummer) const {
+        for (int i = 0; i < Eintraege.Count(); ++i)
+            if (const auto e = Eintraege.GetItem(i); e && e->Nummer == nummer) return e;
+        return nullptr;
+    }
+};
+
+// The service parts of the bill of quantities.
+#define ZK_A2063_LEISTUNGSTEIL_FIELDS(X) \
+    X(bool, Aufgegliedert)               \
+    X(QString, Kennung1)                 \
+    X(QString, Kennung2)                 \
+    X(qint32, Wert1)                     \
+    X(qint32, Wert2)                     \
+    X(qint32, Nummer)                    \
+    X(QString, Bezeichnung)
+struct AbfComLeistungsteil { ZK_A2063_FIELDS(ZK_A2063_LEISTUNGSTEIL_FIELDS) };
+
+#define ZK_A2063_LEISTUNGSTEILTABELLE_FIELDS(X) X(AbfComList<AbfComLeistungsteil>, Eintraege)
+struct AbfComLeistungsteiltabelle { ZK_A2063_FIELDS(ZK_A2063_LEISTUNGSTEILTABELLE_FIELDS) };
+
+// The conversion percentages: groups valid from a date, each with its rates.
+#define ZK_A2063_UMRECHNUNGSSATZ_FIELDS(X) \
+    X(qint32, Nummer)                      \
+    X(double, Prozent1)                    \
+    X(double, Prozent2)
+struct AbfComUmrechnungssatz { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSSATZ_FIELDS) };
+
+#define ZK_A2063_UMRECHNUNGSGRUPPE_FIELDS(X) \
+    X(qint32, Nummer)                        \
+    X(QString, GueltigAb)                    \
+    X(bool, Letzte)                          \
+    X(AbfComList<AbfComUmrechnungssatz>, Saetze)
+struct AbfComUmrechnungsgruppe { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSGRUPPE_FIELDS) };
+
+// `Aktiv` 0: the rates carry no percentages.
+#define ZK_A2063_UMRECHNUNGSTABELLE_FIELDS(X) \
+    X(qint32, Aktiv)                          \
+    X(AbfComList<AbfComUmrechnungsgruppe>, Gruppen)
+struct AbfComUmrechnungstabelle { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSTABELLE_FIELDS) };
 
 #define ZK_A2063_HEADER_FIELDS(X)                          \
     X(QString, LVNummer)                                   \
@@ -218,7 +274,10 @@ struct AbfComVorbemerkung { ZK_A2063_FIELDS(ZK_A2063_VORBEMERKUNG_FIELDS) };
     X(QString, Bemerkung)                                  \
     X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen) \
     X(std::shared_ptr<AbfComZuNa>, ZuNa)                   \
-    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)            \
+    X(std::shared_ptr<AbfComKopfBlock>, KopfBlock)                 \
+    X(std::shared_ptr<AbfComLeistungsteiltabelle>, Leistungsteiltabelle) \
+    X(std::shared_ptr<AbfComUmrechnungstabelle>, Umrechnungstabelle)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }
@@ -228,11 +287,16 @@ struct AbfComHeader {
 #define ZK_A2063_POSITIONSPREIS_FIELDS(X) \
     X(double, Anteil1)                    \
     X(double, Anteil2)                    \
-    X(double, Einheitspreis)
+    X(double, Einheitspreis)              \
+    X(double, Anteil3)                    \
+    X(double, Anteil4)                    \
+    X(bool, Aufgegliedert)
 struct AbfComPositionPreis {
     ZK_A2063_FIELDS(ZK_A2063_POSITIONSPREIS_FIELDS)
     double& PreisAnteil1() { return Anteil1; }
     double& PreisAnteil2() { return Anteil2; }
+    double& PreisAnteil3() { return Anteil3; }
+    double& PreisAnteil4() { return Anteil4; }
     double& Preis() { return Einheitspreis; }
 };
 
@@ -308,6 +372,8 @@ struct AbfComMengenberechnung { ZK_A2063_FIELDS(ZK_A2063_MENGENBERECHNUNG_FIELDS
     X(AbfComList<AbfComBerechnungszeile>, Zeilen)
 struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
 
+struct AbfComPhase;
+
 // A position or structure level; `Art` 5 is a position, `Variantenart` 2
 // and 3 mark alternative and optional ones.
 #define ZK_A2063_POSITION_FIELDS(X)                          \
@@ -344,7 +410,8 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(QString, LeistungsmeldungRisiko)                        \
     X(QString, LeistungsmeldungStatus)                        \
     X(double, LeistungsmeldungWert)                           \
-    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)            \
+    X(qint32, KopfBlockNr)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }
@@ -353,6 +420,9 @@ struct AbfComPosition {
     std::shared_ptr<AbfComPositionPreis>& Preis() { return PositionsPreis; }
     AbfComList<AbfComGrafik>& GrafikListe() { return Grafiken; }
     std::shared_ptr<AbfComGrafik> GetGrafik(int index) const { return Grafiken.GetItem(index); }
+    // A text of this entry prepared for the phase `phase` of kind `phasenArt`
+    // (PhaseTexte.cpp).
+    QString TextAufbereiten(const QString& text, const AbfComPhase& phase, qint32 phasenArt) const;
 };
 using AbfComPositionCollection = AbfComList<AbfComPosition>;
 

@@ -1,6 +1,8 @@
 // Carrier loads and writes shared by the library's implementations.
 #include "a2063/library/ExchangeLibraryBase.h"
 
+#include "a2063/library/ExportAuswahl.h"
+
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/FormelPruefung.h"
 #include "a2063/library/PhaseChecks.h"
@@ -73,10 +75,11 @@ AbfComStatus ExchangeLibraryBase::PhaseImport(const AbfComPhase& phase, AbfComVa
 
 AbfComStatus ExchangeLibraryBase::OnlvSave(const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                                            const QString& datei, const AbfComExportOptionen& optionen) {
-    if (optionen.A2063Version == 0 || optionen.A2063Version == phase.A2063Version)
+    const bool auswahl = ExportAuswahlWirkt(optionen);
+    if (!auswahl && (optionen.A2063Version == 0 || optionen.A2063Version == phase.A2063Version))
         return speichern(TraegerArt::ONLV, phase, ergebnis, datei);
-    AbfComPhase kopie = TiefeKopie(phase);
-    kopie.A2063Version = optionen.A2063Version;
+    AbfComPhase kopie = auswahl ? ExportAuswahl(phase, optionen) : TiefeKopie(phase);
+    if (optionen.A2063Version != 0) kopie.A2063Version = optionen.A2063Version;
     return speichern(TraegerArt::ONLV, kopie, ergebnis, datei);
 }
 

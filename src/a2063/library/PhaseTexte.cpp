@@ -1,9 +1,16 @@
 // Text services of the exchange library.
 #include "a2063/library/PhaseTexte.h"
 
+#include "a2063/library/AbfComTypes.h"
+
 namespace zk::a2063 {
 
 QString TextAufbereiten(const QString& text) { return text; }
+
+QString AbfComPosition::TextAufbereiten(const QString& text, const AbfComPhase& /*phase*/,
+                                        qint32 /*phasenArt*/) const {
+    return zk::a2063::TextAufbereiten(text);
+}
 
 QString TextAnpassen(const QString& text) { return text; }
 

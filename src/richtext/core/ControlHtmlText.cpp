@@ -129,10 +129,12 @@ QString Get_HTMLTextFormControl(const zk::richtext::XhtmlTextControl* control, c
     options.styles.tt = control->style(QStringLiteral("tt"));
 
     QString html = zk::richtext::HtmlTextConverter().ControlTextToHtml(control->content(), options);
-    if (!html.isEmpty()) ControlHtmlTextDetail::UnescapeGapTags(html);
+    if (!html.isEmpty()) GapTagsToMarkup(html);
 
     ControlHtmlTextDetail::Detail(QStringLiteral("~Get_HTMLTextFormControl$"));
     return html;
 }
+
+void GapTagsToMarkup(QString& html) { ControlHtmlTextDetail::UnescapeGapTags(html); }
 
 }  // namespace BIBModul01

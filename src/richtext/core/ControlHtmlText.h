@@ -25,4 +25,9 @@ QString Set_HTMLTextToControl(QString& text, const zk::richtext::XhtmlTextContro
 QString Get_HTMLTextFormControl(const zk::richtext::XhtmlTextControl* control, const QString& unbenutzt,
                                 QString& fehlerText);
 
+// The step of Get_HTMLTextFormControl that turns the own tags, written as
+// character references, back into markup (on HTML as the control's
+// converter writes it).
+void GapTagsToMarkup(QString& html);
+
 }  // namespace BIBModul01

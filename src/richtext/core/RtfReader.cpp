@@ -17,8 +17,10 @@
 
 #include "base/core/AnsiCodec.h"
 #include "richtext/core/RichTextFormat.h"
+#include "richtext/core/RtfCharacterWords.h"
 #include "richtext/core/RtfCodePages.h"
 #include "richtext/core/RtfDocumentProps.h"
+#include "richtext/core/RtfFontTable.h"
 #include "richtext/core/RtfTokenizer.h"
 #include "richtext/core/TableCells.h"
 #include "richtext/core/WmfBild.h"
@@ -35,7 +37,6 @@ constexpr int kMaxColumns = 63;
 constexpr int kThinLineTwips = 10;
 constexpr int kMaxLineTwips = 255;
 constexpr int kMaxTableEntries = 4096;  // fonts and colours
-constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxUcSkip = 16;
 // Field instructions, property names and values, info texts.
 constexpr qsizetype kMaxShortText = 1024;
@@ -58,16 +59,7 @@ enum class Dest {
     Pict,  // a picture: its hex data, its kind and size
 };
 
-struct CharState {
-    int font = -1;  // -1: the default font (\deff)
-    int halfPoints = 24;
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    UnderlineKind underline = UnderlineKind::None;
-    int colour = 0;
-    int highlight = 0;
-    int vertical = 0;  // 1 superscript, 2 subscript
+struct CharState : RtfCharProps {
     QString field;     // inside the result of the merge field of that name
     int fieldKey = 0;  // its occurrence
     bool operator==(const CharState&) const = default;
@@ -142,27 +134,7 @@ QDateTime ToDateTime(const TimeParts& t) {
     return QDateTime(date, QTime(std::clamp(t.hr, 0, 23), std::clamp(t.min, 0, 59)));
 }
 
-struct FontEntry {
-    QString name;
-    int charset = -1;  // -1: none given
-    int codePage = 0;  // 0: the document's
-};
-
 int ClampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
-
-bool IsSkippedDestination(std::string_view w) {
-    // clang-format off
-    static constexpr std::string_view kNames[] = {
-        "pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "footnote", "object", "fldinst", "xe", "tc", "txe", "rxe", "pn", "listtable",
-        "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata", "colorschememapping", "datastore",
-        "latentstyles", "generator", "private", "shp", "do", "nonshppict", "userprops", "docvar", "template",
-        "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation",
-        "atnid", "atnauthor", "background", "xmlnstbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend",
-    };
-    // clang-format on
-    return std::find(std::begin(kNames), std::end(kNames), w) != std::end(kNames);
-}
 
 class Reader {
 public:
@@ -206,7 +178,6 @@ private:
     void applyCellFormat();
 
     // font and colour tables
-    void commitFont();
     void commitColour();
 
     const QByteArray& data_;
@@ -222,14 +193,9 @@ private:
 
     int deff_ = 0;
     int docCodePage_ = 1252;
-    QHash<int, FontEntry> fonts_;
+    RtfFontTable fonts_;
     QList<QColor> colours_;
 
-    int fontNo_ = 0;
-    QString fontName_;
-    int fontCharset_ = -1;
-    int fontCpg_ = 0;
-    bool fontOpen_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colourSet_ = false;
 
@@ -327,7 +293,7 @@ RtfReadResult Reader::run() {
                 } else if ((atStart || starred_) && cur_.dest != Dest::Skip && destinationWord(t.word)) {
                     // a destination of ours
                 } else if ((atStart || starred_) && cur_.dest != Dest::Skip &&
-                           (starred_ || IsSkippedDestination(t.word))) {
+                           (starred_ || zk::rtf::IsSkippedDestination(t.word))) {
                     cur_.dest = Dest::Skip;
                 } else {
                     word(t);
@@ -367,7 +333,7 @@ RtfReadResult Reader::run() {
 }
 
 bool Reader::groupClose() {
-    if (cur_.dest == Dest::FontTable && fontOpen_) commitFont();  // an entry without ";"
+    if (cur_.dest == Dest::FontTable) fonts_.groupClose();  // an entry without ";"
     if (cur_.fieldGroup) closeField();
     const Dest closing = cur_.dest;
     const bool parentSame = !stack_.empty() && stack_.back().dest == closing;
@@ -538,18 +504,7 @@ void Reader::word(const RtfToken& t) {
         return;
     }
     if (cur_.dest == Dest::FontTable) {
-        if (w == "f") {
-            if (fontOpen_) commitFont();
-            fontNo_ = t.param;
-            fontName_.clear();
-            fontCharset_ = -1;
-            fontCpg_ = 0;
-            fontOpen_ = true;
-        } else if (w == "fcharset") {
-            fontCharset_ = t.param;
-        } else if (w == "cpg") {
-            fontCpg_ = t.param;
-        }
+        fonts_.word(w, t.param);
         return;
     }
     if (cur_.dest == Dest::ColorTable) {
@@ -567,7 +522,7 @@ void Reader::word(const RtfToken& t) {
     }
     if (w == "fonttbl") {
         cur_.dest = Dest::FontTable;
-        fontOpen_ = false;
+        fonts_.start();
     } else if (w == "colortbl") {
         cur_.dest = Dest::ColorTable;
         red_ = green_ = blue_ = 0;
@@ -602,66 +557,14 @@ void Reader::word(const RtfToken& t) {
     } else if (pageWord(w, t)) {
     } else if (w == "pard") {
         cur_.para = ParaState{};
-    } else if (w == "emdash") {
-        put(QChar(0x2014));
-    } else if (w == "endash") {
-        put(QChar(0x2013));
-    } else if (w == "emspace") {
-        put(QChar(0x2003));
-    } else if (w == "enspace") {
-        put(QChar(0x2002));
-    } else if (w == "qmspace") {
-        put(QChar(0x2005));
-    } else if (w == "bullet") {
-        put(QChar(0x2022));
-    } else if (w == "lquote") {
-        put(QChar(0x2018));
-    } else if (w == "rquote") {
-        put(QChar(0x2019));
-    } else if (w == "ldblquote") {
-        put(QChar(0x201C));
-    } else if (w == "rdblquote") {
-        put(QChar(0x201D));
+    } else if (const std::optional<QChar> c = SpecialCharacter(w)) {
+        put(*c);
     } else if (!charWord(w, t)) {
         paraWord(w, t);
     }
 }
 
-bool Reader::charWord(std::string_view w, const RtfToken& t) {
-    CharState& c = cur_.chars;
-    const bool on = !t.hasParam || t.param != 0;
-    if (w == "f") {
-        c.font = t.param;
-    } else if (w == "fs") {
-        if (t.param > 0) c.halfPoints = std::min(t.param, kMaxHalfPoints);
-    } else if (w == "b") {
-        c.bold = on;
-    } else if (w == "i") {
-        c.italic = on;
-    } else if (w == "strike" || w == "striked") {
-        c.strike = on;
-    } else if (w == "uldb") {
-        c.underline = on ? UnderlineKind::Double : UnderlineKind::None;
-    } else if (w == "ulnone") {
-        c.underline = UnderlineKind::None;
-    } else if (w.size() >= 2 && w.substr(0, 2) == "ul" && w != "ulc") {
-        // \ul and its dotted, dashed, wavy, thick and word-only kinds
-        c.underline = on ? UnderlineKind::Single : UnderlineKind::None;
-    } else if (w == "cf") {
-        c.colour = t.param;
-    } else if (w == "highlight" || w == "cb" || w == "chcbpat") {
-        c.highlight = t.param;
-    } else if (w == "super") {
-        c.vertical = 1;
-    } else if (w == "sub") {
-        c.vertical = 2;
-    } else if (w == "nosupersub") {
-        c.vertical = 0;
-    } else {
-        return false;
-    }
-    return true;
-}
+bool Reader::charWord(std::string_view w, const RtfToken& t) { return ApplyCharacterWord(cur_.chars, w, t); }
 
 bool Reader::paraWord(std::string_view w, const RtfToken& t) {
     ParaState& p = cur_.para;
@@ -706,19 +609,10 @@ bool Reader::paraWord(std::string_view w, const RtfToken& t) {
 }
 
 void Reader::symbol(const RtfToken& t) {
-    switch (t.symbol) {
-        case '\\':
-        case '{':
-        case '}': put(QLatin1Char(t.symbol)); break;
-        case '~': put(QChar(0x00A0)); break;
-        case '-': put(QChar(0x00AD)); break;
-        case '_': put(QChar(0x2011)); break;
-        case '\r':
-        case '\n':
-            if (cur_.dest == Dest::Text) endParagraph();
-            break;
-        default: break;
-    }
+    if (const std::optional<QChar> c = SymbolCharacter(t.symbol))
+        put(*c);
+    else if ((t.symbol == '\r' || t.symbol == '\n') && cur_.dest == Dest::Text)
+        endParagraph();
 }
 
 void Reader::byte(unsigned char b, bool hex) {
@@ -730,16 +624,7 @@ void Reader::byte(unsigned char b, bool hex) {
         case Dest::ColorTable:
             if (!hex && b == ';') commitColour();
             return;
-        case Dest::FontTable: {
-            if (!hex && b == ';') {
-                if (fontOpen_) commitFont();
-                return;
-            }
-            int cp = CodePageOfCharset(fontCharset_);
-            if (cp == 0 || cp == kSymbolCodePage) cp = docCodePage_;
-            put(DecodeByte(cp, b));
-            return;
-        }
+        case Dest::FontTable: fonts_.byte(b, hex, docCodePage_); return;
         case Dest::Text:
             if (!hex && b < 0x20 && b != '\t') return;
             put(DecodeByte(codePage(), b));
@@ -753,7 +638,7 @@ void Reader::byte(unsigned char b, bool hex) {
 
 void Reader::put(QChar c) {
     if (cur_.dest == Dest::FontTable) {
-        if (fontOpen_) fontName_ += c;
+        fonts_.put(c);
         return;
     }
     QString* shortText = nullptr;
@@ -858,18 +743,6 @@ QImage Reader::pictureImage() const {
     return zk::richtext::WmfZeichnen(pict_.data, kDpi, pixel).bild;
 }
 
-void Reader::commitFont() {
-    if (fonts_.size() < kMaxTableEntries || fonts_.contains(fontNo_)) {
-        FontEntry e;
-        e.name = fontName_.trimmed();
-        e.charset = fontCharset_;
-        e.codePage = fontCpg_ != 0 ? SupportedCodePage(fontCpg_) : CodePageOfCharset(fontCharset_);
-        fonts_.insert(fontNo_, e);
-    }
-    fontName_.clear();
-    fontOpen_ = false;
-}
-
 void Reader::commitColour() {
     if (colours_.size() < kMaxTableEntries)
         colours_.append(colourSet_ ? QColor(red_, green_, blue_) : QColor());
@@ -878,15 +751,12 @@ void Reader::commitColour() {
 }
 
 int Reader::codePage() const {
-    const auto it = fonts_.constFind(cur_.chars.font < 0 ? deff_ : cur_.chars.font);
-    if (it != fonts_.constEnd() && it->codePage != 0) return it->codePage;
-    return docCodePage_;
+    return fonts_.codePage(cur_.chars.font < 0 ? deff_ : cur_.chars.font, docCodePage_);
 }
 
 QTextCharFormat Reader::charFormat(const CharState& s) const {
     QTextCharFormat f;
-    const auto font = fonts_.constFind(s.font < 0 ? deff_ : s.font);
-    if (font != fonts_.constEnd()) {
+    if (const RtfFontEntry* font = fonts_.find(s.font < 0 ? deff_ : s.font)) {
         if (!font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});
         if (font->charset > 0) f.setProperty(kFontCharset, font->charset);
     }
@@ -1145,6 +1015,20 @@ void ReadPlain(const QByteArray& bytes, QTextDocument& into) {
 }  // namespace RtfReaderPlain
 
 bool IsRtf(const QByteArray& text) { return text.startsWith("{\\rtf"); }
+
+bool IsSkippedDestination(std::string_view w) {
+    // clang-format off
+    static constexpr std::string_view kNames[] = {
+        "pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "footnote", "object", "fldinst", "xe", "tc", "txe", "rxe", "pn", "listtable",
+        "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata", "colorschememapping", "datastore",
+        "latentstyles", "generator", "private", "shp", "do", "nonshppict", "userprops", "docvar", "template",
+        "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation",
+        "atnid", "atnauthor", "background", "xmlnstbl", "mmathPr", "pgdsctbl", "bkmkstart", "bkmkend",
+    };
+    // clang-format on
+    return std::find(std::begin(kNames), std::end(kNames), w) != std::end(kNames);
+}
 
 RtfReadResult Read(const QByteArray& rtf, QTextDocument& into) {
     const bool undo = into.isUndoRedoEnabled();

@@ -26,6 +26,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string_view>
+
 class QTextDocument;
 
 namespace zk::rtf {
@@ -44,5 +46,9 @@ RtfReadResult Read(const QByteArray& rtf, QTextDocument& into);
 
 // True when `text` starts with "{\rtf".
 bool IsRtf(const QByteArray& text);
+
+// Whether a group opened by the control word `w` is one the reader steps
+// over whole (style sheet, headers, footers, objects, ...).
+bool IsSkippedDestination(std::string_view w);
 
 }  // namespace zk::rtf

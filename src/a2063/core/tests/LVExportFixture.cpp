@@ -136,6 +136,7 @@ void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
         felder.A2063LangtextPtr(kette_(QStringLiteral(" "), rtf(z.lang)));
         felder.A2063KommentarPtr(kette_(QStringLiteral(" "), rtf(z.kommentar)));
         s.Feld257 = kette_(QStringLiteral("N"), QString::fromUtf8(z.liste));
+        s.Feld368 = kette_(QStringLiteral("G"), QString::fromUtf8(z.gewerk));
         qint32 ptr = 0;
         if (felder.A2063LangtextPtr() > 0 || felder.A2063KommentarPtr() > 0)
             ASSERT_TRUE(felder.WriteLVZuatzFelder(s.PosNr, ptr, kette, hoechster));
@@ -162,7 +163,7 @@ void LVExportFixture::SatzAendern(qint32 nr, const std::function<void(GLTyp::LVP
 }
 
 void LVExportFixture::SuchEintrag(const char* art, const char* nr, const char* bez, const char* a2063Nr,
-                                  const char* a2063Bez) {
+                                  const char* a2063Bez, const char* datum) {
     QString pst = path(QStringLiteral("Bau.PST"));
     qint16 kanal = 0;
     qint32 letzter = 0;
@@ -175,6 +176,7 @@ void LVExportFixture::SuchEintrag(const char* art, const char* nr, const char* b
     GLTyp::PSTSatz e;
     ASSERT_TRUE(SuchTabDatei::Lesen(kanal, satz, e));
     e.Bez = QString::fromUtf8(bez).leftJustified(40, u' ');
+    if (*datum) e.Datum = QString::fromUtf8(datum);
     if (*a2063Nr || *a2063Bez) {
         SuchTabDatei::Zusatzdatei plt;
         ASSERT_TRUE(plt.Oeffnen(path(QStringLiteral("Bau.PLT"))));

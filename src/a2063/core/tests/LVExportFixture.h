@@ -30,7 +30,8 @@ struct Satz {
     const char* gruppe = "";  // variant group character
     const char* code = "";    // variant code
     const char* kommentar = "";
-    const char* liste = "";  // list text, chain "N"
+    const char* liste = "";   // list text, chain "N"
+    const char* gewerk = "";  // trade, chain "G"
 };
 
 }  // namespace LVExportFixtureDetail
@@ -45,8 +46,9 @@ protected:
     void LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr = 2021);
     // An entry of group `art` of the project's ".PST" with its text and, when
     // given, the A 2063 number and name in its additional fields (".PLT").
+    // `datum`: a period's year and month (group "L").
     void SuchEintrag(const char* art, const char* nr, const char* bez, const char* a2063Nr = "",
-                     const char* a2063Bez = "");
+                     const char* a2063Bez = "", const char* datum = "");
     // A quantity calculation of free-formula rows (text, result) in the
     // project's ".PAF"; its first row's block.
     qint32 RechnungAnlegen(const char* posNr, const std::vector<std::pair<const char*, double>>& reihen);

@@ -65,6 +65,8 @@ AbfComPhase ErwartetePhase(const QString& datei) {
     preise.Anteilname1 = Q("Lohn");
     preise.Anteilname2 = Q("Sonstiges");
     p.Header->UStListe.Add()->Satz = 20;
+    // The project supplies no service parts: an empty table.
+    p.Header->Leistungsteiltabelle = std::make_shared<AbfComLeistungsteiltabelle>();
     p.Datentraeger = std::make_shared<AbfComDatentraeger>();
     p.Datentraeger->Dateiname = datei;
     p.Datentraeger->Datum = QDate::currentDate();
@@ -112,6 +114,7 @@ AbfComPhase ErwartetePhase(const QString& datei) {
         pos->PositionsPreis->Anteil1 = e.a1;
         pos->PositionsPreis->Anteil2 = e.a2;
         pos->PositionsPreis->Einheitspreis = e.a1 + e.a2;
+        pos->PositionsPreis->Aufgegliedert = true;  // the export splits the prices
         if (e.variante != 2 && e.variante != 3) gesamt += e.menge * (e.a1 + e.a2);
     }
     auto p1 = p.PositionsListe.GetItem(5);

@@ -19,6 +19,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
 #include "base/diag/Trace.h"
+#include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/Fixture.h"
