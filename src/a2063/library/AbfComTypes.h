@@ -344,7 +344,8 @@ struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
     X(QString, LeistungsmeldungRisiko)                        \
     X(QString, LeistungsmeldungStatus)                        \
     X(double, LeistungsmeldungWert)                           \
-    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)           \
+    X(bool, GarantierteMenge)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }
