@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <stdexcept>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ValidationLogik.h"
@@ -225,32 +226,32 @@ qint32 ABFComCls::PrintValidationResults(const std::shared_ptr<AbfComValidationR
         const QString titel = Txt(89251);
         std::unique_ptr<zk::print::PrintEngine> pp =
             validationDruck ? validationDruck() : std::make_unique<zk::print::PrintEngine>();
-        // A component that could not be made prints nothing; the count stands.
-        if (pp) try {
-                PPLegendenCls legende;
-                pp->SetTemplateFile(BIBModul01::MitSlash(folderSettings().glExePf) +
-                                    printSettings().glPPDruckKopfFile + QStringLiteral(".dkf"));
-                pp->SetTemplate(QStringLiteral("Standard_10"));
-                pp->SetPlaceholders(Platzhalter(titel, Action));
-                BIBModul01::DruckFussInfo(*pp, 1);
-                legende.SetPPReferenz(*pp);
-                pp->LeftMargin(0);
-                BIBModul01::PPDruckEinstellungen(*pp, -1, QString());
-                if (pp->StartDoc(3, 1, titel, QStringLiteral("H"), 0)) {
-                    Druck druck(*pp);
-                    if (ph) druck.datentraeger(*ph);
-                    if (nIntern > 0) druck.intern(ValidationResults->Meldungen);
-                    if (nXsd > 0)
-                        druck.schema(ValidationResults->XsdMeldungen,
-                                     Fehler(ValidationResults->Meldungen) > 0);
-                }
-                pp->EndDoc();
-                pp->ShowViewer(true);
-            } catch (const std::exception& e) {
-                // The printout ends here; the count stands.
-                BIBModul01::Trace1(kModul, QStringLiteral("PrintValidationResults: {1}"),
-                                   QString::fromUtf8(e.what()), 2);
+        try {
+            // A component that could not be made prints nothing; the count stands.
+            if (!pp) throw std::runtime_error("no print component");
+            PPLegendenCls legende;
+            pp->SetTemplateFile(BIBModul01::MitSlash(folderSettings().glExePf) +
+                                printSettings().glPPDruckKopfFile + QStringLiteral(".dkf"));
+            pp->SetTemplate(QStringLiteral("Standard_10"));
+            pp->SetPlaceholders(Platzhalter(titel, Action));
+            BIBModul01::DruckFussInfo(*pp, 1);
+            legende.SetPPReferenz(*pp);
+            pp->LeftMargin(0);
+            BIBModul01::PPDruckEinstellungen(*pp, -1, QString());
+            if (pp->StartDoc(3, 1, titel, QStringLiteral("H"), 0)) {
+                Druck druck(*pp);
+                if (ph) druck.datentraeger(*ph);
+                if (nIntern > 0) druck.intern(ValidationResults->Meldungen);
+                if (nXsd > 0)
+                    druck.schema(ValidationResults->XsdMeldungen, Fehler(ValidationResults->Meldungen) > 0);
             }
+            pp->EndDoc();
+            pp->ShowViewer(true);
+        } catch (const std::exception& e) {
+            // The printout ends here; the count stands.
+            BIBModul01::Trace1(kModul, QStringLiteral("PrintValidationResults: {1}"),
+                               QString::fromUtf8(e.what()), 2);
+        }
     }
     if (fehler > 0) zk::MsgBox(Txt(46860), MsgStyle::vbCritical, Txt(1110));
     BIBModul01::Trace(kModul, QStringLiteral("~PrintValidationResults"), kDetail);
