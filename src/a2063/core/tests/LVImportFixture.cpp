@@ -63,6 +63,10 @@ AbfComPhase LVImportFixture::VollePhase() {
     preise.Anteilname1 = QStringLiteral("Lohn");
     preise.Anteilname2 = QStringLiteral("Material");
     p.Header->UStListe.Add()->Satz = 20;
+    p.Header->LBKenndaten = std::make_shared<AbfComLBKenndaten>();
+    p.Header->LBKenndaten->LBKennung = QStringLiteral("FF");
+    p.Header->LBKenndaten->LBVersion = QStringLiteral("999");
+    p.Header->LBKenndaten->Status = AbfComLBStatus::Freigabe;
     auto akz = p.Header->AKZListe.Add();
     akz->Code = QStringLiteral("7");
     akz->Bezeichnung = QStringLiteral("Keller");
