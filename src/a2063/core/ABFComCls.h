@@ -293,6 +293,10 @@ public:
     void ImportLeistungsteiltabelle(const AbfComPhase& phase, bool Abgleich);
     // The work-section store; empty keeps nothing.
     LeistungsteilSpeicher leistungsteilSpeicher;
+    // Called by the import when a new measurement sheet's number has passed
+    // the check, before its record is inserted (the moment another user may
+    // take the same number).
+    std::function<void(const QString& nummer)> blattNummerGeprueft;
 
 private:
     void FillKopf(FillLauf& lauf);

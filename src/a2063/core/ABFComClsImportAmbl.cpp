@@ -25,6 +25,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
 #include "formulas/core/FormelRechnen.h"
 
 namespace zk::a2063 {
@@ -170,6 +171,8 @@ QString LVImportLauf::neueBlattNummer() {
     // The numbers the file holds, read into a record of their own.
     QSet<QString> vergeben;
     QByteArray puffer(128, '\0');
+    if (!BIBModul01::DB_GetIndex(pav_.letzter, pav_.kanal))
+        throw ImportFehler{aktuellePosition_, LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"))};
     for (qint32 r = kErsterBlattSatz; r <= pav_.letzter; ++r) {
         if (!zk::storage::GetRecord(pav_.kanal, r, puffer).ok())
             throw ImportFehler{aktuellePosition_, LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"))};
@@ -186,6 +189,7 @@ void LVImportLauf::blattSchreiben() {
     const QString pav = LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"));
     if (QPTrim(blatt_.Nr).isEmpty()) {
         QString nummer = neueBlattNummer();
+        if (e_.blattNummerGeprueft) e_.blattNummerGeprueft(nummer);
         // A number another user took since the check: the next one.
         bool eingefuegt = false;
         for (int versuch = 0; versuch < kNummernVersuche && !eingefuegt; ++versuch) {

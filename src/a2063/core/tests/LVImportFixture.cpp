@@ -175,7 +175,8 @@ QString LVImportFixture::Kette(qint32 kopf, const QString& art, const QString& p
     QList<qint32> bloecke(10002, 0);
     bloecke[1] = kopf;
     QString text;
-    EXPECT_TRUE(BIBModul01::DB_TextLines(1, breite, art, posNr, kanal, hoechster, bloecke, text, 32));
+    EXPECT_TRUE(BIBModul01::DB_TextLines(1, breite, art, posNr, kanal, hoechster, bloecke, text,
+                                         breite == 103 ? 32 : 0));
     BIBModul01::DB_Close(kanal, offen);
     return text;
 }
