@@ -9,6 +9,8 @@
 // chains and search-table entries written before stay (a repeated import
 // writes them again).
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include "a2063/core/A2063Version.h"
 #include "a2063/core/ExchangeHost.h"
@@ -70,6 +72,32 @@ private:
     bool frei_ = false;
     bool status_ = false;
 };
+
+// The library reads the additional LV alone: its entries are taken into
+// the project's phase (an entry of the same number replaced, a new one
+// added behind), and its offer particulars into the header.
+void ZusatzEinfuegen(AbfComPhase& projekt, const AbfComPhase& zusatz) {
+    if (!projekt.Header) projekt.Header = std::make_shared<AbfComHeader>();
+    if (zusatz.Header) projekt.Header->Zusatzangebote = zusatz.Header->Zusatzangebote;
+    AbfComPositionCollection neu;
+    QHash<QString, std::shared_ptr<AbfComPosition>> ausZusatz;
+    for (const auto& p : zusatz.PositionsListe)
+        if (p) ausZusatz.insert(p->PosNr.trimmed(), p);
+    QSet<QString> ersetzt;
+    for (const auto& p : projekt.PositionsListe) {
+        if (!p) continue;
+        const QString nr = p->PosNr.trimmed();
+        if (const auto z = ausZusatz.value(nr)) {
+            neu.Add(z);
+            ersetzt.insert(nr);
+        } else {
+            neu.Add(p);
+        }
+    }
+    for (const auto& p : zusatz.PositionsListe)
+        if (p && !ersetzt.contains(p->PosNr.trimmed())) neu.Add(p);
+    projekt.PositionsListe = neu;
+}
 
 }  // namespace ABFComClsImportDetail
 
@@ -164,7 +192,10 @@ bool LVImportLauf::phaseLaden() {
         const AbfComStatus s =
             obj.OnlvLoadZusatz(*e_.AbfComPhase_, *e_.AbfComValidationResults_, datei_, zusatz);
         if (!s.ok()) throw ImportFehler{{}, StatusText(s)};
-        e_.AbfComPhase_ = zusatz;
+        if (zusatz)
+            ZusatzEinfuegen(*e_.AbfComPhase_, *zusatz);
+        else
+            e_.AbfComPhase_ = nullptr;
         registerBehandelt_ = registerErsterDurchgang();
         return true;
     }
