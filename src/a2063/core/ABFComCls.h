@@ -288,6 +288,18 @@ public:
     // The print component of an additional offer's import list; a new print
     // engine when unset.
     std::function<std::unique_ptr<zk::print::PrintEngine>()> importListeDruck;
+    // Takes a new version of an additional offer from the carrier
+    // `ONLVFile`: each position of the same offer as the project's position
+    // of its number gets the new quantity and first two price components in
+    // its record and quantity-version table, the offer's stand in the
+    // ".XPLV" phase, and a block in the report when anything changes. A
+    // carrier without phase prints its findings and takes nothing over. A
+    // failure is reported with the carrier and the cause; the records
+    // written before stay and the ".XPLV" is not saved. True when the run
+    // went through.
+    bool LVVerImport(const QString& ONLVFile);
+    // The print component of that report; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> versionDruck;
     // Takes the work sections of `phase`'s header into the project's
     // work-section store (`Abgleich`: reconciled with the stored table).
     void ImportLeistungsteiltabelle(const AbfComPhase& phase, bool Abgleich);

@@ -227,16 +227,18 @@ void LVImportLauf::zuruecknehmen() {
     plv_.letzterSatz = plvLetzterVorher_;
 }
 
-void LVImportLauf::fehlerMelden(const ImportFehler& f) {
+void ImportFehlerMelden(const QString& datei, const ImportFehler& f, qint32 eintragText) {
     using namespace ABFComClsImportDetail;
-    BIBModul01::Trace3(kModul, QStringLiteral("Fehler {1} - {2}, {3}"), f.position, f.ursache, datei_, 2);
-    QString text = AppHelper::FillPlaceholders(Txt(46450), {datei_});
+    BIBModul01::Trace3(kModul, QStringLiteral("Fehler {1} - {2}, {3}"), f.position, f.ursache, datei, 2);
+    QString text = AppHelper::FillPlaceholders(Txt(46450), {datei});
     if (!f.position.isEmpty())
-        text += QStringLiteral("\n") + AppHelper::FillPlaceholders(Txt(96100), {f.position, f.ursache});
+        text += QStringLiteral("\n") + AppHelper::FillPlaceholders(Txt(eintragText), {f.position, f.ursache});
     else
         text += QStringLiteral("\n") + Txt(1110) + QStringLiteral(": ") + f.ursache;
     zk::MsgBox(text, MsgStyle::vbCritical, Txt(1110));
 }
+
+void LVImportLauf::fehlerMelden(const ImportFehler& f) { ImportFehlerMelden(datei_, f); }
 
 bool LVImportLauf::ausfuehren() {
     using namespace ABFComClsImportDetail;

@@ -28,6 +28,10 @@ struct ImportFehler {
     QString ursache;
 };
 
+// Reports the failure of a run over the carrier `datei`: the carrier, then
+// the entry and the cause in the text `eintragText` (or the cause alone).
+void ImportFehlerMelden(const QString& datei, const ImportFehler& f, qint32 eintragText = 96100);
+
 // A channel of the run, closed when the run ends however it ends; a file
 // that was open before the run stays open.
 struct ImportKanal {
