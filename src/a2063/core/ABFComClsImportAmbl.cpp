@@ -168,16 +168,21 @@ QString LVImportLauf::neueBlattNummer() {
     using namespace ABFComClsImportAmblDetail;
     const QString letzte = QPTrim(blattNummer_);
     QString nummer = Compact(letzte).isEmpty() ? QStringLiteral("000001") : Sequence(letzte);
-    // The numbers the file holds, read into a record of their own.
-    QSet<QString> vergeben;
-    QByteArray puffer(128, '\0');
-    if (!BIBModul01::DB_GetIndex(pav_.letzter, pav_.kanal))
-        throw ImportFehler{aktuellePosition_, LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"))};
-    for (qint32 r = kErsterBlattSatz; r <= pav_.letzter; ++r) {
-        if (!zk::storage::GetRecord(pav_.kanal, r, puffer).ok())
+    // The numbers the file holds, read once into a record of their own.
+    if (!blattNummern_) {
+        QSet<QString> vergeben;
+        QByteArray puffer(128, '\0');
+        if (!BIBModul01::DB_GetIndex(pav_.letzter, pav_.kanal))
             throw ImportFehler{aktuellePosition_, LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"))};
-        vergeben.insert(GLTyp::PAVSatz::fromBytes(puffer).Nr.trimmed());
+        for (qint32 r = kErsterBlattSatz; r <= pav_.letzter; ++r) {
+            if (!zk::storage::GetRecord(pav_.kanal, r, puffer).ok())
+                throw ImportFehler{aktuellePosition_,
+                                   LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"))};
+            vergeben.insert(GLTyp::PAVSatz::fromBytes(puffer).Nr.trimmed());
+        }
+        blattNummern_ = std::move(vergeben);
     }
+    const QSet<QString>& vergeben = *blattNummern_;
     while (vergeben.contains(nummer.trimmed())) nummer = Sequence(nummer);
     BIBModul01::Trace1(kModul, QStringLiteral("New AMBL Nr {1}"), nummer, kDetail);
     return nummer;
@@ -196,6 +201,7 @@ void LVImportLauf::blattSchreiben() {
             QString key = nummer;
             qint32 satz = 0;
             (void)BIBModul01::DB_InsertKey(pav, key, 10, pav_.kanal, pav_.letzter, satz, eingefuegt);
+            if (blattNummern_) blattNummern_->insert(nummer.trimmed());
             if (eingefuegt) {
                 blattSatzNr_ = satz;
             } else {

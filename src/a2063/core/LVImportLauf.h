@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include <QSet>
+
 #include <QList>
 #include <QString>
 
@@ -140,6 +142,9 @@ private:
     GLTyp::PAVSatz blatt_;
     qint32 blattSatzNr_ = 0;
     QString blattNummer_;
+    // The sheet numbers the ".PAV" holds, read once in the run (at the
+    // first new sheet) and kept up with the sheets the run inserts.
+    std::optional<QSet<QString>> blattNummern_;
     std::array<double, 3> register_{0, 0, 0};
     qint32 standardZeilen_ = 0;
     QString letzteFormelNummer_;
