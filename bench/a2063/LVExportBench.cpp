@@ -26,6 +26,7 @@
 #include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "richtext/core/HtmlTextConverter.h"
+#include "bench/a2063/LVBenchKopf.h"
 
 namespace LVExportBench {
 
@@ -82,20 +83,7 @@ public:
                                         kette, hoechster, zeilen, leer, anzahl, &ketteOffen) &&
               BIBModul01::DB_Open(paf, 999, pafKanal, pafLetzter, pafOffen) &&
               BIBModul01::DB_Open(paf, 100, pafKanal, pafLetzter, pafOffen);
-        GLTyp::LVKopfSatz kopf = GLTyp::LVKopfSatz::fromBytes(QByteArray(kLVSatzLaenge, ' '));
-        kopf.Anteil1Titel = QStringLiteral("Lohn");
-        kopf.Anteil2Titel = QStringLiteral("Sonstiges");
-        kopf.Waehrung = QStringLiteral("EUR");
-        kopf.PtrZusatzangebote = 0;
-        GLTyp::LVAustauschSatz aus = GLTyp::LVAustauschSatz::fromBytes(QByteArray(kLVSatzLaenge, ' '));
-        aus.A2063Version = 2021;
-        aus.MehrerePreisanteile = 1;
-        for (qint32 n = 2; ok_ && n < kLVErsterPositionsSatz; ++n) {
-            const QByteArray b = n == kLVKopfSatz        ? kopf.toBytes()
-                                 : n == kLVAustauschSatz ? aus.toBytes()
-                                                         : QByteArray(kLVSatzLaenge, ' ');
-            ok_ = zk::storage::PutRecord(kanal, n, b).ok();
-        }
+        ok_ = ok_ && LVBench::LVKopfsaetzeSchreiben(kanal);
         pafLetzter = std::max(pafLetzter, qint32(1));  // record 1 is the file's header
         qint32 r = kLVErsterPositionsSatz;
         for (int i = 0; ok_ && i < kPositionen; ++i) {

@@ -21,6 +21,7 @@
 #include "a2063/core/EngineSteps.h"
 #include "a2063/core/LVExportArgumente.h"
 #include "a2063/core/LVExportPruefung.h"
+#include "a2063/core/Leistungsteile.h"
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/Zusatzangebote.h"
 #include "a2063/library/AbfComObj.h"
@@ -272,6 +273,42 @@ public:
     // read is reported and gives false (the phase argument then stays unless
     // the read had begun).
     bool PVImportPhase(const QString& strONLVFile, std::shared_ptr<AbfComPhase>& phase);
+
+    // Takes the A 2063 carrier `strONLVFile` into the current project's
+    // bill of quantities: without one, the phase `PhaseToImport` the caller
+    // built (a collective LV); with `bImportZusatzLV` an additional offer is
+    // merged into the existing LV under its own number. The carrier is
+    // checked and its findings printed; with no error its header, positions,
+    // texts and quantity calculations are written and the phase is kept in
+    // the project's ".XPLV". True when the LV was taken over; a run that
+    // fails part-way says where, leaves the ".XPLV" as it was and, in a
+    // normal import, takes the position records it appended off again.
+    bool LVImport(const QString& strONLVFile, bool bImportZusatzLV, XhtmlConverter* OnXHTMLEditConvert,
+                  std::shared_ptr<AbfComPhase> PhaseToImport = nullptr);
+    // The print component of an additional offer's import list; a new print
+    // engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> importListeDruck;
+    // Takes a new version of an additional offer from the carrier
+    // `ONLVFile`: each position of the same offer as the project's position
+    // of its number gets the new quantity and first two price components in
+    // its record and quantity-version table, the offer's stand in the
+    // ".XPLV" phase, and a block in the report when anything changes. A
+    // carrier without phase prints its findings and takes nothing over. A
+    // failure is reported with the carrier and the cause; the records
+    // written before stay and the ".XPLV" is not saved. True when the run
+    // went through.
+    bool LVVerImport(const QString& ONLVFile);
+    // The print component of that report; a new print engine when unset.
+    std::function<std::unique_ptr<zk::print::PrintEngine>()> versionDruck;
+    // Takes the work sections of `phase`'s header into the project's
+    // work-section store (`Abgleich`: reconciled with the stored table).
+    void ImportLeistungsteiltabelle(const AbfComPhase& phase, bool Abgleich);
+    // The work-section store; empty keeps nothing.
+    LeistungsteilSpeicher leistungsteilSpeicher;
+    // Called by the import when a new measurement sheet's number has passed
+    // the check, before its record is inserted (the moment another user may
+    // take the same number).
+    std::function<void(const QString& nummer)> blattNummerGeprueft;
 
 private:
     void FillKopf(FillLauf& lauf);

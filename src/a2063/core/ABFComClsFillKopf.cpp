@@ -37,7 +37,7 @@ QString TraegerDateiname(const QString& traeger, const QString& projekt) {
 // The service parts and conversion rates of `quellen` into the header; the
 // periods' start months from the project's search table, opened when the
 // first is asked for.
-void LeistungsteileFuellen(AbfComHeader& kopf, const LeistungsteilTabellen& quellen, const QString& projekt,
+void LeistungsteileFuellen(AbfComHeader& kopf, const LeistungsteilQuellen& quellen, const QString& projekt,
                            bool exportPA) {
     FillKanal pst;
     qint32 letzter = 0;
@@ -95,7 +95,7 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
                                   .arg(programm.gVersionRevision, 3, 10, QChar(u'0'));
     if (lauf.a.OnXHTMLEditConvert) ConvertHeaderTexteToXHTML(&kopf, lauf.a.OnXHTMLEditConvert);
     AbfComObj_->Progress().StepText(Txt(49185));
-    LeistungsteileFuellen(kopf, LeistungsteilTabellen{}, projekt.gProjekt, lauf.a.bExportPA);
+    LeistungsteileFuellen(kopf, LeistungsteilQuellen{}, projekt.gProjekt, lauf.a.bExportPA);
     AbfComObj_->Progress().StepText(Txt(49165));
 
     if (!AKZListeFuellen(projekt.gProjekt, lauf.kette.kanal, lauf.ketteHoechster, kopf))

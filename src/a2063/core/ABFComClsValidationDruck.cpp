@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <stdexcept>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ValidationLogik.h"
@@ -226,6 +227,8 @@ qint32 ABFComCls::PrintValidationResults(const std::shared_ptr<AbfComValidationR
         std::unique_ptr<zk::print::PrintEngine> pp =
             validationDruck ? validationDruck() : std::make_unique<zk::print::PrintEngine>();
         try {
+            // A component that could not be made prints nothing; the count stands.
+            if (!pp) throw std::runtime_error("no print component");
             PPLegendenCls legende;
             pp->SetTemplateFile(BIBModul01::MitSlash(folderSettings().glExePf) +
                                 printSettings().glPPDruckKopfFile + QStringLiteral(".dkf"));

@@ -24,7 +24,7 @@ qint16 Periode(const QByteArray& feld) {
 
 }  // namespace LVFillLeistungsteileDetail
 
-QString LeistungsteileUndUmrechnung(AbfComHeader& kopf, const LeistungsteilTabellen& quellen, bool exportPA,
+QString LeistungsteileUndUmrechnung(AbfComHeader& kopf, const LeistungsteilQuellen& quellen, bool exportPA,
                                     const ZeitraumBeginn& beginn) {
     using namespace LVFillLeistungsteileDetail;
     auto teile = std::make_shared<AbfComLeistungsteiltabelle>();

@@ -30,7 +30,7 @@ struct UmrechnungQuelle {
     QList<double> prozente;
 };
 
-struct LeistungsteilTabellen {
+struct LeistungsteilQuellen {
     std::vector<LeistungsteilQuelle> leistungsteile;
     std::vector<UmrechnungQuelle> umrechnung;
 };
@@ -44,7 +44,7 @@ using ZeitraumBeginn = std::function<QString(int periode)>;
 // conversion table made when it has none). Empty, or the fault that ends
 // the fill: a service part without a numeric number, a rate before the
 // first group.
-QString LeistungsteileUndUmrechnung(AbfComHeader& kopf, const LeistungsteilTabellen& quellen, bool exportPA,
+QString LeistungsteileUndUmrechnung(AbfComHeader& kopf, const LeistungsteilQuellen& quellen, bool exportPA,
                                     const ZeitraumBeginn& beginn);
 
 // The start of period `periode` in group "L" of the search table open on

@@ -411,7 +411,8 @@ struct AbfComPhase;
     X(QString, LeistungsmeldungStatus)                        \
     X(double, LeistungsmeldungWert)                           \
     X(std::shared_ptr<AbfComZuNaWerte>, ZuNaWerte)            \
-    X(qint32, KopfBlockNr)
+    X(qint32, KopfBlockNr)                                    \
+    X(bool, GarantierteMenge)
 struct AbfComPosition {
     ZK_A2063_FIELDS(ZK_A2063_POSITION_FIELDS)
     QString& Nummer() { return PosNr; }
