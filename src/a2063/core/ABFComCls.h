@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "a2063/core/AbrechnungArgumente.h"
 #include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/EngineSteps.h"
 #include "a2063/core/LVExportArgumente.h"
@@ -35,6 +36,7 @@ class PrintEngine;
 namespace zk::a2063 {
 
 struct FillLauf;
+struct FillFehler;
 
 // True when `pos` is a position of additional offer `zAuftNr` (see
 // ABFComCls::ZusatzangebotBestaetigen).
@@ -150,6 +152,38 @@ public:
     std::shared_ptr<AbfComMengenberechnung> GetBerechnungszeilen(qint32 ZAr, bool bVarAufloesen,
                                                                  qint16& PAFKanR, qint16& PAFKan,
                                                                  qint32& PAFInd, bool* fehler = nullptr);
+
+    // ---- Billing (ABFComClsAbrechnung*.cpp) ----
+    // The position check of the additional-position check: a message for a
+    // position record, or Nothing; unset, no position gets one.
+    std::function<std::shared_ptr<AbfComMeldung>(const AbfComPhase* xplv, const GLTyp::LVPosSatz& satz)>
+        zusatzPositionsPruefung;
+    // Runs the position check over every position of the current project's
+    // ".PLV" and gives the engine's validation results with its messages
+    // (created when the engine holds none). Throws FillFehler when the
+    // ".PLV" cannot be read.
+    std::shared_ptr<AbfComValidationResults> CheckZPosInLB();
+    // Fills the billing phase `phase` (its header must exist) from the
+    // project at `a.ProjektPfad`: service periods, AZ entries, measurement
+    // sheets and invoice key data. `ergebnis` becomes the results of the
+    // additional-position check with the fill's messages. False, with the
+    // cause in `fehler`, when the fill failed; the phase is then incomplete.
+    [[nodiscard]] bool FillPhaseFromAR(FillPhaseFromARArgs& a, AbfComPhase& phase,
+                                       std::shared_ptr<AbfComValidationResults>& ergebnis,
+                                       FillFehler* fehler = nullptr);
+    // The measurement sheets of the selection `a` into `blaetter`; false
+    // when the project has no sheet record. Line problems go into
+    // `ergebnis`; a sheet that cannot be read throws FillFehler.
+    bool GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a, bool VarAufloesen,
+                  AbfComValidationResults& ergebnis, AbfComList<AbfComAufmassblatt>& blaetter);
+    // Whether line `k` of a sheet's table (lines 1 to `anzahl`) belongs to a
+    // pair or row of formula 128 or 129.
+    static bool IsFormel128Or129(qint32 k, const QList<GLTyp::FolgeZeile>& zeilen, qint32 anzahl);
+    // Writes the current project's billing data as the ONRE `a.strONLVFile`
+    // and presents its check. True when the written carrier has no error;
+    // False when the run stopped (no phase, an invoice of kind 2, a failed
+    // fill or write: nothing is written then, the cause is shown).
+    bool ARExport(ARExportArgs& a);
 
     // The codes of the phase's measurement-sheet rows, and of its positions'
     // calculation lines, replaced by the A 2063 numbers of their BTC entries
