@@ -184,6 +184,14 @@ public:
     // False when the run stopped (no phase, an invoice of kind 2, a failed
     // fill or write: nothing is written then, the cause is shown).
     bool ARExport(ARExportArgs& a);
+    // Takes the ONRE carrier `strONREFile` into the current project: its
+    // service periods and BTC codes into the search tables, each sheet as a
+    // new measurement sheet under the first free number at or after its
+    // own, with a printed protocol of both numbers. Nothing is written when
+    // the carrier's codes differ from the project's or its check finds an
+    // error (False). A failure while writing says which sheet, takes the
+    // sheets of this run off again and answers False.
+    bool ARImport(const QString& strONREFile);
 
     // The codes of the phase's measurement-sheet rows, and of its positions'
     // calculation lines, replaced by the A 2063 numbers of their BTC entries
