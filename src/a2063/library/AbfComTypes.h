@@ -398,7 +398,8 @@ using AbfComPositionCollection = AbfComList<AbfComPosition>;
     X(std::shared_ptr<AbfComDatentraeger>, Datentraeger)     \
     X(std::shared_ptr<AbfComLVGliederung>, LVGliederung)     \
     X(AbfComPositionCollection, PositionsListe)              \
-    X(AbfComList<AbfComAufmassblatt>, Aufmassblaetter)
+    X(AbfComList<AbfComAufmassblatt>, Aufmassblaetter) \
+    X(qint32, FortlaufendeRechnungsnummer)
 struct AbfComPhase {
     ZK_A2063_FIELDS(ZK_A2063_PHASE_FIELDS)
     qint32& LVArt() { return PhasenArt; }
