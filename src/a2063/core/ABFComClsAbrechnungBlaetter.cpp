@@ -171,7 +171,7 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
         ziel->Nummer = satz.Nr.trimmed();
         ziel->Bezeichnung = satz.Bez.trimmed();
         ziel->Kennzeichen = zk::GetBit(satz.Feld47, 7);
-        Blatt blatt{satz, ziel->Nummer, *ziel, perioden, ergebnis};
+        Blatt blatt{satz, ziel->Nummer, *ziel, perioden, ergebnis, {}, 0, false, {}, {}, 0};
         bool lauf128 = false;
         QString formelText;
         double wert = 0;
