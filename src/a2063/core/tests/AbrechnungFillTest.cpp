@@ -336,4 +336,28 @@ TEST_F(AbrechnungFill, ASheetOfMoreThan600LinesFailsTheFill) {
     }
 }
 
+TEST_F(AbrechnungFill, ThePerformanceReportBillsEverySheetOfTheProject) {
+    Periode("001", "202301");
+    Periode("002", "202302");
+    Blaetter({{"1", "", {{"010101010101", "2*3", 6, "C1", 1}, {"010101010102", "4", 4, "C1", 2}}, 1},
+              {"2", "", {{"010101010101", "1.5", 1.5, "C1", 2}}, 3, 7}});
+    AbfComProjektStrukturPlanCollection sammlung;
+    std::shared_ptr<AbfComPhase> p;
+    std::shared_ptr<AbfComLeistungsmeldungResults> r;
+    // Without the structure-plan object there are no results.
+    engine->LeistungsmeldungMengenberechnungBerechnung(1, p, r, 0, sammlung, path(Q("Bau.WBS")), 0, 0, 0, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Aufmassblaetter.Count(), 2) << "the whole range of everything";
+    EXPECT_FALSE(r);
+
+    ASSERT_TRUE(engine->PSPObjekt());
+    engine->LeistungsmeldungMengenberechnungBerechnung(1, p, r, 0, sammlung, path(Q("Bau.WBS")), 0, 0, 0, 0);
+    ASSERT_TRUE(p && p->LVGliederung);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->Positionen.Item(Q("010101010101")));
+    EXPECT_DOUBLE_EQ(r->Positionen.Item(Q("010101010101"))->Menge1, 7.5);
+    EXPECT_DOUBLE_EQ(r->Positionen.Item(Q("010101010102"))->Menge1, 4);
+    EXPECT_DOUBLE_EQ(r->Positionen.Item(Q("010101010101"))->Menge2, 0);
+}
+
 }  // namespace AbrechnungFillTest
