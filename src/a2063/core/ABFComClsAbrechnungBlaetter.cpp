@@ -4,6 +4,7 @@
 // completes it), notes borrowing the position of a neighbour, and the
 // problems of the lines as validation messages.
 #include <QFile>
+#include <QHash>
 #include <QList>
 
 #include "a2063/core/ABFComCls.h"
@@ -149,6 +150,9 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
     if (!perioden.laden(ProjektPfad + QStringLiteral(".PST")))
         throw FillFehler{kFehlerNichtGeoeffnet, ProjektPfad + QStringLiteral(".PST"), QStringLiteral("LZ")};
     PositionsSuche positionen(ProjektPfad);
+    // The records of the positions found, read once per run (the ".PLV" is
+    // open for reading only meanwhile).
+    QHash<qint32, GLTyp::LVPosSatz> lvSaetze;
     const bool notizZeilen = currentProject().gLVA2063Version() < 2021;
 
     QList<GLTyp::FolgeZeile> zeilen(kBlattZeilen + 1);
@@ -198,13 +202,18 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
             if (Positioniert(posNr)) {
                 const qint32 posSatz = positionen.satz(posNr);
                 if (posSatz > 0) {
-                    GLTyp::LVPosSatz lvSatz;
-                    if (plv.kanal > 0) {
-                        QByteArray p(GLTyp::LVPosSatz::kSize, '\0');
-                        if (!zk::storage::GetRecord(plv.kanal, posSatz, p))
-                            throw FillFehler{kFehlerAllgemein, plvPfad, QStringLiteral("GetRecord")};
-                        lvSatz = GLTyp::LVPosSatz::fromBytes(p);
+                    auto gelesen = lvSaetze.find(posSatz);
+                    if (gelesen == lvSaetze.end()) {
+                        GLTyp::LVPosSatz s;
+                        if (plv.kanal > 0) {
+                            QByteArray p(GLTyp::LVPosSatz::kSize, '\0');
+                            if (!zk::storage::GetRecord(plv.kanal, posSatz, p))
+                                throw FillFehler{kFehlerAllgemein, plvPfad, QStringLiteral("GetRecord")};
+                            s = GLTyp::LVPosSatz::fromBytes(p);
+                        }
+                        gelesen = lvSaetze.insert(posSatz, s);
                     }
+                    const GLTyp::LVPosSatz& lvSatz = *gelesen;
                     if (!PositionGewaehlt(lvSatz, posNr, a)) posNr.clear();
                 } else {
                     gueltig = false;

@@ -66,6 +66,10 @@ AbrechnungImport::AbrechnungImport(AbrechnungImportKanaele& k, const AbfComPhase
 void AbrechnungImport::Periode(const QString& jahrMonat) {
     namespace D = AbrechnungImportDetail;
     if (jahrMonat.trimmed().isEmpty()) return;
+    if (const auto bekannt = periodenNummern_.constFind(jahrMonat); bekannt != periodenNummern_.cend()) {
+        periode_ = *bekannt;
+        return;
+    }
     const QString pfad = k_.projekt + QStringLiteral(".PST");
     qint32 von = 0, bis = 0;
     BIBModul01::SuchTabBereich(QStringLiteral("L"), k_.pst, k_.pstLetzter, von, bis);
@@ -79,6 +83,7 @@ void AbrechnungImport::Periode(const QString& jahrMonat) {
             if (zahl && n > hoechste) hoechste = n;
             if (SuchTabDatei::DatumText(e).leftJustified(6, u' ') == jahrMonat) {
                 periode_ = e.Nr;
+                periodenNummern_.insert(jahrMonat, periode_);
                 return;
             }
         }
@@ -93,6 +98,7 @@ void AbrechnungImport::Periode(const QString& jahrMonat) {
     e.Bez = jahrMonat;
     periode_ = e.Nr;
     if (!SuchTabDatei::Schreiben(k_.pst, satz, e)) D::Fehler(pfad, key);
+    periodenNummern_.insert(jahrMonat, periode_);
 }
 
 void AbrechnungImport::btcEintrag(const AbfComAZ& btc) {
@@ -213,8 +219,13 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
             l.Flagnummer2 = qint16(periode_.trimmed().toInt());
             blattPeriode_ = periode_;
         }
-        QString code = z.AKZ;
-        const QString btc = BTCSuchTabNummer(code, k_.pst, k_.pstLetzter, k_.plt, k_.pltHoechster).trimmed();
+        auto bekannt = btcNummern_.constFind(z.AKZ);
+        if (bekannt == btcNummern_.cend()) {
+            QString code = z.AKZ;
+            bekannt = btcNummern_.insert(
+                z.AKZ, BTCSuchTabNummer(code, k_.pst, k_.pstLetzter, k_.plt, k_.pltHoechster).trimmed());
+        }
+        const QString btc = *bekannt;
         l.Text4 = btc;
         if (!btc.isEmpty()) blattBTC_ = btc;
     }

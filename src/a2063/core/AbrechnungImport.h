@@ -68,6 +68,9 @@ private:
     zk::print::PrintEngine* protokoll_;
     QHash<QString, QString> lzMonate_;  // the carrier's period numbers, their months
     QString periode_;                   // the current period number (10 characters)
+    // The period numbers found or added by this run, by month, and the
+    // A 2063 numbers of the BTC codes of the rows, by code: each looked up once.
+    QHash<QString, QString> periodenNummern_, btcNummern_;
     QList<GLTyp::FolgeZeile> zeilen_;
     int anzahl_ = 0;
     GLTyp::PAVSatz satz_;
