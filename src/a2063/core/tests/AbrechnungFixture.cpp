@@ -19,42 +19,34 @@ void AbrechnungFixture::SetUp() {
     LVAnlegen(standardLV(), 2021);
 }
 
-void AbrechnungFixture::Periode(const char* nr, const char* jahrMonat) {
-    SuchEintrag("L", nr, jahrMonat);
+void AbrechnungFixture::EintragAendern(const char* art, const char* nr,
+                                       const std::function<void(GLTyp::PSTSatz&)>& aendern) {
     QString pst = path(QStringLiteral("Bau.PST"));
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool offen = false;
     ASSERT_TRUE(BIBModul01::DB_Open(pst, 100, kanal, letzter, offen));
-    QString key = QStringLiteral("L") + QString::fromUtf8(nr);
+    QString key = QString::fromUtf8(art) + QString::fromUtf8(nr);
     qint32 satz = 0;
     bool gefunden = false;
     ASSERT_TRUE(BIBModul01::DB_Seek(key, letzter, 90, kanal, satz, gefunden));
     ASSERT_TRUE(gefunden);
     GLTyp::PSTSatz e;
     ASSERT_TRUE(SuchTabDatei::Lesen(kanal, satz, e));
-    SuchTabDatei::DatumSetzen(e, QString::fromUtf8(jahrMonat));
+    aendern(e);
     ASSERT_TRUE(SuchTabDatei::Schreiben(kanal, satz, e));
     BIBModul01::DB_Close(kanal, offen);
 }
 
+void AbrechnungFixture::Periode(const char* nr, const char* jahrMonat) {
+    SuchEintrag("L", nr, jahrMonat);
+    EintragAendern("L", nr,
+                   [&](GLTyp::PSTSatz& e) { SuchTabDatei::DatumSetzen(e, QString::fromUtf8(jahrMonat)); });
+}
+
 void AbrechnungFixture::AZEintrag(const char* nr, const char* bez, bool kennzeichen) {
     SuchEintrag("A", nr, bez);
-    if (!kennzeichen) return;
-    QString pst = path(QStringLiteral("Bau.PST"));
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool offen = false;
-    ASSERT_TRUE(BIBModul01::DB_Open(pst, 100, kanal, letzter, offen));
-    QString key = QStringLiteral("A") + QString::fromUtf8(nr);
-    qint32 satz = 0;
-    bool gefunden = false;
-    ASSERT_TRUE(BIBModul01::DB_Seek(key, letzter, 90, kanal, satz, gefunden));
-    GLTyp::PSTSatz e;
-    ASSERT_TRUE(SuchTabDatei::Lesen(kanal, satz, e));
-    zk::SetBit(e.Flags, 1, true);
-    ASSERT_TRUE(SuchTabDatei::Schreiben(kanal, satz, e));
-    BIBModul01::DB_Close(kanal, offen);
+    if (kennzeichen) EintragAendern("A", nr, [](GLTyp::PSTSatz& e) { zk::SetBit(e.Flags, 1, true); });
 }
 
 void AbrechnungFixture::Blaetter(const std::vector<Blatt>& blaetter, const QString& basis) {

@@ -5,10 +5,12 @@
 // of its ".PLV" record 8.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "a2063/core/AbrechnungArgumente.h"
 #include "a2063/core/tests/LVExportFixture.h"
+#include "base/records/SearchTableRecords.h"
 
 namespace AbrechnungFixtureDetail {
 
@@ -54,4 +56,8 @@ protected:
     zk::a2063::FillPhaseFromARArgs fillArgs() const;
     // A phase with a header, as the LV phase fill gives one.
     static zk::a2063::AbfComPhase Phase();
+
+private:
+    // Changes the ".PST" entry of group `art` and number `nr`.
+    void EintragAendern(const char* art, const char* nr, const std::function<void(GLTyp::PSTSatz&)>& aendern);
 };
