@@ -9,14 +9,17 @@
 // thrown.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include "a2063/core/AbrechnungArgumente.h"
 #include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/EngineSteps.h"
 #include "a2063/core/LVExportArgumente.h"
@@ -36,6 +39,7 @@ class PrintEngine;
 namespace zk::a2063 {
 
 struct FillLauf;
+struct FillFehler;
 
 // True when `pos` is a position of additional offer `zAuftNr` (see
 // ABFComCls::ZusatzangebotBestaetigen).
@@ -43,6 +47,11 @@ bool ZumZusatzangebot(const AbfComPosition& pos, qint16 preisanteilFlag, qint16 
 
 // The variables of a measurement sheet in the order they were set.
 using AmblVariablen = std::vector<std::pair<QString, double>>;
+
+// Code and name of the structure plan's entries.
+using PSPSuchArray = std::vector<std::pair<QString, QString>>;
+// Quantities 1 to 4 of the position records, by record number.
+using PSPMengen = QHash<qint32, std::array<double, 4>>;
 
 // Makes the exchange object of a new engine; a failure gives Nothing and
 // the error in `status`.
@@ -151,6 +160,123 @@ public:
     std::shared_ptr<AbfComMengenberechnung> GetBerechnungszeilen(qint32 ZAr, bool bVarAufloesen,
                                                                  qint16& PAFKanR, qint16& PAFKan,
                                                                  qint32& PAFInd, bool* fehler = nullptr);
+
+    // ---- Billing (ABFComClsAbrechnung*.cpp) ----
+    // The position check of the additional-position check: a message for a
+    // position record, or Nothing; unset, no position gets one.
+    std::function<std::shared_ptr<AbfComMeldung>(const AbfComPhase* xplv, const GLTyp::LVPosSatz& satz)>
+        zusatzPositionsPruefung;
+    // Runs the position check over every position of the current project's
+    // ".PLV" and gives the engine's validation results with its messages
+    // (created when the engine holds none). Throws FillFehler when the
+    // ".PLV" cannot be read.
+    std::shared_ptr<AbfComValidationResults> CheckZPosInLB();
+    // Fills the billing phase `phase` (its header must exist) from the
+    // project at `a.ProjektPfad`: service periods, AZ entries, measurement
+    // sheets and invoice key data. `ergebnis` becomes the results of the
+    // additional-position check with the fill's messages. False, with the
+    // cause in `fehler`, when the fill failed; the phase is then incomplete.
+    [[nodiscard]] bool FillPhaseFromAR(FillPhaseFromARArgs& a, AbfComPhase& phase,
+                                       std::shared_ptr<AbfComValidationResults>& ergebnis,
+                                       FillFehler* fehler = nullptr);
+    // The measurement sheets of the selection `a` into `blaetter`; false
+    // when the project has no sheet record. Line problems go into
+    // `ergebnis`; a sheet that cannot be read throws FillFehler.
+    bool GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a, bool VarAufloesen,
+                  AbfComValidationResults& ergebnis, AbfComList<AbfComAufmassblatt>& blaetter);
+    // Whether line `k` of a sheet's table (lines 1 to `anzahl`) belongs to a
+    // pair or row of formula 128 or 129.
+    static bool IsFormel128Or129(qint32 k, const QList<GLTyp::FolgeZeile>& zeilen, qint32 anzahl);
+    // Writes the current project's billing data as the ONRE `a.strONLVFile`
+    // and presents its check. True when the written carrier has no error;
+    // False when the run stopped (no phase, an invoice of kind 2, a failed
+    // fill or write: nothing is written then, the cause is shown).
+    bool ARExport(ARExportArgs& a);
+    // Takes the ONRE carrier `strONREFile` into the current project: its
+    // service periods and BTC codes into the search tables, each sheet as a
+    // new measurement sheet under the first free number at or after its
+    // own, with a printed protocol of both numbers. Nothing is written when
+    // the carrier's codes differ from the project's or its check finds an
+    // error (False). A failure while writing says which sheet, takes the
+    // sheets of this run off again and answers False.
+    bool ARImport(const QString& strONREFile);
+
+    // ---- Project structure plan (ABFComClsPSP*.cpp) ----
+    // The structure-plan object (made on first use; Nothing when it cannot
+    // be made). The members below work on the current project's ".WBS".
+    AbfComObj* PSPObjekt();
+    std::unique_ptr<AbfComObj> AbfComObj_PSP;
+    // The plan's elements (code, name) into `SuchArray`, those whose code
+    // starts with `Filter` when one is given; the plan, or Nothing.
+    std::shared_ptr<AbfComProjektStrukturPlan> GetPSP_Struktur(PSPSuchArray& SuchArray, const QString& Filter);
+    // The risks, states and TF types (code, name); empty after a failure.
+    void GetPSP_Risks(PSPSuchArray& SuchArray);
+    void GetPSP_Stati(PSPSuchArray& SuchArray);
+    void GetTF_Types(PSPSuchArray& SuchArray);
+    // The state of code `key` / the TF type of `number`; a failure or an
+    // unknown key gives its status and Nothing.
+    AbfComStatus GetPSP_Status(const QString& key, std::shared_ptr<AbfComPSPStatus>& status);
+    AbfComStatus GetPSP_TfType(qint32 number, std::shared_ptr<AbfComTFType>& typ);
+    // The default PSP codes; their fixed codes when the store has none.
+    QString GetDefaultPSPCodeHA();
+    QString GetDefaultPSPCodeZA00bis04();
+    QString GetDefaultPSPCodeZA05();
+    // The PSP code of a cost type, the name of a PSP element; "" when none.
+    QString GetPspNummerFromKOA(qint32 KoA);
+    QString GetPspBezeichnungFromPSPId(const QString& strPSPID);
+    // The handed-through lists: getters give Nothing after a failure;
+    // setters answer whether the store was written and show a failure.
+    std::shared_ptr<AbfComAbgrenzungsKOAListe> LoadAbgrenzungsKOAListe();
+    bool SaveAbgrenzungsKOAListe(const AbfComAbgrenzungsKOAListe& AktivKOA);
+    std::shared_ptr<AbfComAufwandAbgrenzungCollection> GetAufwandAbgrenzung();
+    bool SetAufwandAbgrenzugn(const AbfComAufwandAbgrenzungCollection& liste);
+    std::shared_ptr<AbfComMaterialbestandCollection> GetMaterialbestand();
+    bool SetMaterialbestand(const AbfComMaterialbestandCollection& liste);
+    std::shared_ptr<AbfComVergabeliste> GetVergabeListe();
+    bool SetVergabeListe(const AbfComVergabeliste& Vergabeliste);
+    // The cost types of the store at `projekt` (the current one when empty).
+    std::shared_ptr<AbfComKostenartenliste> GetKostenartenListe(const QString& projekt = QString());
+    bool SetKostenartenListe(const AbfComKostenartenliste& Kostenartenliste);
+    qint32 GetGarantierteMengen();
+    bool SetGarantierteMengen(qint32 GarantierteMengenOption);
+    std::shared_ptr<AbfComProjektStrukturPlanCollection> GetPSPHighestNodeLevel(
+        const AbfComProjektStrukturPlanCollection& sammlung, const AbfComPhase& phase);
+    // Copies the store `Quelle` to `Ziel` (replacing it); a missing source
+    // or a failed copy is shown.
+    void CopyWBS(const QString& Quelle, const QString& Ziel);
+    // The running invoice number of the project's ".XPLV"; a failure is
+    // shown and gives 0, never a number given before.
+    qint32 GetFortlaufendeRechnungsnummer();
+    bool SetFortlaufendeRechnungsnummer(qint32 number);
+    // Writes the performance report of the collection as "<project>.WBS2SAP"
+    // and says so; a failure is shown.
+    void CreateLeistungsmeldungXmlFile(qint32 SAPId, const AbfComProjektStrukturPlanCollection& sammlung,
+                                       const AbfComPhase& phase);
+    // No collective LV in this program: always false.
+    bool SammelLVA2063() const { return false; }
+    // The billing phase of the whole project in `AbfComPhase_` and its
+    // performance results (Nothing after a failure).
+    void LeistungsmeldungMengenberechnungBerechnung(
+        qint16 AZ, std::shared_ptr<AbfComPhase>& AbfComPhase_,
+        std::shared_ptr<AbfComLeistungsmeldungResults>& ergebnis, qint16 MgBasisFreieMenge,
+        AbfComProjektStrukturPlanCollection& sammlung, const QString& WBSPfad, double GlEP1, double GlEP2,
+        double GlEP3, double GlEP4);
+    std::shared_ptr<AbfComLeistungsmeldungResults> BerechnePSP(const AbfComPhase& phase, qint16 AZ,
+                                                               AbfComProjektStrukturPlanCollection& sammlung,
+                                                               const QString& WBSPfad, double GlEP1, double GlEP2,
+                                                               double GlEP3, double GlEP4);
+    // The cost types of the ".PK7" over the plan of every LV group, in five
+    // passes (LV quantity, quantities 1 to 4), stored through the library.
+    // The ".PLV" is only read; the result quantities that stand in for the
+    // positions' own go to `pspDurchgang` in memory. Nothing after a failure.
+    std::shared_ptr<AbfComProjektStrukturPlan> RechneKOAproLG(const AbfComLeistungsmeldungResults& ergebnis,
+                                                              AbfComProjektStrukturPlanCollection& sammlung);
+    // The calculation of one group range per pass: pass, range start and
+    // end, the substituted quantities 1 to 4 by record; unset, nothing.
+    std::function<void(int durchgang, const QString& von, const QString& bis, const PSPMengen& mengen)>
+        pspDurchgang;
+    // True while RechneKOAproLG runs.
+    bool PSPBerechnungAktiv() const { return pspBerechnungAktiv_; }
 
     // The codes of the phase's measurement-sheet rows, and of its positions'
     // calculation lines, replaced by the A 2063 numbers of their BTC entries
@@ -332,6 +458,13 @@ private:
     AbfComFabrik fabrik_;  // makes the exchange objects of the fill and export
     std::unique_ptr<AbfComProgressAnzeige> anzeige_;
     qint16 rechnungDruckIsAktiv_ = 0;
+    bool pspBerechnungAktiv_ = false;
+    QString DefaultPSPCode(const QString& schluessel, const QString& ersatz);
+    template <class T>
+    std::shared_ptr<T> PSPListe(AbfComStatus (AbfComObj::*holen)(const QString&, std::shared_ptr<T>&),
+                                const QString& pfad);
+    template <class T>
+    bool PSPSpeichern(AbfComStatus (AbfComObj::*setzen)(const QString&, const T&), const T& wert, const QString& was);
 };
 
 }  // namespace zk::a2063

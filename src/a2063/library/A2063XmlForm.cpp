@@ -1,6 +1,8 @@
 // Writer and checking reader of the exchange files' XML form.
 #include "a2063/library/A2063XmlForm.h"
 
+#include <QFileInfo>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -339,6 +341,56 @@ bool PhaseAusDatei(const QString& pfad, TraegerArt art, AbfComPhase& phase,
         return false;
     }
     return PhaseLesen(doc, art, phase, ergebnis);
+}
+
+zk::xml::XmlResult WbsInDatei(const QString& pfad, const AbfComWbs& wbs) {
+    pugi::xml_document doc;
+    pugi::xml_node wurzel = doc.append_child("WBS");
+    wurzel.append_attribute("Form") = kFormName;
+    wurzel.append_attribute("Formversion") = kFormVersion;
+    wbs.forEachField(
+        [&](const char* name, const auto& wert) { A2063XmlFormDetail::SchreibeWert(wurzel, name, wert); });
+    return zk::xml::SaveXmlFile(doc, pfad);
+}
+
+bool WbsAusDatei(const QString& pfad, AbfComWbs& wbs, AbfComValidationResults& ergebnis) {
+    using namespace A2063XmlFormDetail;
+    if (!QFileInfo::exists(pfad)) {
+        wbs = {};
+        return true;
+    }
+    pugi::xml_document doc;
+    const zk::xml::XmlResult r = zk::xml::LoadXmlFile(doc, pfad);
+    if (!r) {
+        ergebnis.add(ergebnis.XsdMeldungen, 0, r.message, {}, {}, QString::number(r.offset));
+        return false;
+    }
+    Leser leser{ergebnis};
+    const pugi::xml_node wurzel = doc.document_element();
+    if (std::strcmp(wurzel.name(), "WBS") != 0 ||
+        std::strcmp(wurzel.attribute("Form").value(), kFormName) != 0 ||
+        wurzel.attribute("Formversion").as_int(-1) != kFormVersion) {
+        leser.melde(0, QStringLiteral("Die Datei ist kein Strukturplan dieses Programms."), wurzel);
+        return false;
+    }
+    AbfComWbs neu;
+    LiesObjekt(wurzel, neu, leser);
+    if (leser.fehler) return false;
+    wbs = std::move(neu);
+    return true;
+}
+
+zk::xml::XmlResult LeistungsmeldungInDatei(const QString& pfad, qint32 sapId, const QString& waehrung,
+                                           const AbfComProjektStrukturPlanCollection& sammlung,
+                                           const AbfComPhase& phase) {
+    pugi::xml_document doc;
+    pugi::xml_node wurzel = doc.append_child("Leistungsmeldung");
+    wurzel.append_attribute("Form") = kFormName;
+    wurzel.append_attribute("SAPId") = sapId;
+    wurzel.append_attribute("Waehrung") = waehrung.toUtf8().constData();
+    A2063XmlFormDetail::SchreibeObjekt(wurzel.append_child("Strukturplaene"), sammlung);
+    A2063XmlFormDetail::SchreibeObjekt(wurzel.append_child("Phase"), phase);
+    return zk::xml::SaveXmlFile(doc, pfad);
 }
 
 }  // namespace zk::a2063

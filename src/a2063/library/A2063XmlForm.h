@@ -21,6 +21,7 @@
 
 #include <pugixml.hpp>
 
+#include "a2063/library/AbfComStrukturplan.h"
 #include "a2063/library/AbfComTypes.h"
 #include "base/xml/XmlDocument.h"
 
@@ -64,5 +65,16 @@ bool PhaseAusXml(const QByteArray& bytes, TraegerArt art, AbfComPhase& phase,
                  AbfComValidationResults& ergebnis);
 bool PhaseAusDatei(const QString& pfad, TraegerArt art, AbfComPhase& phase,
                    AbfComValidationResults& ergebnis);
+
+// A structure-plan store (root "WBS") written as a file, and read: a
+// missing file reads as an empty store; a file that is not the form's
+// gives false with the finding in `ergebnis` and leaves `wbs` as it was.
+zk::xml::XmlResult WbsInDatei(const QString& pfad, const AbfComWbs& wbs);
+bool WbsAusDatei(const QString& pfad, AbfComWbs& wbs, AbfComValidationResults& ergebnis);
+// The performance report (root "Leistungsmeldung"): the SAP number and
+// currency as attributes, the structure plans and the phase as elements.
+zk::xml::XmlResult LeistungsmeldungInDatei(const QString& pfad, qint32 sapId, const QString& waehrung,
+                                           const AbfComProjektStrukturPlanCollection& sammlung,
+                                           const AbfComPhase& phase);
 
 }  // namespace zk::a2063

@@ -107,6 +107,27 @@ struct AbfComLeistungsmeldungPosition { ZK_A2063_FIELDS(ZK_A2063_LMPOSITION_FIEL
     X(AbfComList<AbfComLeistungsmeldungPosition>, Positionen)
 struct AbfComLeistungsmeldungResults { ZK_A2063_FIELDS(ZK_A2063_LMERGEBNIS_FIELDS) };
 
+// The content of a project's structure-plan store (".WBS"): the plans by
+// LV group with the cost types, the lists of risks, states and TF types,
+// the default PSP codes by order kind (`Code` the key, `Bezeichnung` the
+// code), the PSP code of each cost type (`Code` the cost type's number,
+// `Bezeichnung` the code), and the stored lists as the setters gave them.
+#define ZK_A2063_WBS_FIELDS(X)                                  \
+    X(AbfComList<AbfComProjektStrukturPlan>, Plaene)            \
+    X(AbfComPSPKostenarten, Kostenarten)                        \
+    X(AbfComPSPRisks, Risks)                                    \
+    X(AbfComPSPStati, Stati)                                    \
+    X(AbfComTFTypes, TFTypes)                                   \
+    X(AbfComList<AbfComWbsEintrag>, DefaultCodes)               \
+    X(AbfComList<AbfComWbsEintrag>, KOAZuordnung)               \
+    X(std::shared_ptr<AbfComAufwandAbgrenzungCollection>, AufwandAbgrenzung) \
+    X(std::shared_ptr<AbfComMaterialbestandCollection>, Materialbestand)     \
+    X(std::shared_ptr<AbfComVergabeliste>, Vergabeliste)                     \
+    X(std::shared_ptr<AbfComAbgrenzungsKOAListe>, AbgrenzungsKOAListe)       \
+    X(std::shared_ptr<AbfComKostenartenliste>, Kostenartenliste)             \
+    X(qint32, GarantierteMengen)
+struct AbfComWbs { ZK_A2063_FIELDS(ZK_A2063_WBS_FIELDS) };
+
 // clang-format on
 
 }  // namespace zk::a2063

@@ -144,8 +144,19 @@ struct AbfComZuNaWerte { ZK_A2063_FIELDS(ZK_A2063_ZUNAWERTE_FIELDS) };
 // A code with its title: AKZ, period, cost kind.
 #define ZK_A2063_AZ_FIELDS(X) \
     X(QString, Code)          \
-    X(QString, Bezeichnung)
-struct AbfComAZ { ZK_A2063_FIELDS(ZK_A2063_AZ_FIELDS) };
+    X(QString, Bezeichnung)   \
+    X(bool, Kennzeichen)
+struct AbfComAZ {
+    ZK_A2063_FIELDS(ZK_A2063_AZ_FIELDS)
+    QString& Nummer() { return Code; }
+};
+
+// A service period of the billing: its year and month ("yyyymm") and its
+// number in the project's search tables.
+#define ZK_A2063_LZ_FIELDS(X) \
+    X(QString, JahrMonat)     \
+    X(QString, Nummer)
+struct AbfComLZ { ZK_A2063_FIELDS(ZK_A2063_LZ_FIELDS) };
 
 #define ZK_A2063_ZUSATZANGEBOT_FIELDS(X) \
     X(qint32, Nummer)                    \
@@ -274,10 +285,17 @@ struct AbfComUmrechnungstabelle { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSTABELLE_FI
     X(QString, Bemerkung)                                  \
     X(std::shared_ptr<AbfComVorbemerkung>, LbStaendigeVorbemerkungen) \
     X(std::shared_ptr<AbfComZuNa>, ZuNa)                   \
-    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV)            \
-    X(std::shared_ptr<AbfComKopfBlock>, KopfBlock)                 \
+    X(std::shared_ptr<AbfComZuNaWerte>, ZuNaLV) \
+    X(std::shared_ptr<AbfComKopfBlock>, KopfBlock) \
     X(std::shared_ptr<AbfComLeistungsteiltabelle>, Leistungsteiltabelle) \
-    X(std::shared_ptr<AbfComUmrechnungstabelle>, Umrechnungstabelle)
+    X(std::shared_ptr<AbfComUmrechnungstabelle>, Umrechnungstabelle) \
+    X(AbfComList<AbfComLZ>, LZListe) \
+    X(AbfComList<AbfComLZ>, LZListeAbrechnung) \
+    X(AbfComList<AbfComAZ>, AZListe) \
+    X(QString, ReKennung) \
+    X(qint32, ReKennzahl) \
+    X(QString, ReDatum) \
+    X(QString, AuftragCode)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }
@@ -349,13 +367,26 @@ struct AbfComFormel {
 };
 using AbfComZeileninhalt = AbfComFormel;
 
-// One row of a quantity calculation or measurement sheet.
+// The second entry of a measurement-sheet row: a position and its content.
+#define ZK_A2063_ZEILENEINTRAG_FIELDS(X) \
+    X(QString, PosNr)                    \
+    X(std::shared_ptr<AbfComFormel>, Inhalt)
+struct AbfComZeileneintrag { ZK_A2063_FIELDS(ZK_A2063_ZEILENEINTRAG_FIELDS) };
+
+// One row of a quantity calculation or measurement sheet. A sheet's row is
+// its first entry (`PosNr`, `Inhalt`), a second one (`Eintrag2`), the row's
+// service period (`LZ`), AZ number and identifiers.
 #define ZK_A2063_ZEILE_FIELDS(X)              \
     X(qint32, Zeilennummer)                   \
     X(QString, PosNr)                         \
     X(QString, Text)                          \
     X(QString, AKZ)                           \
-    X(std::shared_ptr<AbfComFormel>, Inhalt)
+    X(std::shared_ptr<AbfComFormel>, Inhalt)  \
+    X(QString, LZ)                            \
+    X(QString, AZ)                            \
+    X(QString, RowID)                         \
+    X(QString, PosBlockID)                    \
+    X(std::shared_ptr<AbfComZeileneintrag>, Eintrag2)
 struct AbfComBerechnungszeile {
     ZK_A2063_FIELDS(ZK_A2063_ZEILE_FIELDS)
     std::shared_ptr<AbfComFormel>& Formel() { return Inhalt; }
@@ -367,9 +398,10 @@ struct AbfComBerechnungszeile {
 struct AbfComMengenberechnung { ZK_A2063_FIELDS(ZK_A2063_MENGENBERECHNUNG_FIELDS) };
 
 #define ZK_A2063_AUFMASSBLATT_FIELDS(X) \
-    X(qint32, Nummer)                   \
+    X(QString, Nummer)                  \
     X(QString, Bezeichnung)             \
-    X(AbfComList<AbfComBerechnungszeile>, Zeilen)
+    X(AbfComList<AbfComBerechnungszeile>, Zeilen) \
+    X(bool, Kennzeichen)
 struct AbfComAufmassblatt { ZK_A2063_FIELDS(ZK_A2063_AUFMASSBLATT_FIELDS) };
 
 struct AbfComPhase;
@@ -437,7 +469,8 @@ using AbfComPositionCollection = AbfComList<AbfComPosition>;
     X(std::shared_ptr<AbfComDatentraeger>, Datentraeger)     \
     X(std::shared_ptr<AbfComLVGliederung>, LVGliederung)     \
     X(AbfComPositionCollection, PositionsListe)              \
-    X(AbfComList<AbfComAufmassblatt>, Aufmassblaetter)
+    X(AbfComList<AbfComAufmassblatt>, Aufmassblaetter) \
+    X(qint32, FortlaufendeRechnungsnummer)
 struct AbfComPhase {
     ZK_A2063_FIELDS(ZK_A2063_PHASE_FIELDS)
     qint32& LVArt() { return PhasenArt; }

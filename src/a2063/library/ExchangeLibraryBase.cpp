@@ -115,7 +115,16 @@ AbfComStatus ExchangeLibraryBase::xplvSchreiben(const QString& datei, qint32 zug
     if (zugriff == kXPlvLesen)
         return AbfComStatus::fehler(kFehlerArgument,
                                     QStringLiteral("Die Datei ist nicht zum Schreiben geöffnet."));
-    return schreiben(datei, phase, TraegerArt::XPLV);
+    if (phase.FortlaufendeRechnungsnummer != 0) return schreiben(datei, phase, TraegerArt::XPLV);
+    // A phase that does not carry the project's running invoice number keeps
+    // the one the file holds.
+    AbfComPhase alt;
+    AbfComValidationResults befund;
+    if (!lesen(datei, TraegerArt::XPLV, alt, befund).ok() || alt.FortlaufendeRechnungsnummer == 0)
+        return schreiben(datei, phase, TraegerArt::XPLV);
+    AbfComPhase kopie = TiefeKopie(phase);
+    kopie.FortlaufendeRechnungsnummer = alt.FortlaufendeRechnungsnummer;
+    return schreiben(datei, kopie, TraegerArt::XPLV);
 }
 
 }  // namespace zk::a2063

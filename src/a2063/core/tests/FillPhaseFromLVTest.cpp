@@ -11,6 +11,7 @@
 #include "a2063/core/LVFillAngaben.h"
 #include "a2063/core/LVFillPosition.h"
 #include "a2063/core/LVFillTexte.h"
+#include "a2063/core/ProjektLV.h"
 #include "a2063/core/tests/LVExportFixture.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"

@@ -21,6 +21,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"

@@ -120,12 +120,21 @@ AbfComPhase VollePhase() {
         }
     }
     auto blatt = p.Aufmassblaetter.Add();
-    blatt->Nummer = 7;
+    blatt->Nummer = QStringLiteral("7");
     blatt->Bezeichnung = QStringLiteral("Blatt 7");
     auto bz = blatt->Zeilen.Add();
     bz->Zeilennummer = 1;
     bz->PosNr = QStringLiteral("01.02.10");
     bz->Text = QStringLiteral("Aufmaß");
+    bz->LZ = QStringLiteral("001");
+    bz->Eintrag2 = std::make_shared<AbfComZeileneintrag>();
+    bz->Eintrag2->PosNr = QStringLiteral("01.02.20");
+    blatt->Kennzeichen = true;
+    auto lz = h->LZListe.Add();
+    lz->JahrMonat = QStringLiteral("202305");
+    lz->Nummer = QStringLiteral("003");
+    h->ReKennzahl = 2;
+    h->AuftragCode = QStringLiteral("A-9");
     return p;
 }
 

@@ -1,11 +1,12 @@
 // The structure-plan side of the library: its lists are reached by their
-// trimmed keys, its values copy and compare deeply, and every operation of
-// the store and the performance report, not offered yet, fails on both
-// implementations with Nothing, "" or 0 and no file written.
+// trimmed keys, its values copy and compare deeply; the store keeps what
+// its setters gave (a missing store reads empty, a damaged one fails and
+// stays), and the running invoice number lives in the exchange file.
 #include <functional>
 #include <memory>
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -75,88 +76,100 @@ TEST_F(Strukturplan, ACopySharesNothingAndComparesEqualUntilChanged) {
     EXPECT_FALSE(GleicheWerte(kopie, s));
 }
 
-TEST_F(Strukturplan, EveryStoreOperationFailsOnBothWithoutWriting) {
+TEST_F(Strukturplan, TheStoreKeepsWhatTheSettersGaveOnBothImplementations) {
     const QString wbs = path("Bau.WBS");
-    const QString xplv = path("Bau.XPLV");
-    const AbfComPhase phase;
-    const AbfComProjektStrukturPlanCollection sammlung = Sammlung();
-    const AbfComKostenartenliste liste;
     std::vector<std::unique_ptr<AbfComObj>> beide;
     beide.push_back(std::make_unique<XmlExchangeLibrary>());
     beide.push_back(std::make_unique<MemoryExchangeLibrary>());
     for (auto& lib : beide) {
-        // Each call with outputs set beforehand, so a call that leaves them shows.
-        auto struktur = std::make_shared<AbfComProjektStrukturPlan>();
-        auto risks = std::make_shared<AbfComPSPRisks>();
-        auto stati = std::make_shared<AbfComPSPStati>();
-        auto typen = std::make_shared<AbfComTFTypes>();
-        auto koaListe = std::make_shared<AbfComAbgrenzungsKOAListe>();
-        auto aufwand = std::make_shared<AbfComAufwandAbgrenzungCollection>();
-        auto material = std::make_shared<AbfComMaterialbestandCollection>();
-        auto vergabe = std::make_shared<AbfComVergabeliste>();
-        auto kostenarten = std::make_shared<AbfComKostenartenliste>();
-        auto hoechste = std::make_shared<AbfComProjektStrukturPlanCollection>();
-        auto meldung = std::make_shared<AbfComLeistungsmeldungResults>();
+        QFile::remove(wbs);
+        // A missing store reads as empty lists.
+        std::shared_ptr<AbfComProjektStrukturPlan> struktur;
+        ASSERT_TRUE(lib->WbsGetPSPStruktur(wbs, struktur).ok());
+        ASSERT_TRUE(struktur);
+        EXPECT_EQ(struktur->Count(), 0);
+        std::shared_ptr<AbfComPSPRisks> risks;
+        ASSERT_TRUE(lib->WbsGetPSPRisks(wbs, risks).ok());
+        EXPECT_EQ(risks->Count(), 0);
         QString code = QStringLiteral("x");
-        QString koaCode = QStringLiteral("x");
-        qint32 option = 5;
-        qint32 nummer = 5;
-        const std::function<AbfComStatus()> aufrufe[] = {
-            [&] { return lib->WbsGetPSPStruktur(wbs, struktur); },
-            [&] { return lib->WbsGetPSPRisks(wbs, risks); },
-            [&] { return lib->WbsGetPSPStati(wbs, stati); },
-            [&] { return lib->WbsGetTFTypes(wbs, typen); },
-            [&] { return lib->WbsGetDefaultPSPCode(QStringLiteral("Hauptauftrag"), wbs, code); },
-            [&] { return lib->WbsGetPSPNummerFromKOA(wbs, 12, koaCode); },
-            [&] { return lib->WbsLoadAbgrenzungsKOAListe(wbs, koaListe); },
-            [&] { return lib->WbsSaveAbgrenzungsKOAListe(wbs, {}); },
-            [&] { return lib->WbsGetAufwandAbgrenzung(wbs, aufwand); },
-            [&] { return lib->WbsSetAufwandAbgrenzung(wbs, {}); },
-            [&] { return lib->WbsGetMaterialbestand(wbs, material); },
-            [&] { return lib->WbsSetMaterialbestand(wbs, {}); },
-            [&] { return lib->WbsGetVergabeliste(wbs, vergabe); },
-            [&] { return lib->WbsSetVergabeliste(wbs, {}); },
-            [&] { return lib->WbsGetGarantierteMengen(wbs, option); },
-            [&] { return lib->WbsSetGarantierteMengen(wbs, 1); },
-            [&] { return lib->WbsGetKostenartenliste(wbs, kostenarten); },
-            [&] { return lib->WbsSetKostenartenliste(wbs, liste); },
-            [&] { return lib->WbsCopy(wbs, path("Kopie.WBS")); },
-            [&] { return lib->WbsUpdatePSPStruktur(sammlung, wbs, struktur); },
-            [&] { return lib->CalcPSPHighestNodeLevel(sammlung, phase, hoechste); },
-            [&] {
-                return lib->CalcLeistungsmeldung(phase, AbfComAZ{}, sammlung, wbs, 1, 2, 3, 4, 2, meldung);
-            },
-            [&] {
-                return lib->WriteLeistungsmeldungXml(path("Bau.WBS2SAP"), 7, QStringLiteral("EUR"), sammlung,
-                                                     phase);
-            },
-            [&] { return lib->XPlvGetFortlaufendeRechnungsnummer(xplv, nummer); },
-            [&] { return lib->XPlvSetFortlaufendeRechnungsnummer(xplv, 8); },
-        };
-        int n = 0;
-        for (const auto& aufruf : aufrufe) {
-            const AbfComStatus s = aufruf();
-            EXPECT_EQ(s.nummer, kFehlerNichtVerfuegbar) << "call " << n;
-            EXPECT_FALSE(s.beschreibung.isEmpty()) << "call " << n;
-            ++n;
-        }
-        EXPECT_FALSE(struktur);
-        EXPECT_FALSE(risks);
-        EXPECT_FALSE(stati);
-        EXPECT_FALSE(typen);
-        EXPECT_FALSE(koaListe);
-        EXPECT_FALSE(aufwand);
-        EXPECT_FALSE(material);
-        EXPECT_FALSE(vergabe);
-        EXPECT_FALSE(kostenarten);
-        EXPECT_FALSE(hoechste);
-        EXPECT_FALSE(meldung);
+        ASSERT_TRUE(lib->WbsGetDefaultPSPCode(QStringLiteral("Hauptauftrag"), wbs, code).ok());
         EXPECT_EQ(code, QString());
-        EXPECT_EQ(koaCode, QString());
-        EXPECT_EQ(option, 0);
-        EXPECT_EQ(nummer, 0) << "the caller's fallback decides the running number";
-        EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList()) << "no store written";
+        EXPECT_FALSE(QFile::exists(wbs)) << "reading writes nothing";
+
+        ASSERT_TRUE(lib->WbsUpdatePSPStruktur(Sammlung(), wbs, struktur).ok());
+        EXPECT_EQ(struktur->Count(), 1);
+        AbfComVergabeliste vergabe;
+        auto e = vergabe.Eintraege.Add();
+        e->Code = QStringLiteral("V1");
+        e->Wert = 2.5;
+        ASSERT_TRUE(lib->WbsSetVergabeliste(wbs, vergabe).ok());
+        ASSERT_TRUE(lib->WbsSetGarantierteMengen(wbs, 3).ok());
+        AbfComKostenartenliste liste;
+        liste.Eintraege.Add()->Code = QStringLiteral("K7");
+        ASSERT_TRUE(lib->WbsSetKostenartenliste(wbs, liste).ok());
+
+        ASSERT_TRUE(lib->WbsGetPSPStruktur(wbs, struktur).ok());
+        ASSERT_EQ(struktur->Count(), 1);
+        EXPECT_EQ(struktur->Item(QStringLiteral("1.1.1"))->Bezeichnung, QStringLiteral("Rohbau"));
+        EXPECT_DOUBLE_EQ(struktur->Item(QStringLiteral("1.1.1"))->BetragLV, 1250.5);
+        std::shared_ptr<AbfComVergabeliste> v;
+        ASSERT_TRUE(lib->WbsGetVergabeliste(wbs, v).ok());
+        EXPECT_TRUE(GleicheWerte(*v, vergabe));
+        qint32 option = 0;
+        ASSERT_TRUE(lib->WbsGetGarantierteMengen(wbs, option).ok());
+        EXPECT_EQ(option, 3);
+
+        // The copy replaces an existing target; another project's list is read from its path.
+        const QString kopie = path("Kopie.WBS");
+        zk::test::WriteFile(kopie, "alt");
+        ASSERT_TRUE(lib->WbsCopy(wbs, kopie).ok());
+        std::shared_ptr<AbfComKostenartenliste> k;
+        ASSERT_TRUE(lib->WbsGetKostenartenliste(kopie, k).ok());
+        EXPECT_EQ(k->Eintraege.GetItem(0)->Code, QStringLiteral("K7"));
+        EXPECT_FALSE(lib->WbsCopy(path("Fehlt.WBS"), kopie).ok());
+
+        // A store that is not the form's fails every call and is not overwritten.
+        zk::test::WriteFile(wbs, "<kaputt");
+        EXPECT_FALSE(lib->WbsGetPSPStruktur(wbs, struktur).ok());
+        EXPECT_FALSE(struktur);
+        EXPECT_FALSE(lib->WbsSetGarantierteMengen(wbs, 4).ok());
+        EXPECT_EQ(zk::test::ReadFile(wbs), QByteArray("<kaputt"));
     }
+}
+
+TEST_F(Strukturplan, TheRunningInvoiceNumberLivesInTheExchangeFile) {
+    const QString xplv = path("Bau.XPLV");
+    XmlExchangeLibrary lib;
+    qint32 nummer = 5;
+    ASSERT_TRUE(lib.XPlvGetFortlaufendeRechnungsnummer(xplv, nummer).ok());
+    EXPECT_EQ(nummer, 0) << "no exchange file: no number yet";
+    EXPECT_FALSE(lib.XPlvSetFortlaufendeRechnungsnummer(xplv, 8).ok()) << "nowhere to keep it";
+
+    AbfComPhase phase;
+    phase.Header = std::make_shared<AbfComHeader>();
+    phase.Header->LVNummer = QStringLiteral("LV-1");
+    ASSERT_TRUE(lib.XPlvOpen(xplv, kXPlvSchreiben, kXPlvExklusiv).ok());
+    ASSERT_TRUE(lib.XPlvSave(phase).ok());
+    ASSERT_TRUE(lib.XPlvClose().ok());
+    ASSERT_TRUE(lib.XPlvSetFortlaufendeRechnungsnummer(xplv, 8).ok());
+    ASSERT_TRUE(lib.XPlvGetFortlaufendeRechnungsnummer(xplv, nummer).ok());
+    EXPECT_EQ(nummer, 8);
+
+    // Another save of a phase without it keeps the number.
+    ASSERT_TRUE(lib.XPlvOpen(xplv, kXPlvSchreiben, kXPlvExklusiv).ok());
+    ASSERT_TRUE(lib.XPlvSave(phase).ok());
+    ASSERT_TRUE(lib.XPlvClose().ok());
+    ASSERT_TRUE(lib.XPlvGetFortlaufendeRechnungsnummer(xplv, nummer).ok());
+    EXPECT_EQ(nummer, 8);
+
+    // Held by another copy: refused, the number stays.
+    XmlExchangeLibrary andere;
+    ASSERT_TRUE(andere.XPlvOpen(xplv, kXPlvLesenSchreiben, kXPlvExklusiv).ok());
+    EXPECT_EQ(lib.XPlvSetFortlaufendeRechnungsnummer(xplv, 9).nummer, kFehlerInBenutzung);
+    EXPECT_EQ(lib.XPlvGetFortlaufendeRechnungsnummer(xplv, nummer).nummer, kFehlerInBenutzung);
+    ASSERT_TRUE(andere.XPlvClose().ok());
+    ASSERT_TRUE(lib.XPlvGetFortlaufendeRechnungsnummer(xplv, nummer).ok());
+    EXPECT_EQ(nummer, 8);
 }
 
 }  // namespace StrukturplanTest
