@@ -16,6 +16,7 @@
 #include "base/storage/Chains.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "printengine/core/PrintOutput.h"
 
 namespace LVImportZusatzTest {
 
@@ -169,6 +170,30 @@ TEST_F(Zusatz, APlaceholderRowIsTakenAndKeepsItsMark) {
     EXPECT_EQ(t[2].Angebot, 3);
     EXPECT_DOUBLE_EQ(t[2].Menge, 20);
     EXPECT_EQ(t[3].Angebot, 4);
+}
+
+// The print output of the tests: documents shown in the viewer are kept.
+class Ausgabe : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
+        gezeigt.push_back(d);
+        return true;
+    }
+    std::vector<zk::print::PrintDocument> gezeigt;
+};
+
+TEST_F(Zusatz, TheImportListShowsTheOffersPositionsOnTheDisplayList) {
+    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe;
+    engine->importListeDruck = nullptr;  // a print engine of its own
+    ASSERT_TRUE(engine->LVImport(Traeger(Angebot(3)), true, &wandler));
+    ASSERT_EQ(ausgabe->gezeigt.size(), 1u);
+    QStringList zeilen;
+    for (const auto& seite : ausgabe->gezeigt[0].pages) zeilen << seite.textLines();
+    QStringList positionen;
+    for (const QString& z : zeilen)
+        if (z.startsWith(Q("0101"))) positionen << z.section(u' ', 0, 0);
+    EXPECT_EQ(positionen, QStringList({Q("010101010101"), Q("010101010106")}));  // no group
+    EXPECT_TRUE(zeilen.contains(zk::Txt(10225) + Q(" / EUR")));
 }
 
 }  // namespace LVImportZusatzTest
