@@ -13,9 +13,11 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Progress.h"
 #include "base/storage/Chains.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintOutput.h"
 
 namespace LVImportZusatzTest {
@@ -194,6 +196,32 @@ TEST_F(Zusatz, TheImportListShowsTheOffersPositionsOnTheDisplayList) {
         if (z.startsWith(Q("0101"))) positionen << z.section(u' ', 0, 0);
     EXPECT_EQ(positionen, QStringList({Q("010101010101"), Q("010101010106")}));  // no group
     EXPECT_TRUE(zeilen.contains(zk::Txt(10225) + Q(" / EUR")));
+}
+
+// Cancels the import list at the first step of the position loop.
+class Abbrechen : public zk::Progress {
+public:
+    void StatusBar_Handler(int aktion, int wert, int, const QString&) override {
+        if (aktion == zk::StatusAction::Step && wert == 0 && pp) pp->Cancel();
+    }
+    zk::print::PrintEngine* pp = nullptr;
+};
+
+TEST_F(Zusatz, ACancelledImportListEndsThePositionLoopAndTheRunGoesToItsEnd) {
+    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe;
+    zk::ProcessWide<zk::Progress>::Scope<Abbrechen> status;
+    engine->importListeDruck = [&status] {
+        auto pp = std::make_unique<zk::print::PrintEngine>();
+        status->pp = pp.get();
+        return pp;
+    };
+    const auto vorher = Saetze();
+    EXPECT_TRUE(engine->LVImport(Traeger(Angebot(3)), true, &wandler));
+    const auto s = Saetze();
+    ASSERT_EQ(s.size(), vorher.size());  // the new position not inserted
+    EXPECT_EQ(s[2].Kurztext, vorher[2].Kurztext);
+    EXPECT_EQ(s[5].Feld354, vorher[5].Feld354);
+    EXPECT_DOUBLE_EQ(s[5].Menge, vorher[5].Menge);
 }
 
 }  // namespace LVImportZusatzTest
