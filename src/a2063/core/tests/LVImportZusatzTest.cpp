@@ -174,18 +174,8 @@ TEST_F(Zusatz, APlaceholderRowIsTakenAndKeepsItsMark) {
     EXPECT_EQ(t[3].Angebot, 4);
 }
 
-// The print output of the tests: documents shown in the viewer are kept.
-class Ausgabe : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(d);
-        return true;
-    }
-    std::vector<zk::print::PrintDocument> gezeigt;
-};
-
 TEST_F(Zusatz, TheImportListShowsTheOffersPositionsOnTheDisplayList) {
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe;
+    zk::print::PrintOutputSlot::Scope<GezeigteDrucke> ausgabe;
     engine->importListeDruck = nullptr;  // a print engine of its own
     ASSERT_TRUE(engine->LVImport(Traeger(Angebot(3)), true, &wandler));
     ASSERT_EQ(ausgabe->gezeigt.size(), 1u);
@@ -208,7 +198,7 @@ public:
 };
 
 TEST_F(Zusatz, ACancelledImportListEndsThePositionLoopAndTheRunGoesToItsEnd) {
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe;
+    zk::print::PrintOutputSlot::Scope<GezeigteDrucke> ausgabe;
     zk::ProcessWide<zk::Progress>::Scope<Abbrechen> status;
     engine->importListeDruck = [&status] {
         auto pp = std::make_unique<zk::print::PrintEngine>();

@@ -24,15 +24,6 @@ using namespace zk::a2063;
 
 QString Q(const char* t) { return QString::fromUtf8(t); }
 
-class Ausgabe : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(d);
-        return true;
-    }
-    std::vector<zk::print::PrintDocument> gezeigt;
-};
-
 class Version : public LVImportFixture {
 protected:
     // Records 46 to 50 are the positions "...0101" to "...0105".
@@ -148,7 +139,7 @@ protected:
     static QString Preis(double w) {
         return InputMaskRules::FormatZahl(w, zk::numberSettings().gFmtLVPreisLeer);
     }
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe;
+    zk::print::PrintOutputSlot::Scope<GezeigteDrucke> ausgabe;
 };
 
 TEST_F(Version, TheOffersPositionsTakeTheNewValuesAndTheChangedOnesAreReported) {
