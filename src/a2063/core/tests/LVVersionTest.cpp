@@ -256,4 +256,15 @@ TEST_F(Version, AFailurePartWayIsReportedTheRecordsBeforeStayAndTheXplvIsNotSave
     EXPECT_EQ(GespeichertePhase()->PositionsListe.Item(Q("010101010103"))->ZusatzangebotsStand, 1);
 }
 
+TEST_F(Version, AnExchangeFileAnotherProgramHoldsStopsTheRunBeforeAnythingIsWritten) {
+    MemoryExchangeLibrary anderer(store);
+    ASSERT_TRUE(anderer.XPlvOpen(xplv(), kXPlvLesenSchreiben, kXPlvExklusiv).ok());
+    const QString datei = Traeger({{"010101010101", 3, 10, 12, 2, 3}});
+    ui().expectMessage(Q("anderen Programm"));
+    EXPECT_FALSE(engine->LVVerImport(datei));
+    EXPECT_DOUBLE_EQ(Saetze()[5].Menge, 12.5);
+    EXPECT_TRUE(ausgabe->gezeigt.empty());
+    (void)anderer.XPlvClose();
+}
+
 }  // namespace LVVersionTest
