@@ -214,4 +214,19 @@ TEST_F(Zusatz, ACancelledImportListEndsThePositionLoopAndTheRunGoesToItsEnd) {
     EXPECT_DOUBLE_EQ(s[5].Menge, vorher[5].Menge);
 }
 
+TEST_F(Zusatz, OfferOneIntoAnEmptyRegisterTakesTheFirstRowAndTheSecondTableEntry) {
+    ASSERT_TRUE(engine->LVImport(Traeger(Angebot(1)), true, &wandler));
+    const auto r = Register();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1].nummer, 0);  // no placeholder row
+    EXPECT_EQ(r[0].nummer, 1);
+    EXPECT_EQ(r[0].kennung, Q("1"));
+    EXPECT_EQ(r[0].titel.trimmed(), Q("Mehrkosten Keller"));
+    const auto t = Tabelle(Saetze()[5]);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].Angebot, 1);  // the main order
+    EXPECT_EQ(t[1].Angebot, 2);
+    EXPECT_DOUBLE_EQ(t[1].Menge, 20);
+}
+
 }  // namespace LVImportZusatzTest
