@@ -229,4 +229,14 @@ TEST_F(Zusatz, OfferOneIntoAnEmptyRegisterTakesTheFirstRowAndTheSecondTableEntry
     EXPECT_DOUBLE_EQ(t[1].Menge, 20);
 }
 
+TEST_F(Zusatz, AnOfferWithoutTitleKeepsTheRowsTitle) {
+    AbfComPhase p = Angebot(3);
+    p.Header->Zusatzangebote.GetItem(0)->Titel.clear();
+    ASSERT_TRUE(engine->LVImport(Traeger(p), true, &wandler));
+    const auto r = Register();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[2].nummer, 3);
+    EXPECT_EQ(r[2].titel.trimmed(), zk::Txt(49040).trimmed());
+}
+
 }  // namespace LVImportZusatzTest
