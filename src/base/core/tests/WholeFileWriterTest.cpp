@@ -2,10 +2,12 @@
 // nothing and leaves the old file, however the content is handed over.
 #include <functional>
 
+#include <QDataStream>
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include "base/core/WholeFileDevice.h"
 #include "base/core/WholeFileWriter.h"
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/Fixture.h"
@@ -112,6 +114,44 @@ TEST_F(WholeFile, AWriterLeftWithoutCommitChangesNothing) {
     }
     EXPECT_EQ(zk::test::ReadFile(target), kOld);
     EXPECT_EQ(files(), QStringList{QStringLiteral("daten.txt")});
+}
+
+// As a device, for content streamed in small pieces: a cut fails the stream
+// and the commit; a device only writes.
+TEST_F(WholeFile, TheDeviceFailsAStreamTheDiskCutsShort) {
+    const QString target = path("daten.txt");
+    const auto stream = [&](bool& committed, QDataStream::Status& status) {
+        zk::WholeFileDevice device(target);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        QDataStream out(&device);
+        for (int i = 0; i < 3000; ++i) out << qint32(i);
+        status = out.status();
+        committed = device.commit();
+    };
+    zk::test::WriteFile(target, kOld);
+    bool committed = true;
+    QDataStream::Status status = QDataStream::Ok;
+    {
+        const zk::test::FileSizeLimit cap(10000);
+        stream(committed, status);
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(zk::test::ReadFile(target), kOld);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("daten.txt")});
+
+    stream(committed, status);
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(status, QDataStream::Ok);
+    EXPECT_EQ(zk::test::ReadFile(target).size(), 12000);
+
+    zk::WholeFileDevice device(target);
+    EXPECT_FALSE(device.open(QIODevice::ReadWrite));
+    EXPECT_FALSE(device.open(QIODevice::WriteOnly | QIODevice::Append));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(device.write("neu"));
+    device.cancelWriting();
+    EXPECT_FALSE(device.commit());
+    EXPECT_EQ(zk::test::ReadFile(target).size(), 12000);
 }
 
 }  // namespace WholeFileWriterTest
