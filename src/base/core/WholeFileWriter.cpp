@@ -13,8 +13,12 @@ constexpr qint64 kPiece = qint64(1) << 16;
 
 WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) { file_.setDirectWriteFallback(false); }
 
-WholeFileWriter::~WholeFileWriter() {
-    if (file_.isOpen() && !done_) file_.cancelWriting();
+WholeFileWriter::~WholeFileWriter() { cancel(); }
+
+void WholeFileWriter::discard() {
+    // A cancelled save file removes its temporary file on commit().
+    file_.cancelWriting();
+    (void)file_.commit();
 }
 
 bool WholeFileWriter::open() {
@@ -64,7 +68,7 @@ bool WholeFileWriter::commit() {
     if (!file_.isOpen() || done_) return false;
     done_ = true;
     if (!flushHeld()) {
-        file_.cancelWriting();
+        discard();
         return false;
     }
     if (file_.commit()) return true;
@@ -74,7 +78,7 @@ bool WholeFileWriter::commit() {
 }
 
 void WholeFileWriter::cancel() {
-    if (file_.isOpen() && !done_) file_.cancelWriting();
+    if (file_.isOpen() && !done_) discard();
     done_ = true;
 }
 

@@ -34,7 +34,7 @@ public:
     // (errorString(), target untouched) when any write failed or the
     // replacement did.
     [[nodiscard]] bool commit();
-    // Discards the new file; the target stays as it was.
+    // Discards the new file at once; the target stays as it was.
     void cancel();
 
     bool failed() const { return failed_; }
@@ -44,6 +44,7 @@ public:
 private:
     bool writeOut(const char* data, qint64 size);
     bool flushHeld();
+    void discard();
 
     QSaveFile file_;
     QByteArray held_;

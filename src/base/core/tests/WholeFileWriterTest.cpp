@@ -110,6 +110,7 @@ TEST_F(WholeFile, AWriterLeftWithoutCommitChangesNothing) {
         ASSERT_TRUE(w.open());
         EXPECT_TRUE(w.write(Content()));
         w.cancel();
+        EXPECT_EQ(files(), QStringList{QStringLiteral("daten.txt")}) << "cancelled at once";
         EXPECT_FALSE(w.commit());
     }
     EXPECT_EQ(zk::test::ReadFile(target), kOld);
