@@ -3,8 +3,6 @@
 // temporary file beside it; with room again they are written whole.
 #include <functional>
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include "addressprint/core/SteuerDatei.h"
@@ -50,23 +48,10 @@ const Schreiber kSchreiber[] = {
 };
 
 TEST_F(SerienbriefSchreiben, AWriteCutShortKeepsTheOldFile) {
-    const QByteArray alt = "alte Datei\r\n";
+    const QString datei = path(QStringLiteral("Serienbrief.dat"));
     for (const Schreiber& s : kSchreiber) {
         SCOPED_TRACE(s.name);
-        const QString datei = path(QStringLiteral("Serienbrief.dat"));
-        zk::test::WriteFile(datei, alt);
-        bool geschrieben = true;
-        {
-            const zk::test::FileSizeLimit grenze(10000);
-            geschrieben = s.schreiben(datei);
-        }
-        EXPECT_FALSE(geschrieben);
-        EXPECT_EQ(zk::test::ReadFile(datei), alt);
-        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("Serienbrief.dat")});
-
-        EXPECT_TRUE(s.schreiben(datei));
-        EXPECT_GT(zk::test::ReadFile(datei).size(), 10000);
+        zk::test::ExpectCutShortKeepsTheOldFile(datei, [&] { return s.schreiben(datei); });
     }
 }
 

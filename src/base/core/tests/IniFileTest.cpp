@@ -224,18 +224,9 @@ TEST_F(IniFileOnDisk, FailedSaveKeepsTheOldFile) {
 
 TEST_F(IniFileOnDisk, ASaveTheDiskCutsShortKeepsTheOldFile) {
     const QString file = path("profil.ini");
-    zk::test::WriteFile(file, kSample);
     zk::IniFile big = zk::IniFile::fromBytes(kSample);
     ASSERT_TRUE(big.setValue("Pfade", "Lang", QString(12000, u'x')));
-    bool saved = true;
-    {
-        const zk::test::FileSizeLimit cap(10000);
-        saved = big.save(file);
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(zk::test::ReadFile(file), kSample);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("profil.ini")});
+    zk::test::ExpectCutShortKeepsTheOldFile(file, [&] { return big.save(file); });
 }
 
 }  // namespace IniFileTest

@@ -3,8 +3,6 @@
 // beside it; with room again each writes the file whole.
 #include <functional>
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include "grid/core/TabText.h"
@@ -48,47 +46,23 @@ QList<QStringList> Rows() {
 
 struct Writer {
     const char* name;
-    std::function<bool(const QString&, QString& why)> write;
+    std::function<bool(const QString&)> write;
 };
 
 const Writer kWriters[] = {
-    {"tab text",
-     [](const QString& p, QString& why) {
-         const zk::grid::TabTextErgebnis e = zk::grid::TabTextSchreiben(p, Rows());
-         why = e.fehler;
-         return e.ok;
-     }},
-    {"text file",
-     [](const QString& p, QString& why) { return zk::intern::TextDateiSchreiben(p, Rows(), &why); }},
+    {"tab text", [](const QString& p) { return zk::grid::TabTextSchreiben(p, Rows()).ok; }},
+    {"text file", [](const QString& p) { return zk::intern::TextDateiSchreiben(p, Rows()); }},
     {"whole file",
-     [](const QString& p, QString& why) {
-         return zk::intern::DateiGanzSchreiben(p, QByteArray(12000, 'x'), &why);
-     }},
-    {"print document",
-     [](const QString& p, QString&) { return zk::print::PrintDocumentFile::Write(Document(), p); }},
-    {"PDF", [](const QString& p, QString&) { return zk::print::PrintReplay::WritePdf(Document(), p); }},
+     [](const QString& p) { return zk::intern::DateiGanzSchreiben(p, QByteArray(12000, 'x')); }},
+    {"print document", [](const QString& p) { return zk::print::PrintDocumentFile::Write(Document(), p); }},
+    {"PDF", [](const QString& p) { return zk::print::PrintReplay::WritePdf(Document(), p); }},
 };
 
 TEST_F(WriteCutShort, TheWriterFailsAndTheOldFileStays) {
-    const QByteArray old = "alte Datei\r\n";
+    const QString file = path(QStringLiteral("ausgabe.dat"));
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
-        const QString file = path(QStringLiteral("ausgabe.dat"));
-        zk::test::WriteFile(file, old);
-        bool written = true;
-        QString why;
-        {
-            const zk::test::FileSizeLimit cap(10000);
-            written = writer.write(file, why);
-        }
-        EXPECT_FALSE(written);
-        EXPECT_EQ(zk::test::ReadFile(file), old);
-        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("ausgabe.dat")});
-
-        why.clear();
-        EXPECT_TRUE(writer.write(file, why)) << why.toStdString();
-        EXPECT_GT(zk::test::ReadFile(file).size(), 10000);
+        zk::test::ExpectCutShortKeepsTheOldFile(file, [&] { return writer.write(file); });
     }
 }
 
