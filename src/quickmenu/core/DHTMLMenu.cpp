@@ -15,6 +15,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/diag/Trace.h"
 #include "base/files/DirectoryListing.h"
 #include "base/files/FileCopy.h"
@@ -104,10 +105,10 @@ void AltesLoeschen(const QString& datei) {
 
 // Writes the bytes; a failure is traced and the caller goes on.
 bool Schreiben(const QString& datei, const QByteArray& bytes) {
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
-        BIBModul01::Trace2(kModul, QStringLiteral("CreateHTMLMenuCode_Zk4: {1} - {2}"), datei,
-                           f.errorString(), 2);
+    // Written whole or not at all: a write the disk cuts short leaves no
+    // half script behind.
+    if (const std::optional<QString> warum = zk::WriteWholeFile(datei, bytes)) {
+        BIBModul01::Trace2(kModul, QStringLiteral("CreateHTMLMenuCode_Zk4: {1} - {2}"), datei, *warum, 2);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "quickmenu/core/tests/QuickMenuFixture.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/SourceTree.h"
 
 namespace {
@@ -54,6 +55,20 @@ TEST_F(HtmlMenu, DefaultModelWritesTheGoldenScripts) {
     EXPECT_TRUE(QFileInfo::exists(profil() + QStringLiteral("img/menu_arrow2.gif")));
     EXPECT_EQ(DHTMLMenu::HTMLMenuFile(true),
               QStringLiteral("FILE://") + profil() + QStringLiteral("tree-menu.html"));
+}
+
+TEST_F(HtmlMenu, AScriptTheDiskCutsShortIsNotLeftHalfWritten) {
+    installiert();
+    {
+        const zk::test::FileSizeLimit cap(4000);  // below the tree script, above the variables
+        zk::QuickMenueCls m;
+        m.CreateArrays(true);
+    }
+    EXPECT_FALSE(QFileInfo::exists(profil() + QStringLiteral("JS/tree-menu.js")));
+    EXPECT_EQ(zk::test::ReadFile(profil() + QStringLiteral("JS/VelmarPROGVariablen.js")),
+              Golden("VelmarPROGVariablen.js"));
+    const QStringList js = QDir(profil() + QStringLiteral("JS")).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(js.filter(QStringLiteral("tree-menu")).isEmpty()) << "no temporary file is left";
 }
 
 TEST_F(HtmlMenu, RowsFollowAvailabilityVisibilityAndOrder) {
