@@ -10,6 +10,7 @@
 #include "a2063/core/ProjektLV.h"
 #include "a2063/core/tests/LVImportFixture.h"
 #include "a2063/records/LVZusFelderCls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
