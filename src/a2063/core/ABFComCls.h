@@ -431,6 +431,12 @@ public:
     void ImportLeistungsteiltabelle(const AbfComPhase& phase, bool Abgleich);
     // The work-section store; empty keeps nothing.
     LeistungsteilSpeicher leistungsteilSpeicher;
+    // Takes the conversion periods of `phase`'s header (its conversion
+    // groups) into the store's conversion-percentage table after its last
+    // used entry. Throws FillFehler (nothing written) when the table or the
+    // work-section table has no room or a service period's number is not an
+    // Integer.
+    void ImportUmrechnungsprozentsaetze(const AbfComPhase& phase);
     // Called by the import when a new measurement sheet's number has passed
     // the check, before its record is inserted (the moment another user may
     // take the same number).
