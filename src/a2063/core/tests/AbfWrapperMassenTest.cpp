@@ -231,10 +231,17 @@ TEST_F(Massen, AWarningFailsOnlyInTheMakerInternalModeWithoutAnInvoicePrint) {
     EXPECT_EQ(beendet, 1);
 }
 
-TEST_F(Massen, ThePercentageProofCalculatesNothing) {
+TEST_F(Massen, ThePercentageProofKeepsTheVariantsAndCalculatesNothing) {
+    const auto art = [](const AbfWrapperCls& w) {
+        const auto e = w.Phase()->PositionsListe.Item(Q("010101010104"));
+        return e ? e->Variantenart : -1;
+    };
     auto w = neu();
     EXPECT_FALSE(rechnen(*w, 1));
     EXPECT_DOUBLE_EQ(menge(*w, p1), 0);
+    EXPECT_EQ(art(*w), 3) << "the contingency position keeps its kind";
+    EXPECT_FALSE(rechnen(*w));
+    EXPECT_EQ(art(*w), 0) << "the quantity calculation fills it as a normal position";
 }
 
 TEST_F(Massen, TheSecondExchangeObjectCalculatesOrSaysWhyNot) {
