@@ -5,7 +5,9 @@
 set -euo pipefail
 build=${1:-build}
 exe="$build/src/app/zk4"
-export ZK4_PROGRAM_DIR="$(cd "$(dirname "$0")/.." && pwd)/resources"
+# The program folder the build assembles beside the program: the help pages,
+# the country table, the quick-menu pages and the subsystems' own files.
+export ZK4_PROGRAM_DIR="$(cd "$build/src/share/zk4" && pwd)"
 # The desktop lists the program with its icon (where the user has an applications folder).
 "$(dirname "$0")/install-desktop-entry.sh" "$build" || echo "Desktop entry not written." >&2
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtTexts);
 
     // The program folder: the read-only share folder of the installation, or
-    // the source tree's resources when started by `make run`.
+    // the one the build assembles when started by `make run`.
     const QString programDir = qEnvironmentVariable("ZK4_PROGRAM_DIR");
     zk::folderSettings().glExePf =
         !programDir.isEmpty() ? programDir

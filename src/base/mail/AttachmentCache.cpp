@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <algorithm>
+
 #include "base/mail/MailMessage.h"
 
 namespace zk::mail {

@@ -3,11 +3,11 @@
 //
 // A serial mail sends the same further attachments with every mail of the
 // run: the cache builds such a file's part (its type, its name, the file in
-// base64) for the first mail only. The file is
-// still read for every mail and its bytes compared with those encoded, so a
-// file changed or replaced between two mails goes out as it is then (file
-// times are too coarse to tell). Each message keeps only the files it sent,
-// so the cache never holds more than one message's attachments.
+// base64) for the first mail only. The file is still read for every mail
+// and its bytes compared with those encoded, so a file changed or replaced
+// between two mails goes out as it is then (file times are too coarse to
+// tell). Each message keeps only the files it sent, so the cache never holds
+// more than one message's attachments.
 #pragma once
 
 #include <QByteArray>

@@ -4,10 +4,11 @@
 // QTableView (the model is the view's QAbstractTableModel: model row i is
 // grid row i + 1, model column j grid column j + 1). All calls take the
 // column first and the row second, as the grid routines of the windows do:
-// text(col, row), setText(col, row, text). The texts of all rows sit in one
-// block, row after row (MaxCols + 1 cells a row, the row header first), so
-// filling 100,000 rows costs one allocation besides the texts; styles only
-// where a cell, row or column has one. The geometry (widths, heights, top row, client size) lives here too,
+// text(col, row), setText(col, row, text). A row's texts sit in one block
+// (MaxCols + 1 cells, the row header first), made when the row is first
+// written; rows a holder loads from a file may stay in the file's form until
+// they are used (setUndecodedRows). Styles only where a cell, row or column
+// has one. The geometry (widths, heights, top row, client size) lives here too,
 // so the editing rules (which cell is visible, where the cell editor goes)
 // work the same with and without a widget.
 #pragma once

@@ -101,7 +101,13 @@ void Erwarten(AbfComPhase& a, const AbfComPhase& b) {
     a.KaufmRunden = b.KaufmRunden;
     a.Header->PriceInfo = b.Header->PriceInfo;
     a.Datentraeger = b.Datentraeger;
+    // The export always writes the header's service-part table, empty when
+    // the project has none.
+    if (!a.Header->Leistungsteiltabelle)
+        a.Header->Leistungsteiltabelle = std::make_shared<AbfComLeistungsteiltabelle>();
     for (const auto& p : a.PositionsListe) {
+        // Exported with price components, every price is marked as split.
+        if (p->PositionsPreis) p->PositionsPreis->Aufgegliedert = true;
         // The record's unit field holds 4 characters, padded with blanks.
         if (p->Art == 5) p->Einheit = p->Einheit.leftJustified(4, u' ');
         // The short text of the record: typographic quotes and dashes plain.

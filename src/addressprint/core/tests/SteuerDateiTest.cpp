@@ -3,6 +3,7 @@
 // and the write through a temporary file.
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,55 @@ TEST_F(SteuerDateiTest, WrittenWholeOrNotAtAll) {
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Ordner.SBSt"))).isDir());
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);  // no temporary file left
     EXPECT_FALSE(SteuerDatei::LesenDatei(path(QStringLiteral("nicht.SBSt")), gelesen).ok);
+}
+
+// Lines kept as read are written back only where that gives the bytes the
+// decoded cells would: for sound files damaged at random (cells too long,
+// too few or too many, escapes, CRs, bytes that are no UTF-8, a missing last
+// line end), whatever is accepted saves from its lines as the codec writes
+// its rows.
+TEST_F(SteuerDateiTest, LinesKeptAsReadSaveAsTheirDecodedRows) {
+    QRandomGenerator zufall(4711);
+    const QByteArray zeichen("ab\t\t\t\\\\tnr\r\n\xc3\xbc\xff AT");
+    int angenommen = 0;
+    for (const int spalten : {1, 3, SteuerDatei::kAlteSpalten, SteuerDatei::kSpalten}) {
+        SCOPED_TRACE(spalten);
+        SteuerDatei d = SteuerDatei::Standard(spalten);
+        if (spalten == 3) d.laengen = {1, 5, 2};
+        for (int r = 0; r < 12; ++r) {
+            QStringList z(spalten);
+            for (int c = 0; c < spalten; ++c)
+                if (zufall.bounded(3) == 0) z[c] = QString::fromUtf8("x\tü\\y").left(zufall.bounded(6));
+            d.zeilen << z;
+        }
+        const QByteArray gut = d.Bytes();
+        for (int fall = 0; fall < 3000; ++fall) {
+            QByteArray b = gut;
+            for (int m = 1 + zufall.bounded(5); m > 0; --m) {
+                const int an = 30 + zufall.bounded(std::max<int>(1, int(b.size()) - 30));
+                const char c = zeichen[zufall.bounded(int(zeichen.size()))];
+                if (const int art = zufall.bounded(3); art == 0 && an < b.size())
+                    b[an] = c;
+                else if (art == 1)
+                    b.insert(std::min<qsizetype>(an, b.size()), c);
+                else if (an < b.size())
+                    b.remove(an, 1);
+            }
+            if (zufall.bounded(8) == 0) b.chop(1);
+            SteuerDatei roh, zeilen;
+            SteuerDatei::Roh r;
+            const auto g = roh.LesenRoh(b, r);
+            ASSERT_EQ(g.ok, SteuerDatei::Lesen(b, zeilen).ok);
+            if (!g.ok) continue;
+            ++angenommen;
+            ASSERT_EQ(qsizetype(r.zeilen.size()), zeilen.zeilen.size());
+            const QByteArray alsGelesen = roh.Bytes(
+                int(r.zeilen.size()), [&](int z) { return r.WieGelesen(z); },
+                [&](int z, int c) -> const QString& { return zeilen.zeilen[z][c]; });
+            ASSERT_EQ(alsGelesen, zeilen.Bytes()) << b.toStdString();
+        }
+    }
+    EXPECT_GT(angenommen, 1000);
 }
 
 }  // namespace SteuerDateiTestDetail
