@@ -73,9 +73,9 @@ public:
     // (`PP2ProzNachweis` 1 or more) computes nothing. `PAFKan`/`PAFInd` come
     // back with the reopened ".PAF". True when the run failed, also when no
     // phase could be filled.
-    bool ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& PAFKan, qint32& PAFInd, qint32& AmblZeilenArt,
-                        qint16& UsePreisGleitung, qint32& amblUmfang, qint16& PP2ProzNachweis, qint16& UseBigData,
-                        qint16& RechnungsdruckAktiv);
+    bool ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& PAFKan, qint32& PAFInd,
+                        qint32& AmblZeilenArt, qint16& UsePreisGleitung, qint32& amblUmfang,
+                        qint16& PP2ProzNachweis, qint16& UseBigData, qint16& RechnungsdruckAktiv);
     // Ends the print that asked for the quantities; unset, nothing.
     std::function<void()> laufenderDruckBeenden;
     // The engine of the last fill (Nothing before the first).
