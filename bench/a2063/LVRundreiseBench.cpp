@@ -141,7 +141,9 @@ bool Exportieren(const QTemporaryDir& dir, const QString& projekt, const QString
     return e.LVExport(a);
 }
 
-void Rundreise(benchmark::State& state, bool mitWandler) {
+enum class Teil { Beide, Export, Import };
+
+void Rundreise(benchmark::State& state, bool mitWandler, Teil teil = Teil::Beide) {
     QTemporaryDir dir;
     XhtmlConverter wandler;
     XhtmlConverter* w = mitWandler ? &wandler : nullptr;
@@ -155,13 +157,16 @@ void Rundreise(benchmark::State& state, bool mitWandler) {
     if (!LeeresProjekt(dir, QStringLiteral("Eins")) || !Importieren(dir, QStringLiteral("Eins"), a, &wandler))
         return state.SkipWithError("carrier A not imported");
     const qint16 art = zk::currentProject().gLVArt();
+    if (teil == Teil::Import && !Exportieren(dir, QStringLiteral("Eins"), b, w))
+        return state.SkipWithError("carrier B not written");
     for (auto _ : state) {
         state.PauseTiming();
         const bool leer = LeeresProjekt(dir, QStringLiteral("Zwei"));
         zk::currentProject().gLVArt() = art;
         state.ResumeTiming();
-        const bool ok = leer && Exportieren(dir, QStringLiteral("Eins"), b, w) &&
-                        Importieren(dir, QStringLiteral("Zwei"), b, w);
+        bool ok = leer;
+        if (teil != Teil::Import) ok = ok && Exportieren(dir, QStringLiteral("Eins"), b, w);
+        if (teil != Teil::Export) ok = ok && Importieren(dir, QStringLiteral("Zwei"), b, w);
         if (!ok) return state.SkipWithError("the round trip failed");
     }
 }
@@ -171,6 +176,11 @@ void BM_Rundreise(benchmark::State& state) { Rundreise(state, true); }
 void BM_RundreiseOhneTextwandlung(benchmark::State& state) { Rundreise(state, false); }
 BENCHMARK(BM_Rundreise)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RundreiseOhneTextwandlung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Its two halves.
+void BM_NurExport(benchmark::State& state) { Rundreise(state, true, Teil::Export); }
+void BM_NurImport(benchmark::State& state) { Rundreise(state, true, Teil::Import); }
+BENCHMARK(BM_NurExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_NurImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor: the same records, chains and sheets written and read back
 // through the storage layer.

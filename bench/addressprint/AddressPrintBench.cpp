@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -21,6 +20,7 @@
 #include "addressprint/core/ADRSBSteuBearbLogik.h"
 #include "addressprint/core/SteuerDatei.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/records/AddressRecords.h"
 #include "bench/support/BenchRecordFiles.h"
 #include "bench/support/BenchSerialLetters.h"
@@ -147,10 +147,8 @@ static void BM_ControlFileBytesReadAndSafelyWritten(benchmark::State& state) {
         QFile in(D::DerOrdner().steuer);
         in.open(QIODevice::ReadOnly);
         const QByteArray bytes = in.readAll();
-        QSaveFile out(ziel);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        benchmark::DoNotOptimize(out.commit());
+        std::optional<QString> warum = zk::WriteWholeFile(ziel, bytes);
+        benchmark::DoNotOptimize(warum);
     }
 }
 BENCHMARK(BM_ControlFileBytesReadAndSafelyWritten)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@
 //
 // Standard formulas are not recalculated: a line takes the value the
 // carrier gives for its row, its display text is the formula number.
+#include <algorithm>
+
 #include <QDate>
 #include <QSet>
 
@@ -238,7 +240,10 @@ void LVImportLauf::blattSchreiben() {
     if (!zk::storage::PutRecord(pav_.kanal, blattSatzNr_, blatt_.toBytes()).ok())
         throw ImportFehler{aktuellePosition_, pav};
     BIBModul01::Trace1(kModul, QStringLiteral("Write AMBL {1}"), blattNummer_, kDetail);
-    for (GLTyp::FolgeZeile& z : zeilen_) GLTyp::FolgeZeileLeeren(z);
+    // Lines beyond the ones used are blank already.
+    const qsizetype benutzt =
+        std::min<qsizetype>(std::max<qint16>(zeilenAnzahl_, anzahl), zeilen_.size() - 1);
+    for (qsizetype i = 0; i <= benutzt; ++i) GLTyp::FolgeZeileLeeren(zeilen_[i]);
     zeilenAnzahl_ = 0;
     GLTyp::PAVSatzLeeren(blatt_);
     blatt_.Kenn = QStringLiteral("V");

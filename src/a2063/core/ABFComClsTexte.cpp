@@ -11,6 +11,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/diag/Trace.h"
 #include "richtext/core/ControlHtmlText.h"
+#include "richtext/core/RtfPlainText.h"
 
 namespace zk::a2063 {
 
@@ -47,16 +48,25 @@ void ABFComCls::OnHtml2RtfAndPlainAscii(QString& text, XhtmlConverter* control, 
     text = RepairTextabsatzInListe(text, QStringLiteral("li"),
                                    AbfComPosition_ ? AbfComPosition_->PosNr : QString());
     BIBModul01::Set_HTMLTextToControl(text, control);
+    QByteArray rtfBytes;
     if (control) {
         control->setContent(text);
-        rtf = zk::FromAnsi(control->RtfText());
+        rtfBytes = control->RtfText();
+        rtf = zk::FromAnsi(rtfBytes);
     }
+    const QString erster = text;
     text.replace(QStringLiteral("<br />"), QStringLiteral("<p></p>"));
     text.replace(QStringLiteral("<br/>"), QStringLiteral("<p></p>"));
     BIBModul01::Set_HTMLTextToControl(text, control);
     if (control) {
-        control->setContent(text);
-        ascii = control->AsciiText();
+        // The same content again gives the same RTF: its plain text is
+        // taken from the first conversion.
+        if (text == erster) {
+            ascii = erster.trimmed().isEmpty() ? QString() : zk::rtf::ToPlainText(rtfBytes);
+        } else {
+            control->setContent(text);
+            ascii = control->AsciiText();
+        }
     }
     BIBModul01::Trace(D::kModul, QStringLiteral("~OnHtml2RtfAndPlainAscii"), D::kKlasse);
 }

@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "a2063/library/A2063XmlForm.h"
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/ExchangeLibraryBase.h"
 #include "a2063/library/Massenberechnung.h"
+#include "base/core/WholeFileWriter.h"
 
 namespace zk::a2063 {
 
@@ -200,11 +200,10 @@ AbfComStatus ExchangeLibraryBase::WbsCopy(const QString& quelle, const QString& 
             QStringLiteral("Die Datei '%1' kann nicht gelesen werden: %2").arg(quelle, ein.errorString()));
     const QByteArray inhalt = ein.readAll();
     // An existing target is replaced whole, or stays as it was.
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly) || aus.write(inhalt) != inhalt.size() || !aus.commit())
+    if (const std::optional<QString> warum = zk::WriteWholeFile(ziel, inhalt))
         return AbfComStatus::fehler(
             kFehlerSchreiben,
-            QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2").arg(ziel, aus.errorString()));
+            QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2").arg(ziel, *warum));
     return {};
 }
 

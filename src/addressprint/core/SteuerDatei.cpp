@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <bit>
@@ -13,6 +12,7 @@
 
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/WholeFileWriter.h"
 
 namespace zk::adressdruck {
 
@@ -431,15 +431,7 @@ SteuerDatei::Gelesen Laden(const QString& pfad, QByteArray& bytes) {
 
 // Writes `bytes` through a temporary file that replaces the old one only when complete.
 QString Schreiben(const QString& pfad, const QByteArray& bytes) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes) != bytes.size()) {
-        const QString warum = f.errorString();
-        f.cancelWriting();
-        return warum;
-    }
-    if (!f.commit()) return f.errorString();
-    return {};
+    return zk::WriteWholeFile(pfad, bytes).value_or(QString());
 }
 }  // namespace SteuerDateiDetail
 

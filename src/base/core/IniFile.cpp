@@ -3,9 +3,9 @@
 #include "base/core/IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/WholeFileWriter.h"
 
 namespace zk {
 
@@ -95,17 +95,7 @@ QByteArray IniFile::toBytes() const {
     return out;
 }
 
-bool IniFile::save(const QString& path) const {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+bool IniFile::save(const QString& path) const { return !WriteWholeFile(path, toBytes()).has_value(); }
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
     using IniFileDetail::Parsed;

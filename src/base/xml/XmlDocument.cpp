@@ -5,10 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/WholeFileWriter.h"
 
 namespace zk::xml {
 
@@ -126,28 +126,17 @@ XmlResult Parse(pugi::xml_document& doc, const QByteArray& utf8, ParserBuffer* o
     return {};
 }
 
-// Hands pugixml's output to a file in large pieces; the first failed write
-// stops the rest.
+// Hands pugixml's output to a whole-file writer, which gathers it in pieces
+// and stops at the first failed write.
 class FileWriter : public pugi::xml_writer {
 public:
-    explicit FileWriter(QIODevice& file) : file_(file) { buffer_.reserve(kPiece); }
+    explicit FileWriter(WholeFileWriter& file) : file_(file) {}
     void write(const void* data, size_t size) override {
-        if (failed_) return;
-        if (buffer_.size() + static_cast<qsizetype>(size) > kPiece) flush();
-        buffer_.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    // Writes what is held; false once a write failed.
-    bool flush() {
-        if (!failed_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) failed_ = true;
-        buffer_.resize(0);
-        return !failed_;
+        file_.write(static_cast<const char*>(data), static_cast<qint64>(size));
     }
 
 private:
-    static constexpr qsizetype kPiece = qsizetype(1) << 20;
-    QIODevice& file_;
-    QByteArray buffer_;
-    bool failed_ = false;
+    WholeFileWriter& file_;
 };
 
 void Print(const pugi::xml_document& doc, const XmlWriteOptions& options, pugi::xml_writer& writer) {
@@ -279,19 +268,10 @@ QByteArray SaveXml(const pugi::xml_document& doc, const XmlWriteOptions& options
 }
 
 XmlResult SaveXmlFile(const pugi::xml_document& doc, const QString& path, const XmlWriteOptions& options) {
-    QSaveFile file(path);
-    // Unbuffered, so a write the disk or the file size limit cuts short shows
-    // in the count written; buffered, the cut surfaced nowhere and the short
-    // file replaced the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {XmlError::Write, file.errorString(), -1};
+    WholeFileWriter file(path);
+    if (!file.open()) return {XmlError::Write, file.errorString(), -1};
     XmlDocumentDetail::FileWriter writer(file);
     XmlDocumentDetail::Print(doc, options, writer);
-    if (!writer.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {XmlError::Write, why, -1};
-    }
     if (!file.commit()) return {XmlError::Write, file.errorString(), -1};
     return {};
 }

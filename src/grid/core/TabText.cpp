@@ -1,12 +1,11 @@
 // Writing tab-separated text files.
 #include "grid/core/TabText.h"
 
-#include <QSaveFile>
-
 #include <cmath>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/WholeFileWriter.h"
 #include "grid/core/GridModel.h"
 
 namespace zk::grid {
@@ -27,16 +26,7 @@ QByteArray TabTextBytes(const QList<QStringList>& zeilen) {
 }
 
 TabTextErgebnis TabTextSchreiben(const QString& pfad, const QList<QStringList>& zeilen) {
-    QSaveFile datei(pfad);
-    datei.setDirectWriteFallback(false);
-    if (!datei.open(QIODevice::WriteOnly)) return {false, datei.errorString()};
-    const QByteArray bytes = TabTextBytes(zeilen);
-    if (datei.write(bytes) != bytes.size()) {
-        const QString f = datei.errorString();
-        datei.cancelWriting();
-        return {false, f};
-    }
-    if (!datei.commit()) return {false, datei.errorString()};
+    if (const std::optional<QString> f = zk::WriteWholeFile(pfad, TabTextBytes(zeilen))) return {false, *f};
     return {true, QString()};
 }
 

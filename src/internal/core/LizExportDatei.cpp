@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/workbook/Workbook.h"
@@ -39,13 +39,11 @@ bool TextSchreiben(const zk::grid::GridModel& grid, const QString& pfad) {
         inhalt += zk::ToAnsi(zellen.join(u'\t'));
         inhalt += "\r\n";
     }
-    QSaveFile datei(pfad);
-    const bool ok =
-        datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
-    if (!ok)
+    const std::optional<QString> warum = zk::WriteWholeFile(pfad, inhalt);
+    if (warum)
         BIBModul01::Trace1(QStringLiteral("LizExport"), QStringLiteral("not written: {1}"),
-                           pfad + QStringLiteral(": ") + datei.errorString(), 1);
-    return ok;
+                           pfad + QStringLiteral(": ") + *warum, 1);
+    return !warum;
 }
 
 bool MappeSchreiben(const zk::grid::GridModel& grid, int ersteZahl, const QString& pfad, QString& datei) {

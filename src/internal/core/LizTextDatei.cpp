@@ -1,8 +1,7 @@
 #include "internal/core/LizTextDatei.h"
 
-#include <QSaveFile>
-
 #include "base/core/AnsiCodec.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/diag/Trace.h"
 
 namespace zk::intern {
@@ -14,16 +13,13 @@ bool TextDateiSchreiben(const QString& pfad, const QList<QStringList>& zeilen, Q
 }
 
 bool DateiGanzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    QSaveFile datei(pfad);
-    datei.setDirectWriteFallback(false);
-    const bool ok =
-        datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
-    if (!ok) {
-        if (fehler) *fehler = datei.errorString();
+    const std::optional<QString> warum = zk::WriteWholeFile(pfad, inhalt);
+    if (warum) {
+        if (fehler) *fehler = *warum;
         BIBModul01::Trace1(QStringLiteral("LizTextDatei"), QStringLiteral("not written: {1}"),
-                           pfad + QStringLiteral(": ") + datei.errorString(), 1);
+                           pfad + QStringLiteral(": ") + *warum, 1);
     }
-    return ok;
+    return !warum;
 }
 
 }  // namespace zk::intern

@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -23,6 +22,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/diag/ErrorReport.h"
 #include "base/platform/CdoMessaging.h"
 #include "base/platform/Interaction.h"
@@ -469,10 +469,10 @@ void ADRMailFrm::CmdSaveTextProc() {
     const std::optional<QString> file = zk::Interaction::current().chooseFile(r);
     if (!file) return;
     const bool rtf = file->endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive);
-    QSaveFile f(*file);  // replaces the old file only once the new one is complete
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(rtf ? TxMailText->rtf() : zk::ToAnsi(TxMailText->text())) < 0 || !f.commit())
-        BIBModul01::GlobalErrorMessage(0, f.errorString(), QStringLiteral("ADRMailFrm.CmdSaveTextProc"));
+    // Replaces the old file only once the new one is complete.
+    if (const std::optional<QString> warum =
+            zk::WriteWholeFile(*file, rtf ? TxMailText->rtf() : zk::ToAnsi(TxMailText->text())))
+        BIBModul01::GlobalErrorMessage(0, *warum, QStringLiteral("ADRMailFrm.CmdSaveTextProc"));
 }
 
 void ADRMailFrm::advancedSettings() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,6 +11,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/WholeFileDevice.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
@@ -408,7 +408,7 @@ void Lauf::exportieren(bool alsMappe) {
     std::shared_ptr<modExpImp::ExcelMappe> mappe;
     // A text file is written beside the target and put in its place at the
     // end (also the lines before a stop): a failed write leaves the old file.
-    QSaveFile datei(s_.DateiName);
+    zk::WholeFileDevice datei(s_.DateiName);
     if (alsMappe) {
         if (!modExpImp::ExcelOpen(anw, mappe)) {
             s_.Abbruch = true;

@@ -2,9 +2,9 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextDocument>
 
+#include "base/core/WholeFileDevice.h"
 #include "richtext/core/RtfReader.h"
 #include "richtext/core/RtfWriter.h"
 
@@ -73,7 +73,7 @@ bool ReadItem(QDataStream& in, PrintItem& item) {
 
 bool Write(const PrintDocument& document, const QString& path) {
     using namespace PrintDocumentFileDetail;
-    QSaveFile file(path);
+    zk::WholeFileDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(kMagic, sizeof kMagic);
     QDataStream out(&file);

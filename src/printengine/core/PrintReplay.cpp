@@ -3,8 +3,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "base/core/WholeFileDevice.h"
 #include "printengine/core/PrintFonts.h"
 #include "richtext/core/RichTextDrawing.h"
 
@@ -93,7 +93,7 @@ bool ReplayDocument(const PrintDocument& document, QPagedPaintDevice& device) {
 
 bool WritePdf(const PrintDocument& document, const QString& path) {
     if (document.pages.empty()) return false;
-    QSaveFile file(path);
+    zk::WholeFileDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter writer(&file);

@@ -1,10 +1,10 @@
 // Loading and saving the text server's document in its formats.
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/diag/Trace.h"
 #include "printengine/core/PrintEngine.h"
 #include "richtext/core/RtfReader.h"
@@ -31,13 +31,7 @@ bool WriteScratch(const QString& path, const QByteArray& bytes) {
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, bool scratch) {
     if (scratch) return WriteScratch(path, bytes);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return !WriteWholeFile(path, bytes).has_value();
 }
 
 bool IsRtfFormat(int format) { return format == kFormatRtf || format == kFormatRtf5; }

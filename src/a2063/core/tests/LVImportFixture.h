@@ -10,6 +10,17 @@
 
 #include "a2063/core/tests/LVExportFixture.h"
 #include "base/records/SearchTableRecords.h"
+#include "printengine/core/PrintOutput.h"
+
+// The print output of the tests: the documents shown in the viewer, kept.
+class GezeigteDrucke : public zk::print::PrintOutput {
+public:
+    bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
+        gezeigt.push_back(d);
+        return true;
+    }
+    std::vector<zk::print::PrintDocument> gezeigt;
+};
 
 class LVImportFixture : public LVExportFixture {
 protected:

@@ -13,6 +13,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "testsupport/FaultyFileIo.h"
@@ -105,6 +106,21 @@ TEST_F(LVImport, EveryItemBecomesOneRecordInListOrder) {
     BIBModul01::DB_Close(kanal, offen);
     EXPECT_EQ(felder.AuftragsNummer().trimmed(), Q("A-17"));
     EXPECT_TRUE(Kette(felder.A2063LangtextPtr(), Q(" "), p.PosNr).startsWith(Q("{\\rtf")));
+}
+
+TEST_F(LVImport, WithoutPriceDetailsTheStandardNamesAndEuroAndAnAkzEntryIsOverwritten) {
+    SuchEintrag("C", "0007", "Alt");
+    AbfComPhase phase = VollePhase();
+    phase.Header->Preisangaben = nullptr;
+    ui().expectMessage(Q("„0007“"));  // the storage layer's message on the existing key
+    ASSERT_TRUE(engine->LVImport(Traeger(phase), false, &wandler));
+    const QByteArray r2 = Kopfsatz(2);
+    EXPECT_EQ(zk::FromAnsi(r2.mid(113, 10)).trimmed(), zk::Txt(3640).left(10).trimmed());
+    EXPECT_EQ(zk::FromAnsi(r2.mid(123, 10)).trimmed(), zk::Txt(3645).left(10).trimmed());
+    EXPECT_EQ(QString::fromLatin1(r2.mid(153, 6)), Q("EUR   "));
+    GLTyp::PSTSatz e;
+    ASSERT_TRUE(SuchEintragLesen(Q("C0007"), e));
+    EXPECT_EQ(e.Bez.trimmed(), Q("Keller"));
 }
 
 }  // namespace LVImportTest

@@ -13,9 +13,12 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Progress.h"
 #include "base/storage/Chains.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "printengine/core/PrintEngine.h"
+#include "printengine/core/PrintOutput.h"
 
 namespace LVImportZusatzTest {
 
@@ -169,6 +172,71 @@ TEST_F(Zusatz, APlaceholderRowIsTakenAndKeepsItsMark) {
     EXPECT_EQ(t[2].Angebot, 3);
     EXPECT_DOUBLE_EQ(t[2].Menge, 20);
     EXPECT_EQ(t[3].Angebot, 4);
+}
+
+TEST_F(Zusatz, TheImportListShowsTheOffersPositionsOnTheDisplayList) {
+    zk::print::PrintOutputSlot::Scope<GezeigteDrucke> ausgabe;
+    engine->importListeDruck = nullptr;  // a print engine of its own
+    ASSERT_TRUE(engine->LVImport(Traeger(Angebot(3)), true, &wandler));
+    ASSERT_EQ(ausgabe->gezeigt.size(), 1u);
+    QStringList zeilen;
+    for (const auto& seite : ausgabe->gezeigt[0].pages) zeilen << seite.textLines();
+    QStringList positionen;
+    for (const QString& z : zeilen)
+        if (z.startsWith(Q("0101"))) positionen << z.section(u' ', 0, 0);
+    EXPECT_EQ(positionen, QStringList({Q("010101010101"), Q("010101010106")}));  // no group
+    EXPECT_TRUE(zeilen.contains(zk::Txt(10225) + Q(" / EUR")));
+}
+
+// Cancels the import list at the first step of the position loop.
+class Abbrechen : public zk::Progress {
+public:
+    void StatusBar_Handler(int aktion, int wert, int, const QString&) override {
+        if (aktion == zk::StatusAction::Step && wert == 0 && pp) pp->Cancel();
+    }
+    zk::print::PrintEngine* pp = nullptr;
+};
+
+TEST_F(Zusatz, ACancelledImportListEndsThePositionLoopAndTheRunGoesToItsEnd) {
+    zk::print::PrintOutputSlot::Scope<GezeigteDrucke> ausgabe;
+    zk::ProcessWide<zk::Progress>::Scope<Abbrechen> status;
+    engine->importListeDruck = [&status] {
+        auto pp = std::make_unique<zk::print::PrintEngine>();
+        status->pp = pp.get();
+        return pp;
+    };
+    const auto vorher = Saetze();
+    EXPECT_TRUE(engine->LVImport(Traeger(Angebot(3)), true, &wandler));
+    const auto s = Saetze();
+    ASSERT_EQ(s.size(), vorher.size());  // the new position not inserted
+    EXPECT_EQ(s[2].Kurztext, vorher[2].Kurztext);
+    EXPECT_EQ(s[5].Feld354, vorher[5].Feld354);
+    EXPECT_DOUBLE_EQ(s[5].Menge, vorher[5].Menge);
+}
+
+TEST_F(Zusatz, OfferOneIntoAnEmptyRegisterTakesTheFirstRowAndTheSecondTableEntry) {
+    ASSERT_TRUE(engine->LVImport(Traeger(Angebot(1)), true, &wandler));
+    const auto r = Register();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1].nummer, 0);  // no placeholder row
+    EXPECT_EQ(r[0].nummer, 1);
+    EXPECT_EQ(r[0].kennung, Q("1"));
+    EXPECT_EQ(r[0].titel.trimmed(), Q("Mehrkosten Keller"));
+    const auto t = Tabelle(Saetze()[5]);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].Angebot, 1);  // the main order
+    EXPECT_EQ(t[1].Angebot, 2);
+    EXPECT_DOUBLE_EQ(t[1].Menge, 20);
+}
+
+TEST_F(Zusatz, AnOfferWithoutTitleKeepsTheRowsTitle) {
+    AbfComPhase p = Angebot(3);
+    p.Header->Zusatzangebote.GetItem(0)->Titel.clear();
+    ASSERT_TRUE(engine->LVImport(Traeger(p), true, &wandler));
+    const auto r = Register();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[2].nummer, 3);
+    EXPECT_EQ(r[2].titel.trimmed(), zk::Txt(49040).trimmed());
 }
 
 }  // namespace LVImportZusatzTest

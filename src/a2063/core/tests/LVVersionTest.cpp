@@ -24,15 +24,6 @@ using namespace zk::a2063;
 
 QString Q(const char* t) { return QString::fromUtf8(t); }
 
-class Ausgabe : public zk::print::PrintOutput {
-public:
-    bool ShowViewer(const zk::print::PrintDocument& d, const zk::print::ViewerRequest&, bool*) override {
-        gezeigt.push_back(d);
-        return true;
-    }
-    std::vector<zk::print::PrintDocument> gezeigt;
-};
-
 class Version : public LVImportFixture {
 protected:
     // Records 46 to 50 are the positions "...0101" to "...0105".
@@ -148,7 +139,7 @@ protected:
     static QString Preis(double w) {
         return InputMaskRules::FormatZahl(w, zk::numberSettings().gFmtLVPreisLeer);
     }
-    zk::print::PrintOutputSlot::Scope<Ausgabe> ausgabe;
+    zk::print::PrintOutputSlot::Scope<GezeigteDrucke> ausgabe;
 };
 
 TEST_F(Version, TheOffersPositionsTakeTheNewValuesAndTheChangedOnesAreReported) {
@@ -263,6 +254,17 @@ TEST_F(Version, AFailurePartWayIsReportedTheRecordsBeforeStayAndTheXplvIsNotSave
     ui().expectMessage(Q("SaveAbf"));
     EXPECT_FALSE(engine->LVVerImport(Traeger({{"010101010103", 3, 7, 5, 0, 2}})));
     EXPECT_EQ(GespeichertePhase()->PositionsListe.Item(Q("010101010103"))->ZusatzangebotsStand, 1);
+}
+
+TEST_F(Version, AnExchangeFileAnotherProgramHoldsStopsTheRunBeforeAnythingIsWritten) {
+    MemoryExchangeLibrary anderer(store);
+    ASSERT_TRUE(anderer.XPlvOpen(xplv(), kXPlvLesenSchreiben, kXPlvExklusiv).ok());
+    const QString datei = Traeger({{"010101010101", 3, 10, 12, 2, 3}});
+    ui().expectMessage(Q("anderen Programm"));
+    EXPECT_FALSE(engine->LVVerImport(datei));
+    EXPECT_DOUBLE_EQ(Saetze()[5].Menge, 12.5);
+    EXPECT_TRUE(ausgabe->gezeigt.empty());
+    (void)anderer.XPlvClose();
 }
 
 }  // namespace LVVersionTest

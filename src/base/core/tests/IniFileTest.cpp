@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/IniFile.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/Fixture.h"
 
 namespace IniFileTest {
@@ -219,6 +220,13 @@ TEST_F(IniFileOnDisk, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(zk::test::ReadFile(file), kSample);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("profil.ini")});
+}
+
+TEST_F(IniFileOnDisk, ASaveTheDiskCutsShortKeepsTheOldFile) {
+    const QString file = path("profil.ini");
+    zk::IniFile big = zk::IniFile::fromBytes(kSample);
+    ASSERT_TRUE(big.setValue("Pfade", "Lang", QString(12000, u'x')));
+    zk::test::ExpectCutShortKeepsTheOldFile(file, [&] { return big.save(file); });
 }
 
 }  // namespace IniFileTest

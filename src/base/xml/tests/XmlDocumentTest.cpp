@@ -1,7 +1,5 @@
-#include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/xml/XmlDocument.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/Fixture.h"
 
 namespace {
@@ -219,15 +218,11 @@ TEST_F(XmlDocument, AWriteCutShortKeepsTheOldFile) {
     doc.append_child("a").text().set(std::string(8000, 'x').c_str());
     const QString file = path("out.xml");
     WriteFile(file, "old");
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const zk::xml::XmlResult result = zk::xml::SaveXmlFile(doc, file);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    zk::xml::XmlResult result;
+    {
+        const zk::test::FileSizeLimit cap(1024);
+        result = zk::xml::SaveXmlFile(doc, file);
+    }
     EXPECT_EQ(result.error, XmlError::Write);
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("out.xml")});

@@ -1,9 +1,5 @@
 // The project list of the customer relationship overview: its path, the
 // file's form (Windows-1252, CR LF), a list never saved, a failed save.
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <QDir>
 #include <QFile>
 
@@ -11,6 +7,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "crm/core/KundenbeziehungsProjekte.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/Fixture.h"
 
 namespace KundenbeziehungsProjekteTest {
@@ -49,14 +46,11 @@ TEST_F(ProjListe, AFailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(ProjListeSchreiben(datei, {QStringLiteral("/p/Alt")}));
     // A file-size limit makes the write of a long list fail half-way (for
     // every user, root included).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    rlimit eng = vorher;
-    eng.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool ok = ProjListeSchreiben(datei, QStringList(1000, QStringLiteral("/p/Neu")));
-    setrlimit(RLIMIT_FSIZE, &vorher);
+    bool ok = true;
+    {
+        const zk::test::FileSizeLimit grenze(4096);
+        ok = ProjListeSchreiben(datei, QStringList(1000, QStringLiteral("/p/Neu")));
+    }
     EXPECT_FALSE(ok);
     EXPECT_EQ(ProjListeLesen(datei), QStringList{"/p/Alt"});
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"liste.Z4P"}) << "no temporary file left";

@@ -1,7 +1,4 @@
 // The session over folders and the calendar items written as iCalendar files.
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +9,7 @@
 #include "base/groupware/ContentLines.h"
 #include "base/groupware/ICalendar.h"
 #include "mail/core/tests/CdoTestSupport.h"
+#include "testsupport/FileSizeLimit.h"
 
 namespace CdoSitzungTest {
 
@@ -186,16 +184,12 @@ TEST_F(Sitzung, NotesAreJournalEntries) {
 
 TEST_F(Sitzung, AnItemThatCannotBeWrittenWholeIsNotHandedOver) {
     ASSERT_FALSE(BIB_CDO::CDO_LogOn(BIB_CDO::DefaultMapiProfile()));
-    struct rlimit alt {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit eng = alt;
-    eng.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
     QString id;
-    const bool fehler = BIB_CDO::CreateNote(QStringLiteral("Notiz"), QString(200, QLatin1Char('x')), id);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signal);
+    bool fehler = false;
+    {
+        const zk::test::FileSizeLimit cap(64);
+        fehler = BIB_CDO::CreateNote(QStringLiteral("Notiz"), QString(200, QLatin1Char('x')), id);
+    }
     EXPECT_TRUE(fehler);
     EXPECT_TRUE(handedOver().isEmpty());
     EXPECT_TRUE(QDir(items()).entryList(QDir::Files).isEmpty()) << "no part of a file stays";

@@ -1,8 +1,5 @@
 // The contacts export: the link texts, new and linked contacts in both
 // directions, the filters, the protocol, and what must never be lost.
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +7,7 @@
 #include "base/groupware/FieldMap.h"
 #include "base/storage/tests/RecordingProgress.h"
 #include "mail/core/tests/KontakteTestSupport.h"
+#include "testsupport/FileSizeLimit.h"
 
 namespace KontakteExportTest {
 
@@ -283,15 +281,11 @@ TEST_F(Export, AContactThatCannotBeWrittenIsListedAsNotHandled) {
     raster(s);
     // Files may grow to 64 bytes only: the contact's file cannot be written
     // (the register's records are not touched on this path).
-    struct rlimit alt {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit eng = alt;
-    eng.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const BIB_CDO::KontakteExportErgebnis e = lauf(0, 0, 2);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signal);
+    BIB_CDO::KontakteExportErgebnis e;
+    {
+        const zk::test::FileSizeLimit cap(64);
+        e = lauf(0, 0, 2);
+    }
     EXPECT_EQ(e.count(BIB_CDO::kNeu), 0) << e.zeilen.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(e.count(BIB_CDO::kNichtBearbeitet), 1);
     EXPECT_TRUE(e.zeilen.last().contains(zk::Txt(86502)));

@@ -31,6 +31,7 @@
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/MailHandOver.h"
 #include "shell/hooks/MainWindowService.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/Fixture.h"
 
 namespace {
@@ -224,6 +225,25 @@ TEST_F(MailFenster, MailTextLoadedSavedAndADamagedOneRefused) {
     ui().expectFile(path(QStringLiteral("neu.rtf")));
     w.cmd[6]->click();
     EXPECT_TRUE(zk::test::ReadFile(path(QStringLiteral("neu.rtf"))).startsWith("{\\rtf"));
+}
+
+// A save the disk cuts short says so and keeps the old file.
+TEST_F(MailFenster, AMailTextSaveCutShortKeepsTheOldFile) {
+    ADRMailFrm w;
+    w.optMailType[1]->click();
+    zk::test::WriteFile(path(QStringLiteral("lang.txt")), QByteArray(12000, 'x'));
+    ui().expectFile(path(QStringLiteral("lang.txt")));
+    w.cmd[7]->click();
+    ASSERT_TRUE(w.cmd[6]->isEnabled());
+    zk::test::WriteFile(path(QStringLiteral("alt.txt")), "alter Text");
+    ui().expectFile(path(QStringLiteral("alt.txt"))).expectMessage(QString());
+    {
+        const zk::test::FileSizeLimit grenze(10000);
+        w.cmd[6]->click();
+    }
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("alt.txt"))), QByteArray("alter Text"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("alt.txt.")),
+              QStringList());
 }
 
 // F1 in each window asks the main window for its help page.

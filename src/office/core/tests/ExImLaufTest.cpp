@@ -21,6 +21,7 @@
 #include "base/workbook/tests/OpenpyxlRead.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/ScriptedInteraction.h"
 
 namespace ExImLaufTestDetail {
@@ -107,6 +108,29 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
     EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("ZweiZeilen mit Tab"));
     EXPECT_DOUBLE_EQ(a[0].Lo, 1.25);
     EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Müller"));
+}
+
+// A text export the disk cuts short says so and leaves the old file.
+TEST_F(ExImLaufTest, TextExportCutShortKeepsTheOldFile) {
+    QList<GLTyp::PLSatz> viele;
+    for (int i = 0; i < 100; ++i)
+        viele << PlTest::Artikel(QStringLiteral("A%1").arg(i), QStringLiteral("Fliese %1").arg(i), 2.5);
+    preisliste(viele);
+    const QString datei = path(QStringLiteral("aus.txt"));
+    zk::test::WriteFile(datei, "alte Ausgabe\r\n");
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(zk::Txt(6149).replace(QStringLiteral("%1"), datei));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QStringLiteral("aus.txt"));
+        UebernahmeOptionen o;
+        const zk::test::FileSizeLimit grenze(2000);
+        s.RunExchange(o);
+    }
+    EXPECT_EQ(zk::test::ReadFile(datei), "alte Ausgabe\r\n");
+    EXPECT_FALSE(
+        QDir(folder()).entryList(QDir::Files | QDir::Hidden).join(u' ').contains(QStringLiteral("aus.txt.")))
+        << "no temporary file is left";
 }
 
 TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
