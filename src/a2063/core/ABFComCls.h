@@ -208,7 +208,8 @@ public:
     std::unique_ptr<AbfComObj> AbfComObj_PSP;
     // The plan's elements (code, name) into `SuchArray`, those whose code
     // starts with `Filter` when one is given; the plan, or Nothing.
-    std::shared_ptr<AbfComProjektStrukturPlan> GetPSP_Struktur(PSPSuchArray& SuchArray, const QString& Filter);
+    std::shared_ptr<AbfComProjektStrukturPlan> GetPSP_Struktur(PSPSuchArray& SuchArray,
+                                                               const QString& Filter);
     // The risks, states and TF types (code, name); empty after a failure.
     void GetPSP_Risks(PSPSuchArray& SuchArray);
     void GetPSP_Stati(PSPSuchArray& SuchArray);
@@ -256,15 +257,16 @@ public:
     bool SammelLVA2063() const { return false; }
     // The billing phase of the whole project in `AbfComPhase_` and its
     // performance results (Nothing after a failure).
-    void LeistungsmeldungMengenberechnungBerechnung(
-        qint16 AZ, std::shared_ptr<AbfComPhase>& AbfComPhase_,
-        std::shared_ptr<AbfComLeistungsmeldungResults>& ergebnis, qint16 MgBasisFreieMenge,
-        AbfComProjektStrukturPlanCollection& sammlung, const QString& WBSPfad, double GlEP1, double GlEP2,
-        double GlEP3, double GlEP4);
+    void LeistungsmeldungMengenberechnungBerechnung(qint16 AZ, std::shared_ptr<AbfComPhase>& AbfComPhase_,
+                                                    std::shared_ptr<AbfComLeistungsmeldungResults>& ergebnis,
+                                                    qint16 MgBasisFreieMenge,
+                                                    AbfComProjektStrukturPlanCollection& sammlung,
+                                                    const QString& WBSPfad, double GlEP1, double GlEP2,
+                                                    double GlEP3, double GlEP4);
     std::shared_ptr<AbfComLeistungsmeldungResults> BerechnePSP(const AbfComPhase& phase, qint16 AZ,
                                                                AbfComProjektStrukturPlanCollection& sammlung,
-                                                               const QString& WBSPfad, double GlEP1, double GlEP2,
-                                                               double GlEP3, double GlEP4);
+                                                               const QString& WBSPfad, double GlEP1,
+                                                               double GlEP2, double GlEP3, double GlEP4);
     // The cost types of the ".PK7" over the plan of every LV group, in five
     // passes (LV quantity, quantities 1 to 4), stored through the library.
     // The ".PLV" is only read; the result quantities that stand in for the
@@ -431,6 +433,12 @@ public:
     void ImportLeistungsteiltabelle(const AbfComPhase& phase, bool Abgleich);
     // The work-section store; empty keeps nothing.
     LeistungsteilSpeicher leistungsteilSpeicher;
+    // Takes the conversion periods of `phase`'s header (its conversion
+    // groups) into the store's conversion-percentage table after its last
+    // used entry. Throws FillFehler (nothing written) when the table or the
+    // work-section table has no room or a service period's number is not an
+    // Integer.
+    void ImportUmrechnungsprozentsaetze(const AbfComPhase& phase);
     // Called by the import when a new measurement sheet's number has passed
     // the check, before its record is inserted (the moment another user may
     // take the same number).
@@ -464,7 +472,8 @@ private:
     std::shared_ptr<T> PSPListe(AbfComStatus (AbfComObj::*holen)(const QString&, std::shared_ptr<T>&),
                                 const QString& pfad);
     template <class T>
-    bool PSPSpeichern(AbfComStatus (AbfComObj::*setzen)(const QString&, const T&), const T& wert, const QString& was);
+    bool PSPSpeichern(AbfComStatus (AbfComObj::*setzen)(const QString&, const T&), const T& wert,
+                      const QString& was);
 };
 
 }  // namespace zk::a2063

@@ -218,7 +218,9 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
             for (const auto& lz : phase.Header->LZListe)
                 if (lz) lauf->Periode(lz->JahrMonat);
         fortschritt.SetValue(++zaehler, Txt(49255));
+        ImportLeistungsteiltabelle(phase, true);
         fortschritt.SetValue(++zaehler, Txt(49260));
+        ImportUmrechnungsprozentsaetze(phase);
         fortschritt.SetValue(++zaehler, Txt(49265));
         lauf->BTCCodes();
         for (const auto& blatt : phase.Aufmassblaetter) {

@@ -38,10 +38,13 @@ bool LeistungsteileUebernehmen(const std::vector<qint32>& nummern, bool abgleich
     LeistungsteilTabellen t;
     t.leistungsteile.resize(kLeistungsteileMax);
     t.umrechnungen.resize(kUmrechnungenMax);
-    if (abgleich) {
-        if (speicher) speicher(1, t);
+    // The stored tables are read in both cases: the conversion table goes
+    // back as it was read, never emptied.
+    if (speicher) speicher(1, t);
+    if (abgleich)
         t.leistungsteile.resize(kLeistungsteileMax);
-    }
+    else
+        t.leistungsteile.assign(kLeistungsteileMax, Leistungsteil{});
     const QString platzhalter = Fest(LeistungsteilPlatzhalter(), 40);
     for (size_t k = 0; k < nummern.size(); ++k) {
         const QString n = Fest(QStringLiteral("%1").arg(nummern[k], 2, 10, QChar(u'0')), 2);
@@ -75,9 +78,11 @@ void ABFComCls::ImportLeistungsteiltabelle(const AbfComPhase& phase, bool Abglei
     using namespace ABFComClsLeistungsteileDetail;
     BIBModul01::Trace1(kModul, QStringLiteral("ImportLeistungsteiltabelle, Abgleich = {1}"),
                        Abgleich ? QStringLiteral("Wahr") : QStringLiteral("Falsch"), kDetail);
-    // The library's header carries no work sections yet: none are taken.
-    (void)phase;
-    (void)LeistungsteileUebernehmen({}, Abgleich, leistungsteilSpeicher);
+    std::vector<qint32> nummern;
+    if (phase.Header && phase.Header->Leistungsteiltabelle)
+        for (const auto& e : phase.Header->Leistungsteiltabelle->Eintraege)
+            if (e) nummern.push_back(e->Nummer);
+    (void)LeistungsteileUebernehmen(nummern, Abgleich, leistungsteilSpeicher);
     BIBModul01::Trace(kModul, QStringLiteral("~ImportLeistungsteiltabelle"), kDetail);
 }
 

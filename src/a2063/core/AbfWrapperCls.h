@@ -11,6 +11,7 @@
 // and the phase.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -63,6 +64,20 @@ public:
     // caller must hold a phase with a header.
     qint16 USTAnz() const;
     bool UGsHasZuNa() const;
+    // The billing quantities of the current project: the phase filled with
+    // the billing data of the selection that record 5 of the ".PLV" on
+    // `LVKan` holds, its findings checked (a failure shows them and ends a
+    // running print through `laufenderDruckBeenden`), the surcharges of
+    // record 8 taken over, and the quantities computed in this process or
+    // through a second exchange object (`UseBigData`); the percentage proof
+    // (`PP2ProzNachweis` 1 or more) computes nothing. `PAFKan`/`PAFInd` come
+    // back with the reopened ".PAF". True when the run failed, also when no
+    // phase could be filled.
+    bool ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& PAFKan, qint32& PAFInd,
+                        qint32& AmblZeilenArt, qint16& UsePreisGleitung, qint32& amblUmfang,
+                        qint16& PP2ProzNachweis, qint16& UseBigData, qint16& RechnungsdruckAktiv);
+    // Ends the print that asked for the quantities; unset, nothing.
+    std::function<void()> laufenderDruckBeenden;
     // The engine of the last fill (Nothing before the first).
     ABFComCls* ABFCom() const { return abfCom_.get(); }
 

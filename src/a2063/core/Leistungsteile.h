@@ -4,6 +4,7 @@
 // 99 work sections and 5000 conversion entries.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,10 @@ inline constexpr int kUmrechnungenMax = 5000;
 struct Leistungsteil {
     QString Nr = QString(2, QChar(0));
     QString Name = QString(40, QChar(0));
+    // The fields of a conversion entry: its period, rates and percentages.
+    qint16 Zeitraum = 0;
+    std::array<double, 4> Satz{};
+    std::array<double, 4> Prozent{};
     // Used: a name that is not blank, or a number whose two bytes are not 0.
     bool benutzt() const;
 };
@@ -34,11 +39,12 @@ using LeistungsteilSpeicher = std::function<void(qint16 modus, LeistungsteilTabe
 QString LeistungsteilPlatzhalter();
 
 // Takes the work sections `nummern` (in the carrier's order) into the
-// tables of `speicher`: without `abgleich` the table is rebuilt from them
-// (the conversion entries emptied), with it they are reconciled with the
-// stored table (a missing one added at the first free place, a blank name
-// given the placeholder). No section: nothing is read or written. More
-// than 99 sections without `abgleich`: false at the 100th, nothing written.
+// tables of `speicher`: without `abgleich` the table is rebuilt from them,
+// with it they are reconciled with the stored table (a missing one added
+// at the first free place, a blank name given the placeholder); the
+// stored conversion table goes back as it was read in both cases. No
+// section: nothing is read or written. More than 99 sections without
+// `abgleich`: false at the 100th, nothing written.
 bool LeistungsteileUebernehmen(const std::vector<qint32>& nummern, bool abgleich,
                                const LeistungsteilSpeicher& speicher);
 

@@ -67,6 +67,7 @@ struct AbfComExportOptionen {
 struct AbfComExErgebnis {
     qint32 Status = 0;
     std::shared_ptr<AbfComValidationResults> ValidationResults;
+    std::shared_ptr<AbfComPhase> Phase;  // the phase the calculation gives back
     qint32& ReturnCode() { return Status; }
 };
 using AbfComExResult = AbfComExErgebnis;
@@ -109,6 +110,11 @@ public:
     virtual AbfComStatus OnlbExport(const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                                     const QString& datei) = 0;
     virtual AbfComExErgebnis ARExport(const AbfComPhase& phase, const QString& datei) = 0;
+    // The billed quantities of a copy of `phase` (Massenberechnung.h), given
+    // back as the result's phase; `zeilenArt`, `preisGleitung` and `umfang`
+    // are kept and not used.
+    virtual AbfComExErgebnis ARMassenRechnen(const AbfComPhase& phase, const AbfComList<AbfComLZ>* perioden,
+                                             qint32 zeilenArt, qint16 preisGleitung, qint32 umfang) = 0;
 
     // "" when the formula evaluates with the variables ("NAME=expression"
     // each) assigned first, else the objection.

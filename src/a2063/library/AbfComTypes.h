@@ -268,6 +268,20 @@ struct AbfComUmrechnungsgruppe { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSGRUPPE_FIEL
     X(AbfComList<AbfComUmrechnungsgruppe>, Gruppen)
 struct AbfComUmrechnungstabelle { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSTABELLE_FIELDS) };
 
+// The surcharges and discounts of a billing run: `Wert` the block's value,
+// each entry an amount (`IstBetrag`) or a percentage.
+#define ZK_A2063_ZUSCHLAG_FIELDS(X) \
+    X(qint32, Nr)                   \
+    X(QString, Name)                \
+    X(double, Wert)                 \
+    X(bool, IstBetrag)
+struct AbfComZuschlag { ZK_A2063_FIELDS(ZK_A2063_ZUSCHLAG_FIELDS) };
+
+#define ZK_A2063_ZUSCHLAEGE_FIELDS(X) \
+    X(double, Wert)                   \
+    X(AbfComList<AbfComZuschlag>, Liste)
+struct AbfComZuschlaege { ZK_A2063_FIELDS(ZK_A2063_ZUSCHLAEGE_FIELDS) };
+
 #define ZK_A2063_HEADER_FIELDS(X)                          \
     X(QString, LVNummer)                                   \
     X(QString, Bezeichnung)                                \
@@ -295,7 +309,8 @@ struct AbfComUmrechnungstabelle { ZK_A2063_FIELDS(ZK_A2063_UMRECHNUNGSTABELLE_FI
     X(QString, ReKennung) \
     X(qint32, ReKennzahl) \
     X(QString, ReDatum) \
-    X(QString, AuftragCode)
+    X(QString, AuftragCode) \
+    X(std::shared_ptr<AbfComZuschlaege>, Zuschlaege)
 struct AbfComHeader {
     ZK_A2063_FIELDS(ZK_A2063_HEADER_FIELDS)
     std::shared_ptr<AbfComPreisangaben>& LVDaten() { return Preisangaben; }

@@ -34,6 +34,8 @@ public:
     AbfComStatus OnlbExport(const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                             const QString& datei) override;
     AbfComExErgebnis ARExport(const AbfComPhase& phase, const QString& datei) override;
+    AbfComExErgebnis ARMassenRechnen(const AbfComPhase& phase, const AbfComList<AbfComLZ>* perioden,
+                                     qint32 zeilenArt, qint16 preisGleitung, qint32 umfang) override;
     QString FormelPruefen(const QStringList& variablen, const QString& formel) override;
     AbfComProgress& Progress() override { return progress_; }
 

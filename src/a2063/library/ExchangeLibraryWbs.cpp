@@ -280,4 +280,16 @@ AbfComStatus ExchangeLibraryBase::XPlvSetFortlaufendeRechnungsnummer(const QStri
     return s.ok() ? zu : s;
 }
 
+AbfComExErgebnis ExchangeLibraryBase::ARMassenRechnen(const AbfComPhase& phase,
+                                                      const AbfComList<AbfComLZ>* perioden, qint32 zeilenArt,
+                                                      qint16 preisGleitung, qint32 umfang) {
+    (void)zeilenArt;
+    (void)preisGleitung;
+    (void)umfang;
+    AbfComExErgebnis ergebnis;
+    ergebnis.Phase = std::make_shared<AbfComPhase>(TiefeKopie(phase));
+    MassenRechnen(*ergebnis.Phase, perioden);
+    return ergebnis;
+}
+
 }  // namespace zk::a2063

@@ -374,4 +374,35 @@ TEST_F(AbrechnungImport, TheBillingRoundTrip) {
     EXPECT_TRUE(ausgabe->zeilen.join(u'|').contains(Q("Erdgeschoß")));
 }
 
+TEST_F(AbrechnungImport, TheWorkSectionsAndConversionPeriodsGoIntoTheStore) {
+    codes("LV-1", "A-1");
+    // A store that keeps what it is given.
+    std::vector<LeistungsteilTabellen> geschrieben;
+    engine->leistungsteilSpeicher = [&](qint16 modus, LeistungsteilTabellen& t) {
+        if (modus == 2)
+            geschrieben.push_back(t);
+        else if (!geschrieben.empty())
+            t = geschrieben.back();
+    };
+    AbfComPhase p = Traeger();
+    p.Header->Leistungsteiltabelle = std::make_shared<AbfComLeistungsteiltabelle>();
+    for (const qint32 n : {3, 7}) p.Header->Leistungsteiltabelle->Eintraege.Add()->Nummer = n;
+    p.Header->Umrechnungstabelle = std::make_shared<AbfComUmrechnungstabelle>();
+    auto g = p.Header->Umrechnungstabelle->Gruppen.Add();
+    g->Nummer = 1;
+    g->GueltigAb = Q("2023.05.01");
+    g->Saetze.Add()->Prozent1 = 2;
+    g->Saetze.Add()->Prozent1 = 3;
+    Blatt(p, "1", "Keller");
+    ASSERT_TRUE(engine->ARImport(traeger(p)));
+    ASSERT_EQ(geschrieben.size(), 2u) << "the work-section table, then the conversion periods";
+    ASSERT_EQ(geschrieben[0].leistungsteile.size(), 2u);
+    EXPECT_EQ(geschrieben[0].leistungsteile[1].Nr, Q("07"));
+    const auto& u = geschrieben[1].umrechnungen;
+    ASSERT_EQ(u.size(), 4u) << "AMF, the period and its two work sections";
+    EXPECT_EQ(u[1].Zeitraum, 1);
+    EXPECT_EQ(u[1].Name.trimmed(), Q("01.05.2023 -"));
+    EXPECT_EQ(u[3].Nr, Q("07"));
+}
+
 }  // namespace AbrechnungImportTest

@@ -41,11 +41,11 @@ TEST_F(Leistungsteile, WithoutSectionsNothingIsReadOrWritten) {
     EXPECT_EQ(geschrieben, 0);
 }
 
-TEST_F(Leistungsteile, WithoutReconcilingTheTableIsRebuiltAndTheConversionsEmptied) {
+TEST_F(Leistungsteile, WithoutReconcilingTheTableIsRebuiltAndTheConversionsKept) {
     gespeichert.leistungsteile = {Eintrag("01", "Alt")};
     gespeichert.umrechnungen = {Eintrag("01", "Umrechnung")};
     EXPECT_TRUE(LeistungsteileUebernehmen({7, 3}, false, Speicher()));
-    EXPECT_EQ(gelesen, 0);
+    EXPECT_EQ(gelesen, 1);
     ASSERT_EQ(geschrieben, 1);
     ASSERT_EQ(gespeichert.leistungsteile.size(), 2u);
     const QString platzhalter = LeistungsteilPlatzhalter().leftJustified(40, u' ');
@@ -53,7 +53,7 @@ TEST_F(Leistungsteile, WithoutReconcilingTheTableIsRebuiltAndTheConversionsEmpti
     EXPECT_EQ(gespeichert.leistungsteile[0].Name, platzhalter);
     EXPECT_EQ(gespeichert.leistungsteile[1].Nr, Q("03"));
     ASSERT_EQ(gespeichert.umrechnungen.size(), 1u);
-    EXPECT_FALSE(gespeichert.umrechnungen[0].benutzt());
+    EXPECT_EQ(gespeichert.umrechnungen[0].Name.trimmed(), Q("Umrechnung")) << "written back as it was read";
 }
 
 TEST_F(Leistungsteile, MoreThanNinetyNineSectionsAreRefusedAndNothingIsWritten) {
