@@ -1,5 +1,7 @@
 #include "internal/core/Liz2004Cls.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -25,7 +27,11 @@ constexpr const GLTyp::FieldInfo& kMatch = *GLTyp::FindField(GLTyp::LizKopfSatz:
 constexpr const GLTyp::FieldInfo& kLock = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "TableLock");
 static_assert(kLock.width == 6);
 
-bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 zk::storage::HeldKey Schluessel(const QString& match) {
     return {zk::ToAnsi(BIBModul01::PadRight(match, kMatch.width)), kMatch.offset, kMatch.width};

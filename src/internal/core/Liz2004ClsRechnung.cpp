@@ -1,5 +1,7 @@
 // Invoices brought into the customer-module records, the four data checks
 // over all customers, and the billing marks of invoiced and billed lines.
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -24,7 +26,11 @@ namespace Liz2004ClsRechnungDetail {
 constexpr int kMaxPositionen = 999;
 constexpr qint16 kRechnungSchluessel = 101;
 
-bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 // The project's invoice file and its continuation file, closed on leaving.
 struct Rechnungsdateien {
@@ -62,6 +68,9 @@ struct MengenFelder {
 constexpr const GLTyp::FieldInfo& kModulNr = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "ModulNr");
 constexpr const GLTyp::FieldInfo& kWartTyp = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "WartTyp");
 constexpr const GLTyp::FieldInfo& kMg = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Mg");
+constexpr const GLTyp::FieldInfo& kGleitung = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Gleitung");
+constexpr const GLTyp::FieldInfo& kPreisbasis = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Preisbasis");
+constexpr const GLTyp::FieldInfo& kWBetrag = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "WBetrag");
 
 QByteArray Feld(const char* zeile, const GLTyp::FieldInfo& f) {
     return QByteArray::fromRawData(zeile + f.offset, f.width);
@@ -72,6 +81,21 @@ QByteArray Feld(const char* zeile, const GLTyp::FieldInfo& f) {
 MengenFelder MengenFelderRoh(const QByteArray& zeilen, int i) {
     const char* z = zeilen.constData() + qsizetype(i - 1) * GLTyp::LizZeileSatz::kSize;
     return {zk::FromAnsi(Feld(z, kModulNr)), zk::FromAnsi(Feld(z, kWartTyp)), zk::CVD(Feld(z, kMg))};
+}
+
+// The fields of a module line the escalation check reads.
+struct GleitungsFelder {
+    QString modulNr;
+    QString wartTyp;
+    QString gleitung;
+    double wBetrag = 0;
+    qint32 preisbasis = 0;
+};
+
+GleitungsFelder GleitungsFelderRoh(const QByteArray& zeilen, int i) {
+    const char* z = zeilen.constData() + qsizetype(i - 1) * GLTyp::LizZeileSatz::kSize;
+    return {zk::FromAnsi(Feld(z, kModulNr)), zk::FromAnsi(Feld(z, kWartTyp)),
+            zk::FromAnsi(Feld(z, kGleitung)), zk::CVD(Feld(z, kWBetrag)), zk::CVL(Feld(z, kPreisbasis))};
 }
 
 }  // namespace Liz2004ClsRechnungDetail
@@ -252,26 +276,39 @@ qint32 Liz2004Cls::DatenCheck_WVerBis(QString& log) {
     });
 }
 
+// Reads only the five fields it needs, straight from the stored lines.
 qint32 Liz2004Cls::DatenCheck_Gleitung(QString& log) {
     namespace D = Liz2004ClsRechnungDetail;
-    return datenCheck(log, [&](QString& l) {
-        for (int i = 1; i <= kMaxFolgeZ; ++i) {
-            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-            if (D::Leer(z.ModulNr) || D::Leer(z.WartTyp) || D::Leer(z.Gleitung)) continue;
+    const auto pruefen = [&](const QString& match, int anzahl, const auto& zeile) {
+        for (int i = 1; i <= anzahl; ++i) {
+            const D::GleitungsFelder z = zeile(i);
+            if (D::Leer(z.modulNr) || D::Leer(z.wartTyp) || D::Leer(z.gleitung)) continue;
             int befunde = 0;
-            if (std::abs(z.WBetrag) < 1) {
-                D::Befund(l, kopf_.Match, z.ModulNr, "Bei Gleitung ist ein WBetrag zwingend erforderlich!");
+            if (std::abs(z.wBetrag) < 1) {
+                D::Befund(log, match, z.modulNr, "Bei Gleitung ist ein WBetrag zwingend erforderlich!");
                 ++befunde;
             }
-            if (z.Preisbasis == 0) {
-                D::Befund(l, kopf_.Match, z.ModulNr,
-                          "Bei Gleitung ist eine Preisbasis zwingend erforderlich!");
+            if (z.preisbasis == 0) {
+                D::Befund(log, match, z.modulNr, "Bei Gleitung ist eine Preisbasis zwingend erforderlich!");
                 ++befunde;
             }
             if (befunde > 0) return befunde;
         }
         return 0;
-    });
+    };
+    qint32 anzahl = 0;
+    kundenRohDurchlaufen(
+        QStringLiteral("Daten Check"),
+        [&](const GLTyp::LizKopfSatz& kopf, const QByteArray& zeilen, int n) {
+            anzahl += pruefen(kopf.Match, n, [&](int i) { return D::GleitungsFelderRoh(zeilen, i); });
+        },
+        [&] {
+            anzahl += pruefen(kopf_.Match, kMaxFolgeZ, [&](int i) {
+                const GLTyp::LizZeileSatz& z = zeilen_.at(i);
+                return D::GleitungsFelder{z.ModulNr, z.WartTyp, z.Gleitung, z.WBetrag, z.Preisbasis};
+            });
+        });
+    return anzahl;
 }
 
 qint32 Liz2004Cls::DatenCheck_FiLiz(QString& log) {

@@ -1,6 +1,7 @@
 // One maintenance invoice of the loaded customer.
 #include "maintenance/core/WartungsKopf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -25,7 +26,11 @@
 
 namespace WartungsKopfDetail {
 
-bool Leer(const QString& t) { return zk::QPTrim(t).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& t) {
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 // The address store positioned on `match`; false when it is not there.
 bool Suchen(ADRV3Cls& adr, const QString& match) {

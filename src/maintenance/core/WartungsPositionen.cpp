@@ -1,6 +1,7 @@
 // The positions of one maintenance invoice.
 #include "maintenance/core/WartungsPositionen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,7 +18,11 @@ namespace WartungsPositionenDetail {
 
 enum class Art { SoftwarePaket, Software, DatenPaket, Daten, Keine };
 
-bool Leer(const QString& t) { return zk::QPTrim(t).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& t) {
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 // The kind of a line that is billed at all; Keine for the others and for package members.
 Art ArtDerZeile(const Liz2004Cls& liz, int i) {
