@@ -26,6 +26,9 @@ class ADRV3Cls;
 namespace BIBModul01 {
 struct RoheKette;
 }
+namespace Liz2004ClsRechnungDetail {
+struct PruefFelder;
+}
 namespace zk::grid {
 class GridModel;
 }
@@ -228,6 +231,9 @@ public:
     qint32 DatenCheck_Gleitung(QString& log);
     qint32 DatenCheck_FiLiz(QString& log);
     qint32 DatenCheck_Mg(QString& log, bool nurGewartet);
+    // DatenCheck_Mg(log, true) and then DatenCheck_Gleitung(log), with the
+    // same log and sum, in one walk over the customers.
+    qint32 DatenCheck_Wartung(QString& log);
     // Marks the maintenance of module `artNr` as billed up to `datum` for
     // the quantity `menge` (what no line took stays there). Memory only;
     // returns false.
@@ -283,6 +289,13 @@ private:
         const QString& text,
         const std::function<void(const GLTyp::LizKopfSatz& kopf, const QByteArray& zeilen, int anzahl)>& roh,
         const std::function<void()>& geladen);
+    // The quantity and escalation checks' walk: `pruefen` gets each
+    // customer's match code, its number of lines and their checked fields,
+    // and returns its findings; the sum of them all.
+    using PruefKunde =
+        std::function<int(const QString& match, int anzahl,
+                          const std::function<Liz2004ClsRechnungDetail::PruefFelder(int)>& zeile)>;
+    qint32 pruefDurchlauf(const PruefKunde& pruefen);
     bool adresseGeladen() const;
     bool ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette);
     bool zeilenRoh();
