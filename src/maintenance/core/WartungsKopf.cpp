@@ -41,6 +41,13 @@ bool Suchen(ADRV3Cls& adr, const QString& match) {
     return zk::QPTrim(adr.Nr()) == zk::QPTrim(match);
 }
 
+// The customer's address as `liz` loaded it with the customer, when that
+// is the customer's own; nullptr when it has to be searched.
+ADRV3Cls* Geladen(const Liz2004Cls& liz, const QString& match) {
+    ADRV3Cls* a = liz.adresse();
+    return a && !match.isEmpty() && zk::QPTrim(a->Nr()) == match ? a : nullptr;
+}
+
 void RFelder(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
     k.KdNr = a.Nr();
     const QString uid = a.UIDNr().leftJustified(16, u' ', true);
@@ -195,25 +202,27 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
         pos.rechnungsMatch = rechnAdr;
         D::RFelder(kopf, adr);
     }
-    if (!D::Suchen(adr, match)) {
+    ADRV3Cls* geladen = auftrag.kundeGeradeGelesen ? D::Geladen(liz, match) : nullptr;
+    if (!geladen && !D::Suchen(adr, match)) {
         return {KopfStand::AdresseFehlt,
                 {},
                 match + QStringLiteral(": Die Adresse des Kunden fehlt im Adressbestand.")};
     }
+    ADRV3Cls& kunde = geladen ? *geladen : adr;
     if (rechnAdr.isEmpty()) {
         pos.rechnungsMatch = match;
-        D::RFelder(kopf, adr);
+        D::RFelder(kopf, kunde);
     } else {
-        D::LFelder(kopf, adr);
+        D::LFelder(kopf, kunde);
     }
     kopf.Dat = BIBModul01::DateToNum(auftrag.datum);
-    kopf.KstNr = zk::QPTrim(adr.KoStNrWart());
-    QString partner = modZk4_01::GetPartnerCode(adr, daten.partnerBranchen(), daten.partnerStandard());
+    kopf.KstNr = zk::QPTrim(kunde.KoStNrWart());
+    QString partner = modZk4_01::GetPartnerCode(kunde, daten.partnerBranchen(), daten.partnerStandard());
     if (const auto ueber = daten.partnercode(kopf.KstNr)) partner = *ueber;
     kopf.Feld854 = partner.leftJustified(6, u' ', true);  // the sales-partner code
     const QString plz = rechnAdr.isEmpty() ? kopf.RPlz : kopf.LPlz;
     if (IsForeignVatId(kopf.UIDNr + kopf.UIDNr2) && !plz.startsWith(u'A')) kopf.Mwst = 0;
-    pos.uid = adr.UIDNr();
+    pos.uid = kunde.UIDNr();
     QList<QVariant> opt;
     const D::Sperre sperre(liz);
     if (!sperre.gehalten()) {
@@ -247,12 +256,12 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     }
     opt[5] = qint16(0);
     opt[30] = qint16(0);
-    opt[18] = adr.s1t();
-    opt[19] = adr.s1p();
-    opt[20] = adr.s2t();
-    opt[21] = adr.s2p();
-    opt[22] = adr.s3t();
-    opt[23] = adr.s3p();
+    opt[18] = kunde.s1t();
+    opt[19] = kunde.s1p();
+    opt[20] = kunde.s2t();
+    opt[21] = kunde.s2p();
+    opt[22] = kunde.s3t();
+    opt[23] = kunde.s3p();
     start = 0;
     if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, z5fKanal, z5fHoechster, opt, false))
         return {KopfStand::Fehler, {}, {}};

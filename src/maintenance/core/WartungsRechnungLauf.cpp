@@ -174,6 +174,7 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     } else {
         QStringList fehler;
         k.fehlerliste = &fehler;
+        k.kundeGeradeGelesen = true;
         zk::Progress& fortschritt = zk::Progress::current();
         const QString titel = QStringLiteral("Wartungsrechnungen generieren");
         const qint32 letzter = liz.LIVInd();
