@@ -75,6 +75,9 @@ public:
     // "Datensatz konnte nicht geschrieben werden" and writes no header. False
     // when the header was not written.
     [[nodiscard]] bool PutLizenz(qint32& satzNr);
+    // PutLizenz that also frees the edit lock this user holds in the same
+    // write (TableLock() is then empty); another user's lock stays.
+    [[nodiscard]] bool PutLizenzFreigeben(qint32& satzNr);
     // Creates the header of `match`; true with `satzNr` its record, else
     // false and 0 (an existing key is shown by the storage layer).
     bool InsertLizenz(const QString& match, qint32& satzNr);
@@ -297,6 +300,7 @@ private:
                           const std::function<Liz2004ClsRechnungDetail::PruefFelder(int)>& zeile)>;
     qint32 pruefDurchlauf(const PruefKunde& pruefen);
     bool adresseGeladen() const;
+    bool putLizenz(qint32& satzNr, bool freigeben);
     bool ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette);
     bool zeilenRoh();
 

@@ -102,9 +102,11 @@ public:
         gehalten_ = eigene_ || liz.TableLock(usr);
     }
     ~Sperre() {
-        if (gehalten_ && !eigene_) (void)liz_.TableLock(QString());
+        if (selbstGesetzt() && !zk::QPTrim(liz_.TableLock()).isEmpty()) (void)liz_.TableLock(QString());
     }
     bool gehalten() const { return gehalten_; }
+    // Set by this call: freed by the write of the billing marks, or else at the end.
+    bool selbstGesetzt() const { return gehalten_ && !eigene_; }
 
 private:
     Liz2004Cls& liz_;
@@ -278,7 +280,7 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     BIBModul01::LogEvent(902, QStringLiteral("RechnungGenerieren"),
                          ein.nummer + QStringLiteral(" | ") + QString::number(ein.satzNr));
     qint32 satz = 0;
-    if (!liz.PutLizenz(satz)) {
+    if (!(sperre.selbstGesetzt() ? liz.PutLizenzFreigeben(satz) : liz.PutLizenz(satz))) {
         BIBModul01::TraceWrite(
             QStringLiteral("WartungsKopf"),
             QStringLiteral("billing marks of %1 not written after invoice %2").arg(match, ein.nummer));
