@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include <QVariant>
@@ -115,7 +116,7 @@ private:
 
 // Closes the address store the call opened itself.
 struct Schliessen {
-    std::optional<ADRV3Cls>& adr;
+    std::unique_ptr<ADRV3Cls>& adr;
     ~Schliessen() {
         if (adr) adr->CloseADR();
     }
@@ -182,9 +183,10 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     const QString nummer = auftrag.nummer.trimmed();
     if (nummer.isEmpty()) return {KopfStand::KeineNummer, {}, {}};
 
-    std::optional<ADRV3Cls> eigene;
+    // On the heap: the store is large, and most calls are given the run's.
+    std::unique_ptr<ADRV3Cls> eigene;
     if (!auftrag.adressen) {
-        eigene.emplace();
+        eigene = std::make_unique<ADRV3Cls>();
         if (!eigene->OpenADR(102)) return {KopfStand::Fehler, {}, {}};
     }
     const D::Schliessen schliessen{eigene};
