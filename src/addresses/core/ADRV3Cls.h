@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QList>
 #include <QMetaType>
@@ -548,7 +549,6 @@ private:
     using AnspTabelle = std::array<GLTyp::AnspPersSatz, kAnzAnspPers + 1>;
     using KontTabelle = std::array<GLTyp::KontaktSatz, kAnzKont + 1>;
 
-    QString recordHash() const;
     bool putRecord(bool nurWennFrei);
     void LoadPartnerList();
     QString key10() const;
@@ -583,8 +583,8 @@ private:
     qint32 adfHoechster_ = 0;
     bool fileReadOnly_ = false;
     bool intLizVW_ = false;
-    QString digest_;
-    QString lockCode_;  // the code this object set as edit lock
+    std::optional<GLTyp::ADRSatz> gelesen_;  // the record as GetADR last read it
+    QString lockCode_;                       // the code this object set as edit lock
     QString anmCache_;
 
     GLTyp::ADRSatz satz_;

@@ -2,7 +2,6 @@
 // the edit lock, inserting, deleting and searching.
 #include <cerrno>
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -158,11 +157,7 @@ void ADRV3Cls::GetADR(qint32& satzNr) {
     GLTyp::ADRSatz satz;
     if (ReadRecord(satzNr, satz)) satz_ = satz;
     anmCache_.clear();
-    digest_ = recordHash();
-}
-
-QString ADRV3Cls::recordHash() const {
-    return QString::fromLatin1(QCryptographicHash::hash(satz_.toBytes(), QCryptographicHash::Md5).toHex());
+    gelesen_ = satz_;
 }
 
 QString ADRV3Cls::key10() const { return BIBModul01::PadRight(satz_.Nr, 10); }
@@ -214,7 +209,7 @@ bool ADRV3Cls::putRecord(bool nurWennFrei) {
         return false;
     };
     if (satzNr == 0) return gone();
-    if (recordHash() != digest_) {
+    if (!gelesen_ || satz_.toBytes() != gelesen_->toBytes()) {
         const int today = zk::Date2Num();
         if (BIBModul01::TagesnummerPasstIn16Bit(today)) satz_.LetzteAenderung = static_cast<qint16>(today);
     }

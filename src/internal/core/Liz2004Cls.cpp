@@ -1,5 +1,7 @@
 #include "internal/core/Liz2004Cls.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -7,6 +9,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
@@ -25,7 +28,11 @@ constexpr const GLTyp::FieldInfo& kMatch = *GLTyp::FindField(GLTyp::LizKopfSatz:
 constexpr const GLTyp::FieldInfo& kLock = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "TableLock");
 static_assert(kLock.width == 6);
 
-bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 zk::storage::HeldKey Schluessel(const QString& match) {
     return {zk::ToAnsi(BIBModul01::PadRight(match, kMatch.width)), kMatch.offset, kMatch.width};
@@ -173,7 +180,11 @@ bool Liz2004Cls::zeilenRoh() {
     return true;
 }
 
-bool Liz2004Cls::PutLizenz(qint32& satzNr) {
+bool Liz2004Cls::PutLizenz(qint32& satzNr) { return putLizenz(satzNr, false); }
+
+bool Liz2004Cls::PutLizenzFreigeben(qint32& satzNr) { return putLizenz(satzNr, true); }
+
+bool Liz2004Cls::putLizenz(qint32& satzNr, bool freigeben) {
     namespace D = Liz2004ClsDetail;
     if (!geladen_) return false;
     if (kettenFehler_) {
@@ -198,10 +209,16 @@ bool Liz2004Cls::PutLizenz(qint32& satzNr) {
     }
     satzNr = std::max(satzNr, kErsterSatz);
     // The header as it stands in memory, but with the lock field as the file
-    // holds it now: a mark another user set meanwhile stays.
+    // holds it now: a mark another user set meanwhile stays; this user's own
+    // is blanked when it is to be freed.
     const QByteArray neu = kopf_.toBytes();
+    const QString eigener = zk::QPTrim(zk::programIdentity().glUsr);
+    bool freigegeben = false;
     const auto setzen = [&](QByteArray& satz) {
-        const QByteArray sperre = satz.mid(D::kLock.offset, D::kLock.width);
+        QByteArray sperre = satz.mid(D::kLock.offset, D::kLock.width);
+        freigegeben =
+            freigeben && !konvertierung_ && !eigener.isEmpty() && zk::QPTrim(zk::FromAnsi(sperre)) == eigener;
+        if (freigegeben) sperre = QByteArray(D::kLock.width, ' ');
         satz = neu;
         satz.replace(D::kLock.offset, D::kLock.width, sperre);
         return true;
@@ -222,7 +239,9 @@ bool Liz2004Cls::PutLizenz(qint32& satzNr) {
                                                QStringLiteral("ACHTUNG"), zk::MsgStyle::vbOKOnly});
         return false;
     }
-    return done == zk::storage::CheckedChange::Written;
+    if (done != zk::storage::CheckedChange::Written) return false;
+    if (freigegeben) kopf_.TableLock = QString(D::kLock.width, u' ');
+    return true;
 }
 
 bool Liz2004Cls::InsertLizenz(const QString& match, qint32& satzNr) {

@@ -26,6 +26,9 @@ class ADRV3Cls;
 namespace BIBModul01 {
 struct RoheKette;
 }
+namespace Liz2004ClsRechnungDetail {
+struct PruefFelder;
+}
 namespace zk::grid {
 class GridModel;
 }
@@ -72,6 +75,9 @@ public:
     // "Datensatz konnte nicht geschrieben werden" and writes no header. False
     // when the header was not written.
     [[nodiscard]] bool PutLizenz(qint32& satzNr);
+    // PutLizenz that also frees the edit lock this user holds in the same
+    // write (TableLock() is then empty); another user's lock stays.
+    [[nodiscard]] bool PutLizenzFreigeben(qint32& satzNr);
     // Creates the header of `match`; true with `satzNr` its record, else
     // false and 0 (an existing key is shown by the storage layer).
     bool InsertLizenz(const QString& match, qint32& satzNr);
@@ -228,6 +234,9 @@ public:
     qint32 DatenCheck_Gleitung(QString& log);
     qint32 DatenCheck_FiLiz(QString& log);
     qint32 DatenCheck_Mg(QString& log, bool nurGewartet);
+    // DatenCheck_Mg(log, true) and then DatenCheck_Gleitung(log), with the
+    // same log and sum, in one walk over the customers.
+    qint32 DatenCheck_Wartung(QString& log);
     // Marks the maintenance of module `artNr` as billed up to `datum` for
     // the quantity `menge` (what no line took stays there). Memory only;
     // returns false.
@@ -283,7 +292,15 @@ private:
         const QString& text,
         const std::function<void(const GLTyp::LizKopfSatz& kopf, const QByteArray& zeilen, int anzahl)>& roh,
         const std::function<void()>& geladen);
+    // The quantity and escalation checks' walk: `pruefen` gets each
+    // customer's match code, its number of lines and their checked fields,
+    // and returns its findings; the sum of them all.
+    using PruefKunde =
+        std::function<int(const QString& match, int anzahl,
+                          const std::function<Liz2004ClsRechnungDetail::PruefFelder(int)>& zeile)>;
+    qint32 pruefDurchlauf(const PruefKunde& pruefen);
     bool adresseGeladen() const;
+    bool putLizenz(qint32& satzNr, bool freigeben);
     bool ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette);
     bool zeilenRoh();
 

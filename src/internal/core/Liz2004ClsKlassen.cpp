@@ -1,6 +1,7 @@
 // The classification of module lines (data, software, company-wide,
 // terminal-server, package lines) and the tests the maintenance billing asks
 // of a customer; every walk over the lines goes on past blank lines to 250.
+#include <algorithm>
 #include <array>
 
 #include "base/core/DateUtil.h"
@@ -25,7 +26,11 @@ bool Beginnt(const QString& modulNr, const std::array<const char*, N>& praefixe)
     return false;
 }
 
-bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 }  // namespace Liz2004ClsKlassenDetail
 

@@ -1,5 +1,7 @@
 // Invoices brought into the customer-module records, the four data checks
 // over all customers, and the billing marks of invoiced and billed lines.
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -24,7 +26,11 @@ namespace Liz2004ClsRechnungDetail {
 constexpr int kMaxPositionen = 999;
 constexpr qint16 kRechnungSchluessel = 101;
 
-bool Leer(const QString& text) { return zk::QPTrim(text).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 // The project's invoice file and its continuation file, closed on leaving.
 struct Rechnungsdateien {
@@ -52,26 +58,74 @@ void Befund(QString& log, const QString& match, const QString& modulNr, const ch
            QStringLiteral("\r\n");
 }
 
-// The fields of a module line the quantity check reads.
-struct MengenFelder {
+// The fields of a module line the quantity and escalation checks read.
+struct PruefFelder {
     QString modulNr;
     QString wartTyp;
+    QString gleitung;
     double mg = 0;
+    double wBetrag = 0;
+    qint32 preisbasis = 0;
 };
 
 constexpr const GLTyp::FieldInfo& kModulNr = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "ModulNr");
 constexpr const GLTyp::FieldInfo& kWartTyp = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "WartTyp");
 constexpr const GLTyp::FieldInfo& kMg = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Mg");
+constexpr const GLTyp::FieldInfo& kGleitung = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Gleitung");
+constexpr const GLTyp::FieldInfo& kPreisbasis = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "Preisbasis");
+constexpr const GLTyp::FieldInfo& kWBetrag = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "WBetrag");
 
 QByteArray Feld(const char* zeile, const GLTyp::FieldInfo& f) {
     return QByteArray::fromRawData(zeile + f.offset, f.width);
 }
 
-// The check's fields of line `i` (from 1) of stored line bytes, decoded as
+// The checks' fields of line `i` (from 1) of stored line bytes, decoded as
 // the record decodes them.
-MengenFelder MengenFelderRoh(const QByteArray& zeilen, int i) {
+PruefFelder PruefFelderRoh(const QByteArray& zeilen, int i) {
     const char* z = zeilen.constData() + qsizetype(i - 1) * GLTyp::LizZeileSatz::kSize;
-    return {zk::FromAnsi(Feld(z, kModulNr)), zk::FromAnsi(Feld(z, kWartTyp)), zk::CVD(Feld(z, kMg))};
+    return {zk::FromAnsi(Feld(z, kModulNr)),  zk::FromAnsi(Feld(z, kWartTyp)),
+            zk::FromAnsi(Feld(z, kGleitung)), zk::CVD(Feld(z, kMg)),
+            zk::CVD(Feld(z, kWBetrag)),       zk::CVL(Feld(z, kPreisbasis))};
+}
+
+PruefFelder PruefFelderAus(const GLTyp::LizZeileSatz& z) {
+    return {z.ModulNr, z.WartTyp, z.Gleitung, z.Mg, z.WBetrag, z.Preisbasis};
+}
+
+// One customer's quantity check: 1 at the first (maintained, with
+// `nurGewartet`) line without a quantity.
+int MengenPruefen(QString& log, const QString& match, int anzahl, bool nurGewartet,
+                  const std::function<PruefFelder(int)>& zeile) {
+    for (int i = 1; i <= anzahl; ++i) {
+        const PruefFelder z = zeile(i);
+        if (Leer(z.modulNr) || (nurGewartet && Leer(z.wartTyp))) continue;
+        if (!(z.mg > 0)) {
+            Befund(log, match, z.modulNr, " Fehlende Menge.");
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// One customer's escalation check: the findings of the first maintained
+// escalated line without an amount or a price basis.
+int GleitungPruefen(QString& log, const QString& match, int anzahl,
+                    const std::function<PruefFelder(int)>& zeile) {
+    for (int i = 1; i <= anzahl; ++i) {
+        const PruefFelder z = zeile(i);
+        if (Leer(z.modulNr) || Leer(z.wartTyp) || Leer(z.gleitung)) continue;
+        int befunde = 0;
+        if (std::abs(z.wBetrag) < 1) {
+            Befund(log, match, z.modulNr, "Bei Gleitung ist ein WBetrag zwingend erforderlich!");
+            ++befunde;
+        }
+        if (z.preisbasis == 0) {
+            Befund(log, match, z.modulNr, "Bei Gleitung ist eine Preisbasis zwingend erforderlich!");
+            ++befunde;
+        }
+        if (befunde > 0) return befunde;
+    }
+    return 0;
 }
 
 }  // namespace Liz2004ClsRechnungDetail
@@ -253,24 +307,8 @@ qint32 Liz2004Cls::DatenCheck_WVerBis(QString& log) {
 }
 
 qint32 Liz2004Cls::DatenCheck_Gleitung(QString& log) {
-    namespace D = Liz2004ClsRechnungDetail;
-    return datenCheck(log, [&](QString& l) {
-        for (int i = 1; i <= kMaxFolgeZ; ++i) {
-            const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-            if (D::Leer(z.ModulNr) || D::Leer(z.WartTyp) || D::Leer(z.Gleitung)) continue;
-            int befunde = 0;
-            if (std::abs(z.WBetrag) < 1) {
-                D::Befund(l, kopf_.Match, z.ModulNr, "Bei Gleitung ist ein WBetrag zwingend erforderlich!");
-                ++befunde;
-            }
-            if (z.Preisbasis == 0) {
-                D::Befund(l, kopf_.Match, z.ModulNr,
-                          "Bei Gleitung ist eine Preisbasis zwingend erforderlich!");
-                ++befunde;
-            }
-            if (befunde > 0) return befunde;
-        }
-        return 0;
+    return pruefDurchlauf([&](const QString& match, int anzahl, const auto& zeile) {
+        return Liz2004ClsRechnungDetail::GleitungPruefen(log, match, anzahl, zeile);
     });
 }
 
@@ -290,31 +328,36 @@ qint32 Liz2004Cls::DatenCheck_FiLiz(QString& log) {
     });
 }
 
-// Reads only the three fields it needs, straight from the stored lines.
 qint32 Liz2004Cls::DatenCheck_Mg(QString& log, bool nurGewartet) {
+    return pruefDurchlauf([&](const QString& match, int anzahl, const auto& zeile) {
+        return Liz2004ClsRechnungDetail::MengenPruefen(log, match, anzahl, nurGewartet, zeile);
+    });
+}
+
+// The two logs are kept apart and joined at the end, so the findings stand
+// as after DatenCheck_Mg(log, true) followed by DatenCheck_Gleitung(log).
+qint32 Liz2004Cls::DatenCheck_Wartung(QString& log) {
     namespace D = Liz2004ClsRechnungDetail;
-    const auto pruefen = [&](const QString& match, int anzahl, const auto& zeile) {
-        for (int i = 1; i <= anzahl; ++i) {
-            const D::MengenFelder z = zeile(i);
-            if (D::Leer(z.modulNr) || (nurGewartet && D::Leer(z.wartTyp))) continue;
-            if (!(z.mg > 0)) {
-                D::Befund(log, match, z.modulNr, " Fehlende Menge.");
-                return 1;
-            }
-        }
-        return 0;
-    };
+    QString gleitung;
+    const qint32 anzahl = pruefDurchlauf([&](const QString& match, int n, const auto& zeile) {
+        return D::MengenPruefen(log, match, n, true, zeile) + D::GleitungPruefen(gleitung, match, n, zeile);
+    });
+    log += gleitung;
+    return anzahl;
+}
+
+// Reads only the fields the checks need, straight from the stored lines.
+qint32 Liz2004Cls::pruefDurchlauf(const PruefKunde& pruefen) {
+    namespace D = Liz2004ClsRechnungDetail;
     qint32 anzahl = 0;
     kundenRohDurchlaufen(
         QStringLiteral("Daten Check"),
         [&](const GLTyp::LizKopfSatz& kopf, const QByteArray& zeilen, int n) {
-            anzahl += pruefen(kopf.Match, n, [&](int i) { return D::MengenFelderRoh(zeilen, i); });
+            anzahl += pruefen(kopf.Match, n, [&](int i) { return D::PruefFelderRoh(zeilen, i); });
         },
         [&] {
-            anzahl += pruefen(kopf_.Match, kMaxFolgeZ, [&](int i) {
-                const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-                return D::MengenFelder{z.ModulNr, z.WartTyp, z.Mg};
-            });
+            anzahl +=
+                pruefen(kopf_.Match, kMaxFolgeZ, [&](int i) { return D::PruefFelderAus(zeilen_.at(i)); });
         });
     return anzahl;
 }

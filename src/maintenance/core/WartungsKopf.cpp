@@ -1,7 +1,9 @@
 // One maintenance invoice of the loaded customer.
 #include "maintenance/core/WartungsKopf.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include <QVariant>
@@ -25,7 +27,11 @@
 
 namespace WartungsKopfDetail {
 
-bool Leer(const QString& t) { return zk::QPTrim(t).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& t) {
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 // The address store positioned on `match`; false when it is not there.
 bool Suchen(ADRV3Cls& adr, const QString& match) {
@@ -34,6 +40,13 @@ bool Suchen(ADRV3Cls& adr, const QString& match) {
     if (n <= 0) return false;
     adr.GetADR(n);
     return zk::QPTrim(adr.Nr()) == zk::QPTrim(match);
+}
+
+// The customer's address as `liz` loaded it with the customer, when that
+// is the customer's own; nullptr when it has to be searched.
+ADRV3Cls* Geladen(const Liz2004Cls& liz, const QString& match) {
+    ADRV3Cls* a = liz.adresse();
+    return a && !match.isEmpty() && zk::QPTrim(a->Nr()) == match ? a : nullptr;
 }
 
 void RFelder(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
@@ -90,9 +103,11 @@ public:
         gehalten_ = eigene_ || liz.TableLock(usr);
     }
     ~Sperre() {
-        if (gehalten_ && !eigene_) (void)liz_.TableLock(QString());
+        if (selbstGesetzt() && !zk::QPTrim(liz_.TableLock()).isEmpty()) (void)liz_.TableLock(QString());
     }
     bool gehalten() const { return gehalten_; }
+    // Set by this call: freed by the write of the billing marks, or else at the end.
+    bool selbstGesetzt() const { return gehalten_ && !eigene_; }
 
 private:
     Liz2004Cls& liz_;
@@ -101,7 +116,7 @@ private:
 
 // Closes the address store the call opened itself.
 struct Schliessen {
-    std::optional<ADRV3Cls>& adr;
+    std::unique_ptr<ADRV3Cls>& adr;
     ~Schliessen() {
         if (adr) adr->CloseADR();
     }
@@ -168,9 +183,10 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     const QString nummer = auftrag.nummer.trimmed();
     if (nummer.isEmpty()) return {KopfStand::KeineNummer, {}, {}};
 
-    std::optional<ADRV3Cls> eigene;
+    // On the heap: the store is large, and most calls are given the run's.
+    std::unique_ptr<ADRV3Cls> eigene;
     if (!auftrag.adressen) {
-        eigene.emplace();
+        eigene = std::make_unique<ADRV3Cls>();
         if (!eigene->OpenADR(102)) return {KopfStand::Fehler, {}, {}};
     }
     const D::Schliessen schliessen{eigene};
@@ -190,25 +206,27 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
         pos.rechnungsMatch = rechnAdr;
         D::RFelder(kopf, adr);
     }
-    if (!D::Suchen(adr, match)) {
+    ADRV3Cls* geladen = auftrag.kundeGeradeGelesen ? D::Geladen(liz, match) : nullptr;
+    if (!geladen && !D::Suchen(adr, match)) {
         return {KopfStand::AdresseFehlt,
                 {},
                 match + QStringLiteral(": Die Adresse des Kunden fehlt im Adressbestand.")};
     }
+    ADRV3Cls& kunde = geladen ? *geladen : adr;
     if (rechnAdr.isEmpty()) {
         pos.rechnungsMatch = match;
-        D::RFelder(kopf, adr);
+        D::RFelder(kopf, kunde);
     } else {
-        D::LFelder(kopf, adr);
+        D::LFelder(kopf, kunde);
     }
     kopf.Dat = BIBModul01::DateToNum(auftrag.datum);
-    kopf.KstNr = zk::QPTrim(adr.KoStNrWart());
-    QString partner = modZk4_01::GetPartnerCode(adr, daten.partnerBranchen(), daten.partnerStandard());
+    kopf.KstNr = zk::QPTrim(kunde.KoStNrWart());
+    QString partner = modZk4_01::GetPartnerCode(kunde, daten.partnerBranchen(), daten.partnerStandard());
     if (const auto ueber = daten.partnercode(kopf.KstNr)) partner = *ueber;
     kopf.Feld854 = partner.leftJustified(6, u' ', true);  // the sales-partner code
     const QString plz = rechnAdr.isEmpty() ? kopf.RPlz : kopf.LPlz;
     if (IsForeignVatId(kopf.UIDNr + kopf.UIDNr2) && !plz.startsWith(u'A')) kopf.Mwst = 0;
-    pos.uid = adr.UIDNr();
+    pos.uid = kunde.UIDNr();
     QList<QVariant> opt;
     const D::Sperre sperre(liz);
     if (!sperre.gehalten()) {
@@ -242,12 +260,12 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     }
     opt[5] = qint16(0);
     opt[30] = qint16(0);
-    opt[18] = adr.s1t();
-    opt[19] = adr.s1p();
-    opt[20] = adr.s2t();
-    opt[21] = adr.s2p();
-    opt[22] = adr.s3t();
-    opt[23] = adr.s3p();
+    opt[18] = kunde.s1t();
+    opt[19] = kunde.s1p();
+    opt[20] = kunde.s2t();
+    opt[21] = kunde.s2p();
+    opt[22] = kunde.s3t();
+    opt[23] = kunde.s3p();
     start = 0;
     if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, z5fKanal, z5fHoechster, opt, false))
         return {KopfStand::Fehler, {}, {}};
@@ -264,7 +282,7 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     BIBModul01::LogEvent(902, QStringLiteral("RechnungGenerieren"),
                          ein.nummer + QStringLiteral(" | ") + QString::number(ein.satzNr));
     qint32 satz = 0;
-    if (!liz.PutLizenz(satz)) {
+    if (!(sperre.selbstGesetzt() ? liz.PutLizenzFreigeben(satz) : liz.PutLizenz(satz))) {
         BIBModul01::TraceWrite(
             QStringLiteral("WartungsKopf"),
             QStringLiteral("billing marks of %1 not written after invoice %2").arg(match, ein.nummer));

@@ -47,6 +47,9 @@ struct KopfAuftrag {
     const GLTyp::RechnungKopf* vorlage = nullptr;
     ADRV3Cls* adressen = nullptr;
     const QList<QVariant>* druckOptionen = nullptr;  // DruckOptionenVorlage
+    // The customer was read (GetLizenz) just before the call: the address it
+    // loaded with it serves when it is the customer's, without a search.
+    bool kundeGeradeGelesen = false;
 };
 
 // An invoice header with the defaults of the project settings, without number.

@@ -1,6 +1,7 @@
 // The positions of one maintenance invoice.
 #include "maintenance/core/WartungsPositionen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,15 +18,20 @@ namespace WartungsPositionenDetail {
 
 enum class Art { SoftwarePaket, Software, DatenPaket, Daten, Keine };
 
-bool Leer(const QString& t) { return zk::QPTrim(t).isEmpty(); }
+// Blank as QPTrim sees it (spaces and NULs only), without building the
+// trimmed copy.
+bool Leer(const QString& t) {
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
+}
 
 // The kind of a line that is billed at all; Keine for the others and for package members.
 Art ArtDerZeile(const Liz2004Cls& liz, int i) {
-    if (Leer(liz.ModulNr(i)) || Leer(liz.WartTyp(i))) return Art::Keine;
-    const QString typ = zk::QPTrim(liz.LizTyp(i));
+    const GLTyp::LizZeileSatz& z = liz.zeileGehalten(i);
+    if (Leer(z.ModulNr) || Leer(z.WartTyp)) return Art::Keine;
+    const QString typ = zk::QPTrim(z.LizTyp);
     if (!(typ.isEmpty() || typ == QLatin1String("F") || typ == QLatin1String("T"))) return Art::Keine;
-    const QString nr = zk::QPTrim(liz.ModulNr(i));
-    if (!Leer(liz.PakZuo(i))) {
+    const QString nr = zk::QPTrim(z.ModulNr);
+    if (!Leer(z.PakZuo)) {
         if (nr == QLatin1String("PA-SW")) return Art::SoftwarePaket;
         if (nr == QLatin1String("PA-DAT")) return Art::DatenPaket;
         return Art::Keine;
@@ -97,7 +103,8 @@ public:
           daten_(daten),
           a_(a),
           texte_(kanal, hoechster),
-          artikel_(a.artikel ? *a.artikel : eigene_) {
+          artikel_(a.artikel ? *a.artikel : eigene_),
+          monate_(MonthsInPeriod(a.von, a.bis)) {
         // Billing changes no line's kind: the four passes share one classification.
         for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
             arten_[size_t(i)] = WartungsPositionenDetail::ArtDerZeile(liz, i);
@@ -120,6 +127,7 @@ private:
     PositionenErgebnis e_;
     WartungsArtikel eigene_;
     WartungsArtikel& artikel_;
+    const double monate_;  // the months of the period, the same for every line
     std::array<WartungsPositionenDetail::Art, Liz2004Cls::MaxFolgeZ() + 1> arten_{};
 };
 
@@ -167,7 +175,7 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
     GLTyp::PosSatz p = D::Zeile(QString(), liz_.ModulNr(i), artBez);
     QString text;
     QDate start, ende = a_.bis;
-    const double m = LineBillingPeriod(liz_, i, MonthsInPeriod(a_.von, a_.bis), start, ende, text);
+    const double m = LineBillingPeriod(liz_, i, monate_, start, ende, text);
     if (m <= 0) return true;
     const qint32 endeTag = DatumTag(ende);
     if (paket) {

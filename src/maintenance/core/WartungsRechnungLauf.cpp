@@ -103,7 +103,7 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     const qint32 editorSatz = liz.CurSaNr();
     if (a.alle) {
         QString log;
-        const qint32 n = liz.DatenCheck_Mg(log, true) + liz.DatenCheck_Gleitung(log);
+        const qint32 n = liz.DatenCheck_Wartung(log);
         if (n != 0) {
             e.stand = LaufStand::Datenfehler;
             e.datenLog = log;
@@ -174,6 +174,7 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     } else {
         QStringList fehler;
         k.fehlerliste = &fehler;
+        k.kundeGeradeGelesen = true;
         zk::Progress& fortschritt = zk::Progress::current();
         const QString titel = QStringLiteral("Wartungsrechnungen generieren");
         const qint32 letzter = liz.LIVInd();

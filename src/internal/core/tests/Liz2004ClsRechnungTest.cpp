@@ -202,6 +202,12 @@ TEST_F(LizRechnung, TheDataChecksReportOneLinePerCustomerAndWriteNothing) {
                   "Z         |WS02FI Fehlende Menge.\r\n"},
              Fall{"quantity, all", [&](QString& l) { return liz.DatenCheck_Mg(l, false); }, 2,
                   "E         |WS01 Fehlende Menge.\r\nZ         |WS02FI Fehlende Menge.\r\n"},
+             Fall{"maintained quantity, then escalation",
+                  [&](QString& l) { return liz.DatenCheck_Wartung(l); }, 4,
+                  "Z         |WS02FI Fehlende Menge.\r\n"
+                  "C         |WS01Bei Gleitung ist ein WBetrag zwingend erforderlich!\r\n"
+                  "C         |WS01Bei Gleitung ist eine Preisbasis zwingend erforderlich!\r\n"
+                  "Z         |WS02FIBei Gleitung ist eine Preisbasis zwingend erforderlich!\r\n"},
          }) {
         QString log = QStringLiteral("vorher\r\n");
         EXPECT_EQ(f.pruefen(log), f.anzahl) << f.was;

@@ -289,6 +289,37 @@ TEST_F(Liz2004, TheLockOfAnotherUserHoldsAcrossProcesses) {
     a.CloseLizenz();
 }
 
+TEST_F(Liz2004, WritingWithTheLockFreedFreesOnlyThisUsersOwn) {
+    zk::programIdentity().glUsr = QStringLiteral("ANNA");
+    Liz2004Cls a;
+    ASSERT_TRUE(a.OpenLizenz());
+    qint32 n = a.LizSatzNrvonMatch(QStringLiteral("MAIER"));
+    ASSERT_TRUE(a.GetLizenz(n));
+    ASSERT_TRUE(a.TableLock(QStringLiteral("ANNA")));
+    a.WSProz(30);
+    ASSERT_TRUE(a.PutLizenzFreigeben(n));
+    EXPECT_TRUE(a.TableLock().isEmpty());
+    QByteArray kopf = LizenzTest::KopfBytes(n);
+    EXPECT_EQ(kopf.mid(54, 6), QByteArray("      ")) << "freed in the same write";
+    EXPECT_EQ(zk::CVD(kopf.mid(30, 8)), 30.0);
+
+    // BERT took the customer since a read it: his lock stays.
+    zk::programIdentity().glUsr = QStringLiteral("BERT");
+    Liz2004Cls b;
+    ASSERT_TRUE(b.OpenLizenz());
+    qint32 m = n;
+    ASSERT_TRUE(b.GetLizenz(m));
+    ASSERT_TRUE(b.TableLock(QStringLiteral("BERT")));
+    zk::programIdentity().glUsr = QStringLiteral("ANNA");
+    a.WSProz(40);
+    ASSERT_TRUE(a.PutLizenzFreigeben(n));
+    kopf = LizenzTest::KopfBytes(n);
+    EXPECT_EQ(kopf.mid(54, 6), QByteArray("BERT  "));
+    EXPECT_EQ(zk::CVD(kopf.mid(30, 8)), 40.0);
+    b.CloseLizenz();
+    a.CloseLizenz();
+}
+
 TEST_F(Liz2004, ADamagedChainIsShownAndNeverWrittenOver) {
     // Break the chain of HUBER: block 2's sequence number.
     const QString lif = folder() + QStringLiteral("/STAMM___.LIF");

@@ -150,6 +150,36 @@ TEST_F(Lauf, AllCustomersNumberedAfterTheProjectsHighestAndAHeldCustomerNamed) {
     EXPECT_EQ(lauf().stand, Wartung::LaufStand::Nichts);
 }
 
+// Over all customers each header carries its own customer's address (and
+// the invoice address where one is named), never the one read before it.
+TEST_F(Lauf, AllCustomersEachWithItsOwnAddress) {
+    liz->CloseLizenz();
+    LizenzTest::AdresseAendern(QStringLiteral("BERG"),
+                               [](ADRV3Cls& a) { a.ReMatch(QStringLiteral("CERNY")); });
+    ASSERT_TRUE(liz->OpenLizenz());
+    // Changed while the customers are open: the invoice shows the change.
+    LizenzTest::AdresseAendern(QStringLiteral("DORN"),
+                               [](ADRV3Cls& a) { a.Nam1(QStringLiteral("Dornbach")); });
+    ui().expectMessage(QStringLiteral("in das aktuelle Projekt"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Es wurden 3 Wartungsrechnungen erzeugt."));
+    ASSERT_EQ(lauf().stand, Wartung::LaufStand::Geschrieben);
+    zk::OffenerKanal z5r;
+    ASSERT_TRUE(z5r.oeffnen(zk::currentProject().gProjekt + QStringLiteral(".Z5R"), 102));
+    QStringList adressen;
+    for (qint32 s = 6; s <= z5r.letzter; ++s) {
+        QByteArray b(896, '\0');
+        ASSERT_TRUE(zk::storage::GetRecord(z5r.nr, s, b).ok());
+        const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
+        adressen << QStringList{k.KdNr, k.RAdr1, k.LKdNr, k.lADR1}
+                        .replaceInStrings(QStringLiteral(" "), QString())
+                        .join(u'/');
+    }
+    EXPECT_EQ(adressen,
+              (QStringList{QStringLiteral("AUER/Auer/AUER/"), QStringLiteral("CERNY/Cerny/BERG/Berg"),
+                           QStringLiteral("DORN/Dornbach/DORN/")}))
+        << qPrintable(adressen.join(u','));
+}
+
 TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
     EXPECT_EQ(Wartung::NextInvoiceNumber(), QStringLiteral("00001"));
     auftrag.alle = false;
