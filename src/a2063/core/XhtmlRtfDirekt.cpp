@@ -94,6 +94,12 @@ char16_t BenannteEntitaet(QStringView name) {
 // The character references decoded as the document reader decodes them;
 // false where the reader might read them otherwise than plainly.
 bool Entschluesseln(const QString& text, QString& out) {
+    if (!text.contains(QLatin1Char('&'))) {
+        if (!std::all_of(text.begin(), text.end(), [](QChar c) { return Schlicht(c.unicode()); }))
+            return false;
+        out = text;
+        return true;
+    }
     const qsizetype n = text.size();
     out.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
@@ -192,8 +198,9 @@ void Leser::einfuegen(const QString& text, const Format& f) {
 }
 
 bool Leser::text(QStringView raw) {
-    QString collapsed;
-    collapsed.reserve(raw.size());
+    QString collapsed(raw.size() + 1, Qt::Uninitialized);
+    QChar* const anfang = collapsed.data();
+    QChar* ziel = anfang;
     bool space = false;
     const bool lineStart = atLineStart_ || needBlock_ || !started_;
     for (const QChar c : raw) {
@@ -202,12 +209,13 @@ bool Leser::text(QStringView raw) {
             space = true;
             continue;
         }
-        if (space && !(collapsed.isEmpty() && lineStart)) collapsed += QLatin1Char(' ');
+        if (space && !(ziel == anfang && lineStart)) *ziel++ = QLatin1Char(' ');
         space = false;
-        collapsed += c;
+        *ziel++ = c;
     }
-    if (space && !(collapsed.isEmpty() && lineStart)) collapsed += QLatin1Char(' ');
-    if (collapsed.isEmpty()) return true;
+    if (space && !(ziel == anfang && lineStart)) *ziel++ = QLatin1Char(' ');
+    if (ziel == anfang) return true;
+    collapsed.truncate(ziel - anfang);
     QString decoded;
     if (!Entschluesseln(collapsed, decoded)) return false;
     ensureBlock();
@@ -319,16 +327,33 @@ std::optional<Dokument> Leser::lesen(const QString& html) {
 
 // --- writing HTML ------------------------------------------------------------
 
+bool Maskiert(QChar c) {
+    switch (c.unicode()) {
+        case u'<':
+        case u'>':
+        case u'&':
+        case u'"':
+        case 0x00A0:
+        case 0x2028: return true;
+        default: return false;
+    }
+}
+
 void Maskieren(QString& out, const QString& text) {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    const QChar* p = text.constData();
+    const QChar* const ende = p + text.size();
+    while (p < ende) {
+        const QChar* const von = p;
+        while (p < ende && !Maskiert(*p)) ++p;
+        if (p > von) out.append(von, p - von);
+        if (p == ende) break;
+        switch ((p++)->unicode()) {
             case u'<': out += QLatin1String("&#60;"); break;
             case u'>': out += QLatin1String("&#62;"); break;
             case u'&': out += QLatin1String("&#38;"); break;
             case u'"': out += QLatin1String("&#34;"); break;
             case 0x00A0: out += QLatin1String("&#160;"); break;
-            case 0x2028: out += QLatin1String("<br/>"); break;
-            default: out += c;
+            default: out += QLatin1String("<br/>"); break;
         }
     }
 }
@@ -558,11 +583,15 @@ std::optional<QString> InDieSteuerung(const QString& html, const HtmlStyles& sti
     return HtmlSchreiben(*d, false, stile);
 }
 
-// The document the control's content is written to RTF from.
-std::optional<Dokument> RtfDokument(const QString& inhalt, const HtmlStyles& stile) {
-    const std::optional<Dokument> d = Lesen(inhalt, stile);
+// The document the control's content is written to RTF from, and the
+// document the content itself reads as.
+std::optional<Dokument> RtfDokument(const QString& inhalt, const HtmlStyles& stile,
+                                    std::optional<Dokument>* gelesen = nullptr) {
+    std::optional<Dokument> d = Lesen(inhalt, stile);
     if (!d) return std::nullopt;
-    return Lesen(HtmlSchreiben(*d, true, stile), stile);
+    std::optional<Dokument> rtf = Lesen(HtmlSchreiben(*d, true, stile), stile);
+    if (gelesen) *gelesen = std::move(d);
+    return rtf;
 }
 
 }  // namespace XhtmlRtfDirektDetail
@@ -572,16 +601,21 @@ std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
     const zk::richtext::HtmlStyles stile;
     const std::optional<QString> inhalt = D::InDieSteuerung(xhtml, stile);
     if (!inhalt) return std::nullopt;
-    const std::optional<D::Dokument> dok = D::RtfDokument(*inhalt, stile);
+    std::optional<D::Dokument> inhaltGelesen;
+    const std::optional<D::Dokument> dok = D::RtfDokument(*inhalt, stile, &inhaltGelesen);
     if (!dok) return std::nullopt;
     XhtmlRtfErgebnis e;
     e.rtf = D::RtfSchreiber().schreiben(*dok);
     // The plain text is read from the content with its line breaks as
-    // paragraphs.
+    // paragraphs; without one the content is read as it was above.
     QString ohneUmbruch = *inhalt;
     ohneUmbruch.replace(QStringLiteral("<br />"), QStringLiteral("<p></p>"));
     ohneUmbruch.replace(QStringLiteral("<br/>"), QStringLiteral("<p></p>"));
-    const std::optional<QString> zweiter = D::InDieSteuerung(ohneUmbruch, stile);
+    std::optional<QString> zweiter;
+    if (ohneUmbruch == *inhalt && !D::NurBlanks(ohneUmbruch))
+        zweiter = D::HtmlSchreiben(*inhaltGelesen, false, stile);
+    else
+        zweiter = D::InDieSteuerung(ohneUmbruch, stile);
     if (!zweiter) return std::nullopt;
     e.steuerung = *zweiter;
     if (*zweiter == *inhalt) {
