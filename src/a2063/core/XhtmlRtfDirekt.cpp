@@ -64,7 +64,8 @@ bool Passt(const Format& f, const HtmlStyle& stil) {
 }
 
 // A character the documents keep as it stands in a run.
-bool Schlicht(char16_t u) {
+inline bool Schlicht(char16_t u) {
+    if ((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x2028)) return true;
     if (u < 0x20 || (u >= 0x7F && u < 0xA0)) return false;
     if (u >= 0xD800 && u <= 0xDFFF) return false;
     switch (u) {
@@ -156,8 +157,9 @@ public:
     std::optional<Dokument> lesen(const QString& html);
 
 private:
+    // The names point into the text being read.
     struct Element {
-        QString name;
+        QStringView name;
         Format format;
     };
     Format current() const { return elemente_.empty() ? Format{} : elemente_.back().format; }
@@ -253,7 +255,7 @@ bool Leser::span(QStringView t) {
     Format f = current();
     f.family = family.toString();
     f.size = size;
-    elemente_.push_back({QStringLiteral("span"), f});
+    elemente_.push_back({u"span", f});
     return true;
 }
 
@@ -301,7 +303,7 @@ bool Leser::tag(QStringView t) {
     } else if (name == u"tt") {
         stil(stile_.tt);
     }
-    elemente_.push_back({name.toString(), f});
+    elemente_.push_back({name, f});
     return true;
 }
 
@@ -327,7 +329,8 @@ std::optional<Dokument> Leser::lesen(const QString& html) {
 
 // --- writing HTML ------------------------------------------------------------
 
-bool Maskiert(QChar c) {
+inline bool Maskiert(QChar c) {
+    if (c.unicode() > u'>' && c.unicode() != 0x00A0 && c.unicode() != 0x2028) return false;
     switch (c.unicode()) {
         case u'<':
         case u'>':
@@ -476,12 +479,24 @@ void RtfSchreiber::hex(int wert) {
 
 // A run's text in a font of character set 0.
 void RtfSchreiber::text(const QString& t) {
-    for (const QChar c : t) {
+    const auto schlicht = [](char16_t u) {
+        return u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}';
+    };
+    const QChar* const ende = t.constData() + t.size();
+    for (const QChar* at = t.constData(); at != ende; ++at) {
+        const QChar c = *at;
         const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
+        if (schlicht(u)) {
+            // a stretch of plain ASCII as it stands
+            const QChar* bis = at + 1;
+            while (bis != ende && schlicht(bis->unicode())) ++bis;
+            const qsizetype von = out_.size();
+            out_.resize(von + (bis - at));
+            char* in = out_.data() + von;
+            for (const QChar* q = at; q != bis; ++q) *in++ = char(q->unicode());
+            at = bis - 1;
+        } else if (u == '\\' || u == '{' || u == '}') {
             out_ += '\\';
-            out_ += char(u);
-        } else if (u >= 0x20 && u < 0x80) {
             out_ += char(u);
         } else if (u == '\t') {
             out_ += "\\tab ";
