@@ -7,12 +7,11 @@
 #include "a2063/core/XhtmlRtfDirekt.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
-#include "base/core/AnsiCodec.h"
 #include "richtext/core/HtmlDocument.h"
 #include "richtext/core/RecordDocument.h"
+#include "richtext/core/RtfWriter.h"
 
 namespace zk::a2063 {
 
@@ -329,38 +328,6 @@ std::optional<Dokument> Leser::lesen(const QString& html) {
 
 // --- writing HTML ------------------------------------------------------------
 
-inline bool Maskiert(QChar c) {
-    if (c.unicode() > u'>' && c.unicode() != 0x00A0 && c.unicode() != 0x2028) return false;
-    switch (c.unicode()) {
-        case u'<':
-        case u'>':
-        case u'&':
-        case u'"':
-        case 0x00A0:
-        case 0x2028: return true;
-        default: return false;
-    }
-}
-
-void Maskieren(QString& out, const QString& text) {
-    const QChar* p = text.constData();
-    const QChar* const ende = p + text.size();
-    while (p < ende) {
-        const QChar* const von = p;
-        while (p < ende && !Maskiert(*p)) ++p;
-        if (p > von) out.append(von, p - von);
-        if (p == ende) break;
-        switch ((p++)->unicode()) {
-            case u'<': out += QLatin1String("&#60;"); break;
-            case u'>': out += QLatin1String("&#62;"); break;
-            case u'&': out += QLatin1String("&#38;"); break;
-            case u'"': out += QLatin1String("&#34;"); break;
-            case 0x00A0: out += QLatin1String("&#160;"); break;
-            default: out += QLatin1String("<br/>"); break;
-        }
-    }
-}
-
 int Ueberschrift(const Absatz& a, const HtmlStyles& stile) {
     if (a.stufe >= 1 && a.stufe <= 3) return a.stufe;
     if (a.laeufe.empty()) return 0;
@@ -409,7 +376,7 @@ QString HtmlSchreiben(const Dokument& d, bool austausch, const HtmlStyles& stile
                 out += vorigesZu;
                 out += auf;
             }
-            Maskieren(out, l.text);
+            zk::richtext::AppendHtmlText(out, l.text);
             vorigesAuf = auf;
             vorigesZu = zu;
         }
@@ -446,7 +413,6 @@ private:
                 f.vertical};
     }
     void wort(const char* w, int wert);
-    void hex(int wert);
     void text(const QString& t);
     void propsSchreiben(const RunProps& p);
 
@@ -463,58 +429,9 @@ int RtfSchreiber::schrift(const QString& family) {
     return int(schriften_.size()) - 1;
 }
 
-void RtfSchreiber::wort(const char* w, int wert) {
-    char ziffern[16];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, wert).ptr;
-    out_ += '\\';
-    out_ += w;
-    out_.append(ziffern, ende - ziffern);
-}
+void RtfSchreiber::wort(const char* w, int wert) { zk::rtf::AppendRtfWord(out_, w, wert); }
 
-void RtfSchreiber::hex(int wert) {
-    constexpr char kHex[] = "0123456789abcdef";
-    const char escaped[] = {'\\', '\'', kHex[(wert >> 4) & 0xF], kHex[wert & 0xF]};
-    out_.append(escaped, sizeof escaped);
-}
-
-// A run's text in a font of character set 0.
-void RtfSchreiber::text(const QString& t) {
-    const auto schlicht = [](char16_t u) {
-        return u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}';
-    };
-    const QChar* const ende = t.constData() + t.size();
-    for (const QChar* at = t.constData(); at != ende; ++at) {
-        const QChar c = *at;
-        const char16_t u = c.unicode();
-        if (schlicht(u)) {
-            // a stretch of plain ASCII as it stands
-            const QChar* bis = at + 1;
-            while (bis != ende && schlicht(bis->unicode())) ++bis;
-            const qsizetype von = out_.size();
-            out_.resize(von + (bis - at));
-            char* in = out_.data() + von;
-            for (const QChar* q = at; q != bis; ++q) *in++ = char(q->unicode());
-            at = bis - 1;
-        } else if (u == '\\' || u == '{' || u == '}') {
-            out_ += '\\';
-            out_ += char(u);
-        } else if (u == '\t') {
-            out_ += "\\tab ";
-        } else if (u == QChar::LineSeparator) {
-            out_ += "\\line ";
-        } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
-            // not in a run
-        } else {
-            const int ansi = zk::CharToAnsi(c);
-            if (ansi >= 0x80) {
-                hex(ansi);
-            } else {
-                wort("u", u > 32767 ? int(u) - 65536 : int(u));
-                out_ += '?';
-            }
-        }
-    }
-}
+void RtfSchreiber::text(const QString& t) { zk::rtf::AppendRtfText(out_, t, 0); }
 
 void RtfSchreiber::propsSchreiben(const RunProps& p) {
     if (habeAktuell_ && p == aktuell_) return;

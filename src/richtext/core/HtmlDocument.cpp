@@ -441,17 +441,7 @@ QString Escape(const QString& text) {
     if (std::none_of(text.begin(), text.end(), NeedsEscape)) return text;
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case u'<': out += QLatin1String("&#60;"); break;
-            case u'>': out += QLatin1String("&#62;"); break;
-            case u'&': out += QLatin1String("&#38;"); break;
-            case u'"': out += QLatin1String("&#34;"); break;
-            case 0x00A0: out += QLatin1String("&#160;"); break;
-            case 0x2028: out += QLatin1String("<br/>"); break;
-            default: out += c;
-        }
-    }
+    AppendHtmlText(out, text);
     return out;
 }
 
@@ -594,6 +584,25 @@ void HtmlToDocument(const QString& html, QTextDocument& into, const HtmlStyles& 
 
 QString DocumentToHtml(const QTextDocument& doc, HtmlDialect dialect, const HtmlStyles& styles) {
     return HtmlDocumentDetail::Writer(doc, dialect, styles).run();
+}
+
+void AppendHtmlText(QString& out, const QString& text) {
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    while (p < end) {
+        const QChar* const from = p;
+        while (p < end && !HtmlDocumentDetail::NeedsEscape(*p)) ++p;
+        if (p > from) out.append(from, p - from);
+        if (p == end) break;
+        switch ((p++)->unicode()) {
+            case u'<': out += QLatin1String("&#60;"); break;
+            case u'>': out += QLatin1String("&#62;"); break;
+            case u'&': out += QLatin1String("&#38;"); break;
+            case u'"': out += QLatin1String("&#34;"); break;
+            case 0x00A0: out += QLatin1String("&#160;"); break;
+            default: out += QLatin1String("<br/>"); break;
+        }
+    }
 }
 
 }  // namespace zk::richtext

@@ -50,4 +50,8 @@ void HtmlToDocument(const QString& html, QTextDocument& into, const HtmlStyles& 
 
 QString DocumentToHtml(const QTextDocument& doc, HtmlDialect dialect, const HtmlStyles& styles);
 
+// A run's text as the writer writes it (the characters above as references,
+// a line separator as "<br/>"), appended to `out`.
+void AppendHtmlText(QString& out, const QString& text);
+
 }  // namespace zk::richtext
