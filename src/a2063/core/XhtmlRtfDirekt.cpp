@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "richtext/core/ControlHtmlText.h"
 #include "richtext/core/HtmlDocument.h"
 #include "richtext/core/RecordDocument.h"
 #include "richtext/core/RtfWriter.h"
@@ -32,6 +33,7 @@ struct Format {
     bool italic = false;
     bool underline = false;
     int vertical = 0;  // 1 superscript, 2 subscript
+    bool roh = false;  // markup the reader does not know, kept as it stands
     bool operator==(const Format&) const = default;
 };
 
@@ -152,7 +154,9 @@ bool Entschluesseln(const QString& text, QString& out) {
 // writes them).
 class Leser {
 public:
-    explicit Leser(const HtmlStyles& stile) : stile_(stile) {}
+    // `roh`: tags it does not know are kept as markup, as the first step
+    // keeps the gap tags; otherwise they end the walk.
+    Leser(const HtmlStyles& stile, bool roh) : stile_(stile), roh_(roh) {}
     std::optional<Dokument> lesen(const QString& html);
 
 private:
@@ -172,13 +176,37 @@ private:
     bool span(QStringView t);
     void schliessen(QStringView name);
 
+    void roheAuszeichnung(QStringView t);
+
     const HtmlStyles& stile_;
+    const bool roh_;
     Dokument doc_{Absatz{}};
     std::vector<Element> elemente_;
     bool started_ = false;
     bool needBlock_ = false;
     bool atLineStart_ = true;
 };
+
+// The names the document reader gives a meaning of its own (or skips the
+// content of); any other tag it keeps as markup.
+bool BekannterName(QStringView name) {
+    static constexpr const char* kNamen[] = {
+        "p",    "div",   "li",    "td",    "th",  "h1", "h2",   "h3",    "b",      "strong",
+        "i",    "em",    "u",     "sub",   "sup", "tt", "span", "ul",    "ol",     "html",
+        "body", "table", "tbody", "thead", "tr",  "br", "head", "style", "script", "title",
+    };
+    return std::any_of(std::begin(kNamen), std::end(kNamen), [&](const char* n) {
+        return name.compare(QLatin1StringView(n), Qt::CaseInsensitive) == 0;
+    });
+}
+
+void Leser::roheAuszeichnung(QStringView t) {
+    ensureBlock();
+    Format f = current();
+    f.roh = true;
+    einfuegen(t.toString(), f);
+    atLineStart_ = false;
+}
 
 void Leser::startBlock(int stufe) {
     if (started_)
@@ -317,10 +345,34 @@ std::optional<Dokument> Leser::lesen(const QString& html) {
             i = next;
             continue;
         }
-        const qsizetype ende = html.indexOf(QLatin1Char('>'), i);
-        if (ende < 0) return std::nullopt;
+        // The tag's name and its end, stepping over quoted values.
+        qsizetype j = i + 1;
+        if (j < n && html[j] == QLatin1Char('/')) ++j;
+        const qsizetype nameStart = j;
+        while (j < n && (html[j].isLetterOrNumber() || html[j] == QLatin1Char('-') ||
+                         html[j] == QLatin1Char(':') || html[j] == QLatin1Char('_')))
+            ++j;
+        if (j == nameStart) return std::nullopt;
+        qsizetype ende = j;
+        QChar quote;
+        for (; ende < n; ++ende) {
+            if (!quote.isNull()) {
+                if (html[ende] == quote) quote = QChar();
+            } else if (html[ende] == QLatin1Char('"') || html[ende] == QLatin1Char('\'')) {
+                quote = html[ende];
+            } else if (html[ende] == QLatin1Char('>') || html[ende] == QLatin1Char('<')) {
+                break;
+            }
+        }
+        if (ende >= n || html[ende] != QLatin1Char('>')) return std::nullopt;
         const QStringView t = QStringView(html).mid(i, ende - i + 1);
-        if (t.mid(1).contains(QLatin1Char('<')) || !tag(t)) return std::nullopt;
+        if (BekannterName(QStringView(html).mid(nameStart, j - nameStart))) {
+            if (!tag(t)) return std::nullopt;
+        } else if (roh_) {
+            roheAuszeichnung(t);
+        } else {
+            return std::nullopt;
+        }
         i = ende + 1;
     }
     return std::move(doc_);
@@ -330,11 +382,13 @@ std::optional<Dokument> Leser::lesen(const QString& html) {
 
 int Ueberschrift(const Absatz& a, const HtmlStyles& stile) {
     if (a.stufe >= 1 && a.stufe <= 3) return a.stufe;
-    if (a.laeufe.empty()) return 0;
+    const bool text =
+        std::any_of(a.laeufe.begin(), a.laeufe.end(), [](const Lauf& l) { return !l.format.roh; });
+    if (!text) return 0;
     const HtmlStyle* const kandidaten[] = {&stile.h1, &stile.h2, &stile.h3};
     for (int i = 0; i < 3; ++i)
         if (std::all_of(a.laeufe.begin(), a.laeufe.end(),
-                        [&](const Lauf& l) { return Passt(l.format, *kandidaten[i]); }))
+                        [&](const Lauf& l) { return l.format.roh || Passt(l.format, *kandidaten[i]); }))
             return i + 1;
     return 0;
 }
@@ -353,6 +407,13 @@ QString HtmlSchreiben(const Dokument& d, bool austausch, const HtmlStyles& stile
         QString vorigesZu;
         for (const Lauf& l : a.laeufe) {
             const Format& f = l.format;
+            if (f.roh) {
+                out += vorigesZu;
+                vorigesAuf.clear();
+                vorigesZu.clear();
+                out += l.text;
+                continue;
+            }
             QString auf;
             QString zu;
             const auto tag = [&](const char* name) {
@@ -503,16 +564,23 @@ bool NurBlanks(const QString& t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
-std::optional<Dokument> Lesen(const QString& html, const HtmlStyles& stile) {
-    return Leser(stile).lesen(html);
+std::optional<Dokument> Lesen(const QString& html, const HtmlStyles& stile, bool roh = false) {
+    return Leser(stile, roh).lesen(html);
+}
+
+// The document in the control's dialect, its own tags as references.
+QString Steuerung(const Dokument& d, const HtmlStyles& stile) {
+    QString html = HtmlSchreiben(d, false, stile);
+    BIBModul01::GapTagsToText(html);
+    return html;
 }
 
 // The control's content for an HTML text, as the control is given it.
 std::optional<QString> InDieSteuerung(const QString& html, const HtmlStyles& stile) {
     if (NurBlanks(html)) return html;
-    const std::optional<Dokument> d = Lesen(html, stile);
+    const std::optional<Dokument> d = Lesen(html, stile, true);
     if (!d) return std::nullopt;
-    return HtmlSchreiben(*d, false, stile);
+    return Steuerung(*d, stile);
 }
 
 // The document the control's content is written to RTF from, and the
@@ -545,7 +613,7 @@ std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
     ohneUmbruch.replace(QStringLiteral("<br/>"), QStringLiteral("<p></p>"));
     std::optional<QString> zweiter;
     if (ohneUmbruch == *inhalt && !D::NurBlanks(ohneUmbruch))
-        zweiter = D::HtmlSchreiben(*inhaltGelesen, false, stile);
+        zweiter = D::Steuerung(*inhaltGelesen, stile);
     else
         zweiter = D::InDieSteuerung(ohneUmbruch, stile);
     if (!zweiter) return std::nullopt;

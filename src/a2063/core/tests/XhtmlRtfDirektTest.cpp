@@ -102,6 +102,11 @@ TEST_F(XhtmlRtfDirekt, GivesTheChainsRtfAndPlainTextForTheTextsItReads) {
         "<p>\xce\xb1\xce\xb2 \xe2\x88\x9e \xe2\x82\xac \xc5\x92 \xe2\x80\xa6</p>",
         "<p>a&#32;&#32;b &#32;</p>",
         "<p>Tiefe 30 cm, Wert \"1\" 'x'</p>",
+        // the gap tags, with and without attributes, in marks and headings
+        "<p>Tiefe <al Nr=\"1\">30</al> cm, <bl>Wert</bl> <blo kennung=\"x\">1</blo> <rw>r</rw></p>",
+        "<p><b>a<al>x</al>b</b> <i><bl kennung=\"k\" x='y>z'>w</bl></i></p>",
+        "<h1>T <al>1</al></h1><h2><rw>2</rw></h2><p><al></al><blo /></p>",
+        "<p><tt>c<rw>1</rw></tt> <al> </al> y</p>",
         // the control's own spans
         "<p><span style=\"font-family:Times New Roman;font-size:14pt\">x</span> y</p>",
         "<p><span style=\"font-family:Arial;font-size:10pt\"><b>z</b></span></p>",
@@ -110,11 +115,11 @@ TEST_F(XhtmlRtfDirekt, GivesTheChainsRtfAndPlainTextForTheTextsItReads) {
 }
 
 // What the walk does not read gives no result; the chain takes it.
-TEST_F(XhtmlRtfDirekt, GapTagsListsSpansCommentsAndUnknownTagsAreLeftToTheChain) {
+TEST_F(XhtmlRtfDirekt, ListsCommentsUnknownTagsAndOldGapTagsAreLeftToTheChain) {
     zk::currentProject().gLVJahr = 2021;
     const char* const faelle[] = {
-        "<p>Tiefe <al Nr=\"1\">30</al> cm</p>",
-        "<p><bl>Wert</bl></p>",
+        "<p><alx>unbekannt</alx></p>",
+        "<p><AL>gross</AL></p>",
         "<ul><li>eins</li></ul>",
         "<p><span style=\"font-family:Times;font-size:14pt;\">x</span></p>",
         "<p><span style=\"color:red\">x</span></p>",
@@ -133,6 +138,11 @@ TEST_F(XhtmlRtfDirekt, GapTagsListsSpansCommentsAndUnknownTagsAreLeftToTheChain)
         "<p/>",
     };
     for (const char* fall : faelle) EXPECT_FALSE(AustauschXhtmlZuRtf(QString::fromUtf8(fall))) << fall;
+    // Before 2015 only "al" and "bl" become text in the control.
+    zk::currentProject().gLVJahr = 2010;
+    EXPECT_FALSE(AustauschXhtmlZuRtf(QStringLiteral("<p><blo>1</blo></p>")));
+    EXPECT_FALSE(AustauschXhtmlZuRtf(QStringLiteral("<p><rw x=\"1\">r</rw></p>")));
+    Vergleichen(QStringLiteral("<p><al>1</al> <bl>2</bl></p>"));
 }
 
 // Texts put together at random from the pieces of long texts: wherever the
