@@ -353,17 +353,7 @@ std::optional<Dokument> Leser::lesen(const QString& html) {
                          html[j] == QLatin1Char(':') || html[j] == QLatin1Char('_')))
             ++j;
         if (j == nameStart) return std::nullopt;
-        qsizetype ende = j;
-        QChar quote;
-        for (; ende < n; ++ende) {
-            if (!quote.isNull()) {
-                if (html[ende] == quote) quote = QChar();
-            } else if (html[ende] == QLatin1Char('"') || html[ende] == QLatin1Char('\'')) {
-                quote = html[ende];
-            } else if (html[ende] == QLatin1Char('>') || html[ende] == QLatin1Char('<')) {
-                break;
-            }
-        }
+        const qsizetype ende = zk::richtext::HtmlTagEnd(html, j);
         if (ende >= n || html[ende] != QLatin1Char('>')) return std::nullopt;
         const QStringView t = QStringView(html).mid(i, ende - i + 1);
         if (BekannterName(QStringView(html).mid(nameStart, j - nameStart))) {

@@ -78,18 +78,7 @@ std::vector<Token> Tokenize(const QString& html) {
             ++i;
             continue;
         }
-        // The end of the tag, stepping over quoted attribute values.
-        qsizetype k = j;
-        QChar quote;
-        for (; k < n; ++k) {
-            if (!quote.isNull()) {
-                if (html[k] == quote) quote = QChar();
-            } else if (html[k] == QLatin1Char('"') || html[k] == QLatin1Char('\'')) {
-                quote = html[k];
-            } else if (html[k] == QLatin1Char('>') || html[k] == QLatin1Char('<')) {
-                break;
-            }
-        }
+        const qsizetype k = HtmlTagEnd(html, j);
         if (k >= n || html[k] != QLatin1Char('>')) {  // no end: the rest is text
             text += c;
             ++i;
@@ -603,6 +592,22 @@ void AppendHtmlText(QString& out, const QString& text) {
             default: out += QLatin1String("<br/>"); break;
         }
     }
+}
+
+qsizetype HtmlTagEnd(const QString& html, qsizetype from) {
+    const qsizetype n = html.size();
+    qsizetype k = from;
+    QChar quote;
+    for (; k < n; ++k) {
+        if (!quote.isNull()) {
+            if (html[k] == quote) quote = QChar();
+        } else if (html[k] == QLatin1Char('"') || html[k] == QLatin1Char('\'')) {
+            quote = html[k];
+        } else if (html[k] == QLatin1Char('>') || html[k] == QLatin1Char('<')) {
+            break;
+        }
+    }
+    return k;
 }
 
 }  // namespace zk::richtext
