@@ -14,6 +14,8 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/core/XhtmlConverter.h"
+#include "a2063/core/XhtmlRtfDirekt.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
 #include "base/records/BillOfQuantitiesRecords.h"
@@ -24,6 +26,8 @@
 #include "base/storage/RecordFileStore.h"
 #include "bench/a2063/LVBenchKopf.h"
 #include "printengine/core/PrintEngine.h"
+#include "richtext/core/ControlHtmlText.h"
+#include "richtext/core/RtfPlainText.h"
 
 namespace LVRundreiseBench {
 
@@ -260,6 +264,35 @@ void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpeicherSchreibenUndLesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The long texts of the import alone: each of the 5,000 to RTF and plain
+// text, by the direct walk and by the chain of text documents.
+void BM_LangtexteDirekt(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < kPositionen; ++i) {
+            std::optional<XhtmlRtfErgebnis> e = AustauschXhtmlZuRtf(LangText(i));
+            if (!e) return state.SkipWithError("a long text was not read");
+            benchmark::DoNotOptimize(e);
+        }
+    }
+}
+void BM_LangtexteKette(benchmark::State& state) {
+    XhtmlConverter c;
+    for (auto _ : state) {
+        for (int i = 0; i < kPositionen; ++i) {
+            QString text = LangText(i);
+            BIBModul01::Set_HTMLTextToControl(text, &c);
+            c.setContent(text);
+            const QByteArray rtf = c.RtfText();
+            QString kopie = text;
+            BIBModul01::Set_HTMLTextToControl(kopie, &c);
+            QString ascii = zk::rtf::ToPlainText(rtf);
+            benchmark::DoNotOptimize(ascii);
+        }
+    }
+}
+BENCHMARK(BM_LangtexteDirekt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LangtexteKette)->Unit(benchmark::kMillisecond);
 
 }  // namespace LVRundreiseBench
 

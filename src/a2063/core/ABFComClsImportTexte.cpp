@@ -4,6 +4,8 @@
 // caller built, its entries as line table "M"), the texts of "OG" levels
 // turned into RTF inside the phase, the order numbers into the additional
 // fields, the item's pending measurement sheet, and the record written.
+#include <algorithm>
+
 #include "a2063/core/LVImportLauf.h"
 #include "a2063/core/ProjektLV.h"
 #include "base/core/CurrentProject.h"
@@ -37,7 +39,11 @@ double LokaleZahl(const QString& text, bool& ok) {
 qint32 LVImportLauf::ketteSchreiben(const QString& art, const QString& text) {
     using namespace ABFComClsImportTexteDetail;
     if (text.isEmpty()) return 0;
-    QList<qint32> bloecke(kBlockListe, 0);
+    // Room for the text's lines, never more than the chain layer's limit:
+    // a text within the limit needs no more, one beyond it is refused as
+    // with the full list.
+    const qsizetype zeilen = (text.size() + kZeile - 1) / kZeile;
+    QList<qint32> bloecke(std::min<qsizetype>(kBlockListe, zeilen + 2), 0);
     QString t = text;
     if (BIBModul01::DB_TextLines(2, kZeile, art, satz_.PosNr, plt_.kanal, plt_.letzter, bloecke, t, 32))
         return bloecke.value(1);

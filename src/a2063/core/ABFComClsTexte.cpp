@@ -1,6 +1,8 @@
 // ABFComCls: the phase texts between XHTML, RTF and plain text.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +10,7 @@
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ListenReparatur.h"
 #include "a2063/core/XhtmlConverter.h"
+#include "a2063/core/XhtmlRtfDirekt.h"
 #include "base/core/AnsiCodec.h"
 #include "base/diag/Trace.h"
 #include "richtext/core/ControlHtmlText.h"
@@ -47,6 +50,16 @@ void ABFComCls::OnHtml2RtfAndPlainAscii(QString& text, XhtmlConverter* control, 
     text.remove(QChar(129));
     text = RepairTextabsatzInListe(text, QStringLiteral("li"),
                                    AbfComPosition_ ? AbfComPosition_->PosNr : QString());
+    if (control) {
+        if (std::optional<XhtmlRtfErgebnis> direkt = AustauschXhtmlZuRtf(text)) {
+            rtf = zk::FromAnsi(direkt->rtf);
+            ascii = std::move(direkt->ascii);
+            text = std::move(direkt->steuerung);
+            control->setContent(text);
+            BIBModul01::Trace(D::kModul, QStringLiteral("~OnHtml2RtfAndPlainAscii"), D::kKlasse);
+            return;
+        }
+    }
     BIBModul01::Set_HTMLTextToControl(text, control);
     QByteArray rtfBytes;
     if (control) {

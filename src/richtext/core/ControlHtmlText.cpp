@@ -137,4 +137,6 @@ QString Get_HTMLTextFormControl(const zk::richtext::XhtmlTextControl* control, c
 
 void GapTagsToMarkup(QString& html) { ControlHtmlTextDetail::UnescapeGapTags(html); }
 
+void GapTagsToText(QString& html) { ControlHtmlTextDetail::EscapeGapTags(html); }
+
 }  // namespace BIBModul01

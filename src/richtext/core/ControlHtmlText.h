@@ -30,4 +30,8 @@ QString Get_HTMLTextFormControl(const zk::richtext::XhtmlTextControl* control, c
 // converter writes it).
 void GapTagsToMarkup(QString& html);
 
+// The step of Set_HTMLTextToControl that writes the own tags as character
+// references (on the control's content as the converter writes it).
+void GapTagsToText(QString& html);
+
 }  // namespace BIBModul01

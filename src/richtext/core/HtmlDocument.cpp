@@ -78,18 +78,7 @@ std::vector<Token> Tokenize(const QString& html) {
             ++i;
             continue;
         }
-        // The end of the tag, stepping over quoted attribute values.
-        qsizetype k = j;
-        QChar quote;
-        for (; k < n; ++k) {
-            if (!quote.isNull()) {
-                if (html[k] == quote) quote = QChar();
-            } else if (html[k] == QLatin1Char('"') || html[k] == QLatin1Char('\'')) {
-                quote = html[k];
-            } else if (html[k] == QLatin1Char('>') || html[k] == QLatin1Char('<')) {
-                break;
-            }
-        }
+        const qsizetype k = HtmlTagEnd(html, j);
         if (k >= n || html[k] != QLatin1Char('>')) {  // no end: the rest is text
             text += c;
             ++i;
@@ -441,17 +430,7 @@ QString Escape(const QString& text) {
     if (std::none_of(text.begin(), text.end(), NeedsEscape)) return text;
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case u'<': out += QLatin1String("&#60;"); break;
-            case u'>': out += QLatin1String("&#62;"); break;
-            case u'&': out += QLatin1String("&#38;"); break;
-            case u'"': out += QLatin1String("&#34;"); break;
-            case 0x00A0: out += QLatin1String("&#160;"); break;
-            case 0x2028: out += QLatin1String("<br/>"); break;
-            default: out += c;
-        }
-    }
+    AppendHtmlText(out, text);
     return out;
 }
 
@@ -594,6 +573,41 @@ void HtmlToDocument(const QString& html, QTextDocument& into, const HtmlStyles& 
 
 QString DocumentToHtml(const QTextDocument& doc, HtmlDialect dialect, const HtmlStyles& styles) {
     return HtmlDocumentDetail::Writer(doc, dialect, styles).run();
+}
+
+void AppendHtmlText(QString& out, const QString& text) {
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    while (p < end) {
+        const QChar* const from = p;
+        while (p < end && !HtmlDocumentDetail::NeedsEscape(*p)) ++p;
+        if (p > from) out.append(from, p - from);
+        if (p == end) break;
+        switch ((p++)->unicode()) {
+            case u'<': out += QLatin1String("&#60;"); break;
+            case u'>': out += QLatin1String("&#62;"); break;
+            case u'&': out += QLatin1String("&#38;"); break;
+            case u'"': out += QLatin1String("&#34;"); break;
+            case 0x00A0: out += QLatin1String("&#160;"); break;
+            default: out += QLatin1String("<br/>"); break;
+        }
+    }
+}
+
+qsizetype HtmlTagEnd(const QString& html, qsizetype from) {
+    const qsizetype n = html.size();
+    qsizetype k = from;
+    QChar quote;
+    for (; k < n; ++k) {
+        if (!quote.isNull()) {
+            if (html[k] == quote) quote = QChar();
+        } else if (html[k] == QLatin1Char('"') || html[k] == QLatin1Char('\'')) {
+            quote = html[k];
+        } else if (html[k] == QLatin1Char('>') || html[k] == QLatin1Char('<')) {
+            break;
+        }
+    }
+    return k;
 }
 
 }  // namespace zk::richtext

@@ -50,4 +50,13 @@ void HtmlToDocument(const QString& html, QTextDocument& into, const HtmlStyles& 
 
 QString DocumentToHtml(const QTextDocument& doc, HtmlDialect dialect, const HtmlStyles& styles);
 
+// A run's text as the writer writes it (the characters above as references,
+// a line separator as "<br/>"), appended to `out`.
+void AppendHtmlText(QString& out, const QString& text);
+
+// The end of the tag whose name ends at `from`, stepping over quoted
+// attribute values: the index of its ">", of a "<" before one, or the
+// text's length.
+qsizetype HtmlTagEnd(const QString& html, qsizetype from);
+
 }  // namespace zk::richtext

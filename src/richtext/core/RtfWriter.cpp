@@ -88,7 +88,6 @@ private:
     void writeField(const QString& name);
     void writeTime(const char* word, const QDateTime& at);
     void writeDocumentProps();
-    void writeHexByte(int value);
 
     const QTextDocument& doc_;
     QString defaultFamily_;
@@ -184,72 +183,9 @@ void Writer::collect() {
     }
 }
 
-void Writer::writeWord(const char* word, int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_ += '\\';
-    out_ += word;
-    out_.append(digits, end - digits);
-}
+void Writer::writeWord(const char* word, int value) { AppendRtfWord(out_, word, value); }
 
-// \'xx with two lower-case hex digits.
-void Writer::writeHexByte(int value) {
-    constexpr char kHex[] = "0123456789abcdef";
-    const char escaped[] = {'\\', '\'', kHex[(value >> 4) & 0xF], kHex[value & 0xF]};
-    out_.append(escaped, sizeof escaped);
-}
-
-void Writer::writeText(const QString& text, int charset) {
-    const QChar* const begin = text.constData();
-    const QChar* const end = begin + text.size();
-    for (const QChar* at = begin; at != end; ++at) {
-        const QChar c = *at;
-        const char16_t u = c.unicode();
-        if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}' && charset != 2) {
-            // a stretch of plain ASCII goes out as it stands
-            const QChar* stop = at + 1;
-            while (stop != end && stop->unicode() >= 0x20 && stop->unicode() < 0x80 && *stop != u'\\' &&
-                   *stop != u'{' && *stop != u'}')
-                ++stop;
-            const qsizetype from = out_.size();
-            out_.resize(from + (stop - at));
-            char* into = out_.data() + from;
-            for (const QChar* q = at; q != stop; ++q) *into++ = char(q->unicode());
-            at = stop - 1;
-        } else if (u == '\\' || u == '{' || u == '}') {
-            out_ += '\\';
-            out_ += char(u);
-        } else if (u == '\t') {
-            out_ += "\\tab ";
-        } else if (u == QChar::LineSeparator) {
-            out_ += "\\line ";
-        } else if (u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
-            // images and block ends have no place in a run
-        } else if (charset == 2 && u >= kSymbolBase && u <= kSymbolBase + 0xFF) {
-            const int b = u - kSymbolBase;
-            if (b >= 0x20 && b < 0x80 && b != '\\' && b != '{' && b != '}')
-                out_ += char(b);
-            else
-                writeHexByte(b);
-        } else if (charset == 2 && u >= 0x20) {
-            // any other character in a symbol font: its bytes would read as symbols
-            writeWord("u", u > 32767 ? int(u) - 65536 : int(u));
-            out_ += '?';
-        } else if (u < 0x20) {
-            // other control characters are dropped
-        } else if (u < 0x80) {
-            out_ += char(u);
-        } else {
-            const int ansi = (charset == 0 || charset == 1) ? zk::CharToAnsi(c) : -1;
-            if (ansi >= 0x80) {
-                writeHexByte(ansi);
-            } else {
-                writeWord("u", u > 32767 ? int(u) - 65536 : int(u));
-                out_ += '?';
-            }
-        }
-    }
-}
+void Writer::writeText(const QString& text, int charset) { AppendRtfText(out_, text, charset); }
 
 void Writer::writeProps(const RunProps& p) {
     if (haveCurrent_ && p == current_) return;
@@ -530,5 +466,76 @@ QByteArray Writer::run() {
 }  // namespace RtfWriterDetail
 
 QByteArray Write(const QTextDocument& doc) { return RtfWriterDetail::Writer(doc).run(); }
+
+void AppendRtfWord(QByteArray& out, const char* word, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += '\\';
+    out += word;
+    out.append(digits, end - digits);
+}
+
+namespace RtfWriterDetail {
+
+// \'xx with two lower-case hex digits.
+void AppendHexByte(QByteArray& out, int value) {
+    constexpr char kHex[] = "0123456789abcdef";
+    const char escaped[] = {'\\', '\'', kHex[(value >> 4) & 0xF], kHex[value & 0xF]};
+    out.append(escaped, sizeof escaped);
+}
+
+}  // namespace RtfWriterDetail
+
+void AppendRtfText(QByteArray& out, const QString& text, int charset) {
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    for (const QChar* at = begin; at != end; ++at) {
+        const QChar c = *at;
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}' && charset != 2) {
+            // a stretch of plain ASCII goes out as it stands
+            const QChar* stop = at + 1;
+            while (stop != end && stop->unicode() >= 0x20 && stop->unicode() < 0x80 && *stop != u'\\' &&
+                   *stop != u'{' && *stop != u'}')
+                ++stop;
+            const qsizetype from = out.size();
+            out.resize(from + (stop - at));
+            char* into = out.data() + from;
+            for (const QChar* q = at; q != stop; ++q) *into++ = char(q->unicode());
+            at = stop - 1;
+        } else if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
+            // images and block ends have no place in a run
+        } else if (charset == 2 && u >= kSymbolBase && u <= kSymbolBase + 0xFF) {
+            const int b = u - kSymbolBase;
+            if (b >= 0x20 && b < 0x80 && b != '\\' && b != '{' && b != '}')
+                out += char(b);
+            else
+                RtfWriterDetail::AppendHexByte(out, b);
+        } else if (charset == 2 && u >= 0x20) {
+            // any other character in a symbol font: its bytes would read as symbols
+            AppendRtfWord(out, "u", u > 32767 ? int(u) - 65536 : int(u));
+            out += '?';
+        } else if (u < 0x20) {
+            // other control characters are dropped
+        } else if (u < 0x80) {
+            out += char(u);
+        } else {
+            const int ansi = (charset == 0 || charset == 1) ? zk::CharToAnsi(c) : -1;
+            if (ansi >= 0x80) {
+                RtfWriterDetail::AppendHexByte(out, ansi);
+            } else {
+                AppendRtfWord(out, "u", u > 32767 ? int(u) - 65536 : int(u));
+                out += '?';
+            }
+        }
+    }
+}
 
 }  // namespace zk::rtf

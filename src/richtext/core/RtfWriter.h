@@ -15,11 +15,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 class QTextDocument;
 
 namespace zk::rtf {
 
 QByteArray Write(const QTextDocument& doc);
+
+// The writer's pieces, for walks that write the same RTF without a
+// document: a run's text in a font of character set `charset` (2: a symbol
+// font), and a control word with its number.
+void AppendRtfText(QByteArray& out, const QString& text, int charset);
+void AppendRtfWord(QByteArray& out, const char* word, int value);
 
 }  // namespace zk::rtf
