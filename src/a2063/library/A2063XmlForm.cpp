@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <type_traits>
 
 #include "a2063/library/AbfComFieldOps.h"
+#include "base/core/WholeFileWriter.h"
 
 namespace zk::a2063 {
 
@@ -85,6 +87,124 @@ void SchreibeWert(pugi::xml_node eltern, const char* name, const M& wert) {
 template <class T>
 void SchreibeObjekt(pugi::xml_node el, const T& obj) {
     obj.forEachField([&](const char* name, const auto& wert) { SchreibeWert(el, name, wert); });
+}
+
+// ---- writing straight into the file's text --------------------------------
+//
+// The same text as the document above printed by the XML layer (tab
+// indented, "<a />" for an element without content), without building the
+// document first. A text holding a character that XML escapes is escaped by
+// the XML layer itself, so the two never differ.
+
+struct Strom {
+    QByteArray out;
+
+    void einruecken(int tiefe) { out.append(tiefe, '\t'); }
+    void text(const char* data, qsizetype n) {
+        const auto besonders = [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+        };
+        if (std::none_of(data, data + n, besonders)) {
+            out.append(data, n);
+            return;
+        }
+        pugi::xml_document d;
+        d.append_child("a").text().set(data, static_cast<size_t>(n));
+        const QByteArray roh = zk::xml::SaveXml(d, {false, false});
+        out.append(roh.constData() + 3, roh.size() - 7);  // inside "<a>" and "</a>"
+    }
+    // <name>text</name> on a line of its own.
+    void blatt(int tiefe, const char* name, const char* data, qsizetype n, const char* attribut = nullptr) {
+        einruecken(tiefe);
+        out.append('<').append(name);
+        if (attribut) out.append(attribut);
+        out.append('>');
+        text(data, n);
+        out.append("</").append(name).append(">\n");
+    }
+    void blatt(int tiefe, const char* name, const QByteArray& t, const char* attribut = nullptr) {
+        blatt(tiefe, name, t.constData(), t.size(), attribut);
+    }
+};
+
+void StromText(Strom& s, int tiefe, const char* name, const QString& text) {
+    if (BrauchtBase64(text))
+        s.blatt(tiefe, name, text.toUtf8().toBase64(), " Kodierung=\"base64\"");
+    else
+        s.blatt(tiefe, name, text.toUtf8());
+}
+
+template <class T>
+void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj);
+
+template <class M>
+void StromWert(Strom& s, int tiefe, const char* name, const M& wert) {
+    using namespace AbfComFieldOpsDetail;
+    if constexpr (std::is_same_v<M, QString>) {
+        if (!wert.isEmpty()) StromText(s, tiefe, name, wert);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        s.blatt(tiefe, name, wert ? "1" : "0", 1);
+    } else if constexpr (std::is_same_v<M, qint32>) {
+        s.blatt(tiefe, name, QByteArray::number(wert));
+    } else if constexpr (std::is_same_v<M, double>) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, wert);
+        s.blatt(tiefe, name, buf, r.ptr - buf);
+    } else if constexpr (std::is_same_v<M, QDate>) {
+        if (wert.isValid()) s.blatt(tiefe, name, wert.toString(u"yyyy-MM-dd").toUtf8());
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        if (!wert.isEmpty()) s.blatt(tiefe, name, wert.toBase64());
+    } else if constexpr (std::is_same_v<M, AbfComLBStatus>) {
+        const char* text = wert == AbfComLBStatus::Entwurf    ? "Entwurf"
+                           : wert == AbfComLBStatus::Freigabe ? "Freigabe"
+                                                              : "Unbekannt";
+        s.blatt(tiefe, name, text, qsizetype(std::strlen(text)));
+    } else if constexpr (IsPtr<M>::value) {
+        if (wert) StromObjekt(s, tiefe, name, *wert);
+    } else if constexpr (IsList<M>::value) {
+        for (const auto& item : wert)
+            if (item) StromObjekt(s, tiefe, name, *item);
+    } else {
+        static_assert(sizeof(M) == 0, "member type without file form");
+    }
+}
+
+// "<name>", the members a level deeper, "</name>"; "<name />" without any.
+template <class T>
+void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj) {
+    s.einruecken(tiefe);
+    s.out.append('<').append(name).append(">\n");
+    const qsizetype leer = s.out.size();
+    obj.forEachField([&](const char* n, const auto& wert) { StromWert(s, tiefe + 1, n, wert); });
+    if (s.out.size() != leer) {
+        s.einruecken(tiefe);
+        s.out.append("</").append(name).append(">\n");
+    } else {
+        s.out.chop(2);
+        s.out.append(" />\n");
+    }
+}
+
+QByteArray PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
+    Strom s;
+    s.out.reserve(1 << 16);
+    s.out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
+    s.out.append(TraegerName(art));
+    s.out.append(" Form=\"").append(kFormName).append("\" Formversion=\"");
+    s.out.append(QByteArray::number(kFormVersion)).append("\" A2063Version=\"");
+    s.out.append(QByteArray::number(A2063Jahr(phase.A2063Version))).append("\">\n");
+    const qsizetype leer = s.out.size();
+    phase.forEachField([&](const char* name, const auto& wert) {
+        if (std::strcmp(name, "A2063Version") != 0) StromWert(s, 1, name, wert);
+    });
+    if (s.out.size() != leer) {
+        s.out.append("</").append(TraegerName(art)).append(">\n");
+    } else {
+        s.out.chop(2);
+        s.out.append(" />\n");
+    }
+    return s.out;
 }
 
 // ---- reading ------------------------------------------------------------
@@ -279,15 +399,16 @@ void PhaseSchreiben(pugi::xml_document& doc, const AbfComPhase& phase, TraegerAr
 }
 
 QByteArray PhaseAlsXml(const AbfComPhase& phase, TraegerArt art) {
-    pugi::xml_document doc;
-    PhaseSchreiben(doc, phase, art);
-    return zk::xml::SaveXml(doc);
+    return A2063XmlFormDetail::PhaseAlsText(phase, art);
 }
 
 zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, TraegerArt art) {
-    pugi::xml_document doc;
-    PhaseSchreiben(doc, phase, art);
-    return zk::xml::SaveXmlFile(doc, pfad);
+    const QByteArray text = A2063XmlFormDetail::PhaseAlsText(phase, art);
+    WholeFileWriter datei(pfad);
+    if (!datei.open()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
+    datei.write(text);
+    if (!datei.commit()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
+    return {};
 }
 
 bool PhaseLesen(const pugi::xml_document& doc, TraegerArt art, AbfComPhase& phase,
