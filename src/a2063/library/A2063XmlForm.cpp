@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -96,43 +97,69 @@ void SchreibeObjekt(pugi::xml_node el, const T& obj) {
 // document first. A text holding a character that XML escapes is escaped by
 // the XML layer itself, so the two never differ.
 
-struct Strom {
-    QByteArray out;
+// Whether XML escapes the character (or the XML layer is asked to, to be sure).
+constexpr bool Besonders(char16_t c) {
+    return c < 0x20 || c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+}
 
-    void einruecken(int tiefe) { out.append(tiefe, '\t'); }
+struct Strom {
+    std::string out;
+
+    void einruecken(int tiefe) { out.append(static_cast<size_t>(tiefe), '\t'); }
     void text(const char* data, qsizetype n) {
-        const auto besonders = [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
-        };
-        if (std::none_of(data, data + n, besonders)) {
-            out.append(data, n);
+        if (std::none_of(data, data + n, [](char c) { return Besonders(static_cast<unsigned char>(c)); })) {
+            out.append(data, static_cast<size_t>(n));
             return;
         }
         pugi::xml_document d;
         d.append_child("a").text().set(data, static_cast<size_t>(n));
         const QByteArray roh = zk::xml::SaveXml(d, {false, false});
-        out.append(roh.constData() + 3, roh.size() - 7);  // inside "<a>" and "</a>"
+        out.append(roh.constData() + 3, static_cast<size_t>(roh.size() - 7));  // inside "<a>" and "</a>"
+    }
+    void anfang(int tiefe, const char* name, const char* attribut = nullptr) {
+        einruecken(tiefe);
+        out += '<';
+        out += name;
+        if (attribut) out += attribut;
+        out += '>';
+    }
+    void ende(const char* name) {
+        out += "</";
+        out += name;
+        out += ">\n";
     }
     // <name>text</name> on a line of its own.
     void blatt(int tiefe, const char* name, const char* data, qsizetype n, const char* attribut = nullptr) {
-        einruecken(tiefe);
-        out.append('<').append(name);
-        if (attribut) out.append(attribut);
-        out.append('>');
+        anfang(tiefe, name, attribut);
         text(data, n);
-        out.append("</").append(name).append(">\n");
+        ende(name);
     }
     void blatt(int tiefe, const char* name, const QByteArray& t, const char* attribut = nullptr) {
         blatt(tiefe, name, t.constData(), t.size(), attribut);
     }
+    template <class Zahl>
+    void zahl(int tiefe, const char* name, Zahl wert) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, wert);
+        blatt(tiefe, name, buf, r.ptr - buf);
+    }
 };
 
 void StromText(Strom& s, int tiefe, const char* name, const QString& text) {
-    if (BrauchtBase64(text))
+    if (BrauchtBase64(text)) {
         s.blatt(tiefe, name, text.toUtf8().toBase64(), " Kodierung=\"base64\"");
-    else
+        return;
+    }
+    // Plain ASCII without a character to escape goes as it stands.
+    const bool schlicht = std::none_of(text.cbegin(), text.cend(),
+                                       [](QChar c) { return c.unicode() >= 0x80 || Besonders(c.unicode()); });
+    if (!schlicht) {
         s.blatt(tiefe, name, text.toUtf8());
+        return;
+    }
+    s.anfang(tiefe, name);
+    for (const QChar c : text) s.out += static_cast<char>(c.unicode());
+    s.ende(name);
 }
 
 template <class T>
@@ -146,11 +173,9 @@ void StromWert(Strom& s, int tiefe, const char* name, const M& wert) {
     } else if constexpr (std::is_same_v<M, bool>) {
         s.blatt(tiefe, name, wert ? "1" : "0", 1);
     } else if constexpr (std::is_same_v<M, qint32>) {
-        s.blatt(tiefe, name, QByteArray::number(wert));
+        s.zahl(tiefe, name, static_cast<int>(wert));
     } else if constexpr (std::is_same_v<M, double>) {
-        char buf[64];
-        const auto r = std::to_chars(buf, buf + sizeof buf, wert);
-        s.blatt(tiefe, name, buf, r.ptr - buf);
+        s.zahl(tiefe, name, wert);
     } else if constexpr (std::is_same_v<M, QDate>) {
         if (wert.isValid()) s.blatt(tiefe, name, wert.toString(u"yyyy-MM-dd").toUtf8());
     } else if constexpr (std::is_same_v<M, QByteArray>) {
@@ -173,38 +198,39 @@ void StromWert(Strom& s, int tiefe, const char* name, const M& wert) {
 // "<name>", the members a level deeper, "</name>"; "<name />" without any.
 template <class T>
 void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj) {
-    s.einruecken(tiefe);
-    s.out.append('<').append(name).append(">\n");
-    const qsizetype leer = s.out.size();
+    s.anfang(tiefe, name);
+    s.out += '\n';
+    const size_t leer = s.out.size();
     obj.forEachField([&](const char* n, const auto& wert) { StromWert(s, tiefe + 1, n, wert); });
     if (s.out.size() != leer) {
         s.einruecken(tiefe);
-        s.out.append("</").append(name).append(">\n");
+        s.ende(name);
     } else {
-        s.out.chop(2);
-        s.out.append(" />\n");
+        s.out.resize(leer - 2);
+        s.out += " />\n";
     }
 }
 
-QByteArray PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
+std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
     Strom s;
     s.out.reserve(1 << 16);
-    s.out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
-    s.out.append(TraegerName(art));
-    s.out.append(" Form=\"").append(kFormName).append("\" Formversion=\"");
-    s.out.append(QByteArray::number(kFormVersion)).append("\" A2063Version=\"");
-    s.out.append(QByteArray::number(A2063Jahr(phase.A2063Version))).append("\">\n");
-    const qsizetype leer = s.out.size();
+    s.out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+    s.out += TraegerName(art);
+    s.out += " Form=\"";
+    s.out += kFormName;
+    s.out += "\" Formversion=\"" + std::to_string(kFormVersion) + "\" A2063Version=\"" +
+             std::to_string(A2063Jahr(phase.A2063Version)) + "\">\n";
+    const size_t leer = s.out.size();
     phase.forEachField([&](const char* name, const auto& wert) {
         if (std::strcmp(name, "A2063Version") != 0) StromWert(s, 1, name, wert);
     });
     if (s.out.size() != leer) {
-        s.out.append("</").append(TraegerName(art)).append(">\n");
+        s.ende(TraegerName(art));
     } else {
-        s.out.chop(2);
-        s.out.append(" />\n");
+        s.out.resize(leer - 2);
+        s.out += " />\n";
     }
-    return s.out;
+    return std::move(s.out);
 }
 
 // ---- reading ------------------------------------------------------------
@@ -399,14 +425,15 @@ void PhaseSchreiben(pugi::xml_document& doc, const AbfComPhase& phase, TraegerAr
 }
 
 QByteArray PhaseAlsXml(const AbfComPhase& phase, TraegerArt art) {
-    return A2063XmlFormDetail::PhaseAlsText(phase, art);
+    const std::string text = A2063XmlFormDetail::PhaseAlsText(phase, art);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, TraegerArt art) {
-    const QByteArray text = A2063XmlFormDetail::PhaseAlsText(phase, art);
+    const std::string text = A2063XmlFormDetail::PhaseAlsText(phase, art);
     WholeFileWriter datei(pfad);
     if (!datei.open()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
-    datei.write(text);
+    datei.write(text.data(), static_cast<qint64>(text.size()));
     if (!datei.commit()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
     return {};
 }
