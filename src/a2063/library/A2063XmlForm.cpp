@@ -128,6 +128,17 @@ struct Strom {
         out += name;
         out += ">\n";
     }
+    // After "<name>" and its line end at `leer`: "</name>" below what
+    // followed, or "<name />" when nothing did.
+    void schliessen(int tiefe, const char* name, size_t leer) {
+        if (out.size() != leer) {
+            einruecken(tiefe);
+            ende(name);
+        } else {
+            out.resize(leer - 2);
+            out += " />\n";
+        }
+    }
     // <name>text</name> on a line of its own.
     void blatt(int tiefe, const char* name, const char* data, qsizetype n, const char* attribut = nullptr) {
         anfang(tiefe, name, attribut);
@@ -202,13 +213,7 @@ void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj) {
     s.out += '\n';
     const size_t leer = s.out.size();
     obj.forEachField([&](const char* n, const auto& wert) { StromWert(s, tiefe + 1, n, wert); });
-    if (s.out.size() != leer) {
-        s.einruecken(tiefe);
-        s.ende(name);
-    } else {
-        s.out.resize(leer - 2);
-        s.out += " />\n";
-    }
+    s.schliessen(tiefe, name, leer);
 }
 
 std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
@@ -224,12 +229,7 @@ std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
     phase.forEachField([&](const char* name, const auto& wert) {
         if (std::strcmp(name, "A2063Version") != 0) StromWert(s, 1, name, wert);
     });
-    if (s.out.size() != leer) {
-        s.ende(TraegerName(art));
-    } else {
-        s.out.resize(leer - 2);
-        s.out += " />\n";
-    }
+    s.schliessen(0, TraegerName(art), leer);
     return std::move(s.out);
 }
 
