@@ -9,6 +9,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/AbrechnungSuche.h"
+#include "a2063/core/AmblBerechnungszeilen.h"
 #include "a2063/core/FormelHilfen.h"
 #include "a2063/core/LVFillLauf.h"
 #include "base/core/AppHelper.h"
@@ -197,6 +198,9 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
         }
         for (qint32 i = 1; i <= n; ++i) {
             GLTyp::FolgeZeile& zeile = zeilen[i];
+            // The row as the sheet's chain read gave it: its calculation line
+            // is made of it, without reading its block a second time.
+            const GLTyp::FolgeZeile gespeichert = zeile;
             QString posNr = zeile.Nummer;
             bool gueltig = true;
             if (Positioniert(posNr)) {
@@ -255,8 +259,9 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
             QString prf, rowId, posBlockId;
             std::shared_ptr<AbfComMengenberechnung> extra;
             bool fehler = false;
-            auto linie = GetBerechnungszeile(fPtr, prf, VarAufloesen, pafSatz.kanal, pafKette.kanal,
-                                             pafHoechster, extra, rowId, posBlockId, &fehler);
+            PafKanaele paf{pafSatz.kanal, pafKette.kanal, pafHoechster};
+            auto linie = BerechnungszeileAusZeile(gespeichert, fPtr, prf, VarAufloesen, paf, extra, &fehler);
+            pafHoechster = paf.ind;
             if (fehler) throw FillFehler{kFehlerAllgemein, pafPfad, QStringLiteral("GetBerechnungszeile")};
             if (linie && linie->Inhalt && !linie->Inhalt->FreieFormel.trimmed().isEmpty())
                 linie->Inhalt->FreieFormel = NormalizeKlammern(linie->Inhalt->FreieFormel);

@@ -50,6 +50,21 @@ PafZeile Zerlegen(const QByteArray& r) {
     return z;
 }
 
+// The same fields of the row's payload as a chain read gave it.
+PafZeile AusZeile(const GLTyp::FolgeZeile& f) {
+    PafZeile z;
+    z.posNr = QPTrim(f.Nummer);
+    z.art = f.Kennbuchstabe.isEmpty() ? QChar() : f.Kennbuchstabe.front();
+    z.nummer = f.Ganzzahl;
+    z.text = f.Text;
+    z.ergebnis = f.Zahl;
+    z.werteKette = f.Lang1;
+    z.kennzeichen = QPTrim(f.Text4);
+    z.prf = f.Marke;
+    z.naechste = f.Lang3;
+    return z;
+}
+
 // The row's chain "Ö" as one text; empty without one.
 bool KetteLesen(PafKanaele& paf, qint32 anfang, QString& text) {
     text.clear();
@@ -136,6 +151,51 @@ bool Fehlschlag(bool* fehler, qint32& fPtr) {
     return false;
 }
 
+// The line of row `z`; `fPtr` takes the next row's block.
+std::shared_ptr<AbfComBerechnungszeile> Umsetzen(const PafZeile& z,
+                                                 std::shared_ptr<AbfComMengenberechnung>& extra, qint32& fPtr,
+                                                 QString& PrF, bool bVarAufloesen, PafKanaele& paf,
+                                                 bool* fehler) {
+    PrF = z.prf;
+    QChar art = z.art;
+    if (z.posNr == QLatin1String("#") && art != QLatin1Char('1') && z.nummer >= 1 && z.nummer <= 899)
+        art = QLatin1Char('1');
+
+    std::shared_ptr<AbfComBerechnungszeile> ergebnis;
+    bool ok = true;
+    if (art == QLatin1Char(' ')) {
+        ergebnis = Textzeile(z, bVarAufloesen);
+    } else if (art == QLatin1Char('1') && z.nummer == 900) {
+        ok = LangeFormel(z, paf, ergebnis);
+    } else if (art == QLatin1Char('1') && z.nummer >= 1) {
+        ONFormelZeile fz{z.nummer, z.text, z.posNr, z.kennzeichen, z.ergebnis, {}};
+        QString werte;
+        ok = KetteLesen(paf, z.werteKette, werte);
+        fz.werte = ToAnsi(werte);
+        if (ok && z.nummer <= 899) {
+            auto l = NeueZeile(z);
+            l->Inhalt->Ergebnis = z.ergebnis;
+            auto f = std::make_shared<AbfComONFormel>();
+            ok = ONStandardformel(fz, *f);
+            l->Inhalt->Variable = Variablenname(z);
+            f->Nummer = z.nummer;
+            l->Inhalt->ONFormel = f;
+            if (ok) ergebnis = l;
+        } else if (ok) {
+            ok = ONFormelUeber900(fz, extra->Zeilen);
+            const QString name = Variablenname(z);
+            if (!name.isEmpty() && !extra->Zeilen.isEmpty())
+                extra->Zeilen.GetItem(extra->Zeilen.Count() - 1)->Inhalt->Variable = name;
+        }
+    }
+    if (!ok) {
+        Fehlschlag(fehler, fPtr);
+        return nullptr;
+    }
+    fPtr = z.naechste;
+    return ergebnis;
+}
+
 }  // namespace AmblBerechnungszeilenDetail
 
 std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileLesen(qint32& fPtr, QString& PrF, bool bVarAufloesen,
@@ -151,45 +211,15 @@ std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileLesen(qint32& fPtr, QStr
         D::Fehlschlag(fehler, fPtr);
         return nullptr;
     }
-    const D::PafZeile z = D::Zerlegen(r);
-    PrF = z.prf;
-    QChar art = z.art;
-    if (z.posNr == QLatin1String("#") && art != QLatin1Char('1') && z.nummer >= 1 && z.nummer <= 899)
-        art = QLatin1Char('1');
+    return D::Umsetzen(D::Zerlegen(r), extra, fPtr, PrF, bVarAufloesen, paf, fehler);
+}
 
-    std::shared_ptr<AbfComBerechnungszeile> ergebnis;
-    bool ok = true;
-    if (art == QLatin1Char(' ')) {
-        ergebnis = D::Textzeile(z, bVarAufloesen);
-    } else if (art == QLatin1Char('1') && z.nummer == 900) {
-        ok = D::LangeFormel(z, paf, ergebnis);
-    } else if (art == QLatin1Char('1') && z.nummer >= 1) {
-        ONFormelZeile fz{z.nummer, z.text, z.posNr, z.kennzeichen, z.ergebnis, {}};
-        QString werte;
-        ok = D::KetteLesen(paf, z.werteKette, werte);
-        fz.werte = ToAnsi(werte);
-        if (ok && z.nummer <= 899) {
-            auto l = D::NeueZeile(z);
-            l->Inhalt->Ergebnis = z.ergebnis;
-            auto f = std::make_shared<AbfComONFormel>();
-            ok = ONStandardformel(fz, *f);
-            l->Inhalt->Variable = D::Variablenname(z);
-            f->Nummer = z.nummer;
-            l->Inhalt->ONFormel = f;
-            if (ok) ergebnis = l;
-        } else if (ok) {
-            ok = ONFormelUeber900(fz, extra->Zeilen);
-            const QString name = D::Variablenname(z);
-            if (!name.isEmpty() && !extra->Zeilen.isEmpty())
-                extra->Zeilen.GetItem(extra->Zeilen.Count() - 1)->Inhalt->Variable = name;
-        }
-    }
-    if (!ok) {
-        D::Fehlschlag(fehler, fPtr);
-        return nullptr;
-    }
-    fPtr = z.naechste;
-    return ergebnis;
+std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileAusZeile(
+    const GLTyp::FolgeZeile& zeile, qint32& fPtr, QString& PrF, bool bVarAufloesen, PafKanaele& paf,
+    std::shared_ptr<AbfComMengenberechnung>& extra, bool* fehler) {
+    namespace D = AmblBerechnungszeilenDetail;
+    extra = std::make_shared<AbfComMengenberechnung>();
+    return D::Umsetzen(D::AusZeile(zeile), extra, fPtr, PrF, bVarAufloesen, paf, fehler);
 }
 
 std::shared_ptr<AbfComMengenberechnung> BerechnungszeilenLesen(qint32 ZAr, bool bVarAufloesen,

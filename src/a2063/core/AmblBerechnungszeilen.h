@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "a2063/library/AbfComTypes.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 
 namespace zk::a2063 {
 
@@ -32,6 +33,12 @@ std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileLesen(qint32& fPtr, QStr
                                                               PafKanaele& paf,
                                                               std::shared_ptr<AbfComMengenberechnung>& extra,
                                                               bool* fehler = nullptr);
+
+// The same for a row whose block payload a chain read of its sheet already
+// gave as `zeile` (unchanged since): the row's block is not read again.
+std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileAusZeile(
+    const GLTyp::FolgeZeile& zeile, qint32& fPtr, QString& PrF, bool bVarAufloesen, PafKanaele& paf,
+    std::shared_ptr<AbfComMengenberechnung>& extra, bool* fehler = nullptr);
 
 // The lines of the calculation whose first row is at `ZAr` (Nothing for 0
 // or less), a comment line before each run of formula 128 or 129 lines.

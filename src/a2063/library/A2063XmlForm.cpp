@@ -3,15 +3,18 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "a2063/library/AbfComFieldOps.h"
+#include "base/core/WholeFileWriter.h"
 
 namespace zk::a2063 {
 
@@ -85,6 +88,149 @@ void SchreibeWert(pugi::xml_node eltern, const char* name, const M& wert) {
 template <class T>
 void SchreibeObjekt(pugi::xml_node el, const T& obj) {
     obj.forEachField([&](const char* name, const auto& wert) { SchreibeWert(el, name, wert); });
+}
+
+// ---- writing straight into the file's text --------------------------------
+//
+// The same text as the document above printed by the XML layer (tab
+// indented, "<a />" for an element without content), without building the
+// document first. A text holding a character that XML escapes is escaped by
+// the XML layer itself, so the two never differ.
+
+// Whether XML escapes the character (or the XML layer is asked to, to be sure).
+constexpr bool Besonders(char16_t c) {
+    return c < 0x20 || c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+}
+
+struct Strom {
+    std::string out;
+
+    void einruecken(int tiefe) { out.append(static_cast<size_t>(tiefe), '\t'); }
+    void text(const char* data, qsizetype n) {
+        if (std::none_of(data, data + n, [](char c) { return Besonders(static_cast<unsigned char>(c)); })) {
+            out.append(data, static_cast<size_t>(n));
+            return;
+        }
+        pugi::xml_document d;
+        d.append_child("a").text().set(data, static_cast<size_t>(n));
+        const QByteArray roh = zk::xml::SaveXml(d, {false, false});
+        out.append(roh.constData() + 3, static_cast<size_t>(roh.size() - 7));  // inside "<a>" and "</a>"
+    }
+    void anfang(int tiefe, const char* name, const char* attribut = nullptr) {
+        einruecken(tiefe);
+        out += '<';
+        out += name;
+        if (attribut) out += attribut;
+        out += '>';
+    }
+    void ende(const char* name) {
+        out += "</";
+        out += name;
+        out += ">\n";
+    }
+    // After "<name>" and its line end at `leer`: "</name>" below what
+    // followed, or "<name />" when nothing did.
+    void schliessen(int tiefe, const char* name, size_t leer) {
+        if (out.size() != leer) {
+            einruecken(tiefe);
+            ende(name);
+        } else {
+            out.resize(leer - 2);
+            out += " />\n";
+        }
+    }
+    // <name>text</name> on a line of its own.
+    void blatt(int tiefe, const char* name, const char* data, qsizetype n, const char* attribut = nullptr) {
+        anfang(tiefe, name, attribut);
+        text(data, n);
+        ende(name);
+    }
+    void blatt(int tiefe, const char* name, const QByteArray& t, const char* attribut = nullptr) {
+        blatt(tiefe, name, t.constData(), t.size(), attribut);
+    }
+    template <class Zahl>
+    void zahl(int tiefe, const char* name, Zahl wert) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, wert);
+        blatt(tiefe, name, buf, r.ptr - buf);
+    }
+};
+
+void StromText(Strom& s, int tiefe, const char* name, const QString& text) {
+    if (BrauchtBase64(text)) {
+        s.blatt(tiefe, name, text.toUtf8().toBase64(), " Kodierung=\"base64\"");
+        return;
+    }
+    // Plain ASCII without a character to escape goes as it stands.
+    const bool schlicht = std::none_of(text.cbegin(), text.cend(),
+                                       [](QChar c) { return c.unicode() >= 0x80 || Besonders(c.unicode()); });
+    if (!schlicht) {
+        s.blatt(tiefe, name, text.toUtf8());
+        return;
+    }
+    s.anfang(tiefe, name);
+    for (const QChar c : text) s.out += static_cast<char>(c.unicode());
+    s.ende(name);
+}
+
+template <class T>
+void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj);
+
+template <class M>
+void StromWert(Strom& s, int tiefe, const char* name, const M& wert) {
+    using namespace AbfComFieldOpsDetail;
+    if constexpr (std::is_same_v<M, QString>) {
+        if (!wert.isEmpty()) StromText(s, tiefe, name, wert);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        s.blatt(tiefe, name, wert ? "1" : "0", 1);
+    } else if constexpr (std::is_same_v<M, qint32>) {
+        s.zahl(tiefe, name, static_cast<int>(wert));
+    } else if constexpr (std::is_same_v<M, double>) {
+        s.zahl(tiefe, name, wert);
+    } else if constexpr (std::is_same_v<M, QDate>) {
+        if (wert.isValid()) s.blatt(tiefe, name, wert.toString(u"yyyy-MM-dd").toUtf8());
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        if (!wert.isEmpty()) s.blatt(tiefe, name, wert.toBase64());
+    } else if constexpr (std::is_same_v<M, AbfComLBStatus>) {
+        const char* text = wert == AbfComLBStatus::Entwurf    ? "Entwurf"
+                           : wert == AbfComLBStatus::Freigabe ? "Freigabe"
+                                                              : "Unbekannt";
+        s.blatt(tiefe, name, text, qsizetype(std::strlen(text)));
+    } else if constexpr (IsPtr<M>::value) {
+        if (wert) StromObjekt(s, tiefe, name, *wert);
+    } else if constexpr (IsList<M>::value) {
+        for (const auto& item : wert)
+            if (item) StromObjekt(s, tiefe, name, *item);
+    } else {
+        static_assert(sizeof(M) == 0, "member type without file form");
+    }
+}
+
+// "<name>", the members a level deeper, "</name>"; "<name />" without any.
+template <class T>
+void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj) {
+    s.anfang(tiefe, name);
+    s.out += '\n';
+    const size_t leer = s.out.size();
+    obj.forEachField([&](const char* n, const auto& wert) { StromWert(s, tiefe + 1, n, wert); });
+    s.schliessen(tiefe, name, leer);
+}
+
+std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
+    Strom s;
+    s.out.reserve(1 << 16);
+    s.out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+    s.out += TraegerName(art);
+    s.out += " Form=\"";
+    s.out += kFormName;
+    s.out += "\" Formversion=\"" + std::to_string(kFormVersion) + "\" A2063Version=\"" +
+             std::to_string(A2063Jahr(phase.A2063Version)) + "\">\n";
+    const size_t leer = s.out.size();
+    phase.forEachField([&](const char* name, const auto& wert) {
+        if (std::strcmp(name, "A2063Version") != 0) StromWert(s, 1, name, wert);
+    });
+    s.schliessen(0, TraegerName(art), leer);
+    return std::move(s.out);
 }
 
 // ---- reading ------------------------------------------------------------
@@ -279,15 +425,17 @@ void PhaseSchreiben(pugi::xml_document& doc, const AbfComPhase& phase, TraegerAr
 }
 
 QByteArray PhaseAlsXml(const AbfComPhase& phase, TraegerArt art) {
-    pugi::xml_document doc;
-    PhaseSchreiben(doc, phase, art);
-    return zk::xml::SaveXml(doc);
+    const std::string text = A2063XmlFormDetail::PhaseAlsText(phase, art);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, TraegerArt art) {
-    pugi::xml_document doc;
-    PhaseSchreiben(doc, phase, art);
-    return zk::xml::SaveXmlFile(doc, pfad);
+    const std::string text = A2063XmlFormDetail::PhaseAlsText(phase, art);
+    WholeFileWriter datei(pfad);
+    if (!datei.open()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
+    datei.write(text.data(), static_cast<qint64>(text.size()));
+    if (!datei.commit()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
+    return {};
 }
 
 bool PhaseLesen(const pugi::xml_document& doc, TraegerArt art, AbfComPhase& phase,

@@ -2,7 +2,8 @@
 // comments after semicolons and apostrophes, free formulas with results),
 // standard formulas with their variable, the long free formula of number
 // 900, rows that give no line, the next row and row flag, the comment line
-// before runs of formulas 128 and 129, and an unreadable row.
+// before runs of formulas 128 and 129, and an unreadable row; each row also
+// made of its payload as a sheet's chain read gives it.
 #include <QByteArray>
 #include <QList>
 #include <QtEndian>
@@ -90,11 +91,43 @@ protected:
         QString prf;
         std::shared_ptr<AbfComMengenberechnung> extra;
         bool fehler = false;
+        const qint32 block = p;
         auto l = BerechnungszeileLesen(p, prf, aufloesen, paf_, extra, &fehler);
         EXPECT_FALSE(fehler);
         EXPECT_EQ(p, 0);
         EXPECT_EQ(prf, QStringLiteral("K"));
+        gleichAusZeile(block, aufloesen, l, extra);
         return l;
+    }
+
+    // The row's payload as a chain read of its sheet gives it makes the same
+    // line as the row read from its block.
+    void gleichAusZeile(qint32 block, bool aufloesen, const std::shared_ptr<AbfComBerechnungszeile>& erwartet,
+                        const std::shared_ptr<AbfComMengenberechnung>& erwartetExtra) {
+        QByteArray r(128, '\0');
+        ASSERT_TRUE(zk::storage::GetRecord(paf_.kanR, block, r).ok());
+        const GLTyp::FolgeZeile gelesen = GLTyp::FolgeZeile::fromBytes(r.mid(19, 109));
+        qint32 p = block;
+        QString prf;
+        std::shared_ptr<AbfComMengenberechnung> extra;
+        bool fehler = false;
+        const auto l = BerechnungszeileAusZeile(gelesen, p, prf, aufloesen, paf_, extra, &fehler);
+        EXPECT_FALSE(fehler);
+        EXPECT_EQ(p, 0);
+        EXPECT_EQ(prf, QStringLiteral("K"));
+        ASSERT_EQ(bool(l), bool(erwartet));
+        ASSERT_TRUE(extra && erwartetExtra);
+        EXPECT_EQ(extra->Zeilen.Count(), erwartetExtra->Zeilen.Count());
+        if (!l) return;
+        EXPECT_EQ(l->Kennzeichen(), erwartet->Kennzeichen());
+        EXPECT_EQ(l->Inhalt->Kommentar, erwartet->Inhalt->Kommentar);
+        EXPECT_EQ(l->Inhalt->FreieFormel, erwartet->Inhalt->FreieFormel);
+        EXPECT_EQ(l->Inhalt->Ergebnis, erwartet->Inhalt->Ergebnis);
+        EXPECT_EQ(l->Inhalt->Variable, erwartet->Inhalt->Variable);
+        ASSERT_EQ(bool(l->Inhalt->ONFormel), bool(erwartet->Inhalt->ONFormel));
+        if (!l->Inhalt->ONFormel) return;
+        EXPECT_EQ(l->Inhalt->ONFormel->Nummer, erwartet->Inhalt->ONFormel->Nummer);
+        EXPECT_EQ(l->Inhalt->ONFormel->Kommentar, erwartet->Inhalt->ONFormel->Kommentar);
     }
 
     PafKanaele paf_;

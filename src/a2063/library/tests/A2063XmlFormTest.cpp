@@ -3,6 +3,8 @@
 // XSD error while the phase keeps what it held.
 #include <functional>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "a2063/library/A2063XmlForm.h"
@@ -116,6 +118,43 @@ TEST_F(A2063XmlForm, TextsAreWrittenAsTheirUtf8) {
         pos->Einheit = text;
         EXPECT_TRUE(PhaseAlsXml(p, TraegerArt::ONLV).contains("<Einheit>" + text.toUtf8() + "</Einheit>"))
             << text.toStdString();
+    }
+}
+
+// The text written straight is the document the writer builds, as the XML
+// layer prints it: for the full phase of every kind, for texts XML escapes
+// or that go as base64, for objects without members and for an empty phase.
+TEST_F(A2063XmlForm, TheTextWrittenStraightIsThePrintedDocument) {
+    AbfComPhase sonder = zk::a2063::test::VollePhase();
+    const QString texte[] = {QStringLiteral("a < b & c > d \"e\" 'f'"),
+                             QStringLiteral("Zeile 1\nZeile 2\tTab"),
+                             QStringLiteral("  "),
+                             QStringLiteral("mit\rCR"),
+                             QStringLiteral("]]> &amp;"),
+                             QString::fromUtf8("Maß € \xF0\x9F\x98\x80") + QChar(0xD83D),
+                             QStringLiteral("\x01\x1f")};
+    for (const QString& text : texte) {
+        auto pos = sonder.PositionsListe.Add();
+        pos->PosNr = text;
+        pos->TextDaten = std::make_shared<zk::a2063::AbfComTextDaten>();
+        pos->TextDaten->Langtext = text;
+    }
+    sonder.PositionsListe.Add()->TextDaten = std::make_shared<zk::a2063::AbfComTextDaten>();
+    const AbfComPhase leer;
+    for (const AbfComPhase* p : std::initializer_list<const AbfComPhase*>{&sonder, &leer}) {
+        const AbfComPhase& phase = *p;
+        for (TraegerArt art :
+             {TraegerArt::ONLV, TraegerArt::ONLB, TraegerArt::ONRE, TraegerArt::ONPR, TraegerArt::XPLV}) {
+            pugi::xml_document doc;
+            zk::a2063::PhaseSchreiben(doc, phase, art);
+            EXPECT_EQ(PhaseAlsXml(phase, art).toStdString(), zk::xml::SaveXml(doc).toStdString())
+                << zk::a2063::TraegerName(art);
+            const QString datei = path(QStringLiteral("s.xml"));
+            ASSERT_TRUE(zk::a2063::PhaseInDatei(datei, phase, art).ok());
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), zk::xml::SaveXml(doc));
+        }
     }
 }
 
