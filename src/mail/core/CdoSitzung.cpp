@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
 
 #include "base/core/ProgramIdentity.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/diag/Trace.h"
 #include "base/groupware/FieldMap.h"
 #include "base/groupware/ICalendar.h"
@@ -52,10 +52,7 @@ bool Uebergeben(const zk::groupware::Component& item, const QString& uid) {
     if (!s.angemeldet || s.itemsFolder.isEmpty()) return false;
     if (!QDir().mkpath(s.itemsFolder)) return false;
     const QString pfad = s.itemsFolder + uid + QStringLiteral(".ics");
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;  // short writes show in write()
-    const QByteArray bytes = zk::groupware::WriteCalendar(item);
-    if (f.write(bytes) != bytes.size() || !f.commit()) return false;
+    if (zk::WriteWholeFile(pfad, zk::groupware::WriteCalendar(item))) return false;
     if (zk::ExternalPrograms::current().openUrl(QUrl::fromLocalFile(pfad))) return true;
     QFile::remove(pfad);
     return false;

@@ -4,8 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "base/core/WholeFileWriter.h"
 #include "base/groupware/VCard.h"
 
 namespace KontakteOrdnerDetail {
@@ -116,16 +116,8 @@ bool WriteContact(const QString& folderPath, const zk::groupware::Component& car
         fehler = QStringLiteral("not a plain file");
         return false;
     }
-    QSaveFile f(pfad);
-    // Unbuffered: a short write (full disk, size limit) shows in write()
-    // itself; a buffered one can reach commit() unnoticed.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fehler = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = zk::groupware::WriteVCard(card);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        fehler = f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("written only in part");
+    if (const auto why = zk::WriteWholeFile(pfad, zk::groupware::WriteVCard(card))) {
+        fehler = *why;
         return false;
     }
     return true;
