@@ -1,6 +1,5 @@
 #include "docprint/core/AnbotsListenDruck.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
+#include "docprint/core/BriefkopfPlatzhalter.h"
 #include "docprint/core/PPLegendenCls.h"
 #include "documents/core/CurrencyList.h"
 #include "grid/core/GridModel.h"
@@ -244,8 +244,7 @@ void AnbotslisteDrucken(const zk::grid::GridModel& liste, const AnbotsListenWahl
     ADRV3Cls adr;
     const bool adressen = verfolgung || wahl.adressen;
     // Without a register (no address file yet) the contact lines stay out.
-    const QFileInfo register_(adr.AdrPfad());
-    const bool adrOffen = adressen && register_.isFile() && register_.size() > 0 && adr.OpenADR(102);
+    const bool adrOffen = adressen && AdressRegisterDa(adr) && adr.OpenADR(102);
     pp.SetFont(druck.glPPFont, 9, false, false, false);
     double summe = 0;
     const bool kopf = adressen || wahl.notizen;

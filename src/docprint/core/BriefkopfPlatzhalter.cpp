@@ -249,8 +249,7 @@ QString Wert(const DokumentKopf& kopf, const Zeile& z, zk::docprint::AdressAusku
 
 namespace zk::docprint {
 
-// Without an address file there is nothing to look up (and nothing to report).
-static bool RegisterDa(const ADRV3Cls& adr) {
+bool AdressRegisterDa(const ADRV3Cls& adr) {
     const QFileInfo datei(adr.AdrPfad());
     return datei.isFile() && datei.size() > 0;
 }
@@ -261,7 +260,7 @@ ADRV3Cls& RegisterAuskunft::Tabellen() {
 }
 
 QString RegisterAuskunft::Adresse(const QString& match, Feld feld) {
-    if (!RegisterDa(Tabellen())) return {};
+    if (!AdressRegisterDa(Tabellen())) return {};
     ADRV3Cls adr;
     if (!adr.OpenADR(102)) {
         adr.CloseADR();
@@ -296,7 +295,7 @@ QString RegisterAuskunft::DruckLand(const QString& code) {
 }
 
 QString RegisterAuskunft::BauName(const QString& match) {
-    return RegisterDa(Tabellen()) ? modZk4_01::KundenName(match) : QString();
+    return AdressRegisterDa(Tabellen()) ? modZk4_01::KundenName(match) : QString();
 }
 
 RegisterAuskunft::RegisterAuskunft() = default;

@@ -19,6 +19,10 @@ namespace zk::docprint {
 
 using PlatzhalterWerte = std::vector<std::pair<QString, QString>>;
 
+// Whether the address register has a file with content: without one there
+// is nothing to look up (and nothing to report).
+bool AdressRegisterDa(const ADRV3Cls& adr);
+
 // What the values need besides the header: the address register's
 // salutation, customer number, supplier number and debtor account of a
 // match code (empty when the register has none) and a country's name.

@@ -4,8 +4,6 @@
 // and contribution percentage, subtotalled by group headings and closed by
 // the document's total; landscape, the column headings on every page
 // (PP_EndPage with the legend "Leg_DBListe").
-#include <QFileInfo>
-
 #include <array>
 #include <cmath>
 
@@ -18,6 +16,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/BriefkopfPlatzhalter.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Positionen.h"
@@ -77,8 +76,7 @@ public:
         BIBModul01::DB_Open(kopf, 102, kopfKanal, letzter, kopfWarOffen);
         BIBModul01::DB_Open(folge, 202, folgeKanal, hoechster, folgeWarOffen);
         // Without a register (no address file yet) phone and fax stay empty.
-        const QFileInfo register_(adr.AdrPfad());
-        adrOffen = register_.isFile() && register_.size() > 0 && adr.OpenADR(102);
+        adrOffen = zk::docprint::AdressRegisterDa(adr) && adr.OpenADR(102);
     }
     ~Dateien() {
         if (adrOffen) adr.CloseADR();

@@ -158,16 +158,23 @@ void TextServer::resolveFields() {
     }
 }
 
+namespace {
+// Puts `text` in place of occurrence `s`, in the occurrence's format.
+void ReplaceSpan(QTextCursor& c, const TextServerDetail::FieldSpan& s, const QString& text) {
+    c.setPosition(s.start + 1);
+    const QTextCharFormat format = c.charFormat();
+    c.setPosition(s.start);
+    c.setPosition(s.end, QTextCursor::KeepAnchor);
+    // An empty value keeps one blank so that the field stays a unit.
+    c.insertText(text.isEmpty() ? QStringLiteral(" ") : text, format);
+}
+}  // namespace
+
 void TextServer::showField(int key, const QString& text) {
     for (const TextServerDetail::FieldSpan& s : TextServerDetail::FieldSpans(doc_)) {
         if (s.key != key) continue;
         QTextCursor c(&doc_);
-        c.setPosition(s.start + 1);
-        const QTextCharFormat format = c.charFormat();
-        c.setPosition(s.start);
-        c.setPosition(s.end, QTextCursor::KeepAnchor);
-        // An empty value keeps one blank so that the field stays a unit.
-        c.insertText(text.isEmpty() ? QStringLiteral(" ") : text, format);
+        ReplaceSpan(c, s, text);
         return;
     }
 }
@@ -213,13 +220,7 @@ void TextServer::UpdateFields() {
     c.beginEditBlock();
     for (auto it = first.rbegin(); it != first.rend(); ++it) {
         const TextServerDetail::FieldSpan& s = **it;
-        const QString& text = byKey[s.key];
-        c.setPosition(s.start + 1);
-        const QTextCharFormat format = c.charFormat();
-        c.setPosition(s.start);
-        c.setPosition(s.end, QTextCursor::KeepAnchor);
-        // An empty value keeps one blank so that the field stays a unit.
-        c.insertText(text.isEmpty() ? QStringLiteral(" ") : text, format);
+        ReplaceSpan(c, s, byKey[s.key]);
     }
     c.endEditBlock();
 }

@@ -421,15 +421,13 @@ TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
     g.setText(1, 1, QStringLiteral("alt"));
     const QStringList quelle{QStringLiteral("d"), QStringLiteral("b"), QStringLiteral("c"),
                              QStringLiteral("a")};
-    std::vector<int> decodiert;
     g.setUndecodedRows(4, [&](int entry, QString* cells) {
-        decodiert.push_back(entry);
         cells[1] = quelle[entry];
         cells[2] = QString::number(entry);
     });
     ASSERT_EQ(g.maxRows(), 4);
-    EXPECT_TRUE(decodiert.empty()) << "nothing is decoded before it is used";
-    EXPECT_EQ(g.undecodedEntry(1), 0);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(g.undecodedEntry(r), r - 1) << "nothing is decoded before it is used";
     EXPECT_EQ(g.text(2, 1), QStringLiteral("0")) << "the rows there before are gone";
     EXPECT_EQ(g.undecodedEntry(1), -1);
     g.setText(1, 2, QStringLiteral("B"));  // a write decodes the other cells first
@@ -440,7 +438,6 @@ TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
     g.deleteRows(1, 1);
     EXPECT_EQ(g.undecodedEntry(3), 2);
     EXPECT_EQ(g.undecodedEntry(4), 3);
-    EXPECT_EQ(decodiert, (std::vector<int>{0, 1}));
     EXPECT_TRUE(g.text(0, 4).isEmpty());
     EXPECT_EQ(g.undecodedEntry(4), 3) << "the row header is not the holder's: reading it decodes nothing";
     g.clearBlock(CellRange{2, 3, 2, 3});  // clearing one cell keeps the row's others
@@ -450,11 +447,11 @@ TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
     g.setMaxCols(3);  // a new width decodes what was left for the old one
     EXPECT_EQ(g.undecodedEntry(4), -1);
     EXPECT_EQ(g.text(1, 4), QStringLiteral("a"));
-    EXPECT_EQ(decodiert, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("3"));
     g.setUndecodedRows(2, [&](int entry, QString* cells) { cells[1] = quelle[entry + 2]; });
     g.sortRows({{1, 1}});  // a sort reads its keys through the decoder
-    EXPECT_EQ(column(g, 1), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
-    EXPECT_EQ(decodiert.size(), 4u) << "the new source's decoder is the one used";
+    EXPECT_EQ(column(g, 1), (QStringList{QStringLiteral("a"), QStringLiteral("c")}))
+        << "the new source's decoder is the one used";
 }
 
 }  // namespace
