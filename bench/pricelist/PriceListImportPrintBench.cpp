@@ -59,9 +59,7 @@ struct Import {
                 QByteArray::number(1000 + i).rightJustified(10, ' ') + QByteArray(46, ' ') + "15.03.2026\r\n";
             f += z;
         }
-        QFile d(datei);
-        built = BenchPriceLists::WriteFile(vorlage, zmp) && d.open(QIODevice::WriteOnly) &&
-                d.write(f) == f.size();
+        built = BenchPriceLists::WriteFile(vorlage, zmp) && BenchPriceLists::WriteFile(datei, f);
     }
     bool frisch() const {
         QFile::remove(ziel + QStringLiteral(".ZMP"));
