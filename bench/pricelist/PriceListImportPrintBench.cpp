@@ -108,14 +108,15 @@ static void BM_ReadFileAndListOnce(benchmark::State& state) {
         qint16 k = 0;
         qint32 last = 0;
         bool w = false;
-        BIBModul01::DB_Open(pfad, 103, k, last, w);
+        if (!BIBModul01::DB_Open(pfad, 103, k, last, w)) return state.SkipWithError("no list");
         QByteArray b;
-        for (qint32 n = 2; n <= last; ++n) {
+        bool ok = true;
+        for (qint32 n = 2; n <= last && ok; ++n) {
             b.clear();
-            zk::storage::GetRecord(k, n, b);
-            zk::storage::PutRecord(k, n, b);
+            ok = zk::storage::GetRecord(k, n, b).ok() && zk::storage::PutRecord(k, n, b).ok();
         }
         BIBModul01::DB_Close(k, w);
+        if (!ok) return state.SkipWithError("a record could not be read or written");
     }
 }
 BENCHMARK(BM_ReadFileAndListOnce)->Unit(benchmark::kMillisecond);
