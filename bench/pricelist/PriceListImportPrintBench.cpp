@@ -59,9 +59,7 @@ struct Import {
                 QByteArray::number(1000 + i).rightJustified(10, ' ') + QByteArray(46, ' ') + "15.03.2026\r\n";
             f += z;
         }
-        QFile d(datei);
-        built = BenchPriceLists::WriteFile(vorlage, zmp) && d.open(QIODevice::WriteOnly) &&
-                d.write(f) == f.size();
+        built = BenchPriceLists::WriteFile(vorlage, zmp) && BenchPriceLists::WriteFile(datei, f);
     }
     bool frisch() const {
         QFile::remove(ziel + QStringLiteral(".ZMP"));
@@ -110,14 +108,15 @@ static void BM_ReadFileAndListOnce(benchmark::State& state) {
         qint16 k = 0;
         qint32 last = 0;
         bool w = false;
-        BIBModul01::DB_Open(pfad, 103, k, last, w);
+        if (!BIBModul01::DB_Open(pfad, 103, k, last, w)) return state.SkipWithError("no list");
         QByteArray b;
-        for (qint32 n = 2; n <= last; ++n) {
+        bool ok = true;
+        for (qint32 n = 2; n <= last && ok; ++n) {
             b.clear();
-            zk::storage::GetRecord(k, n, b);
-            zk::storage::PutRecord(k, n, b);
+            ok = zk::storage::GetRecord(k, n, b).ok() && zk::storage::PutRecord(k, n, b).ok();
         }
         BIBModul01::DB_Close(k, w);
+        if (!ok) return state.SkipWithError("a record could not be read or written");
     }
 }
 BENCHMARK(BM_ReadFileAndListOnce)->Unit(benchmark::kMillisecond);

@@ -90,14 +90,11 @@ template <class Befehle, class Dateien>
 class Befehlsanschluss {
 public:
     // The commands with the files as the frame holds them now; made at the
-    // first call with the number input box, `ergaenzen` adding to their
-    // environment.
-    Befehle& holen(DokumentListeRahmen& liste,
-                   const std::function<void(zk::quotes::BefehlsUmgebung&)>& ergaenzen = {}) {
+    // first call with the number input box.
+    Befehle& holen(DokumentListeRahmen& liste) {
         if (!befehle_) {
             zk::quotes::BefehlsUmgebung umgebung;
             umgebung.nummerAbfrage = NummerEingabe();
-            if (ergaenzen) ergaenzen(umgebung);
             befehle_ = std::make_unique<Befehle>(dateien, std::move(umgebung));
         }
         DateienHolen(liste);
