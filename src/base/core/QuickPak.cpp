@@ -150,6 +150,10 @@ QString QPTrim(const QString& text) {
     return text.mid(from, to - from);
 }
 
+bool QPBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), QuickPakDetail::IsTrimmed);
+}
+
 QString QPRTrim(const QString& text) {
     qsizetype to = text.size();
     while (to > 0 && QuickPakDetail::IsTrimmed(text.at(to - 1))) --to;

@@ -56,6 +56,9 @@ QString Num2Time(int seconds);
 QString QPTrim(const QString& text);
 // The text without trailing blanks and 0 characters.
 QString QPRTrim(const QString& text);
+// Whether the text holds nothing but blanks and 0 characters (QPTrim would
+// leave it empty), without building the trimmed copy.
+bool QPBlank(const QString& text);
 // The text with all blanks removed.
 QString Compact(const QString& text);
 

@@ -28,12 +28,6 @@ constexpr const GLTyp::FieldInfo& kMatch = *GLTyp::FindField(GLTyp::LizKopfSatz:
 constexpr const GLTyp::FieldInfo& kLock = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "TableLock");
 static_assert(kLock.width == 6);
 
-// Blank as QPTrim sees it (spaces and NULs only), without building the
-// trimmed copy.
-bool Leer(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
-}
-
 zk::storage::HeldKey Schluessel(const QString& match) {
     return {zk::ToAnsi(BIBModul01::PadRight(match, kMatch.width)), kMatch.offset, kMatch.width};
 }
@@ -194,7 +188,7 @@ bool Liz2004Cls::putLizenz(qint32& satzNr, bool freigeben) {
     }
     int n = 0;
     for (int i = kMaxFolgeZ; i >= 1 && n == 0; --i)
-        if (!D::Leer(zeilen_.at(i).ModulNr)) n = i;
+        if (!zk::QPBlank(zeilen_.at(i).ModulNr)) n = i;
     if (n == 0) {
         kopf_.zLiz = 0;
     } else {

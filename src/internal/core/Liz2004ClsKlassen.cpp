@@ -26,12 +26,6 @@ bool Beginnt(const QString& modulNr, const std::array<const char*, N>& praefixe)
     return false;
 }
 
-// Blank as QPTrim sees it (spaces and NULs only), without building the
-// trimmed copy.
-bool Leer(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
-}
-
 }  // namespace Liz2004ClsKlassenDetail
 
 bool Liz2004Cls::CheckIsDaten(const QString& modulNr) {
@@ -63,32 +57,29 @@ bool Liz2004Cls::IsTerminalServerLizenz(int i) const {
 }
 
 bool Liz2004Cls::hatDaten(bool nurGewartet) const {
-    namespace D = Liz2004ClsKlassenDetail;
     for (int i = 1; i <= kMaxFolgeZ; ++i)
-        if (!D::Leer(zeilen_.at(i).ModulNr) && IsDaten(i) &&
-            (!nurGewartet || !D::Leer(zeilen_.at(i).WartTyp)))
+        if (!zk::QPBlank(zeilen_.at(i).ModulNr) && IsDaten(i) &&
+            (!nurGewartet || !zk::QPBlank(zeilen_.at(i).WartTyp)))
             return true;
     return false;
 }
 
 bool Liz2004Cls::hatSoftware(bool nurGewartet) const {
-    namespace D = Liz2004ClsKlassenDetail;
     for (int i = 1; i <= kMaxFolgeZ; ++i)
-        if (!D::Leer(zeilen_.at(i).ModulNr) && IsSoftware(i) &&
-            (!nurGewartet || !D::Leer(zeilen_.at(i).WartTyp)))
+        if (!zk::QPBlank(zeilen_.at(i).ModulNr) && IsSoftware(i) &&
+            (!nurGewartet || !zk::QPBlank(zeilen_.at(i).WartTyp)))
             return true;
     return false;
 }
 
 bool Liz2004Cls::BekommtWartung(const QString& von, const QString& bis) const {
-    namespace D = Liz2004ClsKlassenDetail;
     const qint32 ab = BIBModul01::DateToNum(von);
     const qint32 ende = BIBModul01::DateToNum(bis);
     for (int i = 1; i <= kMaxFolgeZ; ++i) {
         const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-        if (D::Leer(z.ModulNr)) continue;  // blank lines stand between used ones
-        const bool paket = zk::QPTrim(z.ModulNr).startsWith(QLatin1String("PA-")) || D::Leer(z.PakZuo);
-        if (!D::Leer(z.WartTyp) && paket && z.WVerBis < ende &&
+        if (zk::QPBlank(z.ModulNr)) continue;  // blank lines stand between used ones
+        const bool paket = zk::QPTrim(z.ModulNr).startsWith(QLatin1String("PA-")) || zk::QPBlank(z.PakZuo);
+        if (!zk::QPBlank(z.WartTyp) && paket && z.WVerBis < ende &&
             (z.WBis == 0 || (ab <= z.WBis && z.WBis <= ende)))
             return true;
     }
@@ -96,12 +87,11 @@ bool Liz2004Cls::BekommtWartung(const QString& von, const QString& bis) const {
 }
 
 int Liz2004Cls::Contains(const QString& modulNr, int auswahl) const {
-    namespace D = Liz2004ClsKlassenDetail;
     if (auswahl < 0 || auswahl > 2) return 0;
     for (int i = 1; i <= kMaxFolgeZ; ++i) {
         const GLTyp::LizZeileSatz& z = zeilen_.at(i);
         if (z.ModulNr != modulNr) continue;
-        const bool gewartet = !D::Leer(z.WartTyp);
+        const bool gewartet = !zk::QPBlank(z.WartTyp);
         if (auswahl == 0 || (auswahl == 1 && gewartet) || (auswahl == 2 && !gewartet)) return i;
     }
     return 0;
@@ -114,10 +104,9 @@ bool Liz2004Cls::ContainsReNr(const QString& reNr) const {
 }
 
 bool Liz2004Cls::ZeileAnhaengen(const QString& modulNr, double mg, qint32 instDatum, const QString& reNr) {
-    namespace D = Liz2004ClsKlassenDetail;
     int letzte = 0;
     for (int i = kMaxFolgeZ; i >= 1 && letzte == 0; --i)
-        if (!D::Leer(zeilen_.at(i).ModulNr)) letzte = i;
+        if (!zk::QPBlank(zeilen_.at(i).ModulNr)) letzte = i;
     const int neu = letzte + 1;
     if (neu > kMaxFolgeZ) return false;
     ModulNr(neu, modulNr);

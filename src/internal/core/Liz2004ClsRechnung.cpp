@@ -26,12 +26,6 @@ namespace Liz2004ClsRechnungDetail {
 constexpr int kMaxPositionen = 999;
 constexpr qint16 kRechnungSchluessel = 101;
 
-// Blank as QPTrim sees it (spaces and NULs only), without building the
-// trimmed copy.
-bool Leer(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
-}
-
 // The project's invoice file and its continuation file, closed on leaving.
 struct Rechnungsdateien {
     qint16 kopf = 0, folge = 0;
@@ -98,7 +92,7 @@ int MengenPruefen(QString& log, const QString& match, int anzahl, bool nurGewart
                   const std::function<PruefFelder(int)>& zeile) {
     for (int i = 1; i <= anzahl; ++i) {
         const PruefFelder z = zeile(i);
-        if (Leer(z.modulNr) || (nurGewartet && Leer(z.wartTyp))) continue;
+        if (zk::QPBlank(z.modulNr) || (nurGewartet && zk::QPBlank(z.wartTyp))) continue;
         if (!(z.mg > 0)) {
             Befund(log, match, z.modulNr, " Fehlende Menge.");
             return 1;
@@ -113,7 +107,7 @@ int GleitungPruefen(QString& log, const QString& match, int anzahl,
                     const std::function<PruefFelder(int)>& zeile) {
     for (int i = 1; i <= anzahl; ++i) {
         const PruefFelder z = zeile(i);
-        if (Leer(z.modulNr) || Leer(z.wartTyp) || Leer(z.gleitung)) continue;
+        if (zk::QPBlank(z.modulNr) || zk::QPBlank(z.wartTyp) || zk::QPBlank(z.gleitung)) continue;
         int befunde = 0;
         if (std::abs(z.wBetrag) < 1) {
             Befund(log, match, z.modulNr, "Bei Gleitung ist ein WBetrag zwingend erforderlich!");
@@ -215,13 +209,12 @@ QString Liz2004Cls::RechnungImport(QString& rechnungsNr) {
 }
 
 double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the caller's, not consulted*/) {
-    namespace D = Liz2004ClsRechnungDetail;
     GLTyp::LizZeileSatz* start = zeilePtr(ind);
     if (!start) return 0;
     const QString m = start->ModulNr;
     const qint32 a = start->WVerBis;
-    if (start->WBetrag > 0.001 || !D::Leer(start->PakZuo) || !D::Leer(start->Gleitung) ||
-        !D::Leer(start->LizTyp)) {
+    if (start->WBetrag > 0.001 || !zk::QPBlank(start->PakZuo) || !zk::QPBlank(start->Gleitung) ||
+        !zk::QPBlank(start->LizTyp)) {
         start->WVerBis = wvb2;
         return start->Mg;
     }
@@ -231,8 +224,9 @@ double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the 
     ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = ind; i <= kMaxFolgeZ; ++i) {
         GLTyp::LizZeileSatz& z = zeilen_[i];
-        if (z.ModulNr != m || z.WVerBis != a || D::Leer(z.WartTyp)) continue;
-        if (z.WBetrag > 0.001 || !D::Leer(z.PakZuo) || !D::Leer(z.Gleitung) || !D::Leer(z.LizTyp)) continue;
+        if (z.ModulNr != m || z.WVerBis != a || zk::QPBlank(z.WartTyp)) continue;
+        if (z.WBetrag > 0.001 || !zk::QPBlank(z.PakZuo) || !zk::QPBlank(z.Gleitung) || !zk::QPBlank(z.LizTyp))
+            continue;
         summe += z.Mg;
         z.WVerBis = wvb2;
     }
@@ -295,9 +289,9 @@ qint32 Liz2004Cls::DatenCheck_WVerBis(QString& log) {
     return datenCheck(log, [&](QString& l) {
         for (int i = 1; i <= kMaxFolgeZ; ++i) {
             const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-            if (D::Leer(z.ModulNr)) continue;
-            if (!D::Leer(z.WartTyp) && z.WVerBis < grenze && (z.WBis == 0 || z.WBis != z.WVerBis) &&
-                (D::Leer(z.PakZuo) || zk::QPTrim(z.ModulNr).startsWith(QLatin1String("PA")))) {
+            if (zk::QPBlank(z.ModulNr)) continue;
+            if (!zk::QPBlank(z.WartTyp) && z.WVerBis < grenze && (z.WBis == 0 || z.WBis != z.WVerBis) &&
+                (zk::QPBlank(z.PakZuo) || zk::QPTrim(z.ModulNr).startsWith(QLatin1String("PA")))) {
                 D::Befund(l, kopf_.Match, z.ModulNr, " wurde lange nicht verrechnet.");
                 return 1;
             }
@@ -317,7 +311,7 @@ qint32 Liz2004Cls::DatenCheck_FiLiz(QString& log) {
     return datenCheck(log, [&](QString& l) {
         for (int i = 1; i <= kMaxFolgeZ; ++i) {
             const GLTyp::LizZeileSatz& z = zeilen_.at(i);
-            if (D::Leer(z.ModulNr) || !IsSoftware(i)) continue;
+            if (zk::QPBlank(z.ModulNr) || !IsSoftware(i)) continue;
             const bool typF = zk::QPTrim(z.LizTyp) == QLatin1String("F");
             if (typF != IsFirmenLizenz(i)) {
                 D::Befund(l, kopf_.Match, z.ModulNr, " Lizenztyp passt nicht zu Modul.");
@@ -367,15 +361,14 @@ qint32 Liz2004Cls::pruefDurchlauf(const PruefKunde& pruefen) {
 // date lies before `datum`; blank lines are passed over, and the walk ends
 // when no quantity is left.
 bool Liz2004Cls::SetVerrechnet(const QString& artNr, double& menge, qint32 datum) {
-    namespace D = Liz2004ClsRechnungDetail;
     const QString modul = zk::QPTrim(artNr);
     ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = 1; i <= kMaxFolgeZ; ++i) {
         GLTyp::LizZeileSatz& z = zeilen_[i];
-        if (D::Leer(z.ModulNr)) continue;
+        if (zk::QPBlank(z.ModulNr)) continue;
         const QString nr = zk::QPTrim(z.ModulNr);
-        const bool paket = z.ModulNr.left(3) == QLatin1String("PA-") || D::Leer(z.PakZuo);
-        if (D::Leer(z.WartTyp) || nr != modul || !paket) continue;
+        const bool paket = z.ModulNr.left(3) == QLatin1String("PA-") || zk::QPBlank(z.PakZuo);
+        if (zk::QPBlank(z.WartTyp) || nr != modul || !paket) continue;
         if (menge >= z.Mg && z.WVerBis < datum) {
             menge -= z.Mg;
             z.WVerBis = datum;

@@ -103,10 +103,6 @@ void Kundenfelder(GLTyp::AnbotKopf& k, Liz2004Cls& liz, const Wartung::WartungsD
 
 enum class Angebot { Geschrieben, Vergeben, Fehler };
 
-// Writes the quote of the loaded customer: the chains first (head text,
-// the three position texts, the positions), then the number inserted and
-// the header written at its record. A number the file refuses leaves the
-// chains unreferenced and nothing else written.
 // The header defaults of the project settings, read once per run.
 GLTyp::AnbotKopf Vorlage() {
     GLTyp::AnbotKopf kopf;
@@ -119,6 +115,10 @@ GLTyp::AnbotKopf Vorlage() {
     return kopf;
 }
 
+// Writes the quote of the loaded customer: the chains first (head text,
+// the three position texts, the positions), then the number inserted and
+// the header written at its record. A number the file refuses leaves the
+// chains unreferenced and nothing else written.
 Angebot Schreiben(Projekt& p, const GLTyp::AnbotKopf& vorlage, const Wartung::AnbotTexte& texte,
                   Liz2004Cls& liz, const Wartung::WartungsDaten& daten, const Wartung::AnbotKundenZeilen& k,
                   const QString& match, QString& nummer) {

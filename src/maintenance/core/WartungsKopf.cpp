@@ -27,12 +27,6 @@
 
 namespace WartungsKopfDetail {
 
-// Blank as QPTrim sees it (spaces and NULs only), without building the
-// trimmed copy.
-bool Leer(const QString& t) {
-    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
-}
-
 // The address store positioned on `match`; false when it is not there.
 bool Suchen(ADRV3Cls& adr, const QString& match) {
     QString m = match;
@@ -73,7 +67,7 @@ void LFelder(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
     k.LStr = a.Str();
     k.LPlz = a.PLZ();
     k.LOrt1 = a.Ort();
-    if (!Leer(a.MtgNr())) k.LOrt2 = QStringLiteral("Mitglied Nr: ") + zk::QPTrim(a.MtgNr());
+    if (!zk::QPBlank(a.MtgNr())) k.LOrt2 = QStringLiteral("Mitglied Nr: ") + zk::QPTrim(a.MtgNr());
     k.LLndCode = a.LndKen();
 }
 
@@ -145,14 +139,13 @@ std::optional<QList<QVariant>> DruckOptionenVorlage(qint16 z5fKanal, qint32& z5f
 }
 
 QStringList DatenPruefen(const Liz2004Cls& liz) {
-    namespace D = WartungsKopfDetail;
     QStringList fehler;
     for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) {
-        if (D::Leer(liz.ModulNr(i)) || D::Leer(liz.WartTyp(i))) continue;
+        if (zk::QPBlank(liz.ModulNr(i)) || zk::QPBlank(liz.WartTyp(i))) continue;
         const QString typ = zk::QPTrim(liz.LizTyp(i));
         if (!(typ.isEmpty() || typ == QLatin1String("F") || typ == QLatin1String("T"))) continue;
         if (!(liz.Mg(i) > 0)) fehler << QStringLiteral("Es müssen Mengen angegeben sein!");
-        if (!D::Leer(liz.Gleitung(i))) {
+        if (!zk::QPBlank(liz.Gleitung(i))) {
             if (std::abs(liz.WBetrag(i)) < 1)
                 fehler << QStringLiteral("Bei Gleitung ist ein WBetrag zwingend erforderlich!");
             if (std::abs(liz.Preisbasis(i)) < 1)

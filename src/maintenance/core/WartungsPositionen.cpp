@@ -18,20 +18,14 @@ namespace WartungsPositionenDetail {
 
 enum class Art { SoftwarePaket, Software, DatenPaket, Daten, Keine };
 
-// Blank as QPTrim sees it (spaces and NULs only), without building the
-// trimmed copy.
-bool Leer(const QString& t) {
-    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' ' || c.isNull(); });
-}
-
 // The kind of a line that is billed at all; Keine for the others and for package members.
 Art ArtDerZeile(const Liz2004Cls& liz, int i) {
     const GLTyp::LizZeileSatz& z = liz.zeileGehalten(i);
-    if (Leer(z.ModulNr) || Leer(z.WartTyp)) return Art::Keine;
+    if (zk::QPBlank(z.ModulNr) || zk::QPBlank(z.WartTyp)) return Art::Keine;
     const QString typ = zk::QPTrim(z.LizTyp);
     if (!(typ.isEmpty() || typ == QLatin1String("F") || typ == QLatin1String("T"))) return Art::Keine;
     const QString nr = zk::QPTrim(z.ModulNr);
-    if (!Leer(z.PakZuo)) {
+    if (!zk::QPBlank(z.PakZuo)) {
         if (nr == QLatin1String("PA-SW")) return Art::SoftwarePaket;
         if (nr == QLatin1String("PA-DAT")) return Art::DatenPaket;
         return Art::Keine;
@@ -71,7 +65,8 @@ QString Mitglieder(Liz2004Cls& liz, Wartung::WartungsArtikel& artikel, int paket
     const QString zuo = zk::QPTrim(liz.PakZuo(paket));
     const QString eigene = zk::QPTrim(liz.ModulNr(paket));
     for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) {
-        if (zk::QPTrim(liz.PakZuo(i)) != zuo || zk::QPTrim(liz.ModulNr(i)) == eigene || Leer(liz.ModulNr(i)))
+        if (zk::QPTrim(liz.PakZuo(i)) != zuo || zk::QPTrim(liz.ModulNr(i)) == eigene ||
+            zk::QPBlank(liz.ModulNr(i)))
             continue;
         if (!text.isEmpty()) text += QLatin1String(Wartung::kRtfPar);
         QString zeile = zk::QPTrim(artikel.zeile(liz, i).bez);
@@ -167,7 +162,7 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
     const bool paket = art == A::SoftwarePaket || art == A::DatenPaket;
     QString artBez;
     if (paket) {
-        artBez = D::Leer(liz_.KTx(i)) ? artikel_.zeile(liz_, i).bez : liz_.KTx(i);
+        artBez = zk::QPBlank(liz_.KTx(i)) ? artikel_.zeile(liz_, i).bez : liz_.KTx(i);
     } else {
         artBez = zk::QPRTrim(artikel_.zeile(liz_, i).bez);
         if (D::MitUsern(liz_, i)) artBez = UsersNote(artBez, liz_, i);
@@ -188,7 +183,7 @@ bool Lauf::position(int i, WartungsPositionenDetail::Art art) {
     }
     p.EH = QString::fromLatin1(paket ? "PA  " : "ST  ");
     double b = betrag(i, art, m);
-    if (!D::Leer(liz_.Gleitung(i))) {
+    if (!zk::QPBlank(liz_.Gleitung(i))) {
         const auto g =
             gleitung_.EscalatedAmount(zk::QPTrim(liz_.Gleitung(i)), b, liz_.Preisbasis(i), a_.von, text);
         b = g.wert;

@@ -53,7 +53,6 @@ void Schreiben(const char* name, const QVariant& wert) {
 Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    namespace D = Zk4WartungsrechnungFrmDetail;
     setObjectName(QStringLiteral("Zk4WartungsrechnungFrm"));
     setWindowTitle(QStringLiteral("Wartungsrechnung drucken"));
     setModal(true);
@@ -115,7 +114,6 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     haupt->addWidget(Check_Textbaustein);
     haupt->addLayout(preisliste);
     haupt->addLayout(knoepfe);
-    (void)D::kOptionen;
 }
 
 void Zk4WartungsrechnungFrm::Init(Liz2004Cls& liz, bool alle) {

@@ -88,6 +88,10 @@ TEST(QuickPakTexts, TrimCompactAndSearchForCharactersOfASet) {
     EXPECT_EQ(zk::QPTrim(U("  a b ") + QChar(0) + u' '), U("a b"));
     EXPECT_EQ(zk::QPRTrim(U("  a  ")), U("  a"));
     EXPECT_EQ(zk::QPTrim(U("   ")), QString());
+    EXPECT_TRUE(zk::QPBlank(U(" ") + QChar(0) + u' '));
+    EXPECT_TRUE(zk::QPBlank(QString()));
+    EXPECT_FALSE(zk::QPBlank(U("  a ")));
+    EXPECT_FALSE(zk::QPBlank(U("\t")));  // like QPTrim: only blanks and 0 characters
     EXPECT_EQ(zk::Compact(U(" 1 234 ,5 ")), U("1234,5"));
 
     EXPECT_EQ(zk::InstrTbl(1, U("a/b:c"), U(":/")), 2);
