@@ -461,6 +461,9 @@ private:
 
     void classInitialize(const AbfComFabrik& fabrik);
     void classTerminate();
+    // A new exchange object for the project's ".XPLV", by `xplvFabrik` or
+    // the file library.
+    std::unique_ptr<AbfComObj> XplvObjekt(AbfComStatus& status) const;
 
     EngineSteps schritte_;
     AbfComFabrik fabrik_;  // makes the exchange objects of the fill and export

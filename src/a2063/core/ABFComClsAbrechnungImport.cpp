@@ -149,7 +149,7 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
 
         QString lvCode, auftragCode;
         AbfComStatus s;
-        AbfComObj_XPLV = xplvFabrik ? xplvFabrik(s) : StandardFabrik()(s);
+        AbfComObj_XPLV = XplvObjekt(s);
         if (!AbfComObj_XPLV) throw FillFehler{s.nummer, s.beschreibung, QStringLiteral("AbfComObj_XPLV")};
         if (QFile::exists(projekt + QStringLiteral(".XPLV"))) {
             s = AbfComObj_XPLV->XPlvOpen(projekt + QStringLiteral(".XPLV"), kXPlvLesen, kXPlvGeteilt);

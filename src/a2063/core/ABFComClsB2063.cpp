@@ -295,7 +295,7 @@ bool ABFComCls::ConvertB2063ToA2063() {
         return false;
     }
     AbfComStatus status;
-    AbfComObj_XPLV = xplvFabrik ? xplvFabrik(status) : StandardFabrik()(status);
+    AbfComObj_XPLV = XplvObjekt(status);
     if (!AbfComObj_XPLV) {
         BIBModul01::Trace(D::kModul, QStringLiteral("AbfComObj_XPLV  Is Nothing"), D::kDetail);
         zk::MsgBox(Txt(46590), MsgStyle::vbCritical, Txt(1110));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "a2063/core/ABFComCls.h"
+#include "a2063/core/LBLaufHilfen.h"
 #include "a2063/core/LVFillGrafiken.h"
 #include "a2063/core/LVFillKopfListen.h"
 #include "a2063/core/LVFillLauf.h"
@@ -89,10 +90,7 @@ void ABFComCls::FillKopf(FillLauf& lauf) {
                            .arg(programm.gProgName)
                            .arg(programm.gVersionMajor)
                            .arg(programm.gVersionMinor);
-    angaben.Programmversion = QStringLiteral("%1.%2.%3")
-                                  .arg(programm.gVersionMajor)
-                                  .arg(programm.gVersionMinor, 2, 10, QChar(u'0'))
-                                  .arg(programm.gVersionRevision, 3, 10, QChar(u'0'));
+    angaben.Programmversion = EigeneProgrammversion();
     if (lauf.a.OnXHTMLEditConvert) ConvertHeaderTexteToXHTML(&kopf, lauf.a.OnXHTMLEditConvert);
     AbfComObj_->Progress().StepText(Txt(49185));
     LeistungsteileFuellen(kopf, LeistungsteilQuellen{}, projekt.gProjekt, lauf.a.bExportPA);

@@ -43,6 +43,10 @@ ABFComCls::ABFComCls(AbfComFabrik fabrik, EngineSteps schritte)
 
 ABFComCls::~ABFComCls() { classTerminate(); }
 
+std::unique_ptr<AbfComObj> ABFComCls::XplvObjekt(AbfComStatus& status) const {
+    return xplvFabrik ? xplvFabrik(status) : StandardFabrik()(status);
+}
+
 void ABFComCls::classInitialize(const AbfComFabrik& fabrik) {
     using namespace ABFComClsFrameDetail;
     BIBModul01::Trace(kModul, QStringLiteral("ABFComCls: Class_Initialize"), kDetail);

@@ -39,7 +39,7 @@ bool ABFComCls::LBPreisExport(const QString& strONLBFile, bool bExportPA) {
     }
     BIBModul01::Trace(D::kModul, QStringLiteral("OPEN Block"), D::kDetail);
     AbfComStatus status;
-    AbfComObj_XPLV = xplvFabrik ? xplvFabrik(status) : StandardFabrik()(status);
+    AbfComObj_XPLV = XplvObjekt(status);
     if (!AbfComObj_XPLV || !AbfComObj_) {
         BIBModul01::Trace(D::kModul, QStringLiteral("AbfComObj_XPLV  Is Nothing"), D::kDetail);
         zk::MsgBox(Txt(46590), MsgStyle::vbCritical, Txt(1110));

@@ -165,7 +165,7 @@ bool ABFComCls::LBPreisImport(const QString& strONLBFile, bool bOnlyStdPos, bool
     schritt(1, Txt(6765));
     LBIdentitaet aktuell;
     AbfComStatus status;
-    std::unique_ptr<AbfComObj> xplvObj = xplvFabrik ? xplvFabrik(status) : StandardFabrik()(status);
+    std::unique_ptr<AbfComObj> xplvObj = XplvObjekt(status);
     const QString xplvDatei = LVDatei(projekt.gProjekt, QStringLiteral(".XPLV"));
     std::shared_ptr<AbfComPhase> xplv;
     if (xplvObj) {

@@ -52,18 +52,22 @@ void ExportFehlerMelden(const QString& block, const QString& datei, const AbfCom
                Txt(1110));
 }
 
+QString EigeneProgrammversion() {
+    const zk::ProgramIdentity& p = zk::programIdentity();
+    return QStringLiteral("%1.%2.%3")
+        .arg(p.gVersionMajor)
+        .arg(p.gVersionMinor, 2, 10, QLatin1Char('0'))
+        .arg(p.gVersionRevision, 3, 10, QLatin1Char('0'));
+}
+
 std::shared_ptr<AbfComDatentraeger> EigenerDatentraeger(const QString& datei) {
     auto d = std::make_shared<AbfComDatentraeger>();
     QString ordner, name, ext, laufwerk;
     BIBModul01::PfadZerlegen(datei, ordner, name, ext, laufwerk);
     d->Dateiname = name;
     d->Datum = zk::Clock::current().now().date();
-    const zk::ProgramIdentity& p = zk::programIdentity();
-    d->Programm = p.gProgName;
-    d->Programmversion = QStringLiteral("%1.%2.%3")
-                             .arg(p.gVersionMajor)
-                             .arg(p.gVersionMinor, 2, 10, QLatin1Char('0'))
-                             .arg(p.gVersionRevision, 3, 10, QLatin1Char('0'));
+    d->Programm = zk::programIdentity().gProgName;
+    d->Programmversion = EigeneProgrammversion();
     return d;
 }
 

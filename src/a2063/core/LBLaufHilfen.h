@@ -45,8 +45,11 @@ std::optional<QString> LVKetteLesen(qint16 plt, qint32& hoechster, const QString
 // shown (text 46670 with the error).
 void ExportFehlerMelden(const QString& block, const QString& datei, const AbfComStatus& s);
 
+// This program's version as the carrier data give it: "7.02.648".
+QString EigeneProgrammversion();
+
 // File name (with its extension), today's date, the program and its
-// version "7.02.648".
+// version.
 std::shared_ptr<AbfComDatentraeger> EigenerDatentraeger(const QString& datei);
 
 class ExportRahmen {
