@@ -275,14 +275,6 @@ bool LiesZahl(std::string_view t, Zahl& wert) {
     return true;
 }
 
-qint32 ListenGrenze(const char* name) {
-    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
-    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
-    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
-        return A2063Grenzen::kZeilenJeBlatt;
-    return A2063Grenzen::kListe;
-}
-
 template <class T>
 void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser);
 
@@ -403,6 +395,14 @@ const char* TraegerName(TraegerArt art) {
         case TraegerArt::XPLV: return "XPLV";
     }
     return "ONLV";
+}
+
+qint32 ListenGrenze(const char* name) {
+    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
+    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
+    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
+        return A2063Grenzen::kZeilenJeBlatt;
+    return A2063Grenzen::kListe;
 }
 
 int A2063Jahr(qint32 version) {
