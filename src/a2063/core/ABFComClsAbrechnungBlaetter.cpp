@@ -144,7 +144,10 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
         throw FillFehler{kFehlerNichtGeoeffnet, pafPfad, QStringLiteral("DB_Open")};
     QString plvPfad = ProjektPfad + QStringLiteral(".PLV");
     qint32 plvLetzter = 0;
-    if (a.PosUmfang >= 1 && a.PosUmfang <= 4 &&
+    // Open for the whole run, also where the selection needs no record: each
+    // position lookup then shares the channel instead of opening the file.
+    const bool plvNoetig = a.PosUmfang >= 1 && a.PosUmfang <= 4;
+    if ((plvNoetig || QFile::exists(plvPfad)) &&
         !BIBModul01::DB_Open(plvPfad, 102, plv.kanal, plvLetzter, plv.warOffen))
         throw FillFehler{kFehlerNichtGeoeffnet, plvPfad, QStringLiteral("DB_Open")};
     LZSuche perioden;
@@ -209,7 +212,7 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
                     auto gelesen = lvSaetze.find(posSatz);
                     if (gelesen == lvSaetze.end()) {
                         GLTyp::LVPosSatz s;
-                        if (plv.kanal > 0) {
+                        if (plvNoetig) {
                             QByteArray p(GLTyp::LVPosSatz::kSize, '\0');
                             if (!zk::storage::GetRecord(plv.kanal, posSatz, p))
                                 throw FillFehler{kFehlerAllgemein, plvPfad, QStringLiteral("GetRecord")};

@@ -104,6 +104,21 @@ constexpr bool Besonders(char16_t c) {
 
 struct Strom {
     std::string out;
+    // With a file: the text goes there in blocks of about kBlock bytes, each
+    // handed over after an element's end (the "<a />" form only looks back
+    // within the element just begun).
+    WholeFileWriter* datei = nullptr;
+    static constexpr size_t kBlock = size_t(1) << 20;
+    size_t abgegeben = 0;
+
+    // The length of the text so far, handed over or not.
+    size_t stand() const { return abgegeben + out.size(); }
+    void abgeben() {
+        if (!datei || out.size() < kBlock) return;
+        datei->write(out.data(), static_cast<qint64>(out.size()));
+        abgegeben += out.size();
+        out.clear();
+    }
 
     void einruecken(int tiefe) { out.append(static_cast<size_t>(tiefe), '\t'); }
     void text(const char* data, qsizetype n) {
@@ -131,11 +146,11 @@ struct Strom {
     // After "<name>" and its line end at `leer`: "</name>" below what
     // followed, or "<name />" when nothing did.
     void schliessen(int tiefe, const char* name, size_t leer) {
-        if (out.size() != leer) {
+        if (stand() != leer) {
             einruecken(tiefe);
             ende(name);
         } else {
-            out.resize(leer - 2);
+            out.resize(leer - abgegeben - 2);  // nothing handed over since
             out += " />\n";
         }
     }
@@ -161,15 +176,25 @@ void StromText(Strom& s, int tiefe, const char* name, const QString& text) {
         s.blatt(tiefe, name, text.toUtf8().toBase64(), " Kodierung=\"base64\"");
         return;
     }
-    // Plain ASCII without a character to escape goes as it stands.
-    const bool schlicht = std::none_of(text.cbegin(), text.cend(),
-                                       [](QChar c) { return c.unicode() >= 0x80 || Besonders(c.unicode()); });
-    if (!schlicht) {
-        s.blatt(tiefe, name, text.toUtf8());
-        return;
-    }
+    // Plain ASCII without a character to escape goes as it stands, copied
+    // while it is checked; anything else through UTF-8.
     s.anfang(tiefe, name);
-    for (const QChar c : text) s.out += static_cast<char>(c.unicode());
+    const size_t anfang = s.out.size();
+    const qsizetype n = text.size();
+    s.out.resize(anfang + static_cast<size_t>(n));
+    char* ziel = s.out.data() + anfang;
+    const QChar* quelle = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = quelle[i].unicode();
+        if (c >= 0x80 || Besonders(c)) {
+            s.out.resize(anfang);
+            const QByteArray utf8 = text.toUtf8();
+            s.text(utf8.constData(), utf8.size());
+            s.ende(name);
+            return;
+        }
+        ziel[i] = static_cast<char>(c);
+    }
     s.ende(name);
 }
 
@@ -211,25 +236,31 @@ template <class T>
 void StromObjekt(Strom& s, int tiefe, const char* name, const T& obj) {
     s.anfang(tiefe, name);
     s.out += '\n';
-    const size_t leer = s.out.size();
+    const size_t leer = s.stand();
     obj.forEachField([&](const char* n, const auto& wert) { StromWert(s, tiefe + 1, n, wert); });
     s.schliessen(tiefe, name, leer);
+    s.abgeben();
 }
 
-std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
-    Strom s;
-    s.out.reserve(1 << 16);
+// The whole text into `s`: kept there, or handed to its file.
+void PhaseStroemen(Strom& s, const AbfComPhase& phase, TraegerArt art) {
+    s.out.reserve(s.datei ? Strom::kBlock + (1 << 16) : 1 << 16);
     s.out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
     s.out += TraegerName(art);
     s.out += " Form=\"";
     s.out += kFormName;
     s.out += "\" Formversion=\"" + std::to_string(kFormVersion) + "\" A2063Version=\"" +
              std::to_string(A2063Jahr(phase.A2063Version)) + "\">\n";
-    const size_t leer = s.out.size();
+    const size_t leer = s.stand();
     phase.forEachField([&](const char* name, const auto& wert) {
         if (std::strcmp(name, "A2063Version") != 0) StromWert(s, 1, name, wert);
     });
     s.schliessen(0, TraegerName(art), leer);
+}
+
+std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
+    Strom s;
+    PhaseStroemen(s, phase, art);
     return std::move(s.out);
 }
 
@@ -273,14 +304,6 @@ bool LiesZahl(std::string_view t, Zahl& wert) {
     if (r.ec != std::errc() || r.ptr != ende) return false;
     if constexpr (std::is_floating_point_v<Zahl>) return std::isfinite(wert);
     return true;
-}
-
-qint32 ListenGrenze(const char* name) {
-    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
-    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
-    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
-        return A2063Grenzen::kZeilenJeBlatt;
-    return A2063Grenzen::kListe;
 }
 
 template <class T>
@@ -405,6 +428,14 @@ const char* TraegerName(TraegerArt art) {
     return "ONLV";
 }
 
+qint32 ListenGrenze(const char* name) {
+    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
+    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
+    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
+        return A2063Grenzen::kZeilenJeBlatt;
+    return A2063Grenzen::kListe;
+}
+
 int A2063Jahr(qint32 version) {
     switch (version) {
         case 1: return 2009;
@@ -430,10 +461,12 @@ QByteArray PhaseAlsXml(const AbfComPhase& phase, TraegerArt art) {
 }
 
 zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, TraegerArt art) {
-    const std::string text = A2063XmlFormDetail::PhaseAlsText(phase, art);
     WholeFileWriter datei(pfad);
     if (!datei.open()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
-    datei.write(text.data(), static_cast<qint64>(text.size()));
+    A2063XmlFormDetail::Strom s;
+    s.datei = &datei;
+    A2063XmlFormDetail::PhaseStroemen(s, phase, art);
+    datei.write(s.out.data(), static_cast<qint64>(s.out.size()));
     if (!datei.commit()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
     return {};
 }

@@ -45,6 +45,9 @@ struct A2063Grenzen {
     static constexpr qsizetype kBildBytes = qsizetype(16) * 1024 * 1024;
 };
 
+// The bound of the list member `name`.
+qint32 ListenGrenze(const char* name);
+
 // The year written for the phase's version number (1, 2, 3); any other
 // number is written as the newest.
 int A2063Jahr(qint32 version);

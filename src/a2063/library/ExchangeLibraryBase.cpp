@@ -27,11 +27,17 @@ AbfComStatus ExchangeLibraryBase::laden(TraegerArt art, AbfComPhase& phase, cons
 AbfComStatus ExchangeLibraryBase::speichern(TraegerArt art, const AbfComPhase& phase,
                                             AbfComValidationResults& ergebnis, const QString& datei) {
     if (const AbfComStatus s = schreiben(datei, phase, art); !s.ok()) return s;
-    AbfComPhase zurueck;
     AbfComValidationResults befund;
+    if (const AbfComStatus s = geschriebenPruefen(datei, art, phase, befund); !s.ok()) return s;
+    ergebnis.append(befund);
+    return {};
+}
+
+AbfComStatus ExchangeLibraryBase::geschriebenPruefen(const QString& datei, TraegerArt art, const AbfComPhase&,
+                                                     AbfComValidationResults& befund) {
+    AbfComPhase zurueck;
     if (const AbfComStatus s = lesen(datei, art, zurueck, befund); !s.ok()) return s;
     if (!befund.hatFehler()) InhaltPruefen(zurueck, befund);
-    ergebnis.append(befund);
     return {};
 }
 

@@ -1,7 +1,7 @@
 // The carrier operations of the exchange library over two primitives, reading
 // and writing one file of a kind, which each implementation supplies: the
-// loads check the structure and then the content, the writes read the
-// written file back and add its findings.
+// loads check the structure and then the content, the writes add the
+// findings of the written file.
 //
 // The structure-plan store and the performance report are not offered yet:
 // each of their operations fails with kFehlerNichtVerfuegbar, gives Nothing,
@@ -96,7 +96,11 @@ protected:
     // Writes `phase` to the open `.XPLV` `datei`; refused when none is open
     // or it was opened for reading only (`zugriff`).
     AbfComStatus xplvSchreiben(const QString& datei, qint32 zugriff, const AbfComPhase& phase);
-    // Write, then read back and add the findings.
+    // The findings of the file `datei` of the kind `art` just written from
+    // `phase`, as a load of it gives them; this reads it back.
+    virtual AbfComStatus geschriebenPruefen(const QString& datei, TraegerArt art, const AbfComPhase& phase,
+                                            AbfComValidationResults& befund);
+    // Write, then add the findings of the written file.
     AbfComStatus speichern(TraegerArt art, const AbfComPhase& phase, AbfComValidationResults& ergebnis,
                            const QString& datei);
 

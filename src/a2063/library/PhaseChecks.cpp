@@ -44,14 +44,18 @@ bool HatDoppeltePositionsnummern(const AbfComPhase& phase) {
 }
 
 void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
+    phase.DoppeltePositionsnummern = InhaltBefund(phase, ergebnis);
+}
+
+bool InhaltBefund(const AbfComPhase& phase, AbfComValidationResults& ergebnis) {
     QSet<QString> gesehen;
     gesehen.reserve(phase.PositionsListe.Count());
     QSet<QString> gemeldet;
-    phase.DoppeltePositionsnummern = false;
+    bool doppelt = false;
     int index = 0;
     for (const auto& pos : phase.PositionsListe) {
+        if (!pos) continue;  // not written, not read
         ++index;
-        if (!pos) continue;
         const QString nr = pos->PosNr.trimmed();
         // One lookup: the set grows unless the number was there.
         const qsizetype vorher = gesehen.size();
@@ -62,7 +66,7 @@ void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
                          QStringLiteral("Der Eintrag %1 hat keine Positionsnummer.").arg(index),
                          QStringLiteral("PosNr"));
         } else if (schonDa) {
-            phase.DoppeltePositionsnummern = true;
+            doppelt = true;
             if (!gemeldet.contains(nr))
                 ergebnis.add(ergebnis.Meldungen, 0,
                              QStringLiteral("Die Positionsnummer '%1' kommt mehrfach vor.").arg(nr),
@@ -74,6 +78,7 @@ void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis) {
                          QStringLiteral("Position '%1' enthält eine leere Lücke.").arg(nr),
                          QStringLiteral("Langtext"), nr, QString::fromLatin1(kLeereLuecke));
     }
+    return doppelt;
 }
 
 }  // namespace zk::a2063

@@ -13,6 +13,9 @@ inline constexpr const char* kLeereLuecke = "#?EmptyLuecke?#";
 // Checks `phase`, sets its DoppeltePositionsnummern and adds the findings to
 // `ergebnis`'s internal messages.
 void InhaltPruefen(AbfComPhase& phase, AbfComValidationResults& ergebnis);
+// The same findings, leaving `phase` as it is; true when a position number
+// stands twice.
+bool InhaltBefund(const AbfComPhase& phase, AbfComValidationResults& ergebnis);
 
 // True when some position number (trimmed, not empty) stands twice.
 bool HatDoppeltePositionsnummern(const AbfComPhase& phase);

@@ -11,10 +11,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "a2063/library/A2063XmlBefund.h"
+#include "a2063/library/PhaseChecks.h"
 #include "base/diag/Trace.h"
 #include "base/storage/OfdLock.h"
 
 namespace zk::a2063 {
+
+namespace {
+
+AbfComStatus DateiFehlt(const QString& datei) {
+    return AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("Die Datei '%1' gibt es nicht.").arg(datei));
+}
+
+}  // namespace
 
 XmlExchangeLibrary::~XmlExchangeLibrary() {
     const AbfComStatus s = XPlvClose();
@@ -100,10 +110,17 @@ AbfComStatus XmlExchangeLibrary::XPlvClose() {
 
 AbfComStatus XmlExchangeLibrary::lesen(const QString& datei, TraegerArt art, AbfComPhase& phase,
                                        AbfComValidationResults& ergebnis) {
-    if (!QFileInfo::exists(datei))
-        return AbfComStatus::fehler(kFehlerAllgemein,
-                                    QStringLiteral("Die Datei '%1' gibt es nicht.").arg(datei));
+    if (!QFileInfo::exists(datei)) return DateiFehlt(datei);
     PhaseAusDatei(datei, art, phase, ergebnis);
+    return {};
+}
+
+AbfComStatus XmlExchangeLibrary::geschriebenPruefen(const QString& datei, TraegerArt art,
+                                                    const AbfComPhase& phase,
+                                                    AbfComValidationResults& befund) {
+    const QFileInfo info(datei);
+    if (!info.exists()) return DateiFehlt(datei);
+    if (GeschriebenBefund(phase, art, info.size(), befund)) InhaltBefund(phase, befund);
     return {};
 }
 

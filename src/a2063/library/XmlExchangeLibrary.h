@@ -34,6 +34,10 @@ protected:
     AbfComStatus lesen(const QString& datei, TraegerArt art, AbfComPhase& phase,
                        AbfComValidationResults& ergebnis) override;
     AbfComStatus schreiben(const QString& datei, const AbfComPhase& phase, TraegerArt art) override;
+    // Taken from the phase (A2063XmlBefund.h) instead of reading the file:
+    // the same findings at a fraction of the cost.
+    AbfComStatus geschriebenPruefen(const QString& datei, TraegerArt art, const AbfComPhase& phase,
+                                    AbfComValidationResults& befund) override;
 
 private:
     QString datei_;

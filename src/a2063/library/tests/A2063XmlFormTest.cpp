@@ -141,7 +141,13 @@ TEST_F(A2063XmlForm, TheTextWrittenStraightIsThePrintedDocument) {
     }
     sonder.PositionsListe.Add()->TextDaten = std::make_shared<zk::a2063::AbfComTextDaten>();
     const AbfComPhase leer;
-    for (const AbfComPhase* p : std::initializer_list<const AbfComPhase*>{&sonder, &leer}) {
+    // Written to a file in blocks: larger than a few of them.
+    AbfComPhase gross = zk::a2063::test::VollePhase();
+    const auto muster = gross.PositionsListe;
+    while (PhaseAlsXml(gross, TraegerArt::ONLV).size() < 3 * 1024 * 1024)
+        for (int i = 0; i < 200; ++i)
+            for (const auto& pos : muster) gross.PositionsListe.Add(zk::a2063::TiefeKopieWert(pos));
+    for (const AbfComPhase* p : std::initializer_list<const AbfComPhase*>{&sonder, &leer, &gross}) {
         const AbfComPhase& phase = *p;
         for (TraegerArt art :
              {TraegerArt::ONLV, TraegerArt::ONLB, TraegerArt::ONRE, TraegerArt::ONPR, TraegerArt::XPLV}) {
