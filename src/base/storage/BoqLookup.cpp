@@ -50,6 +50,23 @@ QString Candidate(const QByteArray& stored) {
     return zk::UpperTbl(BIBModul01::PadRight(number.mid(start), kNumberWidth));
 }
 
+// Whether the 14 stored bytes at `stored` give `number` as Candidate makes
+// them; an ASCII number is compared in place, without building the text.
+bool SameNumber(const char* stored, const QString& number) {
+    for (int j = 0; j < kNumberWidth; ++j)
+        if (static_cast<unsigned char>(stored[j]) >= 0x80)
+            return number == Candidate(QByteArray(stored, kNumberWidth));
+    if (number.size() != kNumberWidth) return false;
+    int start = 0;
+    while (start < kNumberWidth && stored[start] == ' ') ++start;
+    for (int j = 0; j < kNumberWidth; ++j) {
+        const unsigned char b =
+            start + j < kNumberWidth ? static_cast<unsigned char>(stored[start + j]) : ' ';
+        if (number.at(j) != QChar(zk::AnsiUpper(b))) return false;
+    }
+    return true;
+}
+
 // Searches records kFirstPosition..last on the open channel.
 qint32 Search(qint16 channel, const QString& path, const QString& number, qint32 last, bool exact) {
     const zk::storage::ReadLock lock(channel);
@@ -86,10 +103,18 @@ qint32 Search(qint16 channel, const QString& path, const QString& number, qint32
         }
         return exact ? 0 : qMax(low, kFirstPosition);
     }
-    for (qint32 recNo = kFirstPosition; recNo <= last; ++recNo) {
-        const auto c = candidate(recNo);
-        if (!c) return 0;
-        if (number == *c) return recNo;
+    // Unsorted: every record in turn, read a block of records at a time.
+    constexpr qint32 kBlock = 64;
+    QByteArray block;
+    for (qint32 first = kFirstPosition; first <= last; first += kBlock) {
+        const qint32 count = qMin(kBlock, last - first + 1);
+        block.resize(qsizetype(count) * kRecordLength);
+        if (!StepWithRetry::Run([&] { return zk::storage::GetBytes(channel, FieldOffset(first, 0), block); },
+                                path, QStringLiteral("1101")))
+            return 0;
+        for (qint32 k = 0; k < count; ++k)
+            if (SameNumber(block.constData() + qsizetype(k) * kRecordLength + kNumberOffset, number))
+                return first + k;
     }
     return exact ? 0 : qMax(last + 1, kFirstPosition);
 }

@@ -94,6 +94,21 @@ TEST_F(BoqLookup, PositionByNumber) {
     }
 }
 
+TEST_F(BoqLookup, AScanFindsEachPositionAcrossItsReadBlocks) {
+    QList<QByteArray> numbers;
+    for (int i = 150; i > 0; --i) numbers << QByteArray::number(i).rightJustified(4, '0');
+    numbers[64] = " x.1";
+    numbers[65] = "\xe4nd\xfc";  // Windows-1252
+    WriteFile(plv(), Boq(numbers, 0));
+    for (int i : {0, 1, 63, 127, 128, 149}) EXPECT_EQ(find(QString::fromLatin1(numbers[i])), 41 + i) << i;
+    EXPECT_EQ(find(QStringLiteral("X.1")), 41 + 64);
+    EXPECT_EQ(find(QStringLiteral("x.1")), 0);
+    EXPECT_EQ(find(QStringLiteral("ÄNDÜ")), 41 + 65);
+    EXPECT_EQ(find(QStringLiteral("0151")), 0);
+    EXPECT_EQ(find(QStringLiteral("0151"), 0), 191);
+    EXPECT_EQ(lastSeen, 190);
+}
+
 TEST_F(BoqLookup, LongNumberIsCutToFourteenCharacters) {
     WriteFile(plv(), Boq({"12345678901234"}, -1));
     QString n = QStringLiteral("12345678901234XYZ");
