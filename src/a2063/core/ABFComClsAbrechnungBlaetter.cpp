@@ -3,6 +3,8 @@
 // into sheet rows ("K" lines keep a row open for the "O" line that
 // completes it), notes borrowing the position of a neighbour, and the
 // problems of the lines as validation messages.
+#include <optional>
+
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -202,8 +204,9 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
         for (qint32 i = 1; i <= n; ++i) {
             GLTyp::FolgeZeile& zeile = zeilen[i];
             // The row as the sheet's chain read gave it: its calculation line
-            // is made of it, without reading its block a second time.
-            const GLTyp::FolgeZeile gespeichert = zeile;
+            // is made of it, without reading its block a second time. Only a
+            // variable's row changes its text below; it keeps a copy first.
+            std::optional<GLTyp::FolgeZeile> vorher;
             QString posNr = zeile.Nummer;
             bool gueltig = true;
             if (Positioniert(posNr)) {
@@ -231,6 +234,7 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
                 QString text = zeile.Text, name, praefix;
                 qint16 laenge = 0;
                 FreieFormel::VariableVerwendet(1, text, name, praefix, laenge);
+                vorher = zeile;
                 zeile.Text = text;
                 if (!name.isEmpty()) {
                     auto it = std::find_if(variablen.begin(), variablen.end(),
@@ -263,6 +267,7 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
             std::shared_ptr<AbfComMengenberechnung> extra;
             bool fehler = false;
             PafKanaele paf{pafSatz.kanal, pafKette.kanal, pafHoechster};
+            const GLTyp::FolgeZeile& gespeichert = vorher ? *vorher : zeile;
             auto linie = BerechnungszeileAusZeile(gespeichert, fPtr, prf, VarAufloesen, paf, extra, &fehler);
             pafHoechster = paf.ind;
             if (fehler) throw FillFehler{kFehlerAllgemein, pafPfad, QStringLiteral("GetBerechnungszeile")};
