@@ -154,8 +154,45 @@ struct Strom {
             out += " />\n";
         }
     }
+    // Room for `n` more bytes at the end, and where it starts.
+    char* platz(size_t n) {
+        const size_t alt = out.size();
+        out.resize(alt + n);
+        return out.data() + alt;
+    }
+    static char* kopie(char* z, const char* q, size_t n) {
+        std::memcpy(z, q, n);
+        return z + n;
+    }
+    // The room of <name>…</name> and its line with `n` bytes of text, the
+    // opening tag written; the text goes at the result.
+    char* blattAnfang(int tiefe, const char* name, size_t l, size_t n) {
+        char* z = platz(static_cast<size_t>(tiefe) + 2 * l + n + 6);
+        std::memset(z, '\t', static_cast<size_t>(tiefe));
+        z += tiefe;
+        *z++ = '<';
+        z = kopie(z, name, l);
+        *z++ = '>';
+        return z;
+    }
+    // After the text at `z`: "</name>" and the line end.
+    static void blattEnde(char* z, const char* name, size_t l) {
+        *z++ = '<';
+        *z++ = '/';
+        z = kopie(z, name, l);
+        *z++ = '>';
+        *z = '\n';
+    }
     // <name>text</name> on a line of its own.
     void blatt(int tiefe, const char* name, const char* data, qsizetype n, const char* attribut = nullptr) {
+        if (!attribut &&
+            std::none_of(data, data + n, [](char c) { return Besonders(static_cast<unsigned char>(c)); })) {
+            const size_t l = std::strlen(name);
+            blattEnde(
+                kopie(blattAnfang(tiefe, name, l, static_cast<size_t>(n)), data, static_cast<size_t>(n)),
+                name, l);
+            return;
+        }
         anfang(tiefe, name, attribut);
         text(data, n);
         ende(name);
@@ -171,31 +208,39 @@ struct Strom {
     }
 };
 
+// A text of printable ASCII characters, not only blanks, that XML does not
+// escape, copied while it is checked; false (nothing written) for any other.
+bool StromAscii(Strom& s, int tiefe, const char* name, const QString& text) {
+    const size_t alt = s.out.size();
+    const size_t l = std::strlen(name);
+    const qsizetype n = text.size();
+    char* z = s.blattAnfang(tiefe, name, l, static_cast<size_t>(n));
+    const QChar* quelle = text.constData();
+    bool nurLeer = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = quelle[i].unicode();
+        if (c < 0x20 || c >= 0x7F || Besonders(c)) {
+            s.out.resize(alt);
+            return false;
+        }
+        nurLeer = nurLeer && c == u' ';
+        *z++ = static_cast<char>(c);
+    }
+    if (nurLeer) {
+        s.out.resize(alt);
+        return false;
+    }
+    Strom::blattEnde(z, name, l);
+    return true;
+}
+
 void StromText(Strom& s, int tiefe, const char* name, const QString& text) {
+    if (StromAscii(s, tiefe, name, text)) return;
     if (BrauchtBase64(text)) {
         s.blatt(tiefe, name, text.toUtf8().toBase64(), " Kodierung=\"base64\"");
         return;
     }
-    // Plain ASCII without a character to escape goes as it stands, copied
-    // while it is checked; anything else through UTF-8.
-    s.anfang(tiefe, name);
-    const size_t anfang = s.out.size();
-    const qsizetype n = text.size();
-    s.out.resize(anfang + static_cast<size_t>(n));
-    char* ziel = s.out.data() + anfang;
-    const QChar* quelle = text.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = quelle[i].unicode();
-        if (c >= 0x80 || Besonders(c)) {
-            s.out.resize(anfang);
-            const QByteArray utf8 = text.toUtf8();
-            s.text(utf8.constData(), utf8.size());
-            s.ende(name);
-            return;
-        }
-        ziel[i] = static_cast<char>(c);
-    }
-    s.ende(name);
+    s.blatt(tiefe, name, text.toUtf8());
 }
 
 template <class T>
