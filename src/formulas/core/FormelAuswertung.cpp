@@ -1,5 +1,6 @@
 #include "formulas/core/FormelAuswertung.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -64,9 +65,10 @@ private:
         std::size_t anzahl = 0;
         for (std::size_t i = 0; i < e; ++i)
             if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
-        if (anzahl > 15 || !std::isnormal(wert)) return langsam(wert);
+        if (!std::isnormal(wert)) return langsam(wert);
         int exponent = 0;
         std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+        if (anzahl > 15 && !fuenfzehnStellen(ziffern, anzahl, exponent)) return langsam(wert);
         const std::string_view z(ziffern, anzahl);
         if (exponent >= 15) return;  // rounded up to 1E15
         if (wert < 0) anhaengen("-");
@@ -86,14 +88,41 @@ private:
         anhaengen(z.substr(ganz));
     }
 
-    // A value of at most 15 digits and 22 decimals: the first count of
+    // The 16 or 17 shortest digits of a normal value rounded to 15, their
+    // end zeros cut; a carry past the first digit raises the exponent. The
+    // value and its shortest digits round alike: a halfway point of the
+    // 15th digit between them would itself read back as the value and be
+    // a closer candidate of at most 16 digits. False when the digits are
+    // that halfway point ("5" in the 16th place and nothing after it).
+    static bool fuenfzehnStellen(char* z, std::size_t& anzahl, int& exponent) {
+        if (anzahl > 17 || (z[15] == '5' && (anzahl == 16 || z[16] == '0'))) return false;
+        const bool auf = z[15] >= '5';
+        anzahl = 15;
+        if (auf) {
+            int i = 14;
+            while (i >= 0 && z[i] == '9') z[i--] = '0';
+            if (i >= 0) {
+                ++z[i];
+            } else {
+                z[0] = '1';
+                anzahl = 1;
+                ++exponent;
+            }
+        }
+        while (anzahl > 1 && z[anzahl - 1] == '0') --anzahl;
+        return true;
+    }
+
+    // A value of at most 15 digits and a few decimals: the first count of
     // decimals k at which the value times 10^k, rounded to a whole number
     // below 1E15, divided by 10^k gives the value again. Those digits are
     // the value rounded to 15 significant digits, for the same reason as
-    // the shortest ones are.
+    // the shortest ones are; a value of more decimals gets the same digits
+    // as its shortest ones.
     bool wenigeStellen(double wert) {
+        constexpr int kHoechstens = 6;
         const double betrag = std::fabs(wert);
-        for (int k = 1; k <= 22; ++k) {
+        for (int k = 1; k <= kHoechstens; ++k) {
             const double m = betrag * kZehner[k];
             if (m >= 1e15) return false;
             const auto einheiten = static_cast<long long>(m + 0.5);
@@ -159,8 +188,10 @@ private:
 
 enum class Fn { ArcSin, ArcCos, ArcCot, ArcTan, Cot, Sin, Cos, Tan, Exp, Abs, Ln, Lg, W };
 struct Funktion {
+    constexpr Funktion(QStringView n, Fn f) : name(n), fn(f), maske(FormelTextSuche::Maske(n)) {}
     QStringView name;
     Fn fn;
+    FormelTextSuche::Buchstaben maske;  // Maske(name)
 };
 // In the order in which they are applied: the ARC names before the names they hold.
 constexpr Funktion kFunktionen[] = {
@@ -298,6 +329,19 @@ bool HatBuchstaben(QStringView text) {
     return false;
 }
 
+// What may follow a closing bracket.
+inline bool IstNachKlammerZu(QChar c) {
+    switch (c.unicode()) {
+        case u')':
+        case u'/':
+        case u'*':
+        case u'-':
+        case u'+':
+        case u'^': return true;
+        default: return false;
+    }
+}
+
 // The outcome of one operation step.
 enum class Schritt { Weiter, Fertig };
 
@@ -305,8 +349,8 @@ class Auswertung {
 public:
     Auswertung(double& ergebnis, qint16& code) : ergebnis_(ergebnis), code_(code) {}
 
-    void laufen(const QString& text) {
-        work_ = text;
+    void laufen(QString text) {
+        work_ = std::move(text);
         work_.remove(u' ');
         bool buchstaben = false;
         maske_ = 0;
@@ -326,7 +370,8 @@ public:
                 default: break;
             }
         }
-        if (buchstaben || Finde(work_, u"**", 0) >= 0) konstantenEinsetzen();
+        if (buchstaben || ((maske_ & FormelTextSuche::kStern) != 0 && Finde(work_, u"**", 0) >= 0))
+            konstantenEinsetzen();
         // The counts of both brackets, and an operator missing next to one.
         qsizetype auf = 0, zu = 0;
         bool ohneOperator = false;
@@ -334,10 +379,10 @@ public:
         for (qsizetype i = 0; i < w.size(); ++i) {
             if (w[i] == u'(') {
                 ++auf;
-                if (i >= 1 && QStringView(u"0123456789,").contains(w[i - 1])) ohneOperator = true;
+                if (i >= 1 && (IstZiffer(w[i - 1]) || w[i - 1] == u',')) ohneOperator = true;
             } else if (w[i] == u')') {
                 ++zu;
-                if (i + 1 < w.size() && !QStringView(u")/*-+^").contains(w[i + 1])) ohneOperator = true;
+                if (i + 1 < w.size() && !IstNachKlammerZu(w[i + 1])) ohneOperator = true;
             }
         }
         if (auf != zu) return fehler(FormelCode::Klammern);
@@ -369,7 +414,7 @@ private:
     void konstantenEinsetzen() {
         for (const auto& k : FreieFormel::kKonstanten) {
             const QStringView name(k.name), wert(k.wert);
-            if (!KannVorkommen(maske_, name)) continue;
+            if (!KannVorkommen(maske_, k.maske)) continue;
             // The search goes on behind each replacement (a value text holds
             // no name), counting the double quotes on the way.
             qsizetype von = 0;
@@ -388,7 +433,7 @@ private:
     void funktionsKlammernPruefen() {
         for (const auto& f : kFunktionen) {
             const QStringView name(f.name);
-            if (!KannVorkommen(maske_, name)) continue;
+            if (!KannVorkommen(maske_, f.maske)) continue;
             for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos + 1)) {
                 const qsizetype nach = pos + name.size();
                 if (nach >= work_.size() || work_.at(nach) != u'(') {
@@ -447,7 +492,7 @@ private:
     bool funktionenAnwenden() {
         for (const auto& f : kFunktionen) {
             const QStringView name(f.name);
-            if (!KannVorkommen(maske_, name)) continue;
+            if (!KannVorkommen(maske_, f.maske)) continue;
             // Nothing before a replaced call can form a name: the search goes on from there.
             for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos)) {
                 const Rechts arg = RechterOperand(work_, pos + name.size() - 1);
@@ -547,12 +592,10 @@ private:
 
     // The first of "*" and "/" not in the last place; -1 for none.
     qsizetype erster(QChar a, QChar b, qsizetype ab) const {
-        qsizetype i = work_.indexOf(a, ab), j = work_.indexOf(b, ab);
-        if (i == work_.size() - 1) i = -1;
-        if (j == work_.size() - 1) j = -1;
-        if (i < 0) return j;
-        if (j < 0) return i;
-        return std::min(i, j);
+        const QStringView w(work_);
+        for (qsizetype i = std::max<qsizetype>(ab, 0); i + 1 < w.size(); ++i)
+            if (w[i] == a || w[i] == b) return i;
+        return -1;
     }
 
     // Every pass removes one "*" or "/" and adds none.
@@ -662,6 +705,95 @@ inline QChar FormA(QChar c) {
     return u'1';
 }
 
+// What the check changes in a character: "," to ".", every bracket to a
+// parenthesis, a to z, "ä", "ö" and "ü" to upper case; 0 for none.
+inline char16_t Normalform(char16_t u) {
+    if (u >= u'a' && u <= u'z') return static_cast<char16_t>(u - 32);
+    switch (u) {
+        case u',': return u'.';
+        case u'[':
+        case u'{': return u'(';
+        case u']':
+        case u'}': return u')';
+        case u'ä':
+        case u'ö':
+        case u'ü': return static_cast<char16_t>(u - 32);
+        default: return 0;
+    }
+}
+
+// Normalises text[0, ende); the text is copied only when a character changes.
+void Normalisieren(QString& text, qsizetype ende) {
+    const QChar* lesen = text.constData();
+    qsizetype i = 0;
+    while (i < ende && Normalform(lesen[i].unicode()) == 0) ++i;
+    if (i == ende) return;
+    QChar* d = text.data();
+    for (; i < ende; ++i)
+        if (const char16_t n = Normalform(d[i].unicode()); n != 0) d[i] = QChar(n);
+}
+
+// The findings of the check over a normalised text without blanks at the end.
+struct PruefBefund {
+    bool paar = false;           // "+/", "+*", "-/", "-*", "*/", "/*" or "//"
+    bool verboten = false;       // "~", "<" or ">"
+    bool zeilenumbruch = false;  // a line break
+    bool gleich = false;         // an "="
+    bool unterstrich = false;    // an "_" anywhere
+    bool unterstrichNachGleich = false;
+    bool punktOhneZiffern = false;
+    bool vorKlammerZu = false;
+    qint16 letzterPunktCode = 0;      // the later of codes 20 and 16 as they occur
+    qsizetype punktVorOperator = -1;  // the first ".*" of form A
+};
+
+// Each character as a point, an operator ("*", brackets counting as one in
+// form A) or anything else: "*.*" in form A is a point without digits, "*)"
+// in form B an operator before a closing bracket. "**" is the power operator.
+PruefBefund Befund(QStringView t) {
+    PruefBefund b;
+    int punkte = 0;
+    QChar letztes = u'*';
+    // Form A of the two characters before, and the one before.
+    QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i], a = FormA(c);
+        switch (c.unicode()) {
+            case u'~':
+            case u'<':
+            case u'>': b.verboten = true; break;
+            case u'\n':
+            case u'\r': b.zeilenumbruch = true; break;
+            case u'=': b.gleich = true; break;
+            case u'_':
+                b.unterstrich = true;
+                if (b.gleich) b.unterstrichNachGleich = true;
+                break;
+            default: break;
+        }
+        if (i + 1 < t.size() && IstRechenzeichen(c) && (t[i + 1] == u'/' || t[i + 1] == u'*') &&
+            !(c == u'*' && t[i + 1] == u'*'))
+            b.paar = true;
+        if (vorvorigeA == u'*' && vorigeA == u'.' && a == u'*') b.punktOhneZiffern = true;
+        if (vorigeA == u'.' && a == u'*' && b.punktVorOperator < 0) b.punktVorOperator = i - 1;
+        if (IstRechenzeichen(voriges) && c == u')') b.vorKlammerZu = true;
+        vorvorigeA = vorigeA;
+        vorigeA = a;
+        voriges = c;
+        if (c == u'.') {
+            if (++punkte > 1) b.letzterPunktCode = FormelCode::ZweiPunkte;
+        } else if (IstRechenzeichen(c)) {
+            punkte = 0;
+        } else if (c == u'(' || c == u')') {
+            punkte = 0;
+            if (c == u'(' && i >= 1 && (IstZiffer(letztes) || letztes == u'.'))
+                b.letzterPunktCode = FormelCode::OperatorFehlt;
+        }
+        if (c != u' ') letztes = c;
+    }
+    return b;
+}
+
 int KlammerTiefe(const QString& text) {
     int tiefe = 0, hoechste = 0;
     for (QChar c : text) {
@@ -676,11 +808,16 @@ int KlammerTiefe(const QString& text) {
 namespace FreieFormel {
 
 QString Gross(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
+    const auto klein = [](QChar c) {
         const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü') c = QChar(u - 32);
-    }
+        return (u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü';
+    };
+    // A text without small letters is given back as it is, without a copy.
+    const auto erstes = std::find_if(text.cbegin(), text.cend(), klein);
+    if (erstes == text.cend()) return text;
+    QString out = text;
+    for (auto it = out.begin() + (erstes - text.cbegin()); it != out.end(); ++it)
+        if (klein(*it)) *it = QChar(it->unicode() - 32);
     return out;
 }
 
@@ -807,67 +944,22 @@ void FormelPruefen(QString& text, qint16& code) {
         text.replace(auf, zu - auf + 1, QString(zu - auf + 1, u' '));
     }
     if (text.isEmpty()) return;
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u == u',')
-            c = u'.';
-        else if (u == u'[' || u == u'{')
-            c = u'(';
-        else if (u == u']' || u == u'}')
-            c = u')';
-        else if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü')
-            c = QChar(u - 32);
-    }
+    // Blanks at the end change nothing and decide nothing below but the
+    // last character: the pass stops before them.
+    qsizetype ende = text.size();
+    while (ende > 0 && text.at(ende - 1) == u' ') --ende;
+    Normalisieren(text, ende);
     const QStringView t(text);
+    const PruefBefund b = Befund(t.first(ende));
     if (IstRechenzeichen(t.back())) code = FormelCode::OperatorAmEnde;
-    // "+/", "+*", "-/", "-*", "*/", "/*" and "//"; "**" is the power operator.
-    // And the forbidden characters.
-    bool paar = false, verboten = false, zeilenumbruch = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == u'~' || c == u'<' || c == u'>') verboten = true;
-        if (c == u'\n' || c == u'\r') zeilenumbruch = true;
-        if (i + 1 < t.size() && IstRechenzeichen(c) && (t[i + 1] == u'/' || t[i + 1] == u'*') &&
-            !(c == u'*' && t[i + 1] == u'*'))
-            paar = true;
-    }
-    if (paar) code = FormelCode::OperatorPaar;
-    if (verboten) code = FormelCode::ZeichenVerboten;
-    const qsizetype gleich = t.indexOf(u'=');
-    if (t.mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
-
-    // Each character as a point, an operator ("*", brackets counting as one
-    // in form A) or anything else: "*.*" in form A is a point without digits,
-    // "*)" in form B an operator before a closing bracket.
-    int punkte = 0;
-    QChar letztes = u'*';
-    bool punktOhneZiffern = false, vorKlammerZu = false;
-    qsizetype punktVorOperator = -1;  // the first ".*" of form A
-    // Form A of the two characters before, and the one before.
-    QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i], a = FormA(c);
-        if (vorvorigeA == u'*' && vorigeA == u'.' && a == u'*') punktOhneZiffern = true;
-        if (vorigeA == u'.' && a == u'*' && punktVorOperator < 0) punktVorOperator = i - 1;
-        if (IstRechenzeichen(voriges) && c == u')') vorKlammerZu = true;
-        vorvorigeA = vorigeA;
-        vorigeA = a;
-        voriges = c;
-        if (c == u'.') {
-            if (++punkte > 1) code = FormelCode::ZweiPunkte;
-        } else if (IstRechenzeichen(c)) {
-            punkte = 0;
-        } else if (c == u'(' || c == u')') {
-            punkte = 0;
-            if (c == u'(' && i >= 1 && QStringView(u"0123456789.").contains(letztes))
-                code = FormelCode::OperatorFehlt;
-        }
-        if (c != u' ') letztes = c;
-    }
-    if (punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
-    if (vorKlammerZu) code = FormelCode::OperatorAmEnde;
-    if (punktVorOperator >= 0 && code != FormelCode::ZweiPunkte) text[punktVorOperator] = u' ';
-    if (zeilenumbruch) {
+    if (b.paar) code = FormelCode::OperatorPaar;
+    if (b.verboten || (b.gleich ? b.unterstrichNachGleich : b.unterstrich))
+        code = FormelCode::ZeichenVerboten;
+    if (b.letzterPunktCode != 0) code = b.letzterPunktCode;
+    if (b.punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
+    if (b.vorKlammerZu) code = FormelCode::OperatorAmEnde;
+    if (b.punktVorOperator >= 0 && code != FormelCode::ZweiPunkte) text[b.punktVorOperator] = u' ';
+    if (b.zeilenumbruch) {
         text.remove(u'\n');
         text.remove(u'\r');
     }

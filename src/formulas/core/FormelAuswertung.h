@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "formulas/core/FormelTextSuche.h"
+
 namespace FreieFormel {
 
 // Cuts the comment, blanks comments in apostrophes, makes "," a point and
@@ -41,8 +43,11 @@ bool IstBuchstabe(QChar c);
 
 // The constants in table order: name and value text ("**" is the power operator).
 struct FormelKonstante {
+    constexpr FormelKonstante(QStringView n, QStringView w)
+        : name(n), wert(w), maske(FormelTextSuche::Maske(n)) {}
     QStringView name;
     QStringView wert;
+    FormelTextSuche::Buchstaben maske;  // FormelTextSuche::Maske(name)
 };
 inline constexpr FormelKonstante kKonstanten[] = {
     {u"PI", u"3.141592654"}, {u"AG", u"0.017453293"}, {u"AR", u"57.29577951"},
