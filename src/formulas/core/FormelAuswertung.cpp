@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "formulas/core/FormelArbeitstext.h"
 #include "formulas/core/FormelCodes.h"
 #include "formulas/core/FormelTextSuche.h"
 
@@ -252,7 +253,7 @@ struct Rechts {
     double wert;
     qsizetype bis;  // index after the operand
 };
-Rechts RechterOperand(const QString& work, qsizetype p) {
+Rechts RechterOperand(QStringView work, qsizetype p) {
     const QStringView rest = QStringView(work).mid(p + 1);
     const double wert = ZahlLesen(rest);
     qsizetype i = 0;
@@ -278,7 +279,7 @@ Rechts RechterOperand(const QString& work, qsizetype p) {
 
 // Where the operand before the operator at `p` starts: a sign belongs to it
 // unless a digit or point stands before the sign.
-qsizetype LinkerAnfang(const QString& work, qsizetype p) {
+qsizetype LinkerAnfang(QStringView work, qsizetype p) {
     qsizetype start = p;
     bool vorzeichen = false;
     for (qsizetype j = p - 1; j >= 0; --j) {
@@ -347,14 +348,13 @@ enum class Schritt { Weiter, Fertig };
 
 class Auswertung {
 public:
-    Auswertung(double& ergebnis, qint16& code) : ergebnis_(ergebnis), code_(code) {}
+    Auswertung(QStringView text, double& ergebnis, qint16& code)
+        : ergebnis_(ergebnis), code_(code), work_(text) {}
 
-    void laufen(QString text) {
-        work_ = std::move(text);
-        work_.remove(u' ');
+    void laufen() {
         bool buchstaben = false;
         maske_ = 0;
-        for (QChar c : std::as_const(work_)) {
+        for (QChar c : work_.text()) {
             buchstaben = buchstaben || FreieFormel::IstBuchstabe(c);
             maske_ |= FormelTextSuche::ZeichenBit(c);
             switch (c.unicode()) {
@@ -407,9 +407,7 @@ private:
     }
 
     // Replaces the characters from `von` to before `bis` by `zahl`.
-    void austauschen(qsizetype von, qsizetype bis, QStringView zahl) {
-        work_.replace(von, bis - von, zahl.data(), zahl.size());
-    }
+    void austauschen(qsizetype von, qsizetype bis, QStringView zahl) { work_.ersetzen(von, bis, zahl); }
 
     void konstantenEinsetzen() {
         for (const auto& k : FreieFormel::kKonstanten) {
@@ -424,7 +422,7 @@ private:
                 if (pos < 0) break;
                 anfuehrungen += static_cast<int>(QStringView(work_).mid(von, pos - von).count(u'"'));
                 if (anfuehrungen % 2 == 1 || FreieFormel::IstArcFunktion(work_, pos)) break;
-                work_.replace(pos, name.size(), wert.constData(), wert.size());
+                work_.ersetzen(pos, pos + name.size(), wert);
                 von = pos + wert.size();
             }
         }
@@ -436,7 +434,7 @@ private:
             if (!KannVorkommen(maske_, f.maske)) continue;
             for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos + 1)) {
                 const qsizetype nach = pos + name.size();
-                if (nach >= work_.size() || work_.at(nach) != u'(') {
+                if (nach >= work_.size() || work_[nach] != u'(') {
                     code_ = FormelCode::FunktionOhneKlammer;
                     break;
                 }
@@ -449,7 +447,7 @@ private:
     bool klammernAuswerten() {
         qsizetype such = 0;
         for (;;) {
-            const qsizetype auf = work_.indexOf(u'(', such);
+            const qsizetype auf = work_.finde(u'(', such);
             if (auf < 0) return true;
             const QStringView w(work_);
             qsizetype zu = -1;
@@ -469,7 +467,7 @@ private:
             double wert = 0;
             if (!IstZahltext(innen, wert)) {
                 wert = 0;
-                Auswertung(wert, code_).laufen(innen.toString());
+                Auswertung(innen, wert, code_).laufen();
             }
             const ZahlText ersatz(wert);
             if (ersatz.leer()) {
@@ -528,11 +526,11 @@ private:
             }
             if (q < 0) break;
             if (art == 0)
-                work_.remove(q, 1);
+                work_.ersetzen(q, q + 1, {});
             else if (art == 1)
-                work_.remove(q + 1, 1);
+                work_.ersetzen(q + 1, q + 2, {});
             else
-                work_.replace(q, 2, QStringLiteral("+"));
+                work_.ersetzen(q, q + 2, u"+");
             for (qsizetype& a : ab) a = std::min(a, std::max<qsizetype>(0, q - 1));
         }
     }
@@ -575,7 +573,7 @@ private:
     Schritt potenzen() {
         ohneBuchstabenBis_ = 0;
         letzterAnfang_ = 0;
-        for (qsizetype p = work_.indexOf(u'^'); p >= 0; p = work_.indexOf(u'^', letzterAnfang_)) {
+        for (qsizetype p = work_.finde(u'^'); p >= 0; p = work_.finde(u'^', letzterAnfang_)) {
             if (p == 0) {
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
@@ -607,7 +605,7 @@ private:
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
             }
-            const bool mal = work_.at(p) == u'*';
+            const bool mal = work_[p] == u'*';
             const Schritt s = ersetzen(p, [mal](double a, double b, double& wert) -> qint16 {
                 if (mal) {
                     wert = a * b;
@@ -652,7 +650,7 @@ private:
             }
             const qsizetype p = naechsteStrichOperation(letzterAnfang_);
             if (p < 0) break;
-            const bool plus = work_.at(p) == u'+';
+            const bool plus = work_[p] == u'+';
             const Schritt s = ersetzen(p, [plus](double a, double b, double& wert) -> qint16 {
                 wert = plus ? a + b : a - b;
                 return 0;
@@ -664,7 +662,7 @@ private:
 
     double& ergebnis_;
     qint16& code_;
-    QString work_;
+    FreieFormel::FormelArbeitstext work_;
     FormelTextSuche::Buchstaben maske_ = 0;  // every letter the text holds, and more
     qsizetype ohneBuchstabenBis_ = 0;        // the text before this index holds no letter
     qsizetype letzterAnfang_ = 0;            // where the last replaced operand began
@@ -707,7 +705,7 @@ inline QChar FormA(QChar c) {
 
 // What the check changes in a character: "," to ".", every bracket to a
 // parenthesis, a to z, "ä", "ö" and "ü" to upper case; 0 for none.
-inline char16_t Normalform(char16_t u) {
+constexpr char16_t NormalformRechnen(char16_t u) {
     if (u >= u'a' && u <= u'z') return static_cast<char16_t>(u - 32);
     switch (u) {
         case u',': return u'.';
@@ -721,6 +719,28 @@ inline char16_t Normalform(char16_t u) {
         default: return 0;
     }
 }
+
+// What the check looks at in an ASCII character.
+struct AsciiArt {
+    char16_t normal[128] = {};  // NormalformRechnen
+    bool schlicht[128] = {};    // no operator, bracket, point or character the check marks
+};
+constexpr AsciiArt kAscii = [] {
+    AsciiArt a;
+    for (char16_t u = 0; u < 128; ++u) {
+        a.normal[u] = NormalformRechnen(u);
+        a.schlicht[u] = true;
+    }
+    for (char16_t u : u"~<>\n\r=_+-*/().") a.schlicht[u] = false;
+    return a;
+}();
+
+inline char16_t Normalform(char16_t u) {
+    if (u < 128) return kAscii.normal[u];
+    return u == u'ä' || u == u'ö' || u == u'ü' ? static_cast<char16_t>(u - 32) : char16_t(0);
+}
+
+inline bool IstSchlicht(QChar c) { return c.unicode() >= 128 || kAscii.schlicht[c.unicode()]; }
 
 // Normalises text[0, ende); the text is copied only when a character changes.
 void Normalisieren(QString& text, qsizetype ende) {
@@ -757,7 +777,16 @@ PruefBefund Befund(QStringView t) {
     // Form A of the two characters before, and the one before.
     QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i], a = FormA(c);
+        const QChar c = t[i];
+        if (IstSchlicht(c)) {
+            // Only what the characters before are.
+            vorvorigeA = vorigeA;
+            vorigeA = u'1';
+            voriges = c;
+            if (c != u' ') letztes = c;
+            continue;
+        }
+        const QChar a = FormA(c);
         switch (c.unicode()) {
             case u'~':
             case u'<':
@@ -826,8 +855,8 @@ bool IstBuchstabe(QChar c) {
     return (u >= u'A' && u <= u'Z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ß';
 }
 
-bool IstArcFunktion(const QString& text, qsizetype pos) {
-    const QStringView vier = QStringView(text).mid(std::min(pos + 2, text.size())).left(4);
+bool IstArcFunktion(QStringView text, qsizetype pos) {
+    const QStringView vier = text.mid(std::min(pos + 2, text.size())).left(4);
     return vier == u"CSIN" || vier == u"CCOS" || vier == u"CTAN" || vier == u"CCOT";
 }
 
@@ -925,7 +954,7 @@ void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
         ergebnis = 0;
         return;
     }
-    Auswertung(ergebnis, code).laufen(text);
+    Auswertung(text, ergebnis, code).laufen();
 }
 
 void FormelPruefen(QString& text, qint16& code) {

@@ -56,6 +56,6 @@ inline constexpr FormelKonstante kKonstanten[] = {
 
 // Whether the occurrence of a constant at `pos` is the "AR" of ARCSIN,
 // ARCCOS, ARCTAN or ARCCOT (the four characters two places on).
-bool IstArcFunktion(const QString& text, qsizetype pos);
+bool IstArcFunktion(QStringView text, qsizetype pos);
 
 }  // namespace FreieFormel
