@@ -7,6 +7,7 @@
 
 #include "formulas/core/FormelArbeitstext.h"
 #include "formulas/core/FormelCodes.h"
+#include "formulas/core/FormelDirekt.h"
 #include "formulas/core/FormelTextSuche.h"
 
 namespace FormelAuswertungDetail {
@@ -668,25 +669,11 @@ private:
     qsizetype letzterAnfang_ = 0;            // where the last replaced operand began
 };
 
-// The digits, with at most one point, times ten to `exponent` when a single
-// multiplication or division of exact doubles gives it (fewer than 2^53
-// units, a power of ten up to 1E22): then it is the nearest double, as
+// The units (the digits without the point) times ten to `zehner` when a
+// single multiplication or division of exact doubles gives it (fewer than
+// 2^53 units, a power of ten up to 1E22): then it is the nearest double, as
 // from_chars reads it. False for any other number.
-bool GenauLesen(QStringView ziffern, long exponent, double& wert) {
-    constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
-    quint64 einheiten = 0;
-    long nachkomma = 0;
-    bool punkt = false;
-    for (QChar c : ziffern) {
-        if (c == u'.') {
-            punkt = true;
-            continue;
-        }
-        einheiten = einheiten * 10 + (c.unicode() - u'0');
-        if (einheiten >= kGrenzeEinheiten) return false;
-        if (punkt) ++nachkomma;
-    }
-    const long zehner = exponent - nachkomma;
+bool GenauerWert(quint64 einheiten, long zehner, double& wert) {
     if (zehner < -22 || zehner > 22) return false;
     const double e = static_cast<double>(einheiten);
     wert = zehner >= 0 ? e * kZehner[zehner] : e / kZehner[-zehner];
@@ -832,6 +819,22 @@ int KlammerTiefe(const QString& text) {
     return hoechste;
 }
 
+// False with code 24 or 25 and the result 0 when the text is too long or
+// its brackets nest too deep.
+bool InGrenzen(const QString& text, double& ergebnis, qint16& code) {
+    if (text.size() > FreieFormel::kMaxTextLaenge) {
+        code = FormelCode::TextZuLang;
+        ergebnis = 0;
+        return false;
+    }
+    if (KlammerTiefe(text) > FreieFormel::kMaxKlammerTiefe) {
+        code = FormelCode::KlammernZuTief;
+        ergebnis = 0;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace FormelAuswertungDetail
 
 namespace FreieFormel {
@@ -873,11 +876,22 @@ double ZahlLesen(QStringView text) {
     const qsizetype anfang = i;
     bool punkt = false, ziffern = false;
     int ganzeZiffern = 0;  // digits before the point, leading zeros not counted
+    // The digits as a whole number while it stays below 2^53, and how many
+    // of them follow the point.
+    constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
+    quint64 einheiten = 0;
+    long nachkomma = 0;
+    bool genau = true;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c >= u'0' && c <= u'9') {
             ziffern = true;
             if (!punkt && (ganzeZiffern > 0 || c != u'0')) ++ganzeZiffern;
+            if (genau) {
+                einheiten = einheiten * 10 + (c.unicode() - u'0');
+                genau = einheiten < kGrenzeEinheiten;
+                if (punkt) ++nachkomma;
+            }
         } else if (c == u'.' && !punkt) {
             punkt = true;
         } else {
@@ -909,7 +923,7 @@ double ZahlLesen(QStringView text) {
             exponent = 0;
         }
     }
-    if (double wert = 0; FormelAuswertungDetail::GenauLesen(text.mid(anfang, ende - anfang), exponent, wert))
+    if (double wert = 0; genau && FormelAuswertungDetail::GenauerWert(einheiten, exponent - nachkomma, wert))
         return negativ ? -wert : wert;
     // The number as "-123.45e-6" for from_chars, on the stack unless it is long.
     const qsizetype laenge = (negativ ? 1 : 0) + (ende - anfang) +
@@ -944,17 +958,14 @@ QString ZahlAlsText(double wert) { return FormelAuswertungDetail::ZahlText(wert)
 
 void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
     using namespace FormelAuswertungDetail;
-    if (text.size() > kMaxTextLaenge) {
-        code = FormelCode::TextZuLang;
-        ergebnis = 0;
-        return;
-    }
-    if (KlammerTiefe(text) > kMaxKlammerTiefe) {
-        code = FormelCode::KlammernZuTief;
-        ergebnis = 0;
-        return;
-    }
+    if (!InGrenzen(text, ergebnis, code)) return;
+    if (DirektAuswerten(text, ergebnis)) return;
     Auswertung(text, ergebnis, code).laufen();
+}
+
+void FormelAuswertenAllgemein(const QString& text, double& ergebnis, qint16& code) {
+    using namespace FormelAuswertungDetail;
+    if (InGrenzen(text, ergebnis, code)) Auswertung(text, ergebnis, code).laufen();
 }
 
 void FormelPruefen(QString& text, qint16& code) {

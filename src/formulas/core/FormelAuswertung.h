@@ -25,6 +25,9 @@ void FormelPruefen(QString& text, qint16& code);
 // leave `ergebnis` as it was; 11 to 18, 23 and 25 set it to 0; 22 and errors
 // inside a bracket are recorded and the evaluation goes on.
 void FormelAuswerten(const QString& text, double& ergebnis, qint16& code);
+// FormelAuswerten by the rewriting alone, without its direct way for plain
+// formulas (FormelDirekt.h), which must give the same.
+void FormelAuswertenAllgemein(const QString& text, double& ergebnis, qint16& code);
 
 // The value as plain decimal text, 15 significant digits: ".5", "-.25",
 // "0.00001", "100". Empty for a magnitude of 1E15 or more, infinity and not

@@ -83,10 +83,12 @@ namespace FreieFormel {
 void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustand) {
     using namespace FormelEinsetzenDetail;
     text.remove(u' ');
+    // Without a letter no token is a variable: only the constants remain.
+    if (!HatBuchstaben(text)) return KonstantenEinsetzen(text);
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype d = NaechsterTrenner(text, i);
-        if (d < text.size() && text[d] == u'\'') {
+        if (d < text.size() && text.at(d) == u'\'') {
             const qsizetype zu = text.indexOf(u'\'', d + 1);
             if (zu < 0) break;
             i = zu + 1;

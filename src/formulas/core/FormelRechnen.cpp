@@ -110,7 +110,7 @@ void Zuweisen(Lauf& lauf, const QString& text, double& ergebnis, qint16 nk, qint
         code = FormelCode::NameUnzulaessig;
         return;
     }
-    if (QStringView(u"0123456789.").contains(lauf.arbeit.front())) {
+    if (QStringView(u"0123456789.").contains(lauf.arbeit.at(0))) {
         code = FormelCode::NameUnbekannt;
         return;
     }

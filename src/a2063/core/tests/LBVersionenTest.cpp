@@ -170,6 +170,25 @@ TEST_F(AmblZeilenFormel, TheFormulaReachesTheLibraryWithoutBlanksInUpperCase) {
     EXPECT_EQ(ABFComCls::AmblVariablenText({}), QString());
 }
 
+// The assignments are the variables' text split at "|", whatever the names hold.
+TEST_F(AmblZeilenFormel, TheAssignmentsAreTheVariablesTextSplitAtTheBars) {
+    const AmblVariablen listen[] = {
+        {},
+        {{QStringLiteral("L"), 4}},
+        {{QStringLiteral("A|B"), 1.5}, {QStringLiteral("C"), -2}},
+        {{QStringLiteral("|"), 3}, {QStringLiteral("X|"), 0.1}, {QStringLiteral("|Y"), 1e20}},
+        {{QString(), 7}, {QStringLiteral("D||E"), 1.0 / 3}},
+    };
+    for (const AmblVariablen& v : listen) {
+        bibliothek->aufrufe.clear();
+        engine.CheckAmblZeilenFormel(Zeile("1", "2*3"), v);
+        ASSERT_EQ(bibliothek->aufrufe.size(), 1u);
+        EXPECT_EQ(bibliothek->aufrufe[0].first,
+                  ABFComCls::AmblVariablenText(v).split(u'|', Qt::SkipEmptyParts))
+            << ABFComCls::AmblVariablenText(v).toStdString();
+    }
+}
+
 class AmblZeilenFormelDatei : public zk::test::Fixture {};
 
 // The variables assigned first do not end the check: a stored variable is
