@@ -18,6 +18,7 @@
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 #include "formulas/core/FormelAuswertung.h"
+#include "formulas/core/FormelCodes.h"
 
 namespace zk::a2063 {
 
@@ -117,11 +118,15 @@ QString ABFComCls::CheckAmblZeilenFormel(const GLTyp::FolgeZeile& zeile, const A
     if (!leerZeichen || zeile.Ganzzahl != 0 || zeile.Lang1 != 0) return {};
     if (zk::QPBlank(zeile.Text)) return {};
     if (!AbfComObj_) return {};
-    QString formel = zeile.Text;
+    // The blanks the text field ends with change nothing of what is checked
+    // here, nor does the order of removing the blanks and trimming.
+    qsizetype ende = zeile.Text.size();
+    while (ende > 0 && ende <= FreieFormel::kMaxTextLaenge && zeile.Text.at(ende - 1) == u' ') --ende;
+    QString formel = QStringView(zeile.Text).first(ende).toString();
     qint16 code = 0;
     FreieFormel::FormelPruefen(formel, code);
-    formel = std::move(formel).trimmed();
     formel.remove(u' ');
+    formel = std::move(formel).trimmed();
     if (formel.isEmpty()) return {};
     return AbfComObj_->CheckONormFormel(ABFComClsLBDetail::Zuweisungen(variablen),
                                         FreieFormel::Gross(formel));

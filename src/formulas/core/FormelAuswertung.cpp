@@ -853,11 +853,6 @@ QString Gross(const QString& text) {
     return out;
 }
 
-bool IstBuchstabe(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ß';
-}
-
 bool IstArcFunktion(QStringView text, qsizetype pos) {
     const QStringView vier = text.mid(std::min(pos + 2, text.size())).left(4);
     return vier == u"CSIN" || vier == u"CCOS" || vier == u"CTAN" || vier == u"CCOT";
@@ -958,8 +953,9 @@ QString ZahlAlsText(double wert) { return FormelAuswertungDetail::ZahlText(wert)
 
 void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
     using namespace FormelAuswertungDetail;
+    // The direct way nests no deeper than the general one allows.
+    if (text.size() <= kMaxTextLaenge && DirektAuswerten(text, ergebnis)) return;
     if (!InGrenzen(text, ergebnis, code)) return;
-    if (DirektAuswerten(text, ergebnis)) return;
     Auswertung(text, ergebnis, code).laufen();
 }
 

@@ -42,7 +42,10 @@ double ZahlLesen(QStringView text);
 QString Gross(const QString& text);
 
 // A to Z, "Ä", "Ö", "Ü" and "ß".
-bool IstBuchstabe(QChar c);
+inline bool IstBuchstabe(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ß';
+}
 
 // The constants in table order: name and value text ("**" is the power operator).
 struct FormelKonstante {

@@ -133,16 +133,30 @@ private:
             w = {gelesen, gelesen};
             return true;
         }
+        // The digits as ZahlLesen reads them: while they stay below 2^53 a
+        // single division by a power of ten gives the nearest double.
         const qsizetype anfang = i_;
-        while (i_ < t_.size() && IstZiffer(t_[i_])) ++i_;
+        std::uint64_t einheiten = 0;
+        bool genau = true;
+        const auto ziffern = [&] {
+            const qsizetype von = i_;
+            for (; i_ < t_.size() && IstZiffer(t_[i_]); ++i_) {
+                einheiten = einheiten * 10 + (t_[i_].unicode() - u'0');
+                genau = genau && einheiten < (std::uint64_t{1} << 53);
+            }
+            return i_ - von;
+        };
+        ziffern();
+        qsizetype nachkomma = 0;
         if (i_ < t_.size() && t_[i_] == u'.') {
-            const qsizetype punkt = ++i_;
-            while (i_ < t_.size() && IstZiffer(t_[i_])) ++i_;
-            if (i_ == punkt) return false;
+            ++i_;
+            nachkomma = ziffern();
+            if (nachkomma == 0) return false;
         } else if (i_ == anfang) {
             return false;
         }
-        const double zahl = ZahlLesen(t_.mid(anfang, i_ - anfang));
+        const double zahl = genau && nachkomma <= 22 ? static_cast<double>(einheiten) / kZehner[nachkomma]
+                                                     : ZahlLesen(t_.mid(anfang, i_ - anfang));
         if (!Sicher(zahl)) return false;
         w = {zahl, zahl};
         return true;

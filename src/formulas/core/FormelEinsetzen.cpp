@@ -83,8 +83,12 @@ namespace FreieFormel {
 void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustand) {
     using namespace FormelEinsetzenDetail;
     text.remove(u' ');
-    // Without a letter no token is a variable: only the constants remain.
-    if (!HatBuchstaben(text)) return KonstantenEinsetzen(text);
+    // Without a letter no token is a variable and the power operator is
+    // the only constant there can be.
+    if (!HatBuchstaben(text)) {
+        if (text.contains(u"**")) KonstantenEinsetzen(text);
+        return;
+    }
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype d = NaechsterTrenner(text, i);
