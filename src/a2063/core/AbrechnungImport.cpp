@@ -176,8 +176,9 @@ void AbrechnungImport::Blatt(const AbfComAufmassblatt& blatt) {
 }
 
 void AbrechnungImport::blattStart() {
-    zeilen_ = QList<GLTyp::FolgeZeile>(kZeilen + 1);
-    for (auto& z : zeilen_) GLTyp::FolgeZeileLeeren(z);
+    // The lines are cleared as the rows take them; those behind the last
+    // row are never written.
+    if (zeilen_.size() != kZeilen + 1) zeilen_.resize(kZeilen + 1);
     anzahl_ = 0;
     GLTyp::PAVSatzLeeren(satz_);
     QString leer;
@@ -204,6 +205,12 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
                          AppHelper::FillPlaceholders(Txt(86700), {satz_.Nr.trimmed(), kZeilen}),
                          QStringLiteral("ARImport")};
     GLTyp::FolgeZeile& l = zeilen_[++anzahl_];
+    static const GLTyp::FolgeZeile kLeereZeile = [] {
+        GLTyp::FolgeZeile leer;
+        GLTyp::FolgeZeileLeeren(leer);
+        return leer;
+    }();
+    l = kLeereZeile;
     static const AbfComFormel kLeer;
     const AbfComFormel& c = z.Inhalt ? *z.Inhalt : kLeer;
     const qint16 nk = D::MengenNk();
