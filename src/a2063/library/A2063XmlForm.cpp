@@ -353,12 +353,13 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
 // The index of the member named `name` in T's field list, or -1. The
 // search begins at `ab`: the writer puts the members in list order, so the
 // next element is mostly the member found last or one of those behind it.
+// Names whose first letter differs are passed over without a comparison.
 template <class T>
 int FeldIndex(const char* name, int ab) {
     constexpr int n = static_cast<int>(std::size(T::kFeldNamen));
-    for (int k = 0; k < n; ++k) {
-        const int i = (ab + k) % n;
-        if (std::strcmp(T::kFeldNamen[i], name) == 0) return i;
+    for (int k = 0, i = ab; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+        const char* feld = T::kFeldNamen[i];
+        if (feld[0] == name[0] && std::strcmp(feld, name) == 0) return i;
     }
     return -1;
 }
