@@ -33,12 +33,13 @@ const QString& Blanks52() {
     return blanks;
 }
 
-QString TrimBlanks(const QString& text) {
+// The text without the blanks at either end.
+QStringView TrimBlanks(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text.at(start) == QLatin1Char(' ')) ++start;
     while (end > start && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.mid(start, end - start);
+    return text.sliced(start, end - start);
 }
 
 // Fields of a record line, by position from 1.
@@ -93,9 +94,10 @@ QByteArray ZeileBytes(const GLTyp::FolgeZeile& zeile) {
 // The 4-character field as a write stores it: trimmed and filled up with
 // blanks to 4 characters. A field of 4 that does not begin with a blank, or
 // is all blanks, is that already.
-void Text4Setzen(QString& text4, const QString& getrimmt) {
+void Text4Setzen(QString& text4) {
+    const QStringView getrimmt = TrimBlanks(text4);
     if (text4.size() == 4 && (text4.at(0) != QLatin1Char(' ') || getrimmt.isEmpty())) return;
-    text4 = BIBModul01::PadRight(getrimmt, 4);
+    text4 = BIBModul01::PadRight(getrimmt.toString(), 4);
 }
 
 // True when no line of the list names a block of a chain on disk: the
@@ -193,9 +195,9 @@ bool DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString&
         if (zeile.Nummer < D::Blanks14()) zeile.Nummer = D::Blanks14();
         if (zeile.Kennbuchstabe < D::Blanks1()) zeile.Kennbuchstabe = D::Blanks1();
         bytes += D::ZeileBytes(zeile);
-        const QString text4 = D::TrimBlanks(zeile.Text4);
-        D::Text4Setzen(zeile.Text4, text4);
-        if (!text4.isEmpty()) zk::SetBit(flags, 3, true);
+        const bool text4 = !D::TrimBlanks(zeile.Text4).isEmpty();
+        D::Text4Setzen(zeile.Text4);
+        if (text4) zk::SetBit(flags, 3, true);
         if (zeile.Flagnummer1 > 0) zk::SetBit(flags, 4, true);
         if (zeile.Flagnummer2 > 0) zk::SetBit(flags, 5, true);
         if (zeile.Flagnummer3 > 0) zk::SetBit(flags, 6, true);
