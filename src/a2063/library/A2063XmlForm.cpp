@@ -275,11 +275,23 @@ bool LiesZahl(std::string_view t, Zahl& wert) {
     return true;
 }
 
+// Asked for every entry of a list: the first letter decides mostly.
 qint32 ListenGrenze(const char* name) {
-    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
-    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
-    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
-        return A2063Grenzen::kZeilenJeBlatt;
+    switch (name[0]) {
+        case 'P':
+            if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
+            break;
+        case 'A':
+            if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
+            break;
+        case 'Z':
+            if (std::strcmp(name, "Zeilen") == 0) return A2063Grenzen::kZeilenJeBlatt;
+            break;
+        case 'B':
+            if (std::strcmp(name, "Berechnungszeilen") == 0) return A2063Grenzen::kZeilenJeBlatt;
+            break;
+        default: break;
+    }
     return A2063Grenzen::kListe;
 }
 
@@ -367,7 +379,7 @@ int FeldIndex(const char* name, int ab) {
 template <class T>
 void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser) {
     int zuletzt = 0;
-    for (const pugi::xml_node kind : el.children()) {
+    for (pugi::xml_node kind = el.first_child(); kind; kind = kind.next_sibling()) {
         if (kind.type() != pugi::node_element) continue;
         if (leser.fehler) return;
         const int index = FeldIndex<T>(kind.name(), zuletzt);

@@ -238,6 +238,12 @@ TEST_F(A2063XmlForm, BrokenFilesAreRefusedAndThePhaseKeepsItsData) {
              for (int i = 0; i < 601; ++i) x += "<Zeilen/>";
              return x + "</Aufmassblaetter></ONLV>";
          }},
+        {"601 calculation lines a position",
+         [] {
+             QByteArray x = Kopf() + "<PositionsListe>";
+             for (int i = 0; i < 601; ++i) x += "<Berechnungszeilen/>";
+             return x + "</PositionsListe></ONLV>";
+         }},
         {"10,001 sheets",
          [] {
              QByteArray x = Kopf();
