@@ -275,23 +275,11 @@ bool LiesZahl(std::string_view t, Zahl& wert) {
     return true;
 }
 
-// Asked for every entry of a list: the first letter decides mostly.
 qint32 ListenGrenze(const char* name) {
-    switch (name[0]) {
-        case 'P':
-            if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
-            break;
-        case 'A':
-            if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
-            break;
-        case 'Z':
-            if (std::strcmp(name, "Zeilen") == 0) return A2063Grenzen::kZeilenJeBlatt;
-            break;
-        case 'B':
-            if (std::strcmp(name, "Berechnungszeilen") == 0) return A2063Grenzen::kZeilenJeBlatt;
-            break;
-        default: break;
-    }
+    if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
+    if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
+    if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
+        return A2063Grenzen::kZeilenJeBlatt;
     return A2063Grenzen::kListe;
 }
 
