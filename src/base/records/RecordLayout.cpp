@@ -38,8 +38,17 @@ void RecordWriter::put(int offset, int width, const char* name, const QString& v
     const qsizetype n = v.size();
     int w = 0;
     int lost = 0;
+    // A text of plain ASCII up to the width goes character for byte.
+    const qsizetype ascii = std::min<qsizetype>(n, width);
+    char16_t alle = 0;
+    for (qsizetype i = 0; i < ascii; ++i) alle |= src[i];
+    qsizetype i = 0;
+    if (alle < 0x80) {
+        for (; i < ascii; ++i) dst[i] = static_cast<char>(src[i]);
+        w = int(ascii);
+    }
     // Every character counts for the trace, also those beyond the width.
-    for (qsizetype i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         const char16_t c = src[i];
         int code = c < 0x80 ? int(c) : zk::CharToAnsi(QChar(c));
         if (code < 0) {
