@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 #include "a2063/library/AbfComFieldOps.h"
 #include "base/core/WholeFileWriter.h"
@@ -238,6 +239,14 @@ std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
 struct Leser {
     AbfComValidationResults& ergebnis;
     bool fehler = false;
+    // The short text each member read last, with its UTF-8: codes, periods
+    // and numbers repeat from row to row and then share one text.
+    struct Zuletzt {
+        std::string utf8;
+        QString text;
+    };
+    static constexpr size_t kKurz = 32;
+    std::unordered_map<const char*, Zuletzt> zuletzt;
 
     void melde(qint32 schwere, const QString& text, const pugi::xml_node& el) {
         if (schwere == 0) fehler = true;
@@ -293,18 +302,28 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
         const std::string_view text(el.text().get());
         QByteArray roh;
         QByteArrayView utf8(text.data(), static_cast<qsizetype>(text.size()));
+        Leser::Zuletzt* zuletzt = nullptr;
         if (el.first_attribute() && std::strcmp(el.attribute("Kodierung").value(), "base64") == 0) {
             auto dekodiert = QByteArray::fromBase64Encoding(QByteArray(utf8.data(), utf8.size()),
                                                             QByteArray::AbortOnBase64DecodingErrors);
             if (!dekodiert) return leser.falsch(el, "kein gültiges base64");
             roh = *dekodiert;
             utf8 = roh;
+        } else if (text.size() <= Leser::kKurz) {
+            zuletzt = &leser.zuletzt[name];
+            if (zuletzt->utf8 == text && !zuletzt->text.isNull()) {
+                wert = zuletzt->text;
+                return;
+            }
         }
         if (utf8.size() > A2063Grenzen::kTextZeichen * 4) return leser.falsch(el, "einen zu langen Text");
         wert = QString::fromUtf8(utf8);
         if (wert.size() > A2063Grenzen::kTextZeichen) {
             wert.clear();
             leser.falsch(el, "einen zu langen Text");
+        } else if (zuletzt) {
+            zuletzt->utf8.assign(text);
+            zuletzt->text = wert;
         }
     } else if constexpr (std::is_same_v<M, bool>) {
         const std::string_view t = GetrimmterText(el);

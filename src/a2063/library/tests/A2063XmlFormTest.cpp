@@ -292,4 +292,41 @@ TEST_F(A2063XmlForm, AnUnknownElementIsAWarningAndTheRestReads) {
     EXPECT_EQ(p.PositionsListe.GetItem(0)->Art, 5);
 }
 
+// Short texts that repeat from row to row are read once and shared; every
+// row still gets its own text back, whatever came before it.
+TEST_F(A2063XmlForm, RepeatedShortTextsComeBackForEveryRow) {
+    const QString lang = QString(33, QLatin1Char('x'));
+    const QString folge[] = {QStringLiteral("C1"),
+                             QStringLiteral("C1"),
+                             QString(),
+                             QStringLiteral("C2"),
+                             QStringLiteral("C1"),
+                             lang,
+                             lang,
+                             QStringLiteral("Bö"),
+                             QStringLiteral("Bö"),
+                             QStringLiteral(" "),
+                             QStringLiteral(" "),
+                             QStringLiteral("C1"),
+                             QStringLiteral("C")};
+    AbfComPhase p;
+    auto blatt = p.Aufmassblaetter.Add();
+    for (const QString& t : folge) {
+        auto z = blatt->Zeilen.Add();
+        z->AKZ = t;
+        z->LZ = t;
+    }
+    AbfComPhase zurueck;
+    AbfComValidationResults r;
+    ASSERT_TRUE(PhaseAusXml(PhaseAlsXml(p, TraegerArt::ONRE), TraegerArt::ONRE, zurueck, r));
+    ASSERT_EQ(zurueck.Aufmassblaetter.Count(), 1);
+    const auto& zeilen = zurueck.Aufmassblaetter.GetItem(0)->Zeilen;
+    ASSERT_EQ(zeilen.Count(), int(std::size(folge)));
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zeilen.GetItem(i)->AKZ, folge[i]);
+        EXPECT_EQ(zeilen.GetItem(i)->LZ, folge[i]);
+    }
+}
+
 }  // namespace A2063XmlFormTest
