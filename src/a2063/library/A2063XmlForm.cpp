@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 
 #include "a2063/library/AbfComFieldOps.h"
 #include "base/core/WholeFileWriter.h"
@@ -239,14 +239,19 @@ std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
 struct Leser {
     AbfComValidationResults& ergebnis;
     bool fehler = false;
-    // The short text each member read last, with its UTF-8: codes, periods
-    // and numbers repeat from row to row and then share one text.
+    // Short texts last read, with their UTF-8: codes, periods and numbers
+    // repeat from row to row and then share one text. A member's name picks
+    // its slot; members that meet in one slot only take turns in it.
     struct Zuletzt {
         std::string utf8;
         QString text;
     };
     static constexpr size_t kKurz = 32;
-    std::unordered_map<const char*, Zuletzt> zuletzt;
+    std::array<Zuletzt, 64> zuletzt;
+    Zuletzt& platz(const char* name) {
+        const auto h = static_cast<quint64>(reinterpret_cast<quintptr>(name)) * 0x9E3779B97F4A7C15ULL;
+        return zuletzt[static_cast<size_t>(h >> 58)];
+    }
 
     void melde(qint32 schwere, const QString& text, const pugi::xml_node& el) {
         if (schwere == 0) fehler = true;
@@ -310,7 +315,7 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
             roh = *dekodiert;
             utf8 = roh;
         } else if (text.size() <= Leser::kKurz) {
-            zuletzt = &leser.zuletzt[name];
+            zuletzt = &leser.platz(name);
             if (zuletzt->utf8 == text && !zuletzt->text.isNull()) {
                 wert = zuletzt->text;
                 return;
