@@ -32,8 +32,8 @@ namespace AbrechnungImportDetail {
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr qint16 kBlattSchluessel = 10;
 constexpr qint16 kSuchSchluessel = 90;
-// The decimals a line's value is rounded to.
-constexpr qint16 kWertNk = 3;
+// A line's value is rounded to 3 decimals: the factor 10^3.
+constexpr double kWertFaktor = 1000.0;
 
 qint16 MengenNk() {
     const qint16 nk = numberSettings().gLVPosNk;
@@ -180,9 +180,8 @@ void AbrechnungImport::Blatt(const AbfComAufmassblatt& blatt) {
 }
 
 void AbrechnungImport::blattStart() {
-    // The lines are cleared as the rows take them; those behind the last
-    // row are never written.
-    if (zeilen_.size() != kZeilen + 1) zeilen_.resize(kZeilen + 1);
+    // Line 0 stays unused; each row appends its line.
+    zeilen_.resize(1);
     anzahl_ = 0;
     GLTyp::PAVSatzLeeren(satz_);
     QString leer;
@@ -208,13 +207,13 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
         throw FillFehler{kFehlerArgument,
                          AppHelper::FillPlaceholders(Txt(86700), {satz_.Nr.trimmed(), kZeilen}),
                          QStringLiteral("ARImport")};
-    GLTyp::FolgeZeile& l = zeilen_[++anzahl_];
     static const GLTyp::FolgeZeile kLeereZeile = [] {
         GLTyp::FolgeZeile leer;
         GLTyp::FolgeZeileLeeren(leer);
         return leer;
     }();
-    l = kLeereZeile;
+    zeilen_.append(kLeereZeile);
+    GLTyp::FolgeZeile& l = zeilen_[++anzahl_];
     static const AbfComFormel kLeer;
     const AbfComFormel& c = z.Inhalt ? *z.Inhalt : kLeer;
     const qint16 nk = D::MengenNk();
@@ -256,7 +255,7 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
         l.Ganzzahl = 900;
         l.Kennbuchstabe = QStringLiteral("1");
         text = (name.isEmpty() ? QString() : name + u'=') + QStringLiteral("@900 ") + Txt(44780);
-        const double r = BIBModul01::RundenKaufm(wert_, D::kWertNk);
+        const double r = BIBModul01::RundenFaktor(wert_, D::kWertFaktor);
         if (!name.isEmpty()) {
             QString s = name + u'=' + FreieFormel::ZahlAlsText(r);
             D::Rechnen(FreieFormel::FormelAktion::Zuweisen, s, wert_, nk);
@@ -295,7 +294,7 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
     } else {
         langeFormel(c.FreieFormel, QString());
     }
-    l.Zahl = BIBModul01::RundenKaufm(wert_, D::kWertNk);
+    l.Zahl = BIBModul01::RundenFaktor(wert_, D::kWertFaktor);
     const QString kommentar = c.Kommentar.trimmed();
     if (!kommentar.isEmpty()) {
         if (text.trimmed().isEmpty()) {
