@@ -253,6 +253,12 @@ struct Leser {
         return zuletzt[static_cast<size_t>(h >> 58)];
     }
 
+    // The bound of the list member `name`, asked for every entry: the
+    // entries of one list follow each other.
+    const char* grenzeName = nullptr;
+    qint32 grenzeWert = 0;
+    qint32 grenze(const char* name);
+
     void melde(qint32 schwere, const QString& text, const pugi::xml_node& el) {
         if (schwere == 0) fehler = true;
         ergebnis.add(ergebnis.XsdMeldungen, schwere, text, QString::fromUtf8(el.name()), {},
@@ -295,6 +301,14 @@ qint32 ListenGrenze(const char* name) {
     if (std::strcmp(name, "Zeilen") == 0 || std::strcmp(name, "Berechnungszeilen") == 0)
         return A2063Grenzen::kZeilenJeBlatt;
     return A2063Grenzen::kListe;
+}
+
+qint32 Leser::grenze(const char* name) {
+    if (name != grenzeName) {
+        grenzeName = name;
+        grenzeWert = ListenGrenze(name);
+    }
+    return grenzeWert;
 }
 
 template <class T>
@@ -367,11 +381,18 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
         wert = std::make_shared<typename M::element_type>();
         LiesObjekt(el, *wert, leser);
     } else if constexpr (IsList<M>::value) {
-        if (wert.Count() >= ListenGrenze(name)) return leser.falsch(el, "mehr Einträge, als erlaubt sind");
+        if (wert.Count() >= leser.grenze(name)) return leser.falsch(el, "mehr Einträge, als erlaubt sind");
         LiesObjekt(el, *wert.Add(), leser);
     } else {
         static_assert(sizeof(M) == 0, "member type without file form");
     }
+}
+
+// True when the two names are equal; member names are short, so they are
+// compared here rather than by a call.
+inline bool GleicherName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
 }
 
 // The index of the member named `name` in T's field list, or -1. The
@@ -383,7 +404,7 @@ int FeldIndex(const char* name, int ab) {
     constexpr int n = static_cast<int>(std::size(T::kFeldNamen));
     for (int k = 0, i = ab; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
         const char* feld = T::kFeldNamen[i];
-        if (feld[0] == name[0] && std::strcmp(feld, name) == 0) return i;
+        if (feld[0] == name[0] && GleicherName(feld, name)) return i;
     }
     return -1;
 }
