@@ -303,14 +303,6 @@ qint32 ListenGrenze(const char* name) {
     return A2063Grenzen::kListe;
 }
 
-qint32 Leser::grenze(const char* name) {
-    if (name != grenzeName) {
-        grenzeName = name;
-        grenzeWert = ListenGrenze(name);
-    }
-    return grenzeWert;
-}
-
 template <class T>
 void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser);
 
@@ -386,6 +378,14 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
     } else {
         static_assert(sizeof(M) == 0, "member type without file form");
     }
+}
+
+qint32 Leser::grenze(const char* name) {
+    if (name != grenzeName) {
+        grenzeName = name;
+        grenzeWert = ListenGrenze(name);
+    }
+    return grenzeWert;
 }
 
 // True when the two names are equal; member names are short, so they are
