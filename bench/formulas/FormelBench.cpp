@@ -12,6 +12,7 @@
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
 #include "formulas/core/Berechnungszeilen.h"
+#include "formulas/core/FormelAuswertung.h"
 #include "formulas/core/FormelRechnen.h"
 #include "formulas/core/FormelZustand.h"
 
@@ -71,6 +72,46 @@ void Auswertung(benchmark::State& state) {
     state.counters["lines"] = kPositionen * kZeilen;
 }
 
+// A measurement-sheet line as it comes from its record: the formula in a
+// text field of 52 characters, without variables.
+QString Blattzeile(int i) {
+    QString z;
+    switch (i % 6) {
+        case 0: z = QStringLiteral("2*1,25+%1").arg(i % 7); break;
+        case 1: z = QStringLiteral("(2,5+0,24)*3,01 ;Tür"); break;
+        case 2: z = QStringLiteral("[1,5+0,5]*{2,6-0,24}"); break;
+        case 3: z = QStringLiteral("PI*2,25^2/4"); break;
+        case 4: z = QStringLiteral("SIN(30*AG)*4,2+COS(0)"); break;
+        default: z = QStringLiteral("%1,5*3+12/2-0,75").arg(i % 9); break;
+    }
+    return z.leftJustified(52, u' ');
+}
+
+// The check of every line of 200 sheets of 300 lines: the line normalised,
+// then evaluated with 3 decimals in a variable table of its own.
+void Zeilenpruefung(benchmark::State& state) {
+    constexpr int kAnzahl = 200 * 300;
+    std::vector<QString> zeilen;
+    for (int i = 0; i < kAnzahl; ++i) zeilen.push_back(Blattzeile(i));
+    double summe = 0;
+    for (auto _ : state) {
+        for (const QString& z : zeilen) {
+            QString formel = z;
+            qint16 code = 0;
+            FormelPruefen(formel, code);
+            formel = Gross(formel.trimmed().remove(u' '));
+            FormelZustandScope eigene;
+            eigene->still = true;
+            double ergebnis = 0;
+            code = 0;
+            FormelRechnen(FormelAktion::Auswerten, formel, ergebnis, 3, code);
+            summe += ergebnis + code;
+        }
+    }
+    benchmark::DoNotOptimize(summe);
+    state.counters["lines"] = kAnzahl;
+}
+
 void KettenLesenSchreiben(benchmark::State& state) {
     QTemporaryDir dir;
     QStringList leer;
@@ -103,6 +144,7 @@ void KettenLesenSchreiben(benchmark::State& state) {
 }  // namespace FormelBenchDetail
 
 BENCHMARK(FormelBenchDetail::Auswertung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FormelBenchDetail::Zeilenpruefung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FormelBenchDetail::KettenLesenSchreiben)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {

@@ -18,6 +18,7 @@
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 #include "formulas/core/FormelAuswertung.h"
+#include "formulas/core/FormelCodes.h"
 
 namespace zk::a2063 {
 
@@ -60,6 +61,21 @@ QString LVKennzeichen(const QString& plv) {
     return zeichen;
 }
 
+// AmblVariablenText(variablen) split at "|" without empty parts, built
+// entry by entry: only a name that holds a "|" is split itself.
+QStringList Zuweisungen(const AmblVariablen& variablen) {
+    QStringList liste;
+    liste.reserve(static_cast<qsizetype>(variablen.size()));
+    for (const auto& [name, wert] : variablen) {
+        QString eintrag = name + QLatin1Char('=') + FreieFormel::ZahlAlsText(wert);
+        if (name.contains(u'|'))
+            liste.append(eintrag.split(u'|', Qt::SkipEmptyParts));
+        else
+            liste.append(std::move(eintrag));
+    }
+    return liste;
+}
+
 }  // namespace ABFComClsLBDetail
 
 bool ABFComCls::IsFreieFormPosition(const AbfComLBKenndaten& lb) {
@@ -96,19 +112,24 @@ QString ABFComCls::AmblVariablenText(const AmblVariablen& variablen) {
 }
 
 QString ABFComCls::CheckAmblZeilenFormel(const GLTyp::FolgeZeile& zeile, const AmblVariablen& variablen) {
-    const QString nummer = zeile.Nummer.trimmed();
+    const QStringView nummer = QStringView(zeile.Nummer).trimmed();
     if (nummer.isEmpty() || nummer == u"#") return {};
     const bool leerZeichen = zeile.Kennbuchstabe.isEmpty() || zeile.Kennbuchstabe == u" ";
     if (!leerZeichen || zeile.Ganzzahl != 0 || zeile.Lang1 != 0) return {};
-    const QStringList zuweisungen = AmblVariablenText(variablen).split(u'|', Qt::SkipEmptyParts);
-    if (zk::QPTrim(zeile.Text).isEmpty()) return {};
+    if (zk::QPBlank(zeile.Text)) return {};
     if (!AbfComObj_) return {};
-    QString formel = zeile.Text;
+    // The blanks the text field ends with change nothing of what is checked
+    // here, nor does the order of removing the blanks and trimming.
+    qsizetype ende = zeile.Text.size();
+    while (ende > 0 && ende <= FreieFormel::kMaxTextLaenge && zeile.Text.at(ende - 1) == u' ') --ende;
+    QString formel = QStringView(zeile.Text).first(ende).toString();
     qint16 code = 0;
     FreieFormel::FormelPruefen(formel, code);
-    formel = formel.trimmed().remove(u' ');
+    formel.remove(u' ');
+    formel = std::move(formel).trimmed();
     if (formel.isEmpty()) return {};
-    return AbfComObj_->CheckONormFormel(zuweisungen, FreieFormel::Gross(formel));
+    return AbfComObj_->CheckONormFormel(ABFComClsLBDetail::Zuweisungen(variablen),
+                                        FreieFormel::Gross(formel));
 }
 
 }  // namespace zk::a2063

@@ -12,6 +12,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/ChainTexts.h"
@@ -31,6 +32,8 @@ namespace AbrechnungImportDetail {
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr qint16 kBlattSchluessel = 10;
 constexpr qint16 kSuchSchluessel = 90;
+// A line's value is rounded to 3 decimals: the factor 10^3.
+constexpr double kWertFaktor = 1000.0;
 
 qint16 MengenNk() {
     const qint16 nk = numberSettings().gLVPosNk;
@@ -65,6 +68,7 @@ AbrechnungImport::AbrechnungImport(AbrechnungImportKanaele& k, const AbfComPhase
 
 void AbrechnungImport::Periode(const QString& jahrMonat) {
     namespace D = AbrechnungImportDetail;
+    zeilenPeriode_.reset();
     if (jahrMonat.trimmed().isEmpty()) return;
     if (const auto bekannt = periodenNummern_.constFind(jahrMonat); bekannt != periodenNummern_.cend()) {
         periode_ = *bekannt;
@@ -176,8 +180,8 @@ void AbrechnungImport::Blatt(const AbfComAufmassblatt& blatt) {
 }
 
 void AbrechnungImport::blattStart() {
-    zeilen_ = QList<GLTyp::FolgeZeile>(kZeilen + 1);
-    for (auto& z : zeilen_) GLTyp::FolgeZeileLeeren(z);
+    // Line 0 stays unused; each row appends its line.
+    zeilen_.resize(1);
     anzahl_ = 0;
     GLTyp::PAVSatzLeeren(satz_);
     QString leer;
@@ -203,6 +207,12 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
         throw FillFehler{kFehlerArgument,
                          AppHelper::FillPlaceholders(Txt(86700), {satz_.Nr.trimmed(), kZeilen}),
                          QStringLiteral("ARImport")};
+    static const GLTyp::FolgeZeile kLeereZeile = [] {
+        GLTyp::FolgeZeile leer;
+        GLTyp::FolgeZeileLeeren(leer);
+        return leer;
+    }();
+    zeilen_.append(kLeereZeile);
     GLTyp::FolgeZeile& l = zeilen_[++anzahl_];
     static const AbfComFormel kLeer;
     const AbfComFormel& c = z.Inhalt ? *z.Inhalt : kLeer;
@@ -214,20 +224,25 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
         l.Nummer = QStringLiteral("#");
     } else {
         l.Nummer = z.PosNr;
-        Periode(lzMonate_.value(z.LZ.trimmed(), z.LZ));
-        if (!periode_.trimmed().isEmpty()) {
-            l.Flagnummer2 = qint16(periode_.trimmed().toInt());
+        // A row of the period of the row before leaves the period as it is.
+        if (!zeilenPeriode_ || zeilenPeriode_->lz != z.LZ) {
+            Periode(lzMonate_.value(z.LZ.trimmed(), z.LZ));
+            const QString nr = periode_.trimmed();
+            zeilenPeriode_ = ZeilenPeriode{z.LZ, !nr.isEmpty(), qint16(nr.toInt())};
+        }
+        if (zeilenPeriode_->gesetzt) {
+            l.Flagnummer2 = zeilenPeriode_->zahl;
             blattPeriode_ = periode_;
         }
         auto bekannt = btcNummern_.constFind(z.AKZ);
         if (bekannt == btcNummern_.cend()) {
             QString code = z.AKZ;
-            bekannt = btcNummern_.insert(
-                z.AKZ, BTCSuchTabNummer(code, k_.pst, k_.pstLetzter, k_.plt, k_.pltHoechster).trimmed());
+            const QString nr =
+                BTCSuchTabNummer(code, k_.pst, k_.pstLetzter, k_.plt, k_.pltHoechster).trimmed();
+            bekannt = btcNummern_.insert(z.AKZ, {nr, BIBModul01::PadRight(nr, 4)});
         }
-        const QString btc = *bekannt;
-        l.Text4 = btc;
-        if (!btc.isEmpty()) blattBTC_ = btc;
+        l.Text4 = bekannt->feld;
+        if (!bekannt->nummer.isEmpty()) blattBTC_ = bekannt->nummer;
     }
     const auto langeFormel = [&](QString f, const QString& name) {
         f.replace(u';', u',');
@@ -240,7 +255,7 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
         l.Ganzzahl = 900;
         l.Kennbuchstabe = QStringLiteral("1");
         text = (name.isEmpty() ? QString() : name + u'=') + QStringLiteral("@900 ") + Txt(44780);
-        const double r = BIBModul01::RundenNachText(wert_, QStringLiteral("3"));
+        const double r = BIBModul01::RundenFaktor(wert_, D::kWertFaktor);
         if (!name.isEmpty()) {
             QString s = name + u'=' + FreieFormel::ZahlAlsText(r);
             D::Rechnen(FreieFormel::FormelAktion::Zuweisen, s, wert_, nk);
@@ -279,7 +294,7 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
     } else {
         langeFormel(c.FreieFormel, QString());
     }
-    l.Zahl = BIBModul01::RundenNachText(wert_, QStringLiteral("3"));
+    l.Zahl = BIBModul01::RundenFaktor(wert_, D::kWertFaktor);
     const QString kommentar = c.Kommentar.trimmed();
     if (!kommentar.isEmpty()) {
         if (text.trimmed().isEmpty()) {

@@ -12,6 +12,8 @@
 // sheets written before stay, and `eingefuegt` names them.
 #pragma once
 
+#include <optional>
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -70,7 +72,20 @@ private:
     QString periode_;                   // the current period number (10 characters)
     // The period numbers found or added by this run, by month, and the
     // A 2063 numbers of the BTC codes of the rows, by code: each looked up once.
-    QHash<QString, QString> periodenNummern_, btcNummern_;
+    QHash<QString, QString> periodenNummern_;
+    struct BTCNummer {
+        QString nummer;
+        QString feld;  // as a line's 4 characters store it
+    };
+    QHash<QString, BTCNummer> btcNummern_;
+    // The service period of the last row that set it, and its number; any
+    // other call of Periode forgets it.
+    struct ZeilenPeriode {
+        QString lz;
+        bool gesetzt = false;
+        qint16 zahl = 0;
+    };
+    std::optional<ZeilenPeriode> zeilenPeriode_;
     QList<GLTyp::FolgeZeile> zeilen_;
     int anzahl_ = 0;
     GLTyp::PAVSatz satz_;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -314,6 +315,25 @@ std::string PhaseAlsText(const AbfComPhase& phase, TraegerArt art) {
 struct Leser {
     AbfComValidationResults& ergebnis;
     bool fehler = false;
+    // Short texts last read, with their UTF-8: codes, periods and numbers
+    // repeat from row to row and then share one text. A member's name picks
+    // its slot; members that meet in one slot only take turns in it.
+    struct Zuletzt {
+        std::string utf8;
+        QString text;
+    };
+    static constexpr size_t kKurz = 32;
+    std::array<Zuletzt, 64> zuletzt;
+    Zuletzt& platz(const char* name) {
+        const auto h = static_cast<quint64>(reinterpret_cast<quintptr>(name)) * 0x9E3779B97F4A7C15ULL;
+        return zuletzt[static_cast<size_t>(h >> 58)];
+    }
+
+    // The bound of the list member `name`, asked for every entry: the
+    // entries of one list follow each other.
+    const char* grenzeName = nullptr;
+    qint32 grenzeWert = 0;
+    qint32 grenze(const char* name);
 
     void melde(qint32 schwere, const QString& text, const pugi::xml_node& el) {
         if (schwere == 0) fehler = true;
@@ -361,18 +381,28 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
         const std::string_view text(el.text().get());
         QByteArray roh;
         QByteArrayView utf8(text.data(), static_cast<qsizetype>(text.size()));
+        Leser::Zuletzt* zuletzt = nullptr;
         if (el.first_attribute() && std::strcmp(el.attribute("Kodierung").value(), "base64") == 0) {
             auto dekodiert = QByteArray::fromBase64Encoding(QByteArray(utf8.data(), utf8.size()),
                                                             QByteArray::AbortOnBase64DecodingErrors);
             if (!dekodiert) return leser.falsch(el, "kein gültiges base64");
             roh = *dekodiert;
             utf8 = roh;
+        } else if (text.size() <= Leser::kKurz) {
+            zuletzt = &leser.platz(name);
+            if (zuletzt->utf8 == text && !zuletzt->text.isNull()) {
+                wert = zuletzt->text;
+                return;
+            }
         }
         if (utf8.size() > A2063Grenzen::kTextZeichen * 4) return leser.falsch(el, "einen zu langen Text");
         wert = QString::fromUtf8(utf8);
         if (wert.size() > A2063Grenzen::kTextZeichen) {
             wert.clear();
             leser.falsch(el, "einen zu langen Text");
+        } else if (zuletzt) {
+            zuletzt->utf8.assign(text);
+            zuletzt->text = wert;
         }
     } else if constexpr (std::is_same_v<M, bool>) {
         const std::string_view t = GetrimmterText(el);
@@ -411,22 +441,38 @@ void LiesWert(const pugi::xml_node& el, const char* name, M& wert, Leser& leser)
         wert = std::make_shared<typename M::element_type>();
         LiesObjekt(el, *wert, leser);
     } else if constexpr (IsList<M>::value) {
-        if (wert.Count() >= ListenGrenze(name)) return leser.falsch(el, "mehr Einträge, als erlaubt sind");
+        if (wert.Count() >= leser.grenze(name)) return leser.falsch(el, "mehr Einträge, als erlaubt sind");
         LiesObjekt(el, *wert.Add(), leser);
     } else {
         static_assert(sizeof(M) == 0, "member type without file form");
     }
 }
 
+qint32 Leser::grenze(const char* name) {
+    if (name != grenzeName) {
+        grenzeName = name;
+        grenzeWert = ListenGrenze(name);
+    }
+    return grenzeWert;
+}
+
+// True when the two names are equal; member names are short, so they are
+// compared here rather than by a call.
+inline bool GleicherName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
 // The index of the member named `name` in T's field list, or -1. The
 // search begins at `ab`: the writer puts the members in list order, so the
 // next element is mostly the member found last or one of those behind it.
+// Names whose first letter differs are passed over without a comparison.
 template <class T>
 int FeldIndex(const char* name, int ab) {
     constexpr int n = static_cast<int>(std::size(T::kFeldNamen));
-    for (int k = 0; k < n; ++k) {
-        const int i = (ab + k) % n;
-        if (std::strcmp(T::kFeldNamen[i], name) == 0) return i;
+    for (int k = 0, i = ab; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+        const char* feld = T::kFeldNamen[i];
+        if (feld[0] == name[0] && GleicherName(feld, name)) return i;
     }
     return -1;
 }
@@ -434,7 +480,7 @@ int FeldIndex(const char* name, int ab) {
 template <class T>
 void LiesObjekt(const pugi::xml_node& el, T& obj, Leser& leser) {
     int zuletzt = 0;
-    for (const pugi::xml_node kind : el.children()) {
+    for (pugi::xml_node kind = el.first_child(); kind; kind = kind.next_sibling()) {
         if (kind.type() != pugi::node_element) continue;
         if (leser.fehler) return;
         const int index = FeldIndex<T>(kind.name(), zuletzt);

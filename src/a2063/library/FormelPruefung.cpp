@@ -9,8 +9,9 @@ namespace zk::a2063 {
 
 QString FormelPruefen(const QStringList& variablen, const QString& formel) {
     using namespace FreieFormel;
-    FormelZustandScope eigeneTabelle;
-    eigeneTabelle->still = true;
+    FormelZustand eigene;
+    eigene.still = true;
+    const zk::ProcessWide<FormelZustand>::Borrow eigeneTabelle(eigene);
     double ergebnis = 0;
     qint16 code = 0;
     for (const QString& zuweisung : variablen) {

@@ -1,5 +1,11 @@
 #include "base/records/RecordLayout.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include <QtEndian>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 #include "base/diag/Trace.h"
@@ -24,29 +30,54 @@ void RecordReader::get(int offset, int width, double& v) const { v = zk::CVD(fie
 
 RecordWriter::RecordWriter(int size, const char* type) : out_(size, '\0'), type_(type) {}
 
-void RecordWriter::place(int offset, const QByteArray& bytes) {
-    std::copy(bytes.cbegin(), bytes.cend(), out_.begin() + offset);
-}
-
+// Texts and numbers go straight into the record's buffer: a record is
+// written for every line of every chain, so no field costs an allocation.
 void RecordWriter::put(int offset, int width, const char* name, const QString& v) {
+    char* dst = out_.data() + offset;
+    const char16_t* src = reinterpret_cast<const char16_t*>(v.constData());
+    const qsizetype n = v.size();
+    int w = 0;
     int lost = 0;
-    QByteArray ansi = zk::ToAnsi(v, &lost);
+    // A text of plain ASCII up to the width goes character for byte.
+    const qsizetype ascii = std::min<qsizetype>(n, width);
+    char16_t alle = 0;
+    for (qsizetype i = 0; i < ascii; ++i) alle |= src[i];
+    qsizetype i = 0;
+    if (alle < 0x80) {
+        for (; i < ascii; ++i) dst[i] = static_cast<char>(src[i]);
+        w = int(ascii);
+    }
+    // Every character counts for the trace, also those beyond the width.
+    for (; i < n; ++i) {
+        const char16_t c = src[i];
+        int code = c < 0x80 ? int(c) : zk::CharToAnsi(QChar(c));
+        if (code < 0) {
+            // A surrogate pair is one character and gives one "?".
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) ++i;
+            code = '?';
+            ++lost;
+        }
+        if (w < width) dst[w++] = static_cast<char>(code);
+    }
+    if (w < width) std::memset(dst + w, ' ', size_t(width - w));
     if (lost > 0)
         BIBModul01::Trace3(QStringLiteral("GLTyp"),
                            QStringLiteral("{1}.{2}: {3} Zeichen ohne ANSI-Code als \"?\" geschrieben"),
                            QString::fromLatin1(type_), QString::fromLatin1(name), lost, 3);
-    if (ansi.size() > width) ansi.truncate(width);
-    if (ansi.size() < width) ansi.append(width - ansi.size(), ' ');
-    place(offset, ansi);
 }
 
 void RecordWriter::put(int offset, int width, const char* /*name*/, const QByteArray& v) {
-    place(offset, v.size() > width ? v.left(width) : v);  // the rest stays 0
+    // The rest stays 0.
+    std::memcpy(out_.data() + offset, v.constData(), size_t(std::min<qsizetype>(v.size(), width)));
 }
 
-void RecordWriter::put(int offset, int, const char*, qint16 v) { place(offset, zk::MKI(v)); }
-void RecordWriter::put(int offset, int, const char*, qint32 v) { place(offset, zk::MKL(v)); }
-void RecordWriter::put(int offset, int, const char*, float v) { place(offset, zk::MKS(v)); }
-void RecordWriter::put(int offset, int, const char*, double v) { place(offset, zk::MKD(v)); }
+void RecordWriter::put(int offset, int, const char*, qint16 v) { qToLittleEndian(v, out_.data() + offset); }
+void RecordWriter::put(int offset, int, const char*, qint32 v) { qToLittleEndian(v, out_.data() + offset); }
+void RecordWriter::put(int offset, int, const char*, float v) {
+    qToLittleEndian(std::bit_cast<quint32>(v), out_.data() + offset);
+}
+void RecordWriter::put(int offset, int, const char*, double v) {
+    qToLittleEndian(std::bit_cast<quint64>(v), out_.data() + offset);
+}
 
 }  // namespace GLTyp

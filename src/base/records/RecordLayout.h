@@ -197,7 +197,6 @@ public:
     QByteArray take() { return std::move(out_); }
 
 private:
-    void place(int offset, const QByteArray& bytes);
     QByteArray out_;
     const char* type_;
 };

@@ -1,6 +1,7 @@
 #include "base/storage/ChainTables.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QStringList>
 
@@ -8,6 +9,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/storage/ChainFormat.h"
 #include "base/storage/Chains.h"
 
 namespace ChainTablesDetail {
@@ -17,12 +19,27 @@ constexpr qint16 kZeileWidth = 109;
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-QString TrimBlanks(const QString& text) {
+// The blanks the line checks compare with, made once.
+const QString& Blanks1() {
+    static const QString blanks = Blanks(1);
+    return blanks;
+}
+const QString& Blanks14() {
+    static const QString blanks = Blanks(14);
+    return blanks;
+}
+const QString& Blanks52() {
+    static const QString blanks = Blanks(52);
+    return blanks;
+}
+
+// The text without the blanks at either end.
+QStringView TrimBlanks(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text.at(start) == QLatin1Char(' ')) ++start;
     while (end > start && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.mid(start, end - start);
+    return text.sliced(start, end - start);
 }
 
 // Fields of a record line, by position from 1.
@@ -66,12 +83,29 @@ QString SatzLine(const BIBModul01::FolgedatenSatz& satz) {
     return zk::FromAnsi(line);
 }
 
-// The line of a FolgeZeile: its first 108 bytes and a NUL in place of the
-// closing field.
-QString ZeileLine(const GLTyp::FolgeZeile& zeile) {
+// The bytes of the line of a FolgeZeile: its first 108 bytes and a NUL in
+// place of the closing field.
+QByteArray ZeileBytes(const GLTyp::FolgeZeile& zeile) {
     QByteArray bytes = zeile.toBytes();
     bytes[kZeileWidth - 1] = '\0';
-    return zk::FromAnsi(bytes);
+    return bytes;
+}
+
+// The 4-character field as a write stores it: trimmed and filled up with
+// blanks to 4 characters. A field of 4 that does not begin with a blank, or
+// is all blanks, is that already.
+void Text4Setzen(QString& text4) {
+    const QStringView getrimmt = TrimBlanks(text4);
+    if (text4.size() == 4 && (text4.at(0) != QLatin1Char(' ') || getrimmt.isEmpty())) return;
+    text4 = BIBModul01::PadRight(getrimmt.toString(), 4);
+}
+
+// True when no line of the list names a block of a chain on disk: the
+// write then puts every line into a new block behind the highest one.
+bool NeueKette(const QList<qint32>& bloecke, int count) {
+    for (int i = 1; i <= count && i < bloecke.size(); ++i)
+        if (bloecke.at(i) >= ChainFormat::kFirstChainBlock) return false;
+    return true;
 }
 
 GLTyp::FolgeZeile ZeileFromLine(const QString& line, const GLTyp::FolgeZeile& before) {
@@ -152,22 +186,43 @@ bool DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString&
         return true;
     }
     const int count = std::min<int>(anzahl, int(saetze.size()) - 1);
-    QStringList lines;
-    lines.reserve(count + 1);
-    lines.append(QString());
+    // The lines as stored, one after the other.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::max(count, 0)) * D::kZeileWidth);
     for (int i = 1; i <= count; ++i) {
         GLTyp::FolgeZeile& zeile = saetze[i];
-        if (zeile.Text < D::Blanks(52) && zeile.Nummer < D::Blanks(14)) GLTyp::FolgeZeileLeeren(zeile);
-        if (zeile.Nummer < D::Blanks(14)) zeile.Nummer = D::Blanks(14);
-        if (zeile.Kennbuchstabe < D::Blanks(1)) zeile.Kennbuchstabe = D::Blanks(1);
-        lines.append(D::ZeileLine(zeile));
-        const QString text4 = D::TrimBlanks(zeile.Text4);
-        zeile.Text4 = PadRight(text4, 4);
-        if (!text4.isEmpty()) zk::SetBit(flags, 3, true);
+        if (zeile.Text < D::Blanks52() && zeile.Nummer < D::Blanks14()) GLTyp::FolgeZeileLeeren(zeile);
+        if (zeile.Nummer < D::Blanks14()) zeile.Nummer = D::Blanks14();
+        if (zeile.Kennbuchstabe < D::Blanks1()) zeile.Kennbuchstabe = D::Blanks1();
+        bytes += D::ZeileBytes(zeile);
+        const bool text4 = !D::TrimBlanks(zeile.Text4).isEmpty();
+        D::Text4Setzen(zeile.Text4);
+        if (text4) zk::SetBit(flags, 3, true);
         if (zeile.Flagnummer1 > 0) zk::SetBit(flags, 4, true);
         if (zeile.Flagnummer2 > 0) zk::SetBit(flags, 5, true);
         if (zeile.Flagnummer3 > 0) zk::SetBit(flags, 6, true);
     }
+    // A new chain goes in as its bytes: the same blocks and writes as a
+    // write of its lines, without turning every line into text and back.
+    if (count >= 1 && D::NeueKette(bloecke, count)) {
+        std::vector<RoheKette> ketten(1);
+        RoheKette& k = ketten.front();
+        k.breite = D::kZeileWidth;
+        k.art = art;
+        k.schluessel = schluessel;
+        k.zeilen = bytes;
+        k.anzahl = qint16(count);
+        if (!DB_FolgedatenRohSchreiben(kanal, hoechster, ketten)) return false;
+        bloecke.resize(std::max<qsizetype>(bloecke.size(), count + 2));
+        for (int i = 1; i <= count; ++i) bloecke[i] = k.kopf + i - 1;
+        bloecke[count + 1] = 0;
+        return true;
+    }
+    QStringList lines;
+    lines.reserve(count + 1);
+    lines.append(QString());
+    for (int i = 0; i < count; ++i)
+        lines.append(zk::FromAnsi(bytes.sliced(qsizetype(i) * D::kZeileWidth, D::kZeileWidth)));
     qint16 written = qint16(count);
     return DB_Folgedaten(FolgedatenModus::Schreiben, QString(), D::kZeileWidth, art, schluessel, kanal,
                          hoechster, lines, bloecke, written);

@@ -1,10 +1,13 @@
 #include "formulas/core/FormelAuswertung.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+#include "formulas/core/FormelArbeitstext.h"
 #include "formulas/core/FormelCodes.h"
+#include "formulas/core/FormelDirekt.h"
 #include "formulas/core/FormelTextSuche.h"
 
 namespace FormelAuswertungDetail {
@@ -64,9 +67,10 @@ private:
         std::size_t anzahl = 0;
         for (std::size_t i = 0; i < e; ++i)
             if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
-        if (anzahl > 15 || !std::isnormal(wert)) return langsam(wert);
+        if (!std::isnormal(wert)) return langsam(wert);
         int exponent = 0;
         std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+        if (anzahl > 15 && !fuenfzehnStellen(ziffern, anzahl, exponent)) return langsam(wert);
         const std::string_view z(ziffern, anzahl);
         if (exponent >= 15) return;  // rounded up to 1E15
         if (wert < 0) anhaengen("-");
@@ -86,14 +90,41 @@ private:
         anhaengen(z.substr(ganz));
     }
 
-    // A value of at most 15 digits and 22 decimals: the first count of
+    // The 16 or 17 shortest digits of a normal value rounded to 15, their
+    // end zeros cut; a carry past the first digit raises the exponent. The
+    // value and its shortest digits round alike: a halfway point of the
+    // 15th digit between them would itself read back as the value and be
+    // a closer candidate of at most 16 digits. False when the digits are
+    // that halfway point ("5" in the 16th place and nothing after it).
+    static bool fuenfzehnStellen(char* z, std::size_t& anzahl, int& exponent) {
+        if (anzahl > 17 || (z[15] == '5' && (anzahl == 16 || z[16] == '0'))) return false;
+        const bool auf = z[15] >= '5';
+        anzahl = 15;
+        if (auf) {
+            int i = 14;
+            while (i >= 0 && z[i] == '9') z[i--] = '0';
+            if (i >= 0) {
+                ++z[i];
+            } else {
+                z[0] = '1';
+                anzahl = 1;
+                ++exponent;
+            }
+        }
+        while (anzahl > 1 && z[anzahl - 1] == '0') --anzahl;
+        return true;
+    }
+
+    // A value of at most 15 digits and a few decimals: the first count of
     // decimals k at which the value times 10^k, rounded to a whole number
     // below 1E15, divided by 10^k gives the value again. Those digits are
     // the value rounded to 15 significant digits, for the same reason as
-    // the shortest ones are.
+    // the shortest ones are; a value of more decimals gets the same digits
+    // as its shortest ones.
     bool wenigeStellen(double wert) {
+        constexpr int kHoechstens = 6;
         const double betrag = std::fabs(wert);
-        for (int k = 1; k <= 22; ++k) {
+        for (int k = 1; k <= kHoechstens; ++k) {
             const double m = betrag * kZehner[k];
             if (m >= 1e15) return false;
             const auto einheiten = static_cast<long long>(m + 0.5);
@@ -159,8 +190,10 @@ private:
 
 enum class Fn { ArcSin, ArcCos, ArcCot, ArcTan, Cot, Sin, Cos, Tan, Exp, Abs, Ln, Lg, W };
 struct Funktion {
+    constexpr Funktion(QStringView n, Fn f) : name(n), fn(f), maske(FormelTextSuche::Maske(n)) {}
     QStringView name;
     Fn fn;
+    FormelTextSuche::Buchstaben maske;  // Maske(name)
 };
 // In the order in which they are applied: the ARC names before the names they hold.
 constexpr Funktion kFunktionen[] = {
@@ -221,7 +254,7 @@ struct Rechts {
     double wert;
     qsizetype bis;  // index after the operand
 };
-Rechts RechterOperand(const QString& work, qsizetype p) {
+Rechts RechterOperand(QStringView work, qsizetype p) {
     const QStringView rest = QStringView(work).mid(p + 1);
     const double wert = ZahlLesen(rest);
     qsizetype i = 0;
@@ -247,7 +280,7 @@ Rechts RechterOperand(const QString& work, qsizetype p) {
 
 // Where the operand before the operator at `p` starts: a sign belongs to it
 // unless a digit or point stands before the sign.
-qsizetype LinkerAnfang(const QString& work, qsizetype p) {
+qsizetype LinkerAnfang(QStringView work, qsizetype p) {
     qsizetype start = p;
     bool vorzeichen = false;
     for (qsizetype j = p - 1; j >= 0; --j) {
@@ -298,19 +331,31 @@ bool HatBuchstaben(QStringView text) {
     return false;
 }
 
+// What may follow a closing bracket.
+inline bool IstNachKlammerZu(QChar c) {
+    switch (c.unicode()) {
+        case u')':
+        case u'/':
+        case u'*':
+        case u'-':
+        case u'+':
+        case u'^': return true;
+        default: return false;
+    }
+}
+
 // The outcome of one operation step.
 enum class Schritt { Weiter, Fertig };
 
 class Auswertung {
 public:
-    Auswertung(double& ergebnis, qint16& code) : ergebnis_(ergebnis), code_(code) {}
+    Auswertung(QStringView text, double& ergebnis, qint16& code)
+        : ergebnis_(ergebnis), code_(code), work_(text) {}
 
-    void laufen(const QString& text) {
-        work_ = text;
-        work_.remove(u' ');
+    void laufen() {
         bool buchstaben = false;
         maske_ = 0;
-        for (QChar c : std::as_const(work_)) {
+        for (QChar c : work_.text()) {
             buchstaben = buchstaben || FreieFormel::IstBuchstabe(c);
             maske_ |= FormelTextSuche::ZeichenBit(c);
             switch (c.unicode()) {
@@ -326,7 +371,8 @@ public:
                 default: break;
             }
         }
-        if (buchstaben || Finde(work_, u"**", 0) >= 0) konstantenEinsetzen();
+        if (buchstaben || ((maske_ & FormelTextSuche::kStern) != 0 && Finde(work_, u"**", 0) >= 0))
+            konstantenEinsetzen();
         // The counts of both brackets, and an operator missing next to one.
         qsizetype auf = 0, zu = 0;
         bool ohneOperator = false;
@@ -334,10 +380,10 @@ public:
         for (qsizetype i = 0; i < w.size(); ++i) {
             if (w[i] == u'(') {
                 ++auf;
-                if (i >= 1 && QStringView(u"0123456789,").contains(w[i - 1])) ohneOperator = true;
+                if (i >= 1 && (IstZiffer(w[i - 1]) || w[i - 1] == u',')) ohneOperator = true;
             } else if (w[i] == u')') {
                 ++zu;
-                if (i + 1 < w.size() && !QStringView(u")/*-+^").contains(w[i + 1])) ohneOperator = true;
+                if (i + 1 < w.size() && !IstNachKlammerZu(w[i + 1])) ohneOperator = true;
             }
         }
         if (auf != zu) return fehler(FormelCode::Klammern);
@@ -362,14 +408,12 @@ private:
     }
 
     // Replaces the characters from `von` to before `bis` by `zahl`.
-    void austauschen(qsizetype von, qsizetype bis, QStringView zahl) {
-        work_.replace(von, bis - von, zahl.data(), zahl.size());
-    }
+    void austauschen(qsizetype von, qsizetype bis, QStringView zahl) { work_.ersetzen(von, bis, zahl); }
 
     void konstantenEinsetzen() {
         for (const auto& k : FreieFormel::kKonstanten) {
             const QStringView name(k.name), wert(k.wert);
-            if (!KannVorkommen(maske_, name)) continue;
+            if (!KannVorkommen(maske_, k.maske)) continue;
             // The search goes on behind each replacement (a value text holds
             // no name), counting the double quotes on the way.
             qsizetype von = 0;
@@ -379,7 +423,7 @@ private:
                 if (pos < 0) break;
                 anfuehrungen += static_cast<int>(QStringView(work_).mid(von, pos - von).count(u'"'));
                 if (anfuehrungen % 2 == 1 || FreieFormel::IstArcFunktion(work_, pos)) break;
-                work_.replace(pos, name.size(), wert.constData(), wert.size());
+                work_.ersetzen(pos, pos + name.size(), wert);
                 von = pos + wert.size();
             }
         }
@@ -388,10 +432,10 @@ private:
     void funktionsKlammernPruefen() {
         for (const auto& f : kFunktionen) {
             const QStringView name(f.name);
-            if (!KannVorkommen(maske_, name)) continue;
+            if (!KannVorkommen(maske_, f.maske)) continue;
             for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos + 1)) {
                 const qsizetype nach = pos + name.size();
-                if (nach >= work_.size() || work_.at(nach) != u'(') {
+                if (nach >= work_.size() || work_[nach] != u'(') {
                     code_ = FormelCode::FunktionOhneKlammer;
                     break;
                 }
@@ -404,7 +448,7 @@ private:
     bool klammernAuswerten() {
         qsizetype such = 0;
         for (;;) {
-            const qsizetype auf = work_.indexOf(u'(', such);
+            const qsizetype auf = work_.finde(u'(', such);
             if (auf < 0) return true;
             const QStringView w(work_);
             qsizetype zu = -1;
@@ -424,7 +468,7 @@ private:
             double wert = 0;
             if (!IstZahltext(innen, wert)) {
                 wert = 0;
-                Auswertung(wert, code_).laufen(innen.toString());
+                Auswertung(innen, wert, code_).laufen();
             }
             const ZahlText ersatz(wert);
             if (ersatz.leer()) {
@@ -447,7 +491,7 @@ private:
     bool funktionenAnwenden() {
         for (const auto& f : kFunktionen) {
             const QStringView name(f.name);
-            if (!KannVorkommen(maske_, name)) continue;
+            if (!KannVorkommen(maske_, f.maske)) continue;
             // Nothing before a replaced call can form a name: the search goes on from there.
             for (qsizetype pos = Finde(work_, name, 0); pos >= 0; pos = Finde(work_, name, pos)) {
                 const Rechts arg = RechterOperand(work_, pos + name.size() - 1);
@@ -483,11 +527,11 @@ private:
             }
             if (q < 0) break;
             if (art == 0)
-                work_.remove(q, 1);
+                work_.ersetzen(q, q + 1, {});
             else if (art == 1)
-                work_.remove(q + 1, 1);
+                work_.ersetzen(q + 1, q + 2, {});
             else
-                work_.replace(q, 2, QStringLiteral("+"));
+                work_.ersetzen(q, q + 2, u"+");
             for (qsizetype& a : ab) a = std::min(a, std::max<qsizetype>(0, q - 1));
         }
     }
@@ -530,7 +574,7 @@ private:
     Schritt potenzen() {
         ohneBuchstabenBis_ = 0;
         letzterAnfang_ = 0;
-        for (qsizetype p = work_.indexOf(u'^'); p >= 0; p = work_.indexOf(u'^', letzterAnfang_)) {
+        for (qsizetype p = work_.finde(u'^'); p >= 0; p = work_.finde(u'^', letzterAnfang_)) {
             if (p == 0) {
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
@@ -547,12 +591,10 @@ private:
 
     // The first of "*" and "/" not in the last place; -1 for none.
     qsizetype erster(QChar a, QChar b, qsizetype ab) const {
-        qsizetype i = work_.indexOf(a, ab), j = work_.indexOf(b, ab);
-        if (i == work_.size() - 1) i = -1;
-        if (j == work_.size() - 1) j = -1;
-        if (i < 0) return j;
-        if (j < 0) return i;
-        return std::min(i, j);
+        const QStringView w(work_);
+        for (qsizetype i = std::max<qsizetype>(ab, 0); i + 1 < w.size(); ++i)
+            if (w[i] == a || w[i] == b) return i;
+        return -1;
     }
 
     // Every pass removes one "*" or "/" and adds none.
@@ -564,7 +606,7 @@ private:
                 fehler(FormelCode::OperatorAmAnfang);
                 return Schritt::Fertig;
             }
-            const bool mal = work_.at(p) == u'*';
+            const bool mal = work_[p] == u'*';
             const Schritt s = ersetzen(p, [mal](double a, double b, double& wert) -> qint16 {
                 if (mal) {
                     wert = a * b;
@@ -609,7 +651,7 @@ private:
             }
             const qsizetype p = naechsteStrichOperation(letzterAnfang_);
             if (p < 0) break;
-            const bool plus = work_.at(p) == u'+';
+            const bool plus = work_[p] == u'+';
             const Schritt s = ersetzen(p, [plus](double a, double b, double& wert) -> qint16 {
                 wert = plus ? a + b : a - b;
                 return 0;
@@ -621,31 +663,17 @@ private:
 
     double& ergebnis_;
     qint16& code_;
-    QString work_;
+    FreieFormel::FormelArbeitstext work_;
     FormelTextSuche::Buchstaben maske_ = 0;  // every letter the text holds, and more
     qsizetype ohneBuchstabenBis_ = 0;        // the text before this index holds no letter
     qsizetype letzterAnfang_ = 0;            // where the last replaced operand began
 };
 
-// The digits, with at most one point, times ten to `exponent` when a single
-// multiplication or division of exact doubles gives it (fewer than 2^53
-// units, a power of ten up to 1E22): then it is the nearest double, as
+// The units (the digits without the point) times ten to `zehner` when a
+// single multiplication or division of exact doubles gives it (fewer than
+// 2^53 units, a power of ten up to 1E22): then it is the nearest double, as
 // from_chars reads it. False for any other number.
-bool GenauLesen(QStringView ziffern, long exponent, double& wert) {
-    constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
-    quint64 einheiten = 0;
-    long nachkomma = 0;
-    bool punkt = false;
-    for (QChar c : ziffern) {
-        if (c == u'.') {
-            punkt = true;
-            continue;
-        }
-        einheiten = einheiten * 10 + (c.unicode() - u'0');
-        if (einheiten >= kGrenzeEinheiten) return false;
-        if (punkt) ++nachkomma;
-    }
-    const long zehner = exponent - nachkomma;
+bool GenauerWert(quint64 einheiten, long zehner, double& wert) {
     if (zehner < -22 || zehner > 22) return false;
     const double e = static_cast<double>(einheiten);
     wert = zehner >= 0 ? e * kZehner[zehner] : e / kZehner[-zehner];
@@ -662,6 +690,126 @@ inline QChar FormA(QChar c) {
     return u'1';
 }
 
+// What the check changes in a character: "," to ".", every bracket to a
+// parenthesis, a to z, "ä", "ö" and "ü" to upper case; 0 for none.
+constexpr char16_t NormalformRechnen(char16_t u) {
+    if (u >= u'a' && u <= u'z') return static_cast<char16_t>(u - 32);
+    switch (u) {
+        case u',': return u'.';
+        case u'[':
+        case u'{': return u'(';
+        case u']':
+        case u'}': return u')';
+        case u'ä':
+        case u'ö':
+        case u'ü': return static_cast<char16_t>(u - 32);
+        default: return 0;
+    }
+}
+
+// What the check looks at in an ASCII character.
+struct AsciiArt {
+    char16_t normal[128] = {};  // NormalformRechnen
+    bool schlicht[128] = {};    // no operator, bracket, point or character the check marks
+};
+constexpr AsciiArt kAscii = [] {
+    AsciiArt a;
+    for (char16_t u = 0; u < 128; ++u) {
+        a.normal[u] = NormalformRechnen(u);
+        a.schlicht[u] = true;
+    }
+    for (char16_t u : u"~<>\n\r=_+-*/().") a.schlicht[u] = false;
+    return a;
+}();
+
+inline char16_t Normalform(char16_t u) {
+    if (u < 128) return kAscii.normal[u];
+    return u == u'ä' || u == u'ö' || u == u'ü' ? static_cast<char16_t>(u - 32) : char16_t(0);
+}
+
+inline bool IstSchlicht(QChar c) { return c.unicode() >= 128 || kAscii.schlicht[c.unicode()]; }
+
+// Normalises text[0, ende); the text is copied only when a character changes.
+void Normalisieren(QString& text, qsizetype ende) {
+    const QChar* lesen = text.constData();
+    qsizetype i = 0;
+    while (i < ende && Normalform(lesen[i].unicode()) == 0) ++i;
+    if (i == ende) return;
+    QChar* d = text.data();
+    for (; i < ende; ++i)
+        if (const char16_t n = Normalform(d[i].unicode()); n != 0) d[i] = QChar(n);
+}
+
+// The findings of the check over a normalised text without blanks at the end.
+struct PruefBefund {
+    bool paar = false;           // "+/", "+*", "-/", "-*", "*/", "/*" or "//"
+    bool verboten = false;       // "~", "<" or ">"
+    bool zeilenumbruch = false;  // a line break
+    bool gleich = false;         // an "="
+    bool unterstrich = false;    // an "_" anywhere
+    bool unterstrichNachGleich = false;
+    bool punktOhneZiffern = false;
+    bool vorKlammerZu = false;
+    qint16 letzterPunktCode = 0;      // the later of codes 20 and 16 as they occur
+    qsizetype punktVorOperator = -1;  // the first ".*" of form A
+};
+
+// Each character as a point, an operator ("*", brackets counting as one in
+// form A) or anything else: "*.*" in form A is a point without digits, "*)"
+// in form B an operator before a closing bracket. "**" is the power operator.
+PruefBefund Befund(QStringView t) {
+    PruefBefund b;
+    int punkte = 0;
+    QChar letztes = u'*';
+    // Form A of the two characters before, and the one before.
+    QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (IstSchlicht(c)) {
+            // Only what the characters before are.
+            vorvorigeA = vorigeA;
+            vorigeA = u'1';
+            voriges = c;
+            if (c != u' ') letztes = c;
+            continue;
+        }
+        const QChar a = FormA(c);
+        switch (c.unicode()) {
+            case u'~':
+            case u'<':
+            case u'>': b.verboten = true; break;
+            case u'\n':
+            case u'\r': b.zeilenumbruch = true; break;
+            case u'=': b.gleich = true; break;
+            case u'_':
+                b.unterstrich = true;
+                if (b.gleich) b.unterstrichNachGleich = true;
+                break;
+            default: break;
+        }
+        if (i + 1 < t.size() && IstRechenzeichen(c) && (t[i + 1] == u'/' || t[i + 1] == u'*') &&
+            !(c == u'*' && t[i + 1] == u'*'))
+            b.paar = true;
+        if (vorvorigeA == u'*' && vorigeA == u'.' && a == u'*') b.punktOhneZiffern = true;
+        if (vorigeA == u'.' && a == u'*' && b.punktVorOperator < 0) b.punktVorOperator = i - 1;
+        if (IstRechenzeichen(voriges) && c == u')') b.vorKlammerZu = true;
+        vorvorigeA = vorigeA;
+        vorigeA = a;
+        voriges = c;
+        if (c == u'.') {
+            if (++punkte > 1) b.letzterPunktCode = FormelCode::ZweiPunkte;
+        } else if (IstRechenzeichen(c)) {
+            punkte = 0;
+        } else if (c == u'(' || c == u')') {
+            punkte = 0;
+            if (c == u'(' && i >= 1 && (IstZiffer(letztes) || letztes == u'.'))
+                b.letzterPunktCode = FormelCode::OperatorFehlt;
+        }
+        if (c != u' ') letztes = c;
+    }
+    return b;
+}
+
 int KlammerTiefe(const QString& text) {
     int tiefe = 0, hoechste = 0;
     for (QChar c : text) {
@@ -671,26 +819,42 @@ int KlammerTiefe(const QString& text) {
     return hoechste;
 }
 
+// False with code 24 or 25 and the result 0 when the text is too long or
+// its brackets nest too deep.
+bool InGrenzen(const QString& text, double& ergebnis, qint16& code) {
+    if (text.size() > FreieFormel::kMaxTextLaenge) {
+        code = FormelCode::TextZuLang;
+        ergebnis = 0;
+        return false;
+    }
+    if (KlammerTiefe(text) > FreieFormel::kMaxKlammerTiefe) {
+        code = FormelCode::KlammernZuTief;
+        ergebnis = 0;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace FormelAuswertungDetail
 
 namespace FreieFormel {
 
 QString Gross(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
+    const auto klein = [](QChar c) {
         const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü') c = QChar(u - 32);
-    }
+        return (u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü';
+    };
+    // A text without small letters is given back as it is, without a copy.
+    const auto erstes = std::find_if(text.cbegin(), text.cend(), klein);
+    if (erstes == text.cend()) return text;
+    QString out = text;
+    for (auto it = out.begin() + (erstes - text.cbegin()); it != out.end(); ++it)
+        if (klein(*it)) *it = QChar(it->unicode() - 32);
     return out;
 }
 
-bool IstBuchstabe(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ß';
-}
-
-bool IstArcFunktion(const QString& text, qsizetype pos) {
-    const QStringView vier = QStringView(text).mid(std::min(pos + 2, text.size())).left(4);
+bool IstArcFunktion(QStringView text, qsizetype pos) {
+    const QStringView vier = text.mid(std::min(pos + 2, text.size())).left(4);
     return vier == u"CSIN" || vier == u"CCOS" || vier == u"CTAN" || vier == u"CCOT";
 }
 
@@ -707,11 +871,22 @@ double ZahlLesen(QStringView text) {
     const qsizetype anfang = i;
     bool punkt = false, ziffern = false;
     int ganzeZiffern = 0;  // digits before the point, leading zeros not counted
+    // The digits as a whole number while it stays below 2^53, and how many
+    // of them follow the point.
+    constexpr quint64 kGrenzeEinheiten = quint64{1} << 53;
+    quint64 einheiten = 0;
+    long nachkomma = 0;
+    bool genau = true;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c >= u'0' && c <= u'9') {
             ziffern = true;
             if (!punkt && (ganzeZiffern > 0 || c != u'0')) ++ganzeZiffern;
+            if (genau) {
+                einheiten = einheiten * 10 + (c.unicode() - u'0');
+                genau = einheiten < kGrenzeEinheiten;
+                if (punkt) ++nachkomma;
+            }
         } else if (c == u'.' && !punkt) {
             punkt = true;
         } else {
@@ -743,7 +918,7 @@ double ZahlLesen(QStringView text) {
             exponent = 0;
         }
     }
-    if (double wert = 0; FormelAuswertungDetail::GenauLesen(text.mid(anfang, ende - anfang), exponent, wert))
+    if (double wert = 0; genau && FormelAuswertungDetail::GenauerWert(einheiten, exponent - nachkomma, wert))
         return negativ ? -wert : wert;
     // The number as "-123.45e-6" for from_chars, on the stack unless it is long.
     const qsizetype laenge = (negativ ? 1 : 0) + (ende - anfang) +
@@ -778,17 +953,15 @@ QString ZahlAlsText(double wert) { return FormelAuswertungDetail::ZahlText(wert)
 
 void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
     using namespace FormelAuswertungDetail;
-    if (text.size() > kMaxTextLaenge) {
-        code = FormelCode::TextZuLang;
-        ergebnis = 0;
-        return;
-    }
-    if (KlammerTiefe(text) > kMaxKlammerTiefe) {
-        code = FormelCode::KlammernZuTief;
-        ergebnis = 0;
-        return;
-    }
-    Auswertung(ergebnis, code).laufen(text);
+    // The direct way nests no deeper than the general one allows.
+    if (text.size() <= kMaxTextLaenge && DirektAuswerten(text, ergebnis)) return;
+    if (!InGrenzen(text, ergebnis, code)) return;
+    Auswertung(text, ergebnis, code).laufen();
+}
+
+void FormelAuswertenAllgemein(const QString& text, double& ergebnis, qint16& code) {
+    using namespace FormelAuswertungDetail;
+    if (InGrenzen(text, ergebnis, code)) Auswertung(text, ergebnis, code).laufen();
 }
 
 void FormelPruefen(QString& text, qint16& code) {
@@ -807,67 +980,22 @@ void FormelPruefen(QString& text, qint16& code) {
         text.replace(auf, zu - auf + 1, QString(zu - auf + 1, u' '));
     }
     if (text.isEmpty()) return;
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u == u',')
-            c = u'.';
-        else if (u == u'[' || u == u'{')
-            c = u'(';
-        else if (u == u']' || u == u'}')
-            c = u')';
-        else if ((u >= u'a' && u <= u'z') || u == u'ä' || u == u'ö' || u == u'ü')
-            c = QChar(u - 32);
-    }
+    // Blanks at the end change nothing and decide nothing below but the
+    // last character: the pass stops before them.
+    qsizetype ende = text.size();
+    while (ende > 0 && text.at(ende - 1) == u' ') --ende;
+    Normalisieren(text, ende);
     const QStringView t(text);
+    const PruefBefund b = Befund(t.first(ende));
     if (IstRechenzeichen(t.back())) code = FormelCode::OperatorAmEnde;
-    // "+/", "+*", "-/", "-*", "*/", "/*" and "//"; "**" is the power operator.
-    // And the forbidden characters.
-    bool paar = false, verboten = false, zeilenumbruch = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == u'~' || c == u'<' || c == u'>') verboten = true;
-        if (c == u'\n' || c == u'\r') zeilenumbruch = true;
-        if (i + 1 < t.size() && IstRechenzeichen(c) && (t[i + 1] == u'/' || t[i + 1] == u'*') &&
-            !(c == u'*' && t[i + 1] == u'*'))
-            paar = true;
-    }
-    if (paar) code = FormelCode::OperatorPaar;
-    if (verboten) code = FormelCode::ZeichenVerboten;
-    const qsizetype gleich = t.indexOf(u'=');
-    if (t.mid(gleich < 0 ? 0 : gleich + 1).contains(u'_')) code = FormelCode::ZeichenVerboten;
-
-    // Each character as a point, an operator ("*", brackets counting as one
-    // in form A) or anything else: "*.*" in form A is a point without digits,
-    // "*)" in form B an operator before a closing bracket.
-    int punkte = 0;
-    QChar letztes = u'*';
-    bool punktOhneZiffern = false, vorKlammerZu = false;
-    qsizetype punktVorOperator = -1;  // the first ".*" of form A
-    // Form A of the two characters before, and the one before.
-    QChar vorvorigeA = u'1', vorigeA = u'1', voriges = u'1';
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i], a = FormA(c);
-        if (vorvorigeA == u'*' && vorigeA == u'.' && a == u'*') punktOhneZiffern = true;
-        if (vorigeA == u'.' && a == u'*' && punktVorOperator < 0) punktVorOperator = i - 1;
-        if (IstRechenzeichen(voriges) && c == u')') vorKlammerZu = true;
-        vorvorigeA = vorigeA;
-        vorigeA = a;
-        voriges = c;
-        if (c == u'.') {
-            if (++punkte > 1) code = FormelCode::ZweiPunkte;
-        } else if (IstRechenzeichen(c)) {
-            punkte = 0;
-        } else if (c == u'(' || c == u')') {
-            punkte = 0;
-            if (c == u'(' && i >= 1 && QStringView(u"0123456789.").contains(letztes))
-                code = FormelCode::OperatorFehlt;
-        }
-        if (c != u' ') letztes = c;
-    }
-    if (punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
-    if (vorKlammerZu) code = FormelCode::OperatorAmEnde;
-    if (punktVorOperator >= 0 && code != FormelCode::ZweiPunkte) text[punktVorOperator] = u' ';
-    if (zeilenumbruch) {
+    if (b.paar) code = FormelCode::OperatorPaar;
+    if (b.verboten || (b.gleich ? b.unterstrichNachGleich : b.unterstrich))
+        code = FormelCode::ZeichenVerboten;
+    if (b.letzterPunktCode != 0) code = b.letzterPunktCode;
+    if (b.punktOhneZiffern) code = FormelCode::PunktOhneZiffern;
+    if (b.vorKlammerZu) code = FormelCode::OperatorAmEnde;
+    if (b.punktVorOperator >= 0 && code != FormelCode::ZweiPunkte) text[b.punktVorOperator] = u' ';
+    if (b.zeilenumbruch) {
         text.remove(u'\n');
         text.remove(u'\r');
     }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "formulas/core/FormelTextSuche.h"
+
 namespace FreieFormel {
 
 // Cuts the comment, blanks comments in apostrophes, makes "," a point and
@@ -23,6 +25,9 @@ void FormelPruefen(QString& text, qint16& code);
 // leave `ergebnis` as it was; 11 to 18, 23 and 25 set it to 0; 22 and errors
 // inside a bracket are recorded and the evaluation goes on.
 void FormelAuswerten(const QString& text, double& ergebnis, qint16& code);
+// FormelAuswerten by the rewriting alone, without its direct way for plain
+// formulas (FormelDirekt.h), which must give the same.
+void FormelAuswertenAllgemein(const QString& text, double& ergebnis, qint16& code);
 
 // The value as plain decimal text, 15 significant digits: ".5", "-.25",
 // "0.00001", "100". Empty for a magnitude of 1E15 or more, infinity and not
@@ -37,12 +42,18 @@ double ZahlLesen(QStringView text);
 QString Gross(const QString& text);
 
 // A to Z, "Ä", "Ö", "Ü" and "ß".
-bool IstBuchstabe(QChar c);
+inline bool IstBuchstabe(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ß';
+}
 
 // The constants in table order: name and value text ("**" is the power operator).
 struct FormelKonstante {
+    constexpr FormelKonstante(QStringView n, QStringView w)
+        : name(n), wert(w), maske(FormelTextSuche::Maske(n)) {}
     QStringView name;
     QStringView wert;
+    FormelTextSuche::Buchstaben maske;  // FormelTextSuche::Maske(name)
 };
 inline constexpr FormelKonstante kKonstanten[] = {
     {u"PI", u"3.141592654"}, {u"AG", u"0.017453293"}, {u"AR", u"57.29577951"},
@@ -51,6 +62,6 @@ inline constexpr FormelKonstante kKonstanten[] = {
 
 // Whether the occurrence of a constant at `pos` is the "AR" of ARCSIN,
 // ARCCOS, ARCTAN or ARCCOT (the four characters two places on).
-bool IstArcFunktion(const QString& text, qsizetype pos);
+bool IstArcFunktion(QStringView text, qsizetype pos);
 
 }  // namespace FreieFormel

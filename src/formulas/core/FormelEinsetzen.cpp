@@ -46,17 +46,18 @@ bool IstTrenner(QChar c) {
     }
 }
 
+// The next delimiter at or after `ab`; the end of the text ends the last token.
 qsizetype NaechsterTrenner(QStringView text, qsizetype ab) {
     for (qsizetype i = ab; i < text.size(); ++i)
         if (IstTrenner(text[i])) return i;
-    return -1;
+    return text.size();
 }
 
 void KonstantenEinsetzen(QString& text) {
     const FormelTextSuche::Buchstaben maske = FormelTextSuche::Maske(text);
     for (const auto& k : FreieFormel::kKonstanten) {
         const QStringView name(k.name), wert(k.wert);
-        if (!FormelTextSuche::KannVorkommen(maske, name)) continue;
+        if (!FormelTextSuche::KannVorkommen(maske, k.maske)) continue;
         qsizetype pos = 0, gezaehltBis = 0;
         int anfuehrungen = 0;  // the double quotes before gezaehltBis
         for (;;) {
@@ -82,11 +83,16 @@ namespace FreieFormel {
 void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustand) {
     using namespace FormelEinsetzenDetail;
     text.remove(u' ');
-    text.append(u';');
+    // Without a letter no token is a variable and the power operator is
+    // the only constant there can be.
+    if (!HatBuchstaben(text)) {
+        if (text.contains(u"**")) KonstantenEinsetzen(text);
+        return;
+    }
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype d = NaechsterTrenner(text, i);
-        if (d >= 0 && text[d] == u'\'') {
+        if (d < text.size() && text.at(d) == u'\'') {
             const qsizetype zu = text.indexOf(u'\'', d + 1);
             if (zu < 0) break;
             i = zu + 1;
@@ -114,7 +120,6 @@ void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustan
         }
         ++i;
     }
-    text.chop(1);
     KonstantenEinsetzen(text);
 }
 

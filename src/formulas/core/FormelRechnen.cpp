@@ -1,5 +1,7 @@
 #include "formulas/core/FormelRechnen.h"
 
+#include <iterator>
+
 #include "base/core/Rounding.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -31,6 +33,17 @@ QString OhneRandBlanks(const QString& text) {
     return text.mid(a, e - a);
 }
 
+// BIBModul01::RundenKaufm, the factor 10^nk taken from a table where it is
+// an exact double (as the power gives it) instead of a power per call.
+double Runden(double wert, qint16 nk) {
+    static constexpr double kFaktor[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (nk >= 0 && nk < static_cast<qint16>(std::size(kFaktor)))
+        return BIBModul01::RundenFaktor(wert, kFaktor[nk]);
+    return BIBModul01::RundenKaufm(wert, nk);
+}
+
 // What one call leaves for the message step.
 struct Lauf {
     QString arbeit;  // the working text
@@ -47,7 +60,7 @@ void Rechnen(QString& arbeit, double& ergebnis, qint16 nk, qint16& code, const F
     Einsetzen(arbeit, code, z);
     if (code > 0) return;
     FormelAuswerten(arbeit, ergebnis, code);
-    ergebnis = BIBModul01::RundenKaufm(ergebnis, nk);
+    ergebnis = Runden(ergebnis, nk);
 }
 
 void Speichern(FormelZustand& z, const QString& name, double wert, qint16& code) {
@@ -97,7 +110,7 @@ void Zuweisen(Lauf& lauf, const QString& text, double& ergebnis, qint16 nk, qint
         code = FormelCode::NameUnzulaessig;
         return;
     }
-    if (QStringView(u"0123456789.").contains(lauf.arbeit.front())) {
+    if (QStringView(u"0123456789.").contains(lauf.arbeit.at(0))) {
         code = FormelCode::NameUnbekannt;
         return;
     }
@@ -110,7 +123,7 @@ void Zuweisen(Lauf& lauf, const QString& text, double& ergebnis, qint16 nk, qint
     if (code > 0) return;
     FormelAuswerten(lauf.arbeit, ergebnis, code);
     if (code > 0 && code != FormelCode::DivisionNull) return;
-    ergebnis = BIBModul01::RundenKaufm(ergebnis, nk);
+    ergebnis = Runden(ergebnis, nk);
     Speichern(z, lauf.name, ergebnis, code);
 }
 

@@ -14,27 +14,31 @@ namespace FormelTextSuche {
 using Buchstaben = quint32;
 inline constexpr Buchstaben kStern = Buchstaben{1} << 26;
 
-inline Buchstaben ZeichenBit(QChar c) {
+constexpr Buchstaben ZeichenBit(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'A' && u <= u'Z') return Buchstaben{1} << (u - u'A');
     if (u == u'*') return kStern;
     return 0;
 }
 
-inline Buchstaben Maske(QStringView text) {
+constexpr Buchstaben Maske(QStringView text) {
     Buchstaben m = 0;
-    for (QChar c : text) m |= ZeichenBit(c);
+    for (qsizetype i = 0; i < text.size(); ++i) m |= ZeichenBit(text[i]);
     return m;
 }
 
 // Whether every character of `name` (A to Z or "*") is in `maske`.
-inline bool KannVorkommen(Buchstaben maske, QStringView name) {
-    for (QChar c : name) {
-        const Buchstaben b = ZeichenBit(c);
+constexpr bool KannVorkommen(Buchstaben maske, QStringView name) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const Buchstaben b = ZeichenBit(name[i]);
         if (b == 0 || (maske & b) == 0) return false;
     }
     return true;
 }
+
+// KannVorkommen for a name whose mask `nameMaske` (Maske(name)) is known: a
+// name of the letters A to Z and "*" only.
+constexpr bool KannVorkommen(Buchstaben maske, Buchstaben nameMaske) { return (nameMaske & ~maske) == 0; }
 
 // The first place of the non-empty `name` in `text` at or after `ab` (not
 // negative), or -1: QString::indexOf for the short names of the formulas.

@@ -198,16 +198,40 @@ TEST_F(AbrechnungImport, PeriodsAndBTCCodesIntoTheSearchTables) {
         b->Bezeichnung = Q(bez);
     }
     auto blatt = Blatt(p, "1");
-    Reihe(*blatt, "010101010101", "1", 1, "202309");
-    Reihe(*blatt, "010101010101", "2", 2);
+    // Each row's period (its month, or none) and BTC code, and the period
+    // number and 4 characters its line takes.
+    const struct {
+        const char* lz;
+        const char* akz;
+        bool variable;
+        qint16 periode;
+        const char* text4;
+    } reihen[] = {
+        {"202309", "", false, 9, "    "},
+        {"", "", false, 9, "    "},  // a row without period takes the one before
+        {"202301", "0007", false, 1, "0007"},
+        {"202301", "123456", false, 1, "0008"},
+        {"202309", "", true, 0, "    "},  // a variable row has none
+        {"", "0007", false, 1, "0007"},
+        {"202309", "0007", false, 9, "0007"},
+    };
+    for (const auto& r : reihen) {
+        auto z = Reihe(*blatt, "010101010101", "2", 2, r.lz);
+        z->AKZ = Q(r.akz);
+        if (r.variable) z->Inhalt->Variable = Q("X");
+    }
     Blatt(p, "2");
     ASSERT_TRUE(engine->ARImport(traeger(p)));
     EXPECT_EQ(gruppe("L").join(u','), Q("001=202301,007=202307,008=202308,009=202309"));
     EXPECT_EQ(gruppe("C").join(u','), Q("0007=Aushub,0008=Beton"));
     const auto g = blaetter();
     ASSERT_EQ(g.size(), 2u);
-    EXPECT_EQ(g[0].zeilen[1].Flagnummer2, 9);
-    EXPECT_EQ(g[0].zeilen[2].Flagnummer2, 9) << "a row without period takes the one before";
+    ASSERT_EQ(g[0].zeilen.size(), int(std::size(reihen)) + 1);
+    for (int i = 0; i < int(std::size(reihen)); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(g[0].zeilen[i + 1].Flagnummer2, reihen[i].periode);
+        EXPECT_EQ(g[0].zeilen[i + 1].Text4, Q(reihen[i].text4));
+    }
     EXPECT_EQ(g[0].satz.Feld43, 9);
     EXPECT_EQ(g[1].satz.Feld43, 0) << "a sheet without rows keeps 0";
     EXPECT_EQ(g[1].satz.Feld59, 0);

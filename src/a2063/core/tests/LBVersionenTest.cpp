@@ -13,6 +13,7 @@
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "formulas/core/FormelAuswertung.h"
 #include "testsupport/Fixture.h"
 
 namespace LBVersionenTest {
@@ -168,6 +169,56 @@ TEST_F(AmblZeilenFormel, TheFormulaReachesTheLibraryWithoutBlanksInUpperCase) {
     EXPECT_EQ(bibliothek->aufrufe[0].second, QStringLiteral("2*B+A"));
     EXPECT_EQ(ABFComCls::AmblVariablenText(v), QStringLiteral("B=2.5|A=-.25|"));
     EXPECT_EQ(ABFComCls::AmblVariablenText({}), QString());
+}
+
+// The assignments are the variables' text split at "|", whatever the names hold.
+TEST_F(AmblZeilenFormel, TheAssignmentsAreTheVariablesTextSplitAtTheBars) {
+    const AmblVariablen listen[] = {
+        {},
+        {{QStringLiteral("L"), 4}},
+        {{QStringLiteral("A|B"), 1.5}, {QStringLiteral("C"), -2}},
+        {{QStringLiteral("|"), 3}, {QStringLiteral("X|"), 0.1}, {QStringLiteral("|Y"), 1e20}},
+        {{QString(), 7}, {QStringLiteral("D||E"), 1.0 / 3}},
+    };
+    for (const AmblVariablen& v : listen) {
+        bibliothek->aufrufe.clear();
+        engine.CheckAmblZeilenFormel(Zeile("1", "2*3"), v);
+        ASSERT_EQ(bibliothek->aufrufe.size(), 1u);
+        EXPECT_EQ(bibliothek->aufrufe[0].first,
+                  ABFComCls::AmblVariablenText(v).split(u'|', Qt::SkipEmptyParts))
+            << ABFComCls::AmblVariablenText(v).toStdString();
+    }
+}
+
+// The formula is the field's text checked, trimmed and without blanks,
+// however the field ends.
+TEST_F(AmblZeilenFormel, TheFormulaIsTheCheckedTextTrimmedWithoutBlanks) {
+    const char16_t* texte[] = {u"5+",
+                               u"\t2*3",
+                               u"2*3\t",
+                               u"1\n",
+                               u"'a' 2,5",
+                               u"5.*2",
+                               u"2 * b + a ; Rest",
+                               u"  x_1",
+                               u"(1,5+2)*[3-1]",
+                               u"5 +.+3",
+                               u"2\u00a0*3\u00a0",
+                               u"1.2.3"};
+    for (const char16_t* t : texte) {
+        for (const int breite : {0, 52, 80}) {
+            GLTyp::FolgeZeile z = Zeile("1", "");
+            z.Text = QString::fromUtf16(t).leftJustified(breite);
+            QString erwartet = z.Text;
+            qint16 code = 0;
+            FreieFormel::FormelPruefen(erwartet, code);
+            erwartet = FreieFormel::Gross(erwartet.trimmed().remove(u' '));
+            bibliothek->aufrufe.clear();
+            engine.CheckAmblZeilenFormel(z, {});
+            ASSERT_EQ(bibliothek->aufrufe.size(), 1u) << z.Text.toStdString();
+            EXPECT_EQ(bibliothek->aufrufe[0].second, erwartet) << z.Text.toStdString();
+        }
+    }
 }
 
 class AmblZeilenFormelDatei : public zk::test::Fixture {};

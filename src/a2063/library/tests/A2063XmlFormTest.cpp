@@ -244,6 +244,12 @@ TEST_F(A2063XmlForm, BrokenFilesAreRefusedAndThePhaseKeepsItsData) {
              for (int i = 0; i < 601; ++i) x += "<Zeilen/>";
              return x + "</Aufmassblaetter></ONLV>";
          }},
+        {"601 calculation lines a position",
+         [] {
+             QByteArray x = Kopf() + "<PositionsListe>";
+             for (int i = 0; i < 601; ++i) x += "<Berechnungszeilen/>";
+             return x + "</PositionsListe></ONLV>";
+         }},
         {"10,001 sheets",
          [] {
              QByteArray x = Kopf();
@@ -290,6 +296,43 @@ TEST_F(A2063XmlForm, AnUnknownElementIsAWarningAndTheRestReads) {
     EXPECT_EQ(p.A2063Version, 3);
     ASSERT_EQ(p.PositionsListe.Count(), 1);
     EXPECT_EQ(p.PositionsListe.GetItem(0)->Art, 5);
+}
+
+// Short texts that repeat from row to row are read once and shared; every
+// row still gets its own text back, whatever came before it.
+TEST_F(A2063XmlForm, RepeatedShortTextsComeBackForEveryRow) {
+    const QString lang = QString(33, QLatin1Char('x'));
+    const QString folge[] = {QStringLiteral("C1"),
+                             QStringLiteral("C1"),
+                             QString(),
+                             QStringLiteral("C2"),
+                             QStringLiteral("C1"),
+                             lang,
+                             lang,
+                             QStringLiteral("Bö"),
+                             QStringLiteral("Bö"),
+                             QStringLiteral(" "),
+                             QStringLiteral(" "),
+                             QStringLiteral("C1"),
+                             QStringLiteral("C")};
+    AbfComPhase p;
+    auto blatt = p.Aufmassblaetter.Add();
+    for (const QString& t : folge) {
+        auto z = blatt->Zeilen.Add();
+        z->AKZ = t;
+        z->LZ = t;
+    }
+    AbfComPhase zurueck;
+    AbfComValidationResults r;
+    ASSERT_TRUE(PhaseAusXml(PhaseAlsXml(p, TraegerArt::ONRE), TraegerArt::ONRE, zurueck, r));
+    ASSERT_EQ(zurueck.Aufmassblaetter.Count(), 1);
+    const auto& zeilen = zurueck.Aufmassblaetter.GetItem(0)->Zeilen;
+    ASSERT_EQ(zeilen.Count(), int(std::size(folge)));
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zeilen.GetItem(i)->AKZ, folge[i]);
+        EXPECT_EQ(zeilen.GetItem(i)->LZ, folge[i]);
+    }
 }
 
 }  // namespace A2063XmlFormTest

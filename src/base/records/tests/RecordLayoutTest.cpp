@@ -263,6 +263,15 @@ TEST(RecordLayout, TextFieldsAreWindows1252CutOrFilledWithBlanks) {
     const GLTyp::ADRSatz back = GLTyp::ADRSatz::fromBytes(b);
     EXPECT_EQ(back.Nr, QStringLiteral("MÜLLER    "));  // read at full width
     EXPECT_EQ(back.Nam1.trimmed(), QStringLiteral("Müller & Söhne €"));
+
+    // A character outside the Basic Multilingual Plane is one "?"; the cut
+    // counts the bytes written.
+    GLTyp::FolgeZeile z;
+    z.Text = QStringLiteral("a\U0001F600b");
+    z.Text4 = QStringLiteral("\U0001F600\U0001F600xyz");
+    const QByteArray zb = z.toBytes();
+    EXPECT_EQ(zb.mid(17, 52), QByteArray("a?b").leftJustified(52, ' '));
+    EXPECT_EQ(zb.mid(85, 4), QByteArray("??xy"));
 }
 
 TEST(RecordLayout, NumbersAreLittleEndianAndArraysHoldTheirEntriesInOrder) {

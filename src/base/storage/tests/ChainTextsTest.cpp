@@ -540,4 +540,78 @@ TEST_F(ChainTexts, LineTablesRoundTripAndMarkTheirFlags) {
     }
 }
 
+// A line table whose list names no block of a chain on disk goes in as its
+// bytes: the file is byte for byte what a write of the lines as text gives,
+// and the list is that write's. A list naming blocks is rewritten in place.
+TEST_F(ChainTexts, ANewLineTableIsWrittenAsItsLinesAsTextWouldBe) {
+    using GLTyp::FolgeZeile;
+    const QString key8 = QStringLiteral("BL000007");
+    QList<FolgeZeile> records(4);
+    for (int i = 1; i <= 3; ++i) {
+        GLTyp::FolgeZeileLeeren(records[i]);
+        records[i].Nummer = QStringLiteral("01%1").arg(i).leftJustified(14);
+        records[i].Text = QStringLiteral("Länge %1 × 2 €").arg(i);
+        records[i].Zahl = 2.5 * i;
+        records[i].Lang1 = -i;
+        records[i].Text4 = QStringLiteral(" C%1").arg(i);
+    }
+    // A chain already in the file, so that the new one stands behind it.
+    const auto vorher = [&](const char* datei) {
+        open(path(QString::fromLatin1(datei)));
+        QStringList da{QString(), QStringLiteral("schon da")};
+        QList<qint32> blocks(3, 0);
+        qint16 eine = 1;
+        ASSERT_TRUE(BIBModul01::DB_Folgedaten(2, QString(), 109, QStringLiteral("Ö"), key8, kanal, hoechster,
+                                              da, blocks, eine));
+    };
+    // The general write of the same lines, as text.
+    vorher("T.PAF");
+    QStringList lines{QString()};
+    for (int i = 1; i <= 3; ++i) {
+        QByteArray b = records.at(i).toBytes();
+        b[108] = '\0';
+        lines.append(zk::FromAnsi(b));
+    }
+    QList<qint32> textBlocks(5, 0);
+    qint16 n = 3;
+    ASSERT_TRUE(BIBModul01::DB_Folgedaten(2, QString(), 109, QStringLiteral("F"), key8, kanal, hoechster,
+                                          lines, textBlocks, n));
+    const qint32 textHighest = hoechster;
+
+    // Lists of no block, of blocks below 2 and shorter than the table, and
+    // of a block beyond the highest one (the general write).
+    const struct {
+        const char* datei;
+        QList<qint32> liste;
+    } faelle[] = {{"P0.PAF", QList<qint32>(5, 0)}, {"P1.PAF", {0, 0, 1}}, {"P2.PAF", {0, 0, 9000, 0, 0}}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        vorher(fall.datei);
+        const QList<qint32>& list = fall.liste;
+        QList<FolgeZeile> saetze = records;
+        QList<qint32> blocks = list;
+        qint16 count = 3;
+        QString flags(QChar(0));
+        qint16 marked = 0;
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("F"), key8, kanal, hoechster,
+                                                           saetze, blocks, count, flags, marked));
+        EXPECT_EQ(zk::test::ReadFile(file_), zk::test::ReadFile(path(QStringLiteral("T.PAF"))));
+        EXPECT_EQ(blocks.mid(0, 5), textBlocks.mid(0, 5));
+        EXPECT_EQ(hoechster, textHighest);
+        EXPECT_EQ(saetze.at(2).Text4, QStringLiteral("C2  "));
+
+        // Once more with a fourth line: the three blocks are reused.
+        saetze.append(records.at(1));
+        count = 4;
+        const QList<qint32> erste = blocks.mid(1, 3);
+        ASSERT_TRUE(BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("F"), key8, kanal, hoechster,
+                                                           saetze, blocks, count, flags, marked));
+        EXPECT_EQ(blocks.mid(1, 3), erste);
+        const ChainTest::Walk w =
+            ChainTest::WalkChain(zk::test::ReadFile(file_), 128, 8, 'F', blocks.at(1), true);
+        EXPECT_EQ(w.error, QString());
+        EXPECT_EQ(w.blocks.size(), 4);
+    }
+}
+
 }  // namespace ChainTextsTestDetail

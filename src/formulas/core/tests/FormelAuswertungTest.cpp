@@ -121,6 +121,19 @@ TEST_F(FormelAuswertungTest, CheckCodesAndTheNormalisedText) {
         {u"5.*2", 0, u"5 *2"},
         {u"ä*ß", 0, u"Ä*ß"},
         {u"2,5 'x' *2", 0, u"2.5     *2"},
+        // Blanks at the end: only the last character looks at them.
+        {u"5+   ", 0, u"5+   "},
+        {u"(5+)   ", 19, u"(5+)   "},
+        {u"5.   ", 0, u"5.   "},
+        {u"5.*2  ", 0, u"5 *2  "},
+        {u"a=b_c   ", 3, u"A=B_C   "},
+        {u"1.2.3  ", 20, u"1.2.3  "},
+        {u"2(3)   ", 16, u"2(3)   "},
+        {u"x_1   ", 3, u"X_1   "},
+        {u"5 +.+3   ", 21, u"5 + +3   "},
+        {u"  ", 0, u"  "},
+        {u"3*(2,5+1)   ;Rest", 0, u"3*(2.5+1)   "},
+        {u"1\n+2  ", 0, u"1+2  "},
     };
     for (const Pruefung& f : faelle) {
         QString text = QString::fromUtf16(f.eingabe);

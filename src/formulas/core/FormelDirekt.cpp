@@ -1,0 +1,230 @@
+#include "formulas/core/FormelDirekt.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "formulas/core/FormelAuswertung.h"
+
+namespace FormelDirektDetail {
+
+using FreieFormel::ZahlLesen;
+using FreieFormel::ZahlTextWert;
+
+// Values from this magnitude on have no number text.
+constexpr double kGrenze = 1e15;
+// Below this magnitude the direct way declines: such values lose digits
+// and signs on their way through the text.
+constexpr double kKleinste = 1e-250;
+
+constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+#if defined(__SIZEOF_INT128__)
+using Gross128 = unsigned __int128;
+
+struct Zehner128 {
+    Gross128 z[23];
+};
+constexpr Zehner128 kZehner128 = [] {
+    Zehner128 t{};
+    t.z[0] = 1;
+    for (int i = 1; i < 23; ++i) t.z[i] = t.z[i - 1] * 10;
+    return t;
+}();
+
+enum class Rund { Wert, OhneText, Allgemein };
+
+// The value of the 15 significant digits of a normal `betrag` from 1E-8 to
+// below 1E15, exactly: the digits are the whole part of betrag * 10^k
+// (betrag = m * 2^-s with a mantissa m of 53 bits, so the product of
+// m and 10^k is exact in 128 bits) rounded by its remainder. A remainder of
+// exactly one half is left to the general way.
+Rund Fuenfzehn(double betrag, double& wert) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &betrag, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int s = 1075 - biased;  // betrag = m * 2^-s, s from 3 to 79 in this range
+    // The decimal exponent of betrag, first estimated from its binary one.
+    int x = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const int k = 14 - x;
+        if (k < 0 || k > 22) return Rund::Allgemein;
+        const Gross128 p = Gross128{m} * kZehner128.z[k];
+        const Gross128 q = p >> s;
+        if (q < Gross128{100000000000000}) {
+            --x;
+            continue;
+        }
+        if (q >= Gross128{1000000000000000}) {
+            ++x;
+            continue;
+        }
+        const Gross128 rest = p - (q << s), halb = Gross128{1} << (s - 1);
+        if (rest == halb) return Rund::Allgemein;
+        std::uint64_t n = static_cast<std::uint64_t>(q) + (rest > halb ? 1 : 0);
+        if (n == 1000000000000000) {
+            n = 100000000000000;
+            ++x;
+        }
+        if (x >= 15) return Rund::OhneText;  // rounded up to 1E15
+        const int nachkomma = 14 - x;
+        wert = static_cast<double>(n) / kZehner[nachkomma];
+        return Rund::Wert;
+    }
+    return Rund::Allgemein;
+}
+#endif
+
+inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// An intermediate value: what the computation gave and whether it already
+// is the value of a number text, as an operand read from the text is.
+struct Wert {
+    double roh = 0;
+    double gelesen = 0;  // the value of its number text
+};
+
+// Recursive descent over expression, term and factor; every failure ends
+// the direct way.
+class Leser {
+public:
+    explicit Leser(QStringView text) : t_(text) {}
+
+    bool ausdruck(Wert& w, int tiefe) {
+        if (!term(w, tiefe)) return false;
+        while (i_ < t_.size() && (t_[i_] == u'+' || t_[i_] == u'-')) {
+            const bool plus = t_[i_++] == u'+';
+            Wert r;
+            if (!term(r, tiefe)) return false;
+            if (!verbinden(w, plus ? w.gelesen + r.gelesen : w.gelesen - r.gelesen)) return false;
+        }
+        return true;
+    }
+
+    bool amEnde() const { return i_ == t_.size(); }
+
+private:
+    bool term(Wert& w, int tiefe) {
+        if (!faktor(w, tiefe)) return false;
+        while (i_ < t_.size() && (t_[i_] == u'*' || t_[i_] == u'/')) {
+            const bool mal = t_[i_++] == u'*';
+            Wert r;
+            if (!faktor(r, tiefe)) return false;
+            if (!mal && r.gelesen == 0) return false;
+            if (!verbinden(w, mal ? w.gelesen * r.gelesen : w.gelesen / r.gelesen)) return false;
+        }
+        return true;
+    }
+
+    // A number, or a bracket: its value is that of the number text of its
+    // contents' result.
+    bool faktor(Wert& w, int tiefe) {
+        if (i_ >= t_.size()) return false;
+        if (t_[i_] == u'(') {
+            if (tiefe >= kTiefe) return false;
+            ++i_;
+            Wert innen;
+            if (!ausdruck(innen, tiefe + 1) || i_ >= t_.size() || t_[i_] != u')') return false;
+            ++i_;
+            double gelesen = 0;
+            if (!ZahlTextWert(innen.roh, gelesen) || !Sicher(gelesen)) return false;
+            w = {gelesen, gelesen};
+            return true;
+        }
+        // The digits as ZahlLesen reads them: while they stay below 2^53 a
+        // single division by a power of ten gives the nearest double.
+        const qsizetype anfang = i_;
+        std::uint64_t einheiten = 0;
+        bool genau = true;
+        const auto ziffern = [&] {
+            const qsizetype von = i_;
+            for (; i_ < t_.size() && IstZiffer(t_[i_]); ++i_) {
+                einheiten = einheiten * 10 + (t_[i_].unicode() - u'0');
+                genau = genau && einheiten < (std::uint64_t{1} << 53);
+            }
+            return i_ - von;
+        };
+        ziffern();
+        qsizetype nachkomma = 0;
+        if (i_ < t_.size() && t_[i_] == u'.') {
+            ++i_;
+            nachkomma = ziffern();
+            if (nachkomma == 0) return false;
+        } else if (i_ == anfang) {
+            return false;
+        }
+        const double zahl = genau && nachkomma <= 22 ? static_cast<double>(einheiten) / kZehner[nachkomma]
+                                                     : ZahlLesen(t_.mid(anfang, i_ - anfang));
+        if (!Sicher(zahl)) return false;
+        w = {zahl, zahl};
+        return true;
+    }
+
+    // `roh` becomes the value; as an operand it is read from its number text.
+    static bool verbinden(Wert& w, double roh) {
+        double gelesen = 0;
+        if (!Sicher(roh) || !ZahlTextWert(roh, gelesen)) return false;
+        w = {roh, gelesen};
+        return true;
+    }
+
+    static bool Sicher(double v) {
+        const double b = std::fabs(v);
+        return b < kGrenze && (b == 0 || b >= kKleinste);
+    }
+
+    static constexpr int kTiefe = 200;
+    QStringView t_;
+    qsizetype i_ = 0;
+};
+
+}  // namespace FormelDirektDetail
+
+namespace FreieFormel {
+
+bool ZahlTextWert(double wert, double& gelesen) {
+    using namespace FormelDirektDetail;
+    const double betrag = std::fabs(wert);
+    if (!(betrag < kGrenze)) return false;
+    if (wert == std::trunc(wert)) {
+        gelesen = wert == 0 ? 0.0 : wert;  // "0" for either zero
+        return true;
+    }
+    // A value of at most 15 digits and three decimals: its number text
+    // holds those digits, which read back as the value.
+    for (int k = 1; k <= 3; ++k) {
+        const double m = betrag * kZehner[k];
+        if (m >= kGrenze) break;
+        const auto einheiten = static_cast<long long>(m + 0.5);
+        if (static_cast<double>(einheiten) / kZehner[k] == betrag) {
+            gelesen = wert;
+            return true;
+        }
+    }
+#if defined(__SIZEOF_INT128__)
+    if (std::isnormal(wert) && betrag >= 1e-8) {
+        double w = 0;
+        switch (Fuenfzehn(betrag, w)) {
+            case Rund::Wert: gelesen = wert < 0 ? -w : w; return true;
+            case Rund::OhneText: return false;
+            case Rund::Allgemein: break;
+        }
+    }
+#endif
+    const QString text = ZahlAlsText(wert);
+    if (text.isEmpty()) return false;
+    gelesen = ZahlLesen(text);
+    return true;
+}
+
+bool DirektAuswerten(QStringView text, double& ergebnis) {
+    FormelDirektDetail::Leser leser(text);
+    FormelDirektDetail::Wert w;
+    if (!leser.ausdruck(w, 0) || !leser.amEnde()) return false;
+    ergebnis = w.roh;
+    return true;
+}
+
+}  // namespace FreieFormel
