@@ -92,18 +92,17 @@ QString Variablenname(const PafZeile& z) {
 std::shared_ptr<AbfComBerechnungszeile> Textzeile(const PafZeile& z, bool bVarAufloesen) {
     auto l = NeueZeile(z);
     AbfComFormel& c = *l->Inhalt;
-    const QString roh = QPTrim(z.text);
-    if (roh.isEmpty() || roh == QLatin1String(";")) {
+    const QStringView roh = QPTrimView(z.text);
+    if (roh.isEmpty() || roh == u";") {
         c.FreieFormel = QStringLiteral("0");
         c.Ergebnis = 0.0;
         return l;
     }
-    QString t = z.text;
+    // The stored text is padded: trimmed first, one copy.
+    QString t = QStringView(z.text).trimmed().toString();
     // Resolving the variables of the text leaves it as it is in this
     // program; the resolved text takes "**" for "^".
-    if (bVarAufloesen && z.posNr != QLatin1String("#") && !t.isEmpty())
-        t.replace(QLatin1Char('^'), QStringLiteral("**"));
-    t = t.trimmed();
+    if (bVarAufloesen && z.posNr != QLatin1String("#")) t.replace(QLatin1Char('^'), QStringLiteral("**"));
     const qsizetype s = t.indexOf(QLatin1Char(';'));
     const qsizetype a = t.indexOf(QLatin1Char('\''));
     const qsizetype a2 = a >= 0 ? t.indexOf(QLatin1Char('\''), a + 1) : -1;

@@ -142,12 +142,18 @@ QString Num2Time(int seconds) {
 
 // ---- Texts --------------------------------------------------------------
 
-QString QPTrim(const QString& text) {
+QStringView QPTrimView(QStringView text) {
     qsizetype from = 0;
     qsizetype to = text.size();
     while (from < to && QuickPakDetail::IsTrimmed(text.at(from))) ++from;
     while (to > from && QuickPakDetail::IsTrimmed(text.at(to - 1))) --to;
-    return text.mid(from, to - from);
+    return text.sliced(from, to - from);
+}
+
+QString QPTrim(const QString& text) {
+    const QStringView teil = QPTrimView(text);
+    if (teil.size() == text.size()) return text;
+    return teil.toString();
 }
 
 bool QPBlank(const QString& text) {

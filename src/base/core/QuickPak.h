@@ -54,6 +54,8 @@ QString Num2Time(int seconds);
 
 // The text without leading and trailing blanks and 0 characters.
 QString QPTrim(const QString& text);
+// The same part of the text, without a copy.
+QStringView QPTrimView(QStringView text);
 // The text without trailing blanks and 0 characters.
 QString QPRTrim(const QString& text);
 // Whether the text holds nothing but blanks and 0 characters (QPTrim would
