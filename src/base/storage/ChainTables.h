@@ -3,7 +3,9 @@
 // DB_FolgedatenSatzTabelle keeps records of 102 characters (code, text,
 // short text, two doubles and two integers); DB_FolgedatenZeilenTabelle keeps
 // GLTyp::FolgeZeile lines of 109 characters. Both build or split the lines
-// and leave all block handling to DB_Folgedaten (Chains.h). The record lists
+// and leave all block handling to DB_Folgedaten (Chains.h); a line table
+// whose block list names no block goes in as its bytes through
+// DB_FolgedatenRohSchreiben, with the same blocks and writes. The record lists
 // use indexes 1 to their capacity (size() - 1); index 0 stays unused.
 #pragma once
 
