@@ -55,6 +55,14 @@ GLTyp::PSTSatz Lesen(qint16 kanal, qint32 satz, const QString& pfad) {
     return e;
 }
 
+// A BTC code as the search tables hold it: a number gets at least four
+// digits ("7" is entry "0007"), any other text stays as it is.
+QString BTCSchluessel(const QString& code) {
+    bool zahl = false;
+    const int n = code.toInt(&zahl);
+    return zahl ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : code;
+}
+
 }  // namespace AbrechnungImportDetail
 
 AbrechnungImport::AbrechnungImport(AbrechnungImportKanaele& k, const AbfComPhase& phase,
@@ -108,9 +116,7 @@ void AbrechnungImport::Periode(const QString& jahrMonat) {
 void AbrechnungImport::btcEintrag(const AbfComAZ& btc) {
     namespace D = AbrechnungImportDetail;
     const QString pfad = k_.projekt + QStringLiteral(".PST");
-    bool zahl = false;
-    const int n = btc.Code.toInt(&zahl);
-    const QString code = zahl ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : btc.Code;
+    const QString code = D::BTCSchluessel(btc.Code);
     if (code.isEmpty()) return;
     BTCZusFelderCls felder;
     qint32 satz = 0;
@@ -236,7 +242,10 @@ void AbrechnungImport::zeile(const AbfComBerechnungszeile& z) {
         }
         auto bekannt = btcNummern_.constFind(z.AKZ);
         if (bekannt == btcNummern_.cend()) {
-            QString code = z.AKZ;
+            // A row's short number is looked up in the form its header entry
+            // was stored in; a longer code by its A 2063 number as it stands.
+            const QString schluessel = D::BTCSchluessel(z.AKZ);
+            QString code = schluessel.size() <= 4 ? schluessel : z.AKZ;
             const QString nr =
                 BTCSuchTabNummer(code, k_.pst, k_.pstLetzter, k_.plt, k_.pltHoechster).trimmed();
             bekannt = btcNummern_.insert(z.AKZ, {nr, BIBModul01::PadRight(nr, 4)});

@@ -214,6 +214,8 @@ TEST_F(AbrechnungImport, PeriodsAndBTCCodesIntoTheSearchTables) {
         {"202309", "", true, 0, "    "},  // a variable row has none
         {"", "0007", false, 1, "0007"},
         {"202309", "0007", false, 9, "0007"},
+        {"202309", "7", false, 9, "0007"},  // the header's short number, stored as 0007
+        {"202309", "07", false, 9, "0007"},
     };
     for (const auto& r : reihen) {
         auto z = Reihe(*blatt, "010101010101", "2", 2, r.lz);
