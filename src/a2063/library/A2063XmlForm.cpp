@@ -16,6 +16,7 @@
 
 #include "a2063/library/AbfComFieldOps.h"
 #include "base/core/WholeFileWriter.h"
+#include "base/diag/Trace.h"
 
 namespace zk::a2063 {
 
@@ -116,7 +117,10 @@ struct Strom {
     size_t stand() const { return abgegeben + out.size(); }
     void abgeben() {
         if (!datei || out.size() < kBlock) return;
-        datei->write(out.data(), static_cast<qint64>(out.size()));
+        // A failed write makes the file's commit fail; nothing more is written.
+        if (!datei->failed() && !datei->write(out.data(), static_cast<qint64>(out.size())))
+            BIBModul01::Trace1(QStringLiteral("A2063XmlForm"), QStringLiteral("Schreiben: {1}"),
+                               datei->errorString(), 4);
         abgegeben += out.size();
         out.clear();
     }

@@ -3,6 +3,7 @@
 // XSD error while the phase keeps what it held.
 #include <functional>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "a2063/library/A2063XmlForm.h"
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/tests/PhaseFixture.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/SourceTree.h"
 
@@ -28,6 +30,28 @@ int Fehler(const AbfComValidationResults& r) {
     int n = 0;
     for (const auto& m : r.XsdMeldungen) n += m->Schwere == 0;
     return n;
+}
+
+// A phase whose file is written in blocks: larger than a few of them.
+AbfComPhase GrossePhase() {
+    AbfComPhase gross = zk::a2063::test::VollePhase();
+    const auto muster = gross.PositionsListe;
+    while (PhaseAlsXml(gross, TraegerArt::ONLV).size() < 3 * 1024 * 1024)
+        for (int i = 0; i < 200; ++i)
+            for (const auto& pos : muster) gross.PositionsListe.Add(zk::a2063::TiefeKopieWert(pos));
+    return gross;
+}
+
+TEST_F(A2063XmlForm, AWriteCutShortBetweenBlocksFailsAndKeepsTheOldFile) {
+    const QString datei = path(QStringLiteral("a.onlv"));
+    zk::test::WriteFile(datei, "alt");
+    const AbfComPhase gross = GrossePhase();
+    {
+        const zk::test::FileSizeLimit grenze(3 * 1024 * 1024 / 2);
+        EXPECT_FALSE(zk::a2063::PhaseInDatei(datei, gross, TraegerArt::ONLV).ok());
+    }
+    EXPECT_EQ(zk::test::ReadFile(datei), "alt");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("a.onlv")});
 }
 
 TEST_F(A2063XmlForm, EveryKindGivesTheFullPhaseBackEqual) {
@@ -141,12 +165,7 @@ TEST_F(A2063XmlForm, TheTextWrittenStraightIsThePrintedDocument) {
     }
     sonder.PositionsListe.Add()->TextDaten = std::make_shared<zk::a2063::AbfComTextDaten>();
     const AbfComPhase leer;
-    // Written to a file in blocks: larger than a few of them.
-    AbfComPhase gross = zk::a2063::test::VollePhase();
-    const auto muster = gross.PositionsListe;
-    while (PhaseAlsXml(gross, TraegerArt::ONLV).size() < 3 * 1024 * 1024)
-        for (int i = 0; i < 200; ++i)
-            for (const auto& pos : muster) gross.PositionsListe.Add(zk::a2063::TiefeKopieWert(pos));
+    const AbfComPhase gross = GrossePhase();
     for (const AbfComPhase* p : std::initializer_list<const AbfComPhase*>{&sonder, &leer, &gross}) {
         const AbfComPhase& phase = *p;
         for (TraegerArt art :
