@@ -9,6 +9,7 @@
 #include "formulas/core/FormelCodes.h"
 #include "formulas/core/FormelDirekt.h"
 #include "formulas/core/FormelTextSuche.h"
+#include "formulas/core/FuenfzehnStellen.h"
 
 namespace FormelAuswertungDetail {
 
@@ -55,22 +56,37 @@ private:
             return anhaengen({puffer, r.ptr});
         }
         if (wenigeStellen(wert)) return;
-        // The shortest digits that read back as the value ("d.ddde-05"):
-        // when there are at most 15, they are the value rounded to 15
-        // significant digits, since a normal double lies closer to them than
-        // an eighth of the 15th digit. A subnormal one holds fewer digits.
-        const auto r =
-            std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific);
-        const std::string_view s(puffer, r.ptr);
-        const std::size_t e = s.find('e');
         char ziffern[20];
         std::size_t anzahl = 0;
-        for (std::size_t i = 0; i < e; ++i)
-            if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
-        if (!std::isnormal(wert)) return langsam(wert);
         int exponent = 0;
-        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-        if (anzahl > 15 && !fuenfzehnStellen(ziffern, anzahl, exponent)) return langsam(wert);
+        std::uint64_t genau = 0;
+        switch (FuenfzehnStellen::Runden(std::fabs(wert), genau, exponent)) {
+            case FuenfzehnStellen::Ergebnis::Ziffern: {
+                // The 15 digits without the zeros they end with.
+                while (genau % 10 == 0) genau /= 10;
+                anzahl = static_cast<std::size_t>(
+                    std::to_chars(ziffern, ziffern + sizeof ziffern, genau).ptr - ziffern);
+                break;
+            }
+            case FuenfzehnStellen::Ergebnis::OhneText: return;
+            case FuenfzehnStellen::Ergebnis::Allgemein: {
+                // The shortest digits that read back as the value
+                // ("d.ddde-05"): when there are at most 15, they are the
+                // value rounded to 15 significant digits, since a normal
+                // double lies closer to them than an eighth of the 15th
+                // digit. A subnormal one holds fewer digits.
+                const auto r = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
+                                             std::chars_format::scientific);
+                const std::string_view s(puffer, r.ptr);
+                const std::size_t e = s.find('e');
+                for (std::size_t i = 0; i < e; ++i)
+                    if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
+                if (!std::isnormal(wert)) return langsam(wert);
+                std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+                if (anzahl > 15 && !fuenfzehnStellen(ziffern, anzahl, exponent)) return langsam(wert);
+                break;
+            }
+        }
         const std::string_view z(ziffern, anzahl);
         if (exponent >= 15) return;  // rounded up to 1E15
         if (wert < 0) anhaengen("-");
