@@ -187,6 +187,9 @@ TEST_F(FormelDirektTest, TheValueOfANumberTextIsWhatReadingTheTextGives) {
 }
 
 TEST_F(FormelDirektTest, ResultsAreRoundedAsTheCommercialRoundingDoes) {
+    // The powers of ten up to 1E22 are exact doubles, and the power gives them.
+    double zehner = 1;
+    for (int nk = 0; nk <= 22; ++nk, zehner *= 10) EXPECT_EQ(std::pow(10.0, nk), zehner) << nk;
     const char16_t* werte[] = {u"2,675",   u"1,005",     u"0,5",        u"2,5",     u"1/3",      u"2/3",
                                u"123,455", u"0,0000005", u"99999,9995", u"(0-2,5)", u"(0-1,005)"};
     for (const char16_t* w : werte) {
