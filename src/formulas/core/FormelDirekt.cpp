@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "formulas/core/FormelAuswertung.h"
+#include "formulas/core/FormelFunktionen.h"
 #include "formulas/core/FuenfzehnStellen.h"
 
 namespace FormelDirektDetail {
@@ -51,31 +52,63 @@ public:
 
 private:
     bool term(Wert& w, int tiefe) {
-        if (!faktor(w, tiefe)) return false;
+        if (!potenz(w, tiefe)) return false;
         while (i_ < t_.size() && (t_[i_] == u'*' || t_[i_] == u'/')) {
             const bool mal = t_[i_++] == u'*';
             Wert r;
-            if (!faktor(r, tiefe)) return false;
+            if (!potenz(r, tiefe)) return false;
             if (!mal && r.gelesen == 0) return false;
             if (!verbinden(w, mal ? w.gelesen * r.gelesen : w.gelesen / r.gelesen)) return false;
         }
         return true;
     }
 
-    // A number, or a bracket: its value is that of the number text of its
-    // contents' result.
+    // Powers from left to right. A negative base is declined: the rewriting
+    // would join its sign with an operator before it.
+    bool potenz(Wert& w, int tiefe) {
+        if (!faktor(w, tiefe)) return false;
+        while (i_ < t_.size() && t_[i_] == u'^') {
+            ++i_;
+            Wert r;
+            if (!faktor(r, tiefe) || w.gelesen < 0) return false;
+            if (!verbinden(w, std::pow(w.gelesen, r.gelesen))) return false;
+        }
+        return true;
+    }
+
+    // The value of the number text of a bracket's result.
+    bool klammer(double& gelesen, int tiefe) {
+        if (i_ >= t_.size() || t_[i_] != u'(' || tiefe >= kTiefe) return false;
+        ++i_;
+        Wert innen;
+        if (!ausdruck(innen, tiefe + 1) || i_ >= t_.size() || t_[i_] != u')') return false;
+        ++i_;
+        return ZahlTextWert(innen.roh, gelesen) && Sicher(gelesen);
+    }
+
+    // A number, a bracket or a function of a bracket; the value of the last
+    // two is that of their number text.
     bool faktor(Wert& w, int tiefe) {
         if (i_ >= t_.size()) return false;
         if (t_[i_] == u'(') {
-            if (tiefe >= kTiefe) return false;
-            ++i_;
-            Wert innen;
-            if (!ausdruck(innen, tiefe + 1) || i_ >= t_.size() || t_[i_] != u')') return false;
-            ++i_;
             double gelesen = 0;
-            if (!ZahlTextWert(innen.roh, gelesen) || !Sicher(gelesen)) return false;
+            if (!klammer(gelesen, tiefe)) return false;
             w = {gelesen, gelesen};
             return true;
+        }
+        if (FreieFormel::IstBuchstabe(t_[i_])) {
+            const QStringView rest = t_.mid(i_);
+            for (const FreieFormel::Funktion& f : FreieFormel::kFunktionen) {
+                if (!rest.startsWith(f.name)) continue;
+                i_ += f.name.size();
+                double argument = 0, wert = 0, gelesen = 0;
+                if (!klammer(argument, tiefe) || FreieFormel::FunktionsWert(f.fn, argument, wert) != 0)
+                    return false;
+                if (!Sicher(wert) || !ZahlTextWert(wert, gelesen)) return false;
+                w = {gelesen, gelesen};
+                return true;
+            }
+            return false;
         }
         // The digits as ZahlLesen reads them: while they stay below 2^53 a
         // single division by a power of ten gives the nearest double.
