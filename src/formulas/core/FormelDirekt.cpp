@@ -90,26 +90,35 @@ private:
     // two is that of their number text.
     bool faktor(Wert& w, int tiefe) {
         if (i_ >= t_.size()) return false;
-        if (t_[i_] == u'(') {
+        const QChar c = t_[i_];
+        if (IstZiffer(c) || c == u'.') return zahl(w);
+        if (c == u'(') {
             double gelesen = 0;
             if (!klammer(gelesen, tiefe)) return false;
             w = {gelesen, gelesen};
             return true;
         }
-        if (FreieFormel::IstBuchstabe(t_[i_])) {
-            const QStringView rest = t_.mid(i_);
-            for (const FreieFormel::Funktion& f : FreieFormel::kFunktionen) {
-                if (!rest.startsWith(f.name)) continue;
-                i_ += f.name.size();
-                double argument = 0, wert = 0, gelesen = 0;
-                if (!klammer(argument, tiefe) || FreieFormel::FunktionsWert(f.fn, argument, wert) != 0)
-                    return false;
-                if (!Sicher(wert) || !ZahlTextWert(wert, gelesen)) return false;
-                w = {gelesen, gelesen};
-                return true;
-            }
-            return false;
+        return FreieFormel::IstBuchstabe(c) && funktion(w, tiefe);
+    }
+
+    // A function's name and its bracket.
+    bool funktion(Wert& w, int tiefe) {
+        const QStringView rest = t_.mid(i_);
+        for (const FreieFormel::Funktion& f : FreieFormel::kFunktionen) {
+            if (!rest.startsWith(f.name)) continue;
+            i_ += f.name.size();
+            double argument = 0, wert = 0, gelesen = 0;
+            if (!klammer(argument, tiefe) || FreieFormel::FunktionsWert(f.fn, argument, wert) != 0)
+                return false;
+            if (!Sicher(wert) || !ZahlTextWert(wert, gelesen)) return false;
+            w = {gelesen, gelesen};
+            return true;
         }
+        return false;
+    }
+
+    // A number of digits with at most one point and a digit after it.
+    bool zahl(Wert& w) {
         // The digits as ZahlLesen reads them: while they stay below 2^53 a
         // single division by a power of ten gives the nearest double.
         const qsizetype anfang = i_;
