@@ -24,15 +24,16 @@ constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e
 
 inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// An intermediate value: what the computation gave and whether it already
-// is the value of a number text, as an operand read from the text is.
+// An intermediate value: what the computation gave (the result, when it is
+// the last step) and what an operand reads where the rewriting has put its
+// number text.
 struct Wert {
     double roh = 0;
-    double gelesen = 0;  // the value of its number text
+    double gelesen = 0;
 };
 
-// Recursive descent over expression, term and factor; every failure ends
-// the direct way.
+// Recursive descent over expression, term, power and factor; every failure
+// ends the direct way.
 class Leser {
 public:
     explicit Leser(QStringView text) : t_(text) {}
