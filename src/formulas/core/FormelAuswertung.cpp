@@ -8,7 +8,9 @@
 #include "formulas/core/FormelArbeitstext.h"
 #include "formulas/core/FormelCodes.h"
 #include "formulas/core/FormelDirekt.h"
+#include "formulas/core/FormelFunktionen.h"
 #include "formulas/core/FormelTextSuche.h"
+#include "formulas/core/FuenfzehnStellen.h"
 
 namespace FormelAuswertungDetail {
 
@@ -55,22 +57,37 @@ private:
             return anhaengen({puffer, r.ptr});
         }
         if (wenigeStellen(wert)) return;
-        // The shortest digits that read back as the value ("d.ddde-05"):
-        // when there are at most 15, they are the value rounded to 15
-        // significant digits, since a normal double lies closer to them than
-        // an eighth of the 15th digit. A subnormal one holds fewer digits.
-        const auto r =
-            std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific);
-        const std::string_view s(puffer, r.ptr);
-        const std::size_t e = s.find('e');
         char ziffern[20];
         std::size_t anzahl = 0;
-        for (std::size_t i = 0; i < e; ++i)
-            if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
-        if (!std::isnormal(wert)) return langsam(wert);
         int exponent = 0;
-        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-        if (anzahl > 15 && !fuenfzehnStellen(ziffern, anzahl, exponent)) return langsam(wert);
+        std::uint64_t genau = 0;
+        switch (FuenfzehnStellen::Runden(std::fabs(wert), genau, exponent)) {
+            case FuenfzehnStellen::Ergebnis::Ziffern: {
+                // The 15 digits without the zeros they end with.
+                while (genau % 10 == 0) genau /= 10;
+                anzahl = static_cast<std::size_t>(
+                    std::to_chars(ziffern, ziffern + sizeof ziffern, genau).ptr - ziffern);
+                break;
+            }
+            case FuenfzehnStellen::Ergebnis::OhneText: return;
+            case FuenfzehnStellen::Ergebnis::Allgemein: {
+                // The shortest digits that read back as the value
+                // ("d.ddde-05"): when there are at most 15, they are the
+                // value rounded to 15 significant digits, since a normal
+                // double lies closer to them than an eighth of the 15th
+                // digit. A subnormal one holds fewer digits.
+                const auto r = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
+                                             std::chars_format::scientific);
+                const std::string_view s(puffer, r.ptr);
+                const std::size_t e = s.find('e');
+                for (std::size_t i = 0; i < e; ++i)
+                    if (s[i] != '.' && anzahl < sizeof ziffern) ziffern[anzahl++] = s[i];
+                if (!std::isnormal(wert)) return langsam(wert);
+                std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+                if (anzahl > 15 && !fuenfzehnStellen(ziffern, anzahl, exponent)) return langsam(wert);
+                break;
+            }
+        }
         const std::string_view z(ziffern, anzahl);
         if (exponent >= 15) return;  // rounded up to 1E15
         if (wert < 0) anhaengen("-");
@@ -188,66 +205,9 @@ private:
     qsizetype n_ = 0;
 };
 
-enum class Fn { ArcSin, ArcCos, ArcCot, ArcTan, Cot, Sin, Cos, Tan, Exp, Abs, Ln, Lg, W };
-struct Funktion {
-    constexpr Funktion(QStringView n, Fn f) : name(n), fn(f), maske(FormelTextSuche::Maske(n)) {}
-    QStringView name;
-    Fn fn;
-    FormelTextSuche::Buchstaben maske;  // Maske(name)
-};
-// In the order in which they are applied: the ARC names before the names they hold.
-constexpr Funktion kFunktionen[] = {
-    {u"ARCSIN", Fn::ArcSin}, {u"ARCCOS", Fn::ArcCos}, {u"ARCCOT", Fn::ArcCot}, {u"ARCTAN", Fn::ArcTan},
-    {u"COT", Fn::Cot},       {u"SIN", Fn::Sin},       {u"COS", Fn::Cos},       {u"TAN", Fn::Tan},
-    {u"EXP", Fn::Exp},       {u"ABS", Fn::Abs},       {u"LN", Fn::Ln},         {u"LG", Fn::Lg},
-    {u"W", Fn::W},
-};
-
-// The value of a function, or the code of a domain error.
-qint16 FunktionsWert(Fn fn, double x, double& wert) {
-    const double pi = 4 * std::atan(1.0);
-    switch (fn) {
-        case Fn::ArcSin: {
-            const double t = 1 - x * x;
-            if (t < 0) return FormelCode::WinkelBereich;
-            wert = t == 0 ? std::copysign(pi / 2, x) : std::atan(x / std::sqrt(t));
-            return 0;
-        }
-        case Fn::ArcCos: {
-            const double t = 1 - x * x;
-            if (t < 0) return FormelCode::WinkelBereich;
-            if (t == 0)
-                wert = x > 0 ? 0 : pi;
-            else
-                wert = 1.57079637050629 - std::atan(x / std::sqrt(t));
-            return 0;
-        }
-        case Fn::ArcCot: wert = 2 * std::atan(1.0) - std::atan(x); return 0;
-        case Fn::ArcTan: wert = std::atan(x); return 0;
-        case Fn::Cot:
-            if (std::tan(x) == 0) return FormelCode::WinkelBereich;
-            wert = 1 / std::tan(x);
-            return 0;
-        case Fn::Sin: wert = std::sin(x); return 0;
-        case Fn::Cos: wert = std::cos(x); return 0;
-        case Fn::Tan: wert = std::tan(x); return 0;
-        case Fn::Exp: wert = std::exp(x); return 0;
-        case Fn::Abs: wert = std::fabs(x); return 0;
-        case Fn::Ln:
-            if (x <= 0) return FormelCode::LogarithmusBereich;
-            wert = std::log(x);
-            return 0;
-        case Fn::Lg:
-            if (x <= 0) return FormelCode::LogarithmusBereich;
-            wert = std::log(x) / std::log(10.0);
-            return 0;
-        case Fn::W:
-            if (x < 0) return FormelCode::WurzelBereich;
-            wert = std::sqrt(x);
-            return 0;
-    }
-    return 0;
-}
+using FreieFormel::Fn;
+using FreieFormel::FunktionsWert;
+using FreieFormel::kFunktionen;
 
 // The operand after the operator at `p`: its value and where it ends.
 struct Rechts {

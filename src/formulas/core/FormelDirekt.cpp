@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "formulas/core/FormelAuswertung.h"
+#include "formulas/core/FormelFunktionen.h"
+#include "formulas/core/FuenfzehnStellen.h"
 
 namespace FormelDirektDetail {
 
@@ -20,74 +22,18 @@ constexpr double kKleinste = 1e-250;
 constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-#if defined(__SIZEOF_INT128__)
-using Gross128 = unsigned __int128;
-
-struct Zehner128 {
-    Gross128 z[23];
-};
-constexpr Zehner128 kZehner128 = [] {
-    Zehner128 t{};
-    t.z[0] = 1;
-    for (int i = 1; i < 23; ++i) t.z[i] = t.z[i - 1] * 10;
-    return t;
-}();
-
-enum class Rund { Wert, OhneText, Allgemein };
-
-// The value of the 15 significant digits of a normal `betrag` from 1E-8 to
-// below 1E15, exactly: the digits are the whole part of betrag * 10^k
-// (betrag = m * 2^-s with a mantissa m of 53 bits, so the product of
-// m and 10^k is exact in 128 bits) rounded by its remainder. A remainder of
-// exactly one half is left to the general way.
-Rund Fuenfzehn(double betrag, double& wert) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &betrag, sizeof bits);
-    const int biased = static_cast<int>(bits >> 52);
-    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int s = 1075 - biased;  // betrag = m * 2^-s, s from 3 to 79 in this range
-    // The decimal exponent of betrag, first estimated from its binary one.
-    int x = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        const int k = 14 - x;
-        if (k < 0 || k > 22) return Rund::Allgemein;
-        const Gross128 p = Gross128{m} * kZehner128.z[k];
-        const Gross128 q = p >> s;
-        if (q < Gross128{100000000000000}) {
-            --x;
-            continue;
-        }
-        if (q >= Gross128{1000000000000000}) {
-            ++x;
-            continue;
-        }
-        const Gross128 rest = p - (q << s), halb = Gross128{1} << (s - 1);
-        if (rest == halb) return Rund::Allgemein;
-        std::uint64_t n = static_cast<std::uint64_t>(q) + (rest > halb ? 1 : 0);
-        if (n == 1000000000000000) {
-            n = 100000000000000;
-            ++x;
-        }
-        if (x >= 15) return Rund::OhneText;  // rounded up to 1E15
-        const int nachkomma = 14 - x;
-        wert = static_cast<double>(n) / kZehner[nachkomma];
-        return Rund::Wert;
-    }
-    return Rund::Allgemein;
-}
-#endif
-
 inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// An intermediate value: what the computation gave and whether it already
-// is the value of a number text, as an operand read from the text is.
+// An intermediate value: what the computation gave (the result, when it is
+// the last step) and what an operand reads where the rewriting has put its
+// number text.
 struct Wert {
     double roh = 0;
-    double gelesen = 0;  // the value of its number text
+    double gelesen = 0;
 };
 
-// Recursive descent over expression, term and factor; every failure ends
-// the direct way.
+// Recursive descent over expression, term, power and factor; every failure
+// ends the direct way.
 class Leser {
 public:
     explicit Leser(QStringView text) : t_(text) {}
@@ -107,32 +53,73 @@ public:
 
 private:
     bool term(Wert& w, int tiefe) {
-        if (!faktor(w, tiefe)) return false;
+        if (!potenz(w, tiefe)) return false;
         while (i_ < t_.size() && (t_[i_] == u'*' || t_[i_] == u'/')) {
             const bool mal = t_[i_++] == u'*';
             Wert r;
-            if (!faktor(r, tiefe)) return false;
+            if (!potenz(r, tiefe)) return false;
             if (!mal && r.gelesen == 0) return false;
             if (!verbinden(w, mal ? w.gelesen * r.gelesen : w.gelesen / r.gelesen)) return false;
         }
         return true;
     }
 
-    // A number, or a bracket: its value is that of the number text of its
-    // contents' result.
+    // Powers from left to right. A negative base is declined: the rewriting
+    // would join its sign with an operator before it.
+    bool potenz(Wert& w, int tiefe) {
+        if (!faktor(w, tiefe)) return false;
+        while (i_ < t_.size() && t_[i_] == u'^') {
+            ++i_;
+            Wert r;
+            if (!faktor(r, tiefe) || w.gelesen < 0) return false;
+            if (!verbinden(w, std::pow(w.gelesen, r.gelesen))) return false;
+        }
+        return true;
+    }
+
+    // The value of the number text of a bracket's result.
+    bool klammer(double& gelesen, int tiefe) {
+        if (i_ >= t_.size() || t_[i_] != u'(' || tiefe >= kTiefe) return false;
+        ++i_;
+        Wert innen;
+        if (!ausdruck(innen, tiefe + 1) || i_ >= t_.size() || t_[i_] != u')') return false;
+        ++i_;
+        return ZahlTextWert(innen.roh, gelesen) && Sicher(gelesen);
+    }
+
+    // A number, a bracket or a function of a bracket; the value of the last
+    // two is that of their number text.
     bool faktor(Wert& w, int tiefe) {
         if (i_ >= t_.size()) return false;
-        if (t_[i_] == u'(') {
-            if (tiefe >= kTiefe) return false;
-            ++i_;
-            Wert innen;
-            if (!ausdruck(innen, tiefe + 1) || i_ >= t_.size() || t_[i_] != u')') return false;
-            ++i_;
+        const QChar c = t_[i_];
+        if (IstZiffer(c) || c == u'.') return zahl(w);
+        if (c == u'(') {
             double gelesen = 0;
-            if (!ZahlTextWert(innen.roh, gelesen) || !Sicher(gelesen)) return false;
+            if (!klammer(gelesen, tiefe)) return false;
             w = {gelesen, gelesen};
             return true;
         }
+        return FreieFormel::IstBuchstabe(c) && funktion(w, tiefe);
+    }
+
+    // A function's name and its bracket.
+    bool funktion(Wert& w, int tiefe) {
+        const QStringView rest = t_.mid(i_);
+        for (const FreieFormel::Funktion& f : FreieFormel::kFunktionen) {
+            if (!rest.startsWith(f.name)) continue;
+            i_ += f.name.size();
+            double argument = 0, wert = 0, gelesen = 0;
+            if (!klammer(argument, tiefe) || FreieFormel::FunktionsWert(f.fn, argument, wert) != 0)
+                return false;
+            if (!Sicher(wert) || !ZahlTextWert(wert, gelesen)) return false;
+            w = {gelesen, gelesen};
+            return true;
+        }
+        return false;
+    }
+
+    // A number of digits with at most one point and a digit after it.
+    bool zahl(Wert& w) {
         // The digits as ZahlLesen reads them: while they stay below 2^53 a
         // single division by a power of ten gives the nearest double.
         const qsizetype anfang = i_;
@@ -203,16 +190,18 @@ bool ZahlTextWert(double wert, double& gelesen) {
             return true;
         }
     }
-#if defined(__SIZEOF_INT128__)
-    if (std::isnormal(wert) && betrag >= 1e-8) {
-        double w = 0;
-        switch (Fuenfzehn(betrag, w)) {
-            case Rund::Wert: gelesen = wert < 0 ? -w : w; return true;
-            case Rund::OhneText: return false;
-            case Rund::Allgemein: break;
+    // The 15 digits read back: one division of exact doubles.
+    std::uint64_t ziffern = 0;
+    int exponent = 0;
+    switch (FuenfzehnStellen::Runden(betrag, ziffern, exponent)) {
+        case FuenfzehnStellen::Ergebnis::Ziffern: {
+            const double w = static_cast<double>(ziffern) / kZehner[14 - exponent];
+            gelesen = wert < 0 ? -w : w;
+            return true;
         }
+        case FuenfzehnStellen::Ergebnis::OhneText: return false;
+        case FuenfzehnStellen::Ergebnis::Allgemein: break;
     }
-#endif
     const QString text = ZahlAlsText(wert);
     if (text.isEmpty()) return false;
     gelesen = ZahlLesen(text);

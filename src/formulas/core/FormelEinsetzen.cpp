@@ -25,6 +25,8 @@ bool HatBuchstaben(QStringView text) {
 }
 
 bool IstReserviert(QStringView token) {
+    // The reserved names are 1, 2, 3 or 6 characters long.
+    if (token.size() > 6 || token.size() == 4 || token.size() == 5) return false;
     for (QStringView r : kReserviert)
         if (r.size() == token.size() && std::equal(r.begin(), r.end(), token.begin())) return true;
     return false;
@@ -86,7 +88,7 @@ void VariablenEinsetzen(QString& text, qint16& code, const FormelZustand& zustan
     // Without a letter no token is a variable and the power operator is
     // the only constant there can be.
     if (!HatBuchstaben(text)) {
-        if (text.contains(u"**")) KonstantenEinsetzen(text);
+        if (FormelTextSuche::Finde(text, u"**", 0) >= 0) KonstantenEinsetzen(text);
         return;
     }
     qsizetype i = 0;

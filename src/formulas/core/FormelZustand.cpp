@@ -14,7 +14,8 @@ int FormelZustand::finde(QStringView name) const {
         std::lower_bound(variablen_.begin(), variablen_.end(), name.size(),
                          [](const FormelVariable& v, qsizetype laenge) { return v.name.size() > laenge; });
     for (auto it = erste; it != variablen_.end() && it->name.size() == name.size(); ++it)
-        if (it->name == name) return static_cast<int>(it - variablen_.begin());
+        if ((name.isEmpty() || it->name.front() == name.front()) && it->name == name)
+            return static_cast<int>(it - variablen_.begin());
     return -1;
 }
 

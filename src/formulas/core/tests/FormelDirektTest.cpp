@@ -79,6 +79,33 @@ const Fall kFaelle[] = {
     {u"(999999999999999,9)", false},
     {u"999999999999999,4+0,5", false},
     {u"99999999*99999999", false},
+    // Powers and functions of a bracket.
+    {u"2^3", true},
+    {u"2^3^2", true},
+    {u"2*3^2-1", true},
+    {u"2^(0-1)", true},
+    {u"2^(0-1)-(0-1)", true},
+    {u"1,1^0,5", true},
+    {u"3-(0-2)^2", false},
+    {u"(0-2)^2", false},
+    {u"0^(0-1)", false},
+    {u"SIN(1)", true},
+    {u"W(2,25)^2", true},
+    {u"3*W(2,25)^2/4", true},
+    {u"2-SIN(0-1)", true},
+    {u"SIN(0-1)*3", true},
+    {u"ARCCOT(1)*ABS(0-2)", true},
+    {u"ARCSIN(0,5)+ARCCOS(0,5)+ARCTAN(1)", true},
+    {u"LG(1000)+LN(2)+EXP(1)+TAN(1)+COT(1)+COS(0)", true},
+    {u"ARCSIN(2)", false},
+    {u"LN(0)", false},
+    {u"W(0-1)", false},
+    {u"COT(0)", false},
+    {u"EXP(40)", false},
+    {u"SINX(1)", false},
+    {u"COTAN(1)", false},
+    {u"SIN1", false},
+    {u"SIN()", false},
     // Errors and everything else are left to the rewriting.
     {u"1/0", false},
     {u"(1/0)+2", false},
@@ -86,7 +113,7 @@ const Fall kFaelle[] = {
     {u"-5", false},
     {u"2*-3", false},
     {u"2--3", false},
-    {u"2^3", false},
+
     {u"2(3)", false},
     {u"(2)(3)", false},
     {u"()", false},
@@ -187,6 +214,9 @@ TEST_F(FormelDirektTest, TheValueOfANumberTextIsWhatReadingTheTextGives) {
 }
 
 TEST_F(FormelDirektTest, ResultsAreRoundedAsTheCommercialRoundingDoes) {
+    // The powers of ten up to 1E22 are exact doubles, and the power gives them.
+    double zehner = 1;
+    for (int nk = 0; nk <= 22; ++nk, zehner *= 10) EXPECT_EQ(std::pow(10.0, nk), zehner) << nk;
     const char16_t* werte[] = {u"2,675",   u"1,005",     u"0,5",        u"2,5",     u"1/3",      u"2/3",
                                u"123,455", u"0,0000005", u"99999,9995", u"(0-2,5)", u"(0-1,005)"};
     for (const char16_t* w : werte) {
