@@ -37,7 +37,7 @@ const QString kUnbekannterLZ = QStringLiteral(
     "Suchtabellen' aufrufen und Leistungszeitraum ergänzen)");
 
 bool Positioniert(const QString& nr) {
-    const QString t = nr.trimmed();
+    const QStringView t = QStringView(nr).trimmed();
     return !t.isEmpty() && t != u"#";
 }
 
@@ -57,7 +57,7 @@ struct Blatt {
     QString bezug() const { return QStringLiteral("AMBL: ") + nummer; }
 
     void oeffnen() { offen = std::make_shared<AbfComBerechnungszeile>(); }
-    void nummerieren(const QString& art, const QString& posNr) {
+    void nummerieren(QStringView art, const QString& posNr) {
         if (art == u"K") {
             if (!offen->Eintrag2) offen->Eintrag2 = std::make_shared<AbfComZeileneintrag>();
             offen->Eintrag2->PosNr = posNr;
@@ -271,7 +271,7 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
             auto linie = BerechnungszeileAusZeile(gespeichert, fPtr, prf, VarAufloesen, paf, extra, &fehler);
             pafHoechster = paf.ind;
             if (fehler) throw FillFehler{kFehlerAllgemein, pafPfad, QStringLiteral("GetBerechnungszeile")};
-            if (linie && linie->Inhalt && !linie->Inhalt->FreieFormel.trimmed().isEmpty())
+            if (linie && linie->Inhalt && !QStringView(linie->Inhalt->FreieFormel).trimmed().isEmpty())
                 linie->Inhalt->FreieFormel = NormalizeKlammern(linie->Inhalt->FreieFormel);
             if (notizZeilen) {
                 if (IsFormel128Or129(i, zeilen, n)) {
@@ -299,7 +299,7 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
                 blatt.letzterCode = zeile.Text4.trimmed();
                 blatt.letzterLZ = zeile.Flagnummer2;
             }
-            const QString art = prf.trimmed();
+            const QStringView art = QStringView(prf).trimmed();
             const auto platzieren = [&](const std::shared_ptr<AbfComBerechnungszeile>& l) {
                 if (!l) return;
                 if (art == u"K") {
