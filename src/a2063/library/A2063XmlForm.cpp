@@ -561,8 +561,9 @@ zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, T
     A2063XmlFormDetail::Strom s;
     s.datei = &datei;
     A2063XmlFormDetail::PhaseStroemen(s, phase, art);
-    datei.write(s.out.data(), static_cast<qint64>(s.out.size()));
-    if (!datei.commit()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
+    // The writer discards its file unless committed: the old file stays.
+    if (!datei.write(s.out.data(), static_cast<qint64>(s.out.size())) || !datei.commit())
+        return {zk::xml::XmlError::Write, datei.errorString(), -1};
     return {};
 }
 
