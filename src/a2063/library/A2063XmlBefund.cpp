@@ -43,10 +43,8 @@ struct Pruefer {
         std::string stelle;
         for (const char* n : pfad) (stelle += '/') += n;
         (stelle += '/') += name;
-        ergebnis.add(
-            ergebnis.XsdMeldungen, 0,
-            QStringLiteral("Das Element '%1' enthält %2.").arg(QString::fromUtf8(name), QLatin1String(was)),
-            QString::fromUtf8(name), {}, QString::fromStdString(stelle));
+        ergebnis.add(ergebnis.XsdMeldungen, 0, ElementFalsch(name, was), QString::fromUtf8(name), {},
+                     QString::fromStdString(stelle));
     }
 
     template <class T>

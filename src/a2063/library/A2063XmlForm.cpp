@@ -344,12 +344,7 @@ struct Leser {
         ergebnis.add(ergebnis.XsdMeldungen, schwere, text, QString::fromUtf8(el.name()), {},
                      QString::fromUtf8(el.path('/').c_str()));
     }
-    void falsch(const pugi::xml_node& el, const char* was) {
-        melde(0,
-              QStringLiteral("Das Element '%1' enthält %2.")
-                  .arg(QString::fromUtf8(el.name()), QLatin1String(was)),
-              el);
-    }
+    void falsch(const pugi::xml_node& el, const char* was) { melde(0, ElementFalsch(el.name(), was), el); }
 };
 
 QByteArray RoherText(const pugi::xml_node& el) { return QByteArray(el.text().get()); }
@@ -521,6 +516,10 @@ const char* TraegerName(TraegerArt art) {
         case TraegerArt::XPLV: return "XPLV";
     }
     return "ONLV";
+}
+
+QString ElementFalsch(const char* name, const char* was) {
+    return QStringLiteral("Das Element '%1' enthält %2.").arg(QString::fromUtf8(name), QLatin1String(was));
 }
 
 qint32 ListenGrenze(const char* name) {

@@ -47,6 +47,9 @@ struct A2063Grenzen {
 
 // The bound of the list member `name`.
 qint32 ListenGrenze(const char* name);
+// The message of an element `name` the reader refuses for holding `was`
+// (e.g. "keine Zahl").
+QString ElementFalsch(const char* name, const char* was);
 
 // The year written for the phase's version number (1, 2, 3); any other
 // number is written as the newest.
