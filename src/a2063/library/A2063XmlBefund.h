@@ -7,8 +7,10 @@
 // finite, a date whose year is not of four digits, a picture over its size,
 // a list beyond its bound. Like the reader, the check stops at the first
 // such member and reports it with the element's name and path; a file of
-// this writer never holds an unknown element. The library's tests compare
-// the findings with those of reading the written file.
+// this writer never holds an unknown element. A text that reads back as
+// another (a leading byte order mark, a surrogate without its pair) leaves
+// the findings to a read of the file. The library's tests compare the
+// findings with those of reading the written file.
 #pragma once
 
 #include <QtGlobal>
@@ -18,9 +20,15 @@
 
 namespace zk::a2063 {
 
+enum class GeschriebenBefund {
+    Lesbar,     // the read would succeed
+    Fehler,     // the read would fail
+    Unbestimmt  // only a read tells; nothing was added
+};
+
 // Adds to `ergebnis` the XSD messages a read of `phase`'s file of the kind
-// `art`, `bytes` long, would give; false when that read would fail.
-bool GeschriebenBefund(const AbfComPhase& phase, TraegerArt art, qint64 bytes,
-                       AbfComValidationResults& ergebnis);
+// `art`, `bytes` long, would give.
+GeschriebenBefund GeschriebenPruefen(const AbfComPhase& phase, TraegerArt art, qint64 bytes,
+                                     AbfComValidationResults& ergebnis);
 
 }  // namespace zk::a2063

@@ -344,12 +344,7 @@ struct Leser {
         ergebnis.add(ergebnis.XsdMeldungen, schwere, text, QString::fromUtf8(el.name()), {},
                      QString::fromUtf8(el.path('/').c_str()));
     }
-    void falsch(const pugi::xml_node& el, const char* was) {
-        melde(0,
-              QStringLiteral("Das Element '%1' enthält %2.")
-                  .arg(QString::fromUtf8(el.name()), QLatin1String(was)),
-              el);
-    }
+    void falsch(const pugi::xml_node& el, const char* was) { melde(0, ElementFalsch(el.name(), was), el); }
 };
 
 QByteArray RoherText(const pugi::xml_node& el) { return QByteArray(el.text().get()); }
@@ -523,6 +518,10 @@ const char* TraegerName(TraegerArt art) {
     return "ONLV";
 }
 
+QString ElementFalsch(const char* name, const char* was) {
+    return QStringLiteral("Das Element '%1' enthält %2.").arg(QString::fromUtf8(name), QLatin1String(was));
+}
+
 qint32 ListenGrenze(const char* name) {
     if (std::strcmp(name, "PositionsListe") == 0) return A2063Grenzen::kPositionen;
     if (std::strcmp(name, "Aufmassblaetter") == 0) return A2063Grenzen::kBlaetter;
@@ -561,8 +560,9 @@ zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, T
     A2063XmlFormDetail::Strom s;
     s.datei = &datei;
     A2063XmlFormDetail::PhaseStroemen(s, phase, art);
-    datei.write(s.out.data(), static_cast<qint64>(s.out.size()));
-    if (!datei.commit()) return {zk::xml::XmlError::Write, datei.errorString(), -1};
+    // The writer discards its file unless committed: the old file stays.
+    if (!datei.write(s.out.data(), static_cast<qint64>(s.out.size())) || !datei.commit())
+        return {zk::xml::XmlError::Write, datei.errorString(), -1};
     return {};
 }
 

@@ -47,6 +47,9 @@ struct A2063Grenzen {
 
 // The bound of the list member `name`.
 qint32 ListenGrenze(const char* name);
+// The message of an element `name` the reader refuses for holding `was`
+// (e.g. "keine Zahl").
+QString ElementFalsch(const char* name, const char* was);
 
 // The year written for the phase's version number (1, 2, 3); any other
 // number is written as the newest.
@@ -54,8 +57,12 @@ int A2063Jahr(qint32 version);
 
 // Builds the document of `phase` as a file of the kind `art`.
 void PhaseSchreiben(pugi::xml_document& doc, const AbfComPhase& phase, TraegerArt art);
-// The file's text, and the file written through the XML layer.
+// The file's text, the same as the document of PhaseSchreiben printed by the
+// XML layer, built without the document.
 QByteArray PhaseAlsXml(const AbfComPhase& phase, TraegerArt art);
+// The same text written to `pfad` in blocks as it is built; the file is
+// replaced only by the whole text: after a failed write the old file
+// stays and the result is a write error.
 zk::xml::XmlResult PhaseInDatei(const QString& pfad, const AbfComPhase& phase, TraegerArt art);
 
 // Reads a document of the kind `art` into `phase`. The structure's findings

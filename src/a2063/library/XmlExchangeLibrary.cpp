@@ -120,7 +120,12 @@ AbfComStatus XmlExchangeLibrary::geschriebenPruefen(const QString& datei, Traege
                                                     AbfComValidationResults& befund) {
     const QFileInfo info(datei);
     if (!info.exists()) return DateiFehlt(datei);
-    if (GeschriebenBefund(phase, art, info.size(), befund)) InhaltBefund(phase, befund);
+    switch (GeschriebenPruefen(phase, art, info.size(), befund)) {
+        case GeschriebenBefund::Lesbar: InhaltBefund(phase, befund); break;
+        case GeschriebenBefund::Fehler: break;
+        case GeschriebenBefund::Unbestimmt:
+            return ExchangeLibraryBase::geschriebenPruefen(datei, art, phase, befund);
+    }
     return {};
 }
 

@@ -35,7 +35,8 @@ protected:
                        AbfComValidationResults& ergebnis) override;
     AbfComStatus schreiben(const QString& datei, const AbfComPhase& phase, TraegerArt art) override;
     // Taken from the phase (A2063XmlBefund.h) instead of reading the file:
-    // the same findings at a fraction of the cost.
+    // the same findings at a fraction of the cost. Read back only when a
+    // text of the phase would not come back as it stands.
     AbfComStatus geschriebenPruefen(const QString& datei, TraegerArt art, const AbfComPhase& phase,
                                     AbfComValidationResults& befund) override;
 

@@ -68,31 +68,35 @@ const Reverse<128>& OemReverse() {
     return reverse;
 }
 
-// Converts `text` with `code` (the code of a character above U+007F, or -1).
+// Writes the codes of `text` at `dst`, at most `room` bytes; `code` gives
+// that of a character above U+007F, or -1, and a character without one is
+// written as "?" (a surrogate pair is one character and gives one "?").
+// Returns the bytes written; `missing` counts the characters without a
+// code, also those beyond the room.
+template <class CodeOf>
+qsizetype EncodeInto(QStringView text, char* dst, qsizetype room, int& missing, CodeOf code) {
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        int b = c < 0x80 ? int(c) : code(c);
+        if (b < 0) {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) ++i;
+            b = '?';
+            ++missing;
+        }
+        if (w < room) dst[w++] = static_cast<char>(b);
+    }
+    return w;
+}
+
+// Converts `text` with `code`, as EncodeInto does.
 template <class CodeOf>
 QByteArray Encode(const QString& text, int* lost, CodeOf code) {
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* dst = out.data();
-    const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype n = text.size();
-    qsizetype w = 0;
     int missing = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (c < 0x80) {
-            dst[w++] = static_cast<char>(c);
-            continue;
-        }
-        const int b = code(c);
-        if (b >= 0) {
-            dst[w++] = static_cast<char>(b);
-            continue;
-        }
-        // A surrogate pair is one character and gives one "?".
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) ++i;
-        dst[w++] = '?';
-        ++missing;
-    }
+    const qsizetype w = EncodeInto(text, out.data(), out.size(), missing, code);
     out.truncate(w);
     if (lost) *lost = missing;
     return out;
@@ -130,6 +134,28 @@ const std::array<char16_t, 128>& AnsiUpperHalf() {
 
 QByteArray ToAnsi(const QString& text, int* lost) {
     return AnsiCodecDetail::Encode(text, lost, AnsiCodecDetail::AnsiCode);
+}
+
+int ToAnsiField(QStringView text, char* dst, int width) {
+    using AnsiCodecDetail::AnsiCode;
+    using AnsiCodecDetail::EncodeInto;
+    int lost = 0;
+    qsizetype w = 0;
+    // Plain ASCII up to the width, the common case, goes character for byte
+    // in two simple loops; what lies beyond the width is only counted.
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    const char16_t* src = text.utf16();
+    char16_t alle = 0;
+    for (qsizetype i = 0; i < n; ++i) alle |= src[i];
+    if (alle < 0x80) {
+        for (qsizetype i = 0; i < n; ++i) dst[i] = static_cast<char>(src[i]);
+        w = n;
+        EncodeInto(text.sliced(n), dst + n, 0, lost, AnsiCode);
+    } else {
+        w = EncodeInto(text, dst, width, lost, AnsiCode);
+    }
+    std::memset(dst + w, ' ', size_t(width - w));
+    return lost;
 }
 
 QString FromAnsi(const QByteArray& bytes) {

@@ -17,6 +17,9 @@ namespace zk {
 // `lost`, when given, is set to the number of characters written as "?"
 // (a character outside the Basic Multilingual Plane counts once).
 QByteArray ToAnsi(const QString& text, int* lost = nullptr);
+// The same into the `width` bytes at `dst`: cut at the width or filled up
+// with blanks. Returns `lost`, counting also the characters beyond the width.
+int ToAnsiField(QStringView text, char* dst, int width);
 QString FromAnsi(const QByteArray& bytes);
 // One byte of Windows-1252 and back.
 QChar AnsiToChar(unsigned char code);

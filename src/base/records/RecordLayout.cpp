@@ -33,33 +33,7 @@ RecordWriter::RecordWriter(int size, const char* type) : out_(size, '\0'), type_
 // Texts and numbers go straight into the record's buffer: a record is
 // written for every line of every chain, so no field costs an allocation.
 void RecordWriter::put(int offset, int width, const char* name, const QString& v) {
-    char* dst = out_.data() + offset;
-    const char16_t* src = reinterpret_cast<const char16_t*>(v.constData());
-    const qsizetype n = v.size();
-    int w = 0;
-    int lost = 0;
-    // A text of plain ASCII up to the width goes character for byte.
-    const qsizetype ascii = std::min<qsizetype>(n, width);
-    char16_t alle = 0;
-    for (qsizetype i = 0; i < ascii; ++i) alle |= src[i];
-    qsizetype i = 0;
-    if (alle < 0x80) {
-        for (; i < ascii; ++i) dst[i] = static_cast<char>(src[i]);
-        w = int(ascii);
-    }
-    // Every character counts for the trace, also those beyond the width.
-    for (; i < n; ++i) {
-        const char16_t c = src[i];
-        int code = c < 0x80 ? int(c) : zk::CharToAnsi(QChar(c));
-        if (code < 0) {
-            // A surrogate pair is one character and gives one "?".
-            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) ++i;
-            code = '?';
-            ++lost;
-        }
-        if (w < width) dst[w++] = static_cast<char>(code);
-    }
-    if (w < width) std::memset(dst + w, ' ', size_t(width - w));
+    const int lost = zk::ToAnsiField(v, out_.data() + offset, width);
     if (lost > 0)
         BIBModul01::Trace3(QStringLiteral("GLTyp"),
                            QStringLiteral("{1}.{2}: {3} Zeichen ohne ANSI-Code als \"?\" geschrieben"),

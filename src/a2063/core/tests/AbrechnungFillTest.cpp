@@ -4,6 +4,9 @@
 // notes borrowing a position, "K" and "O" pairs, unknown positions and
 // periods), the sheet selection, the 128/129 note rows, the position
 // check's messages, and a sheet of more than 600 lines as a failure.
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "a2063/core/ABFComCls.h"
@@ -333,6 +336,34 @@ TEST_F(AbrechnungFill, ASheetOfMoreThan600LinesFailsTheFill) {
         } else {
             EXPECT_EQ(fehler.beschreibung, AppHelper::FillPlaceholders(Txt(86700), {Q("1"), 600}));
         }
+    }
+}
+
+// A bill of quantities that cannot be opened fails the fill, whether a row
+// needs a position or not, after one report of the failure: no row is left
+// out of a phase reported as filled.
+TEST_F(AbrechnungFill, ABillOfQuantitiesThatDoesNotOpenFailsTheFill) {
+    Periode("001", "202301");
+    for (const bool positioniert : {false, true}) {
+        SCOPED_TRACE(positioniert);
+        QFile::remove(path(Q("Bau.PAV")));
+        QFile::remove(path(Q("Bau.PAF")));
+        if (positioniert)
+            Blaetter(
+                {{"1", "A", {{"", "'x'"}, {"010101010101", "1", 1, "C1", 1}, {"010101010102", "2", 2}}, 1}});
+        else
+            Blaetter({{"1", "A", {{"", "'x'"}, {"", "'y'"}}, 1}});
+        const QString plv = path(Q("Bau.PLV"));
+        const QByteArray alt = zk::test::ReadFile(plv);
+        ASSERT_TRUE(QFile::remove(plv));
+        ASSERT_TRUE(QDir().mkdir(plv));
+        errors().expect(zk::ErrAnswer::Cancel);
+        auto a = fillArgs();
+        EXPECT_FALSE(fuellen(a));
+        EXPECT_EQ(fehler.beschreibung, plv);
+        errors().verifyAllUsed();
+        ASSERT_TRUE(QDir().rmdir(plv));
+        zk::test::WriteFile(plv, alt);
     }
 }
 

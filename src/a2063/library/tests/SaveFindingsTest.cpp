@@ -94,6 +94,23 @@ TEST_F(SaveFindings, EqualThoseOfLoadingTheWrittenFile) {
              p.PositionsListe.Add(luecke);
          },
          true},
+        // Texts that do not read back as they stand: a leading byte order
+        // mark is dropped, a lone surrogate comes back as "?".
+        {"text over its bound by a leading byte order mark",
+         [](AbfComPhase& p) {
+             p.PositionsListe.GetItem(0)->TextDaten->Langtext =
+                 QChar(0xFEFF) + QString(A2063Grenzen::kTextZeichen, u'x');
+         },
+         false},
+        {"numbers equal once read back",
+         [](AbfComPhase& p) {
+             const QString nr = p.PositionsListe.GetItem(0)->PosNr;
+             p.PositionsListe.Add(Position(QChar(0xFEFF) + nr));
+             p.PositionsListe.Add(Position(QStringLiteral("?9")));
+             p.PositionsListe.Add(Position(QChar(0xD800) + QStringLiteral("9")));
+             p.PositionsListe.Add(Position(QChar(0xDC00) + QStringLiteral("9")));
+         },
+         true},
     };
     XmlExchangeLibrary lib;
     for (const Fall& f : faelle) {

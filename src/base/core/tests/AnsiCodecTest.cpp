@@ -95,6 +95,37 @@ TEST(AnsiCodec, CharactersWithoutCodeBecomeQuestionMarksAndAreCounted) {
     EXPECT_EQ(zk::CharToOem(QChar(0x20AC)), -1);
 }
 
+// A field of fixed width: the same bytes as ToAnsi, cut at the width or
+// filled up with blanks; characters without a code count also beyond it.
+TEST(AnsiCodec, AFieldIsCutOrFilledAndCountsEveryLostCharacter) {
+    const struct {
+        QString text;
+        int width;
+        QByteArray bytes;
+        int lost;
+    } cases[] = {
+        {QStringLiteral("ab"), 4, "ab  ", 0},
+        {QString(), 2, "  ", 0},
+        {QStringLiteral("abcd"), 4, "abcd", 0},
+        {QStringLiteral("abcd😀"), 4, "abcd", 1},  // plain ASCII up to the width
+        {QStringLiteral("abcdŁ€"), 4, "abcd", 1},
+        {QStringLiteral("Ä€x"), 2, "\xC4\x80", 0},
+        {QStringLiteral("😀😀xyz"), 4, "??xy", 2},
+        {QStringLiteral("a😀"), 1, "a", 1},  // a pair beyond the width is one character
+        {QString(QChar(0xDC00)) + QStringLiteral("b"), 3, "?b ", 1},
+        {QString(QChar(0)) + QStringLiteral("ä"), 3, QByteArray("\0\xE4 ", 3), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QByteArray field(c.width + 2, '#');
+        EXPECT_EQ(zk::ToAnsiField(c.text, field.data() + 1, c.width), c.lost);
+        EXPECT_EQ(field, '#' + c.bytes + '#');
+        int lost = -1;
+        EXPECT_EQ(zk::ToAnsi(c.text, &lost).leftJustified(c.width, ' ', true), c.bytes);
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
 TEST(AnsiCodec, UpperCasingKeepsOneByteForEveryCode) {
     const std::pair<char16_t, char16_t> cases[] = {
         {u'a', u'A'}, {u'z', u'Z'}, {u'ä', u'Ä'}, {u'ö', u'Ö'}, {u'ü', u'Ü'}, {u'þ', u'Þ'},
