@@ -27,11 +27,7 @@ AbfComStatus Lesen(const QString& pfad, AbfComWbs& wbs) {
                                     .arg(pfad, m ? m->Text : QString()));
 }
 
-// A deep copy of an object or of a list of objects.
-template <class T>
-T Kopie(const T& quelle) {
-    return TiefeKopie(quelle);
-}
+// A deep copy of a list of objects.
 template <class T>
 AbfComList<T> Kopie(const AbfComList<T>& quelle) {
     AbfComList<T> liste;
@@ -55,19 +51,25 @@ AbfComStatus Aendern(const QString& pfad, F&& aendern) {
     return {};
 }
 
-// A copy of the store's part that `teil` names, into `ziel`.
-template <class T, class F>
-AbfComStatus Holen(const QString& pfad, std::shared_ptr<T>& ziel, F&& teil) {
+// The store's part `teil`, into `ziel`. The store is read for this call
+// alone, so the part is taken out of it rather than copied.
+template <class T>
+AbfComStatus Holen(const QString& pfad, std::shared_ptr<T>& ziel, T AbfComWbs::*teil) {
     ziel = nullptr;
     AbfComWbs wbs;
     if (const AbfComStatus s = Lesen(pfad, wbs); !s.ok()) return s;
-    ziel = std::make_shared<T>(Kopie(teil(wbs)));
+    ziel = std::make_shared<T>(std::move(wbs.*teil));
     return {};
 }
 
+// The same for a part the store may lack: an empty one then.
 template <class T>
-std::shared_ptr<T> KopieOderLeer(const std::shared_ptr<T>& p) {
-    return std::make_shared<T>(p ? TiefeKopie(*p) : T{});
+AbfComStatus Holen(const QString& pfad, std::shared_ptr<T>& ziel, std::shared_ptr<T> AbfComWbs::*teil) {
+    ziel = nullptr;
+    AbfComWbs wbs;
+    if (const AbfComStatus s = Lesen(pfad, wbs); !s.ok()) return s;
+    ziel = wbs.*teil ? std::move(wbs.*teil) : std::make_shared<T>();
+    return {};
 }
 
 // Every element of every plan, in order, as one plan.
@@ -94,15 +96,15 @@ AbfComStatus ExchangeLibraryBase::WbsGetPSPStruktur(const QString& wbs,
 }
 
 AbfComStatus ExchangeLibraryBase::WbsGetPSPRisks(const QString& wbs, std::shared_ptr<AbfComPSPRisks>& risks) {
-    return D::Holen(wbs, risks, [](const AbfComWbs& w) { return w.Risks; });
+    return D::Holen(wbs, risks, &AbfComWbs::Risks);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsGetPSPStati(const QString& wbs, std::shared_ptr<AbfComPSPStati>& stati) {
-    return D::Holen(wbs, stati, [](const AbfComWbs& w) { return w.Stati; });
+    return D::Holen(wbs, stati, &AbfComWbs::Stati);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsGetTFTypes(const QString& wbs, std::shared_ptr<AbfComTFTypes>& typen) {
-    return D::Holen(wbs, typen, [](const AbfComWbs& w) { return w.TFTypes; });
+    return D::Holen(wbs, typen, &AbfComWbs::TFTypes);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsGetDefaultPSPCode(const QString& schluessel, const QString& wbs,
@@ -124,7 +126,7 @@ AbfComStatus ExchangeLibraryBase::WbsGetPSPNummerFromKOA(const QString& wbs, qin
 
 AbfComStatus ExchangeLibraryBase::WbsLoadAbgrenzungsKOAListe(
     const QString& wbs, std::shared_ptr<AbfComAbgrenzungsKOAListe>& liste) {
-    return D::Holen(wbs, liste, [](const AbfComWbs& w) { return *D::KopieOderLeer(w.AbgrenzungsKOAListe); });
+    return D::Holen(wbs, liste, &AbfComWbs::AbgrenzungsKOAListe);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsSaveAbgrenzungsKOAListe(const QString& wbs,
@@ -136,7 +138,7 @@ AbfComStatus ExchangeLibraryBase::WbsSaveAbgrenzungsKOAListe(const QString& wbs,
 
 AbfComStatus ExchangeLibraryBase::WbsGetAufwandAbgrenzung(
     const QString& wbs, std::shared_ptr<AbfComAufwandAbgrenzungCollection>& liste) {
-    return D::Holen(wbs, liste, [](const AbfComWbs& w) { return *D::KopieOderLeer(w.AufwandAbgrenzung); });
+    return D::Holen(wbs, liste, &AbfComWbs::AufwandAbgrenzung);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsSetAufwandAbgrenzung(const QString& wbs,
@@ -148,7 +150,7 @@ AbfComStatus ExchangeLibraryBase::WbsSetAufwandAbgrenzung(const QString& wbs,
 
 AbfComStatus ExchangeLibraryBase::WbsGetMaterialbestand(
     const QString& wbs, std::shared_ptr<AbfComMaterialbestandCollection>& liste) {
-    return D::Holen(wbs, liste, [](const AbfComWbs& w) { return *D::KopieOderLeer(w.Materialbestand); });
+    return D::Holen(wbs, liste, &AbfComWbs::Materialbestand);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsSetMaterialbestand(const QString& wbs,
@@ -160,7 +162,7 @@ AbfComStatus ExchangeLibraryBase::WbsSetMaterialbestand(const QString& wbs,
 
 AbfComStatus ExchangeLibraryBase::WbsGetVergabeliste(const QString& wbs,
                                                      std::shared_ptr<AbfComVergabeliste>& liste) {
-    return D::Holen(wbs, liste, [](const AbfComWbs& w) { return *D::KopieOderLeer(w.Vergabeliste); });
+    return D::Holen(wbs, liste, &AbfComWbs::Vergabeliste);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsSetVergabeliste(const QString& wbs, const AbfComVergabeliste& liste) {
@@ -182,7 +184,7 @@ AbfComStatus ExchangeLibraryBase::WbsSetGarantierteMengen(const QString& wbs, qi
 
 AbfComStatus ExchangeLibraryBase::WbsGetKostenartenliste(const QString& pfad,
                                                          std::shared_ptr<AbfComKostenartenliste>& liste) {
-    return D::Holen(pfad, liste, [](const AbfComWbs& w) { return *D::KopieOderLeer(w.Kostenartenliste); });
+    return D::Holen(pfad, liste, &AbfComWbs::Kostenartenliste);
 }
 
 AbfComStatus ExchangeLibraryBase::WbsSetKostenartenliste(const QString& wbs,

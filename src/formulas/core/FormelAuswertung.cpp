@@ -10,6 +10,7 @@
 #include "formulas/core/FormelDirekt.h"
 #include "formulas/core/FormelFunktionen.h"
 #include "formulas/core/FormelTextSuche.h"
+#include "formulas/core/FormelZiffern.h"
 #include "formulas/core/FuenfzehnStellen.h"
 
 namespace FormelAuswertungDetail {
@@ -23,11 +24,8 @@ using FormelTextSuche::KannVorkommen;
 constexpr double kGrenze = 1e15;
 
 inline bool Endlich(double v) { return std::isfinite(v) && std::fabs(v) < kGrenze; }
-inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The powers of ten that are exact doubles.
-constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using FreieFormel::IstZiffer;
+using FreieFormel::kZehner;
 
 // Strips the zeros a 15-digit mantissa ends with.
 std::string OhneEndNullen(std::string ziffern) {
@@ -915,8 +913,7 @@ void FormelAuswerten(const QString& text, double& ergebnis, qint16& code) {
     using namespace FormelAuswertungDetail;
     // The direct way nests no deeper than the general one allows.
     if (text.size() <= kMaxTextLaenge && DirektAuswerten(text, ergebnis)) return;
-    if (!InGrenzen(text, ergebnis, code)) return;
-    Auswertung(text, ergebnis, code).laufen();
+    FormelAuswertenAllgemein(text, ergebnis, code);
 }
 
 void FormelAuswertenAllgemein(const QString& text, double& ergebnis, qint16& code) {

@@ -6,6 +6,7 @@
 
 #include "formulas/core/FormelAuswertung.h"
 #include "formulas/core/FormelFunktionen.h"
+#include "formulas/core/FormelZiffern.h"
 #include "formulas/core/FuenfzehnStellen.h"
 
 namespace FormelDirektDetail {
@@ -19,10 +20,8 @@ constexpr double kGrenze = 1e15;
 // and signs on their way through the text.
 constexpr double kKleinste = 1e-250;
 
-constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-inline bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+using FreieFormel::IstZiffer;
+using FreieFormel::kZehner;
 
 // An intermediate value: what the computation gave (the result, when it is
 // the last step) and what an operand reads where the rewriting has put its

@@ -24,9 +24,15 @@ bool HatBuchstaben(QStringView text) {
     return false;
 }
 
+// The lengths of the reserved names, one bit each.
+constexpr quint32 kReservierteLaengen = [] {
+    quint32 m = 0;
+    for (QStringView r : kReserviert) m |= quint32{1} << r.size();
+    return m;
+}();
+
 bool IstReserviert(QStringView token) {
-    // The reserved names are 1, 2, 3 or 6 characters long.
-    if (token.size() > 6 || token.size() == 4 || token.size() == 5) return false;
+    if (token.size() >= 32 || ((kReservierteLaengen >> token.size()) & 1) == 0) return false;
     for (QStringView r : kReserviert)
         if (r.size() == token.size() && std::equal(r.begin(), r.end(), token.begin())) return true;
     return false;

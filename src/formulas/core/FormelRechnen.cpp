@@ -8,6 +8,7 @@
 #include "formulas/core/FormelAuswertung.h"
 #include "formulas/core/FormelCodes.h"
 #include "formulas/core/FormelEinsetzen.h"
+#include "formulas/core/FormelZiffern.h"
 #include "formulas/core/FormelZustand.h"
 
 namespace FormelRechnenDetail {
@@ -36,11 +37,8 @@ QString OhneRandBlanks(const QString& text) {
 // BIBModul01::RundenKaufm, the factor 10^nk taken from a table where it is
 // an exact double (as the power gives it) instead of a power per call.
 double Runden(double wert, qint16 nk) {
-    static constexpr double kFaktor[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (nk >= 0 && nk < static_cast<qint16>(std::size(kFaktor)))
-        return BIBModul01::RundenFaktor(wert, kFaktor[nk]);
+    if (nk >= 0 && nk < static_cast<qint16>(std::size(FreieFormel::kZehner)))
+        return BIBModul01::RundenFaktor(wert, FreieFormel::kZehner[nk]);
     return BIBModul01::RundenKaufm(wert, nk);
 }
 

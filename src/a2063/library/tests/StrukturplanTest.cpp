@@ -91,6 +91,9 @@ TEST_F(Strukturplan, TheStoreKeepsWhatTheSettersGaveOnBothImplementations) {
         std::shared_ptr<AbfComPSPRisks> risks;
         ASSERT_TRUE(lib->WbsGetPSPRisks(wbs, risks).ok());
         EXPECT_EQ(risks->Count(), 0);
+        std::shared_ptr<AbfComMaterialbestandCollection> bestand;
+        ASSERT_TRUE(lib->WbsGetMaterialbestand(wbs, bestand).ok());
+        EXPECT_TRUE(bestand) << "a part the store lacks reads as an empty one";
         QString code = QStringLiteral("x");
         ASSERT_TRUE(lib->WbsGetDefaultPSPCode(QStringLiteral("Hauptauftrag"), wbs, code).ok());
         EXPECT_EQ(code, QString());
