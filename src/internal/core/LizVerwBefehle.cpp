@@ -7,17 +7,15 @@
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/IniFile.h"
-#include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "internal/core/BefundlisteDruck.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizVerwLogik.h"
 #include "internal/core/LizVerwSpalten.h"
-#include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
-#include "printengine/core/PrintSettingsApply.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace LizVerwBefehleDetail {
@@ -272,27 +270,7 @@ QString LizVerwLogik::DatenpflegeListe(Pruefung pruefung, const QString& match) 
     if (zk::MsgBox(QStringLiteral("Soll die Liste gedruckt werden?"), zk::MsgStyle::vbYesNo, QString()) ==
         zk::MsgAnswer::vbYes) {
         pp_ = std::make_shared<zk::print::PrintEngine>();
-        zk::print::PrintEngine& pp = *pp_;
-        pp.SetTemplateFile(zk::folderSettings().glExePf + zk::printSettings().glPPDruckKopfFile +
-                           QStringLiteral(".dkf"));
-        pp.SetTemplate(QStringLiteral("Standard_02"));
-        BIBModul01::DruckFussInfo(pp, 1);
-        pp.HeaderHeight(0);
-        pp.LeftMargin(0);
-        pp.SetPlaceholders(QStringList{QStringLiteral("<Titel1>"), QStringLiteral("<Bez>")},
-                           QStringList{QString(), QString()});
-        pp.SetPageText(1, DruckTitel(pruefung) + QStringLiteral(": "));
-        BIBModul01::PPDruckEinstellungen(pp, -1, QString());
-        pp.DocMode(64);
-        if (pp.StartDoc(-1, 1, DruckTitel(pruefung), QStringLiteral("H"), 0)) {
-            for (const auto& [m, text] : befunde) {
-                pp.SetFont(QStringLiteral("Arial"), 8, true, false, false);
-                pp.PrintText(0, m, 1, false, -1, 0, QString());
-                pp.SetFont(QStringLiteral("Arial"), 8, false, false, false);
-                pp.PrintText(300, text, 1, true, -1, 0, QString());
-            }
-            pp.EndDoc();
-        }
+        (void)zk::intern::BefundlisteDrucken(*pp_, DruckTitel(pruefung), befunde);
         return match;
     }
     zk::grid::WerteFeld tabelle;

@@ -3,8 +3,8 @@
 
 #include <QStringList>
 
-#include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
+#include "internal/core/BefundlisteDruck.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintSettingsApply.h"
@@ -13,11 +13,9 @@ namespace WartungsDruckeDetail {
 
 const QString kTitel = QStringLiteral("Firmenlizenz Test");
 
-// One line: `links` at x 0 (bold when asked), `rechts` at 300 tenths of a millimetre.
-void Zeile(zk::print::PrintEngine& pp, const QString& links, const QString& rechts, bool fett) {
-    if (fett) pp.SetFont(QStringLiteral("Arial"), 8, true, false, false);
+// One line: `links` at x 0, `rechts` at 300 tenths of a millimetre.
+void Zeile(zk::print::PrintEngine& pp, const QString& links, const QString& rechts) {
     pp.PrintText(0, links, 1, false, -1, 0, QString());
-    if (fett) pp.SetFont(QStringLiteral("Arial"), 8, false, false, false);
     pp.PrintText(300, rechts, 1, true, -1, 0, QString());
 }
 
@@ -26,28 +24,15 @@ void Zeile(zk::print::PrintEngine& pp, const QString& links, const QString& rech
 namespace Wartung {
 
 bool DatenfehlerDrucken(const QString& log) {
-    namespace D = WartungsDruckeDetail;
-    zk::print::PrintEngine pp;
-    pp.SetTemplateFile(zk::folderSettings().glExePf + zk::printSettings().glPPDruckKopfFile +
-                       QStringLiteral(".dkf"));
-    pp.SetTemplate(QStringLiteral("Standard_02"));
-    BIBModul01::DruckFussInfo(pp, 1);
-    pp.HeaderHeight(0);
-    pp.LeftMargin(0);
-    pp.SetPlaceholders(QStringList{QStringLiteral("<Titel1>"), QStringLiteral("<Bez>")},
-                       QStringList{QString(), QString()});
-    pp.SetPageText(1, D::kTitel + QStringLiteral(": "));
-    BIBModul01::PPDruckEinstellungen(pp, -1, QString());
-    pp.DocMode(64);
-    if (!pp.StartDoc(-1, 1, D::kTitel, QStringLiteral("H"), 0)) return false;
+    QList<QPair<QString, QString>> befunde;
     for (const QString& zeile : log.split(QStringLiteral("\r\n"))) {
         if (zeile.trimmed().size() <= 2) continue;
         const int strich = zeile.indexOf(u'|');
-        D::Zeile(pp, strich < 0 ? QString() : zeile.left(strich), strich < 0 ? zeile : zeile.mid(strich + 1),
-                 true);
+        befunde.append(
+            {strich < 0 ? QString() : zeile.left(strich), strich < 0 ? zeile : zeile.mid(strich + 1)});
     }
-    pp.EndDoc();
-    return true;
+    zk::print::PrintEngine pp;
+    return zk::intern::BefundlisteDrucken(pp, WartungsDruckeDetail::kTitel, befunde);
 }
 
 bool PrintMaintenanceQuoteErrorLog(const QList<AnbotProtokollEintrag>& eintraege) {
@@ -61,7 +46,7 @@ bool PrintMaintenanceQuoteErrorLog(const QList<AnbotProtokollEintrag>& eintraege
     pp.LeftMargin(0);
     BIBModul01::PPDruckEinstellungen(pp, -1, QString());
     if (!pp.StartDoc(-1, 1, D::kTitel, QStringLiteral("H"), 0)) return false;
-    for (const AnbotProtokollEintrag& e : eintraege) D::Zeile(pp, e.match, e.meldung, false);
+    for (const AnbotProtokollEintrag& e : eintraege) D::Zeile(pp, e.match, e.meldung);
     pp.EndDoc();
     return true;
 }
