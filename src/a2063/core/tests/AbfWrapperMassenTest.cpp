@@ -118,12 +118,7 @@ protected:
         qint32 letzter = 0, pafInd = 0, zeilenArt = 0, umfang = 0;
         bool offen = false, pafOffen = false;
         EXPECT_TRUE(BIBModul01::DB_Open(plv, 102, lvKan, letzter, offen));
-        QStringList leer;
-        QList<qint32> keine;
-        qint16 n0 = 0;
-        EXPECT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, path(Q("Bau.PAF")), 109,
-                                              QString(), QString(), pafKan, pafInd, leer, keine, n0,
-                                              &pafOffen));
+        EXPECT_TRUE(KetteOeffnen(path(Q("Bau.PAF")), 109, pafKan, pafInd, pafOffen));
         const bool fehlgeschlagen =
             w.ARMassenRechen(mengenBasis, lvKan, pafKan, pafInd, zeilenArt, preisGleitung, umfang,
                              prozentNachweis, bigData, rechnungsdruck);
@@ -178,13 +173,9 @@ TEST_F(Massen, SurchargesAboveTheirThresholdAreTakenOver) {
     qint16 kanal = 0, n = 3;
     qint32 hoechster = 0;
     bool offen = false;
-    QStringList zeilen;
-    QList<qint32> bloecke;
-    ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, path(Q("Bau.PAF")), 109,
-                                          QString(), QString(), kanal, hoechster, zeilen, bloecke, n,
-                                          &offen));
-    zeilen = QStringList(4);
-    bloecke = QList<qint32>(5, 0);
+    ASSERT_TRUE(KetteOeffnen(path(Q("Bau.PAF")), 109, kanal, hoechster, offen));
+    QStringList zeilen(4);
+    QList<qint32> bloecke(5, 0);
     const std::vector<std::tuple<const char*, double, char>> linien{
         {"Klein", 0.00005, '%'}, {"Nachlass", -0.0002, '%'}, {"Pauschale", 12.5, 'B'}};
     for (int i = 0; i < 3; ++i) {

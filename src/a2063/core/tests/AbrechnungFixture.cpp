@@ -59,12 +59,7 @@ void AbrechnungFixture::Blaetter(const std::vector<Blatt>& blaetter, const QStri
     qint16 paf = 0;
     qint32 hoechster = 0;
     bool pafOffen = false;
-    QStringList leer;
-    QList<qint32> keine;
-    qint16 n0 = 0;
-    ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, b + QStringLiteral(".PAF"),
-                                          109, QString(), QString(), paf, hoechster, leer, keine, n0,
-                                          &pafOffen));
+    ASSERT_TRUE(KetteOeffnen(b + QStringLiteral(".PAF"), 109, paf, hoechster, pafOffen));
     for (const Blatt& bl : blaetter) {
         QString key = QString::fromUtf8(bl.nr);
         qint32 satzNr = 0;

@@ -218,6 +218,15 @@ qint32 LVExportFixture::RechnungAnlegen(const char* posNr,
     return erste;
 }
 
+bool LVExportFixture::KetteOeffnen(const QString& datei, qint16 breite, qint16& kanal, qint32& hoechster,
+                                   bool& offen) const {
+    QStringList zeilen;
+    QList<qint32> bloecke;
+    qint16 anzahl = 0;
+    return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, datei, breite, {}, {}, kanal,
+                                     hoechster, zeilen, bloecke, anzahl, &offen);
+}
+
 bool LVExportFixture::NichtMehrOffen(const char* name) const {
     QString datei = path(QString::fromLatin1(name));
     qint16 kanal = 0;

@@ -55,6 +55,10 @@ protected:
     // True when the project's file `name` is open on no channel of this
     // process (it opens for writing as a first opener).
     bool NichtMehrOffen(const char* name) const;
+    // Opens the chain file `datei` (lines of `breite` bytes) as a chain read
+    // or write opens it: its channel, highest block and first-opener flag.
+    bool KetteOeffnen(const QString& datei, qint16 breite, qint16& kanal, qint32& hoechster,
+                      bool& offen) const;
     // Changes the record `nr` (from 41) as `aendern` says.
     void SatzAendern(qint32 nr, const std::function<void(GLTyp::LVPosSatz&)>& aendern);
     // The project's exchange file holding `phase`.

@@ -166,12 +166,8 @@ QString LVImportFixture::Kette(qint32 kopf, const QString& art, const QString& p
     qint16 kanal = 0;
     qint32 hoechster = 0;
     bool offen = false;
-    QStringList zeilen;
-    QList<qint32> leer(2, 0);
-    qint16 anzahl = 0;
     const QString datei = path(breite == 103 ? QStringLiteral("Bau.PLT") : QStringLiteral("Bau.PAF"));
-    EXPECT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, datei, breite, {}, {}, kanal,
-                                          hoechster, zeilen, leer, anzahl, &offen));
+    EXPECT_TRUE(KetteOeffnen(datei, breite, kanal, hoechster, offen));
     QList<qint32> bloecke(10002, 0);
     bloecke[1] = kopf;
     QString text;
@@ -196,16 +192,11 @@ QList<GLTyp::FolgeZeile> LVImportFixture::Zeilen(const GLTyp::PAVSatz& blatt) co
     qint16 kanal = 0;
     qint32 hoechster = 0;
     bool offen = false;
-    QStringList zeilen;
-    QList<qint32> leer(2, 0);
-    qint16 anzahl = 0;
-    EXPECT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen,
-                                          path(QStringLiteral("Bau.PAF")), 109, {}, QString(8, u' '), kanal,
-                                          hoechster, zeilen, leer, anzahl, &offen));
+    EXPECT_TRUE(KetteOeffnen(path(QStringLiteral("Bau.PAF")), 109, kanal, hoechster, offen));
     QList<GLTyp::FolgeZeile> z(302);
     QList<qint32> bloecke(303, 0);
     bloecke[1] = blatt.Feld59;
-    anzahl = 300;
+    qint16 anzahl = 300;
     QString flags;
     qint16 markiert = 0;
     EXPECT_TRUE(BIBModul01::DB_FolgedatenZeilenTabelle(1, QStringLiteral("F"), blatt.Nr, kanal, hoechster, z,

@@ -82,11 +82,7 @@ protected:
         qint16 kanal = 0;
         qint32 hoechster = 0;
         bool offen = false;
-        QStringList zeilen;
-        QList<qint32> leer(2, 0);
-        qint16 anzahl = 0;
-        EXPECT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, path(Q("Bau.PLT")), 103,
-                                              {}, {}, kanal, hoechster, zeilen, leer, anzahl, &offen));
+        EXPECT_TRUE(KetteOeffnen(path(Q("Bau.PLT")), 103, kanal, hoechster, offen));
         std::vector<GLTyp::ZahlenSatz> t;
         EXPECT_TRUE(MengenVersionenLesen(s, kanal, hoechster, t));
         BIBModul01::DB_Close(kanal, offen);

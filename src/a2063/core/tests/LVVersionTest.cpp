@@ -72,11 +72,7 @@ protected:
         qint16 kanal = 0;
         qint32 hoechster = 0;
         bool offen = false;
-        QStringList zeilen;
-        QList<qint32> leer(2, 0);
-        qint16 anzahl = 0;
-        ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, path(Q("Bau.PLT")), 103,
-                                              {}, {}, kanal, hoechster, zeilen, leer, anzahl, &offen));
+        ASSERT_TRUE(KetteOeffnen(path(Q("Bau.PLT")), 103, kanal, hoechster, offen));
         f(kanal, hoechster);
         BIBModul01::DB_Close(kanal, offen);
     }

@@ -254,21 +254,16 @@ protected:
         qint16 kanal = 0;
         qint32 hoechster = 0;
         bool offen = false;
-        QStringList linien;
-        QList<qint32> bloecke;
-        qint16 n = 0;
-        ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, path(Q("Bau.PK7")), 117,
-                                              QString(), QString(), kanal, hoechster, linien, bloecke, n,
-                                              &offen));
-        linien = QStringList(int(zeilen.size()) + 1);
-        bloecke = QList<qint32>(int(zeilen.size()) + 2, 0);
+        ASSERT_TRUE(KetteOeffnen(path(Q("Bau.PK7")), 117, kanal, hoechster, offen));
+        QStringList linien(int(zeilen.size()) + 1);
+        QList<qint32> bloecke(int(zeilen.size()) + 2, 0);
         for (size_t i = 0; i < zeilen.size(); ++i) {
             QByteArray b(117, ' ');
             qToLittleEndian<qint16>(zeilen[i].first, b.data());
             qToLittleEndian<double>(zeilen[i].second, b.data() + 68);
             linien[int(i) + 1] = zk::FromAnsi(b);
         }
-        n = qint16(zeilen.size());
+        qint16 n = qint16(zeilen.size());
         ASSERT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), 117, Q("k"),
                                               QString(), kanal, hoechster, linien, bloecke, n));
         BIBModul01::DB_Close(kanal, offen);
