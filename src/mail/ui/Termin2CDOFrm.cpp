@@ -163,7 +163,7 @@ QWidget* Termin2CDOFrm::aufgabeTab() {
     ImErinnerungZeit = feld(w, "ImErinnerungZeit", QStringLiteral("D"), zeit);
     ImProzent = feld(w, "ImProzent", QStringLiteral("n"));
     ImProzent->setMaxLength(3);
-    ChkErinnerung2 = new QCheckBox(QStringLiteral("Erinnerung:"), w);
+    ChkErinnerung2 = new QCheckBox(zk::Txt(38085) + u':', w);
     ChkErinnerung2->setObjectName(QStringLiteral("ChkErinnerung2"));
     CmbStatus = D::Liste(w, "CmbStatus", zk::mail::StatusEintraege(), false);
     CmbPrioritaet = D::Liste(w, "CmbPrioritaet", zk::mail::PrioritaetEintraege(), false);
