@@ -54,7 +54,7 @@ namespace zk::mail {
 bool Ungesetzt(const QDateTime& t) { return !t.isValid() || t.date() == QDate(1899, 12, 30); }
 
 QStringList BelegtEintraege() { return {Txt(38020), Txt(38025), Txt(36920), Txt(38030)}; }
-QStringList StatusEintraege() { return {Txt(38035), Txt(86509), Txt(33750), Txt(38045), Txt(38050)}; }
+QStringList StatusEintraege() { return {Txt(38035), Txt(33890), Txt(33750), Txt(38045), Txt(38050)}; }
 QStringList PrioritaetEintraege() { return {Txt(38055), Txt(38060), Txt(38065)}; }
 
 QStringList AufwandEintraege() {

@@ -72,7 +72,7 @@ ADRtoOutLookFrm::ADRtoOutLookFrm(QWidget* parent, bool laden) : QDialog(parent) 
     tvFolders->setHeaderHidden(true);
     tvFolders->setRootIsDecorated(true);
     v0->addWidget(tvFolders, 1);
-    SSTab->addTab(t0, zk::Txt(86505));
+    SSTab->addTab(t0, zk::Txt(7615));
 
     auto* t1 = new QWidget;
     auto* v1 = new QVBoxLayout(t1);

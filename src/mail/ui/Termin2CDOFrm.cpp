@@ -141,7 +141,7 @@ QWidget* Termin2CDOFrm::terminTab() {
     g->addWidget(D::Label(w, 38085), 4, 0);
     g->addWidget(ChkErinnerung1, 4, 1, 1, 2);
     g->addWidget(CmbVorlauf, 4, 3, 1, 2);
-    g->addWidget(D::Label(w, 86508), 5, 0, Qt::AlignTop);
+    g->addWidget(D::Label(w, 7480), 5, 0, Qt::AlignTop);
     g->addWidget(TxText[0], 5, 1, 1, 5);
     g->setRowStretch(5, 1);
     g->setColumnStretch(5, 1);
@@ -163,7 +163,7 @@ QWidget* Termin2CDOFrm::aufgabeTab() {
     ImErinnerungZeit = feld(w, "ImErinnerungZeit", QStringLiteral("D"), zeit);
     ImProzent = feld(w, "ImProzent", QStringLiteral("n"));
     ImProzent->setMaxLength(3);
-    ChkErinnerung2 = new QCheckBox(QStringLiteral("Erinnerung:"), w);
+    ChkErinnerung2 = new QCheckBox(zk::Txt(38085) + u':', w);
     ChkErinnerung2->setObjectName(QStringLiteral("ChkErinnerung2"));
     CmbStatus = D::Liste(w, "CmbStatus", zk::mail::StatusEintraege(), false);
     CmbPrioritaet = D::Liste(w, "CmbPrioritaet", zk::mail::PrioritaetEintraege(), false);
@@ -189,7 +189,7 @@ QWidget* Termin2CDOFrm::aufgabeTab() {
     g->addWidget(CmbGesamt, 5, 1, 1, 2);
     g->addWidget(D::Label(w, 38125), 5, 3);
     g->addWidget(CmbIst, 5, 4, 1, 2);
-    g->addWidget(D::Label(w, 86508), 6, 0, Qt::AlignTop);
+    g->addWidget(D::Label(w, 7480), 6, 0, Qt::AlignTop);
     g->addWidget(TxText[1], 6, 1, 1, 5);
     g->setRowStretch(6, 1);
     g->setColumnStretch(5, 1);
@@ -204,7 +204,7 @@ QWidget* Termin2CDOFrm::notizTab() {
     auto* g = new QGridLayout(w);
     g->addWidget(D::Label(w, 25515), 0, 0);
     g->addWidget(ImBetreff[2], 0, 1);
-    g->addWidget(D::Label(w, 86508), 1, 0, Qt::AlignTop);
+    g->addWidget(D::Label(w, 7480), 1, 0, Qt::AlignTop);
     g->addWidget(TxText[2], 1, 1);
     g->setRowStretch(1, 1);
     return w;

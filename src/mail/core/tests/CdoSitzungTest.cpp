@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST(EffortMinutes, ThePartsExamplesAndEdges) {
+TEST(EffortMinutes, TextsInMinutesAndTheRangeEdge) {
     struct Fall {
         const char* text;
         qint32 minuten;

@@ -78,7 +78,6 @@ protected:
     // The address of `satz` as it is stored now.
     struct Gelesen {
         QString link, ort, str, land, notiz, tel1, lock;
-        qint32 zOutl = 0;
     };
     Gelesen adresse(qint32 satz) {
         ADRV3Cls s;
@@ -92,7 +91,6 @@ protected:
         g.notiz = s.AnmTxt();
         g.tel1 = s.Tel1().trimmed();
         g.lock = s.LockFlg().trimmed();
-        g.zOutl = s.zAnm();
         s.CloseADR();
         return g;
     }
