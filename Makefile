@@ -6,6 +6,7 @@ BENCHBUILD ?= build-bench
 SANBUILD   ?= build-asan
 FUZZBUILD  ?= build-fuzz
 FUZZTIME   ?= 60
+BENCH_RUNS ?= 1
 UNITY      ?= ON
 JOBS       ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
@@ -84,7 +85,7 @@ fuzz: deps
 bench: deps
 	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF
 	cmake --build $(BENCHBUILD) -j $(JOBS)
-	scripts/bench.sh $(BENCHBUILD)
+	BENCH_RUNS=$(BENCH_RUNS) scripts/bench.sh $(BENCHBUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""The verdict of `make bench`: each figure's product time against its floor.
+
+bench/figures.tsv names every figure: the benchmark binary, the product
+benchmark(s), the floor benchmark(s) and the goal (the largest ratio
+product / floor that meets it). Several benchmarks joined by " + " are
+added up. This script reads the JSON output of one or more runs of the set
+(RUNS/run-N/<binary>.json), works out each figure's ratio per run and prints
+min / median / max, judged on the median. It also lists the benchmarks that
+no figure uses, the figures without a floor or a goal, and flags a floor
+that moved more than 25 % between the runs.
+
+    bench_summary.py summary --table T --runs DIR [--out FILE]
+    bench_summary.py readme  --table T --readme FILE [--write] [--sources DIR]
+
+`readme` checks (or with --write rewrites) the generated list in
+bench/README.md, and with --sources that every benchmark the table names is
+registered somewhere in the bench sources.
+"""
+
+import argparse
+import json
+import math
+import re
+import statistics
+import sys
+from pathlib import Path
+
+FLOOR_MOVE_LIMIT = 0.25
+BEGIN = "<!-- figures: generated from figures.tsv by tools/bench_summary.py readme --write -->"
+END = "<!-- end of figures -->"
+
+# Suffixes Google Benchmark appends to a registered name.
+_SUFFIX = re.compile(r"/(iterations|repeats|min_time|min_warmup_time|real_time|manual_time|threads):[^/]*")
+_AGGREGATE = re.compile(r"_(mean|median|stddev|cv)$")
+_TIMING = re.compile(r"/(real_time|manual_time)$")
+_UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+class Figure:
+    def __init__(self, line_no, figure, binary, product, floor, goal):
+        self.line_no = line_no
+        self.figure = figure
+        self.binary = binary
+        self.product = [p.strip() for p in product.split(" + ") if p.strip()]
+        self.floor = [f.strip() for f in floor.split(" + ") if f.strip()]
+        self.goal = float(goal) if goal else None
+
+
+def read_table(path):
+    figures = []
+    for no, raw in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if not raw.strip() or raw.startswith("#"):
+            continue
+        cols = raw.split("\t")
+        if len(cols) != 5:
+            raise SystemExit(f"{path}:{no}: expected 5 tab-separated columns, found {len(cols)}")
+        if cols[0] == "figure":
+            continue
+        try:
+            figures.append(Figure(no, *[c.strip() for c in cols]))
+        except ValueError:
+            raise SystemExit(f"{path}:{no}: the goal {cols[4]!r} is no number")
+    return figures
+
+
+def base_name(name):
+    name = _AGGREGATE.sub("", _SUFFIX.sub("", name))
+    return _TIMING.sub("", name)
+
+
+def read_run(folder):
+    """{binary: {benchmark: milliseconds}} of one run; repetitions give their median."""
+    times = {}
+    for path in sorted(Path(folder).glob("*.json")):
+        try:
+            data = json.loads(path.read_text(encoding="utf-8"))
+        except (OSError, ValueError) as e:
+            print(f"warning: {path} is no benchmark output ({e})", file=sys.stderr)
+            continue
+        samples, medians = {}, {}
+        for b in data.get("benchmarks", []):
+            if b.get("error_occurred"):
+                continue
+            ms = float(b.get("real_time", 0.0)) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
+            name = base_name(b.get("run_name") or b["name"])
+            if b.get("run_type") == "aggregate":
+                if b.get("aggregate_name") == "median":
+                    medians[name] = ms
+            else:
+                samples.setdefault(name, []).append(ms)
+        binary = {n: statistics.median(v) for n, v in samples.items()}
+        binary.update(medians)
+        times[path.stem] = binary
+    return times
+
+
+def total(run, binary, names):
+    values = run.get(binary, {})
+    if not names or any(n not in values for n in names):
+        return None
+    return sum(values[n] for n in names)
+
+
+def fmt_ms(v):
+    return "-" if v is None else (f"{v:.1f}" if v >= 10 else f"{v:.2f}")
+
+
+def fmt_ratio(v):
+    return "-" if v is None else f"{v:.2f}"
+
+
+def summary(figures, runs):
+    rows, notes = [], []
+    used = set()
+    for f in figures:
+        used.update((f.binary, n) for n in f.product + f.floor)
+        products = [total(r, f.binary, f.product) for r in runs]
+        floors = [total(r, f.binary, f.floor) for r in runs]
+        ratios = [p / fl for p, fl in zip(products, floors) if p is not None and fl is not None and fl > 0]
+        present = [p for p in products if p is not None]
+        if not present:
+            verdict = "not run"
+        elif not f.floor:
+            verdict = "no floor"
+        elif not ratios:
+            verdict = "floor not run"
+        elif f.goal is None:
+            verdict = "no goal"
+        else:
+            verdict = "met" if statistics.median(ratios) <= f.goal else "NOT MET"
+        fl = [x for x in floors if x is not None]
+        if len(fl) > 1 and min(fl) > 0 and (max(fl) - min(fl)) / min(fl) > FLOOR_MOVE_LIMIT:
+            moved = (max(fl) - min(fl)) / min(fl)
+            notes.append(f"floor of '{f.figure}' moved {moved * 100:.0f} % between runs "
+                         f"({fmt_ms(min(fl))}-{fmt_ms(max(fl))} ms): warm-up, a cache or a file left behind?")
+            verdict += " (floor moved)"
+        rows.append([
+            f.figure,
+            fmt_ms(statistics.median(present)) if present else "-",
+            fmt_ms(statistics.median(fl)) if fl else "-",
+            " / ".join(fmt_ratio(x) for x in (min(ratios), statistics.median(ratios), max(ratios))) if ratios else "-",
+            "-" if f.goal is None else f"<= {f.goal:g}",
+            verdict,
+        ])
+    unused = sorted({(b, n) for r in runs for b, names in r.items() for n in names} - used)
+    return rows, notes, unused
+
+
+def render(rows, notes, unused, run_count):
+    head = ["figure", "product ms", "floor ms", "ratio min / median / max", "goal", "verdict"]
+    widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(len(head))]
+    line = lambda r: "| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |"
+    out = [f"## Benchmark summary ({run_count} run{'s' if run_count != 1 else ''}; times are medians, "
+           "ratios judged on the median)", "", line(head), "|" + "|".join("-" * (w + 2) for w in widths) + "|"]
+    out += [line(r) for r in rows]
+    met = sum(1 for r in rows if r[5].startswith("met"))
+    judged = sum(1 for r in rows if r[5].startswith(("met", "NOT MET")))
+    out += ["", f"{met} of {judged} judged figures meet their goal."]
+    if notes:
+        out += ["", "Flagged:"] + [f"- {n}" for n in notes]
+    if unused:
+        out += ["", "Benchmarks in no figure (no floor or goal of their own):"]
+        out += [f"- {b}: {n}" for b, n in unused]
+    return "\n".join(out) + "\n"
+
+
+def readme_block(figures):
+    lines = [BEGIN, ""]
+    for f in figures:
+        goal = "no goal" if f.goal is None else f"goal within {f.goal:g} ×"
+        floor = " + ".join(f"`{n}`" for n in f.floor) or "no floor"
+        lines.append(f"- {f.figure}: `{f.binary}`, " + " + ".join(f"`{n}`" for n in f.product)
+                     + f" against {floor}; {goal}.")
+    lines += ["", END]
+    return "\n".join(lines)
+
+
+def registered_anywhere(name, sources_text):
+    parts = name.split("/")
+    key = parts[1] if parts[0] in ("Store", "Plain", "SQLite") and len(parts) > 1 else parts[0]
+    key = key.split("::")[-1]
+    return key in sources_text
+
+
+def cmd_readme(args):
+    figures = read_table(args.table)
+    path = Path(args.readme)
+    text = path.read_text(encoding="utf-8")
+    if BEGIN not in text or END not in text:
+        raise SystemExit(f"{path}: the markers of the generated list are missing")
+    head, rest = text.split(BEGIN, 1)
+    _, tail = rest.split(END, 1)
+    wanted = head + readme_block(figures) + tail
+    problems = []
+    if args.sources:
+        sources = "\n".join(p.read_text(encoding="utf-8", errors="replace")
+                            for p in Path(args.sources).rglob("*.cpp"))
+        for f in figures:
+            for n in f.product + f.floor:
+                if not registered_anywhere(n, sources):
+                    problems.append(f"{args.table}:{f.line_no}: no benchmark registers '{n}'")
+    if args.write:
+        path.write_text(wanted, encoding="utf-8")
+    elif wanted != text:
+        problems.append(f"{path} does not match {args.table}: run tools/bench_summary.py readme --write")
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+def cmd_summary(args):
+    figures = read_table(args.table)
+    run_dirs = sorted((p for p in Path(args.runs).glob("run-*") if p.is_dir()),
+                      key=lambda p: int(p.name.split("-")[1]) if p.name.split("-")[1].isdigit() else math.inf)
+    if not run_dirs:
+        raise SystemExit(f"no runs under {args.runs}")
+    runs = [read_run(d) for d in run_dirs]
+    text = render(*summary(figures, runs), len(runs))
+    print(text, end="")
+    if args.out:
+        Path(args.out).write_text(text, encoding="utf-8")
+    return 0
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    sub = p.add_subparsers(dest="cmd", required=True)
+    s = sub.add_parser("summary")
+    s.add_argument("--table", required=True)
+    s.add_argument("--runs", required=True)
+    s.add_argument("--out")
+    r = sub.add_parser("readme")
+    r.add_argument("--table", required=True)
+    r.add_argument("--readme", required=True)
+    r.add_argument("--write", action="store_true")
+    r.add_argument("--sources")
+    args = p.parse_args(argv)
+    return cmd_summary(args) if args.cmd == "summary" else cmd_readme(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
