@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/core/Rounding.h"
+#include "documents/core/PositionBetrag.h"
 #include "printengine/core/PrintEngine.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -17,19 +18,13 @@ void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag) {
     if (flag == 0) pp.NewLine(0.5);
 }
 
-void ApplyPosRabatt(qint16 pa, GLTyp::PosSatz& p) {
-    if (std::fabs(p.Rab) <= 0.0001) return;
-    const auto weniger = [&](double wert) {
-        return BIBModul01::RundenNachText(wert - wert * p.Rab / 100.0, {});
-    };
+void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep) {
+    if (std::fabs(rab) <= 0.0001) return;
     if (pa > 0) {
-        p.Lo = weniger(p.Lo);
-        p.So = weniger(p.So);
-        p.EP = p.Lo + p.So;
-    } else {
-        p.EP = weniger(p.EP);
+        lo = BIBModul01::RundenNachText(lo - lo * rab / 100.0, {});
+        so = BIBModul01::RundenNachText(so - so * rab / 100.0, {});
     }
-    p.Rab = 0;
+    ep = modZk4_01::NettoEinheitspreis(ep, rab);
 }
 
 void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag) {

@@ -1,6 +1,6 @@
 // Small print blocks that the document bodies share: amounts as printed
 // (or dots with prices off), the half line before a block, a position's
-// discount taken into its price, the second-currency amount in brackets, and
+// discount shown folded into its price, the second-currency amount in brackets, and
 // the VAT-group table of an invoice with the spreading of a surcharge onto it.
 #pragma once
 
@@ -45,11 +45,13 @@ QString FormatBetrag(const QList<QVariant>& druckOpt, double wert, int laenge, c
 // Half a line down when `flag` is 0 (the bodies pass option 3).
 void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag);
 
-// Takes a position's discount into its price: with `pa` above 0 the wage and
-// other shares each lose `Rab` percent (rounded to the default decimals) and
-// the price is their sum, otherwise the price alone loses it; `Rab` is 0
-// afterwards. Nothing changes for a discount of 0.0001 % or less.
-void ApplyPosRabatt(qint16 pa, GLTyp::PosSatz& position);
+// Shows a position's discount of `rab` percent folded into its prices (print
+// option 16 off): the price becomes the position's price after the discount
+// (NettoEinheitspreis), and with `pa` above 0 the wage and other shares each
+// lose `rab` percent (rounded to the default decimals). Only what is shown
+// changes: the amount stays the position's own, computed with its discount.
+// Nothing changes for a discount of 0.0001 % or less.
+void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep);
 
 // Adds to the base of every group in use (a base above 0.0001 in magnitude)
 // its share of `betrag`.

@@ -189,11 +189,11 @@ void Umrechnen(double kurs, qint16 pa, double& lo, double& so, double& ep) {
     }
 }
 
-// Steps before the line: the discount, the currency, the amounts and sums.
+// Steps before the line: the currency, the amounts and sums. The amounts
+// are the position's own, with its discount, whatever the print options.
 Betraege Vorbereiten(Kontext& k, GLTyp::PosSatz& p) {
     DokumentStand& d = k.d;
     const qint16 modus = d.waehrung.WaehrungsModus;
-    if (!An(k.druck, 16)) zk::docprint::ApplyPosRabatt(d.pa, p);
     Betraege b;
     b.hw = Zeilenbetrag(p, p.EP);  // before any conversion
     if (modus == 1) Umrechnen(d.waehrung.Kurs, d.pa, p.Lo, p.So, p.EP);
@@ -223,13 +223,22 @@ Betraege Vorbereiten(Kontext& k, GLTyp::PosSatz& p) {
         }
         d.summen.zwischen += b.betrag;
         d.summen.gruppe += b.betrag;
-        d.summen.posRabatt += b.rabatt;
+        if (An(k.druck, 16)) d.summen.posRabatt += b.rabatt;  // the recap notes shown discounts
     }
     if (k.regeln.ustGruppen && p.UstGr >= 0 && p.UstGr < qint16(d.ust.size())) {
         d.ust[std::size_t(p.UstGr)].basis += b.betrag;
         d.ustHW[std::size_t(p.UstGr)].basis += b.hw;
     }
     return b;
+}
+
+// With discounts not shown (option 16 off) the prices shown are those after
+// the discount and the line shows none; the amounts stay as computed.
+void RabattInPreisZeigen(Kontext& k, GLTyp::PosSatz& p, Betraege& b) {
+    if (An(k.druck, 16)) return;
+    zk::docprint::ApplyPosRabatt(k.d.pa, p.Rab, p.Lo, p.So, p.EP);
+    zk::docprint::ApplyPosRabatt(k.d.pa, p.Rab, b.loFW, b.soFW, b.epFW);
+    p.Rab = 0;
 }
 
 void UstGruppeDrucken(Kontext& k, const GLTyp::PosSatz& p) {
@@ -339,7 +348,11 @@ void NurEinheitspreis(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b, do
 void Position(Kontext& k, GLTyp::PosSatz& p, const zk::docprint::NachPosition& nach) {
     const DokumentStand& d = k.d;
     if (k.regeln.mengeNullAuslassen && k.druck.DruckOpt.value(28).toInt() != 0 && p.Mg == 0) return;
-    const Betraege b = Vorbereiten(k, p);
+    Betraege b = Vorbereiten(k, p);
+    // The e-invoice takes the position as computed: its prices in the printed
+    // currency with its discount.
+    const GLTyp::PosSatz gerechnet = p;
+    RabattInPreisZeigen(k, p, b);
     const double hoehe = d.pa > 0 || d.waehrung.WaehrungsModus == 2 ? 200 : 100;
     k.pp.NeedSpace(hoehe);
     k.pp.SetFont(std::nullopt, 10.0, k.regeln.immerFett || An(k.druck, 2));
@@ -352,7 +365,7 @@ void Position(Kontext& k, GLTyp::PosSatz& p, const zk::docprint::NachPosition& n
         LohnSonstiges(k, p, b);
     else
         NurEinheitspreis(k, p, b, hoehe);
-    if (nach) nach(p, b.betrag);
+    if (nach) nach(gerechnet, b.betrag);
 }
 
 }  // namespace PositionsZeilenDetail

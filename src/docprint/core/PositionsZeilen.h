@@ -37,7 +37,8 @@ extern const ZeilenRegeln kBestellZeilen;    // purchase orders
 extern const ZeilenRegeln kRechnungsZeilen;  // invoices
 
 // Called after every printed ordinary position with the position as its
-// line left it and its amount.
+// amount was computed (its prices in the printed currency, its discount kept
+// whether option 16 shows it or not) and that amount.
 using NachPosition = std::function<void(const GLTyp::PosSatz& position, double zeilenbetrag)>;
 
 // Prints row `n` of `positionen` (rows 1 .. `anzahl`) of `dokument`.

@@ -20,13 +20,20 @@ double Endlich(double x) {
     return x;
 }
 
+// The project's decimals of amounts, at least 2.
+qint16 Nachkommastellen() { return std::max<qint16>(zk::currentProject().gProjNk, 2); }
+
 }  // namespace PositionBetragDetail
+
+double NettoEinheitspreis(double ep, double rab) {
+    return BIBModul01::RundenKaufm(ep - ep / 100.0 * rab, PositionBetragDetail::Nachkommastellen());
+}
 
 void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, double ekPreis, double& betrag,
                     double& kosten, QVariant& rabattBetrag) {
     namespace D = PositionBetragDetail;
     // The rounding of RundenNachText with the project's decimals as its text.
-    const qint16 nk = std::max<qint16>(zk::currentProject().gProjNk, 2);
+    const qint16 nk = D::Nachkommastellen();
     const auto r = [nk](double x) { return D::Endlich(BIBModul01::RundenKaufm(D::Endlich(x), nk)); };
     try {
         if (wp == QLatin1String("W")) {

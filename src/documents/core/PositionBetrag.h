@@ -19,4 +19,9 @@ namespace modZk4_01 {
 void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, double ekPreis, double& betrag,
                     double& kosten, QVariant& rabattBetrag);
 
+// The unit price `ep` after the discount of `rab` percent, rounded to the
+// project's decimals as amount mode 1 rounds it before multiplying: in that
+// mode the amount is this price times the quantity, rounded.
+double NettoEinheitspreis(double ep, double rab);
+
 }  // namespace modZk4_01

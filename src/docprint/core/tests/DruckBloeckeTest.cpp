@@ -1,8 +1,9 @@
 // The small shared print blocks: dots for hidden prices, a position's
-// discount taken into its price, a surcharge spread onto the VAT groups in
+// discount shown folded into its price, a surcharge spread onto the VAT groups in
 // use, and the bracketed second-currency amount on the display list.
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "docprint/core/DruckBloecke.h"
 #include "printengine/core/PrintEngine.h"
 #include "testsupport/Fixture.h"
@@ -26,29 +27,29 @@ TEST_F(DruckBloecke, AmountsPrintOrAreDotsWithPricesOff) {
     EXPECT_EQ(FormatBetrag(optionen(0), 1234.5, 12, kBetragFormat), QString(12, QLatin1Char('.')));
 }
 
-TEST_F(DruckBloecke, ADiscountGoesIntoThePrice) {
+// The price shown is the position's price after its discount, never the sum
+// of the reduced shares (a price may hold a group discount the shares do not).
+TEST_F(DruckBloecke, ADiscountIsShownFoldedIntoThePrice) {
     struct Fall {
-        qint16 pa;
+        qint16 pa, nk;
         double lo, so, ep, rab;
         double lo2, so2, ep2;
     };
     const Fall faelle[] = {
-        {1, 60, 40, 100, 10, 54, 36, 90},        // shares each reduced, price their sum
-        {0, 60, 40, 100, 10, 60, 40, 90},        // the price alone
-        {1, 10.005, 0, 10.005, 50, 5, 0, 5},     // each share rounded to the default decimals
-        {0, 60, 40, 100, 0.00005, 60, 40, 100},  // too small: nothing changes
+        {1, 2, 60, 40, 100, 10, 54, 36, 90},                   // shares each reduced, price on its own
+        {1, 2, 32.50, 28.90, 58.33, 10, 29.25, 26.01, 52.50},  // the price holds a group discount
+        {0, 2, 60, 40, 100, 10, 60, 40, 90},                   // the price alone
+        {0, 3, 0, 0, 58.33, 10, 0, 0, 52.497},                 // to the project's decimals
+        {1, 2, 10.005, 0, 10.005, 50, 5, 0, 5},                // each share rounded to the default decimals
+        {0, 2, 60, 40, 100, 0.00005, 60, 40, 100},             // too small: nothing changes
     };
     for (const Fall& f : faelle) {
-        GLTyp::PosSatz p{};
-        p.Lo = f.lo;
-        p.So = f.so;
-        p.EP = f.ep;
-        p.Rab = f.rab;
-        ApplyPosRabatt(f.pa, p);
-        EXPECT_DOUBLE_EQ(p.Lo, f.lo2);
-        EXPECT_DOUBLE_EQ(p.So, f.so2);
-        EXPECT_DOUBLE_EQ(p.EP, f.ep2);
-        EXPECT_EQ(p.Rab, f.rab > 0.0001 ? 0.0 : f.rab);
+        zk::currentProject().gProjNk = f.nk;
+        double lo = f.lo, so = f.so, ep = f.ep;
+        ApplyPosRabatt(f.pa, f.rab, lo, so, ep);
+        EXPECT_DOUBLE_EQ(lo, f.lo2);
+        EXPECT_DOUBLE_EQ(so, f.so2);
+        EXPECT_DOUBLE_EQ(ep, f.ep2);
     }
 }
 

@@ -1,0 +1,154 @@
+// The amounts a printed quote and invoice show are the document's own: under
+// every print option that changes how prices and discounts are shown
+// (discounts shown or folded into the price, price split into wage and other
+// or not), in both amount modes and with two and three decimals, each printed
+// position amount is the position's amount as the position editor computes
+// it, and the printed sums add those up.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/Rounding.h"
+#include "docprint/core/tests/DruckLaufTestSupport.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/PositionBetrag.h"
+#include "printengine/core/PrintEngine.h"
+#include "ui/core/InputMaskRules.h"
+
+namespace DruckBetraegeTestDetail {
+
+namespace A = modZk4_01::DokumentArt;
+using zk::test::Pos;
+using zk::test::TestBeleg;
+
+// A position with its wage and other shares.
+GLTyp::PosSatz Geteilt(const char* artNr, const char* text, double mg, double lo, double so, double ep,
+                       double rab) {
+    GLTyp::PosSatz p = Pos("", artNr, text, mg, ep, "", rab);
+    p.Lo = lo;
+    p.So = so;
+    p.EH = QStringLiteral("m²  ");
+    return p;
+}
+
+// The tiles' price of 58.33 holds the article's group discount of 5 % that
+// the wage and other shares (61.40) do not; the row gives 10 % more.
+std::vector<GLTyp::PosSatz> Positionen() {
+    return {Geteilt("F001", "Fliesen", 3, 32.50, 28.90, 58.33, 10),
+            Geteilt("M002", "Mörtel", 7, 2.00, 2.34, 4.34, 3.5), Geteilt("Z003", "Ziegel", 12, 10, 5, 15, 0),
+            Pos("SG", "", "")};
+}
+
+QString Text(double betrag) { return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.00")); }
+
+struct Fall {
+    qint16 art;
+    bool rabatteZeigen;  // print option 16
+    qint16 pa;           // the price split into wage and other
+    qint16 modus;        // the project's amount mode
+    qint16 nk;           // the project's decimals
+};
+
+std::string Name(const Fall& f) {
+    return std::string(f.art == A::Anbot ? "Anbot" : "Rechnung") + (f.rabatteZeigen ? " Rabatte" : " ohne") +
+           " pa" + std::to_string(f.pa) + " Modus" + std::to_string(f.modus) + " nk" + std::to_string(f.nk);
+}
+
+class DruckBetraege : public zk::test::Fixture, public ::testing::WithParamInterface<Fall> {
+protected:
+    DruckBetraege() {
+        zk::currentProject().gProjekt = projekt;
+        zk::folderSettings().glTmpPf = folder();
+    }
+    // The amounts right-aligned at the amount column, page by page, in order.
+    QStringList betragsSpalte() const {
+        static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]+,[0-9]+$"));
+        QStringList texte;
+        const double rechts = druck.PP()->OriginX() + druck.Spalten[4];
+        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
+            for (const auto& item : seite.items)
+                if (betrag.match(item.text.trimmed()).hasMatch() &&
+                    std::fabs(item.box.right() - rechts) < 1.0)
+                    texte << item.text.trimmed();
+        return texte;
+    }
+    static QString Zeile(const QStringList& zeilen, const QString& anfang) {
+        for (const QString& z : zeilen)
+            if (z.startsWith(anfang)) return z;
+        return {};
+    }
+    static std::string LetzteZahl(const QString& zeile) {
+        return zeile.section(QLatin1Char(' '), -1).toStdString();
+    }
+
+    QString projekt = path(QStringLiteral("BAU"));
+    zk::grid::GridModel liste;
+    zk::print::PrintOutputSlot::Scope<zk::test::AusgabeAufzeichnung> ausgabe;
+    zk::docprint::Zk4DruckenCls druck;
+};
+
+TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
+    const Fall f = GetParam();
+    zk::currentProject().gRabBerArt = f.modus;
+    zk::currentProject().gProjNk = f.nk;
+    TestBeleg b{QStringLiteral("D1"), Positionen(), {{16, f.rabatteZeigen ? -1 : 0}}};
+    b.pa = f.pa;
+    const QStringList zeilen = zk::test::BelegeDrucken(projekt, f.art, {b}, liste, druck);
+
+    QStringList erwartet;
+    double netto = 0;
+    for (const GLTyp::PosSatz& p : Positionen()) {
+        if (p.ZTyp.trimmed() == QLatin1String("SG")) continue;
+        double betrag = 0, kosten = 0;
+        QVariant rabatt;
+        modZk4_01::RechneZkBetrag(p.Wp, p.Mg, p.EP, p.Rab, 0, betrag, kosten, rabatt);
+        erwartet << Text(betrag);
+        netto += betrag;
+    }
+    const QStringList spalte = betragsSpalte();
+    ASSERT_GE(spalte.size(), erwartet.size()) << zeilen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(spalte.mid(0, int(erwartet.size())), erwartet);
+    if (f.pa > 0 && !f.rabatteZeigen) {
+        // The tiles: the shares each lose the row's discount, the price is the
+        // position's price after it.
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Lohn 29,25")))
+            << zeilen.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Sonstiges 26,01")));
+    }
+
+    netto = BIBModul01::RundenKaufm(netto, 2);
+    const double ust = BIBModul01::RundenKaufm(netto * 0.2, 2);
+    EXPECT_EQ(LetzteZahl(Zeile(zeilen, QStringLiteral("LEISTUNGSSUMME"))), Text(netto).toStdString());
+    const QString brutto =
+        f.art == A::Anbot ? QStringLiteral("ANGEBOTSPREIS") : QStringLiteral("Forderungsbetrag");
+    EXPECT_EQ(LetzteZahl(Zeile(zeilen, brutto)), Text(netto + ust).toStdString());
+    const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(f.art);
+    EXPECT_NEAR(modZk4_01::DokumentKopf(info, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")))
+                    .f64(modZk4_01::KopfRolle::Betrag),
+                netto + ust, 0.005);
+    EXPECT_EQ(liste.text(8, 1).toStdString(), Text(netto + ust).toStdString());
+}
+
+std::vector<Fall> Faelle() {
+    std::vector<Fall> faelle;
+    for (qint16 art : {qint16(A::Anbot), qint16(A::Rechnung)})
+        for (bool rabatte : {true, false})
+            for (qint16 pa : {0, 1})
+                for (qint16 modus : {1, 2})
+                    for (qint16 nk : {2, 3}) faelle.push_back({art, rabatte, pa, modus, nk});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Optionen, DruckBetraege, ::testing::ValuesIn(Faelle()),
+                         [](const ::testing::TestParamInfo<Fall>& i) {
+                             std::string n = Name(i.param);
+                             for (char& c : n)
+                                 if (c == ' ') c = '_';
+                             return n;
+                         });
+
+}  // namespace DruckBetraegeTestDetail
