@@ -140,11 +140,10 @@ void RechnungsKoerper::Drucken(Zk4DruckenCls& druck, DruckDokument& dokument) {
     d.ustHW = d.ust;
     d.SummenLeeren();
 
-    const bool rabatte = druck.DruckOpt.value(16).toInt() != 0;
-    const NachPosition eZeile = [&druck, rabatte](const GLTyp::PosSatz& p, double betrag) {
+    const NachPosition eZeile = [&druck](const GLTyp::PosSatz& p, double betrag) {
         if (!druck.ERechnung) return;
         const qint16 g = p.UstGr >= 0 && p.UstGr < qint16(druck.Dok.ust.size()) ? p.UstGr : 0;
-        druck.ERechnungsZeilen.Aufnehmen(p, betrag, rabatte, druck.Dok.ust[std::size_t(g)].prozent);
+        druck.ERechnungsZeilen.Aufnehmen(p, betrag, druck.Dok.ust[std::size_t(g)].prozent);
     };
     double zahlbetrag = 0;
     for (int n = 1; n <= anzahl; ++n) {

@@ -1,5 +1,7 @@
 #include "einvoice/core/CiiXml.h"
 
+#include <cmath>
+
 #include "base/xml/XmlDocument.h"
 
 namespace CiiXmlDetail {
@@ -77,13 +79,32 @@ void Zeile(pugi::xml_node transaktion, const zk::einvoice::Zeile& z) {
     pugi::xml_node produkt = Kind(n, "ram:SpecifiedTradeProduct");
     if (!z.artNr.isEmpty()) Text(produkt, "ram:SellerAssignedID", z.artNr);
     Text(produkt, "ram:Name", z.text);
-    Text(Kind(Kind(n, "ram:SpecifiedLineTradeAgreement"), "ram:NetPriceProductTradePrice"),
-         "ram:ChargeAmount", Wert(z.preis, 4));
+    pugi::xml_node vereinbarung = Kind(n, "ram:SpecifiedLineTradeAgreement");
+    if (z.bruttoPreis) {
+        pugi::xml_node brutto = Kind(vereinbarung, "ram:GrossPriceProductTradePrice");
+        Text(brutto, "ram:ChargeAmount", Wert(*z.bruttoPreis, 4));
+        pugi::xml_node abschlag = Kind(brutto, "ram:AppliedTradeAllowanceCharge");
+        Text(Kind(abschlag, "ram:ChargeIndicator"), "udt:Indicator", QStringLiteral("false"));
+        Text(abschlag, "ram:ActualAmount", Wert(*z.bruttoPreis - z.preis, 4));
+    }
+    pugi::xml_node netto = Kind(vereinbarung, "ram:NetPriceProductTradePrice");
+    Text(netto, "ram:ChargeAmount", Wert(z.preis, 4));
+    if (z.basisMenge > 0)
+        zk::xml::SetXmlText(
+            Text(netto, "ram:BasisQuantity", Wert(z.basisMenge, 4)).append_attribute("unitCode"), z.einheit);
     pugi::xml_node menge =
         Text(Kind(n, "ram:SpecifiedLineTradeDelivery"), "ram:BilledQuantity", Wert(z.menge, 4));
     zk::xml::SetXmlText(menge.append_attribute("unitCode"), z.einheit);
     pugi::xml_node abrechnung = Kind(n, "ram:SpecifiedLineTradeSettlement");
     Steuer(Kind(abrechnung, "ram:ApplicableTradeTax"), z.kategorie);
+    if (z.nachlass != 0) {
+        pugi::xml_node a = Kind(abrechnung, "ram:SpecifiedTradeAllowanceCharge");
+        Text(Kind(a, "ram:ChargeIndicator"), "udt:Indicator",
+             z.nachlass < 0 ? QStringLiteral("true") : QStringLiteral("false"));
+        Text(a, "ram:ActualAmount", Betrag(std::fabs(z.nachlass)));
+        if (z.nachlass > 0) Text(a, "ram:ReasonCode", QStringLiteral("95"));  // discount
+        Text(a, "ram:Reason", z.nachlassGrund);
+    }
     Text(Kind(abrechnung, "ram:SpecifiedTradeSettlementLineMonetarySummation"), "ram:LineTotalAmount",
          Betrag(z.betrag));
 }

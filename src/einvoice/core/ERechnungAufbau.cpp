@@ -9,6 +9,7 @@
 #include "base/core/TextCatalogue.h"
 #include "documents/core/UidNummer.h"
 #include "einvoice/core/Einheiten.h"
+#include "einvoice/core/ZeilenPreis.h"
 
 namespace ERechnungAufbauDetail {
 
@@ -201,12 +202,17 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
         z.nr = ++nr;
         z.artNr = p.ArtNr;
         z.text = p.Text.isEmpty() ? p.ArtNr : p.Text;
-        // A net price is never negative: a credit line counts its quantity down.
-        const bool negativ = p.EP < 0;
-        z.menge = negativ ? -p.Menge : p.Menge;
         z.einheit = EinheitCode(p.Einheit);
-        z.preis = negativ ? -p.EP : p.EP;
         z.betrag = Cent(p.Betrag);
+        const ZeilenPreis preis = ZeilenPreisBilden(p.Menge, p.EP, p.Rab, z.betrag);
+        z.menge = preis.menge;
+        z.preis = preis.preis;
+        z.basisMenge = preis.basisMenge;
+        z.bruttoPreis = preis.bruttoPreis;
+        z.nachlass = preis.nachlass;
+        if (std::fabs(z.nachlass) >= D::kCentRest)
+            z.nachlassGrund =
+                std::fabs(p.Rab) > D::kProzentGleich ? D::Fuellen(96535, {D::Zahl(p.Rab)}) : zk::Txt(96534);
         auto it = std::find_if(r.steuern.begin(), r.steuern.end(), [&](const SteuerGruppe& s) {
             return std::fabs(s.kategorie.prozent - p.UstProzent) <= D::kProzentGleich;
         });

@@ -2,6 +2,8 @@
 // and its print options, the seller, the VAT groups of the VAT block and the
 // lines collected while printing.
 //
+// Each line's amount is its printed amount, and its quantity and prices give
+// that amount to the cent as a receiver recomputes it (ZeilenPreis.h).
 // The XML's totals are the printed ones: each VAT group's base is its
 // printed base; what a group's base holds beyond its lines (the surcharges
 // and reductions of the recap spread onto it) becomes a document charge or

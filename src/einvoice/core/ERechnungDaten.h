@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace zk::einvoice {
@@ -32,13 +33,19 @@ struct Kategorie {
     QString grundCode;  // its code of the VATEX list
 };
 
+// A line: betrag = menge x preis / basisMenge - nachlass, each product in
+// cents (see ZeilenPreis.h).
 struct Zeile {
     int nr = 0;
     QString artNr;
     QString text;
     double menge = 0;
-    QString einheit;  // UN/ECE Recommendation 20 code
-    double preis = 0;
+    QString einheit;                    // UN/ECE Recommendation 20 code
+    double preis = 0;                   // net price
+    double basisMenge = 0;              // the quantity the net price is for, 0: one unit
+    std::optional<double> bruttoPreis;  // gross price, its price discount down to the net price
+    double nachlass = 0;                // line allowance (above 0) or charge (below 0)
+    QString nachlassGrund;
     double betrag = 0;
     Kategorie kategorie;
 };

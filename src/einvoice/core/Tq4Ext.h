@@ -16,15 +16,16 @@
 #include <vector>
 
 // One line of an e-invoice: one printed position with an article number or a
-// text, its prices as the position line printed them (after its discount).
+// text, its price and discount as its amount was computed.
 struct ERechnungPosition {
     QString ArtNr;          // article number, trimmed
     QString Text;           // short text, trimmed
     double Menge = 0;       // quantity
     QString Einheit;        // unit as the position holds it, trimmed ("Stk", "m2")
-    double EP = 0;          // unit price after the discount
+    double EP = 0;          // unit price before the position's discount
     double UstProzent = 0;  // VAT percent of the position's group
     double Betrag = 0;      // line amount as printed
+    double Rab = 0;         // the position's discount in percent
 };
 
 // One VAT group in use (one column of the VAT table), in group order, with

@@ -42,6 +42,57 @@ struct Gelesen {
     long long summe(const char* name) const { return Cents(summen.child(name)); }
 };
 
+// A value as a receiver reads it, in cents, rounded half away from zero
+// (with room for the binary error of a product).
+inline long long CentsVon(double wert) { return std::llround(wert * 100.0 + (wert < 0 ? -1e-7 : 1e-7)); }
+
+// Each line recomputed as a receiver recomputes it: quantity (BT-129) times
+// net price (BT-146) over base quantity (BT-149), plus the line charges, less
+// the line allowances, against the line amount (BT-131), in cents; the net
+// price is the gross price (BT-148) less its price discount (BT-147), neither
+// negative. Returns the line amounts in cents.
+inline std::vector<long long> ZeilenPruefen(const QByteArray& xml) {
+    Gelesen g(xml);
+    std::vector<long long> betraege;
+    for (pugi::xml_node z : g.zeilen) {
+        const std::string id = z.child("ram:AssociatedDocumentLineDocument").child_value("ram:LineID");
+        const pugi::xml_node vereinbarung = z.child("ram:SpecifiedLineTradeAgreement");
+        const pugi::xml_node netto = vereinbarung.child("ram:NetPriceProductTradePrice");
+        const double preis = netto.child("ram:ChargeAmount").text().as_double();
+        const pugi::xml_node basisKnoten = netto.child("ram:BasisQuantity");
+        const double basis = basisKnoten ? basisKnoten.text().as_double() : 1.0;
+        const pugi::xml_node mengeKnoten =
+            z.child("ram:SpecifiedLineTradeDelivery").child("ram:BilledQuantity");
+        const double menge = mengeKnoten.text().as_double();
+        EXPECT_GE(preis, 0) << "BR-27 line " << id;
+        EXPECT_GT(basis, 0) << "line " << id;
+        if (basisKnoten)
+            EXPECT_STREQ(basisKnoten.attribute("unitCode").value(), mengeKnoten.attribute("unitCode").value())
+                << "BT-150 = BT-130, line " << id;
+        if (const pugi::xml_node brutto = vereinbarung.child("ram:GrossPriceProductTradePrice")) {
+            const double b = brutto.child("ram:ChargeAmount").text().as_double();
+            const double abschlag =
+                brutto.child("ram:AppliedTradeAllowanceCharge").child("ram:ActualAmount").text().as_double();
+            EXPECT_GE(b, 0) << "BR-28 line " << id;
+            EXPECT_NEAR(b - abschlag, preis, 1e-9) << "BT-146 = BT-148 - BT-147, line " << id;
+        }
+        const pugi::xml_node s = z.child("ram:SpecifiedLineTradeSettlement");
+        long long erwartet = CentsVon(menge * preis / basis);
+        for (pugi::xml_node a : s.children("ram:SpecifiedTradeAllowanceCharge")) {
+            const bool zuschlag =
+                std::string(a.child("ram:ChargeIndicator").child_value("udt:Indicator")) == "true";
+            EXPECT_FALSE(std::string(a.child_value("ram:Reason")).empty()) << "BR-44 line " << id;
+            erwartet += (zuschlag ? 1 : -1) * Cents(a.child("ram:ActualAmount"));
+        }
+        const long long betrag =
+            Cents(s.child("ram:SpecifiedTradeSettlementLineMonetarySummation").child("ram:LineTotalAmount"));
+        EXPECT_EQ(betrag, erwartet) << "BT-131 = BT-129 x BT-146 / BT-149 + charges - allowances, line "
+                                    << id;
+        betraege.push_back(betrag);
+    }
+    return betraege;
+}
+
 // Every total rule of the standard between the XML's amounts.
 inline void SummenregelnPruefen(const QByteArray& xml) {
     Gelesen g(xml);

@@ -9,32 +9,21 @@ namespace ERechnungZeilenTestDetail {
 
 using ERechnungTest::Position;
 
-// A unit price of 100 with a 10 % discount is 90 on the line, whether the
-// printout shows discounts (the position still holds them) or folded the
-// discount into the price before.
-TEST(ERechnungZeilen, ThePriceAfterTheDiscountWithAndWithoutDiscountsShown) {
-    GLTyp::PosSatz mitRabatt = Position("A-1", "Ziegel", 3, "Stk", 100);
-    mitRabatt.Rab = 10;
-    GLTyp::PosSatz eingerechnet = Position("A-1", "Ziegel", 3, "Stk", 90);
-    struct Fall {
-        const char* name;
-        GLTyp::PosSatz position;
-        bool rabatteDargestellt;
-    } const faelle[] = {
-        {"discounts shown", mitRabatt, true},
-        {"discount folded in by the line", eingerechnet, false},
-    };
-    for (const Fall& f : faelle) {
-        const auto zeile = zk::einvoice::PositionZuZeile(f.position, 270, f.rabatteDargestellt, 20);
-        ASSERT_TRUE(zeile) << f.name;
-        EXPECT_DOUBLE_EQ(zeile->EP, 90) << f.name;
-        EXPECT_DOUBLE_EQ(zeile->Betrag, 90 * 3) << f.name;
-        EXPECT_EQ(zeile->ArtNr, QStringLiteral("A-1"));
-        EXPECT_EQ(zeile->Text, QStringLiteral("Ziegel"));
-        EXPECT_EQ(zeile->Einheit, QStringLiteral("Stk"));
-        EXPECT_DOUBLE_EQ(zeile->Menge, 3);
-        EXPECT_DOUBLE_EQ(zeile->UstProzent, 20);
-    }
+// The line takes the position as its amount was computed: its price before
+// the discount, the discount and the printed amount.
+TEST(ERechnungZeilen, ThePositionsPriceDiscountAndPrintedAmount) {
+    GLTyp::PosSatz p = Position("A-1", "Ziegel", 3, "Stk", 100);
+    p.Rab = 10;
+    const auto zeile = zk::einvoice::PositionZuZeile(p, 270, 20);
+    ASSERT_TRUE(zeile);
+    EXPECT_DOUBLE_EQ(zeile->EP, 100);
+    EXPECT_DOUBLE_EQ(zeile->Rab, 10);
+    EXPECT_DOUBLE_EQ(zeile->Betrag, 270);
+    EXPECT_EQ(zeile->ArtNr, QStringLiteral("A-1"));
+    EXPECT_EQ(zeile->Text, QStringLiteral("Ziegel"));
+    EXPECT_EQ(zeile->Einheit, QStringLiteral("Stk"));
+    EXPECT_DOUBLE_EQ(zeile->Menge, 3);
+    EXPECT_DOUBLE_EQ(zeile->UstProzent, 20);
 }
 
 TEST(ERechnungZeilen, NoLineForBlankTextsOrAlternativePositions) {
@@ -51,7 +40,7 @@ TEST(ERechnungZeilen, NoLineForBlankTextsOrAlternativePositions) {
         {"only a number", Position("R-7", "", 1, "psch", 500), true},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(zk::einvoice::PositionZuZeile(f.position, 100, false, 20).has_value(), f.zeile) << f.name;
+        EXPECT_EQ(zk::einvoice::PositionZuZeile(f.position, 100, 20).has_value(), f.zeile) << f.name;
 }
 
 // The count runs over the positions that have a number or a text; at most
@@ -60,18 +49,18 @@ TEST(ERechnungZeilen, CollectsUpTo999LinesAndStartsEmptyForEachInvoice) {
     zk::einvoice::ERechnungZeilen zeilen;
     GLTyp::PosSatz alternativ = Position("A-2", "Alternative", 2, "m2", 40);
     alternativ.Wp = QStringLiteral("W");
-    zeilen.Aufnehmen(Position("", "", 1, "", 1), 1, false, 20);
-    zeilen.Aufnehmen(alternativ, 0, false, 20);
-    zeilen.Aufnehmen(Position("A", "Eins", 1, "Stk", 5), 5, false, 20);
+    zeilen.Aufnehmen(Position("", "", 1, "", 1), 1, 20);
+    zeilen.Aufnehmen(alternativ, 0, 20);
+    zeilen.Aufnehmen(Position("A", "Eins", 1, "Stk", 5), 5, 20);
     EXPECT_EQ(zeilen.Anzahl(), 2);
     ASSERT_EQ(zeilen.Zeilen().size(), 1u);
     EXPECT_EQ(zeilen.Zeilen()[0].Text, QStringLiteral("Eins"));
 
     zeilen.Leeren();
     EXPECT_TRUE(zeilen.Zeilen().empty());
-    for (int i = 0; i < 999; ++i) zeilen.Aufnehmen(Position("A", "x", 1, "Stk", 1), 1, false, 20);
+    for (int i = 0; i < 999; ++i) zeilen.Aufnehmen(Position("A", "x", 1, "Stk", 1), 1, 20);
     EXPECT_EQ(zeilen.Zeilen().size(), 999u);
-    zeilen.Aufnehmen(Position("A", "x", 1, "Stk", 1), 1, false, 20);
+    zeilen.Aufnehmen(Position("A", "x", 1, "Stk", 1), 1, 20);
     EXPECT_EQ(zeilen.Anzahl(), 1000);
     EXPECT_TRUE(zeilen.Zeilen().empty());
 }

@@ -1,0 +1,161 @@
+// The e-invoice of a printed invoice, read back from the hybrid PDF the run
+// wrote as a receiver reads it: every line recomputed from its quantity and
+// prices is the amount the invoice printed for it, and the amount due is the
+// printed one, under every option that changes how prices and discounts are
+// shown, in both amount modes, with two and three decimals.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "docprint/core/tests/DruckLaufTestSupport.h"
+#include "documents/core/DokumentArten.h"
+#include "einvoice/core/tests/CiiPruefung.h"
+#include "einvoice/core/tests/ERechnungTestSupport.h"
+#include "printengine/core/PrintEngine.h"
+
+namespace ERechnungDruckTestDetail {
+
+namespace A = modZk4_01::DokumentArt;
+using zk::test::Pos;
+using zk::test::TestBeleg;
+
+GLTyp::PosSatz Geteilt(const char* artNr, const char* text, double mg, double lo, double so, double ep,
+                       double rab) {
+    GLTyp::PosSatz p = Pos("", artNr, text, mg, ep, "", rab);
+    p.Lo = lo;
+    p.So = so;
+    return p;
+}
+
+// Prices with more decimals than the project, discounts, a price holding a
+// group discount its shares do not, a discount whose price has more decimals.
+std::vector<GLTyp::PosSatz> Positionen() {
+    return {Geteilt("F001", "Fliesen", 3, 32.50, 28.90, 58.33, 10),
+            Geteilt("M002", "Mörtel", 7, 2.00, 2.82, 4.82, 10),
+            Geteilt("S003", "Schrauben", 517, 0.0415, 0, 0.0415, 0),
+            Geteilt("D004", "Dübel", 120, 1.2345, 0, 1.2345, 0),
+            Geteilt("E005", "Estrich", 64.3, 20, 21.9256, 41.9256, 10),
+            Pos("SG", "", "")};
+}
+
+// Cents of an amount as printed ("1.234,56").
+long long Cents(QString text) {
+    text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return std::llround(text.toDouble() * 100);
+}
+
+class ERechnungDruck : public ERechnungTest::Projekt {
+protected:
+    void SetUp() override {
+        ERechnungTest::Projekt::SetUp();
+        zk::folderSettings().glTmpPf = folder();
+        eigeneAdresse();
+    }
+    // Prints invoice `nr` with `positionen` and `optionen` and its e-invoice;
+    // the printed lines.
+    QStringList drucken(const QString& nr, std::vector<GLTyp::PosSatz> positionen,
+                        std::map<int, QVariant> optionen, qint16 pa = 0) {
+        for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
+            optionen.try_emplace(n, v);
+        TestBeleg b{nr, std::move(positionen), std::move(optionen)};
+        b.pa = pa;
+        b.kopf = [](modZk4_01::DokumentKopf& k) {
+            k.setText(modZk4_01::KopfRolle::Titel, QStringLiteral("Rechnung"));
+            k.setText(k.feld(std::string_view("RAdr1")), QStringLiteral("Huber Bau OG"));
+            k.setText(k.feld(std::string_view("RLndCode")), QStringLiteral("AT"));
+        };
+        zk::test::BelegeAnlegen(projekt, A::Rechnung, {b});
+        zk::test::ListeFuellen(liste, {nr});
+        liste.setMarked(1, true);
+        druck.Zk4DruckStart(liste, A::Rechnung, true, false, true);
+        QStringList zeilen;
+        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
+            for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();
+        return zeilen;
+    }
+    // The printed amounts of the positions, in cents, in order.
+    std::vector<long long> positionsBetraege(int anzahl) const {
+        static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]+,[0-9]+$"));
+        std::vector<long long> cents;
+        const double rechts = druck.PP()->OriginX() + druck.Spalten[4];
+        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
+            for (const auto& item : seite.items)
+                if (int(cents.size()) < anzahl && betrag.match(item.text.trimmed()).hasMatch() &&
+                    std::fabs(item.box.right() - rechts) < 1.0)
+                    cents.push_back(Cents(item.text.trimmed()));
+        return cents;
+    }
+    // The XML as a receiver takes it out of the hybrid PDF; the XML file
+    // written beside it is the same.
+    QByteArray xmlAusPdf(const QString& nr) {
+        const QString pdf = exportOrdner + QLatin1Char('/') + nr + QStringLiteral(".pdf");
+        const QByteArray datei =
+            zk::test::ReadFile(exportOrdner + QLatin1Char('/') + nr + QStringLiteral(".xml"));
+        const QString zurueck = path(nr + QStringLiteral("-zurueck.xml"));
+        if (!ERechnungTest::Ausfuehren(
+                QStringLiteral("pdfdetach"),
+                {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), zurueck, pdf}))
+            return datei;
+        const QByteArray angehaengt = zk::test::ReadFile(zurueck);
+        EXPECT_EQ(angehaengt, datei);
+        return angehaengt;
+    }
+    static QString Zeile(const QStringList& zeilen, const QString& anfang) {
+        for (const QString& z : zeilen)
+            if (z.startsWith(anfang)) return z;
+        return {};
+    }
+
+    zk::grid::GridModel liste;
+    zk::print::PrintOutputSlot::Scope<zk::test::AusgabeAufzeichnung> ausgabe;
+    zk::docprint::Zk4DruckenCls druck;
+};
+
+struct Fall {
+    bool rabatteZeigen;
+    qint16 pa, modus, nk;
+};
+
+class ERechnungZeilenDruck : public ERechnungDruck, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(ERechnungZeilenDruck, EveryLineIsThePrintedAmountAsAReceiverRecomputesIt) {
+    const Fall f = GetParam();
+    zk::currentProject().gRabBerArt = f.modus;
+    zk::currentProject().gProjNk = f.nk;
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    const QStringList zeilen =
+        drucken(QStringLiteral("R1"), Positionen(), {{16, f.rabatteZeigen ? -1 : 0}}, f.pa);
+    const std::vector<long long> gedruckt = positionsBetraege(5);
+    ASSERT_EQ(gedruckt.size(), 5u) << zeilen.join(QStringLiteral(" | ")).toStdString();
+    const QByteArray xml = xmlAusPdf(QStringLiteral("R1"));
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(CiiPruefung::ZeilenPruefen(xml), gedruckt);
+    CiiPruefung::SummenregelnPruefen(xml);
+    const CiiPruefung::Gelesen g(xml);
+    EXPECT_EQ(g.summe("ram:DuePayableAmount"),
+              Cents(Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1)));
+}
+
+std::vector<Fall> Faelle() {
+    std::vector<Fall> faelle;
+    for (bool rabatte : {true, false})
+        for (qint16 pa : {0, 1})
+            for (qint16 modus : {1, 2})
+                for (qint16 nk : {2, 3}) faelle.push_back({rabatte, pa, modus, nk});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Optionen, ERechnungZeilenDruck, ::testing::ValuesIn(Faelle()),
+                         [](const ::testing::TestParamInfo<Fall>& i) {
+                             const Fall& f = i.param;
+                             return std::string(f.rabatteZeigen ? "Rabatte" : "ohne") + "_pa" +
+                                    std::to_string(f.pa) + "_Modus" + std::to_string(f.modus) + "_nk" +
+                                    std::to_string(f.nk);
+                         });
+
+}  // namespace ERechnungDruckTestDetail
