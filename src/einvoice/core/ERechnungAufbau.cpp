@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/core/TextCatalogue.h"
@@ -127,17 +128,13 @@ void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, 
         faellig = Tag(pDat);
 }
 
-// The percent line (options 29, 30) and the amount line after the VAT
-// (options 14, 15) as notes: the standard's totals have no place for them.
-QStringList NachDerUst(const QList<QVariant>& opt) {
-    QStringList notizen;
-    const double prozent = opt.value(30).toDouble();
-    if (std::fabs(prozent) > kProzentGleich)
-        notizen << Fuellen(96548, {zk::QPTrim(opt.value(29).toString()), Zahl(prozent)}).trimmed();
-    const double betrag = opt.value(15).toDouble();
-    if (std::fabs(betrag) > kProzentGleich)
-        notizen << Fuellen(96549, {zk::QPTrim(opt.value(14).toString()), Zahl(betrag)}).trimmed();
-    return notizen;
+// The lines after the VAT that change the amount due: the percent line
+// (options 29, 30, a retention) and the amount line (options 14, 15). The
+// standard's amount due is the gross total less what was paid: it has no
+// place for them.
+bool NachDerUst(const QList<QVariant>& opt) {
+    return std::fabs(opt.value(30).toDouble()) > kProzentGleich ||
+           std::fabs(opt.value(15).toDouble()) > kProzentGleich;
 }
 
 }  // namespace ERechnungAufbauDetail
@@ -165,6 +162,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     if (!D::IstCode(e.verkaeufer.land, 2)) return fehler(zk::Txt(96515));
     if (int(e.ust.size()) > kMaxUstGruppen) return fehler(zk::Txt(96518));
     if (e.positionen.empty()) return fehler(zk::Txt(96519));
+    if (D::NachDerUst(e.druckOpt)) return fehler(zk::Txt(96529));
 
     ERechnung r;
     const bool zweit = e.druckOpt.value(5).toInt() == D::kWaehrungZweit;
@@ -248,11 +246,13 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     su.basis = Cent(su.basis);
     su.ust = Cent(su.ust);
     su.brutto = Cent(su.basis + su.ust);
-    su.vorauszahlung = Cent((e.druckOpt.value(26).toDouble() + e.druckOpt.value(27).toDouble()) * kurs);
+    // The deduction as printed: option 26 (a gross amount; option 27 only
+    // holds the VAT it contains), in the printed currency.
+    su.vorauszahlung = Cent(BIBModul01::RundenNachText(e.druckOpt.value(26).toDouble() * kurs,
+                                                       QString::number(zk::currentProject().gProjNk)));
     su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
 
     D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.zahlungsText, r.faellig);
-    r.notizen = D::NachDerUst(e.druckOpt);
     ergebnis.rechnung = std::move(r);
     return ergebnis;
 }

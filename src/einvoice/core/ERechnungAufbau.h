@@ -9,7 +9,7 @@
 // and reductions of the recap spread onto it) becomes a document charge or
 // allowance of that group, named after the recap lines; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
-// The deduction of print options 26 and 27 is the prepaid amount; the
+// The deduction of print option 26 is the prepaid amount; the
 // payment terms are the printed tiers, due on the last tier's day (without
 // tiers on the overdue day `PDat`). Amounts are rounded to cents, also for
 // projects with three decimals.
@@ -19,9 +19,10 @@
 // makes a credit note (381) with the amounts as printed; an invoice printed
 // in the second currency (option 5 = 1) is written in that currency; an
 // invoice with no grand-total row or with more than one is refused, as is
-// one without a date, without lines or with more than two VAT groups. The
-// percent line and the amount line after the VAT have no place in the
-// standard's totals: they become notes of the document.
+// one without a date, without lines or with more than two VAT groups, and
+// one with a percent line or an amount line after the VAT: the standard's
+// amount due has no place for them, so its amount due would not be the
+// printed one.
 #pragma once
 
 #include <QList>

@@ -80,7 +80,7 @@ struct ERechnung {
     QString typCode;  // "380" invoice, "381" credit note
     QDate datum;
     QString waehrung;
-    QStringList notizen;  // the lines after the VAT, which the totals cannot hold
+    QStringList notizen;  // notes of the document
     Partei verkaeufer;
     Partei kaeufer;
     std::vector<Zeile> zeilen;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -157,5 +158,41 @@ INSTANTIATE_TEST_SUITE_P(Optionen, ERechnungZeilenDruck, ::testing::ValuesIn(Fae
                                     std::to_string(f.pa) + "_Modus" + std::to_string(f.modus) + "_nk" +
                                     std::to_string(f.nk);
                          });
+
+// Each option that changes the amount due: the e-invoice's amount due
+// (BT-115) is the printed "Forderungsbetrag", or the writer refuses and says
+// why, leaving no file.
+TEST_F(ERechnungDruck, TheAmountDueIsThePrintedOneOrThereIsNoEInvoice) {
+    const struct {
+        const char* name;
+        std::map<int, QVariant> optionen;
+        bool erstellt;
+    } faelle[] = {
+        {"nothing after the VAT", {}, true},
+        {"a deduction of payments made (gross, with the VAT it holds)",
+         {{25, QStringLiteral("Akontozahlung")}, {26, 240.0}, {27, 40.0}},
+         true},
+        {"a retention after the VAT", {{29, QStringLiteral("Haftrücklass")}, {30, -5.0}}, false},
+        {"an amount after the VAT", {{14, QStringLiteral("Bauwesenversicherung")}, {15, -12.5}}, false},
+        {"a surcharge before the VAT and a deduction", {{7, 3.0}, {26, 100.0}}, true},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString beleg = QStringLiteral("R%1").arg(++nr);
+        ui().expectMessage(f.erstellt ? QStringLiteral("Die E-Rechnung wurde erstellt")
+                                      : QStringLiteral("nach der Umsatzsteuer"));
+        const QStringList zeilen = drucken(beleg, Positionen(), f.optionen);
+        const QString forderung =
+            Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1);
+        ASSERT_FALSE(forderung.isEmpty()) << zeilen.join(QStringLiteral(" | ")).toStdString();
+        const bool da = QFile::exists(exportOrdner + QLatin1Char('/') + beleg + QStringLiteral(".xml"));
+        EXPECT_EQ(da, f.erstellt);
+        if (!da) continue;
+        const QByteArray xml = xmlAusPdf(beleg);
+        CiiPruefung::SummenregelnPruefen(xml);
+        EXPECT_EQ(CiiPruefung::Gelesen(xml).summe("ram:DuePayableAmount"), Cents(forderung));
+    }
+}
 
 }  // namespace ERechnungDruckTestDetail

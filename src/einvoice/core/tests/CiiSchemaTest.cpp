@@ -46,7 +46,7 @@ QString Schema(QString& warum) {
 using ERechnungEingabeTest::Zeile;
 
 // An invoice with a surcharge, a 0 % group of reverse charge, a credit line,
-// payment terms, a deduction, a percent line and texts to escape.
+// payment terms, a deduction, line discounts, a base quantity and texts to escape.
 zk::einvoice::ERechnungEingabe Eingabe() {
     zk::einvoice::ERechnungEingabe e = ERechnungEingabeTest::Grund();
     e.kopf.Nr = QStringLiteral("2023/001");
@@ -58,11 +58,20 @@ zk::einvoice::ERechnungEingabe Eingabe() {
     e.druckOpt[19] = 3.0;
     e.druckOpt[20] = 30;
     e.druckOpt[26] = 50.0;
-    e.druckOpt[29] = QStringLiteral("Haftrücklass");
-    e.druckOpt[30] = -5.0;
     e.positionen = {Zeile("Ziegel", 100, 1.25, 20), Zeile("Estrich", 12.5, 30, 0, "m²"),
                     Zeile("Rückgabe", 1, -5, 20, "psch")};
-    e.ust = {{20, 126, 25.2, 151.2}, {0, 393.75, 0, 393.75}};
+    // A discount in the price (gross and net price), one as a line allowance,
+    // and a price for a base quantity.
+    ERechnungPosition fliesen = Zeile("Fliesen", 3, 58.33, 20, "m²");
+    fliesen.Rab = 10;
+    fliesen.Betrag = 157.49;
+    ERechnungPosition schrauben = Zeile("Schrauben", 1000, 1.23456, 20);
+    schrauben.Rab = 3;
+    schrauben.Betrag = 1197.52;
+    ERechnungPosition duebel = Zeile("Dübel", 99999, 0.00015, 20);
+    duebel.Betrag = 15.0;
+    e.positionen.insert(e.positionen.end(), {fliesen, schrauben, duebel});
+    e.ust = {{20, 1496.01, 299.2, 1795.21}, {0, 393.75, 0, 393.75}};
     return e;
 }
 

@@ -95,10 +95,10 @@ std::vector<Fall> Faelle() {
          50000,
          {{"E", 0}},
          {}},
-        {"a deduction of payments made",
+        {"a deduction of payments made: the gross amount deducted, not also the VAT it holds",
          [](ERechnungEingabe& e) {
              e.druckOpt[25] = QStringLiteral("geleistete Zahlungen");
-             e.druckOpt[26] = 100.0;
+             e.druckOpt[26] = 120.0;
              e.druckOpt[27] = 20.0;
          },
          23000,
@@ -106,20 +106,6 @@ std::vector<Fall> Faelle() {
          27600,
          12000,
          15600,
-         {{"S", 20}},
-         {}},
-        {"lines after the VAT are notes, not totals",
-         [](ERechnungEingabe& e) {
-             e.druckOpt[29] = QStringLiteral("Haftrücklass");
-             e.druckOpt[30] = -5.0;
-             e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
-             e.druckOpt[15] = -12.5;
-         },
-         23000,
-         4600,
-         27600,
-         0,
-         27600,
          {{"S", 20}},
          {}},
         {"printed in the second currency",
@@ -232,15 +218,6 @@ TEST(ERechnungAufbau, DocumentKindCurrencyPartiesAndLines) {
     EXPECT_TRUE(xml.contains("<ram:LineTwo>z. H. Frau Huber</ram:LineTwo>"));
     EXPECT_FALSE(xml.contains('\x01'));
     EXPECT_FALSE(xml.contains("IncludedNote"));
-
-    e.druckOpt[29] = QStringLiteral("Haftrücklass");
-    e.druckOpt[30] = -5.0;
-    e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
-    e.druckOpt[15] = -12.5;
-    const auto mitNotizen = zk::einvoice::Aufbauen(e);
-    ASSERT_TRUE(mitNotizen.rechnung);
-    EXPECT_EQ(mitNotizen.rechnung->notizen, (QStringList{QStringLiteral("Haftrücklass -5,00 %"),
-                                                         QStringLiteral("Bauwesenversicherung -12,50")}));
 }
 
 TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
@@ -299,6 +276,18 @@ TEST(ERechnungAufbau, InvoicesThatGetNoEInvoiceSayWhy) {
         {"no lines", [](ERechnungEingabe& e) { e.positionen.clear(); }, 96519},
         {"second currency without its code", [](ERechnungEingabe& e) { e.druckOpt[5] = 1; }, 96520},
         {"buyer without a name", [](ERechnungEingabe& e) { e.kopf.RAdr1 = QStringLiteral("   "); }, 96517},
+        {"a retention after the VAT",
+         [](ERechnungEingabe& e) {
+             e.druckOpt[29] = QStringLiteral("Haftrücklass");
+             e.druckOpt[30] = -5.0;
+         },
+         96529},
+        {"an amount after the VAT",
+         [](ERechnungEingabe& e) {
+             e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
+             e.druckOpt[15] = -12.5;
+         },
+         96529},
     };
     for (const auto& f : faelle) {
         ERechnungEingabe e = Grund();
