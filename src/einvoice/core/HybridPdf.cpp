@@ -146,8 +146,9 @@ HybridPdfErgebnis HybridPdf(const QByteArray& eingabe, const QByteArray& xml, co
         Objekt wurzel = pdf.getRoot();
         Objekt altInfo = pdf.getTrailer().getKey("/Info");
 
-        const QString titel =
-            D::InfoText(altInfo, "/Title").isEmpty() ? titelVorgabe : D::InfoText(altInfo, "/Title");
+        // The print run names its document after the kind ("Rechnungen"):
+        // the invoice's own title replaces that.
+        const QString titel = titelVorgabe.isEmpty() ? D::InfoText(altInfo, "/Title") : titelVorgabe;
         const QString werkzeug = zk::programIdentity().gProgName;
         const QString produzent = werkzeug;
         const std::string datum = D::PdfDatum(zeit);

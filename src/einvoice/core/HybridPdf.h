@@ -24,7 +24,8 @@ struct HybridPdfErgebnis {
 };
 
 // `pdf` (the printed invoice) with `xml` attached. `titel` becomes the
-// document's title when the PDF has none; `zeit` its modification time.
+// document's title (information and XMP); empty, the PDF keeps its own.
+// `zeit` is its modification time.
 HybridPdfErgebnis HybridPdf(const QByteArray& pdf, const QByteArray& xml, const QString& titel,
                             const QDateTime& zeit);
 

@@ -13,6 +13,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
 #include "einvoice/core/CiiXml.h"
 #include "einvoice/core/DateienSchreiben.h"
 #include "einvoice/core/ERechnungQuelle.h"
@@ -29,6 +30,13 @@ QString Fuellen(int nummer, const QVariantList& werte) {
 QString OhneEndblanks(QString text) {
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
     return text;
+}
+
+// The PDF's title: the invoice's own title and number ("Rechnung 2023-001").
+QString Titel(const GLTyp::RechnungKopf& kopf) {
+    const QString titel = zk::QPTrim(kopf.Tit);
+    const QString nr = zk::QPTrim(kopf.Nr);
+    return titel.isEmpty() ? nr : nr.isEmpty() ? titel : titel + QLatin1Char(' ') + nr;
 }
 
 }  // namespace Tq4ExtDetail
@@ -79,7 +87,7 @@ ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QStrin
 
     const QByteArray xml = E::CiiXml(*aufbau.rechnung);
     const E::HybridPdfErgebnis hybrid =
-        E::HybridPdf(gedruckt, xml, zk::QPTrim(eingabe.kopf.Tit), zk::Clock::current().now());
+        E::HybridPdf(gedruckt, xml, D::Titel(eingabe.kopf), zk::Clock::current().now());
     if (!hybrid.ok()) return scheitern(D::Fuellen(96527, {pdfDatei, hybrid.fehler}));
 
     const E::SchreibFehler schreiben = E::DateienSchreiben({{xmlPfad, xml}, {pdfPfad, hybrid.pdf}});

@@ -195,4 +195,20 @@ TEST_F(ERechnungDruck, TheAmountDueIsThePrintedOneOrThereIsNoEInvoice) {
     }
 }
 
+// The hybrid PDF is titled after the invoice, in its information and its
+// XMP, not after the run ("Rechnungen").
+TEST_F(ERechnungDruck, ThePdfIsTitledWithTheInvoicesTitleAndNumber) {
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    (void)drucken(QStringLiteral("RE-77"), Positionen(), {});
+    const QString pdf = exportOrdner + QStringLiteral("/RE-77.pdf");
+    const auto info = ERechnungTest::Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
+    const auto meta = ERechnungTest::Ausfuehren(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+    if (!info || !meta) GTEST_SKIP() << "pdfinfo missing";
+    EXPECT_TRUE(
+        QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("Title:\\s+Rechnung RE-77\n"))))
+        << info->toStdString();
+    EXPECT_TRUE(meta->contains("<rdf:li xml:lang=\"x-default\">Rechnung RE-77</rdf:li>"))
+        << meta->toStdString();
+}
+
 }  // namespace ERechnungDruckTestDetail
