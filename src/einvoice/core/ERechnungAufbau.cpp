@@ -109,8 +109,10 @@ QString ZusammenstellungsName(const QList<QVariant>& opt) {
 }
 
 // The payment terms of options 18 to 23 and the due date of their last tier.
-void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, QString& text,
-                         QDate& faellig) {
+// Without tiers an invoice is payable without deduction by its overdue day;
+// a credit note, whose printout then states no terms, states none either.
+void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, bool gutschrift,
+                         QString& text, QDate& faellig) {
     QStringList stufen;
     qint32 letzte = -1;
     for (const Stufe& s : kStufen) {
@@ -121,6 +123,7 @@ void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, 
         letzte = datum + tage;
         if (prozent <= 0) break;
     }
+    if (stufen.isEmpty() && gutschrift) return;
     text = stufen.isEmpty() ? zk::Txt(96547) : stufen.join(QStringLiteral(", "));
     if (letzte > 0)
         faellig = Tag(letzte);
@@ -252,7 +255,8 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
                                                        QString::number(zk::currentProject().gProjNk)));
     su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
 
-    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.zahlungsText, r.faellig);
+    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.typCode == QLatin1String("381"), r.zahlungsText,
+                           r.faellig);
     ergebnis.rechnung = std::move(r);
     return ergebnis;
 }

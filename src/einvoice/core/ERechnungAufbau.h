@@ -11,7 +11,8 @@
 // its base times its rate, rounded to cents, as the VAT block computes it.
 // The deduction of print option 26 is the prepaid amount; the
 // payment terms are the printed tiers, due on the last tier's day (without
-// tiers on the overdue day `PDat`). Amounts are rounded to cents, also for
+// tiers an invoice is due on the overdue day `PDat`, a credit note, whose
+// printout then shows no terms, carries none). Amounts are rounded to cents, also for
 // projects with three decimals.
 //
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT

@@ -60,13 +60,14 @@ protected:
     // Prints invoice `nr` with `positionen` and `optionen` and its e-invoice;
     // the printed lines.
     QStringList drucken(const QString& nr, std::vector<GLTyp::PosSatz> positionen,
-                        std::map<int, QVariant> optionen, qint16 pa = 0) {
+                        std::map<int, QVariant> optionen, qint16 pa = 0,
+                        const QString& titel = QStringLiteral("Rechnung")) {
         for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
             optionen.try_emplace(n, v);
         TestBeleg b{nr, std::move(positionen), std::move(optionen)};
         b.pa = pa;
-        b.kopf = [](modZk4_01::DokumentKopf& k) {
-            k.setText(modZk4_01::KopfRolle::Titel, QStringLiteral("Rechnung"));
+        b.kopf = [titel](modZk4_01::DokumentKopf& k) {
+            k.setText(modZk4_01::KopfRolle::Titel, titel);
             k.setText(k.feld(std::string_view("RAdr1")), QStringLiteral("Huber Bau OG"));
             k.setText(k.feld(std::string_view("RLndCode")), QStringLiteral("AT"));
         };
@@ -209,6 +210,44 @@ TEST_F(ERechnungDruck, ThePdfIsTitledWithTheInvoicesTitleAndNumber) {
         << info->toStdString();
     EXPECT_TRUE(meta->contains("<rdf:li xml:lang=\"x-default\">Rechnung RE-77</rdf:li>"))
         << meta->toStdString();
+}
+
+// A credit note's e-invoice states payment terms and a due date only as its
+// printout does: none without tiers, the printed tiers and the last tier's
+// day with them.
+TEST_F(ERechnungDruck, ACreditNoteCarriesOnlyThePaymentTermsItsPrintoutShows) {
+    const struct {
+        const char* name;
+        std::map<int, QVariant> optionen;
+        const char* text;
+        const char* faellig;
+    } faelle[] = {
+        {"no tiers", {}, "", ""},
+        {"two tiers",
+         {{18, 14}, {19, 3.0}, {20, 30}, {21, 0.0}},
+         "14 Tage 3,00 % Skonto, 30 Tage ohne Abzug",
+         "20260129"},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString beleg = QStringLiteral("G%1").arg(++nr);
+        ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+        const QStringList zeilen = drucken(beleg, Positionen(), f.optionen, 0, QStringLiteral("GUTSCHRIFT"));
+        const bool gedruckt = zeilen.contains(QStringLiteral("Zahlungsvereinbarungen"));
+        EXPECT_EQ(gedruckt, *f.text != 0) << zeilen.join(QStringLiteral(" | ")).toStdString();
+        const QByteArray xml = xmlAusPdf(beleg);
+        const CiiPruefung::Gelesen g(xml);
+        EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")
+                         .child("rsm:ExchangedDocument")
+                         .child_value("ram:TypeCode"),
+                     "381");
+        const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
+        EXPECT_STREQ(bedingungen.child_value("ram:Description"), f.text);
+        EXPECT_STREQ(bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString"), f.faellig);
+        if (*f.faellig)  // the last tier's day is the one the printout shows
+            EXPECT_TRUE(zeilen.join(QLatin1Char('|')).contains(QStringLiteral("29.01.2026")));
+    }
 }
 
 }  // namespace ERechnungDruckTestDetail
