@@ -13,6 +13,8 @@
 #include "docprint/core/UstGruppen.h"
 #include "docprint/core/Zahlungsvereinbarungen.h"
 #include "docprint/core/Zusammenstellung.h"
+#include "documents/core/UidNummer.h"
+#include "einvoice/core/ERechnungAufbau.h"
 #include "grid/core/GridModel.h"
 #include "printengine/core/PrintEngine.h"
 
@@ -53,6 +55,25 @@ QString ListenDatum(qint32 tag) {
     return t.mid(6, 4) + QLatin1Char('.') + t.mid(3, 2) + QLatin1Char('.') + t.mid(0, 2);
 }
 
+// Under the VAT block: where a group of 0 % is reverse charge (the buyer has
+// a VAT number), the reverse charge with the buyer's number, as the
+// e-invoice states it.
+void Steuerschuld(Zk4DruckenCls& druck, const DruckDokument& dokument) {
+    const DokumentStand& d = druck.Dok;
+    const QString uid = modZk4_01::GetReUID(GLTyp::RechnungKopf::fromBytes(dokument.kopf.bytes()));
+    QString grund;
+    for (const zk::docprint::UstGruppe& g : d.ust)
+        if (std::fabs(g.basis) > kFastNull) {
+            const zk::einvoice::Kategorie k = zk::einvoice::UstKategorie(g.prozent, !uid.isEmpty());
+            if (k.code == QLatin1String("AE")) grund = k.grund;
+        }
+    if (grund.isEmpty()) return;
+    zk::print::PrintEngine& pp = *druck.PP();
+    pp.SetFont(std::nullopt, 10.0, false);
+    pp.PrintText(druck.Spalten[1], grund, 1, true);
+    pp.PrintText(druck.Spalten[1], QStringLiteral("UID-Nr. des Leistungsempfängers: ") + uid, 1, true);
+}
+
 // Returns the amount to pay as printed.
 double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
     zk::print::PrintEngine& pp = *druck.PP();
@@ -71,6 +92,7 @@ double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
     zk::docprint::ZusammenstellungRechnen(d, druck.DruckOpt, d.summen.gesamt, fw, d.summen.gesamtHW, 'R');
     zk::docprint::PrintZusammenstellung(pp, d, druck.DruckOpt, 'R', d.summen.posRabatt,
                                         ADRV3ClsIntern::IntLizVWLesen(), druck.Spalten[1], druck.Spalten[4]);
+    Steuerschuld(druck, dokument);
     const double zahlbetrag = d.zusammenstellung[12].betrag;
     const double total = d.zusammenstellung[12].betragHW;
     zk::docprint::KopfAendern(

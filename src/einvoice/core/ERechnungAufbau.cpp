@@ -15,7 +15,6 @@
 namespace ERechnungAufbauDetail {
 
 using zk::einvoice::Cent;
-using zk::einvoice::Kategorie;
 using zk::einvoice::Partei;
 
 constexpr double kProzentGleich = 0.000001;
@@ -62,22 +61,6 @@ QString Verbunden(const QStringList& teile, const QString& trenner) {
     for (const QString& t : teile)
         if (!zk::QPTrim(t).isEmpty()) da << zk::QPTrim(t);
     return da.join(trenner);
-}
-
-Kategorie KategorieVon(double prozent, bool kaeuferHatUid) {
-    Kategorie k;
-    k.prozent = prozent;
-    if (std::fabs(prozent) > kProzentGleich) {
-        k.code = QStringLiteral("S");
-    } else if (kaeuferHatUid) {
-        k.code = QStringLiteral("AE");
-        k.grund = zk::Txt(96540);
-        k.grundCode = QStringLiteral("VATEX-EU-AE");
-    } else {
-        k.code = QStringLiteral("E");
-        k.grund = zk::Txt(96541);
-    }
-    return k;
 }
 
 Partei Kaeufer(const GLTyp::RechnungKopf& kopf, const QString& landVorgabe) {
@@ -144,6 +127,23 @@ bool NachDerUst(const QList<QVariant>& opt) {
 
 namespace zk::einvoice {
 
+Kategorie UstKategorie(double prozent, bool kaeuferHatUid) {
+    namespace D = ERechnungAufbauDetail;
+    Kategorie k;
+    k.prozent = prozent;
+    if (std::fabs(prozent) > D::kProzentGleich) {
+        k.code = QStringLiteral("S");
+    } else if (kaeuferHatUid) {
+        k.code = QStringLiteral("AE");
+        k.grund = zk::Txt(96540);
+        k.grundCode = QStringLiteral("VATEX-EU-AE");
+    } else {
+        k.code = QStringLiteral("E");
+        k.grund = zk::Txt(96541);
+    }
+    return k;
+}
+
 double Cent(double betrag) {
     const double r = BIBModul01::RundenKaufm(betrag, 2);
     return r == 0 ? 0.0 : r;
@@ -189,7 +189,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
             return std::fabs(s.kategorie.prozent - g.Prozent) <= D::kProzentGleich;
         });
         if (it == r.steuern.end()) {
-            r.steuern.push_back({D::KategorieVon(g.Prozent, kaeuferUid), 0, 0});
+            r.steuern.push_back({UstKategorie(g.Prozent, kaeuferUid), 0, 0});
             it = r.steuern.end() - 1;
         }
         it->basis = Cent(it->basis + Cent(g.Basis));
@@ -218,7 +218,7 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
             return std::fabs(s.kategorie.prozent - p.UstProzent) <= D::kProzentGleich;
         });
         if (it == r.steuern.end()) {
-            r.steuern.push_back({D::KategorieVon(p.UstProzent, kaeuferUid), 0, 0});
+            r.steuern.push_back({UstKategorie(p.UstProzent, kaeuferUid), 0, 0});
             zeilenSumme.push_back(0.0);
             it = r.steuern.end() - 1;
         }

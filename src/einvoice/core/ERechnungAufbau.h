@@ -60,6 +60,11 @@ inline constexpr int kMaxUstGruppen = 2;
 
 AufbauErgebnis Aufbauen(const ERechnungEingabe& eingabe);
 
+// The VAT category of a rate: "S" above 0 %, at 0 % reverse charge ("AE")
+// when the buyer has a VAT number, else exempt ("E"), each with its reason.
+// The invoice printout states the reverse charge by the same rule.
+Kategorie UstKategorie(double prozent, bool kaeuferHatUid);
+
 // An amount rounded to cents (never "-0").
 double Cent(double betrag);
 

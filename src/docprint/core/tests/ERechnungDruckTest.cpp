@@ -61,12 +61,15 @@ protected:
     // the printed lines.
     QStringList drucken(const QString& nr, std::vector<GLTyp::PosSatz> positionen,
                         std::map<int, QVariant> optionen, qint16 pa = 0,
-                        const QString& titel = QStringLiteral("Rechnung")) {
+                        const QString& titel = QStringLiteral("Rechnung"), double mwst = 20,
+                        const QString& uid = QString()) {
         for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
             optionen.try_emplace(n, v);
         TestBeleg b{nr, std::move(positionen), std::move(optionen)};
         b.pa = pa;
-        b.kopf = [titel](modZk4_01::DokumentKopf& k) {
+        b.mwst = mwst;
+        b.kopf = [titel, uid](modZk4_01::DokumentKopf& k) {
+            k.setText(k.feld(std::string_view("UIDNr")), uid);
             k.setText(modZk4_01::KopfRolle::Titel, titel);
             k.setText(k.feld(std::string_view("RAdr1")), QStringLiteral("Huber Bau OG"));
             k.setText(k.feld(std::string_view("RLndCode")), QStringLiteral("AT"));
@@ -247,6 +250,45 @@ TEST_F(ERechnungDruck, ACreditNoteCarriesOnlyThePaymentTermsItsPrintoutShows) {
         EXPECT_STREQ(bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString"), f.faellig);
         if (*f.faellig)  // the last tier's day is the one the printout shows
             EXPECT_TRUE(zeilen.join(QLatin1Char('|')).contains(QStringLiteral("29.01.2026")));
+    }
+}
+
+// Where the e-invoice states reverse charge (a group of 0 % and a buyer with a
+// VAT number), the printout states it with the same text and the buyer's
+// number; elsewhere neither does.
+TEST_F(ERechnungDruck, ThePrintoutStatesTheReverseChargeWheneverTheXmlDoes) {
+    const struct {
+        const char* name;
+        double mwst;
+        const char* uid;
+        const char* kategorie;
+    } faelle[] = {
+        {"0 % to a buyer with a VAT number", 0, "DE123456789", "AE"},
+        {"0 % to a buyer without one", 0, "", "E"},
+        {"20 % to a buyer with a VAT number", 20, "DE123456789", "S"},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString beleg = QStringLiteral("U%1").arg(++nr);
+        ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+        const QStringList zeilen = drucken(beleg, Positionen(), {}, 0, QStringLiteral("Rechnung"), f.mwst,
+                                           QString::fromLatin1(f.uid));
+        const CiiPruefung::Gelesen g(xmlAusPdf(beleg));
+        const pugi::xml_node steuer = g.abrechnung.child("ram:ApplicableTradeTax");
+        EXPECT_STREQ(steuer.child_value("ram:CategoryCode"), f.kategorie);
+        const QString grund = QString::fromUtf8(steuer.child_value("ram:ExemptionReason"));
+        const QString kaeuferUid = QString::fromUtf8(g.doc.child("rsm:CrossIndustryInvoice")
+                                                         .child("rsm:SupplyChainTradeTransaction")
+                                                         .child("ram:ApplicableHeaderTradeAgreement")
+                                                         .child("ram:BuyerTradeParty")
+                                                         .child("ram:SpecifiedTaxRegistration")
+                                                         .child_value("ram:ID"));
+        const bool umkehr = std::string(f.kategorie) == "AE";
+        EXPECT_EQ(kaeuferUid, QString::fromLatin1(f.uid));
+        EXPECT_EQ(zeilen.contains(grund), umkehr) << grund.toStdString() << "\n"
+                                                  << zeilen.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(zeilen.contains(QStringLiteral("UID-Nr. des Leistungsempfängers: ") + kaeuferUid), umkehr);
     }
 }
 
