@@ -126,6 +126,8 @@ void Abrechnung(pugi::xml_node transaktion, const zk::einvoice::ERechnung& r) {
         pugi::xml_node a = Kind(n, "ram:SpecifiedTradeAllowanceCharge");
         Text(Kind(a, "ram:ChargeIndicator"), "udt:Indicator",
              z.zuschlag ? QStringLiteral("true") : QStringLiteral("false"));
+        if (z.prozent) Text(a, "ram:CalculationPercent", Wert(*z.prozent, 4));
+        if (z.basis) Text(a, "ram:BasisAmount", Betrag(*z.basis));
         Text(a, "ram:ActualAmount", Betrag(z.betrag));
         Text(a, "ram:Reason", z.grund);
         Steuer(Kind(a, "ram:CategoryTradeTax"), z.kategorie);

@@ -27,16 +27,19 @@ struct Stufe {
 };
 constexpr std::array<Stufe, 3> kStufen = {{{18, 19}, {20, 21}, {22, 23}}};
 
-// The recap lines that change the net sum: option of the value, option of
-// its label (0: named by its sign), texts for a charge and an allowance.
+// The recap lines before the VAT: option of the value, option of its label
+// (0: named by its sign), texts for a charge and an allowance, and whether
+// the value is a percent of the positions' sum (spread onto the VAT groups by
+// their shares) or a fixed amount (all in the header's rate).
 struct ZusammenstellungsZeile {
     int wertOption, textOption, zuschlagText, nachlassText;
+    bool prozent;
 };
 constexpr std::array<ZusammenstellungsZeile, 4> kZusammenstellung = {{
-    {7, 0, 96530, 96531},
-    {8, 0, 96532, 96533},
-    {10, 9, 0, 0},
-    {12, 11, 0, 0},
+    {7, 0, 96530, 96531, true},
+    {8, 0, 96532, 96533, false},
+    {10, 9, 96530, 96531, true},
+    {12, 11, 96532, 96533, false},
 }};
 
 QString Fuellen(int nummer, const QVariantList& werte) {
@@ -76,19 +79,42 @@ Partei Kaeufer(const GLTyp::RechnungKopf& kopf, const QString& landVorgabe) {
     return p;
 }
 
-// The names of the recap lines in use, which a group's charge or allowance comes from.
-QString ZusammenstellungsName(const QList<QVariant>& opt) {
-    QStringList namen;
+// The label of a recap line as the printout names it.
+QString ZusammenstellungsName(const ZusammenstellungsZeile& z, const QList<QVariant>& opt, double wert) {
+    const QString eigener = z.textOption ? zk::QPTrim(opt.value(z.textOption).toString()) : QString();
+    return eigener.isEmpty() ? zk::Txt(wert > 0 ? z.zuschlagText : z.nachlassText) : eigener;
+}
+
+// The document charges and allowances of one VAT category: one per recap
+// line in use, a percent line with its base (the category's lines) and
+// percent, a fixed line in the header's rate only; what the printed base
+// holds beyond them (the rounding of the spread) as a rounding line.
+void Zuschlaege(zk::einvoice::ERechnung& r, const zk::einvoice::SteuerGruppe& s, double zeilen,
+                const QList<QVariant>& opt, bool kopfSatz, double kurs) {
+    const QString nk = QString::number(zk::currentProject().gProjNk);
+    double erfasst = 0;
+    const auto aufnehmen = [&](double betrag, const QString& grund, std::optional<double> prozent,
+                               std::optional<double> basis) {
+        if (std::fabs(betrag) < kCentRest) return;
+        r.zuschlaege.push_back({betrag > 0, std::fabs(betrag), grund, s.kategorie, prozent, basis});
+        (betrag > 0 ? r.summen.zuschlaege : r.summen.nachlaesse) += std::fabs(betrag);
+        erfasst += betrag;
+    };
     for (const ZusammenstellungsZeile& z : kZusammenstellung) {
         const double wert = opt.value(z.wertOption).toDouble();
         if (std::fabs(wert) <= kProzentGleich) continue;
-        const QString name = z.textOption ? zk::QPTrim(opt.value(z.textOption).toString())
-                                          : zk::Txt(wert > 0 ? z.zuschlagText : z.nachlassText);
-        if (!name.isEmpty()) namen << name;
+        const QString grund = ZusammenstellungsName(z, opt, wert);
+        if (z.prozent) {
+            const double betrag = Cent(zeilen * wert / 100.0);
+            if (zeilen > 0)
+                aufnehmen(betrag, grund, std::fabs(wert), zeilen);
+            else
+                aufnehmen(betrag, grund, std::nullopt, std::nullopt);
+        } else if (kopfSatz) {
+            aufnehmen(Cent(BIBModul01::RundenNachText(wert * kurs, nk)), grund, std::nullopt, std::nullopt);
+        }
     }
-    // Without such a line the rest is what rounding the lines to cents left.
-    if (namen.isEmpty()) return zk::Txt(96534);
-    return namen.join(QStringLiteral(", "));
+    aufnehmen(Cent(s.basis - zeilen - Cent(erfasst)), zk::Txt(96534), std::nullopt, std::nullopt);
 }
 
 // The payment terms of options 18 to 23 and the due date of their last tier.
@@ -229,16 +255,11 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     }
     r.summen.zeilen = Cent(r.summen.zeilen);
 
-    // Per group: what its base holds beyond its lines, its VAT.
+    // Per group: the recap lines its base holds beyond its lines, its VAT.
     for (std::size_t i = 0; i < r.steuern.size(); ++i) {
         SteuerGruppe& s = r.steuern[i];
-        const double rest = Cent(s.basis - Cent(zeilenSumme[i]));
-        if (std::fabs(rest) >= D::kCentRest) {
-            const bool zuschlag = rest > 0;
-            r.zuschlaege.push_back(
-                {zuschlag, std::fabs(rest), D::ZusammenstellungsName(e.druckOpt), s.kategorie});
-            (zuschlag ? r.summen.zuschlaege : r.summen.nachlaesse) += std::fabs(rest);
-        }
+        D::Zuschlaege(r, s, Cent(zeilenSumme[i]), e.druckOpt,
+                      std::fabs(s.kategorie.prozent - kopf.Mwst) <= D::kProzentGleich, kurs);
         s.ust = Cent(s.basis * s.kategorie.prozent / 100.0);
         r.summen.basis += s.basis;
         r.summen.ust += s.ust;

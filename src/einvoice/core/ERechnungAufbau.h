@@ -6,8 +6,11 @@
 // that amount to the cent as a receiver recomputes it (ZeilenPreis.h).
 // The XML's totals are the printed ones: each VAT group's base is its
 // printed base; what a group's base holds beyond its lines (the surcharges
-// and reductions of the recap spread onto it) becomes a document charge or
-// allowance of that group, named after the recap lines; each group's VAT is
+// and reductions of the recap spread onto it) becomes one document charge
+// or allowance per recap line and group, named as the recap names the line,
+// a percent line with its percent and its base (the group's lines), a fixed
+// line in the header's rate, where the printout puts it; a cent the
+// spreading rounded is a rounding line of its own; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
 // The deduction of print option 26 is the prepaid amount; the
 // payment terms are the printed tiers, due on the last tier's day (without

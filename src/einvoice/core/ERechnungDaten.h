@@ -56,12 +56,15 @@ struct SteuerGruppe {
     double ust = 0;
 };
 
-// A document-level charge (zuschlag) or allowance of one VAT category.
+// A document-level charge (zuschlag) or allowance of one VAT category; one
+// of a percent with that percent (its magnitude) and the base it is of.
 struct Zuschlag {
     bool zuschlag = true;
     double betrag = 0;  // its magnitude
     QString grund;
     Kategorie kategorie;
+    std::optional<double> prozent;
+    std::optional<double> basis;
 };
 
 struct Summen {

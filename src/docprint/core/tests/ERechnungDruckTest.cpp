@@ -17,6 +17,7 @@
 #include "documents/core/DokumentArten.h"
 #include "einvoice/core/tests/CiiPruefung.h"
 #include "einvoice/core/tests/ERechnungTestSupport.h"
+#include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace ERechnungDruckTestDetail {
@@ -290,6 +291,65 @@ TEST_F(ERechnungDruck, ThePrintoutStatesTheReverseChargeWheneverTheXmlDoes) {
                                                   << zeilen.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(zeilen.contains(QStringLiteral("UID-Nr. des Leistungsempfängers: ") + kaeuferUid), umkehr);
     }
+}
+
+// The recap lines before the VAT: one document charge or allowance per line
+// and VAT category, named as the recap names it; a percent line with its
+// percent and its base (the category's lines) in both categories, a fixed
+// line in the header's rate only, as the printout spreads them.
+TEST_F(ERechnungDruck, EachRecapLineIsAChargeOrAllowanceOfItsOwnPerCategory) {
+    // A price list whose VAT group 1 is 10 %.
+    const QString preisliste = path(QStringLiteral("Liste"));
+    zk::test::WriteFile(preisliste + QStringLiteral(".ZMP"), PlTest::ZmpBytes(PlTest::StandardArtikel()));
+    qint32 kette = 0;
+    {
+        PlTest::Zmf zmf(preisliste);
+        kette = zmf.Kette(QStringLiteral("u"), QString(), PlTest::P::kGruppenZeile,
+                          {PlTest::GruppenZeile(1, QStringLiteral("Ermäßigt"), 10)});
+    }
+    PlTest::KopfZeiger(preisliste, 1, PlTest::P::Stelle(GLTyp::PLKopf::kFields, "PtrUstGr"), kette);
+    zk::currentProject().gPreisliste = preisliste;
+
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    const QStringList zeilen = drucken(
+        QStringLiteral("Z1"),
+        {Pos("", "A", "Arbeit", 1, 100), Pos("", "B", "Material", 2, 100, "", 0, 1), Pos("SG", "", "")},
+        {{7, 5.0},
+         {8, -30.0},
+         {9, QStringLiteral("Treuerabatt")},
+         {10, -1.5},
+         {11, QStringLiteral("Fracht")},
+         {12, 12.5}});
+    const QByteArray xml = xmlAusPdf(QStringLiteral("Z1"));
+    CiiPruefung::SummenregelnPruefen(xml);
+    const CiiPruefung::Gelesen g(xml);
+    EXPECT_EQ(g.summe("ram:DuePayableAmount"),
+              Cents(Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1)));
+    std::vector<std::string> gelesen;
+    for (pugi::xml_node a : g.abrechnung.children("ram:SpecifiedTradeAllowanceCharge")) {
+        const bool zuschlag =
+            std::string(a.child("ram:ChargeIndicator").child_value("udt:Indicator")) == "true";
+        std::string zeile = std::string(zuschlag ? "+" : "-") + a.child_value("ram:Reason") + " " +
+                            a.child_value("ram:ActualAmount") + " " +
+                            a.child("ram:CategoryTradeTax").child_value("ram:RateApplicablePercent");
+        if (a.child("ram:CalculationPercent")) {
+            zeile += std::string(" ") + a.child_value("ram:CalculationPercent") + " % of " +
+                     a.child_value("ram:BasisAmount");
+            EXPECT_EQ(CiiPruefung::Cents(a.child("ram:ActualAmount")),
+                      std::llround(a.child("ram:BasisAmount").text().as_double() *
+                                   a.child("ram:CalculationPercent").text().as_double()))
+                << zeile;
+        }
+        gelesen.push_back(zeile);
+    }
+    EXPECT_EQ(gelesen, (std::vector<std::string>{
+                           "+Zuschlag 5.00 20 5 % of 100.00",
+                           "-Pauschalnachlass 30.00 20",
+                           "-Treuerabatt 1.50 20 1.5 % of 100.00",
+                           "+Fracht 12.50 20",
+                           "+Zuschlag 10.00 10 5 % of 200.00",
+                           "-Treuerabatt 3.00 10 1.5 % of 200.00",
+                       }));
 }
 
 }  // namespace ERechnungDruckTestDetail

@@ -53,22 +53,22 @@ std::vector<Fall> Faelle() {
          35700,
          {{"S", 20}, {"S", 10}},
          {QStringLiteral("+Zuschlag"), QStringLiteral("+Zuschlag")}},
-        {"a flat reduction and a named percent line",
+        {"a flat reduction in the header's rate and a named percent line in both groups",
          [](ERechnungEingabe& e) {
              e.druckOpt[8] = -30.0;
              e.druckOpt[9] = QStringLiteral("Treuerabatt");
              e.druckOpt[10] = -1.0;
              e.positionen = {Zeile("Arbeit", 1, 100, 20), Zeile("Material", 2, 100, 10)};
-             e.ust = {Gruppe(20, 89), Gruppe(10, 178)};
+             e.ust = {Gruppe(20, 69), Gruppe(10, 198)};
          },
          26700,
-         3560,
-         30260,
+         3360,
+         30060,
          0,
-         30260,
+         30060,
          {{"S", 20}, {"S", 10}},
-         {QStringLiteral("-Pauschalnachlass, Treuerabatt"),
-          QStringLiteral("-Pauschalnachlass, Treuerabatt")}},
+         {QStringLiteral("-Pauschalnachlass"), QStringLiteral("-Treuerabatt"),
+          QStringLiteral("-Treuerabatt")}},
         {"0 % for a buyer with a VAT number",
          [](ERechnungEingabe& e) {
              e.kopf.Mwst = 0;
