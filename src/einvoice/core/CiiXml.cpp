@@ -148,6 +148,8 @@ void Abrechnung(pugi::xml_node transaktion, const zk::einvoice::ERechnung& r) {
     Text(s, "ram:GrandTotalAmount", Betrag(su.brutto));
     Text(s, "ram:TotalPrepaidAmount", Betrag(su.vorauszahlung));
     Text(s, "ram:DuePayableAmount", Betrag(su.zahlbetrag));
+    if (!r.vorgaenger.isEmpty())
+        Text(Kind(n, "ram:InvoiceReferencedDocument"), "ram:IssuerAssignedID", r.vorgaenger);
 }
 
 }  // namespace CiiXmlDetail
@@ -180,6 +182,11 @@ QByteArray CiiXml(const ERechnung& r) {
     pugi::xml_node vereinbarung = D::Kind(transaktion, "ram:ApplicableHeaderTradeAgreement");
     D::Partei(vereinbarung, "ram:SellerTradeParty", r.verkaeufer);
     D::Partei(vereinbarung, "ram:BuyerTradeParty", r.kaeufer);
+    if (!r.projekt.isEmpty()) {
+        pugi::xml_node projekt = D::Kind(vereinbarung, "ram:SpecifiedProcuringProject");
+        D::Text(projekt, "ram:ID", r.projekt);
+        D::Text(projekt, "ram:Name", QStringLiteral("Bauvorhaben"));
+    }
     D::Kind(transaktion, "ram:ApplicableHeaderTradeDelivery");
     D::Abrechnung(transaktion, r);
     return zk::xml::SaveXml(doc);

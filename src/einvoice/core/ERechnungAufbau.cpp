@@ -208,6 +208,8 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     r.typCode = zk::QPTrim(kopf.Tit).toUpper() == QLatin1String("GUTSCHRIFT") ? QStringLiteral("381")
                                                                               : QStringLiteral("380");
     r.datum = D::Tag(kopf.Dat);
+    r.projekt = zk::QPTrim(kopf.BauVorh);
+    r.vorgaenger = zk::QPTrim(kopf.NrVerweis);
 
     // The groups of the VAT block, one per rate (two groups of one rate are one category).
     for (const ERechnungUstGruppe& g : e.ust) {

@@ -18,6 +18,12 @@
 // printout then shows no terms, carries none). Amounts are rounded to cents, also for
 // projects with three decimals.
 //
+// Of the header's dates and references the e-invoice takes the construction
+// project (`BauVorh`, project reference) and the invoice referred to
+// (`NrVerweis`, preceding invoice); the record holds no delivery date, no
+// structured service period (only the head text "Leistungszeitraum") and no
+// reference of the buyer's.
+//
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
 // number, else exempt ("E"), each with its reason; the title "GUTSCHRIFT"
 // makes a credit note (381) with the amounts as printed; an invoice printed

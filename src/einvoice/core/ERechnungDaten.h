@@ -92,6 +92,8 @@ struct ERechnung {
     Summen summen;
     QString zahlungsText;  // the payment terms, empty without terms
     QDate faellig;         // due date, null without one
+    QString projekt;       // the construction project's reference, empty without one
+    QString vorgaenger;    // the number of the invoice referred to, empty without one
 };
 
 }  // namespace zk::einvoice

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
@@ -63,13 +64,15 @@ protected:
     QStringList drucken(const QString& nr, std::vector<GLTyp::PosSatz> positionen,
                         std::map<int, QVariant> optionen, qint16 pa = 0,
                         const QString& titel = QStringLiteral("Rechnung"), double mwst = 20,
-                        const QString& uid = QString()) {
+                        const QString& uid = QString(),
+                        const std::function<void(modZk4_01::DokumentKopf&)>& kopf = {}) {
         for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
             optionen.try_emplace(n, v);
         TestBeleg b{nr, std::move(positionen), std::move(optionen)};
         b.pa = pa;
         b.mwst = mwst;
-        b.kopf = [titel, uid](modZk4_01::DokumentKopf& k) {
+        b.kopf = [titel, uid, kopf](modZk4_01::DokumentKopf& k) {
+            if (kopf) kopf(k);
             k.setText(k.feld(std::string_view("UIDNr")), uid);
             k.setText(modZk4_01::KopfRolle::Titel, titel);
             k.setText(k.feld(std::string_view("RAdr1")), QStringLiteral("Huber Bau OG"));
@@ -350,6 +353,32 @@ TEST_F(ERechnungDruck, EachRecapLineIsAChargeOrAllowanceOfItsOwnPerCategory) {
                            "+Zuschlag 10.00 10 5 % of 200.00",
                            "-Treuerabatt 3.00 10 1.5 % of 200.00",
                        }));
+}
+
+// The header's references: the construction project as the project
+// reference (BT-11), the invoice referred to as the preceding invoice
+// (BT-25); an invoice without them has neither.
+TEST_F(ERechnungDruck, TheHeadersReferencesAreWritten) {
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    (void)drucken(QStringLiteral("V1"), Positionen(), {}, 0, QStringLiteral("Rechnung"), 20, QString(),
+                  [](modZk4_01::DokumentKopf& k) {
+                      k.setText(k.feld(std::string_view("BauVorh")), QStringLiteral("BV-17"));
+                      k.setText(k.feld(std::string_view("NrVerweis")), QStringLiteral("2025-0099"));
+                  });
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    (void)drucken(QStringLiteral("V2"), Positionen(), {});
+    const auto lesen = [&](const QString& nr) {
+        const CiiPruefung::Gelesen g(xmlAusPdf(nr));
+        const pugi::xml_node t =
+            g.doc.child("rsm:CrossIndustryInvoice").child("rsm:SupplyChainTradeTransaction");
+        return std::pair<std::string, std::string>{
+            t.child("ram:ApplicableHeaderTradeAgreement")
+                .child("ram:SpecifiedProcuringProject")
+                .child_value("ram:ID"),
+            g.abrechnung.child("ram:InvoiceReferencedDocument").child_value("ram:IssuerAssignedID")};
+    };
+    EXPECT_EQ(lesen(QStringLiteral("V1")), (std::pair<std::string, std::string>{"BV-17", "2025-0099"}));
+    EXPECT_EQ(lesen(QStringLiteral("V2")), (std::pair<std::string, std::string>{"", ""}));
 }
 
 }  // namespace ERechnungDruckTestDetail

@@ -53,6 +53,8 @@ zk::einvoice::ERechnungEingabe Eingabe() {
     e.kopf.RAdr1 = QStringLiteral("Huber & Söhne <Bau> OG");
     e.kopf.RAdr2 = QStringLiteral("z. H. Frau Huber");
     e.kopf.UIDNr = QStringLiteral("ATU99999999");
+    e.kopf.BauVorh = QStringLiteral("BV-Linz");
+    e.kopf.NrVerweis = QStringLiteral("2023/000");
     e.druckOpt[7] = 5.0;
     e.druckOpt[18] = 14;
     e.druckOpt[19] = 3.0;
