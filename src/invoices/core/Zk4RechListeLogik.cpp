@@ -5,6 +5,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
 #include "invoices/core/OffenerBetrag.h"
@@ -76,7 +77,7 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
     z[5] = D::R(k.ROrt1);
     z[6] = D::R(k.BauVorh);
-    z[7] = L::BetragText(k.RBet);
+    z[7] = L::DokumentBetragText(modZk4_01::DokumentArt::Rechnung, k.toBytes(), k.RBet, k.PtrPos);
     z[8] = L::BetragText(k.ZBet);
     z[9] = L::BetragText(zk::OffenerBetrag(k));
     z[10] = L::SortierDatum(k.Dat);

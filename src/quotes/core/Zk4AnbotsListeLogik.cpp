@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "docprint/core/DokumentBetrag.h"
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 #include "quotes/core/ListenTasten.h"
@@ -71,6 +73,14 @@ QString Zk4AnbotsListeLogik::BetragText(double betrag) {
     return QString::number(betrag, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
 }
 
+QString Zk4AnbotsListeLogik::DokumentBetragText(qint16 art, const QByteArray& kopf, double betrag,
+                                                qint32 ptrPos) {
+    if (std::abs(betrag) >= 1e-9 || ptrPos <= 1) return BetragText(betrag);
+    const std::optional<double> summe =
+        zk::docprint::DokumentBetrag(zk::currentProject().gProjekt, art, kopf);
+    return summe ? BetragText(*summe) : QString();
+}
+
 Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf& k, qint32 satzNr) {
     Zeile z;
     z[0] = ListeD::R(k.Nr);
@@ -80,7 +90,7 @@ Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf&
     z[4] = ListeD::R(k.Adr1);
     z[5] = ListeD::R(k.LandID.trimmed().isEmpty() ? k.Plz : k.LandID + QLatin1Char('-') + k.Plz);
     z[6] = ListeD::R(k.Ort1);
-    z[7] = BetragText(k.Bet);
+    z[7] = DokumentBetragText(modZk4_01::DokumentArt::Anbot, k.toBytes(), k.Bet, k.PtrPos);
     z[8] = SortierDatum(k.Dat);
     z[9] = k.Zei;
     z[10] = StatusText(k.Stat);

@@ -4,7 +4,9 @@
 //
 // A row shows one quote header of the project's `.Z5A`: number, title, site,
 // customer, name, postcode (with the country code: "AT-1010"), town, amount
-// (an amount of 0 shows an empty cell), date, sign, status text, released
+// (the header's total as its printout wrote it; for a document not printed
+// yet its total computed from its positions; an amount of 0 shows an empty
+// cell), date, sign, status text, released
 // by and on, follow-up date, and the record number in the hidden column 15.
 // Dates show as "yyyy.mm.dd" so that they sort as text; no date shows the
 // two points alone.
@@ -60,6 +62,11 @@ public:
     // The amount as a number cell's text (session separators), empty for
     // magnitudes below 1e-9 and above 1e20.
     static QString BetragText(double betrag);
+    // The amount column of a quote, order or invoice (kind `art`) with the
+    // header `kopf`: the header's total `betrag` as its printout wrote it;
+    // while it has none and the document has positions, its total computed
+    // from them (DokumentBetrag) in the current project.
+    static QString DokumentBetragText(qint16 art, const QByteArray& kopf, double betrag, qint32 ptrPos);
 
     // Reads header `satzNr` of the open `.Z5A` `kanal`; false when it could
     // not be read (the record is then blank).

@@ -4,6 +4,7 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 
 namespace Zk4AuftragsListeLogikDetail {
@@ -59,7 +60,8 @@ Zk4AuftragsListeLogik::Zeile Zk4AuftragsListeLogik::ZeileVon(const GLTyp::Auftra
     z[4] = D::R(k.Adr1);
     z[5] = D::R(k.Plz);
     z[6] = D::R(k.Ort1);
-    z[7] = Zk4AnbotsListeLogik::BetragText(k.Bet);
+    z[7] = Zk4AnbotsListeLogik::DokumentBetragText(modZk4_01::DokumentArt::Auftrag, k.toBytes(), k.Bet,
+                                                   k.PtrPos);
     z[8] = Datum(k.Dat);
     z[9] = D::R(k.Zei);
     z[10] = StatusText(k.Stat);

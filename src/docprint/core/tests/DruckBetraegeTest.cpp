@@ -13,6 +13,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/Rounding.h"
+#include "docprint/core/DokumentBetrag.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/PositionBetrag.h"
@@ -131,6 +132,69 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
                     .f64(modZk4_01::KopfRolle::Betrag),
                 netto + ust, 0.005);
     EXPECT_EQ(liste.text(8, 1).toStdString(), Text(netto + ust).toStdString());
+    // The document lists' total of a document not printed yet is this one.
+    const auto betrag = zk::docprint::DokumentBetrag(
+        projekt, f.art, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")));
+    ASSERT_TRUE(betrag);
+    EXPECT_NEAR(*betrag, netto + ust, 0.005);
+}
+
+// The total computed without printing is the one the printout writes back,
+// for documents with alternatives, groups, several grand totals, surcharges
+// and lines after the VAT, in the second currency too.
+TEST_F(DruckBetraege, TheTotalWithoutPrintingIsThePrintedOne) {
+    GLTyp::PosSatz alternativ = Pos("", "A9", "Alternative", 2, 40, "W");
+    const struct {
+        const char* name;
+        qint16 art;
+        std::vector<GLTyp::PosSatz> positionen;
+        std::map<int, QVariant> optionen;
+    } faelle[] = {
+        {"a quote with an alternative group and position",
+         A::Anbot,
+         {Pos("*", "1", "Erdarbeiten"), Pos("", "A1", "Aushub", 10, 20.5, "", 3), alternativ,
+          Pos("*", "2", "Variante", 0, 0, "W"), Pos("", "B1", "Ziegel", 100, 3), Pos("SZ", "", ""),
+          Pos("*", "3", "Mauerwerk"), Pos("", "C1", "Mörtel", 7, 4.82, "", 10), Pos("SG", "", "")},
+         {{7, 5.0}, {8, -20.0}, {9, QStringLiteral("Regie")}, {10, 2.5}, {15, 12.5}}},
+        {"an order with two grand totals",
+         A::Auftrag,
+         {Pos("", "A", "Eins", 1, 100), Pos("SG", "", ""), Pos("", "B", "Zwei", 3, 33.333, "", 1.5),
+          Pos("SG", "", "")},
+         {}},
+        {"an invoice with surcharges, a deduction and a retention",
+         A::Rechnung,
+         {Pos("", "A", "Arbeit", 12.5, 48.6, "", 2), Pos("T", "", "Text"),
+          Pos("", "B", "Material", 3, 58.33, "", 10), Pos("SG", "", "")},
+         {{7, -3.0},
+          {12, 40.0},
+          {11, QStringLiteral("Fracht")},
+          {26, 100.0},
+          {29, QStringLiteral("Haftrücklass")},
+          {30, -5.0}}},
+        {"an invoice printed in the second currency",
+         A::Rechnung,
+         {Pos("", "A", "Arbeit", 2, 99.99), Pos("SG", "", "")},
+         {{5, 1}}},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString beleg = QStringLiteral("T%1").arg(++nr);
+        TestBeleg b{beleg, f.positionen, f.optionen};
+        b.kopf = [](modZk4_01::DokumentKopf& k) {
+            k.setText(modZk4_01::KopfRolle::FremdWaehrung, QStringLiteral("CHF"));
+            if (const GLTyp::FieldInfo* kurs = k.feld(std::string_view("FWaehF"))) k.setF64(kurs, 0.95);
+        };
+        zk::grid::GridModel eigeneListe;
+        zk::docprint::Zk4DruckenCls eigenerDruck;
+        (void)zk::test::BelegeDrucken(projekt, f.art, {b}, eigeneListe, eigenerDruck);
+        const QByteArray kopf = zk::test::KopfLesen(projekt, f.art, beleg);
+        const modZk4_01::DokumentKopf gedruckt(*modZk4_01::DokumentArtVon(f.art), kopf);
+        const auto betrag = zk::docprint::DokumentBetrag(projekt, f.art, kopf);
+        ASSERT_TRUE(betrag);
+        EXPECT_GT(std::fabs(gedruckt.f64(modZk4_01::KopfRolle::Betrag)), 1);
+        EXPECT_DOUBLE_EQ(*betrag, gedruckt.f64(modZk4_01::KopfRolle::Betrag));
+    }
 }
 
 std::vector<Fall> Faelle() {

@@ -1,0 +1,121 @@
+#include "docprint/core/DokumentBetrag.h"
+
+#include <cmath>
+
+#include "base/core/QuickPak.h"
+#include "base/storage/RecordFileStore.h"
+#include "docprint/core/DokumentStand.h"
+#include "docprint/core/UstGruppen.h"
+#include "docprint/core/Zusammenstellung.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DruckOptionen.h"
+#include "documents/core/PositionBetrag.h"
+#include "documents/core/Positionen.h"
+
+namespace DokumentBetragDetail {
+
+namespace A = modZk4_01::DokumentArt;
+
+constexpr int kMaxPositionen = 999;
+constexpr qint16 kFolgeLesen = 200;
+constexpr double kFastNull = 0.0001;
+
+// The continuation file open for one computation.
+class Folge {
+public:
+    explicit Folge(QString pfad) { BIBModul01::DB_Open(pfad, kFolgeLesen, nr, hoechster, warOffen); }
+    ~Folge() { BIBModul01::DB_Close(nr, warOffen); }
+    Folge(const Folge&) = delete;
+    Folge& operator=(const Folge&) = delete;
+    qint16 nr = 0;
+    qint32 hoechster = 0;
+    bool warOffen = false;
+};
+
+// The recapitulation's kind letter.
+char Buchstabe(qint16 art) {
+    switch (art) {
+        case A::Anbot: return 'A';
+        case A::Auftrag: return 'G';
+        case A::Rechnung: return 'R';
+        default: return 0;
+    }
+}
+
+bool IstW(const QString& wp) { return wp == QStringLiteral("W"); }
+
+}  // namespace DokumentBetragDetail
+
+namespace zk::docprint {
+
+std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& kopf, qint16 folgeKanal,
+                                     qint32& folgeHoechster) {
+    namespace D = DokumentBetragDetail;
+    const char buchstabe = D::Buchstabe(art);
+    const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(art);
+    if (!buchstabe || !info || folgeKanal <= 0 || kopf.i32(modZk4_01::KopfRolle::Positionen) <= 1) return {};
+    QList<QVariant> opt(modZk4_01::kDruckOptAnzahl + 1);
+    qint32 start = kopf.i32(modZk4_01::KopfRolle::DruckOptionen);
+    if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, folgeKanal, folgeHoechster, opt)) return {};
+    QList<GLTyp::PosSatz> positionen(D::kMaxPositionen + 1);
+    QList<qint32> bloecke(D::kMaxPositionen + 2, 0);
+    bloecke[1] = kopf.i32(modZk4_01::KopfRolle::Positionen);
+    qint16 anzahl = 0;
+    if (!modZk4_01::PositionenLesenSchreiben(
+             modZk4_01::PositionenModus::Lesen, QString::fromLatin1(info->kette),
+             kopf.text(modZk4_01::KopfRolle::Nr), folgeKanal, folgeHoechster, positionen, bloecke, anzahl)
+             .ok)
+        return {};
+
+    // The printout's sums in the project currency: the amounts before any
+    // conversion, the recap of the project currency.
+    const bool rechnung = art == D::A::Rechnung;
+    const bool wahl = !rechnung;  // quotes and orders know alternatives
+    DokumentStand d;
+    d.mwst = kopf.f64(modZk4_01::KopfRolle::Mwst);
+    d.titel = zk::QPTrim(kopf.text(modZk4_01::KopfRolle::Titel));
+    if (rechnung) d.ust = UstGruppenAnlegen(ReadZMPListe(), d.mwst);
+    double gesamt = 0;
+    QString gruppenWp;
+    std::optional<double> total;
+    for (int n = 1; n <= anzahl && n < positionen.size(); ++n) {
+        const GLTyp::PosSatz& p = positionen.at(n);
+        const QString typ = zk::QPTrim(p.ZTyp);
+        if (typ == QStringLiteral("SG")) {
+            if (rechnung)
+                for (UstGruppe& g : d.ust)
+                    if (std::fabs(g.basis) > D::kFastNull)
+                        g.anteil = BIBModul01::SichereDivision(g.basis, gesamt).toDouble();
+            ZusammenstellungVorbereiten(d.zusammenstellung, opt, d.mwst);
+            ZusammenstellungRechnen(d, opt, gesamt, 0, gesamt, buchstabe);
+            total = d.zusammenstellung[rechnung ? 12 : 13].betragHW;
+            gesamt = 0;
+            for (UstGruppe& g : d.ust) g.basis = g.ust = g.brutto = g.anteil = 0;
+            continue;
+        }
+        if (typ == QStringLiteral("*")) {
+            if (!zk::QPTrim(p.ArtNr).isEmpty()) gruppenWp = p.Wp;
+            continue;
+        }
+        if (typ == QStringLiteral("T") || typ == QStringLiteral("SZ") || typ == QStringLiteral("U")) continue;
+        double betrag = 0, kosten = 0;
+        QVariant rabatt = 0.0;
+        modZk4_01::RechneZkBetrag(p.Wp, p.Mg, p.EP, p.Rab, 0.0, betrag, kosten, rabatt);
+        if (!(wahl && D::IstW(p.Wp)) && !(wahl && D::IstW(gruppenWp))) gesamt += betrag;
+        if (rechnung && p.UstGr >= 0 && p.UstGr < qint16(d.ust.size()))
+            d.ust[std::size_t(p.UstGr)].basis += betrag;
+    }
+    return total;
+}
+
+std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz) {
+    namespace D = DokumentBetragDetail;
+    const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(art);
+    if (!info || projekt.isEmpty()) return {};
+    const modZk4_01::DokumentKopf kopf(*info, kopfSatz);
+    if (kopf.i32(modZk4_01::KopfRolle::Positionen) <= 1) return {};
+    D::Folge folge(projekt + QStringLiteral(".Z5F"));
+    return DokumentBetrag(art, kopf, folge.nr, folge.hoechster);
+}
+
+}  // namespace zk::docprint

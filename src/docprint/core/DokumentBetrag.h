@@ -1,0 +1,33 @@
+// The total a quote, order or invoice amounts to, computed from its positions
+// and print options as its printout computes the total it writes back into
+// the header (`Bet`, an invoice's `RBet`), without printing: the positions'
+// amounts as the position editor computes them (RechneZkBetrag), alternative
+// groups and positions left out, at each grand-total row the
+// recapitulation (surcharges, VAT, for invoices by VAT group, the lines after
+// the VAT), in the project currency. With several grand-total rows the last
+// one's total, as the printout leaves it.
+//
+// The document lists show it for a document that has not been printed yet.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include "documents/core/DokumentKopf.h"
+
+namespace zk::docprint {
+
+// The total of the document of kind `art` (quote, order, invoice) with the
+// header `kopf`, its chains read through the continuation-file channel
+// `folgeKanal`; nothing for another kind, without positions, without a
+// grand-total row, or when its options or positions cannot be read.
+std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& kopf, qint16 folgeKanal,
+                                     qint32& folgeHoechster);
+
+// The same for the header record `kopfSatz` of the project `projekt` (path
+// prefix), its continuation file opened for reading for the one computation.
+std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz);
+
+}  // namespace zk::docprint
