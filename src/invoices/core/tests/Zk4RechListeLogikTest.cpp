@@ -2,9 +2,12 @@
 // data read from its chain, the rows in view, the toolbar and the keys.
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
+#include "base/storage/RecordFileStore.h"
+#include "documents/core/Positionen.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
 #include "invoices/core/Zk4RechListeLogik.h"
@@ -172,9 +175,45 @@ TEST_F(Zk4RechListeLogikTest, ToolbarAndKeys) {
         B befehl;
     } tasten[] = {{13, 0, B::Positionen}, {13, 1, B::Positionen}, {45, 4, B::Anlegen},
                   {45, 6, B::Keiner},     {46, 4, B::Loeschen},   {45, 1, B::Schlucken},
-                  {35, 4, B::Ende},       {76, 2, B::Keiner},    {115, 0, B::Keiner}};
+                  {35, 4, B::Ende},       {76, 2, B::Keiner},     {115, 0, B::Keiner}};
     for (const auto& t : tasten)
         EXPECT_EQ(Logik::BefehlVon(t.key, t.shift), t.befehl) << t.key << "/" << t.shift;
+}
+
+// The amount column of an invoice not printed yet is the amount its printout
+// would write (3 x 58.33 less 10 %, with 20 % VAT); once printed, the
+// header's.
+TEST_F(Zk4RechListeLogikTest, TheAmountOfAnInvoiceNotPrintedYetIsItsTotal) {
+    zk::currentProject().gProjekt = path(QStringLiteral("P"));
+    GLTyp::RechnungKopf k = Basis();
+    k.Nr = QStringLiteral("0007      ");
+    k.Mwst = 20;
+    k.RBet = 0;
+    {
+        QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5F");
+        qint16 kanal = 0;
+        qint32 hoechster = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(pfad, 200, kanal, hoechster, offen));
+        QList<GLTyp::PosSatz> p(3);
+        for (GLTyp::PosSatz& s : p) modZk4_01::PositionLeeren(s);
+        p[1].ArtNr = QStringLiteral("F001");
+        p[1].ArtBez = QStringLiteral("Fliesen");
+        p[1].Mg = 3;
+        p[1].EP = 58.33;
+        p[1].Rab = 10;
+        p[2].ZTyp = QStringLiteral("SG");
+        QList<qint32> bloecke{0, 0};
+        qint16 n = 2;
+        ASSERT_TRUE(
+            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("R"), k.Nr, kanal, hoechster, p, bloecke, n)
+                .ok);
+        k.PtrPos = bloecke.at(1);
+        BIBModul01::DB_Close(kanal, offen);
+    }
+    EXPECT_EQ(Logik::ZeileVon(k, {}, 6)[7], QStringLiteral("189,00"));
+    k.RBet = 201;
+    EXPECT_EQ(Logik::ZeileVon(k, {}, 6)[7], QStringLiteral("201,00"));
 }
 
 }  // namespace Zk4RechListeLogikTestDetail
