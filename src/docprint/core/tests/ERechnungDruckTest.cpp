@@ -150,6 +150,25 @@ TEST_P(ERechnungZeilenDruck, EveryLineIsThePrintedAmountAsAReceiverRecomputesIt)
               Cents(Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1)));
 }
 
+// Printed in the second currency, the lines are written in it, as printed.
+TEST_F(ERechnungDruck, LinesPrintedInTheSecondCurrencyAreThePrintedOnes) {
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    const QStringList zeilen =
+        drucken(QStringLiteral("W1"), Positionen(), {{5, 1}}, 0, QStringLiteral("Rechnung"), 20, QString(),
+                [](modZk4_01::DokumentKopf& k) {
+                    k.setText(modZk4_01::KopfRolle::FremdWaehrung, QStringLiteral("CHF"));
+                    k.setF64(k.feld(std::string_view("FWaehF")), 0.9413);
+                });
+    const std::vector<long long> gedruckt = positionsBetraege(5);
+    ASSERT_EQ(gedruckt.size(), 5u) << zeilen.join(QStringLiteral(" | ")).toStdString();
+    const QByteArray xml = xmlAusPdf(QStringLiteral("W1"));
+    EXPECT_TRUE(xml.contains("<ram:InvoiceCurrencyCode>CHF</ram:InvoiceCurrencyCode>"));
+    EXPECT_EQ(CiiPruefung::ZeilenPruefen(xml), gedruckt);
+    CiiPruefung::SummenregelnPruefen(xml);
+    EXPECT_EQ(CiiPruefung::Gelesen(xml).summe("ram:DuePayableAmount"),
+              Cents(Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1)));
+}
+
 std::vector<Fall> Faelle() {
     std::vector<Fall> faelle;
     for (bool rabatte : {true, false})
