@@ -83,9 +83,11 @@ void Zeile(pugi::xml_node transaktion, const zk::einvoice::Zeile& z) {
     if (z.bruttoPreis) {
         pugi::xml_node brutto = Kind(vereinbarung, "ram:GrossPriceProductTradePrice");
         Text(brutto, "ram:ChargeAmount", Wert(*z.bruttoPreis, 4));
-        pugi::xml_node abschlag = Kind(brutto, "ram:AppliedTradeAllowanceCharge");
-        Text(Kind(abschlag, "ram:ChargeIndicator"), "udt:Indicator", QStringLiteral("false"));
-        Text(abschlag, "ram:ActualAmount", Wert(*z.bruttoPreis - z.preis, 4));
+        if (*z.bruttoPreis > z.preis) {
+            pugi::xml_node abschlag = Kind(brutto, "ram:AppliedTradeAllowanceCharge");
+            Text(Kind(abschlag, "ram:ChargeIndicator"), "udt:Indicator", QStringLiteral("false"));
+            Text(abschlag, "ram:ActualAmount", Wert(*z.bruttoPreis - z.preis, 4));
+        }
     }
     pugi::xml_node netto = Kind(vereinbarung, "ram:NetPriceProductTradePrice");
     Text(netto, "ram:ChargeAmount", Wert(z.preis, 4));

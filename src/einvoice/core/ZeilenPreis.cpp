@@ -53,6 +53,7 @@ ZeilenPreis ZeilenPreisBilden(double menge, double ep, double rab, double betrag
     if (rabatt) {
         // The gross price, and the discount as what it takes off the line.
         z.preis = brutto;
+        z.bruttoPreis = brutto;
         z.nachlass = D::Cent(D::Cent(z.menge * brutto) - betrag);
         return z;
     }

@@ -8,8 +8,8 @@
 // gross price (BT-148) with the price discount (BT-147) between the two.
 // Where quantity times that price does not give the amount (a project of
 // three decimals, a discount taken off the line amount), a discounted line
-// states its gross price as its net price and the discount as a line
-// allowance (BG-27) of the difference; any other line a net price of four
+// states its gross price, which is then also its net price, and the discount
+// as a line allowance (BG-27) of the difference; any other line a net price of four
 // decimals that gives the amount, or else the amount as the price of its
 // whole quantity (base quantity BT-149).
 #pragma once
@@ -25,7 +25,7 @@ struct ZeilenPreis {
     double menge = 0;                   // BT-129, never with a negative price
     double preis = 0;                   // BT-146
     double basisMenge = 0;              // BT-149, 0 when the price is per unit
-    std::optional<double> bruttoPreis;  // BT-148 (BT-147 = bruttoPreis - preis)
+    std::optional<double> bruttoPreis;  // BT-148 (BT-147 = bruttoPreis - preis, none when 0)
     double nachlass = 0;                // BG-27: above 0 an allowance, below 0 a charge
 };
 

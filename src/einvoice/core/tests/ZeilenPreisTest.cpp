@@ -92,7 +92,7 @@ TEST_F(ZeilenPreis, ADiscountShowsInThePriceOrAsALineAllowance) {
     EXPECT_EQ(preis(0, "ram:GrossPriceProductTradePrice"), "58.33");
     EXPECT_EQ(preis(0, "ram:NetPriceProductTradePrice"), "52.497");
     EXPECT_FALSE(nachlass(0));
-    EXPECT_EQ(preis(1, "ram:GrossPriceProductTradePrice"), "");
+    EXPECT_EQ(preis(1, "ram:GrossPriceProductTradePrice"), "1.2346");
     EXPECT_EQ(preis(1, "ram:NetPriceProductTradePrice"), "1.2346");
     EXPECT_STREQ(nachlass(1).child_value("ram:ActualAmount"), "37.08");
     EXPECT_STREQ(nachlass(1).child_value("ram:Reason"), "Rabatt 3,00 %");
