@@ -111,7 +111,7 @@ bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {
     GLTyp::RechnungKopf rechnung;
     GLTyp::BestellungKopf bestellung;
     GLTyp::AuftragKopf auftrag;
-    QString* sperre = nullptr;
+    const QString* sperre = nullptr;
     switch (art.art) {
         case modZk4_01::DokumentArt::Anbot:
             anbot = GLTyp::AnbotKopf::fromBytes(kopf.bytes()), sperre = &anbot.Lock;
@@ -126,6 +126,16 @@ bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {
     }
     const qint16 antwort = modZk4_01::KopfSperren(QString::fromLatin1(art.sperre), kanal, satzNr, anbot,
                                                   rechnung, bestellung, auftrag);
+    // The header as the file held it under the lock: the window shows and saves that one.
+    QByteArray bytes;
+    switch (art.art) {
+        case modZk4_01::DokumentArt::Anbot: bytes = anbot.toBytes(); break;
+        case modZk4_01::DokumentArt::Rechnung: bytes = rechnung.toBytes(); break;
+        case modZk4_01::DokumentArt::Bestellung: bytes = bestellung.toBytes(); break;
+        default: bytes = auftrag.toBytes(); break;
+    }
+    bytes.resize(kopf.bytes().size(), '\0');
+    kopf = modZk4_01::DokumentKopf(art, bytes);
     kopf.setText(D::R::Sperre, *sperre);
     return antwort == 0;
 }

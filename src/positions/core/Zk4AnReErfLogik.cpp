@@ -145,6 +145,17 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
         }
         const qint16 antwort = modZk4_01::KopfSperren(QString::fromLatin1(art_->sperre), kopfDatei_.nr,
                                                       pCurrSaNr, anbot, rechnung, bestellung, auftrag);
+        // From here on the header as read under the lock, found by its number:
+        // what another desk saved since the read above (its positions too) is edited.
+        QByteArray stand;
+        switch (pAktion) {
+            case 1: stand = anbot.toBytes(); break;
+            case 2: stand = rechnung.toBytes(); break;
+            case 3: stand = bestellung.toBytes(); break;
+            default: stand = auftrag.toBytes(); break;
+        }
+        stand.resize(kopf_->bytes().size(), '\0');
+        kopf_.emplace(*art_, stand);
         kopf_->setText(D::R::Sperre, *sperre);
         if (antwort == -1) nurLesen_ = NurLesen::Gesperrt;
         sperreGenommen_ = eigeneSperre();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
+#include "testsupport/ChangeBeforeLock.h"
 
 namespace AnbotsKopfZweiPlaetzeTestDetail {
 
@@ -171,6 +172,31 @@ TEST_F(AnbotsKopfZweiPlaetze, AQuoteAnotherDeskDeletedIsReportedAndTheFilesStayA
     EXPECT_EQ(f.ok(), L::Gespeichert::Fehlt);
     EXPECT_EQ(zk::test::ReadFile(z5a), a);
     EXPECT_EQ(zk::test::ReadFile(z5f), fdatei);
+}
+
+TEST_F(AnbotsKopfZweiPlaetze, AQuoteSavedByAnotherDeskBetweenTheReadAndTheLockIsShownAndKeptAsSaved) {
+    // The other desk saves a title and a sign while this window has read the
+    // header and waits for its lock.
+    GLTyp::AnbotKopf dort = satz(kSatz0020);
+    dort.Tit = QStringLiteral("Vom anderen Platz");
+    dort.Zei = QStringLiteral("AP");
+    Fenster f(kSatz0020);
+    {
+        zk::test::ChangeBeforeLock platz(z5a, kSatz0020, GLTyp::AnbotKopf::kSize, dort.toBytes());
+        ASSERT_TRUE(platz.ready());
+        ASSERT_EQ(f.laden(), L::Geladen::Ja);
+        ASSERT_TRUE(platz.changed());
+    }
+    EXPECT_FALSE(f.logik.nurLesen());
+    EXPECT_EQ(f.werte.Im[L::ImTit].trimmed(), QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(f.werte.Im[L::ImZei].trimmed(), QStringLiteral("AP"));
+    f.werte.Im[L::ImAOrt] = QStringLiteral("Graz");
+    ASSERT_EQ(f.ok(), L::Gespeichert::Ja);
+    const GLTyp::AnbotKopf k = satz(kSatz0020);
+    EXPECT_EQ(k.Tit.trimmed(), QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("AP"));
+    EXPECT_EQ(k.AOrt.trimmed(), QStringLiteral("Graz"));
+    EXPECT_EQ(k.Lock, QStringLiteral("      "));
 }
 
 }  // namespace AnbotsKopfZweiPlaetzeTestDetail
