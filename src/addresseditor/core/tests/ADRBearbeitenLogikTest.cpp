@@ -3,10 +3,14 @@
 // record range, the edit lock in all its cases, and the write-back rules.
 #include "addresseditor/core/ADRBearbeitenLogik.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
+#include "testsupport/OtherProgram.h"
 
 namespace ADRBearbeitenLogikTest {
 
@@ -351,6 +355,47 @@ TEST_F(Logik, LockTakenByAnotherUserBetweenReadAndLockIsRespected) {
     ASSERT_TRUE(s.OpenADR(102));
     ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
     EXPECT_EQ(s.Nam1(), QStringLiteral("Bau Muster GmbH"));
+    s.CloseADR();
+    l.Schliessen(true);
+}
+
+// Another desk inserts an address in front and saves this one after the
+// editor read it and before it took the lock: the lock is taken where the
+// address stands now, the editor shows that save and keeps it when it writes.
+TEST_F(Logik, AnAddressSavedByAnotherDeskBetweenReadAndLockIsShownAndKept) {
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.gelesen = [] {
+        zk::test::ForkedDesk platz([](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                ADRV3Cls s;
+                QString neu = QStringLiteral("0A");
+                if (s.OpenADR(100) && s.NewADR(neu) > 0 && Laden(s, QStringLiteral("A1"))) {
+                    s.Nam1(QStringLiteral("Vom anderen Platz"));
+                    ok = s.PutADR();
+                }
+                s.CloseADR();
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    l.RecordToScreen();
+    l.gelesen = nullptr;
+    EXPECT_EQ(l.SperreBeimAnzeigen(), ADRBearbeitenLogik::Sperre::Genommen);
+    EXPECT_EQ(l.maske.LMatch.trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(l.maske.Im[3], QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("A1")), QStringLiteral("TST"));
+    l.maske.Im[9] = QStringLiteral("Graz");
+    EXPECT_TRUE(l.ScreenToRecord());
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
+    EXPECT_EQ(s.Nam1(), QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(s.Ort(), QStringLiteral("Graz"));
     s.CloseADR();
     l.Schliessen(true);
 }
