@@ -93,8 +93,12 @@ public:
 
     // ---- Field entry ------------------------------------------------------------
     // Takes the lock of the shown customer for an edit; shows the holder
-    // and returns false when another user holds it.
+    // and returns false when another user holds it. A lock newly taken reads
+    // the customer again and shows it as it stands under the lock (the
+    // window then shows every field anew: NeuGelesen).
     bool SperreNehmen();
+    // True once after SperreNehmen read the customer again.
+    bool NeuGelesen();
     // A header field (1, 2) or a detail field got the focus; false when the
     // lock was refused (the focus then goes to Im(0) or the grid).
     bool KopfFeldBetreten(int index);
@@ -192,6 +196,8 @@ private:
     const QString& datumText(qint32 tag);
     const QString& zahlText(double v);
     void zeigeKopf();
+    // Shows the customer the record class holds (header fields and rows), without reading.
+    void maskeFuellen();
     // Frees the lock this editor holds on the shown customer.
     void freigeben();
     // Reads the header AktSaNr (bounded) and shows it with row 1 active.
@@ -201,7 +207,8 @@ private:
     LizVerwDienste dienste_;
     std::unique_ptr<Liz2004Cls> liz_;
     std::shared_ptr<zk::print::PrintEngine> pp_;
-    bool gesperrt_ = false;  // this editor holds the shown customer's lock
+    bool gesperrt_ = false;    // this editor holds the shown customer's lock
+    bool neuGelesen_ = false;  // read again under a lock just taken, not yet shown
     QHash<qint32, QString> datumTexte_;
     QHash<QString, qint32> datumTage_;  // the day each of datumTexte_ reads as
     QHash<quint64, QString> zahlTexte_;
