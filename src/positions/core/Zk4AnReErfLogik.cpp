@@ -126,8 +126,12 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
 
     // The lock is not taken for a sent invoice under the invoicing law: such
     // an invoice is never edited again, and a lock would stay in it for good.
-    if (pAktion == modZk4_01::DokumentArt::Rechnung && modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) &&
-        D::I16(*kopf_, "VersFlag") == -1) {
+    const auto gesendet = [this] {
+        return pAktion == modZk4_01::DokumentArt::Rechnung &&
+               modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) &&
+               Zk4AnReErfLogikDetail::I16(*kopf_, "VersFlag") == -1;
+    };
+    if (gesendet()) {
         nurLesen_ = NurLesen::Gesendet;
     } else {
         GLTyp::AnbotKopf anbot;
@@ -159,6 +163,11 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
         kopf_->setText(D::R::Sperre, *sperre);
         if (antwort == -1) nurLesen_ = NurLesen::Gesperrt;
         sperreGenommen_ = eigeneSperre();
+        // Sent between the read and the lock: not edited, and the lock goes back at once.
+        if (gesendet()) {
+            nurLesen_ = NurLesen::Gesendet;
+            if (sperreGenommen_) eigeneSperreFreigeben();
+        }
     }
 
     posBloecke_ = QList<qint32>(D::kPositionen + 2, 0);

@@ -392,4 +392,27 @@ TEST_F(Speichern, ASaveOfAnotherDeskBetweenTheReadAndTheLockIsWhatTheEditorShows
     }
 }
 
+// An invoice sent by another desk between the editor's read and its lock is
+// not edited, and no lock stays in it.
+TEST_F(Speichern, AnInvoiceSentBetweenTheReadAndTheLockIsOnlyShown) {
+    const auto* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung);
+    const qint32 satz = dokument(2, QStringLiteral("R1"), {Position({}, QStringLiteral("alt"))});
+    rechnungslegungsgesetz(1);
+    modZk4_01::DokumentKopf dort(*art, kopf(2, satz));
+    dort.setI16(dort.feld("VersFlag"), qint16(-1));
+    Zk4AnReErfLogik* l = nullptr;
+    {
+        zk::test::ChangeBeforeLock platz(kopfDatei(2), satz, art->satzLaenge, dort.bytes());
+        ASSERT_TRUE(platz.ready());
+        l = &oeffnen(2, satz);
+        ASSERT_TRUE(platz.changed());
+    }
+    EXPECT_EQ(l->nurLesenGrund(), Zk4AnReErfLogik::NurLesen::Gesendet);
+    EXPECT_EQ(kopfText(2, satz, "Lock").trimmed(), QString());
+    const QByteArray vorher = kopf(2, satz);
+    grid.setText(S::ArtNr, 1, QStringLiteral("neu"));
+    EXPECT_EQ(l->schliessen(), Gespeichert::NurLesen);
+    EXPECT_EQ(kopf(2, satz), vorher);
+}
+
 }  // namespace Zk4AnReErfLogikSpeichernTestDetail
