@@ -65,12 +65,13 @@ void ChangeBeforeLock::joined() { finish(true); }
 
 bool ChangeBeforeLock::changed() {
     finish(false);
-    return WIFEXITED(status_) && WEXITSTATUS(status_) == ChangeBeforeLockDetail::Written;
+    return asked_ && WIFEXITED(status_) && WEXITSTATUS(status_) == ChangeBeforeLockDetail::Written;
 }
 
 void ChangeBeforeLock::finish(bool write) {
     if (go_ >= 0) {
-        if (write) (void)!::write(go_, "g", 1);
+        // Without the word the other desk ends and leaves the record as it was.
+        if (write) asked_ = ::write(go_, "g", 1) == 1;
         ::close(go_);
         go_ = -1;
     }

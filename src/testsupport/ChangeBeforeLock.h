@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/core/ProcessWide.h"
 #include "base/storage/LockQueue.h"
 
 namespace zk::test {
@@ -22,8 +23,9 @@ namespace zk::test {
 class ChangeBeforeLock : public zk::storage::QueueWatch {
 public:
     // The record of `recordLength` bytes at `recordNo` of the file `path`
-    // becomes `record` (of that length) when this process first waits for a
-    // lock in the file.
+    // becomes `record` (of that length) when a desk of this process first
+    // joins a waiting line: the other desk's read lock on the record makes
+    // this desk's write lock on it (or on the whole file) wait.
     ChangeBeforeLock(const QString& path, qint32 recordNo, qint32 recordLength, const QByteArray& record);
     ~ChangeBeforeLock() override;
     ChangeBeforeLock(const ChangeBeforeLock&) = delete;
@@ -31,7 +33,7 @@ public:
 
     // Whether the other desk holds its read lock (it failed to open or lock otherwise).
     bool ready() const { return ready_; }
-    // Whether the other desk wrote its change.
+    // Whether this desk waited for a lock and the other desk wrote its change then.
     bool changed();
 
     void joined() override;
@@ -42,6 +44,7 @@ private:
     pid_t pid_ = -1;
     int go_ = -1;
     bool ready_ = false;
+    bool asked_ = false;  // this desk waited and told the other desk to write
     int status_ = -1;
     const zk::ProcessWide<zk::storage::QueueWatch>::Borrow watch_{*this};
 };
