@@ -42,7 +42,9 @@ QString Nummer(const modZk4_01::DokumentKopf& kopf);
 // (the first load; it must be a document record up to the file's last
 // record now). Otherwise the record must hold `nummer`: when it does not,
 // the number is searched in the whole file as it is now and `satzNr` follows
-// it. Fehlt leaves `satzNr` and `kopf` as they were.
+// it; check, search and read hold one read lock, so another copy moving the
+// header meanwhile cannot make it miss. Fehlt leaves `satzNr` and `kopf` as
+// they were.
 Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
                std::optional<modZk4_01::DokumentKopf>& kopf);
 

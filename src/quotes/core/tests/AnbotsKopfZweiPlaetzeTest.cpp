@@ -260,10 +260,21 @@ TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothi
                     logik.pCurrSaNr = satzNr;
                     AnbotsKopfWerte werte;
                     if (satzNr > 0 && logik.oeffnen() && logik.aktivieren(werte) == L::Geladen::Ja &&
-                        !logik.nurLesen() && logik.nummer().trimmed() == QStringLiteral("0030")) {
-                        werte.Im[L::ImTit] = QString::number(werte.Im[L::ImTit].trimmed().toInt() + 1);
-                        logik.SpeichernJN = true;
-                        if (logik.KopfSchreiben(werte, L::Anlass::Schliessen) == L::Gespeichert::Ja) ++ja;
+                        !logik.nurLesen()) {
+                        bool gespeichert = false;
+                        if (logik.nummer().trimmed() == QStringLiteral("0030")) {
+                            werte.Im[L::ImTit] = QString::number(werte.Im[L::ImTit].trimmed().toInt() + 1);
+                            logik.SpeichernJN = true;
+                            gespeichert =
+                                logik.KopfSchreiben(werte, L::Anlass::Schliessen) == L::Gespeichert::Ja;
+                        }
+                        if (gespeichert) {
+                            ++ja;
+                        } else {
+                            // Another quote, or the save did not go through: the user cancels.
+                            logik.SpeichernJN = false;
+                            (void)logik.KopfSchreiben(werte, L::Anlass::Schliessen);
+                        }
                     }
                     logik.schliessen();
                 }
