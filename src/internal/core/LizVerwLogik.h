@@ -11,8 +11,9 @@
 //
 // A customer is written only while this editor holds its lock: the lock is
 // taken when an editable field gets the focus or a grid command changes the
-// lines, and freed once the customer was written. A customer held by
-// another user is shown read-only.
+// lines, the customer is then read and shown again as it stands under the
+// lock, and the lock is freed once the customer was written. A customer held
+// by another user is shown read-only.
 #pragma once
 
 #include <array>
