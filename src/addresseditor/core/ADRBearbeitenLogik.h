@@ -4,7 +4,8 @@
 //
 // RecordToScreen reads the record AktSatzNr with all its related data into
 // the control values and grids and takes the user's edit lock (or turns the
-// window read-only when another user holds it); ScreenToRecord writes the
+// window read-only when another user holds it), showing the address as the
+// lock found it in the file; ScreenToRecord writes the
 // values back, the related data whose mark is set, and the record, but only
 // while this user holds the address. A user without a code cannot take the
 // lock: the address is then written only when no other user took it meanwhile

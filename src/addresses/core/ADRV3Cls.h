@@ -122,9 +122,13 @@ public:
     [[nodiscard]] bool PutADR();
     // Sets the edit lock of record `satzNr` to `userCode` (trimmed in place):
     // under the record's lock, reads the record's lock field, refuses when
-    // another user's code is there, else writes the code. False when refused
-    // (the current record then shows the holder's code in LockFlg), when the
-    // code is blank, the file is read-only or the write failed.
+    // another user's code is there, else writes the code. The record is the
+    // one that holds the current match code now (followed when another desk
+    // moved it), and the current record becomes that record as the file
+    // holds it under the lock, so a save of another desk since GetADR is what
+    // the caller shows and writes back. False when refused (the current
+    // record then shows the holder's code in LockFlg), when the code is
+    // blank, the file is read-only or the write failed.
     bool LockADR(qint32 satzNr, QString& userCode);
     // For a user without a code, who cannot take the edit lock: true when the
     // lock field of the current address is blank in the file now.
@@ -583,7 +587,7 @@ private:
     qint32 adfHoechster_ = 0;
     bool fileReadOnly_ = false;
     bool intLizVW_ = false;
-    std::optional<GLTyp::ADRSatz> gelesen_;  // the record as GetADR last read it
+    std::optional<GLTyp::ADRSatz> gelesen_;  // the record as GetADR or LockADR last read it
     QString lockCode_;                       // the code this object set as edit lock
     QString anmCache_;
 

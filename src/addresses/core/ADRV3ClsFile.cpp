@@ -246,19 +246,30 @@ bool ADRV3Cls::LockADR(qint32 satzNr, QString& userCode) {
     if (fileReadOnly_) return false;
     const QByteArray mark = zk::ToAnsi(BIBModul01::PadRight(userCode, D::kLockLen));
     QString holder;
+    QByteArray stand;
     const auto setMark = [&](QByteArray& disk) {
         holder = zk::FromAnsi(disk.mid(D::kLockPos, D::kLockLen)).trimmed();
-        if (!holder.isEmpty() && holder != userCode) return false;
-        disk.replace(D::kLockPos, D::kLockLen, mark);
-        return true;
+        const bool take = holder.isEmpty() || holder == userCode;
+        if (take) disk.replace(D::kLockPos, D::kLockLen, mark);
+        stand = disk;
+        return take;
+    };
+    // The current record becomes the address as the file holds it under the
+    // lock: what another desk saved since GetADR is what the caller edits.
+    const auto adopt = [&] {
+        satz_ = GLTyp::ADRSatz::fromBytes(stand);
+        gelesen_ = satz_;
+        anmCache_.clear();
     };
     switch (zk::storage::ChangeCheckedRecord(adrKanal_, satzNr, {zk::ToAnsi(key10()), 0, 10}, setMark,
                                              D::SeekCurrent(*this))) {
         case zk::storage::CheckedChange::Written:
+            adopt();
             satz_.LockFlg = BIBModul01::PadRight(userCode, D::kLockLen);
             lockCode_ = userCode;
             return true;
         case zk::storage::CheckedChange::Declined:
+            adopt();
             satz_.LockFlg = BIBModul01::PadRight(holder, D::kLockLen);
             return false;
         case zk::storage::CheckedChange::Gone:

@@ -21,7 +21,6 @@ using modZk4_01::DokumentArtInfo;
 using modZk4_01::DokumentKopf;
 
 const QString kModul = QStringLiteral("KopfNachNummer");
-constexpr int kVersuche = 5;
 
 zk::storage::HeldKey Schluessel(const DokumentArtInfo& art, const QString& nummer) {
     const GLTyp::FieldInfo& nr = *art.rolle(R::Nr);
@@ -75,32 +74,31 @@ Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satz
                std::optional<modZk4_01::DokumentKopf>& kopf) {
     namespace D = KopfNachNummerDetail;
     const zk::storage::HeldKey k = D::Schluessel(art, nummer);
-    // A header that another copy keeps moving is followed a few times.
-    for (int versuch = 0; versuch < D::kVersuche; ++versuch) {
+    if (!nummer.isEmpty()) {
+        // The check at the record, the search in the whole file as it is now
+        // and the read under one read lock: a header another copy keeps
+        // moving is found however often it moves.
         qint32 nr = satzNr;
-        if (nummer.isEmpty()) {
-            qint32 letzter = 0;
-            if (!BIBModul01::DB_GetIndex(letzter, kanal)) return Ergebnis::Fehler;
-            if (nr < modZk4_01::kErsterDokumentSatz || nr > letzter) return Ergebnis::Fehlt;
-        } else if (!BIBModul01::DB_SatzNrPruefen(kanal, nr, k.key, k.offset, k.length)) {
-            // The whole file as it is now was searched: its last record number is read afresh.
-            return Ergebnis::Fehlt;
-        }
         QByteArray satz(art.satzLaenge, '\0');
-        qint64 gelesen = 0;
-        if (!zk::storage::GetRecord(kanal, nr, satz, &gelesen).ok()) return Ergebnis::Fehler;
-        if (gelesen != satz.size()) {
-            if (nummer.isEmpty()) return Ergebnis::Fehlt;
-            continue;
+        switch (zk::storage::ReadCheckedRecord(kanal, nr, k, satz)) {
+            case zk::storage::CheckedRead::Found: break;
+            case zk::storage::CheckedRead::Gone: return Ergebnis::Fehlt;
+            case zk::storage::CheckedRead::Failed: return Ergebnis::Fehler;
         }
-        modZk4_01::DokumentKopf neu(art, satz);
-        // Moved again between the check and the read: searched once more.
-        if (!nummer.isEmpty() && zk::ToAnsi(Nummer(neu)) != k.key) continue;
         satzNr = nr;
-        kopf.emplace(std::move(neu));
+        kopf.emplace(art, std::move(satz));
         return Ergebnis::Ok;
     }
-    return Ergebnis::Fehler;
+    // The first load: the record as it stands, a document record up to the file's last record now.
+    qint32 letzter = 0;
+    if (!BIBModul01::DB_GetIndex(letzter, kanal)) return Ergebnis::Fehler;
+    if (satzNr < modZk4_01::kErsterDokumentSatz || satzNr > letzter) return Ergebnis::Fehlt;
+    QByteArray satz(art.satzLaenge, '\0');
+    qint64 gelesen = 0;
+    if (!zk::storage::GetRecord(kanal, satzNr, satz, &gelesen).ok()) return Ergebnis::Fehler;
+    if (gelesen != satz.size()) return Ergebnis::Fehlt;
+    kopf.emplace(art, std::move(satz));
+    return Ergebnis::Ok;
 }
 
 bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {
@@ -111,7 +109,7 @@ bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {
     GLTyp::RechnungKopf rechnung;
     GLTyp::BestellungKopf bestellung;
     GLTyp::AuftragKopf auftrag;
-    QString* sperre = nullptr;
+    const QString* sperre = nullptr;
     switch (art.art) {
         case modZk4_01::DokumentArt::Anbot:
             anbot = GLTyp::AnbotKopf::fromBytes(kopf.bytes()), sperre = &anbot.Lock;
@@ -126,6 +124,16 @@ bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {
     }
     const qint16 antwort = modZk4_01::KopfSperren(QString::fromLatin1(art.sperre), kanal, satzNr, anbot,
                                                   rechnung, bestellung, auftrag);
+    // The header as the file held it under the lock: the window shows and saves that one.
+    QByteArray bytes;
+    switch (art.art) {
+        case modZk4_01::DokumentArt::Anbot: bytes = anbot.toBytes(); break;
+        case modZk4_01::DokumentArt::Rechnung: bytes = rechnung.toBytes(); break;
+        case modZk4_01::DokumentArt::Bestellung: bytes = bestellung.toBytes(); break;
+        default: bytes = auftrag.toBytes(); break;
+    }
+    bytes.resize(kopf.bytes().size(), '\0');
+    kopf = modZk4_01::DokumentKopf(art, bytes);
     kopf.setText(D::R::Sperre, *sperre);
     return antwort == 0;
 }

@@ -42,15 +42,18 @@ QString Nummer(const modZk4_01::DokumentKopf& kopf);
 // (the first load; it must be a document record up to the file's last
 // record now). Otherwise the record must hold `nummer`: when it does not,
 // the number is searched in the whole file as it is now and `satzNr` follows
-// it. Fehlt leaves `satzNr` and `kopf` as they were.
+// it; check, search and read hold one read lock, so another copy moving the
+// header meanwhile cannot make it miss. Fehlt leaves `satzNr` and `kopf` as
+// they were.
 Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
                std::optional<modZk4_01::DokumentKopf>& kopf);
 
 // Takes the current user's lock on the header read in `kopf` (the documents'
 // KopfSperren, at the record checked against its number): true when the
-// user may edit it. The lock field of `kopf` receives what the file holds
-// now; `satzNr` follows the document. A kind without a lock is always
-// editable.
+// user may edit it. `kopf` becomes the whole header as the file holds it
+// under the record's lock, so what another copy saved since `kopf` was read
+// is what the window shows and writes back; `satzNr` follows the document.
+// A kind without a lock is always editable (`kopf` stays as read).
 bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf);
 
 // Whether `kopf`'s lock field holds the current user's code (not empty).

@@ -52,6 +52,18 @@ void Statuszeile(const QString& text) {
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, text);
 }
 
+// The caller's copy of kind `art` becomes the record `satz` as read under its lock.
+void Uebernehmen(const DokumentArtInfo& art, const QByteArray& satz, GLTyp::AnbotKopf& anbot,
+                 GLTyp::RechnungKopf& rechnung, GLTyp::BestellungKopf& bestellung,
+                 GLTyp::AuftragKopf& auftrag) {
+    switch (art.art) {
+        case DokumentArt::Anbot: anbot = GLTyp::AnbotKopf::fromBytes(satz); break;
+        case DokumentArt::Rechnung: rechnung = GLTyp::RechnungKopf::fromBytes(satz); break;
+        case DokumentArt::Bestellung: bestellung = GLTyp::BestellungKopf::fromBytes(satz); break;
+        default: auftrag = GLTyp::AuftragKopf::fromBytes(satz); break;
+    }
+}
+
 }  // namespace SperrenDetail
 
 bool SatzGesperrt(const QString& sperre) {
@@ -87,15 +99,21 @@ qint16 KopfSperren(const QString& art, qint16 kanal, qint32& satzNr, GLTyp::Anbo
         default: feld = &auftrag.Lock, nummer = auftrag.Nr; break;
     }
     const QString ich = D::Benutzer();
-    // Under the record's write lock: what the file holds now decides.
+    // Under the record's write lock: what the file holds now decides, and the
+    // caller goes on with the record as it stands then, not as it read it
+    // before: a save of another desk in between is shown and kept.
     QString gefunden;
+    QByteArray stand;
     const zk::storage::CheckedChange ergebnis = zk::storage::ChangeCheckedRecord(
         kanal, satzNr, D::NummerSchluessel(*a, nummer), [&](QByteArray& satz) {
             gefunden = D::SperreIn(*a, satz);
-            if (!D::Frei(gefunden) || ich.isEmpty()) return false;
-            D::SperreSetzen(*a, satz, ich);
-            return true;
+            const bool nehmen = D::Frei(gefunden) && !ich.isEmpty();
+            if (nehmen) D::SperreSetzen(*a, satz, ich);
+            stand = satz;
+            return nehmen;
         });
+    if (ergebnis == zk::storage::CheckedChange::Written || ergebnis == zk::storage::CheckedChange::Declined)
+        D::Uebernehmen(*a, stand, anbot, rechnung, bestellung, auftrag);
     switch (ergebnis) {
         case zk::storage::CheckedChange::Written:
             *feld = BIBModul01::PadRight(ich, D::kSperreLaenge);

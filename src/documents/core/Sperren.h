@@ -34,9 +34,12 @@ bool SatzGesperrt(const QString& sperre);
 
 // Takes the lock of the header of kind `art` ("A", "R", "B", "G") at record
 // `satzNr` of the open header file `kanal` for the current user. The record of
-// that kind is the caller's copy, read before; its lock field receives what
-// the file holds now (trimmed; the user's code when taken), and `satzNr`
-// follows the document when another copy moved it. 0: the caller may edit
+// that kind is the caller's copy, read before to know the document number;
+// it receives the whole record as the file holds it under the record's lock
+// (its lock field trimmed; the user's code when taken), so a save of another
+// copy between the caller's read and the lock is what the caller edits, and
+// `satzNr` follows the document when another copy moved it. A document gone
+// or not read leaves the copy as it was. 0: the caller may edit
 // (lock taken, already the user's own, no user code and the document free,
 // another letter); -1: write-protected, held by another user, the document
 // gone from the file or the lock not written. The reason of a refusal goes to

@@ -100,6 +100,14 @@ public:
     // user holds the customer, the header is gone or the write failed.
     QString TableLock() const;
     bool TableLock(const QString& wert);
+    // Reads the customer again (GetLizenz) where the last TableLock found its
+    // match code, or where it stands now when another user's insertion moved
+    // it, after this user took the lock: what was read before the lock may be
+    // older than another user's save. False when the customer is no longer
+    // found (the object then holds whatever record it read last) or its lines
+    // could not be read. After a damaged read (nothing is written then) it
+    // reads nothing.
+    bool NachSperreLesen();
 
     // ---- Header fields (memory) -------------------------------------------
     QString Match() const { return kopf_.Match; }

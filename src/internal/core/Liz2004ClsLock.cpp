@@ -7,11 +7,13 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/storage/RecordCheck.h"
+#include "base/storage/RecordFileStore.h"
 
 namespace Liz2004ClsLockDetail {
 
 constexpr const GLTyp::FieldInfo& kMatch = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "Match");
 constexpr const GLTyp::FieldInfo& kLock = *GLTyp::FindField(GLTyp::LizKopfSatz::kFields, "TableLock");
+constexpr int kVersuche = 5;
 
 }  // namespace Liz2004ClsLockDetail
 
@@ -42,4 +44,22 @@ bool Liz2004Cls::TableLock(const QString& wert) {
     curSaNr_ = satzNr;
     kopf_.TableLock = zk::FromAnsi(neu);
     return true;
+}
+
+bool Liz2004Cls::NachSperreLesen() {
+    namespace D = Liz2004ClsLockDetail;
+    // After a damaged read nothing is written until the next one: nothing to read again for.
+    if (kettenFehler_) return true;
+    const QString match = kopf_.Match;
+    qint32 satzNr = curSaNr_;
+    // A customer another user's insertion moves meanwhile is searched again.
+    for (int versuch = 0; versuch < D::kVersuche; ++versuch) {
+        qint32 letzter = 0;
+        if (BIBModul01::DB_GetIndex(letzter, livKanal_)) livInd_ = letzter;
+        const bool gelesen = GetLizenz(satzNr);
+        if (kopf_.Match == match) return gelesen;
+        satzNr = LizSatzNrvonMatch(match);
+        if (satzNr < kErsterSatz) break;
+    }
+    return false;
 }

@@ -173,6 +173,12 @@ QString Liz2004Cls::RechnungImport(QString& rechnungsNr) {
             return bisherMatch;
         }
         gesperrtHier = halter.isEmpty();
+        // Read before the lock: the lines are added to the customer as it stands under it.
+        const QString gesperrterMatch = kopf_.Match;
+        if (!NachSperreLesen()) {
+            if (gesperrtHier && kopf_.Match == gesperrterMatch) (void)TableLock(QString());
+            return kopf_.Match;
+        }
     }
     const auto freigeben = [&] {
         if (gesperrtHier) (void)TableLock(QString());

@@ -28,8 +28,7 @@ AdrSchreibErgebnis AdresseUnterSperre(ADRV3Cls& adr, qint32 satzNr,
         return {halter.isEmpty() || halter == eigener ? AdrSchreiben::Fehler : AdrSchreiben::Gesperrt,
                 halter};
     }
-    // The record as it stands now, under the lock.
-    adr.GetADR(n);
+    // The lock handed back the record as it stands now, wherever it moved.
     const bool geaendert = aendern(adr);
     const bool geschrieben = geaendert && adr.PutADR();
     if (vorher != eigener) (void)adr.UnLockADR();

@@ -178,12 +178,16 @@ int LizVerwLogik::Versionseintraege() {
             AktSaNr = i, (void)liz_->GetLizenz(AktSaNr);
         gesperrt_ = liz_->TableLock(eigener) && liz_->TableLock() == eigener;
         if (!gesperrt_) fremd.insert(AktSaNr);
+        // Read before the lock: written back is the customer as it stands under it.
+        const bool frisch = gesperrt_ && liz_->NachSperreLesen();
+        if (gesperrt_) AktSaNr = liz_->CurSaNr();
+        if (frisch && i == letzter) zeigeSatz(AktSaNr);
         if (dienste_.fortschritt)
             dienste_.fortschritt(QString::number(i) + QStringLiteral("/") + QString::number(letzter) +
                                  QStringLiteral(" ") + zk::QPTrim(liz_->Match()));
         if (i == letzter) break;
         Rundreise();
-        if (gesperrt_) {
+        if (frisch) {
             qint32 nr = AktSaNr;
             (void)liz_->PutLizenz(nr);
         }
@@ -219,6 +223,13 @@ void LizVerwLogik::VersionenSetzen(bool matchHatFokus) {
         qint32 nr = r;
         if (!liz_->GetLizenz(nr)) continue;
         if (!liz_->TableLock(eigener) || liz_->TableLock() != eigener) continue;
+        // Read before the lock: changed and written is the customer as it stands under it.
+        const QString match = liz_->Match();
+        if (!liz_->NachSperreLesen()) {
+            if (liz_->Match() == match) (void)liz_->TableLock(QString());
+            continue;
+        }
+        nr = liz_->CurSaNr();
         for (int i = 1; i <= kZeilen; ++i) {
             if (!liz_->ModulNr(i).startsWith(QLatin1String("WS"))) continue;
             QString neu;

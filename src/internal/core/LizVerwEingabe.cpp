@@ -4,12 +4,14 @@
 // fields, and the grid's own commands (cursor limit, header sort, block
 // selection, copy and paste, insert and delete).
 #include <cmath>
+#include <utility>
 
 #include "base/core/DateUtil.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "grid/core/GridCells.h"
 #include "internal/core/Liz2004Cls.h"
@@ -39,8 +41,27 @@ bool LizVerwLogik::SperreNehmen() {
         return false;
     }
     gesperrt_ = true;
+    // What is shown was read before the lock: the customer is read again as
+    // it stands under it, so the edit starts from another user's last save.
+    const int zeile = SS.activeRow(), spalte = SS.activeCol();
+    const QString match = liz_->Match();
+    if (!liz_->NachSperreLesen() && liz_->Match() != match) {
+        // Gone meanwhile: nothing to edit.
+        BIBModul01::Trace1(QStringLiteral("LizVerwLogik"), QStringLiteral("Kunde {1} nicht mehr gefunden"),
+                           zk::QPTrim(match), 2);
+        gesperrt_ = false;
+        zeigeSatz(liz_->CurSaNr());
+        return false;
+    }
+    AktSaNr = liz_->CurSaNr();
+    maskeFuellen();
+    SS.setActiveCell(std::max(1, spalte), std::max(1, zeile));
+    ZeilenInfoAnzeigen();
+    neuGelesen_ = true;
     return true;
 }
+
+bool LizVerwLogik::NeuGelesen() { return std::exchange(neuGelesen_, false); }
 
 bool LizVerwLogik::KopfFeldBetreten(int index) { return index == 0 || SperreNehmen(); }
 

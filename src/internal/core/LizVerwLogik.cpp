@@ -357,9 +357,13 @@ void LizVerwLogik::zeigeKopf() {
 }
 
 void LizVerwLogik::LizenzToMaske() {
-    namespace D = LizVerwLogikDetail;
     if (!liz_) return;
     (void)liz_->GetLizenz(AktSaNr);  // a damaged chain is shown by the storage layer
+    maskeFuellen();
+}
+
+void LizVerwLogik::maskeFuellen() {
+    namespace D = LizVerwLogikDetail;
     zeigeKopf();
     const bool neuZeichnen = SS.redraw();
     SS.setRedraw(false);

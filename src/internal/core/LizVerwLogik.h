@@ -11,8 +11,9 @@
 //
 // A customer is written only while this editor holds its lock: the lock is
 // taken when an editable field gets the focus or a grid command changes the
-// lines, and freed once the customer was written. A customer held by
-// another user is shown read-only.
+// lines, the customer is then read and shown again as it stands under the
+// lock, and the lock is freed once the customer was written. A customer held
+// by another user is shown read-only.
 #pragma once
 
 #include <array>
@@ -93,8 +94,12 @@ public:
 
     // ---- Field entry ------------------------------------------------------------
     // Takes the lock of the shown customer for an edit; shows the holder
-    // and returns false when another user holds it.
+    // and returns false when another user holds it. A lock newly taken reads
+    // the customer again and shows it as it stands under the lock (the
+    // window then shows every field anew: NeuGelesen).
     bool SperreNehmen();
+    // True once after SperreNehmen read the customer again.
+    bool NeuGelesen();
     // A header field (1, 2) or a detail field got the focus; false when the
     // lock was refused (the focus then goes to Im(0) or the grid).
     bool KopfFeldBetreten(int index);
@@ -192,6 +197,8 @@ private:
     const QString& datumText(qint32 tag);
     const QString& zahlText(double v);
     void zeigeKopf();
+    // Shows the customer the record class holds (header fields and rows), without reading.
+    void maskeFuellen();
     // Frees the lock this editor holds on the shown customer.
     void freigeben();
     // Reads the header AktSaNr (bounded) and shows it with row 1 active.
@@ -201,7 +208,8 @@ private:
     LizVerwDienste dienste_;
     std::unique_ptr<Liz2004Cls> liz_;
     std::shared_ptr<zk::print::PrintEngine> pp_;
-    bool gesperrt_ = false;  // this editor holds the shown customer's lock
+    bool gesperrt_ = false;    // this editor holds the shown customer's lock
+    bool neuGelesen_ = false;  // read again under a lock just taken, not yet shown
     QHash<qint32, QString> datumTexte_;
     QHash<QString, qint32> datumTage_;  // the day each of datumTexte_ reads as
     QHash<quint64, QString> zahlTexte_;

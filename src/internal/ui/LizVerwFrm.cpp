@@ -304,13 +304,14 @@ void LizVerwFrm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void LizVerwFrm::zeigen() {
+void LizVerwFrm::zeigen(bool auchFokus) {
     zeigt_ = true;
     for (int i = 0; i < 3; ++i)
-        if (!Im[size_t(i)]->hasFocus()) Im[size_t(i)]->setText(zk::QPRTrim(logik_.Im[size_t(i)]));
+        if (auchFokus || !Im[size_t(i)]->hasFocus())
+            Im[size_t(i)]->setText(zk::QPRTrim(logik_.Im[size_t(i)]));
     for (int i = 0; i < LizVerwSpalten::kDetailFelder; ++i) {
         zk::MaskedLineEdit* e = Im2[size_t(i)];
-        if (!e->hasFocus()) {
+        if (auchFokus || !e->hasFocus()) {
             // A stored value is shown whole, also where fewer may be typed.
             const QString t = zk::QPRTrim(logik_.Im2[size_t(i)]);
             const int grenze = LizVerwSpalten::feld(i).laenge;

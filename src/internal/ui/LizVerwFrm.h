@@ -69,8 +69,9 @@ private:
     void aufbauen();
     void menuesAufbauen(QMenuBar& leiste);
     void ToolbarAufbauen();
-    // Shows what the logic holds; takes the typed texts into it.
-    void zeigen();
+    // Shows what the logic holds (the box with the focus too with `auchFokus`:
+    // nothing is typed in it yet); takes the typed texts into it.
+    void zeigen(bool auchFokus = false);
     void einlesen();
     void EditModusSetzen(int modus);
     void Tb_Click(const QString& key);

@@ -71,6 +71,8 @@ bool LizVerwFrm::eventFilter(QObject* watched, QEvent* event) {
                 EditModusSetzen(2);
             }
         }
+        // The lock just taken read the customer again: every box shows it as it stands now.
+        if (logik_.NeuGelesen()) zeigen(true);
     } else if (event->type() == QEvent::FocusOut && feld >= 0 && logik_.EditModus == 2) {
         einlesen();
         logik_.FeldVerlassen(feld);

@@ -126,8 +126,12 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
 
     // The lock is not taken for a sent invoice under the invoicing law: such
     // an invoice is never edited again, and a lock would stay in it for good.
-    if (pAktion == modZk4_01::DokumentArt::Rechnung && modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) &&
-        D::I16(*kopf_, "VersFlag") == -1) {
+    const auto gesendet = [this] {
+        return pAktion == modZk4_01::DokumentArt::Rechnung &&
+               modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) &&
+               Zk4AnReErfLogikDetail::I16(*kopf_, "VersFlag") == -1;
+    };
+    if (gesendet()) {
         nurLesen_ = NurLesen::Gesendet;
     } else {
         GLTyp::AnbotKopf anbot;
@@ -145,9 +149,25 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
         }
         const qint16 antwort = modZk4_01::KopfSperren(QString::fromLatin1(art_->sperre), kopfDatei_.nr,
                                                       pCurrSaNr, anbot, rechnung, bestellung, auftrag);
+        // From here on the header as read under the lock, found by its number:
+        // what another desk saved since the read above (its positions too) is edited.
+        QByteArray stand;
+        switch (pAktion) {
+            case 1: stand = anbot.toBytes(); break;
+            case 2: stand = rechnung.toBytes(); break;
+            case 3: stand = bestellung.toBytes(); break;
+            default: stand = auftrag.toBytes(); break;
+        }
+        stand.resize(kopf_->bytes().size(), '\0');
+        kopf_.emplace(*art_, stand);
         kopf_->setText(D::R::Sperre, *sperre);
         if (antwort == -1) nurLesen_ = NurLesen::Gesperrt;
         sperreGenommen_ = eigeneSperre();
+        // Sent between the read and the lock: not edited, and the lock goes back at once.
+        if (gesendet()) {
+            nurLesen_ = NurLesen::Gesendet;
+            if (sperreGenommen_) eigeneSperreFreigeben();
+        }
     }
 
     posBloecke_ = QList<qint32>(D::kPositionen + 2, 0);

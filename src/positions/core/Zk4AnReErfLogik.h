@@ -2,8 +2,9 @@
 // (header copy, positions in the grid, a quote's global variables), its
 // opening and its saving.
 //
-// Opening reads the header, takes the user's edit lock (or opens read-only),
-// reads the positions into the grid and lays the columns out for the kind.
+// Opening reads the header, takes the user's edit lock (or opens read-only)
+// and goes on with the header as the lock found it, reads the positions into
+// the grid and lays the columns out for the kind.
 // Saving writes the grid's rows as the positions chain, a quote's global
 // variables as its chain "g", and the new chain starts into the header,
 // which is re-found by its number when another copy moved it. The edit lock

@@ -62,6 +62,7 @@ Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& sat
         return Holen::Fehlt;
     }
     // A refused lock (another user, write protection) makes the window read-only until it closes.
+    // The header shown is the one read under the lock, not the one read before it.
     if (!KopfNachNummer::Sperren(kanal, satzNr, *neu)) nurLesen = true;
     kopf = std::move(neu);
     if (nummer.isEmpty()) nummer = KopfNachNummer::Nummer(*kopf);

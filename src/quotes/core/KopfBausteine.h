@@ -58,7 +58,9 @@ enum class Holen { Ok, Fehlt, Fehler };
 // record `satzNr` on the first load, with `nummer` empty; otherwise the
 // record that holds `nummer` now) and takes its lock: a refused lock sets
 // `nurLesen`. A header no longer there is traced and told to the user
-// (Fehlt). On Ok `kopf` holds the header and an empty `nummer` its number.
+// (Fehlt). On Ok `kopf` holds the header as the file held it when the lock
+// was taken (another desk's save between the read and the lock is in it),
+// and an empty `nummer` its number.
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
                 QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen);
 

@@ -3,10 +3,15 @@
 // record range, the edit lock in all its cases, and the write-back rules.
 #include "addresseditor/core/ADRBearbeitenLogik.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
+#include "testsupport/OtherProgram.h"
 
 namespace ADRBearbeitenLogikTest {
 
@@ -353,6 +358,125 @@ TEST_F(Logik, LockTakenByAnotherUserBetweenReadAndLockIsRespected) {
     EXPECT_EQ(s.Nam1(), QStringLiteral("Bau Muster GmbH"));
     s.CloseADR();
     l.Schliessen(true);
+}
+
+// Another desk inserts an address in front and saves this one after the
+// editor read it and before it took the lock: the lock is taken where the
+// address stands now, the editor shows that save and keeps it when it writes.
+TEST_F(Logik, AnAddressSavedByAnotherDeskBetweenReadAndLockIsShownAndKept) {
+    ADRBearbeitenLogik l;
+    ASSERT_TRUE(l.Oeffnen());
+    l.gelesen = [] {
+        zk::test::ForkedDesk platz([](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                ADRV3Cls s;
+                QString neu = QStringLiteral("0A");
+                if (s.OpenADR(100) && s.NewADR(neu) > 0 && Laden(s, QStringLiteral("A1"))) {
+                    s.Nam1(QStringLiteral("Vom anderen Platz"));
+                    ok = s.PutADR();
+                }
+                s.CloseADR();
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    l.RecordToScreen();
+    l.gelesen = nullptr;
+    EXPECT_EQ(l.SperreBeimAnzeigen(), ADRBearbeitenLogik::Sperre::Genommen);
+    EXPECT_EQ(l.maske.LMatch.trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(l.maske.Im[3], QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(SperreAufDisk(QStringLiteral("A1")), QStringLiteral("TST"));
+    l.maske.Im[9] = QStringLiteral("Graz");
+    EXPECT_TRUE(l.ScreenToRecord());
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("A1")));
+    EXPECT_EQ(s.Nam1(), QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(s.Ort(), QStringLiteral("Graz"));
+    s.CloseADR();
+    l.Schliessen(true);
+}
+
+// Three desks change and save one address in turn, each raising a counter
+// in its second name line, while a fourth inserts addresses in front of it:
+// every save done is in the counter.
+TEST_F(Logik, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothing) {
+    constexpr int kDurchgaenge = 60;
+    {
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(100));
+        ASSERT_TRUE(Laden(s, QStringLiteral("B2")));
+        s.Nam2(QStringLiteral("0"));
+        ASSERT_TRUE(s.PutADR());
+        s.CloseADR();
+    }
+    const auto ende = [](zk::test::ForkedDesk& platz) {
+        const int status = platz.stop();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    zk::test::ForkedDesk einfuegen([](int stop, int started) {
+        int code = 0;
+        {
+            const zk::test::OtherProgram andere;
+            ADRV3Cls s;
+            if (!s.OpenADR(100)) code = 1;
+            if (::write(started, "o", 1) != 1) code = 1;
+            for (int i = 0; code == 0 && i < 5000; ++i) {
+                struct pollfd p {
+                    stop, POLLIN, 0
+                };
+                if (::poll(&p, 1, 0) > 0) break;
+                QString match = QStringLiteral("0A%1").arg(i, 4, 10, QLatin1Char('0'));
+                if (s.NewADR(match) <= 0) code = 1;
+            }
+            s.CloseADR();
+        }
+        ::_exit(code);
+    });
+    ASSERT_TRUE(einfuegen.started());
+    std::vector<std::unique_ptr<zk::test::ForkedDesk>> plaetze;
+    for (const char* benutzer : {"U1", "U2", "U3"}) {
+        plaetze.push_back(std::make_unique<zk::test::ForkedDesk>([benutzer](int, int started) {
+            int ja = 0;
+            {
+                const zk::test::OtherProgram andere;
+                zk::programIdentity().glUsr = QString::fromLatin1(benutzer);
+                if (::write(started, "o", 1) != 1) ::_exit(255);
+                for (int d = 0; d < kDurchgaenge; ++d) {
+                    ADRBearbeitenLogik l;
+                    if (!l.Oeffnen()) continue;
+                    // The address's record now, as the list would give it.
+                    QString match = QStringLiteral("B2");
+                    l.AktSatzNr = l.cADR().SucheADR(match);
+                    l.RecordToScreen();
+                    if (l.maske.LMatch.trimmed() == QStringLiteral("B2") &&
+                        l.SperreBeimAnzeigen() == ADRBearbeitenLogik::Sperre::Genommen) {
+                        l.maske.Im[4] = QString::number(l.maske.Im[4].trimmed().toInt() + 1);
+                        if (l.ScreenToRecord()) ++ja;
+                    }
+                    l.Schliessen(true);
+                }
+            }
+            ::_exit(ja);
+        }));
+    }
+    int ja = 0;
+    for (auto& p : plaetze) {
+        ASSERT_TRUE(p->started());
+        ja += ende(*p);
+    }
+    EXPECT_EQ(ende(einfuegen), 0);
+    EXPECT_GT(ja, 0);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("B2")));
+    EXPECT_EQ(s.Nam2().trimmed().toInt(), ja);
+    EXPECT_TRUE(s.LockFlg().trimmed().isEmpty());
+    s.CloseADR();
 }
 
 TEST_F(Logik, UserWithoutCodeEditsButNeverOverwritesATakenAddress) {

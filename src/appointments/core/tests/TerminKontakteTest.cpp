@@ -8,6 +8,7 @@
 #include "appointments/core/tests/TerminKontaktTestSupport.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "testsupport/ChangeBeforeLock.h"
 #include "testsupport/Fixture.h"
 
 namespace TerminKontakteTestDetail {
@@ -67,6 +68,31 @@ TEST_F(TerminKontakteTest, TheFirstContactThenTheSameOneUpdatedAndANewTimeAdded)
     ADRV3Cls b;
     ASSERT_TRUE(b.OpenADR(102));
     b.GetADR(satz);
+    EXPECT_TRUE(b.LockFlg().trimmed().isEmpty());
+    b.CloseADR();
+}
+
+// Another desk saves the address after the copy read it and before it took
+// the lock: the address is written back with that save and the new contact.
+TEST_F(TerminKontakteTest, AnAddressSavedByAnotherDeskBeforeTheLockKeepsThatSave) {
+    ADRV3Cls b;
+    ASSERT_TRUE(b.OpenADR(102));
+    GLTyp::ADRSatz dort;
+    ASSERT_TRUE(b.ReadRecord(satz, dort));
+    const QString pfad = b.AdrPfad();
+    b.CloseADR();
+    dort.Nam1 = QStringLiteral("Vom anderen Platz");
+    {
+        zk::test::ChangeBeforeLock platz(pfad, satz, ADRV3Cls::ADRSatzLen(), dort.toBytes());
+        ASSERT_TRUE(platz.ready());
+        ADRV3Cls a;
+        ASSERT_EQ(K::TerminInKontakte(a, eingaben()), K::Ergebnis::Kopiert);
+        ASSERT_TRUE(platz.changed());
+    }
+    EXPECT_EQ(lesen().size(), 1u);
+    ASSERT_TRUE(b.OpenADR(102));
+    b.GetADR(satz);
+    EXPECT_EQ(b.Nam1().trimmed(), QStringLiteral("Vom anderen Platz"));
     EXPECT_TRUE(b.LockFlg().trimmed().isEmpty());
     b.CloseADR();
 }

@@ -312,4 +312,37 @@ TEST_F(KopfNachNummerTest, TheLockIsTakenOnlyWhereNoOneElseHoldsIt) {
     EXPECT_TRUE(KopfNachNummer::Sperren(kanal, satz, k));
 }
 
+// Between a window's read and its lock another desk inserts documents in
+// front and saves the header: the lock is taken where the header stands now,
+// and the header the window goes on with is the one saved there.
+TEST_F(KopfNachNummerTest, TheLockHandsBackTheHeaderAsSavedMeanwhileWhereverItMoved) {
+    for (const DokumentArtInfo& a : modZk4_01::DokumentArten()) {
+        if (!a.rolle(R::Sperre)) continue;
+        SCOPED_TRACE(a.endung);
+        anlegen(a);
+        qint32 satz = 7;
+        std::optional<DokumentKopf> k;
+        ASSERT_EQ(KopfNachNummer::Lesen(a, kanal, satz, QString(), k), E::Ok);
+        const QString nummer = KopfNachNummer::Nummer(*k);
+        andererPlatz([&](qint16 anderer) {
+            for (const char* nr : {"0001", "0002"}) einfuegen(QString::fromLatin1(nr), anderer);
+            qint32 dort = 7;
+            std::optional<DokumentKopf> g;
+            ASSERT_EQ(KopfNachNummer::Lesen(a, anderer, dort, nummer, g), E::Ok);
+            g->setText(TextFeld(a), QStringLiteral("Vom anderen Platz"));
+            ASSERT_EQ(KopfNachNummer::Schreiben(anderer, dort, *g, KopfNachNummer::SperreNachher::Loeschen),
+                      E::Ok);
+        });
+        ASSERT_TRUE(KopfNachNummer::Sperren(kanal, satz, *k));
+        EXPECT_EQ(satz, 9);
+        EXPECT_EQ(KopfNachNummer::Nummer(*k), nummer);
+        EXPECT_EQ(k->text(TextFeld(a)).trimmed(), QStringLiteral("Vom anderen Platz"));
+        EXPECT_TRUE(KopfNachNummer::EigeneSperre(*k));
+        // Written back whole, the other desk's title stays.
+        ASSERT_EQ(KopfNachNummer::Schreiben(kanal, satz, *k, KopfNachNummer::SperreNachher::Loeschen), E::Ok);
+        EXPECT_EQ(titel(9), QStringLiteral("Vom anderen Platz"));
+        EXPECT_EQ(sperre(9), QString());
+    }
+}
+
 }  // namespace KopfNachNummerTestDetail

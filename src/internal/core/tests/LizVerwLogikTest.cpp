@@ -2,6 +2,9 @@
 // and taking back the 24 columns, the lock that guards every write, the
 // switches between customers, field entry, the grid commands, the searches
 // and the data-check lists.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
@@ -14,6 +17,7 @@
 #include "printengine/core/PrintDocument.h"
 #include "printengine/core/PrintOutput.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace LizVerwLogikTestDetail {
 
@@ -389,6 +393,53 @@ TEST_F(LizVerw, ACustomerWithADamagedChainIsShownAsReadAndNotWrittenOver) {
     l->Sichern();
     EXPECT_EQ(zk::test::ReadFile(lif), datei);
     EXPECT_EQ(LizenzTest::KopfBytes(n), kopf) << "the lock freed, nothing else changed";
+    l->Form_Unload();
+}
+
+// The editor shows a customer and takes its lock only at the first edit;
+// meanwhile another desk inserts a customer in front and saves this one:
+// the edit starts from that save, and the editor's write keeps it.
+TEST_F(LizVerw, AnEditStartsFromWhatAnotherDeskSavedSinceTheCustomerWasShown) {
+    auto l = offen("CCC");
+    zk::test::ForkedDesk platz([](int, int) {
+        bool ok = false;
+        {
+            const zk::test::OtherProgram andere;
+            zk::programIdentity().glUsr = QStringLiteral("MAX");
+            Liz2004Cls liz;
+            qint32 davor = 0;
+            if (liz.OpenLizenz() && liz.InsertLizenz(QStringLiteral("AAB"), davor)) {
+                qint32 n = liz.LizSatzNrvonMatch(QStringLiteral("CCC"));
+                if (liz.GetLizenz(n) && liz.TableLock(QStringLiteral("MAX")) && liz.NachSperreLesen()) {
+                    liz.WSProz(33);
+                    GLTyp::LizZeileSatz z = liz.zeile(1);
+                    z.Mg = 7;
+                    liz.setZeile(1, z);
+                    n = liz.CurSaNr();
+                    ok = liz.PutLizenzFreigeben(n);
+                }
+            }
+            liz.CloseLizenz();
+        }
+        ::_exit(ok ? 0 : 1);
+    });
+    const int status = platz.stop();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ASSERT_TRUE(l->SperreNehmen());
+    EXPECT_TRUE(l->NeuGelesen());
+    EXPECT_TRUE(l->Im[1].startsWith(QStringLiteral("33"))) << l->Im[1].toStdString();
+    l->SS.setText(3, 2, QStringLiteral("geändert"));
+    l->Sichern();
+    EXPECT_EQ(gespeichert("CCC", 1).Mg, 7);
+    EXPECT_EQ(gespeichert("CCC", 2).KTx.trimmed(), QStringLiteral("geändert"));
+    Liz2004Cls liz;
+    ASSERT_TRUE(liz.OpenLizenz());
+    qint32 n = liz.LizSatzNrvonMatch(QStringLiteral("CCC"));
+    ASSERT_TRUE(liz.GetLizenz(n));
+    EXPECT_EQ(liz.WSProz(), 33);
+    EXPECT_TRUE(liz.TableLock().isEmpty());
+    liz.CloseLizenz();
     l->Form_Unload();
 }
 

@@ -22,6 +22,7 @@
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/PositionenZeilen.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
+#include "testsupport/ChangeBeforeLock.h"
 
 namespace Zk4AnReErfLogikSpeichernTestDetail {
 
@@ -339,6 +340,79 @@ TEST(PositionenZahlen, ReadBackExactly) {
         grid.setText(S::Preis, 1, PositionenZeilen::ZahlText(wert));
         EXPECT_EQ(grid.value(S::Preis, 1), wert) << grid.text(S::Preis, 1).toStdString();
     }
+}
+
+// Another desk saves the document (new positions, a new title) after this
+// editor has read the header and before it takes the lock: the editor shows
+// that save, edits it and keeps it.
+TEST_F(Speichern, ASaveOfAnotherDeskBetweenTheReadAndTheLockIsWhatTheEditorShowsAndKeeps) {
+    for (const qint16 aktion : {qint16(1), qint16(2), qint16(3), qint16(6)}) {
+        SCOPED_TRACE(aktion);
+        const auto* art = modZk4_01::DokumentArtVon(aktion);
+        const QString nr = QStringLiteral("D%1").arg(aktion);
+        const qint32 satz = dokument(aktion, nr, {Position({}, QStringLiteral("alt"))});
+        // What the other desk saves: its positions in a chain of their own, then the header.
+        QList<GLTyp::PosSatz> liste{GLTyp::PosSatz{}, Position({}, QStringLiteral("dort"))};
+        QList<qint32> bloecke(liste.size() + 1, 0);
+        {
+            QString ketten = prefix() + QStringLiteral(".Z5F");
+            qint16 kk = 0;
+            qint32 hoechster = 0;
+            bool offen = false;
+            ASSERT_TRUE(BIBModul01::DB_Open(ketten, 201, kk, hoechster, offen));
+            qint16 anzahl = 1;
+            EXPECT_TRUE(modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben,
+                                                            QString::fromLatin1(art->kette), nr, kk,
+                                                            hoechster, liste, bloecke, anzahl)
+                            .ok);
+            BIBModul01::DB_Close(kk, offen);
+        }
+        modZk4_01::DokumentKopf dort(*art, kopf(aktion, satz));
+        dort.setI32(modZk4_01::KopfRolle::Positionen, bloecke.value(1));
+        dort.setText(modZk4_01::KopfRolle::Titel, QStringLiteral("Vom anderen Platz"));
+
+        Zk4AnReErfLogik* l = nullptr;
+        {
+            zk::test::ChangeBeforeLock platz(kopfDatei(aktion), satz, art->satzLaenge, dort.bytes());
+            ASSERT_TRUE(platz.ready());
+            l = &oeffnen(aktion, satz);
+            ASSERT_TRUE(platz.changed());
+        }
+        EXPECT_FALSE(l->nurLesen());
+        EXPECT_EQ(l->kopfLabel(5).trimmed(), QStringLiteral("Vom anderen Platz"));
+        EXPECT_EQ(grid.text(S::ArtNr, 1).trimmed(), QStringLiteral("dort"));
+        grid.setText(S::ArtNr, 2, QStringLiteral("hier"));
+        ASSERT_EQ(l->schliessen(), Gespeichert::Ja);
+        EXPECT_EQ(kopfText(aktion, satz, "Tit").trimmed(), QStringLiteral("Vom anderen Platz"));
+        const QList<QByteArray> zeilen = positionen(aktion, satz, nr);
+        ASSERT_EQ(zeilen.size(), 2);
+        EXPECT_EQ(zeilen[0].left(4), "dort");
+        EXPECT_EQ(zeilen[1].left(4), "hier");
+        EXPECT_EQ(kopfText(aktion, satz, "Lock").trimmed(), QString());
+    }
+}
+
+// An invoice sent by another desk between the editor's read and its lock is
+// not edited, and no lock stays in it.
+TEST_F(Speichern, AnInvoiceSentBetweenTheReadAndTheLockIsOnlyShown) {
+    const auto* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung);
+    const qint32 satz = dokument(2, QStringLiteral("R1"), {Position({}, QStringLiteral("alt"))});
+    rechnungslegungsgesetz(1);
+    modZk4_01::DokumentKopf dort(*art, kopf(2, satz));
+    dort.setI16(dort.feld("VersFlag"), qint16(-1));
+    Zk4AnReErfLogik* l = nullptr;
+    {
+        zk::test::ChangeBeforeLock platz(kopfDatei(2), satz, art->satzLaenge, dort.bytes());
+        ASSERT_TRUE(platz.ready());
+        l = &oeffnen(2, satz);
+        ASSERT_TRUE(platz.changed());
+    }
+    EXPECT_EQ(l->nurLesenGrund(), Zk4AnReErfLogik::NurLesen::Gesendet);
+    EXPECT_EQ(kopfText(2, satz, "Lock").trimmed(), QString());
+    const QByteArray vorher = kopf(2, satz);
+    grid.setText(S::ArtNr, 1, QStringLiteral("neu"));
+    EXPECT_EQ(l->schliessen(), Gespeichert::NurLesen);
+    EXPECT_EQ(kopf(2, satz), vorher);
 }
 
 }  // namespace Zk4AnReErfLogikSpeichernTestDetail

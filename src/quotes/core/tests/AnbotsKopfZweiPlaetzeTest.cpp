@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
+#include "testsupport/ChangeBeforeLock.h"
 
 namespace AnbotsKopfZweiPlaetzeTestDetail {
 
@@ -171,6 +172,137 @@ TEST_F(AnbotsKopfZweiPlaetze, AQuoteAnotherDeskDeletedIsReportedAndTheFilesStayA
     EXPECT_EQ(f.ok(), L::Gespeichert::Fehlt);
     EXPECT_EQ(zk::test::ReadFile(z5a), a);
     EXPECT_EQ(zk::test::ReadFile(z5f), fdatei);
+}
+
+TEST_F(AnbotsKopfZweiPlaetze, AQuoteSavedByAnotherDeskBetweenTheReadAndTheLockIsShownAndKeptAsSaved) {
+    // The other desk saves a title and a sign while this window has read the
+    // header and waits for its lock.
+    GLTyp::AnbotKopf dort = satz(kSatz0020);
+    dort.Tit = QStringLiteral("Vom anderen Platz");
+    dort.Zei = QStringLiteral("AP");
+    Fenster f(kSatz0020);
+    {
+        zk::test::ChangeBeforeLock platz(z5a, kSatz0020, GLTyp::AnbotKopf::kSize, dort.toBytes());
+        ASSERT_TRUE(platz.ready());
+        ASSERT_EQ(f.laden(), L::Geladen::Ja);
+        ASSERT_TRUE(platz.changed());
+    }
+    EXPECT_FALSE(f.logik.nurLesen());
+    EXPECT_EQ(f.werte.Im[L::ImTit].trimmed(), QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(f.werte.Im[L::ImZei].trimmed(), QStringLiteral("AP"));
+    f.werte.Im[L::ImAOrt] = QStringLiteral("Graz");
+    ASSERT_EQ(f.ok(), L::Gespeichert::Ja);
+    const GLTyp::AnbotKopf k = satz(kSatz0020);
+    EXPECT_EQ(k.Tit.trimmed(), QStringLiteral("Vom anderen Platz"));
+    EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("AP"));
+    EXPECT_EQ(k.AOrt.trimmed(), QStringLiteral("Graz"));
+    EXPECT_EQ(k.Lock, QStringLiteral("      "));
+}
+
+// Three desks change and save the title of one quote in turn, each raising a
+// counter in it, while a fourth inserts quotes in front of it: every save
+// reported done is in the counter.
+TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothing) {
+    constexpr int kDurchgaenge = 40;
+    schreiben(kSatz0030, [&] {
+        GLTyp::AnbotKopf k = satz(kSatz0030);
+        k.Tit = QStringLiteral("0");
+        return k;
+    }());
+    // The inserting desk: quotes in front of "0030" until told to stop.
+    zk::test::ForkedDesk einfuegen([&](int stop, int started) {
+        int code = Gut;
+        {
+            zk::test::OtherProgram andere;
+            QString pfad = z5a;
+            qint16 kanal = 0;
+            qint32 letzter = 0;
+            bool offen = false;
+            if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen)) code = DateiFehler;
+            Melden(started);
+            // Inserted and deleted again, so the quote keeps moving up and down by one.
+            for (int i = 0; code == Gut && i < 100000; ++i) {
+                struct pollfd p {
+                    stop, POLLIN, 0
+                };
+                if (::poll(&p, 1, 0) > 0) break;
+                QString key = QStringLiteral("0029-X");
+                qint32 satzNr = 0;
+                bool done = false;
+                if (!BIBModul01::DB_InsertKey(pfad, key, 100, kanal, letzter, satzNr, done) || !done ||
+                    !BIBModul01::DB_Delete(pfad, satzNr))
+                    code = DateiFehler;
+            }
+            BIBModul01::DB_Close(kanal, offen);
+        }
+        ::_exit(code);
+    });
+    ASSERT_TRUE(einfuegen.started());
+    // The saving desks: each reports how many of its saves were done.
+    std::vector<std::unique_ptr<zk::test::ForkedDesk>> platz;
+    for (const char* benutzer : {"U1", "U2", "U3"}) {
+        platz.push_back(std::make_unique<zk::test::ForkedDesk>([&, benutzer](int, int started) {
+            int ja = 0;
+            {
+                zk::test::OtherProgram andere;
+                zk::programIdentity().glUsr = QString::fromLatin1(benutzer);
+                Melden(started);
+                for (int d = 0; d < kDurchgaenge; ++d) {
+                    // The quote's record now, as the list would give it.
+                    qint32 satzNr = 0;
+                    mitKanal([&](qint16 a, qint16) {
+                        QString key = QStringLiteral("0030");
+                        qint32 letzter = 0;
+                        bool found = false;
+                        if (!BIBModul01::DB_Seek(key, letzter, 100, a, satzNr, found) || !found) satzNr = 0;
+                    });
+                    AnbotsKopfLogik logik;
+                    logik.pCurrSaNr = satzNr;
+                    AnbotsKopfWerte werte;
+                    if (satzNr > 0 && logik.oeffnen() && logik.aktivieren(werte) == L::Geladen::Ja &&
+                        !logik.nurLesen()) {
+                        bool gespeichert = false;
+                        if (logik.nummer().trimmed() == QStringLiteral("0030")) {
+                            werte.Im[L::ImTit] = QString::number(werte.Im[L::ImTit].trimmed().toInt() + 1);
+                            logik.SpeichernJN = true;
+                            gespeichert =
+                                logik.KopfSchreiben(werte, L::Anlass::Schliessen) == L::Gespeichert::Ja;
+                        }
+                        if (gespeichert) {
+                            ++ja;
+                        } else {
+                            // Another quote, or the save did not go through: the user cancels.
+                            logik.SpeichernJN = false;
+                            (void)logik.KopfSchreiben(werte, L::Anlass::Schliessen);
+                        }
+                    }
+                    logik.schliessen();
+                }
+            }
+            ::_exit(ja);
+        }));
+    }
+    int ja = 0;
+    for (auto& p : platz) {
+        ASSERT_TRUE(p->started());
+        const int status = p->stop();
+        ASSERT_TRUE(WIFEXITED(status));
+        ja += WEXITSTATUS(status);
+    }
+    EXPECT_EQ(Ergebnis(einfuegen), Gut);
+    EXPECT_GT(ja, 0);
+    GLTyp::AnbotKopf k;
+    mitKanal([&](qint16 a, qint16) {
+        QString key = QStringLiteral("0030");
+        qint32 letzter = 0, satzNr = 0;
+        bool found = false;
+        ASSERT_TRUE(BIBModul01::DB_Seek(key, letzter, 100, a, satzNr, found) && found);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(a, satzNr, b).ok());
+        k = GLTyp::AnbotKopf::fromBytes(b);
+    });
+    EXPECT_EQ(k.Tit.trimmed().toInt(), ja);
+    EXPECT_EQ(k.Lock, QStringLiteral("      "));
 }
 
 }  // namespace AnbotsKopfZweiPlaetzeTestDetail
