@@ -15,12 +15,14 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
+#include "deliverynotes/core/LiefToRechJournal.h"
 #include "deliverynotes/core/LiefToRechKopf.h"
 #include "deliverynotes/core/LiefToRechSammeln.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/RechnungsNummer.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
@@ -57,8 +59,14 @@ bool Sammeln(UebernahmeDatei& datei, zk::grid::GridModel& grid, RechnungsLauf& l
     return false;
 }
 
-// A run stopped by a storage failure names the invoices it wrote.
+// A run stopped by a storage failure names the invoices it wrote, and the
+// invoice whose notes it could not mark.
 void AbbruchMelden(RechnungsLauf& lauf, const LaufErgebnis& ergebnis) {
+    if (!ergebnis.unmarkiert.isEmpty()) {
+        lauf.fragen.messageBox({zk::Txt(99005).replace(QStringLiteral("{1}"), ergebnis.unmarkiert),
+                                QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        return;
+    }
     const QString rechnungen =
         ergebnis.rechnungen.isEmpty() ? QStringLiteral("-") : ergebnis.rechnungen.join(u", ");
     lauf.fragen.messageBox({zk::Txt(99003).replace(QStringLiteral("{1}"), rechnungen),
@@ -100,32 +108,9 @@ bool Kopieren(qint32& kopf, qint16 breite, const char* art, qint16 zeilen, const
                                              schluessel, d.folgeKanal, d.folgeHoechster);
 }
 
-// Writes the invoice's `ReNr` into each of `notes`, by key at its checked record.
-bool Markieren(const QStringList& notes, const QString& reNr, RechnungsDateien& d) {
-    bool ok = true;
-    for (const QString& nr : notes) {
-        QString key = nr;
-        qint32 letzter = 0, satzNr = 0;
-        bool gefunden = false;
-        if (!BIBModul01::DB_Seek(key, letzter, kLiefSchluessel, d.liefKanal, satzNr, gefunden)) {
-            ok = false;
-            continue;
-        }
-        if (!gefunden) continue;
-        zk::storage::HeldKey held{key.toLatin1(), 0, 10};
-        const zk::storage::CheckedChange c =
-            zk::storage::ChangeCheckedRecord(d.liefKanal, satzNr, held, [&](QByteArray& satz) {
-                GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(satz);
-                k.ReNr = reNr;
-                satz = k.toBytes();
-                return true;
-            });
-        if (c == zk::storage::CheckedChange::Failed) ok = false;
-    }
-    return ok;
-}
-
-enum class Schluss { Geschrieben, Verworfen, Fehler };
+// Geschrieben: the invoice stands and its notes are marked; MarkenFehler:
+// it stands, but a note could not be marked (the journal keeps them).
+enum class Schluss { Geschrieben, Verworfen, Fehler, MarkenFehler };
 
 // The header of the invoice for `kunde`: the number checked (and advanced
 // once), the defaults, the addresses and the print options. Nothing when
@@ -153,8 +138,9 @@ Kopf KopfBauen(const QString& kunde, RechnungsLauf& lauf) {
 }
 
 // Completes the invoice of `r` under `kopf`: the closing row, the positions
-// chain, then the complete header inserted in one step; then its notes are
-// marked. `nummer` receives the number it went in under.
+// chain, its entry in the run's journal, then the complete header inserted
+// in one step; then its notes are marked. `nummer` receives the number it
+// went in under.
 Schluss Einfuegen(Rechnung& r, GLTyp::RechnungKopf kopf, RechnungsLauf& lauf, QString& nummer) {
     RechnungsDateien& d = lauf.dateien;
     nummer = zk::QPRTrim(kopf.Nr);
@@ -167,6 +153,9 @@ Schluss Einfuegen(Rechnung& r, GLTyp::RechnungKopf kopf, RechnungsLauf& lauf, QS
         return Schluss::Fehler;
     kopf.PtrPos = bloecke.at(1);
     kopf.Tit = QStringLiteral("Rechnung");
+    if (!lauf.journal ||
+        !lauf.journal->Vormerken({lauf.rechnungsDatei, nummer, kopf.PtrPos, MarkenVon(r.lieferscheine)}))
+        return Schluss::Fehler;
     const modZk4_01::RechnungsEinfuegung e =
         modZk4_01::RechnungEinfuegen(d.rechKanal, nummer, kopf.toBytes(), lauf.fragen);
     if (e.letzter > 0) d.rechLetzter = e.letzter;
@@ -177,7 +166,7 @@ Schluss Einfuegen(Rechnung& r, GLTyp::RechnungKopf kopf, RechnungsLauf& lauf, QS
     }
     nummer = e.nummer;
     lauf.nummer = e.nummer;
-    if (!Markieren(r.lieferscheine, e.nummer, d)) return Schluss::Fehler;
+    if (!LieferscheineMarkieren(r.lieferscheine, e.nummer, d)) return Schluss::MarkenFehler;
     return Schluss::Geschrieben;
 }
 
@@ -287,6 +276,12 @@ LaufErgebnis RechnungenDetailliert(zk::grid::GridModel& grid, RechnungsLauf& lau
             k.stand == D::Schluss::Geschrieben ? D::Einfuegen(r, k.kopf, lauf, nummer) : k.stand;
         if (s == D::Schluss::Fehler) {
             ergebnis.fehler = true;
+            return false;
+        }
+        if (s == D::Schluss::MarkenFehler) {
+            ergebnis.fehler = true;
+            ergebnis.rechnungen << nummer;
+            ergebnis.unmarkiert = nummer;
             return false;
         }
         if (s == D::Schluss::Geschrieben) {
@@ -469,8 +464,9 @@ LaufErgebnis RechnungenMitGruppensummen(zk::grid::GridModel& grid, RechnungsLauf
             const D::Schluss s = blockKopf.stand == D::Schluss::Geschrieben
                                      ? D::Einfuegen(r, blockKopf.kopf, lauf, nummer)
                                      : blockKopf.stand;
-            if (s == D::Schluss::Geschrieben) ergebnis.rechnungen << nummer;
-            if (s == D::Schluss::Fehler) {
+            if (s == D::Schluss::Geschrieben || s == D::Schluss::MarkenFehler) ergebnis.rechnungen << nummer;
+            if (s == D::Schluss::MarkenFehler) ergebnis.unmarkiert = nummer;
+            if (s == D::Schluss::Fehler || s == D::Schluss::MarkenFehler) {
                 ergebnis.fehler = true;
                 ok = false;
             }

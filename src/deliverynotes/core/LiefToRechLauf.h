@@ -7,8 +7,9 @@
 // position per article with the summed quantity, the "Summenübersicht"
 // listing every line. Each invoice is built whole (addresses, print
 // options, positions) and its header inserted complete in one step under
-// the project's invoice numbering; only then are its notes marked with its
-// number. A note goes into an invoice whole or not at all.
+// the project's invoice numbering, noted in the run's journal before; only
+// then are its notes marked with its number (LiefToRechJournal.h). A note
+// goes into an invoice whole or not at all.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,9 @@
 class ADRV3Cls;
 class clsZk4PreisGrLa;
 
+namespace modZk4_01 {
+class VerrechnungsJournal;
+}
 namespace zk {
 class Interaction;
 }
@@ -38,6 +42,9 @@ struct RechnungsLauf {
     ADRV3Cls& adressen;
     clsZk4PreisGrLa& preise;
     zk::Interaction& fragen;
+    // Where each invoice is noted before it goes in; without one none goes in.
+    modZk4_01::VerrechnungsJournal* journal = nullptr;
+    QString rechnungsDatei;  // the invoice file's path, for the journal
 };
 
 struct LaufErgebnis {
@@ -45,6 +52,7 @@ struct LaufErgebnis {
     bool fehler = false;     // a file failed: the run stopped there
     QStringList rechnungen;  // the invoices written, in order
     QStringList offen;       // notes left open because their invoice could not hold them
+    QString unmarkiert;      // the invoice (in `rechnungen`) whose notes could not be marked
 };
 
 // The price bases block at the head of the detailed protocol.

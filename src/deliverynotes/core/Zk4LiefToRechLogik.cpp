@@ -3,9 +3,12 @@
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "deliverynotes/core/LiefToRechJournal.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "printengine/core/PrintEngine.h"
 
@@ -43,10 +46,27 @@ zk::deliverynotes::LaufErgebnis Zk4LiefToRechLogik::Ausfuehren(zk::grid::GridMod
                                                                const QString& nummer,
                                                                zk::Interaction& fragen) {
     namespace L = zk::deliverynotes;
-    preise_->OpenPreisGrundlagen();
     L::RechnungsDateien d{rech_.nr, rech_.letzter, folge_.nr, folge_.letzter, lief_.nr, lief_.letzter};
-    L::RechnungsLauf lauf{d, o, nummer, *adressen_, *preise_, fragen};
+    // What a run that ended early left is settled first, so that its notes
+    // count as invoiced; until then no invoice is made.
+    const QString p = zk::currentProject().gProjekt;
+    const QString stamm = p + QStringLiteral(".Z5L");
+    const auto abbruch = [&fragen](long text) {
+        fragen.messageBox({zk::Txt(text), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        L::LaufErgebnis e;
+        e.fehler = true;
+        return e;
+    };
+    if (!L::LiefToRechNachtragen(stamm, d)) return abbruch(99006);
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
+    if (!journal) return abbruch(99007);
+    preise_->OpenPreisGrundlagen();
+    L::RechnungsLauf lauf{d, o, nummer, *adressen_, *preise_, fragen, journal.get(), p + QStringLiteral(".Z5R")};
     zk::print::PrintEngine pp;
-    return o.detail ? L::RechnungenDetailliert(grid, lauf, pp)
-                    : L::RechnungenMitGruppensummen(grid, lauf, pp);
+    L::LaufErgebnis e = o.detail ? L::RechnungenDetailliert(grid, lauf, pp)
+                                 : L::RechnungenMitGruppensummen(grid, lauf, pp);
+    // With a note left unmarked the journal stays, and the next run marks it.
+    if (e.unmarkiert.isEmpty()) (void)journal->Abschliessen();
+    return e;
 }

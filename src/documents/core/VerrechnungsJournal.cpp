@@ -1,0 +1,204 @@
+#include "documents/core/VerrechnungsJournal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRandomGenerator>
+
+#include "base/diag/Trace.h"
+#include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/FileIo.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/OfdLock.h"
+
+namespace modZk4_01 {
+
+namespace VerrechnungsJournalDetail {
+
+constexpr qint16 kRechSchluessel = 101;
+const QByteArray kKopfzeile = QByteArrayLiteral("ZKVJ 1\n");
+const QString kEndung = QStringLiteral(".VJ");
+const QLatin1Char kVorlaeufig('~');  // the tail of a journal not yet renamed
+
+void Melden(const QString& text, const QString& pfad) {
+    BIBModul01::Trace2(QStringLiteral("VerrechnungsJournal"), QStringLiteral("{1}: {2}"), pfad, text, 2);
+}
+
+QByteArray Name(const QString& pfad) { return QFile::encodeName(pfad); }
+
+// Writes `daten` whole at `offset` through the store's system calls.
+bool Schreiben(int fd, const QByteArray& daten, qint64 offset) {
+    zk::storage::FileIo& io = zk::storage::FileIo::current();
+    qint64 geschrieben = 0;
+    while (geschrieben < daten.size()) {
+        const ssize_t n = io.pwrite(fd, daten.constData() + geschrieben, size_t(daten.size() - geschrieben),
+                                    off_t(offset + geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschrieben += n;
+    }
+    return true;
+}
+
+// The whole file; nullopt when it cannot be read.
+std::optional<QByteArray> Lesen(int fd) {
+    zk::storage::FileIo& io = zk::storage::FileIo::current();
+    QByteArray alles;
+    char puffer[16384];
+    for (;;) {
+        const ssize_t n = io.pread(fd, puffer, sizeof puffer, off_t(alles.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return alles;
+        alles.append(puffer, qsizetype(n));
+    }
+}
+
+QByteArray Zeile(const JournalEintrag& e) {
+    return QByteArrayLiteral("E ") + e.rechnungsDatei.toUtf8().toHex() + ' ' + e.nummer.toUtf8().toHex() +
+           ' ' + QByteArray::number(e.positionen) + ' ' + e.marken.toHex() + '\n';
+}
+
+// The entries of a journal's bytes; a line cut short or not of the form is
+// passed over (its invoice never went in).
+QList<JournalEintrag> Eintraege(const QByteArray& bytes) {
+    QList<JournalEintrag> r;
+    if (!bytes.startsWith(kKopfzeile)) return r;
+    qsizetype von = kKopfzeile.size();
+    for (;;) {
+        const qsizetype ende = bytes.indexOf('\n', von);
+        if (ende < 0) break;
+        const QList<QByteArray> f = bytes.mid(von, ende - von).split(' ');
+        von = ende + 1;
+        bool ok = false;
+        if (f.size() != 5 || f[0] != "E") continue;
+        JournalEintrag e;
+        e.rechnungsDatei = QString::fromUtf8(QByteArray::fromHex(f[1]));
+        e.nummer = QString::fromUtf8(QByteArray::fromHex(f[2]));
+        e.positionen = f[3].toInt(&ok);
+        e.marken = QByteArray::fromHex(f[4]);
+        if (ok) r << e;
+    }
+    return r;
+}
+
+// Holds a journal file found beside the sources, locked, until it goes.
+struct Gefunden {
+    explicit Gefunden(const QString& p) : pfad(p), fd(::open(Name(p).constData(), O_RDWR | O_CLOEXEC)) {}
+    ~Gefunden() {
+        if (fd >= 0) ::close(fd);
+    }
+    Gefunden(const Gefunden&) = delete;
+    Gefunden& operator=(const Gefunden&) = delete;
+    // True when the run that made it has ended: its lock is ours now.
+    bool verlassen() const { return fd >= 0 && zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0; }
+    QString pfad;
+    int fd;
+};
+
+}  // namespace VerrechnungsJournalDetail
+
+VerrechnungsJournal::VerrechnungsJournal(int fd, QString pfad, qint64 ende)
+    : fd_(fd), pfad_(std::move(pfad)), ende_(ende) {}
+
+VerrechnungsJournal::~VerrechnungsJournal() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::unique_ptr<VerrechnungsJournal> VerrechnungsJournal::Anlegen(const QString& stamm) {
+    namespace D = VerrechnungsJournalDetail;
+    // A settling run may remove a file not yet locked: then once more under another name.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const QString schwanz = QString::number(QRandomGenerator::global()->generate64(), 16);
+        const QString vorlaeufig = stamm + D::kEndung + D::kVorlaeufig + schwanz;
+        const QString pfad = stamm + D::kEndung + schwanz;
+        const int fd = ::open(D::Name(vorlaeufig).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            D::Melden(QString::fromLocal8Bit(std::strerror(errno)), vorlaeufig);
+            return nullptr;
+        }
+        const bool ok = zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0 && D::Schreiben(fd, D::kKopfzeile, 0) &&
+                        ::rename(D::Name(vorlaeufig).constData(), D::Name(pfad).constData()) == 0;
+        if (ok) return std::unique_ptr<VerrechnungsJournal>(new VerrechnungsJournal(fd, pfad, D::kKopfzeile.size()));
+        D::Melden(QString::fromLocal8Bit(std::strerror(errno)), vorlaeufig);
+        ::unlink(D::Name(vorlaeufig).constData());
+        ::close(fd);
+    }
+    return nullptr;
+}
+
+bool VerrechnungsJournal::Vormerken(const JournalEintrag& e) {
+    namespace D = VerrechnungsJournalDetail;
+    const QByteArray zeile = D::Zeile(e);
+    if (!D::Schreiben(fd_, zeile, ende_)) {
+        D::Melden(QString::fromLocal8Bit(std::strerror(errno)), pfad_);
+        // What did go in is cut away again, so that no later entry joins it.
+        (void)zk::storage::FileIo::current().ftruncate(fd_, off_t(ende_));
+        return false;
+    }
+    ende_ += zeile.size();
+    return true;
+}
+
+bool VerrechnungsJournal::Abschliessen() {
+    if (fd_ < 0) return false;
+    if (::unlink(VerrechnungsJournalDetail::Name(pfad_).constData()) != 0) {
+        VerrechnungsJournalDetail::Melden(QString::fromLocal8Bit(std::strerror(errno)), pfad_);
+        return false;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    return true;
+}
+
+bool JournaleNachtragen(const QString& stamm, const std::function<bool(const JournalEintrag&)>& nachtragen) {
+    namespace D = VerrechnungsJournalDetail;
+    const QFileInfo info(stamm + D::kEndung);
+    const QStringList namen = info.dir().entryList({info.fileName() + QLatin1Char('*')}, QDir::Files);
+    bool alle = true;
+    for (const QString& name : namen) {
+        const D::Gefunden j(info.dir().filePath(name));
+        if (!j.verlassen()) continue;  // its run goes on, or it is gone already
+        if (name.mid(info.fileName().size()).startsWith(D::kVorlaeufig)) {
+            ::unlink(D::Name(j.pfad).constData());  // made by a run that ended before its first entry
+            continue;
+        }
+        const std::optional<QByteArray> bytes = D::Lesen(j.fd);
+        if (!bytes) {
+            D::Melden(QString::fromLocal8Bit(std::strerror(errno)), j.pfad);
+            alle = false;
+            continue;
+        }
+        bool erledigt = true;
+        for (const JournalEintrag& e : D::Eintraege(*bytes)) erledigt = nachtragen(e) && erledigt;
+        if (erledigt && ::unlink(D::Name(j.pfad).constData()) == 0) continue;
+        BIBModul01::Trace1(QStringLiteral("VerrechnungsJournal"), QStringLiteral("{1}: bleibt"), j.pfad, 2);
+        alle = false;
+    }
+    return alle;
+}
+
+JournalRechnung JournalRechnungSuchen(qint16 kanal, const JournalEintrag& e) {
+    QString key = e.nummer;
+    qint32 letzter = 0, satzNr = 0;
+    bool gefunden = false;
+    if (!BIBModul01::DB_Seek(key, letzter, VerrechnungsJournalDetail::kRechSchluessel, kanal, satzNr, gefunden))
+        return JournalRechnung::Fehler;
+    if (!gefunden) return JournalRechnung::Fehlt;
+    QByteArray satz;
+    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
+        return JournalRechnung::Fehler;
+    return GLTyp::RechnungKopf::fromBytes(satz).PtrPos == e.positionen ? JournalRechnung::Steht
+                                                                         : JournalRechnung::Fehlt;
+}
+
+}  // namespace modZk4_01

@@ -1,0 +1,78 @@
+// The journal of a billing run: what a run that turns sources (delivery
+// notes, a customer's maintenance lines) into invoices notes down before
+// each invoice goes in, so that a run killed between the invoice and the
+// marks of its sources is finished by the next run of its kind.
+//
+// Order of one invoice: its chains are written; its entry (the invoice
+// file, the number, the positions chain's first block and the marks in the
+// run's own form) is appended to the run's journal in one write; the header
+// goes in; the sources are marked. The journal goes when every mark of the
+// run is written. A run first settles the journals its kind left beside the
+// sources: for an entry whose invoice stands (the number with that positions
+// chain, which no other invoice shares) it writes the marks still missing;
+// an entry whose invoice never went in leaves nothing to do. An entry cut
+// short by the kill belongs to an invoice that never went in.
+//
+// Each run has a journal file of its own beside the sources (`stamm` +
+// ".VJ" + a unique tail), made under a temporary name, locked and then
+// renamed, and holds an open-file-description lock on its first byte while
+// it lives: a journal whose lock can be taken belongs to a run that ended.
+// The file: the line "ZKVJ 1", then one line per entry, "E" and four fields
+// separated by blanks (the invoice file, the number and the marks in hex,
+// the chain's block in decimal), each line ended by LF.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace modZk4_01 {
+
+struct JournalEintrag {
+    QString rechnungsDatei;  // the invoice file the header goes into
+    QString nummer;          // the number the header goes in under
+    qint32 positionen = 0;   // the first block of the invoice's positions chain
+    QByteArray marken;       // the marks of its sources, in the run's own form
+};
+
+class VerrechnungsJournal {
+public:
+    // A journal of its own beside `stamm`; nullptr when it cannot be made (traced).
+    static std::unique_ptr<VerrechnungsJournal> Anlegen(const QString& stamm);
+    ~VerrechnungsJournal();  // frees the lock; the file stays unless Abschliessen succeeded
+    VerrechnungsJournal(const VerrechnungsJournal&) = delete;
+    VerrechnungsJournal& operator=(const VerrechnungsJournal&) = delete;
+
+    // Appends `e` in one write; false when it was not written whole (traced):
+    // its invoice must then not go in.
+    [[nodiscard]] bool Vormerken(const JournalEintrag& e);
+    // Every mark of the run is written: the journal is removed.
+    bool Abschliessen();
+    QString Pfad() const { return pfad_; }
+
+private:
+    VerrechnungsJournal(int fd, QString pfad, qint64 ende);
+    int fd_ = -1;
+    QString pfad_;
+    qint64 ende_ = 0;
+};
+
+// Settles the journals beside `stamm` that no running run holds: passes
+// each of their entries to `nachtragen`, which writes what is missing and
+// returns true when nothing of the entry is left to do. A journal whose
+// entries all came back true is removed, the others stay for the next run.
+// False when a journal stays or could not be read.
+bool JournaleNachtragen(const QString& stamm, const std::function<bool(const JournalEintrag&)>& nachtragen);
+
+enum class JournalRechnung {
+    Steht,  // the header with the entry's number and positions chain is in the file
+    Fehlt,  // it never went in (the number is free or another invoice's)
+    Fehler  // the file could not be searched
+};
+
+// Where the invoice of `e` stands in the invoice file open on `kanal`.
+JournalRechnung JournalRechnungSuchen(qint16 kanal, const JournalEintrag& e);
+
+}  // namespace modZk4_01
