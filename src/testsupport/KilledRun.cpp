@@ -1,0 +1,78 @@
+#include "testsupport/KilledRun.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "testsupport/OtherProgram.h"
+
+namespace zk::test {
+
+void KillAtChange::step() {
+    if (++changes_ == k_) ::kill(::getpid(), SIGKILL);
+}
+
+ssize_t KillAtChange::pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    step();
+    return FileIo::pwrite(fd, buffer, count, offset);
+}
+
+int KillAtChange::ftruncate(int fd, off_t length) {
+    step();
+    return FileIo::ftruncate(fd, length);
+}
+
+int KillAtChange::fallocate(int fd, off_t offset, off_t length) {
+    step();
+    return FileIo::fallocate(fd, offset, length);
+}
+
+int KillAtChange::fdatasync(int fd) {
+    step();
+    return FileIo::fdatasync(fd);
+}
+
+const char* KillAtChange::mapForReading(int, size_t) {
+    errno = ENODEV;
+    return nullptr;
+}
+
+char* KillAtChange::mapForWriting(int, size_t) {
+    errno = ENODEV;
+    return nullptr;
+}
+
+KilledRun RunKilledAt(int k, const std::function<int()>& run) {
+    KilledRun r;
+    int pipe[2];
+    if (::pipe(pipe) != 0) return r;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe[0]);
+        int code = 0, changes = 0;
+        {
+            const OtherProgram other;
+            KillAtChangeScope io;
+            io->killAt(k);
+            code = run();
+            changes = io->changes();
+        }
+        const bool told = ::write(pipe[1], &changes, sizeof changes) == ssize_t(sizeof changes);
+        ::_exit(told ? code : 99);
+    }
+    ::close(pipe[1]);
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    int changes = 0;
+    const bool told = pid > 0 && ::read(pipe[0], &changes, sizeof changes) == ssize_t(sizeof changes);
+    ::close(pipe[0]);
+    r.killed = pid > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    r.ended = pid > 0 && WIFEXITED(status);
+    r.code = r.ended ? WEXITSTATUS(status) : -1;
+    r.changes = told ? changes : 0;
+    return r;
+}
+
+}  // namespace zk::test
