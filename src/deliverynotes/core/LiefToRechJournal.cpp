@@ -46,8 +46,8 @@ bool LieferscheineMarkieren(const QStringList& notes, const QString& reNr, Rechn
         if (c == zk::storage::CheckedChange::Failed) ok = false;
         // Invoiced otherwise meanwhile: nothing left to mark.
         if (fremd)
-            BIBModul01::Trace2(QStringLiteral("LiefToRech"), QStringLiteral("{1}: schon mit {2} verrechnet"), nr,
-                               reNr, 2);
+            BIBModul01::Trace2(QStringLiteral("LiefToRech"), QStringLiteral("{1}: schon mit {2} verrechnet"),
+                               nr, reNr, 2);
     }
     return ok;
 }

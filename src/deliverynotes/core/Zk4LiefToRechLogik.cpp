@@ -62,10 +62,11 @@ zk::deliverynotes::LaufErgebnis Zk4LiefToRechLogik::Ausfuehren(zk::grid::GridMod
         modZk4_01::VerrechnungsJournal::Anlegen(stamm);
     if (!journal) return abbruch(99007);
     preise_->OpenPreisGrundlagen();
-    L::RechnungsLauf lauf{d, o, nummer, *adressen_, *preise_, fragen, journal.get(), p + QStringLiteral(".Z5R")};
+    L::RechnungsLauf lauf{d,        o,      nummer,        *adressen_,
+                          *preise_, fragen, journal.get(), p + QStringLiteral(".Z5R")};
     zk::print::PrintEngine pp;
-    L::LaufErgebnis e = o.detail ? L::RechnungenDetailliert(grid, lauf, pp)
-                                 : L::RechnungenMitGruppensummen(grid, lauf, pp);
+    L::LaufErgebnis e =
+        o.detail ? L::RechnungenDetailliert(grid, lauf, pp) : L::RechnungenMitGruppensummen(grid, lauf, pp);
     // With a note left unmarked the journal stays, and the next run marks it.
     if (e.unmarkiert.isEmpty()) (void)journal->Abschliessen();
     return e;

@@ -126,9 +126,12 @@ std::unique_ptr<VerrechnungsJournal> VerrechnungsJournal::Anlegen(const QString&
             D::Melden(QString::fromLocal8Bit(std::strerror(errno)), vorlaeufig);
             return nullptr;
         }
-        const bool ok = zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0 && D::Schreiben(fd, D::kKopfzeile, 0) &&
+        const bool ok = zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0 &&
+                        D::Schreiben(fd, D::kKopfzeile, 0) &&
                         ::rename(D::Name(vorlaeufig).constData(), D::Name(pfad).constData()) == 0;
-        if (ok) return std::unique_ptr<VerrechnungsJournal>(new VerrechnungsJournal(fd, pfad, D::kKopfzeile.size()));
+        if (ok)
+            return std::unique_ptr<VerrechnungsJournal>(
+                new VerrechnungsJournal(fd, pfad, D::kKopfzeile.size()));
         D::Melden(QString::fromLocal8Bit(std::strerror(errno)), vorlaeufig);
         ::unlink(D::Name(vorlaeufig).constData());
         ::close(fd);
@@ -191,14 +194,15 @@ JournalRechnung JournalRechnungSuchen(qint16 kanal, const JournalEintrag& e) {
     QString key = e.nummer;
     qint32 letzter = 0, satzNr = 0;
     bool gefunden = false;
-    if (!BIBModul01::DB_Seek(key, letzter, VerrechnungsJournalDetail::kRechSchluessel, kanal, satzNr, gefunden))
+    if (!BIBModul01::DB_Seek(key, letzter, VerrechnungsJournalDetail::kRechSchluessel, kanal, satzNr,
+                             gefunden))
         return JournalRechnung::Fehler;
     if (!gefunden) return JournalRechnung::Fehlt;
     QByteArray satz;
     if (!zk::storage::GetRecord(kanal, satzNr, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
         return JournalRechnung::Fehler;
     return GLTyp::RechnungKopf::fromBytes(satz).PtrPos == e.positionen ? JournalRechnung::Steht
-                                                                         : JournalRechnung::Fehlt;
+                                                                       : JournalRechnung::Fehlt;
 }
 
 }  // namespace modZk4_01

@@ -32,7 +32,8 @@ const std::map<QString, QString> kNotes{{"0001", "AUER"}, {"0002", "AUER"}, {"00
 class Stand {
 public:
     explicit Stand(const QString& ordner) : ordner_(ordner) {
-        for (const QString& n : QDir(ordner).entryList(QDir::Files)) dateien_[n] = zk::test::ReadFile(pfad(n));
+        for (const QString& n : QDir(ordner).entryList(QDir::Files))
+            dateien_[n] = zk::test::ReadFile(pfad(n));
     }
     void zurueck() const {
         for (const QString& n : QDir(ordner_).entryList(QDir::Files))
@@ -47,11 +48,11 @@ private:
 };
 
 struct Befund {
-    int doppelt = 0;     // a note in two invoices, or a customer with two
-    int offen = 0;       // a note without the number of its invoice
-    int halb = 0;        // an invoice without its positions or closing row
-    int luecke = 0;      // the numbers do not run 0001 .. n
-    int meldungen = 0;   // the re-run said something
+    int doppelt = 0;    // a note in two invoices, or a customer with two
+    int offen = 0;      // a note without the number of its invoice
+    int halb = 0;       // an invoice without its positions or closing row
+    int luecke = 0;     // the numbers do not run 0001 .. n
+    int meldungen = 0;  // the re-run said something
     bool faulty() const { return doppelt + offen + halb + luecke + meldungen > 0; }
 };
 
@@ -101,18 +102,16 @@ protected:
 TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) {
     const Stand vorher(folder());
     // The changes of a run that is not killed.
-    const zk::test::KilledRun ganz = zk::test::RunKilledAt(0, [this] {
-        return laufen(zk::Interaction::current());
-    });
+    const zk::test::KilledRun ganz =
+        zk::test::RunKilledAt(0, [this] { return laufen(zk::Interaction::current()); });
     ASSERT_TRUE(ganz.ended && ganz.code == 0) << "the run failed without a kill";
     ASSERT_GT(ganz.changes, 10);
     Befund summe;
     int kills = 0, faulty = 0;
     for (int k = 1; k <= ganz.changes; ++k) {
         vorher.zurueck();
-        const zk::test::KilledRun lauf = zk::test::RunKilledAt(k, [this] {
-            return laufen(zk::Interaction::current());
-        });
+        const zk::test::KilledRun lauf =
+            zk::test::RunKilledAt(k, [this] { return laufen(zk::Interaction::current()); });
         ASSERT_TRUE(lauf.killed) << "change " << k << " of " << ganz.changes;
         ++kills;
         int gesagt = 0;

@@ -416,6 +416,44 @@ TEST_F(LiefToRechTest, AStorageFailureMidRunKeepsTheClosedInvoicesAndLeavesNoBla
     EXPECT_TRUE(reNr(QStringLiteral("0002")).isEmpty()) << "the open invoice's note stays open";
 }
 
+// The invoice stands but its note cannot be marked: the user is told, the
+// run counts as failed, and the next run marks the note before anything else.
+TEST_F(LiefToRechTest, ANoteThatCannotBeMarkedIsToldAndMarkedByTheNextRun) {
+    kunden();
+    note(QStringLiteral("0001"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 1)});
+    markieren({"0001"});
+    int alle = 0;  // the writes of the whole run, the mark the last of them
+    {
+        for (const char* e : {".Z5L", ".Z5F", ".Z5A", ".Z5R"})
+            ASSERT_TRUE(
+                QFile::copy(projekt + QLatin1String(e), path(QStringLiteral("Kopie")) + QLatin1String(e)));
+        zk::currentProject().gProjekt = path(QStringLiteral("Kopie"));
+        zk::test::FaultyFileIoScope zaehler;
+        ASSERT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
+        alle = zaehler->count(zk::test::FaultyFileIo::Op::Write);
+        zk::currentProject().gProjekt = projekt;
+    }
+    {
+        zk::test::FaultyFileIoScope fehler;
+        fehler->failFrom(zk::test::FaultyFileIo::Op::Write, alle, EIO);
+        ui().expectMessage(
+            QStringLiteral("Die Rechnung ´0001´ wurde geschrieben, ihre Lieferscheine konnten aber nicht als "
+                           "verrechnet markiert"));
+        const L::LaufErgebnis e = laufen({}, QStringLiteral("0001"));
+        ui().verifyAllUsed();
+        EXPECT_TRUE(e.fehler);
+        EXPECT_EQ(e.rechnungen, QStringList{"0001"});
+        EXPECT_TRUE(reNr(QStringLiteral("0001")).isEmpty());
+    }
+    const L::LaufErgebnis e = laufen({}, QStringLiteral("0002"));
+    EXPECT_FALSE(e.fehler);
+    EXPECT_TRUE(e.rechnungen.isEmpty()) << "nothing left to invoice";
+    EXPECT_EQ(reNr(QStringLiteral("0001")), QStringLiteral("0001"));
+    EXPECT_EQ(rechnungen().size(), 1);
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty())
+        << "the journals are gone";
+}
+
 TEST_F(LiefToRechTest, GroupSumsMakeOnePositionPerArticle) {
     kunden();
     preisAnbot({{QStringLiteral("A1"), 10}});
