@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include <QDir>
+
+#include "testsupport/Fixture.h"
 #include "testsupport/OtherProgram.h"
 
 namespace zk::test {
@@ -73,6 +76,22 @@ KilledRun RunKilledAt(int k, const std::function<int()>& run) {
     r.code = r.ended ? WEXITSTATUS(status) : -1;
     r.changes = told ? changes : 0;
     return r;
+}
+
+FolderSnapshot::FolderSnapshot(const QString& folder) : folder_(folder) {
+    for (const QString& n : QDir(folder).entryList(QDir::Files))
+        files_[n] = ReadFile(QDir(folder).filePath(n));
+}
+
+void FolderSnapshot::restore() const {
+    for (const QString& n : QDir(folder_).entryList(QDir::Files))
+        if (!files_.count(n)) QFile::remove(QDir(folder_).filePath(n));
+    for (const auto& [n, bytes] : files_) WriteFile(QDir(folder_).filePath(n), bytes);
+}
+
+int RecordingInteraction::messageBox(const MessageRequest& request) {
+    texts << request.text;
+    return NoUserInteraction().messageBox(request);
 }
 
 }  // namespace zk::test

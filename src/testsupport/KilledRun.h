@@ -10,8 +10,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include "base/core/ProcessWide.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/FileIo.h"
 
 namespace zk::test {
@@ -47,5 +53,28 @@ struct KilledRun {
 // Runs `run` (its result the child's exit code) in a child killed before its
 // k-th change (0: never) and waits for it.
 KilledRun RunKilledAt(int k, const std::function<int()>& run);
+
+// The files of a folder (not its subfolders), to put back before each trial.
+class FolderSnapshot {
+public:
+    explicit FolderSnapshot(const QString& folder);
+    // Every file as it was; files made since are removed.
+    void restore() const;
+
+private:
+    QString folder_;
+    std::map<QString, QByteArray> files_;
+};
+
+// The user of the run after the kill: answers every question with its
+// default button and keeps the texts it was shown.
+class RecordingInteraction : public Interaction {
+public:
+    int messageBox(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const InputRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFile(const FileRequest&) override { return std::nullopt; }
+    int runWindow(QObject&) override { return 0; }
+    QStringList texts;
+};
 
 }  // namespace zk::test

@@ -19,9 +19,11 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/RechnungsNummer.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizPartnerCode.h"
 #include "maintenance/core/WartungsDaten.h"
+#include "maintenance/core/WartungsJournal.h"
 #include "maintenance/core/WartungsRechnen.h"
 #include "maintenance/core/WartungsTexte.h"
 
@@ -82,6 +84,7 @@ public:
             for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) liz_.WVerBis(i, vorher_.at(i - 1));
     }
     bool behalten = false;
+    qint32 vorher(int i) const { return vorher_.at(i - 1); }
 
 private:
     Liz2004Cls& liz_;
@@ -264,7 +267,16 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
         return {KopfStand::Fehler, {}, {}};
     kopf.PtrDrOpt = start;
 
-    // The header in one locked step.
+    // The marks in the journal, then the header in one locked step.
+    if (auftrag.journal && auftrag.positionen.markieren) {
+        WartungsMarken m{match, {}};
+        for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
+            if (liz.WVerBis(i) != marken.vorher(i))
+                m.zeilen << WartungsMarke{i, liz.ModulNr(i), marken.vorher(i), liz.WVerBis(i)};
+        if (!m.zeilen.isEmpty() &&
+            !auftrag.journal->Vormerken({auftrag.rechnungsDatei, nummer, kopf.PtrPos, MarkenBytes(m)}))
+            return {KopfStand::Fehler, {}, {}};
+    }
     const modZk4_01::RechnungsEinfuegung ein = modZk4_01::RechnungEinfuegen(
         z5rKanal, nummer, kopf.toBytes(), zk::Interaction::current(), auftrag.ersteNummer);
     if (!ein.eingefuegt())
@@ -279,7 +291,7 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
         BIBModul01::TraceWrite(
             QStringLiteral("WartungsKopf"),
             QStringLiteral("billing marks of %1 not written after invoice %2").arg(match, ein.nummer));
-        return {KopfStand::Geschrieben, ein.nummer, match, ein.satzNr};
+        return {KopfStand::MarkenFehler, ein.nummer, match, ein.satzNr};
     }
     marken.behalten = true;
     return {KopfStand::Geschrieben, ein.nummer, {}, ein.satzNr};

@@ -6,8 +6,9 @@
 //
 // Every chain is written before the header goes in; a refused insertion
 // leaves no header (the chains stay unreferenced) and the customer's
-// billing marks unchanged. The billing marks are written only while the
-// run holds the customer's lock.
+// billing marks unchanged. The billing marks are noted in the run's journal
+// before the header goes in (WartungsJournal.h) and written after it, only
+// while the run holds the customer's lock.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,9 @@
 
 class ADRV3Cls;
 class Liz2004Cls;
+namespace modZk4_01 {
+class VerrechnungsJournal;
+}
 class WartungsGleitung;
 namespace GLTyp {
 struct RechnungKopf;
@@ -50,6 +54,10 @@ struct KopfAuftrag {
     // The customer was read (GetLizenz) just before the call: the address it
     // loaded with it serves when it is the customer's, without a search.
     bool kundeGeradeGelesen = false;
+    // Where an invoice that marks its billing is noted before it goes in
+    // (the run always gives one); none: nothing is noted.
+    modZk4_01::VerrechnungsJournal* journal = nullptr;
+    QString rechnungsDatei;  // the invoice file's path, for the journal
 };
 
 // An invoice header with the defaults of the project settings, without number.
@@ -66,6 +74,7 @@ enum class KopfStand {
     Gesperrt,      // another user holds the customer
     Abgelehnt,     // the invoice file refused the number (said so)
     Fehler,        // a text, a chain or the file failed (the storage layer said so)
+    MarkenFehler,  // the invoice stands, but its billing marks could not be written
 };
 
 struct KopfErgebnis {
@@ -73,7 +82,8 @@ struct KopfErgebnis {
     QString nummer;     // the number the invoice got
     QString meldung;    // AdresseFehlt, Gesperrt: what to tell the user
     qint32 satzNr = 0;  // Geschrieben: where the header stands
-    bool geschrieben() const { return stand == KopfStand::Geschrieben; }
+    // The invoice stands in the file (with or without its billing marks).
+    bool geschrieben() const { return stand == KopfStand::Geschrieben || stand == KopfStand::MarkenFehler; }
 };
 
 // The checks of the module lines (all 250): each faulty line's messages.

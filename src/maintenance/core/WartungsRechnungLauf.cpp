@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <memory>
+
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
@@ -15,9 +17,11 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "documents/core/RechnungsNummer.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "internal/core/Liz2004Cls.h"
 #include "maintenance/core/WartungsArtikel.h"
 #include "maintenance/core/WartungsDaten.h"
+#include "maintenance/core/WartungsJournal.h"
 #include "maintenance/core/WartungsKopf.h"
 #include "positions/core/OffenerKanal.h"
 
@@ -126,6 +130,28 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     if (!z5r.oeffnen(projekt + QStringLiteral(".Z5R"), 100) ||
         !z5f.oeffnen(projekt + QStringLiteral(".Z5F"), 200))
         return e;
+    // What a run that ended early left is settled first, so that its
+    // customers count as billed; until then nothing is billed.
+    int nachgetragen = 0;
+    const bool erledigt = WartungsMarkenNachtragen(liz, nachgetragen);
+    if (nachgetragen > 0) {
+        qint32 s = editorSatz;
+        if (s >= Liz2004Cls::ErsterSatz()) (void)liz.GetLizenz(s);
+    }
+    if (!erledigt) {
+        zk::MsgBox(zk::Txt(84510), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
+                   QStringLiteral("Achtung"));
+        e.stand = LaufStand::Fehler;
+        return e;
+    }
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(WartungsJournalStamm());
+    if (!journal) {
+        zk::MsgBox(zk::Txt(84511), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
+                   QStringLiteral("Achtung"));
+        e.stand = LaufStand::Fehler;
+        return e;
+    }
     D::Textbaustein tb;
     if (a.textbausteinKey) tb.suchen(*a.textbausteinKey);
 
@@ -143,6 +169,8 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     if (!druckOptionen) return e;
     k.druckOptionen = &*druckOptionen;
     k.ersteNummer = QString::fromLatin1(D::kErsteNummer);
+    k.journal = journal.get();
+    k.rechnungsDatei = projekt + QStringLiteral(".Z5R");
     k.datum = a.datum;
     k.fuer = a.fuer;
     k.vonText = a.von;
@@ -156,10 +184,15 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     k.positionen.textbaustein = tb.satz;
     k.positionen.tbfKanal = tb.tbf.nr;
 
+    QString unmarkiert;  // the invoice whose billing marks failed, with its customer
     const auto einer = [&]() {
         const KopfErgebnis r = GenerateInvoiceHeader(liz, gleitung, daten, k, z5r.nr, z5f.nr, z5f.letzter);
         if (r.geschrieben()) e.nummern << r.nummer;
-        if (r.stand == KopfStand::Gesperrt)
+        if (r.stand == KopfStand::MarkenFehler)
+            unmarkiert = zk::Txt(84509)
+                             .replace(QStringLiteral("{1}"), r.nummer)
+                             .replace(QStringLiteral("{2}"), r.meldung);
+        else if (r.stand == KopfStand::Gesperrt)
             e.hinweise << zk::Txt(84503).replace(QStringLiteral("{1}"), r.meldung);
         else if (!r.meldung.isEmpty())
             e.hinweise << r.meldung;
@@ -186,13 +219,21 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
             if (!liz.GetLizenz(s) || s != satz) continue;  // a damaged chain was shown
             k.nummer = modZk4_01::RechnungsNummerVorschlag(z5r.nr, k.ersteNummer);
             if (k.nummer.isEmpty()) break;  // no further number fits the field
-            einer();
+            if (einer().stand == KopfStand::MarkenFehler) break;
         }
         fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
         e.hinweise << fehler;
         qint32 s = editorSatz;
         if (s >= Liz2004Cls::ErsterSatz()) (void)liz.GetLizenz(s);
     }
+    if (!unmarkiert.isEmpty()) {
+        // The journal stays: the next run writes the marks.
+        zk::MsgBox(unmarkiert, zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
+                   QStringLiteral("Achtung"));
+        e.stand = LaufStand::Fehler;
+        return e;
+    }
+    (void)journal->Abschliessen();
     e.stand = e.nummern.isEmpty() ? LaufStand::Nichts : LaufStand::Geschrieben;
     if (a.alle) {
         QString schluss = e.nummern.isEmpty() ? zk::Txt(84504)

@@ -8,6 +8,9 @@
 // project; every invoice takes the number after the file's highest at its
 // insertion ("00001" in a file without invoices). Customers another user
 // holds, or whose address is missing, get no invoice and are named at the end.
+// Before it writes, the run settles the billing marks a run killed after its
+// invoice left (WartungsJournal.h); a mark it cannot write stops it with a
+// message, and the next run writes it.
 #pragma once
 
 #include <optional>
@@ -37,6 +40,7 @@ enum class LaufStand {
     Abgebrochen,  // the user said No to writing into the project
     Nichts,       // no invoice was written (said so over all customers)
     Geschrieben,  // at least one invoice
+    Fehler,       // the billing marks of a run could not be written (said so): stopped there
 };
 
 struct LaufErgebnis {

@@ -254,6 +254,7 @@ void Zk4WartungsrechnungFrm::CmdOKAbbruch_Click(int index) {
             reject();
             return;
         case Wartung::LaufStand::Abgebrochen: reject(); return;
+        case Wartung::LaufStand::Fehler: reject(); return;  // said so; written invoices stay in the list
         case Wartung::LaufStand::Nichts:
             if (!alle_) return;  // one customer: nothing written, the dialog stays open
             reject();

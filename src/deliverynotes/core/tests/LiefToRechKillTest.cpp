@@ -9,8 +9,6 @@
 #include <map>
 #include <sstream>
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include "base/platform/Interaction.h"
@@ -27,25 +25,6 @@ namespace L = zk::deliverynotes;
 const std::map<QString, QString> kNotes{{"0001", "AUER"}, {"0002", "AUER"}, {"0003", "BERG"},
                                         {"0004", "BERG"}, {"0005", "BERG"}, {"0006", "BERG"},
                                         {"0007", "CERNY"}};
-
-// The files of the test folder, to put back before each trial.
-class Stand {
-public:
-    explicit Stand(const QString& ordner) : ordner_(ordner) {
-        for (const QString& n : QDir(ordner).entryList(QDir::Files))
-            dateien_[n] = zk::test::ReadFile(pfad(n));
-    }
-    void zurueck() const {
-        for (const QString& n : QDir(ordner_).entryList(QDir::Files))
-            if (!dateien_.count(n)) QFile::remove(pfad(n));
-        for (const auto& [n, b] : dateien_) zk::test::WriteFile(pfad(n), b);
-    }
-
-private:
-    QString pfad(const QString& n) const { return QDir(ordner_).filePath(n); }
-    QString ordner_;
-    std::map<QString, QByteArray> dateien_;
-};
 
 struct Befund {
     int doppelt = 0;    // a note in two invoices, or a customer with two
@@ -100,7 +79,7 @@ protected:
 };
 
 TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) {
-    const Stand vorher(folder());
+    const zk::test::FolderSnapshot vorher(folder());
     // The changes of a run that is not killed.
     const zk::test::KilledRun ganz =
         zk::test::RunKilledAt(0, [this] { return laufen(zk::Interaction::current()); });
@@ -109,23 +88,15 @@ TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) {
     Befund summe;
     int kills = 0, faulty = 0;
     for (int k = 1; k <= ganz.changes; ++k) {
-        vorher.zurueck();
+        vorher.restore();
         const zk::test::KilledRun lauf =
             zk::test::RunKilledAt(k, [this] { return laufen(zk::Interaction::current()); });
         ASSERT_TRUE(lauf.killed) << "change " << k << " of " << ganz.changes;
         ++kills;
-        int gesagt = 0;
-        struct Zaehler : zk::Interaction {
-            int& n;
-            explicit Zaehler(int& z) : n(z) {}
-            int messageBox(const zk::MessageRequest&) override { return ++n, zk::MsgAnswer::vbOK; }
-            std::optional<QString> inputBox(const zk::InputRequest&) override { return std::nullopt; }
-            std::optional<QString> chooseFile(const zk::FileRequest&) override { return std::nullopt; }
-            int runWindow(QObject&) override { return 0; }
-        } zaehler(gesagt);
-        EXPECT_EQ(laufen(zaehler), 0) << "the run after the kill at change " << k;
+        zk::test::RecordingInteraction nutzer;
+        EXPECT_EQ(laufen(nutzer), 0) << "the run after the kill at change " << k;
         Befund b = pruefen();
-        b.meldungen = gesagt;
+        b.meldungen = int(nutzer.texts.size());
         summe.doppelt += b.doppelt > 0;
         summe.offen += b.offen > 0;
         summe.halb += b.halb > 0;
@@ -136,7 +107,7 @@ TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) {
                           << b.doppelt << ", notes not marked " << b.offen << ", half invoices " << b.halb
                           << ", numbers out of order " << b.luecke << ", messages " << b.meldungen;
     }
-    vorher.zurueck();
+    vorher.restore();
     std::ostringstream s;
     s << (GetParam() ? "detailed" : "group sums") << ": " << kills << " killed runs, " << faulty
       << " faulty (billed twice " << summe.doppelt << ", notes left open " << summe.offen << ", half invoice "

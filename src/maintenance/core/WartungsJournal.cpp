@@ -1,0 +1,88 @@
+#include "maintenance/core/WartungsJournal.h"
+
+#include <QFileInfo>
+
+#include "base/core/AnsiCodec.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
+#include "base/diag/Trace.h"
+#include "documents/core/VerrechnungsJournal.h"
+#include "internal/core/Liz2004Cls.h"
+#include "positions/core/OffenerKanal.h"
+
+namespace WartungsJournalDetail {
+
+// Writes the marks of `m` into the loaded customer's lines that still show
+// the date before; false when the customer could not be written.
+bool Schreiben(Liz2004Cls& liz, const Wartung::WartungsMarken& m) {
+    const QString usr = zk::QPTrim(zk::programIdentity().glUsr);
+    const bool eigene = !usr.isEmpty() && zk::QPTrim(liz.TableLock()) == usr;
+    if (!eigene && !liz.TableLock(usr)) return false;  // another user holds the customer
+    for (const Wartung::WartungsMarke& z : m.zeilen) {
+        if (zk::QPTrim(liz.ModulNr(z.zeile)) != zk::QPTrim(z.modulNr)) continue;
+        if (liz.WVerBis(z.zeile) == z.vorher) liz.WVerBis(z.zeile, z.nachher);
+    }
+    qint32 satz = liz.CurSaNr();
+    if (eigene ? liz.PutLizenz(satz) : liz.PutLizenzFreigeben(satz)) return true;
+    if (!eigene) (void)liz.TableLock(QString());
+    return false;
+}
+
+}  // namespace WartungsJournalDetail
+
+namespace Wartung {
+
+QByteArray MarkenBytes(const WartungsMarken& m) {
+    QByteArray b = zk::ToAnsi(m.match).toHex();
+    for (const WartungsMarke& z : m.zeilen)
+        b += '\n' + QByteArray::number(z.zeile) + ' ' + zk::ToAnsi(z.modulNr).toHex() + ' ' +
+             QByteArray::number(z.vorher) + ' ' + QByteArray::number(z.nachher);
+    return b;
+}
+
+WartungsMarken MarkenAusBytes(const QByteArray& bytes) {
+    WartungsMarken m;
+    const QList<QByteArray> zeilen = bytes.split('\n');
+    m.match = zk::FromAnsi(QByteArray::fromHex(zeilen.value(0)));
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QList<QByteArray> f = zeilen[i].split(' ');
+        if (f.size() != 4) continue;
+        WartungsMarke z;
+        bool a = false, b = false, c = false;
+        z.zeile = f[0].toInt(&a);
+        z.modulNr = zk::FromAnsi(QByteArray::fromHex(f[1]));
+        z.vorher = f[2].toInt(&b);
+        z.nachher = f[3].toInt(&c);
+        if (a && b && c) m.zeilen << z;
+    }
+    return m;
+}
+
+QString WartungsJournalStamm() { return zk::folderSettings().glAdrPf + QStringLiteral("STAMM___.LIV"); }
+
+bool WartungsMarkenNachtragen(Liz2004Cls& liz, int& nachgetragen) {
+    nachgetragen = 0;
+    return modZk4_01::JournaleNachtragen(WartungsJournalStamm(), [&](const modZk4_01::JournalEintrag& e) {
+        if (!QFileInfo::exists(e.rechnungsDatei)) return true;  // the project is gone, and its invoice
+        zk::OffenerKanal z5r;
+        if (!z5r.oeffnen(e.rechnungsDatei, 102)) return false;
+        switch (modZk4_01::JournalRechnungSuchen(z5r.nr, e)) {
+            case modZk4_01::JournalRechnung::Fehlt: return true;
+            case modZk4_01::JournalRechnung::Fehler: return false;
+            case modZk4_01::JournalRechnung::Steht: break;
+        }
+        const WartungsMarken m = MarkenAusBytes(e.marken);
+        qint32 satz = liz.LizSatzNrvonMatch(m.match);
+        if (satz <= 0) {
+            BIBModul01::Trace1(QStringLiteral("WartungsJournal"), QStringLiteral("{1}: Kunde fehlt"), m.match,
+                               2);
+            return true;
+        }
+        if (!liz.GetLizenz(satz) || !WartungsJournalDetail::Schreiben(liz, m)) return false;
+        ++nachgetragen;
+        return true;
+    });
+}
+
+}  // namespace Wartung
