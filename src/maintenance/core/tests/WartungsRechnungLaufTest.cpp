@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -23,7 +24,9 @@
 #include "maintenance/core/WartungsRechnen.h"
 #include "maintenance/core/WartungsRechnungLauf.h"
 #include "positions/core/OffenerKanal.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KilledRun.h"
 
 namespace WartungsRechnungLaufTestDetail {
 
@@ -190,6 +193,50 @@ TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
     EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
     EXPECT_EQ(nummernImProjekt(), QStringList{QStringLiteral("00001/DORN")});
     EXPECT_EQ(Wartung::NextInvoiceNumber().trimmed(), QStringLiteral("00002"));
+}
+
+// The invoice goes in but the customer's billing marks cannot be written:
+// the user is told, the run counts as failed, and the next run writes the
+// marks before it bills, so the customer is not billed again.
+TEST_F(Lauf, BillingMarksThatCannotBeWrittenAreToldAndWrittenByTheNextRun) {
+    auftrag.alle = false;
+    auftrag.nummer = QStringLiteral("00001");
+    const zk::test::FolderSnapshot vorher(folder());
+    const auto laden = [this] {
+        liz = std::make_unique<Liz2004Cls>();
+        ASSERT_TRUE(liz->OpenLizenz());
+        qint32 n = liz->LizSatzNrvonMatch(QStringLiteral("DORN"));
+        ASSERT_TRUE(liz->GetLizenz(n));
+    };
+    int alle = 0;  // the writes of the run, the customer's header the last of them
+    {
+        laden();
+        zk::test::FaultyFileIoScope zaehler;
+        ASSERT_EQ(lauf().stand, Wartung::LaufStand::Geschrieben);
+        alle = zaehler->count(zk::test::FaultyFileIo::Op::Write);
+    }
+    liz.reset();
+    vorher.restore();
+    laden();
+    {
+        zk::test::FaultyFileIoScope fehler;
+        fehler->failFrom(zk::test::FaultyFileIo::Op::Write, alle, EIO);
+        ui().expectMessage(QStringLiteral(
+            "Die Wartungsrechnung 00001 wurde geschrieben, die Verrechnungsmarken des Kunden DORN konnten"));
+        const auto e = lauf();
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.stand, Wartung::LaufStand::Fehler);
+        EXPECT_EQ(e.nummern, QStringList{QStringLiteral("00001")});
+    }
+    const QStringList journal{QStringLiteral("STAMM___.LIV.VJ*")};
+    EXPECT_EQ(QDir(folder()).entryList(journal, QDir::Files).size(), 1) << "the marks wait in the journal";
+    liz.reset();
+    laden();
+    auftrag.nummer = QStringLiteral("00002");
+    EXPECT_EQ(lauf().stand, Wartung::LaufStand::Nichts) << "marked first, then not due";
+    EXPECT_EQ(nummernImProjekt(), QStringList{QStringLiteral("00001/DORN")});
+    EXPECT_EQ(liz->WVerBis(1), T("31.12.2024"));
+    EXPECT_TRUE(QDir(folder()).entryList(journal, QDir::Files).isEmpty());
 }
 
 // Another program deletes the run's first invoice while the run goes on:
