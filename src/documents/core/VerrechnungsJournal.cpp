@@ -13,17 +13,17 @@
 #include <QRandomGenerator>
 
 #include "base/diag/Trace.h"
-#include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/OfdLock.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 
 namespace modZk4_01 {
 
 namespace VerrechnungsJournalDetail {
 
-constexpr qint16 kRechSchluessel = 101;
 const QByteArray kKopfzeile = QByteArrayLiteral("ZKVJ 1\n");
 const QString kEndung = QStringLiteral(".VJ");
 const QLatin1Char kVorlaeufig('~');  // the tail of a journal not yet renamed
@@ -190,19 +190,22 @@ bool JournaleNachtragen(const QString& stamm, const std::function<bool(const Jou
     return alle;
 }
 
-JournalRechnung JournalRechnungSuchen(qint16 kanal, const JournalEintrag& e) {
+JournalRechnung JournalDokumentSuchen(const DokumentArtInfo& art, qint16 kanal, const JournalEintrag& e) {
     QString key = e.nummer;
     qint32 letzter = 0, satzNr = 0;
     bool gefunden = false;
-    if (!BIBModul01::DB_Seek(key, letzter, VerrechnungsJournalDetail::kRechSchluessel, kanal, satzNr,
-                             gefunden))
+    if (!BIBModul01::DB_Seek(key, letzter, art.schluesselArt, kanal, satzNr, gefunden))
         return JournalRechnung::Fehler;
     if (!gefunden) return JournalRechnung::Fehlt;
     QByteArray satz;
-    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
+    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok() || satz.size() < art.satzLaenge)
         return JournalRechnung::Fehler;
-    return GLTyp::RechnungKopf::fromBytes(satz).PtrPos == e.positionen ? JournalRechnung::Steht
-                                                                       : JournalRechnung::Fehlt;
+    return DokumentKopf(art, satz).i32(KopfRolle::Positionen) == e.positionen ? JournalRechnung::Steht
+                                                                              : JournalRechnung::Fehlt;
+}
+
+JournalRechnung JournalRechnungSuchen(qint16 kanal, const JournalEintrag& e) {
+    return JournalDokumentSuchen(*DokumentArtVon(DokumentArt::Rechnung), kanal, e);
 }
 
 }  // namespace modZk4_01

@@ -72,7 +72,11 @@ enum class JournalRechnung {
     Fehler  // the file could not be searched
 };
 
-// Where the invoice of `e` stands in the invoice file open on `kanal`.
+struct DokumentArtInfo;
+
+// Where the document of `e` stands in the header file of kind `art` open on
+// `kanal` (its number and positions chain); JournalRechnungSuchen for invoices.
+JournalRechnung JournalDokumentSuchen(const DokumentArtInfo& art, qint16 kanal, const JournalEintrag& e);
 JournalRechnung JournalRechnungSuchen(qint16 kanal, const JournalEintrag& e);
 
 }  // namespace modZk4_01

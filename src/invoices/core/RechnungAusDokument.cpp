@@ -1,8 +1,10 @@
 #include "invoices/core/RechnungAusDokument.h"
 
+#include <memory>
 #include <optional>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
@@ -17,6 +19,7 @@
 #include "documents/core/PositionenKopie.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/UidNummer.h"
+#include "documents/core/VerrechnungsJournal.h"
 
 namespace zk::invoices {
 
@@ -27,6 +30,8 @@ constexpr qint16 kTextBreite = 139;
 constexpr int kTextBloecke = 10;
 constexpr qint16 kStatusAbgerechnet = 1;
 constexpr long kQuelleFehltText = 28849;  // "´{1}´ ist nicht mehr vorhanden."
+constexpr long kMarkeText = 28850;        // the invoice stands, its source is not marked
+constexpr long kNachtragText = 28851;     // a killed run's source could not be marked
 
 const char* const kTextKetten[] = {"f", "l", "v", "r"};
 
@@ -134,6 +139,41 @@ void AdresseUebernehmen(const Quelle& q, const QString& dritte, const QString& f
     r.BauVorh = q.BauVorh;
 }
 
+// The source as the journal keeps it: its kind and its number.
+QByteArray QuellMarke(qint16 art, const QString& nr) {
+    return QByteArray::number(art) + ' ' + zk::ToAnsi(nr);
+}
+
+// Sets the source's status alone to "billed" while no other user holds it.
+KopfNachNummer::Ergebnis QuelleMarkieren(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satz,
+                                         const QString& nr) {
+    return KopfNachNummer::FeldSchreiben(art, kanal, satz, nr, GLTyp::FindField(art.felder, "Stat"),
+                                         kStatusAbgerechnet, true);
+}
+
+// The sources of invoices a run that ended early left unmarked are marked
+// now; false when one could not be (its journal stays).
+bool Nachtragen(const zk::quotes::AnbotsDateien& d) {
+    return modZk4_01::JournaleNachtragen(
+        d.projekt + QStringLiteral(".Z5R"), [&d](const modZk4_01::JournalEintrag& e) {
+            switch (modZk4_01::JournalRechnungSuchen(d.kopfKanal, e)) {
+                case modZk4_01::JournalRechnung::Fehlt: return true;
+                case modZk4_01::JournalRechnung::Fehler: return false;
+                case modZk4_01::JournalRechnung::Steht: break;
+            }
+            const qsizetype blank = e.marken.indexOf(' ');
+            const modZk4_01::DokumentArtInfo* art =
+                modZk4_01::DokumentArtVon(qint16(e.marken.left(blank).toInt()));
+            if (blank < 0 || !art) return true;
+            QuellDatei datei(d.projekt, *art);
+            if (datei.kanal <= 0) return false;
+            qint32 satz = modZk4_01::kErsterDokumentSatz;
+            // A source gone or held by another user stays as it is, as in the run itself.
+            return QuelleMarkieren(*art, datei.kanal, satz, zk::FromAnsi(e.marken.mid(blank + 1))) !=
+                   KopfNachNummer::Ergebnis::Fehler;
+        });
+}
+
 }  // namespace RechnungAusDokumentDetail
 
 namespace RAD = RechnungAusDokumentDetail;
@@ -167,6 +207,13 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
         wahl.nummer.trimmed().isEmpty())
         return ergebnis;
     zk::quotes::AnbotsDateien& d = befehle.dateien();
+    // What a run that ended early left is settled first.
+    if (!D::Nachtragen(d)) {
+        D::Fragen(fragen).messageBox(
+            {zk::Txt(D::kNachtragText), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
     D::QuellDatei datei(d.projekt, *art);
     if (datei.kanal <= 0) {
         ergebnis.stand = Stand::Fehler;
@@ -224,18 +271,34 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
         return fehler("Positionen");
     if (!D::TextSchreiben(wahl, wahl.quellNr, zielNr, d, kopf)) return fehler("Text");
     if (!D::DruckOptionenSetzen(kunde, d, kopf)) return fehler("Druckoptionen");
+    // The invoice and its source are noted before the header goes in.
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(d.projekt + QStringLiteral(".Z5R"));
+    if (!journal || !journal->Vormerken({d.projekt + QStringLiteral(".Z5R"), nummer, kopf.PtrPos,
+                                         D::QuellMarke(wahl.quellArt, quellNr)}))
+        return fehler("Journal");
     ergebnis.neu = befehle.KopfEinfuegen(nummer, kopf);
     if (!ergebnis.neu.angelegt()) {
+        (void)journal->Abschliessen();  // nothing went in
         ergebnis.stand = Stand::NichtAngelegt;
         return ergebnis;
     }
     ergebnis.stand = Stand::Angelegt;
 
     // Now the source is marked: its status alone, while no other user holds it.
-    const KopfNachNummer::Ergebnis markiert =
-        KopfNachNummer::FeldSchreiben(*art, datei.kanal, quellSatz, quellNr,
-                                      GLTyp::FindField(art->felder, "Stat"), D::kStatusAbgerechnet, true);
+    const KopfNachNummer::Ergebnis markiert = D::QuelleMarkieren(*art, datei.kanal, quellSatz, quellNr);
     ergebnis.quelleMarkiert = markiert == KopfNachNummer::Ergebnis::Ok;
+    if (markiert == KopfNachNummer::Ergebnis::Fehler) {
+        // The journal stays: the next run marks the source.
+        D::Fragen(fragen).messageBox({zk::Txt(D::kMarkeText)
+                                          .replace(QStringLiteral("{1}"), ergebnis.neu.nummer.trimmed())
+                                          .replace(QStringLiteral("{2}"), QString::fromLatin1(art->wort))
+                                          .replace(QStringLiteral("{3}"), zk::QPTrim(quellNr)),
+                                      QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
+    (void)journal->Abschliessen();
     if (markiert == KopfNachNummer::Ergebnis::Gesperrt) {
         std::optional<modZk4_01::DokumentKopf> jetzt;
         if (KopfNachNummer::Lesen(*art, datei.kanal, quellSatz, quellNr, jetzt) ==
