@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
@@ -17,6 +16,7 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/PositionenKopie.h"
+#include "documents/core/QuellStatusJournal.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/UidNummer.h"
 #include "documents/core/VerrechnungsJournal.h"
@@ -139,39 +139,11 @@ void AdresseUebernehmen(const Quelle& q, const QString& dritte, const QString& f
     r.BauVorh = q.BauVorh;
 }
 
-// The source as the journal keeps it: its kind and its number.
-QByteArray QuellMarke(qint16 art, const QString& nr) {
-    return QByteArray::number(art) + ' ' + zk::ToAnsi(nr);
-}
-
 // Sets the source's status alone to "billed" while no other user holds it.
 KopfNachNummer::Ergebnis QuelleMarkieren(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satz,
                                          const QString& nr) {
     return KopfNachNummer::FeldSchreiben(art, kanal, satz, nr, GLTyp::FindField(art.felder, "Stat"),
                                          kStatusAbgerechnet, true);
-}
-
-// The sources of invoices a run that ended early left unmarked are marked
-// now; false when one could not be (its journal stays).
-bool Nachtragen(const zk::quotes::AnbotsDateien& d) {
-    return modZk4_01::JournaleNachtragen(
-        d.projekt + QStringLiteral(".Z5R"), [&d](const modZk4_01::JournalEintrag& e) {
-            switch (modZk4_01::JournalRechnungSuchen(d.kopfKanal, e)) {
-                case modZk4_01::JournalRechnung::Fehlt: return true;
-                case modZk4_01::JournalRechnung::Fehler: return false;
-                case modZk4_01::JournalRechnung::Steht: break;
-            }
-            const qsizetype blank = e.marken.indexOf(' ');
-            const modZk4_01::DokumentArtInfo* art =
-                modZk4_01::DokumentArtVon(qint16(e.marken.left(blank).toInt()));
-            if (blank < 0 || !art) return true;
-            QuellDatei datei(d.projekt, *art);
-            if (datei.kanal <= 0) return false;
-            qint32 satz = modZk4_01::kErsterDokumentSatz;
-            // A source gone or held by another user stays as it is, as in the run itself.
-            return QuelleMarkieren(*art, datei.kanal, satz, zk::FromAnsi(e.marken.mid(blank + 1))) !=
-                   KopfNachNummer::Ergebnis::Fehler;
-        });
 }
 
 }  // namespace RechnungAusDokumentDetail
@@ -208,7 +180,9 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
         return ergebnis;
     zk::quotes::AnbotsDateien& d = befehle.dateien();
     // What a run that ended early left is settled first.
-    if (!D::Nachtragen(d)) {
+    if (!modZk4_01::QuellStatusNachtragen(d.projekt + QStringLiteral(".Z5R"),
+                                          *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
+                                          d.kopfKanal, d.projekt, D::kStatusAbgerechnet)) {
         D::Fragen(fragen).messageBox(
             {zk::Txt(D::kNachtragText), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
         ergebnis.stand = Stand::Fehler;
@@ -275,7 +249,7 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
     const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
         modZk4_01::VerrechnungsJournal::Anlegen(d.projekt + QStringLiteral(".Z5R"));
     if (!journal || !journal->Vormerken({d.projekt + QStringLiteral(".Z5R"), nummer, kopf.PtrPos,
-                                         D::QuellMarke(wahl.quellArt, quellNr)}))
+                                         modZk4_01::QuellMarke(wahl.quellArt, quellNr)}))
         return fehler("Journal");
     ergebnis.neu = befehle.KopfEinfuegen(nummer, kopf);
     if (!ergebnis.neu.angelegt()) {
