@@ -1,5 +1,6 @@
 #include "purchaseorders/core/BestellungAusAnbot.h"
 
+#include <memory>
 #include <optional>
 
 #include "base/core/CurrentProject.h"
@@ -12,7 +13,9 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/PositionenKopie.h"
+#include "documents/core/QuellStatusJournal.h"
 #include "documents/core/Sperren.h"
+#include "documents/core/VerrechnungsJournal.h"
 
 namespace zk::purchaseorders {
 
@@ -97,6 +100,15 @@ AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk
         wahl.nummer.trimmed().isEmpty() || !anlegen)
         return ergebnis;
 
+    // What a run that ended early left is settled first.
+    const QString stamm = zk::currentProject().gProjekt + QStringLiteral(".Z5B");
+    if (!modZk4_01::QuellStatusNachtragen(stamm, D::Bestellungen(), dateien.kopfKanal,
+                                          zk::currentProject().gProjekt, D::kStatusBestellt)) {
+        D::Fragen(fragen).messageBox(
+            {zk::Txt(28966), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
     D::AnbotDatei datei;
     if (datei.kanal <= 0) {
         ergebnis.stand = Stand::Fehler;
@@ -152,6 +164,12 @@ AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk
                                    dateien.folgeKanal, dateien.hoechster, regeln, bestellung.PtrPos))
         return fehler("Positionen");
 
+    // The document and its source are noted before the header is written whole.
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
+    if (!journal || !journal->Vormerken({stamm, zk::QPTrim(nummer), bestellung.PtrPos,
+                                         modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
+        return fehler("Journal");
     const modZk4_01::DokumentKopf geschrieben(D::Bestellungen(), bestellung.toBytes());
     if (KopfNachNummer::Schreiben(dateien.kopfKanal, satz, geschrieben,
                                   KopfNachNummer::SperreNachher::Behalten) != KopfNachNummer::Ergebnis::Ok)
@@ -164,6 +182,16 @@ AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk
         D::Anbote(), datei.kanal, anbotSatz, anbotNr, GLTyp::FindField(GLTyp::AnbotKopf::kFields, "Stat"),
         D::kStatusBestellt, true);
     ergebnis.anbotMarkiert = markiert == KopfNachNummer::Ergebnis::Ok;
+    if (markiert == KopfNachNummer::Ergebnis::Fehler) {
+        // The journal stays: the next run marks the quote.
+        D::Fragen(fragen).messageBox({zk::Txt(28965)
+                                          .replace(QStringLiteral("{1}"), zk::QPTrim(nummer))
+                                          .replace(QStringLiteral("{2}"), zk::QPTrim(wahl.anbotNr)),
+                                      QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
+    (void)journal->Abschliessen();
     if (markiert == KopfNachNummer::Ergebnis::Gesperrt) {
         std::optional<modZk4_01::DokumentKopf> jetzt;
         if (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, jetzt) ==

@@ -1,5 +1,6 @@
 #include "quotes/core/AuftragAusAnbot.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,9 @@
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/PositionenKopie.h"
+#include "documents/core/QuellStatusJournal.h"
 #include "documents/core/Sperren.h"
+#include "documents/core/VerrechnungsJournal.h"
 
 namespace zk::quotes {
 
@@ -230,6 +233,15 @@ AuftragAusAnbotErgebnis AuftragAusAnbot(AuftragsDateien& dateien, const AnbotsAu
         wahl.nummer.trimmed().isEmpty() || !anlegen)
         return ergebnis;
 
+    // What a run that ended early left is settled first.
+    const QString stamm = zk::currentProject().gProjekt + QStringLiteral(".Z5G");
+    if (!modZk4_01::QuellStatusNachtragen(stamm, D::Auftraege(), dateien.kopfKanal,
+                                          zk::currentProject().gProjekt, D::kStatusAuftrag)) {
+        D::Fragen(fragen).messageBox(
+            {zk::Txt(28766), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
     D::AnbotDatei datei;
     if (datei.kanal <= 0) {
         ergebnis.stand = Stand::Fehler;
@@ -281,6 +293,12 @@ AuftragAusAnbotErgebnis AuftragAusAnbot(AuftragsDateien& dateien, const AnbotsAu
     if (!D::KopfTextSchreiben(anbot, auftragNr, dateien, auftrag)) return fehler("Kopftext");
     if (!D::PositionenKopieren(anbot, wahl, auftragNr, dateien, auftrag)) return fehler("Positionen");
     if (!D::CrmUebernehmen(anbot, dateien, auftrag)) return fehler("CRM");
+    // The document and its source are noted before the header is written whole.
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
+    if (!journal || !journal->Vormerken({stamm, zk::QPTrim(auftragNr), auftrag.PtrPos,
+                                         modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
+        return fehler("Journal");
     const modZk4_01::DokumentKopf geschrieben(D::Auftraege(), auftrag.toBytes());
     if (KopfNachNummer::Schreiben(dateien.kopfKanal, auftragSatz, geschrieben,
                                   KopfNachNummer::SperreNachher::Behalten) != KopfNachNummer::Ergebnis::Ok)
@@ -293,6 +311,16 @@ AuftragAusAnbotErgebnis AuftragAusAnbot(AuftragsDateien& dateien, const AnbotsAu
         D::Anbote(), datei.kanal, anbotSatz, anbotNr, GLTyp::FindField(GLTyp::AnbotKopf::kFields, "Stat"),
         D::kStatusAuftrag, true);
     ergebnis.anbotMarkiert = markiert == KopfNachNummer::Ergebnis::Ok;
+    if (markiert == KopfNachNummer::Ergebnis::Fehler) {
+        // The journal stays: the next run marks the quote.
+        D::Fragen(fragen).messageBox({zk::Txt(28765)
+                                          .replace(QStringLiteral("{1}"), zk::QPTrim(auftragNr))
+                                          .replace(QStringLiteral("{2}"), zk::QPTrim(wahl.anbotNr)),
+                                      QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
+    (void)journal->Abschliessen();
     if (markiert == KopfNachNummer::Ergebnis::Gesperrt) {
         std::optional<modZk4_01::DokumentKopf> jetzt;
         if (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, jetzt) ==
