@@ -3,6 +3,12 @@
 // one framed block per invoice with its open amount and interest, the
 // filing of the letter, and the new dunning level and date written once
 // the letters went out.
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/core/AnsiCodec.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
@@ -12,15 +18,23 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/OffenePostenRegeln.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/MahnDialog.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintSettingsApply.h"
 #include "texts/core/TextbausteinDateien.h"
 #include "ui/core/InputMaskRules.h"
+
+namespace zk::docprint {
+bool MahnFelderSchreiben(qint16 kanal, qint32& satzNr, const GLTyp::RechnungKopf& neu,
+                         std::initializer_list<const char*> felder);
+}  // namespace zk::docprint
 
 namespace PrintMahnungenDetail {
 
@@ -31,12 +45,59 @@ const modZk4_01::DokumentArtInfo& Rechnungen() {
     return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung);
 }
 
+// The journal of the levels a run writes once its letters went out, beside
+// the project's invoices (VerrechnungsJournal.h): a run killed while it
+// writes them leaves them to the next dunning run.
+constexpr long kStandFehlt = 90501;  // the letters went out, their levels not
+
+QString JournalStamm() { return zk::currentProject().gProjekt + QStringLiteral(".Z5R.Mahn"); }
+
+// One invoice's new level (and date) as the journal keeps it.
+struct Stufe {
+    QString nr;
+    qint16 vorher = 0, nachher = 0;
+    qint16 datum = 0;  // 0: the date stays
+};
+
+QByteArray Marken(const QList<Stufe>& stufen) {
+    QByteArray b;
+    for (const Stufe& s : stufen)
+        b += zk::ToAnsi(s.nr).toHex() + ' ' + QByteArray::number(s.vorher) + ' ' +
+             QByteArray::number(s.nachher) + ' ' + QByteArray::number(s.datum) + '\n';
+    return b;
+}
+
+QList<Stufe> StufenAus(const QByteArray& b) {
+    QList<Stufe> r;
+    for (const QByteArray& z : b.split('\n')) {
+        const QList<QByteArray> f = z.split(' ');
+        if (f.size() != 4) continue;
+        r << Stufe{zk::FromAnsi(QByteArray::fromHex(f[0])), qint16(f[1].toInt()), qint16(f[2].toInt()),
+                   qint16(f[3].toInt())};
+    }
+    return r;
+}
+
+// Writes `s` into its invoice (open on `kanal`) unless the level there is
+// no longer the one before it (written already, or changed since).
+bool StufeNachtragen(qint16 kanal, const Stufe& s) {
+    QString key = s.nr;
+    qint32 letzter = 0, satzNr = 0;
+    bool gefunden = false;
+    if (!BIBModul01::DB_Seek(key, letzter, 101, kanal, satzNr, gefunden)) return false;
+    if (!gefunden) return true;
+    QByteArray satz;
+    if (!zk::storage::GetRecord(kanal, satzNr, satz).ok()) return false;
+    GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(satz);
+    if (k.ManStuf != s.vorher) return true;
+    k.ManStuf = s.nachher;
+    if (s.datum != 0) k.ManDat = s.datum;
+    return zk::docprint::MahnFelderSchreiben(kanal, satzNr, k, {"ManStuf", "ManDat"});
+}
+
 }  // namespace PrintMahnungenDetail
 
 namespace zk::docprint {
-
-bool MahnFelderSchreiben(qint16 kanal, qint32& satzNr, const GLTyp::RechnungKopf& neu,
-                         std::initializer_list<const char*> felder);
 
 void Zk4DruckenCls::MahnTextbaustein(const QString& schluessel, zk::texts::TextbausteinDateien* dateien) {
     if (!gestartet_) return;
@@ -126,8 +187,9 @@ void Zk4DruckenCls::MahnBlock(const GLTyp::RechnungKopf& k, double satz) {
     pp.MoveDown(30);
 }
 
-void Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
-                                     const modZk4_01::MahnAuswahl& wahl, bool lumerinVisible) {
+std::optional<zk::DruckFehler> Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
+                                                               const modZk4_01::MahnAuswahl& wahl,
+                                                               bool lumerinVisible) {
     namespace D = PrintMahnungenDetail;
     const qint32 heute = Heute();
     if (wahl.ausgabe == 3) {
@@ -135,8 +197,8 @@ void Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
         const std::vector<int> bloecke = MahnungenTextDokument(liste, wahl);
         if (bloecke.empty() || zk::MsgBox(zk::Txt(90500), zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
                                           QStringLiteral("Mahnungen")) == zk::MsgAnswer::vbYes)
-            MahnStandSchreiben(liste, bloecke, wahl.automatik != 0, heute);
-        return;
+            return MahnStandSchreiben(liste, bloecke, wahl.automatik != 0, heute);
+        return std::nullopt;
     }
     std::optional<zk::texts::TextbausteinDateien> texte;
     if (!zk::QPTrim(wahl.textbaustein1).isEmpty() || !zk::QPTrim(wahl.textbaustein2).isEmpty())
@@ -212,30 +274,70 @@ void Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
             SaveToDocuSystem(auftrag);
         }
     }
-    if (raus && !abgebrochen) MahnStandSchreiben(liste, bloecke, wahl.automatik != 0, heute);
+    if (raus && !abgebrochen) return MahnStandSchreiben(liste, bloecke, wahl.automatik != 0, heute);
+    return std::nullopt;
 }
 
-void Zk4DruckenCls::MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste,
-                                       const std::vector<int>& bloecke, bool erhoehen, qint32 heute) {
+std::optional<zk::DruckFehler> Zk4DruckenCls::MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste,
+                                                                 const std::vector<int>& bloecke,
+                                                                 bool erhoehen, qint32 heute) {
+    namespace D = PrintMahnungenDetail;
+    QList<D::Stufe> stufen;
+    for (int i = 0; i < liste.size(); ++i) {
+        const GLTyp::RechnungKopf& k = liste[i];
+        const bool block = std::find(bloecke.begin(), bloecke.end(), i) != bloecke.end();
+        if (block)
+            stufen << D::Stufe{k.Nr, k.ManStuf, qint16(erhoehen ? k.ManStuf + 1 : k.ManStuf), qint16(heute)};
+        else if (k.ManStuf < 1 && erhoehen)
+            stufen << D::Stufe{k.Nr, k.ManStuf, 1, 0};
+    }
+    if (stufen.isEmpty()) return std::nullopt;
+    const auto melden = [&stufen] {
+        QStringList nummern;
+        for (const D::Stufe& s : stufen) nummern << zk::QPTrim(s.nr);
+        return zk::DruckFehler{
+            D::kStandFehlt,
+            zk::Txt(D::kStandFehlt).replace(QStringLiteral("{1}"), nummern.join(QStringLiteral(", ")))};
+    };
     QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5R");
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(D::JournalStamm());
+    if (!journal || !journal->Vormerken({pfad, QString(), 0, D::Marken(stufen)})) return melden();
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
-    if (!BIBModul01::DB_Open(pfad, 101, kanal, letzter, warOffen)) return;
-    for (int i = 0; i < liste.size(); ++i) {
-        GLTyp::RechnungKopf k = liste[i];
-        const bool block = std::find(bloecke.begin(), bloecke.end(), i) != bloecke.end();
+    if (!BIBModul01::DB_Open(pfad, 101, kanal, letzter, warOffen)) return melden();
+    bool ok = true;
+    for (const D::Stufe& s : stufen) {
+        GLTyp::RechnungKopf k;
+        k.Nr = s.nr;
+        k.ManStuf = s.nachher;
+        k.ManDat = s.datum;
         qint32 satzNr = modZk4_01::kErsterDokumentSatz;
-        if (block) {
-            if (erhoehen) ++k.ManStuf;
-            k.ManDat = qint16(heute);
-            (void)MahnFelderSchreiben(kanal, satzNr, k, {"ManStuf", "ManDat"});
-        } else if (k.ManStuf < 1 && erhoehen) {
-            k.ManStuf = 1;
-            (void)MahnFelderSchreiben(kanal, satzNr, k, {"ManStuf"});
-        }
+        ok = (s.datum != 0 ? MahnFelderSchreiben(kanal, satzNr, k, {"ManStuf", "ManDat"})
+                           : MahnFelderSchreiben(kanal, satzNr, k, {"ManStuf"})) &&
+             ok;
     }
     BIBModul01::DB_Close(kanal, warOffen);
+    if (!ok) return melden();  // the journal stays: the next dunning run writes them
+    (void)journal->Abschliessen();
+    return std::nullopt;
+}
+
+bool Zk4DruckenCls::MahnStandNachtragen() {
+    namespace D = PrintMahnungenDetail;
+    return modZk4_01::JournaleNachtragen(D::JournalStamm(), [](const modZk4_01::JournalEintrag& e) {
+        QString pfad = e.rechnungsDatei;
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool warOffen = false;
+        if (!QFileInfo::exists(pfad)) return true;
+        if (!BIBModul01::DB_Open(pfad, 101, kanal, letzter, warOffen)) return false;
+        bool ok = true;
+        for (const D::Stufe& s : D::StufenAus(e.marken)) ok = D::StufeNachtragen(kanal, s) && ok;
+        BIBModul01::DB_Close(kanal, warOffen);
+        return ok;
+    });
 }
 
 }  // namespace zk::docprint

@@ -156,6 +156,9 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
     pp_->LeftMargin(80);
     pp_->BodyWidth(1700);
 
+    // Levels a dunning run that ended early left unwritten come first, so
+    // that no letter goes out twice at one level.
+    if (funktion == 2 && !MahnStandNachtragen()) return zk::DruckFehler{90502, zk::Txt(90502)};
     // The scan of the marked rows.
     const qint32 heute = Heute();
     QList<GLTyp::RechnungKopf> liste2;
@@ -193,7 +196,10 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
         OPListeDrucken(liste2, wahl, bereich, titel, lumerinVisible);
         if (gestartet_) pp_->EndDoc();
     } else {
-        MahnungenDrucken(liste2, wahl, lumerinVisible);
+        if (std::optional<zk::DruckFehler> f = MahnungenDrucken(liste2, wahl, lumerinVisible)) {
+            druck.gLegende.clear();
+            return f;
+        }
     }
     druck.gLegende.clear();
     return std::nullopt;

@@ -232,8 +232,9 @@ private:
     void LaufNeu(qint16 kopfArt);
     void OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste, const modZk4_01::MahnAuswahl& wahl,
                         const QString& bereich, const QString& titel, bool lumerinVisible);
-    void MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste, const modZk4_01::MahnAuswahl& wahl,
-                          bool lumerinVisible);
+    // A failure when the letters went out but their levels could not all be written.
+    std::optional<zk::DruckFehler> MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
+                                                    const modZk4_01::MahnAuswahl& wahl, bool lumerinVisible);
     void MahnBlock(const GLTyp::RechnungKopf& kopf, double satz);
     void MahnTextbaustein(const QString& schluessel, zk::texts::TextbausteinDateien* dateien);
     // The letters into a new text document, shown to the user; the entries whose table was written.
@@ -241,8 +242,14 @@ private:
                                            const modZk4_01::MahnAuswahl& wahl);
     void MahnTabelle(zk::textserver::TextServer& tx, int nummer, const GLTyp::RechnungKopf& kopf,
                      double satz);
-    void MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste, const std::vector<int>& bloecke,
-                            bool erhoehen, qint32 heute);
+    // The levels and dates of the letters that went out, noted in the dunning
+    // journal first (PrintMahnungen.cpp); a failure when one could not be written.
+    std::optional<zk::DruckFehler> MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste,
+                                                      const std::vector<int>& bloecke, bool erhoehen,
+                                                      qint32 heute);
+    // The levels a dunning run that ended early left unwritten; false when
+    // one could not be written (its journal stays).
+    bool MahnStandNachtragen();
     void KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
                         const ZeilenWahl& wahl);
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
