@@ -25,6 +25,8 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/MahnDialog.h"
 #include "printengine/core/PrintOutput.h"
+#include "testsupport/FaultyFileIo.h"
+#include "testsupport/KilledRun.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
 #include "textserver/core/TextServer.h"
 #include "ui/core/DialogRegistry.h"
@@ -356,6 +358,41 @@ TEST_F(MahnLauf, DunningLevelAndDateAreWrittenOnlyAfterTheLettersWentOut) {
         EXPECT_EQ(r3.ManDat, 0);  // no dunning mark
         EXPECT_EQ(r3.ManStuf, 0);
     }
+}
+
+// The letters went out but a level could not be written: the run says so,
+// and the next dunning run writes it before it looks at the invoices, so
+// each letter raised its invoice's level exactly once.
+TEST_F(MahnLauf, ALevelThatCannotBeWrittenIsToldAndWrittenByTheNextRun) {
+    anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 1}, {"R2", "KUNDE2", 40, 0, -30, -1, 1}});
+    MahnDialogAttrappe::knopf = 1;
+    MahnDialogAttrappe::automatik = true;
+    const zk::test::FolderSnapshot vorher(folder());
+    int alle = 0;  // the writes of the run, the last level the last of them
+    {
+        zk::test::FaultyFileIoScope zaehler;
+        dialogErwartet();
+        ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+        alle = zaehler->count(zk::test::FaultyFileIo::Op::Write);
+        ASSERT_EQ(kopf("R1").ManStuf + kopf("R2").ManStuf, 4);
+    }
+    vorher.restore();
+    {
+        zk::test::FaultyFileIoScope fehler;
+        fehler->failFrom(zk::test::FaultyFileIo::Op::Write, alle, EIO);
+        dialogErwartet();
+        const std::optional<zk::DruckFehler> f = druck.PrintOPListe_Mahnung(2, liste);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->beschreibung.startsWith(QStringLiteral(
+            "Die Mahnungen sind hinausgegangen, aber Mahnstufe und Mahndatum der Rechnungen R1, R2")))
+            << f->beschreibung.toStdString();
+    }
+    EXPECT_EQ(kopf("R1").ManStuf + kopf("R2").ManStuf, 3) << "one level is missing";
+    dialogErwartet();
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+    EXPECT_EQ(kopf("R1").ManStuf, 3) << "the missing level first, then this run's";
+    EXPECT_EQ(kopf("R2").ManStuf, 3);
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty());
 }
 
 // The blocks: one letter per customer (a page each), the level and subject
