@@ -14,6 +14,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/PathSplit.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -129,7 +130,7 @@ bool PositionenKopieren(const QString& buchstabe, DokumentKopf& kopf, const QStr
 
 // Marks the maintenance of the invoice's modules as billed up to the second
 // date of its service-period text.
-void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
+bool Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
                 QList<GLTyp::PosSatz>& positionen, qint16 anzahl, const Verrechnung& verrechnung) {
     QList<qint32> bloecke(502, 0);
     bloecke[1] = kopf.i32(kopf.feld("PtrTxL"));
@@ -138,7 +139,7 @@ void Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
                              d.zielHoechster, bloecke, text, 32);
     const int strich = text.indexOf(QLatin1String(" - "));
     const qint32 bis = BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
-    verrechnung(kopf.text(R::KdNr), positionen, anzahl, bis);
+    return verrechnung(kopf.text(R::KdNr), positionen, anzahl, bis);
 }
 
 // The date of the list: yyyy.mm.dd, empty for no valid date.
@@ -356,8 +357,13 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     }
     kopf.setText(R::Nr, schluessel);
     // The billing mark only for an invoice that arrived.
-    if (verrechnen && verrechnung && intern() && rechnung)
-        D::Verrechnen(kopf, schluessel, d, positionen, anzahl, verrechnung);
+    if (verrechnen && verrechnung && intern() && rechnung &&
+        !D::Verrechnen(kopf, schluessel, d, positionen, anzahl, verrechnung)) {
+        zk::Interaction::current().messageBox(
+            {zk::Txt(26693).replace(QStringLiteral("{1}"), zk::QPTrim(schluessel)), QStringLiteral("Achtung"),
+             zk::MsgStyle::vbExclamation});
+        return Ergebnis::NichtVerrechnet;
+    }
     return Ergebnis::Uebernommen;
 }
 

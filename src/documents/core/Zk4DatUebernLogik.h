@@ -32,21 +32,22 @@
 // records of the maker-internal mode: the invoice's customer match code, its
 // positions 1 .. anzahl (quantities taken off as lines are marked) and the
 // billed-up-to day. The documents know nothing of those records: the window
-// passes the marking in.
+// passes the marking in. False when the marks could not be written.
 using Verrechnung =
-    std::function<void(const QString& kdNr, QList<GLTyp::PosSatz>& positionen, qint16 anzahl, qint32 bis)>;
+    std::function<bool(const QString& kdNr, QList<GLTyp::PosSatz>& positionen, qint16 anzahl, qint32 bis)>;
 
 class Zk4DatUebernLogik {
 public:
     // What became of one take-over.
     enum class Ergebnis {
-        Uebernommen,   // the new document was written
-        LeereNummer,   // "Eine leere Nummer ist nicht möglich!" shown
-        Vorhanden,     // "Nummer bereits vorhanden" shown
-        QuelleFehlt,   // the source document is gone from its file
-        Abgelehnt,     // the insertion refused the number (the storage layer showed it)
-        NichtFaellig,  // the invoicing law is on and the number is not the one due (said so)
-        Fehler,        // a file could not be opened, a chain was damaged or a write failed
+        Uebernommen,      // the new document was written
+        LeereNummer,      // "Eine leere Nummer ist nicht möglich!" shown
+        Vorhanden,        // "Nummer bereits vorhanden" shown
+        QuelleFehlt,      // the source document is gone from its file
+        Abgelehnt,        // the insertion refused the number (the storage layer showed it)
+        NichtFaellig,     // the invoicing law is on and the number is not the one due (said so)
+        Fehler,           // a file could not be opened, a chain was damaged or a write failed
+        NichtVerrechnet,  // the invoice was written, its billing marks could not be (said so)
     };
 
     // `pAktion`: 1 quotes, 2 invoices, 3 orders, 4 purchase orders.

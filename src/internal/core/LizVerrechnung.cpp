@@ -13,7 +13,8 @@ bool RechnungVerrechnen(const QString& kdNr, QList<GLTyp::PosSatz>& positionen, 
         return false;
     }
     qint32 satz = liz.LizSatzNrvonMatch(kdNr);
-    if (satz == 0 || !liz.GetLizenz(satz)) return false;
+    if (satz == 0) return true;  // no customer-module record: nothing to mark
+    if (!liz.GetLizenz(satz)) return false;
     for (int i = 1; i <= anzahl && i < positionen.size(); ++i) {
         GLTyp::PosSatz& p = positionen[i];
         const QString artNr = p.ArtNr.trimmed();

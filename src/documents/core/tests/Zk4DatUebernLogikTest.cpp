@@ -322,6 +322,15 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
     ASSERT_TRUE(lesen.GetLizenz(nr));
     EXPECT_EQ(lesen.zeile(1).WVerBis, 100) << "the refused invoice marked nothing";
     lesen.CloseLizenz();
+
+    // Marks that cannot be written are told; the invoice stays taken over.
+    const Verrechnung scheitert = [](const QString&, QList<GLTyp::PosSatz>&, qint16, qint32) {
+        return false;
+    };
+    ui().expectMessage(QStringLiteral(
+        "Die Rechnung ´0005´ wurde übernommen, ihre Module konnten in der Lizenzverwaltung aber nicht"));
+    EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0005"), true, true, scheitert),
+              Zk4DatUebernLogik::Ergebnis::NichtVerrechnet);
 }
 
 TEST_F(Zk4DatUebern, WithinTheCurrentProjectTheCopyHasItsOwnChains) {
