@@ -205,8 +205,14 @@ QString Liz2004Cls::RechnungImport(QString& rechnungsNr) {
         if (!ZeileAnhaengen(p.ArtNr.left(14), p.Mg, rechnung.Dat, nr)) ++nichtAufgenommen_;
     }
     qint32 satz = curSaNr_;
-    (void)PutLizenz(satz);
+    const bool geschrieben = PutLizenz(satz);
     freigeben();
+    if (!geschrieben) {
+        zk::Interaction::current().messageBox(
+            {zk::AppHelper::FillPlaceholders(zk::Txt(97001), {nr, zk::QPTrim(kopf_.Match)}),
+             QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        return kopf_.Match;
+    }
     if (nichtAufgenommen_ > 0)
         zk::Interaction::current().messageBox(
             {zk::AppHelper::FillPlaceholders(zk::Txt(97000), {nichtAufgenommen_}), QStringLiteral("Achtung"),

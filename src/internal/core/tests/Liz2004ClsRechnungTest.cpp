@@ -7,6 +7,7 @@
 #include "base/core/QuickPak.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
+#include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 
 namespace Liz2004ClsRechnungTestDetail {
@@ -80,6 +81,25 @@ TEST_F(LizRechnung, AnInvoiceBecomesModuleLinesOfItsCustomer) {
     lesen(wieder, QStringLiteral("HUBER"));
     EXPECT_EQ(module(wieder).size(), 8) << "written";
     wieder.CloseLizenz();
+}
+
+// The module lines cannot be written: the user is told.
+TEST_F(LizRechnung, ModuleLinesThatCannotBeWrittenAreTold) {
+    kunden({{QStringLiteral("HUBER"), {Modul("17", 1, 0)}}});
+    LizenzTest::Rechnungen({{QStringLiteral("R1"), QStringLiteral("HUBER"), 9000, {QStringLiteral("WS01")}}});
+    Liz2004Cls liz;
+    lesen(liz, QStringLiteral("HUBER"));
+    QString nr = QStringLiteral("R1");
+    {
+        zk::test::FaultyFileIoScope fehler;
+        fehler->failFrom(zk::test::FaultyFileIo::Op::Write, 1, EIO);
+        errors().expect(0);  // the storage layer's report, answered with Cancel
+        ui().expectMessage(QStringLiteral(
+            "Die Module der Rechnung ´R1´ konnten beim Kunden ´HUBER´ nicht gespeichert werden."));
+        EXPECT_EQ(liz.RechnungImport(nr), QStringLiteral("HUBER     "));
+        ui().verifyAllUsed();
+    }
+    liz.CloseLizenz();
 }
 
 TEST_F(LizRechnung, AnInvoiceOfAnotherCustomer) {
