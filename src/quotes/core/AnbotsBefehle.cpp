@@ -166,14 +166,15 @@ AnlegenErgebnis AnbotsBefehle::AnbotAnlegen(const QString& caption) {
     return ergebnis;
 }
 
-AnlegenErgebnis AnbotsBefehle::NummerAnlegen(const QString& nummer) {
+AnlegenErgebnis AnbotsBefehle::NummerAnlegen(const QString& nummer, const KopfFuellen& fuellen) {
     AnlegenErgebnis ergebnis;
     const std::optional<QString> frei = NummerPruefen(nummer, ergebnis);
-    if (frei) NeuEinfuegen(*frei, ergebnis);
+    if (frei) NeuEinfuegen(*frei, ergebnis, fuellen);
     return ergebnis;
 }
 
-void AnbotsBefehle::NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis) {
+void AnbotsBefehle::NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis,
+                                 const KopfFuellen& fuellen) {
     namespace D = AnbotsBefehleDetail;
     modZk4_01::DokumentKopf kopf = modZk4_01::NeuerDokumentKopf(ListenArtTexte::Info(dateien_.art), nummer);
     kopf.setI32(modZk4_01::KopfRolle::Datum, heute());
@@ -194,7 +195,9 @@ void AnbotsBefehle::NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebni
                 kopf.setI32(modZk4_01::KopfRolle::DruckOptionen, start);
         }
     }
-    Einfuegen(nummer, kopf.bytes(), ergebnis);
+    QByteArray bytes = kopf.bytes();
+    if (fuellen && !fuellen(bytes)) return;
+    Einfuegen(nummer, bytes, ergebnis);
 }
 
 bool AnbotsBefehle::KopfBefehlErlaubt(ListenZeile& zeile, bool lvImportLaeuft, CrmStatusMerker& crm) {

@@ -103,6 +103,12 @@ struct AnlegenErgebnis {
     bool angelegt() const { return !nummer.isEmpty() && !vorhanden && satzNr > 5; }
 };
 
+// Completes a new header (the kind's defaults, its number in its stored
+// form) before it is inserted, so that it goes in whole in one step: a
+// document made from another fills its fields and writes its chains here.
+// False: nothing is inserted (the create step's result names no record).
+using KopfFuellen = std::function<bool(QByteArray& kopf)>;
+
 // What a copy came to.
 struct KopieErgebnis {
     AnlegenErgebnis neu;   // the create step of the copy
@@ -169,7 +175,8 @@ public:
     AnlegenErgebnis AnbotNeu() { return AnbotAnlegen(QStringLiteral("Anbot anlegen")); }
     // The create step without the question: the number as given (the order
     // made from a quote), checked and inserted as above. Empty: nothing.
-    AnlegenErgebnis NummerAnlegen(const QString& nummer);
+    // `fuellen` completes the header before it goes in (KopfFuellen).
+    AnlegenErgebnis NummerAnlegen(const QString& nummer, const KopfFuellen& fuellen = {});
 
     // --- copy ---------------------------------------------------------------
     // Copies the quote of `quelle` (record checked by its number) into a new
@@ -238,8 +245,8 @@ private:
     std::optional<QString> FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis);
     // Checks that `nummer` (as entered) is free; the number when it is.
     std::optional<QString> NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis);
-    // Inserts a new header with the kind's defaults for `nummer`.
-    void NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis);
+    // Inserts a new header with the kind's defaults for `nummer`, completed by `fuellen`.
+    void NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis, const KopfFuellen& fuellen = {});
     // Inserts the whole header `kopf` for `nummer` at its sorted place.
     void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
     // Deletes the quote of `zeile` unless it is locked; true when deleted.

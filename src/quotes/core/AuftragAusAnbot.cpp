@@ -183,7 +183,8 @@ QString AuftragsNummerVorschlag(const AuftragsDateien& dateien) {
     return naechste.size() > D::kNrLaenge ? QString() : naechste;
 }
 
-AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer, zk::Interaction* fragen) {
+AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer, zk::Interaction* fragen,
+                                 const KopfFuellen& fuellen) {
     namespace D = AuftragAusAnbotDetail;
     AnlegenErgebnis ergebnis;
     // The number as the insertion will store it (upper case), so a number
@@ -208,9 +209,10 @@ AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer
         return ergebnis;
     }
     QString key = nr;
+    QByteArray kopf = modZk4_01::NeuerDokumentKopf(D::Auftraege(), nr).bytes();
+    if (fuellen && !fuellen(kopf)) return ergebnis;
     const zk::storage::KeyedInsertion e =
-        zk::storage::InsertKeyedRecord(dateien.kopfKanal, D::kAuftragSchluessel, key,
-                                       modZk4_01::NeuerDokumentKopf(D::Auftraege(), nr).bytes());
+        zk::storage::InsertKeyedRecord(dateien.kopfKanal, D::kAuftragSchluessel, key, kopf);
     if (e.last > 0) dateien.letzter = e.last;
     switch (e.outcome) {
         case zk::storage::KeyedInsert::Inserted:
@@ -270,40 +272,43 @@ AuftragAusAnbotErgebnis AuftragAusAnbot(AuftragsDateien& dateien, const AnbotsAu
         }
     }
 
-    ergebnis.neu = anlegen(wahl.nummer);
+    // The whole order goes in in one step: the create step's defaults are
+    // completed, the chains written and the order noted with its quote in
+    // the journal before the header is inserted.
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
+    const char* fehlschritt = nullptr;
+    QString auftragNr;
+    const KopfFuellen fuellen = [&](QByteArray& bytes) {
+        GLTyp::AuftragKopf auftrag = GLTyp::AuftragKopf::fromBytes(bytes);
+        auftragNr = BIBModul01::PadRight(zk::storage::InsertionKeyText(zk::QPTrim(auftrag.Nr)), D::kNrLaenge);
+        auftrag.Nr = auftragNr;
+        D::FelderUebernehmen(anbot, auftrag);
+        if (!D::KopfTextSchreiben(anbot, auftragNr, dateien, auftrag))
+            fehlschritt = "Kopftext";
+        else if (!D::PositionenKopieren(anbot, wahl, auftragNr, dateien, auftrag))
+            fehlschritt = "Positionen";
+        else if (!D::CrmUebernehmen(anbot, dateien, auftrag))
+            fehlschritt = "CRM";
+        else if (!journal ||
+                 !journal->Vormerken({stamm, zk::QPTrim(auftragNr), auftrag.PtrPos,
+                                      modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
+            fehlschritt = "Journal";
+        bytes = auftrag.toBytes();
+        return fehlschritt == nullptr;
+    };
+    ergebnis.neu = anlegen(wahl.nummer, fuellen);
+    if (fehlschritt) {
+        BIBModul01::Trace1(D::Modul(), QStringLiteral("Auftrag {1}: ") + QString::fromLatin1(fehlschritt),
+                           wahl.nummer, 2);
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
     if (!ergebnis.neu.angelegt()) {
+        if (journal) (void)journal->Abschliessen();  // nothing went in
         ergebnis.stand = Stand::NichtAngelegt;
         return ergebnis;
     }
-    const auto fehler = [&ergebnis](const char* schritt) {
-        BIBModul01::Trace1(D::Modul(), QStringLiteral("Auftrag {1}: ") + QString::fromLatin1(schritt),
-                           ergebnis.neu.nummer, 2);
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    };
-    // The new order as it stands in the file now.
-    qint32 auftragSatz = ergebnis.neu.satzNr;
-    const QString auftragNr = BIBModul01::PadRight(ergebnis.neu.nummer, D::kNrLaenge);
-    std::optional<modZk4_01::DokumentKopf> neu;
-    if (KopfNachNummer::Lesen(D::Auftraege(), dateien.kopfKanal, auftragSatz, auftragNr, neu) !=
-        KopfNachNummer::Ergebnis::Ok)
-        return fehler("Kopf nicht gelesen");
-    GLTyp::AuftragKopf auftrag = GLTyp::AuftragKopf::fromBytes(neu->bytes());
-    D::FelderUebernehmen(anbot, auftrag);
-    if (!D::KopfTextSchreiben(anbot, auftragNr, dateien, auftrag)) return fehler("Kopftext");
-    if (!D::PositionenKopieren(anbot, wahl, auftragNr, dateien, auftrag)) return fehler("Positionen");
-    if (!D::CrmUebernehmen(anbot, dateien, auftrag)) return fehler("CRM");
-    // The document and its source are noted before the header is written whole.
-    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
-        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
-    if (!journal || !journal->Vormerken({stamm, zk::QPTrim(auftragNr), auftrag.PtrPos,
-                                         modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
-        return fehler("Journal");
-    const modZk4_01::DokumentKopf geschrieben(D::Auftraege(), auftrag.toBytes());
-    if (KopfNachNummer::Schreiben(dateien.kopfKanal, auftragSatz, geschrieben,
-                                  KopfNachNummer::SperreNachher::Behalten) != KopfNachNummer::Ergebnis::Ok)
-        return fehler("Kopf nicht geschrieben");
-    ergebnis.neu.satzNr = auftragSatz;
     ergebnis.stand = Stand::Angelegt;
 
     // Now the quote is marked: its status alone, while no other user holds it.

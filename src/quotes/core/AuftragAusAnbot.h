@@ -8,9 +8,12 @@
 // write-protected is refused with the lock message before anything is
 // written. The order then gets the quote's customer, address and commercial
 // terms, a head text naming the quote, every position with its own copies of
-// the long texts and calculations, and the quote's CRM opportunity; its
-// header is written whole, and only then the quote's status alone is set to
-// "Auftrag" (1), checked against the quote's lock at that moment.
+// the long texts and calculations, and the quote's CRM opportunity; the
+// chains are written and the order is noted with its quote in the journal
+// (QuellStatusJournal.h) before its header is inserted whole by the create
+// step, and only then the quote's status alone is set to "Auftrag" (1),
+// checked against the quote's lock at that moment. A run first sets the
+// status a killed run left unset.
 #pragma once
 
 #include <functional>
@@ -46,7 +49,9 @@ struct AnbotsAuswahl {
 
 // The order list's create step: makes the order `nummer` with the defaults of
 // an order at its sorted place (the list shows it) or says why not.
-using AuftragAnlegenSchritt = std::function<AnlegenErgebnis(const QString& nummer)>;
+// `fuellen` completes the header before it goes in whole (KopfFuellen).
+using AuftragAnlegenSchritt =
+    std::function<AnlegenErgebnis(const QString& nummer, const KopfFuellen& fuellen)>;
 
 // How a run ended.
 enum class AuftragAusAnbotStand {
@@ -54,8 +59,8 @@ enum class AuftragAusAnbotStand {
     AnbotFehlt,     // the chosen quote is no longer in the file (said so): nothing written
     AnbotGesperrt,  // another user holds the quote or it is write-protected (said so): nothing written
     NichtAngelegt,  // the create step made no order (it said why): nothing written
-    Fehler,         // a file failed after the order was created (the storage layer said so);
-                    // the order keeps what was written, the quote is not marked
+    Fehler,         // a file failed (the storage layer said so): no order, or the order
+                    // whole with its quote not marked (said so)
     Angelegt,       // the order is complete
 };
 
@@ -73,7 +78,7 @@ QString AuftragsNummerVorschlag(const AuftragsDateien& dateien);
 // order's message ("Auftragsnummer ´...´ bereits vorhanden."), else inserts
 // the whole header with the order defaults at its sorted place.
 AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer,
-                                 zk::Interaction* fragen = nullptr);
+                                 zk::Interaction* fragen = nullptr, const KopfFuellen& fuellen = {});
 
 // The run for the choice `wahl` in the current project (gProjekt): the quote
 // file is opened for the run and closed again. Messages go to `fragen`

@@ -220,11 +220,19 @@ void Zk4AuftragsListeFrm::AuftragAusAnbot() {
     d.folgeKanal = dateien_.folgeKanal;
     d.hoechster = dateien_.hoechster;
     // The list's own create step, with the number chosen in the dialog.
-    const zk::quotes::AuftragAnlegenSchritt anlegen = [this, &d](const QString& nummer) {
+    const zk::quotes::AuftragAnlegenSchritt anlegen = [this, &d](const QString& nummer,
+                                                                 const zk::quotes::KopfFuellen& fuellen) {
         zk::quotes::AnbotsBefehle& b = befehle();
         dateien_.letzter = d.letzter;
         dateien_.hoechster = d.hoechster;
-        const zk::quotes::AnlegenErgebnis e = b.NummerAnlegen(nummer);
+        // The filling writes chains through `d`: the list's highest block follows.
+        const zk::quotes::KopfFuellen f = [this, &d, &fuellen](QByteArray& kopf) {
+            d.hoechster = dateien_.hoechster;
+            const bool ok = !fuellen || fuellen(kopf);
+            dateien_.hoechster = d.hoechster;
+            return ok;
+        };
+        const zk::quotes::AnlegenErgebnis e = b.NummerAnlegen(nummer, f);
         d.letzter = dateien_.letzter;
         d.hoechster = dateien_.hoechster;
         return e;

@@ -1,9 +1,8 @@
 // An order made from a quote, killed: the order G1 from quote 0005 is forked
 // and killed just before each of its changes to the project's files in turn;
 // then the user makes the order G2 from quote 0006. Afterwards the quote 0005
-// shows status 1 exactly when its order stands complete, and 0006 and G2 are
-// as after any run. (The list's create step inserts the new order blank
-// before it is filled: a kill in between leaves G1 blank, which is counted.)
+// shows status 1 exactly when its order stands complete, no blank or half
+// order G1 is left, and 0006 and G2 are as after any run.
 #include <iostream>
 #include <sstream>
 
@@ -27,7 +26,9 @@ protected:
         const AnbotsAuswahl wahl{suchen(z5a(), 100, anbot), anbot, nummer, true, true};
         return zk::quotes::AuftragAusAnbot(
                    liste.d, wahl,
-                   [&](const QString& n) { return zk::quotes::AuftragEinfuegen(liste.d, n, &fragen); },
+                   [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+                       return zk::quotes::AuftragEinfuegen(liste.d, n, &fragen, f);
+                   },
                    &fragen)
             .stand;
     }
@@ -60,7 +61,8 @@ TEST_F(AuftragAusAnbotKill, TheQuoteShowsItsOrderExactlyWhenTheOrderStandsComple
         const Stand s = auftragAus(QStringLiteral("0006"), QStringLiteral("G2"), nutzer);
         const bool g1 = ganz(QStringLiteral("G1"));
         leer += !g1 && suchen(z5g(), 106, QStringLiteral("G1")) > 5;
-        const bool falsch = (anbotKopf(QStringLiteral("0005")).Stat == 1) != g1;
+        const bool falsch = (anbotKopf(QStringLiteral("0005")).Stat == 1) != g1 ||
+                            (!g1 && suchen(z5g(), 106, QStringLiteral("G1")) > 5);
         const bool zweiter = s != Stand::Angelegt || !ganz(QStringLiteral("G2")) ||
                              anbotKopf(QStringLiteral("0006")).Stat != 1 || !nutzer.texts.isEmpty();
         if ((falsch || zweiter) && ++faulty <= 3)
@@ -72,7 +74,7 @@ TEST_F(AuftragAusAnbotKill, TheQuoteShowsItsOrderExactlyWhenTheOrderStandsComple
     vorher.restore();
     std::ostringstream out;
     out << "orders from quotes: " << kills << " killed runs, " << faulty
-        << " faulty (the quote's status not its order's); a blank order left " << leer;
+        << " faulty (the quote's status not its order's, or a half order); a half order left " << leer;
     std::cout << "[ kill     ] " << out.str() << std::endl;
     EXPECT_EQ(faulty, 0) << out.str();
 }

@@ -24,7 +24,9 @@ protected:
         AnbotsAuswahl wahl{satzNr, anbotNr, nummer, mengen, mengenBer};
         return zk::quotes::AuftragAusAnbot(
             liste.d, wahl,
-            [&liste, this](const QString& n) { return zk::quotes::AuftragEinfuegen(liste.d, n, &ui()); },
+            [&liste, this](const QString& n, const zk::quotes::KopfFuellen& f) {
+                return zk::quotes::AuftragEinfuegen(liste.d, n, &ui(), f);
+            },
             &ui());
     }
     qint32 heute() { return zk::Date2Num(zk::Clock::current().now().date()); }
@@ -273,13 +275,13 @@ TEST_F(AuftragAusAnbot, AQuoteAnotherUserOpensWhileTheOrderIsMadeKeepsHisLockAnd
     ui().expectMessage(QStringLiteral("´MAX´ bearbeitet"));
     const auto e = zk::quotes::AuftragAusAnbot(
         liste.d, wahl,
-        [&](const QString& n) {
+        [&](const QString& n, const zk::quotes::KopfFuellen& f) {
             // Another user opens the quote's header meanwhile.
             GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s));
             a.Lock = BIBModul01::PadRight(QStringLiteral("MAX"), 6);
             DialogeTest::Offen k(z5a(), 100);
             EXPECT_TRUE(zk::storage::PutRecord(k.kanal, s, a.toBytes()).ok());
-            return zk::quotes::AuftragEinfuegen(liste.d, n, &ui());
+            return zk::quotes::AuftragEinfuegen(liste.d, n, &ui(), f);
         },
         &ui());
     EXPECT_EQ(e.stand, AuftragAusAnbotStand::Angelegt) << "the order stands";

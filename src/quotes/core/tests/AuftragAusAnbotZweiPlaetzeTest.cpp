@@ -70,7 +70,10 @@ protected:
         const zk::quotes::AnbotsAuswahl wahl{logik.SatzNr(), logik.AuswahlNummer(), QStringLiteral("G1"),
                                              true, true};
         return zk::quotes::AuftragAusAnbot(
-            liste.d, wahl, [&](const QString& n) { return zk::quotes::AuftragEinfuegen(liste.d, n, &ui()); },
+            liste.d, wahl,
+            [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+                return zk::quotes::AuftragEinfuegen(liste.d, n, &ui(), f);
+            },
             &ui());
     }
     // Another desk's storage errors (a lock it holds a moment) are waited for.

@@ -29,9 +29,10 @@ protected:
     }
     zk::quotes::AuftragAusAnbotErgebnis ausfuehren() {
         DialogeTest::AuftragsListe liste(projekt);
-        return AuftragAusAnbotBefehl::Ausfuehren(liste.d, [&liste, this](const QString& n) {
-            return zk::quotes::AuftragEinfuegen(liste.d, n, &ui());
-        });
+        return AuftragAusAnbotBefehl::Ausfuehren(
+            liste.d, [&liste, this](const QString& n, const zk::quotes::KopfFuellen& f) {
+                return zk::quotes::AuftragEinfuegen(liste.d, n, &ui(), f);
+            });
     }
 };
 
