@@ -9,6 +9,7 @@
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/storage/KeyKinds.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfNachNummer.h"
@@ -135,46 +136,45 @@ AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk
         }
     }
 
-    ergebnis.neu = anlegen(wahl.nummer);
+    // The whole purchase order goes in in one step: the create step's
+    // defaults are completed, the positions written and the purchase order
+    // noted with its quote in the journal before the header is inserted.
+    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
+        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
+    const char* fehlschritt = nullptr;
+    QString nummer;
+    const zk::quotes::KopfFuellen fuellen = [&](QByteArray& bytes) {
+        GLTyp::BestellungKopf bestellung = GLTyp::BestellungKopf::fromBytes(bytes);
+        nummer = BIBModul01::PadRight(zk::storage::InsertionKeyText(zk::QPTrim(bestellung.Nr)), D::kNrLaenge);
+        bestellung.Nr = nummer;
+        AnbotFelderUebernehmen(anbot, bestellung);
+        PositionenKopie::Regeln regeln;
+        regeln.mengen = wahl.mengen;
+        regeln.mengenBer = wahl.mengenBer;
+        regeln.anpassen = [](GLTyp::PosSatz& p) { p.Wp = QString(); };
+        if (!PositionenKopie::Kopieren({QStringLiteral("A"), anbotNr, anbot.PtrPos}, QStringLiteral("B"),
+                                       nummer, dateien.folgeKanal, dateien.hoechster, regeln,
+                                       bestellung.PtrPos))
+            fehlschritt = "Positionen";
+        else if (!journal ||
+                 !journal->Vormerken({stamm, zk::QPTrim(nummer), bestellung.PtrPos,
+                                      modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
+            fehlschritt = "Journal";
+        bytes = bestellung.toBytes();
+        return fehlschritt == nullptr;
+    };
+    ergebnis.neu = anlegen(wahl.nummer, fuellen);
+    if (fehlschritt) {
+        BIBModul01::Trace1(D::Modul(), QStringLiteral("Bestellung {1}: ") + QString::fromLatin1(fehlschritt),
+                           wahl.nummer, 2);
+        ergebnis.stand = Stand::Fehler;
+        return ergebnis;
+    }
     if (!ergebnis.neu.angelegt()) {
+        if (journal) (void)journal->Abschliessen();  // nothing went in
         ergebnis.stand = Stand::NichtAngelegt;
         return ergebnis;
     }
-    const auto fehler = [&ergebnis](const char* schritt) {
-        BIBModul01::Trace1(D::Modul(), QStringLiteral("Bestellung {1}: ") + QString::fromLatin1(schritt),
-                           ergebnis.neu.nummer, 2);
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    };
-    // The new purchase order as it stands in the file now.
-    qint32 satz = ergebnis.neu.satzNr;
-    const QString nummer = BIBModul01::PadRight(ergebnis.neu.nummer, D::kNrLaenge);
-    std::optional<modZk4_01::DokumentKopf> neu;
-    if (KopfNachNummer::Lesen(D::Bestellungen(), dateien.kopfKanal, satz, nummer, neu) !=
-        KopfNachNummer::Ergebnis::Ok)
-        return fehler("Kopf nicht gelesen");
-    GLTyp::BestellungKopf bestellung = GLTyp::BestellungKopf::fromBytes(neu->bytes());
-    AnbotFelderUebernehmen(anbot, bestellung);
-
-    PositionenKopie::Regeln regeln;
-    regeln.mengen = wahl.mengen;
-    regeln.mengenBer = wahl.mengenBer;
-    regeln.anpassen = [](GLTyp::PosSatz& p) { p.Wp = QString(); };
-    if (!PositionenKopie::Kopieren({QStringLiteral("A"), anbotNr, anbot.PtrPos}, QStringLiteral("B"), nummer,
-                                   dateien.folgeKanal, dateien.hoechster, regeln, bestellung.PtrPos))
-        return fehler("Positionen");
-
-    // The document and its source are noted before the header is written whole.
-    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
-        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
-    if (!journal || !journal->Vormerken({stamm, zk::QPTrim(nummer), bestellung.PtrPos,
-                                         modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
-        return fehler("Journal");
-    const modZk4_01::DokumentKopf geschrieben(D::Bestellungen(), bestellung.toBytes());
-    if (KopfNachNummer::Schreiben(dateien.kopfKanal, satz, geschrieben,
-                                  KopfNachNummer::SperreNachher::Behalten) != KopfNachNummer::Ergebnis::Ok)
-        return fehler("Kopf nicht geschrieben");
-    ergebnis.neu.satzNr = satz;
     ergebnis.stand = Stand::Angelegt;
 
     // Now the quote is marked: its status alone, while no other user holds it.

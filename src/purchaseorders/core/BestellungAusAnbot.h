@@ -11,9 +11,11 @@
 // settings, and every position with its own copies of the long text and the
 // calculations (no position stays an alternative; the dialog's two options
 // take away the quantities and the quantity calculations); it starts without
-// header texts and print settings. Its header is written whole, and only
-// then the quote's status alone is set to 1, checked against the quote's
-// lock at that moment.
+// header texts and print settings. Its positions are written and it is
+// noted with its quote in the journal (QuellStatusJournal.h) before its
+// header is inserted whole by the create step, and only then the quote's
+// status alone is set to 1, checked against the quote's lock at that moment.
+// A run first sets the status a killed run left unset.
 #pragma once
 
 #include <QString>
@@ -33,8 +35,8 @@ enum class AusAnbotStand {
     AnbotFehlt,     // the chosen quote is no longer in the file (said so): nothing written
     AnbotGesperrt,  // another user holds the quote or it is write-protected (said so): nothing written
     NichtAngelegt,  // the create step made no purchase order (it said why): nothing written
-    Fehler,         // a file failed (the storage layer said so); a purchase order already
-                    // created keeps what was written, the quote is not marked
+    Fehler,         // a file failed (the storage layer said so): no purchase order, or the
+                    // purchase order whole with its quote not marked (said so)
     Angelegt,       // the purchase order is complete
 };
 
@@ -46,7 +48,9 @@ struct AusAnbotErgebnis {
 
 // The list's create step: makes the purchase order `nummer` with the defaults
 // of a purchase order at its sorted place or says why not.
-using AnlegenSchritt = std::function<zk::quotes::AnlegenErgebnis(const QString& nummer)>;
+// `fuellen` completes the header before it goes in whole (KopfFuellen).
+using AnlegenSchritt =
+    std::function<zk::quotes::AnlegenErgebnis(const QString& nummer, const zk::quotes::KopfFuellen& fuellen)>;
 
 // The run for the choice `wahl` in the current project (gProjekt), over the
 // purchase-order list's files `dateien` (kind 3): the quote file is opened

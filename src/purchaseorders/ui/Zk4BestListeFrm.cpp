@@ -273,7 +273,11 @@ void Zk4BestListeFrm::AnbotKopieren() {
     DateienHolen();
     zk::quotes::AnbotsBefehle& b = befehle();
     const zk::purchaseorders::AusAnbotErgebnis e = BestellungAusAnbotBefehl::Ausfuehren(
-        dateien_, b.NummerVorschlag(), [&b](const QString& nummer) { return b.NummerAnlegen(nummer); }, this);
+        dateien_, b.NummerVorschlag(),
+        [&b](const QString& nummer, const zk::quotes::KopfFuellen& fuellen) {
+            return b.NummerAnlegen(nummer, fuellen);
+        },
+        this);
     DateienZurueck();
     if (!e.neu.nummer.isEmpty()) NeuZeigen(e.neu);
 }

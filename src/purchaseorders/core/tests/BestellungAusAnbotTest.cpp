@@ -1,7 +1,10 @@
 // A quote copied into a purchase order: the fields the purchase order takes,
 // the positions under the two take-over options with chains of their own and
 // no alternatives, the quote found by its number and refused while another
-// user holds it or it is write-protected, its status written alone and last.
+// user holds it or it is write-protected, its status written alone and last,
+// and the copy killed at every step.
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 #include "base/core/Clock.h"
@@ -9,6 +12,7 @@
 #include "documents/core/DokumentArten.h"
 #include "purchaseorders/core/BestellungAusAnbot.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
+#include "testsupport/KilledRun.h"
 
 namespace BestellungAusAnbotTestDetail {
 
@@ -56,9 +60,9 @@ protected:
         const AnbotsAuswahl wahl{satzNr, anbotNr, nummer, mengen, mengenBer};
         return zk::purchaseorders::BestellungAusAnbot(
             liste.d, wahl,
-            [&](const QString& n) {
+            [&](const QString& n, const zk::quotes::KopfFuellen& f) {
                 if (zwischendurch) zwischendurch();
-                return befehle.NummerAnlegen(n);
+                return befehle.NummerAnlegen(n, f);
             },
             &ui());
     }
@@ -307,6 +311,65 @@ TEST_F(BestellungAusAnbot, AMissingQuoteFileCreatesNothing) {
     EXPECT_EQ(e.stand, AusAnbotStand::AnbotFehlt);
     EXPECT_EQ(datei(z5b()), z5bVorher);
     EXPECT_EQ(datei(z5f()), z5fVorher);
+}
+
+}  // namespace BestellungAusAnbotTestDetail
+
+namespace BestellungAusAnbotTestDetail {
+
+// Killed just before each change of the copy of quote 0005 into B1, then
+// the next purchase order B2 from quote 0006: the quote 0005 shows status 1
+// exactly when B1 stands complete, and no blank or half B1 is left.
+TEST_F(BestellungAusAnbot, KilledAtAnyStepTheQuoteShowsItsPurchaseOrderExactlyWhenItStandsComplete) {
+    for (const char* nr : {"0005", "0006"})
+        anbot(QString::fromLatin1(nr), {Pos{{}, QStringLiteral("A1"), 4}, Pos{{}, QStringLiteral("A2"), 2}});
+    const auto laufen = [this](const QString& anbotNr, const QString& nummer, zk::Interaction& fragen) {
+        BestellListe liste(projekt);
+        zk::quotes::AnbotsBefehle befehle(liste.d, {&fragen, &clock(), {}, {}, true});
+        const AnbotsAuswahl wahl{suchen(z5a(), 100, anbotNr), anbotNr, nummer, true, true};
+        return zk::purchaseorders::BestellungAusAnbot(
+                   liste.d, wahl,
+                   [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+                       return befehle.NummerAnlegen(n, f);
+                   },
+                   &fragen)
+            .stand;
+    };
+    const auto ganz = [this](const QString& nr) {
+        if (suchen(z5b(), 103, nr) <= 5) return false;
+        const GLTyp::BestellungKopf k = bestellung(nr);
+        return k.PtrPos > 0 && positionen("B", nr, k.PtrPos).size() == 2;
+    };
+    const zk::test::FolderSnapshot vorher(folder());
+    const auto kind = [&] {
+        return laufen(QStringLiteral("0005"), QStringLiteral("B1"), zk::Interaction::current()) ==
+                       AusAnbotStand::Angelegt
+                   ? 0
+                   : 1;
+    };
+    const zk::test::KilledRun ganzerLauf = zk::test::RunKilledAt(0, kind);
+    ASSERT_TRUE(ganzerLauf.ended && ganzerLauf.code == 0) << "the run failed without a kill";
+    int kills = 0, faulty = 0;
+    for (int k = 1; k <= ganzerLauf.changes; ++k) {
+        vorher.restore();
+        ASSERT_TRUE(zk::test::RunKilledAt(k, kind).killed) << "change " << k;
+        ++kills;
+        zk::test::RecordingInteraction nutzer;
+        const AusAnbotStand s = laufen(QStringLiteral("0006"), QStringLiteral("B2"), nutzer);
+        const bool b1 = ganz(QStringLiteral("B1"));
+        const bool falsch = (anbotKopf(QStringLiteral("0005")).Stat == 1) != b1 ||
+                            (!b1 && suchen(z5b(), 103, QStringLiteral("B1")) > 5);
+        const bool zweiter = s != AusAnbotStand::Angelegt || !ganz(QStringLiteral("B2")) ||
+                             anbotKopf(QStringLiteral("0006")).Stat != 1 || !nutzer.texts.isEmpty();
+        if ((falsch || zweiter) && ++faulty <= 3)
+            ADD_FAILURE() << "killed before change " << k << " of " << ganzerLauf.changes << ": B1 complete "
+                          << b1 << ", 0005 status " << anbotKopf(QStringLiteral("0005")).Stat;
+    }
+    vorher.restore();
+    std::cout << "[ kill     ] purchase orders from quotes: " << kills << " killed runs, " << faulty
+              << " faulty (the quote's status not its purchase order's, or a half purchase order)"
+              << std::endl;
+    EXPECT_EQ(faulty, 0);
 }
 
 }  // namespace BestellungAusAnbotTestDetail
