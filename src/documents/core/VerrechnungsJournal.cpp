@@ -92,7 +92,8 @@ QList<JournalEintrag> Eintraege(const QByteArray& bytes) {
 
 // Holds a journal file found beside the sources, locked, until it goes.
 struct Gefunden {
-    explicit Gefunden(const QString& p) : pfad(p), fd(::open(Name(p).constData(), O_RDWR | O_CLOEXEC)) {}
+    explicit Gefunden(const QString& p)
+        : pfad(p), fd(::open(Name(p).constData(), O_RDWR | O_CLOEXEC)), fehler(fd < 0 ? errno : 0) {}
     ~Gefunden() {
         if (fd >= 0) ::close(fd);
     }
@@ -102,6 +103,7 @@ struct Gefunden {
     bool verlassen() const { return fd >= 0 && zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0; }
     QString pfad;
     int fd;
+    int fehler;  // the errno of the opening
 };
 
 }  // namespace VerrechnungsJournalDetail
@@ -170,6 +172,12 @@ bool JournaleNachtragen(const QString& stamm, const std::function<bool(const Jou
     bool alle = true;
     for (const QString& name : namen) {
         const D::Gefunden j(info.dir().filePath(name));
+        if (j.fd < 0 && j.fehler != ENOENT) {
+            // Not ours to open: it cannot be settled, and nothing may be billed over it.
+            D::Melden(QString::fromLocal8Bit(std::strerror(j.fehler)), j.pfad);
+            alle = false;
+            continue;
+        }
         if (!j.verlassen()) continue;  // its run goes on, or it is gone already
         if (name.mid(info.fileName().size()).startsWith(D::kVorlaeufig)) {
             ::unlink(D::Name(j.pfad).constData());  // made by a run that ended before its first entry
