@@ -93,8 +93,9 @@ static void BM_AuftragAusAnbot(benchmark::State& state) {
             D::DasProjekt().satz, D::kNr, QStringLiteral("G%1").arg(++D::Zaehler(), 6, 10, QLatin1Char('0')),
             true, true};
         const zk::quotes::AuftragAusAnbotErgebnis e = zk::quotes::AuftragAusAnbot(
-            dateien.d, wahl,
-            [&dateien](const QString& n) { return zk::quotes::AuftragEinfuegen(dateien.d, n); });
+            dateien.d, wahl, [&dateien](const QString& n, const zk::quotes::KopfFuellen& f) {
+                return zk::quotes::AuftragEinfuegen(dateien.d, n, nullptr, f);
+            });
         ok = ok && e.stand == zk::quotes::AuftragAusAnbotStand::Angelegt && e.anbotMarkiert;
     }
     if (!ok) state.SkipWithError("an order failed");
