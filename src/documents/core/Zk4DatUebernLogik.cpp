@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -29,6 +30,7 @@
 #include "documents/core/Positionen.h"
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "grid/core/GridCells.h"
 
 namespace Zk4DatUebernLogikDetail {
@@ -128,19 +130,54 @@ bool PositionenKopieren(const QString& buchstabe, DokumentKopf& kopf, const QStr
     return true;
 }
 
-// Marks the maintenance of the invoice's modules as billed up to the second
-// date of its service-period text.
-bool Verrechnen(const DokumentKopf& kopf, const QString& zielNr, Dateien& d,
-                QList<GLTyp::PosSatz>& positionen, qint16 anzahl, const Verrechnung& verrechnung) {
+// The day the invoice's modules are billed up to: the second date of its
+// service-period text.
+qint32 VerrechnetBis(const DokumentKopf& kopf, const QString& zielNr, Dateien& d) {
     QList<qint32> bloecke(502, 0);
     bloecke[1] = kopf.i32(kopf.feld("PtrTxL"));
     QString text;
     BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, QStringLiteral("l"), zielNr, d.zielFolge,
                              d.zielHoechster, bloecke, text, 32);
     const int strich = text.indexOf(QLatin1String(" - "));
-    const qint32 bis = BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
-    return verrechnung(kopf.text(R::KdNr), positionen, anzahl, bis);
+    return BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
 }
+
+// The billing marks of an invoice taken over, as its journal entry keeps
+// them (VerrechnungsJournal.h): the customer and the day in the first line,
+// then each position's article number and quantity.
+struct Marken {
+    QString kdNr;
+    qint32 bis = 0;
+    QList<GLTyp::PosSatz> positionen{GLTyp::PosSatz{}};  // from index 1
+};
+
+QByteArray MarkenBytes(const QString& kdNr, qint32 bis, const QList<GLTyp::PosSatz>& positionen,
+                       qint16 anzahl) {
+    QByteArray b = zk::ToAnsi(kdNr).toHex() + ' ' + QByteArray::number(bis);
+    for (int i = 1; i <= anzahl && i < positionen.size(); ++i)
+        b += '\n' + zk::ToAnsi(positionen.at(i).ArtNr).toHex() + ' ' +
+             QByteArray::number(positionen.at(i).Mg, 'g', 17);
+    return b;
+}
+
+Marken MarkenAus(const QByteArray& bytes) {
+    Marken m;
+    const QList<QByteArray> zeilen = bytes.split('\n');
+    const QList<QByteArray> kopf = zeilen.value(0).split(' ');
+    m.kdNr = zk::FromAnsi(QByteArray::fromHex(kopf.value(0)));
+    m.bis = kopf.value(1).toInt();
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QList<QByteArray> f = zeilen[i].split(' ');
+        GLTyp::PosSatz p;
+        p.ArtNr = zk::FromAnsi(QByteArray::fromHex(f.value(0)));
+        p.Mg = f.value(1).toDouble();
+        m.positionen << p;
+    }
+    return m;
+}
+
+// The journals of the take-over's billing marks, beside the target's invoice file.
+QString JournalStamm(const QString& zielDatei) { return zielDatei + QStringLiteral(".Liz"); }
 
 // The date of the list: yyyy.mm.dd, empty for no valid date.
 QString Datum(qint32 tag) {
@@ -283,6 +320,23 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     }
     D::Dateien d;
     if (!d.oeffnen(quellBasis_, zk::currentProject().gProjekt, endung())) return Ergebnis::Fehler;
+    const bool rechnung = a->art == modZk4_01::DokumentArt::Rechnung;
+    const bool markierbar = verrechnung && intern() && rechnung;
+    const QString stamm = D::JournalStamm(zielDatei());
+    // The billing marks a take-over that ended early left unwritten come first.
+    if (markierbar && !modZk4_01::JournaleNachtragen(stamm, [&](const modZk4_01::JournalEintrag& e) {
+            switch (modZk4_01::JournalRechnungSuchen(d.zielKopf, e)) {
+                case modZk4_01::JournalRechnung::Fehlt: return true;
+                case modZk4_01::JournalRechnung::Fehler: return false;
+                case modZk4_01::JournalRechnung::Steht: break;
+            }
+            D::Marken m = D::MarkenAus(e.marken);
+            return verrechnung(m.kdNr, m.positionen, qint16(m.positionen.size() - 1), m.bis);
+        })) {
+        zk::Interaction::current().messageBox(
+            {zk::Txt(26694), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+        return Ergebnis::Fehler;
+    }
 
     QString neu = D::Nummer(*a, nr);
     qint32 satzNr = 0;
@@ -294,7 +348,6 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
         return Ergebnis::Vorhanden;
     }
     // Under the invoicing law only the number due goes in; asked before any chain is copied.
-    const bool rechnung = a->art == modZk4_01::DokumentArt::Rechnung;
     const bool gesetz = rechnung && modZk4_01::RechnungslegungsgesetzEin(d.zielKopf);
     if (gesetz && !modZk4_01::RechnungsNummerFaellig(d.zielKopf, neu, zk::Interaction::current()))
         return Ergebnis::NichtFaellig;
@@ -332,6 +385,18 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
         if (!ok) return Ergebnis::Fehler;  // a damaged source: no document is written
     }
 
+    // The billing marks are noted before the invoice goes in.
+    const bool markieren = verrechnen && markierbar && anzahl > 0;
+    qint32 bis = 0;
+    std::unique_ptr<modZk4_01::VerrechnungsJournal> journal;
+    if (markieren) {
+        bis = D::VerrechnetBis(kopf, neu, d);
+        journal = modZk4_01::VerrechnungsJournal::Anlegen(stamm);
+        if (!journal || !journal->Vormerken({zielDatei(), neu, kopf.i32(R::Positionen),
+                                             D::MarkenBytes(kopf.text(R::KdNr), bis, positionen, anzahl)}))
+            return Ergebnis::Fehler;
+    }
+
     // The whole header goes in with its number, in one step: a kill leaves no
     // document or all of it, and another copy's insertion cannot move it away.
     // Under the law the invoice numbering checks the due number again under the insertion's lock.
@@ -357,13 +422,15 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     }
     kopf.setText(R::Nr, schluessel);
     // The billing mark only for an invoice that arrived.
-    if (verrechnen && verrechnung && intern() && rechnung &&
-        !D::Verrechnen(kopf, schluessel, d, positionen, anzahl, verrechnung)) {
+    if (!markieren) return Ergebnis::Uebernommen;
+    if (!verrechnung(kopf.text(R::KdNr), positionen, anzahl, bis)) {
+        // The journal stays: the next take-over writes the marks.
         zk::Interaction::current().messageBox(
             {zk::Txt(26693).replace(QStringLiteral("{1}"), zk::QPTrim(schluessel)), QStringLiteral("Achtung"),
              zk::MsgStyle::vbExclamation});
         return Ergebnis::NichtVerrechnet;
     }
+    (void)journal->Abschliessen();
     return Ergebnis::Uebernommen;
 }
 

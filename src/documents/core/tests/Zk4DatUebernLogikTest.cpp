@@ -1,5 +1,7 @@
 // Taking documents over from another project: headers, chains, positions,
 // the resets of the copy, take-all and the billing marks.
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
@@ -331,6 +333,16 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
         "Die Rechnung ´0005´ wurde übernommen, ihre Module konnten in der Lizenzverwaltung aber nicht"));
     EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0005"), true, true, scheitert),
               Zk4DatUebernLogik::Ergebnis::NichtVerrechnet);
+    // The next take-over writes them first.
+    EXPECT_EQ(l->BelegUebernehmen(2, QStringLiteral("0006"), false, true, liz),
+              Zk4DatUebernLogik::Ergebnis::Uebernommen);
+    ASSERT_TRUE(lesen.OpenLizenz());
+    nr = lesen.LizSatzNrvonMatch(QStringLiteral("HUBER"));
+    ASSERT_TRUE(lesen.GetLizenz(nr));
+    EXPECT_EQ(lesen.zeile(1).WVerBis, BIBModul01::DateToNum(QStringLiteral("31.12.2026")))
+        << "the marks of 0005, written before 0006 came over";
+    lesen.CloseLizenz();
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(Zk4DatUebern, WithinTheCurrentProjectTheCopyHasItsOwnChains) {
