@@ -164,6 +164,20 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     namespace D = WartungsKopfDetail;
     const QString match = zk::QPTrim(liz.Match());
     if (!liz.BekommtWartung(auftrag.vonText, auftrag.bisText)) return {KopfStand::NichtFaellig, {}, {}};
+    // The invoice is made from the customer as it stands under its lock: a save or a billing
+    // another desk made since the customer was read is what counts, and is never written over.
+    const D::Sperre sperre(liz);
+    if (!sperre.gehalten()) {
+        return {KopfStand::Gesperrt, {}, match};
+    }
+    if (sperre.selbstGesetzt()) {
+        if (!liz.NachSperreLesen()) {
+            BIBModul01::TraceWrite(QStringLiteral("WartungsKopf"),
+                                   QStringLiteral("customer %1 not found again under its lock").arg(match));
+            return {KopfStand::Fehler, {}, {}};
+        }
+        if (!liz.BekommtWartung(auftrag.vonText, auftrag.bisText)) return {KopfStand::NichtFaellig, {}, {}};
+    }
     const QStringList fehler = DatenPruefen(liz);
     if (!fehler.isEmpty()) {
         for (const QString& f : fehler) {
@@ -224,10 +238,6 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
     if (IsForeignVatId(kopf.UIDNr + kopf.UIDNr2) && !plz.startsWith(u'A')) kopf.Mwst = 0;
     pos.uid = kunde.UIDNr();
     QList<QVariant> opt;
-    const D::Sperre sperre(liz);
-    if (!sperre.gehalten()) {
-        return {KopfStand::Gesperrt, {}, match};
-    }
     D::MarkenSichern marken(liz);
 
     // The chains first: texts, positions, print options.

@@ -21,6 +21,7 @@
 #include "maintenance/core/WartungsRechnen.h"
 #include "positions/core/OffenerKanal.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OtherProgram.h"
 
 namespace WartungsKopfTestDetail {
 
@@ -94,6 +95,12 @@ protected:
         EXPECT_TRUE(BIBModul01::DB_GetIndex(l, z5r.nr));
         return l;
     }
+    // The shown customer saved as it is now, as the editor saves it under its lock.
+    void speichern() {
+        ASSERT_TRUE(liz->TableLock(QStringLiteral("ANNA")));
+        qint32 n = liz->CurSaNr();
+        ASSERT_TRUE(liz->PutLizenzFreigeben(n));
+    }
     qint32 verBisAufPlatte() {
         Liz2004Cls l;
         EXPECT_TRUE(l.OpenLizenz());
@@ -160,11 +167,13 @@ TEST_F(Kopf, ATakenNumberLeavesNoHeaderAndNoBillingMark) {
 
 TEST_F(Kopf, FaultyLinesAMissingInvoiceAddressAndALockedCustomer) {
     liz->Mg(1, 0);
+    speichern();
     QStringList liste;
     auftrag.fehlerliste = &liste;
     EXPECT_EQ(erzeugen().stand, Wartung::KopfStand::Datenfehler);
     EXPECT_EQ(liste, QStringList{QStringLiteral("HUBER: Es müssen Mengen angegeben sein!")});
     liz->Mg(1, 1);
+    speichern();
     LizenzTest::AdresseAendern(QStringLiteral("HUBER"),
                                [](ADRV3Cls& a) { a.ReMatch(QStringLiteral("WEG")); });
     laden();
@@ -178,6 +187,61 @@ TEST_F(Kopf, FaultyLinesAMissingInvoiceAddressAndALockedCustomer) {
     EXPECT_EQ(erzeugen().stand, Wartung::KopfStand::Gesperrt);
     EXPECT_EQ(letzter(), leer);  // no header in the file
     EXPECT_EQ(verBisAufPlatte(), T("31.12.2023"));
+}
+
+// Another desk saves the customer between this run's read of it and its lock: once
+// with a header change, once billing the year itself. The run goes by the customer
+// as it stands under the lock: it keeps the other desk's change, and bills no year twice.
+TEST_F(Kopf, ACustomerSavedByAnotherDeskSinceItWasReadIsBilledAsItStandsUnderTheLock) {
+    const auto andererPlatz = [](bool abrechnen) {
+        zk::test::ForkedDesk platz([abrechnen](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                zk::programIdentity().glUsr = QStringLiteral("MAX");
+                Liz2004Cls l;
+                if (l.OpenLizenz()) {
+                    qint32 n = l.LizSatzNrvonMatch(QStringLiteral("HUBER"));
+                    if (l.GetLizenz(n) && l.TableLock(QStringLiteral("MAX")) && l.NachSperreLesen()) {
+                        l.WSProz(33);
+                        if (abrechnen) l.WVerBis(1, T("31.12.2024"));
+                        n = l.CurSaNr();
+                        ok = l.PutLizenzFreigeben(n);
+                    }
+                }
+                l.CloseLizenz();
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    const auto aufPlatte = [] {
+        Liz2004Cls l;
+        EXPECT_TRUE(l.OpenLizenz());
+        qint32 n = l.LizSatzNrvonMatch(QStringLiteral("HUBER"));
+        EXPECT_TRUE(l.GetLizenz(n));
+        return std::make_pair(l.WSProz(), l.TableLock().trimmed());
+    };
+
+    ASSERT_TRUE(andererPlatz(false));
+    ASSERT_EQ(erzeugen().stand, Wartung::KopfStand::Geschrieben);
+    EXPECT_EQ(aufPlatte(), std::make_pair(33.0, QString()));
+    EXPECT_EQ(verBisAufPlatte(), T("31.12.2024"));
+
+    // The same year billed by the other desk meanwhile: no second invoice.
+    const LizenzTest::Kunde huber{
+        QStringLiteral("HUBER"),
+        {Mit(Modul("WS-BASIS", 1, T("31.12.2023")), [](auto& z) { z.WBetrag = 10; })}};
+    LizenzTest::Anlegen(folder() + QStringLiteral("/"), path(QStringLiteral("PL")), {huber},
+                        {PlTest::Artikel(QStringLiteral("WS-BASIS"), QStringLiteral("Basis"), 1200)});
+    laden();
+    const qint32 vorher = letzter();
+    ASSERT_TRUE(andererPlatz(true));
+    auftrag.nummer = QStringLiteral("00002");
+    EXPECT_EQ(erzeugen().stand, Wartung::KopfStand::NichtFaellig);
+    EXPECT_EQ(letzter(), vorher);
+    EXPECT_EQ(aufPlatte(), std::make_pair(33.0, QString()));
 }
 
 }  // namespace WartungsKopfTestDetail
