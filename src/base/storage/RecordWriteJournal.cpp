@@ -147,7 +147,6 @@ RecordWriteJournal::RecordWriteJournal(RecordWriteJournal&& other) noexcept
       resting_(std::move(other.resting_)),
       page_(other.page_),
       grownSize_(other.grownSize_),
-      cutToRecords_(other.cutToRecords_),
       marked_(other.marked_),
       locked_(other.locked_) {
     other.locked_ = false;
@@ -223,13 +222,12 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
             err != 0)
             return IoStatus::failure(err);
         // A whole journal there is dead: no marker names it, and under the
-        // lock beyond the records no other copy's write is under way. It is
-        // never put back (a marker could come to name it), the file is cut
-        // to its records instead.
-        if (ParseJournalHeader(j.keptBeyond_, length, last, j.oldSize_)) {
-            j.keptBeyond_.clear();
-            j.cutToRecords_ = true;
-        }
+        // lock beyond the records no other copy's write is under way. Its
+        // header never comes back (a marker could come to name it): 0 bytes
+        // go in its place, the rest as it stood (another copy may have
+        // written a record by number there since).
+        if (ParseJournalHeader(j.keptBeyond_, length, last, j.oldSize_))
+            j.keptBeyond_.replace(0, kJournalHeaderBytes, QByteArray(kJournalHeaderBytes, '\0'));
     }
     QByteArray entry = JournalHeader(offset, bytes.size(), length, last, insertion);
     entry.append(bytes.data(), bytes.size());
@@ -279,7 +277,7 @@ IoStatus RecordWriteJournal::end() {
         else
             keptBeyond_.clear();
     }
-    const qint64 size = cutToRecords_ ? journalStart_ : std::max(oldSize_, journalStart_);
+    const qint64 size = std::max(oldSize_, journalStart_);
     qint64 nowSize = grownSize_;
     struct stat st {};
     if (nowSize < 0 && ::fstat(fd_, &st) == 0) nowSize = st.st_size;

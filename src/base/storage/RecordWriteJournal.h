@@ -25,9 +25,9 @@
 // the new one. While the marker is set, the journal beyond the records is
 // always this write's own: it is whole before the marker is set, and what
 // stood there before comes back only after the marker is cleared. A whole
-// journal found there (one a kill left before its marker) is dead and never
-// comes back: the end cuts the file to its records instead, so no later
-// marker can come to name it. The structural changes cannot run
+// journal found there (one a kill left before its marker) is dead, and its
+// header never comes back (0 bytes in its place), so no later marker can
+// come to name it. The structural changes cannot run
 // meanwhile: the record's lock keeps the structure lock out, so the header's
 // count holds for the whole write.
 #pragma once
@@ -106,7 +106,6 @@ private:
     QByteArray resting_;              // the reserve bytes before the marker
     std::optional<HeaderPage> page_;  // the header page, when it serves (HeaderPage.h)
     qint64 grownSize_ = -1;           // the file's size once the journal stands; -1 when not known
-    bool cutToRecords_ = false;       // a dead journal stood beyond the records: cut, not put back
     bool marked_ = false;
     bool locked_ = false;
 };

@@ -8,7 +8,7 @@
 // channel and then an open for writing must read the record as it stood
 // before the write or as the write made it, never as the dead journal holds
 // it; once the write came back done, only as the write made it, and the
-// dead journal is cut off.
+// dead journal's header is gone.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,7 +146,10 @@ TEST_P(StaleJournal, NoStopInAWriteBringsTheDeadJournalBack) {
         SCOPED_TRACE("stopped after change " + std::to_string(stopAfter) + (done ? " (after its end)" : ""));
         if (done) {
             EXPECT_EQ(seen, Version('C')) << Named(seen);
-            EXPECT_EQ(left.size(), qint64(kLast) * kLength) << "the dead journal was not cut off";
+            EXPECT_EQ(left.size(), before.size());
+            EXPECT_EQ(left.mid(qint64(kLast) * kLength, zk::storage::kJournalHeaderBytes),
+                      QByteArray(zk::storage::kJournalHeaderBytes, '\0'))
+                << "the dead journal's header came back";
         } else {
             EXPECT_TRUE(seen == Version('B') || seen == Version('C')) << Named(seen);
         }
