@@ -96,13 +96,16 @@ protected:
 enum class Danach { Oeffnen, Kopieren };
 
 // A copy in a child that stops at its `n`-th rename, before it (`vorher`)
-// or after it; the child's exit code (kGestoppt when it stopped).
-int KopieStopptBei(const QString& quelle, const QString& ziel, int n, bool vorher) {
+// or after it, and whose rename onto a name ending in `scheitert` fails;
+// the child's exit code (kGestoppt when it stopped).
+int KopieStopptBei(const QString& quelle, const QString& ziel, int n, bool vorher, const QString& scheitert) {
     return StoreTest::InChild([&] {
         int gezaehlt = 0;
         Zk4PrLiCopyLogik logik([&](const QString& von, const QString& nach) {
             if (++gezaehlt == n && vorher) ::_exit(kGestoppt);
-            const bool ok = zk::pricelist::SystemUmbenennen(von, nach);
+            const bool ok = !(!scheitert.isEmpty() && von.endsWith(QStringLiteral(".kopie")) &&
+                              nach.endsWith(scheitert)) &&
+                            zk::pricelist::SystemUmbenennen(von, nach);
             if (gezaehlt == n) ::_exit(kGestoppt);
             return ok;
         });
@@ -113,35 +116,46 @@ int KopieStopptBei(const QString& quelle, const QString& ziel, int n, bool vorhe
 }
 
 TEST_F(KilledCopy, AStopAtAnyRenameLeavesAWholePairToTheNextOpenAndCopy) {
-    for (const Danach danach : {Danach::Oeffnen, Danach::Kopieren}) {
-        bool zuEnde = false;
-        for (int n = 1; !zuEnde; ++n) {
-            for (const bool vorher : {true, false}) {
-                SCOPED_TRACE(std::string(danach == Danach::Oeffnen ? "then opened" : "then copied") +
-                             ", stopped " + (vorher ? "before" : "after") + " rename " + std::to_string(n));
-                zk::test::WriteFile(path(QStringLiteral("Alt.ZMP")), alt.zmp);
-                zk::test::WriteFile(path(QStringLiteral("Alt.ZMF")), alt.zmf);
-                const int exit = KopieStopptBei(path(QStringLiteral("Neu.ZMP")),
-                                                path(QStringLiteral("Alt.ZMP")), n, vorher);
-                zuEnde = exit != kGestoppt;
-                ASSERT_TRUE(zuEnde ? exit == static_cast<int>(Zk4PrLiCopyLogik::Ergebnis::Kopiert) : true)
-                    << "the copy ended with " << exit;
-                if (danach == Danach::Oeffnen) {
-                    EXPECT_TRUE(oeffnen()) << "the list did not open";
-                    const Paar p = paar(QStringLiteral("Alt"));
-                    EXPECT_TRUE(p == alt || p == neu) << "the open found " << wie(p);
-                    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMP.alt"))) ||
-                                 QFileInfo::exists(path(QStringLiteral("Alt.ZMF.alt"))))
-                        << "a file set aside outlived the open";
+    // A copy that goes through, and one whose new chains cannot move in, so
+    // that it takes the old pair back (stopped at those renames too).
+    const struct {
+        const char* was;
+        QString scheitert;
+        Zk4PrLiCopyLogik::Ergebnis ohneStopp;
+    } faelle[] = {{"a copy", QString(), Zk4PrLiCopyLogik::Ergebnis::Kopiert},
+                  {"a copy taken back", QStringLiteral("Alt.ZMF"), Zk4PrLiCopyLogik::Ergebnis::Fehler}};
+    for (const auto& f : faelle)
+        for (const Danach danach : {Danach::Oeffnen, Danach::Kopieren}) {
+            bool zuEnde = false;
+            for (int n = 1; !zuEnde; ++n) {
+                for (const bool vorher : {true, false}) {
+                    SCOPED_TRACE(
+                        std::string(f.was) + (danach == Danach::Oeffnen ? ", then opened" : ", then copied") +
+                        ", stopped " + (vorher ? "before" : "after") + " rename " + std::to_string(n));
+                    zk::test::WriteFile(path(QStringLiteral("Alt.ZMP")), alt.zmp);
+                    zk::test::WriteFile(path(QStringLiteral("Alt.ZMF")), alt.zmf);
+                    const int exit = KopieStopptBei(path(QStringLiteral("Neu.ZMP")),
+                                                    path(QStringLiteral("Alt.ZMP")), n, vorher, f.scheitert);
+                    zuEnde = exit != kGestoppt;
+                    ASSERT_TRUE(zuEnde ? exit == static_cast<int>(f.ohneStopp) : true)
+                        << "the copy ended with " << exit;
+                    if (danach == Danach::Oeffnen) {
+                        EXPECT_TRUE(oeffnen()) << "the list did not open";
+                        const Paar p = paar(QStringLiteral("Alt"));
+                        EXPECT_TRUE(p == alt || p == neu) << "the open found " << wie(p);
+                        if (zuEnde) EXPECT_EQ(p, f.scheitert.isEmpty() ? neu : alt) << wie(p);
+                        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMP.alt"))) ||
+                                     QFileInfo::exists(path(QStringLiteral("Alt.ZMF.alt"))))
+                            << "a file set aside outlived the open";
+                    }
+                    EXPECT_EQ(kopieren(), Zk4PrLiCopyLogik::Ergebnis::Kopiert);
+                    EXPECT_EQ(paar(QStringLiteral("Alt")), neu)
+                        << "the next copy left " << wie(paar(QStringLiteral("Alt")));
+                    EXPECT_EQ(namen(), kNurDieListen) << "left beside the list";
+                    if (zuEnde) break;
                 }
-                EXPECT_EQ(kopieren(), Zk4PrLiCopyLogik::Ergebnis::Kopiert);
-                EXPECT_EQ(paar(QStringLiteral("Alt")), neu)
-                    << "the next copy left " << wie(paar(QStringLiteral("Alt")));
-                EXPECT_EQ(namen(), kNurDieListen) << "left beside the list";
-                if (zuEnde) break;
             }
         }
-    }
 }
 
 TEST_F(KilledCopy, AChildKilledAtRandomMomentsLeavesAWholePair) {
