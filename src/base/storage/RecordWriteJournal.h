@@ -27,9 +27,9 @@
 // stood there before comes back only after the marker is cleared. A whole
 // journal found there (one a kill left before its marker) is dead, and its
 // header never comes back (0 bytes in its place), so no later marker can
-// come to name it. The structural changes cannot run
-// meanwhile: the record's lock keeps the structure lock out, so the header's
-// count holds for the whole write.
+// come to name it. The structural changes cannot run meanwhile: the record's
+// lock keeps the structure lock out, so the header's count holds for the
+// whole write.
 #pragma once
 
 #include <optional>
