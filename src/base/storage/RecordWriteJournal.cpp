@@ -221,6 +221,13 @@ IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView
         if (const int err = D::ReadAll(fd, journalStart, j.keptBeyond_.data(), j.keptBeyond_.size(), got);
             err != 0)
             return IoStatus::failure(err);
+        // A whole journal there is dead: no marker names it, and under the
+        // lock beyond the records no other copy's write is under way. Its
+        // header never comes back (a marker could come to name it): 0 bytes
+        // go in its place, the rest as it stood (another copy may have
+        // written a record by number there since).
+        if (ParseJournalHeader(j.keptBeyond_, length, last, j.oldSize_))
+            j.keptBeyond_.replace(0, kJournalHeaderBytes, QByteArray(kJournalHeaderBytes, '\0'));
     }
     QByteArray entry = JournalHeader(offset, bytes.size(), length, last, insertion);
     entry.append(bytes.data(), bytes.size());
@@ -249,10 +256,21 @@ int RecordWriteJournal::writeReserve(const QByteArray& reserve) {
 
 IoStatus RecordWriteJournal::end() {
     namespace D = RecordWriteJournalDetail;
-    // The journal goes before the marker: a marker without a whole journal
-    // leaves the records as they stand, and the write is complete by now.
+    // The marker goes first: from then on no reader and no writer takes the
+    // bytes beyond the records for a journal, and the write is complete by
+    // now (or put back). Only then do the bytes that stood there come back.
     IoStatus status;
-    if (!keptBeyond_.isEmpty()) {
+    if (marked_) {
+        // Back to what the reserve bytes held: an insertion's marker stays
+        // for the next writer, which removes the twin it stands for.
+        if (const int err = writeReserve(resting_); err != 0)
+            status = IoStatus::failure(err);
+        else
+            marked_ = false;
+    }
+    // A marker that stays names this write's own journal, which is left
+    // whole for the next writer to finish: nothing else may stand there.
+    if (!marked_ && !keptBeyond_.isEmpty()) {
         if (const int err = D::WriteAll(fd_, journalStart_, keptBeyond_.constData(), keptBeyond_.size());
             err != 0)
             status = IoStatus::failure(err);
@@ -263,16 +281,9 @@ IoStatus RecordWriteJournal::end() {
     qint64 nowSize = grownSize_;
     struct stat st {};
     if (nowSize < 0 && ::fstat(fd_, &st) == 0) nowSize = st.st_size;
-    if (status && nowSize > size && FileIo::current().ftruncate(fd_, static_cast<off_t>(size)) != 0)
+    if (status && !marked_ && nowSize > size &&
+        FileIo::current().ftruncate(fd_, static_cast<off_t>(size)) != 0)
         status = IoStatus::failure(errno);
-    if (marked_) {
-        // Back to what the reserve bytes held: an insertion's marker stays
-        // for the next writer, which removes the twin it stands for.
-        if (const int err = writeReserve(resting_); err != 0)
-            status = IoStatus::failure(err);
-        else
-            marked_ = false;
-    }
     if (!status)
         BIBModul01::Trace1(D::kModul, QStringLiteral("Protokoll eines Satzes nicht abgeschlossen: {1}"),
                            status.err, 2);

@@ -16,14 +16,20 @@
 //   2. the move marker into the header (one store through the header page,
 //      HeaderPage.h, where there is one; else a pwrite);
 //   3. the write itself (by the caller);
-//   4. the journal cut off (the bytes that stood beyond the records before
-//      put back), then the marker cleared, the lock released.
+//   4. the marker cleared, then the journal cut off (the bytes that stood
+//      beyond the records before put back), the lock released.
 // A kill after step 2 leaves the marker and a whole journal, exactly as a
 // move a killed copy left: every reader sees the new record (PendingMoveReads.h)
 // and the next writer writes it again from the journal (FinishInterruptedMove).
-// A kill before it leaves the old record. The structural changes cannot run
-// meanwhile: the record's lock keeps the structure lock out, so the header's
-// count holds for the whole write.
+// A kill before it leaves the old record, and one after the marker is cleared
+// the new one. While the marker is set, the journal beyond the records is
+// always this write's own: it is whole before the marker is set, and what
+// stood there before comes back only after the marker is cleared. A whole
+// journal found there (one a kill left before its marker) is dead, and its
+// header never comes back (0 bytes in its place), so no later marker can
+// come to name it. The structural changes cannot run meanwhile: the record's
+// lock keeps the structure lock out, so the header's count holds for the
+// whole write.
 #pragma once
 
 #include <optional>

@@ -1,64 +1,60 @@
 #include "pricelist/core/DateipaarErsetzen.h"
 
-#include <cstdio>
-
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace zk::pricelist {
 
-namespace DateipaarErsetzenDetail {
-
-const std::array<QString, 2> kEndungen{QStringLiteral(".ZMP"), QStringLiteral(".ZMF")};
-const QString kAlt = QStringLiteral(".alt");  // a target set aside while the new file moves in
-
-QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
-
-QString NichtUmbenannt(const QString& von, const QString& nach) {
-    return QStringLiteral("´") + Name(von) + QStringLiteral("´ konnte nicht in ´") + Name(nach) +
-           QStringLiteral("´ umbenannt werden");
-}
-
-}  // namespace DateipaarErsetzenDetail
-
-bool SystemUmbenennen(const QString& von, const QString& nach) {
-    return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
-}
-
-PaarErsetzt DateipaarErsetzen(const QString& ziel, const std::array<QString, 2>& neu,
+PaarErsetzt DateipaarErsetzen(ErsetzenProtokoll& protokoll, const std::array<QString, 2>& neu,
                               const Umbenenner& umbenennen, QString& grund) {
-    namespace D = DateipaarErsetzenDetail;
-    QStringList beiseite;  // the endings of the old files set aside
-    QStringList eingesetzt;
+    const QString& ziel = protokoll.ziel();
+    std::array<bool, 2> alteDa{};
+    for (size_t i = 0; i < kPaarEndungen.size(); ++i) alteDa[i] = QFileInfo::exists(ziel + kPaarEndungen[i]);
+    if (!protokoll.vorwaerts(alteDa, neu)) {
+        grund = QStringLiteral("´") + QFileInfo(ProtokollPfad(ziel)).fileName() +
+                QStringLiteral("´ konnte nicht geschrieben werden");
+        (void)protokoll.leeren();
+        return PaarErsetzt::Fehler;
+    }
+    std::array<bool, 2> beiseite{};
+    std::array<bool, 2> eingesetzt{};
+    // Back: the old file over the new one where it was set aside, else the
+    // new one removed where there was no old one.
     auto zurueck = [&] {
-        bool alle = true;
-        for (const QString& e : eingesetzt) alle = QFile::remove(ziel + e) && alle;
-        for (const QString& e : beiseite) alle = umbenennen(ziel + e + D::kAlt, ziel + e) && alle;
-        return alle;
+        bool alle = protokoll.zurueck();
+        for (size_t i = 0; i < kPaarEndungen.size(); ++i) {
+            const QString ort = ziel + kPaarEndungen[i];
+            if (beiseite[i])
+                alle = umbenennen(ort + kBeiseite, ort) && alle;
+            else if (!alteDa[i] && eingesetzt[i])
+                alle = QFile::remove(ort) && alle;
+        }
+        return alle && protokoll.leeren();
     };
-    for (const QString& e : D::kEndungen) {
-        if (!QFileInfo::exists(ziel + e)) continue;
-        if (!umbenennen(ziel + e, ziel + e + D::kAlt)) {
-            grund = D::NichtUmbenannt(ziel + e, ziel + e + D::kAlt);
+    for (size_t i = 0; i < kPaarEndungen.size(); ++i) {
+        const QString ort = ziel + kPaarEndungen[i];
+        if (!alteDa[i]) continue;
+        if (!umbenennen(ort, ort + kBeiseite)) {
+            grund = NichtUmbenannt(ort, ort + kBeiseite);
             return zurueck() ? PaarErsetzt::Fehler : PaarErsetzt::Gemischt;
         }
-        beiseite.append(e);
+        beiseite[i] = true;
     }
-    for (size_t i = 0; i < D::kEndungen.size(); ++i) {
-        const QString& e = D::kEndungen[i];
-        if (!umbenennen(neu[i], ziel + e)) {
-            grund = D::NichtUmbenannt(neu[i], ziel + e);
+    for (size_t i = 0; i < kPaarEndungen.size(); ++i) {
+        const QString ort = ziel + kPaarEndungen[i];
+        if (!umbenennen(neu[i], ort)) {
+            grund = NichtUmbenannt(neu[i], ort);
             if (zurueck()) return PaarErsetzt::Fehler;
-            for (const QString& b : beiseite)
-                if (QFileInfo::exists(ziel + b + D::kAlt))
+            for (size_t b = 0; b < kPaarEndungen.size(); ++b)
+                if (QFileInfo::exists(ziel + kPaarEndungen[b] + kBeiseite))
                     grund += QStringLiteral("; die bisherige Datei liegt unter ´") +
-                             D::Name(ziel + b + D::kAlt) + QStringLiteral("´");
+                             QFileInfo(ziel + kPaarEndungen[b] + kBeiseite).fileName() + QStringLiteral("´");
             return PaarErsetzt::Gemischt;
         }
-        eingesetzt.append(e);
+        eingesetzt[i] = true;
     }
-    for (const QString& e : beiseite) QFile::remove(ziel + e + D::kAlt);
+    for (size_t i = 0; i < kPaarEndungen.size(); ++i) QFile::remove(ziel + kPaarEndungen[i] + kBeiseite);
+    (void)protokoll.leeren();
     return PaarErsetzt::Ersetzt;
 }
 

@@ -10,6 +10,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/ErsetzenProtokoll.h"
 
 namespace zk::pricelist {
 
@@ -93,6 +94,8 @@ namespace modZk4_01 {
 
 bool PreislisteOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last, bool& kanWasOpen) {
     namespace P = zk::pricelist;
+    // A replacement of the pair that a killed copy left is finished first.
+    P::ErsetzenNachholen(P::ListeVon(pfad));
     BIBModul01::DB_Open(pfad, modus, kanal, last, kanWasOpen);
     if (kanal < 1) return false;
     // A file of another record length is no price list: its records would be read askew.

@@ -74,8 +74,14 @@ std::optional<QString> ImportZiel::einsetzen() {
             bool warOffen = false;
             BIBModul01::DB_Open(pfad, 999, kanal, last, warOffen);
         }
-    const PaarErsetzt e =
-        DateipaarErsetzen(ziel_, {a + D::kEndungen[0], a + D::kEndungen[1]}, SystemUmbenennen, grund);
+    bool belegt = false;
+    std::optional<ErsetzenProtokoll> protokoll =
+        ErsetzenProtokoll::Nehmen(ziel_, SystemUmbenennen, grund, belegt);
+    if (belegt) grund = QStringLiteral("eine andere Kopie des Programms ersetzt sie gerade");
+    const PaarErsetzt e = protokoll
+                              ? DateipaarErsetzen(*protokoll, {a + D::kEndungen[0], a + D::kEndungen[1]},
+                                                  SystemUmbenennen, grund)
+                              : PaarErsetzt::Fehler;
     if (e == PaarErsetzt::Ersetzt) return std::nullopt;
     BIBModul01::Trace1(QStringLiteral("PreislisteImport"), QStringLiteral("replacing the target failed: {1}"),
                        grund, 1);

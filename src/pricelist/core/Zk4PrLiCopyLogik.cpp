@@ -1,16 +1,20 @@
 #include "pricelist/core/Zk4PrLiCopyLogik.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "base/core/PathSplit.h"
 #include "base/diag/Trace.h"
+#include "base/storage/ChannelTable.h"
 #include "base/storage/ConsistentCopy.h"
 #include "base/storage/FileClaim.h"
+#include "base/storage/OfdLock.h"
 #include "base/storage/RecordFileStore.h"
 #include "pricelist/core/DateipaarErsetzen.h"
 
@@ -21,20 +25,65 @@ const QString kNeu = QStringLiteral(".kopie");  // a copy waiting beside its tar
 
 QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
 
-// An empty chain file at `ziel`, made in a folder of its own beside it (the
-// store gives a file its layout by its extension); false when it failed.
-bool LeereKetten(const QString& ziel, QString& grund) {
-    QTemporaryDir ordner(QFileInfo(ziel).absolutePath() + QStringLiteral("/leer-XXXXXX"));
-    QString pfad = ordner.filePath(QStringLiteral("leer.ZMF"));
+// Where the empty chain file of a copy is made before it waits beside the
+// target: a name of its own with the extension the store gives the chain
+// layout by.
+QString LeerPfad(const QString& nach) {
+    const QFileInfo fi(nach);
+    return QDir(fi.absolutePath()).filePath(QLatin1Char('.') + fi.fileName() + QStringLiteral(".leer.ZMF"));
+}
+
+// An empty chain file at `ziel`, made at LeerPfad(nach) and renamed there;
+// false when it failed.
+bool LeereKetten(const QString& nach, const QString& ziel, QString& grund) {
+    QString pfad = LeerPfad(nach);
+    QFile::remove(pfad);
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
-    if (!ordner.isValid() || !BIBModul01::DB_Open(pfad, 999, kanal, last, warOffen) ||
+    if (!BIBModul01::DB_Open(pfad, 999, kanal, last, warOffen) ||
         !zk::pricelist::SystemUmbenennen(pfad, ziel)) {
+        QFile::remove(pfad);
         grund = QStringLiteral("eine leere Datei ´") + Name(ziel) + QStringLiteral("´ wurde nicht angelegt");
         return false;
     }
     return true;
+}
+
+// Whether `name` is a temporary file of a copy to the file named `zielName`
+// (FileCopy.h): "." + the name + "." + 8 hex digits + ".tmp".
+bool IstKopieTemp(const QString& name, const QString& zielName) {
+    const QString vorn = QLatin1Char('.') + zielName + QLatin1Char('.');
+    if (!name.startsWith(vorn) || !name.endsWith(QLatin1String(".tmp")) || name.size() != vorn.size() + 12)
+        return false;
+    for (const QChar c : name.mid(vorn.size(), 8))
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) return false;
+    return true;
+}
+
+// What a copy into the list `nach` killed before its end left besides the
+// list's record: the files waiting beside the target, the temporary files
+// of their copies, the empty chain file. Only while this copy holds the
+// list's record (ErsetzenProtokoll.h), so no other copy into the list is at
+// work: a temporary file is removed however young it is, unless a copy of
+// the program still marks it as being written.
+void ResteEntfernen(const QString& nach) {
+    const QDir ordner(QFileInfo(nach).absolutePath());
+    for (const QString& endung : kEndungen) {
+        const QString wartend = Name(nach + endung + kNeu);
+        QFile::remove(ordner.filePath(wartend));
+        for (const QString& name : ordner.entryList({QLatin1Char('.') + wartend + QStringLiteral(".*.tmp")},
+                                                    QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!IstKopieTemp(name, wartend)) continue;
+            const QByteArray pfad = QFile::encodeName(ordner.filePath(name));
+            const int fd = ::open(pfad.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (zk::storage::TryOfdLock(fd, zk::storage::kInUseMarker, 1, F_WRLCK) == 0)
+                ::unlink(pfad.constData());
+            ::close(fd);
+        }
+    }
+    QFile::remove(LeerPfad(nach));
 }
 
 }  // namespace Zk4PrLiCopyLogikDetail
@@ -73,6 +122,17 @@ Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() {
     zk::storage::FileClaim zmf(nach + D::kEndungen[1]);
     if (zmp.status().err == zk::storage::StoreErr::InUse || zmf.status().err == zk::storage::StoreErr::InUse)
         return Ergebnis::ZielInBenutzung;
+    // The list's record keeps other copies into it out, and finishes a
+    // replacement a killed copy left; then what that copy left goes.
+    bool belegt = false;
+    std::optional<zk::pricelist::ErsetzenProtokoll> protokoll =
+        zk::pricelist::ErsetzenProtokoll::Nehmen(nach, umbenennen_, grund_, belegt);
+    if (!protokoll) {
+        if (belegt) return Ergebnis::ZielInBenutzung;
+        BIBModul01::Trace1(QStringLiteral("frmZk4PrLiCopy"), QStringLiteral("copy failed: {1}"), grund_, 1);
+        return Ergebnis::Fehler;
+    }
+    D::ResteEntfernen(nach);
     // Other desks may write the source meanwhile: both files are copied under
     // the store's read lock, the chains before the articles that name them
     // and once more after them when they changed meanwhile (ConsistentCopy.h).
@@ -80,23 +140,25 @@ Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() {
     const bool mitKetten = QFileInfo::exists(von + D::kEndungen[1]);
     if (mitKetten) dateien.append({von + D::kEndungen[1], nach + D::kEndungen[1] + D::kNeu});
     dateien.append({von + D::kEndungen[0], nach + D::kEndungen[0] + D::kNeu});
-    bool ok = mitKetten || D::LeereKetten(nach + D::kEndungen[1] + D::kNeu, grund_);
+    bool ok = mitKetten || D::LeereKetten(nach, nach + D::kEndungen[1] + D::kNeu, grund_);
     if (ok)
         if (const auto fehler = zk::storage::CopyRecordFilesConsistently(dateien)) {
             grund_ = fehler->description;
             ok = false;
         }
-    Ergebnis e = ok ? paarEinsetzen(nach) : Ergebnis::Fehler;
+    Ergebnis e = ok ? paarEinsetzen(*protokoll) : Ergebnis::Fehler;
     for (const QString& endung : D::kEndungen) QFile::remove(nach + endung + D::kNeu);
     if (e != Ergebnis::Kopiert)
         BIBModul01::Trace1(QStringLiteral("frmZk4PrLiCopy"), QStringLiteral("copy failed: {1}"), grund_, 1);
     return e;
 }
 
-Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::paarEinsetzen(const QString& nach) {
+Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::paarEinsetzen(zk::pricelist::ErsetzenProtokoll& protokoll) {
     namespace D = Zk4PrLiCopyLogikDetail;
+    const QString& nach = protokoll.ziel();
     switch (zk::pricelist::DateipaarErsetzen(
-        nach, {nach + D::kEndungen[0] + D::kNeu, nach + D::kEndungen[1] + D::kNeu}, umbenennen_, grund_)) {
+        protokoll, {nach + D::kEndungen[0] + D::kNeu, nach + D::kEndungen[1] + D::kNeu}, umbenennen_,
+        grund_)) {
         case zk::pricelist::PaarErsetzt::Ersetzt: return Ergebnis::Kopiert;
         case zk::pricelist::PaarErsetzt::Fehler: return Ergebnis::Fehler;
         case zk::pricelist::PaarErsetzt::Gemischt: break;

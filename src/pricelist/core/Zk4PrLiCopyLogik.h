@@ -4,8 +4,11 @@
 //
 // The copy replaces the target pair only as a whole: both files are first
 // copied to temporary names beside the target, the old pair is set aside and
-// the new one renamed into place; when a rename fails, the old pair is put
-// back, so a failed copy leaves the target as it was. A source without its
+// the new one renamed into place under the list's progress record
+// (DateipaarErsetzen.h); when a rename fails, the old pair is put back, so a
+// failed copy leaves the target as it was. A copy killed on the way is
+// finished by the next copy or open of the list, and the next copy removes
+// whatever a killed one left beside the target. A source without its
 // chain file (a list just created) gives an empty one. A target that any
 // window or copy of the program holds open is refused, and a target equal
 // to the source copies nothing.
@@ -14,6 +17,8 @@
 #include <functional>
 
 #include <QString>
+
+#include "pricelist/core/ErsetzenProtokoll.h"
 
 class Zk4PrLiCopyLogik {
 public:
@@ -50,7 +55,7 @@ public:
     QString meldung(Ergebnis e) const;
 
 private:
-    Ergebnis paarEinsetzen(const QString& nach);
+    Ergebnis paarEinsetzen(zk::pricelist::ErsetzenProtokoll& protokoll);
 
     Umbenenner umbenennen_;
     QString quelle_;

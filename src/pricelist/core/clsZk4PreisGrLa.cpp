@@ -10,6 +10,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
+#include "pricelist/core/ErsetzenProtokoll.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace clsZk4PreisGrLaDetail {
@@ -83,6 +84,8 @@ void clsZk4PreisGrLa::OpenPreisGrundlagen() {
     anbotLaden();
     for (Liste& l : listen_) {
         if (l.name.trimmed().isEmpty()) continue;
+        // A replacement of the pair that a killed copy left is finished first.
+        zk::pricelist::ErsetzenNachholen(l.name.trimmed());
         QString zmp = l.name.trimmed() + QStringLiteral(".ZMP");
         BIBModul01::DB_Open(zmp, 102, l.kanal, l.last, l.warOffen);
         if (l.kanal < 1) {

@@ -1,7 +1,8 @@
 // Record writes by number through the header page and the file's mapping:
 // the marker of a journaled write, stored through the page, is what another
 // descriptor reads by pread, only once the journal beyond the records is
-// whole, and cleared only once the record stands; without a writable
+// whole, and cleared only once the record stands (the journal is cut off
+// after that); without a writable
 // mapping (or when its store fails) the marker goes by pwrite as before; a
 // failed write puts back the bytes it replaced, copied from the mapping; a
 // write under a record lock waits for another copy's journaled write and is
@@ -137,10 +138,12 @@ void ExpectMarkedOverTheJournal(const Seen& s, const char* what, qint32 recNo = 
     EXPECT_FALSE(s.headerLocked) << what << ": the write held more than its record and the journal's place";
 }
 
+// The marker is cleared before the journal is cut off (so that no marker
+// ever stands over what stood beyond the records before): the journal may
+// still stand then, dead, until the cut that follows.
 void ExpectClearedOverTheNewRecord(const Seen& s, const char* what) {
     EXPECT_EQ(s.reserve, QByteArray(4, '\0')) << what;
     EXPECT_EQ(s.record, NewRecord()) << what << ": the marker was cleared before the record stood";
-    EXPECT_FALSE(s.journal.has_value()) << what << ": the journal was not cut off";
 }
 
 TEST_F(HeaderPage, AnotherDescriptorSeesTheMarkerOnlyOverAWholeJournal) {
