@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
-#include "base/core/TextUtil.h"
 
 namespace zk::pricelist {
 
@@ -27,6 +27,12 @@ double Preis(const QString& z, int spalte, bool netto) {
     const double b = BGZahl(Spalten(z, spalte + 10, spalte + 19)) / 100;
     const double d = BGZahl(Spalten(z, spalte + 20, spalte + 27)) / 100;
     return netto ? a + b - a / 100 * d : a + b;
+}
+
+// A line's bytes, decoded once from the OEM code page the format has; the
+// code of "Ý" stands for the diameter sign "ø" in these files.
+QString OemZeile(const QByteArray& bytes) {
+    return zk::FromOem(bytes).replace(QChar(0xDD), QChar(0xF8));
 }
 
 qint16 Tag(const QString& datum) {
@@ -102,8 +108,7 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
     }
     QString vorige;
     for (int i = 0; i < zeilen.size(); ++i) {
-        QString z = QString::fromLatin1(zeilen.at(i));
-        z = BIBModul01::OemAnsi(1, z);
+        const QString z = D::OemZeile(zeilen.at(i));
         if (!z.startsWith(u'1')) continue;
         BGArtikel a;
         a.zeile = i + 1;

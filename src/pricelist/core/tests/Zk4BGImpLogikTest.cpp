@@ -186,6 +186,41 @@ TEST_F(BGImport, HeldArticlesAreUpdatedAndNewOnesInsertedInOrder) {
     EXPECT_EQ(kopf().Nachkomma, 3);
 }
 
+// Every letter of the OEM code page that German and Austrian texts use,
+// as the file's bytes, reaches the stored article as that letter.
+TEST_F(BGImport, OemLettersReachTheStoredArticle) {
+    struct Fall {
+        QByteArray oem;
+        const char* text;
+    } const faelle[] = {
+        {"Mauerm\x94rtel", "Mauermörtel"},
+        {"XPS-D\x84mmplatte", "XPS-Dämmplatte"},
+        {"T\x81rzarge", "Türzarge"},
+        {"\x8E"
+         "rmel \x99"
+         "l \x9A"
+         "berzug",
+         "Ärmel Öl Überzug"},
+        {"Stra\xE1"
+         "enablauf",
+         "Straßenablauf"},
+        {"Caf\x82 cr\x8Ame \x85 la", "Café crème à la"},
+        {"Fa\x87"
+         "ade \x83\x88\x93\x96\x89\x8B",
+         "Façade âêôûëï"},
+        {"\x90"
+         "tage \xB7\xD4\xA0\xA1\xA2\xA3\xA4",
+         "Étage ÀÈáíóúñ"},
+        {"Rohr \x9B 20 \xF8", "Rohr ø 20 °"},
+    };
+    QList<QByteArray> zeilen;
+    int nr = 0;
+    for (const Fall& f : faelle) zeilen << Zeile(QByteArray::number(++nr), f.oem, "ST", {1, 0, 0});
+    ASSERT_TRUE(einlesen(Datei(zeilen)).ok);
+    for (int i = 0; i < nr; ++i)
+        EXPECT_EQ(satz(i + 2).ArtBez.trimmed(), QString::fromUtf8(faelle[i].text)) << faelle[i].oem.toStdString();
+}
+
 TEST_F(BGImport, NoAnswerKeepsTheTextNetPriceClearsTheGroupAndAShortDescriptionKeepsTheLongText) {
     PlTest::StandardListe(prefix());
     qint32 alt = 0;
