@@ -31,9 +31,7 @@ double Preis(const QString& z, int spalte, bool netto) {
 
 // A line's bytes, decoded once from the OEM code page the format has; the
 // code of "Ý" stands for the diameter sign "ø" in these files.
-QString OemZeile(const QByteArray& bytes) {
-    return zk::FromOem(bytes).replace(QChar(0xDD), QChar(0xF8));
-}
+QString OemZeile(const QByteArray& bytes) { return zk::FromOem(bytes).replace(QChar(0xDD), QChar(0xF8)); }
 
 qint16 Tag(const QString& datum) {
     const int tag = zk::EDate2Num(datum);

@@ -218,7 +218,8 @@ TEST_F(BGImport, OemLettersReachTheStoredArticle) {
     for (const Fall& f : faelle) zeilen << Zeile(QByteArray::number(++nr), f.oem, "ST", {1, 0, 0});
     ASSERT_TRUE(einlesen(Datei(zeilen)).ok);
     for (int i = 0; i < nr; ++i)
-        EXPECT_EQ(satz(i + 2).ArtBez.trimmed(), QString::fromUtf8(faelle[i].text)) << faelle[i].oem.toStdString();
+        EXPECT_EQ(satz(i + 2).ArtBez.trimmed(), QString::fromUtf8(faelle[i].text))
+            << faelle[i].oem.toStdString();
 }
 
 TEST_F(BGImport, NoAnswerKeepsTheTextNetPriceClearsTheGroupAndAShortDescriptionKeepsTheLongText) {

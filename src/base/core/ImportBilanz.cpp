@@ -1,0 +1,53 @@
+#include "base/core/ImportBilanz.h"
+
+#include <algorithm>
+
+#include <QStringList>
+
+namespace zk {
+
+void ImportBilanz::befund(ImportBefund::Art art, qint64 zeile, const QString& text) {
+    if (befunde_.size() < kMaxBefunde) befunde_.append({art, zeile, text});
+}
+
+void ImportBilanz::uebersprungen(qint64 zeile, const QString& grund) {
+    ++uebersprungen_;
+    befund(ImportBefund::Art::Uebersprungen, zeile, grund + QStringLiteral(" Die Zeile wurde übersprungen."));
+}
+
+void ImportBilanz::gekuerzt(qint64 zeile, const QString& feld, qsizetype von, qsizetype auf) {
+    ++gekuerzt_;
+    befund(ImportBefund::Art::Gekuerzt, zeile,
+           QStringLiteral("Der Wert des Feldes \"%1\" wurde von %2 auf %3 Zeichen gekürzt.")
+               .arg(feld.trimmed())
+               .arg(von)
+               .arg(auf));
+}
+
+void ImportBilanz::verworfen(qint64 zeile, const QString& feld, const QString& wert, const QString& folge) {
+    ++verworfen_;
+    befund(ImportBefund::Art::Verworfen, zeile,
+           QStringLiteral("Der Wert \"%1\" des Feldes \"%2\" wurde nicht übernommen, %3.")
+               .arg(wert.trimmed().left(60), feld.trimmed(), folge));
+}
+
+QString ImportBilanz::Text() const {
+    QStringList zeilen;
+    zeilen << QStringLiteral("%1 Datensätze neu übernommen, %2 geändert, %3 übersprungen.")
+                  .arg(neu_)
+                  .arg(geaendert_)
+                  .arg(uebersprungen_);
+    if (gekuerzt_ > 0) zeilen << QStringLiteral("%1 Werte gekürzt.").arg(gekuerzt_);
+    if (verworfen_ > 0) zeilen << QStringLiteral("%1 Werte nicht übernommen.").arg(verworfen_);
+    const int alle = uebersprungen_ + gekuerzt_ + verworfen_;
+    const int gezeigt = int(std::min<qsizetype>(befunde_.size(), kTextBefunde));
+    if (gezeigt > 0) zeilen << QString();
+    for (int i = 0; i < gezeigt; ++i) {
+        const ImportBefund& b = befunde_.at(i);
+        zeilen << (b.zeile > 0 ? QStringLiteral("Zeile %1: %2").arg(b.zeile).arg(b.text) : b.text);
+    }
+    if (alle > gezeigt) zeilen << QStringLiteral("... und %1 weitere.").arg(alle - gezeigt);
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace zk
