@@ -33,10 +33,10 @@ void ImportBilanz::verworfen(qint64 zeile, const QString& feld, const QString& w
 
 QString ImportBilanz::Text() const {
     QStringList zeilen;
-    zeilen << QStringLiteral("%1 Datensätze neu übernommen, %2 geändert, %3 übersprungen.")
-                  .arg(neu_)
-                  .arg(geaendert_)
-                  .arg(uebersprungen_);
+    zeilen << (neu_ == 1 ? QStringLiteral("1 Datensatz") : QStringLiteral("%1 Datensätze").arg(neu_)) +
+                  QStringLiteral(" neu übernommen, %1 geändert, %2 übersprungen.")
+                      .arg(geaendert_)
+                      .arg(uebersprungen_);
     if (gekuerzt_ > 0) zeilen << QStringLiteral("%1 Werte gekürzt.").arg(gekuerzt_);
     if (verworfen_ > 0) zeilen << QStringLiteral("%1 Werte nicht übernommen.").arg(verworfen_);
     const int alle = uebersprungen_ + gekuerzt_ + verworfen_;

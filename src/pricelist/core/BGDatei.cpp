@@ -125,8 +125,20 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
         a.eh = D::Spalten(z, 70, 71);
         a.preis = D::Preis(z, 72, netto);
         if (std::fabs(a.preis) < 0.001) a.preis = D::Preis(z, 100, netto);
-        if (!(std::fabs(a.preis) > 0.001) || a.artNr == vorige) continue;
-        a.datum = D::Tag(D::Spalten(z, 128, 137));
+        if (!(std::fabs(a.preis) > 0.001)) {
+            in.bilanz.uebersprungen(a.zeile, QStringLiteral("Der Artikel ´%1´ hat keinen Preis.").arg(nr));
+            continue;
+        }
+        if (a.artNr == vorige) {
+            in.bilanz.uebersprungen(
+                a.zeile, QStringLiteral("Der Artikel ´%1´ steht gleich davor schon in der Datei.").arg(nr));
+            continue;
+        }
+        const QString datum = D::Spalten(z, 128, 137);
+        a.datum = D::Tag(datum);
+        if (a.datum == 0 && !datum.trimmed().isEmpty())
+            in.bilanz.verworfen(a.zeile, QStringLiteral("Preisdatum"), datum,
+                                QStringLiteral("der Artikel hat kein Preisdatum"));
         a.anzeige = z.left(80);
         vorige = a.artNr;
         in.artikel.append(a);

@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 
+#include "base/core/ImportBilanz.h"
+
 namespace zk::pricelist {
 
 inline constexpr qint64 kBGMaxGroesse = 64LL * 1024 * 1024;
@@ -36,6 +38,9 @@ struct BGDateiInhalt {
     QString fehler;             // a damaged file: "Zeile n: ..."; empty when the file is sound
     int zeilen = 0;             // lines of the file
     QList<BGArtikel> artikel;
+    // The data lines left out (without a price, a repeated number) and the
+    // price dates that are none, by their line; the import adds what it takes.
+    zk::ImportBilanz bilanz;
 };
 
 // Reads `bytes`; `netto` takes the net price (list price less the discount).

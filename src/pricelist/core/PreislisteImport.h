@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "base/core/ImportBilanz.h"
 #include "base/records/RecordLayout.h"
 #include "base/storage/FileClaim.h"
 
@@ -28,9 +29,12 @@ namespace zk::pricelist {
 // The end of an import: done, or refused with the message the user sees.
 struct ImportErgebnis {
     bool ok = false;
-    QString meldung;  // the refusal, or notes at the end of a done import
-    static ImportErgebnis Fertig(QString hinweis = {}) { return {true, std::move(hinweis)}; }
-    static ImportErgebnis Abgelehnt(QString m) { return {false, std::move(m)}; }
+    QString meldung;          // the refusal, or notes at the end of a done import
+    zk::ImportBilanz bilanz;  // what a done import took, skipped and dropped
+    static ImportErgebnis Fertig(QString hinweis = {}) { return {true, std::move(hinweis), {}}; }
+    // Done, its summary the notes.
+    static ImportErgebnis Fertig(const zk::ImportBilanz& b) { return {true, b.Text(), b}; }
+    static ImportErgebnis Abgelehnt(QString m) { return {false, std::move(m), {}}; }
 };
 
 class ImportZiel {

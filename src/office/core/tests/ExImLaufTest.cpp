@@ -413,7 +413,7 @@ TEST_F(ExImLaufTest, StopDuringExportAndImport) {
     aufsetzen(s, 0, QStringLiteral("ein.txt"));
     s.NachrichtenLaufen = [&] { s.Abbruch = true; };
     UebernahmeOptionen o = alleNeuenUndText();
-    antworten->expectMessage(QStringLiteral("1 Datensätze neu übernommen"));
+    antworten->expectMessage(QStringLiteral("1 Datensatz neu übernommen"));
     s.RunExchange(o);
     EXPECT_EQ(antworten->shownMessages().size(), 1u) << "what was stored before the stop is said";
     EXPECT_EQ(artikel().size(), 4) << "the line before the stop is saved";

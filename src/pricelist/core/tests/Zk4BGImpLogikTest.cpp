@@ -87,6 +87,13 @@ TEST(BGDatei, ColumnsPricesAndSkippedLines) {
         EXPECT_EQ(in.artikel[2].langtext, QStringLiteral("opqrstuv"));
         EXPECT_EQ(in.artikel[2].datum, 0);  // no valid date
         EXPECT_EQ(in.artikel[3].text.trimmed(), QStringLiteral("Wieder"));
+        // The lines left out and the date that is none are named by their line.
+        QList<qint64> zeilenNr;
+        for (const zk::ImportBefund& b : in.bilanz.befunde()) zeilenNr << b.zeile;
+        EXPECT_EQ(zeilenNr, QList<qint64>({4, 5, 6, 9}));
+        EXPECT_EQ(in.bilanz.uebersprungenAnzahl(), 3);
+        EXPECT_EQ(in.bilanz.verworfenAnzahl(), 1);
+        EXPECT_TRUE(in.bilanz.befunde()[2].text.contains(QStringLiteral("31.02.2026")));
     }
     const P::BGDateiInhalt netto = P::BGDateiLesen(Datei({zeilen[0]}), true);
     ASSERT_EQ(netto.artikel.size(), 1);
@@ -156,6 +163,10 @@ TEST_F(BGImport, HeldArticlesAreUpdatedAndNewOnesInsertedInOrder) {
         Zeile("0500", "Neu gefunden", "ST", {5, 0, 0}),  // finds the article added above
     }));
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_TRUE(
+        e.meldung.startsWith(QStringLiteral("2 Datensätze neu übernommen, 4 geändert, 1 übersprungen.")))
+        << e.meldung.toStdString();
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("Zeile 5: Der Artikel ´1015´"))) << e.meldung.toStdString();
     EXPECT_EQ(fragen, QStringList({QStringLiteral("Rohr Kupfer 1 2|Rohr Kupfer geaendert"),
                                    QStringLiteral("Ganz vorne|Neu gefunden")}));
     ASSERT_EQ(zmp().size(), 9 * P::kZmpSatzLaenge);

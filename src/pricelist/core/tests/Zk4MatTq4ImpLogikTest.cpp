@@ -73,6 +73,7 @@ TEST_F(MatImport, ElementsBecomeTheFirstArticlesAndTheHeaderTablesStay) {
     quelle();
     const auto e = einlesen();
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(e.meldung, QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
     EXPECT_EQ(kopf().WaehrNr, 6);                      // GBP
     EXPECT_GT(kopf().PtrRGr, 1);                       // the discount groups stay
     EXPECT_EQ(kopf().Kopfsatz.mid(0, 4), zk::MKL(3));  // last record: that of the material list
