@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <initializer_list>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "base/core/AnsiCodec.h"
@@ -12,6 +13,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/storage/DbKopfsatz.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
@@ -83,6 +85,17 @@ struct Kanal {
     }
 };
 
+// Whether `text` holds only characters: no control code and none of the
+// codes Windows-1252 leaves unassigned.
+bool Lesbar(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 void Zeile(const QString& code, const QString& text) {
     BIBModul01::ProtokollDrucken(2, code, text, QString(), QString(), false, 0, nullptr, false);
 }
@@ -136,11 +149,44 @@ SuchTabImportLogik::Wahl SuchTabImportLogik::QuelleWaehlen(const QString& pfad) 
 
 QString SuchTabImportLogik::Titel() { return zk::Txt(SuchTabImportLogikDetail::kTextTitel); }
 
+QString SuchTabImportLogik::QuellePruefen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.exists()) return {};
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    const qint64 groesse = f.size();
+    const QByteArray kopf = f.read(SuchTabDatei::kSatzLaenge);
+    if (kopf.size() < SuchTabDatei::kSatzLaenge)
+        return QStringLiteral("Die Datei ist kürzer als ihr Kopfsatz.");
+    if (groesse % SuchTabDatei::kSatzLaenge != 0)
+        return QStringLiteral("Die Datei endet mitten im Satz %1.")
+            .arg(groesse / SuchTabDatei::kSatzLaenge + 1);
+    const qint64 saetze = groesse / SuchTabDatei::kSatzLaenge;
+    const std::optional<BIBModul01::DB_Kopfsatz> k = BIBModul01::DB_Kopfsatz::fromBytes(kopf);
+    if (!k || k->recordLength != SuchTabDatei::kSatzLaenge)
+        return QStringLiteral("Der Kopfsatz nennt nicht die Satzlänge %1.").arg(SuchTabDatei::kSatzLaenge);
+    if (k->firstRecord < 2 || k->firstRecord > saetze + 1)
+        return QStringLiteral("Der Kopfsatz nennt %1 als ersten Datensatz, die Datei hält %2 Sätze.")
+            .arg(k->firstRecord)
+            .arg(saetze);
+    if (k->lastRecord < k->firstRecord - 1 || k->lastRecord > saetze)
+        return QStringLiteral("Der Kopfsatz nennt %1 als letzten Satz, die Datei hält %2 Sätze.")
+            .arg(k->lastRecord)
+            .arg(saetze);
+    return {};
+}
+
 SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine& pp, int modus) {
     namespace D = SuchTabImportLogikDetail;
     if (!Aktualisieren && !Einfuegen) {
         zk::MsgBox(zk::Txt(D::kTextKeineOption), zk::MsgStyle::vbInformation, zk::Txt(D::kTextFenster));
         return Lauf::KeineOption;
+    }
+    bilanz_ = {};
+    if (const QString schaden = QuellePruefen(quelle_); !schaden.isEmpty()) {
+        zk::MsgBox(QStringLiteral("Die Datei ´") + quelle_ +
+                       QStringLiteral("´ ist beschädigt, aus ihr wird nichts übernommen.\r\n") + schaden,
+                   zk::MsgStyle::vbExclamation, zk::Txt(D::kTextFenster));
+        return Lauf::Beschaedigt;
     }
     const QString zielPfad = SuchTabDatei::PfadeVon(QString()).pst;
     Lauf lauf = Lauf::Fertig;
@@ -177,6 +223,13 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     break;
                 }
                 if (s.Art.left(1) != art) continue;
+                if (!D::Lesbar(s.Nr) || !D::Lesbar(s.Bez)) {
+                    bilanz_.uebersprungen(
+                        n,
+                        QStringLiteral("Der Eintrag der Art %1 enthält Zeichen außerhalb des Zeichensatzes.")
+                            .arg(art));
+                    continue;
+                }
                 const QString nr = s.Nr.leftJustified(10, u' ', true);
                 QString schluessel = art + nr;
                 qint32 satz = 0, letzter = 0;
@@ -229,6 +282,10 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     lauf = Lauf::Unterbrochen;
                     break;
                 }
+                if (eingefuegt)
+                    bilanz_.neu();
+                else
+                    bilanz_.geaendert();
                 if (!kopf) {
                     D::Zeile(QStringLiteral("1"),
                              baum_.at(knoten.gruppe).text + QStringLiteral(": ") + knoten.text);
