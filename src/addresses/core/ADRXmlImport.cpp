@@ -174,7 +174,8 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
     const QString version = zk::xml::XmlText(root.attribute("Version"));
     if (attributes != 1 || !root.attribute("Version") ||
         (version != QLatin1String(kVersion3) && version != QLatin1String(kVersion4))) {
-        zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!"),
+        zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!") +
+                       QStringLiteral("\nDocument URL: ") + quelldatei,
                    zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QString::fromUtf8(kImportTitel));
         return log;
     }
