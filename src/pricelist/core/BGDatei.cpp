@@ -1,6 +1,9 @@
 #include "pricelist/core/BGDatei.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <QByteArrayView>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
@@ -11,6 +14,7 @@ namespace BGDateiDetail {
 
 const QByteArray kFormat = "0ARGE 2.00 ";
 const QByteArray kProdukt = "Zk2       ";
+constexpr int kDatenZeile = 137;  // the columns of a data line, to the end of its price date
 
 QString OhneEndBlanks(QString s) {
     while (s.endsWith(u' ')) s.chop(1);
@@ -73,6 +77,13 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
         in.fehler = QStringLiteral("Die Datei ist größer als 64 MB.");
         return in;
     }
+    // The OEM code page rarely forms UTF-8 sequences: a file that is valid
+    // UTF-8 beyond plain ASCII was written in the wrong character set.
+    const bool nurAscii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
+    if (!nurAscii && QByteArrayView(bytes).isValidUtf8()) {
+        in.fehler = QStringLiteral("Die Datei ist in UTF-8 geschrieben, nicht im OEM-Zeichensatz.");
+        return in;
+    }
     // The lines, checked as a whole first.
     QList<QByteArray> zeilen;
     qsizetype start = 0;
@@ -95,6 +106,16 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
                                 : QStringLiteral("Zeile %1: die Zeile enthält ein Steuerzeichen.").arg(nr);
                 return in;
             }
+        // The last line without its line end, shorter than a data line's
+        // columns: the file was cut inside it.
+        if (letzte && z.startsWith('1') && z.size() < D::kDatenZeile) {
+            in.fehler = QStringLiteral(
+                            "Zeile %1: die Zeile endet nach %2 von %3 Zeichen, die Datei ist abgeschnitten.")
+                            .arg(nr)
+                            .arg(z.size())
+                            .arg(D::kDatenZeile);
+            return in;
+        }
         zeilen.append(z);
         start = ende + 1;
     }

@@ -7,12 +7,14 @@
 
 #include <QFile>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "pricelist/core/BGDatei.h"
 #include "pricelist/core/RabattGruppen.h"
 #include "pricelist/core/Zk4BGImpLogik.h"
 #include "pricelist/core/tests/ImportTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace {
 
@@ -277,6 +279,37 @@ TEST_F(BGImport, RefusalsLeaveTheTargetAsItWas) {
         return einlesen(Datei({Zeile("1", "A", "ST", {1, 0, 0})})).ok;
     }));
     EXPECT_EQ(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")).size(), vorher.indexOf('|'));
+}
+
+// Damaged files from outside: one message that names the file, the list as
+// it was. A file cut inside its last line would give that article a price of
+// the digits left; a file in UTF-8 would give every umlaut as two other signs.
+TEST_F(BGImport, DamagedFilesAreRefusedWholeNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    PlTest::StandardListe(prefix());
+    const QByteArray vorher = ImportTest::Paar(prefix());
+    const QByteArray heil = Datei({Zeile("1", "Mauerm\x94rtel", "ST", {1250, 0, 0}),
+                                   Zeile("2", "XPS-D\x84mmplatte", "M2", {2250, 0, 0})});
+    QByteArray utf8 = heil;
+    utf8.replace("\x94", "\xC3\xB6").replace("\x84", "\xC3\xA4");
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        const char* grund;
+    } const faelle[] = {
+        {"cut inside the last price", heil.left(heil.size() - 2 - 10 - 28 - 28 - 4), "Zeile 3"},
+        {"UTF-8", utf8, "UTF-8"},
+        {"UTF-16", X::Utf16(zk::FromOem(heil)), "Zeile 1"},
+        {"huge line", Datei({Zeile("1", "A", "ST", {1, 0, 0}) + QByteArray(5000, 'x')}), "Zeile 2"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto e = einlesen(f.datei);
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.meldung.contains(QStringLiteral("PREISE.DAT"))) << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.contains(QString::fromUtf8(f.grund))) << e.meldung.toStdString();
+        EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
+    }
 }
 
 }  // namespace
