@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <initializer_list>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "base/core/AnsiCodec.h"
@@ -13,7 +12,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/DbKopfsatz.h"
+#include "base/storage/FremdeSatzdatei.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
@@ -150,29 +149,7 @@ SuchTabImportLogik::Wahl SuchTabImportLogik::QuelleWaehlen(const QString& pfad) 
 QString SuchTabImportLogik::Titel() { return zk::Txt(SuchTabImportLogikDetail::kTextTitel); }
 
 QString SuchTabImportLogik::QuellePruefen(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.exists()) return {};
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Die Datei kann nicht gelesen werden.");
-    const qint64 groesse = f.size();
-    const QByteArray kopf = f.read(SuchTabDatei::kSatzLaenge);
-    if (kopf.size() < SuchTabDatei::kSatzLaenge)
-        return QStringLiteral("Die Datei ist kürzer als ihr Kopfsatz.");
-    if (groesse % SuchTabDatei::kSatzLaenge != 0)
-        return QStringLiteral("Die Datei endet mitten im Satz %1.")
-            .arg(groesse / SuchTabDatei::kSatzLaenge + 1);
-    const qint64 saetze = groesse / SuchTabDatei::kSatzLaenge;
-    const std::optional<BIBModul01::DB_Kopfsatz> k = BIBModul01::DB_Kopfsatz::fromBytes(kopf);
-    if (!k || k->recordLength != SuchTabDatei::kSatzLaenge)
-        return QStringLiteral("Der Kopfsatz nennt nicht die Satzlänge %1.").arg(SuchTabDatei::kSatzLaenge);
-    if (k->firstRecord < 2 || k->firstRecord > saetze + 1)
-        return QStringLiteral("Der Kopfsatz nennt %1 als ersten Datensatz, die Datei hält %2 Sätze.")
-            .arg(k->firstRecord)
-            .arg(saetze);
-    if (k->lastRecord < k->firstRecord - 1 || k->lastRecord > saetze)
-        return QStringLiteral("Der Kopfsatz nennt %1 als letzten Satz, die Datei hält %2 Sätze.")
-            .arg(k->lastRecord)
-            .arg(saetze);
-    return {};
+    return zk::storage::SatzdateiPruefen(pfad, SuchTabDatei::kSatzLaenge);
 }
 
 SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine& pp, int modus) {
