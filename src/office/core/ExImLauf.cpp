@@ -265,11 +265,21 @@ bool Lauf::dateiPruefen() {
         meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
         return false;
     }
-    QString zeile, fehler;
+    QString zeile, fehler, kopf;
     for (;;) {
         const TextLeser::Ergebnis e = pruefer.naechste(zeile, fehler);
+        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() == 1) kopf = zeile;
+        // A last line without its line end and with fewer fields than the
+        // header: the file was cut inside it.
+        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() > 1 && pruefer.ohneZeilenende() &&
+            !zeile.isEmpty() &&
+            TrennerZaehlen(zeile, TrennerVon(kopf)) < TrennerZaehlen(kopf, TrennerVon(kopf))) {
+            fehler =
+                QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
+                    .arg(pruefer.zeilenNr());
+        }
         if (e == TextLeser::Ergebnis::Ende) return true;
-        if (e == TextLeser::Ergebnis::Fehler) {
+        if (e == TextLeser::Ergebnis::Fehler || !fehler.isEmpty()) {
             meldung(QStringLiteral("Die Datei \"") + s_.DateiName +
                     QStringLiteral("\" wird nicht eingelesen.\r\n") + fehler);
             return false;

@@ -41,6 +41,7 @@ TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
     QByteArray bytes = datei_->readLine(kMaxZeilenBytes + 3);
     gelesen_ += bytes.size();
     const bool ganz = bytes.endsWith('\n') || datei_->atEnd();
+    ohneEnde_ = !bytes.endsWith('\n');
     if (bytes.endsWith('\n')) bytes.chop(1);
     if (bytes.endsWith('\r')) bytes.chop(1);
     if (!ganz || bytes.size() > kMaxZeilenBytes) {

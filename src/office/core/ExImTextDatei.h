@@ -32,8 +32,9 @@ public:
     // The next line without its line end. Fehler for a line longer than
     // kMaxZeilenBytes or holding a NUL (`fehler` names the line).
     Ergebnis naechste(QString& zeile, QString& fehler);
-    qint64 zeilenNr() const { return zeilenNr_; }  // of the line read last, from 1
-    qint64 gelesen() const { return gelesen_; }    // bytes read so far
+    qint64 zeilenNr() const { return zeilenNr_; }      // of the line read last, from 1
+    bool ohneZeilenende() const { return ohneEnde_; }  // the line read last ended with the file
+    qint64 gelesen() const { return gelesen_; }        // bytes read so far
 
 private:
     bool beginnen(std::unique_ptr<QIODevice> geraet);
@@ -42,6 +43,7 @@ private:
     bool utf8_ = false;
     qint64 zeilenNr_ = 0;
     qint64 gelesen_ = 0;
+    bool ohneEnde_ = false;
 };
 
 // The separator of a file by its header.

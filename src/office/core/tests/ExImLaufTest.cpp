@@ -21,6 +21,7 @@
 #include "base/workbook/tests/OpenpyxlRead.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/ScriptedInteraction.h"
 
@@ -431,6 +432,47 @@ TEST_F(ExImLaufTest, DamagedWorkbookIsRefused) {
     EXPECT_EQ(antworten->shownMessages().size(), 1u);
     ASSERT_EQ(artikel().size(), 1);
     EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Eins"));
+}
+
+// Damaged text files and workbooks from outside: one message that names the
+// file, the price list as it was.
+TEST_F(ExImLaufTest, DamagedFilesAreRefusedWithOneMessageNamingThem) {
+    namespace X = zk::test::Damaged;
+    const QByteArray text = "Nr\tText\tLohn\r\nA1\tEins\t1\r\nA2\tZwei\t2\r\nA3\tDrei und noch mehr\t12,5\r\n";
+    zk::workbook::Workbook buch;
+    buch.sheets.push_back({});
+    buch.sheets[0].name = QStringLiteral("Tabelle1");
+    buch.sheets[0].rows = {{QStringLiteral("Nr"), QStringLiteral("Text")},
+                           {QStringLiteral("A1"), QStringLiteral("Eins")},
+                           {QStringLiteral("A2"), QString(2000, u'z')}};
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("heil.xlsx")), buch));
+    const QByteArray mappe = zk::test::ReadFile(path(QStringLiteral("heil.xlsx")));
+    struct Fall {
+        const char* name;
+        const char* datei;
+        QByteArray inhalt;
+    } const faelle[] = {
+        {"text cut inside its last line", "ein.txt", X::Abgeschnitten(text, 0.8)},
+        {"text in UTF-16", "ein.txt", X::Utf16(QString::fromLatin1(text))},
+        {"text with a huge line", "ein.txt", text + "A4\t" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n"},
+        {"workbook cut", "ein.xlsx", X::Abgeschnitten(mappe)},
+        {"workbook that is none", "ein.xlsx", text},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Alt"))});
+        zk::test::WriteFile(path(QString::fromLatin1(f.datei)), f.inhalt);
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QString::fromLatin1(f.datei));
+        ExImContrLogik s;
+        aufsetzen(s, 0, QString::fromLatin1(f.datei));
+        UebernahmeOptionen o = alleNeuenUndText();
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, false);
+        s.RunExchange(o);
+        EXPECT_EQ(antworten->shownMessages().size(), 1u);
+        ASSERT_EQ(artikel().size(), 1);
+        EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Alt"));
+    }
 }
 
 TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {
