@@ -11,11 +11,13 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
+#include "base/xml/XmlDocument.h"
 #include "deliverynotes/core/Datentraeger.h"
 #include "deliverynotes/core/DatentraegerFormat.h"
 #include "deliverynotes/core/Zk4LiefExpImpLogik.h"
 #include "deliverynotes/core/tests/LiefToRechTestSupport.h"
 #include "documents/core/DruckOptionen.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace DatentraegerTestDetail {
 
@@ -394,6 +396,45 @@ protected:
             .toString();
     }
 };
+
+// A damaged carrier from outside: one message that names the file, and the
+// project as it was.
+TEST_F(DatentraegerTest, DamagedCarriersAreRefusedWithOneMessageNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    volleNote(QStringLiteral("0001"));
+    markieren({"0001"});
+    ASSERT_TRUE(L::LieferscheineExportieren(grid, datei, ui()).gespeichert);
+    const QByteArray gut = zk::test::ReadFile(datei);
+    ASSERT_TRUE(gut.contains("<EAdr1>EAdr1</EAdr1>"));
+    nach(ziel);
+    QByteArray latin1 = gut;
+    latin1.replace("<EAdr1>EAdr1</EAdr1>", "<EAdr1>M\xfcller</EAdr1>");
+    QByteArray riesig = gut;
+    riesig.replace("<EAdr1>EAdr1</EAdr1>", "<EAdr1>" + QByteArray(zk::xml::kMaxXmlBytes, 'x') + "</EAdr1>");
+    QByteArray langesFeld = gut;
+    langesFeld.replace("<EAdr1>EAdr1</EAdr1>", "<EAdr1>" + QByteArray(100000, 'x') + "</EAdr1>");
+    const struct {
+        const char* name;
+        QByteArray datei;
+    } faelle[] = {
+        {"cut", X::Abgeschnitten(gut)},
+        {"wrong encoding", latin1},
+        {"huge file", riesig},
+        {"huge field", langesFeld},
+        {"entity bomb", X::EntityBomb("Lieferscheine")},
+        {"wrong version", QByteArray(gut).replace("Version=\"5.00\"", "Version=\"9.00\"")},
+    };
+    const QByteArray vorher = dateien();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(f.datei);
+        ui().expectMessage(QStringLiteral("traeger.xml"));
+        const L::TraegerImport i = L::LieferscheineImportieren(datei, true, ui());
+        ui().verifyAllUsed();
+        EXPECT_TRUE(i.eingelesen.isEmpty());
+        EXPECT_EQ(dateien(), vorher);
+    }
+}
 
 TEST_F(AnbotTraegerTest, QuotesTravelWithTextsNotesPositionsCalculationsAndPrintOptions) {
     vollesAnbot(QStringLiteral("A-1"));
