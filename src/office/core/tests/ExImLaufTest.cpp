@@ -304,10 +304,27 @@ TEST_F(ExImLaufTest, AddressFileWithAnEmptyLineIsTakenWhole) {
         ASSERT_EQ(antworten->shownMessages().size(), 1u);
         EXPECT_EQ(antworten->shownMessages().front().style & 0x70, zk::MsgStyle::vbInformation);
     }
+    // A name longer than the field is taken shortened, and the summary says so.
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")),
+                        "Kurz\tName\r\nK1\t" + QByteArray(308, 'n') + "\r\n");
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"), QString()};
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(
+            QStringLiteral("Zeile 2: Der Wert des Feldes \"%1\" wurde von 308 auf 40 Zeichen gekürzt.")
+                .arg(e.FeldNamen.at(4)));
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, false);
+        o.setFeld(4, true);
+        e.RunExchange(o);
+    }
     ADRV3Cls store;
     AdrTest::Opened o(store);
     ASSERT_TRUE(o.ok);
-    for (const char* k : {"K1", "K6", "K7", "K21"}) {
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K1")));
+    EXPECT_EQ(store.Nam1(), QString(40, u'n'));
+    for (const char* k : {"K6", "K7", "K21"}) {
         ASSERT_TRUE(AdrTest::Load(store, QString::fromLatin1(k))) << k;
         EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Firma ") + QString::fromLatin1(k).mid(1));
     }
@@ -438,7 +455,8 @@ TEST_F(ExImLaufTest, DamagedWorkbookIsRefused) {
 // file, the price list as it was.
 TEST_F(ExImLaufTest, DamagedFilesAreRefusedWithOneMessageNamingThem) {
     namespace X = zk::test::Damaged;
-    const QByteArray text = "Nr\tText\tLohn\r\nA1\tEins\t1\r\nA2\tZwei\t2\r\nA3\tDrei und noch mehr\t12,5\r\n";
+    const QByteArray text =
+        "Nr\tText\tLohn\r\nA1\tEins\t1\r\nA2\tZwei\t2\r\nA3\tDrei und noch mehr\t12,5\r\n";
     zk::workbook::Workbook buch;
     buch.sheets.push_back({});
     buch.sheets[0].name = QStringLiteral("Tabelle1");
