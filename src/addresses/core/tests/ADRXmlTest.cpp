@@ -295,6 +295,8 @@ TEST_F(Xml, DamagedFilesAreRefusedWithOneMessageNamingTheFile) {
         "<Adresse><Adressdaten><MATCH>K3</MATCH><Nam1>Dritte</Nam1></Adressdaten></Adresse></A>";
     QByteArray latin1 = heil;
     latin1.replace("Erste", "M\xfcller");  // declared UTF-8, written in a one-byte code page
+    QByteArray langesFeld = heil;
+    langesFeld.replace("Zweite", QByteArray(300 * 1024, 'x'));
     QByteArray riesig = heil;
     riesig.replace("Dritte", QByteArray(zk::xml::kMaxXmlBytes, 'x'));
     struct Fall {
@@ -303,7 +305,8 @@ TEST_F(Xml, DamagedFilesAreRefusedWithOneMessageNamingTheFile) {
     } const faelle[] = {
         {"truncated", X::Abgeschnitten(heil)},
         {"wrong encoding", latin1},
-        {"huge field", riesig},
+        {"huge field", langesFeld},
+        {"huge file", riesig},
         {"entity bomb", X::EntityBomb("A")},
         {"unknown version", QByteArray(heil).replace("4.00", "9.00")},
     };
