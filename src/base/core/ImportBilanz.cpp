@@ -37,8 +37,17 @@ QString ImportBilanz::Text() const {
                   QStringLiteral(" neu übernommen, %1 geändert, %2 übersprungen.")
                       .arg(geaendert_)
                       .arg(uebersprungen_);
-    if (gekuerzt_ > 0) zeilen << QStringLiteral("%1 Werte gekürzt.").arg(gekuerzt_);
-    if (verworfen_ > 0) zeilen << QStringLiteral("%1 Werte nicht übernommen.").arg(verworfen_);
+    if (belassen_ > 0)
+        zeilen << (belassen_ == 1
+                       ? QStringLiteral("1 vorhandener Datensatz blieb nach den Optionen unverändert.")
+                       : QStringLiteral("%1 vorhandene Datensätze blieben nach den Optionen unverändert.")
+                             .arg(belassen_));
+    if (gekuerzt_ > 0)
+        zeilen << (gekuerzt_ == 1 ? QStringLiteral("1 Wert gekürzt.")
+                                  : QStringLiteral("%1 Werte gekürzt.").arg(gekuerzt_));
+    if (verworfen_ > 0)
+        zeilen << (verworfen_ == 1 ? QStringLiteral("1 Wert nicht übernommen.")
+                                   : QStringLiteral("%1 Werte nicht übernommen.").arg(verworfen_));
     const int alle = uebersprungen_ + gekuerzt_ + verworfen_;
     const int gezeigt = int(std::min<qsizetype>(befunde_.size(), kTextBefunde));
     if (gezeigt > 0) zeilen << QString();

@@ -1,5 +1,6 @@
 // The summary of an import from a file from outside: how many records were
-// taken as new ones and how many changed, and everything that was not taken
+// taken as new ones, how many changed and how many the options left as they
+// were, and everything that was not taken
 // as it stood in the file: lines skipped (their number and why), values
 // shortened to the width of their field, values dropped. The import runs
 // fill it line by line; the end message shows its text.
@@ -26,6 +27,8 @@ public:
 
     void neu() { ++neu_; }
     void geaendert() { ++geaendert_; }
+    // A record the file holds that the options leave as it is stored.
+    void belassen() { ++belassen_; }
     void uebersprungen(qint64 zeile, const QString& grund);
     // The value of `feld` had `von` characters; the field holds `auf`.
     void gekuerzt(qint64 zeile, const QString& feld, qsizetype von, qsizetype auf);
@@ -35,6 +38,7 @@ public:
 
     int neuAnzahl() const { return neu_; }
     int geaendertAnzahl() const { return geaendert_; }
+    int belassenAnzahl() const { return belassen_; }
     int uebersprungenAnzahl() const { return uebersprungen_; }
     int gekuerztAnzahl() const { return gekuerzt_; }
     int verworfenAnzahl() const { return verworfen_; }
@@ -48,7 +52,7 @@ public:
 private:
     void befund(ImportBefund::Art art, qint64 zeile, const QString& text);
 
-    int neu_ = 0, geaendert_ = 0, uebersprungen_ = 0, gekuerzt_ = 0, verworfen_ = 0;
+    int neu_ = 0, geaendert_ = 0, belassen_ = 0, uebersprungen_ = 0, gekuerzt_ = 0, verworfen_ = 0;
     QList<ImportBefund> befunde_;
 };
 

@@ -197,7 +197,10 @@ bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
     // Material elements of a workbook: a ".#" key not on file is passed over.
     if (ausMappe && s_.ExImArt == 2 && !gefunden && key.contains(QStringLiteral(".#"))) return false;
     gefunden_ = gefunden;
-    if (!nehmen(gefunden)) return false;
+    if (!nehmen(gefunden)) {
+        if (gefunden) s_.Bilanz.belassen();
+        return false;
+    }
     o_.set(U::kVorhanden, gefunden);
     return true;
 }

@@ -226,7 +226,10 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     }
                     schluessel = neu;
                 }
-                if (!eingefuegt && !(Aktualisieren && gefunden)) continue;
+                if (!eingefuegt && !(Aktualisieren && gefunden)) {
+                    if (gefunden) bilanz_.belassen();
+                    continue;
+                }
 
                 const auto uebernehmen = [&s](QByteArray& puffer) {
                     GLTyp::PSTSatz e = GLTyp::PSTSatz::fromBytes(puffer);

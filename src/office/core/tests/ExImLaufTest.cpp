@@ -138,13 +138,19 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
     struct Fall {
         bool neue, unveraendert;
         QString textAlt,
-            textNeu;  // the stored article's text after the import; the new one's, "" when absent
+            textNeu;     // the stored article's text after the import; the new one's, "" when absent
+        QString bilanz;  // the summary's counts
     };
+    const QString belassen = QStringLiteral("\r\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
     const Fall faelle[] = {
-        {false, false, QStringLiteral("Geändert"), QString()},
-        {true, false, QStringLiteral("Geändert"), QStringLiteral("Neu")},
-        {true, true, QStringLiteral("Alt"), QStringLiteral("Neu")},
-        {false, true, QStringLiteral("Alt"), QString()},
+        {false, false, QStringLiteral("Geändert"), QString(),
+         QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.")},
+        {true, false, QStringLiteral("Geändert"), QStringLiteral("Neu"),
+         QStringLiteral("1 Datensatz neu übernommen, 1 geändert, 0 übersprungen.")},
+        {true, true, QStringLiteral("Alt"), QStringLiteral("Neu"),
+         QStringLiteral("1 Datensatz neu übernommen, 0 geändert, 0 übersprungen.") + belassen},
+        {false, true, QStringLiteral("Alt"), QString(),
+         QStringLiteral("0 Datensätze neu übernommen, 0 geändert, 0 übersprungen.") + belassen},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.neue).arg(f.unveraendert).toStdString());
@@ -153,7 +159,10 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
         o.set(UebernahmeOptionen::kNeueImportieren, f.neue);
         o.set(UebernahmeOptionen::kVorhandeneUnveraendert, f.unveraendert);
         o.setFeld(1, true);
-        textImport("Nr\tText\r\nA1\tGe\xE4ndert\r\nN1\tNeu\r\n", o, {zk::Txt(6150)});
+        const QStringList texte =
+            textImport("Nr\tText\r\nA1\tGe\xE4ndert\r\nN1\tNeu\r\n", o, {zk::Txt(6150)});
+        ASSERT_EQ(texte.size(), 1);
+        EXPECT_TRUE(texte[0].endsWith(f.bilanz)) << texte[0].toStdString();
         const QList<GLTyp::PLSatz> a = artikel();
         ASSERT_GE(a.size(), 1);
         EXPECT_EQ(a[0].ArtBez.trimmed(), f.textAlt);
