@@ -604,11 +604,10 @@ void Lauf::ausfuehren() {
         if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, symbol, s_.Titel);
     } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
         // A run stopped half-way: what was already stored is said.
-        MsgBox(
-            QStringLiteral(
-                "Der Import wurde abgebrochen. Die folgenden Datensätze sind bereits gespeichert.\r\n\r\n") +
-                s_.Bilanz.Text(),
-            MsgStyle::vbExclamation, s_.Titel);
+        MsgBox(QStringLiteral(
+                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\r\n\r\n") +
+                   s_.Bilanz.Text(),
+               MsgStyle::vbExclamation, s_.Titel);
     }
     s_.FinishExchange();
 }

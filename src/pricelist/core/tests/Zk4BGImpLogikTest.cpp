@@ -229,10 +229,17 @@ TEST_F(BGImport, OemLettersReachTheStoredArticle) {
     QList<QByteArray> zeilen;
     int nr = 0;
     for (const Fall& f : faelle) zeilen << Zeile(QByteArray::number(++nr), f.oem, "ST", {1, 0, 0});
+    // A description beyond 40 characters: its rest goes into the long text.
+    zeilen << Zeile("A", "Mauerm\x94rtel f\x81r Au\xE1\x65nw\x84nde, frostbest\x84ndig, \x99l", "ST",
+                    {1, 0, 0});
     ASSERT_TRUE(einlesen(Datei(zeilen)).ok);
     for (int i = 0; i < nr; ++i)
         EXPECT_EQ(satz(i + 2).ArtBez.trimmed(), QString::fromUtf8(faelle[i].text))
             << faelle[i].oem.toStdString();
+    const GLTyp::PLSatz lang = satz(nr + 2);
+    EXPECT_EQ(lang.ArtBez.trimmed(), QStringLiteral("Mauermörtel für Außenwände,"));
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("T"), lang.ArtNr, lang.PtrTx),
+              Zk4BGImpLogik::Langtext(QStringLiteral("frostbeständig, Öl")));
 }
 
 TEST_F(BGImport, NoAnswerKeepsTheTextNetPriceClearsTheGroupAndAShortDescriptionKeepsTheLongText) {
