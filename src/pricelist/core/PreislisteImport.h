@@ -96,8 +96,9 @@ GeprueftSatz SatzPruefen(QByteArray bytes, std::span<const GLTyp::FieldInfo> fel
 QString SatzFehler(const QString& datei, qint32 satzNr, const QString& grund);
 
 // A record file from elsewhere, opened read-only (mode 102): refused with a
-// message when it is missing, cannot be opened or is shorter than its header
-// says (its first missing record named).
+// message when it is missing, when its header does not fit its size (checked
+// before it is opened: zk::storage::SatzdateiPruefen), when it cannot be
+// opened or is shorter than its header says (its first missing record named).
 class Quelldatei {
 public:
     Quelldatei(const QString& pfad, qint16 satzLaenge);
