@@ -66,6 +66,8 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         // Folded as the keyed insert folds a key, so that the seek and the
         // insert agree.
         adr.Nr(storage::InsertionKeyText(wert));
+        if (adr.Nr().trimmed().size() < wert.trimmed().size())
+            Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), adr.Nr().trimmed().size());
         return;
     }
     if (!FeldUebernehmen(optionen, n)) return;

@@ -141,7 +141,8 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
             textNeu;     // the stored article's text after the import; the new one's, "" when absent
         QString bilanz;  // the summary's counts
     };
-    const QString belassen = QStringLiteral("\r\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
+    const QString belassen =
+        QStringLiteral("\r\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
     const Fall faelle[] = {
         {false, false, QStringLiteral("Geändert"), QString(),
          QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.")},
@@ -313,9 +314,10 @@ TEST_F(ExImLaufTest, AddressFileWithAnEmptyLineIsTakenWhole) {
         ASSERT_EQ(antworten->shownMessages().size(), 1u);
         EXPECT_EQ(antworten->shownMessages().front().style & 0x70, zk::MsgStyle::vbInformation);
     }
-    // A name longer than the field is taken shortened, and the summary says so.
+    // A name and a match code longer than their fields are taken shortened,
+    // and the summary says so.
     zk::test::WriteFile(path(QStringLiteral("ein.txt")),
-                        "Kurz\tName\r\nK1\t" + QByteArray(308, 'n') + "\r\n");
+                        "Kurz\tName\r\nK1\t" + QByteArray(308, 'n') + "\r\nLANGERKURZNAME\tLang\r\n");
     e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
                        e.FeldNamen.at(4) + QStringLiteral(" <==> Name"), QString()};
     {
@@ -325,8 +327,14 @@ TEST_F(ExImLaufTest, AddressFileWithAnEmptyLineIsTakenWhole) {
                 .arg(e.FeldNamen.at(4)));
         UebernahmeOptionen o;
         o.set(UebernahmeOptionen::kVorhandeneUnveraendert, false);
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
         o.setFeld(4, true);
         e.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        EXPECT_TRUE(antworten->shownMessages().front().text.contains(
+            QStringLiteral("Zeile 3: Der Wert des Feldes \"%1\" wurde von 14 auf 10 Zeichen gekürzt.")
+                .arg(e.FeldNamen.at(0))))
+            << antworten->shownMessages().front().text.toStdString();
     }
     ADRV3Cls store;
     AdrTest::Opened o(store);
