@@ -569,6 +569,34 @@ TEST_F(AnbotTraegerTest, BadQuoteCarriersAreRefusedWhole) {
     EXPECT_EQ(L::AnboteImportieren(datei, true, ui()).eingelesen, QStringList{"C-1"});
 }
 
+// A damaged quote carrier: one message that names the file, the project as it was.
+TEST_F(AnbotTraegerTest, DamagedQuoteCarriersAreRefusedWithOneMessageNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    const QByteArray heil =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Anbote Version=\"5.00\"><Anbot><Nr>C-1</Nr>"
+        "<Stat>2</Stat></Anbot></Anbote>";
+    const struct {
+        const char* name;
+        QByteArray datei;
+    } faelle[] = {
+        {"cut", X::Abgeschnitten(heil)},
+        {"wrong encoding", QByteArray(heil).replace("C-1", "C-\xe4")},
+        {"huge field",
+         QByteArray(heil).replace("C-1</Nr>", "C-1</Nr><Tit>" + QByteArray(100000, 'x') + "</Tit>")},
+        {"entity bomb", X::EntityBomb("Anbote")},
+        {"wrong version", QByteArray(heil).replace("5.00", "4.00")},
+    };
+    const QByteArray vorher = dateien();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(f.datei);
+        ui().expectMessage(QStringLiteral("traeger.xml"));
+        EXPECT_TRUE(L::AnboteImportieren(datei, true, ui()).eingelesen.isEmpty());
+        ui().verifyAllUsed();
+        EXPECT_EQ(dateien(), vorher);
+    }
+}
+
 TEST_F(DatentraegerTest, TheDialogAsksForTheFileAndForwardsTheExport) {
     note(QStringLiteral("0001"), QStringLiteral("HUBER"), 15000, {});
     markieren({"0001"});
