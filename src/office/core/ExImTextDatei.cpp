@@ -52,6 +52,7 @@ TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
         fehler = Txt(6147).replace(QStringLiteral("%1"), QString::number(zeilenNr_));
         return Ergebnis::Fehler;
     }
+    roh_ = bytes;
     zeile = utf8_ ? QString::fromUtf8(bytes) : FromAnsi(bytes);
     return Ergebnis::Zeile;
 }

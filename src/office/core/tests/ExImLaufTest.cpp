@@ -172,6 +172,23 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
     }
 }
 
+// A file in Windows-1252, with the UTF-8 mark, and in UTF-8 without it: the
+// same letters reach the articles.
+TEST_F(ExImLaufTest, UmlautsArriveInEveryEncodingTheExchangeTakes) {
+    const QString text = QStringLiteral("Mauermörtel für Außenwände, Öl");
+    const QByteArray zeilen = "Nr\tText\r\nA1\t";
+    const QByteArray faelle[] = {zeilen + zk::ToAnsi(text), "\xEF\xBB\xBF" + zeilen + text.toUtf8(),
+                                 zeilen + text.toUtf8()};
+    for (const QByteArray& inhalt : faelle) {
+        SCOPED_TRACE(inhalt.left(3).toHex().toStdString());
+        preisliste({});
+        textImport(inhalt + "\r\n", alleNeuenUndText(), {zk::Txt(6150)});
+        const QList<GLTyp::PLSatz> a = artikel();
+        ASSERT_EQ(a.size(), 1);
+        EXPECT_EQ(a[0].ArtBez.trimmed(), text);
+    }
+}
+
 TEST_F(ExImLaufTest, SemicolonFileWithQuotesAndPaddedHeader) {
     preisliste({});
     // The header names carry blanks and the values quotes as office suites write them.
