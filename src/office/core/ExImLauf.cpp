@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -124,8 +123,7 @@ private:
     ExImContrLogik& s_;
     UebernahmeOptionen& o_;
     QString ordner_, name_, ext_;
-    qint64 zeile_ = 0;            // the line of the file in progress, from 1
-    bool utf8OhneMarke_ = false;  // the text file is UTF-8 without its byte-order mark
+    qint64 zeile_ = 0;  // the line of the file in progress, from 1
     bool gefunden_ = false;
 };
 
@@ -271,17 +269,8 @@ bool Lauf::dateiPruefen() {
         return false;
     }
     QString zeile, fehler, kopf;
-    // Without the byte-order mark: UTF-8 when every line is valid UTF-8 and
-    // one holds more than plain ASCII (Windows-1252 text hardly ever is).
-    bool gueltigesUtf8 = !pruefer.utf8(), nichtAscii = false;
     for (;;) {
         const TextLeser::Ergebnis e = pruefer.naechste(zeile, fehler);
-        if (e == TextLeser::Ergebnis::Zeile && gueltigesUtf8) {
-            const QByteArray& roh = pruefer.roh();
-            gueltigesUtf8 = QByteArrayView(roh).isValidUtf8();
-            nichtAscii =
-                nichtAscii || std::any_of(roh.cbegin(), roh.cend(), [](char c) { return (c & 0x80) != 0; });
-        }
         if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() == 1) kopf = zeile;
         // A last line without its line end and with fewer fields than the
         // header: the file was cut inside it.
@@ -292,10 +281,7 @@ bool Lauf::dateiPruefen() {
                 QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
                     .arg(pruefer.zeilenNr());
         }
-        if (e == TextLeser::Ergebnis::Ende) {
-            utf8OhneMarke_ = gueltigesUtf8 && nichtAscii;
-            return true;
-        }
+        if (e == TextLeser::Ergebnis::Ende) return true;
         if (e == TextLeser::Ergebnis::Fehler || !fehler.isEmpty()) {
             meldung(QStringLiteral("Die Datei \"") + s_.DateiName +
                     QStringLiteral("\" wird nicht eingelesen.\r\n") + fehler);
@@ -316,7 +302,6 @@ void Lauf::textImport() {
         s_.Abbruch = true;
         return;
     }
-    if (utf8OhneMarke_) leser.alsUtf8();
     Progress& fortschritt = Progress::current();
     const qint64 laenge = QFile(s_.DateiName).size();
     fortschritt.StatusBar_Handler(StatusAction::StartProgress, 1,

@@ -2,9 +2,8 @@
 // cut at the separator, values and lines written for an export.
 //
 // A file is Windows-1252 with CR LF; a file that begins with the UTF-8
-// byte-order mark is read as UTF-8 (and one without it whose every line is
-// valid UTF-8 beyond plain ASCII, when the reader is told so), and a line
-// may also end in LF alone.
+// byte-order mark is read as UTF-8, and so is one without it that is valid
+// UTF-8 beyond plain ASCII throughout; a line may also end in LF alone.
 // The header's separator is the Tab, or ";" when it has no Tab but a ";".
 // With ";" a field that starts with a double quote is quoted: "" inside is
 // one quote and a ";" inside stays in the field.
@@ -31,16 +30,13 @@ public:
     bool oeffnen(const QString& pfad);
     // Reads the lines of `bytes` as those of a file.
     void oeffnen(const QByteArray& bytes);
-    // Reads the lines as UTF-8 from here on (a file without the byte-order
-    // mark that its check found to be UTF-8).
-    void alsUtf8() { utf8_ = true; }
+    // Whether the lines are read as UTF-8.
     bool utf8() const { return utf8_; }
     // The next line without its line end. Fehler for a line longer than
     // kMaxZeilenBytes or holding a NUL (`fehler` names the line).
     Ergebnis naechste(QString& zeile, QString& fehler);
     qint64 zeilenNr() const { return zeilenNr_; }      // of the line read last, from 1
     bool ohneZeilenende() const { return ohneEnde_; }  // the line read last ended with the file
-    const QByteArray& roh() const { return roh_; }     // the bytes of the line read last
     qint64 gelesen() const { return gelesen_; }        // bytes read so far
 
 private:
@@ -51,7 +47,6 @@ private:
     qint64 zeilenNr_ = 0;
     qint64 gelesen_ = 0;
     bool ohneEnde_ = false;
-    QByteArray roh_;
 };
 
 // The separator of a file by its header.
