@@ -130,9 +130,9 @@ public:
     // carrier data of `ph` above them, and shows it in the viewer. Returns
     // the number of errors of both lists, counted before anything is
     // printed, whatever becomes of the printout; above 0 it is also
-    // reported. `Action` 1 or 0 chooses the second head text.
+    // reported, naming `datei` when given. `Action` 1 or 0 chooses the second head text.
     qint32 PrintValidationResults(const std::shared_ptr<AbfComValidationResults>& ValidationResults,
-                                  const AbfComPhase* ph, qint32 Action);
+                                  const AbfComPhase* ph, qint32 Action, const QString& datei = {});
     // The print component of that printout; a new print engine when unset.
     std::function<std::unique_ptr<zk::print::PrintEngine>()> validationDruck;
 

@@ -213,8 +213,8 @@ bool LVImportLauf::phaseLaden() {
         const AbfComStatus s = obj.OnlvLoad(*e_.AbfComPhase_, datei_, ergebnis);
         e_.AbfComValidationResults_ = ergebnis;
         if (!s.ok()) throw ImportFehler{{}, StatusText(s)};
-        if (!GetPhaseA2063Version(plv_.kanal, *e_.AbfComPhase_))
-            throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
+        // The carrier's A 2063 version goes into the bill once the carrier
+        // has passed its checks (ausfuehren), not before.
     }
     e_.AbfComPhase_->Abschliessen();
     return true;
@@ -265,6 +265,8 @@ bool LVImportLauf::ausfuehren() {
             BIBModul01::Trace(kModul, QStringLiteral("LVImport = False"), kDetail);
             return false;
         }
+        if (!zusatzLV_ && !direkt_ && !GetPhaseA2063Version(plv_.kanal, *e_.AbfComPhase_))
+            throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
         if (zusatzLV_) importListeStarten();
         if (direkt_) {
             fortschritt_.Start(Txt(49020), 20);

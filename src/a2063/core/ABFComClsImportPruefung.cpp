@@ -170,7 +170,7 @@ bool LVImportLauf::pruefen() {
             QStringLiteral("Es handelt sich um ein Zusatzauftrags-LVs.Diese können nicht direkt importiert "
                            "werden! Verwenden Sie den Menüpunkt 'A 2063 Zusatzleistungsverzeichnis "
                            "einlesen'"));
-    const qint32 fehler = e_.PrintValidationResults(ergebnis, &phase, 0);
+    const qint32 fehler = e_.PrintValidationResults(ergebnis, &phase, 0, datei_);
     bool ok = fehler == 0;
     if (!ok && direkt_) {
         ok = true;

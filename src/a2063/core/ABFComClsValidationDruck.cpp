@@ -214,7 +214,7 @@ std::vector<std::pair<QString, QString>> Platzhalter(const QString& titel, qint3
 }  // namespace ABFComClsValidationDruckDetail
 
 qint32 ABFComCls::PrintValidationResults(const std::shared_ptr<AbfComValidationResults>& ValidationResults,
-                                         const AbfComPhase* ph, qint32 Action) {
+                                         const AbfComPhase* ph, qint32 Action, const QString& datei) {
     using namespace ABFComClsValidationDruckDetail;
     BIBModul01::Trace(kModul, QStringLiteral("PrintValidationResults"), kDetail);
     qint32 fehler = 0;
@@ -253,7 +253,9 @@ qint32 ABFComCls::PrintValidationResults(const std::shared_ptr<AbfComValidationR
                                QString::fromUtf8(e.what()), 2);
         }
     }
-    if (fehler > 0) zk::MsgBox(Txt(46860), MsgStyle::vbCritical, Txt(1110));
+    if (fehler > 0)
+        zk::MsgBox(datei.isEmpty() ? Txt(46860) : Txt(46860) + QStringLiteral("\r\n") + datei,
+                   MsgStyle::vbCritical, Txt(1110));
     BIBModul01::Trace(kModul, QStringLiteral("~PrintValidationResults"), kDetail);
     return fehler;
 }

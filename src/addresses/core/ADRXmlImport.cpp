@@ -132,6 +132,27 @@ bool SchreibenGeprueft(ADRV3Cls& store, qint32& satzNr, const GLTyp::ADRSatz& sa
     return done == zk::storage::CheckedChange::Written;
 }
 
+// No field or note of an address holds more: a longer text is no address
+// data (the limit is far above the longest note the register keeps).
+constexpr size_t kMaxElementText = 256 * 1024;
+
+// The first element whose text is longer than kMaxElementText; null when none is.
+pugi::xml_node UebergrossesElement(const pugi::xml_node& wurzel) {
+    for (pugi::xml_node n = wurzel.first_child(); n;) {
+        if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) &&
+            std::strlen(n.value()) > kMaxElementText)
+            return n.parent();
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling() && n != wurzel) n = n.parent();
+        if (!n || n == wurzel) break;
+        n = n.next_sibling();
+    }
+    return {};
+}
+
 }  // namespace ADRXmlImportDetail
 
 namespace ADRXml {
@@ -174,7 +195,17 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
     const QString version = zk::xml::XmlText(root.attribute("Version"));
     if (attributes != 1 || !root.attribute("Version") ||
         (version != QLatin1String(kVersion3) && version != QLatin1String(kVersion4))) {
-        zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!"),
+        zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!") +
+                       QStringLiteral("\nDocument URL: ") + quelldatei,
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QString::fromUtf8(kImportTitel));
+        return log;
+    }
+    if (const pugi::xml_node zuGross = D::UebergrossesElement(root)) {
+        zk::MsgBox(QStringLiteral("Üngültige XML-Datei - der Import kann nicht durchgeführt werden!") +
+                       QStringLiteral("\nDas Element <%1> hält mehr als %2 Zeichen.")
+                           .arg(QString::fromUtf8(zuGross.name()))
+                           .arg(D::kMaxElementText) +
+                       QStringLiteral("\nDocument URL: ") + quelldatei,
                    zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QString::fromUtf8(kImportTitel));
         return log;
     }

@@ -1,5 +1,6 @@
 #include "base/groupware/ContentLines.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 
 namespace ContentLinesDetail {
@@ -89,6 +90,12 @@ QString WithoutBreaks(QString v) {
 // The character sets contact files name: UTF-8 unless a Western one is
 // named (any other name is read as UTF-8, so a file cannot make the reader
 // load converters at will).
+bool IstWestlich(const QString& charset) {
+    const QString c = charset.trimmed().toUpper();
+    return c == u"ISO-8859-1" || c == u"LATIN1" || c == u"US-ASCII" || c == u"WINDOWS-1252" ||
+           c == u"CP1252" || c == u"ISO-8859-15";
+}
+
 QString DecodeText(const QByteArray& bytes, const QString& charset) {
     const QString c = charset.trimmed().toUpper();
     if (c == u"ISO-8859-1" || c == u"LATIN1" || c == u"US-ASCII")
@@ -100,8 +107,9 @@ QString DecodeText(const QByteArray& bytes, const QString& charset) {
     return QString::fromUtf8(bytes);
 }
 
-// One logical line into a property; false when it has no ":" or a bad name.
-bool ParseLine(const QByteArray& line, Property& p) {
+// One logical line into a property; false when it has no ":" or a bad name,
+// or (`keinUtf8` set) when its value is not in the character set it claims.
+bool ParseLine(const QByteArray& line, Property& p, bool* keinUtf8 = nullptr) {
     const qsizetype colon = ValueColon(line);
     if (colon < 0) return false;
     const QList<QByteArray> head = SplitOutsideQuotes(line.left(colon), ';');
@@ -130,10 +138,14 @@ bool ParseLine(const QByteArray& line, Property& p) {
         p.params.append(prm);
     }
     const QByteArray raw = line.mid(colon + 1);
-    if (qp)
-        p.value = EscapeBreaks(DecodeText(DecodeQuotedPrintable(raw), charset));
-    else
-        p.value = DecodeText(raw, charset);
+    const QByteArray bytes = qp ? DecodeQuotedPrintable(raw) : raw;
+    // Without a Western character set named the value is UTF-8: bytes that
+    // are not come from a file written in another code page.
+    if (!IstWestlich(charset) && !QByteArrayView(bytes).isValidUtf8()) {
+        if (keinUtf8) *keinUtf8 = true;
+        return false;
+    }
+    p.value = qp ? EscapeBreaks(DecodeText(bytes, charset)) : DecodeText(bytes, charset);
     return true;
 }
 
@@ -329,8 +341,10 @@ ReadResult Parse(const QByteArray& bytes, const QString& wanted, const ReadLimit
     const auto take = [&](const QByteArray& line) -> bool {
         if (line.trimmed().isEmpty()) return true;
         Property p;
-        if (!D::ParseLine(line, p)) {
-            fail(ReadError::Malformed, QStringLiteral("line %1 is no property").arg(lineNo));
+        bool keinUtf8 = false;
+        if (!D::ParseLine(line, p, &keinUtf8)) {
+            fail(ReadError::Malformed, keinUtf8 ? QStringLiteral("line %1 is not valid UTF-8").arg(lineNo)
+                                                : QStringLiteral("line %1 is no property").arg(lineNo));
             return false;
         }
         if (p.name == u"BEGIN") {

@@ -1,5 +1,7 @@
 #include "deliverynotes/core/DatentraegerLauf.h"
 
+#include <QFileInfo>
+
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
@@ -81,8 +83,9 @@ TraegerImport TraegerEinlesen(const QString& datei, bool ueberschreiben, zk::Int
     if (!BIBModul01::XMLLaden(doc, datei)) return ergebnis;
     const std::optional<pugi::xml_node> root = VersionPruefen(doc, e.art);
     if (!root) {
-        fragen.messageBox({QStringLiteral("Die zu importierende Datei hat eine falsche Version.\r\nDer "
-                                          "Importiervorgang wird abgebrochen!"),
+        fragen.messageBox({QStringLiteral("Die zu importierende Datei ´") + QFileInfo(datei).fileName() +
+                               QStringLiteral("´ hat eine falsche Version.\r\nDer "
+                                              "Importiervorgang wird abgebrochen!"),
                            QStringLiteral("Versionsfehler"), zk::MsgStyle::vbInformation});
         return ergebnis;
     }

@@ -116,6 +116,8 @@ const std::vector<Regel>& AnbotZeile() {
     return r;
 }
 
+constexpr qsizetype kMaxFeldZeichen = 255;
+
 QString Name(const pugi::xml_node& n) { return QString::fromUtf8(n.name()); }
 
 class Pruefer {
@@ -159,7 +161,9 @@ public:
     bool Wert(const pugi::xml_node& c, const Regel& r, const QString& pfad) {
         const QString text = zk::xml::XmlText(c);
         switch (r.art) {
-            case Art::Text: return true;
+            // No plain field of a header or line is wider than this: a longer
+            // value is no value this program wrote.
+            case Art::Text: return text.size() <= kMaxFeldZeichen ? true : Fehler(pfad, 99021);
             case Art::Zahl: return ZahlLesen(text) ? true : Fehler(pfad, 99018);
             case Art::Ganzzahl: return GanzzahlLesen(text) ? true : Fehler(pfad, 99018);
             case Art::Datum: return text.trimmed().isEmpty() || DatumLesen(text) ? true : Fehler(pfad, 99019);

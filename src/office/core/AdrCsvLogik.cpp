@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "base/core/AnsiCodec.h"
@@ -16,6 +15,7 @@
 #include "base/workbook/Workbook.h"
 #include "office/core/AdrCsvText.h"
 #include "office/core/ExImFeldTabelle.h"
+#include "office/core/ExImTextDatei.h"
 #include "office/core/ExcelMappe.h"
 #include "ui/core/MessageBoxParams.h"
 
@@ -27,7 +27,6 @@ const QString kAbschnitt = QStringLiteral("Feldzuordnung");
 const QString kTyp = QStringLiteral("Typ");
 const QString kZeile = QStringLiteral("Feldzuordnungen Nr ");
 constexpr int kKopfSpalten = 256;
-constexpr qint64 kKopfBytes = 1024 * 1024;  // the first line of a text file read at most
 
 QVariantList Liste(const std::vector<QVariant>& werte) { return {werte.begin(), werte.end()}; }
 
@@ -91,12 +90,12 @@ QString AdrCsvLogik::KopfLesen() {
         }
         return {};
     }
-    // A text file that cannot be read gives no columns.
-    QFile datei(DateiName);
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    QByteArray zeile = datei.readLine(AdrCsvLogikDetail::kKopfBytes);
-    while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
-    KopfZeile = FromAnsi(zeile);
+    // A text file that cannot be read gives no columns. Its header is read
+    // as the run reads it: the byte-order mark skipped, in the file's encoding.
+    TextLeser leser;
+    if (!leser.oeffnen(DateiName)) return {};
+    QString kopf, fehler;
+    if (leser.naechste(kopf, fehler) == TextLeser::Ergebnis::Zeile) KopfZeile = kopf;
     return {};
 }
 

@@ -66,11 +66,16 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         // Folded as the keyed insert folds a key, so that the seek and the
         // insert agree.
         adr.Nr(storage::InsertionKeyText(wert));
+        if (adr.Nr().trimmed().size() < wert.trimmed().size())
+            Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), adr.Nr().trimmed().size());
         return;
     }
     if (!FeldUebernehmen(optionen, n)) return;
     if (const D::TextFeld* f = D::TextFeldAn(n)) {
         (adr.*(f->setzen))(wert);
+        const QString gespeichert = (adr.*(f->lesen))().trimmed();
+        if (gespeichert.size() < wert.trimmed().size())
+            Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), gespeichert.size());
     } else if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) {
         (void)adr.apNam2(n - D::kErsterAnsp + 1, wert);
     } else if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {

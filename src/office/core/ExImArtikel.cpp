@@ -81,8 +81,13 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
     const int n = static_cast<int>(FeldNamen.indexOf(feld));
     if (n < 0) return true;
     GLTyp::PLSatz& s = ArtikelSatz;
+    // A text cut to its field's width, noted in the summary.
+    const auto text = [&](int breite) {
+        if (wert.trimmed().size() > breite) Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), breite);
+        return D::AufBreite(wert, breite);
+    };
     if (n == D::kNummer) {
-        s.ArtNr = D::AufBreite(wert, 14);
+        s.ArtNr = text(14);
         return true;
     }
     if (!FeldUebernehmen(optionen, n)) return true;
@@ -90,19 +95,28 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
         FeldFehler = Txt(6142).replace(QStringLiteral("%1"), feld).replace(QStringLiteral("%2"), wert);
         return false;
     };
+    // A number that is none: 0, noted in the summary unless the cell was empty.
+    const auto zahl = [&] {
+        const std::optional<double> z = D::Zahl(wert);
+        if (!z && !wert.trimmed().isEmpty())
+            Bilanz.verworfen(ImportZeile, feld, wert, QStringLiteral("das Feld hält 0"));
+        return z.value_or(0.0);
+    };
     if (double* preis = D::Preis(s, n)) {
-        *preis = D::Zahl(NumericOrZero(wert)).value_or(0.0);
+        *preis = zahl();
     } else if (qint16* ganz = D::Ganzzahl(s, n)) {
-        const double gerundet = std::nearbyint(D::Zahl(NumericOrZero(wert)).value_or(0.0));
+        const double gerundet = std::nearbyint(zahl());
         if (gerundet < -32768.0 || gerundet > 32767.0) return fehler();
         *ganz = static_cast<qint16>(gerundet);
     } else if (n == D::kText) {
-        s.ArtBez = D::AufBreite(wert, 40);
+        s.ArtBez = text(40);
     } else if (n == D::kEinheit) {
-        s.EH = D::AufBreite(wert, 4);
+        s.EH = text(4);
     } else if (n == D::kDatum) {
         const int tag = EDate2Num(wert);
         if (tag == kNotADate) {
+            if (!wert.trimmed().isEmpty())
+                Bilanz.verworfen(ImportZeile, feld, wert, QStringLiteral("das Feld hält das heutige Datum"));
             s.Datum = static_cast<qint16>(Date2Num());
         } else {
             if (tag <= -32768 || tag > 32767) return fehler();

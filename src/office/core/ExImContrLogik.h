@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/ImportBilanz.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
@@ -211,6 +212,11 @@ public:
     // in Protokoll. False when a write failed.
     [[nodiscard]] bool SaveRecord();
     QStringList Protokoll;
+    // The summary of the last import: records taken and changed, lines
+    // skipped, values shortened or dropped by the record routines (each
+    // finding under ImportZeile, the line or row in progress).
+    zk::ImportBilanz Bilanz;
+    qint64 ImportZeile = 0;
 
     // Whether the current record of an export is written: an address when
     // its match code is among AdrAuswahl, a record of another kind when every

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/WholeFileDevice.h"
@@ -110,6 +111,7 @@ private:
     bool zeileEntscheiden(const QString& schluessel, bool ausMappe);
     void zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte);
     void bibliothekOeffnen();
+    bool dateiPruefen();
     void textImport();
     void mappenImport();
     void exportieren(bool mappe);
@@ -195,7 +197,10 @@ bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
     // Material elements of a workbook: a ".#" key not on file is passed over.
     if (ausMappe && s_.ExImArt == 2 && !gefunden && key.contains(QStringLiteral(".#"))) return false;
     gefunden_ = gefunden;
-    if (!nehmen(gefunden)) return false;
+    if (!nehmen(gefunden)) {
+        if (gefunden) s_.Bilanz.belassen();
+        return false;
+    }
     o_.set(U::kVorhanden, gefunden);
     return true;
 }
@@ -220,35 +225,77 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
             s_.AdrBranchenLesen();
         }
     }
+    // What the record routines note of this line counts only when it is taken.
+    const zk::ImportBilanz vorher = s_.Bilanz;
     for (const auto& [feld, text] : werte) {
         QString wert = text;
         QVariant leer;
         if (!s_.TransferRecord(0, feld, o_, wert, leer)) {
-            if (s_.ExImArt != kArtAdressen && s_.ExImArt != kArtArtikel) {
-                // A further kind: the line is logged and left out, the run goes on.
-                s_.Protokoll << Txt(28720)
-                                    .replace(QStringLiteral("%1"), QString::number(zeile_))
-                                    .replace(QStringLiteral("%2"), s_.FeldFehler);
-                BIBModul01::Trace1(QStringLiteral("ExImContrFrm"), QStringLiteral("line left out: {1}"),
-                                   s_.FeldFehler, 2);
-                return;
-            }
-            meldung(Txt(6151)
-                        .replace(QStringLiteral("%1"), QString::number(zeile_))
-                        .replace(QStringLiteral("%2"), s_.FeldFehler));
-            s_.Abbruch = true;
+            // A value the record cannot hold: the line is left out, the run goes on.
+            s_.Protokoll << Txt(28720)
+                                .replace(QStringLiteral("%1"), QString::number(zeile_))
+                                .replace(QStringLiteral("%2"), s_.FeldFehler);
+            BIBModul01::Trace1(QStringLiteral("ExImContrFrm"), QStringLiteral("line left out: {1}"),
+                               s_.FeldFehler, 2);
+            s_.Bilanz = vorher;
+            s_.Bilanz.uebersprungen(zeile_, s_.FeldFehler);
             return;
         }
     }
     if (s_.Abbruch) return;
+    const qsizetype notiert = s_.Protokoll.size();
     if (!s_.SaveRecord()) {
         meldung(Txt(6144).replace(QStringLiteral("%1"), werte.empty() ? QString() : werte.front().second));
         s_.Abbruch = true;
+        return;
+    }
+    if (s_.Protokoll.size() > notiert) {
+        // Another desk took the key meanwhile: nothing of the line was written.
+        s_.Bilanz = vorher;
+        s_.Bilanz.uebersprungen(zeile_, s_.Protokoll.last());
+    } else if (gefunden && s_.ExImArt != 400) {
+        s_.Bilanz.geaendert();
+    } else {
+        s_.Bilanz.neu();
+    }
+}
+
+bool Lauf::dateiPruefen() {
+    // The whole file is read once before anything is written: a line that
+    // cannot be read refuses the import and names the file and the line.
+    TextLeser pruefer;
+    if (!pruefer.oeffnen(s_.DateiName)) {
+        meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
+        return false;
+    }
+    QString zeile, fehler, kopf;
+    for (;;) {
+        const TextLeser::Ergebnis e = pruefer.naechste(zeile, fehler);
+        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() == 1) kopf = zeile;
+        // A last line without its line end and with fewer fields than the
+        // header: the file was cut inside it.
+        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() > 1 && pruefer.ohneZeilenende() &&
+            !zeile.isEmpty() &&
+            TrennerZaehlen(zeile, TrennerVon(kopf)) < TrennerZaehlen(kopf, TrennerVon(kopf))) {
+            fehler =
+                QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
+                    .arg(pruefer.zeilenNr());
+        }
+        if (e == TextLeser::Ergebnis::Ende) return true;
+        if (e == TextLeser::Ergebnis::Fehler || !fehler.isEmpty()) {
+            meldung(QStringLiteral("Die Datei \"") + s_.DateiName +
+                    QStringLiteral("\" wird nicht eingelesen.\r\n") + fehler);
+            return false;
+        }
     }
 }
 
 void Lauf::textImport() {
     using U = UebernahmeOptionen;
+    if (!dateiPruefen()) {
+        s_.Abbruch = true;
+        return;
+    }
     TextLeser leser;
     if (!leser.oeffnen(s_.DateiName)) {
         meldung(Txt(6149).replace(QStringLiteral("%1"), s_.DateiName));
@@ -292,10 +339,14 @@ void Lauf::textImport() {
         zeichen += zeile.size();
         fortschritt.StatusBar_Handler(StatusAction::Step,
                                       static_cast<int>(std::min<qint64>(zeichen, INT_MAX)), 0, QString());
+        if (zeile.trimmed().isEmpty()) continue;  // an empty line holds no record
+        s_.ImportZeile = zeile_;
         if (TrennerZaehlen(zeile, trenner) != anzahl) {
-            meldung(Txt(6140).replace(QStringLiteral("%1"), QString::number(zeile_)));
-            s_.Abbruch = true;
-            break;
+            s_.Bilanz.uebersprungen(
+                zeile_,
+                QStringLiteral("Die Anzahl der Trennzeichen stimmt nicht mit der Kopfzeile überein."));
+            nachrichten();
+            continue;
         }
         const QStringList felder = FelderTeilen(zeile, trenner);
         std::vector<std::pair<QString, QString>> werte;
@@ -337,6 +388,7 @@ void Lauf::mappenImport() {
         const qint32 preisSpalte = s_.ExImArt == 200 ? PreisblattSpalte(*mappe) : 0;
         for (qint32 j = 2; !s_.Abbruch && j <= workbook::kMaxRows; ++j) {
             zeile_ = j;
+            s_.ImportZeile = j;
             QString key = modExpImp::ExcelGetValue(*mappe, j, keySpalte + 1, ExImLaufDetail::kModus);
             if (key.isEmpty() && preisSpalte > 0) {
                 if (!PreisblattZeile(s_, *mappe, j, preisSpalte)) {
@@ -518,6 +570,8 @@ void Lauf::bibliothekOeffnen() {
 }
 
 void Lauf::ausfuehren() {
+    s_.Bilanz = {};
+    s_.ImportZeile = 0;
     if (!s_.PrepareExchange()) return;
     if (s_.VonSatz == -1 && s_.BisSatz == -1) return;
     s_.ZusatzZeilen = false;
@@ -536,6 +590,7 @@ void Lauf::ausfuehren() {
         textImport();
     }
     Progress::current().StatusBar_Handler(StatusAction::EndProgress, 0, 0, QString());
+    const bool einfuhr = s_.Richtung == 0 && s_.ExImArt != 400;
     if (!s_.Abbruch) {
         QString text = s_.Titel + QLatin1Char(' ') + Txt(6150);
         if (s_.Richtung == 1) {
@@ -543,7 +598,16 @@ void Lauf::ausfuehren() {
                     QLatin1Char(' ') + Txt(6305);
             if (alsMappe && s_.BlaetterBenutzt > 1) text += QStringLiteral("\r\n\r\n") + Txt(45400);
         }
-        if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, MsgStyle::vbExclamation, s_.Titel);
+        if (einfuhr) text += QStringLiteral("\r\n\r\n") + s_.Bilanz.Text();
+        const int symbol =
+            einfuhr && s_.Bilanz.mitBefunden() ? MsgStyle::vbExclamation : MsgStyle::vbInformation;
+        if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, symbol, s_.Titel);
+    } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
+        // A run stopped half-way: what was already stored is said.
+        MsgBox(QStringLiteral(
+                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\r\n\r\n") +
+                   s_.Bilanz.Text(),
+               MsgStyle::vbExclamation, s_.Titel);
     }
     s_.FinishExchange();
 }

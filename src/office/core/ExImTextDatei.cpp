@@ -1,8 +1,11 @@
 // Reading and writing exchange text files.
 #include "office/core/ExImTextDatei.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QFile>
+#include <QStringDecoder>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextCatalogue.h"
@@ -30,8 +33,23 @@ bool TextLeser::beginnen(std::unique_ptr<QIODevice> geraet) {
     if (utf8_) {
         datei_->skip(3);
         gelesen_ = 3;
+        return true;
     }
-    return true;
+    // Without the mark: UTF-8 when the whole file is valid UTF-8 and holds
+    // more than plain ASCII (Windows-1252 text hardly ever is), read once
+    // through before the first line.
+    QStringDecoder pruefer(QStringConverter::Utf8);
+    bool nichtAscii = false;
+    while (!datei_->atEnd() && !pruefer.hasError()) {
+        const QByteArray stueck = datei_->read(1024 * 1024);
+        if (stueck.isEmpty()) break;
+        nichtAscii =
+            nichtAscii || std::any_of(stueck.cbegin(), stueck.cend(), [](char c) { return (c & 0x80) != 0; });
+        const QString gelesen = pruefer.decode(stueck);  // only its errors count
+        (void)gelesen;
+    }
+    utf8_ = nichtAscii && !pruefer.hasError();
+    return datei_->seek(0);
 }
 
 TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
@@ -41,6 +59,7 @@ TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
     QByteArray bytes = datei_->readLine(kMaxZeilenBytes + 3);
     gelesen_ += bytes.size();
     const bool ganz = bytes.endsWith('\n') || datei_->atEnd();
+    ohneEnde_ = !bytes.endsWith('\n');
     if (bytes.endsWith('\n')) bytes.chop(1);
     if (bytes.endsWith('\r')) bytes.chop(1);
     if (!ganz || bytes.size() > kMaxZeilenBytes) {

@@ -2,7 +2,8 @@
 // cut at the separator, values and lines written for an export.
 //
 // A file is Windows-1252 with CR LF; a file that begins with the UTF-8
-// byte-order mark is read as UTF-8, and a line may also end in LF alone.
+// byte-order mark is read as UTF-8, and so is one without it that is valid
+// UTF-8 beyond plain ASCII throughout; a line may also end in LF alone.
 // The header's separator is the Tab, or ";" when it has no Tab but a ";".
 // With ";" a field that starts with a double quote is quoted: "" inside is
 // one quote and a ";" inside stays in the field.
@@ -29,11 +30,14 @@ public:
     bool oeffnen(const QString& pfad);
     // Reads the lines of `bytes` as those of a file.
     void oeffnen(const QByteArray& bytes);
+    // Whether the lines are read as UTF-8.
+    bool utf8() const { return utf8_; }
     // The next line without its line end. Fehler for a line longer than
     // kMaxZeilenBytes or holding a NUL (`fehler` names the line).
     Ergebnis naechste(QString& zeile, QString& fehler);
-    qint64 zeilenNr() const { return zeilenNr_; }  // of the line read last, from 1
-    qint64 gelesen() const { return gelesen_; }    // bytes read so far
+    qint64 zeilenNr() const { return zeilenNr_; }      // of the line read last, from 1
+    bool ohneZeilenende() const { return ohneEnde_; }  // the line read last ended with the file
+    qint64 gelesen() const { return gelesen_; }        // bytes read so far
 
 private:
     bool beginnen(std::unique_ptr<QIODevice> geraet);
@@ -42,6 +46,7 @@ private:
     bool utf8_ = false;
     qint64 zeilenNr_ = 0;
     qint64 gelesen_ = 0;
+    bool ohneEnde_ = false;
 };
 
 // The separator of a file by its header.

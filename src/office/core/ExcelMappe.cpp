@@ -60,12 +60,13 @@ bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMapp
     auto neu = std::make_shared<ExcelMappe>();
     if (!datNam.isEmpty()) {
         BIBModul01::Trace2(kModul, QStringLiteral("DatNam: {1}: {2}"), datNam, QString(), 2);
-        const zk::workbook::WorkbookResult r = zk::workbook::ReadWorkbook(datNam, neu->buch, zk::workbook::DateCells::AsDates);
+        const zk::workbook::WorkbookResult r =
+            zk::workbook::ReadWorkbook(datNam, neu->buch, zk::workbook::DateCells::AsDates);
         if (!r) {
             BIBModul01::Trace2(kModul, QStringLiteral("Fehler: {1}: {2}"), static_cast<int>(r.error),
                                r.message, 2);
-            zk::MsgBox(zk::Txt(42520) + QStringLiteral("\n\n") + r.message, zk::MsgStyle::vbExclamation,
-                       zk::Txt(780));
+            zk::MsgBox(zk::Txt(42520) + QStringLiteral("\n") + datNam + QStringLiteral("\n\n") + r.message,
+                       zk::MsgStyle::vbExclamation, zk::Txt(780));
             mappe.reset();
             BIBModul01::Trace(kModul, QStringLiteral("~ExcelOpen"), 1);
             return false;

@@ -1,9 +1,12 @@
 #include "pricelist/core/BGDatei.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QByteArrayView>
+
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
-#include "base/core/TextUtil.h"
 
 namespace zk::pricelist {
 
@@ -11,6 +14,7 @@ namespace BGDateiDetail {
 
 const QByteArray kFormat = "0ARGE 2.00 ";
 const QByteArray kProdukt = "Zk2       ";
+constexpr int kDatenZeile = 137;  // the columns of a data line, to the end of its price date
 
 QString OhneEndBlanks(QString s) {
     while (s.endsWith(u' ')) s.chop(1);
@@ -28,6 +32,10 @@ double Preis(const QString& z, int spalte, bool netto) {
     const double d = BGZahl(Spalten(z, spalte + 20, spalte + 27)) / 100;
     return netto ? a + b - a / 100 * d : a + b;
 }
+
+// A line's bytes, decoded once from the OEM code page the format has; the
+// code of "Ý" stands for the diameter sign "ø" in these files.
+QString OemZeile(const QByteArray& bytes) { return zk::FromOem(bytes).replace(QChar(0xDD), QChar(0xF8)); }
 
 qint16 Tag(const QString& datum) {
     const int tag = zk::EDate2Num(datum);
@@ -69,6 +77,13 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
         in.fehler = QStringLiteral("Die Datei ist größer als 64 MB.");
         return in;
     }
+    // The OEM code page rarely forms UTF-8 sequences: a file that is valid
+    // UTF-8 beyond plain ASCII was written in the wrong character set.
+    const bool nurAscii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
+    if (!nurAscii && QByteArrayView(bytes).isValidUtf8()) {
+        in.fehler = QStringLiteral("Die Datei ist in UTF-8 geschrieben, nicht im OEM-Zeichensatz.");
+        return in;
+    }
     // The lines, checked as a whole first.
     QList<QByteArray> zeilen;
     qsizetype start = 0;
@@ -91,6 +106,16 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
                                 : QStringLiteral("Zeile %1: die Zeile enthält ein Steuerzeichen.").arg(nr);
                 return in;
             }
+        // The last line without its line end, shorter than a data line's
+        // columns: the file was cut inside it.
+        if (letzte && z.startsWith('1') && z.size() < D::kDatenZeile) {
+            in.fehler = QStringLiteral(
+                            "Zeile %1: die Zeile endet nach %2 von %3 Zeichen, die Datei ist abgeschnitten.")
+                            .arg(nr)
+                            .arg(z.size())
+                            .arg(D::kDatenZeile);
+            return in;
+        }
         zeilen.append(z);
         start = ende + 1;
     }
@@ -102,8 +127,7 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
     }
     QString vorige;
     for (int i = 0; i < zeilen.size(); ++i) {
-        QString z = QString::fromLatin1(zeilen.at(i));
-        z = BIBModul01::OemAnsi(1, z);
+        const QString z = D::OemZeile(zeilen.at(i));
         if (!z.startsWith(u'1')) continue;
         BGArtikel a;
         a.zeile = i + 1;
@@ -122,8 +146,20 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
         a.eh = D::Spalten(z, 70, 71);
         a.preis = D::Preis(z, 72, netto);
         if (std::fabs(a.preis) < 0.001) a.preis = D::Preis(z, 100, netto);
-        if (!(std::fabs(a.preis) > 0.001) || a.artNr == vorige) continue;
-        a.datum = D::Tag(D::Spalten(z, 128, 137));
+        if (!(std::fabs(a.preis) > 0.001)) {
+            in.bilanz.uebersprungen(a.zeile, QStringLiteral("Der Artikel ´%1´ hat keinen Preis.").arg(nr));
+            continue;
+        }
+        if (a.artNr == vorige) {
+            in.bilanz.uebersprungen(
+                a.zeile, QStringLiteral("Der Artikel ´%1´ steht gleich davor schon in der Datei.").arg(nr));
+            continue;
+        }
+        const QString datum = D::Spalten(z, 128, 137);
+        a.datum = D::Tag(datum);
+        if (a.datum == 0 && !datum.trimmed().isEmpty())
+            in.bilanz.verworfen(a.zeile, QStringLiteral("Preisdatum"), datum,
+                                QStringLiteral("der Artikel hat kein Preisdatum"));
         a.anzeige = z.left(80);
         vorige = a.artNr;
         in.artikel.append(a);

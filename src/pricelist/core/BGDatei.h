@@ -4,8 +4,10 @@
 //
 // The file comes from elsewhere and is checked as a whole before anything
 // is taken from it: at most 64 MB, the header, lines ended by CR LF or a lone
-// LF of at most 1,000 characters without NUL or other control characters. A
-// damaged file gives its first bad line ("Zeile n: ..."). A checked file
+// LF of at most 1,000 characters without NUL or other control characters,
+// not cut inside its last data line, and not written in UTF-8. A damaged
+// file gives its first bad line ("Zeile n: ...") or what is wrong. The bytes
+// are decoded once, from the OEM code page. A checked file
 // gives its articles in file order, with the skipping rules of the import
 // applied: lines without a price in either price set, and a line repeating
 // the number of the article taken just before it, are left out.
@@ -14,6 +16,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include "base/core/ImportBilanz.h"
 
 namespace zk::pricelist {
 
@@ -36,6 +40,9 @@ struct BGDateiInhalt {
     QString fehler;             // a damaged file: "Zeile n: ..."; empty when the file is sound
     int zeilen = 0;             // lines of the file
     QList<BGArtikel> artikel;
+    // The data lines left out (without a price, a repeated number) and the
+    // price dates that are none, by their line; the import adds what it takes.
+    zk::ImportBilanz bilanz;
 };
 
 // Reads `bytes`; `netto` takes the net price (list price less the discount).

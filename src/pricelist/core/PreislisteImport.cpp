@@ -11,6 +11,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Progress.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/FremdeSatzdatei.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/CurrencyList.h"
 #include "pricelist/core/DateipaarErsetzen.h"
@@ -143,6 +144,11 @@ Quelldatei::Quelldatei(const QString& pfad, qint16 satzLaenge) : pfad_(pfad), sa
     const QFileInfo fi(pfad);
     if (!fi.isFile()) {
         fehler_ = QStringLiteral("Die Datei ´") + pfad + QStringLiteral("´ wurde nicht gefunden.");
+        return;
+    }
+    if (const QString schaden = zk::storage::SatzdateiPruefen(pfad, satzLaenge); !schaden.isEmpty()) {
+        fehler_ = QStringLiteral("Die Datei ´") + pfad +
+                  QStringLiteral("´ ist beschädigt und wird nicht eingelesen.\r\n") + schaden;
         return;
     }
     QString p = pfad;

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "base/core/ImportBilanz.h"
 #include "base/records/RecordLayout.h"
 #include "base/storage/FileClaim.h"
 
@@ -28,9 +29,12 @@ namespace zk::pricelist {
 // The end of an import: done, or refused with the message the user sees.
 struct ImportErgebnis {
     bool ok = false;
-    QString meldung;  // the refusal, or notes at the end of a done import
-    static ImportErgebnis Fertig(QString hinweis = {}) { return {true, std::move(hinweis)}; }
-    static ImportErgebnis Abgelehnt(QString m) { return {false, std::move(m)}; }
+    QString meldung;          // the refusal, or notes at the end of a done import
+    zk::ImportBilanz bilanz;  // what a done import took, skipped and dropped
+    static ImportErgebnis Fertig(QString hinweis = {}) { return {true, std::move(hinweis), {}}; }
+    // Done, its summary the notes.
+    static ImportErgebnis Fertig(const zk::ImportBilanz& b) { return {true, b.Text(), b}; }
+    static ImportErgebnis Abgelehnt(QString m) { return {false, std::move(m), {}}; }
 };
 
 class ImportZiel {
@@ -92,8 +96,9 @@ GeprueftSatz SatzPruefen(QByteArray bytes, std::span<const GLTyp::FieldInfo> fel
 QString SatzFehler(const QString& datei, qint32 satzNr, const QString& grund);
 
 // A record file from elsewhere, opened read-only (mode 102): refused with a
-// message when it is missing, cannot be opened or is shorter than its header
-// says (its first missing record named).
+// message when it is missing, when its header does not fit its size (checked
+// before it is opened: zk::storage::SatzdateiPruefen), when it cannot be
+// opened or is shorter than its header says (its first missing record named).
 class Quelldatei {
 public:
     Quelldatei(const QString& pfad, qint16 satzLaenge);

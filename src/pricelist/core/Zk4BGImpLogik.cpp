@@ -134,6 +134,7 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         liste.anfuegen(std::move(s));
     }
 
+    zk::ImportBilanz bilanz = inhalt.bilanz;
     P::FortschrittStart(1, inhalt.zeilen);
     int schritt = 0;
     for (const P::BGArtikel& z : inhalt.artikel) {
@@ -162,32 +163,36 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
             if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(nr14),
                                           datei.zmf, datei.hoechster, bloecke, text, 32))
                 return datei.abbrechen(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
-                                       .arg(D::OhneEndBlanks(nr14)));
+                                           .arg(D::OhneEndBlanks(nr14)));
             s.PtrTx = bloecke[1];
         }
         s.EH = z.eh.leftJustified(4, u' ');
         s.So = z.preis;
         s.Datum = z.datum;
         if (a.netto) s.RGr = 0;
-        if (gehalten)
+        if (gehalten) {
             *gefunden = s;
-        else
+            bilanz.geaendert();
+        } else {
             liste.neu(key, s);
+            bilanz.neu();
+        }
     }
     for (; schritt < inhalt.zeilen; ++schritt) P::FortschrittSchritt(schritt + 1);
     P::FortschrittEnde();
 
     // The list back, once.
     qint32 nr = 1;
-    if (!liste.jeder(
-            [&](const GLTyp::PLSatz& s) { return zk::storage::PutRecord(datei.zmp, ++nr, s.toBytes()).ok(); }))
+    if (!liste.jeder([&](const GLTyp::PLSatz& s) {
+            return zk::storage::PutRecord(datei.zmp, ++nr, s.toBytes()).ok();
+        }))
         return datei.abbrechen(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
     const bool indexOk = BIBModul01::DB_PutIndex(nr, datei.zmp);
     datei.schliessen();
     qint32 erster = 2, bis = nr;
-    if (!indexOk || (nr >= 2 && !BIBModul01::DB_ShellSort(datei.zmpPfad(), P::kZmpSatzLaenge, erster, bis, 2, 14,
-                                                          false, QStringLiteral("N"))))
+    if (!indexOk || (nr >= 2 && !BIBModul01::DB_ShellSort(datei.zmpPfad(), P::kZmpSatzLaenge, erster, bis, 2,
+                                                          14, false, QStringLiteral("N"))))
         return ImportErgebnis::Abgelehnt(QStringLiteral("Die Preisliste kann nicht sortiert werden."));
     if (const std::optional<QString> m = arbeit.einsetzen()) return ImportErgebnis::Abgelehnt(*m);
-    return ImportErgebnis::Fertig();
+    return ImportErgebnis::Fertig(bilanz);
 }

@@ -93,6 +93,7 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
         return ok;
     };
     const qint16 heute = qint16(zk::Date2Num());
+    zk::ImportBilanz bilanz;
     P::FortschrittStart(2, bmm.letzter());
     for (qint32 n = 2; n <= bmm.letzter(); ++n) {
         QString f;
@@ -129,6 +130,7 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
         }
         if (!zk::storage::PutRecord(z.zmp, n, s.toBytes()).ok())
             return z.abbrechen(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
+        bilanz.neu();
     }
     P::FortschrittEnde();
     const bool indexOk = BIBModul01::DB_PutIndex(qMax(1, bmm.letzter()), z.zmp);
@@ -136,5 +138,5 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
     if (!indexOk)
         return ImportErgebnis::Abgelehnt(QStringLiteral("Die Preisliste kann nicht geschrieben werden."));
     if (const std::optional<QString> m = arbeit.einsetzen()) return ImportErgebnis::Abgelehnt(*m);
-    return ImportErgebnis::Fertig();
+    return ImportErgebnis::Fertig(bilanz);
 }

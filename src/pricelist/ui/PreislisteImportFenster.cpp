@@ -85,8 +85,10 @@ void PreislisteImportFenster::Cmd_Click(int index) {
     if (index == 0) {
         const zk::pricelist::ImportErgebnis e = einlesen();
         if (!e.meldung.isEmpty())
-            zk::MsgBox(e.meldung, e.ok ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
-                       windowTitle());
+            zk::MsgBox(
+                e.meldung,
+                e.ok && !e.bilanz.mitBefunden() ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
+                windowTitle());
         accept();
         return;
     }

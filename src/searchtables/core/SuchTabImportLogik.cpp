@@ -12,6 +12,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/storage/FremdeSatzdatei.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
@@ -83,6 +84,17 @@ struct Kanal {
     }
 };
 
+// Whether `text` holds only characters: no control code and none of the
+// codes Windows-1252 leaves unassigned.
+bool Lesbar(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 void Zeile(const QString& code, const QString& text) {
     BIBModul01::ProtokollDrucken(2, code, text, QString(), QString(), false, 0, nullptr, false);
 }
@@ -136,11 +148,22 @@ SuchTabImportLogik::Wahl SuchTabImportLogik::QuelleWaehlen(const QString& pfad) 
 
 QString SuchTabImportLogik::Titel() { return zk::Txt(SuchTabImportLogikDetail::kTextTitel); }
 
+QString SuchTabImportLogik::QuellePruefen(const QString& pfad) {
+    return zk::storage::SatzdateiPruefen(pfad, SuchTabDatei::kSatzLaenge);
+}
+
 SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine& pp, int modus) {
     namespace D = SuchTabImportLogikDetail;
     if (!Aktualisieren && !Einfuegen) {
         zk::MsgBox(zk::Txt(D::kTextKeineOption), zk::MsgStyle::vbInformation, zk::Txt(D::kTextFenster));
         return Lauf::KeineOption;
+    }
+    bilanz_ = {};
+    if (const QString schaden = QuellePruefen(quelle_); !schaden.isEmpty()) {
+        zk::MsgBox(QStringLiteral("Die Datei ´") + quelle_ +
+                       QStringLiteral("´ ist beschädigt, aus ihr wird nichts übernommen.\r\n") + schaden,
+                   zk::MsgStyle::vbExclamation, zk::Txt(D::kTextFenster));
+        return Lauf::Beschaedigt;
     }
     const QString zielPfad = SuchTabDatei::PfadeVon(QString()).pst;
     Lauf lauf = Lauf::Fertig;
@@ -177,6 +200,13 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     break;
                 }
                 if (s.Art.left(1) != art) continue;
+                if (!D::Lesbar(s.Nr) || !D::Lesbar(s.Bez)) {
+                    bilanz_.uebersprungen(
+                        n,
+                        QStringLiteral("Der Eintrag der Art %1 enthält Zeichen außerhalb des Zeichensatzes.")
+                            .arg(art));
+                    continue;
+                }
                 const QString nr = s.Nr.leftJustified(10, u' ', true);
                 QString schluessel = art + nr;
                 qint32 satz = 0, letzter = 0;
@@ -196,7 +226,10 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     }
                     schluessel = neu;
                 }
-                if (!eingefuegt && !(Aktualisieren && gefunden)) continue;
+                if (!eingefuegt && !(Aktualisieren && gefunden)) {
+                    if (gefunden) bilanz_.belassen();
+                    continue;
+                }
 
                 const auto uebernehmen = [&s](QByteArray& puffer) {
                     GLTyp::PSTSatz e = GLTyp::PSTSatz::fromBytes(puffer);
@@ -229,6 +262,10 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     lauf = Lauf::Unterbrochen;
                     break;
                 }
+                if (eingefuegt)
+                    bilanz_.neu();
+                else
+                    bilanz_.geaendert();
                 if (!kopf) {
                     D::Zeile(QStringLiteral("1"),
                              baum_.at(knoten.gruppe).text + QStringLiteral(": ") + knoten.text);

@@ -8,11 +8,19 @@
 // at the first failure of the storage layer (which has reported it); what
 // was written up to there stays and is listed in the log, and a key inserted
 // for an entry whose copy failed is removed again.
+//
+// The source comes from elsewhere: before anything is opened its header is
+// checked against its size (whole records only, the last record counted
+// within the file), and a damaged source is refused with one message naming
+// it. An entry whose number or text holds a code of no character is skipped;
+// the summary (Bilanz) counts what was taken, changed and skipped.
 #pragma once
 
 #include <QChar>
 #include <QList>
 #include <QString>
+
+#include "base/core/ImportBilanz.h"
 
 namespace zk::print {
 class PrintEngine;
@@ -30,7 +38,7 @@ public:
         bool angehakt = false;
     };
     enum class Wahl { Uebernommen, Abgebrochen, EigenesProjekt };
-    enum class Lauf { Fertig, KeineOption, Unterbrochen };
+    enum class Lauf { Fertig, KeineOption, Unterbrochen, Beschaedigt };
 
     SuchTabImportLogik();
 
@@ -59,8 +67,15 @@ public:
 
     // The log title.
     static QString Titel();
+    // What the last run took, changed and skipped.
+    const zk::ImportBilanz& Bilanz() const { return bilanz_; }
+    // Why the record file at `pfad` cannot be taken as a source (its header
+    // against its size); empty when it can, or when it is missing (the
+    // storage layer reports that when it is opened).
+    static QString QuellePruefen(const QString& pfad);
 
 private:
     QList<Knoten> baum_;
     QString quelle_;
+    zk::ImportBilanz bilanz_;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/FolderSettings.h"
+#include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -136,7 +137,16 @@ void SuchTabImportFrm::Importieren() {
     logik_.Aktualisieren = Check1[0]->isChecked();
     logik_.Einfuegen = Check1[1]->isChecked();
     zk::print::PrintEngine pp;
-    if (logik_.Importieren(pp, 3) == SuchTabImportLogik::Lauf::KeineOption) return;
+    const SuchTabImportLogik::Lauf lauf = logik_.Importieren(pp, 3);
+    if (lauf == SuchTabImportLogik::Lauf::KeineOption || lauf == SuchTabImportLogik::Lauf::Beschaedigt)
+        return;
+    // What the run took, changed and skipped, also after a stop.
+    const zk::ImportBilanz& bilanz = logik_.Bilanz();
+    zk::MsgBox(bilanz.Text(),
+               lauf == SuchTabImportLogik::Lauf::Fertig && !bilanz.mitBefunden()
+                   ? zk::MsgStyle::vbInformation
+                   : zk::MsgStyle::vbExclamation,
+               windowTitle());
     pp.ShowViewer(true);
     accept();
 }

@@ -15,6 +15,7 @@
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace LVRundreiseTest {
 
@@ -169,6 +170,44 @@ TEST_F(Rundreise, ExportAfterImportGivesTheCarrierBackAndASecondImportTheSameFil
                 ADD_FAILURE() << e.toStdString() << " differs at byte " << i;
                 break;
             }
+    }
+}
+
+// A damaged carrier from outside, imported through the file library: the
+// import is refused with one message naming the file, the project as it was.
+TEST_F(Rundreise, DamagedCarriersAreRefusedWithOneMessageNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    const QByteArray heil = zk::test::ReadFile(Schreiben(VollePhase(), "Heil.onlv"));
+    QByteArray latin1 = heil;
+    latin1.replace("</Bezeichnung>", "M\xf6rtel</Bezeichnung>");
+    QByteArray riesig = heil;
+    riesig.replace("</Bezeichnung>", QByteArray(1000001, 'x') + "</Bezeichnung>");
+    const struct {
+        const char* name;
+        QByteArray datei;
+    } faelle[] = {
+        {"cut", X::Abgeschnitten(heil)},
+        {"wrong encoding", latin1},
+        {"huge field", riesig},
+        {"entity bomb", X::EntityBomb("ONLV")},
+    };
+    // The bill's records and texts; its empty sheet, formula and search-table
+    // files are made by the opening of the bill, as for every import.
+    const QStringList endungen = {Q(".PLV"), Q(".PLT")};
+    const auto projekt = [&] {
+        QByteArray b;
+        for (const QString& e : endungen) b += zk::test::ReadFile(path(Q("Bau") + e));
+        return b;
+    };
+    const QByteArray vorher = projekt();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = path(Q("Kaputt.onlv"));
+        zk::test::WriteFile(datei, f.datei);
+        ui().expectMessage(Q("Kaputt.onlv"));
+        EXPECT_FALSE(Importieren(Q("Bau"), datei));
+        ui().verifyAllUsed();
+        EXPECT_EQ(projekt(), vorher);
     }
 }
 

@@ -237,6 +237,8 @@ TEST_F(A2063XmlForm, BrokenFilesAreRefusedAndThePhaseKeepsItsData) {
              return Kopf() + "<Header><Bezeichnung>" + QByteArray(65 * 1024 * 1024, 'x') +
                     "</Bezeichnung></Header></ONLV>";
          }},
+        {"declared UTF-8, written in a one-byte code page",
+         [] { return Kopf() + "<Header><Bezeichnung>Mauerm\xf6rtel</Bezeichnung></Header></ONLV>"; }},
         {"form version 2",
          [] { return QByteArray("<ONLV Form=\"zk4-a2063\" Formversion=\"2\" A2063Version=\"2015\"/>"); }},
         {"unknown A 2063 version", [] { return Kopf("2012") + "</ONLV>"; }},

@@ -3,6 +3,8 @@
 #include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
+#include "base/xml/XmlDocument.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace ADRXmlTest {
 
@@ -277,6 +279,45 @@ TEST_F(Xml, RefusedDocumentsWriteNothing) {
     ui().expectMessage(QStringLiteral("Üngültige XML-Datei"));
     EXPECT_FALSE(s.XML_Import(file, 1, 1, 1).gelesen);
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), before);
+}
+
+// A damaged file from outside: one message that names the file, and the
+// register as it was.
+TEST_F(Xml, DamagedFilesAreRefusedWithOneMessageNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    ADRV3Cls s;
+    Opened o(s);
+    const QByteArray vorher = zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR")));
+    const QByteArray heil =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><A Version=\"4.00\">"
+        "<Adresse><Adressdaten><MATCH>K1</MATCH><Nam1>Erste</Nam1></Adressdaten></Adresse>"
+        "<Adresse><Adressdaten><MATCH>K2</MATCH><Nam1>Zweite</Nam1></Adressdaten></Adresse>"
+        "<Adresse><Adressdaten><MATCH>K3</MATCH><Nam1>Dritte</Nam1></Adressdaten></Adresse></A>";
+    QByteArray latin1 = heil;
+    latin1.replace("Erste", "M\xfcller");  // declared UTF-8, written in a one-byte code page
+    QByteArray langesFeld = heil;
+    langesFeld.replace("Zweite", QByteArray(300 * 1024, 'x'));
+    QByteArray riesig = heil;
+    riesig.replace("Dritte", QByteArray(zk::xml::kMaxXmlBytes, 'x'));
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+    } const faelle[] = {
+        {"truncated", X::Abgeschnitten(heil)},
+        {"wrong encoding", latin1},
+        {"huge field", langesFeld},
+        {"huge file", riesig},
+        {"entity bomb", X::EntityBomb("A")},
+        {"unknown version", QByteArray(heil).replace("4.00", "9.00")},
+    };
+    const QString file = path(QStringLiteral("Lieferanten.xml"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        zk::test::WriteFile(file, f.datei);
+        ui().expectMessage(QStringLiteral("Lieferanten.xml"));
+        EXPECT_FALSE(s.XML_Import(file, 1, 1, 1).gelesen);
+        EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("STAMM___.ADR"))), vorher);
+    }
 }
 
 TEST_F(Xml, Windows1252DeclaredAsIso88591KeepsTheEuroSign) {

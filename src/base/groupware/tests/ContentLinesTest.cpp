@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/groupware/ContentLines.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace G = zk::groupware;
 
@@ -102,5 +103,44 @@ TEST(ContentLines, TheReaderIsBounded) {
         const G::ReadResult r = G::Parse(f.bytes, QStringLiteral("VCARD"), limits);
         EXPECT_EQ(int(r.error), int(f.error)) << f.bytes.left(60).toStdString();
         EXPECT_FALSE(r.detail.isEmpty());
+    }
+}
+
+// Damaged contacts and calendars from outside, each refused with what is
+// wrong: cut before its end, written in a one-byte code page or in UTF-16
+// while it claims nothing else, a huge line, more properties than a file
+// holds.
+TEST(ContentLines, DamagedFilesFromOutsideAreRefused) {
+    namespace X = zk::test::Damaged;
+    for (const char* art : {"VCARD", "VCALENDAR"}) {
+        SCOPED_TRACE(art);
+        const QByteArray a(art);
+        const QByteArray heil = "BEGIN:" + a +
+                                "\r\nVERSION:4.0\r\nFN:M\xC3\xBCller\r\nNOTE:Gr\xC3\xBC\xC3\x9F" +
+                                "e\r\nEND:" + a + "\r\n";
+        ASSERT_TRUE(G::Parse(heil, QString::fromLatin1(a)).ok());
+        QByteArray latin1 = heil;
+        latin1.replace("\xC3\xBC", "\xFC").replace("\xC3\x9F", "\xDF");
+        QByteArray viele = "BEGIN:" + a + "\r\n";
+        for (int i = 0; i < 2001; ++i) viele += "X-A:" + QByteArray::number(i) + "\r\n";
+        viele += "END:" + a + "\r\n";
+        const QByteArray riesig =
+            "BEGIN:" + a + "\r\nNOTE:" + QByteArray(70 * 1024, 'x') + "\r\nEND:" + a + "\r\n";
+        const struct {
+            const char* name;
+            QByteArray bytes;
+        } faelle[] = {
+            {"cut", X::Abgeschnitten(heil)},
+            {"one-byte code page", latin1},
+            {"UTF-16", X::Utf16(QString::fromUtf8(heil))},
+            {"huge line", riesig},
+            {"too many properties", viele},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            const G::ReadResult r = G::Parse(f.bytes, QString::fromLatin1(a));
+            EXPECT_FALSE(r.ok());
+            EXPECT_FALSE(r.detail.isEmpty());
+        }
     }
 }

@@ -11,11 +11,13 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
+#include "base/xml/XmlDocument.h"
 #include "deliverynotes/core/Datentraeger.h"
 #include "deliverynotes/core/DatentraegerFormat.h"
 #include "deliverynotes/core/Zk4LiefExpImpLogik.h"
 #include "deliverynotes/core/tests/LiefToRechTestSupport.h"
 #include "documents/core/DruckOptionen.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace DatentraegerTestDetail {
 
@@ -395,6 +397,45 @@ protected:
     }
 };
 
+// A damaged carrier from outside: one message that names the file, and the
+// project as it was.
+TEST_F(DatentraegerTest, DamagedCarriersAreRefusedWithOneMessageNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    volleNote(QStringLiteral("0001"));
+    markieren({"0001"});
+    ASSERT_TRUE(L::LieferscheineExportieren(grid, datei, ui()).gespeichert);
+    const QByteArray gut = zk::test::ReadFile(datei);
+    ASSERT_TRUE(gut.contains("<EAdr1>EAdr1</EAdr1>"));
+    nach(ziel);
+    QByteArray latin1 = gut;
+    latin1.replace("<EAdr1>EAdr1</EAdr1>", "<EAdr1>M\xfcller</EAdr1>");
+    QByteArray riesig = gut;
+    riesig.replace("<EAdr1>EAdr1</EAdr1>", "<EAdr1>" + QByteArray(zk::xml::kMaxXmlBytes, 'x') + "</EAdr1>");
+    QByteArray langesFeld = gut;
+    langesFeld.replace("<EAdr1>EAdr1</EAdr1>", "<EAdr1>" + QByteArray(100000, 'x') + "</EAdr1>");
+    const struct {
+        const char* name;
+        QByteArray datei;
+    } faelle[] = {
+        {"cut", X::Abgeschnitten(gut)},
+        {"wrong encoding", latin1},
+        {"huge file", riesig},
+        {"huge field", langesFeld},
+        {"entity bomb", X::EntityBomb("Lieferscheine")},
+        {"wrong version", QByteArray(gut).replace("Version=\"5.00\"", "Version=\"9.00\"")},
+    };
+    const QByteArray vorher = dateien();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(f.datei);
+        ui().expectMessage(QStringLiteral("traeger.xml"));
+        const L::TraegerImport i = L::LieferscheineImportieren(datei, true, ui());
+        ui().verifyAllUsed();
+        EXPECT_TRUE(i.eingelesen.isEmpty());
+        EXPECT_EQ(dateien(), vorher);
+    }
+}
+
 TEST_F(AnbotTraegerTest, QuotesTravelWithTextsNotesPositionsCalculationsAndPrintOptions) {
     vollesAnbot(QStringLiteral("A-1"));
     markieren({"A-1"});
@@ -526,6 +567,34 @@ TEST_F(AnbotTraegerTest, BadQuoteCarriersAreRefusedWhole) {
     schreiben(kopf +
               "<DruckOpt Index=\"31\">viel</DruckOpt><DruckOpt Index=\"0\">x</DruckOpt></Anbot></Anbote>");
     EXPECT_EQ(L::AnboteImportieren(datei, true, ui()).eingelesen, QStringList{"C-1"});
+}
+
+// A damaged quote carrier: one message that names the file, the project as it was.
+TEST_F(AnbotTraegerTest, DamagedQuoteCarriersAreRefusedWithOneMessageNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    const QByteArray heil =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Anbote Version=\"5.00\"><Anbot><Nr>C-1</Nr>"
+        "<Stat>2</Stat></Anbot></Anbote>";
+    const struct {
+        const char* name;
+        QByteArray datei;
+    } faelle[] = {
+        {"cut", X::Abgeschnitten(heil)},
+        {"wrong encoding", QByteArray(heil).replace("C-1", "C-\xe4")},
+        {"huge field",
+         QByteArray(heil).replace("C-1</Nr>", "C-1</Nr><Tit>" + QByteArray(100000, 'x') + "</Tit>")},
+        {"entity bomb", X::EntityBomb("Anbote")},
+        {"wrong version", QByteArray(heil).replace("5.00", "4.00")},
+    };
+    const QByteArray vorher = dateien();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(f.datei);
+        ui().expectMessage(QStringLiteral("traeger.xml"));
+        EXPECT_TRUE(L::AnboteImportieren(datei, true, ui()).eingelesen.isEmpty());
+        ui().verifyAllUsed();
+        EXPECT_EQ(dateien(), vorher);
+    }
 }
 
 TEST_F(DatentraegerTest, TheDialogAsksForTheFileAndForwardsTheExport) {

@@ -52,6 +52,10 @@ TEST_F(AdrCsvLogikTest, TheHeaderOfATextFileIsItsFirstLine) {
          "e\n",
          2},
         {"an empty first line", "\r\nNr;Name\r\n", 0},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBFNr;Stra\xC3\x9F"
+         "e\r\n",
+         2},
         {"one line of 100,000 characters", QByteArray(100000, 'x'), 1},
     };
     for (const Fall& f : faelle) {
@@ -71,6 +75,16 @@ TEST_F(AdrCsvLogikTest, TheHeaderOfATextFileIsItsFirstLine) {
     d.KopfLesen();
     d.ListeFuellen(kR, 1);
     EXPECT_EQ(d.List1[kR][1].text, QStringLiteral("Straße"));
+    // The header as the run reads it: without the byte-order mark, in UTF-8
+    // with or without it.
+    for (const QByteArray& kopf : {QByteArray("\xEF\xBB\xBFNr;Stra\xC3\x9F"
+                                              "e\r\n"),
+                                   QByteArray("Nr;Stra\xC3\x9F"
+                                              "e\r\n")}) {
+        zk::test::WriteFile(d.DateiName, kopf);
+        d.KopfLesen();
+        EXPECT_EQ(d.KopfZeile, QStringLiteral("Nr;Straße"));
+    }
     // A file that is gone gives no columns and no message.
     d.DateiName = path(QStringLiteral("fehlt.txt"));
     EXPECT_EQ(d.KopfLesen(), QString());

@@ -21,6 +21,7 @@
 #include "base/workbook/tests/OpenpyxlRead.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/ScriptedInteraction.h"
 
@@ -137,13 +138,20 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
     struct Fall {
         bool neue, unveraendert;
         QString textAlt,
-            textNeu;  // the stored article's text after the import; the new one's, "" when absent
+            textNeu;     // the stored article's text after the import; the new one's, "" when absent
+        QString bilanz;  // the summary's counts
     };
+    const QString belassen =
+        QStringLiteral("\r\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
     const Fall faelle[] = {
-        {false, false, QStringLiteral("Geändert"), QString()},
-        {true, false, QStringLiteral("Geändert"), QStringLiteral("Neu")},
-        {true, true, QStringLiteral("Alt"), QStringLiteral("Neu")},
-        {false, true, QStringLiteral("Alt"), QString()},
+        {false, false, QStringLiteral("Geändert"), QString(),
+         QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.")},
+        {true, false, QStringLiteral("Geändert"), QStringLiteral("Neu"),
+         QStringLiteral("1 Datensatz neu übernommen, 1 geändert, 0 übersprungen.")},
+        {true, true, QStringLiteral("Alt"), QStringLiteral("Neu"),
+         QStringLiteral("1 Datensatz neu übernommen, 0 geändert, 0 übersprungen.") + belassen},
+        {false, true, QStringLiteral("Alt"), QString(),
+         QStringLiteral("0 Datensätze neu übernommen, 0 geändert, 0 übersprungen.") + belassen},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.neue).arg(f.unveraendert).toStdString());
@@ -152,12 +160,32 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
         o.set(UebernahmeOptionen::kNeueImportieren, f.neue);
         o.set(UebernahmeOptionen::kVorhandeneUnveraendert, f.unveraendert);
         o.setFeld(1, true);
-        textImport("Nr\tText\r\nA1\tGe\xE4ndert\r\nN1\tNeu\r\n", o, {zk::Txt(6150)});
+        const QStringList texte =
+            textImport("Nr\tText\r\nA1\tGe\xE4ndert\r\nN1\tNeu\r\n", o, {zk::Txt(6150)});
+        ASSERT_EQ(texte.size(), 1);
+        EXPECT_TRUE(texte[0].endsWith(f.bilanz)) << texte[0].toStdString();
         const QList<GLTyp::PLSatz> a = artikel();
         ASSERT_GE(a.size(), 1);
         EXPECT_EQ(a[0].ArtBez.trimmed(), f.textAlt);
         ASSERT_EQ(a.size(), f.textNeu.isEmpty() ? 1 : 2);
         if (a.size() == 2) EXPECT_EQ(a[1].ArtBez.trimmed(), f.textNeu);
+    }
+}
+
+// A file in Windows-1252, with the UTF-8 mark, and in UTF-8 without it: the
+// same letters reach the articles.
+TEST_F(ExImLaufTest, UmlautsArriveInEveryEncodingTheExchangeTakes) {
+    const QString text = QStringLiteral("Mauermörtel für Außenwände, Öl");
+    const QByteArray zeilen = "Nr\tText\r\nA1\t";
+    const QByteArray faelle[] = {zeilen + zk::ToAnsi(text), "\xEF\xBB\xBF" + zeilen + text.toUtf8(),
+                                 zeilen + text.toUtf8()};
+    for (const QByteArray& inhalt : faelle) {
+        SCOPED_TRACE(inhalt.left(3).toHex().toStdString());
+        preisliste({});
+        textImport(inhalt + "\r\n", alleNeuenUndText(), {zk::Txt(6150)});
+        const QList<GLTyp::PLSatz> a = artikel();
+        ASSERT_EQ(a.size(), 1);
+        EXPECT_EQ(a[0].ArtBez.trimmed(), text);
     }
 }
 
@@ -177,28 +205,162 @@ TEST_F(ExImLaufTest, SemicolonFileWithQuotesAndPaddedHeader) {
     EXPECT_DOUBLE_EQ(a[1].Lo, 2.5);
 }
 
-TEST_F(ExImLaufTest, BadLinesStopTheImportAndKeepTheLinesBefore) {
+// Lines that hold no record or cannot be taken are skipped and named in the
+// summary; a file with a line that cannot be read is refused before anything
+// is written. The end message of an import says what it took.
+TEST_F(ExImLaufTest, BadLinesAreSkippedOrRefuseTheFileBeforeAnythingIsWritten) {
     struct Fall {
         const char* name;
         QByteArray datei;
-        QString meldung;
+        QStringList meldung;  // parts of the one message shown
         int behalten;
+        int symbol;
     };
     const Fall faelle[] = {
-        {"separator count", "Nr\tText\r\nA1\tEins\r\nA2\tZwei\tDrei\r\nA3\tVier\r\n",
-         QStringLiteral("Zeile 3"), 1},
-        {"empty line", "Nr\tText\r\nA1\tEins\r\n\r\nA3\tVier\r\n", QStringLiteral("Zeile 3"), 1},
-        {"NUL", QByteArray("Nr\tText\r\nA1\tEins\r\nA2\tZ\0ei\r\n", 28), QStringLiteral("NUL"), 1},
-        {"no key column", "Name\tText\r\nA1\tEins\r\n", zk::Txt(39960), 0},
-        {"overlong line", "Nr\tText\r\nA1\tEins\r\nA2\t" + QByteArray(1024 * 1024 + 10, 'x') + "\r\n",
-         QStringLiteral("1 MB"), 1},
+        {"separator count",
+         "Nr\tText\r\nA1\tEins\r\nA2\tZwei\tDrei\r\nA3\tVier\r\n",
+         {QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 1 übersprungen."),
+          QStringLiteral("Zeile 3: Die Anzahl der Trennzeichen")},
+         2,
+         zk::MsgStyle::vbExclamation},
+        {"empty lines",
+         "Nr\tText\r\nA1\tEins\r\n\r\n\t\r\nA3\tVier\r\n\r\n",
+         {zk::Txt(6150), QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 0 übersprungen.")},
+         2,
+         zk::MsgStyle::vbInformation},
+        {"NUL",
+         QByteArray("Nr\tText\r\nA1\tEins\r\nA2\tZ\0ei\r\n", 28),
+         {QStringLiteral("ein.txt"), QStringLiteral("Zeile 3"), QStringLiteral("NUL")},
+         0,
+         zk::MsgStyle::vbOKOnly},
+        {"no key column", "Name\tText\r\nA1\tEins\r\n", {zk::Txt(39960)}, 0, zk::MsgStyle::vbOKOnly},
+        {"overlong line",
+         "Nr\tText\r\nA1\tEins\r\nA2\t" + QByteArray(1024 * 1024 + 10, 'x') + "\r\nA3\tDrei\r\n",
+         {QStringLiteral("ein.txt"), QStringLiteral("1 MB")},
+         0,
+         zk::MsgStyle::vbOKOnly},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         preisliste({});
-        const QStringList texte = textImport(f.datei, alleNeuenUndText(), {f.meldung});
-        ASSERT_EQ(texte.size(), 1) << "no closing message";
+        zk::test::WriteFile(path(QStringLiteral("ein.txt")), f.datei);
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(f.meldung.first());
+        ExImContrLogik s;
+        aufsetzen(s, 0, QStringLiteral("ein.txt"));
+        UebernahmeOptionen o = alleNeuenUndText();
+        s.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        const zk::MessageRequest& m = antworten->shownMessages().front();
+        for (const QString& teil : f.meldung) EXPECT_TRUE(m.text.contains(teil)) << m.text.toStdString();
+        EXPECT_EQ(m.style & 0x70, f.symbol) << m.text.toStdString();
         EXPECT_EQ(artikel().size(), f.behalten);
+    }
+}
+
+// Values the record cannot hold as they stand are named: a text cut to its
+// field, a price or date that is none, a whole number beyond its field
+// (that line skipped, the run goes on).
+TEST_F(ExImLaufTest, ShortenedDroppedAndRefusedValuesAreNamedInTheSummary) {
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Alt"))});
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")),
+                        "Nr\tText\tLohn\tWGr\tDatum\r\n"
+                        "A1\t" +
+                            QByteArray(308, 'n') +
+                            "\t5\t1\t01.03.2027\r\n"
+                            "A2\tZwei\tfuenf\t2\t31.02.2027\r\n"
+                            "A3\tDrei\t1\t99999\t01.03.2027\r\n"
+                            "A4\tVier\t1\t4\t\r\n");
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("ein.txt"));
+    s.FeldZuordnung = {nr() + QStringLiteral(" <==> Nr"),
+                       text() + QStringLiteral(" <==> Text"),
+                       lohn() + QStringLiteral(" <==> Lohn"),
+                       s.FeldNamen.at(8) + QStringLiteral(" <==> WGr"),
+                       s.FeldNamen.at(13) + QStringLiteral(" <==> Datum"),
+                       QString()};
+    UebernahmeOptionen o = alleNeuenUndText();
+    o.set(UebernahmeOptionen::kVorhandeneUnveraendert, false);
+    for (int feld : {3, 8, 13}) o.setFeld(feld, true);
+    s.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const zk::MessageRequest& m = antworten->shownMessages().front();
+    const QString t = m.text;
+    EXPECT_TRUE(t.contains(QStringLiteral("2 Datensätze neu übernommen, 1 geändert, 1 übersprungen.")))
+        << t.toStdString();
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("Zeile 2: Der Wert des Feldes \"%1\" wurde von 308 auf 40 Zeichen gekürzt.")
+                       .arg(text())))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zeile 3: Der Wert \"fuenf\"")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Zeile 3: Der Wert \"31.02.2027\"")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Zeile 4: ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Zeile 5")));
+    EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_EQ(a[0].ArtBez, QString(40, u'n'));
+    EXPECT_EQ(a[1].ArtNr.trimmed(), QStringLiteral("A2"));
+    EXPECT_EQ(a[2].ArtNr.trimmed(), QStringLiteral("A4"));
+}
+
+// The case of the office: 21 addresses with an empty line 7 are all stored,
+// and the end message says so with the information icon.
+TEST_F(ExImLaufTest, AddressFileWithAnEmptyLineIsTakenWhole) {
+    QByteArray datei = "Kurz\tName\r\n";
+    for (int i = 1; i <= 21; ++i) {
+        if (i == 6) datei += "\r\n";  // line 7 of the file
+        datei += "K" + QByteArray::number(i) + "\tFirma " + QByteArray::number(i) + "\r\n";
+    }
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), datei);
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"), QString()};
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("21 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
+        o.setFeld(4, true);
+        e.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        EXPECT_EQ(antworten->shownMessages().front().style & 0x70, zk::MsgStyle::vbInformation);
+    }
+    // A name and a match code longer than their fields are taken shortened,
+    // and the summary says so.
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")),
+                        "Kurz\tName\r\nK1\t" + QByteArray(308, 'n') + "\r\nLANGERKURZNAME\tLang\r\n");
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"), QString()};
+    {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(
+            QStringLiteral("Zeile 2: Der Wert des Feldes \"%1\" wurde von 308 auf 40 Zeichen gekürzt.")
+                .arg(e.FeldNamen.at(4)));
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, false);
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
+        o.setFeld(4, true);
+        e.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        EXPECT_TRUE(antworten->shownMessages().front().text.contains(
+            QStringLiteral("Zeile 3: Der Wert des Feldes \"%1\" wurde von 14 auf 10 Zeichen gekürzt.")
+                .arg(e.FeldNamen.at(0))))
+            << antworten->shownMessages().front().text.toStdString();
+    }
+    ADRV3Cls store;
+    AdrTest::Opened o(store);
+    ASSERT_TRUE(o.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K1")));
+    EXPECT_EQ(store.Nam1(), QString(40, u'n'));
+    for (const char* k : {"K6", "K7", "K21"}) {
+        ASSERT_TRUE(AdrTest::Load(store, QString::fromLatin1(k))) << k;
+        EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Firma ") + QString::fromLatin1(k).mid(1));
     }
 }
 
@@ -303,8 +465,9 @@ TEST_F(ExImLaufTest, StopDuringExportAndImport) {
     aufsetzen(s, 0, QStringLiteral("ein.txt"));
     s.NachrichtenLaufen = [&] { s.Abbruch = true; };
     UebernahmeOptionen o = alleNeuenUndText();
+    antworten->expectMessage(QStringLiteral("1 Datensatz neu übernommen"));
     s.RunExchange(o);
-    EXPECT_TRUE(antworten->shownMessages().empty());
+    EXPECT_EQ(antworten->shownMessages().size(), 1u) << "what was stored before the stop is said";
     EXPECT_EQ(artikel().size(), 4) << "the line before the stop is saved";
 }
 
@@ -320,6 +483,48 @@ TEST_F(ExImLaufTest, DamagedWorkbookIsRefused) {
     EXPECT_EQ(antworten->shownMessages().size(), 1u);
     ASSERT_EQ(artikel().size(), 1);
     EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Eins"));
+}
+
+// Damaged text files and workbooks from outside: one message that names the
+// file, the price list as it was.
+TEST_F(ExImLaufTest, DamagedFilesAreRefusedWithOneMessageNamingThem) {
+    namespace X = zk::test::Damaged;
+    const QByteArray text =
+        "Nr\tText\tLohn\r\nA1\tEins\t1\r\nA2\tZwei\t2\r\nA3\tDrei und noch mehr\t12,5\r\n";
+    zk::workbook::Workbook buch;
+    buch.sheets.push_back({});
+    buch.sheets[0].name = QStringLiteral("Tabelle1");
+    buch.sheets[0].rows = {{QStringLiteral("Nr"), QStringLiteral("Text")},
+                           {QStringLiteral("A1"), QStringLiteral("Eins")},
+                           {QStringLiteral("A2"), QString(2000, u'z')}};
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("heil.xlsx")), buch));
+    const QByteArray mappe = zk::test::ReadFile(path(QStringLiteral("heil.xlsx")));
+    struct Fall {
+        const char* name;
+        const char* datei;
+        QByteArray inhalt;
+    } const faelle[] = {
+        {"text cut inside its last line", "ein.txt", X::Abgeschnitten(text, 0.8)},
+        {"text in UTF-16", "ein.txt", X::Utf16(QString::fromLatin1(text))},
+        {"text with a huge line", "ein.txt", text + "A4\t" + QByteArray(2 * 1024 * 1024, 'x') + "\r\n"},
+        {"workbook cut", "ein.xlsx", X::Abgeschnitten(mappe)},
+        {"workbook that is none", "ein.xlsx", text},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Alt"))});
+        zk::test::WriteFile(path(QString::fromLatin1(f.datei)), f.inhalt);
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QString::fromLatin1(f.datei));
+        ExImContrLogik s;
+        aufsetzen(s, 0, QString::fromLatin1(f.datei));
+        UebernahmeOptionen o = alleNeuenUndText();
+        o.set(UebernahmeOptionen::kVorhandeneUnveraendert, false);
+        s.RunExchange(o);
+        EXPECT_EQ(antworten->shownMessages().size(), 1u);
+        ASSERT_EQ(artikel().size(), 1);
+        EXPECT_EQ(artikel()[0].ArtBez.trimmed(), QStringLiteral("Alt"));
+    }
 }
 
 TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {

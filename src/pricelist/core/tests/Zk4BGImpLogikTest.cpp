@@ -7,12 +7,14 @@
 
 #include <QFile>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "pricelist/core/BGDatei.h"
 #include "pricelist/core/RabattGruppen.h"
 #include "pricelist/core/Zk4BGImpLogik.h"
 #include "pricelist/core/tests/ImportTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/DamagedFiles.h"
 
 namespace {
 
@@ -87,6 +89,13 @@ TEST(BGDatei, ColumnsPricesAndSkippedLines) {
         EXPECT_EQ(in.artikel[2].langtext, QStringLiteral("opqrstuv"));
         EXPECT_EQ(in.artikel[2].datum, 0);  // no valid date
         EXPECT_EQ(in.artikel[3].text.trimmed(), QStringLiteral("Wieder"));
+        // The lines left out and the date that is none are named by their line.
+        QList<qint64> zeilenNr;
+        for (const zk::ImportBefund& b : in.bilanz.befunde()) zeilenNr << b.zeile;
+        EXPECT_EQ(zeilenNr, QList<qint64>({4, 5, 6, 9}));
+        EXPECT_EQ(in.bilanz.uebersprungenAnzahl(), 3);
+        EXPECT_EQ(in.bilanz.verworfenAnzahl(), 1);
+        EXPECT_TRUE(in.bilanz.befunde()[2].text.contains(QStringLiteral("31.02.2026")));
     }
     const P::BGDateiInhalt netto = P::BGDateiLesen(Datei({zeilen[0]}), true);
     ASSERT_EQ(netto.artikel.size(), 1);
@@ -156,6 +165,10 @@ TEST_F(BGImport, HeldArticlesAreUpdatedAndNewOnesInsertedInOrder) {
         Zeile("0500", "Neu gefunden", "ST", {5, 0, 0}),  // finds the article added above
     }));
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_TRUE(
+        e.meldung.startsWith(QStringLiteral("2 Datensätze neu übernommen, 4 geändert, 1 übersprungen.")))
+        << e.meldung.toStdString();
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("Zeile 5: Der Artikel ´1015´"))) << e.meldung.toStdString();
     EXPECT_EQ(fragen, QStringList({QStringLiteral("Rohr Kupfer 1 2|Rohr Kupfer geaendert"),
                                    QStringLiteral("Ganz vorne|Neu gefunden")}));
     ASSERT_EQ(zmp().size(), 9 * P::kZmpSatzLaenge);
@@ -184,6 +197,49 @@ TEST_F(BGImport, HeldArticlesAreUpdatedAndNewOnesInsertedInOrder) {
     // The header tables stay.
     EXPECT_GT(kopf().PtrRGr, 1);
     EXPECT_EQ(kopf().Nachkomma, 3);
+}
+
+// Every letter of the OEM code page that German and Austrian texts use,
+// as the file's bytes, reaches the stored article as that letter.
+TEST_F(BGImport, OemLettersReachTheStoredArticle) {
+    struct Fall {
+        QByteArray oem;
+        const char* text;
+    } const faelle[] = {
+        {"Mauerm\x94rtel", "Mauermörtel"},
+        {"XPS-D\x84mmplatte", "XPS-Dämmplatte"},
+        {"T\x81rzarge", "Türzarge"},
+        {"\x8E"
+         "rmel \x99"
+         "l \x9A"
+         "berzug",
+         "Ärmel Öl Überzug"},
+        {"Stra\xE1"
+         "enablauf",
+         "Straßenablauf"},
+        {"Caf\x82 cr\x8Ame \x85 la", "Café crème à la"},
+        {"Fa\x87"
+         "ade \x83\x88\x93\x96\x89\x8B",
+         "Façade âêôûëï"},
+        {"\x90"
+         "tage \xB7\xD4\xA0\xA1\xA2\xA3\xA4",
+         "Étage ÀÈáíóúñ"},
+        {"Rohr \x9B 20 \xF8", "Rohr ø 20 °"},
+    };
+    QList<QByteArray> zeilen;
+    int nr = 0;
+    for (const Fall& f : faelle) zeilen << Zeile(QByteArray::number(++nr), f.oem, "ST", {1, 0, 0});
+    // A description beyond 40 characters: its rest goes into the long text.
+    zeilen << Zeile("A", "Mauerm\x94rtel f\x81r Au\xE1\x65nw\x84nde, frostbest\x84ndig, \x99l", "ST",
+                    {1, 0, 0});
+    ASSERT_TRUE(einlesen(Datei(zeilen)).ok);
+    for (int i = 0; i < nr; ++i)
+        EXPECT_EQ(satz(i + 2).ArtBez.trimmed(), QString::fromUtf8(faelle[i].text))
+            << faelle[i].oem.toStdString();
+    const GLTyp::PLSatz lang = satz(nr + 2);
+    EXPECT_EQ(lang.ArtBez.trimmed(), QStringLiteral("Mauermörtel für Außenwände,"));
+    EXPECT_EQ(ImportTest::Kette(prefix(), QStringLiteral("T"), lang.ArtNr, lang.PtrTx),
+              Zk4BGImpLogik::Langtext(QStringLiteral("frostbeständig, Öl")));
 }
 
 TEST_F(BGImport, NoAnswerKeepsTheTextNetPriceClearsTheGroupAndAShortDescriptionKeepsTheLongText) {
@@ -230,6 +286,37 @@ TEST_F(BGImport, RefusalsLeaveTheTargetAsItWas) {
         return einlesen(Datei({Zeile("1", "A", "ST", {1, 0, 0})})).ok;
     }));
     EXPECT_EQ(zk::test::ReadFile(prefix() + QStringLiteral(".ZMP")).size(), vorher.indexOf('|'));
+}
+
+// Damaged files from outside: one message that names the file, the list as
+// it was. A file cut inside its last line would give that article a price of
+// the digits left; a file in UTF-8 would give every umlaut as two other signs.
+TEST_F(BGImport, DamagedFilesAreRefusedWholeNamingTheFile) {
+    namespace X = zk::test::Damaged;
+    PlTest::StandardListe(prefix());
+    const QByteArray vorher = ImportTest::Paar(prefix());
+    const QByteArray heil = Datei({Zeile("1", "Mauerm\x94rtel", "ST", {1250, 0, 0}),
+                                   Zeile("2", "XPS-D\x84mmplatte", "M2", {2250, 0, 0})});
+    QByteArray utf8 = heil;
+    utf8.replace("\x94", "\xC3\xB6").replace("\x84", "\xC3\xA4");
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        const char* grund;
+    } const faelle[] = {
+        {"cut inside the last price", heil.left(heil.size() - 2 - 10 - 28 - 28 - 4), "Zeile 3"},
+        {"UTF-8", utf8, "UTF-8"},
+        {"UTF-16", X::Utf16(zk::FromOem(heil)), "Zeile 1"},
+        {"huge line", Datei({Zeile("1", "A", "ST", {1, 0, 0}) + QByteArray(5000, 'x')}), "Zeile 2"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto e = einlesen(f.datei);
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.meldung.contains(QStringLiteral("PREISE.DAT"))) << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.contains(QString::fromUtf8(f.grund))) << e.meldung.toStdString();
+        EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "pricelist/core/Zk4MatTq4ImpLogik.h"
 #include "pricelist/core/tests/ImportTestSupport.h"
@@ -73,6 +74,7 @@ TEST_F(MatImport, ElementsBecomeTheFirstArticlesAndTheHeaderTablesStay) {
     quelle();
     const auto e = einlesen();
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(e.meldung, QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
     EXPECT_EQ(kopf().WaehrNr, 6);                      // GBP
     EXPECT_GT(kopf().PtrRGr, 1);                       // the discount groups stay
     EXPECT_EQ(kopf().Kopfsatz.mid(0, 4), zk::MKL(3));  // last record: that of the material list
@@ -119,6 +121,35 @@ TEST_F(MatImport, ABadPriceOrAnOpenTargetLeavesTheTargetAsItWas) {
     QFile::remove(basis() + QStringLiteral(".BMF"));
     quelle();
     EXPECT_FALSE(oeffnetNebenEinemEditor([this] { return einlesen().ok; }));
+}
+
+// A damaged material list: one message naming the file, the list as it was,
+// no error dialog of the storage layer.
+TEST_F(MatImport, DamagedMaterialListsAreRefusedWhole) {
+    bml(QStringLiteral("EUR"));
+    quelle();
+    const QString bmm = basis() + QStringLiteral(".BMM");
+    const QByteArray heil = zk::test::ReadFile(bmm);
+    const auto zaehlt = [&](qint32 n) { return QByteArray(heil).replace(0, 4, zk::MKL(n)); };
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+    } const faelle[] = {
+        {"cut inside the last record", heil.left(heil.size() - 50)},
+        {"header counts 0x7FFFFFFF", zaehlt(0x7FFFFFFF)},
+        {"header counts -5", zaehlt(-5)},
+        {"shorter than its header", heil.left(40)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PlTest::StandardListe(prefix());
+        const QByteArray vorher = ImportTest::Paar(prefix());
+        zk::test::WriteFile(bmm, f.datei);
+        const auto e = einlesen();
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.meldung.contains(QStringLiteral("Material.BMM"))) << e.meldung.toStdString();
+        EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
+    }
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ TEST_F(ImportFenster, CooperativeFileWithTheDescriptionQuestion) {
     EXPECT_FALSE(ui().askedFiles().back().confirmOverwrite);
     f.Opt[1]->setChecked(true);
     ui().expectMessage(QStringLiteral("Bezeichnung vom Datenträger übernehmen ?"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen."));
     f.Cmd[0]->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(ui().shownMessages().back().style & 0x70, zk::MsgStyle::vbInformation);
     EXPECT_TRUE(f.L[5]->text().startsWith(QStringLiteral("11000")));
 
     Zk4BGImpLogik l;
@@ -111,6 +113,7 @@ TEST_F(ImportFenster, MaterialListAtCostDeliveredToSite) {
     frmZk4MatTq4Imp f;
     waehlen(f, basis + QStringLiteral(".BMM"), ziel("A"));
     f.Opt[2]->setChecked(true);
+    ui().expectMessage(QStringLiteral("1 Datensatz neu übernommen, 0 geändert, 0 übersprungen."));
     f.Cmd[0]->click();
     ASSERT_TRUE(Zk4MatTq4ImpLogik().einlesen({basis + QStringLiteral(".BMM"), ziel("B"), 2}).ok);
     EXPECT_EQ(ImportTest::Paar(ziel("A")), ImportTest::Paar(ziel("B")));

@@ -3,6 +3,7 @@
 // fields taken over, the log with a heading per kind written, and a run
 // stopped by a failing write.
 #include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "printengine/core/PrintEngine.h"
@@ -257,6 +258,72 @@ TEST_F(Import, ASourceThatCannotBeOpenedEndsTheRunWithAnEmptyLog) {
     EXPECT_TRUE(protokoll(pp, l).isEmpty());
     EXPECT_FALSE(pp.Document().pages.empty());  // finished all the same
     EXPECT_EQ(lesen(pst(), QStringLiteral("W01")).Bez.trimmed(), QStringLiteral("Ziel"));
+}
+
+// A damaged source is refused with one message naming the file and what is
+// wrong, before anything is written; an entry whose key or text holds codes
+// of no character is skipped and counted, the whole ones are taken.
+TEST_F(Import, ADamagedSourceIsRefusedOnceAndBadEntriesAreSkipped) {
+    const auto vorlage = [&] {
+        QFile::remove(quelle());
+        for (const char* k : {"W01", "W02", "W03"})
+            eintragIn(quelle(), QString::fromUtf8(k), QStringLiteral("Vorlage"));
+        return zk::test::ReadFile(quelle());
+    };
+    const QByteArray heil = vorlage();
+    ASSERT_EQ(heil.size() % 128, 0);
+    const auto kopfZaehlt = [&](qint32 n) {
+        QByteArray b = heil;
+        b.replace(0, 4, zk::MKL(n));
+        return b;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        const char* grund;
+    } const faelle[] = {
+        {"header counts 0x7FFFFFFF", kopfZaehlt(0x7FFFFFFF), "2147483647"},
+        {"header counts -5", kopfZaehlt(-5), "-5"},
+        {"cut inside the last record", heil.left(heil.size() - 50), "mitten im Satz"},
+        {"shorter than its header", heil.left(100), "Kopfsatz"},
+    };
+    eintrag(QStringLiteral("Z01"), QStringLiteral("Ziel"));
+    const QByteArray ziel = zk::test::ReadFile(pst());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        zk::test::WriteFile(quelle(), f.datei);
+        SuchTabImportLogik l;
+        ASSERT_EQ(l.QuelleWaehlen(quelle()), SuchTabImportLogik::Wahl::Uebernommen);
+        haken(l, "Gewerk");
+        ui().expectMessage(QStringLiteral("VORLAGE.PST"));
+        zk::print::PrintEngine pp;
+        EXPECT_EQ(l.Importieren(pp, 3), SuchTabImportLogik::Lauf::Beschaedigt);
+        ASSERT_FALSE(ui().shownMessages().empty());
+        EXPECT_TRUE(ui().shownMessages().back().text.contains(QString::fromUtf8(f.grund)))
+            << ui().shownMessages().back().text.toStdString();
+        EXPECT_EQ(zk::test::ReadFile(pst()), ziel);
+    }
+
+    // Entries with codes of no character in their number or text.
+    QByteArray schlecht = vorlage();
+    const qsizetype w02 = schlecht.indexOf("W02");
+    ASSERT_GT(w02, 0);
+    schlecht[w02 + 3] = '\x01';
+    const qsizetype w03 = schlecht.indexOf("W03");
+    schlecht[w03 + 12] = '\x81';
+    zk::test::WriteFile(quelle(), schlecht);
+    SuchTabImportLogik l;
+    ASSERT_EQ(l.QuelleWaehlen(quelle()), SuchTabImportLogik::Wahl::Uebernommen);
+    haken(l, "Gewerk");
+    zk::print::PrintEngine pp;
+    EXPECT_EQ(l.Importieren(pp, 3), SuchTabImportLogik::Lauf::Fertig);
+    EXPECT_EQ(l.Bilanz().neuAnzahl(), 1);
+    EXPECT_EQ(l.Bilanz().uebersprungenAnzahl(), 2);
+    EXPECT_TRUE(
+        l.Bilanz().Text().contains(QStringLiteral("1 Datensatz neu übernommen, 0 geändert, 2 übersprungen.")))
+        << l.Bilanz().Text().toStdString();
+    EXPECT_EQ(lesen(pst(), QStringLiteral("W01")).Bez.trimmed(), QStringLiteral("Vorlage"));
+    EXPECT_TRUE(lesen(pst(), QStringLiteral("W03")).Art.isEmpty());
 }
 
 // A write failing at each step of the run in turn: the run stops with the

@@ -147,7 +147,9 @@ TEST_F(Fenster, TheImportWindowTakesATickedKindOverAndShowsTheLog) {
         if (gewerk.isEmpty()) return 0;
         gewerk.front()->setCheckState(0, Qt::Checked);
         EXPECT_EQ(gewerk.front()->parent()->checkState(0), Qt::Unchecked);  // "Top" is not ticked
+        ui().expectMessage(QStringLiteral("1 Datensatz neu übernommen, 0 geändert, 0 übersprungen."));
         QTest::mouseClick(imp.Command1[1], Qt::LeftButton);
+        EXPECT_EQ(ui().shownMessages().back().style & 0x70, zk::MsgStyle::vbInformation);
         return imp.result();
     });
     frm.menBearbeiten_Click(5);

@@ -1,0 +1,62 @@
+#include "base/core/ImportBilanz.h"
+
+#include <algorithm>
+
+#include <QStringList>
+
+namespace zk {
+
+void ImportBilanz::befund(ImportBefund::Art art, qint64 zeile, const QString& text) {
+    if (befunde_.size() < kMaxBefunde) befunde_.append({art, zeile, text});
+}
+
+void ImportBilanz::uebersprungen(qint64 zeile, const QString& grund) {
+    ++uebersprungen_;
+    befund(ImportBefund::Art::Uebersprungen, zeile, grund + QStringLiteral(" Die Zeile wurde übersprungen."));
+}
+
+void ImportBilanz::gekuerzt(qint64 zeile, const QString& feld, qsizetype von, qsizetype auf) {
+    ++gekuerzt_;
+    befund(ImportBefund::Art::Gekuerzt, zeile,
+           QStringLiteral("Der Wert des Feldes \"%1\" wurde von %2 auf %3 Zeichen gekürzt.")
+               .arg(feld.trimmed())
+               .arg(von)
+               .arg(auf));
+}
+
+void ImportBilanz::verworfen(qint64 zeile, const QString& feld, const QString& wert, const QString& folge) {
+    ++verworfen_;
+    befund(ImportBefund::Art::Verworfen, zeile,
+           QStringLiteral("Der Wert \"%1\" des Feldes \"%2\" wurde nicht übernommen, %3.")
+               .arg(wert.trimmed().left(60), feld.trimmed(), folge));
+}
+
+QString ImportBilanz::Text() const {
+    QStringList zeilen;
+    zeilen << (neu_ == 1 ? QStringLiteral("1 Datensatz") : QStringLiteral("%1 Datensätze").arg(neu_)) +
+                  QStringLiteral(" neu übernommen, %1 geändert, %2 übersprungen.")
+                      .arg(geaendert_)
+                      .arg(uebersprungen_);
+    if (belassen_ > 0)
+        zeilen << (belassen_ == 1
+                       ? QStringLiteral("1 vorhandener Datensatz blieb nach den Optionen unverändert.")
+                       : QStringLiteral("%1 vorhandene Datensätze blieben nach den Optionen unverändert.")
+                             .arg(belassen_));
+    if (gekuerzt_ > 0)
+        zeilen << (gekuerzt_ == 1 ? QStringLiteral("1 Wert gekürzt.")
+                                  : QStringLiteral("%1 Werte gekürzt.").arg(gekuerzt_));
+    if (verworfen_ > 0)
+        zeilen << (verworfen_ == 1 ? QStringLiteral("1 Wert nicht übernommen.")
+                                   : QStringLiteral("%1 Werte nicht übernommen.").arg(verworfen_));
+    const int alle = uebersprungen_ + gekuerzt_ + verworfen_;
+    const int gezeigt = int(std::min<qsizetype>(befunde_.size(), kTextBefunde));
+    if (gezeigt > 0) zeilen << QString();
+    for (int i = 0; i < gezeigt; ++i) {
+        const ImportBefund& b = befunde_.at(i);
+        zeilen << (b.zeile > 0 ? QStringLiteral("Zeile %1: %2").arg(b.zeile).arg(b.text) : b.text);
+    }
+    if (alle > gezeigt) zeilen << QStringLiteral("... und %1 weitere.").arg(alle - gezeigt);
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace zk

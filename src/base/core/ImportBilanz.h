@@ -1,0 +1,59 @@
+// The summary of an import from a file from outside: how many records were
+// taken as new ones, how many changed and how many the options left as they
+// were, and everything that was not taken
+// as it stood in the file: lines skipped (their number and why), values
+// shortened to the width of their field, values dropped. The import runs
+// fill it line by line; the end message shows its text.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace zk {
+
+struct ImportBefund {
+    enum class Art { Uebersprungen, Gekuerzt, Verworfen };
+    Art art = Art::Uebersprungen;
+    qint64 zeile = 0;  // the line or record of the source, from 1; 0 for none
+    QString text;      // why the line was skipped, or what became of the value
+};
+
+class ImportBilanz {
+public:
+    // At most this many findings are kept (the counts go on); the text
+    // names the first kTextBefunde of them.
+    static constexpr int kMaxBefunde = 1000;
+    static constexpr int kTextBefunde = 20;
+
+    void neu() { ++neu_; }
+    void geaendert() { ++geaendert_; }
+    // A record the file holds that the options leave as it is stored.
+    void belassen() { ++belassen_; }
+    void uebersprungen(qint64 zeile, const QString& grund);
+    // The value of `feld` had `von` characters; the field holds `auf`.
+    void gekuerzt(qint64 zeile, const QString& feld, qsizetype von, qsizetype auf);
+    // The value `wert` of `feld` could not be taken; `folge` says what the
+    // field holds instead.
+    void verworfen(qint64 zeile, const QString& feld, const QString& wert, const QString& folge);
+
+    int neuAnzahl() const { return neu_; }
+    int geaendertAnzahl() const { return geaendert_; }
+    int belassenAnzahl() const { return belassen_; }
+    int uebersprungenAnzahl() const { return uebersprungen_; }
+    int gekuerztAnzahl() const { return gekuerzt_; }
+    int verworfenAnzahl() const { return verworfen_; }
+    const QList<ImportBefund>& befunde() const { return befunde_; }
+    // True when something was skipped, shortened or dropped.
+    bool mitBefunden() const { return uebersprungen_ + gekuerzt_ + verworfen_ > 0; }
+
+    // The summary: a line of counts, then the first findings ("Zeile 7: ...").
+    QString Text() const;
+
+private:
+    void befund(ImportBefund::Art art, qint64 zeile, const QString& text);
+
+    int neu_ = 0, geaendert_ = 0, belassen_ = 0, uebersprungen_ = 0, gekuerzt_ = 0, verworfen_ = 0;
+    QList<ImportBefund> befunde_;
+};
+
+}  // namespace zk
