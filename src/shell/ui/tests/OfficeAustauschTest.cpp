@@ -390,6 +390,7 @@ TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
     });
     ui().expectMessage(QStringLiteral("abgebrochen"), zk::MsgAnswer::vbNo);
     ui().expectMessage(QStringLiteral("abgebrochen"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Was bis dahin übernommen wurde, ist gespeichert"));
     frm->aktionen.value(QStringLiteral("menExportImport(0)"))->trigger();
     ui().verifyAllUsed();
     EXPECT_TRUE(geschlossen);

@@ -71,6 +71,7 @@ TEST_F(PreislisteImportMenue, TheCooperativeImportFillsAnExistingList) {
         f.CSCmd[1]->click();
         f.Opt[0]->setChecked(true);
         ui().expectMessage(QStringLiteral("Bezeichnung vom Datenträger übernehmen ?"), zk::MsgAnswer::vbNo);
+        ui().expectMessage(QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen."));
         f.Cmd[0]->click();
         return f.result();
     });
