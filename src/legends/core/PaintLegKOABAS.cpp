@@ -34,7 +34,7 @@ const LegendTable& Koa() {
         T(X(1000), Tx(1765), 2).If(koa5),
         T(X(1300), Tx(1770), 2).If(koa5),
         T(X(1600), Tx(1775), 2).If(koa5),
-        T(WP(), Tx(1100), 2, true),
+        T(WP(), Tx(1100), 2, true).If(koa5),
         NL(1).If(two),
         T(X(125), Tx(1780), 1).If(koa3),
         T(X(475), Tx(1785), 1).If(koa3),

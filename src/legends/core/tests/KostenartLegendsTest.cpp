@@ -1,5 +1,7 @@
 // The cost-type and base legends as recorded calls: captions by name and
 // the second line of the cost-type lists by the first parameter.
+#include <QRegularExpression>
+
 #include "legends/core/tests/LegendTestSupport.h"
 
 namespace KostenartLegendsTest {
@@ -13,12 +15,12 @@ class Kostenart : public LegendTest {};
 
 TEST_F(Kostenart, FirstAndLastCaptionOfEveryName) {
     const LegendEnds ends[] = {
-        {"Leg_KOA_1", "100 #1760 2 0", "W #1100 2 1"},
-        {"Leg_KOA_2", "100 #1760 2 0", "W #1100 2 1"},
+        {"Leg_KOA_1", "100 #1760 2 0", "1050 #1135 1 0"},
+        {"Leg_KOA_2", "100 #1760 2 0", "125 #475 1 0"},
         {"Leg_KOA_3", "100 #1760 2 0", "1500 #60 2 0"},
         {"Leg_KOA_4", "100 #1760 2 0", "1700 #60 2 0"},
         {"Leg_KOA_5", "100 #1760 2 0", "W #1100 2 1"},
-        {"Leg_KOA_1_StdKnt", "200 #7290 2 0", "W #1100 2 1"},
+        {"Leg_KOA_1_StdKnt", "200 #7290 2 0", "1050 #1135 1 0"},
         {"Leg_KOA_3_StdKnt", "200 #7290 2 0", "525 #1785 1 0"},
         {"Leg_BAS_1", "0 #1080 1 0", "W #1100 2 0"},
         {"Leg_BAS_2", "0 #1080 1 0", "450 #50 1 0"},
@@ -30,6 +32,29 @@ TEST_F(Kostenart, FirstAndLastCaptionOfEveryName) {
     ExpectEnds(std::vector<LegendEnds>(std::begin(ends), std::end(ends)), {1500.0, 2700.0});
     for (const char* name : {"Leg_KOA_6", "Leg_KOA_7", "leg_koa_1", "Leg_BAS_7", "Leg_KOA_2_StdKnt"})
         EXPECT_TRUE(Captions(Legend(QString::fromUtf8(name))).isEmpty()) << name;
+}
+
+// Only "Leg_KOA_5" closes its first line with text 1100 at the right edge;
+// the other names keep the line they started on or leave it by NewLine.
+TEST_F(Kostenart, CaptionCountAndLineAdvanceOfEveryName) {
+    struct Case {
+        const char* name;
+        qsizetype captions;
+        qsizetype newLines;
+        qsizetype lineEnds;
+    };
+    const Case cases[] = {
+        {"Leg_KOA_1", 3, 0, 0},        {"Leg_KOA_2", 2, 0, 0}, {"Leg_KOA_3", 7, 2, 0},
+        {"Leg_KOA_4", 6, 2, 0},        {"Leg_KOA_5", 6, 0, 1}, {"Leg_KOA_1_StdKnt", 4, 0, 0},
+        {"Leg_KOA_3_StdKnt", 6, 2, 0}, {"Leg_BAS_2", 8, 1, 0}, {"Leg_BAS_3", 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QStringList l = Legend(QString::fromUtf8(c.name));
+        const QStringList caps = Captions(l);
+        EXPECT_EQ(caps.size(), c.captions) << c.name << " " << caps.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("NewLine 1")), c.newLines) << c.name;
+        EXPECT_EQ(caps.filter(QRegularExpression(QStringLiteral(" 1$"))).size(), c.lineEnds) << c.name;
+    }
 }
 
 TEST_F(Kostenart, SecondLineByFirstParameter) {
