@@ -107,8 +107,8 @@ void LVImportLauf::positionFuellen(const AbfComPosition& p) {
     if (position && !zusatzLV_) s.Menge = p.Menge;
     mengenberechnung(p);
     if (p.PositionsPreis && !zusatzLV_) {
-        const bool aufgegliedert = !(kopf && kopf->Preisangaben && kopf->Preisangaben->OhneAufgliederung);
-        if (aufgegliedert) {
+        // Each price says itself whether it comes in components.
+        if (p.PositionsPreis->Aufgegliedert) {
             s.Anteil1 = p.PositionsPreis->Anteil1;
             s.Anteil2 = p.PositionsPreis->Anteil2;
         } else {

@@ -115,6 +115,7 @@ AbfComPhase LVImportFixture::VollePhase() {
         pos->PositionsPreis->Anteil1 = e.a1;
         pos->PositionsPreis->Anteil2 = e.a2;
         pos->PositionsPreis->Einheitspreis = e.a1 + e.a2;
+        pos->PositionsPreis->Aufgegliedert = true;
     }
     auto lg = p.PositionsListe.GetItem(2);
     lg->ZuNaWerte = std::make_shared<AbfComZuNaWerte>();

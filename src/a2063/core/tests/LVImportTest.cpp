@@ -104,6 +104,35 @@ TEST_F(LVImport, EveryItemBecomesOneRecordInListOrder) {
     EXPECT_TRUE(Kette(felder.A2063LangtextPtr(), Q(" "), p.PosNr).startsWith(Q("{\\rtf")));
 }
 
+// Whether a price is split is the price's own mark, whatever the header says
+// about the carrier as a whole.
+struct PreisFall {
+    bool kopfOhneAufgliederung;
+    bool aufgegliedert;
+    double anteil1, anteil2;
+};
+class LVImportPreis : public LVImportFixture, public testing::WithParamInterface<PreisFall> {};
+
+TEST_P(LVImportPreis, APriceIsSplitByItsOwnMark) {
+    const PreisFall f = GetParam();
+    AbfComPhase phase = VollePhase();
+    phase.Header->Preisangaben->OhneAufgliederung = f.kopfOhneAufgliederung;
+    auto& preis = *phase.PositionsListe.GetItem(5)->PositionsPreis;
+    preis.Aufgegliedert = f.aufgegliedert;
+    preis.Anteil1 = 7;
+    preis.Anteil2 = 2.5;
+    preis.Einheitspreis = 9.5;
+    ASSERT_TRUE(engine->LVImport(Traeger(phase), false, &wandler));
+    const auto s = Saetze();
+    ASSERT_EQ(s.size(), 8u);
+    EXPECT_DOUBLE_EQ(s[5].Anteil1, f.anteil1);
+    EXPECT_DOUBLE_EQ(s[5].Anteil2, f.anteil2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LVImportPreis,
+                         testing::Values(PreisFall{false, false, 9.5, 0}, PreisFall{true, false, 9.5, 0},
+                                         PreisFall{true, true, 7, 2.5}, PreisFall{false, true, 7, 2.5}));
+
 TEST_F(LVImport, WithoutPriceDetailsTheStandardNamesAndEuroAndAnAkzEntryIsOverwritten) {
     SuchEintrag("C", "0007", "Alt");
     AbfComPhase phase = VollePhase();
