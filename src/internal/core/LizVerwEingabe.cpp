@@ -182,6 +182,7 @@ int LizVerwLogik::BlockAuswahl(int col1, int row1, int col2, int row2) {
     const int feld = LizVerwSpalten::feldVonSpalte(col1);
     if (col1 == 1) {
         SS2.clear();
+        SS2Aufgebaut = true;
         for (int r = row1; r <= row2; ++r) {
             QStringList zeile;
             for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) zeile << SS.text(c, r);
@@ -200,7 +201,14 @@ int LizVerwLogik::BlockAuswahl(int col1, int row1, int col2, int row2) {
 }
 
 int LizVerwLogik::KopierteZeilenEinfuegen() {
-    if (SS2.isEmpty()) return -1;
+    if (!SS2Aufgebaut) return -1;
+    const int n = static_cast<int>(SS2.size());
+    const QString meldung =
+        QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Zeilen eingefügt.");
+    if (n == 0) {
+        zk::MsgBox(meldung);
+        return 0;
+    }
     const int p = LetzteBelegteZeile();
     if (p + SS2.size() > kZeilen) {
         zk::MsgBox(zk::Txt(88500).replace(QStringLiteral("{1}"), QString::number(kZeilen - p)),
@@ -210,8 +218,7 @@ int LizVerwLogik::KopierteZeilenEinfuegen() {
     if (!SperreNehmen()) return -1;
     for (int d = 0; d < SS2.size(); ++d)
         for (int c = 1; c <= LizVerwSpalten::kSpalten; ++c) SS.setText(c, p + 1 + d, SS2.at(d).value(c - 1));
-    const int n = static_cast<int>(SS2.size());
-    zk::MsgBox(QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Zeilen eingefügt."));
+    zk::MsgBox(meldung);
     SS2.clear();
     return n;
 }

@@ -125,15 +125,19 @@ public:
     // A marked block: copies (column 1), starts block editing (the field
     // index to give the focus to) or does nothing (-1).
     int BlockAuswahl(int col1, int row1, int col2, int row2);
-    // Pastes the copied lines after the used ones; the number pasted, -1
-    // when nothing was copied or there is no room (a message says it).
+    // Pastes the copied lines after the used ones; the number pasted (0 for a
+    // second paste of the same copy, reported as such), -1 when nothing was
+    // copied or there is no room (a message says it).
     int KopierteZeilenEinfuegen();
     bool ZeileEinfuegen();
     bool ZeileLoeschen();
     void AenderungenVerwerfen();
     int kopierteZeilen() const { return static_cast<int>(SS2.size()); }
     // The copy buffer holds nothing to paste (after an export).
-    void KopierpufferLeeren() { SS2.clear(); }
+    void KopierpufferLeeren() {
+        SS2.clear();
+        SS2Aufgebaut = false;
+    }
 
     // ---- Searches and choice lists ---------------------------------------------
     // The focused control: kein (nothing), grid, or a header or detail field.
@@ -182,7 +186,8 @@ public:
     int EditModus = 1;
     int SortSpalte = 1, SortFolge = 1;
     int blockSpalte = 0, blockVon = 0, blockBis = 0;
-    QList<QStringList> SS2;  // the copied rows, 24 cells each
+    QList<QStringList> SS2;     // the copied rows, 24 cells each
+    bool SS2Aufgebaut = false;  // a copy set the buffer up (its rows may be pasted already)
 
 private:
     void sortieren(int col, int order);

@@ -292,7 +292,11 @@ TEST_F(LizVerw, CopyPasteInsertAndDeleteKeepToTheUsedLines) {
     EXPECT_EQ(l->KopierteZeilenEinfuegen(), 10);
     EXPECT_EQ(l->SS.text(1, 13).trimmed(), QStringLiteral("M003"));
     EXPECT_EQ(l->SS.text(1, 22).trimmed(), QStringLiteral("M012"));
-    EXPECT_EQ(l->KopierteZeilenEinfuegen(), -1) << "a second paste inserts nothing";
+    ui().expectMessage(QStringLiteral("Es wurden 0 Zeilen eingefügt."));
+    EXPECT_EQ(l->KopierteZeilenEinfuegen(), 0) << "a second paste inserts nothing and says so";
+    EXPECT_TRUE(l->SS.text(1, 23).trimmed().isEmpty());
+    l->KopierpufferLeeren();
+    EXPECT_EQ(l->KopierteZeilenEinfuegen(), -1) << "an emptied buffer: no message";
     // Insert at row 2, then delete it again (No leaves it).
     l->SS.setActiveCell(1, 2);
     EXPECT_TRUE(l->ZeileEinfuegen());
