@@ -73,10 +73,11 @@ namespace Wartung {
 QString NextInvoiceNumber() {
     const QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5R");
     zk::OffenerKanal z5r;
-    if (QFileInfo(pfad).size() == 0 || !z5r.oeffnen(pfad, 102))
-        return QString::fromLatin1(WartungsRechnungLaufDetail::kErsteNummer);
-    return modZk4_01::RechnungsNummerVorschlag(z5r.nr,
-                                               QString::fromLatin1(WartungsRechnungLaufDetail::kErsteNummer));
+    const QString erste = QString::fromLatin1(WartungsRechnungLaufDetail::kErsteNummer);
+    const QString nummer = QFileInfo(pfad).size() == 0 || !z5r.oeffnen(pfad, 102)
+                               ? erste
+                               : modZk4_01::RechnungsNummerVorschlag(z5r.nr, erste);
+    return nummer.leftJustified(10, u' ', true);
 }
 
 LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleitung, const LaufAuftrag& a) {

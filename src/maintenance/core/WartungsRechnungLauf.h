@@ -56,7 +56,8 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
                                         const LaufAuftrag& auftrag);
 
 // The number proposed for the next invoice of the current project: the
-// number after the highest, "00001" for a file without invoices.
+// number after the highest, "00001" for a file without invoices, filled
+// with blanks to the field's 10 characters.
 QString NextInvoiceNumber();
 
 }  // namespace Wartung

@@ -184,7 +184,7 @@ TEST_F(Lauf, AllCustomersEachWithItsOwnAddress) {
 }
 
 TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
-    EXPECT_EQ(Wartung::NextInvoiceNumber(), QStringLiteral("00001"));
+    EXPECT_EQ(Wartung::NextInvoiceNumber(), QStringLiteral("00001     "));
     auftrag.alle = false;
     auftrag.nummer = QStringLiteral(" 00001 ");
     qint32 n = liz->LizSatzNrvonMatch(QStringLiteral("DORN"));
@@ -192,7 +192,7 @@ TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
     const auto e = lauf();
     EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
     EXPECT_EQ(nummernImProjekt(), QStringList{QStringLiteral("00001/DORN")});
-    EXPECT_EQ(Wartung::NextInvoiceNumber().trimmed(), QStringLiteral("00002"));
+    EXPECT_EQ(Wartung::NextInvoiceNumber(), QStringLiteral("00002     "));
 }
 
 // The invoice goes in but the customer's billing marks cannot be written:
