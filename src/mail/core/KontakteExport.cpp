@@ -43,6 +43,8 @@ QString AblegenUnter(const ADRV3Cls& a, int wahl) {
     return (a.Nam1().trimmed() + QLatin1Char(' ') + a.Nam2().trimmed()).trimmed();
 }
 
+// The name lines that hold text, trimmed and joined by one blank: an empty
+// middle line gives no double blank in the contact.
 QString VollerName(const ADRV3Cls& a) {
     QStringList teile;
     for (const QString& t : {a.Nam1().trimmed(), a.Nam2().trimmed(), a.Nam3().trimmed()})

@@ -101,6 +101,22 @@ TEST_F(Export, NewContactsGetTheirLinksAndASecondFolderAddsAPair) {
               QStringLiteral("Maier GmbH"));
 }
 
+// The full name joins the name lines that hold text by one blank each: an
+// empty line leaves no double blank for the programs that read the contact.
+TEST_F(Export, TheFullNameJoinsTheFilledNameLines) {
+    const QList<qint32> s = anlegen({{"N1", " Huber ", "Linz", "", "AT", false, false, " Bau ", " GmbH "},
+                                     {"N2", "Huber", "Linz", "", "AT", false, false, "", "Maria"},
+                                     {"N3", "Huber", "Linz", "", "AT", false, false, "Bau", ""}});
+    raster(s);
+    EXPECT_EQ(lauf(0, 0, 2).count(BIB_CDO::kNeu), 3);
+    const char* namen[] = {"Huber Bau GmbH", "Huber Maria", "Huber Bau"};
+    for (int i = 0; i < 3; ++i) {
+        const G::Component k = kontakt(s[i]);
+        EXPECT_EQ(BIB_CDO::GetFieldValue(k, qint64(0x3A11001E)).toString(), QString::fromUtf8(namen[i]));
+        EXPECT_EQ(BIB_CDO::GetFieldValue(k, qint64(0x3A16001E)).toString(), QString::fromUtf8(namen[i]));
+    }
+}
+
 TEST_F(Export, FiltersDecideWhichAddressesAreHandled) {
     const QList<qint32> s = anlegen({{"A1", "Eins", "Linz", "", "AT", true, false},
                                      {"A2", "Zwei", "Wels", "", "AT", false, true},

@@ -18,6 +18,7 @@ namespace zk::mail::test {
 struct TestAdresse {
     QString nr, nam1, ort, str, land;
     bool exp = false, imp = false;
+    QString nam2 = {}, nam3 = {};
 };
 
 class KontakteFixture : public CdoFixture {
@@ -41,6 +42,8 @@ protected:
             const qint32 n = s.NewADR(m);
             s.GetADR(const_cast<qint32&>(n));
             s.Nam1(a.nam1);
+            s.Nam2(a.nam2);
+            s.Nam3(a.nam3);
             s.Ort(a.ort);
             s.Str(a.str);
             s.LndKen(a.land);
