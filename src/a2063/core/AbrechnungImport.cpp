@@ -4,6 +4,7 @@
 #include "a2063/core/FormelHilfen.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/ONFormelWerte.h"
+#include "a2063/library/AbfComObj.h"
 #include "a2063/records/ARAmblZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"

@@ -3,6 +3,7 @@
 // document list shares.
 #include "deliverynotes/core/LieferscheinBefehle.h"
 
+#include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/storage/ChannelIo.h"
 #include "documents/core/DokumentArten.h"

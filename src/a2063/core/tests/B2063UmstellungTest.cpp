@@ -16,6 +16,7 @@
 #include "a2063/core/ProjektLV.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "a2063/records/LVZusFelderCls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "a2063/core/LVFillPosition.h"
+#include "a2063/core/ProjektLV.h"
 #include "a2063/core/tests/LVExportFixture.h"
 
 namespace FillPreiseTest {

@@ -16,6 +16,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
+#include "base/storage/RecordFileStore.h"
 #include "testsupport/FaultyFileIo.h"
 
 namespace LVImportTest {

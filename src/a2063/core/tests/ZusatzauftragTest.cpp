@@ -11,6 +11,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/storage/Chains.h"
+#include "base/storage/RecordFileStore.h"
 
 namespace ZusatzauftragTest {
 

@@ -8,6 +8,7 @@
 
 #include "addresseditor/core/ADRBranchenBearbLogik.h"
 #include "addresseditor/core/tests/AdrEditorFixture.h"
+#include "base/core/TextCatalogue.h"
 
 namespace ADRBranchenBearbLogikTest {
 

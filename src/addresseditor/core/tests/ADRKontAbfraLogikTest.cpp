@@ -9,6 +9,7 @@
 #include "addresseditor/core/ADRKontAbfraLogik.h"
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 
 namespace ADRKontAbfraLogikTest {
 

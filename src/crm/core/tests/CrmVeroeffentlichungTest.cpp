@@ -16,6 +16,7 @@
 #include "base/secrets/SecretSettings.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "crm/core/CrmChancen.h"
 #include "crm/core/CrmSpeicher.h"
 #include "crm/core/CrmVeroeffentlichung.h"
 #include "crm/core/tests/BelegDateien.h"

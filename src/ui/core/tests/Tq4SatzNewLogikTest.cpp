@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/FolderSettings.h"
+#include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/FaultyFileIo.h"
