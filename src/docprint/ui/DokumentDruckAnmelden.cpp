@@ -12,6 +12,8 @@
 #include "docprint/ui/Zk4ReListDrFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/DialogWindows.h"
+#include "ui/dialogs/PPAuswahlFrm.h"
 
 namespace DokumentDruckAnmeldenDetail {
 
@@ -40,5 +42,6 @@ void DokumentDruckAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4MahnDruckFrm>(); });
     shell.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
                         [] { return std::make_unique<Zk4AnReDruckenFrm>(); });
+    shell.dialogs().add(DialogWindows::kPrintChoiceWindow, [] { return std::make_unique<PPAuswahlFrm>(); });
     shell.keep(std::make_unique<DokumentDruckAnmeldenDetail::DruckerQuelle>());
 }

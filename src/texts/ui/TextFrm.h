@@ -13,7 +13,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/dialogs/FallbackDialogs.h"
+#include "ui/dialogs/PlainDialog.h"
 
 class QLabel;
 class QPushButton;

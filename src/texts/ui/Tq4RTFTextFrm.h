@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "texts/core/FormatPinsel.h"
-#include "ui/dialogs/FallbackDialogs.h"
+#include "ui/dialogs/PlainDialog.h"
 
 class QPushButton;
 

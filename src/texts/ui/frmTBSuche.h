@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "texts/core/TBSucheLogik.h"
-#include "ui/dialogs/FallbackDialogs.h"
+#include "ui/dialogs/PlainDialog.h"
 
 class QFrame;
 class QLabel;

@@ -5,7 +5,7 @@
 // example "Tq4RTFTextFrm"); a wrapper asks the registry for a fresh window,
 // hands it its parameters as Qt properties named as the window names them,
 // runs it through the window runner and reads the answers back the same way.
-// Where nothing is registered the wrapper uses a plain window of its own.
+// Where nothing is registered the wrapper answers as if cancelled.
 #pragma once
 
 #include <functional>

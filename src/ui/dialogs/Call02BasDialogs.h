@@ -7,9 +7,8 @@
 
 namespace Call02Bas {
 
-// "frmTBSuche": properties TopMost, pTbNr (the module number to preselect;
-// the toolkit's plain window takes it as the library's path without
-// extension), pFilter, pOk and pSaNr (the chosen module's record number as
+// "frmTBSuche": properties TopMost, pTbNr (the module number to preselect),
+// pFilter, pOk and pSaNr (the chosen module's record number as
 // text). `recNo` is pSaNr as a whole number; a number of 0 or less
 // turns `ok` to 0. The main window shows the busy pointer meanwhile.
 void TextbausteinSuchen(const QString& tbNr, const QString& filter, qint16& ok, qint32& recNo,

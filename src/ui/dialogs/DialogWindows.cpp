@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "ui/core/DialogRegistry.h"
-#include "ui/dialogs/FallbackDialogs.h"
 
 namespace DialogWindows {
 
@@ -14,10 +13,7 @@ QStringList WrapperWindows() {
 }
 
 std::unique_ptr<QObject> Oeffnen(const QString& className) {
-    if (std::unique_ptr<QObject> window = zk::DialogRegistry::current().create(className)) return window;
-    std::unique_ptr<QObject> window = zk::FallbackDialogs::Create(className);
-    if (window) window->setObjectName(className);
-    return window;
+    return zk::DialogRegistry::current().create(className);
 }
 
 qint16 OkFlag(const QVariant& value) {

@@ -1,5 +1,5 @@
-// How the dialog wrappers find the windows of later subsystems: a window
-// registered under its class name, else the toolkit's plain window.
+// How the dialog wrappers find their windows: the window registered under
+// its class name (DialogRegistry.h) by the subsystem that owns it.
 #pragma once
 
 #include <memory>
@@ -25,8 +25,8 @@ inline const QString kExchangeWindow = QStringLiteral("ExImContrFrm");
 // All of them, for the check that every window name resolves.
 QStringList WrapperWindows();
 
-// A fresh window of `className`: the registered one, else the plain one;
-// null for a class that has neither.
+// A fresh window of `className`, named after it; null when no subsystem
+// registered one.
 std::unique_ptr<QObject> Oeffnen(const QString& className);
 
 // An OK flag read from a window: -1 for a true value or a non-zero number, else 0.

@@ -4,7 +4,7 @@
 #include "ui/core/WindowGallery.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/dialogs/DialogWindows.h"
-#include "ui/dialogs/FallbackDialogs.h"
+#include "ui/dialogs/PPAuswahlFrm.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/dialogs/Tq4MsgBoxFrm.h"
 #include "ui/dialogs/Tq4MsgBoxV4Frm.h"
@@ -58,22 +58,13 @@ std::unique_ptr<QObject> InputBox(const QString& caption, const QString& prompt,
     return frm;
 }
 
-std::unique_ptr<QObject> Fallback(const QString& className) {
-    std::unique_ptr<QObject> window = zk::FallbackDialogs::Create(className);
-    if (!window) return nullptr;
-    window->setObjectName(className);
-    window->setProperty("pCapt", QStringLiteral("Langtext der Position"));
-    window->setProperty("pRTFText", QStringLiteral("Mauerwerk aus Hochlochziegeln, 25 cm, samt Mörtel."));
-    window->setProperty("FrmCap", QStringLiteral("Position 01.02.0030"));
-    window->setProperty("NrErste", 1);
-    window->setProperty("DruckOption1", QStringLiteral("Langtexte mitdrucken"));
-    window->setProperty("DruckOption2", QStringLiteral("Preise der Positionen mitdrucken"));
-    auto& p = zk::modalParameters().gParameter;
-    p[1] = className == DialogWindows::kExchangeWindow ? QVariant(51) : QVariant(QStringLiteral("Notiz"));
-    p[2] = className == DialogWindows::kExchangeWindow ? QVariant(1)
-                                                       : QVariant(QStringLiteral("Rückruf bis Freitag."));
-    if (auto* plain = qobject_cast<zk::PlainDialog*>(window.get())) plain->Form_Load();
-    return window;
+std::unique_ptr<QObject> DruckAuswahl() {
+    auto frm = std::make_unique<PPAuswahlFrm>();
+    frm->setProperty("NrErste", 1);
+    frm->setProperty("DruckOption1", QStringLiteral("Langtexte mitdrucken"));
+    frm->setProperty("DruckOption2", QStringLiteral("Preise der Positionen mitdrucken"));
+    frm->Form_Load();
+    return frm;
 }
 
 }  // namespace DialogsGalleryDetail
@@ -129,8 +120,7 @@ void AddDialogsGallery(WindowGallery& gallery) {
         frm->Form_Load();
         return frm;
     });
-    for (const QString& name : DialogWindows::WrapperWindows())
-        gallery.add(name, [name] { return D::Fallback(name); });
+    gallery.add(DialogWindows::kPrintChoiceWindow, [] { return D::DruckAuswahl(); });
 }
 
 }  // namespace zk

@@ -3,11 +3,11 @@
 // choice.
 //
 // Each wrapper builds a fresh window, hands it the arguments, runs it through
-// the window runner, copies the answers back and discards it. The windows of
-// later subsystems come from the dialog registry (ui/core/DialogRegistry.h)
-// under their class names and take their values as Qt properties of the
-// names below; where none is registered a plain window of the toolkit
-// (FallbackDialogs.h) does the same job. OK flags are -1 yes, 0 no.
+// the window runner, copies the answers back and discards it. The windows
+// come from the dialog registry (ui/core/DialogRegistry.h) under their class
+// names, registered by the subsystems that own them, and take their values
+// as Qt properties of the names below; with none registered a wrapper
+// answers as if cancelled. OK flags are -1 yes, 0 no.
 #pragma once
 
 #include <QByteArrayList>

@@ -140,6 +140,7 @@ TEST_F(Fenster, EditsAContactPersonAndABranchAndSavesWithOk) {
         return 1;
     });
     QTest::mouseClick(frm->CmdAnspZuo, Qt::LeftButton);
+    zk::DialogRegistry::current().add(QStringLiteral("TextFrm"), [] { return std::make_unique<QObject>(); });
     ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
         zk::modalParameters().gParameter[1] = QStringLiteral("Nur vormittags");
         zk::modalParameters().gParameter[2] = -1;
@@ -277,6 +278,7 @@ TEST_F(Fenster, TheContactNoteButtonEditsTheNoteOfTheSelectedContact) {
     frm->SSTab->setCurrentIndex(5);
     frm->logik().SSKont.setActiveCell(1, 1);
     ASSERT_TRUE(frm->CmdKontAnm->isEnabled());
+    zk::DialogRegistry::current().add(QStringLiteral("TextFrm"), [] { return std::make_unique<QObject>(); });
     ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) {
         EXPECT_EQ(zk::modalParameters().gParameter[1].toString(), zk::Txt(3805));  // the caption
         EXPECT_EQ(zk::modalParameters().gParameter[2].toString(), QString());      // no note yet

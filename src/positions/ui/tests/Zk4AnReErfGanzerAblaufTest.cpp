@@ -138,6 +138,8 @@ TEST_F(GanzerAblauf, AQuoteTypedCalculatedCutPastedSavedAndClosedStandsSoOnTheDi
     QTest::keyClick(&box, Qt::Key_Return);
     ASSERT_EQ(frm->model().col(), int(S::ArtNr));
     QString filter;
+    zk::DialogRegistry::current().add(QStringLiteral("frmTBSuche"),
+                                      [] { return std::make_unique<QObject>(); });
     ui().expectWindow(QStringLiteral("frmTBSuche"), [&filter](QObject& w) {
         filter = w.property("pFilter").toString();
         w.setProperty("pOk", -1);

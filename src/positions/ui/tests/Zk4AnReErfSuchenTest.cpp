@@ -102,6 +102,8 @@ TEST_F(Suchen, F2AnywhereInATextRowRunsTheTextModuleSearch) {
     frm->editor().gehe(S::ArtBez, 1);
     EXPECT_FALSE(frm->menSuchen[0]->isEnabled());
     QString filter;
+    zk::DialogRegistry::current().add(QStringLiteral("frmTBSuche"),
+                                      [] { return std::make_unique<QObject>(); });
     ui().expectWindow(QStringLiteral("frmTBSuche"), [&filter](QObject& w) {
         filter = w.property("pFilter").toString();
         w.setProperty("pOk", -1);

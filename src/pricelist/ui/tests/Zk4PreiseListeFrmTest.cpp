@@ -25,6 +25,7 @@
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/Zk4PreiseListeFrm.h"
 #include "richtext/ui/RichTextControl.h"
+#include "ui/core/DialogRegistry.h"
 
 namespace Zk4PreiseListeFrmTest {
 
@@ -233,6 +234,8 @@ TEST_F(Fenster, TheIndicatorColumnsOpenWhatTheyShowOnADoubleClick) {
     };
     // "HS" in row 2 while the editor is in row 1: the calculation of the other price of row 2.
     int col = 0, row = 0;
+    zk::DialogRegistry::current().add(QStringLiteral("Tq4BerFrm"),
+                                      [] { return std::make_unique<QObject>(); });
     ui().expectWindow(QStringLiteral("Tq4BerFrm"), [&](QObject&) {
         col = frm->logik().grid().activeCol();
         row = frm->logik().grid().activeRow();
@@ -243,6 +246,7 @@ TEST_F(Fenster, TheIndicatorColumnsOpenWhatTheyShowOnADoubleClick) {
     EXPECT_EQ(col, L::So);
     EXPECT_EQ(row, 2);
     // "In" in row 3: the note of row 3.
+    zk::DialogRegistry::current().add(QStringLiteral("TextFrm"), [] { return std::make_unique<QObject>(); });
     ui().expectWindow(QStringLiteral("TextFrm"), [&](QObject&) {
         row = frm->logik().grid().activeRow();
         return 0;

@@ -33,7 +33,7 @@
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
 #include "textserver/ui/TextServerFrm.h"
-#include "ui/dialogs/FallbackDialogs.h"
+#include "ui/dialogs/PPAuswahlFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace DokumentDruckMenueTestDetail {
@@ -161,7 +161,7 @@ TEST_F(DokumentDruckMenue, ContributionMarginListFromTheQuoteList) {
     ui().expectWindow(QStringLiteral("Zk4DruckenCls.DBListeDrucken"),
                       [](QObject& o) { return dynamic_cast<QDialog&>(o).exec(); });
     ui().expectWindow(QStringLiteral("PPAuswahlFrm"), [](QObject& o) {
-        auto& d = dynamic_cast<zk::PlainPPAuswahlFrm&>(o);
+        auto& d = dynamic_cast<PPAuswahlFrm&>(o);
         d.show();
         d.Bildschirm->click();
         return 1;

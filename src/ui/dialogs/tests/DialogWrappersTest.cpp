@@ -1,5 +1,5 @@
 // The input box and the dialog wrappers: arguments in, answers back, through
-// registered windows and through the toolkit's plain windows.
+// registered windows; the print-target choice as a window of its own.
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +20,9 @@
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
-#include "ui/dialogs/FallbackDialogs.h"
+#include "ui/dialogs/DialogWindows.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/dialogs/PPAuswahlFrm.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/dialogs/frmPosCmDialog.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -163,66 +164,27 @@ TEST_F(DialogWrappers, TextWindowWorksThroughTheParameterList) {
     AllPlacesEmpty();
 }
 
-TEST_F(DialogWrappers, PlainTextWindowWritesItsAnswersWhenItCloses) {
-    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::PlainTextFrm&>(w);
-        frm.show();
-        EXPECT_EQ(frm.windowTitle(), QStringLiteral("Notiz"));
-        EXPECT_EQ(frm.Text->toPlainText(), QStringLiteral("alt"));
-        frm.Text->setPlainText(QStringLiteral("neu"));
-        QTest::mouseClick(frm.Cancel, Qt::LeftButton);
-        return 0;
-    });
-    QString text = QStringLiteral("alt");
-    qint16 ok = 7;
-    FreieFormel::TextFensterZeigen(QStringLiteral("Notiz"), text, 0, 500, ok);
-    EXPECT_EQ(ok, 0);
-    EXPECT_EQ(text, QStringLiteral("neu"));  // the window hands back the edited text; the flag tells
-    AllPlacesEmpty();
-}
-
-TEST_F(DialogWrappers, CalculationSheetGivesLinesAndResult) {
+TEST_F(DialogWrappers, CalculationSheetResultThatIsNoNumberGivesZero) {
     QByteArrayList lines(4);
-    lines[1] = QByteArray("2,5").leftJustified(52, ' ') + zk::MKD(2.5);
     lines[3] = "bleibt";
-    ui().expectWindow(QStringLiteral("Tq4BerFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::PlainBerFrm&>(w);
-        frm.show();
-        EXPECT_EQ(frm.SS->item(0, 0)->text(), QStringLiteral("2,5"));
-        frm.SS->item(1, 0)->setText(QStringLiteral("1.000,25"));
-        EXPECT_EQ(frm.L->text(), QStringLiteral("1.002,75"));
-        QTest::mouseClick(frm.Take, Qt::LeftButton);
-        return 1;
-    });
-    qint16 count = 1, ok = 0;
-    double result = 0;
-    FreieFormel::BerechnungZeigen(lines, count, result, ok, QStringLiteral("Pos. 1"));
-    EXPECT_EQ(ok, -1);
-    EXPECT_EQ(count, 2);
-    EXPECT_DOUBLE_EQ(result, 1002.75);
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[2].size(), 60);
-    EXPECT_EQ(lines[2].left(8), QByteArray("1.000,25"));
-    EXPECT_DOUBLE_EQ(zk::CVD(lines[2].mid(52)), 1000.25);
-    EXPECT_EQ(lines[3], QByteArray("bleibt"));
-
-    // A result that is no number gives 0.
     RegisterBare(QStringLiteral("Tq4BerFrm"));
     ui().expectWindow(QStringLiteral("Tq4BerFrm"), [](QObject& w) {
+        EXPECT_EQ(w.property("FrmCap").toString(), QStringLiteral("Pos. 1"));
         w.setProperty("pOk", true);
         w.setProperty("pErg", QStringLiteral("abc"));
         return 1;
     });
-    result = 9;
-    FreieFormel::BerechnungZeigen(lines, count, result, ok, QString());
+    qint16 count = 2, ok = 0;
+    double result = 9;
+    FreieFormel::BerechnungZeigen(lines, count, result, ok, QStringLiteral("Pos. 1"));
     EXPECT_EQ(result, 0.0);
     EXPECT_EQ(ok, -1);
-    EXPECT_EQ(count, 2);
 }
 
 TEST_F(DialogWrappers, PrintChoice) {
+    registry_->add(DialogWindows::kPrintChoiceWindow, [] { return std::make_unique<PPAuswahlFrm>(); });
     ui().expectWindow(QStringLiteral("PPAuswahlFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::PlainPPAuswahlFrm&>(w);
+        auto& frm = static_cast<PPAuswahlFrm&>(w);
         frm.show();
         EXPECT_EQ(frm.windowTitle(), zk::Txt(14640));
         EXPECT_EQ(frm.Seite->value(), 1);
@@ -244,7 +206,7 @@ TEST_F(DialogWrappers, PrintChoice) {
     EXPECT_EQ(option2.toInt(), 0);
 
     ui().expectWindow(QStringLiteral("PPAuswahlFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::PlainPPAuswahlFrm&>(w);
+        auto& frm = static_cast<PPAuswahlFrm&>(w);
         frm.show();
         EXPECT_FALSE(frm.Seite->isVisible());
         QTest::keyClick(&frm, Qt::Key_Escape);
@@ -255,14 +217,14 @@ TEST_F(DialogWrappers, PrintChoice) {
     EXPECT_EQ(first, -1);
 }
 
-TEST_F(DialogWrappers, RichTextWindowGivesTheTextBackEitherWay) {
+TEST_F(DialogWrappers, RichTextWindowHandsItsTextAndFlagBack) {
+    RegisterBare(QStringLiteral("Tq4RTFTextFrm"));
     for (const bool confirm : {true, false}) {
         ui().expectWindow(QStringLiteral("Tq4RTFTextFrm"), [confirm](QObject& w) {
-            auto& frm = static_cast<zk::PlainRtfTextFrm&>(w);
-            frm.show();
-            EXPECT_EQ(frm.windowTitle(), QStringLiteral("Langtext"));
-            frm.Text->setPlainText(QStringLiteral("geändert"));
-            QTest::mouseClick(confirm ? frm.Ok : frm.Cancel, Qt::LeftButton);
+            EXPECT_EQ(w.property("pCapt").toString(), QStringLiteral("Langtext"));
+            EXPECT_EQ(w.property("pRTFText").toString(), QStringLiteral("alt"));
+            if (confirm) w.setProperty("pRTFText", QStringLiteral("geändert"));
+            w.setProperty("pOk", confirm ? -1 : 0);
             return 0;
         });
         QString rtf = QStringLiteral("alt");
@@ -273,42 +235,26 @@ TEST_F(DialogWrappers, RichTextWindowGivesTheTextBackEitherWay) {
     }
 }
 
-TEST_F(DialogWrappers, DataExchangeWindowReadsItsPlaces) {
-    ui().expectWindow(QStringLiteral("ExImContrFrm"), [](QObject& w) {
-        auto& frm = static_cast<zk::PlainExImContrFrm&>(w);
-        EXPECT_EQ(zk::modalParameters().gParameter[1].toInt(), 51);
-        EXPECT_EQ(zk::modalParameters().gParameter[2].toInt(), 1);
-        frm.show();
-        EXPECT_TRUE(frm.Meldung->text().contains(zk::Txt(93610)));
-        EXPECT_TRUE(frm.Meldung->text().contains(zk::Txt(93625)));
-        AllPlacesEmpty();
-        frm.accept();
+TEST_F(DialogWrappers, DataExchangeWindowGetsItsPlaces) {
+    RegisterBare(QStringLiteral("ExImContrFrm"));
+    ui().expectWindow(QStringLiteral("ExImContrFrm"), [](QObject&) {
+        const auto& p = zk::modalParameters().gParameter;
+        EXPECT_EQ(p[1].toInt(), 51);
+        EXPECT_EQ(p[2].toInt(), 1);
         return 1;
     });
     Call02Bas::ExImContrAufrufen(51, 1, 0, 0, 0);
 }
 
-TEST_F(DialogWrappers, PlainTextModuleSearchListsTheModules) {
-    QString file = path(QStringLiteral("TEXTE.TBV"));
-    for (const char* key : {"0001", "0002"}) {
-        QString k = QString::fromLatin1(key);
-        qint32 last = 0, recNo = 0;
-        bool done = false;
-        ASSERT_TRUE(BIBModul01::DB_InsertKey(file, k, 111, 0, last, recNo, done));
-    }
-    ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject& w) {
-        auto& frm = static_cast<zk::PlainTBSucheFrm&>(w);
-        frm.show();
-        EXPECT_EQ(frm.Liste->count(), 2);
-        frm.Liste->setCurrentRow(1);
-        QTest::mouseClick(frm.Ok, Qt::LeftButton);
-        return 1;
-    });
-    qint16 ok = 0;
-    qint32 recNo = 0;
-    Call02Bas::TextbausteinSuchen(file.chopped(4), QString(), ok, recNo, 0);
-    EXPECT_EQ(ok, -1);
-    EXPECT_EQ(recNo, 3);
+TEST_F(DialogWrappers, WithoutARegisteredWindowAWrapperAnswersAsCancelled) {
+    qint16 preview = 5, first = 2;
+    QVariant option1, option2;
+    EXPECT_EQ(FreieFormel::DruckAuswahlZeigen(preview, first, 0, option1, option2, false), 0);
+    EXPECT_EQ(first, 2);
+    QString rtf = QStringLiteral("alt");
+    qint16 ok = 3;
+    FreieFormel::RTFTextZeigen(QStringLiteral("Langtext"), QString(), 10, 0, 0, rtf, ok);
+    EXPECT_EQ(rtf, QStringLiteral("alt"));
 }
 
 TEST_F(DialogWrappers, FileDialogHostCentresItselfFromMinusOne) {
