@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "docprint/core/Druckdateibetrachter.h"
 #include "docprint/core/ListenDrucker.h"
 #include "docprint/ui/DBListeAufruf.h"
 #include "docprint/ui/OPListeAufruf.h"
@@ -10,6 +11,7 @@
 #include "docprint/ui/Zk4LueckenFehlerFrm.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
 #include "docprint/ui/Zk4ReListDrFrm.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DialogWindows.h"
@@ -43,5 +45,8 @@ void DokumentDruckAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),
                         [] { return std::make_unique<Zk4AnReDruckenFrm>(); });
     shell.dialogs().add(DialogWindows::kPrintChoiceWindow, [] { return std::make_unique<PPAuswahlFrm>(); });
+    // The data-exchange menu's print-file viewer asks for the file itself.
+    shell.commands().add(QStringLiteral("BIBModul01.DruckdateiBetrachter"),
+                         [](int) { (void)BIBModul01::DruckdateiBetrachter(QString(), QString()); });
     shell.keep(std::make_unique<DokumentDruckAnmeldenDetail::DruckerQuelle>());
 }

@@ -4,7 +4,8 @@
 // "&Rechnungen", "&Mahnungen" over three marked invoices to the screen
 // (closed unprinted: nothing written) and to the printer (the overdue
 // one's level and date written); "R&echnungslisten", the one-line list to
-// the viewer, read back from its PDF.
+// the viewer, read back from its PDF; Extras -> Datenaustausch ->
+// "&Druckdateibetrachter", a saved print file asked for and shown again.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include "documents/core/DruckOptionen.h"
 #include "grid/ui/GridWidget.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
+#include "printengine/core/PrintEngine.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/ui/MDIMain.h"
@@ -348,6 +350,37 @@ TEST_F(RechnungenMenue, OneLineInvoiceListReadFromItsPdf) {
     for (const char* s : {"Rechnungsliste", "R1", "R2", "R3", "(300,00)", "Summen", "170,00"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(s))) << s << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("470,00"))) << pdf.toStdString();
+}
+
+// The data-exchange menu's print-file viewer asks for the file and shows it
+// as it was laid out; a cancelled choice shows nothing and says nothing.
+TEST_F(DokumentDruckMenue, PrintFileViewerFromTheDataExchangeMenu) {
+    const QString datei = path(QStringLiteral("Bericht.log"));
+    {
+        zk::print::PrintEngine pp;
+        pp.StartDoc(3, 1, QStringLiteral("Bericht"), QStringLiteral("H"));
+        pp.PrintText(0, QStringLiteral("Gesendet an Huber Bau"), 1, true);
+        pp.EndDoc();
+        ASSERT_TRUE(pp.SaveDocument(datei, 2));
+        pp.Quit();
+    }
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    QAction* a = w.entry(QStringLiteral("menDA"), 12);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QStringLiteral("&Druckdateibetrachter"));
+    ASSERT_TRUE(a->isEnabled());
+    ui().expectFile(datei);
+    a->trigger();
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    EXPECT_TRUE(ausgabe->alles().contains(QStringLiteral("Gesendet an Huber Bau")))
+        << ausgabe->alles().toStdString();
+    ui().expectFile(std::nullopt);
+    a->trigger();
+    ui().verifyAllUsed();
+    EXPECT_EQ(ausgabe->gezeigt, 1);
 }
 
 }  // namespace DokumentDruckMenueTestDetail
