@@ -3,8 +3,10 @@
 // exchange file, the ÖNORM formulas' continuation rows, the library's own
 // findings), then its service periods and BTC codes into the search
 // tables and every sheet as a new measurement sheet, with a printed
-// protocol of the numbers the sheets were stored under. A failure after
-// the check takes the sheets this run stored off again and answers False.
+// protocol of the numbers the sheets were stored under. A refused carrier
+// leaves the project's files as they were, none created; a failure after
+// the check takes the sheets this run stored off again, removes the files
+// it created and answers False.
 #include <QFile>
 
 #include "a2063/core/ABFComCls.h"
@@ -68,11 +70,23 @@ struct Dateien {
     AbrechnungImportKanaele k;
     LVKanal lv;
     FillKanal plt, pav, paf, pst;
+    QStringList neu;  // the files this run created
     ~Dateien() {
         if (lv.kanal > 0) BIBModul01::DB_Close(lv.kanal, lv.warOffen);
     }
+    // Closes the project's files and removes those this run created.
+    void neueEntfernen() {
+        for (FillKanal* f : {&plt, &pav, &paf, &pst}) f->schliessen();
+        for (const QString& pfad : neu)
+            if (!QFile::remove(pfad))
+                BIBModul01::Trace1(QStringLiteral("ABFComCls"),
+                                   QStringLiteral("ARImport: {1} nicht entfernt"), pfad, 1);
+        neu.clear();
+    }
     void oeffnen(const QString& projekt) {
         k.projekt = projekt;
+        for (const char* ext : {".PLT", ".PAV", ".PAF", ".PST"})
+            if (!QFile::exists(projekt + QLatin1String(ext))) neu << projekt + QLatin1String(ext);
         QStringList leer;
         QList<qint32> keine;
         qint16 n = 0;
@@ -142,8 +156,6 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
         if (!BIBModul01::LVKopfLesen(dateien.lv.kanal, 0))
             BIBModul01::Trace(D::kModul, QStringLiteral("ARImport: LV-Kopf nicht lesbar"), 1);
         const QString projekt = currentProject().gProjekt;
-        dateien.oeffnen(projekt);
-        BIBModul01::Trace(D::kModul, QStringLiteral("ARImport: Projektdateien geöffnet"), 4);
         fortschritt.SetValue(++zaehler, Txt(49245));
         Progress::current().StatusBar_Handler(StatusAction::StartProgress, 1, 0, Txt(14090));
 
@@ -206,6 +218,10 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
             const qint32 fehler = PrintValidationResults(befund, &phase, 0);
             if (fehler > 0) return false;
         }
+        // The project's files are opened (and, where missing, created) only
+        // for a carrier that passed its check: a refused one leaves none.
+        dateien.oeffnen(projekt);
+        BIBModul01::Trace(D::kModul, QStringLiteral("ARImport: Projektdateien geöffnet"), 4);
         ergebnis = true;
 
         fortschritt.SetValue(++zaehler, Txt(49270));
@@ -249,6 +265,7 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
                     BIBModul01::Trace1(D::kModul, QStringLiteral("ARImport: AMBL {1} nicht entfernt"), nr, 1);
             }
         }
+        dateien.neueEntfernen();
         return false;
     }
     return ergebnis;

@@ -3,7 +3,9 @@
 // as lines (long formulas, comments, variables, ÖNORM rows, empty sheets),
 // 600 and 601 rows, a failure after the check, and the billing round trip
 // of the fixture's sheets through an ONRE into a second project.
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,37 @@ TEST_F(AbrechnungImport, TheCodesOfCarrierAndProjectMustAgree) {
         EXPECT_EQ(stellen.join(u','), Q(f.fehler));
         ausgabe->zeilen.clear();
     }
+}
+
+// A carrier refused by its check, or not read at all, leaves the project's
+// folder as it was: no file of the sheets, their lines or the search tables;
+// so does a run that fails after the check.
+TEST_F(AbrechnungImport, ARefusedCarrierLeavesNoFileBehind) {
+    const auto dateien = [this] {
+        return QDir(folder()).entryList(QDir::Files, QDir::Name).filter(QRegularExpression(Q("^Bau\\.")));
+    };
+    codes("LV-1", "A-1");
+    const QStringList vorher = dateien();
+    ASSERT_FALSE(vorher.contains(Q("Bau.PAV")));
+    AbfComPhase p = Traeger("LV-9", "A-1");
+    Reihe(*Blatt(p, "1"), "010101010101", "2", 2);
+    ui().expectMessage(Txt(46860));
+    EXPECT_FALSE(engine->ARImport(traeger(p)));
+    EXPECT_EQ(dateien(), vorher);
+    const QString keinTraeger = path(Q("Kein.onre"));
+    zk::test::WriteFile(keinTraeger, "kein Datenträger");
+    ui().expectMessage(Txt(46860));
+    EXPECT_FALSE(engine->ARImport(keinTraeger));
+    EXPECT_EQ(dateien(), vorher);
+    // A failure after the check takes off what the run created.
+    AbfComPhase kaputt = Traeger();
+    auto z = Reihe(*Blatt(kaputt, "2"), "010101010101", "", 1);
+    z->Inhalt->ONFormel = std::make_shared<AbfComONFormel>();
+    z->Inhalt->ONFormel->Nummer = 12;
+    z->Inhalt->ONFormel->SetWert(1, 7, 1.0);  // no such column
+    ui().expectMessage(Q("Aufmaßblatt 2"));
+    EXPECT_FALSE(engine->ARImport(traeger(kaputt)));
+    EXPECT_EQ(dateien(), vorher);
 }
 
 TEST_F(AbrechnungImport, PeriodsAndBTCCodesIntoTheSearchTables) {
